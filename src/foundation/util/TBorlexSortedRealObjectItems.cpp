@@ -1,0 +1,17 @@
+#include "foundation/util/TBorlexSortedRealObjectItems.h"
+
+TWVariant TBorlexSortedRealObjectItems::KeyOf(const TBorlexRealObjectItem* item) const
+{
+    return TWVariant::FromDouble(item ? item->Value : 0.0);
+}
+
+int TBorlexSortedRealObjectItems::Compare(const TWVariant& key1, const TWVariant& key2) const
+{
+    const double value1 = key1.ToDouble();
+    const double value2 = key2.ToDouble();
+    if (value1 < value2)
+        return -1;
+    if (value1 > value2)
+        return 1;
+    return 0;
+}
