@@ -1,13 +1,49 @@
+#include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TW_MetaClass.h"
+#include "foundation/util/TW_RootFolder.h"
+
+#include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
+
+namespace BorlexMainDetail {
+
+// "-af DIR" names the program-data folder; otherwise the user's data folder.
+QString ProgramDataFolderFromArguments(const QStringList& arguments)
+{
+    const qsizetype at = arguments.indexOf(u"-af"_s);
+    if (at >= 0 && at + 1 < arguments.size())
+        return QDir(arguments[at + 1]).absolutePath();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/borlex"_s;
+}
+
+} // namespace BorlexMainDetail
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"Borlex"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(BORLEX_VERSION_TEXT));
     QTextStream out(stdout);
-    out << "Borlex " << BORLEX_VERSION_TEXT << Qt::endl;
+
+    SetProgramDataFolder(BorlexMainDetail::ProgramDataFolderFromArguments(QCoreApplication::arguments()));
+    TW_ClassRegistry& registry = TW_ClassRegistry::Current();
+    RegisterBorlexClasses(registry);
+    qsizetype built = 0;
+    for (uint16_t number : registry.Numbers()) {
+        if (!registry.GetBorlexClass(number)->IsStandIn())
+            ++built;
+    }
+
+    out << "Borlex " << QCoreApplication::applicationVersion() << Qt::endl;
+    out << "Program-data folder: " << ProgramDataFolder() << Qt::endl;
+    out << "Class numbers registered: " << registry.Count() << " (" << built
+        << " classes built; the others are kept unchanged when files are loaded and saved)" << Qt::endl;
+    out << "The main window, the system library and database access are not built yet; the program ends here."
+        << Qt::endl;
     return 0;
 }

@@ -1,0 +1,123 @@
+// The 8-bit text forms and the oldest stream format.
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TSObject.h"
+#include "foundation/model/TSReader.h"
+#include "foundation/model/TW_Property.h"
+#include "foundation/model/TW_StreamFormat.h"
+#include "foundation/text/Ext_CodePages.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+bool TSReader::IsCyrillicAnsiString(const QByteArray& text)
+{
+    if (text.isEmpty())
+        return false;
+    if (text.startsWith("(RDC)"))
+        return true;
+    qsizetype above = 0;
+    for (char c : text) {
+        if (static_cast<uint8_t>(c) > 191)
+            ++above;
+    }
+    return above > text.size() - above;
+}
+
+QString TSReader::ConvertAnsiString(const QByteArray& text)
+{
+    switch (StringFormat()) {
+    case sfUnicode:
+    case sfAnsiSystem:
+        return Ext_AnsiToText(text, false);
+    case sfAnsi1251:
+        return Ext_AnsiToText(text, true);
+    case sfAnsiDetect:
+        return Ext_AnsiToText(text, IsCyrillicAnsiString(text));
+    default:
+        return Ext_AnsiToText(text, false);
+    }
+}
+
+QString TSReader::ReadLegacyString()
+{
+    return Ext_AnsiToText(ReadAnsiString(), false);
+}
+
+QString TSReader::ReadShortString(int maxLength)
+{
+    const QByteArray field = ReadBytes(maxLength + 1);
+    const int length = std::min<int>(static_cast<uint8_t>(field[0]), maxLength);
+    return Ext_AnsiToText(field.mid(1, length), false);
+}
+
+QString TSReader::ReadFixedText(int size)
+{
+    QByteArray field = ReadBytes(size);
+    const qsizetype zero = field.indexOf('\0');
+    if (zero >= 0)
+        field.truncate(zero);
+    return Ext_AnsiToText(field, false);
+}
+
+QStringList TSReader::ReadStrColl()
+{
+    const int16_t classId = ReadInt16();
+    if (classId != 69)
+        throw EBorlexError::CreateResFmt(3208, {QString::number(classId)});
+    // Every string takes at least its two count bytes.
+    const int32_t count = CheckedCount(ReadWord32(), 2);
+    QStringList list;
+    for (int32_t i = 0; i < count; ++i) {
+        const QString text = ReadLegacyString();
+        auto at = std::lower_bound(list.begin(), list.end(), text);
+        if (at == list.end() || *at != text)
+            list.insert(at, text);
+    }
+    Skip(1);
+    return list;
+}
+
+QStringList TSReader::ReadUSStrColl()
+{
+    const int16_t classId = ReadInt16();
+    if (classId != 70)
+        throw EBorlexError::CreateResFmt(3208, {QString::number(classId)});
+    const int32_t count = CheckedCount(ReadWord32(), 2);
+    QStringList list;
+    for (int32_t i = 0; i < count; ++i)
+        list.append(ReadLegacyString());
+    return list;
+}
+
+std::unique_ptr<TSObject> TSReader::Get()
+{
+    const int16_t id = ReadInt16();
+    if (id == 0)
+        return nullptr;
+    TSObjectFactory factory = GetLegacyStreamClass(id);
+    std::unique_ptr<TSObject> object = factory();
+    try {
+        object->Load(*this);
+    } catch (const std::exception& e) {
+        RaiseChainedErrorRes(e, 1, 1631);
+    }
+    return object;
+}
+
+void TBorlexStream::WriteSingleAnsiString(const QString& text)
+{
+    Write(Ext_TextToAnsi(text, 0));
+}
+
+QString TBorlexStream::ReadSingleAnsiString() const
+{
+    return Ext_AnsiToWide(FData, 0);
+}
+
+void TW_PropertyString::ReconvertAnsiValue(bool cyrillic)
+{
+    if (!FAnsiValue.isEmpty())
+        FValue = Ext_AnsiToText(FAnsiValue, cyrillic);
+}

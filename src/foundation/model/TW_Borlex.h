@@ -1,0 +1,412 @@
+#pragma once
+
+#include "foundation/model/TCollectionOptions.h"
+#include "foundation/model/TW_Object.h"
+#include "foundation/model/TW_StreamFormat.h"
+#include "foundation/model/TW_Variant.h"
+#include "foundation/model/TW_ViewHandlers.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class TBorlexStream;
+class TW_BorlexCompare;
+class TW_BorlexLoaded;
+class TW_Property;
+
+// The root of every persistent class. An object is an ordered list of owned items, each a typed
+// property value or a child object, addressed by a one-byte ident. A class declares its items in
+// InitProperties; the same declaration sets defaults on creation and takes the stored values on
+// loading, so creating and loading can never disagree.
+//
+// Objects are always made through the Create* functions (or a class reference's registry), never
+// by a bare constructor: only the Create* functions run the declaration.
+class TW_Borlex : public TW_Object
+{
+    BORLEX_CLASS(TW_Borlex)
+
+    using ItemList = std::vector<std::unique_ptr<TW_Object>>;
+
+    TW_Borlex();
+    ~TW_Borlex() override;
+
+    TW_Borlex* AsBorlex() override { return this; }
+    const TW_Borlex* AsBorlex() const override { return this; }
+
+    // --- Creation -------------------------------------------------------------------------
+    // Declared (InitProperties, InitRuntimeFields, CheckPropertyValues), then AfterComplete.
+    static std::unique_ptr<TW_Borlex> CreateRoot(const TW_MetaClass& cls);
+    template <class T> static std::unique_ptr<T> CreateRoot();
+    // As CreateRoot; the parent is set after the declaration.
+    static std::unique_ptr<TW_Borlex> CreateRuntime(const TW_MetaClass& cls, TW_Borlex* parent);
+    // The parent is set first, then the object is declared and completed; it is not inserted anywhere.
+    static std::unique_ptr<TW_Borlex> CreateChild(const TW_MetaClass& cls, TW_Borlex* parent);
+    template <class T> static std::unique_ptr<T> CreateChild(TW_Borlex* parent);
+    std::unique_ptr<TW_Borlex> CreateRuntimeClass(const TW_MetaClass& cls) { return CreateChild(cls, this); }
+    // Only the field defaults and the parent; nothing is declared (deep copies fill it).
+    static std::unique_ptr<TW_Borlex> CreateShell(const TW_MetaClass& cls, TW_Borlex* parent);
+    // Declared against a loaded subtree.
+    static std::unique_ptr<TW_Borlex> CreateFromLoaded(const TW_MetaClass& cls, TW_BorlexLoaded* loaded,
+                                                       TW_Borlex* parent);
+
+    // All items freed and declared again with their defaults.
+    void ResetProperties();
+    void ResetBorlexClass(const TW_MetaClass& cls, uint8_t ident);
+    // Declares the object again against a loaded tree (every load ends here).
+    void DeclareFromLoaded(TW_BorlexLoaded* loaded);
+    // Removes the object from its parent's list and frees it. The object must not be used afterwards.
+    void FreeMySelf();
+
+    // --- Fields that are not stored ---------------------------------------------------------
+    TW_Borlex* ParentBorlex() const { return FParentBorlex; }
+    void SetParentBorlex(TW_Borlex* parent) { FParentBorlex = parent; }
+    int32_t SortID = 0;
+    int32_t StateIndex = -1;
+    int32_t HelpClassID() const { return FHelpClassID; }
+    TWE_CustomTreeViewHandler* TreeViewUI_Handler() const { return FTreeViewHandler; }
+    void SetTreeViewUI_Handler(TWE_CustomTreeViewHandler* handler) { FTreeViewHandler = handler; }
+    TWE_TreeNode* TreeViewUI_TreeNode() const { return FTreeNodeUI; }
+    void SetTreeViewUI_TreeNode(TWE_TreeNode* node) { FTreeNodeUI = node; }
+    TWE_CustomListViewHandler* ListViewUI_Handler() const { return FListViewHandler; }
+    void SetListViewUI_Handler(TWE_CustomListViewHandler* handler) { FListViewHandler = handler; }
+    TWE_ListItem* ListViewUI_ListItem() const { return FListItemUI; }
+    void SetListViewUI_ListItem(TWE_ListItem* item) { FListItemUI = item; }
+    // The compare information, none until a comparison creates it.
+    TW_BorlexCompare* Compare_CompareInfo() const { return FBorlexCompare.get(); }
+    TW_BorlexCompare* Compare_BorlexCompareNeeded();
+    void Compare_BorlexCompareFree();
+    // The loaded tree while the object declares itself from it; none otherwise.
+    TW_BorlexLoaded* LoadedBorlex() const { return FLoadedBorlex; }
+    // The class number of the object's class; raises 3208 when the class is not registered.
+    uint16_t BorlexClassRegGUID() const;
+
+    // --- Item list ----------------------------------------------------------------------------
+    qsizetype Count() const { return static_cast<qsizetype>(FItems.size()); }
+    // Raises the list-index error for an index outside 0..Count-1.
+    TW_Object* At(qsizetype index) const;
+    qsizetype IndexOf(const TW_Object* item) const;
+    // Appends / inserts; neither changes the item's parent or ident.
+    TW_Object* Insert(std::unique_ptr<TW_Object> item);
+    TW_Object* AtInsert(qsizetype index, std::unique_ptr<TW_Object> item);
+    // Remove without freeing: the caller receives the item.
+    std::unique_ptr<TW_Object> Delete(const TW_Object* item);
+    std::unique_ptr<TW_Object> AtDelete(qsizetype index);
+    ItemList DeleteAll();
+    void FreeI(const TW_Object* item);
+    void AtFree(qsizetype index);
+    void FreeAll();
+    void Clear() { FreeAll(); }
+    void Exchange(qsizetype index1, qsizetype index2);
+    void MoveItem(qsizetype currentIndex, qsizetype newIndex);
+    // Moves the listed items before the destination; see the collection editing of the frames.
+    bool ExchangeList(qsizetype destination, const std::vector<qsizetype>& moveList, qsizetype& movedIndex);
+    const ItemList& Items() const { return FItems; }
+    auto begin() const { return FItems.begin(); }
+    auto end() const { return FItems.end(); }
+
+    // --- Access by ident (the first item with the ident) -----------------------------------------
+    TW_Object* GetObject(uint8_t ident) const;
+    TW_Borlex* GetChildObject(uint8_t ident) const;
+    template <class T> T* ChildAs(uint8_t ident) const;
+    TW_Property* GetProperty(uint8_t ident) const;
+    void FreeObject(uint8_t ident);
+    void FreeObject(const TW_Object* item) { FreeI(item); }
+    std::unique_ptr<TW_Object> DeleteChildObject(uint8_t ident);
+    std::unique_ptr<TW_Object> DeleteChildObject(const TW_Object* item) { return Delete(item); }
+    void ReInsertObject(std::unique_ptr<TW_Object> item) { Insert(std::move(item)); }
+    // Frees the item with the ident, then appends the new object under that ident with this object
+    // as parent and completes it.
+    TW_Borlex* SetObject(uint8_t ident, std::unique_ptr<TW_Borlex> object);
+    // While loading: whether the loaded tree has an item with the ident.
+    bool LoaderHasClass(uint8_t ident) const;
+
+    // Typed access. An ident that names no property reads as the byte 0 (the text "0", the number
+    // 0, false); writing to it does nothing.
+    TWVariant GetPropertyValue(uint8_t ident) const;
+    TWVariant GetPropertyValueVariant(uint8_t ident) const; // null for an unknown ident
+    void SetPropertyValue(uint8_t ident, const TWVariant& value);
+    QString GetPVString(uint8_t ident) const { return GetPropertyValue(ident).ToString(); }
+    void SetPVString(uint8_t ident, const QString& value) { SetPropertyValue(ident, TWVariant(value)); }
+    QString GetPVPathString(uint8_t ident) const;
+    void SetPVPathString(uint8_t ident, const QString& value);
+    uint8_t GetPVByte(uint8_t ident) const { return GetPropertyValue(ident).ToByte(); }
+    void SetPVByte(uint8_t ident, uint8_t value) { SetPropertyValue(ident, TWVariant::FromByte(value)); }
+    bool GetPVBoolean(uint8_t ident) const { return GetPropertyValue(ident).ToBool(); }
+    void SetPVBoolean(uint8_t ident, bool value) { SetPropertyValue(ident, TWVariant::FromBool(value)); }
+    TWVariant GetPropertyValueEnum(uint8_t ident) const { return GetPropertyValue(ident); }
+    void SetPropertyValueEnum(uint8_t ident, const TWVariant& value) { SetPropertyValue(ident, value); }
+    uint16_t GetPVWord16(uint8_t ident) const { return GetPropertyValue(ident).ToWord16(); }
+    void SetPVWord16(uint8_t ident, uint16_t value) { SetPropertyValue(ident, TWVariant::FromWord16(value)); }
+    uint32_t GetPVWord32(uint8_t ident) const { return GetPropertyValue(ident).ToWord32(); }
+    void SetPVWord32(uint8_t ident, uint32_t value) { SetPropertyValue(ident, TWVariant::FromWord32(value)); }
+    int16_t GetPVInt16(uint8_t ident) const { return GetPropertyValue(ident).ToInt16(); }
+    void SetPVInt16(uint8_t ident, int16_t value) { SetPropertyValue(ident, TWVariant::FromInt16(value)); }
+    int32_t GetPVInt32(uint8_t ident) const { return GetPropertyValue(ident).ToInt32(); }
+    void SetPVInt32(uint8_t ident, int32_t value) { SetPropertyValue(ident, TWVariant::FromInt32(value)); }
+    double GetPVReal(uint8_t ident) const { return GetPropertyValue(ident).ToDouble(); }
+    void SetPVReal(uint8_t ident, double value) { SetPropertyValue(ident, TWVariant::FromDouble(value)); }
+    double GetPVTDateTime(uint8_t ident) const { return GetPropertyValue(ident).ToDouble(); }
+    void SetPVTDateTime(uint8_t ident, double value) { SetPropertyValue(ident, TWVariant::FromDate(value)); }
+    double GetPVTTime(uint8_t ident) const { return GetPropertyValue(ident).ToDouble(); }
+    void SetPVTTime(uint8_t ident, double value) { SetPropertyValue(ident, TWVariant::FromDouble(value)); }
+
+    // The memory stream of a stream value; none when the ident is unknown or the value holds none.
+    TBorlexStream* GetStreamProperty(uint8_t ident) const;
+    // The value holds the given stream from now on.
+    void SetStreamProperty(uint8_t ident, std::unique_ptr<TBorlexStream> stream);
+    // Empties the value's stream or gives it a new empty one; returns it (none for an unknown ident).
+    TBorlexStream* PrepareStreamProperty(uint8_t ident);
+    // Decodes a text value again from its 8-bit form with code page 1251.
+    void PropertyValue2Cyrillic(uint8_t ident);
+
+    // --- Copy ------------------------------------------------------------------------------------
+    // Deep copy of every item of the source, with AssignRuntime, CheckPropertyValues and
+    // AfterComplete on every level.
+    void AssignClass(const TW_Borlex* source);
+    // Values only, index by index, where both items are properties or both child objects.
+    void AssignProperties(const TW_Borlex* source);
+    void CheckAssignRuntimeClass(const TW_Borlex* source, std::unique_ptr<TW_Borlex>& destination);
+    // A deep copy as a new root object of the same class.
+    std::unique_ptr<TW_Borlex> CreateCopy() const;
+
+    // --- Comparison primitives ------------------------------------------------------------------
+    bool Compare_ClassIdenticalWith(TW_Borlex* other);
+    bool Compare_ClassIdenticalOneWay(TW_Borlex* other);
+    bool Compare_ClassPropertiesIdentical(const TW_Borlex* other) const;
+    bool Compare_ClassPropertiesDifferent(const TW_Borlex* other, QStringList& idents) const;
+    static void Compare_MarkCompareResult(TW_Borlex* left, TW_Borlex* right, uint8_t state);
+
+    // --- Object stream -------------------------------------------------------------------------
+    void Store(TSWriter& writer) override;
+    void Load(TSReader& reader) override;
+    // The stream type identifier written in front of the object's stream; empty for none.
+    virtual TSTMIdf GetStmIdf(int16_t& oldStreamClassId) const;
+    virtual void SaveBorlexClassToStream(TBorlexStream& stream);
+    void WriteStreamHeader(TSWriter& writer);
+    virtual void LoadBorlexClassFromStream(TBorlexStream& stream);
+    void SkipStreamHeader(TSReader& reader);
+    void ReadObjectRecord(TSReader& reader);
+    // Atomic: a failed save leaves the old file intact.
+    void SaveBorlexClassToFile(const QString& fileName);
+    virtual void LoadBorlexClassFromFile(const QString& fileName, bool checkHeader);
+    bool LoadBorlexClassFromString(const QString& text);
+    void LoadAbstractBorlexClassFromStream(TBorlexStream& stream, int16_t oldClassId, uint8_t minMinor,
+                                           uint8_t minMajor);
+    void LoadAbstractBorlexClassFromFile(const QString& fileName, int16_t oldClassId, uint8_t minMinor,
+                                         uint8_t minMajor);
+    QByteArray SaveToBytes();
+    void LoadFromBytes(const QByteArray& bytes);
+
+    // --- Virtual operations that classes override ------------------------------------------
+    virtual void InitProperties() {}
+    virtual void InitRuntimeFields() {}
+    virtual void DoneRuntimeFields() {}
+    virtual void CheckPropertyValues() {}
+    virtual void AssignRuntime(const TW_Borlex* /*source*/) {}
+    virtual void AfterComplete() {}
+    virtual void BeforeTGStore() {}
+    virtual void AfterTGStore() {}
+    virtual void AfterTGLoad() {}
+    virtual QString ClassFileName() const { return QString(); }
+    virtual void SetClassFileName(const QString& /*fileName*/) {}
+    virtual QString GetUserClassName() const { return QString(); }
+    virtual void SetUserClassName(const QString& /*name*/) {}
+    virtual QString GetDetails() const { return QString(); }
+    virtual QString GetClipboardName() const { return GetUserClassName(); }
+    virtual int32_t ClassImageIndex() const { return -1; }
+    virtual int32_t GetLanguageID() const;
+    virtual int32_t HiddenResourceLanguage() const { return 0; }
+    virtual QString GetUniqueCollectionItemName() const { return QString(); }
+    virtual void SetUniqueCollectionItemName(const QString& /*name*/) {}
+    virtual QString GetFrameMainCaption() const { return GetUserClassName(); }
+    virtual QString FrameMainHint() const { return QString(); }
+    virtual QString CollectionItemListBoxText() const { return GetUserClassName(); }
+    virtual bool TreeViewUI_NodeHasChildren() const { return false; }
+    virtual QString ObjectPathCollectionItemIdentifier() const { return QString(); }
+    virtual bool ObjectPathCaseSensitiveIdentifier() const { return false; }
+    virtual int32_t ClassChangeMsg() const { return 0; }
+    virtual QString RTFText() const { return QString(); }
+    virtual void SetRTFText(const QString& /*text*/) {}
+    virtual bool GetDisplayCompareFrame() const { return false; }
+    virtual void BeforeCompareClass() {}
+    virtual void AfterCompareClass() {}
+    virtual bool ExportBorlexClass() { return false; }
+    virtual void BeforeExportBorlexClass() {}
+    virtual void AfterExportBorlexClass() {}
+    virtual std::unique_ptr<TW_Borlex> ImportBorlexClass() { return nullptr; }
+    virtual QString GetDocumentType() const { return QString(); }
+    virtual void WObjectClassData_AfterLoad() {}
+    virtual void WObjectClassData_AfterCreate(bool /*createCopy*/) {}
+    virtual void WObjectClassData_SetName(const QString& /*newName*/) {}
+    virtual QString WObjectClassData_GetVersion() const { return QString(); }
+    virtual void WObjectClassData_SetVersion(const QString& /*version*/) {}
+    virtual void WObjectClassData_ObjectDeleted() {}
+    virtual TWVariant GetSortValue() const { return TWVariant::FromInt32(SortID); }
+    virtual bool ImportCollectionClass() { return false; }
+    virtual void GetCollectionClassInfo(TCollectionOptions& options) const;
+    virtual TW_Object* NamedCollectionItems() const { return GetObject(2); }
+    virtual TW_Borlex* CollectionClassItemBestMatch(const QString& searchText, bool ignoreCase) const;
+    virtual void BuildClassStringPropertyList(uint8_t /*ident*/, QStringList& /*list*/) const {}
+    virtual bool CollectionCompareItemID(TWVariant& /*id*/) const { return false; }
+    virtual bool BeforeUserAddCollectionItem() { return true; }
+    virtual bool BeforeUserDuplicateCollectionItem() { return true; }
+    virtual void AfterAddCollectionItem() {}
+    virtual void AfterUserAddCollectionItem() {}
+    virtual void AfterUserDuplicateCollectionItem() {}
+    virtual bool BeforeUserDeleteCollectionItem() { return true; }
+    virtual bool UserDeleteCollectionItem() { return false; }
+    virtual bool CanUserDeleteCollectionItem() { return true; }
+    virtual void AfterUserDeleteCollectionItem() {}
+    virtual bool DoUserDlgNewCollectionItems() { return false; }
+    virtual int32_t GetHelpClassID(int /*referenceType*/) const { return FHelpClassID; }
+    virtual QString ClassBaseEditTitle() const { return QString(); }
+    virtual bool CheckClassWarning(QString& /*caption*/, QString& /*message*/) { return true; }
+    virtual void ChangeInternalDocumentLinks() {}
+    virtual void GUID_GenerateNew() {}
+
+    // --- Collections ------------------------------------------------------------------------
+    void SetSortIDsByOrder();
+    TW_Borlex* AddClassToCollection(const TW_MetaClass& cls);
+    template <class T> T* AddClassToCollection();
+    TW_Borlex* InsertClassToCollection(qsizetype index, const TW_MetaClass& cls);
+    TW_Borlex* AddClassCopyToCollection(const TW_Borlex* source);
+    TW_Borlex* InsertClassCopyToCollection(qsizetype index, const TW_Borlex* source);
+    TW_Borlex* AddImportClassToCollection();
+    void AddCollectionClassItems(const TW_Borlex* from);
+    void AddCollectionClassItemsNoDuplicateByProperty(const TW_Borlex* from, uint8_t ident);
+    // Removes this collection's items without freeing them (they are handed back), then takes over
+    // every item of from.
+    ItemList MoveCollectionClassItems(TW_Borlex* from);
+    // Frees this collection's items, then takes over every item of source as their parent.
+    void MoveCollectionItems(TW_Borlex* source);
+    void MoveCollectionItemFrom(TW_Borlex* source, const TW_Object* item);
+    void MoveCollectionItemFrom(TW_Borlex* source, qsizetype index);
+    // The parent frees this object and renumbers; the object must not be used afterwards.
+    void RemoveFromCollection();
+    void FreeCollectionItem(const TW_Object* item);
+    void AddToCollector(std::unique_ptr<TW_Object> item) { Insert(std::move(item)); }
+    const TW_MetaClass* CollectionClassType() const;
+    bool CollectionOrderImportant() const;
+    const TW_MetaClass* CollectionPropertyClass() const;
+    QString CollectionClassUserClassName() const;
+
+    // Navigation.
+    TW_Borlex* CollectionItemClass(qsizetype index) const;
+    TW_Borlex* GetLastCollectionItem() const;
+    qsizetype CollectionIndex() const;
+    bool IsLastCollectionItem() const;
+    TW_Object* NextElement() const;
+    QString CollectionItemName(qsizetype index) const;
+    qsizetype CountChildClasses(const TW_MetaClass& cls) const;
+    TW_Borlex* CollectionClassItemByClassType(const TW_MetaClass& cls) const;
+    TW_Borlex* CollectionClassItemByClassGUID(uint16_t classNumber) const;
+
+    // Look-ups by the items' user class names; ignoring case folds the letters A to Z only.
+    qsizetype CollectionItemCountByName(const QString& name, bool ignoreCase) const;
+    qsizetype CollectionItemIndexByName(const QString& name, bool ignoreCase) const;
+    TW_Borlex* CollectionClassItemByName(const QString& name, bool ignoreCase) const;
+
+    // Look-ups by a property value (variant equality).
+    qsizetype CollectionClassItemIndexByValue(uint8_t ident, const TWVariant& value) const;
+    TW_Borlex* CollectionClassItemByValue(uint8_t ident, const TWVariant& value) const;
+    void RemoveCollectionClassItemByValue(uint8_t ident, const TWVariant& value);
+    QString CollectionClassItemUserClassnameByValue(uint8_t ident, const TWVariant& value) const;
+    std::vector<TW_Borlex*> CollectionGetCollectionByValue(uint8_t ident, const TWVariant& value) const;
+    void CollectionGetCollectionByValue(uint8_t ident, const TWVariant& value, TW_Borlex* target) const;
+    qsizetype CollectionClassItemIndexByStringValue(uint8_t ident, const QString& text,
+                                                    TStringSearchType searchType) const;
+    TW_Borlex* CollectionClassItemByStringValue(uint8_t ident, const QString& text,
+                                                TStringSearchType searchType) const;
+
+    // Name lists.
+    QStringList GetCollectionPropertyNames(uint8_t ident) const;
+    QStringList GetCollectionItemIDList(uint8_t ident) const;
+
+    // Uniqueness.
+    bool CollectionItemNameDuplicate(uint8_t ident, QString& name, bool ignoreCase) const;
+    bool CollectionItemNameDuplicate(uint8_t ident, bool ignoreCase) const;
+    bool CollectionItemsHasDuplicateName(uint8_t ident, QString& name, bool ignoreCase) const;
+    void NeedUniqueCollectionItemNames();
+    int32_t NeedUniqueCollectionItemID(uint8_t ident) const;
+    int32_t NeedNextFreeCollectionItemID(uint8_t ident) const;
+    bool CheckCollectionItemIDs(uint8_t ident, const QString& ids) const;
+    QString CheckUniqueStringProperty(uint8_t ident) const;
+    bool CheckUniqueClassStringProperty(uint8_t ident, const QString& text) const;
+
+    // Sorting by GetSortValue or by a property value; SortID becomes the ascending rank. Equal keys
+    // come out of an ascending sort in the reverse of their previous order, out of a descending
+    // sort in their previous order.
+    void SortUp(bool ignoreCase);
+    void SortDown(bool ignoreCase);
+    void SortUpByValue(uint8_t ident, bool ignoreCase);
+    void SortDownByValue(uint8_t ident, bool ignoreCase);
+    // Binary search over the ascending sort values: whether the key exists, and the index of the
+    // first item whose sort value is not below it.
+    bool Search(const TWVariant& key, qsizetype& index, bool ignoreCase) const;
+
+protected:
+    // --- Declaration protocol (called from InitProperties only) ------------------------------------
+    // Returns true when the value was newly created, so that its default is set only then.
+    bool InitProperty(const TW_MetaClass& propertyClass, uint8_t ident);
+    template <class P> bool InitProperty(uint8_t ident) { return InitProperty(P::StaticClass(), ident); }
+    // Declares child object ident; true when it was newly created.
+    bool InitBorlexClass(const TW_MetaClass& cls, uint8_t ident, int32_t sortId = -1);
+    template <class T> bool InitBorlexClass(uint8_t ident, int32_t sortId = -1)
+    {
+        return InitBorlexClass(T::StaticClass(), ident, sortId);
+    }
+    // A child whose class comes from the stream.
+    TW_Borlex* InitVariantBorlexClass(uint8_t ident);
+    // A collection of child objects of the class (any registered class for TW_Borlex itself).
+    void LoadClassCollection(const TW_MetaClass& cls);
+    // A collection of bare values of the property class.
+    void InitPropertyCollection(const TW_MetaClass& propertyClass);
+
+public:
+    TW_Property* AddPropertyCollectionItem(const TW_MetaClass& propertyClass, qsizetype index = -1);
+
+protected:
+    int32_t FHelpClassID = -1;
+
+private:
+    void Declare();
+    void CopyItemsFrom(const TW_Borlex& source);
+    void CopyValuesFrom(const TW_Borlex& source);
+    // The item with the ident in the loaded tree, none when absent or not loading.
+    TW_Object* LoadedItem(uint8_t ident) const;
+    TW_Borlex* AddNewChild(const TW_MetaClass& cls, uint8_t ident, int32_t sortId);
+    template <class Sorter> void SortWith(Sorter& sorter, bool descending);
+
+    ItemList FItems;
+    TW_BorlexLoaded* FLoadedBorlex = nullptr;
+    TWE_CustomTreeViewHandler* FTreeViewHandler = nullptr;
+    TWE_TreeNode* FTreeNodeUI = nullptr;
+    TWE_CustomListViewHandler* FListViewHandler = nullptr;
+    TWE_ListItem* FListItemUI = nullptr;
+    std::unique_ptr<TW_BorlexCompare> FBorlexCompare;
+    TW_Borlex* FParentBorlex = nullptr;
+};
+
+template <class T> std::unique_ptr<T> TW_Borlex::CreateRoot()
+{
+    return std::unique_ptr<T>(static_cast<T*>(CreateRoot(T::StaticClass()).release()));
+}
+
+template <class T> std::unique_ptr<T> TW_Borlex::CreateChild(TW_Borlex* parent)
+{
+    return std::unique_ptr<T>(static_cast<T*>(CreateChild(T::StaticClass(), parent).release()));
+}
+
+template <class T> T* TW_Borlex::ChildAs(uint8_t ident) const
+{
+    TW_Borlex* child = GetChildObject(ident);
+    return child && child->InheritsFrom(T::StaticClass()) ? static_cast<T*>(child) : nullptr;
+}
+
+template <class T> T* TW_Borlex::AddClassToCollection()
+{
+    return static_cast<T*>(AddClassToCollection(T::StaticClass()));
+}

@@ -1,0 +1,336 @@
+#include "foundation/model/TW_Property.h"
+
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TSReader.h"
+#include "foundation/model/TSWriter.h"
+#include "foundation/model/TW_StreamFormat.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+BORLEX_ABSTRACT_CLASS_IMPL(TW_Property, TW_Object)
+BORLEX_CLASS_IMPL(TW_PropertyString, TW_Property)
+BORLEX_CLASS_IMPL(TW_PropertyMemo, TW_Property)
+BORLEX_CLASS_IMPL(TW_PropertyByte, TW_Property)
+BORLEX_CLASS_IMPL(TW_PropertyInt16, TW_Property)
+BORLEX_CLASS_IMPL(TW_PropertyInt32, TW_Property)
+BORLEX_CLASS_IMPL(TW_PropertyWord16, TW_Property)
+BORLEX_CLASS_IMPL(TW_PropertyWord32, TW_Property)
+BORLEX_ABSTRACT_CLASS_IMPL(TW_PropertyFloatBase, TW_Property)
+BORLEX_CLASS_IMPL(TW_PropertyReal, TW_PropertyFloatBase)
+BORLEX_CLASS_IMPL(TW_PropertyDateTime, TW_PropertyFloatBase)
+BORLEX_CLASS_IMPL(TW_PropertyTime, TW_PropertyFloatBase)
+BORLEX_CLASS_IMPL(TW_PropertyStream, TW_Property)
+
+std::unique_ptr<TW_Property> TW_Property::Clone() const
+{
+    std::unique_ptr<TW_Property> copy = CreateValue(ClassType(), FIdent);
+    copy->Assign(*this);
+    return copy;
+}
+
+std::unique_ptr<TW_Property> TW_Property::CreateValue(const TW_MetaClass& cls, uint8_t ident)
+{
+    if (!cls.InheritsFrom(TW_Property::StaticClass()) || cls.IsAbstract())
+        return nullptr;
+    std::unique_ptr<TW_Object> object = cls.Construct();
+    std::unique_ptr<TW_Property> value(object.release()->AsProperty());
+    value->SetIdent(ident);
+    return value;
+}
+
+const TW_MetaClass* TW_Property::ClassOfTag(uint8_t tag)
+{
+    switch (tag) {
+    case TW_PropertyString::StreamTag: return &TW_PropertyString::StaticClass();
+    case TW_PropertyByte::StreamTag: return &TW_PropertyByte::StaticClass();
+    case TW_PropertyInt16::StreamTag: return &TW_PropertyInt16::StaticClass();
+    case TW_PropertyInt32::StreamTag: return &TW_PropertyInt32::StaticClass();
+    case TW_PropertyWord16::StreamTag: return &TW_PropertyWord16::StaticClass();
+    case TW_PropertyWord32::StreamTag: return &TW_PropertyWord32::StaticClass();
+    case TW_PropertyReal::StreamTag: return &TW_PropertyReal::StaticClass();
+    case TW_PropertyDateTime::StreamTag: return &TW_PropertyDateTime::StaticClass();
+    case TW_PropertyStream::StreamTag: return &TW_PropertyStream::StaticClass();
+    case TW_PropertyMemo::StreamTag: return &TW_PropertyMemo::StaticClass();
+    case TW_PropertyTime::StreamTag: return &TW_PropertyTime::StaticClass();
+    default: return nullptr;
+    }
+}
+
+// String
+
+void TW_PropertyString::Store(TSWriter& writer)
+{
+    writer.WriteByte(StreamTag);
+    writer.WriteByte(FIdent);
+    writer.WriteString(FValue);
+}
+
+void TW_PropertyString::Load(TSReader& reader)
+{
+    FIdent = reader.ReadByte();
+    if (StringFormat() == sfUnicode) {
+        FValue = reader.ReadUnicodeString();
+        FAnsiValue.clear();
+    } else {
+        FAnsiValue = reader.ReadAnsiString();
+        FValue = TSReader::ConvertAnsiString(FAnsiValue);
+    }
+}
+
+void TW_PropertyString::Assign(const TW_Property& source)
+{
+    const auto& other = static_cast<const TW_PropertyString&>(source);
+    FValue = other.FValue;
+    FAnsiValue = other.FAnsiValue;
+}
+
+QString TW_PropertyString::GetClassXMLIdent() const
+{
+    return u"ST"_s;
+}
+
+QString TW_PropertyString::ParamName() const
+{
+    const qsizetype eq = FValue.indexOf(u'=');
+    return eq < 0 ? QString() : FValue.left(eq);
+}
+
+QString TW_PropertyString::ParamValue() const
+{
+    const qsizetype eq = FValue.indexOf(u'=');
+    return eq < 0 ? QString() : FValue.mid(eq + 1);
+}
+
+// Memo
+
+void TW_PropertyMemo::Store(TSWriter& writer)
+{
+    writer.WriteByte(StreamTag);
+    writer.WriteByte(FIdent);
+    writer.WriteMemo(FValue);
+}
+
+void TW_PropertyMemo::Load(TSReader& reader)
+{
+    FIdent = reader.ReadByte();
+    FValue = reader.ReadMemo();
+}
+
+void TW_PropertyMemo::Assign(const TW_Property& source)
+{
+    FValue = static_cast<const TW_PropertyMemo&>(source).FValue;
+}
+
+QString TW_PropertyMemo::GetClassXMLIdent() const
+{
+    return u"ME"_s;
+}
+
+// Integers
+
+void TW_PropertyByte::Store(TSWriter& writer)
+{
+    writer.WriteByte(StreamTag);
+    writer.WriteByte(FIdent);
+    writer.WriteByte(FValue);
+}
+
+void TW_PropertyByte::Load(TSReader& reader)
+{
+    FIdent = reader.ReadByte();
+    FValue = reader.ReadByte();
+}
+
+void TW_PropertyByte::Assign(const TW_Property& source)
+{
+    FValue = static_cast<const TW_PropertyByte&>(source).FValue;
+}
+
+QString TW_PropertyByte::GetClassXMLIdent() const
+{
+    return u"BY"_s;
+}
+
+void TW_PropertyInt16::Store(TSWriter& writer)
+{
+    writer.WriteByte(StreamTag);
+    writer.WriteByte(FIdent);
+    writer.WriteInt16(FValue);
+}
+
+void TW_PropertyInt16::Load(TSReader& reader)
+{
+    FIdent = reader.ReadByte();
+    FValue = reader.ReadInt16();
+}
+
+void TW_PropertyInt16::Assign(const TW_Property& source)
+{
+    FValue = static_cast<const TW_PropertyInt16&>(source).FValue;
+}
+
+QString TW_PropertyInt16::GetClassXMLIdent() const
+{
+    return u"IS"_s;
+}
+
+void TW_PropertyInt32::Store(TSWriter& writer)
+{
+    writer.WriteByte(StreamTag);
+    writer.WriteByte(FIdent);
+    writer.WriteInt32(FValue);
+}
+
+void TW_PropertyInt32::Load(TSReader& reader)
+{
+    FIdent = reader.ReadByte();
+    FValue = reader.ReadInt32();
+}
+
+void TW_PropertyInt32::Assign(const TW_Property& source)
+{
+    FValue = static_cast<const TW_PropertyInt32&>(source).FValue;
+}
+
+QString TW_PropertyInt32::GetClassXMLIdent() const
+{
+    return u"IL"_s;
+}
+
+void TW_PropertyWord16::Store(TSWriter& writer)
+{
+    writer.WriteByte(StreamTag);
+    writer.WriteByte(FIdent);
+    writer.WriteWord16(FValue);
+}
+
+void TW_PropertyWord16::Load(TSReader& reader)
+{
+    FIdent = reader.ReadByte();
+    FValue = reader.ReadWord16();
+}
+
+void TW_PropertyWord16::Assign(const TW_Property& source)
+{
+    FValue = static_cast<const TW_PropertyWord16&>(source).FValue;
+}
+
+QString TW_PropertyWord16::GetClassXMLIdent() const
+{
+    return u"WS"_s;
+}
+
+void TW_PropertyWord32::Store(TSWriter& writer)
+{
+    writer.WriteByte(StreamTag);
+    writer.WriteByte(FIdent);
+    writer.WriteWord32(FValue);
+}
+
+void TW_PropertyWord32::Load(TSReader& reader)
+{
+    FIdent = reader.ReadByte();
+    FValue = reader.ReadWord32();
+}
+
+void TW_PropertyWord32::Assign(const TW_Property& source)
+{
+    FValue = static_cast<const TW_PropertyWord32&>(source).FValue;
+}
+
+QString TW_PropertyWord32::GetClassXMLIdent() const
+{
+    return u"WL"_s;
+}
+
+// Real, DateTime, Time
+
+void TW_PropertyFloatBase::Store(TSWriter& writer)
+{
+    writer.WriteByte(Tag());
+    writer.WriteByte(FIdent);
+    writer.WriteDouble(FValue);
+}
+
+void TW_PropertyFloatBase::Load(TSReader& reader)
+{
+    FIdent = reader.ReadByte();
+    FValue = reader.ReadDouble();
+}
+
+void TW_PropertyFloatBase::Assign(const TW_Property& source)
+{
+    FValue = static_cast<const TW_PropertyFloatBase&>(source).FValue;
+}
+
+bool TW_PropertyFloatBase::GetIsEmptyValue() const
+{
+    return std::fabs(FValue) <= TWEmptyFloatLimit;
+}
+
+QString TW_PropertyReal::GetClassXMLIdent() const
+{
+    return u"FL"_s;
+}
+
+QString TW_PropertyDateTime::GetClassXMLIdent() const
+{
+    return u"DT"_s;
+}
+
+QString TW_PropertyTime::GetClassXMLIdent() const
+{
+    return u"TI"_s;
+}
+
+// Stream
+
+TW_PropertyStream::TW_PropertyStream() = default;
+TW_PropertyStream::~TW_PropertyStream() = default;
+
+void TW_PropertyStream::Store(TSWriter& writer)
+{
+    writer.WriteByte(StreamTag);
+    writer.WriteByte(FIdent);
+    if (!FData) {
+        writer.WriteWord32(0);
+        return;
+    }
+    writer.WriteWord32(static_cast<uint32_t>(FData->Size()));
+    writer.WriteBytes(FData->Data().constData(), FData->Size());
+}
+
+void TW_PropertyStream::Load(TSReader& reader)
+{
+    FIdent = reader.ReadByte();
+    const int32_t size = reader.ReadInt32();
+    FData.reset();
+    if (size < 1)
+        return;
+    FData = std::make_unique<TBorlexStream>(reader.ReadBytes(size));
+}
+
+void TW_PropertyStream::Assign(const TW_Property& source)
+{
+    const auto& other = static_cast<const TW_PropertyStream&>(source);
+    FData.reset();
+    if (other.FData && other.FData->Size() > 0)
+        FData = std::make_unique<TBorlexStream>(other.FData->Data());
+}
+
+QString TW_PropertyStream::GetClassXMLIdent() const
+{
+    return u"BS"_s;
+}
+
+bool TW_PropertyStream::GetIsEmptyValue() const
+{
+    return !FData || FData->Size() == 0;
+}
+
+void TW_PropertyStream::SetData(std::unique_ptr<TBorlexStream> data)
+{
+    FData = std::move(data);
+}

@@ -1,0 +1,271 @@
+#pragma once
+
+#include "foundation/model/TW_Object.h"
+#include "foundation/model/TW_Variant.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class TBorlexStream;
+
+// One typed property value of a persistent object. The eleven value classes below each hold
+// exactly one value, know their stream tag and their two-letter class-XML ident.
+class TW_Property : public TW_Object
+{
+    BORLEX_CLASS(TW_Property)
+
+    TW_Property* AsProperty() override { return this; }
+    const TW_Property* AsProperty() const override { return this; }
+
+    // Copies the value (never the ident) from a value of the same class.
+    virtual void Assign(const TW_Property& source) = 0;
+    virtual TWVariant GetVariantValue() const = 0;
+    virtual void SetVariantValue(const TWVariant& value) = 0;
+    virtual QString GetClassXMLIdent() const = 0;
+    virtual bool GetIsEmptyValue() const = 0;
+    virtual uint8_t Tag() const = 0;
+
+    // A new value of the same class with the same ident and value.
+    std::unique_ptr<TW_Property> Clone() const;
+    // A new default value of a property class, none when the class is no property class.
+    static std::unique_ptr<TW_Property> CreateValue(const TW_MetaClass& cls, uint8_t ident);
+    // The property class stored under a stream tag, none for a tag that is no value.
+    static const TW_MetaClass* ClassOfTag(uint8_t tag);
+};
+
+// Real, DateTime and Time values of at most this magnitude count as empty.
+constexpr double TWEmptyFloatLimit = 1e-12;
+
+class TW_PropertyString : public TW_Property
+{
+    BORLEX_CLASS(TW_PropertyString)
+    static constexpr uint8_t StreamTag = 2;
+
+    void Store(TSWriter& writer) override;
+    void Load(TSReader& reader) override;
+    void Assign(const TW_Property& source) override;
+    TWVariant GetVariantValue() const override { return TWVariant(FValue); }
+    void SetVariantValue(const TWVariant& value) override { FValue = value.ToString(); }
+    QString GetClassXMLIdent() const override;
+    bool GetIsEmptyValue() const override { return FValue.isEmpty(); }
+    uint8_t Tag() const override { return StreamTag; }
+
+    const QString& Value() const { return FValue; }
+    void SetValue(const QString& value) { FValue = value; }
+    // The 8-bit text exactly as an older stream held it; empty for values never read that way.
+    const QByteArray& AnsiValue() const { return FAnsiValue; }
+    // Converts the 8-bit text again, with code page 1251 or the system code page; nothing
+    // happens for a value that never came from an 8-bit stream.
+    void ReconvertAnsiValue(bool cyrillic);
+    // The texts before and after the first "="; both empty without one.
+    QString ParamName() const;
+    QString ParamValue() const;
+
+private:
+    QString FValue;
+    QByteArray FAnsiValue;
+};
+
+class TW_PropertyMemo : public TW_Property
+{
+    BORLEX_CLASS(TW_PropertyMemo)
+    static constexpr uint8_t StreamTag = 11;
+
+    void Store(TSWriter& writer) override;
+    void Load(TSReader& reader) override;
+    void Assign(const TW_Property& source) override;
+    TWVariant GetVariantValue() const override { return TWVariant(FValue); }
+    void SetVariantValue(const TWVariant& value) override { FValue = value.ToString(); }
+    QString GetClassXMLIdent() const override;
+    bool GetIsEmptyValue() const override { return FValue.isEmpty(); }
+    uint8_t Tag() const override { return StreamTag; }
+
+    const QString& Value() const { return FValue; }
+    void SetValue(const QString& value) { FValue = value; }
+
+private:
+    QString FValue;
+};
+
+class TW_PropertyByte : public TW_Property
+{
+    BORLEX_CLASS(TW_PropertyByte)
+    static constexpr uint8_t StreamTag = 3;
+
+    void Store(TSWriter& writer) override;
+    void Load(TSReader& reader) override;
+    void Assign(const TW_Property& source) override;
+    TWVariant GetVariantValue() const override { return TWVariant::FromByte(FValue); }
+    void SetVariantValue(const TWVariant& value) override { FValue = value.ToByte(); }
+    QString GetClassXMLIdent() const override;
+    bool GetIsEmptyValue() const override { return FValue == 0; }
+    uint8_t Tag() const override { return StreamTag; }
+
+    uint8_t Value() const { return FValue; }
+    void SetValue(uint8_t value) { FValue = value; }
+    bool AsBoolean() const { return FValue != 0; }
+    void SetAsBoolean(bool value) { FValue = value ? 1 : 0; }
+
+private:
+    uint8_t FValue = 0;
+};
+
+class TW_PropertyInt16 : public TW_Property
+{
+    BORLEX_CLASS(TW_PropertyInt16)
+    static constexpr uint8_t StreamTag = 4;
+
+    void Store(TSWriter& writer) override;
+    void Load(TSReader& reader) override;
+    void Assign(const TW_Property& source) override;
+    TWVariant GetVariantValue() const override { return TWVariant::FromInt16(FValue); }
+    void SetVariantValue(const TWVariant& value) override { FValue = value.ToInt16(); }
+    QString GetClassXMLIdent() const override;
+    bool GetIsEmptyValue() const override { return FValue == 0; }
+    uint8_t Tag() const override { return StreamTag; }
+
+    int16_t Value() const { return FValue; }
+    void SetValue(int16_t value) { FValue = value; }
+
+private:
+    int16_t FValue = 0;
+};
+
+class TW_PropertyInt32 : public TW_Property
+{
+    BORLEX_CLASS(TW_PropertyInt32)
+    static constexpr uint8_t StreamTag = 5;
+
+    void Store(TSWriter& writer) override;
+    void Load(TSReader& reader) override;
+    void Assign(const TW_Property& source) override;
+    TWVariant GetVariantValue() const override { return TWVariant::FromInt32(FValue); }
+    void SetVariantValue(const TWVariant& value) override { FValue = value.ToInt32(); }
+    QString GetClassXMLIdent() const override;
+    bool GetIsEmptyValue() const override { return FValue == 0; }
+    uint8_t Tag() const override { return StreamTag; }
+
+    int32_t Value() const { return FValue; }
+    void SetValue(int32_t value) { FValue = value; }
+
+private:
+    int32_t FValue = 0;
+};
+
+class TW_PropertyWord16 : public TW_Property
+{
+    BORLEX_CLASS(TW_PropertyWord16)
+    static constexpr uint8_t StreamTag = 6;
+
+    void Store(TSWriter& writer) override;
+    void Load(TSReader& reader) override;
+    void Assign(const TW_Property& source) override;
+    TWVariant GetVariantValue() const override { return TWVariant::FromWord16(FValue); }
+    void SetVariantValue(const TWVariant& value) override { FValue = value.ToWord16(); }
+    QString GetClassXMLIdent() const override;
+    bool GetIsEmptyValue() const override { return FValue == 0; }
+    uint8_t Tag() const override { return StreamTag; }
+
+    uint16_t Value() const { return FValue; }
+    void SetValue(uint16_t value) { FValue = value; }
+
+private:
+    uint16_t FValue = 0;
+};
+
+class TW_PropertyWord32 : public TW_Property
+{
+    BORLEX_CLASS(TW_PropertyWord32)
+    static constexpr uint8_t StreamTag = 7;
+
+    void Store(TSWriter& writer) override;
+    void Load(TSReader& reader) override;
+    void Assign(const TW_Property& source) override;
+    TWVariant GetVariantValue() const override { return TWVariant::FromWord32(FValue); }
+    void SetVariantValue(const TWVariant& value) override { FValue = value.ToWord32(); }
+    QString GetClassXMLIdent() const override;
+    bool GetIsEmptyValue() const override { return FValue == 0; }
+    uint8_t Tag() const override { return StreamTag; }
+
+    uint32_t Value() const { return FValue; }
+    void SetValue(uint32_t value) { FValue = value; }
+
+private:
+    uint32_t FValue = 0;
+};
+
+// Base of the three values that hold a double: Real, DateTime and Time.
+class TW_PropertyFloatBase : public TW_Property
+{
+    BORLEX_CLASS(TW_PropertyFloatBase)
+
+    void Store(TSWriter& writer) override;
+    void Load(TSReader& reader) override;
+    void Assign(const TW_Property& source) override;
+    void SetVariantValue(const TWVariant& value) override { FValue = value.ToDouble(); }
+    bool GetIsEmptyValue() const override;
+
+    double Value() const { return FValue; }
+    void SetValue(double value) { FValue = value; }
+
+protected:
+    double FValue = 0.0;
+};
+
+class TW_PropertyReal : public TW_PropertyFloatBase
+{
+    BORLEX_CLASS(TW_PropertyReal)
+    static constexpr uint8_t StreamTag = 8;
+
+    TWVariant GetVariantValue() const override { return TWVariant::FromDouble(FValue); }
+    QString GetClassXMLIdent() const override;
+    uint8_t Tag() const override { return StreamTag; }
+};
+
+class TW_PropertyDateTime : public TW_PropertyFloatBase
+{
+    BORLEX_CLASS(TW_PropertyDateTime)
+    static constexpr uint8_t StreamTag = 9;
+
+    TWVariant GetVariantValue() const override { return TWVariant::FromDate(FValue); }
+    QString GetClassXMLIdent() const override;
+    uint8_t Tag() const override { return StreamTag; }
+};
+
+class TW_PropertyTime : public TW_PropertyFloatBase
+{
+    BORLEX_CLASS(TW_PropertyTime)
+    static constexpr uint8_t StreamTag = 12;
+
+    TWVariant GetVariantValue() const override { return TWVariant::FromDouble(FValue); }
+    QString GetClassXMLIdent() const override;
+    uint8_t Tag() const override { return StreamTag; }
+};
+
+// A block of bytes held in its own memory stream, which the value owns.
+class TW_PropertyStream : public TW_Property
+{
+    BORLEX_CLASS(TW_PropertyStream)
+    static constexpr uint8_t StreamTag = 10;
+
+    TW_PropertyStream();
+    ~TW_PropertyStream() override;
+
+    void Store(TSWriter& writer) override;
+    void Load(TSReader& reader) override;
+    void Assign(const TW_Property& source) override;
+    // Always the byte 0, whatever the stream holds; setting a variant changes nothing.
+    TWVariant GetVariantValue() const override { return TWVariant::FromByte(0); }
+    void SetVariantValue(const TWVariant&) override {}
+    QString GetClassXMLIdent() const override;
+    bool GetIsEmptyValue() const override;
+    uint8_t Tag() const override { return StreamTag; }
+
+    TBorlexStream* Data() const { return FData.get(); }
+    void SetData(std::unique_ptr<TBorlexStream> data);
+
+private:
+    std::unique_ptr<TBorlexStream> FData;
+};
