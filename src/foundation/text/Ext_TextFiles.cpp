@@ -1,0 +1,97 @@
+#include "foundation/text/Ext_TextFiles.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_CodePages.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+using namespace Qt::StringLiterals;
+
+namespace ExtTextFilesDetail {
+
+QByteArray ReadAll(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EBorlexError::CreateStr(u"Cannot open the file \"%1\": %2"_s.arg(fileName, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EBorlexError::CreateStr(u"Cannot read the file \"%1\": %2"_s.arg(fileName, file.errorString()));
+    return bytes;
+}
+
+QString Decode(const QByteArray& bytes, QStringConverter::Encoding encoding)
+{
+    QStringDecoder decoder(encoding);
+    return decoder.decode(bytes);
+}
+
+// Every line break (CR LF, LF or CR) becomes CR LF, and a last line gets one too.
+QString WithCrLfLines(const QString& text)
+{
+    QString result;
+    result.reserve(text.size() + text.size() / 16 + 2);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            result += u"\r\n"_s;
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            result += c;
+        }
+    }
+    if (!result.isEmpty() && !result.endsWith(u'\n'))
+        result += u"\r\n"_s;
+    return result;
+}
+
+void WriteAll(const QString& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw EBorlexError::CreateStr(
+            u"Cannot write the file \"%1\": %2"_s.arg(fileName, file.errorString()));
+}
+
+} // namespace ExtTextFilesDetail
+
+QString LoadTextFromFile(const QString& fileName)
+{
+    using namespace ExtTextFilesDetail;
+    const QByteArray bytes = ReadAll(fileName);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return Decode(bytes, QStringConverter::Utf8);
+    if (bytes.startsWith("\xFF\xFE"))
+        return Decode(bytes, QStringConverter::Utf16LE);
+    if (bytes.startsWith("\xFE\xFF"))
+        return Decode(bytes, QStringConverter::Utf16BE);
+    return Ext_AnsiToWide(bytes, 0);
+}
+
+QString Ext_LoadUTF8TextFile(const QString& fileName)
+{
+    using namespace ExtTextFilesDetail;
+    return Decode(ReadAll(fileName), QStringConverter::Utf8);
+}
+
+void Ext_SaveTextFile(const QString& fileName, const QString& text)
+{
+    using namespace ExtTextFilesDetail;
+    WriteAll(fileName, Ext_TextToAnsi(WithCrLfLines(text), 0));
+}
+
+void Ext_SaveUTF8TextFile(const QString& fileName, const QString& text)
+{
+    using namespace ExtTextFilesDetail;
+    QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::WriteBom);
+    QByteArray bytes = encoder.encode(WithCrLfLines(text));
+    // The mark is written even for an empty text, so that readers know the encoding.
+    if (bytes.isEmpty())
+        bytes = QByteArray("\xEF\xBB\xBF");
+    WriteAll(fileName, bytes);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Whole text files. Failures (missing file, access denied) raise EBorlexError naming the file.
+// Saves are atomic: a failed save leaves the old file as it was.
+
+// The encoding comes from a byte-order mark (UTF-8, UTF-16 LE or BE), else the system code page.
+QString LoadTextFromFile(const QString& fileName);
+// Read as UTF-8; a byte-order mark is skipped.
+QString Ext_LoadUTF8TextFile(const QString& fileName);
+// Lines are ended by CR LF, the last one too; an empty text gives an empty file.
+void Ext_SaveTextFile(const QString& fileName, const QString& text);
+void Ext_SaveUTF8TextFile(const QString& fileName, const QString& text);
