@@ -7,8 +7,6 @@
 #include <QtEndian>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 void TSReader::BadBlock()
@@ -194,8 +192,6 @@ double TSReader::ReadReal()
     FStream.Read(reinterpret_cast<char*>(bytes), 6);
     const double value = Ext_Real48ToDouble(bytes);
     // The old readers rounded every value to 11 significant digits and at most 8 decimals.
-    char text[64];
-    std::snprintf(text, sizeof text, "%.10e", value);
-    std::snprintf(text, sizeof text, "%.8f", std::strtod(text, nullptr));
-    return std::strtod(text, nullptr);
+    const double significant = QString::number(value, 'e', 10).toDouble();
+    return QString::number(significant, 'f', 8).toDouble();
 }

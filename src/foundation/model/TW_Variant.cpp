@@ -291,7 +291,7 @@ QString TWVariant::ToString() const
     case TWVarType::Double:
         return Ext_FloatToStrLocal(FDouble);
     case TWVarType::Date:
-        return Ext_DateTimeToStrLocal(FDouble);
+        return Ext_DateTimeToVariantText(FDouble);
     case TWVarType::String:
         return FString;
     default:

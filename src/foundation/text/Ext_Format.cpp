@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -33,53 +32,19 @@ QString GroupThousands(const QString& fixed, QChar decimalSeparator, QChar thous
     return result;
 }
 
-QString FixedText(double value, int decimals)
-{
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    QString text = QString::fromLatin1(buffer);
-    // No "-0.00": a value that rounds to zero has no sign.
-    bool allZero = true;
-    for (QChar c : text)
-        if (c.isDigit() && c != u'0')
-            allZero = false;
-    if (allZero && text.startsWith(u'-'))
-        text.remove(0, 1);
-    return text;
-}
-
 // "-d.dddE+ddd": precision significant digits, an exponent of at least three digits.
 QString ExponentText(double value, int precision)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*E", precision - 1, value);
-    QString text = QString::fromLatin1(buffer);
+    if (!std::isfinite(value))
+        return Ext_FloatToStrDot(value);
+    QString text = QString::number(value, 'E', precision - 1);
     const qsizetype e = text.indexOf(u'E');
-    if (e < 0)
+    if (e < 0 || e + 2 > text.size())
         return text;
     QString exponent = text.mid(e + 2);
     while (exponent.size() < 3)
         exponent.prepend(u'0');
     return text.left(e + 2) + exponent;
-}
-
-QString GeneralText(double value, int precision)
-{
-    if (precision <= 0 || precision >= 15)
-        return Ext_FloatToStrDot(value);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
-    QString text = QString::fromLatin1(buffer);
-    const qsizetype e = text.indexOf(u'e');
-    if (e >= 0) {
-        QString exponent = text.mid(e + 1);
-        const bool negative = exponent.startsWith(u'-');
-        exponent.remove(0, 1);
-        while (exponent.size() > 1 && exponent.startsWith(u'0'))
-            exponent.remove(0, 1);
-        text = text.left(e) + u'E' + (negative ? u"-"_s : QString()) + exponent;
-    }
-    return text;
 }
 
 struct Spec
@@ -161,13 +126,13 @@ QString FormatOne(const Spec& spec, const TWVariant& arg)
             text = ExponentText(real, spec.Precision < 0 ? 15 : qBound(1, spec.Precision, 18));
             text.replace(u'.', settings.DecimalSeparator);
         } else if (type == u'f') {
-            text = FixedText(real, spec.Precision < 0 ? 2 : qMin(spec.Precision, 18));
+            text = Ext_FloatToStrFixedDot(real, spec.Precision < 0 ? 2 : qMin(spec.Precision, 18));
             text.replace(u'.', settings.DecimalSeparator);
         } else if (type == u'g') {
-            text = GeneralText(real, spec.Precision < 0 ? 15 : spec.Precision);
+            text = Ext_FloatToStrPrecisionDot(real, spec.Precision <= 0 ? 15 : spec.Precision);
             text.replace(u'.', settings.DecimalSeparator);
         } else { // n, m
-            text = GroupThousands(FixedText(real, spec.Precision < 0 ? 2 : qMin(spec.Precision, 18)),
+            text = GroupThousands(Ext_FloatToStrFixedDot(real, spec.Precision < 0 ? 2 : qMin(spec.Precision, 18)),
                                   settings.DecimalSeparator, settings.ThousandSeparator);
         }
     }

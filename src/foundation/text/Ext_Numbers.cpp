@@ -292,6 +292,11 @@ QString Ext_FloatToStrDot(double x)
     return ExtNumbersDetail::GeneralText(x, 15);
 }
 
+QString Ext_FloatToStrPrecisionDot(double x, int precision)
+{
+    return ExtNumbersDetail::GeneralText(x, std::clamp(precision, 1, 15));
+}
+
 QString Ext_FloatToStrLocal(double x)
 {
     return ExtNumbersDetail::ToLocalSeparator(Ext_FloatToStrDot(x));

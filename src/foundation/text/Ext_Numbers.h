@@ -30,6 +30,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TFormatNumberOptions)
 // General format, at most 15 significant digits; exponent notation (1.5E-6, 1E20) only when the
 // magnitude is below 0.00001 or needs more than 15 integer digits.
 QString Ext_FloatToStrDot(double x);
+// The same general format with at most `precision` significant digits (1 to 15).
+QString Ext_FloatToStrPrecisionDot(double x, int precision);
 QString Ext_FloatToStrLocal(double x);
 // Fixed notation with exactly `decimals` decimals (0 to 18), 15 significant digits at most.
 QString Ext_FloatToStrFixedDot(double x, int decimals);

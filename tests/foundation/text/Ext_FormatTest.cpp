@@ -66,10 +66,9 @@ TEST(ExtFormat, KnownAnswers)
     }
 }
 
-// Known fault, disabled until the engine is fixed: the general format must stay in fixed
-// notation down to a magnitude of 0.00001, but %g switches to exponent notation below 0.0001
-// (it follows the C library's %g rule; with the default precision through Ext_FloatToStrDot).
-TEST(ExtFormat, DISABLED_GeneralFormatIsFixedDownTo0_00001)
+// The general format stays in fixed notation down to a magnitude of 0.00001 (the C library's %g
+// would switch below 0.0001).
+TEST(ExtFormat, GeneralFormatIsFixedDownTo0_00001)
 {
     struct Case
     {
@@ -78,9 +77,9 @@ TEST(ExtFormat, DISABLED_GeneralFormatIsFixedDownTo0_00001)
         QString expected;
     };
     const Case cases[] = {
-        {u"%g"_s, 0.0000123, u"0.0000123"_s},   // got "1.23E-5"
-        {u"%g"_s, 0.00001, u"0.00001"_s},       // got "1E-5"
-        {u"%.3g"_s, 0.0000123, u"0.0000123"_s}, // got "1.23E-5"
+        {u"%g"_s, 0.0000123, u"0.0000123"_s},
+        {u"%g"_s, 0.00001, u"0.00001"_s},
+        {u"%.3g"_s, 0.0000123, u"0.0000123"_s},
         {u"%g"_s, 0.000001, u"1E-6"_s},
     };
     for (const Case& c : cases)
