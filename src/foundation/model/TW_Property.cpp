@@ -130,45 +130,38 @@ QString TW_PropertyMemo::GetClassXMLIdent() const
 
 // Integers
 
-void TW_PropertyByte::Store(TSWriter& writer)
+template <class V, uint8_t TagValue> void TW_PropertyIntegerValue<V, TagValue>::Store(TSWriter& writer)
 {
-    writer.WriteByte(StreamTag);
+    writer.WriteByte(TagValue);
     writer.WriteByte(FIdent);
-    writer.WriteByte(FValue);
+    if constexpr (sizeof(V) == 1)
+        writer.WriteByte(static_cast<uint8_t>(FValue));
+    else if constexpr (sizeof(V) == 2)
+        writer.WriteWord16(static_cast<uint16_t>(FValue));
+    else
+        writer.WriteWord32(static_cast<uint32_t>(FValue));
 }
 
-void TW_PropertyByte::Load(TSReader& reader)
+template <class V, uint8_t TagValue> void TW_PropertyIntegerValue<V, TagValue>::Load(TSReader& reader)
 {
     FIdent = reader.ReadByte();
-    FValue = reader.ReadByte();
+    if constexpr (sizeof(V) == 1)
+        FValue = static_cast<V>(reader.ReadByte());
+    else if constexpr (sizeof(V) == 2)
+        FValue = static_cast<V>(reader.ReadWord16());
+    else
+        FValue = static_cast<V>(reader.ReadWord32());
 }
 
-void TW_PropertyByte::Assign(const TW_Property& source)
-{
-    FValue = static_cast<const TW_PropertyByte&>(source).FValue;
-}
+template class TW_PropertyIntegerValue<uint8_t, 3>;
+template class TW_PropertyIntegerValue<int16_t, 4>;
+template class TW_PropertyIntegerValue<int32_t, 5>;
+template class TW_PropertyIntegerValue<uint16_t, 6>;
+template class TW_PropertyIntegerValue<uint32_t, 7>;
 
 QString TW_PropertyByte::GetClassXMLIdent() const
 {
     return u"BY"_s;
-}
-
-void TW_PropertyInt16::Store(TSWriter& writer)
-{
-    writer.WriteByte(StreamTag);
-    writer.WriteByte(FIdent);
-    writer.WriteInt16(FValue);
-}
-
-void TW_PropertyInt16::Load(TSReader& reader)
-{
-    FIdent = reader.ReadByte();
-    FValue = reader.ReadInt16();
-}
-
-void TW_PropertyInt16::Assign(const TW_Property& source)
-{
-    FValue = static_cast<const TW_PropertyInt16&>(source).FValue;
 }
 
 QString TW_PropertyInt16::GetClassXMLIdent() const
@@ -176,68 +169,14 @@ QString TW_PropertyInt16::GetClassXMLIdent() const
     return u"IS"_s;
 }
 
-void TW_PropertyInt32::Store(TSWriter& writer)
-{
-    writer.WriteByte(StreamTag);
-    writer.WriteByte(FIdent);
-    writer.WriteInt32(FValue);
-}
-
-void TW_PropertyInt32::Load(TSReader& reader)
-{
-    FIdent = reader.ReadByte();
-    FValue = reader.ReadInt32();
-}
-
-void TW_PropertyInt32::Assign(const TW_Property& source)
-{
-    FValue = static_cast<const TW_PropertyInt32&>(source).FValue;
-}
-
 QString TW_PropertyInt32::GetClassXMLIdent() const
 {
     return u"IL"_s;
 }
 
-void TW_PropertyWord16::Store(TSWriter& writer)
-{
-    writer.WriteByte(StreamTag);
-    writer.WriteByte(FIdent);
-    writer.WriteWord16(FValue);
-}
-
-void TW_PropertyWord16::Load(TSReader& reader)
-{
-    FIdent = reader.ReadByte();
-    FValue = reader.ReadWord16();
-}
-
-void TW_PropertyWord16::Assign(const TW_Property& source)
-{
-    FValue = static_cast<const TW_PropertyWord16&>(source).FValue;
-}
-
 QString TW_PropertyWord16::GetClassXMLIdent() const
 {
     return u"WS"_s;
-}
-
-void TW_PropertyWord32::Store(TSWriter& writer)
-{
-    writer.WriteByte(StreamTag);
-    writer.WriteByte(FIdent);
-    writer.WriteWord32(FValue);
-}
-
-void TW_PropertyWord32::Load(TSReader& reader)
-{
-    FIdent = reader.ReadByte();
-    FValue = reader.ReadWord32();
-}
-
-void TW_PropertyWord32::Assign(const TW_Property& source)
-{
-    FValue = static_cast<const TW_PropertyWord32&>(source).FValue;
 }
 
 QString TW_PropertyWord32::GetClassXMLIdent() const

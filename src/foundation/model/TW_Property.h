@@ -89,111 +89,68 @@ private:
     QString FValue;
 };
 
-class TW_PropertyByte : public TW_Property
+// The integer values: one class per width, all stored as tag, ident and the little-endian value.
+template <class V, uint8_t TagValue> class TW_PropertyIntegerValue : public TW_Property
 {
-    BORLEX_CLASS(TW_PropertyByte)
-    static constexpr uint8_t StreamTag = 3;
+public:
+    static constexpr uint8_t StreamTag = TagValue;
 
     void Store(TSWriter& writer) override;
     void Load(TSReader& reader) override;
-    void Assign(const TW_Property& source) override;
+    void Assign(const TW_Property& source) override
+    {
+        FValue = static_cast<const TW_PropertyIntegerValue&>(source).FValue;
+    }
+    bool GetIsEmptyValue() const override { return FValue == 0; }
+    uint8_t Tag() const override { return TagValue; }
+
+    V Value() const { return FValue; }
+    void SetValue(V value) { FValue = value; }
+
+protected:
+    V FValue = 0;
+};
+
+class TW_PropertyByte : public TW_PropertyIntegerValue<uint8_t, 3>
+{
+    BORLEX_CLASS(TW_PropertyByte)
     TWVariant GetVariantValue() const override { return TWVariant::FromByte(FValue); }
     void SetVariantValue(const TWVariant& value) override { FValue = value.ToByte(); }
     QString GetClassXMLIdent() const override;
-    bool GetIsEmptyValue() const override { return FValue == 0; }
-    uint8_t Tag() const override { return StreamTag; }
-
-    uint8_t Value() const { return FValue; }
-    void SetValue(uint8_t value) { FValue = value; }
     bool AsBoolean() const { return FValue != 0; }
     void SetAsBoolean(bool value) { FValue = value ? 1 : 0; }
-
-private:
-    uint8_t FValue = 0;
 };
 
-class TW_PropertyInt16 : public TW_Property
+class TW_PropertyInt16 : public TW_PropertyIntegerValue<int16_t, 4>
 {
     BORLEX_CLASS(TW_PropertyInt16)
-    static constexpr uint8_t StreamTag = 4;
-
-    void Store(TSWriter& writer) override;
-    void Load(TSReader& reader) override;
-    void Assign(const TW_Property& source) override;
     TWVariant GetVariantValue() const override { return TWVariant::FromInt16(FValue); }
     void SetVariantValue(const TWVariant& value) override { FValue = value.ToInt16(); }
     QString GetClassXMLIdent() const override;
-    bool GetIsEmptyValue() const override { return FValue == 0; }
-    uint8_t Tag() const override { return StreamTag; }
-
-    int16_t Value() const { return FValue; }
-    void SetValue(int16_t value) { FValue = value; }
-
-private:
-    int16_t FValue = 0;
 };
 
-class TW_PropertyInt32 : public TW_Property
+class TW_PropertyInt32 : public TW_PropertyIntegerValue<int32_t, 5>
 {
     BORLEX_CLASS(TW_PropertyInt32)
-    static constexpr uint8_t StreamTag = 5;
-
-    void Store(TSWriter& writer) override;
-    void Load(TSReader& reader) override;
-    void Assign(const TW_Property& source) override;
     TWVariant GetVariantValue() const override { return TWVariant::FromInt32(FValue); }
     void SetVariantValue(const TWVariant& value) override { FValue = value.ToInt32(); }
     QString GetClassXMLIdent() const override;
-    bool GetIsEmptyValue() const override { return FValue == 0; }
-    uint8_t Tag() const override { return StreamTag; }
-
-    int32_t Value() const { return FValue; }
-    void SetValue(int32_t value) { FValue = value; }
-
-private:
-    int32_t FValue = 0;
 };
 
-class TW_PropertyWord16 : public TW_Property
+class TW_PropertyWord16 : public TW_PropertyIntegerValue<uint16_t, 6>
 {
     BORLEX_CLASS(TW_PropertyWord16)
-    static constexpr uint8_t StreamTag = 6;
-
-    void Store(TSWriter& writer) override;
-    void Load(TSReader& reader) override;
-    void Assign(const TW_Property& source) override;
     TWVariant GetVariantValue() const override { return TWVariant::FromWord16(FValue); }
     void SetVariantValue(const TWVariant& value) override { FValue = value.ToWord16(); }
     QString GetClassXMLIdent() const override;
-    bool GetIsEmptyValue() const override { return FValue == 0; }
-    uint8_t Tag() const override { return StreamTag; }
-
-    uint16_t Value() const { return FValue; }
-    void SetValue(uint16_t value) { FValue = value; }
-
-private:
-    uint16_t FValue = 0;
 };
 
-class TW_PropertyWord32 : public TW_Property
+class TW_PropertyWord32 : public TW_PropertyIntegerValue<uint32_t, 7>
 {
     BORLEX_CLASS(TW_PropertyWord32)
-    static constexpr uint8_t StreamTag = 7;
-
-    void Store(TSWriter& writer) override;
-    void Load(TSReader& reader) override;
-    void Assign(const TW_Property& source) override;
     TWVariant GetVariantValue() const override { return TWVariant::FromWord32(FValue); }
     void SetVariantValue(const TWVariant& value) override { FValue = value.ToWord32(); }
     QString GetClassXMLIdent() const override;
-    bool GetIsEmptyValue() const override { return FValue == 0; }
-    uint8_t Tag() const override { return StreamTag; }
-
-    uint32_t Value() const { return FValue; }
-    void SetValue(uint32_t value) { FValue = value; }
-
-private:
-    uint32_t FValue = 0;
 };
 
 // Base of the three values that hold a double: Real, DateTime and Time.
