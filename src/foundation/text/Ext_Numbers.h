@@ -11,7 +11,7 @@
 // Rounding to a number of decimals rounds halves to the even neighbour, on the value's
 // 15-significant-digit decimal form (so 0.15 is a half, as the user reads it).
 
-// Options of a number-format specification (see Ext_ParseNumberFormat).
+// Options of a number format (see Ext_ParseNumberFormat).
 enum TFormatNumberOption : uint32_t
 {
     fnop_plus = 0x01,         // "+" in front of values >= 0
