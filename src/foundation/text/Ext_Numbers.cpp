@@ -716,7 +716,7 @@ QString Ext_ValueToSQLLiteral(const QString& text, TBorlexFieldType fieldType, b
     }
 }
 
-// ---- Number-format specifications
+// ---- Number formats
 
 void Ext_ParseNumberFormat(const QString& spec, int& integerDigits, int& decimals,
                            TFormatNumberOptions& options, QChar& decimalChar, double& factor)

@@ -106,7 +106,7 @@ QString Ext_NormalizeValueText(const QString& text, TBorlexFieldType fieldType);
 // other types a string literal with inner quotes doubled.
 QString Ext_ValueToSQLLiteral(const QString& text, TBorlexFieldType fieldType, bool emptyAsEmpty);
 
-// ---- Number-format specifications of table fields and report cells
+// ---- Number formats of table fields and report cells
 
 // Reads a spec such as "10.3", "0.2cutdec", "0.1grdDS," or "0.2*1000". The outputs keep the
 // caller's values for what the spec does not state; options are added.
