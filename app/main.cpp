@@ -41,8 +41,8 @@ int main(int argc, char* argv[])
 
     out << "Borlex " << QCoreApplication::applicationVersion() << Qt::endl;
     out << "Program-data folder: " << ProgramDataFolder() << Qt::endl;
-    out << "Class numbers registered: " << registry.Count() << " (" << built
-        << " classes built; the others are kept unchanged when files are loaded and saved)" << Qt::endl;
+    out << "Class numbers registered: " << registry.Count() << ", of which built: " << built
+        << " (content of the others is kept unchanged when files are loaded and saved)" << Qt::endl;
     out << "The main window, the system library and database access are not built yet; the program ends here."
         << Qt::endl;
     return 0;
