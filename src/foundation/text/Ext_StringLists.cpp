@@ -298,9 +298,8 @@ void Ext_AddSplitStrings(QStringList& list, const QString& t, QChar sep, bool tr
 
 void Ext_AddSplitStrings(TBorlexStringList& list, const QString& t, QChar sep, bool trimItems, bool skipEmpty)
 {
-    list.BeginUpdate();
+    const TBorlexStringListUpdate update(list);
     ExtStringListsDetail::SplitInto(t, QString(sep), 0, trimItems, skipEmpty, list);
-    list.EndUpdate();
 }
 
 bool Ext_HasSplitParts(const QString& t, QStringList* list)
@@ -447,10 +446,9 @@ void Ext_ReduceToValues(TBorlexStringList& list)
     // The values of a sorted list are sorted again.
     TBorlexStringList values(list.ToQStringList());
     ExtStringListsDetail::ReduceToValues(values);
-    list.BeginUpdate();
+    const TBorlexStringListUpdate update(list);
     list.Clear();
     list.AddStrings(values);
-    list.EndUpdate();
 }
 
 void Ext_DeleteNamedLines(QStringList& list, const QString& name)

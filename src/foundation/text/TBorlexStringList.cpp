@@ -69,10 +69,9 @@ int TBorlexStringList::AddObject(const QString& text, void* object)
 
 void TBorlexStringList::AddStrings(const QStringList& lines)
 {
-    BeginUpdate();
+    const TBorlexStringListUpdate update(*this);
     for (const QString& line : lines)
         Add(line);
-    EndUpdate();
 }
 
 void TBorlexStringList::AddStrings(const TBorlexStringList& other)
@@ -82,10 +81,9 @@ void TBorlexStringList::AddStrings(const TBorlexStringList& other)
         AddStrings(copy);
         return;
     }
-    BeginUpdate();
+    const TBorlexStringListUpdate update(*this);
     for (const Item& item : other.FItems)
         AddObject(item.Text, item.Object);
-    EndUpdate();
 }
 
 void TBorlexStringList::Insert(int index, const QString& text)
@@ -243,7 +241,7 @@ QString TBorlexStringList::Text() const
 
 void TBorlexStringList::SetText(const QString& text)
 {
-    BeginUpdate();
+    const TBorlexStringListUpdate update(*this);
     Clear();
     const qsizetype n = text.size();
     qsizetype start = 0;
@@ -257,7 +255,6 @@ void TBorlexStringList::SetText(const QString& text)
     }
     if (start < n)
         Add(text.mid(start));
-    EndUpdate();
 }
 
 QStringList TBorlexStringList::ToQStringList() const

@@ -106,3 +106,16 @@ private:
 
 // A new string list that is sorted, case-sensitive and ignores duplicates.
 std::unique_ptr<TBorlexStringList> Ext_CreateSortedList();
+
+// Brackets changes of a list with BeginUpdate and EndUpdate, also when a change raises.
+class TBorlexStringListUpdate
+{
+public:
+    explicit TBorlexStringListUpdate(TBorlexStringList& list) : FList(list) { FList.BeginUpdate(); }
+    ~TBorlexStringListUpdate() { FList.EndUpdate(); }
+    TBorlexStringListUpdate(const TBorlexStringListUpdate&) = delete;
+    TBorlexStringListUpdate& operator=(const TBorlexStringListUpdate&) = delete;
+
+private:
+    TBorlexStringList& FList;
+};
