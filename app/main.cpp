@@ -1,6 +1,9 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_MetaClass.h"
+#include "foundation/text/TW_StringResources.h"
 #include "foundation/util/TW_RootFolder.h"
+
+#include "BorlexEmbeddedTexts.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -38,12 +41,17 @@ int main(int argc, char* argv[])
         if (!registry.GetBorlexClass(number)->IsStandIn())
             ++built;
     }
+    for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
+        RegisterEmbeddedTextTable(table.Name, table.Record);
+    InitStringResources();
 
     out << "Borlex " << QCoreApplication::applicationVersion() << Qt::endl;
     out << "Program-data folder: " << ProgramDataFolder() << Qt::endl;
     out << "Class numbers registered: " << registry.Count() << ", of which built: " << built
         << " (content of the others is kept unchanged when files are loaded and saved)" << Qt::endl;
+    out << "Text numbers loaded: " << GlobalStringResources()->Count() << Qt::endl;
     out << "The main window, the system library and database access are not built yet; the program ends here."
         << Qt::endl;
+    DoneStringResources();
     return 0;
 }

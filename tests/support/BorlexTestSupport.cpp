@@ -1,17 +1,61 @@
 #include "BorlexTestSupport.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/text/TResourceLanguage.h"
+#include "foundation/text/TW_StringResourceEntry.h"
+#include "foundation/text/TW_StringResources.h"
+
+namespace BorlexTestSupportDetail {
+
+constexpr TResourceLanguage TextColumns[] = {gstr_german,  gstr_english, gstr_france,  gstr_russian,
+                                             gstr_italian, gstr_turkish, gstr_spanish, gstr_portugese};
+
+} // namespace BorlexTestSupportDetail
 
 TTextTableScope::TTextTableScope(std::initializer_list<std::pair<uint16_t, QString>> texts)
-    : FSaved(LocalizedStringTable())
 {
-    for (const auto& [number, text] : texts)
-        LocalizedStringTable().insert(number, text);
+    TWClass_StringResources* table = GlobalStringResources();
+    if (!table) {
+        ADD_FAILURE() << "the text tables are not loaded";
+        return;
+    }
+    bool added = false;
+    for (const auto& [number, text] : texts) {
+        SavedEntry saved;
+        saved.Number = number;
+        TWClass_StringResourceEntry* entry = table->FindResourceEntry(number);
+        saved.Existed = entry != nullptr;
+        if (entry) {
+            for (TResourceLanguage language : BorlexTestSupportDetail::TextColumns)
+                saved.Texts.append(entry->GetResourceString(language));
+        } else {
+            entry = table->AddClassToCollection<TWClass_StringResourceEntry>();
+            entry->SetResourceID(number);
+            added = true;
+        }
+        for (TResourceLanguage language : BorlexTestSupportDetail::TextColumns)
+            entry->SetResourceString(language, text);
+        FSaved.push_back(saved);
+    }
+    if (added)
+        table->SortUp(false);
 }
 
 TTextTableScope::~TTextTableScope()
 {
-    LocalizedStringTable() = FSaved;
+    TWClass_StringResources* table = GlobalStringResources();
+    if (!table)
+        return;
+    for (auto it = FSaved.rbegin(); it != FSaved.rend(); ++it) {
+        TWClass_StringResourceEntry* entry = table->FindResourceEntry(it->Number);
+        if (!entry)
+            continue;
+        if (!it->Existed) {
+            table->FreeCollectionItem(entry);
+            continue;
+        }
+        for (qsizetype i = 0; i < it->Texts.size(); ++i)
+            entry->SetResourceString(BorlexTestSupportDetail::TextColumns[i], it->Texts[i]);
+    }
 }
 
 QByteArray HexBytes(const char* hex)

@@ -3,8 +3,8 @@
 #include "foundation/errors/EBorlexError.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,26 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
-// Puts texts into the text table for the lifetime of the object and restores the table after.
+// Puts texts into the global text table for the lifetime of the object, in every language, and
+// restores the table after: entries it changed get their texts back, entries it added are removed.
 class TTextTableScope
 {
 public:
     explicit TTextTableScope(std::initializer_list<std::pair<uint16_t, QString>> texts);
     ~TTextTableScope();
+    TTextTableScope(const TTextTableScope&) = delete;
+    TTextTableScope& operator=(const TTextTableScope&) = delete;
 
 private:
-    QHash<uint16_t, QString> FSaved;
+    struct SavedEntry
+    {
+        uint16_t Number = 0;
+        bool Existed = false;
+        QStringList Texts;
+    };
+    std::vector<SavedEntry> FSaved;
 };
 
 // Bytes from a hex text such as "01 00 87 00".

@@ -1,4 +1,7 @@
 #include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/text/TW_StringResources.h"
+
+#include "BorlexEmbeddedTexts.h"
 
 #include <QCoreApplication>
 
@@ -7,8 +10,16 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // As the program does at start-up: every class number is known before any object is loaded.
+    // As the program does at start-up: every class number is known before any object is loaded,
+    // then the built-in text tables are read.
     RegisterBorlexClasses(TW_ClassRegistry::Current());
+    for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
+        RegisterEmbeddedTextTable(table.Name, table.Record);
+    InitStringResources();
+    // Texts in English whatever the locale of the machine that runs the tests.
+    TWClass_StringResources::SetUserLanguage(9);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    DoneStringResources();
+    return result;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// The door through which the language settings reach the per-user registry: integer values
+// addressed by section and name below the program's registry root. The registry layer installs
+// the real implementation at start-up; until then values read as missing and writes are dropped.
+struct TLanguageRegistryHook
+{
+    // The stored integer, none when the value is missing.
+    std::function<std::optional<int32_t>(const QString& section, const QString& name)> ReadInteger;
+    std::function<void(const QString& section, const QString& name, int32_t value)> WriteInteger;
+};
+
+// The section and value names of the language settings.
+inline constexpr char16_t LanguageRegistrySection[] = u"System\\";
+inline constexpr char16_t UserLanguageValueName[] = u"UserLId";
+inline constexpr char16_t UserDataInputLanguageValueName[] = u"UserDataInputLId";
+inline constexpr char16_t UserDataPreviewValueName[] = u"UserDataPreviewLId";
+
+// The installed hook; the quiet default until SetLanguageRegistryHook is called.
+const TLanguageRegistryHook& LanguageRegistryHook();
+// Installs a hook; a missing function of it keeps the quiet behaviour. Returns the previous hook.
+TLanguageRegistryHook SetLanguageRegistryHook(TLanguageRegistryHook hook);
+
+// The value through the hook, none when it is missing.
+std::optional<int32_t> ReadLanguageRegistryInteger(const QString& name);
+void WriteLanguageRegistryInteger(const QString& name, int32_t value);
