@@ -12,8 +12,6 @@ bool IsVisible(const TCodeSignRef& sign)
 
 } // namespace TLayerSignDetail
 
-using namespace TLayerSignDetail;
-
 int TLayerSign::UsedMainSigns() const
 {
     return std::clamp<int32_t>(MainSignsC, 0, static_cast<int32_t>(MainSigns.size()));
@@ -40,7 +38,7 @@ void TLayerSign::CreateMainSign(int32_t offset, TDrawSign& drawSign) const
     if (offset >= 0 && offset < used) {
         for (int i = offset; i < used; ++i) {
             const TCodeSignRef& sign = MainSigns[static_cast<size_t>(i)];
-            if (!IsVisible(sign))
+            if (!TLayerSignDetail::IsVisible(sign))
                 continue;
             drawSign.MainSign[drawSign.MainSignC] = TSignQ{sign.Index, sign.Quantity};
             ++drawSign.MainSignC;
@@ -123,7 +121,7 @@ void TLayerSign::MergeSignAndBackColor(uint32_t colour)
     if (UsedMainSigns() > 0) {
         for (int i = 0; i < UsedMainSigns(); ++i) {
             TCodeSignRef& sign = MainSigns[static_cast<size_t>(i)];
-            if (IsVisible(sign))
+            if (TLayerSignDetail::IsVisible(sign))
                 sign.BackColor = colour;
         }
         return;

@@ -255,8 +255,6 @@ QString FloatToStrGeneralDot(double x)
 
 } // namespace SummaryStatisticsDetail
 
-using namespace SummaryStatisticsDetail;
-
 TSummaryStatisticResults::TSummaryStatisticResults()
 {
     ResetValues();
@@ -265,11 +263,11 @@ TSummaryStatisticResults::TSummaryStatisticResults()
 void TSummaryStatisticResults::ResetValues()
 {
     HasException = false;
-    SetRes(*this, TSeriesSummary{});
+    SummaryStatisticsDetail::SetRes(*this, SummaryStatisticsDetail::TSeriesSummary{});
     NRes_Min = NRes_Max = NRes_Sum = NRes_Mean = NRes_Median = 0;
     NRes_StdDev = NRes_Variance = NRes_VarianceCoefficient = 0;
     Res_PAlpha = Res_Yg = Res_GroundX = TAlphaResults{};
-    SetResConf(*this, TSeriesSummary{});
+    SummaryStatisticsDetail::SetResConf(*this, SummaryStatisticsDetail::TSeriesSummary{});
     ResConf_PAlpha = ResConf_Yg = ResConf_GroundX = TAlphaResults{};
     WeightedAvarageX.clear();
     Res_WeightedAvarage = 0;
@@ -297,7 +295,7 @@ QString TSummaryStatisticResults::GetCalculatedValue(const QString& aOperator) c
     };
     for (const Entry& e : entries) {
         if (Ext_SameTextAZ(aOperator, e.Word))
-            return FloatToStrGeneralDot(e.Value);
+            return SummaryStatisticsDetail::FloatToStrGeneralDot(e.Value);
     }
     return QString();
 }
@@ -306,22 +304,23 @@ void CalcSummaryStatistics(const TWD_ValueArray& values, TSummaryStatisticResult
 {
     if (values.empty())
         return;
-    TSeriesSummary s = ResSummary(results);
-    const bool summarized = Summarize(values, s);
-    SetRes(results, s);
+    SummaryStatisticsDetail::TSeriesSummary s = SummaryStatisticsDetail::ResSummary(results);
+    const bool summarized = SummaryStatisticsDetail::Summarize(values, s);
+    SummaryStatisticsDetail::SetRes(results, s);
     if (!summarized) {
         results.HasException = true;
         return;
     }
     if (s.Count > 1 && results.StatisticOptions.testFlag(TSummaryStatisticOption::tsumsto_alphastatistic)) {
-        if (!CalcReliability(s.Count, s.VarianceCoefficient, s.Mean, results.Res_PAlpha, results.Res_Yg,
-                             results.Res_GroundX)) {
+        if (!SummaryStatisticsDetail::CalcReliability(s.Count, s.VarianceCoefficient, s.Mean,
+                                                      results.Res_PAlpha, results.Res_Yg,
+                                                      results.Res_GroundX)) {
             results.HasException = true;
             return;
         }
     }
     if (results.StatisticOptions.testFlag(TSummaryStatisticOption::tsumsto_WeightedAvarage))
-        CalcWeightedAverage(values, results);
+        SummaryStatisticsDetail::CalcWeightedAverage(values, results);
     if (results.StatisticOptions.testFlag(TSummaryStatisticOption::tsumsto_confidence_gost))
-        CalcConfidenceGost(values, results);
+        SummaryStatisticsDetail::CalcConfidenceGost(values, results);
 }

@@ -31,8 +31,6 @@ int32_t ClampToInt32(int64_t v)
 
 } // namespace TWGeometryDetail
 
-using namespace TWGeometryDetail;
-
 double PointDistance(const QPoint& p1, const QPoint& p2)
 {
     const double dx = static_cast<double>(p2.x()) - p1.x();
@@ -42,7 +40,7 @@ double PointDistance(const QPoint& p1, const QPoint& p2)
 
 bool Ext_RectInside(const TWRect& r1, const TWRect& r2)
 {
-    return Intersection(r1, r2) == r1;
+    return TWGeometryDetail::Intersection(r1, r2) == r1;
 }
 
 bool PointInSnapSquare(const QPoint& p, const QPoint& c, int32_t n)
@@ -72,22 +70,23 @@ void Ext_ExtendBoundsByRect(int32_t left, int32_t top, int32_t right, int32_t bo
 void Ext_ExtendBoundsByCircle(int32_t x, int32_t y, int32_t radius, TWRect& r)
 {
     const int64_t rad = radius;
-    Ext_ExtendBoundsByPoints(ClampToInt32(x - rad), ClampToInt32(y - rad), ClampToInt32(x + rad),
-                             ClampToInt32(y + rad), r);
+    Ext_ExtendBoundsByPoints(TWGeometryDetail::ClampToInt32(x - rad), TWGeometryDetail::ClampToInt32(y - rad),
+                             TWGeometryDetail::ClampToInt32(x + rad), TWGeometryDetail::ClampToInt32(y + rad),
+                             r);
 }
 
 bool PerpendicularFootOnSegment(double& fx, double& fy, double x1, double y1, double x2, double y2, double px,
                                 double py)
 {
     if (y1 == y2) {
-        if (!Between(px, x1, x2))
+        if (!TWGeometryDetail::Between(px, x1, x2))
             return false;
         fx = px;
         fy = y1;
         return true;
     }
     if (x1 == x2) {
-        if (!Between(py, y1, y2))
+        if (!TWGeometryDetail::Between(py, y1, y2))
             return false;
         fx = x1;
         fy = py;
@@ -97,7 +96,7 @@ bool PerpendicularFootOnSegment(double& fx, double& fy, double x1, double y1, do
     const double h = -1.0 / g;
     fx = (py - h * px - (y1 - x1 * g)) / (g - h);
     fy = py - h * px + h * fx;
-    return Between(fx, x1, x2) && Between(fy, y1, y2);
+    return TWGeometryDetail::Between(fx, x1, x2) && TWGeometryDetail::Between(fy, y1, y2);
 }
 
 bool Ext_LineYAtX(double& y, double x1, double y1, double x2, double y2, double x, double bound1,
@@ -105,12 +104,12 @@ bool Ext_LineYAtX(double& y, double x1, double y1, double x2, double y2, double 
 {
     if (y1 == y2) {
         y = y1;
-        return Between(y1, bound1, bound2);
+        return TWGeometryDetail::Between(y1, bound1, bound2);
     }
     if (x1 == x2)
         return false;
     y = y1 + (x - x1) * (y2 - y1) / (x2 - x1);
-    return Between(y, bound1, bound2);
+    return TWGeometryDetail::Between(y, bound1, bound2);
 }
 
 void Ext_IntersectSpaceLines(const TSpacePoint& p1, const TSpacePoint& p2, const TSpacePoint& p3,
@@ -211,7 +210,8 @@ bool Ext_IntersectLines(double& x, double& y, double ax1, double ay1, double ax2
     }
     x = sx;
     y = sy;
-    return Between(sx, ax1, ax2) && Between(sx, bx1, bx2) && Between(sy, ay1, ay2) && Between(sy, by1, by2);
+    return TWGeometryDetail::Between(sx, ax1, ax2) && TWGeometryDetail::Between(sx, bx1, bx2) &&
+           TWGeometryDetail::Between(sy, ay1, ay2) && TWGeometryDetail::Between(sy, by1, by2);
 }
 
 int Ext_DirectionDeg(double x1, double y1, double x2, double y2)

@@ -64,8 +64,6 @@ bool ValidBit(int n)
 
 } // namespace TWMathDetail
 
-using namespace TWMathDetail;
-
 // ---- Bits
 
 bool Ext_ByteBitIsSet(uint32_t v, int n)
@@ -81,19 +79,19 @@ bool Ext_BitIsSet(uint32_t v, int n)
 
 void Ext_SetBit(uint32_t& v, int n)
 {
-    if (ValidBit(n))
+    if (TWMathDetail::ValidBit(n))
         v |= 1u << n;
 }
 
 void Ext_ClearBit(uint32_t& v, int n)
 {
-    if (ValidBit(n))
+    if (TWMathDetail::ValidBit(n))
         v &= ~(1u << n);
 }
 
 uint32_t Ext_CopyBit(uint32_t target, uint32_t source, int n)
 {
-    if (!ValidBit(n))
+    if (!TWMathDetail::ValidBit(n))
         return target;
     const uint32_t mask = 1u << n;
     return (target & ~mask) | (source & mask);
@@ -101,7 +99,7 @@ uint32_t Ext_CopyBit(uint32_t target, uint32_t source, int n)
 
 bool Ext_SameBit(uint32_t a, uint32_t b, int n)
 {
-    if (!ValidBit(n))
+    if (!TWMathDetail::ValidBit(n))
         return true;
     return ((a ^ b) & (1u << n)) == 0;
 }
@@ -210,19 +208,19 @@ bool Ext_CheckLimits(bool lowerExclusive, bool upperExclusive, QString& lowerSig
 
 double Ext_CosDeg(double a)
 {
-    return std::cos(a * DegToRadFactor);
+    return std::cos(a * TWMathDetail::DegToRadFactor);
 }
 
 double Ext_Log10(double x)
 {
     if (x <= 0.0)
         return 0.0;
-    return std::log(x) / Ln10;
+    return std::log(x) / TWMathDetail::Ln10;
 }
 
 double Power10(double x)
 {
-    return std::exp(x * Ln10);
+    return std::exp(x * TWMathDetail::Ln10);
 }
 
 TExtComplex Ext_MakeComplex(long double re, long double im)
@@ -251,13 +249,13 @@ double RoundTo(double v, int digit)
 {
     if (!std::isfinite(v))
         return v;
-    const double p = PowerOfTen(std::abs(digit));
+    const double p = TWMathDetail::PowerOfTen(std::abs(digit));
     const double q = digit < 0 ? v * p : v / p;
     // Beyond 2^52 the scaled value is whole already.
-    if (!(std::fabs(q) < TwoPower52))
+    if (!(std::fabs(q) < TWMathDetail::TwoPower52))
         return v;
     // Dividing by the exact power gives the double nearest to the decimal result.
-    return digit < 0 ? RoundHalfEven(q) / p : RoundHalfEven(q) * p;
+    return digit < 0 ? TWMathDetail::RoundHalfEven(q) / p : TWMathDetail::RoundHalfEven(q) * p;
 }
 
 double Ext_RoundHalfUpTo(double x, int digit)
@@ -266,12 +264,12 @@ double Ext_RoundHalfUpTo(double x, int digit)
         return x;
     // Works on the magnitude, so negative values round away from zero like positive ones.
     const double m = std::fabs(x);
-    const double p = PowerOfTen(std::abs(digit));
+    const double p = TWMathDetail::PowerOfTen(std::abs(digit));
     // The scaled value rounded upward, so that a decimal half stored a little below its true
     // value still counts as a half; done exactly here rather than by switching the process's
     // rounding mode.
     double q = digit < 0 ? m * p : m / p;
-    if (!(q < TwoPower52)) // whole already
+    if (!(q < TWMathDetail::TwoPower52)) // whole already
         return x;
     const double residual = digit < 0 ? std::fma(m, p, -q) : std::fma(-q, p, m);
     if (residual > 0)
@@ -356,7 +354,8 @@ double Ext_NiceStep(double x)
     for (int decade = -3; decade <= 16; ++decade) {
         for (double m : mantissas) {
             // Dividing by an exact power of ten gives the double nearest to the decimal step.
-            const double candidate = decade < 0 ? m / PowerOfTen(-decade) : m * PowerOfTen(decade);
+            const double candidate =
+                decade < 0 ? m / TWMathDetail::PowerOfTen(-decade) : m * TWMathDetail::PowerOfTen(decade);
             if (candidate >= x)
                 return candidate;
         }
@@ -373,8 +372,8 @@ void Ext_StepIndexRange(int32_t& first, int32_t& last, double lower, double uppe
         last = 0;
         return;
     }
-    first = SaturateToInt32(std::ceil(qLower));
-    last = SaturateToInt32(std::floor(qUpper));
+    first = TWMathDetail::SaturateToInt32(std::ceil(qLower));
+    last = TWMathDetail::SaturateToInt32(std::floor(qUpper));
 }
 
 // ---- Value arrays
@@ -465,8 +464,8 @@ double Ext_WeightedAverageByX(const TWD_ValueArray& y, const TWD_ValueArray& x, 
 
 void Ext_SortReals(TWD_ValueArray& values, int32_t high)
 {
-    CheckHigh(values, high);
-    std::sort(values.begin(), values.begin() + high + 1, LessNaNLast);
+    TWMathDetail::CheckHigh(values, high);
+    std::sort(values.begin(), values.begin() + high + 1, TWMathDetail::LessNaNLast);
 }
 
 double Ext_Median(TWD_ValueArray& values, int32_t high)

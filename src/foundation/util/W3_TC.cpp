@@ -46,14 +46,12 @@ bool IsOneOf(const QString& ext, std::initializer_list<QString> candidates)
 
 } // namespace W3TCDetail
 
-using namespace W3TCDetail;
-
 bool GetRasterImageType(const QString& ext, TBorlexImageFormat& format)
 {
     format = gifmt_unknown;
     if (ext.isEmpty())
         return false;
-    for (const TImageExtension& e : ImageExtensions()) {
+    for (const W3TCDetail::TImageExtension& e : W3TCDetail::ImageExtensions()) {
         if (Ext_SameTextAZ(ext, e.Ext)) {
             format = e.Format;
             return true;
@@ -70,18 +68,18 @@ bool RasterImageTypeOfFile(const QString& ext)
 
 bool IsMetafileType(const QString& ext)
 {
-    return IsOneOf(ext, {u"WMF"_s, u"EMF"_s});
+    return W3TCDetail::IsOneOf(ext, {u"WMF"_s, u"EMF"_s});
 }
 
 bool IsGraphicDocumentFileType(const QString& ext)
 {
-    return IsOneOf(ext, {u"WLO"_s, u"WGF"_s, u"WLL"_s});
+    return W3TCDetail::IsOneOf(ext, {u"WLO"_s, u"WGF"_s, u"WLL"_s});
 }
 
 bool IsPreviewableFileType(const QString& ext)
 {
     return IsMetafileType(ext) || RasterImageTypeOfFile(ext) || IsGraphicDocumentFileType(ext) ||
-           IsOneOf(ext, {u"RTF"_s, u"WGM"_s});
+           W3TCDetail::IsOneOf(ext, {u"RTF"_s, u"WGM"_s});
 }
 
 bool IsNoDataValue(double x)
@@ -101,7 +99,7 @@ bool Ext_HasBulletPrefix(const QString& text)
 
 QString Ext_BulletPrefixOf(const QString& text)
 {
-    for (const QString& prefix : BulletPrefixes()) {
+    for (const QString& prefix : W3TCDetail::BulletPrefixes()) {
         if (text.startsWith(prefix))
             return prefix;
     }
@@ -111,7 +109,7 @@ QString Ext_BulletPrefixOf(const QString& text)
 QString Ext_RemoveBulletPrefixes(const QString& text)
 {
     QString result = text;
-    for (const QString& prefix : BulletPrefixes()) {
+    for (const QString& prefix : W3TCDetail::BulletPrefixes()) {
         const qsizetype at = result.indexOf(prefix, 0, Qt::CaseInsensitive);
         if (at >= 0)
             result.remove(at, prefix.size());
