@@ -1,5 +1,7 @@
 #include "foundation/util/TSummaryStatisticResults.h"
 
+#include "foundation/text/Ext_Numbers.h"
+
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Strings.h"
 
@@ -239,20 +241,6 @@ void CalcConfidenceGost(const TWD_ValueArray& values, TSummaryStatisticResults& 
         r.HasException = true;
 }
 
-// General format with 12 significant digits, written out without exponent, "." as separator.
-QString FloatToStrGeneralDot(double x)
-{
-    const QString text = QString::number(x, 'g', 12);
-    if (!text.contains(u'e'))
-        return text;
-    QString fixed = QString::number(text.toDouble(), 'f', 18);
-    while (fixed.endsWith(u'0'))
-        fixed.chop(1);
-    if (fixed.endsWith(u'.'))
-        fixed.chop(1);
-    return fixed;
-}
-
 } // namespace SummaryStatisticsDetail
 
 TSummaryStatisticResults::TSummaryStatisticResults()
@@ -295,7 +283,7 @@ QString TSummaryStatisticResults::GetCalculatedValue(const QString& aOperator) c
     };
     for (const Entry& e : entries) {
         if (Ext_SameTextAZ(aOperator, e.Word))
-            return SummaryStatisticsDetail::FloatToStrGeneralDot(e.Value);
+            return Ext_FloatToStrGeneralDot(e.Value);
     }
     return QString();
 }
