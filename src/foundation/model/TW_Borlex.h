@@ -14,6 +14,10 @@
 
 class TBorlexStream;
 class TW_BorlexCompare;
+class TWClass_BorlexCompareResult;
+class TWClass_BorlexObjectPath;
+class TWClass_BorlexObjectPathItem;
+enum TClassCompareState : uint8_t;
 class TW_BorlexLoaded;
 class TW_Property;
 
@@ -388,6 +392,45 @@ private:
     TWE_ListItem* FListItemUI = nullptr;
     std::unique_ptr<TW_BorlexCompare> FBorlexCompare;
     TW_Borlex* FParentBorlex = nullptr;
+
+    // --- Object paths ---
+public:
+    // Follows the path from this object, starting at step itemIndex. None when a step cannot be
+    // followed; that step then carries the state and message.
+    TW_Borlex* ObjectPathResolve(TWClass_BorlexObjectPath* path, qsizetype itemIndex);
+    // The child named by one step (the class number is that of the step's class), or none with the
+    // step's state set. Collections look the item up by its identifier.
+    virtual TW_Borlex* ObjectPathFindItem(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem);
+    // The object a path ending here stands for; classes may answer with, say, a loaded data object.
+    virtual TW_Borlex* ObjectPathLastItem(TWClass_BorlexObjectPathItem* pathItem);
+    // Inserts a new child described by objectData (normally class XML) and returns it; the base
+    // refuses and says so in the step.
+    virtual TW_Borlex* ObjectPathInsertObject(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem,
+                                              const TWVariant& objectData);
+
+    // --- Object comparison ---
+public:
+    bool Compare_HasCompareInfo() const { return FBorlexCompare != nullptr; }
+    // ccmpst_Unknown without compare information.
+    TClassCompareState Compare_GetCompareState() const;
+    // Frees the compare information of this object and of all its descendants.
+    void Compare_BorlexCompareClear();
+    // Compares this object (left) with other (right) into two empty result roots. The result
+    // trees link to the compared objects, which must outlive them.
+    void Compare_CompareClasses(TW_Borlex* other, TWClass_BorlexCompareResult* leftResult,
+                                TWClass_BorlexCompareResult* rightResult);
+    // The partner of this collection item among the items of sourceCollection that have no
+    // compare information yet: by key when the class has one, else the first equal item.
+    TW_Borlex* FindCollectionCompareItem(TW_Borlex* sourceCollection, bool& itemsEqual);
+    bool Compare_CanShowDifferenceDetails() const;
+    // The nearest parent in the state, looking only as far up as the parents carry compare information.
+    TW_Borlex* Compare_FindParentClass(TClassCompareState state) const;
+    // Called on a result node with its partner node of the other result tree: the compared object
+    // behind the partner becomes a copy of the one behind this node, and both nodes are rebuilt.
+    void Compare_AssignCompareRightClass(TW_Borlex* counterpart);
+    // Makes this node's side of the comparison like the other side, by the node's state. For a
+    // node in ccmpst_NewClass the counterpart node is freed and must not be used afterwards.
+    void Compare_SynchronizeRightClass(TW_Borlex* counterpart);
 };
 
 template <class T> std::unique_ptr<T> TW_Borlex::CreateRoot()

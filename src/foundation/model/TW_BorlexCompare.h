@@ -17,8 +17,19 @@ enum TClassCompareState : uint8_t
     ccmpst_DifferentItemsOrder,
 };
 
-// What a comparison found for one object: its partner on the other side, the result nodes and
-// the state. Owned by the object it describes; the links are not owned.
+// The display filters of the compare windows.
+enum TClassCompareDisplay : uint8_t
+{
+    ccmpstd_All,
+    ccmpstd_AllDiffs,
+    ccmpstd_Diffs,
+    ccmpstd_New,
+};
+
+// What a comparison found for one object. On a compared object: its partner on the other side
+// (CompareClass), the partner's result node (CompareResultClass) and its own result node
+// (OwnResultClass). On a result node: the compared object of the other side and the partner node
+// in the other result tree. Owned by the object it describes; the links are not owned.
 class TW_BorlexCompare
 {
 public:

@@ -1,0 +1,243 @@
+#include "foundation/model/TW_BorlexTree.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TW_BorlexTreeNodes.h"
+#include "foundation/text/Ext_Format.h"
+#include "foundation/text/Ext_Strings.h"
+#include "foundation/text/LocalizedString.h"
+#include "foundation/text/TBorlexStringList.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_BorlexTree, TW_Borlex)
+
+namespace TWBorlexTreeDetail {
+
+[[noreturn]] void RaiseBadDocument(const QString& detail)
+{
+    throw EBorlexError::CreateStrFmt(1631, u"%s %s"_s, {LocalizedString(1631), detail});
+}
+
+// Element nesting of a DOM node, walked without recursion; true when it stays within the limit.
+bool DomDepthWithin(const QDomNode& root, int limit)
+{
+    std::vector<std::pair<QDomNode, int>> pending{{root, 0}};
+    while (!pending.empty()) {
+        auto [node, depth] = pending.back();
+        pending.pop_back();
+        const int childDepth = node.isElement() ? depth + 1 : depth;
+        if (childDepth > limit)
+            return false;
+        for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+            pending.emplace_back(child, childDepth);
+    }
+    return true;
+}
+
+// Builds the nodes of an XML text into the top level of a tree, in document order (attributes
+// included, which a DOM does not keep). Nesting is checked while reading, so a deeply nested
+// file never gets far; the reader resolves no external entities. Text of blanks only is not
+// content, as in the DOM.
+void BuildNodes(const QByteArray& bytes, TWClass_BorlexTreeNodes* top, int limit)
+{
+    struct OpenElement
+    {
+        TWClass_BorlexTreeNode* Node;
+        bool TextOnly = true;
+        bool HasText = false;
+        QString Text;
+    };
+    std::vector<OpenElement> open;
+    QXmlStreamReader reader(bytes);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (static_cast<int>(open.size()) >= limit)
+                RaiseBadDocument(Ext_Format(u"(nesting deeper than %d)"_s, {limit}));
+            if (!open.empty())
+                open.back().TextOnly = false;
+            TWClass_BorlexTreeNode* node =
+                top->AddChild(open.empty() ? nullptr : open.back().Node, reader.qualifiedName().toString());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            for (const QXmlStreamAttribute& attribute : attributes)
+                node->Attributes()->Add(attribute.qualifiedName().toString() + u'=' +
+                                        attribute.value().toString());
+            open.push_back(OpenElement{node, true, false, QString()});
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            if (!open.empty() && !(reader.isWhitespace() && !reader.isCDATA())) {
+                open.back().HasText = true;
+                open.back().Text += reader.text();
+            }
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+        case QXmlStreamReader::EntityReference:
+            if (!open.empty())
+                open.back().TextOnly = false;
+            break;
+        case QXmlStreamReader::EndElement: {
+            if (open.empty())
+                break;
+            const OpenElement closed = open.back();
+            open.pop_back();
+            if (closed.TextOnly && closed.HasText)
+                closed.Node->Attributes()->Insert(0, u"Text="_s + closed.Text);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        RaiseBadDocument(
+            Ext_Format(u"(%s, %d:%d)"_s, {reader.errorString(), static_cast<qint64>(reader.lineNumber()),
+                                          static_cast<qint64>(reader.columnNumber())}));
+}
+
+bool NodeNameMatches(const TWClass_BorlexTreeNode* node, TBorlexNodeSearchOptions options,
+                     const QString& value)
+{
+    return options.testFlag(TBorlexNodeSearchOption::gnc_NodeName) && Ext_SameTextAZ(node->Text(), value);
+}
+
+} // namespace TWBorlexTreeDetail
+
+void TWClass_BorlexTree::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_BorlexTreeNodes>(1);
+}
+
+TWClass_BorlexTreeNodes* TWClass_BorlexTree::Items() const
+{
+    return ChildAs<TWClass_BorlexTreeNodes>(1);
+}
+
+TWClass_BorlexTreeNode* TWClass_BorlexTree::RootNode() const
+{
+    const TWClass_BorlexTreeNodes* items = Items();
+    return items ? items->GetFirstNode() : nullptr;
+}
+
+// --- XML ------------------------------------------------------------------------------------------
+
+void TWClass_BorlexTree::LoadXML(const QDomDocument& document)
+{
+    if (!TWBorlexTreeDetail::DomDepthWithin(document, MaxXMLDepth))
+        TWBorlexTreeDetail::RaiseBadDocument(Ext_Format(u"(nesting deeper than %d)"_s, {MaxXMLDepth}));
+    // One reading path for every form; a DOM has no attribute order of its own to keep anyway.
+    LoadXMLBytes(document.toByteArray(-1));
+}
+
+void TWClass_BorlexTree::LoadXMLStream(QIODevice& stream)
+{
+    LoadXMLBytes(stream.readAll());
+}
+
+void TWClass_BorlexTree::LoadXMLBytes(const QByteArray& bytes)
+{
+    // Built aside, so that a failure leaves the tree as it was.
+    auto built = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    TWBorlexTreeDetail::BuildNodes(bytes, built->Items(), MaxXMLDepth);
+    Items()->MoveCollectionItems(built->Items());
+}
+
+void TWClass_BorlexTree::LoadXMLFile(const QString& fileName)
+{
+    try {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            throw EBorlexError::CreateStr(file.errorString());
+        LoadXMLStream(file);
+    } catch (const std::exception& e) {
+        RaiseChainedErrorRes(e, 2, 1632, -1, {fileName});
+    }
+}
+
+// --- Search ---------------------------------------------------------------------------------------
+
+TWClass_BorlexTreeNode* TWClass_BorlexTree::FindNode(TWClass_BorlexTreeNode* startNode,
+                                                     TBorlexNodeSearchOptions options,
+                                                     const QString& compareValue) const
+{
+    if (!startNode)
+        return nullptr;
+    if (options.testFlag(TBorlexNodeSearchOption::gns_SearchInChilds)) {
+        for (TWClass_BorlexTreeNode* child = startNode->GetFirstChild(); child;
+             child = child->GetNextSibling()) {
+            if (TWBorlexTreeDetail::NodeNameMatches(child, options, compareValue))
+                return child;
+        }
+        return nullptr;
+    }
+    std::vector<TWClass_BorlexTreeNode*> pending{startNode};
+    while (!pending.empty()) {
+        TWClass_BorlexTreeNode* node = pending.back();
+        pending.pop_back();
+        if (TWBorlexTreeDetail::NodeNameMatches(node, options, compareValue))
+            return node;
+        for (TWClass_BorlexTreeNode* child = node->GetLastChild(); child; child = child->GetPrevSibling())
+            pending.push_back(child);
+    }
+    return nullptr;
+}
+
+TWClass_BorlexTreeNode* TWClass_BorlexTree::CheckFindNode(TWClass_BorlexTreeNode* startNode,
+                                                          TBorlexNodeSearchOptions options,
+                                                          const QString& compareValue) const
+{
+    TWClass_BorlexTreeNode* node = FindNode(startNode, options, compareValue);
+    if (!node)
+        throw EBorlexError::CreateStrFmt(0, u"Node \"%s\" not found."_s, {compareValue});
+    return node;
+}
+
+// --- Building -------------------------------------------------------------------------------------
+
+TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameDescriptorNode(TWClass_BorlexTreeNode* parentNode,
+                                                                  const QString& name, void* nodeData,
+                                                                  int32_t imageIndex, const QString& desc)
+{
+    TWClass_BorlexTreeNode* node = Items()->AddChild(parentNode, Ext_AppendBracketed(name, desc));
+    if (node) {
+        node->SetData(nodeData);
+        node->SetNodeImage(imageIndex);
+    }
+    return node;
+}
+
+TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameDescriptorNode(TWClass_BorlexTreeNode* parentNode,
+                                                                  uint16_t nameTextNumber, void* nodeData,
+                                                                  int32_t imageIndex, const QString& desc)
+{
+    return AddNameDescriptorNode(parentNode, LocalizedString(nameTextNumber), nodeData, imageIndex, desc);
+}
+
+TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameNode(TWClass_BorlexTreeNode* parentNode,
+                                                        const QString& name, void* nodeData,
+                                                        int32_t imageIndex)
+{
+    return AddNameDescriptorNode(parentNode, name, nodeData, imageIndex, QString());
+}
+
+TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameDescriptorNodeExt(TWClass_BorlexTreeNode* parentNode,
+                                                                     const QString& name,
+                                                                     const TW_Borlex* extData, void* nodeData,
+                                                                     int32_t imageIndex, const QString& desc)
+{
+    TWClass_BorlexTreeNode* node = AddNameDescriptorNode(parentNode, name, nodeData, imageIndex, desc);
+    if (node && extData)
+        node->SetExtData(extData->CreateCopy());
+    return node;
+}
