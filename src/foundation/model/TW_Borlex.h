@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/model/TCollectionOptions.h"
+#include "foundation/model/TTW_ClassXMLOptions.h"
 #include "foundation/model/TW_Object.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/model/TW_Variant.h"
@@ -16,6 +17,8 @@ class TBorlexStream;
 class TW_BorlexCompare;
 class TW_BorlexLoaded;
 class TW_Property;
+class QDomNode;
+class QVariant;
 
 // The root of every persistent class. An object is an ordered list of owned items, each a typed
 // property value or a child object, addressed by a one-byte ident. A class declares its items in
@@ -388,6 +391,33 @@ private:
     TWE_ListItem* FListItemUI = nullptr;
     std::unique_ptr<TW_BorlexCompare> FBorlexCompare;
     TW_Borlex* FParentBorlex = nullptr;
+
+    // --- Class XML and object clipboard ---
+public:
+    // Class XML: the object as an XML document (UTF-8) of its class, its numbered properties and
+    // its children, recursively.
+    void SaveToClassXMLStream(TBorlexStream& stream, TTW_ClassXMLOptions options = {});
+    // Atomic: a failed save leaves the old file intact.
+    void SaveToClassXMLFile(const QString& fileName, TTW_ClassXMLOptions options = {});
+    QString SaveToClassXMLString(TTW_ClassXMLOptions options = {});
+    // The object keeps its class; its content is replaced by the first element of its class found
+    // in the document (depth-first). A document that is no well-formed XML, carries a DTD, is too
+    // large or too deep, or holds no element of the class raises 1631.
+    void LoadFromClassXMLStream(TBorlexStream& stream);
+    void LoadFromClassXMLFile(const QString& fileName);
+    void LoadFromClassXMLString(const QString& text);
+    // The document's bytes as a byte-array variant (automation).
+    void LoadFromClassXMLVariant(const QVariant& value);
+
+    // An XML document of the class's own design; the base class writes nothing.
+    virtual void TGStoreXML(QDomNode& parentNode);
+    // TGStoreXML of every child object in list order.
+    void TGStoreXMLCollection(QDomNode& parentNode);
+    void SaveToXMLFile(const QString& fileName);
+    void SaveToXMLStream(TBorlexStream& stream);
+    QString SaveToXMLString();
+    // With a declaration that names the encoding.
+    QString SaveToXMLString(const QString& encodingName);
 };
 
 template <class T> std::unique_ptr<T> TW_Borlex::CreateRoot()
