@@ -2,6 +2,7 @@
 
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TTW_ClassXMLOptions.h"
+#include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/model/TW_Object.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/model/TW_Variant.h"
@@ -418,6 +419,20 @@ public:
     QString SaveToXMLString();
     // With a declaration that names the encoding.
     QString SaveToXMLString(const QString& encodingName);
+
+    // Clipboard: the object's record (no stream header) under the class format, replacing the
+    // clipboard content.
+    virtual void CopyToClipboard();
+    // The commands offered for the class of the object on the clipboard (none when it holds none).
+    virtual void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const;
+    // Ready-made answers for overriding classes.
+    void CheckBasicClipboardInfo(const TW_MetaClass* clipboardClass, uint16_t pastePropertiesMsg,
+                                 TTW_ClipboardInfo& info) const;
+    void CheckCollectionClipboardInfo(const TW_MetaClass* clipboardClass, const TW_MetaClass* collectionClass,
+                                      TTW_ClipboardInfo& info, uint16_t changeItemsMsg,
+                                      const QString& itemClassName) const;
+    // Performs a paste with an object already read from the clipboard.
+    virtual void ExecutePasteFromClipboard(const TW_Borlex* clipClass, TClipInsertOption insertOption);
 };
 
 template <class T> std::unique_ptr<T> TW_Borlex::CreateRoot()
