@@ -1,6 +1,8 @@
 #pragma once
 
 #include "foundation/model/TCollectionOptions.h"
+#include "foundation/model/TTW_ClassXMLOptions.h"
+#include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/model/TW_Object.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/model/TW_Variant.h"
@@ -20,6 +22,8 @@ class TWClass_BorlexObjectPathItem;
 enum TClassCompareState : uint8_t;
 class TW_BorlexLoaded;
 class TW_Property;
+class QDomNode;
+class QVariant;
 
 // The root of every persistent class. An object is an ordered list of owned items, each a typed
 // property value or a child object, addressed by a one-byte ident. A class declares its items in
@@ -431,6 +435,47 @@ public:
     // Makes this node's side of the comparison like the other side, by the node's state. For a
     // node in ccmpst_NewClass the counterpart node is freed and must not be used afterwards.
     void Compare_SynchronizeRightClass(TW_Borlex* counterpart);
+
+    // --- Class XML and object clipboard ---
+public:
+    // Class XML: the object as an XML document (UTF-8) of its class, its numbered properties and
+    // its children, recursively.
+    void SaveToClassXMLStream(TBorlexStream& stream, TTW_ClassXMLOptions options = {});
+    // Atomic: a failed save leaves the old file intact.
+    void SaveToClassXMLFile(const QString& fileName, TTW_ClassXMLOptions options = {});
+    QString SaveToClassXMLString(TTW_ClassXMLOptions options = {});
+    // The object keeps its class; its content is replaced by the first element of its class found
+    // in the document (depth-first). A document that is no well-formed XML, carries a DTD, is too
+    // large or too deep, or holds no element of the class raises 1631.
+    void LoadFromClassXMLStream(TBorlexStream& stream);
+    void LoadFromClassXMLFile(const QString& fileName);
+    void LoadFromClassXMLString(const QString& text);
+    // The document's bytes as a byte-array variant (automation).
+    void LoadFromClassXMLVariant(const QVariant& value);
+
+    // An XML document of the class's own design; the base class writes nothing.
+    virtual void TGStoreXML(QDomNode& parentNode);
+    // TGStoreXML of every child object in list order.
+    void TGStoreXMLCollection(QDomNode& parentNode);
+    void SaveToXMLFile(const QString& fileName);
+    void SaveToXMLStream(TBorlexStream& stream);
+    QString SaveToXMLString();
+    // With a declaration that names the encoding.
+    QString SaveToXMLString(const QString& encodingName);
+
+    // Clipboard: the object's record (no stream header) under the class format, replacing the
+    // clipboard content.
+    virtual void CopyToClipboard();
+    // The commands offered for the class of the object on the clipboard (none when it holds none).
+    virtual void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const;
+    // Ready-made answers for overriding classes.
+    void CheckBasicClipboardInfo(const TW_MetaClass* clipboardClass, uint16_t pastePropertiesMsg,
+                                 TTW_ClipboardInfo& info) const;
+    void CheckCollectionClipboardInfo(const TW_MetaClass* clipboardClass, const TW_MetaClass* collectionClass,
+                                      TTW_ClipboardInfo& info, uint16_t changeItemsMsg,
+                                      const QString& itemClassName) const;
+    // Performs a paste with an object already read from the clipboard.
+    virtual void ExecutePasteFromClipboard(const TW_Borlex* clipClass, TClipInsertOption insertOption);
 };
 
 template <class T> std::unique_ptr<T> TW_Borlex::CreateRoot()
