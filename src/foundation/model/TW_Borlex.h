@@ -3,6 +3,7 @@
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TTW_ClassXMLOptions.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
+#include "foundation/model/TSelectTableOptions.h"
 #include "foundation/model/TW_Object.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/model/TW_Variant.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +26,16 @@ class TW_BorlexLoaded;
 class TW_Property;
 class QDomNode;
 class QVariant;
+
+// View hooks and user editing.
+class QPainter;
+class QPoint;
+class QRect;
+class TTW_ValidInfo;
+class TWClass_BorlexTree;
+class TWClass_IDList;
+class TWClass_Record;
+enum class TBorlexNodeAttachMode : uint8_t;
 
 // The root of every persistent class. An object is an ordered list of owned items, each a typed
 // property value or a child object, addressed by a one-byte ident. A class declares its items in
@@ -260,13 +272,13 @@ class TW_Borlex : public TW_Object
     virtual void BuildClassStringPropertyList(uint8_t /*ident*/, QStringList& /*list*/) const {}
     virtual bool CollectionCompareItemID(TWVariant& /*id*/) const { return false; }
     virtual bool BeforeUserAddCollectionItem() { return true; }
-    virtual bool BeforeUserDuplicateCollectionItem() { return true; }
+    virtual bool BeforeUserDuplicateCollectionItem(const TW_Borlex* /*item*/) { return true; }
     virtual void AfterAddCollectionItem() {}
     virtual void AfterUserAddCollectionItem() {}
     virtual void AfterUserDuplicateCollectionItem() {}
-    virtual bool BeforeUserDeleteCollectionItem() { return true; }
-    virtual bool UserDeleteCollectionItem() { return false; }
-    virtual bool CanUserDeleteCollectionItem() { return true; }
+    virtual bool BeforeUserDeleteCollectionItem(TW_Borlex* /*item*/) { return true; }
+    virtual bool UserDeleteCollectionItem(qsizetype /*index*/) { return false; }
+    virtual bool CanUserDeleteCollectionItem(TW_Borlex* /*item*/) { return true; }
     virtual void AfterUserDeleteCollectionItem() {}
     virtual bool DoUserDlgNewCollectionItems() { return false; }
     virtual int32_t GetHelpClassID(int /*referenceType*/) const { return FHelpClassID; }
@@ -476,6 +488,234 @@ public:
                                       const QString& itemClassName) const;
     // Performs a paste with an object already read from the clipboard.
     virtual void ExecutePasteFromClipboard(const TW_Borlex* clipClass, TClipInsertOption insertOption);
+    // --- View hooks and user editing ---
+public:
+    // Presentation hooks.
+    // The class whose registered frame edits the object; referenceType is the root of the tree
+    // the object is shown in (may be none).
+    virtual const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const;
+    // The object that builds table lists and other frame information for this one.
+    virtual TW_Borlex* GetFrameInfoHandler() { return this; }
+    // True when the object's own values are valid; else false with the finding in validInfo.
+    virtual bool ClassIsValid(TTW_ValidInfo& validInfo);
+    virtual bool HasClassEditPreview() const { return false; }
+    virtual void DrawClassEditPreview(QPainter& painter, const QRect& rect, int32_t mode);
+    virtual QString TabList_GetInfoHint(uint8_t propId) const;
+    virtual void TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list);
+    // Fills tree with the parameters selectable for property propId of source; false (and no
+    // hint) when the object offers none.
+    virtual bool BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint,
+                                    TWClass_BorlexTree* tree);
+    virtual bool ParameterTreeWithCAS() const { return false; }
+    virtual void CollectionItemToRecord(TWClass_Record* record);
+    virtual void CollectionItemFromRecord(TWClass_Record* record);
+    virtual void BeforeConnectFrame() {}
+    // Called once the object's editor is set up: shows the object's tree node opened.
+    virtual void AfterInitEditor();
+    virtual void BeforeLeaveNode() {}
+    // text, or the localized text resourceId when text is empty.
+    static QString TextOrLocalized(const QString& text, uint16_t resourceId);
+
+    // Tree-view hooks.
+    // Builds children that are made only when the node is first opened.
+    virtual void TreeViewUI_AddChildsOnExpand() {}
+    // Rebuilds the child nodes (and opens the node when withExpand) inside one update bracket.
+    virtual void TreeViewUI_RefreshChildNodes(bool withExpand);
+    virtual void TreeViewUI_RefreshNodeName();
+    // A node (with its own child nodes) for every child object whose SortID is not 0, in
+    // ascending SortID order; children with equal SortIDs come in the reverse of their list order.
+    virtual void TreeViewUI_CreateChildNodes();
+    virtual void TreeViewUI_ToggleNodeState(TW_Borlex* /*nodeClass*/, int32_t /*index*/) {}
+    // The object a freshly shown tree selects; none in the base.
+    virtual TW_Borlex* TreeViewUI_DefaultClass() { return nullptr; }
+    virtual void TreeViewUI_HandleOnDblClick() {}
+    // The view passes true; a class clears it to refuse opening the node.
+    virtual void TreeViewUI_HandleExpandingEvent(bool& /*allowExpansion*/) {}
+
+    // Tree-view operations: connected means both tree handler and node are set. Unless said
+    // otherwise each does nothing (or answers 0, false, none) when the object is not connected.
+    bool TreeViewUI_HasConnection() const { return FTreeViewHandler && FTreeNodeUI; }
+    // Connects the object: a node under parentNode (before siblingNode when given) with the
+    // object's caption, details, image, state index and has-children answer.
+    void TreeViewUI_AddClass(TWE_CustomTreeViewHandler* handler, TWE_TreeNode* parentNode,
+                             TWE_TreeNode* siblingNode);
+    // A top-level node with all child nodes; returns TreeViewUI_DefaultClass.
+    TW_Borlex* TreeViewUI_AddRootClassTree(TWE_CustomTreeViewHandler* handler);
+    void TreeViewUI_AddRootClassNode(TWE_CustomTreeViewHandler* handler);
+    // child's node under this node, followed by child's own child nodes.
+    void TreeViewUI_AddChildClass(TW_Borlex* child);
+    // child's node alone, under viewParent's node (this node when viewParent is none).
+    void TreeViewUI_AddChildNode(TW_Borlex* child, TW_Borlex* viewParent = nullptr);
+    // child's node under this node before sibling's node, at the end when sibling is not shown.
+    void TreeViewUI_InsertChildNode(TW_Borlex* sibling, TW_Borlex* child);
+    // A node for every child object, in list order.
+    void TreeViewUI_AddChildNodes();
+    // Deletes child's node, then frees child (the freeing also without connection).
+    void TreeViewUI_RemoveChildNode(TW_Borlex* child);
+    // Deletes the child nodes and keeps the expand button, then frees all items (the freeing also
+    // without connection).
+    void TreeViewUI_RemoveChildNodes();
+    // Deletes the child nodes; the objects stay, no longer connected.
+    void TreeViewUI_DeleteChildNodes();
+    // Rebuilds and opens the child nodes of the nearest parent of the class.
+    void TreeViewUI_RebuildParentClass(uint16_t classNumber);
+    // Deletes the node; the object and all descendants forget their tree connection.
+    void TreeViewUI_RemoveClass();
+    // Forget the tree connection of the object and all descendants / of the descendants only;
+    // the view is not touched.
+    void TreeViewUI_ClearConnection();
+    void TreeViewUI_ClearChildsConnection();
+    void TreeViewUI_RefreshImage();
+    void TreeViewUI_RefreshDetailText();
+    // The whole view takes captions / detail texts again.
+    void TreeViewUI_RefreshNodeNames();
+    void TreeViewUI_RefreshDetailTexts();
+    void TreeViewUI_SelectNode();
+    void TreeViewUI_ReSelectNode();
+    bool TreeViewUI_NodeIsSelected() const;
+    void TreeViewUI_ExpandNode(bool recurse);
+    void TreeViewUI_CollapseNode(bool recurse);
+    bool TreeViewUI_NodeIsExpanded() const;
+    void TreeViewUI_AsTopItem();
+    void TreeViewUI_SetStateIndex(int32_t index);
+    void TreeViewUI_SetHasChildren(bool value);
+    // Reads the state index of every connected node back into StateIndex (object and
+    // descendants whose StateIndex is not -1).
+    void TreeViewUI_GetStateIndexes();
+    void TreeViewUI_BeginUpdate();
+    void TreeViewUI_EndUpdate();
+    int32_t TreeViewUI_ChildCount() const;
+    TW_Borlex* TreeViewUI_SelectedObjectClass(const TW_MetaClass& cls) const;
+    // Moves the node next to or under destination's node.
+    void TreeViewUI_MoveTo(TW_Borlex* destination, TBorlexNodeAttachMode mode);
+    QPoint TreeViewUI_ScreenPosition() const;
+    // The object itself or its nearest parent that is connected to a tree; none when none is.
+    TW_Borlex* TreeViewUI_FindVisibleClass();
+
+    // List-view hooks.
+    // Collects what a list of this collection shows: every child object whose SortID is not 0,
+    // in list order. The collector does not own what it holds; bare values may be collected too.
+    virtual void ListViewUI_AddClasses(std::vector<TW_Object*>& collector);
+    virtual void ListViewUI_AddClassesByIDs(std::vector<TW_Object*>& /*collector*/,
+                                            const TWClass_IDList* /*idList*/)
+    {
+    }
+    // True when new items go first instead of last.
+    virtual bool ListViewUI_AddFirst() const { return false; }
+    // Fills newClasses with one instance of each class the user may add; returns the caption of
+    // the choice (text 1084 "New").
+    virtual QString ListViewUI_SelectNewClass(std::vector<std::unique_ptr<TW_Borlex>>& newClasses);
+
+    // List-view operations: connected means both list handler and item are set. The collection
+    // operations need only the handler, which ListViewUI_Build and ListViewUI_BuildDesc set;
+    // without one each does nothing (or answers 0, false, none).
+    bool ListViewUI_HasConnection() const { return FListViewHandler && FListItemUI; }
+    // Connects the object: an item with caption, details and image at insertIndex (-1 appends).
+    void ListViewUI_AddListItem(TWE_CustomListViewHandler* handler, qsizetype insertIndex);
+    // Fills the view with what ListViewUI_AddClasses collects; a bare value is shown by its text.
+    void ListViewUI_Build(TWE_CustomListViewHandler* handler);
+    // Fills the view with the child objects whose property propId contains searchString
+    // (ignoring case; all when empty), that text as second column.
+    void ListViewUI_BuildDesc(TWE_CustomListViewHandler* handler, uint8_t propId,
+                              const QString& searchString);
+    void ListViewUI_SetImageIndex(int32_t index);
+    int32_t ListViewUI_GetImageIndex() const;
+    bool ListViewUI_ItemIsSelected() const;
+    void ListViewUI_SelectItem();
+    void ListViewUI_AsTopItem();
+    // The user adds an item of cls (a copy of sourceInstance when given) at insertIndex (-1: at
+    // the end, or first when ListViewUI_AddFirst); it becomes the only selected item.
+    TW_Borlex* ListViewUI_AddItem(const TW_MetaClass& cls, qsizetype insertIndex,
+                                  const TW_Borlex* sourceInstance);
+    TW_Borlex* ListViewUI_DuplicateItem(const TW_Borlex* source, bool selectDuplicated);
+    // Deletes the selected items that BeforeUserDeleteCollectionItem allows; true when any was.
+    bool ListViewUI_DeleteItems();
+    bool ListViewUI_CanDeleteItems();
+    // Moves the selected items as a block before destinationIndex; true when they moved.
+    bool ListViewUI_MoveItems(qsizetype destinationIndex);
+    bool ListViewUI_UpItems(qsizetype firstSelectedIndex);
+    bool ListViewUI_DownItems(qsizetype firstUnselectedIndex);
+    bool ListViewUI_DragItems(qsizetype destinationIndex);
+    void ListViewUI_ExportItems();
+
+    // Runs AfterUserAddCollectionItem on the object and on every descendant, depth-first.
+    void AfterNewUserCollectionItem();
+    // A deep copy with no parent.
+    std::unique_ptr<TW_Borlex> CreateRootClassCopy() const { return CreateCopy(); }
+
+    // Option bits (0-31) of an integer property.
+    bool GetItemOption(uint8_t propId, int bit) const;
+    void SetItemOption(uint8_t propId, int bit, bool value);
+    // "name [value]": the user class name and the value of property descIdent, a text as it
+    // stands, any other value as a decimal integer.
+    QString UserClassNameWithDesc(uint8_t descIdent) const;
+
+    // Clears validInfo and checks the object (and, when recursive, its descendants depth-first);
+    // false at the first invalid object, which validInfo then names.
+    bool CheckClassValid(TTW_ValidInfo& validInfo, bool recursive);
+
+    // True when another item of the parent is identical to this object both ways.
+    bool IsDuplicateCollectionItem();
+    // Frees, front to back, every item that has an identical item after or before it, so that the
+    // last of identical items stays.
+    void RemoveDuplicateCollectionItems();
+
+    // Navigation.
+    bool IsClassType(uint16_t classNumber) const;
+    // The object itself when it is of the class, else the last match in its subtree (the subtree
+    // of a match is not searched).
+    TW_Borlex* FindClass(const TW_MetaClass& cls);
+    TW_Borlex* FindClass(uint16_t classNumber);
+    TW_Borlex* FindChildClass(const TW_MetaClass& cls) const;
+    TW_Borlex* FindChildClass(uint16_t classNumber) const;
+    // A child of the class whose user class name equals name (A to Z folded); with recurse the
+    // subtrees of the children before it are searched as well, a later match winning.
+    TW_Borlex* FindChildClassByUserClassName(const TW_MetaClass& cls, const QString& name,
+                                             bool recurse) const;
+    // Follows the child objects ident by ident; none when a step is missing.
+    TW_Borlex* FindChildClassPath(const std::vector<uint8_t>& idents);
+    // Calls procedure for the object and every descendant of the class, depth-first.
+    void ProcessClass(const TW_MetaClass& cls, const std::function<void(TW_Borlex*)>& procedure);
+    // The nearest parent that implements the interface I.
+    template <class I> I* ParentSupports() const
+    {
+        for (TW_Borlex* parent = FParentBorlex; parent; parent = parent->FParentBorlex) {
+            if (I* supported = dynamic_cast<I*>(parent))
+                return supported;
+        }
+        return nullptr;
+    }
+    // Nearest parent of the class, never the object itself.
+    TW_Borlex* GetParentClass(const TW_MetaClass& cls) const;
+    TW_Borlex* GetParentClass(uint16_t classNumber) const;
+    TW_Borlex* GetParentClassSelf(const TW_MetaClass& cls);
+    bool HasParent() const { return FParentBorlex != nullptr; }
+    bool HasAsParent(const TW_MetaClass& cls) const { return GetParentClass(cls) != nullptr; }
+    bool HasAsParent(uint16_t classNumber) const { return GetParentClass(classNumber) != nullptr; }
+    bool HasAsDirectParent(uint16_t classNumber) const;
+    bool HasClassAsParent(const TW_Borlex* object) const;
+    // Up the parents, the first one whose FindClass finds the class; that object.
+    TW_Borlex* FindParentClassChild(const TW_MetaClass& cls) const;
+    TW_Borlex* FindParentClassChild(uint16_t classNumber) const;
+    // The graphic element above the object: nearest parent of class 110, else the frame-info
+    // handler of the nearest scene (class 221).
+    TW_Borlex* GetParentGraphicElementar() const;
+    // Hands all items to destination, which becomes the moved objects' parent; nothing is freed.
+    void MoveStructureTo(TW_Borlex* destination);
+
+    // Selection lists of table and data-source choosers: lines "image index TAB caption".
+    static void TabList_AddListItem(QStringList& list, const QString& caption, int32_t imageIndex);
+    // Fills list (a temporary one when none) and returns the index of dataSource's line, whole in
+    // fullDataSourceName; a missing bracketed descriptor is added as a line of its own.
+    int32_t TabList_BuildList(TW_Borlex* source, uint8_t propId, QString& fullDataSourceName,
+                              const QString& dataSource, QStringList* list, TSelectTableOptions options,
+                              int32_t defaultImageIndex);
+
+private:
+    // Forgets tree / list connections below the object that point into the handler, before the
+    // handler deletes their nodes or items.
+    void ForgetTreeConnectionsBelow(const TWE_CustomTreeViewHandler* handler);
+    void ForgetListConnectionsBelow(const TWE_CustomListViewHandler* handler);
 };
 
 template <class T> std::unique_ptr<T> TW_Borlex::CreateRoot()

@@ -15,17 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace TWBorlexClipboardDetail {
 
-// AfterUserAddCollectionItem on the object and then on every descendant, depth-first: a pasted
-// object is new to the user everywhere.
-void AfterNewUserCollectionItem(TW_Borlex& object)
-{
-    object.AfterUserAddCollectionItem();
-    for (qsizetype i = 0; i < object.Count(); ++i) {
-        if (TW_Borlex* child = object.At(i)->AsBorlex())
-            AfterNewUserCollectionItem(*child);
-    }
-}
-
 bool IsConnectedToTreeView(const TW_Borlex& object)
 {
     return object.TreeViewUI_Handler() && object.TreeViewUI_TreeNode();
@@ -211,7 +200,7 @@ void TW_Borlex::ExecutePasteFromClipboard(const TW_Borlex* clipClass, TClipInser
     switch (insertOption) {
     case TClipInsertOption::tclpo_PasteClass:
         AssignClass(clipClass);
-        TWBorlexClipboardDetail::AfterNewUserCollectionItem(*this);
+        AfterNewUserCollectionItem();
         break;
     case TClipInsertOption::tclpo_ReplaceItems:
         AssignClass(clipClass);
@@ -228,7 +217,7 @@ void TW_Borlex::ExecutePasteFromClipboard(const TW_Borlex* clipClass, TClipInser
                 if (source && source->Ident() == 0)
                     sources.push_back(source);
             }
-        } else if (BeforeUserDuplicateCollectionItem()) {
+        } else if (BeforeUserDuplicateCollectionItem(clipClass)) {
             sources.push_back(clipClass);
         }
         for (const TW_Borlex* source : sources) {
@@ -236,7 +225,7 @@ void TW_Borlex::ExecutePasteFromClipboard(const TW_Borlex* clipClass, TClipInser
             TW_Borlex* added = At(Count() - 1)->AsBorlex();
             added->AssignClass(source);
             added->AfterAddCollectionItem();
-            TWBorlexClipboardDetail::AfterNewUserCollectionItem(*added);
+            added->AfterNewUserCollectionItem();
         }
         break;
     }
