@@ -14,6 +14,30 @@ QString OneLine(const QString& t)
     return result;
 }
 
+// A section name as it reads back from its header: a "]" ends it.
+QString SectionName(const QString& section)
+{
+    QString name = OneLine(section);
+    const qsizetype close = name.indexOf(u']');
+    if (close >= 0)
+        name.truncate(close);
+    return name.trimmed();
+}
+
+// A key as it reads back from its line: a "=" ends it, and a key that would make the line a
+// comment or a header cannot be written (empty).
+QString KeyName(const QString& key)
+{
+    QString name = OneLine(key);
+    const qsizetype eq = name.indexOf(u'=');
+    if (eq >= 0)
+        name.truncate(eq);
+    name = name.trimmed();
+    if (name.startsWith(u';') || name.startsWith(u'['))
+        return QString();
+    return name;
+}
+
 } // namespace TBorlexIniDocumentDetail
 
 bool TBorlexIniDocument::SameName(const QString& a, const QString& b)
@@ -55,7 +79,7 @@ TBorlexIniDocument::Line TBorlexIniDocument::MakeHeader(const QString& section)
 {
     Line line;
     line.Kind = lk_Header;
-    line.Name = TBorlexIniDocumentDetail::OneLine(section).trimmed();
+    line.Name = TBorlexIniDocumentDetail::SectionName(section);
     line.Raw = u'[' + line.Name + u']';
     return line;
 }
@@ -64,7 +88,7 @@ TBorlexIniDocument::Line TBorlexIniDocument::MakeEntry(const QString& key, const
 {
     Line line;
     line.Kind = lk_Entry;
-    line.Name = TBorlexIniDocumentDetail::OneLine(key).trimmed();
+    line.Name = TBorlexIniDocumentDetail::KeyName(key);
     line.Value = TBorlexIniDocumentDetail::OneLine(value).trimmed();
     line.Raw = line.Name + u'=' + line.Value;
     return line;
@@ -112,7 +136,7 @@ QString TBorlexIniDocument::ReadableValue(const QString& value) const
 
 qsizetype TBorlexIniDocument::FindSection(const QString& section, qsizetype from) const
 {
-    const QString name = section.trimmed();
+    const QString name = TBorlexIniDocumentDetail::SectionName(section);
     for (qsizetype i = from; i < static_cast<qsizetype>(FLines.size()); ++i) {
         if (FLines[i].Kind == lk_Header && SameName(FLines[i].Name, name))
             return i;
@@ -144,7 +168,9 @@ void TBorlexIniDocument::ContentRange(qsizetype header, qsizetype& first, qsizet
 
 qsizetype TBorlexIniDocument::FindEntry(qsizetype header, const QString& key) const
 {
-    const QString name = key.trimmed();
+    const QString name = TBorlexIniDocumentDetail::KeyName(key);
+    if (name.isEmpty())
+        return -1;
     const qsizetype end = SectionEnd(header);
     for (qsizetype i = header + 1; i < end; ++i) {
         if (FLines[i].Kind == lk_Entry && SameName(FLines[i].Name, name))

@@ -49,7 +49,8 @@ public:
 
     // Sets the first occurrence of the key, or adds it after the section's last key; a missing
     // section is added at the end. Line breaks in names and values become blanks, so a value can
-    // never start another line.
+    // never start another line. Names are taken as they read back: a section name ends at "]", a
+    // key at "="; a key that would start a comment or a header is not written.
     void WriteValue(const QString& section, const QString& key, const QString& value);
     // Removes every occurrence of the key in the section.
     void DeleteKey(const QString& section, const QString& key);

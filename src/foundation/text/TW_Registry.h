@@ -58,9 +58,9 @@ qint64 ExtReg_ReadStream(const QString& sub, const QString& sec, const QString& 
 
 // name=value lines of the section's values (a binary value gives an empty text).
 void ReadRegistrySection(const QString& sub, const QString& sec, QStringList& list);
-// Erases the section, then writes every line as a string value: a line with "=" under the text
-// before its first "=" with the text after it, a line without "=" under the whole line with an
-// empty text.
+// Erases the section (with the keys below it), then writes every line as a string value: a line
+// with "=" under the text before its first "=" with the text after it, a line without "=" under
+// the whole line with an empty text. The section keeps its place in the file.
 void WriteRegistrySection(const QString& sub, const QString& sec, const QStringList& list);
 // The names of the keys directly below root + sub, in alphabetical order (ignoring case).
 void Ext_RegReadSections(const QString& sub, QStringList& list);
@@ -70,7 +70,7 @@ void Ext_RegReadSection(const QString& sub, const QString& sec, QStringList& lis
 // stopping at the first value that is missing or empty.
 void ExtReg_ReadStringList(const QString& sub, const QString& sec, const QString& prefix, int max,
                            QStringList& list);
-// Erases the section, then writes line i as the value prefix + i.
+// Erases the section (with the keys below it), then writes line i as the value prefix + i.
 void ExtReg_WriteStringList(const QString& sub, const QString& sec, const QString& prefix,
                             const QStringList& list);
 // Deletes the section with its values and every key below it.

@@ -241,6 +241,20 @@ TEST(IniFile, LineBreaksInValuesCannotInjectKeys)
     EXPECT_EQ(sections, (QStringList{u"System"_s, u"User"_s}));
 }
 
+// Names are written as they read back, so writing the same odd name twice changes one line.
+TEST(IniFile, OddNamesAreWrittenAsTheyReadBack)
+{
+    IniCopy copy{QByteArray()};
+    TExtIniFile ini(copy.Name());
+    for (const QString& value : {u"1"_s, u"2"_s}) {
+        ini.WriteString(u"A]B"_s, u"k\nx"_s, value);
+        ini.WriteString(u"A"_s, u";c"_s, value);
+        ini.WriteString(u"A"_s, u"[h]"_s, value);
+    }
+    EXPECT_EQ(copy.Bytes(), QByteArray("[A]\nk x=2\n"));
+    EXPECT_EQ(ini.ReadString(u"a]"_s, u"K X"_s, QString()), u"2"_s);
+}
+
 TEST(IniFile, ChangesOnDiskAreSeen)
 {
     IniCopy copy(QByteArray("[S]\nA=1\n"));
