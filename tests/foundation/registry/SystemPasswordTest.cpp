@@ -1,0 +1,60 @@
+#include "TextTestPrinters.h"
+
+#include "foundation/text/Ext_Scramble.h"
+#include "foundation/text/Ext_SystemPassword.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(SystemPassword, HashMatchesOnlyThePassword)
+{
+    const QString stored = Ext_HashSystemPassword(u"Geheim42"_s);
+    EXPECT_TRUE(stored.startsWith(u"$pbkdf2-sha256$600000$"_s));
+    EXPECT_FALSE(stored.contains(u"Geheim42"_s));
+    EXPECT_TRUE(Ext_IsSystemPasswordHash(stored));
+    EXPECT_TRUE(Ext_SystemPasswordMatches(u"Geheim42"_s, stored));
+    EXPECT_FALSE(Ext_SystemPasswordMatches(u"geheim42"_s, stored));
+    // A fresh salt every time.
+    EXPECT_NE(Ext_HashSystemPassword(u"Geheim42"_s), stored);
+}
+
+TEST(SystemPassword, MalformedStoredFormsMatchNothing)
+{
+    const QString good = Ext_HashSystemPassword(QString());
+    const QStringList parts = good.split(u'$');
+    const QString salt = parts[3];
+    const QString hash = parts[4];
+    const QString cases[] = {
+        QString(),
+        u"$pbkdf2-sha256$600000$"_s + salt,
+        u"$pbkdf2-sha256$0$"_s + salt + u'$' + hash,
+        u"$pbkdf2-sha256$99999999$"_s + salt + u'$' + hash,
+        u"$pbkdf2-sha256$abc$"_s + salt + u'$' + hash,
+        u"$pbkdf2-sha1$600000$"_s + salt + u'$' + hash,
+        u"$pbkdf2-sha256$600000$!!notbase64$"_s + hash,
+        u"$pbkdf2-sha256$600000$"_s + salt + u"$AAAA"_s,
+        u"$pbkdf2-sha256$600000$QUE=$"_s + hash,
+    };
+    for (const QString& stored : cases) {
+        SCOPED_TRACE(stored.toStdString());
+        EXPECT_FALSE(Ext_IsSystemPasswordHash(stored));
+        EXPECT_FALSE(Ext_SystemPasswordMatches(QString(), stored));
+    }
+    EXPECT_TRUE(Ext_SystemPasswordMatches(QString(), good));
+}
+
+// An old scrambled value becomes a hash at once; hashes, damaged hashes and empty values stay.
+TEST(SystemPassword, MigrationHashesOldScrambles)
+{
+    const QString old = Ext_ScrambleChars(u"Secret1"_s);
+    const QString migrated = Ext_MigrateSystemPassword(old);
+    EXPECT_TRUE(Ext_IsSystemPasswordHash(migrated));
+    EXPECT_FALSE(migrated.contains(u"Secret1"_s));
+    EXPECT_FALSE(migrated.contains(old));
+    EXPECT_TRUE(Ext_SystemPasswordMatches(u"Secret1"_s, migrated));
+
+    EXPECT_EQ(Ext_MigrateSystemPassword(migrated), migrated);
+    EXPECT_EQ(Ext_MigrateSystemPassword(QString()), QString());
+    EXPECT_EQ(Ext_MigrateSystemPassword(u"$pbkdf2-sha256$broken"_s), u"$pbkdf2-sha256$broken"_s);
+}
