@@ -1,15 +1,23 @@
 #include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/text/TW_Registry.h"
 #include "foundation/text/TW_StringResources.h"
 
 #include "BorlexEmbeddedTexts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // Widgets, painting and the clipboard are tested headless.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Per-user settings of a test run never touch the user's own.
+    QTemporaryDir settings;
+    ExtReg_SetRegistryFileName(settings.filePath(QStringLiteral("registry.ini")));
     // As the program does at start-up: every class number is known before any object is loaded,
     // then the built-in text tables are read.
     RegisterBorlexClasses(TW_ClassRegistry::Current());

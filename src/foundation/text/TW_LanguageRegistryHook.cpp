@@ -1,5 +1,9 @@
 #include "foundation/text/TW_LanguageRegistryHook.h"
 
+#include "foundation/text/TW_Registry.h"
+
+#include <limits>
+
 #include <utility>
 
 namespace TWLanguageRegistryHookDetail {
@@ -25,14 +29,22 @@ TLanguageRegistryHook SetLanguageRegistryHook(TLanguageRegistryHook hook)
 std::optional<int32_t> ReadLanguageRegistryInteger(const QString& name)
 {
     const TLanguageRegistryHook& hook = LanguageRegistryHook();
-    if (!hook.ReadInteger)
+    const QString section = QString::fromUtf16(LanguageRegistrySection);
+    if (hook.ReadInteger)
+        return hook.ReadInteger(section, name);
+    constexpr int32_t missing = std::numeric_limits<int32_t>::min();
+    const int32_t value = ExtReg_ReadInteger(QString(), section, name, missing);
+    if (value == missing)
         return std::nullopt;
-    return hook.ReadInteger(QString::fromUtf16(LanguageRegistrySection), name);
+    return value;
 }
 
 void WriteLanguageRegistryInteger(const QString& name, int32_t value)
 {
     const TLanguageRegistryHook& hook = LanguageRegistryHook();
+    const QString section = QString::fromUtf16(LanguageRegistrySection);
     if (hook.WriteInteger)
-        hook.WriteInteger(QString::fromUtf16(LanguageRegistrySection), name, value);
+        hook.WriteInteger(section, name, value);
+    else
+        ExtReg_WriteInteger(QString(), section, name, value);
 }

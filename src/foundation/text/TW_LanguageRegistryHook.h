@@ -7,8 +7,8 @@
 #include <optional>
 
 // The door through which the language settings reach the per-user registry: integer values
-// addressed by section and name below the program's registry root. The registry layer installs
-// the real implementation at start-up; until then values read as missing and writes are dropped.
+// addressed by section and name below the program's registry root. Without an installed hook the
+// values go to the registry layer; tests install a hook of their own.
 struct TLanguageRegistryHook
 {
     // The stored integer, none when the value is missing.
@@ -22,9 +22,9 @@ inline constexpr char16_t UserLanguageValueName[] = u"UserLId";
 inline constexpr char16_t UserDataInputLanguageValueName[] = u"UserDataInputLId";
 inline constexpr char16_t UserDataPreviewValueName[] = u"UserDataPreviewLId";
 
-// The installed hook; the quiet default until SetLanguageRegistryHook is called.
+// The installed hook; empty (the registry itself) until SetLanguageRegistryHook is called.
 const TLanguageRegistryHook& LanguageRegistryHook();
-// Installs a hook; a missing function of it keeps the quiet behaviour. Returns the previous hook.
+// Installs a hook; a missing function of it falls back to the registry. Returns the previous hook.
 TLanguageRegistryHook SetLanguageRegistryHook(TLanguageRegistryHook hook);
 
 // The value through the hook, none when it is missing.
