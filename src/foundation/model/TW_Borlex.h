@@ -219,6 +219,10 @@ class TW_Borlex : public TW_Object
                                          uint8_t minMajor);
     QByteArray SaveToBytes();
     void LoadFromBytes(const QByteArray& bytes);
+    // The stream as a binary value of the per-user registry; the load answers false when the value
+    // holds nothing.
+    void SaveBorlexClassToStreamRegistry(const QString& path, const QString& section, const QString& ident);
+    bool LoadBorlexClassFromStreamRegistry(const QString& path, const QString& section, const QString& ident);
 
     // --- Virtual operations that classes override ------------------------------------------
     virtual void InitProperties() {}

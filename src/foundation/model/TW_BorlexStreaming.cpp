@@ -6,6 +6,7 @@
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_BorlexLoaded.h"
 #include "foundation/text/Ext_CodePages.h"
+#include "foundation/text/TW_Registry.h"
 
 #include <QFile>
 
@@ -207,4 +208,14 @@ void TW_Borlex::LoadAbstractBorlexClassFromFile(const QString& fileName, int16_t
     } catch (...) {
         TWBorlexStreamingDetail::RaiseFileLoadError(std::current_exception(), fileName);
     }
+}
+
+void TW_Borlex::SaveBorlexClassToStreamRegistry(const QString& path, const QString& section, const QString& ident)
+{
+    ::SaveBorlexClassToStreamRegistry(*this, path, section, ident);
+}
+
+bool TW_Borlex::LoadBorlexClassFromStreamRegistry(const QString& path, const QString& section, const QString& ident)
+{
+    return ::LoadBorlexClassFromStreamRegistry(*this, path, section, ident);
 }

@@ -1,0 +1,40 @@
+#include "foundation/text/TW_SystemUtils.h"
+#include "shell/ui/BorlexUiStartup.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(MessageBoxHook, ShowsTheWrappedTextAndAnswersOk)
+{
+    const TMessageBoxTextHook previous = SetMessageBoxTextHook({});
+    EXPECT_EQ(MessageBoxText(u"quiet"_s, u"c"_s, 2), 1) << "the headless default shows nothing";
+
+    BorlexUi_InstallHooks();
+    QString shownText;
+    QString shownTitle;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shownText = box->text();
+        shownTitle = box->windowTitle();
+        shownIcon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    const QString longText = QString(70, u'x') + u" end"_s;
+    EXPECT_EQ(MessageBoxText(longText, u"Caption"_s, 1), 1);
+    EXPECT_EQ(shownTitle, u"Caption"_s);
+    EXPECT_EQ(shownIcon, QMessageBox::Critical);
+    EXPECT_TRUE(shownText.contains(u"\r\n"_s)) << shownText.toStdString();
+    SetMessageBoxTextHook(previous);
+}
+
+} // namespace
