@@ -1,5 +1,7 @@
 #include "foundation/model/TW_BorlexTree.h"
 
+#include "foundation/model/TWE_CustomTreeViewHandler.h"
+
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
@@ -206,7 +208,7 @@ TWClass_BorlexTreeNode* TWClass_BorlexTree::CheckFindNode(TWClass_BorlexTreeNode
 // --- Building -------------------------------------------------------------------------------------
 
 TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameDescriptorNode(TWClass_BorlexTreeNode* parentNode,
-                                                                  const QString& name, void* nodeData,
+                                                                  const QString& name, TW_Borlex* nodeData,
                                                                   int32_t imageIndex, const QString& desc)
 {
     TWClass_BorlexTreeNode* node = Items()->AddChild(parentNode, Ext_AppendBracketed(name, desc));
@@ -218,14 +220,14 @@ TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameDescriptorNode(TWClass_Borlex
 }
 
 TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameDescriptorNode(TWClass_BorlexTreeNode* parentNode,
-                                                                  uint16_t nameTextNumber, void* nodeData,
+                                                                  uint16_t nameTextNumber, TW_Borlex* nodeData,
                                                                   int32_t imageIndex, const QString& desc)
 {
     return AddNameDescriptorNode(parentNode, LocalizedString(nameTextNumber), nodeData, imageIndex, desc);
 }
 
 TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameNode(TWClass_BorlexTreeNode* parentNode,
-                                                        const QString& name, void* nodeData,
+                                                        const QString& name, TW_Borlex* nodeData,
                                                         int32_t imageIndex)
 {
     return AddNameDescriptorNode(parentNode, name, nodeData, imageIndex, QString());
@@ -233,11 +235,45 @@ TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameNode(TWClass_BorlexTreeNode* 
 
 TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameDescriptorNodeExt(TWClass_BorlexTreeNode* parentNode,
                                                                      const QString& name,
-                                                                     const TW_Borlex* extData, void* nodeData,
+                                                                     const TW_Borlex* extData, TW_Borlex* nodeData,
                                                                      int32_t imageIndex, const QString& desc)
 {
     TWClass_BorlexTreeNode* node = AddNameDescriptorNode(parentNode, name, nodeData, imageIndex, desc);
     if (node && extData)
         node->SetExtData(extData->CreateCopy());
     return node;
+}
+
+namespace TWBorlexTreeDetail {
+
+void AddNodeToView(TWClass_BorlexTreeNode* node, TWE_CustomTreeViewHandler* handler, TWE_TreeNode* parentViewNode,
+                   bool treeNodeClassData)
+{
+    node->TreeViewUI_AddClass(handler, parentViewNode, nullptr);
+    TWE_TreeNode* viewNode = node->TreeViewUI_TreeNode();
+    if (!treeNodeClassData)
+        handler->SetNodeData(viewNode, node->Data());
+    for (TWClass_BorlexTreeNode* child = node->GetFirstChild(); child; child = node->GetNextChild(child))
+        AddNodeToView(child, handler, viewNode, treeNodeClassData);
+}
+
+} // namespace TWBorlexTreeDetail
+
+void TWClass_BorlexTree::ItemsToTreeView(TWE_CustomTreeViewHandler* handler, bool treeNodeClassData)
+{
+    if (!handler)
+        return;
+    FLastTreeViewHandler = handler;
+    handler->BeginUpdate();
+    struct EndUpdate
+    {
+        TWE_CustomTreeViewHandler* Handler;
+        ~EndUpdate() { Handler->EndUpdate(); }
+    } end{handler};
+    handler->Clear();
+    TWClass_BorlexTreeNodes* top = Items();
+    for (qsizetype i = 0; top && i < top->Count(); ++i) {
+        if (auto* node = dynamic_cast<TWClass_BorlexTreeNode*>(top->At(i)))
+            TWBorlexTreeDetail::AddNodeToView(node, handler, nullptr, treeNodeClassData);
+    }
 }

@@ -56,14 +56,23 @@ class TWClass_BorlexTree : public TW_Borlex
     // A node named "name   [desc]" (just name for an empty desc) under parentNode, or at the top
     // level for none, with the caller's data and an image index.
     TWClass_BorlexTreeNode* AddNameDescriptorNode(TWClass_BorlexTreeNode* parentNode, const QString& name,
-                                                  void* nodeData, int32_t imageIndex, const QString& desc);
+                                                  TW_Borlex* nodeData, int32_t imageIndex, const QString& desc);
     // The same with the name taken from the text tables.
     TWClass_BorlexTreeNode* AddNameDescriptorNode(TWClass_BorlexTreeNode* parentNode, uint16_t nameTextNumber,
-                                                  void* nodeData, int32_t imageIndex, const QString& desc);
+                                                  TW_Borlex* nodeData, int32_t imageIndex, const QString& desc);
     TWClass_BorlexTreeNode* AddNameNode(TWClass_BorlexTreeNode* parentNode, const QString& name,
-                                        void* nodeData, int32_t imageIndex);
+                                        TW_Borlex* nodeData, int32_t imageIndex);
     // Also keeps a private root copy of extData in the node.
     TWClass_BorlexTreeNode* AddNameDescriptorNodeExt(TWClass_BorlexTreeNode* parentNode, const QString& name,
-                                                     const TW_Borlex* extData, void* nodeData,
+                                                     const TW_Borlex* extData, TW_Borlex* nodeData,
                                                      int32_t imageIndex, const QString& desc);
+
+    // Shows the tree in a tree view: the view is cleared and every node added depth-first in child
+    // order under its parent's view node. The view node's data is the tree node itself, or the
+    // node's Data when treeNodeClassData is false.
+    void ItemsToTreeView(TWE_CustomTreeViewHandler* handler, bool treeNodeClassData);
+    TWE_CustomTreeViewHandler* LastTreeViewHandler() const { return FLastTreeViewHandler; }
+
+private:
+    TWE_CustomTreeViewHandler* FLastTreeViewHandler = nullptr;
 };

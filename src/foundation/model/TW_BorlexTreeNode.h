@@ -29,8 +29,8 @@ class TWClass_BorlexTreeNode : public TW_Borlex
     QString Text() const { return GetPVString(2); }
     void SetText(const QString& text) { SetPVString(2, text); }
     // Not owned.
-    void* Data() const { return FData; }
-    void SetData(void* data) { FData = data; }
+    TW_Borlex* Data() const { return FData; }
+    void SetData(TW_Borlex* data) { FData = data; }
     // Owned; freed with the node.
     TW_Borlex* ExtData() const { return FExtData.get(); }
     void SetExtData(std::unique_ptr<TW_Borlex> data) { FExtData = std::move(data); }
@@ -74,7 +74,7 @@ class TWClass_BorlexTreeNode : public TW_Borlex
     using TW_Borlex::Delete;
 
 private:
-    void* FData = nullptr;
+    TW_Borlex* FData = nullptr;
     std::unique_ptr<TW_Borlex> FExtData;
     std::unique_ptr<TBorlexStringList> FAttributes;
     int32_t FNodeImage = -1;

@@ -1,4 +1,5 @@
 #include "BorlexTestSupport.h"
+#include "TW_FakeViewHandlers.h"
 #include "TextTestPrinters.h"
 
 #include "foundation/errors/EBorlexError.h"
@@ -84,6 +85,23 @@ TEST_F(NameTree, DepthFirstOrderRunsThroughTheWholeTree)
     EXPECT_EQ(Tree->Items()->GetIndexNode(6), nullptr);
     EXPECT_EQ(Tree->Items()->GetIndexNode(-1), nullptr);
     EXPECT_EQ(Tree->RootNode(), A);
+}
+
+TEST_F(NameTree, ItemsToTreeViewShowsEveryNodeDepthFirst)
+{
+    TW_FakeTreeViewHandler view;
+    view.Add(nullptr, nullptr, false, -1, -1, QString(), u"stale"_s, nullptr);
+    auto data = TW_Borlex::CreateRoot<TW_Borlex>();
+    A1a->SetData(data.get());
+    Tree->ItemsToTreeView(&view, true);
+    EXPECT_EQ(view.Dump(), u"A(A1(A1a),A2),B,C"_s);
+    EXPECT_EQ(view.UpdateDepth, 0);
+    EXPECT_EQ(view.Node(A1a->TreeViewUI_TreeNode())->Data, A1a);
+    EXPECT_EQ(Tree->LastTreeViewHandler(), &view);
+
+    Tree->ItemsToTreeView(&view, false);
+    EXPECT_EQ(view.NodeCount(), 6);
+    EXPECT_EQ(view.Node(A1a->TreeViewUI_TreeNode())->Data, data.get());
 }
 
 TEST_F(NameTree, NodesKnowTheirPlace)
@@ -184,13 +202,13 @@ TEST(NameTreeBuilding, NamesDescriptorsDataAndImages)
 {
     TTextTableScope texts{{5100, u"Depth"_s}};
     auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
-    int data = 0;
-    Node* plain = tree->AddNameNode(nullptr, u"Name"_s, &data, 7);
+    auto data = TW_Borlex::CreateRoot<TW_Borlex>();
+    Node* plain = tree->AddNameNode(nullptr, u"Name"_s, data.get(), 7);
     Node* described = tree->AddNameDescriptorNode(plain, u"Name"_s, nullptr, 3, u"Desc"_s);
     Node* numbered = tree->AddNameDescriptorNode(nullptr, uint16_t{5100}, nullptr, -1, u"m"_s);
     EXPECT_EQ(plain->Text(), u"Name"_s);
     EXPECT_EQ(plain->GetUserClassName(), u"Name"_s);
-    EXPECT_EQ(plain->Data(), &data);
+    EXPECT_EQ(plain->Data(), data.get());
     EXPECT_EQ(plain->ClassImageIndex(), 7);
     EXPECT_EQ(described->Text(), u"Name   [Desc]"_s);
     EXPECT_EQ(described->ParentNode(), plain);
@@ -206,8 +224,8 @@ TEST(NameTreeBuilding, NamesDescriptorsDataAndImages)
 TEST(NameTreeBuilding, CopiesTakeTheAttributeLinesButNotTheAttachedData)
 {
     auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
-    int data = 0;
-    Node* node = tree->AddNameNode(nullptr, u"n"_s, &data, 4);
+    auto data = TW_Borlex::CreateRoot<TW_Borlex>();
+    Node* node = tree->AddNameNode(nullptr, u"n"_s, data.get(), 4);
     node->Attributes()->Add(u"k=v"_s);
     Node* child = tree->Items()->AddChild(node, u"c"_s);
     child->Attributes()->Add(u"deep=1"_s);
