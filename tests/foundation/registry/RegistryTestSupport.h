@@ -19,14 +19,15 @@
 class TRegistryFileScope
 {
 public:
-    TRegistryFileScope()
+    TRegistryFileScope() : FPreviousFile(ExtReg_RegistryFileName())
     {
         ExtReg_SetRegistryFileName(FileName());
         ExtReg_SetSolutionName(QString());
     }
+    // Back to the test run's own settings file, never the user's.
     ~TRegistryFileScope()
     {
-        ExtReg_SetRegistryFileName(QString());
+        ExtReg_SetRegistryFileName(FPreviousFile);
         ExtReg_SetSolutionName(QString());
     }
     TRegistryFileScope(const TRegistryFileScope&) = delete;
@@ -48,6 +49,7 @@ public:
     }
 
 private:
+    QString FPreviousFile;
     QTemporaryDir FFolder;
 };
 
