@@ -1,0 +1,23 @@
+#pragma once
+
+#include "database/TWDO_DF_DataRecords.h"
+#include "database/TWDO_DF_SQLCmd.h"
+#include "database/TWDO_DF_TabDef.h"
+
+// One insert, update or delete. The statement refers to the values of a row as ":P" followed by
+// the field index in TabDef; each data record is one set of values. The caller creates, fills
+// and frees the command.
+class TWDO_DF_ExecuteCommand
+{
+public:
+    TWDO_DF_ExecuteCommand() = default;
+    TWDO_DF_ExecuteCommand(const TWDO_DF_ExecuteCommand&) = delete;
+    TWDO_DF_ExecuteCommand& operator=(const TWDO_DF_ExecuteCommand&) = delete;
+
+    // A new empty row with record id 0, appended to DataRecords.
+    TWDO_DF_DataRecord* AppendRecord();
+
+    TWDO_DF_SQLCmd SQLCmd;
+    TWDO_DF_TabDef TabDef;
+    TWDO_DF_DataRecords DataRecords;
+};

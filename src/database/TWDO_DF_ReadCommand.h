@@ -1,0 +1,40 @@
+#pragma once
+
+#include "database/TWDO_DF_DataRecords.h"
+#include "database/TWDO_DF_SQLCmd.h"
+#include "database/TWDO_DF_TabDef.h"
+
+#include <QFlags>
+
+#include <cstdint>
+
+// Set bit = ordinal.
+enum class TReadTableContentOption : uint32_t
+{
+    rtcoo_ExpandStructure = 1u << 0,
+    rtcoo_AllowAlternateOrder = 1u << 1,
+    rtcoo_CountRecordsOnly = 1u << 2,
+    rtcoo_AppendData = 1u << 3,
+    rtcoo_DetectDateTimeFields = 1u << 4,
+};
+Q_DECLARE_FLAGS(TReadTableContentOptions, TReadTableContentOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TReadTableContentOptions)
+
+// One select of a read command set: the statement and the column definition go in, one data
+// record per row comes out. The caller creates, fills and frees it.
+class TWDO_DF_ReadCommand
+{
+public:
+    TWDO_DF_ReadCommand() = default;
+    TWDO_DF_ReadCommand(const TWDO_DF_ReadCommand&) = delete;
+    TWDO_DF_ReadCommand& operator=(const TWDO_DF_ReadCommand&) = delete;
+
+    TWDO_DF_SQLCmd SQLCmd;
+    TWDO_DF_TabDef TabDef;
+    // Column that holds the record id; -1 numbers the rows instead.
+    int32_t RecIDField = 0;
+    // Columns to read; -1 reads as many as the definition has after expansion.
+    int32_t ReadColumns = 0;
+    TWDO_DF_DataRecords DataRecords;
+    TReadTableContentOptions CommandOptions;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+
+class TWClass_BorlexTree;
+class TWClass_BorlexTreeNode;
+class TWClass_FieldDef;
+
+// What one node of a parameter tree stands for: a caption, a descriptor, a unit, a chemical
+// abstract service number and an image, and the field definition behind it when there is one.
+class TWClass_TreeNodeData : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_TreeNodeData)
+
+    void InitProperties() override;
+    // The field definition goes with a copy.
+    void AssignRuntime(const TW_Borlex* source) override;
+    // Name followed by Descriptor.
+    TWVariant GetSortValue() const override;
+
+    QString Name() const { return GetPVString(1); }
+    void SetName(const QString& name) { SetPVString(1, name); }
+    QString Descriptor() const { return GetPVString(2); }
+    void SetDescriptor(const QString& descriptor) { SetPVString(2, descriptor); }
+    QString MesUnit() const { return GetPVString(3); }
+    void SetMesUnit(const QString& unit) { SetPVString(3, unit); }
+    QString SymbolCAS() const { return GetPVString(4); }
+    void SetSymbolCAS(const QString& cas) { SetPVString(4, cas); }
+    int32_t ImageIndex() const { return GetPVInt32(5); }
+    void SetImageIndex(int32_t index) { SetPVInt32(5, index); }
+    // Not owned; none for items that stand for no field.
+    TWClass_FieldDef* FieldDef() const { return FFieldDef; }
+    void SetFieldDef(TWClass_FieldDef* fieldDef) { FFieldDef = fieldDef; }
+
+    // A node "Name   [Descriptor]" below parentNode with the image; the node keeps a copy of
+    // this item and the field definition as its data.
+    TWClass_BorlexTreeNode* AddToTree(TWClass_BorlexTree* tree, TWClass_BorlexTreeNode* parentNode) const;
+
+private:
+    TWClass_FieldDef* FFieldDef = nullptr;
+};

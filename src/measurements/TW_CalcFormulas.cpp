@@ -1,0 +1,3 @@
+#include "measurements/TW_CalcFormulas.h"
+
+BORLEX_CLASS_IMPL(TWClass_CalcFormulas, TW_BorlexLoaded)

@@ -1,0 +1,3 @@
+#include "measurements/TW_Plausibilities.h"
+
+BORLEX_CLASS_IMPL(TWClass_Plausibilities, TW_BorlexLoaded)

@@ -1,0 +1,3 @@
+#include "objects/TW_FieldDependencyDefs.h"
+
+BORLEX_CLASS_IMPL(TWClass_FieldDependencyDefs, TW_BorlexLoaded)
