@@ -32,6 +32,6 @@ TWClass_BorlexTreeNode* TWClass_TreeNodeData::AddToTree(TWClass_BorlexTree* tree
 {
     if (!tree)
         return nullptr;
-    return tree->AddNameDescriptorNodeExt(parentNode, Name(), this, static_cast<void*>(FFieldDef),
+    return tree->AddNameDescriptorNodeExt(parentNode, Name(), this, FFieldDef,
                                           ImageIndex(), Descriptor());
 }

@@ -4,7 +4,6 @@
 
 class TWClass_BorlexTree;
 class TWClass_BorlexTreeNode;
-class TWClass_FieldDef;
 
 // What one node of a parameter tree stands for: a caption, a descriptor, a unit, a chemical
 // abstract service number and an image, and the field definition behind it when there is one.
@@ -28,14 +27,14 @@ class TWClass_TreeNodeData : public TW_Borlex
     void SetSymbolCAS(const QString& cas) { SetPVString(4, cas); }
     int32_t ImageIndex() const { return GetPVInt32(5); }
     void SetImageIndex(int32_t index) { SetPVInt32(5, index); }
-    // Not owned; none for items that stand for no field.
-    TWClass_FieldDef* FieldDef() const { return FFieldDef; }
-    void SetFieldDef(TWClass_FieldDef* fieldDef) { FFieldDef = fieldDef; }
+    // The field definition the item stands for (not owned); none for items that stand for no field.
+    TW_Borlex* FieldDef() const { return FFieldDef; }
+    void SetFieldDef(TW_Borlex* fieldDef) { FFieldDef = fieldDef; }
 
     // A node "Name   [Descriptor]" below parentNode with the image; the node keeps a copy of
     // this item and the field definition as its data.
     TWClass_BorlexTreeNode* AddToTree(TWClass_BorlexTree* tree, TWClass_BorlexTreeNode* parentNode) const;
 
 private:
-    TWClass_FieldDef* FFieldDef = nullptr;
+    TW_Borlex* FFieldDef = nullptr;
 };

@@ -25,7 +25,7 @@ TWClass_TreeNodeData* TWClass_TreeNodeDatas::Item(qsizetype index) const
 }
 
 TWClass_TreeNodeData* TWClass_TreeNodeDatas::AddFieldItem(const QString& caption, const QString& descriptor,
-                                                          TWClass_FieldDef* fieldDef, int32_t imageIndex,
+                                                          TW_Borlex* fieldDef, int32_t imageIndex,
                                                           const QString& unit)
 {
     auto* item = AddClassToCollection<TWClass_TreeNodeData>();

@@ -6,7 +6,6 @@
 
 class TWClass_BorlexTree;
 class TWClass_BorlexTreeNode;
-class TWClass_FieldDef;
 class TWClass_TreeNodeData;
 
 // A local list of tree-node data items, filled by the schema's name lists and added below a node
@@ -22,7 +21,7 @@ class TWClass_TreeNodeDatas : public TW_Borlex
 
     // Appends an item; fieldDef may be none and unit empty.
     TWClass_TreeNodeData* AddFieldItem(const QString& caption, const QString& descriptor,
-                                       TWClass_FieldDef* fieldDef, int32_t imageIndex, const QString& unit);
+                                       TW_Borlex* fieldDef, int32_t imageIndex, const QString& unit);
     // One item per line "name [descriptor]": the descriptor is the content of the last bracket
     // pair, the name the right-trimmed text before the first "[".
     void AddNameDescList(const QStringList& lines, int32_t imageIndex);

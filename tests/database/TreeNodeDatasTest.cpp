@@ -12,15 +12,17 @@ using namespace Qt::StringLiterals;
 
 namespace TreeNodeDatasTest {
 
-// Field definitions are only carried, never looked at: any address stands for one.
-TWClass_FieldDef* SomeFieldDef(int& anchor)
+// Field definitions are only carried, never looked at: any object stands for one.
+TW_Borlex* SomeFieldDef(std::unique_ptr<TW_Borlex>& anchor)
 {
-    return reinterpret_cast<TWClass_FieldDef*>(&anchor);
+    if (!anchor)
+        anchor = TW_Borlex::CreateRoot<TW_Borlex>();
+    return anchor.get();
 }
 
 TEST(TreeNodeDatas, AddFieldItemFillsTheItem)
 {
-    int anchor = 0;
+    std::unique_ptr<TW_Borlex> anchor;
     auto list = TW_Borlex::CreateRoot<TWClass_TreeNodeDatas>();
     TWClass_TreeNodeData* item =
         list->AddFieldItem(u"Depth"_s, u"DEPTH"_s, SomeFieldDef(anchor), 110, u"m"_s);
@@ -73,7 +75,7 @@ QStringList ChildTexts(const TWClass_BorlexTreeNode* parent)
 
 TEST(TreeNodeDatas, AddToTreeKeepsListOrderAndCarriesTheItems)
 {
-    int anchor = 0;
+    std::unique_ptr<TW_Borlex> anchor;
     auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
     TWClass_BorlexTreeNode* parent = tree->AddNameNode(nullptr, u"Data fields"_s, nullptr, 275);
     auto list = TW_Borlex::CreateRoot<TWClass_TreeNodeDatas>();
@@ -84,7 +86,7 @@ TEST(TreeNodeDatas, AddToTreeKeepsListOrderAndCarriesTheItems)
     EXPECT_EQ(ChildTexts(parent), (QStringList{u"Water level   [GWL]"_s, u"Depth   [DEPTH]"_s}));
     const TWClass_BorlexTreeNode* depthNode = parent->Items()->Node(1);
     EXPECT_EQ(depthNode->NodeImage(), 111);
-    EXPECT_EQ(depthNode->Data(), static_cast<void*>(SomeFieldDef(anchor)));
+    EXPECT_EQ(depthNode->Data(), SomeFieldDef(anchor));
     // The node keeps its own copy of the item, field definition included.
     const auto* copy = dynamic_cast<const TWClass_TreeNodeData*>(depthNode->ExtData());
     ASSERT_NE(copy, nullptr);
