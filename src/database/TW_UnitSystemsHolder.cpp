@@ -7,6 +7,7 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_Registry.h"
+#include "foundation/util/Ext_SystemLibraryFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,21 +34,6 @@ QString& CurrentUnitSystemGUID()
 {
     static QString guid;
     return guid;
-}
-
-// Stored definitions and installations name system library files in either case.
-QString FindSystemLibraryFile(const QString& folder, const QString& name)
-{
-    if (folder.isEmpty())
-        return QString();
-    const QDir dir(folder);
-    if (QFileInfo(dir.filePath(name)).isFile())
-        return dir.filePath(name);
-    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (Ext_SameTextAZ(entry, name))
-            return dir.filePath(entry);
-    }
-    return QString();
 }
 
 // True when the list begins with the three predefined unit systems, in their order.
@@ -143,7 +129,7 @@ void LoadUnitSystems(const QString& systemLibraryFolder)
     CurrentUnitSystemGUID() =
         ExtReg_ReadString(u"UserSettings\\"_s, u"UnitConversion\\"_s, u"UnitSystem"_s, QString());
     const QString fileName =
-        FindSystemLibraryFile(systemLibraryFolder, QString::fromUtf16(UnitSystemsFileName));
+        Ext_FindSystemLibraryFile(systemLibraryFolder, QString::fromUtf16(UnitSystemsFileName));
     if (!fileName.isEmpty()) {
         // Loaded into a holder of its own, so that a file that fails leaves the predefined unit
         // systems, never a half-loaded list.

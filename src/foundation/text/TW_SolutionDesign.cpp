@@ -11,6 +11,7 @@
 #include "foundation/text/TW_SolutionMethods.h"
 #include "foundation/text/TW_SolutionResources.h"
 #include "foundation/text/TW_StringResources.h"
+#include "foundation/util/Ext_SystemLibraryFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,22 +35,6 @@ const TWStreamIdentifier& StreamIdentifier()
 {
     static const TWStreamIdentifier& row = *FindStreamIdentifier(u"Borlex-SolutionDesign"_s);
     return row;
-}
-
-// Stored definitions and installations name system library files in either case.
-QString FindDesignFile(const QString& folder)
-{
-    if (folder.isEmpty())
-        return QString();
-    const QDir dir(folder);
-    const QString name = QString::fromUtf16(SolutionDesignFileName);
-    if (QFileInfo(dir.filePath(name)).isFile())
-        return dir.filePath(name);
-    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (Ext_SameTextAZ(entry, name))
-            return dir.filePath(entry);
-    }
-    return QString();
 }
 
 // As the error dialog logs what it shows: newest line first, then an empty line.
@@ -180,7 +165,8 @@ bool InitSolutionDesignAtStartup(const QString& systemLibraryFolder)
 {
     try {
         InitSolutionDesign();
-        const QString fileName = TWSolutionDesignDetail::FindDesignFile(systemLibraryFolder);
+        const QString fileName =
+            Ext_FindSystemLibraryFile(systemLibraryFolder, QString::fromUtf16(SolutionDesignFileName));
         // Without the file the program simply runs without a design.
         if (!fileName.isEmpty()) {
             TWClass_SolutionDesign* design = ActiveSolutionDesign();

@@ -17,6 +17,7 @@
 #include "foundation/units/TW_GUnitSystem_UnitsGroup.h"
 #include "foundation/units/TW_GUnitSystem_UnitsGroups.h"
 #include "foundation/units/UnitConversion.h"
+#include "foundation/util/Ext_SystemLibraryFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,21 +40,6 @@ std::unique_ptr<TWClass_GUnitSystem>& ProcessUnitSystem()
 {
     static std::unique_ptr<TWClass_GUnitSystem> system;
     return system;
-}
-
-// Stored definitions and installations name system library files in either case.
-QString FindSystemLibraryFile(const QString& folder, const QString& name)
-{
-    if (folder.isEmpty())
-        return QString();
-    const QDir dir(folder);
-    if (QFileInfo(dir.filePath(name)).isFile())
-        return dir.filePath(name);
-    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (Ext_SameTextAZ(entry, name))
-            return dir.filePath(entry);
-    }
-    return QString();
 }
 
 } // namespace TWGUnitSystemDetail
@@ -389,8 +375,8 @@ void LoadUnitConversionSystem(const QString& systemLibraryFolder)
 {
     std::unique_ptr<TWClass_GUnitSystem>& system = TWGUnitSystemDetail::ProcessUnitSystem();
     system = TW_Borlex::CreateRoot<TWClass_GUnitSystem>();
-    const QString fileName = TWGUnitSystemDetail::FindSystemLibraryFile(
-        systemLibraryFolder, QString::fromUtf16(UnitConversionFileName));
+    const QString fileName =
+        Ext_FindSystemLibraryFile(systemLibraryFolder, QString::fromUtf16(UnitConversionFileName));
     if (fileName.isEmpty())
         return;
     // Loaded into a system of its own, so that a file that fails leaves an empty system, never a
