@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The path of a system library file in the folder, found whatever the case of its name on disk
+// (stored definitions and installations name these files in either case); empty when the folder
+// holds no such file.
+QString Ext_FindSystemLibraryFile(const QString& folder, const QString& name);
