@@ -14,7 +14,7 @@
 #include "schema/fields/TWFrame_FieldDefUnits.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefReservedNames.h"
-#include "schema/fields/TW_ParameterViews.h"
+#include "schema/tables/TW_ParameterViews.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "schema/fields/TBorlexFieldTypeDef.h"
 #include "schema/fields/TWFrame_FieldDefUnits.h"
 #include "schema/fields/TW_FieldDefReservedNames.h"
-#include "schema/fields/TW_ParameterViews.h"
+#include "schema/tables/TW_ParameterViews.h"
 
 #include <algorithm>
 #include <array>
