@@ -13,60 +13,16 @@ using namespace Qt::StringLiterals;
 
 namespace MeasurementStandInsTest {
 
-// Object records written by hand: marker, ident, class number, item count, items.
-QByteArray Record(uint16_t classNumber, uint8_t ident, const QList<QByteArray>& items)
-{
-    TBorlexStream stream;
-    TSWriter writer(stream);
-    writer.WriteByte(1);
-    writer.WriteByte(ident);
-    writer.WriteWord16(classNumber);
-    writer.WriteInt32(static_cast<int32_t>(items.size()));
-    for (const QByteArray& item : items)
-        writer.WriteBytes(item.constData(), item.size());
-    return stream.Data();
-}
-
-QByteArray StringItem(uint8_t ident, const QString& text)
-{
-    TBorlexStream stream;
-    TSWriter writer(stream);
-    writer.WriteByte(TW_PropertyString::StreamTag);
-    writer.WriteByte(ident);
-    writer.WriteString(text);
-    return stream.Data();
-}
-
-QByteArray Int32Item(uint8_t ident, int32_t value)
-{
-    TBorlexStream stream;
-    TSWriter writer(stream);
-    writer.WriteByte(TW_PropertyInt32::StreamTag);
-    writer.WriteByte(ident);
-    writer.WriteInt32(value);
-    return stream.Data();
-}
-
-QByteArray RealItem(uint8_t ident, double value)
-{
-    TBorlexStream stream;
-    TSWriter writer(stream);
-    writer.WriteByte(TW_PropertyReal::StreamTag);
-    writer.WriteByte(ident);
-    writer.WriteDouble(value);
-    return stream.Data();
-}
-
 // A collection as a later version might store it: items of the item class with nested children,
 // a value of the collection itself and a child of a class number nobody knows.
 QByteArray CollectionRecord(uint16_t classNumber, uint16_t itemClassNumber, uint8_t ident = 0)
 {
-    const QByteArray nested = Record(1172, 9, {StringItem(1, u"de"_s), StringItem(2, u"Grenzwert"_s)});
+    const QByteArray nested = StreamRecord(1172, 9, {StreamStringItem(1, u"de"_s), StreamStringItem(2, u"Grenzwert"_s)});
     const QByteArray first =
-        Record(itemClassNumber, 0, {StringItem(1, u"pH range"_s), Int32Item(2, 3), RealItem(4, 6.5), nested});
-    const QByteArray second = Record(itemClassNumber, 0, {StringItem(1, u"$A$ > 0"_s), Int32Item(2, -1)});
-    const QByteArray unknown = Record(65001, 7, {StringItem(1, u"kept"_s)});
-    return Record(classNumber, ident, {Int32Item(1, 2), first, second, unknown});
+        StreamRecord(itemClassNumber, 0, {StreamStringItem(1, u"pH range"_s), StreamInt32Item(2, 3), StreamRealItem(4, 6.5), nested});
+    const QByteArray second = StreamRecord(itemClassNumber, 0, {StreamStringItem(1, u"$A$ > 0"_s), StreamInt32Item(2, -1)});
+    const QByteArray unknown = StreamRecord(65001, 7, {StreamStringItem(1, u"kept"_s)});
+    return StreamRecord(classNumber, ident, {StreamInt32Item(1, 2), first, second, unknown});
 }
 
 // Owns the two lists as a table structure does, under idents 3 and 4.
@@ -120,7 +76,7 @@ TEST_F(MeasurementStandIns, LoadAndSaveGiveTheSameBytes)
 TEST_F(MeasurementStandIns, AsChildrenOfAStructureTheyKeepTheirContent)
 {
     const QByteArray stored =
-        Record(60001, 0, {StringItem(1, u"LOCDEPTH"_s), CollectionRecord(663, 662, 3), Record(823, 4, {})});
+        StreamRecord(60001, 0, {StreamStringItem(1, u"LOCDEPTH"_s), CollectionRecord(663, 662, 3), StreamRecord(823, 4, {})});
     auto owner = TW_Borlex::CreateRoot<TMesStandInOwner>();
     owner->LoadFromBytes(stored);
     EXPECT_NE(owner->ChildAs<TWClass_Plausibilities>(3), nullptr);

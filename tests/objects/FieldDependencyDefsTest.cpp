@@ -12,42 +12,18 @@ using namespace Qt::StringLiterals;
 
 namespace FieldDependencyDefsTest {
 
-// Object records written by hand: marker, ident, class number, item count, items.
-QByteArray Record(uint16_t classNumber, uint8_t ident, const QList<QByteArray>& items)
-{
-    TBorlexStream stream;
-    TSWriter writer(stream);
-    writer.WriteByte(1);
-    writer.WriteByte(ident);
-    writer.WriteWord16(classNumber);
-    writer.WriteInt32(static_cast<int32_t>(items.size()));
-    for (const QByteArray& item : items)
-        writer.WriteBytes(item.constData(), item.size());
-    return stream.Data();
-}
-
-QByteArray StringItem(uint8_t ident, const QString& text)
-{
-    TBorlexStream stream;
-    TSWriter writer(stream);
-    writer.WriteByte(TW_PropertyString::StreamTag);
-    writer.WriteByte(ident);
-    writer.WriteString(text);
-    return stream.Data();
-}
-
 // Two dependency chains, each a definition (1326) with its field list (1325) of fields (1324).
 QByteArray DependencyDefsRecord()
 {
     auto fields = [](const QStringList& names) {
         QList<QByteArray> items;
         for (const QString& name : names)
-            items.append(Record(1324, 0, {StringItem(1, name)}));
-        return Record(1325, 2, items);
+            items.append(StreamRecord(1324, 0, {StreamStringItem(1, name)}));
+        return StreamRecord(1325, 2, items);
     };
-    const QByteArray first = Record(1326, 0, {StringItem(1, u"Region"_s), fields({u"STATE"_s, u"COUNTY"_s})});
-    const QByteArray second = Record(1326, 0, {StringItem(1, QString()), fields({})});
-    return Record(1327, 0, {first, second});
+    const QByteArray first = StreamRecord(1326, 0, {StreamStringItem(1, u"Region"_s), fields({u"STATE"_s, u"COUNTY"_s})});
+    const QByteArray second = StreamRecord(1326, 0, {StreamStringItem(1, QString()), fields({})});
+    return StreamRecord(1327, 0, {first, second});
 }
 
 class TObjFieldDependencyOwner : public TW_Borlex
@@ -88,7 +64,7 @@ TEST_F(FieldDependencyDefs, AsChildOfAStructureItKeepsItsContent)
 {
     QByteArray child = DependencyDefsRecord();
     child[1] = 5; // the ident under which the structure holds it
-    const QByteArray stored = Record(60002, 0, {child});
+    const QByteArray stored = StreamRecord(60002, 0, {child});
     auto owner = TW_Borlex::CreateRoot<TObjFieldDependencyOwner>();
     owner->LoadFromBytes(stored);
     EXPECT_NE(owner->ChildAs<TWClass_FieldDependencyDefs>(5), nullptr);
@@ -96,7 +72,7 @@ TEST_F(FieldDependencyDefs, AsChildOfAStructureItKeepsItsContent)
 
     // A new structure holds an empty list under the class number.
     auto fresh = TW_Borlex::CreateRoot<TObjFieldDependencyOwner>();
-    EXPECT_EQ(fresh->SaveToBytes(), Record(60002, 0, {Record(1327, 5, {})}));
+    EXPECT_EQ(fresh->SaveToBytes(), StreamRecord(60002, 0, {StreamRecord(1327, 5, {})}));
 }
 
 } // namespace FieldDependencyDefsTest

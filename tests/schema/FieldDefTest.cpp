@@ -457,29 +457,6 @@ TEST(FieldDef, RowsWrittenAreReadBack)
 
 // --- Object model --------------------------------------------------------------------------------
 
-QByteArray Record(uint16_t classNumber, uint8_t ident, const QList<QByteArray>& items)
-{
-    TBorlexStream stream;
-    TSWriter writer(stream);
-    writer.WriteByte(1);
-    writer.WriteByte(ident);
-    writer.WriteWord16(classNumber);
-    writer.WriteInt32(static_cast<int32_t>(items.size()));
-    for (const QByteArray& item : items)
-        writer.WriteBytes(item.constData(), item.size());
-    return stream.Data();
-}
-
-QByteArray StringItem(uint8_t ident, const QString& text)
-{
-    TBorlexStream stream;
-    TSWriter writer(stream);
-    writer.WriteByte(TW_PropertyString::StreamTag);
-    writer.WriteByte(ident);
-    writer.WriteString(text);
-    return stream.Data();
-}
-
 TEST(FieldDef, TheStreamRoundTripsByteForByte)
 {
     auto field = NewField(u"DEPTH"_s, u"N"_s, 10, 2);
@@ -496,7 +473,7 @@ TEST(FieldDef, TheStreamRoundTripsByteForByte)
     // Display units as a later version stores them survive unchanged.
     auto views = TW_Borlex::CreateRoot<TWClass_ParameterViews>();
     views->LoadFromBytes(
-        Record(1277, 20, {Record(1276, 0, {StringItem(1, u"cm"_s), StringItem(2, u"8.2"_s)})}));
+        StreamRecord(1277, 20, {StreamRecord(1276, 0, {StreamStringItem(1, u"cm"_s), StreamStringItem(2, u"8.2"_s)})}));
     field->SetObject(TWClass_FieldDef::PropField_ParameterViews, std::move(views));
 
     const QByteArray saved = field->SaveToBytes();

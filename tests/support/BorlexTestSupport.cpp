@@ -1,5 +1,8 @@
 #include "BorlexTestSupport.h"
 
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TSWriter.h"
+#include "foundation/model/TW_Property.h"
 #include "foundation/text/TResourceLanguage.h"
 #include "foundation/text/TW_StringResourceEntry.h"
 #include "foundation/text/TW_StringResources.h"
@@ -75,4 +78,47 @@ uint16_t ErrorNumberOf(const std::function<void()>& call)
     }
     ADD_FAILURE() << "no exception";
     return 0;
+}
+
+QByteArray StreamRecord(uint16_t classNumber, uint8_t ident, const QList<QByteArray>& items)
+{
+    TBorlexStream stream;
+    TSWriter writer(stream);
+    writer.WriteByte(1);
+    writer.WriteByte(ident);
+    writer.WriteWord16(classNumber);
+    writer.WriteInt32(static_cast<int32_t>(items.size()));
+    for (const QByteArray& item : items)
+        writer.WriteBytes(item.constData(), item.size());
+    return stream.Data();
+}
+
+QByteArray StreamStringItem(uint8_t ident, const QString& text)
+{
+    TBorlexStream stream;
+    TSWriter writer(stream);
+    writer.WriteByte(TW_PropertyString::StreamTag);
+    writer.WriteByte(ident);
+    writer.WriteString(text);
+    return stream.Data();
+}
+
+QByteArray StreamInt32Item(uint8_t ident, int32_t value)
+{
+    TBorlexStream stream;
+    TSWriter writer(stream);
+    writer.WriteByte(TW_PropertyInt32::StreamTag);
+    writer.WriteByte(ident);
+    writer.WriteInt32(value);
+    return stream.Data();
+}
+
+QByteArray StreamRealItem(uint8_t ident, double value)
+{
+    TBorlexStream stream;
+    TSWriter writer(stream);
+    writer.WriteByte(TW_PropertyReal::StreamTag);
+    writer.WriteByte(ident);
+    writer.WriteDouble(value);
+    return stream.Data();
 }

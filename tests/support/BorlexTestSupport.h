@@ -37,6 +37,13 @@ private:
 // Bytes from a hex text such as "01 00 87 00".
 QByteArray HexBytes(const char* hex);
 
+// Object-stream bytes written by hand: a record (marker, ident, class number, item count, the
+// items) and single property items.
+QByteArray StreamRecord(uint16_t classNumber, uint8_t ident, const QList<QByteArray>& items);
+QByteArray StreamStringItem(uint8_t ident, const QString& text);
+QByteArray StreamInt32Item(uint8_t ident, int32_t value);
+QByteArray StreamRealItem(uint8_t ident, double value);
+
 // Runs the call and returns the number of the EBorlexError it raised; fails the test when it
 // raised nothing or something else.
 uint16_t ErrorNumberOf(const std::function<void()>& call);
