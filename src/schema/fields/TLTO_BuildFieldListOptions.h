@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFlags>
+
+#include <cstdint>
+
+// How parameter trees and field-name lists are built. Set bit = ordinal; the ordinals are fixed
+// because the option sets are passed between the builders of several subsystems. Members that only
+// other builders read are added in the free ordinals by their subsystems.
+enum class TLTO_BuildFieldListOption : uint32_t
+{
+    lbtvo_addsingletable = 1u << 0,
+    lbtvo_addallheadtables = 1u << 1,
+    lbtvo_addsummaryheadtable = 1u << 2,
+    lbtvo_locvars = 1u << 3,
+    lbtvo_wlqlocvars = 1u << 4,
+    lbtvo_AddInvTables = 1u << 5,
+    lbtvo_AddHeadTablesForPRBAndFil = 1u << 6,
+    lbtvo_AppendTabDesc = 1u << 11,
+    lbtvo_AddTableLocvars = 1u << 15,
+    lbtvo_AddBegOffsetField = 1u << 16,
+    lbtvo_NumberFieldsOnly = 1u << 20,
+    lbtvo_TextFieldsOnly = 1u << 21,
+    lbtvo_DictionaryFieldsOnly = 1u << 22,
+    lbtvo_PrefixDelCharDD = 1u << 23,
+    lbtvo_PrefixDelCharNone = 1u << 24,
+    lbtvo_RemoveUGLStyleSheetFields = 1u << 25,
+    lbtvo_FieldNames = 1u << 26,
+    lbtvo_FieldNamesDollar = 1u << 27,
+    lbtvo_FieldLongOnly = 1u << 28,
+    lbtvo_WithoutReadOnlyField = 1u << 30,
+};
+Q_DECLARE_FLAGS(TLTO_BuildFieldListOptions, TLTO_BuildFieldListOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TLTO_BuildFieldListOptions)
