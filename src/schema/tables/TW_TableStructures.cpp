@@ -1,5 +1,10 @@
 #include "schema/tables/TW_TableStructures.h"
 
+#include "foundation/text/Ext_Strings.h"
+#include "foundation/text/LocalizedString.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TWFrame_TableStructuresCollection.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
@@ -7,10 +12,51 @@ using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_TableStructures, TW_Borlex)
 
+namespace TWTableStructuresDetail {
+
+constexpr uint16_t ObjectTypeDefinitionsHolderClassNumber = 1256;
+
+} // namespace TWTableStructuresDetail
+
 void TWClass_TableStructures::InitProperties()
 {
     TW_Borlex::InitProperties();
     LoadClassCollection(TWClass_TableStructure::StaticClass());
+}
+
+QString TWClass_TableStructures::GetUserClassName() const
+{
+    return LocalizedString(1946);
+}
+
+void TWClass_TableStructures::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/,
+                                               TTW_ClipboardInfo& info) const
+{
+    info = TTW_ClipboardInfo();
+}
+
+void TWClass_TableStructures::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TW_Borlex::GetCollectionClassInfo(options);
+    options.CollectionClass = &TWClass_TableStructure::StaticClass();
+}
+
+bool TWClass_TableStructures::BeforeUserDeleteCollectionItem(TW_Borlex* /*item*/)
+{
+    return true;
+}
+
+void TWClass_TableStructures::TreeViewUI_CreateChildNodes()
+{
+    if (HasAsParent(TWTableStructuresDetail::ObjectTypeDefinitionsHolderClassNumber))
+        TW_Borlex::TreeViewUI_CreateChildNodes();
+}
+
+const TW_MetaClass& TWClass_TableStructures::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    if (HasParent())
+        return TWFrame_TableStructuresCollection::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }
 
 TWClass_TableStructure* TWClass_TableStructures::Structure(qsizetype index) const
@@ -25,8 +71,67 @@ TWClass_TableStructure* TWClass_TableStructures::TableStructureByDescriptor(cons
 {
     for (qsizetype i = 0; i < Count(); ++i) {
         TWClass_TableStructure* structure = Structure(i);
-        if (structure && structure->Description()->Tab_Desc().compare(descriptor, Qt::CaseInsensitive) == 0)
+        if (structure && structure->Description() &&
+            Ext_SameTextAZ(structure->Description()->Tab_Desc(), descriptor))
             return structure;
     }
     return nullptr;
+}
+
+TWClass_TableStructure* TWClass_TableStructures::TableStructureByName(const QString& displayName) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TWClass_TableStructure* structure = Structure(i);
+        if (structure && structure->Description() &&
+            Ext_SameTextAZ(structure->Description()->DisplayNameCLDefault(), displayName))
+            return structure;
+    }
+    return nullptr;
+}
+
+bool TWClass_TableStructures::StructureChecked(const QString& descriptor) const
+{
+    const TWClass_TableStructure* structure = TableStructureByDescriptor(descriptor);
+    return structure && structure->StructurePhysicalChecked;
+}
+
+bool TWClass_TableStructures::SetStructureFlag(const QString& descriptor)
+{
+    TWClass_TableStructure* structure = TableStructureByDescriptor(descriptor);
+    if (!structure)
+        return false;
+    structure->StructurePhysicalChecked = true;
+    return true;
+}
+
+void TWClass_TableStructures::DeleteTableStructure(const QString& descriptor)
+{
+    for (qsizetype i = Count() - 1; i >= 0; --i) {
+        const TWClass_TableStructure* structure = Structure(i);
+        if (structure && structure->Description() &&
+            Ext_SameTextAZ(structure->Description()->Tab_Desc(), descriptor))
+            AtFree(i);
+    }
+}
+
+void TWClass_TableStructures::InsertStructures(const TWClass_TableStructures* other)
+{
+    if (!other || other == this)
+        return;
+    for (qsizetype i = 0; i < other->Count(); ++i) {
+        const TWClass_TableStructure* source = other->Structure(i);
+        if (!source || !source->Description() || !source->FieldDefs())
+            continue;
+        const TWClass_TableStructure* target = TableStructureByDescriptor(source->Description()->Tab_Desc());
+        if (!target || !target->FieldDefs())
+            continue;
+        const TWClass_FieldDefs* sourceFields = source->FieldDefs();
+        for (qsizetype f = 0; f < sourceFields->Count(); ++f) {
+            const TWClass_FieldDef* field = sourceFields->FieldDef(f);
+            if (!field)
+                continue;
+            if (TWClass_FieldDef* targetField = target->FieldDefs()->FindFieldDef(field->Field_Name()))
+                targetField->AssignClass(field);
+        }
+    }
 }

@@ -6,15 +6,45 @@
 
 class TWClass_TableStructure;
 
-// The table structures of a database (or of the built-in system tables), in order.
+// The table structures of a database (or of the built-in system tables), in order. Descriptors
+// and display names are compared ignoring case (A to Z).
 class TWClass_TableStructures : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_TableStructures)
 
+    // --- Object-model hooks ---
     void InitProperties() override;
+    // "Tables".
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 461; }
+    // The list offers no clipboard commands.
+    void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
+    void GetCollectionClassInfo(TCollectionOptions& options) const override;
+    // A structure may always be deleted.
+    bool BeforeUserDeleteCollectionItem(TW_Borlex* item) override;
+    // Below the object-type definitions holder: the standard child nodes.
+    void TreeViewUI_CreateChildNodes() override;
+    // Inside a larger tree the collection frame; a list on its own is edited through its
+    // registered frame.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
+    // --- Look-ups ---
     // None for an index outside the list.
     TWClass_TableStructure* Structure(qsizetype index) const;
-    // The first structure with the descriptor, ignoring case; none.
+    // The first structure with the descriptor / display name; none.
     TWClass_TableStructure* TableStructureByDescriptor(const QString& descriptor) const;
+    TWClass_TableStructure* TableStructureByName(const QString& displayName) const;
+
+    // --- Checks of the database layer ---
+    // The structure exists and its physical table was checked.
+    bool StructureChecked(const QString& descriptor) const;
+    // Marks the structure's physical table as checked; false when there is no such structure.
+    bool SetStructureFlag(const QString& descriptor);
+
+    // --- Changes ---
+    // Removes every structure with the descriptor.
+    void DeleteTableStructure(const QString& descriptor);
+    // For each structure of other that exists here (by descriptor), each of its fields is copied
+    // onto the field of the same name here; fields and structures missing here are not added.
+    void InsertStructures(const TWClass_TableStructures* other);
 };
