@@ -2,6 +2,7 @@
 
 #include "editor/TVAL_Types.h"
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TBorlexFieldType.h"
 #include "foundation/text/TResourceLanguage.h"
 
@@ -11,7 +12,9 @@
 #include <memory>
 
 class IBorlexDictionary;
+class TAffineConstant;
 class TBorlexStringList;
+class TTW_ValidInfo;
 class TWClass_FieldValidate;
 class TWClass_LocalizeStrings;
 class TWClass_ParameterViews;
@@ -301,6 +304,78 @@ class TWClass_FieldDef : public TW_Borlex
     // Raises 1896, 1897, 1898 or 1899, chained with 1900, for a definition that cannot be used.
     void CheckBasicProperties() const;
     bool CheckBasicPropertiesSilent() const;
+
+    // --- Validation, display settings and units ---
+    // Unit systems are named by their GUID; the active one is the user's current unit system.
+    // Measured values -99, -88, -77 and -66 mean "no data" and are never converted, unless the
+    // field allows negative values.
+
+    // Makes (or resets) ValidateOptions from type, length, decimals, dictionary and options.
+    void PrepareValidationOptions();
+    // Real-number settings of prepared options follow the display of the active unit system.
+    void UnitSystemChanged();
+    // True when the text fits the field; otherwise false with the message in errorText (which is
+    // left alone when the text fits).
+    bool CheckValue(const QString& value, QString& errorText) const;
+    // Check an edited text against the prepared real-number / integer-range settings (prepared
+    // first when there are none): set IsValid, add the message to ErrorMessage, return IsValid.
+    bool ValidateFloat(const QString& content, TTW_ValidInfo& validInfo);
+    bool ValidateRange(const QString& content, TTW_ValidInfo& validInfo);
+
+    // Display length, decimals and number-format options in the active unit system: numeric
+    // fields take them from Field_Fmt, then from the unit system's parameter view; only Doubles
+    // keep decimals. Other types give Field_Len and Field_Dec.
+    void GetDisplayUnits(int32_t& length, int32_t& decimals, TFormatNumberOptions& options) const;
+    void GetDisplayUnits(int32_t& length, int32_t& decimals) const;
+    void GetNumericSettings(const QString& unitSystemGUID, int32_t& length, TFormatNumberOptions& options,
+                            int32_t& decimals) const;
+    void GetNumericSettings(const QString& unitSystemGUID, int32_t& length, int32_t& decimals) const;
+    int32_t GetNumericDisplayDecimals(const QString& unitSystemGUID) const;
+    int32_t GetDisplayDecimals() const;
+    // Fixed notation with the display decimals, rounded to the display length as significant
+    // digits (never cutting integer digits); the user's separator / ".".
+    QString GetRealFormatEString(double value) const;
+    QString GetRealFormatIString(double value) const;
+    // The caption with " [symbol]" appended, unless it already holds "[" or there is no symbol.
+    QString CheckAddFieldUnit(const QString& caption, const QString& unitSystemGUID) const;
+
+    // The short symbol (in the language) of the unit the unit system shows; Field_Unit when there
+    // is no unit, no GUID, or the conversion system does not know the unit.
+    QString GetShortUnitSymbol(const QString& unitSystemGUID, TResourceLanguage language) const;
+    // The short symbol in the active unit system.
+    QString GetUnitName() const;
+    // The format of the unit system's parameter view; Field_Fmt without one.
+    QString GetUnitFmt(const QString& unitSystemGUID) const;
+    // Appends Field_Unit, then every parameter view's non-empty symbol.
+    void GetUnitSymbols(TBorlexStringList& list) const;
+    bool HasUnit() const;
+    // A Double with a unit that the unit system shows in another unit (symbols compared exactly).
+    bool NeedUnitConvert(const QString& unitSystemGUID, QString& basicUnit, QString& unitSystemUnit) const;
+    // NeedUnitConvert, and the conversion system converts between the two units.
+    bool NeedUnitConvertPossible(const QString& unitSystemGUID) const;
+    // The conversion basic unit -> unit-system unit (respectively back), owned by the caller;
+    // none and false when no conversion is needed or none exists.
+    bool NeedFromBasicUnitConvert(const QString& unitSystemGUID,
+                                  std::unique_ptr<TAffineConstant>& factor) const;
+    bool NeedToBasicUnitConvert(const QString& unitSystemGUID,
+                                std::unique_ptr<TAffineConstant>& factor) const;
+    double UnitConvertFromBasic(const QString& unitSystemGUID, double value) const;
+    double UnitConvertToBasic(const QString& unitSystemGUID, double value) const;
+    // Number texts ("," or "."): converted values are written in the general "." format; with
+    // useDisplayDecimals the result is then written with the unit system's display decimals (".").
+    // Empty and no-data texts stay as they are.
+    QString UnitConvertFromBasic(const QString& value, const QString& unitSystemGUID,
+                                 bool useDisplayDecimals) const;
+    QString UnitConvertToBasic(const QString& value, const QString& unitSystemGUID) const;
+    // For structures whose values are already converted: the unit system's unit and format
+    // become the field's own, and the parameter views are removed.
+    void UnitConvertPrepareGraphic(const QString& unitSystemGUID);
+    // Copies the system field's parameter views when this field has a unit that converts into the
+    // system field's unit.
+    void AssignSystemParameterViews(const TWClass_FieldDef* systemField);
+    // Takes unit, format and parameter views of the system field, switches input validation off
+    // and prepares the validation options again.
+    void AssignSystemUnitDefs(const TWClass_FieldDef* systemField);
 
 private:
     TResourceLanguage ResourceLanguage() const;
