@@ -110,7 +110,7 @@ TEST(MesValueExtension, SettersWriteTheKeyLines)
          {u"7=y"_s, u"2=<"_s}},
         {"method", [](auto& e) { e.SetMesMethod(-4); }, {u"5=-4"_s}},
         {"date", [](auto& e) { e.SetMesDate(DateTimeOf(2021, 3, 5, 18)); }, {u"14=05.03.2021"_s}},
-        {"date 0", [](auto& e) { e.SetMesMature(0); }, {u"22="_s}},
+        {"date 0", [](auto& e) { e.SetMesDate(0); }, {u"14="_s}},
         {"date-time",
          [](auto& e) { e.SetCreateDate(DateTimeOf(2021, 3, 5, 14, 7, 9, 4)); },
          {u"23=05.03.2021 14:07:09:004"_s}},
