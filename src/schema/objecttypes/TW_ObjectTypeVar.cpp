@@ -24,6 +24,38 @@ constexpr CalcMacro CalcMacros[] = {
     {u"$%CLEAR$", cmt_clear},           {u"$%WSUSERNAME$", cmt_WUserName},
 };
 
+constexpr TObjectTypeVarTypeCaption VarTypeCaptions[] = {
+    {1, u"Berechneter Parameter für Schichtdaten"},
+    {2, u"Berechneter Text aus Schichtsignatur"},
+    {3, u"Berechneter System-Parameter"},
+    {4, u"Berechneter Parameter für Probendaten"},
+    {5, u"Log: Standard-Klartext"},
+    {6, u"Log: Standard-Normtext"},
+    {7, u"Well: Standard-Bohrlochtext"},
+    {8, u"Well: Standard-Verfüllungstext"},
+    {9, u"Well: Standard-Rohretext"},
+    {10, u"Well: Standard-Sondereinbautentext"},
+    {11, u"Well: Standard-Filtertext"},
+    {12, u"Berechneter Parameter für Rohre"},
+    {13, u"Variablen für AutoBuild von GeolDesc"},
+    {14, u"Log: Standard-Kodierungstext"},
+    {15, u"Makros MIT Überschreiben von Datenfeldinhalten"},
+    {18, u"Formeln MIT Überschreiben von Datenfeldinhalten"},
+    {24, u"Makros OHNE Überschreiben von Datenfeldinhalten"},
+    {25, u"Formeln OHNE Überschreiben von Datenfeldinhalten"},
+    {28, u"Makros GENERELLES Überschreiben von Datenfeldinhalten"},
+    {29, u"Formeln GENERELLES Überschreiben von Datenfeldinhalten"},
+    {16, u"Feld-Reihenfolge im Datengitter"},
+    {17, u"Maske abhängig von Datenfeldinhalten"},
+    {19, u"Statuszeile im Messwerteditor für Messpunktzuordnung LOC"},
+    {20, u"Statuszeile im Messwerteditor für Messpunktzuordnung FIL"},
+    {21, u"Statuszeile im Messwerteditor für Messpunktzuordnung PRB"},
+    {22, u"Interne Laufzeitvariable für Translate"},
+    {23, u"Messprogramm für Lokation"},
+    {27, u"SQL-Order für eine LOC-Tabelle"},
+    {30, u"Aktion bei Feldänderung"},
+};
+
 } // namespace TWObjectTypeVarDetail
 
 void TWClass_ObjectTypeVar::InitProperties()
@@ -66,6 +98,11 @@ void TWClass_ObjectTypeVar::UnpackLanguage()
 bool TWClass_ObjectTypeVar::IsLanguageVarType(int32_t varType)
 {
     return (varType >= 5 && varType <= 11) || varType == 14;
+}
+
+std::span<const TObjectTypeVarTypeCaption> TWClass_ObjectTypeVar::VarTypeCaptions()
+{
+    return TWObjectTypeVarDetail::VarTypeCaptions;
 }
 
 TWClass_LocalizeStrings* TWClass_ObjectTypeVar::DisplayName_LocalizeStrings() const

@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 class TWClass_LocalizeStrings;
 
@@ -24,6 +25,13 @@ enum TLocVarCalcMacroType : uint8_t
 
 // A set of table types (Tab_Type values 0 to 255).
 using TTableTypeSet = std::bitset<256>;
+
+// A variable type with the caption the variable editor shows for it (German, not translated).
+struct TObjectTypeVarTypeCaption
+{
+    int32_t VarType;
+    const char16_t* Caption;
+};
 
 // One variable of an object type: a named value of a numbered kind (a calculated parameter, a
 // standard text of a drawing in one language, a field macro, a grid field order, an SQL order ...).
@@ -87,6 +95,9 @@ class TWClass_ObjectTypeVar : public TW_Borlex
 
     // True for the variable types whose value is a standard text in one language.
     static bool IsLanguageVarType(int32_t varType);
+    // The variable types the editor offers, in its order. Type 26 has no caption: only the
+    // run-time portal variable uses it.
+    static std::span<const TObjectTypeVarTypeCaption> VarTypeCaptions();
 
 private:
     void UnpackLanguage();
