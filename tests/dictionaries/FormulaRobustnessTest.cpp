@@ -16,9 +16,9 @@ using namespace Qt::StringLiterals;
 
 namespace FormulaRobustnessTest {
 
-// Pieces of formulas, well-formed or not: literals, quotes, brackets, operators, functions,
+// Fragments of formulas, well-formed or not: literals, quotes, brackets, operators, functions,
 // placeholders, the macro and option syntax and characters outside the basic plane.
-const QString Pieces[] = {
+const QString Fragments[] = {
     u"1"_s,
     u"2.5"_s,
     u"0"_s,
@@ -127,13 +127,13 @@ TEST(FormulaRobustness, RandomAndMutatedFormulasNeverCrash)
 
     std::mt19937 random(20240611);
     auto below = [&](size_t n) { return static_cast<size_t>(random() % n); };
-    const size_t pieceCount = std::size(Pieces);
+    const size_t fragmentCount = std::size(Fragments);
 
     for (int round = 0; round < 1000; ++round) {
         QString formula;
         const size_t length = 1 + below(24);
         for (size_t k = 0; k < length; ++k)
-            formula += Pieces[below(pieceCount)];
+            formula += Fragments[below(fragmentCount)];
         Exercise(*tree, operands, formula);
         if (HasFatalFailure())
             return;
@@ -148,7 +148,7 @@ TEST(FormulaRobustness, RandomAndMutatedFormulasNeverCrash)
                 formula.remove(at, 1);
                 break;
             case 1:
-                formula.insert(at, Pieces[below(pieceCount)]);
+                formula.insert(at, Fragments[below(fragmentCount)]);
                 break;
             case 2:
                 formula[at] = QChar(static_cast<char16_t>(u' ' + below(95)));
