@@ -1,0 +1,39 @@
+#pragma once
+
+#include "dictionaries/TFormulaOperands.h"
+
+#include <QString>
+
+// The common uses of the formula language (TBorlex_FormelTree), each on a temporary tree. Values
+// a caller offers go in as typed operands, never spliced into the formula text; a formula names
+// them as a placeholder such as "$Depth$" (see TFormulaOperands). An operand name a formula
+// cannot hold raises EBorlexError where these functions raise at all.
+
+// True with the number when the formula builds and calculates without an error (a formula of
+// another type gives 0); false, and 0, on any error or exception.
+bool CalculateFormulaValue(const QString& text, double& value, const TFormulaOperands& operands = {});
+
+// As CalculateFormulaValue; on failure errorText tells why: the build error text, for a logarithm
+// of a number not above 0 text 7525, for a negative square root text 7526, for another
+// calculation error its text, for an exception its message. Empty on success.
+bool EvaluateFormulaText(const QString& text, double& value, QString& errorText,
+                         const TFormulaOperands& operands = {});
+
+// A condition formula with an optional error answer behind it: "[OnError:Result=true]" or
+// "[OnError:Result=false]" (the last bracket pair, case ignored); the formula is the text before
+// the first "[". A build or calculation error answers the error answer, or without one raises
+// EBorlexError with the error text. Other exceptions of the calculation pass on. A formula that is
+// no condition answers false.
+bool EvaluateConditionFormula(const QString& text, const TFormulaOperands& operands = {});
+
+// The value of one macro "%CALC[formula]" with an optional number format behind "@" (or from a
+// last "~"): the number in the general form, with the user's decimal separator when asked,
+// reformatted by the number format with offset as its reference value. Empty when the formula
+// fails or is empty.
+QString CalcMacroValue(const QString& macroText, bool useLocalSeparator, double offset,
+                       const TFormulaOperands& operands = {});
+
+// Every "%CALC" macro of the text (found ignoring case, ending at the first "]" behind it)
+// replaced by its value; from a macro without a closing "]" on, the text stays as it is.
+QString ReplaceCalcMacros(const QString& text, bool useLocalSeparator, double offset,
+                          const TFormulaOperands& operands = {});

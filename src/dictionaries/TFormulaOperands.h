@@ -1,0 +1,46 @@
+#pragma once
+
+#include "dictionaries/FormulaType.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// Values a caller hands to a formula by name, instead of writing them into the formula text. The
+// tree takes each one as a typed operand where the formula names it: a value never becomes part
+// of the formula text, so no value, whatever it holds (apostrophes, operators, brackets), can
+// change what the formula says.
+//
+// Names are compared ignoring letter case. Which names a formula can hold as one operand is the
+// tree's to say (TBorlex_FormelTree::IsOperandName); the tree refuses the others when it is given
+// the operands.
+class TFormulaOperands
+{
+public:
+    struct TOperand
+    {
+        QString Name;
+        FormulaType Type = FormulaType::NumType;
+        // The value in the form values take between the nodes of a tree: a number written with
+        // "." and at most 15 significant digits, a text in apostrophes, a truth value as 1 or 0.
+        QString ValueText;
+    };
+
+    // Each replaces an operand of the same name. An empty name, and a number that is infinite or
+    // not a number, raise EBorlexError.
+    void AddNumber(const QString& name, double value);
+    void AddText(const QString& name, const QString& value);
+    void AddBool(const QString& name, bool value);
+
+    // None when there is no operand of that name.
+    const TOperand* Find(const QString& name) const;
+    QStringList Names() const;
+    qsizetype Count() const { return FOperands.size(); }
+    bool IsEmpty() const { return FOperands.isEmpty(); }
+    void Clear() { FOperands.clear(); }
+
+private:
+    void Add(const QString& name, FormulaType type, const QString& valueText);
+
+    QHash<QString, TOperand> FOperands;
+};
