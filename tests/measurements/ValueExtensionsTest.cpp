@@ -306,26 +306,6 @@ TEST(MEMRecordValues, CopiesAreDeepAndKeepTheOrder)
 
 // ---- Stored form ------------------------------------------------------------------------------
 
-QByteArray Word16Item(uint8_t ident, uint16_t value)
-{
-    TBorlexStream stream;
-    TSWriter writer(stream);
-    writer.WriteByte(TW_PropertyWord16::StreamTag);
-    writer.WriteByte(ident);
-    writer.WriteWord16(value);
-    return stream.Data();
-}
-
-QByteArray DateTimeItem(uint8_t ident, double value)
-{
-    TBorlexStream stream;
-    TSWriter writer(stream);
-    writer.WriteByte(TW_PropertyDateTime::StreamTag);
-    writer.WriteByte(ident);
-    writer.WriteDouble(value);
-    return stream.Data();
-}
-
 // The stored extension: every key as a property of its kind, in key order; keys not given hold
 // the empty value of their kind.
 QByteArray ExtensionRecord(const QHash<int, QString>& texts, const QHash<int, double>& numbers)
@@ -343,7 +323,7 @@ QByteArray ExtensionRecord(const QHash<int, QString>& texts, const QHash<int, do
         else if (part[0] == u'I')
             items.append(StreamInt32Item(ident, static_cast<int32_t>(numbers.value(key))));
         else
-            items.append(DateTimeItem(ident, numbers.value(key)));
+            items.append(StreamDateTimeItem(ident, numbers.value(key)));
     }
     return StreamRecord(846, 3, items);
 }
@@ -369,9 +349,9 @@ TEST(RecordValuesStream, StoredLayoutIsExact)
 
     const QByteArray expected = StreamRecord(
         332, 0,
-        {StreamRecord(331, 0, {Word16Item(1, 300), StreamStringItem(2, u"abc"_s)}),
+        {StreamRecord(331, 0, {StreamWord16Item(1, 300), StreamStringItem(2, u"abc"_s)}),
          StreamRecord(331, 0,
-                      {Word16Item(1, 8), StreamStringItem(2, u"-0.5"_s),
+                      {StreamWord16Item(1, 8), StreamStringItem(2, u"-0.5"_s),
                        ExtensionRecord({{2, u"<"_s}}, {{5, 7},
                                                        {14, DateTimeOf(2021, 3, 5)},
                                                        {23, DateTimeOf(2021, 3, 5, 14, 7, 9, 4)}})})});
@@ -447,7 +427,7 @@ TEST(RecordValuesStream, ExtensionChildOnlyWhereNeeded)
     auto value = TW_Borlex::CreateRoot<TWClass_RecordValue>();
     EXPECT_EQ(value->MesValExt(), nullptr);
     const QByteArray without = value->SaveToBytes();
-    EXPECT_EQ(without, StreamRecord(331, 0, {Word16Item(1, 0), StreamStringItem(2, QString())}));
+    EXPECT_EQ(without, StreamRecord(331, 0, {StreamWord16Item(1, 0), StreamStringItem(2, QString())}));
 
     TWClass_MesValueExtension* extension = value->MesValueExtensionNeed();
     ASSERT_NE(extension, nullptr);
@@ -470,14 +450,14 @@ TEST(RecordValuesStream, OddStoredContentReadsSafely)
     // property where the extension belongs and a field index of the wrong kind are ignored.
     const QByteArray bytes =
         StreamRecord(332, 0,
-                     {StreamRecord(331, 0, {Word16Item(1, 4), StreamStringItem(2, u"first"_s)}),
-                      StreamRecord(331, 0, {Word16Item(1, 4), StreamStringItem(2, u"second"_s)}),
-                      StreamRecord(331, 0, {Word16Item(1, 5), StreamStringItem(2, QString())}),
+                     {StreamRecord(331, 0, {StreamWord16Item(1, 4), StreamStringItem(2, u"first"_s)}),
+                      StreamRecord(331, 0, {StreamWord16Item(1, 4), StreamStringItem(2, u"second"_s)}),
+                      StreamRecord(331, 0, {StreamWord16Item(1, 5), StreamStringItem(2, QString())}),
                       StreamRecord(331, 0,
                                    {StreamInt32Item(1, 6), StreamStringItem(2, u"kind"_s),
                                     StreamStringItem(3, u"no child"_s)}),
                       StreamRecord(331, 0,
-                                   {Word16Item(1, 7), StreamStringItem(2, u"dates"_s),
+                                   {StreamWord16Item(1, 7), StreamStringItem(2, u"dates"_s),
                                     ExtensionRecord({}, {{14, std::numeric_limits<double>::quiet_NaN()},
                                                          {23, 1e300},
                                                          {29, -1e300}})})});

@@ -93,32 +93,47 @@ QByteArray StreamRecord(uint16_t classNumber, uint8_t ident, const QList<QByteAr
     return stream.Data();
 }
 
-QByteArray StreamStringItem(uint8_t ident, const QString& text)
+namespace BorlexTestSupportDetail {
+
+// One property item: its value-class tag, the ident, then the value as the writer puts it.
+QByteArray StreamItem(uint8_t tag, uint8_t ident, const std::function<void(TSWriter&)>& writeValue)
 {
     TBorlexStream stream;
     TSWriter writer(stream);
-    writer.WriteByte(TW_PropertyString::StreamTag);
+    writer.WriteByte(tag);
     writer.WriteByte(ident);
-    writer.WriteString(text);
+    writeValue(writer);
     return stream.Data();
+}
+
+} // namespace BorlexTestSupportDetail
+
+QByteArray StreamStringItem(uint8_t ident, const QString& text)
+{
+    return BorlexTestSupportDetail::StreamItem(TW_PropertyString::StreamTag, ident,
+                                               [&](TSWriter& writer) { writer.WriteString(text); });
+}
+
+QByteArray StreamWord16Item(uint8_t ident, uint16_t value)
+{
+    return BorlexTestSupportDetail::StreamItem(TW_PropertyWord16::StreamTag, ident,
+                                               [&](TSWriter& writer) { writer.WriteWord16(value); });
 }
 
 QByteArray StreamInt32Item(uint8_t ident, int32_t value)
 {
-    TBorlexStream stream;
-    TSWriter writer(stream);
-    writer.WriteByte(TW_PropertyInt32::StreamTag);
-    writer.WriteByte(ident);
-    writer.WriteInt32(value);
-    return stream.Data();
+    return BorlexTestSupportDetail::StreamItem(TW_PropertyInt32::StreamTag, ident,
+                                               [&](TSWriter& writer) { writer.WriteInt32(value); });
 }
 
 QByteArray StreamRealItem(uint8_t ident, double value)
 {
-    TBorlexStream stream;
-    TSWriter writer(stream);
-    writer.WriteByte(TW_PropertyReal::StreamTag);
-    writer.WriteByte(ident);
-    writer.WriteDouble(value);
-    return stream.Data();
+    return BorlexTestSupportDetail::StreamItem(TW_PropertyReal::StreamTag, ident,
+                                               [&](TSWriter& writer) { writer.WriteDouble(value); });
+}
+
+QByteArray StreamDateTimeItem(uint8_t ident, double value)
+{
+    return BorlexTestSupportDetail::StreamItem(TW_PropertyDateTime::StreamTag, ident,
+                                               [&](TSWriter& writer) { writer.WriteDouble(value); });
 }

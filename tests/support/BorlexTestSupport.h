@@ -41,8 +41,10 @@ QByteArray HexBytes(const char* hex);
 // items) and single property items.
 QByteArray StreamRecord(uint16_t classNumber, uint8_t ident, const QList<QByteArray>& items);
 QByteArray StreamStringItem(uint8_t ident, const QString& text);
+QByteArray StreamWord16Item(uint8_t ident, uint16_t value);
 QByteArray StreamInt32Item(uint8_t ident, int32_t value);
 QByteArray StreamRealItem(uint8_t ident, double value);
+QByteArray StreamDateTimeItem(uint8_t ident, double value);
 
 // Runs the call and returns the number of the EBorlexError it raised; fails the test when it
 // raised nothing or something else.

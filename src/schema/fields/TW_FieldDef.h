@@ -379,6 +379,8 @@ class TWClass_FieldDef : public TW_Borlex
 
 private:
     TResourceLanguage ResourceLanguage() const;
+    bool NeedBasicUnitConvert(const QString& unitSystemGUID, bool fromBasic,
+                              std::unique_ptr<TAffineConstant>& factor) const;
 
     std::unique_ptr<TWClass_FieldValidate> FValidateOptions;
 };

@@ -420,8 +420,8 @@ bool TWClass_FieldDef::NeedUnitConvertPossible(const QString& unitSystemGUID) co
     return conversion && conversion->IsConvertable(basicUnit, unitSystemUnit);
 }
 
-bool TWClass_FieldDef::NeedFromBasicUnitConvert(const QString& unitSystemGUID,
-                                                std::unique_ptr<TAffineConstant>& factor) const
+bool TWClass_FieldDef::NeedBasicUnitConvert(const QString& unitSystemGUID, bool fromBasic,
+                                            std::unique_ptr<TAffineConstant>& factor) const
 {
     factor.reset();
     QString basicUnit;
@@ -431,27 +431,23 @@ bool TWClass_FieldDef::NeedFromBasicUnitConvert(const QString& unitSystemGUID,
         return false;
     TUnitConversionProtocol protocol;
     bool found = false;
-    factor = conversion->GetConversionFactor(basicUnit, unitSystemUnit, protocol, found);
+    factor = fromBasic ? conversion->GetConversionFactor(basicUnit, unitSystemUnit, protocol, found)
+                       : conversion->GetConversionFactor(unitSystemUnit, basicUnit, protocol, found);
     if (!found)
         factor.reset();
     return found;
 }
 
+bool TWClass_FieldDef::NeedFromBasicUnitConvert(const QString& unitSystemGUID,
+                                                std::unique_ptr<TAffineConstant>& factor) const
+{
+    return NeedBasicUnitConvert(unitSystemGUID, true, factor);
+}
+
 bool TWClass_FieldDef::NeedToBasicUnitConvert(const QString& unitSystemGUID,
                                               std::unique_ptr<TAffineConstant>& factor) const
 {
-    factor.reset();
-    QString basicUnit;
-    QString unitSystemUnit;
-    const TWClass_GUnitSystem* conversion = UnitConversionSystem();
-    if (!conversion || !NeedUnitConvert(unitSystemGUID, basicUnit, unitSystemUnit))
-        return false;
-    TUnitConversionProtocol protocol;
-    bool found = false;
-    factor = conversion->GetConversionFactor(unitSystemUnit, basicUnit, protocol, found);
-    if (!found)
-        factor.reset();
-    return found;
+    return NeedBasicUnitConvert(unitSystemGUID, false, factor);
 }
 
 double TWClass_FieldDef::UnitConvertFromBasic(const QString& unitSystemGUID, double value) const
