@@ -4,9 +4,15 @@
 #include "database/TWDO_DF_SQLCmd.h"
 #include "database/TWDO_DF_TabDef.h"
 
+#include <QList>
+#include <QString>
+
+#include <utility>
+
 // One insert, update or delete. The statement refers to the values of a row as ":P" followed by
-// the field index in TabDef; each data record is one set of values. The caller creates, fills
-// and frees the command.
+// the field index in TabDef; each data record is one set of values. Values that are the same for
+// every row (the project id, the object id) are bound by name from FixedParams, so that no value
+// is ever written into the statement text. The caller creates, fills and frees the command.
 class TWDO_DF_ExecuteCommand
 {
 public:
@@ -20,4 +26,6 @@ public:
     TWDO_DF_SQLCmd SQLCmd;
     TWDO_DF_TabDef TabDef;
     TWDO_DF_DataRecords DataRecords;
+    // Placeholder (with its ":") and value, bound for every row besides the row's own values.
+    QList<std::pair<QString, QString>> FixedParams;
 };

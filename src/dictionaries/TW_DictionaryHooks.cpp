@@ -1,5 +1,11 @@
 #include "dictionaries/TW_DictionaryHooks.h"
 
+QString IBorlexDictionary::TRANSLATE_Content(const QString& content, int32_t, int32_t, bool, TSVO_TransOpts,
+                                             TWB_WhatText) const
+{
+    return content;
+}
+
 IBorlexDictionary* IBorlexDictionaryRegistration::GetDictionaryByDescriptor(const QString&) const
 {
     return nullptr;

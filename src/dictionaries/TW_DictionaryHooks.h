@@ -30,6 +30,40 @@ enum class TDictionaryBuildListOption : uint32_t
 Q_DECLARE_FLAGS(TDictionaryBuildListOptions, TDictionaryBuildListOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TDictionaryBuildListOptions)
 
+// Options of text output: formatted field values, macros and the translation of code strings
+// (set bit = ordinal).
+enum class TSVO_TransOpt : uint32_t
+{
+    to_UseChar13 = 1u << 0,
+    to_DBBackSlashTag = 1u << 1,
+    to_DBFieldCharSpace = 1u << 2,
+    to_WithOutReformat = 1u << 3,
+    to_AsRTF = 1u << 4,
+    to_StringInApostroph = 1u << 5,
+    to_DateToFloat = 1u << 6,
+    to_WithOutCalc = 1u << 7,
+    to_IgnoreUnknownFields = 1u << 8,
+    to_WithOutOr = 1u << 9,
+    to_KeepEmptyFieldMacro = 1u << 10,
+    to_AppendBlanks = 1u << 11,
+    to_OnlyKlarTexte = 1u << 12,
+    to_UseInputLanguage = 1u << 13,
+    to_UseUILanguage = 1u << 14,
+    to_GKtoSymbol = 1u << 15,
+    to_SymboltoGK = 1u << 16,
+};
+Q_DECLARE_FLAGS(TSVO_TransOpts, TSVO_TransOpt)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSVO_TransOpts)
+
+// The kind of text a translation of codes gives: standard (norm) texts, or long texts.
+enum class TWB_WhatText : uint8_t
+{
+    DIN,
+    SEP,
+    Klartext,
+    UserDef,
+};
+
 // One loaded dictionary. It stays valid while it is loaded.
 class IBorlexDictionary
 {
@@ -44,6 +78,13 @@ public:
     virtual bool UseRecode() const = 0;
     // The break-percentage parameter of the dictionary.
     virtual int32_t PARAMS_GetBreakProzent() const = 0;
+    // The codes of a content as text of the kind, in the translation language (0: the
+    // dictionary's class language); with useTheSEP the content is read by the SEP rules of the
+    // selector sepDefWB. The translation reads the options to_AppendBlanks, to_OnlyKlarTexte,
+    // to_UseInputLanguage and to_UseUILanguage. By default the content comes back as it is, as
+    // for a dictionary that is not loaded.
+    virtual QString TRANSLATE_Content(const QString& content, int32_t translateLanguage, int32_t sepDefWB,
+                                      bool useTheSEP, TSVO_TransOpts options, TWB_WhatText what) const;
 
     // Code list: empties list, then fills it with the default long texts of the codes, each line
     // with its code object (an empty first line without one when asked). The language

@@ -61,6 +61,30 @@ TW_Borlex* TW_FakeDictionary::Code(const QString& code) const
     return entry ? entry->Object.get() : nullptr;
 }
 
+QString TW_FakeDictionary::TRANSLATE_Content(const QString& content, int32_t translateLanguage,
+                                             int32_t sepDefWB, bool useTheSEP, TSVO_TransOpts options,
+                                             TWB_WhatText what) const
+{
+    LastTranslate = {translateLanguage, sepDefWB, useTheSEP, options, what};
+    QString result;
+    QString code;
+    const auto flush = [&] {
+        const CodeEntry* entry = FindCode(code);
+        result += entry ? entry->DefaultLong : code;
+        code.clear();
+    };
+    for (QChar c : content) {
+        if (c == u',' || c == u';') {
+            flush();
+            result += c;
+        } else {
+            code += c;
+        }
+    }
+    flush();
+    return options.testFlag(TSVO_TransOpt::to_AppendBlanks) ? Ext_BlankAfterSeparators(result) : result;
+}
+
 TWClass_BorlexTreeNode* TW_FakeDictionary::FindNode(const QString& text) const
 {
     for (TWClass_BorlexTreeNode* node = FTree->RootNode(); node; node = node->GetNext()) {

@@ -32,9 +32,25 @@ public:
     bool Recode = false;
     int32_t BreakProzent = 0;
 
+    // The arguments of the last translation.
+    struct TTranslateCall
+    {
+        int32_t TranslateLanguage = -1;
+        int32_t SEPDefWB = -1;
+        bool UseTheSEP = false;
+        TSVO_TransOpts Options;
+        TWB_WhatText What = TWB_WhatText::UserDef;
+    };
+    mutable TTranslateCall LastTranslate;
+
     QString Descriptor() const override { return FDescriptor; }
     bool UseRecode() const override { return Recode; }
     int32_t PARAMS_GetBreakProzent() const override { return BreakProzent; }
+    // Every code between "," and ";" becomes its default long text (unknown codes stay); the
+    // separators stay, with a blank after them for to_AppendBlanks. The call is kept in
+    // LastTranslate.
+    QString TRANSLATE_Content(const QString& content, int32_t translateLanguage, int32_t sepDefWB,
+                              bool useTheSEP, TSVO_TransOpts options, TWB_WhatText what) const override;
     // Tree order with dicblo_OrderByTreeStructure and a tree, else sorted by long text; of a
     // restriction only CodeStartsWith is applied; the language is ignored.
     void GetDefaultLongs(TBorlexStringList& list, TDictionaryBuildListOptions options,

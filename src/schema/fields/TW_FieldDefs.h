@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "schema/fields/TLTO_BuildFieldListOptions.h"
 
 #include <QFlags>
@@ -67,6 +68,12 @@ class TWClass_FieldDefs : public TW_Borlex
     QString GetFieldDictionaryDesc(const QString& name) const;
     QString GetFieldDictionaryDesc(qsizetype index) const;
     bool HasDictionaryDesc(const QString& descriptor) const;
+    // The field's display length, number-format options and decimals in the active unit system;
+    // an index outside the list gives length 0, no options and 2 decimals.
+    void GetDisplayUnits(qsizetype index, int32_t& length, TFormatNumberOptions& options,
+                         int32_t& decimals) const;
+    // 2 for an index outside the list.
+    int32_t GetDisplayDecimals(qsizetype index) const;
     // The first field marked as primary sign field (option bit 2).
     qsizetype GetFirstPrimarySignField() const;
     qsizetype GetLastFixedCol() const;
@@ -198,6 +205,8 @@ class TWClass_FieldDefs : public TW_Borlex
     void CopyUnitSystem(const QString& sourceGUID, const QString& destinationGUID);
     bool HasUnitSystem(const QString& guid) const;
     void RemoveUnitSystem(const QString& guid);
+    // A field carries a unit its values can be converted from (a Double with a unit).
+    bool HasFieldUnitConvert() const;
 
     // --- Database layer ---
     void AssignToDFTabDef(TWDO_DF_TabDef& tabDef) const;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "database/TSQLDialect.h"
+#include "dictionaries/TW_DictionaryHooks.h"
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/text/Ext_Units.h"
+#include "schema/fields/TLTO_BuildFieldListOptions.h"
 
 #include <QString>
 
@@ -9,11 +13,15 @@
 
 class IBorlexDictionary;
 class TTW_ValidInfo;
+class TWClass_BorlexTree;
+class TWClass_BorlexTreeNode;
 class TWClass_CalcFormulas;
+class TWClass_FieldDef;
 class TWClass_FieldDefs;
 class TWClass_FieldDependencyDefs;
 class TWClass_Plausibilities;
 class TWClass_TableDescription;
+class TWDO_DF_ExecuteCommand;
 
 // The schema of one database table of an object type: its description and field definitions,
 // with the plausibility rules, calculation formulas and field dependencies of the table.
@@ -119,6 +127,57 @@ class TWClass_TableStructure : public TW_Borlex
     bool HasDictionarySEP3(const QString& fieldName) const;
     // Fills where a check of the field applies; only the index for a field that does not exist.
     void PrepareValidationInfo(int32_t fieldIndex, TTW_ValidInfo& validInfo) const;
+    // The input rules of every field, with the rules the table itself adds. The field rules
+    // follow the active unit system whatever display unit type the editor shows.
+    void PrepareValidationOptions(TUnitType inputUnitSystem);
+    // The field's own input rules, then the table's: a write-locked table makes every field
+    // read-only, link tables require their link ids, and some tables report changes of fields
+    // that others depend on at once.
+    void PrepareFieldValidationOptions(TWClass_FieldDef& field, TUnitType inputUnitSystem);
+    // Real-number input rules of every field follow the active unit system again.
+    void UnitSystemChanged();
+    // The largest break percentage of the dictionaries of the sign fields of the kind (1 primary,
+    // 2 secondary, 3 tertiary, 0 any) behind the depth column; at least 60.
+    int32_t CalcBreakProz(int signUse) const;
+
+    // --- Output ---
+    // A stored value as text for reports and macros: codes translated by the field's dictionary,
+    // numbers, dates and time stamps by the format (the field's display settings when it is
+    // empty); with to_WithOutReformat values are not reformatted. An unknown field or an empty
+    // value comes back as it is.
+    QString FormatFieldData(const QString& fieldName, const QString& value, TSVO_TransOpts options,
+                            double absoluteDatum, int32_t translationLanguage, const QString& format) const;
+
+    // --- Commands of the object tables ---
+    // Both bind every value: field n as ":P" + n through the command's TabDef (all fields), the
+    // project id and the object id by name in FixedParams. Table and field names must be plain
+    // identifiers (EBorlexError otherwise) and are quoted for the dialect. Only the fields up to
+    // maxField (see CheckMaxField) are written.
+    //
+    // Sets fields 2..maxField of the row whose RECID (field 1) is ":P1"; whereClause comes from
+    // the database layer and is used as it stands.
+    std::unique_ptr<TWDO_DF_ExecuteCommand>
+    LOCATION_CreateUpdateCmd(const QString& finalTableName, const QString& whereClause, int32_t maxField,
+                             TSQLDialect dialect = TSQLDialect::SQLite) const;
+    // Inserts fields 0..maxField, field 0 taking the object id (":POBJID"); a table set of one
+    // table also stores the project id (":PPRJID") in PRJ_ID, written first.
+    std::unique_ptr<TWDO_DF_ExecuteCommand>
+    LOCATION_CreateInsertCmd(const QString& finalTableName, const QString& projectID, int32_t maxField,
+                             int32_t objectID, bool oneTableSet,
+                             TSQLDialect dialect = TSQLDialect::SQLite) const;
+
+    // --- Parameter trees ---
+    // A top-level node "Data fields" with one node per field named after it; the descriptor is
+    // the name, in "$" with macrosInDollars. Returns the new node (none without a tree).
+    TWClass_BorlexTreeNode* AddFieldDefsParams(TWClass_BorlexTree* tree, bool macrosInDollars) const;
+    // The same node with the fields of the name list of the options, sorted.
+    TWClass_BorlexTreeNode* AddFieldDefsParams(TWClass_BorlexTree* tree,
+                                               TLTO_BuildFieldListOptions options) const;
+
+    // --- Units ---
+    // For graphics that show values already converted into the unit system: its units and
+    // formats become the fields' own.
+    void UNITSYSTEM_PrepareGraphicStructure(const QString& unitSystemGUID);
 
     // The sounding-value field SNDVALUE takes the unit symbol.
     void SNDDATA_SetUnit(const QString& unitSymbol);

@@ -1,5 +1,6 @@
 #include "schema/tables/TW_TableStructures.h"
 
+#include "database/TWDO_DF_TabDef.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/LocalizedString.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -48,8 +49,24 @@ bool TWClass_TableStructures::BeforeUserDeleteCollectionItem(TW_Borlex* /*item*/
 
 void TWClass_TableStructures::TreeViewUI_CreateChildNodes()
 {
-    if (HasAsParent(TWTableStructuresDetail::ObjectTypeDefinitionsHolderClassNumber))
+    if (HasAsParent(TWTableStructuresDetail::ObjectTypeDefinitionsHolderClassNumber)) {
         TW_Borlex::TreeViewUI_CreateChildNodes();
+        return;
+    }
+    if (HasParent())
+        return;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TWClass_TableStructure* structure = Structure(i);
+        const TWClass_FieldDefs* fields = structure ? structure->FieldDefs() : nullptr;
+        if (!fields || !fields->HasFieldUnitConvert())
+            continue;
+        TreeViewUI_AddChildNode(structure);
+        for (qsizetype f = 0; f < fields->Count(); ++f) {
+            TWClass_FieldDef* field = fields->FieldDef(f);
+            if (field && field->HasUnit())
+                TreeViewUI_AddChildNode(field, structure);
+        }
+    }
 }
 
 const TW_MetaClass& TWClass_TableStructures::GetFrameClass(const TW_Borlex* referenceType) const
@@ -132,6 +149,93 @@ void TWClass_TableStructures::InsertStructures(const TWClass_TableStructures* ot
                 continue;
             if (TWClass_FieldDef* targetField = target->FieldDefs()->FindFieldDef(field->Field_Name()))
                 targetField->AssignClass(field);
+        }
+    }
+}
+
+TWClass_TableStructure* TWClass_TableStructures::AddDatabaseStructure(const TWClass_TableStructure& structure,
+                                                                      const TWDO_DF_TabDef& tabDef,
+                                                                      bool removeProjectID)
+{
+    const TWClass_TableDescription* description = structure.Description();
+    if (!description || TableStructureByDescriptor(description->Tab_Desc()))
+        return nullptr;
+    auto* copy = static_cast<TWClass_TableStructure*>(AddClassCopyToCollection(&structure));
+    if (TWClass_FieldDefs* fields = copy ? copy->FieldDefs() : nullptr) {
+        fields->GetPhysDataTypesFromDFTabDef(tabDef);
+        fields->AppendFieldsFromDFTabDef(tabDef);
+        if (removeProjectID)
+            fields->RemoveFieldPrjID();
+    }
+    return copy;
+}
+
+// --- Unit systems -------------------------------------------------------------------------------
+
+void TWClass_TableStructures::CopyUnitSystem(const QString& sourceGUID, const QString& destinationGUID)
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_TableStructure* structure = Structure(i);
+        if (TWClass_FieldDefs* fields = structure ? structure->FieldDefs() : nullptr)
+            fields->CopyUnitSystem(sourceGUID, destinationGUID);
+    }
+}
+
+bool TWClass_TableStructures::HasUnitSystem(const QString& guid) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_TableStructure* structure = Structure(i);
+        const TWClass_FieldDefs* fields = structure ? structure->FieldDefs() : nullptr;
+        if (fields && fields->HasUnitSystem(guid))
+            return true;
+    }
+    return false;
+}
+
+void TWClass_TableStructures::RemoveUnitSystem(const QString& guid)
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_TableStructure* structure = Structure(i);
+        if (TWClass_FieldDefs* fields = structure ? structure->FieldDefs() : nullptr)
+            fields->RemoveUnitSystem(guid);
+    }
+}
+
+bool TWClass_TableStructures::HasFieldsConvertUnits(const QStringList& descriptors) const
+{
+    for (const QString& descriptor : descriptors) {
+        const TWClass_TableStructure* structure = TableStructureByDescriptor(descriptor);
+        const TWClass_FieldDefs* fields = structure ? structure->FieldDefs() : nullptr;
+        if (fields && fields->HasFieldUnitConvert())
+            return true;
+    }
+    return false;
+}
+
+bool TWClass_TableStructures::CanHaveUnits(const QStringList& descriptors,
+                                           const TWClass_TableStructures& globalStructures)
+{
+    for (const QString& descriptor : descriptors) {
+        const TWClass_TableStructure* structure = globalStructures.TableStructureByDescriptor(descriptor);
+        if (structure && structure->Description() && structure->Description()->CanHaveUnits())
+            return true;
+    }
+    return false;
+}
+
+void TWClass_TableStructures::AddTableStructuresForUnits(const QStringList& descriptors,
+                                                         const TWClass_TableStructures& globalStructures)
+{
+    for (const QString& descriptor : descriptors) {
+        const TWClass_TableStructure* source = globalStructures.TableStructureByDescriptor(descriptor);
+        if (!source || !source->Description() || !source->Description()->CanHaveUnits())
+            continue;
+        auto* copy = static_cast<TWClass_TableStructure*>(AddClassCopyToCollection(source));
+        TWClass_FieldDefs* fields = copy ? copy->FieldDefs() : nullptr;
+        for (qsizetype f = fields ? fields->Count() - 1 : -1; f >= 0; --f) {
+            const TWClass_FieldDef* field = fields->FieldDef(f);
+            if (!field || !field->IsDouble())
+                fields->AtFree(f);
         }
     }
 }

@@ -3,8 +3,10 @@
 #include "foundation/model/TW_Borlex.h"
 
 #include <QString>
+#include <QStringList>
 
 class TWClass_TableStructure;
+class TWDO_DF_TabDef;
 
 // The table structures of a database (or of the built-in system tables), in order. Descriptors
 // and display names are compared ignoring case (A to Z).
@@ -22,7 +24,9 @@ class TWClass_TableStructures : public TW_Borlex
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
     // A structure may always be deleted.
     bool BeforeUserDeleteCollectionItem(TW_Borlex* item) override;
-    // Below the object-type definitions holder: the standard child nodes.
+    // Below the object-type definitions holder: the standard child nodes. A list shown on its own
+    // (the unit settings) shows each structure with a unit-convertible field, and below it those
+    // fields.
     void TreeViewUI_CreateChildNodes() override;
     // Inside a larger tree the collection frame; a list on its own is edited through its
     // registered frame.
@@ -47,4 +51,24 @@ class TWClass_TableStructures : public TW_Borlex
     // For each structure of other that exists here (by descriptor), each of its fields is copied
     // onto the field of the same name here; fields and structures missing here are not added.
     void InsertStructures(const TWClass_TableStructures* other);
+    // Unless a structure with its descriptor exists: appends a copy of the structure whose fields
+    // take the physical types and text lengths of the table definition, followed by the table's
+    // extra columns; without the leading project id when asked. Returns the copy, none when the
+    // descriptor exists already.
+    TWClass_TableStructure* AddDatabaseStructure(const TWClass_TableStructure& structure,
+                                                 const TWDO_DF_TabDef& tabDef, bool removeProjectID);
+
+    // --- Unit systems of the display units, over every structure ---
+    void CopyUnitSystem(const QString& sourceGUID, const QString& destinationGUID);
+    bool HasUnitSystem(const QString& guid) const;
+    void RemoveUnitSystem(const QString& guid);
+    // A structure of this list named in the descriptors has a unit-convertible field.
+    bool HasFieldsConvertUnits(const QStringList& descriptors) const;
+    // The structure of a descriptor in globalStructures (the structures of the object-type
+    // definitions) belongs to a table type that can have units.
+    static bool CanHaveUnits(const QStringList& descriptors, const TWClass_TableStructures& globalStructures);
+    // For each descriptor whose structure in globalStructures can have units: a copy of it that
+    // keeps only its Double fields.
+    void AddTableStructuresForUnits(const QStringList& descriptors,
+                                    const TWClass_TableStructures& globalStructures);
 };
