@@ -1,10 +1,82 @@
 #include "schema/tables/TW_TableData.h"
 
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_Strings.h"
+#include "foundation/text/LocalizedString.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "measurements/TMEMClass_RecordValues.h"
+#include "schema/tables/IRecordConditionEvaluator.h"
 #include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_TableDataRecordAccess.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_TableData, TW_Borlex)
+
+namespace TWTableDataDetail {
+
+constexpr uint16_t RecordsText = 5210;
+constexpr uint16_t MakeQueryText = 2370;
+constexpr uint16_t RecordOfCountText = 3293;
+constexpr uint16_t LogicalConditionErrorText = 3291;
+constexpr uint16_t ReducedToText = 3292;
+
+bool StartsWithAZ(const QString& text, const QString& upperPrefix)
+{
+    return Ext_UpperCaseAZ(text.left(upperPrefix.size())) == upperPrefix;
+}
+
+bool IsFirstLastSelection(const QString& selection)
+{
+    return StartsWithAZ(selection, u"%FIRST"_s) || StartsWithAZ(selection, u"%LAST"_s);
+}
+
+// The number after the first occurrence of the separator; 0 when it is no 32-bit integer.
+int32_t NumberAfter(const QString& text, QChar separator)
+{
+    const qsizetype position = text.indexOf(separator);
+    bool ok = false;
+    const int32_t value = text.mid(position + 1).toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+[[noreturn]] void RaiseConditionError(const std::exception& cause, const QString& selection,
+                                      const QString& resolvedCondition)
+{
+    QString text = LocalizedString(LogicalConditionErrorText) + u":\r\n\r\n"_s + selection;
+    if (!resolvedCondition.isEmpty())
+        text += u"\r\n\r\n"_s + LocalizedString(ReducedToText) + u":\r\n\r\n"_s + resolvedCondition;
+    EBorlexError error = EBorlexError::Create(LogicalConditionErrorText, text);
+    QStringList lines;
+    GetErrorMessages(cause, lines);
+    lines.append(text);
+    error.SetErrors(lines);
+    error.SetMessage(GetErrorMessageText(error, true));
+    throw error;
+}
+
+// A row range with -1 meaning the first or the last row, clipped to the table.
+void RowRange(qsizetype count, qsizetype endRow, qsizetype startRow, qsizetype& first, qsizetype& last)
+{
+    first = startRow < 0 ? 0 : startRow;
+    last = endRow < 0 || endRow >= count ? count - 1 : endRow;
+}
+
+int32_t ProgressSteps(qsizetype rows)
+{
+    return static_cast<int32_t>(std::min<qsizetype>(rows + 1, std::numeric_limits<int32_t>::max()));
+}
+
+} // namespace TWTableDataDetail
+
+TWClass_TableData::TWClass_TableData() : FRecordIDs(Ext_CreateSortedList()) {}
+TWClass_TableData::~TWClass_TableData() = default;
 
 void TWClass_TableData::InitProperties()
 {
@@ -12,13 +84,421 @@ void TWClass_TableData::InitProperties()
     LoadClassCollection(TWClass_Record::StaticClass());
 }
 
+void TWClass_TableData::InitRuntimeFields()
+{
+    TW_Borlex::InitRuntimeFields();
+    FRecordIDs->Clear();
+    DuplRecIDsLoaded = false;
+    WasUpdateC = false;
+}
+
+void TWClass_TableData::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (!source || !source->InheritsFrom(TWClass_TableData::StaticClass()))
+        return;
+    const auto* data = static_cast<const TWClass_TableData*>(source);
+    DuplRecIDsLoaded = data->DuplRecIDsLoaded;
+    FRecordIDs->Clear();
+    FRecordIDs->AddStrings(*data->FRecordIDs);
+}
+
+QString TWClass_TableData::GetUserClassName() const
+{
+    return LocalizedString(TWTableDataDetail::RecordsText);
+}
+
+void TWClass_TableData::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TW_Borlex::GetCollectionClassInfo(options);
+    options.CollectionClass = &TWClass_Record::StaticClass();
+    options.OrderImportant = false;
+}
+
+// --- Rows ---------------------------------------------------------------------------------------
+
 TWClass_Record* TWClass_TableData::Record(qsizetype index) const
 {
     TW_Borlex* item = CollectionItemClass(index);
-    return item && item->InheritsFrom(TWClass_Record::StaticClass()) ? static_cast<TWClass_Record*>(item) : nullptr;
+    return item && item->InheritsFrom(TWClass_Record::StaticClass()) ? static_cast<TWClass_Record*>(item)
+                                                                     : nullptr;
 }
 
 TWClass_Record* TWClass_TableData::AppendRecord()
 {
     return AddClassToCollection<TWClass_Record>();
+}
+
+TWClass_Record* TWClass_TableData::AppendRecord(int32_t recordID, bool recordUpdated)
+{
+    TWClass_Record* record = AppendRecord();
+    record->RecordID = recordID;
+    if (recordUpdated)
+        record->SetRecordState(trst_update);
+    return record;
+}
+
+TWClass_Record* TWClass_TableData::InsertRecord(qsizetype insertIndex)
+{
+    return static_cast<TWClass_Record*>(InsertClassToCollection(insertIndex, TWClass_Record::StaticClass()));
+}
+
+void TWClass_TableData::DeleteRecord(qsizetype index)
+{
+    AtFree(index);
+}
+
+void TWClass_TableData::ClearRecords()
+{
+    FreeAll();
+}
+
+void TWClass_TableData::AppendRecords(const TWClass_TableData* source)
+{
+    if (!source || source == this)
+        return;
+    for (qsizetype i = 0; i < source->Count(); ++i) {
+        if (const TWClass_Record* record = source->Record(i))
+            TableDataRecordAccess::CopyRecord(*static_cast<TWClass_Record*>(AddClassCopyToCollection(record)),
+                                              *record);
+    }
+}
+
+void TWClass_TableData::AppendRecords(const TWClass_TableData* source, void* borlexTag)
+{
+    if (!source || source == this)
+        return;
+    const qsizetype first = Count();
+    AppendRecords(source);
+    for (qsizetype i = first; i < Count(); ++i) {
+        if (TWClass_Record* record = Record(i))
+            record->BorlexTag = borlexTag;
+    }
+}
+
+void TWClass_TableData::WorkAllRecords(const std::function<void(TWClass_Record*)>& targetProc) const
+{
+    if (!targetProc)
+        return;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (TWClass_Record* record = Record(i))
+            targetProc(record);
+    }
+}
+
+void TWClass_TableData::KeepRecords(const std::vector<bool>& keep)
+{
+    // Taking all rows out and putting the kept ones back frees the others in one linear pass.
+    ItemList items = DeleteAll();
+    ItemList dropped;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i < keep.size() && !keep[i])
+            dropped.push_back(std::move(items[i]));
+        else
+            Insert(std::move(items[i]));
+    }
+}
+
+// --- Finding and counting ----------------------------------------------------------------------
+
+qsizetype TWClass_TableData::FindRecordIndexByFieldValue(qsizetype fieldIndex, const QString& value) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_Record* record = Record(i);
+        if (record && record->GetValue(fieldIndex) == value)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype TWClass_TableData::FindRecordIndexByFieldValue(qsizetype fieldIndex, int32_t value) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_Record* record = Record(i);
+        if (record && TableDataRecordAccess::GetValueInt(*record, fieldIndex) == value)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype TWClass_TableData::FindRecordIndexBySameFieldValue(qsizetype fieldIndex, const QString& value) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_Record* record = Record(i);
+        if (record && Ext_SameTextAZ(record->GetValue(fieldIndex), value))
+            return i;
+    }
+    return -1;
+}
+
+TWClass_Record* TWClass_TableData::FindRecordByFieldValue(qsizetype fieldIndex, const QString& value) const
+{
+    return Record(FindRecordIndexByFieldValue(fieldIndex, value));
+}
+
+TWClass_Record* TWClass_TableData::FindRecordByFieldValue(qsizetype fieldIndex, double value) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TWClass_Record* record = Record(i);
+        if (record && TableDataRecordAccess::GetValueReal(*record, fieldIndex) == value)
+            return record;
+    }
+    return nullptr;
+}
+
+TWClass_Record* TWClass_TableData::FindRecordByFieldValue(qsizetype fieldIndex, const QString& value,
+                                                          qsizetype endRow, qsizetype startRow) const
+{
+    qsizetype first = 0;
+    qsizetype last = 0;
+    TWTableDataDetail::RowRange(Count(), endRow, startRow, first, last);
+    for (qsizetype i = first; i <= last; ++i) {
+        TWClass_Record* record = Record(i);
+        if (record && record->GetValue(fieldIndex) == value)
+            return record;
+    }
+    return nullptr;
+}
+
+TWClass_Record* TWClass_TableData::FindSelectedRecordByFieldValue(qsizetype fieldIndex,
+                                                                  const QString& value) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TWClass_Record* record = Record(i);
+        if (record && record->RecordSelected && record->GetValue(fieldIndex) == value)
+            return record;
+    }
+    return nullptr;
+}
+
+TWClass_Record* TWClass_TableData::FindRecordByOrBeforeDate(qsizetype fieldIndex, double basisDate) const
+{
+    for (qsizetype i = Count() - 1; i >= 0; --i) {
+        TWClass_Record* record = Record(i);
+        if (record && TableDataRecordAccess::GetValueDate(*record, fieldIndex) <= basisDate)
+            return record;
+    }
+    return nullptr;
+}
+
+qsizetype TWClass_TableData::CountThisFieldValue(qsizetype fieldIndex, const QString& value) const
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_Record* record = Record(i);
+        if (record && record->GetValue(fieldIndex) == value)
+            ++count;
+    }
+    return count;
+}
+
+void TWClass_TableData::GetMinMaxValue(qsizetype column, double& minValue, double& maxValue) const
+{
+    const TWClass_Record* first = Record(0);
+    const TWClass_Record* last = Record(Count() - 1);
+    if (!first || !last)
+        return;
+    minValue = std::min(minValue, TableDataRecordAccess::GetValueReal(*first, column));
+    maxValue = std::max(maxValue, TableDataRecordAccess::GetValueReal(*last, column));
+}
+
+qsizetype TWClass_TableData::GetMaxFieldContentLen(qsizetype fieldIndex) const
+{
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (const TWClass_Record* record = Record(i))
+            length = std::max(length, record->GetValue(fieldIndex).size());
+    }
+    return length;
+}
+
+int32_t TWClass_TableData::LAYER_GetFreeLayerID(qsizetype layerIDFld) const
+{
+    int64_t greatest = -1;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (const TWClass_Record* record = Record(i))
+            greatest = std::max<int64_t>(greatest, TableDataRecordAccess::GetValueInt(*record, layerIDFld));
+    }
+    // The greatest id in use has no successor: 0 then counts as "none free" like an empty table.
+    return greatest >= std::numeric_limits<int32_t>::max() ? 0 : static_cast<int32_t>(greatest + 1);
+}
+
+int32_t TWClass_TableData::LAYER_GetFreeLayerCntr(int32_t layerID, qsizetype layerIDFld,
+                                                  qsizetype layerCntFld) const
+{
+    int64_t greatest = -1;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_Record* record = Record(i);
+        if (record && TableDataRecordAccess::GetValueInt(*record, layerIDFld) == layerID)
+            greatest = std::max<int64_t>(greatest, TableDataRecordAccess::GetValueInt(*record, layerCntFld));
+    }
+    return greatest >= std::numeric_limits<int32_t>::max() ? 0 : static_cast<int32_t>(greatest + 1);
+}
+
+// --- Selection marks ----------------------------------------------------------------------------
+
+void TWClass_TableData::SelectAll()
+{
+    WorkAllRecords([](TWClass_Record* record) { record->RecordSelected = true; });
+}
+
+void TWClass_TableData::UnSelectAll()
+{
+    WorkAllRecords([](TWClass_Record* record) { record->RecordSelected = false; });
+}
+
+qsizetype TWClass_TableData::SelectedCount() const
+{
+    qsizetype count = 0;
+    WorkAllRecords([&count](TWClass_Record* record) {
+        if (record->RecordSelected)
+            ++count;
+    });
+    return count;
+}
+
+namespace TWTableDataDetail {
+
+QSet<QString> FieldValues(const TWClass_TableData& data, qsizetype fieldIndex)
+{
+    QSet<QString> values;
+    data.WorkAllRecords([&](TWClass_Record* record) { values.insert(record->GetValue(fieldIndex)); });
+    return values;
+}
+
+} // namespace TWTableDataDetail
+
+void TWClass_TableData::UnselectRecordsByContent(const TWClass_TableData* selectionTableData,
+                                                 qsizetype fieldIndex, qsizetype selectionFieldIndex)
+{
+    if (!selectionTableData || fieldIndex == -1 || selectionFieldIndex == -1)
+        return;
+    const QSet<QString> values = TWTableDataDetail::FieldValues(*selectionTableData, selectionFieldIndex);
+    WorkAllRecords([&](TWClass_Record* record) {
+        if (!values.contains(record->GetValue(fieldIndex)))
+            record->RecordSelected = false;
+    });
+}
+
+void TWClass_TableData::RemoveRecordsByContent(const TWClass_TableData* selectionTableData,
+                                               qsizetype fieldIndex, qsizetype selectionFieldIndex)
+{
+    if (!selectionTableData || fieldIndex == -1 || selectionFieldIndex == -1)
+        return;
+    const QSet<QString> values = TWTableDataDetail::FieldValues(*selectionTableData, selectionFieldIndex);
+    std::vector<bool> keep(static_cast<size_t>(Count()), true);
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_Record* record = Record(i);
+        if (record && !values.contains(record->GetValue(fieldIndex)))
+            keep[static_cast<size_t>(i)] = false;
+    }
+    KeepRecords(keep);
+}
+
+void TWClass_TableData::DeleteRecordsByFieldValue(qsizetype fieldIndex, const QString& value)
+{
+    std::vector<bool> keep(static_cast<size_t>(Count()), true);
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_Record* record = Record(i);
+        if (record && Ext_SameTextAZ(record->GetValue(fieldIndex), value))
+            keep[static_cast<size_t>(i)] = false;
+    }
+    KeepRecords(keep);
+}
+
+// --- Selection conditions -------------------------------------------------------------------------
+
+qsizetype TWClass_TableData::CalculateFirstLastRecordIndex(const QString& selection) const
+{
+    if (TWTableDataDetail::StartsWithAZ(selection, u"%FIRST"_s)) {
+        if (!selection.contains(u'+'))
+            return 0;
+        return TWTableDataDetail::NumberAfter(selection, u'+');
+    }
+    if (TWTableDataDetail::StartsWithAZ(selection, u"%LAST"_s)) {
+        if (!selection.contains(u'-'))
+            return Count() - 1;
+        const qsizetype n = TWTableDataDetail::NumberAfter(selection, u'-');
+        return Count() - (n + 1);
+    }
+    return -1;
+}
+
+std::vector<TWClass_Record*> TWClass_TableData::SelectionRecords(const TWClass_FieldDefs* fieldDefs,
+                                                                 const QString& selection, QChar singleJoker,
+                                                                 QChar multiJoker,
+                                                                 IRecordConditionEvaluator* evaluator) const
+{
+    std::vector<TWClass_Record*> rows;
+    rows.reserve(static_cast<size_t>(Count()));
+    WorkAllRecords([&rows](TWClass_Record* record) { rows.push_back(record); });
+    if (selection.isEmpty() || rows.empty())
+        return rows;
+
+    const auto count = static_cast<qsizetype>(rows.size());
+    if (TWTableDataDetail::IsFirstLastSelection(selection)) {
+        TProgressActionScope progress(TWTableDataDetail::MakeQueryText,
+                                      TWTableDataDetail::ProgressSteps(count), true);
+        const qsizetype index = CalculateFirstLastRecordIndex(selection);
+        if (index >= 0 && index < count)
+            return {rows[static_cast<size_t>(index)]};
+        return {};
+    }
+
+    std::unique_ptr<IRecordConditionEvaluator> installed;
+    if (!evaluator) {
+        installed = CreateRecordConditionEvaluator();
+        evaluator = installed.get();
+    }
+    TProgressActionScope progress(TWTableDataDetail::MakeQueryText, TWTableDataDetail::ProgressSteps(count),
+                                  true);
+    try {
+        evaluator->Prepare(fieldDefs, selection);
+    } catch (const std::exception& e) {
+        TWTableDataDetail::RaiseConditionError(e, selection, evaluator->ResolvedCondition());
+    }
+    std::vector<TWClass_Record*> matches;
+    for (qsizetype i = 0; i < count; ++i) {
+        ProgressAction_SetActionTxtInc(
+            LocalizedStringFmt(TWTableDataDetail::RecordOfCountText, {TWVariant(i + 1), TWVariant(count)}));
+        if (UserAbortRequested())
+            RaiseUserCancelled();
+        bool satisfied = false;
+        try {
+            satisfied = evaluator->Evaluate(rows[static_cast<size_t>(i)], singleJoker, multiJoker);
+        } catch (const std::exception& e) {
+            TWTableDataDetail::RaiseConditionError(e, selection, evaluator->ResolvedCondition());
+        }
+        if (satisfied)
+            matches.push_back(rows[static_cast<size_t>(i)]);
+    }
+    return matches;
+}
+
+void TWClass_TableData::KeepSelectionRecords(const std::vector<TWClass_Record*>& matches)
+{
+    const QSet<const TW_Object*> kept(matches.begin(), matches.end());
+    std::vector<bool> keep(static_cast<size_t>(Count()), true);
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (const TWClass_Record* record = Record(i))
+            keep[static_cast<size_t>(i)] = kept.contains(record);
+    }
+    KeepRecords(keep);
+}
+
+// The rows are removed only once every row was decided, so that a failure or a cancel leaves the
+// table whole.
+void TWClass_TableData::MakeSelection(const TWClass_FieldDefs* fieldDefs, const QString& selection,
+                                      QChar singleJoker, QChar multiJoker)
+{
+    if (!selection.isEmpty() && Count() > 0)
+        KeepSelectionRecords(SelectionRecords(fieldDefs, selection, singleJoker, multiJoker));
+}
+
+void TWClass_TableData::MakeSelection(const TWClass_FieldDefs* fieldDefs, const QString& selection,
+                                      QChar singleJoker, QChar multiJoker,
+                                      IRecordConditionEvaluator& evaluator)
+{
+    if (!selection.isEmpty() && Count() > 0)
+        KeepSelectionRecords(SelectionRecords(fieldDefs, selection, singleJoker, multiJoker, &evaluator));
 }

@@ -2,16 +2,224 @@
 
 #include "foundation/model/TW_Borlex.h"
 
-class TWClass_Record;
+#include <QChar>
+#include <QFlags>
+#include <QString>
 
-// The ordered records of one in-memory table.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class IRecordConditionEvaluator;
+class TBorlexSortedIDIndexCollection;
+class TBorlexStringList;
+class TMesValueExtensionItems;
+class TWClass_FieldDefs;
+class TWClass_Record;
+class TWDO_DF_DataRecords;
+
+enum TSVO_TableFieldContentListOption : uint8_t
+{
+    tfclo_trim = 0x01,
+    tfclo_ignoreempty = 0x02,
+    tfclo_distinct = 0x04,
+};
+Q_DECLARE_FLAGS(TSVO_TableFieldContentListOptions, TSVO_TableFieldContentListOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TSVO_TableFieldContentListOptions)
+
+enum TTableCopyContentOption : uint8_t
+{
+    tcopyco_EmptyValuesOnly = 0x01,
+};
+Q_DECLARE_FLAGS(TTableCopyContentOptions, TTableCopyContentOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TTableCopyContentOptions)
+
+enum TValueTransformType : uint8_t
+{
+    vtt_RealToDateTime,
+};
+
+// The ordered records of one in-memory table and the row operations that tables, editors,
+// imports and the database layer share.
+//
+// Row indexes are 0-based, -1 meaning none; field indexes are those of the owning table's
+// structure, and a field index of -1 reads as the empty value. Texts compare exactly unless said
+// otherwise.
+//
+// Before the rows are written back, rows in state trst_update are told apart by RecordIDs, the
+// identifiers of the rows as they were loaded: a listed identifier is a changed row, an unlisted
+// one a new row, and a listed identifier without a row a deleted one.
 class TWClass_TableData : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_TableData)
 
-    void InitProperties() override;
+    TWClass_TableData();
+    ~TWClass_TableData() override;
 
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void AssignRuntime(const TW_Borlex* source) override;
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 505; }
+    void GetCollectionClassInfo(TCollectionOptions& options) const override;
+
+    // --- Run-time fields ---
+    // Sorted, case-sensitive, without duplicates: the loaded identifiers as decimal texts.
+    TBorlexStringList& RecordIDs() const { return *FRecordIDs; }
+    // The loaded rows carried duplicate identifiers and were renumbered.
+    bool DuplRecIDsLoaded = false;
+    // The rows were changed and must be written.
+    bool WasUpdateC = false;
+
+    // --- Rows ---
+    qsizetype RecordCount() const { return Count(); }
     // None for an index outside the list.
     TWClass_Record* Record(qsizetype index) const;
     TWClass_Record* AppendRecord();
+    // With the identifier set; a row marked updated is in state trst_update.
+    TWClass_Record* AppendRecord(int32_t recordID, bool recordUpdated);
+    // An index outside the list inserts at the nearer end.
+    TWClass_Record* InsertRecord(qsizetype insertIndex);
+    // Raises the list-index error for an index outside the list.
+    void DeleteRecord(qsizetype index);
+    void ClearRecords();
+    // Copies of the source's rows; with a tag every copy carries it.
+    void AppendRecords(const TWClass_TableData* source);
+    void AppendRecords(const TWClass_TableData* source, void* borlexTag);
+    void WorkAllRecords(const std::function<void(TWClass_Record*)>& targetProc) const;
+
+    // --- Finding and counting ---
+    qsizetype FindRecordIndexByFieldValue(qsizetype fieldIndex, const QString& value) const;
+    // By the value read as an integer (0 when it is none).
+    qsizetype FindRecordIndexByFieldValue(qsizetype fieldIndex, int32_t value) const;
+    // Ignoring the case of A-Z.
+    qsizetype FindRecordIndexBySameFieldValue(qsizetype fieldIndex, const QString& value) const;
+    TWClass_Record* FindRecordByFieldValue(qsizetype fieldIndex, const QString& value) const;
+    // The value read as a number equals it exactly.
+    TWClass_Record* FindRecordByFieldValue(qsizetype fieldIndex, double value) const;
+    // Rows startRow (-1: the first) to endRow (-1: the last) only.
+    TWClass_Record* FindRecordByFieldValue(qsizetype fieldIndex, const QString& value, qsizetype endRow,
+                                           qsizetype startRow) const;
+    TWClass_Record* FindSelectedRecordByFieldValue(qsizetype fieldIndex, const QString& value) const;
+    // From the last row backwards, the first whose date is not later than the basis: for rows in
+    // ascending date order the latest row on or before the date.
+    TWClass_Record* FindRecordByOrBeforeDate(qsizetype fieldIndex, double basisDate) const;
+    qsizetype CountThisFieldValue(qsizetype fieldIndex, const QString& value) const;
+    // Only the first and last rows are read: the rows are expected in ascending order of the
+    // column (layer depths). The first row's number lowers minValue, the last row's raises maxValue.
+    void GetMinMaxValue(qsizetype column, double& minValue, double& maxValue) const;
+    qsizetype GetMaxFieldContentLen(qsizetype fieldIndex) const;
+    // One more than the greatest layer id (an empty value counting 0); 0 when there is none.
+    int32_t LAYER_GetFreeLayerID(qsizetype layerIDFld) const;
+    // One more than the greatest counter among the rows of the layer; 0 when there is none.
+    int32_t LAYER_GetFreeLayerCntr(int32_t layerID, qsizetype layerIDFld, qsizetype layerCntFld) const;
+
+    // --- Selection marks ---
+    void SelectAll();
+    void UnSelectAll();
+    qsizetype SelectedCount() const;
+    // Rows whose value does not occur in the other table data's field lose their mark; nothing
+    // unless both indexes are given.
+    void UnselectRecordsByContent(const TWClass_TableData* selectionTableData, qsizetype fieldIndex,
+                                  qsizetype selectionFieldIndex);
+    // The same rows are deleted instead.
+    void RemoveRecordsByContent(const TWClass_TableData* selectionTableData, qsizetype fieldIndex,
+                                qsizetype selectionFieldIndex);
+    // Ignoring the case of A-Z.
+    void DeleteRecordsByFieldValue(qsizetype fieldIndex, const QString& value);
+
+    // --- Selection conditions ---
+    // Keeps only the rows that satisfy the selection: "%FIRST", "%FIRST+n", "%LAST", "%LAST-n"
+    // name one row, anything else is a condition decided per row. An empty selection keeps all.
+    // A condition that cannot be decided raises 3291 and a cancel by the user raises the
+    // cancelled error; either way the rows stay as they were.
+    void MakeSelection(const TWClass_FieldDefs* fieldDefs, const QString& selection, QChar singleJoker,
+                       QChar multiJoker);
+    void MakeSelection(const TWClass_FieldDefs* fieldDefs, const QString& selection, QChar singleJoker,
+                       QChar multiJoker, IRecordConditionEvaluator& evaluator);
+    // The rows MakeSelection keeps, in row order, leaving the table as it is (all rows for an empty
+    // selection or table). Without an evaluator the installed one is used. Errors as MakeSelection.
+    std::vector<TWClass_Record*> SelectionRecords(const TWClass_FieldDefs* fieldDefs,
+                                                  const QString& selection, QChar singleJoker,
+                                                  QChar multiJoker,
+                                                  IRecordConditionEvaluator* evaluator = nullptr) const;
+    // The row a "%FIRST+n" or "%LAST-n" selection names, possibly outside the table; -1 for any
+    // other selection.
+    qsizetype CalculateFirstLastRecordIndex(const QString& selection) const;
+
+    // --- Column contents ---
+    // Adds the field's values of rows startRow (-1: the first) to endRow (-1: the last) in row
+    // order; returns how many were added.
+    qsizetype GetFieldContentList(qsizetype fldNr, TBorlexStringList& list, qsizetype endRow = -1,
+                                  qsizetype startRow = -1,
+                                  TSVO_TableFieldContentListOptions listOptions = {}) const;
+    // The same values, each followed by a line break.
+    QString GetFieldContentText(qsizetype fldNr, TSVO_TableFieldContentListOptions listOptions,
+                                qsizetype endRow = -1, qsizetype startRow = -1) const;
+    // Adds the values of the selected rows; returns the number of selected rows.
+    qsizetype GetSelectedFieldContentList(qsizetype fldNr, TBorlexStringList& list, bool distinct) const;
+    // The numbers of all rows rounded half away from zero, joined with ",".
+    QString GetRealContentList(qsizetype fieldIndex, int decimals) const;
+    // The empty text removes the values.
+    void SetFieldContent(qsizetype column, const QString& newContent);
+    void CopyFieldValues(qsizetype sourceFieldIndex, qsizetype destinationFieldIndex);
+    void CopyFieldContent(qsizetype sourceIndex, qsizetype destinationIndex,
+                          TTableCopyContentOptions copyContentOptions);
+    // vtt_RealToDateTime: a date-time number becomes "dd.mm.yyyy hh:nn" (0 the empty text).
+    void TransformFieldValues(qsizetype fieldIndex, TValueTransformType transformType);
+    // Moves the sample date and time of measurement rows between one time-stamp field (field 4)
+    // and a date field plus a time field (fields 4 and 5).
+    void CheckTransformMeasurementTimeStamp(bool sourceTimeStamp, bool destinationTimeStamp);
+
+    // --- Record identifiers ---
+    // Lists every row's identifier. Duplicates set DuplRecIDsLoaded, renumber the rows and leave
+    // the list empty.
+    void RecordIDs_Create();
+    // 1, 2, 3 ... in row order.
+    void RecordIDs_RecountIDs();
+    int32_t RecordIDs_GetFreeRecordID() const;
+    bool RecordIDs_RecordExists(int32_t id) const;
+    bool RecordIDs_RecordIdInList(int32_t id) const;
+    bool RecordIDs_RecordWasInserted(const TWClass_Record* record) const;
+    bool RecordIDs_RecordWasUpdated(const TWClass_Record* record) const;
+    bool RecordIDs_HasDeletedRecords() const;
+    bool RecordIDs_HasUpdatedRecords() const;
+    bool RecordIDs_HasInsertedRecords() const;
+    bool RecordIDs_HasDelUpdIns() const;
+    // Every row is to be written as a new row.
+    void RecordIDs_SetAllRecordsAsNewInserted();
+    void RecordIDs_ToValues(qsizetype fieldIndex);
+    void ResetUpdateFlags();
+
+    // --- Exchange with the database layer ---
+    // One data record (record id 0) per row.
+    void AssignDataToWDO(TWDO_DF_DataRecords& dataRecords) const;
+    // One row per data record, after the rows of this table data unless appending.
+    void AssignDataFromWDO(const TWDO_DF_DataRecords& dataRecords, bool appendData);
+    // Only columns from sourceStart on, each stored at its index + destinationOffset.
+    void AssignDataFromWDOOffset(const TWDO_DF_DataRecords& dataRecords, qsizetype sourceStart,
+                                 bool appendData, qsizetype destinationOffset);
+    // Merges a table of one row per sample (key columns 0 to 5, the sample id in column 2) into the
+    // rows the sample index names: parameter column c goes to field c + 2. A cancel by the user
+    // raises the cancelled error and leaves the rows as they were.
+    void AssignDataFromWDOSDMDataTable(const TWDO_DF_DataRecords& dataRecords,
+                                       const TBorlexSortedIDIndexCollection& sampleIndex);
+    // Merges a table of one row per measured value (sample id in column 1, parameter number in
+    // characters 4 to 8 of the descriptor column) into the rows the sample index names, the field
+    // by paramIDMap; the first value of a field wins. foundedSMPIds counts the samples found. A
+    // descriptor without a number raises, a cancel by the user raises the cancelled error; either
+    // way the rows stay as they were.
+    void AssignDataFromWDOLDMDataTable(const TWDO_DF_DataRecords& dataRecords,
+                                       const TBorlexSortedIDIndexCollection& sampleIndex,
+                                       int32_t& foundedSMPIds, bool loadExtMesVal,
+                                       const TMesValueExtensionItems& mesValueExtensionItems,
+                                       const TBorlexSortedIDIndexCollection& paramIDMap);
+
+private:
+    // Frees every row whose flag is false, in one pass.
+    void KeepRecords(const std::vector<bool>& keep);
+    void KeepSelectionRecords(const std::vector<TWClass_Record*>& matches);
+
+    std::unique_ptr<TBorlexStringList> FRecordIDs;
 };

@@ -1,0 +1,101 @@
+#include "foundation/util/TW_ProgressHooks.h"
+
+#include "foundation/errors/EBorlexError.h"
+
+#include <utility>
+
+namespace TWProgressHooksDetail {
+
+struct Hooks
+{
+    TProgressStartHook Start;
+    TProgressStepHook Step;
+    TProgressStopHook Stop;
+    TUserAbortRequestedHook AbortRequested;
+};
+
+Hooks& InstalledHooks()
+{
+    static Hooks hooks;
+    return hooks;
+}
+
+template <class H> H Replace(H& slot, H hook)
+{
+    return std::exchange(slot, std::move(hook));
+}
+
+} // namespace TWProgressHooksDetail
+
+TProgressStartHook SetProgressStartHook(TProgressStartHook hook)
+{
+    return TWProgressHooksDetail::Replace(TWProgressHooksDetail::InstalledHooks().Start, std::move(hook));
+}
+
+TProgressStepHook SetProgressStepHook(TProgressStepHook hook)
+{
+    return TWProgressHooksDetail::Replace(TWProgressHooksDetail::InstalledHooks().Step, std::move(hook));
+}
+
+TProgressStopHook SetProgressStopHook(TProgressStopHook hook)
+{
+    return TWProgressHooksDetail::Replace(TWProgressHooksDetail::InstalledHooks().Stop, std::move(hook));
+}
+
+TUserAbortRequestedHook SetUserAbortRequestedHook(TUserAbortRequestedHook hook)
+{
+    return TWProgressHooksDetail::Replace(TWProgressHooksDetail::InstalledHooks().AbortRequested,
+                                          std::move(hook));
+}
+
+void ProgressAction_Start(uint16_t captionTextNumber, int32_t maxSteps, bool allowCancel)
+{
+    const TProgressStartHook& hook = TWProgressHooksDetail::InstalledHooks().Start;
+    if (hook)
+        hook(captionTextNumber, maxSteps, allowCancel);
+}
+
+void ProgressAction_SetActionTxtInc(const QString& text)
+{
+    const TProgressStepHook& hook = TWProgressHooksDetail::InstalledHooks().Step;
+    if (hook)
+        hook(text);
+}
+
+void ProgressAction_Stop()
+{
+    const TProgressStopHook& hook = TWProgressHooksDetail::InstalledHooks().Stop;
+    if (hook)
+        hook();
+}
+
+bool UserAbortRequested()
+{
+    const TUserAbortRequestedHook& hook = TWProgressHooksDetail::InstalledHooks().AbortRequested;
+    return hook && hook();
+}
+
+TProgressActionScope::TProgressActionScope(uint16_t captionTextNumber, int32_t maxSteps, bool allowCancel)
+{
+    ProgressAction_Start(captionTextNumber, maxSteps, allowCancel);
+}
+
+TProgressActionScope::~TProgressActionScope()
+{
+    // A failing progress window must not turn an error already on its way into a termination.
+    try {
+        ProgressAction_Stop();
+    } catch (...) {
+    }
+}
+
+void RaiseUserCancelled()
+{
+    throw EBorlexError::CreateRes(UserCancelledErrorNumber);
+}
+
+bool IsUserCancelledError(const std::exception& e)
+{
+    const auto* borlex = dynamic_cast<const EBorlexError*>(&e);
+    return borlex && borlex->WDError() == UserCancelledErrorNumber;
+}

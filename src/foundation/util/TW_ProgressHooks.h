@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+// The progress window and the user's cancel request of long operations, as the model sees them.
+// The shell installs its progress window at start-up; headless runs keep the quiet defaults (no
+// display, never cancelled). Setting an empty hook restores the default; each setter returns the
+// hook it replaces. Main thread only.
+//
+// A long operation that finds the cancel request set stops and raises the cancelled error
+// (RaiseUserCancelled), so its caller never takes a cut-short run for a finished one.
+
+// Opens the progress window with a caption text number, the number of steps and whether it offers
+// a cancel button, or nests one more level in a running one.
+using TProgressStartHook =
+    std::function<void(uint16_t captionTextNumber, int32_t maxSteps, bool allowCancel)>;
+// Advances the bar by one step and shows the text as the current action.
+using TProgressStepHook = std::function<void(const QString& text)>;
+// Ends one level; the window goes with the last.
+using TProgressStopHook = std::function<void()>;
+// True while the user's cancel request stands.
+using TUserAbortRequestedHook = std::function<bool()>;
+
+TProgressStartHook SetProgressStartHook(TProgressStartHook hook);
+TProgressStepHook SetProgressStepHook(TProgressStepHook hook);
+TProgressStopHook SetProgressStopHook(TProgressStopHook hook);
+TUserAbortRequestedHook SetUserAbortRequestedHook(TUserAbortRequestedHook hook);
+
+void ProgressAction_Start(uint16_t captionTextNumber, int32_t maxSteps, bool allowCancel);
+void ProgressAction_SetActionTxtInc(const QString& text);
+void ProgressAction_Stop();
+bool UserAbortRequested();
+
+// Starts one progress level and stops it when it goes out of scope, on errors too.
+class TProgressActionScope
+{
+public:
+    TProgressActionScope(uint16_t captionTextNumber, int32_t maxSteps, bool allowCancel);
+    ~TProgressActionScope();
+    TProgressActionScope(const TProgressActionScope&) = delete;
+    TProgressActionScope& operator=(const TProgressActionScope&) = delete;
+};
+
+// The error number of a run the user cancelled (its text says so).
+constexpr uint16_t UserCancelledErrorNumber = 7812;
+[[noreturn]] void RaiseUserCancelled();
+bool IsUserCancelledError(const std::exception& e);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class TWClass_FieldDefs;
+class TWClass_Record;
+
+// Decides a selection condition row by row: prepared once against a table's field definitions,
+// then evaluated per record. Table selections reach the condition language through this
+// interface; the program installs the evaluator's factory at start-up.
+class IRecordConditionEvaluator
+{
+public:
+    virtual ~IRecordConditionEvaluator() = default;
+
+    // Parses the condition; raises EBorlexError when it cannot be used.
+    virtual void Prepare(const TWClass_FieldDefs* fieldDefs, const QString& condition) = 0;
+    // Whether the record satisfies the prepared condition, with the single- and multi-character
+    // wildcards of LIKE clauses; raises EBorlexError when the condition cannot be decided.
+    virtual bool Evaluate(const TWClass_Record* record, QChar singleJoker, QChar multiJoker) = 0;
+    // The condition of the last evaluation with the field values put in; empty before one.
+    virtual QString ResolvedCondition() const = 0;
+};
+
+using TRecordConditionEvaluatorFactory = std::function<std::unique_ptr<IRecordConditionEvaluator>()>;
+
+// Returns the factory it replaces; an empty factory uninstalls.
+TRecordConditionEvaluatorFactory SetRecordConditionEvaluatorFactory(TRecordConditionEvaluatorFactory factory);
+// A new evaluator of the installed factory; raises EBorlexError when none is installed.
+std::unique_ptr<IRecordConditionEvaluator> CreateRecordConditionEvaluator();

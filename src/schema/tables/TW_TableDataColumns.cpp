@@ -1,0 +1,232 @@
+// Column-wide operations and the record-identifier bookkeeping of TWClass_TableData.
+#include "schema/tables/TW_TableData.h"
+
+#include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_Strings.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "foundation/util/TBorlexIntegerCollection.h"
+#include "foundation/util/TW_Math.h"
+#include "measurements/TW_MeasurementFieldNumbers.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_TableDataRecordAccess.h"
+
+#include <QSet>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+// --- Column contents ------------------------------------------------------------------------------
+
+qsizetype TWClass_TableData::GetFieldContentList(qsizetype fldNr, TBorlexStringList& list, qsizetype endRow,
+                                                 qsizetype startRow,
+                                                 TSVO_TableFieldContentListOptions listOptions) const
+{
+    const qsizetype first = startRow < 0 ? 0 : startRow;
+    const qsizetype last = endRow < 0 || endRow >= Count() ? Count() - 1 : endRow;
+    qsizetype added = 0;
+    TBorlexStringListUpdate update(list);
+    for (qsizetype i = first; i <= last; ++i) {
+        const TWClass_Record* record = Record(i);
+        if (!record)
+            continue;
+        QString value = record->GetValue(fldNr);
+        if (listOptions.testFlag(tfclo_trim))
+            value = Ext_TrimBlanks(value);
+        if (listOptions.testFlag(tfclo_ignoreempty) && value.isEmpty())
+            continue;
+        if (listOptions.testFlag(tfclo_distinct) && list.IndexOf(value) >= 0)
+            continue;
+        list.Add(value);
+        ++added;
+    }
+    return added;
+}
+
+QString TWClass_TableData::GetFieldContentText(qsizetype fldNr, TSVO_TableFieldContentListOptions listOptions,
+                                               qsizetype endRow, qsizetype startRow) const
+{
+    TBorlexStringList list;
+    GetFieldContentList(fldNr, list, endRow, startRow, listOptions);
+    return list.Text();
+}
+
+qsizetype TWClass_TableData::GetSelectedFieldContentList(qsizetype fldNr, TBorlexStringList& list,
+                                                         bool distinct) const
+{
+    qsizetype selected = 0;
+    TBorlexStringListUpdate update(list);
+    WorkAllRecords([&](TWClass_Record* record) {
+        if (!record->RecordSelected)
+            return;
+        ++selected;
+        const QString value = record->GetValue(fldNr);
+        if (!distinct || list.IndexOf(value) < 0)
+            list.Add(value);
+    });
+    return selected;
+}
+
+QString TWClass_TableData::GetRealContentList(qsizetype fieldIndex, int decimals) const
+{
+    QStringList values;
+    WorkAllRecords([&](TWClass_Record* record) {
+        const double value = TableDataRecordAccess::GetValueReal(*record, fieldIndex);
+        values.append(Ext_FloatToStrGeneralDot(Ext_RoundHalfUpTo(value, -decimals)));
+    });
+    return values.join(u',');
+}
+
+void TWClass_TableData::SetFieldContent(qsizetype column, const QString& newContent)
+{
+    WorkAllRecords([&](TWClass_Record* record) { record->SetValue(column, newContent); });
+}
+
+void TWClass_TableData::CopyFieldValues(qsizetype sourceFieldIndex, qsizetype destinationFieldIndex)
+{
+    CopyFieldContent(sourceFieldIndex, destinationFieldIndex, {});
+}
+
+void TWClass_TableData::CopyFieldContent(qsizetype sourceIndex, qsizetype destinationIndex,
+                                         TTableCopyContentOptions copyContentOptions)
+{
+    const bool emptyOnly = copyContentOptions.testFlag(tcopyco_EmptyValuesOnly);
+    WorkAllRecords([&](TWClass_Record* record) {
+        if (!emptyOnly || record->GetValue(destinationIndex).isEmpty())
+            record->SetValue(destinationIndex, record->GetValue(sourceIndex));
+    });
+}
+
+void TWClass_TableData::TransformFieldValues(qsizetype fieldIndex, TValueTransformType transformType)
+{
+    if (transformType != vtt_RealToDateTime)
+        return;
+    WorkAllRecords([&](TWClass_Record* record) {
+        const double value = TableDataRecordAccess::GetValueReal(*record, fieldIndex);
+        record->SetValue(fieldIndex, Ext_DateTimeToDMYHM(value));
+    });
+}
+
+void TWClass_TableData::CheckTransformMeasurementTimeStamp(bool sourceTimeStamp, bool destinationTimeStamp)
+{
+    if (sourceTimeStamp == destinationTimeStamp)
+        return;
+    WorkAllRecords([&](TWClass_Record* record) {
+        const double value =
+            TableDataRecordAccess::GetValueTimeStamp(*record, MesFld_SMPDATE, MesFld_SMPTIME);
+        // A row without a readable sample date keeps what it has rather than gaining a made-up
+        // date from a time alone.
+        if (TableDataRecordAccess::GetValueTimeStamp(*record, MesFld_SMPDATE) == 0.0)
+            return;
+        if (destinationTimeStamp) {
+            TableDataRecordAccess::SetValueTimeStamp(*record, MesFld_SMPDATE, value);
+            record->SetValue(MesFld_SMPTIME, QString());
+        } else {
+            TableDataRecordAccess::SetValueTimeStamp(*record, MesFld_SMPDATE, MesFld_SMPTIME, value);
+        }
+    });
+}
+
+// --- Record identifiers ---------------------------------------------------------------------------
+
+void TWClass_TableData::RecordIDs_Create()
+{
+    FRecordIDs->Clear();
+    WorkAllRecords([this](TWClass_Record* record) { FRecordIDs->Add(QString::number(record->RecordID)); });
+    if (FRecordIDs->Count() < RecordCount()) {
+        DuplRecIDsLoaded = true;
+        FRecordIDs->Clear();
+        RecordIDs_RecountIDs();
+    }
+}
+
+void TWClass_TableData::RecordIDs_RecountIDs()
+{
+    int32_t id = 0;
+    WorkAllRecords([&id](TWClass_Record* record) { record->RecordID = ++id; });
+}
+
+int32_t TWClass_TableData::RecordIDs_GetFreeRecordID() const
+{
+    TBorlexIntegerCollection ids(false);
+    WorkAllRecords([&ids](TWClass_Record* record) { ids.Add(record->RecordID); });
+    return ids.GetFirstFreeValue();
+}
+
+bool TWClass_TableData::RecordIDs_RecordExists(int32_t id) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_Record* record = Record(i);
+        if (record && record->RecordID == id)
+            return true;
+    }
+    return false;
+}
+
+bool TWClass_TableData::RecordIDs_RecordIdInList(int32_t id) const
+{
+    return FRecordIDs->IndexOf(QString::number(id)) >= 0;
+}
+
+bool TWClass_TableData::RecordIDs_RecordWasInserted(const TWClass_Record* record) const
+{
+    return record && record->RecordState() == trst_update && !RecordIDs_RecordIdInList(record->RecordID);
+}
+
+bool TWClass_TableData::RecordIDs_RecordWasUpdated(const TWClass_Record* record) const
+{
+    return record && record->RecordState() == trst_update && RecordIDs_RecordIdInList(record->RecordID);
+}
+
+bool TWClass_TableData::RecordIDs_HasDeletedRecords() const
+{
+    QSet<QString> present;
+    WorkAllRecords([&present](TWClass_Record* record) { present.insert(QString::number(record->RecordID)); });
+    for (int i = 0; i < FRecordIDs->Count(); ++i) {
+        if (!present.contains(FRecordIDs->Strings(i)))
+            return true;
+    }
+    return false;
+}
+
+bool TWClass_TableData::RecordIDs_HasUpdatedRecords() const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (RecordIDs_RecordWasUpdated(Record(i)))
+            return true;
+    }
+    return false;
+}
+
+bool TWClass_TableData::RecordIDs_HasInsertedRecords() const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (RecordIDs_RecordWasInserted(Record(i)))
+            return true;
+    }
+    return false;
+}
+
+bool TWClass_TableData::RecordIDs_HasDelUpdIns() const
+{
+    return RecordIDs_HasDeletedRecords() || RecordIDs_HasUpdatedRecords() || RecordIDs_HasInsertedRecords();
+}
+
+void TWClass_TableData::RecordIDs_SetAllRecordsAsNewInserted()
+{
+    WorkAllRecords([](TWClass_Record* record) { record->SetRecordState(trst_update); });
+    WasUpdateC = true;
+    FRecordIDs->Clear();
+}
+
+void TWClass_TableData::RecordIDs_ToValues(qsizetype fieldIndex)
+{
+    WorkAllRecords([fieldIndex](TWClass_Record* record) {
+        record->SetValue(fieldIndex, QString::number(record->RecordID));
+    });
+}
+
+void TWClass_TableData::ResetUpdateFlags()
+{
+    WorkAllRecords([](TWClass_Record* record) { record->SetRecordState(trst_read); });
+}
