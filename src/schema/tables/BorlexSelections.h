@@ -1,0 +1,92 @@
+#pragma once
+
+#include "foundation/text/TBorlexFieldType.h"
+#include "foundation/util/TBorlexObjectCollection.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <exception>
+#include <vector>
+
+class TW_Borlex;
+class TWClass_FieldDefs;
+class TWClass_Record;
+
+// Selection conditions: a text that tests the field values of one record (or one single value)
+// and yields true or false. Field tokens ($NAME$) stand for the record's values; the clauses
+// "$F$ [NOT] INTREE list", "$F$ [NOT] HAS list", "$F$ [NOT] LIKE 'pattern'", "$F$ =NULL" and
+// "$F$ <>NULL" are decided here; the rest is a condition formula of the formula language.
+//
+// The record's values never become part of the formula text: each field token is handed to the
+// formula as a typed operand (a number, or a text for dates, time stamps and all other types),
+// so no value, whatever it holds, can change what the condition says.
+
+enum Tint_OpParamType : uint8_t
+{
+    opt_FieldValue,
+    opt_InTree,
+    opt_Like,
+    opt_Has,
+    opt_IsNULL,
+    opt_IsNotNULL,
+};
+
+// One operand of a prepared condition: a special clause or a distinct field token.
+struct int_OpParam
+{
+    Tint_OpParamType OpType = opt_FieldValue;
+    // The field token as written, or the clause's placeholder "$§OPCODE_n$".
+    QString OpName;
+    // The clause is negated (INTREE, HAS and LIKE only).
+    bool OpNot = false;
+    // -1 for an unknown field; 0 for $%CELLTEXT$ in single-value mode.
+    int32_t FldIndex = -1;
+    TBorlexFieldType FldType = brlxft_Unknown;
+    // The LIKE pattern.
+    QString OpValue;
+    // INTREE: the code objects of the listed subtrees of the field's dictionary, in tree order.
+    // They belong to the dictionary and are only referred to here.
+    std::vector<TW_Borlex*> TreeCodes;
+    // HAS: the listed masks.
+    QStringList OpCodeList;
+};
+
+// The operands of one prepared condition, special clauses first, field tokens last.
+using int_OpParams = TBorlexObjectCollection<int_OpParam>;
+
+// Parses the condition against the field definitions, or with fieldDefs none in single-value
+// mode, where $%CELLTEXT$ (of cellFieldType) is the only field. Operands is refilled; the
+// prepared condition is the condition with every special clause replaced by its placeholder.
+void PrepareSelection(const TWClass_FieldDefs* fieldDefs, TBorlexFieldType cellFieldType,
+                      const QString& condition, QString& preparedCondition, int_OpParams& operands);
+
+// Decides a prepared condition for the record, or with record none for singleValue. emptyValue
+// tells whether a used value was empty or a field unknown; with strictFields an unknown field
+// makes the result false at once. keepNumericNULL leaves an empty number without a value (the
+// formula then fails) instead of reading it as 0. resolvedCondition is the condition with the
+// clauses decided and the values written as literals, for messages only. A formula that cannot
+// be built or calculated raises EBorlexError, unless its "[OnError:Result=...]" option answers.
+bool EvaluateSelection(const QString& preparedCondition, const int_OpParams& operands,
+                       const TWClass_Record* record, QChar singleJoker, QChar multiJoker, bool& emptyValue,
+                       bool strictFields, bool keepNumericNULL, QString& resolvedCondition,
+                       const QString& singleValue = QString());
+
+// Prepares and evaluates with strict fields. False without evaluating for an empty condition or
+// without record or field definitions; false on any failure. Never raises.
+bool RecordMatchesSelectionEx(const QString& condition, const TWClass_Record* record,
+                              const TWClass_FieldDefs* fieldDefs, QChar singleJoker, QChar multiJoker,
+                              bool& emptyValue, bool keepNumericNULL);
+// With the wildcards "_" and "%" and empty numbers read as 0.
+bool RecordMatchesSelection(const QString& condition, const TWClass_Record* record,
+                            const TWClass_FieldDefs* fieldDefs);
+// Single-value mode: false for an empty value or condition and on any failure. Never raises.
+bool ValueMatchesSelection(const QString& value, const QString& condition, TBorlexFieldType cellFieldType,
+                           QChar singleJoker, QChar multiJoker, bool keepNumericNULL);
+
+// Raises the failure of a selection condition (text 3291) with the condition and, when not
+// empty, the resolved condition (text 3292). The lines of cause, when given, stay underneath.
+[[noreturn]] void RaiseSelectionConditionError(const QString& condition, const QString& resolvedCondition,
+                                               const std::exception* cause = nullptr);
