@@ -240,15 +240,13 @@ TEST(TableData, ConditionErrorNamesTheConditionAndWhatItWasReducedTo)
     EXPECT_EQ(hooks.LastStepText, u"Data record 1 of 1"_s);
 }
 
-TEST(TableData, ConditionWithoutInstalledEvaluatorIsRefusedAndFirstLastStillWorks)
+TEST(TableData, WithoutInstalledEvaluatorTheConditionLanguageDecides)
 {
     const TRecordConditionEvaluatorFactory previous = SetRecordConditionEvaluatorFactory({});
-    auto table = NewTable(1, FiveRows);
+    auto table = NewTable(1, {{u"a"_s}, {u"x' or '1'='1"_s}, {u"eel"_s}, {u"c"_s}});
     TWClass_TableData& data = *table->TableData();
-    EXPECT_EQ(ErrorNumberOf([&] { data.MakeSelection(nullptr, u"$F0$ = 'a'"_s, u'_', u'%'); }), 0);
-    EXPECT_EQ(data.RecordCount(), 5);
-    data.MakeSelection(nullptr, u"%LAST"_s, u'_', u'%');
-    EXPECT_EQ(Column(data, 0), QStringList{u"e"_s});
+    data.MakeSelection(table->TableStructure()->FieldDefs(), u"$F0$ = 'c' or $F0$ LIKE 'e%'"_s, u'_', u'%');
+    EXPECT_EQ(Column(data, 0), (QStringList{u"eel"_s, u"c"_s}));
     SetRecordConditionEvaluatorFactory(previous);
 }
 

@@ -1,6 +1,7 @@
 #include "schema/tables/IRecordConditionEvaluator.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "schema/tables/BorlexSelections.h"
 
 #include <utility>
 
@@ -14,6 +15,33 @@ TRecordConditionEvaluatorFactory& InstalledFactory()
     return factory;
 }
 
+// The program's own condition language; the values of a row reach the formula as typed operands.
+// Fields the structure does not know leave their token in the condition, which then fails.
+class TSelectionConditionEvaluator final : public IRecordConditionEvaluator
+{
+public:
+    void Prepare(const TWClass_FieldDefs* fieldDefs, const QString& condition) override
+    {
+        FOperands.FreeAll();
+        FResolved.clear();
+        PrepareSelection(fieldDefs, brlxft_Text, condition, FPrepared, FOperands);
+    }
+
+    bool Evaluate(const TWClass_Record* record, QChar singleJoker, QChar multiJoker) override
+    {
+        bool emptyValue = false;
+        return EvaluateSelection(FPrepared, FOperands, record, singleJoker, multiJoker, emptyValue, false, false,
+                                 FResolved);
+    }
+
+    QString ResolvedCondition() const override { return FResolved; }
+
+private:
+    QString FPrepared;
+    QString FResolved;
+    int_OpParams FOperands;
+};
+
 } // namespace IRecordConditionEvaluatorDetail
 
 TRecordConditionEvaluatorFactory SetRecordConditionEvaluatorFactory(TRecordConditionEvaluatorFactory factory)
@@ -24,7 +52,9 @@ TRecordConditionEvaluatorFactory SetRecordConditionEvaluatorFactory(TRecordCondi
 std::unique_ptr<IRecordConditionEvaluator> CreateRecordConditionEvaluator()
 {
     const TRecordConditionEvaluatorFactory& factory = IRecordConditionEvaluatorDetail::InstalledFactory();
-    std::unique_ptr<IRecordConditionEvaluator> evaluator = factory ? factory() : nullptr;
+    if (!factory)
+        return std::make_unique<IRecordConditionEvaluatorDetail::TSelectionConditionEvaluator>();
+    std::unique_ptr<IRecordConditionEvaluator> evaluator = factory();
     if (!evaluator)
         throw EBorlexError::CreateStr(
             u"Selection conditions cannot be evaluated: no condition evaluator is installed."_s);

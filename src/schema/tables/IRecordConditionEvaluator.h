@@ -11,7 +11,7 @@ class TWClass_Record;
 
 // Decides a selection condition row by row: prepared once against a table's field definitions,
 // then evaluated per record. Table selections reach the condition language through this
-// interface; the program installs the evaluator's factory at start-up.
+// interface; without an installed factory the program's own condition language decides.
 class IRecordConditionEvaluator
 {
 public:
@@ -28,7 +28,8 @@ public:
 
 using TRecordConditionEvaluatorFactory = std::function<std::unique_ptr<IRecordConditionEvaluator>()>;
 
-// Returns the factory it replaces; an empty factory uninstalls.
+// Returns the factory it replaces; an empty factory restores the condition language.
 TRecordConditionEvaluatorFactory SetRecordConditionEvaluatorFactory(TRecordConditionEvaluatorFactory factory);
-// A new evaluator of the installed factory; raises EBorlexError when none is installed.
+// A new evaluator of the installed factory, else of the condition language; raises EBorlexError
+// when the installed factory gives none.
 std::unique_ptr<IRecordConditionEvaluator> CreateRecordConditionEvaluator();
