@@ -108,8 +108,8 @@ QString Ext_ValueToSQLLiteral(const QString& text, TBorlexFieldType fieldType, b
 
 // ---- Number formats of table fields and report cells
 
-// Reads a spec such as "10.3", "0.2cutdec", "0.1grdDS," or "0.2*1000". The outputs keep the
-// caller's values for what the spec does not state; options are added.
+// Reads a number format such as "10.3", "0.2cutdec", "0.1grdDS," or "0.2*1000". The outputs keep the
+// caller's values for what the format does not state; options are added.
 void Ext_ParseNumberFormat(const QString& spec, int& integerDigits, int& decimals,
                            TFormatNumberOptions& options, QChar& decimalChar, double& factor);
 // Formats a number text for display. A text that is no number comes back unchanged; a null
@@ -118,7 +118,7 @@ QString Ext_FormatNumber(const QString& text, int decimals, TFormatNumberOptions
                          double factor, double reference);
 QString Ext_FormatNumberTextDefault(const QString& text, int decimals, TFormatNumberOptions options);
 QString Ext_FormatNumberText(const QString& text, int decimals);
-// 2 decimals unless the spec says otherwise.
+// 2 decimals unless the format says otherwise.
 QString Ext_FormatNumberBySpec(const QString& text, const QString& spec, double reference);
 // The text unchanged for an empty spec.
 QString Ext_FormatNumberTextOpt(const QString& text, const QString& spec, double reference);

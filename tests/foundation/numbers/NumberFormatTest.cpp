@@ -97,7 +97,7 @@ TEST_P(NumberFormatTest, FormatNumberWithDecimalCharFactorAndReference)
     EXPECT_EQ(Ext_FormatNumberBySpec(u"0.5"_s, u"0.1*1000"_s, 0.0), Pick(u"500.0", u"500,0"));
     EXPECT_EQ(Ext_FormatNumberBySpec(u"1,5"_s, u"0.1DS."_s, 0.0), u"1.5"_s);
     EXPECT_EQ(Ext_FormatNumberBySpec(u"1.5"_s, u"0.1DS;"_s, 0.0), u"1;5"_s);
-    // Two decimals unless the spec says otherwise.
+    // Two decimals unless the format says otherwise.
     EXPECT_EQ(Ext_FormatNumberBySpec(u"3.14159"_s, QString(), 0.0), Pick(u"3.14", u"3,14"));
     EXPECT_EQ(Ext_FormatNumberBySpec(u"3.14159"_s, u"+"_s, 0.0), Pick(u"+3.14", u"+3,14"));
     EXPECT_EQ(Ext_FormatNumberTextOpt(u"3.14159"_s, QString(), 0.0), u"3.14159"_s);
