@@ -1,5 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "TW_FakeDictionaries.h"
+#include "TW_FakeViewHandlers.h"
 #include "TextTestPrinters.h"
 
 #include "database/TInsertDatabaseObjectScope.h"
@@ -381,13 +382,31 @@ TEST(Record, ClassDataIsStoredButOnlyDatabaseObjectsLoadIt)
     EXPECT_EQ(plain->RecordClassData(), nullptr);
     EXPECT_EQ(plain->GetValue(0), u"v"_s);
 
+    // Database objects arrive as class XML.
+    const QString xml = record->SaveToClassXMLString();
     auto database = TW_Borlex::CreateRoot<TWClass_Record>();
     {
         TInsertDatabaseObjectScope scope;
-        database->LoadFromBytes(bytes);
+        database->LoadFromClassXMLString(xml);
     }
     ASSERT_NE(database->RecordClassData(), nullptr);
     EXPECT_TRUE(database->GMesImportStateImport());
+    EXPECT_EQ(database->GetValue(0), u"v"_s);
+}
+
+TEST(Record, ClassXMLRoundTripKeepsValuesAndExtensions)
+{
+    auto record = TW_Borlex::CreateRoot<TWClass_Record>();
+    record->SetValue(8, u"<0.5 & more"_s);
+    record->SetValue(2, u"two"_s);
+    record->GetValueExtWrite(8)->SetMesComment(u"a\r\nb"_s);
+    const QString xml = record->SaveToClassXMLString();
+    EXPECT_EQ(record->GetChildObject(TWClass_Record::PropRecordValues), nullptr);
+    auto loaded = TW_Borlex::CreateRoot<TWClass_Record>();
+    loaded->LoadFromClassXMLString(xml);
+    EXPECT_EQ(FieldIndexesAndValues(*loaded), (QStringList{u"8=<0.5 & more"_s, u"2=two"_s}));
+    ASSERT_NE(loaded->GetValueExtRead(8), nullptr);
+    EXPECT_EQ(loaded->GetValueExtRead(8)->MesComment(), u"a\r\nb"_s);
 }
 
 TEST(Record, CopiesTakeRuntimeFieldsButNotTheTag)
@@ -700,6 +719,24 @@ TEST(Record, UserClassNameAndCompareIdFollowTheTableType)
     EXPECT_EQ(record->ClassImageIndex(), 129);
     record->SetRecordClassData(nullptr);
     EXPECT_EQ(record->ClassImageIndex(), 506);
+}
+
+TEST(Record, OnlyTablesAsClassDataBecomeChildNodes)
+{
+    TW_FakeTreeViewHandler handler;
+    auto record = TW_Borlex::CreateRoot<TWClass_Record>();
+    record->SetRecordClassData(TW_Borlex::CreateRoot<TWClass_GMesImportRecordInfo>());
+    record->TreeViewUI_AddRootClassTree(&handler);
+    ASSERT_EQ(handler.Roots.size(), 1u);
+    EXPECT_TRUE(handler.Roots[0]->Children.empty());
+    record->TreeViewUI_RemoveClass();
+
+    record->SetRecordClassData(TW_Borlex::CreateRoot<TWClass_Table>());
+    record->TreeViewUI_AddRootClassTree(&handler);
+    ASSERT_EQ(handler.Roots.size(), 1u);
+    ASSERT_EQ(handler.Roots[0]->Children.size(), 1u);
+    EXPECT_EQ(handler.Roots[0]->Children[0]->Data, record->RecordClassData());
+    record->TreeViewUI_RemoveClass();
 }
 
 // --- Measured values ---------------------------------------------------------------------------------------

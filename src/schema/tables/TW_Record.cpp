@@ -4,7 +4,6 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/Ext_Format.h"
-#include "foundation/text/Ext_Strings.h"
 #include "foundation/text/LocalizedString.h"
 #include "measurements/TMEMClass_RecordValues.h"
 #include "measurements/TW_RecordValues.h"

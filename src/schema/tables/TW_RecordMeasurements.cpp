@@ -176,7 +176,7 @@ void TWClass_Record::TODOREMOVE_OLDUS_Convert(const TWClass_FieldDefs& fieldDefs
             continue;
         if (IsNoDataValue(number) && !fieldDef->MesParamNegativeAllowed())
             continue;
-        // The field's decimals unless the unit spec gives its own.
+        // The field's decimals unless the unit text names a format of its own.
         const int decimals = fieldDef->Field_Dec();
         if (Ext_ConvertDynamicUnit(number, fieldDef->Field_Unit(), decimals, decimals, conversionType))
             entry->Value = Ext_FloatToStrGeneralDot(number);
