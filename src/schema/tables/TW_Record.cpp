@@ -1,22 +1,110 @@
 #include "schema/tables/TW_Record.h"
 
+#include "database/TInsertDatabaseObjectScope.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/text/Ext_Format.h"
+#include "foundation/text/LocalizedString.h"
 #include "measurements/TMEMClass_RecordValues.h"
+#include "measurements/TW_RecordValues.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TRecordValueEnumerator.h"
+#include "schema/tables/TWFrame_SingleRecordView.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_Record, TW_Borlex)
 
+namespace TWRecordDetail {
+
+// Identifying and displayed fields per table type; types without a row name nothing.
+struct CompareDefaults
+{
+    int32_t TabType;
+    const char16_t* IDFields;
+    const char16_t* DisplayFields;
+};
+
+constexpr std::array<CompareDefaults, 19> CompareDefaultsTable{{
+    {1, u"SHORTNAME,LONGNAME", u"SHORTNAME,LONGNAME,XCOORD,YCOORD"},
+    {2, u"DEPTH", u"DEPTH"},
+    {3, u"RECID", u"RECID"},
+    {4, u"BLBEG,BLEND", u"BLBEG,BLEND,BLWIDE"},
+    {5, u"VFBEG,VFEND", u"VFBEG,VFEND"},
+    {6, u"ELBEG,ELEND", u"ELBEG,ELEND"},
+    {7, u"ELBEG,ELEND", u"ELBEG,ELEND"},
+    {8, u"INVZBEG,INVZEND", u"INVZBEG,INVZEND"},
+    {9, u"INVZBEG,INVZEND", u"INVZBEG,INVZEND"},
+    {10, u"SNDNAME", u"SNDNAME"},
+    {11, u"SNDID,DEPTH", u"DEPTH,SNDVALUE"},
+    {12, u"", u""},
+    {13, u"", u""},
+    {14, u"", u""},
+    {15, u"SPBEG,SPEND", u"SPBEG,SPEND"},
+    {16, u"RECID", u"RECID"},
+    {17, u"SMPID", u"SMPID"},
+    {18, u"INTV", u"INTV"},
+    {19, u"INTV,DEPTHTO", u"DEPTHTO"},
+}};
+constexpr CompareDefaults SampleTableDefaults{36, u"SMPID", u"SMPID"};
+
+const CompareDefaults* FindCompareDefaults(int32_t tabType)
+{
+    if (tabType == SampleTableDefaults.TabType)
+        return &SampleTableDefaults;
+    for (const CompareDefaults& row : CompareDefaultsTable) {
+        if (row.TabType == tabType)
+            return &row;
+    }
+    return nullptr;
+}
+
+// Classes whose records are shown by a fixed caption.
+constexpr uint16_t TablesClassNumber = 342;
+constexpr uint16_t GroundDescriptionClassNumber = 1270;
+constexpr uint16_t GeometryClassNumber = 1011;
+constexpr std::array<uint16_t, 4> TorvidClassNumbers{804, 810, 811, 897};
+
+// Unregistered classes (stand-ins of tests, placeholders) have no number and match nothing.
+uint16_t ClassNumberOrZero(const TW_Borlex& object)
+{
+    try {
+        return object.BorlexClassRegGUID();
+    } catch (const EBorlexError&) {
+        return 0;
+    }
+}
+
+TWClass_Table* AsTable(TW_Borlex* object)
+{
+    return object && object->InheritsFrom(TWClass_Table::StaticClass()) ? static_cast<TWClass_Table*>(object)
+                                                                        : nullptr;
+}
+
+} // namespace TWRecordDetail
+
 TWClass_Record::TWClass_Record() : FMEMValues(std::make_unique<TMEMClass_RecordValues>()) {}
 TWClass_Record::~TWClass_Record() = default;
+
+// --- Object-model hooks ----------------------------------------------------------------------------
 
 void TWClass_Record::InitProperties()
 {
     TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_RecordValues>(PropRecordValues);
     InitProperty<TW_PropertyByte>(PropRecordState);
+    // Class data is a run-time attachment; only database objects carry it in their stored text.
+    if (InsertDatabaseObjectRunning() && LoaderHasClass(PropRecordClassData))
+        InitVariantBorlexClass(PropRecordClassData);
 }
 
 void TWClass_Record::InitRuntimeFields()
@@ -24,6 +112,8 @@ void TWClass_Record::InitRuntimeFields()
     TW_Borlex::InitRuntimeFields();
     RecordID = 0;
     RecordSelected = false;
+    RecordLockType = rlockt_None;
+    RecordReadOnlyType = rroyt_NotCalculated;
     BorlexTag = nullptr;
     FMEMValues->FreeAll();
 }
@@ -34,11 +124,157 @@ void TWClass_Record::DoneRuntimeFields()
     TW_Borlex::DoneRuntimeFields();
 }
 
+void TWClass_Record::CheckPropertyValues()
+{
+    TW_Borlex::CheckPropertyValues();
+    FreeStoredValues();
+}
+
+void TWClass_Record::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (!source || !source->InheritsFrom(TWClass_Record::StaticClass()))
+        return;
+    const auto* record = static_cast<const TWClass_Record*>(source);
+    RecordID = record->RecordID;
+    SetRecordState(record->RecordState());
+    RecordSelected = record->RecordSelected;
+    RecordLockType = record->RecordLockType;
+    RecordReadOnlyType = record->RecordReadOnlyType;
+    AssignValues(*record);
+}
+
+void TWClass_Record::PrepareStoredValues()
+{
+    auto* stored = ChildAs<TWClass_RecordValues>(PropRecordValues);
+    if (!stored) {
+        FreeObject(PropRecordValues);
+        std::unique_ptr<TWClass_RecordValues> created = CreateChild<TWClass_RecordValues>(this);
+        created->SetIdent(PropRecordValues);
+        stored = created.get();
+        // In front, where the declaration puts it, so that stored records keep the ident order.
+        AtInsert(0, std::move(created));
+    }
+    stored->AssignMEM2ClassItems(*FMEMValues);
+}
+
+void TWClass_Record::FreeStoredValues()
+{
+    FreeObject(PropRecordValues);
+}
+
+void TWClass_Record::BeforeTGStore()
+{
+    TW_Borlex::BeforeTGStore();
+    PrepareStoredValues();
+}
+
+void TWClass_Record::AfterTGStore()
+{
+    FreeStoredValues();
+    TW_Borlex::AfterTGStore();
+}
+
+void TWClass_Record::AfterTGLoad()
+{
+    TW_Borlex::AfterTGLoad();
+    // A load into an existing record replaces its values.
+    if (const auto* stored = ChildAs<TWClass_RecordValues>(PropRecordValues))
+        stored->AssignClass2MEMItems(*FMEMValues);
+    else
+        FMEMValues->FreeAll();
+}
+
+void TWClass_Record::BeforeCompareClass()
+{
+    TW_Borlex::BeforeCompareClass();
+    PrepareStoredValues();
+}
+
+void TWClass_Record::AfterCompareClass()
+{
+    FreeStoredValues();
+    TW_Borlex::AfterCompareClass();
+}
+
+QString TWClass_Record::GetUserClassName() const
+{
+    QStringList values;
+    TWClass_TableStructure* structure = TableStructure();
+    GetValuesByCompareDefaults(structure, trec_comb_Display, values);
+    if (!values.isEmpty())
+        return GenerateDisplayName(structure->Description()->Tab_Type(), values);
+
+    TW_Borlex* classData = RecordClassData();
+    if (!classData)
+        return QString();
+    QString name;
+    if (TWClass_Table* table = TWRecordDetail::AsTable(classData)) {
+        if (TWClass_TableStructure* tableStructure = table->TableStructure())
+            name = tableStructure->Description()->DisplayNameCLDefault();
+    }
+    const uint16_t number = TWRecordDetail::ClassNumberOrZero(*classData);
+    if (number == 0)
+        return name;
+    if (number == TWRecordDetail::GroundDescriptionClassNumber ||
+        std::find(TWRecordDetail::TorvidClassNumbers.begin(), TWRecordDetail::TorvidClassNumbers.end(),
+                  number) != TWRecordDetail::TorvidClassNumbers.end())
+        name = u"TorvidObject"_s;
+    if (number == TWRecordDetail::GeometryClassNumber)
+        name = u"Geometrie"_s;
+    return name;
+}
+
+int32_t TWClass_Record::ClassImageIndex() const
+{
+    return TWRecordDetail::AsTable(RecordClassData()) ? 129 : 506;
+}
+
+bool TWClass_Record::CollectionCompareItemID(TWVariant& id) const
+{
+    QStringList values;
+    GetValuesByCompareDefaults(TableStructure(), trec_comb_ID, values);
+    id = TWVariant(values.join(QString()));
+    return true;
+}
+
+void TWClass_Record::TreeViewUI_CreateChildNodes()
+{
+    TW_Borlex* classData = RecordClassData();
+    if (!classData)
+        return;
+    if (TWClass_Table* table = TWRecordDetail::AsTable(classData)) {
+        TreeViewUI_AddChildNode(table);
+        return;
+    }
+    if (TWRecordDetail::ClassNumberOrZero(*classData) != TWRecordDetail::TablesClassNumber)
+        return;
+    for (qsizetype i = 0; i < classData->Count(); ++i) {
+        if (TWClass_Table* table = TWRecordDetail::AsTable(classData->At(i)->AsBorlex()))
+            TreeViewUI_AddChildNode(table);
+    }
+}
+
+const TW_MetaClass& TWClass_Record::GetFrameClass(const TW_Borlex* /*referenceType*/) const
+{
+    return TWFrame_SingleRecordView::StaticClass();
+}
+
+void TWClass_Record::SetRecordClassData(std::unique_ptr<TW_Borlex> classData)
+{
+    if (classData)
+        SetObject(PropRecordClassData, std::move(classData));
+    else
+        FreeObject(PropRecordClassData);
+}
+
+// --- Owner and structure -----------------------------------------------------------------------------
+
 TWClass_Table* TWClass_Record::OwningTable() const
 {
     for (TW_Borlex* parent = ParentBorlex(); parent; parent = parent->ParentBorlex()) {
-        if (parent->InheritsFrom(TWClass_Table::StaticClass()))
-            return static_cast<TWClass_Table*>(parent);
+        if (TWClass_Table* table = TWRecordDetail::AsTable(parent))
+            return table;
     }
     return nullptr;
 }
@@ -55,31 +291,94 @@ TWClass_FieldDefs* TWClass_Record::FieldDefs() const
     return structure ? structure->FieldDefs() : nullptr;
 }
 
+QString TWClass_Record::TableDescriptor() const
+{
+    TWClass_TableStructure* structure = TableStructure();
+    return structure ? structure->Description()->Tab_Desc() : QString();
+}
+
+qsizetype TWClass_Record::RecordIndex() const
+{
+    TWClass_Table* table = OwningTable();
+    TWClass_TableData* data = table ? table->TableData() : nullptr;
+    return data ? data->IndexOf(this) : -1;
+}
+
 qsizetype TWClass_Record::FindFieldIndex(const QString& name) const
 {
     TWClass_FieldDefs* fields = FieldDefs();
     return fields ? fields->FindFieldIndex(name) : -1;
 }
 
-qsizetype TWClass_Record::ValueCount() const
+TWClass_FieldDef* TWClass_Record::FindFieldDef(const QString& name) const
 {
-    return FMEMValues->Count();
+    TWClass_FieldDefs* fields = FieldDefs();
+    return fields ? fields->FindFieldDef(name) : nullptr;
 }
 
-QString TWClass_Record::GetValue(qsizetype index) const
+TWClass_FieldDef* TWClass_Record::HasFieldDef(qsizetype index) const
 {
-    if (index < 0 || index > 0xFFFF)
-        return QString();
-    const TMEMClass_RecordValue* value = FMEMValues->GetRecordValue(static_cast<int32_t>(index));
-    return value ? value->Value : QString();
+    TWClass_FieldDefs* fields = FieldDefs();
+    return fields ? fields->FieldDef(index) : nullptr;
 }
 
-void TWClass_Record::SetValue(qsizetype index, const QString& value)
+TRecordValueEnumerator TWClass_Record::GetEnumerator() const
 {
-    if (index < 0 || index > 0xFFFF)
+    return TRecordValueEnumerator(*this);
+}
+
+// --- Display names ---------------------------------------------------------------------------------
+
+void TWClass_Record::GetValuesByCompareDefaults(const TWClass_TableStructure* structure,
+                                                TRecordCompareMethod method, QStringList& list) const
+{
+    if (!structure)
         return;
-    if (value.isEmpty())
-        FMEMValues->RemoveRecordValue(static_cast<int32_t>(index));
-    else
-        FMEMValues->RecordValueNeeded(static_cast<int32_t>(index))->Value = value;
+    const TWRecordDetail::CompareDefaults* row =
+        TWRecordDetail::FindCompareDefaults(structure->Description()->Tab_Type());
+    if (!row)
+        return;
+    const QString fields = QString::fromUtf16(method == trec_comb_ID ? row->IDFields : row->DisplayFields);
+    const TWClass_FieldDefs* fieldDefs = structure->FieldDefs();
+    if (fields.isEmpty() || !fieldDefs)
+        return;
+    for (const QString& name : fields.split(u',')) {
+        const qsizetype index = fieldDefs->FindFieldIndex(name);
+        if (index >= 0)
+            list.append(GetValue(index));
+    }
+}
+
+QString TWClass_Record::GenerateDisplayName(int32_t tabType, const QStringList& fieldValues)
+{
+    const QString first = fieldValues.value(0);
+    switch (tabType) {
+    case 1:
+        if (fieldValues.size() >= 4)
+            return first +
+                   Ext_Format(u" - %s (x:%s | y:%s)"_s, {fieldValues[1], fieldValues[2], fieldValues[3]});
+        return first;
+    case 2:
+    case 19:
+        return LocalizedString(2791) + u' ' + first;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 15:
+        return fieldValues.size() >= 2 ? Ext_Format(u"%s - %s"_s, {first, fieldValues[1]}) : QString();
+    case 11:
+        return Ext_Format(u"%s : %s"_s, {first, fieldValues.value(1)});
+    case 18: {
+        bool isInteger = false;
+        const int number = first.trimmed().toInt(&isInteger);
+        if (isInteger && number < std::numeric_limits<int>::max())
+            return LocalizedStringFmt(10110, {TWVariant::FromInt32(number + 1)});
+        return LocalizedString(3957);
+    }
+    default:
+        return first;
+    }
 }

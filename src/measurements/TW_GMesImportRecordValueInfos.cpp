@@ -1,0 +1,46 @@
+#include "measurements/TW_GMesImportRecordValueInfos.h"
+
+BORLEX_CLASS_IMPL(TWClass_GMesImportRecordValueInfos, TW_Borlex)
+
+void TWClass_GMesImportRecordValueInfos::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    LoadClassCollection(TWClass_GMesImportRecordValueInfo::StaticClass());
+}
+
+void TWClass_GMesImportRecordValueInfos::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TW_Borlex::GetCollectionClassInfo(options);
+    options.CollectionClass = &TWClass_GMesImportRecordValueInfo::StaticClass();
+}
+
+TWClass_GMesImportRecordValueInfo* TWClass_GMesImportRecordValueInfos::ValueInfo(qsizetype index) const
+{
+    TW_Borlex* item = CollectionItemClass(index);
+    return item && item->InheritsFrom(TWClass_GMesImportRecordValueInfo::StaticClass())
+               ? static_cast<TWClass_GMesImportRecordValueInfo*>(item)
+               : nullptr;
+}
+
+TWClass_GMesImportRecordValueInfo* TWClass_GMesImportRecordValueInfos::FindValueInfo(int32_t fieldIndex) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TWClass_GMesImportRecordValueInfo* info = ValueInfo(i);
+        if (info && info->FieldIndex() == fieldIndex)
+            return info;
+    }
+    return nullptr;
+}
+
+TWClass_GMesImportRecordValueInfo*
+TWClass_GMesImportRecordValueInfos::AddValidInfo(int32_t fieldIndex, TGMesImportValueValidState state,
+                                                 const QString& message)
+{
+    TWClass_GMesImportRecordValueInfo* info = FindValueInfo(fieldIndex);
+    if (!info)
+        info = AddClassToCollection<TWClass_GMesImportRecordValueInfo>();
+    info->SetFieldIndex(static_cast<int16_t>(fieldIndex));
+    info->SetValidState(state);
+    info->SetValidMessage(message);
+    return info;
+}

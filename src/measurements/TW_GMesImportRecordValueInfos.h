@@ -1,0 +1,26 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+#include "measurements/TW_GMesImportRecordValueInfo.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// The field states of one imported record, at most one per field position.
+class TWClass_GMesImportRecordValueInfos : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_GMesImportRecordValueInfos)
+
+    void InitProperties() override;
+    void GetCollectionClassInfo(TCollectionOptions& options) const override;
+
+    // None for an index outside the items.
+    TWClass_GMesImportRecordValueInfo* ValueInfo(qsizetype index) const;
+    // The entry of the field position; none when there is none.
+    TWClass_GMesImportRecordValueInfo* FindValueInfo(int32_t fieldIndex) const;
+    // Finds or appends the entry of the field position and sets its validity and message; a new
+    // entry keeps the update state gmius_New.
+    TWClass_GMesImportRecordValueInfo* AddValidInfo(int32_t fieldIndex, TGMesImportValueValidState state,
+                                                    const QString& message);
+};

@@ -1,0 +1,15 @@
+#include "schema/tables/TRecordMatchItems.h"
+
+#include <memory>
+
+TRecordMatchItem* TRecordMatchItems::Add(int32_t sourceValueIndex, int32_t destValueIndex,
+                                         TBorlexFieldType destFieldType, bool matchCaseSensitive)
+{
+    auto item = std::make_unique<TRecordMatchItem>();
+    item->SourceValueIndex = sourceValueIndex;
+    item->DestValueIndex = destValueIndex;
+    item->DestFieldType = destFieldType;
+    item->MatchCaseSensitive = matchCaseSensitive;
+    Insert(item.get());
+    return item.release();
+}

@@ -1,0 +1,3 @@
+#include "schema/tables/TWFrame_SingleRecordView.h"
+
+BORLEX_CLASS_IMPL(TWFrame_SingleRecordView, TW_Borlex)

@@ -1,0 +1,276 @@
+// Copying, clearing, comparing and matching the values of records, and database rows.
+
+#include "schema/tables/TW_Record.h"
+
+#include "database/TWDO_DF_DataRecord.h"
+#include "database/TWDO_DF_ExecuteCommand.h"
+#include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_Strings.h"
+#include "foundation/text/TW_IDList.h"
+#include "foundation/util/TBorlexIntegerCollection.h"
+#include "measurements/TMEMClass_MesValueExtension.h"
+#include "measurements/TMEMClass_RecordValues.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TRecordMatchItems.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace TWRecordCompareDetail {
+
+constexpr qsizetype HighestFieldIndex = std::numeric_limits<uint16_t>::max();
+// Transfer rows address their columns with 16-bit signed numbers.
+constexpr qsizetype HighestColumnIndex = std::numeric_limits<int16_t>::max();
+
+// Equal when the difference is at most 1e-12 times the smaller magnitude, and at least 1e-12.
+bool SameFloat(double a, double b)
+{
+    const double tolerance = std::max(std::min(std::fabs(a), std::fabs(b)) * 1e-12, 1e-12);
+    return std::fabs(a - b) <= tolerance;
+}
+
+// Removes the entries for which remove answers true, keeping the order of the others.
+template <class Predicate> void RemoveEntriesIf(TMEMClass_RecordValues& values, Predicate remove)
+{
+    for (qsizetype i = values.Count() - 1; i >= 0; --i) {
+        if (remove(*values.At(i)))
+            values.AtFree(i);
+    }
+}
+
+} // namespace TWRecordCompareDetail
+
+void TWClass_Record::AssignValues(const TWClass_Record& source)
+{
+    FMEMValues->AssignClass(*source.FMEMValues);
+}
+
+void TWClass_Record::Clear()
+{
+    FMEMValues->FreeAll();
+}
+
+void TWClass_Record::ClearValues(qsizetype startField)
+{
+    TWRecordCompareDetail::RemoveEntriesIf(*FMEMValues, [startField](const TMEMClass_RecordValue& entry) {
+        return entry.FieldIndex >= startField;
+    });
+}
+
+bool TWClass_Record::IsEmpty() const
+{
+    return FMEMValues->Count() == 0;
+}
+
+void TWClass_Record::ValuesOffsetFieldIndex(int32_t offset)
+{
+    TWRecordCompareDetail::RemoveEntriesIf(*FMEMValues, [offset](const TMEMClass_RecordValue& entry) {
+        const qsizetype moved = static_cast<qsizetype>(entry.FieldIndex) + offset;
+        return moved < 0 || moved > TWRecordCompareDetail::HighestFieldIndex;
+    });
+    for (TMEMClass_RecordValue* entry : *FMEMValues)
+        entry->FieldIndex = static_cast<uint16_t>(entry->FieldIndex + offset);
+}
+
+void TWClass_Record::MapValues(const std::vector<int32_t>& destinationFields)
+{
+    auto target = [&destinationFields](const TMEMClass_RecordValue& entry) -> int32_t {
+        return entry.FieldIndex < destinationFields.size() ? destinationFields[entry.FieldIndex] : -1;
+    };
+    TWRecordCompareDetail::RemoveEntriesIf(*FMEMValues, [&target](const TMEMClass_RecordValue& entry) {
+        const int32_t index = target(entry);
+        return index < 0 || index > TWRecordCompareDetail::HighestFieldIndex;
+    });
+    // All targets are read before any index changes, so that swapped fields do not collide.
+    std::vector<uint16_t> mapped;
+    mapped.reserve(static_cast<size_t>(FMEMValues->Count()));
+    for (const TMEMClass_RecordValue* entry : *FMEMValues)
+        mapped.push_back(static_cast<uint16_t>(target(*entry)));
+    for (qsizetype i = 0; i < FMEMValues->Count(); ++i)
+        FMEMValues->At(i)->FieldIndex = mapped[static_cast<size_t>(i)];
+}
+
+void TWClass_Record::AddValues(const TWClass_Record& source, qsizetype sourceCount, bool copyExtMesData,
+                               qsizetype startIndex)
+{
+    // Beyond the highest storable index nothing can be read or written.
+    const qsizetype count = std::min(sourceCount, TWRecordCompareDetail::HighestFieldIndex + 1);
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype target = startIndex + i;
+        SetValue(target, source.GetValue(i));
+        if (!copyExtMesData)
+            continue;
+        if (const TMEMClass_MesValueExtension* extension = source.GetValueExtRead(i)) {
+            if (TMEMClass_MesValueExtension* own = GetValueExtWrite(target))
+                own->Assign(*extension);
+        }
+    }
+}
+
+void TWClass_Record::AddValuesByName(const TWClass_Record& source, const TWClass_FieldDefs& sourceFields)
+{
+    const TWClass_FieldDefs* fields = FieldDefs();
+    if (!fields)
+        return;
+    for (qsizetype i = 0; i < fields->Count(); ++i) {
+        const TWClass_FieldDef* field = fields->FieldDef(i);
+        const qsizetype sourceIndex = field ? sourceFields.FindFieldIndex(field->Field_Name()) : -1;
+        if (sourceIndex >= 0)
+            SetValue(i, source.GetValue(sourceIndex));
+    }
+}
+
+void TWClass_Record::CopyValue(const TWClass_Record& source, qsizetype sourceIndex,
+                               qsizetype destinationIndex)
+{
+    SetValue(destinationIndex, source.GetValue(sourceIndex));
+    if (const TMEMClass_MesValueExtension* extension = source.GetValueExtRead(sourceIndex)) {
+        if (TMEMClass_MesValueExtension* own = GetValueExtWrite(destinationIndex))
+            own->Assign(*extension);
+    } else {
+        ValueExtClear(destinationIndex);
+    }
+}
+
+bool TWClass_Record::CanCombineRecord(const TWClass_Record& other, qsizetype startField) const
+{
+    for (const TMEMClass_RecordValue* entry : *other.FMEMValues) {
+        if (entry->FieldIndex < startField)
+            continue;
+        const QString own = GetValue(entry->FieldIndex);
+        if (!own.isEmpty() && own != entry->Value)
+            return false;
+    }
+    return true;
+}
+
+void TWClass_Record::CombineRecord(const TWClass_Record& other, qsizetype startField)
+{
+    for (const TMEMClass_RecordValue* entry : *other.FMEMValues) {
+        if (entry->FieldIndex >= startField && GetValueEmpty(entry->FieldIndex))
+            SetValue(entry->FieldIndex, entry->Value);
+    }
+}
+
+bool TWClass_Record::CompareRecord(const TWClass_Record& other, qsizetype fromValue, qsizetype toValue) const
+{
+    // Outside the storable indexes both records hold nothing, which compares equal.
+    const qsizetype from = std::max<qsizetype>(fromValue, 0);
+    const qsizetype to = std::min(toValue, TWRecordCompareDetail::HighestFieldIndex);
+    for (qsizetype i = from; i <= to; ++i) {
+        if (GetValue(i) != other.GetValue(i))
+            return false;
+    }
+    return true;
+}
+
+void TWClass_Record::Compare_GetDifferentFields(const TWClass_Record& other,
+                                                TBorlexIntegerCollection& diffList) const
+{
+    for (const TMEMClass_RecordValue* entry : *FMEMValues) {
+        const TMEMClass_RecordValue* otherEntry = other.FMEMValues->GetRecordValue(entry->FieldIndex);
+        if (!otherEntry || !Ext_SameTextAZ(entry->Value, otherEntry->Value))
+            diffList.Add(entry->FieldIndex);
+    }
+}
+
+bool TWClass_Record::HasValueForFieldList(const QStringList& fieldList) const
+{
+    for (const QString& name : fieldList) {
+        const qsizetype index = FindFieldIndex(name);
+        if (index >= 0 && !GetValueEmpty(index))
+            return true;
+    }
+    return false;
+}
+
+bool TWClass_Record::FieldsContains(const QString& searchString, const TWClass_IDList& fieldList) const
+{
+    for (qsizetype i = 0; i < fieldList.Count(); ++i) {
+        if (Ext_ContainsText(searchString, GetValue(static_cast<qsizetype>(fieldList.GetID(i)))))
+            return true;
+    }
+    return false;
+}
+
+bool TWClass_Record::RecordMatch(const TWClass_Record& importRecord,
+                                 const TRecordMatchItems& matchItems) const
+{
+    for (const TRecordMatchItem* item : matchItems) {
+        if (!item)
+            continue;
+        const QString own = GetValue(item->DestValueIndex);
+        const QString imported = importRecord.GetValue(item->SourceValueIndex);
+        bool match = true;
+        switch (item->DestFieldType) {
+        case brlxft_Text:
+        case brlxft_Memo:
+            match = item->MatchCaseSensitive ? own == imported : Ext_SameTextAZ(own, imported);
+            break;
+        case brlxft_Small:
+        case brlxft_Long:
+            match = own == imported;
+            break;
+        case brlxft_Double:
+            match = TWRecordCompareDetail::SameFloat(GetValueReal(item->DestValueIndex),
+                                                     importRecord.GetValueReal(item->SourceValueIndex));
+            break;
+        case brlxft_Date:
+            match = Ext_IsValidDateText(own) && Ext_IsValidDateText(imported) &&
+                    Ext_StrToDateDMY(own) == Ext_StrToDateDMY(imported);
+            break;
+        case brlxft_TimeStamp:
+            match = Ext_IsValidDateTimeText(own) && Ext_IsValidDateTimeText(imported) &&
+                    GetValueTimeStamp(item->DestValueIndex) ==
+                        importRecord.GetValueTimeStamp(item->SourceValueIndex);
+            break;
+        case brlxft_Blob:
+        case brlxft_Unknown:
+            break;
+        }
+        if (!match)
+            return false;
+    }
+    return true;
+}
+
+// --- Database rows -------------------------------------------------------------------------------------
+
+void TWClass_Record::AssignToDFRecord(TWDO_DF_DataRecord& destination) const
+{
+    destination.Data.FreeAll();
+    for (const TMEMClass_RecordValue* entry : *FMEMValues) {
+        if (entry->FieldIndex <= TWRecordCompareDetail::HighestColumnIndex)
+            destination.Data.Insert(
+                new TWDO_DF_ColEntry(static_cast<int16_t>(entry->FieldIndex), entry->Value));
+    }
+}
+
+TWDO_DF_DataRecord* TWClass_Record::AddDFRecord(TWDO_DF_ExecuteCommand& executeCommand) const
+{
+    TWDO_DF_DataRecord* row = executeCommand.AppendRecord();
+    AssignToDFRecord(*row);
+    return row;
+}
+
+void TWClass_Record::AssignFromDFRecord(const TWDO_DF_DataRecord& source)
+{
+    AssignFromDFRecordOffset(source, 0, 0);
+}
+
+void TWClass_Record::AssignFromDFRecordOffset(const TWDO_DF_DataRecord& source, int32_t sourceStart,
+                                              int32_t destinationOffset)
+{
+    Clear();
+    RecordID = source.RecID;
+    for (const TWDO_DF_ColEntry* column : source.Data) {
+        if (column && column->Idx >= sourceStart)
+            SetValue(static_cast<qsizetype>(column->Idx) + destinationOffset, column->HDat);
+    }
+}
