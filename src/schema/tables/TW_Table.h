@@ -1,17 +1,45 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "schema/tables/IBorlexTable.h"
 
+#include <QChar>
+#include <QFlags>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
+class TBorlexIntegerCollection;
+class TBorlexStringList;
+class TTW_ValidInfo;
+class TWClass_FieldDefs;
+class TWClass_Record;
+class TWClass_Table;
 class TWClass_TableData;
 class TWClass_TableStructure;
 
+enum class TFieldContentListOption : uint32_t
+{
+    fclop_Trim = 1u << 0,
+    fclop_IgnoreEmpty = 1u << 1,
+};
+Q_DECLARE_FLAGS(TFieldContentListOptions, TFieldContentListOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TFieldContentListOptions)
+
+// Called while a field of a record is validated, so that the table's user can add findings of its own.
+using TTable_GetExtendedValidationInfo =
+    std::function<void(TWClass_Table* table, TWClass_Record* record, TTW_ValidInfo& validInfo)>;
+
 // An in-memory table: its own copy of a table structure bound to an ordered list of records.
 // Field index N of every record belongs to field definition N of the table's structure.
-class TWClass_Table : public TW_Borlex
+//
+// Record indexes are positions in TableData, field indexes positions in the structure's field
+// definitions; -1 means none. Look-ups named Find* answer none for what does not exist; GetRecord
+// raises the list-index error. Texts compare exactly unless said otherwise.
+class TWClass_Table : public TW_Borlex, public IBorlexTable
 {
     BORLEX_CLASS(TWClass_Table)
 
@@ -22,10 +50,191 @@ class TWClass_Table : public TW_Borlex
         PropTableClassData = 3,
     };
 
-    void InitProperties() override;
+    // A root table with a copy of the system structure of the descriptor (ignoring case); with an
+    // empty structure when there is no such system table.
+    static std::unique_ptr<TWClass_Table> CreateFromSystemStructure(const QString& descriptor);
 
+    // --- Object-model hooks ---
+    void InitProperties() override;
+    void AssignRuntime(const TW_Borlex* source) override;
+    void AfterTGLoad() override;
+    // DisplayName.
+    QString GetUserClassName() const override;
+    // The structure's image; 71 without a structure.
+    int32_t ClassImageIndex() const override;
+    // Object paths and comparisons address the tables of a collection by descriptor.
+    QString ObjectPathCollectionItemIdentifier() const override { return Descriptor(); }
+    bool GetDisplayCompareFrame() const override { return true; }
+    bool CollectionCompareItemID(TWVariant& id) const override;
+    // Records as nodes, except for the table types whose records are no objects of their own:
+    // none for master data (1), sounding data (11) and type 36; for a sounding register (10) and
+    // the title data of versioned layers (18) only the class data records carry.
+    void TreeViewUI_CreateChildNodes() override;
+    // The compare frame while the table carries comparison information.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
+
+    // --- IBorlexTable ---
+    IBorlexRecord* AppendRecord_Intf() override;
+
+    // --- Properties ---
     TWClass_TableStructure* TableStructure() const;
     TWClass_TableData* TableData() const;
+    // A plain TW_Borlex placeholder when nothing is bound to the table.
+    TW_Borlex* TableClassData() const { return GetChildObject(PropTableClassData); }
+    // Frees the old class data and adopts the object; none puts the placeholder back.
+    void SetTableClassData(std::unique_ptr<TW_Borlex> classData);
+    bool EmptyTableClassData() const;
     int32_t RecordCount() const;
+    // Tab_Desc of the structure's description.
     QString Descriptor() const;
+    // DisplayNameCLDefault of the description, the descriptor when that is empty.
+    QString DisplayName() const;
+
+    // Run-time event, not stored.
+    TTable_GetExtendedValidationInfo OnGetExtendedValidationInfo;
+
+    // --- Update state (after database loads and saves) ---
+    // Clears WasUpdateC and returns every record to trst_read. The list of loaded record ids is
+    // rebuilt, except for the versioned well-design tables (26 to 32) and, with hasASBVersions,
+    // the well-design tables 3 to 8 and 15, whose ids the database layer keeps.
+    void STATE_ResetUpdateFlags(bool hasASBVersions, bool dataSeqHasBlobs);
+    // Every record is written anew at the next save.
+    void STATE_SetFullUpdateFlags();
+    // Editing is allowed and some record was deleted, changed or inserted; kept as WasUpdateC.
+    bool STATE_CalculateUpdated();
+
+    // --- Creating and removing records ---
+    // A new empty record at the end.
+    TWClass_Record* AppendRecord();
+    // A new record with the values and settings of sourceRecord.
+    TWClass_Record* AddRecord(const TWClass_Record* sourceRecord);
+    // A new record with a free record id and the state trst_update, at the end or at insertIndex.
+    TWClass_Record* AppendObjectRecord(bool useDefaults);
+    TWClass_Record* InsertObjectRecord(int32_t insertIndex, bool useDefaults);
+    // An object record appended (position -1) or inserted. In a layer table with components it is
+    // a new main layer (layerID -1) or the next component of the layer.
+    TWClass_Record* CreateLayerRecord(int32_t position, bool useDefaults, int32_t layerID);
+    // Makes sure a record exists at recordIndex by appending object records; with doInsert an
+    // existing position gets a new record inserted. True when a record was added.
+    bool ObjectRecordNeeded(int32_t recordIndex, bool doInsert, bool useDefaults);
+    void DeleteRecord(int32_t index);
+    // Frees records from the end as long as the last one holds no value.
+    void DeleteLastEmptyRecords();
+    // Fills the empty fields from index 2 on with their defaults ("$%NOW$" formulas, the user name,
+    // plain texts). True when a field that also exists in the object registry was considered.
+    bool SetDefaultValues(TWClass_Record* destinationRecord);
+    // True when the record holds no value in the fields that describe content (the key fields at
+    // the front and, in layer tables with components, the layer columns are not examined).
+    bool RecordEmpty(const TWClass_Record* record) const;
+    bool RecordEmpty(int32_t index) const;
+
+    // --- Finding records ---
+    TWClass_Record* GetRecord(int32_t index) const;
+    TWClass_Record* FindRecord(int32_t index) const;
+    TWClass_Record* FindRecordByRecordID(int32_t recordID) const;
+    // By the field "INVID"; index -1 when nothing matches.
+    TWClass_Record* FindRecordByINVID(const QString& searchINVID) const;
+    TWClass_Record* FindRecordByINVID(const QString& searchINVID, int32_t& index) const;
+    TWClass_Record* FindRecordByString(const QString& searchValue, const QString& fieldName) const;
+    TWClass_Record* FindRecordByInteger(int32_t searchValue, const QString& fieldName) const;
+    // Empty when there is no record at the index.
+    QString GetRecordFieldData(int32_t recordIndex, qsizetype fieldIndex) const;
+    // Overwrites the value and marks the record trst_update; nothing without a record.
+    void ChangeRecordFieldData(int32_t recordIndex, qsizetype fieldIndex, const QString& newValue);
+    // The detail records of a master are those whose key field holds the master key.
+    int32_t DetailRecordCount(qsizetype detailKeyIndex, const QString& masterKey) const;
+    TWClass_Record* FindDetailRecord(int32_t recordIndex, qsizetype detailKeyIndex,
+                                     const QString& masterKey) const;
+    int32_t GetDetailRecordIndex(const TWClass_Record* detailRecord, qsizetype detailKeyIndex,
+                                 const QString& masterKey) const;
+
+    // --- Values of one field ---
+    bool IsEmptyColumn(qsizetype fieldIndex) const;
+    int32_t GetFieldValueCount(qsizetype fieldIndex) const;
+    bool HasFieldValue(qsizetype fieldIndex, const QString& value) const;
+    // The list is cleared, then gets the name of every field from parameterStart on that some
+    // record fills (that holds exactly value), in field order, each with its field definition.
+    void GetFieldsWithContent(TBorlexStringList& fieldList, qsizetype parameterStart) const;
+    void GetUsedFieldsValue(TBorlexStringList& fieldList, const QString& value,
+                            qsizetype parameterStart) const;
+    // Field resultField of the first record whose field holds the integer content; empty when
+    // either field is missing or nothing matches.
+    QString GetFieldContentByFieldContent(const QString& resultField, const QString& field,
+                                          int32_t content) const;
+    // 0 when the field is missing.
+    int32_t GetMaxFieldContentLen(const QString& fieldName) const;
+    void FieldValuesToStrings(qsizetype fieldIndex, TBorlexStringList& list,
+                              TFieldContentListOptions options) const;
+    // Every record's value, empty ones included, joined by the delimiter.
+    QString FieldValuesToString(qsizetype fieldIndex, QChar delimiter) const;
+    // The same, each value first reformatted to the number of decimals.
+    QString FieldValuesToString(qsizetype fieldIndex, int decimals, QChar delimiter) const;
+
+    // --- Layer tables with components ---
+    // Main layers have the counter 0; their components share the layer id and count from 1. In a
+    // table without components every record is a main layer of its own.
+    // Without components RecordCount; with them the main layers (layerID -1) or the components of
+    // the layer.
+    int32_t GetTypeDependedRecordCount(int32_t layerID) const;
+    // The index-th main layer (layerID -1) or the index-th component of the layer.
+    TWClass_Record* FindRecord(int32_t index, int32_t layerID, qsizetype layerIDFld,
+                               qsizetype layerCntFld) const;
+    TWClass_Record* FindTypeDependedRecord(int32_t index) const;
+    // The first main layer of the layer id and its position among the main layers; none, and the
+    // number of main layers - 1, when there is none.
+    TWClass_Record* FindMainRecord(int32_t layerID, qsizetype layerIDFld, int32_t& index,
+                                   qsizetype layerCntFld) const;
+    // The main layer of the record and its main-layer position; without components the record
+    // and its position.
+    TWClass_Record* FindMainRecord(const TWClass_Record* record, int32_t& mainIndex) const;
+    // The record's layer id, its main layer's position and, for a component, its position among
+    // the layer's components (-1 for the main layer itself); false without record or main layer.
+    bool FindLayerRecord(int32_t recordIndex, qsizetype layerIDFld, qsizetype layerCntFld, int32_t& layerID,
+                         int32_t& mainDS, int32_t& subDS) const;
+    // The main layer before the one of the layer id; none when that is the first or missing.
+    TWClass_Record* FindPreviousMainRecord(int32_t layerID, qsizetype layerIDFld,
+                                           qsizetype layerCntFld) const;
+
+    // --- Carrying records between structures ---
+    // Copies of all records of table; with the check only when both structures are identical.
+    bool AppendTable(TWClass_Table* table, bool doStructureCheck);
+    // The records of a table of another structure that hold any value, with the values of the
+    // fields of the same name (extensions included).
+    void AppendTableByStructure(const TWClass_Table* sourceTable);
+    // Every record's values move to the positions of the fields of the same name in the
+    // destination; values of fields it lacks are dropped. The structure stays as it is.
+    void MapToStructure(const TWClass_FieldDefs& destinationFieldDefs);
+    // Removes the fields at the listed indexes from the structure and their values from the records.
+    void RemoveFields(const TBorlexIntegerCollection& fields);
+    // "INVID" of every record becomes the project id, the object number in four digits and the
+    // old value from its 11th character on (6 characters at most).
+    void ChangeINVID(const QString& newProjectID, int32_t newObjectID);
+    // Master data (type 1) lose every record unless the location is listed; samples and filter
+    // data (8, 9) the records whose own "INVID" is not listed. Nothing without a list.
+    void RemoveRecordsNotInINVIDList(const TBorlexStringList* invidList, const QString& locationINVID);
+    // The first free (useGap) or next free number of the id field among the records of the group,
+    // counting only the part after the last '-' of each id; 1 when a field is missing.
+    int32_t GetFreeID(const QString& groupField, const QString& groupValue, const QString& idField,
+                      const TWClass_Record* excludeRecord, bool useGap) const;
+
+private:
+    uint16_t TabType() const;
+    bool LayerHasComponents() const;
+    TWClass_FieldDefs* FieldDefs() const;
+    qsizetype FindFieldIndex(const QString& name) const;
+    int32_t FreeRecordID() const;
+    // A new record at the end (position -1) or at the position, which must lie in 0..RecordCount.
+    TWClass_Record* NewRecordAt(int32_t position);
+
+    // The record-id bookkeeping of the table data: the ids as loaded, and its two flags. Kept here
+    // until the table data carries them itself.
+    struct TRecordIDBookkeeping
+    {
+        std::vector<int32_t> RecordIDs; // sorted, no duplicates
+        bool WasUpdateC = false;
+        bool DuplRecIDsLoaded = false;
+    };
+    TRecordIDBookkeeping FRecordIDState;
+    void RecordIDs_Create();
+    bool RecordIDs_HasDelUpdIns() const;
 };

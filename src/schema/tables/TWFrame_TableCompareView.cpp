@@ -1,0 +1,3 @@
+#include "schema/tables/TWFrame_TableCompareView.h"
+
+BORLEX_CLASS_IMPL(TWFrame_TableCompareView, TW_Borlex)

@@ -1,0 +1,832 @@
+// The record-level operations of TWClass_Table: creating and finding records, the values of one
+// field, layer navigation and carrying records between structures.
+#include "schema/tables/TW_Table.h"
+
+#include "dictionaries/FormulaLanguage.h"
+#include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_Strings.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/util/TBorlexIntegerCollection.h"
+#include "foundation/util/TBorlexObjectCollection.h"
+#include "measurements/TMEMClass_RecordValues.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_SystemStructures.h"
+#include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace TWTableRecordsDetail {
+
+constexpr qsizetype MaxFieldIndex = 0xFFFF;
+
+// --- Typed reads and writes of record values ---
+
+int32_t GetValueInt(const TWClass_Record& record, qsizetype fieldIndex)
+{
+    bool ok = false;
+    const int32_t value = record.GetValue(fieldIndex).trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+void SetValueDate(TWClass_Record& record, qsizetype fieldIndex, double date)
+{
+    record.SetValue(fieldIndex, Ext_DateToStrDMY(date));
+}
+
+// Copies of a record carry its id, marks and values as well as its stored properties.
+void CopyRecordRuntime(TWClass_Record& destination, const TWClass_Record& source)
+{
+    destination.RecordID = source.RecordID;
+    destination.RecordSelected = source.RecordSelected;
+    destination.MEMValues().AssignClass(source.MEMValues());
+}
+
+// The value (with its extension) under another field index.
+void CopyValue(TWClass_Record& destination, qsizetype destinationIndex, const TMEMClass_RecordValue& source)
+{
+    if (destinationIndex < 0 || destinationIndex > MaxFieldIndex || source.Value.isEmpty())
+        return;
+    TMEMClass_RecordValue* value =
+        destination.MEMValues().RecordValueNeeded(static_cast<int32_t>(destinationIndex));
+    value->AssignClass(source);
+    value->FieldIndex = static_cast<uint16_t>(destinationIndex);
+}
+
+// Moves every value from its old field index i to fieldMap[i]; values whose index the map does
+// not hold or maps to -1 are dropped. When two old fields map to the same new one, the first
+// value in the record's order wins, so that a field index stays unique.
+void MapValues(TWClass_Record& record, const std::vector<qsizetype>& fieldMap)
+{
+    TMEMClass_RecordValues& values = record.MEMValues();
+    std::vector<qsizetype> taken;
+    for (qsizetype i = 0; i < values.Count();) {
+        TMEMClass_RecordValue* value = values.At(i);
+        const qsizetype oldIndex = value ? value->FieldIndex : -1;
+        const qsizetype newIndex =
+            oldIndex >= 0 && oldIndex < static_cast<qsizetype>(fieldMap.size()) ? fieldMap[oldIndex] : -1;
+        if (newIndex < 0 || newIndex > MaxFieldIndex ||
+            std::find(taken.begin(), taken.end(), newIndex) != taken.end()) {
+            values.AtFree(i);
+            continue;
+        }
+        taken.push_back(newIndex);
+        value->FieldIndex = static_cast<uint16_t>(newIndex);
+        ++i;
+    }
+}
+
+// --- Layer ids and counters ---
+
+// One more than the largest layer id (empty counts as 0); 0 for none.
+int32_t FreeLayerID(const TWClass_TableData& data, qsizetype layerIDFld)
+{
+    int32_t largest = -1;
+    for (qsizetype i = 0; i < data.Count(); ++i) {
+        if (const TWClass_Record* record = data.Record(i))
+            largest = std::max(largest, GetValueInt(*record, layerIDFld));
+    }
+    return largest + 1;
+}
+
+// One more than the largest counter among the records of the layer; 0 for none.
+int32_t FreeLayerCounter(const TWClass_TableData& data, int32_t layerID, qsizetype layerIDFld,
+                         qsizetype layerCntFld)
+{
+    int32_t largest = -1;
+    for (qsizetype i = 0; i < data.Count(); ++i) {
+        const TWClass_Record* record = data.Record(i);
+        if (record && GetValueInt(*record, layerIDFld) == layerID)
+            largest = std::max(largest, GetValueInt(*record, layerCntFld));
+    }
+    return largest + 1;
+}
+
+// --- Defaults ---
+
+// The current date and time as a day number (days since 30.12.1899, time as fraction).
+double NowDayNumber()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    constexpr double MsPerDay = 86400000.0;
+    return static_cast<double>(QDate(1899, 12, 30).daysTo(now.date())) +
+           now.time().msecsSinceStartOfDay() / MsPerDay;
+}
+
+bool IsNoContentStartType(uint16_t type)
+{
+    return type == 10 || type == 11 || type == 18 || type == 22 || type == 23;
+}
+
+} // namespace TWTableRecordsDetail
+
+// --- Creating and removing records ---
+
+int32_t TWClass_Table::FreeRecordID() const
+{
+    TBorlexIntegerCollection ids(false);
+    if (const TWClass_TableData* data = TableData()) {
+        for (qsizetype i = 0; i < data->Count(); ++i) {
+            if (const TWClass_Record* record = data->Record(i))
+                ids.Add(record->RecordID);
+        }
+    }
+    return ids.GetFirstFreeValue();
+}
+
+TWClass_Record* TWClass_Table::NewRecordAt(int32_t position)
+{
+    TWClass_TableData* data = TableData();
+    if (position < 0 || position > data->Count())
+        BorlexCollections::RaiseListIndexError(position);
+    return static_cast<TWClass_Record*>(
+        data->InsertClassToCollection(position, TWClass_Record::StaticClass()));
+}
+
+TWClass_Record* TWClass_Table::AppendRecord()
+{
+    return TableData()->AppendRecord();
+}
+
+TWClass_Record* TWClass_Table::AddRecord(const TWClass_Record* sourceRecord)
+{
+    if (!sourceRecord)
+        return AppendRecord();
+    auto* record = static_cast<TWClass_Record*>(TableData()->AddClassCopyToCollection(sourceRecord));
+    TWTableRecordsDetail::CopyRecordRuntime(*record, *sourceRecord);
+    return record;
+}
+
+TWClass_Record* TWClass_Table::AppendObjectRecord(bool useDefaults)
+{
+    const int32_t recordID = FreeRecordID();
+    TWClass_Record* record = AppendRecord();
+    if (useDefaults)
+        SetDefaultValues(record);
+    record->RecordID = recordID;
+    record->SetRecordState(trst_update);
+    return record;
+}
+
+TWClass_Record* TWClass_Table::InsertObjectRecord(int32_t insertIndex, bool useDefaults)
+{
+    const int32_t recordID = FreeRecordID();
+    TWClass_Record* record = NewRecordAt(insertIndex);
+    record->RecordID = recordID;
+    record->SetRecordState(trst_update);
+    if (useDefaults)
+        SetDefaultValues(record);
+    return record;
+}
+
+TWClass_Record* TWClass_Table::CreateLayerRecord(int32_t position, bool useDefaults, int32_t layerID)
+{
+    const TWClass_TableStructure* structure = TableStructure();
+    const bool components = LayerHasComponents();
+    const qsizetype layerIDFld = components ? structure->GetDepthLayerIDFld() : -1;
+    const qsizetype layerCntFld = components ? structure->GetDepthLayerCntFld() : -1;
+    // Taken before the record exists, so that the new empty record does not count.
+    int32_t newLayerID = layerID;
+    int32_t newCounter = 0;
+    if (components) {
+        if (layerID == -1)
+            newLayerID = TWTableRecordsDetail::FreeLayerID(*TableData(), layerIDFld);
+        else
+            newCounter =
+                TWTableRecordsDetail::FreeLayerCounter(*TableData(), layerID, layerIDFld, layerCntFld);
+    }
+    const int32_t recordID = FreeRecordID();
+    TWClass_Record* record = position == -1 ? AppendRecord() : NewRecordAt(position);
+    record->RecordID = recordID;
+    record->SetRecordState(trst_update);
+    if (useDefaults)
+        SetDefaultValues(record);
+    if (components) {
+        record->SetValue(layerIDFld, QString::number(newLayerID));
+        record->SetValue(layerCntFld, QString::number(newCounter));
+    }
+    return record;
+}
+
+bool TWClass_Table::ObjectRecordNeeded(int32_t recordIndex, bool doInsert, bool useDefaults)
+{
+    if (recordIndex < 0)
+        return false;
+    if (recordIndex < RecordCount()) {
+        if (!doInsert)
+            return false;
+        InsertObjectRecord(recordIndex, useDefaults);
+        return true;
+    }
+    while (RecordCount() <= recordIndex)
+        AppendObjectRecord(useDefaults);
+    return true;
+}
+
+void TWClass_Table::DeleteRecord(int32_t index)
+{
+    TableData()->AtFree(index);
+}
+
+void TWClass_Table::DeleteLastEmptyRecords()
+{
+    TWClass_TableData* data = TableData();
+    while (data->Count() > 0) {
+        const TWClass_Record* last = data->Record(data->Count() - 1);
+        if (last && last->ValueCount() > 0)
+            break;
+        data->AtFree(data->Count() - 1);
+    }
+}
+
+bool TWClass_Table::SetDefaultValues(TWClass_Record* destinationRecord)
+{
+    const TWClass_FieldDefs* fields = FieldDefs();
+    if (!destinationRecord || !fields || fields->Count() < 3)
+        return false;
+    const TWClass_TableStructure* registry = SystemStructures().GetSystemStructure(u"LOCREG"_s);
+    const TWClass_FieldDefs* registryFields = registry ? registry->FieldDefs() : nullptr;
+    bool registryFieldSet = false;
+    // The key fields 0 and 1 never take defaults.
+    for (qsizetype i = 2; i < fields->Count(); ++i) {
+        const TWClass_FieldDef* field = fields->FieldDef(i);
+        if (!field)
+            continue;
+        const QString defaultValue = field->Field_Def();
+        if (defaultValue.isEmpty() || !destinationRecord->GetValue(i).isEmpty())
+            continue;
+        static const QString NowMacro = u"$%NOW$"_s;
+        if (defaultValue.contains(NowMacro, Qt::CaseInsensitive)) {
+            // "$%NOW$+14" and the like: the formula language does the arithmetic on the day number.
+            QString formula = defaultValue;
+            formula.replace(NowMacro, Ext_FloatToStrFixedDot(TWTableRecordsDetail::NowDayNumber(), 8),
+                            Qt::CaseInsensitive);
+            double date = 0;
+            if (CalculateFormulaValue(formula, date))
+                TWTableRecordsDetail::SetValueDate(*destinationRecord, i, date);
+        } else if (Ext_SameTextAZ(defaultValue, u"$%WSUSERNAME$"_s)) {
+            destinationRecord->SetValue(i, GetWindowsUserName());
+        } else if (Ext_SameTextAZ(defaultValue, u"$%ReadOnlyAfterCreate$"_s)) {
+            // Only a marker for the editors: the field turns read-only once it holds a value.
+        } else {
+            destinationRecord->SetValue(i, defaultValue);
+        }
+        if (registryFields && registryFields->FindFieldIndex(field->Field_Name()) >= 0)
+            registryFieldSet = true;
+    }
+    return registryFieldSet;
+}
+
+bool TWClass_Table::RecordEmpty(const TWClass_Record* record) const
+{
+    if (!record)
+        return true;
+    const TWClass_FieldDefs* fields = FieldDefs();
+    const qsizetype fieldCount = fields ? fields->Count() : 0;
+    qsizetype first = TWTableRecordsDetail::IsNoContentStartType(TabType()) ? 3 : 2;
+    // Layer id, counter and depth-from of a component layer are filled for every record.
+    if (LayerHasComponents())
+        first = std::max<qsizetype>(first, TableStructure()->GetDepthToFldNr());
+    const bool skipColumns7And8 = Ext_SameTextAZ(Descriptor(), u"KRU2SVST"_s);
+    for (qsizetype i = first; i < fieldCount; ++i) {
+        if (skipColumns7And8 && (i == 7 || i == 8))
+            continue;
+        if (!record->GetValue(i).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool TWClass_Table::RecordEmpty(int32_t index) const
+{
+    return RecordEmpty(FindRecord(index));
+}
+
+// --- Finding records ---
+
+TWClass_Record* TWClass_Table::GetRecord(int32_t index) const
+{
+    const TWClass_TableData* data = TableData();
+    if (!data || index < 0 || index >= data->Count())
+        BorlexCollections::RaiseListIndexError(index);
+    return data->Record(index);
+}
+
+TWClass_Record* TWClass_Table::FindRecord(int32_t index) const
+{
+    const TWClass_TableData* data = TableData();
+    return data ? data->Record(index) : nullptr;
+}
+
+TWClass_Record* TWClass_Table::FindRecordByRecordID(int32_t recordID) const
+{
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        TWClass_Record* record = FindRecord(i);
+        if (record && record->RecordID == recordID)
+            return record;
+    }
+    return nullptr;
+}
+
+TWClass_Record* TWClass_Table::FindRecordByINVID(const QString& searchINVID) const
+{
+    int32_t index = -1;
+    return FindRecordByINVID(searchINVID, index);
+}
+
+TWClass_Record* TWClass_Table::FindRecordByINVID(const QString& searchINVID, int32_t& index) const
+{
+    index = -1;
+    const qsizetype field = FindFieldIndex(u"INVID"_s);
+    if (field < 0)
+        return nullptr;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        TWClass_Record* record = FindRecord(i);
+        if (record && record->GetValue(field) == searchINVID) {
+            index = i;
+            return record;
+        }
+    }
+    return nullptr;
+}
+
+TWClass_Record* TWClass_Table::FindRecordByString(const QString& searchValue, const QString& fieldName) const
+{
+    const qsizetype field = FindFieldIndex(fieldName);
+    if (field < 0)
+        return nullptr;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        TWClass_Record* record = FindRecord(i);
+        if (record && record->GetValue(field) == searchValue)
+            return record;
+    }
+    return nullptr;
+}
+
+TWClass_Record* TWClass_Table::FindRecordByInteger(int32_t searchValue, const QString& fieldName) const
+{
+    const qsizetype field = FindFieldIndex(fieldName);
+    if (field < 0)
+        return nullptr;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        TWClass_Record* record = FindRecord(i);
+        if (record && TWTableRecordsDetail::GetValueInt(*record, field) == searchValue)
+            return record;
+    }
+    return nullptr;
+}
+
+QString TWClass_Table::GetRecordFieldData(int32_t recordIndex, qsizetype fieldIndex) const
+{
+    const TWClass_Record* record = FindRecord(recordIndex);
+    return record ? record->GetValue(fieldIndex) : QString();
+}
+
+void TWClass_Table::ChangeRecordFieldData(int32_t recordIndex, qsizetype fieldIndex, const QString& newValue)
+{
+    TWClass_Record* record = FindRecord(recordIndex);
+    if (!record)
+        return;
+    record->SetValue(fieldIndex, newValue);
+    record->SetRecordState(trst_update);
+}
+
+int32_t TWClass_Table::DetailRecordCount(qsizetype detailKeyIndex, const QString& masterKey) const
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        const TWClass_Record* record = FindRecord(i);
+        if (record && record->GetValue(detailKeyIndex) == masterKey)
+            ++count;
+    }
+    return count;
+}
+
+TWClass_Record* TWClass_Table::FindDetailRecord(int32_t recordIndex, qsizetype detailKeyIndex,
+                                                const QString& masterKey) const
+{
+    if (recordIndex < 0)
+        return nullptr;
+    int32_t position = -1;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        TWClass_Record* record = FindRecord(i);
+        if (record && record->GetValue(detailKeyIndex) == masterKey && ++position == recordIndex)
+            return record;
+    }
+    return nullptr;
+}
+
+int32_t TWClass_Table::GetDetailRecordIndex(const TWClass_Record* detailRecord, qsizetype detailKeyIndex,
+                                            const QString& masterKey) const
+{
+    if (!detailRecord)
+        return -1;
+    int32_t position = -1;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        const TWClass_Record* record = FindRecord(i);
+        if (!record || record->GetValue(detailKeyIndex) != masterKey)
+            continue;
+        ++position;
+        if (record == detailRecord)
+            return position;
+    }
+    return -1;
+}
+
+// --- Values of one field ---
+
+bool TWClass_Table::IsEmptyColumn(qsizetype fieldIndex) const
+{
+    return GetFieldValueCount(fieldIndex) == 0;
+}
+
+int32_t TWClass_Table::GetFieldValueCount(qsizetype fieldIndex) const
+{
+    int32_t count = 0;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        const TWClass_Record* record = FindRecord(i);
+        if (record && !record->GetValue(fieldIndex).isEmpty())
+            ++count;
+    }
+    return count;
+}
+
+bool TWClass_Table::HasFieldValue(qsizetype fieldIndex, const QString& value) const
+{
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        const TWClass_Record* record = FindRecord(i);
+        if (record && record->GetValue(fieldIndex) == value)
+            return true;
+    }
+    return false;
+}
+
+void TWClass_Table::GetFieldsWithContent(TBorlexStringList& fieldList, qsizetype parameterStart) const
+{
+    fieldList.Clear();
+    const TWClass_FieldDefs* fields = FieldDefs();
+    if (!fields)
+        return;
+    TBorlexStringListUpdate update(fieldList);
+    for (qsizetype i = std::max<qsizetype>(parameterStart, 0); i < fields->Count(); ++i) {
+        if (GetFieldValueCount(i) > 0)
+            fieldList.AddObject(fields->GetFieldName(i), fields->FieldDef(i));
+    }
+}
+
+void TWClass_Table::GetUsedFieldsValue(TBorlexStringList& fieldList, const QString& value,
+                                       qsizetype parameterStart) const
+{
+    fieldList.Clear();
+    const TWClass_FieldDefs* fields = FieldDefs();
+    if (!fields)
+        return;
+    TBorlexStringListUpdate update(fieldList);
+    for (qsizetype i = std::max<qsizetype>(parameterStart, 0); i < fields->Count(); ++i) {
+        if (HasFieldValue(i, value))
+            fieldList.AddObject(fields->GetFieldName(i), fields->FieldDef(i));
+    }
+}
+
+QString TWClass_Table::GetFieldContentByFieldContent(const QString& resultField, const QString& field,
+                                                     int32_t content) const
+{
+    const qsizetype resultIndex = FindFieldIndex(resultField);
+    const qsizetype fieldIndex = FindFieldIndex(field);
+    if (resultIndex < 0 || fieldIndex < 0)
+        return QString();
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        const TWClass_Record* record = FindRecord(i);
+        if (record && TWTableRecordsDetail::GetValueInt(*record, fieldIndex) == content)
+            return record->GetValue(resultIndex);
+    }
+    return QString();
+}
+
+int32_t TWClass_Table::GetMaxFieldContentLen(const QString& fieldName) const
+{
+    const qsizetype field = FindFieldIndex(fieldName);
+    if (field < 0)
+        return 0;
+    qsizetype longest = 0;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        if (const TWClass_Record* record = FindRecord(i))
+            longest = std::max(longest, record->GetValue(field).size());
+    }
+    return static_cast<int32_t>(longest);
+}
+
+void TWClass_Table::FieldValuesToStrings(qsizetype fieldIndex, TBorlexStringList& list,
+                                         TFieldContentListOptions options) const
+{
+    TBorlexStringListUpdate update(list);
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        const TWClass_Record* record = FindRecord(i);
+        if (!record)
+            continue;
+        QString value = record->GetValue(fieldIndex);
+        if (options.testFlag(TFieldContentListOption::fclop_Trim))
+            value = Ext_TrimBlanks(value);
+        if (value.isEmpty() && options.testFlag(TFieldContentListOption::fclop_IgnoreEmpty))
+            continue;
+        list.Add(value);
+    }
+}
+
+QString TWClass_Table::FieldValuesToString(qsizetype fieldIndex, QChar delimiter) const
+{
+    QStringList values;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        const TWClass_Record* record = FindRecord(i);
+        values.append(record ? record->GetValue(fieldIndex) : QString());
+    }
+    return values.join(delimiter);
+}
+
+QString TWClass_Table::FieldValuesToString(qsizetype fieldIndex, int decimals, QChar delimiter) const
+{
+    QStringList values;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        const TWClass_Record* record = FindRecord(i);
+        values.append(Ext_FormatNumberText(record ? record->GetValue(fieldIndex) : QString(), decimals));
+    }
+    return values.join(delimiter);
+}
+
+// --- Layer tables with components ---
+
+int32_t TWClass_Table::GetTypeDependedRecordCount(int32_t layerID) const
+{
+    if (!LayerHasComponents())
+        return RecordCount();
+    const TWClass_TableStructure* structure = TableStructure();
+    const qsizetype layerIDFld = structure->GetDepthLayerIDFld();
+    const qsizetype layerCntFld = structure->GetDepthLayerCntFld();
+    int32_t count = 0;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        const TWClass_Record* record = FindRecord(i);
+        if (!record)
+            continue;
+        const bool mainLayer = TWTableRecordsDetail::GetValueInt(*record, layerCntFld) == 0;
+        if (layerID == -1 ? mainLayer
+                          : !mainLayer && TWTableRecordsDetail::GetValueInt(*record, layerIDFld) == layerID)
+            ++count;
+    }
+    return count;
+}
+
+TWClass_Record* TWClass_Table::FindRecord(int32_t index, int32_t layerID, qsizetype layerIDFld,
+                                          qsizetype layerCntFld) const
+{
+    if (index < 0)
+        return nullptr;
+    int32_t position = -1;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        TWClass_Record* record = FindRecord(i);
+        if (!record)
+            continue;
+        const int32_t counter = TWTableRecordsDetail::GetValueInt(*record, layerCntFld);
+        const bool matches =
+            layerID == -1 ? counter == 0
+                          : counter > 0 && TWTableRecordsDetail::GetValueInt(*record, layerIDFld) == layerID;
+        if (matches && ++position == index)
+            return record;
+    }
+    return nullptr;
+}
+
+TWClass_Record* TWClass_Table::FindTypeDependedRecord(int32_t index) const
+{
+    if (!LayerHasComponents())
+        return FindRecord(index);
+    const TWClass_TableStructure* structure = TableStructure();
+    return FindRecord(index, -1, structure->GetDepthLayerIDFld(), structure->GetDepthLayerCntFld());
+}
+
+TWClass_Record* TWClass_Table::FindMainRecord(int32_t layerID, qsizetype layerIDFld, int32_t& index,
+                                              qsizetype layerCntFld) const
+{
+    index = -1;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        TWClass_Record* record = FindRecord(i);
+        if (!record || TWTableRecordsDetail::GetValueInt(*record, layerCntFld) != 0)
+            continue;
+        ++index;
+        if (TWTableRecordsDetail::GetValueInt(*record, layerIDFld) == layerID)
+            return record;
+    }
+    return nullptr;
+}
+
+TWClass_Record* TWClass_Table::FindMainRecord(const TWClass_Record* record, int32_t& mainIndex) const
+{
+    mainIndex = -1;
+    if (!record)
+        return nullptr;
+    if (LayerHasComponents()) {
+        const TWClass_TableStructure* structure = TableStructure();
+        const qsizetype layerIDFld = structure->GetDepthLayerIDFld();
+        return FindMainRecord(TWTableRecordsDetail::GetValueInt(*record, layerIDFld), layerIDFld, mainIndex,
+                              structure->GetDepthLayerCntFld());
+    }
+    const qsizetype position = TableData()->IndexOf(record);
+    if (position < 0)
+        return nullptr;
+    mainIndex = static_cast<int32_t>(position);
+    return FindRecord(mainIndex);
+}
+
+bool TWClass_Table::FindLayerRecord(int32_t recordIndex, qsizetype layerIDFld, qsizetype layerCntFld,
+                                    int32_t& layerID, int32_t& mainDS, int32_t& subDS) const
+{
+    layerID = -1;
+    mainDS = -1;
+    subDS = -1;
+    const TWClass_Record* record = FindRecord(recordIndex);
+    if (!record)
+        return false;
+    layerID = TWTableRecordsDetail::GetValueInt(*record, layerIDFld);
+    const TWClass_Record* mainRecord = FindMainRecord(layerID, layerIDFld, mainDS, layerCntFld);
+    if (!mainRecord)
+        return false;
+    if (mainRecord == record)
+        return true;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        const TWClass_Record* layerRecord = FindRecord(i);
+        if (!layerRecord || TWTableRecordsDetail::GetValueInt(*layerRecord, layerIDFld) != layerID)
+            continue;
+        if (TWTableRecordsDetail::GetValueInt(*layerRecord, layerCntFld) > 0)
+            ++subDS;
+        if (layerRecord == record)
+            return true;
+    }
+    return false;
+}
+
+TWClass_Record* TWClass_Table::FindPreviousMainRecord(int32_t layerID, qsizetype layerIDFld,
+                                                      qsizetype layerCntFld) const
+{
+    TWClass_Record* previous = nullptr;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        TWClass_Record* record = FindRecord(i);
+        if (!record || TWTableRecordsDetail::GetValueInt(*record, layerCntFld) != 0)
+            continue;
+        if (TWTableRecordsDetail::GetValueInt(*record, layerIDFld) == layerID)
+            return previous;
+        previous = record;
+    }
+    return nullptr;
+}
+
+// --- Carrying records between structures ---
+
+bool TWClass_Table::AppendTable(TWClass_Table* table, bool doStructureCheck)
+{
+    if (!table)
+        return false;
+    if (doStructureCheck) {
+        TWClass_TableStructure* structure = TableStructure();
+        if (!structure || !structure->Compare_ClassIdenticalWith(table->TableStructure()))
+            return false;
+    }
+    // Counted first: a table may be appended to itself.
+    const int32_t count = table->RecordCount();
+    for (int32_t i = 0; i < count; ++i)
+        AddRecord(table->FindRecord(i));
+    return true;
+}
+
+void TWClass_Table::AppendTableByStructure(const TWClass_Table* sourceTable)
+{
+    const TWClass_FieldDefs* sourceFields = sourceTable ? sourceTable->FieldDefs() : nullptr;
+    if (!sourceFields)
+        return;
+    std::vector<qsizetype> fieldMap(static_cast<size_t>(sourceFields->Count()));
+    for (qsizetype i = 0; i < sourceFields->Count(); ++i)
+        fieldMap[static_cast<size_t>(i)] = FindFieldIndex(sourceFields->GetFieldName(i));
+    const int32_t count = sourceTable->RecordCount();
+    for (int32_t i = 0; i < count; ++i) {
+        const TWClass_Record* source = sourceTable->FindRecord(i);
+        if (!source || source->ValueCount() == 0)
+            continue;
+        TWClass_Record* record = AppendRecord();
+        for (const TMEMClass_RecordValue* value : source->MEMValues()) {
+            if (value && value->FieldIndex < fieldMap.size())
+                TWTableRecordsDetail::CopyValue(*record, fieldMap[value->FieldIndex], *value);
+        }
+    }
+}
+
+void TWClass_Table::MapToStructure(const TWClass_FieldDefs& destinationFieldDefs)
+{
+    const TWClass_FieldDefs* fields = FieldDefs();
+    if (!fields)
+        return;
+    std::vector<qsizetype> fieldMap(static_cast<size_t>(fields->Count()));
+    for (qsizetype i = 0; i < fields->Count(); ++i)
+        fieldMap[static_cast<size_t>(i)] = destinationFieldDefs.FindFieldIndex(fields->GetFieldName(i));
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        if (TWClass_Record* record = FindRecord(i))
+            TWTableRecordsDetail::MapValues(*record, fieldMap);
+    }
+}
+
+void TWClass_Table::RemoveFields(const TBorlexIntegerCollection& fields)
+{
+    TWClass_FieldDefs* fieldDefs = FieldDefs();
+    if (!fieldDefs)
+        return;
+    const qsizetype count = fieldDefs->Count();
+    std::vector<bool> removed(static_cast<size_t>(count), false);
+    for (int32_t index : fields) {
+        if (index >= 0 && index < count)
+            removed[static_cast<size_t>(index)] = true;
+    }
+    std::vector<qsizetype> fieldMap(static_cast<size_t>(count), -1);
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!removed[static_cast<size_t>(i)])
+            fieldMap[static_cast<size_t>(i)] = next++;
+    }
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        if (TWClass_Record* record = FindRecord(i))
+            TWTableRecordsDetail::MapValues(*record, fieldMap);
+    }
+    // The kept field definitions stay the same objects, in their order.
+    for (qsizetype i = count - 1; i >= 0; --i) {
+        if (removed[static_cast<size_t>(i)])
+            fieldDefs->AtFree(i);
+    }
+}
+
+void TWClass_Table::ChangeINVID(const QString& newProjectID, int32_t newObjectID)
+{
+    const qsizetype field = FindFieldIndex(u"INVID"_s);
+    if (field < 0)
+        return;
+    // The project and object part (10 characters) is replaced; the investigation part stays.
+    const QString prefix = newProjectID + QString::number(newObjectID).rightJustified(4, u'0');
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        if (TWClass_Record* record = FindRecord(i))
+            record->SetValue(field, prefix + record->GetValue(field).mid(10, 6));
+    }
+}
+
+void TWClass_Table::RemoveRecordsNotInINVIDList(const TBorlexStringList* invidList,
+                                                const QString& locationINVID)
+{
+    if (!invidList)
+        return;
+    TWClass_TableData* data = TableData();
+    const uint16_t type = TabType();
+    if (type == 1) {
+        if (invidList->IndexOf(locationINVID) < 0)
+            data->FreeAll();
+        return;
+    }
+    if (type != 8 && type != 9)
+        return;
+    const qsizetype field = FindFieldIndex(u"INVID"_s);
+    for (qsizetype i = data->Count() - 1; i >= 0; --i) {
+        const TWClass_Record* record = data->Record(i);
+        if (record && invidList->IndexOf(record->GetValue(field)) < 0)
+            data->AtFree(i);
+    }
+}
+
+int32_t TWClass_Table::GetFreeID(const QString& groupField, const QString& groupValue, const QString& idField,
+                                 const TWClass_Record* excludeRecord, bool useGap) const
+{
+    const qsizetype groupIndex = FindFieldIndex(groupField);
+    const qsizetype idIndex = FindFieldIndex(idField);
+    if (groupIndex < 0 || idIndex < 0)
+        return 1;
+    TBorlexIntegerCollection ids;
+    for (int32_t i = 0; i < RecordCount(); ++i) {
+        const TWClass_Record* record = FindRecord(i);
+        if (!record || record == excludeRecord || record->GetValue(groupIndex) != groupValue)
+            continue;
+        // Ids such as "BH-12" count by their number after the last '-'.
+        QString text = record->GetValue(idIndex);
+        const qsizetype dash = text.lastIndexOf(u'-');
+        if (dash >= 0)
+            text = text.mid(dash + 1);
+        bool ok = false;
+        const int32_t number = text.trimmed().toInt(&ok);
+        if (ok)
+            ids.Add(number);
+    }
+    return useGap ? ids.GetFirstFreeValue() : ids.GetNextFreeValue();
+}
