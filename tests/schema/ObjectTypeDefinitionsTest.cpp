@@ -384,6 +384,26 @@ TEST(ObjectTypeDefinitions, SystemLibraryFolderMustExist)
     EXPECT_EQ(SystemObjectTypeDefinitions(), nullptr);
 }
 
+TEST(ObjectTypeDefinitions, SystemDefinitionsFoundWhateverTheCaseAndKeptOnAFailedLoad)
+{
+    const QString compiled =
+        QFileInfo(QStringLiteral(BORLEX_UNITCONVERSION_FILE)).absolutePath() + u"/LTPDEF.SYS"_s;
+    QTemporaryDir lower;
+    ASSERT_TRUE(QFile::copy(compiled, lower.filePath(u"ltpdef.sys"_s)));
+    LoadSystemObjectTypeDefinitions(lower.path());
+    const TWClass_ObjectTypeDefinitions* loaded = SystemObjectTypeDefinitions();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_GT(loaded->ObjectTypes()->Count(), 0);
+
+    QTemporaryDir old;
+    QByteArray bytes = ReadFile(compiled);
+    bytes[19] = 1;
+    WriteFile(old.filePath(u"LTPDEF.SYS"_s), bytes);
+    EXPECT_EQ(ErrorNumberOf([&] { LoadSystemObjectTypeDefinitions(old.path()); }), 0);
+    EXPECT_EQ(SystemObjectTypeDefinitions(), loaded);
+    FreeSystemObjectTypeDefinitions();
+}
+
 TEST(ObjectTypeDefinitions, DefaultSystemLibraryLoadsHeadless)
 {
     const QString folder = QFileInfo(QStringLiteral(BORLEX_UNITCONVERSION_FILE)).absolutePath();

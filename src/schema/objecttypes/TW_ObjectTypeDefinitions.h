@@ -178,8 +178,9 @@ class TWClass_ObjectTypeDefinitions : public TW_Borlex
     // Tab_Type of that structure; 0 when none.
     int32_t TableStructureTypeByDescriptorExt(const QString& extendedDescriptor,
                                               const QString& objectTypeDescriptor = QString()) const;
-    // The first table of the type (visible unless ignoreInvisible; Tab_Opt equal to the option
-    // unless it is -1); a later main table of the type replaces it, so the last main table wins.
+    // The first table of the type (ignoreInvisible passes over invisible tables; an option other
+    // than -1 must equal Tab_Opt); a later main table of the type replaces it, so the last main
+    // table wins.
     TWClass_TableStructure* TableStructureByType(uint16_t tableType, bool ignoreInvisible,
                                                  int64_t tableOption,
                                                  const QString& objectTypeDescriptor = QString()) const;
