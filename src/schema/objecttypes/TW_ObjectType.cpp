@@ -12,6 +12,7 @@
 #include "logs/TW_DataSequenceTypesHolder.h"
 #include "schema/objecttypes/TW_BorlexConfigInputCategories.h"
 #include "schema/objecttypes/TW_InputMasksRef.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypeInputCategories.h"
 #include "schema/objecttypes/TW_ObjectTypeInputCategory.h"
 #include "schema/objecttypes/TW_ObjectTypeVar.h"
@@ -185,6 +186,14 @@ void TWClass_ObjectType::DoneRuntimeFields()
     FDataSequenceTypesHolder.reset();
     FInputMasksRef.reset();
     TW_Borlex::DoneRuntimeFields();
+}
+
+int32_t TWClass_ObjectType::GetLanguageID() const
+{
+    const TW_Borlex* parent = GetParentClass(TWClass_ObjectTypeDefinitions::StaticClass());
+    return parent ? static_cast<const TWClass_ObjectTypeDefinitions*>(parent)->FindObjectTypeTranslationID(
+                        Descriptor())
+                  : -1;
 }
 
 void TWClass_ObjectType::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/,

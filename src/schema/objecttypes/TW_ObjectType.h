@@ -65,6 +65,9 @@ class TWClass_ObjectType : public TW_Borlex
     void DoneRuntimeFields() override;
     QString GetUserClassName() const override { return DisplayNameCLDefault(); }
     int32_t ClassImageIndex() const override { return 171; }
+    // The translation type of the object type's master table in the parent definitions; -1
+    // without parent definitions.
+    int32_t GetLanguageID() const override;
     int32_t HiddenResourceLanguage() const override { return ResourceLanguage(); }
     QString ObjectPathCollectionItemIdentifier() const override { return Descriptor(); }
     void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;

@@ -2,10 +2,10 @@
 
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/TResourceLanguage.h"
+#include "schema/objecttypes/TTableTypeSet.h"
 
 #include <QString>
 
-#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -22,9 +22,6 @@ enum TLocVarCalcMacroType : uint8_t
     cmt_clear = 4,
     cmt_WUserName = 5,
 };
-
-// A set of table types (Tab_Type values 0 to 255).
-using TTableTypeSet = std::bitset<256>;
 
 // A variable type with the caption the variable editor shows for it (German, not translated).
 struct TObjectTypeVarTypeCaption

@@ -4,7 +4,9 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_StringList.h"
+#include "foundation/text/TW_SystemUtils.h"
 #include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
 BORLEX_CLASS_IMPL(TWClass_ObjectTypes, TW_Borlex)
 
@@ -31,8 +33,17 @@ void TWClass_ObjectTypes::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*
     info = TTW_ClipboardInfo();
 }
 
-bool TWClass_ObjectTypes::BeforeUserDeleteCollectionItem(TW_Borlex* /*item*/)
+bool TWClass_ObjectTypes::BeforeUserDeleteCollectionItem(TW_Borlex* item)
 {
+    const TW_Borlex* parent = GetParentClass(TWClass_ObjectTypeDefinitions::StaticClass());
+    const auto* objectType = dynamic_cast<const TWClass_ObjectType*>(item);
+    if (!parent || !objectType)
+        return false;
+    const QString reason = static_cast<const TWClass_ObjectTypeDefinitions*>(parent)->CanDeleteObjectType(
+        objectType->Descriptor());
+    if (reason.isEmpty())
+        return true;
+    MessageBoxText(LocalizedString(8728) + u' ' + reason, LocalizedString(1983), 1);
     return false;
 }
 

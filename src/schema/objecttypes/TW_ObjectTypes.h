@@ -19,8 +19,9 @@ class TWClass_ObjectTypes : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 170; }
     void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
-    // Whether an object type may be removed is the definitions' decision (other object types may
-    // link into it); the collection alone allows no deletion.
+    // Asks the parent definitions whether other object types link into the object type; when they
+    // do, the user is told why (8728) and the deletion is refused. Without parent definitions the
+    // deletion is refused silently.
     bool BeforeUserDeleteCollectionItem(TW_Borlex* item) override;
 
     // None for an index outside the list.
