@@ -1,7 +1,14 @@
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_MetaClass.h"
+#include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/text/TW_BorlexConfigSystem.h"
 #include "foundation/text/TW_StringResources.h"
-#include "foundation/util/TW_RootFolder.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/objecttypes/TW_SystemLibraryLoader.h"
+#include "schema/tables/TW_TableStructures.h"
+#include "shell/TW_DefaultSystemLibrary.h"
 
 #include "BorlexEmbeddedTexts.h"
 
@@ -33,7 +40,6 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(BORLEX_VERSION_TEXT));
     QTextStream out(stdout);
 
-    SetProgramDataFolder(BorlexMainDetail::ProgramDataFolderFromArguments(QCoreApplication::arguments()));
     TW_ClassRegistry& registry = TW_ClassRegistry::Current();
     RegisterBorlexClasses(registry);
     qsizetype built = 0;
@@ -45,13 +51,33 @@ int main(int argc, char* argv[])
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();
 
-    out << "Borlex " << QCoreApplication::applicationVersion() << Qt::endl;
-    out << "Program-data folder: " << ProgramDataFolder() << Qt::endl;
-    out << "Class numbers registered: " << registry.Count() << ", of which built: " << built
-        << " (content of the others is kept unchanged when files are loaded and saved)" << Qt::endl;
-    out << "Text numbers loaded: " << GlobalStringResources()->Count() << Qt::endl;
-    out << "The main window, the system library and database access are not built yet; the program ends here."
-        << Qt::endl;
+    TBorlexConfigFolders folders;
+    folders.ProgramFileFolder = QCoreApplication::applicationDirPath();
+    folders.ProgramDataFolder = BorlexMainDetail::ProgramDataFolderFromArguments(QCoreApplication::arguments());
+    int exitCode = 0;
+    try {
+        TWClass_BorlexConfig& config = CreateConfiguration(folders);
+        const QString syslibFolder = config.ConfigSystem()->SyslibFolder();
+        out << "Borlex " << QCoreApplication::applicationVersion() << Qt::endl;
+        out << "Program-data folder: " << config.ConfigSystem()->ProgramDataFolder() << Qt::endl;
+        out << "Class numbers registered: " << registry.Count() << ", of which built: " << built
+            << " (content of the others is kept unchanged when files are loaded and saved)" << Qt::endl;
+        out << "Text numbers loaded: " << GlobalStringResources()->Count() << Qt::endl;
+        const QStringList installed = InstallDefaultSystemLibrary(syslibFolder);
+        if (!installed.isEmpty())
+            out << "Default system library installed: " << installed.join(u", "_s) << Qt::endl;
+        LoadSystemLibrary(syslibFolder);
+        const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+        out << "System library: " << syslibFolder << Qt::endl;
+        out << "Object types: " << definitions->ObjectTypes()->Count()
+            << ", table structures: " << definitions->TableStructures()->Count() << Qt::endl;
+        out << "The main window and database access are not built yet; the program ends here." << Qt::endl;
+    } catch (const EBorlexError& error) {
+        QTextStream(stderr) << error.Message() << Qt::endl;
+        exitCode = 1;
+    }
+    FreeSystemLibrary();
+    FreeConfiguration();
     DoneStringResources();
-    return 0;
+    return exitCode;
 }

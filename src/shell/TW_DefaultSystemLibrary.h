@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The default system library built into the program: the compiled definition files of syslib/,
+// which the program carries as resources under ":/syslib/".
+
+// The file names of the built-in system library ("LTPDEF.SYS", ...).
+QStringList DefaultSystemLibraryFiles();
+// Writes every built-in file the folder does not hold yet (whatever the case of its name) and
+// returns the names written. Files already there are never replaced: they are the user's. Each
+// file is written completely or not at all. Raises EBorlexError when the folder cannot be made
+// or a file cannot be written.
+QStringList InstallDefaultSystemLibrary(const QString& folder);
