@@ -302,10 +302,6 @@ struct SharedLibrary
     TBorlexHookScope<IBorlexGroundDescriptions> GroundScope;
 };
 
-} // namespace ObjectTypeInstallationTest
-
-using namespace ObjectTypeInstallationTest;
-
 TEST(ObjectTypeInstallation, SharedDependenciesGoWithTheirLastUser)
 {
     SharedLibrary library;
@@ -766,3 +762,5 @@ TEST(ObjectTypeInstallation, OnlineUpdateOfOldVersions)
     EXPECT_TRUE(definitions->CheckObjectTypesOnlineUpdate());
     EXPECT_EQ(definitions->UpdateList(), (QStringList{u"ABWASSER"_s, u"ABWASSER"_s}));
 }
+
+} // namespace ObjectTypeInstallationTest

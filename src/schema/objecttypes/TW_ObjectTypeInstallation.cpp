@@ -66,15 +66,15 @@ QString NormalisedFolder(const QString& folder)
     return path;
 }
 
-bool IsPlainName(const QString& name)
+bool IsPlainLibraryName(const QString& name)
 {
     return !name.isEmpty() && name != u"."_s && !name.contains(u'/') && !name.contains(u'\\') &&
            !name.contains(u".."_s) && !name.contains(QChar(u'\0'));
 }
 
-void CheckPlainName(const QString& name)
+void CheckPlainLibraryName(const QString& name)
 {
-    if (!IsPlainName(name))
+    if (!IsPlainLibraryName(name))
         throw EBorlexError::CreateStr(
             u"The name \"%1\" cannot be used as a file name of the system library: only plain names "
             u"without folders are accepted."_s.arg(name));
@@ -105,7 +105,7 @@ void CheckInsideFolder(const QString& path, const QString& canonicalFolder)
 // holds none. Raises for a name that is not plain and for a file that resolves outside the folder.
 QString ExistingLibraryFile(const QString& folder, const QString& name, const QString& extension)
 {
-    CheckPlainName(name);
+    CheckPlainLibraryName(name);
     const QString canonicalFolder = CanonicalFolder(NormalisedFolder(folder));
     if (canonicalFolder.isEmpty())
         return QString();
@@ -119,7 +119,7 @@ QString ExistingLibraryFile(const QString& folder, const QString& name, const QS
 // that name in any case, else the name as given.
 QString TargetLibraryFile(const QString& folder, const QString& name, const QString& extension)
 {
-    CheckPlainName(name);
+    CheckPlainLibraryName(name);
     const QString normalised = NormalisedFolder(folder);
     if (!QDir().mkpath(normalised))
         throw EBorlexError::CreateResFmt(2759, {normalised});
@@ -133,7 +133,7 @@ QString TargetLibraryFile(const QString& folder, const QString& name, const QStr
     return path;
 }
 
-bool TryDeleteFile(const QString& fileName)
+bool DeleteLibraryFileQuietly(const QString& fileName)
 {
     return !fileName.isEmpty() && QFile::remove(fileName);
 }
@@ -145,7 +145,7 @@ bool TryDeleteFile(const QString& fileName)
 
 // Copies when the target is missing or not newer than the source. The target is replaced
 // atomically, so an interrupted copy leaves the old library in place.
-bool CopyFileIfNewer(const QString& source, const QString& target)
+bool CopyFileUnlessTargetNewer(const QString& source, const QString& target)
 {
     const QFileInfo sourceInfo(source);
     const QFileInfo targetInfo(target);
@@ -168,6 +168,9 @@ bool CopyFileIfNewer(const QString& source, const QString& target)
     }
     if (!output.commit())
         RaiseNotCreated(target, output.errorString());
+    // The replaced file keeps its permissions; a read-only library must not stay read-only.
+    QFile::setPermissions(target,
+                          QFile::permissions(target) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     return true;
 }
 
@@ -178,11 +181,11 @@ void CopyLibraryFile(const QString& sourceFolder, const QString& destinationFold
     const QString source = ExistingLibraryFile(sourceFolder, name, extension);
     if (source.isEmpty())
         return;
-    CopyFileIfNewer(source, TargetLibraryFile(destinationFolder, name, extension));
+    CopyFileUnlessTargetNewer(source, TargetLibraryFile(destinationFolder, name, extension));
 }
 
 // Every file of the name (any case) in the folder and its sub folders, sorted ignoring case.
-QStringList FindFilesInFolders(const QString& folder, const QString& fileName)
+QStringList FindDefinitionFiles(const QString& folder, const QString& fileName)
 {
     TBorlexStringList found;
     found.SetCaseSensitive(false);
@@ -199,7 +202,7 @@ QStringList FindFilesInFolders(const QString& folder, const QString& fileName)
     return found.ToQStringList();
 }
 
-bool SameFolder(const QString& a, const QString& b)
+bool IsSameFolder(const QString& a, const QString& b)
 {
     if (a.isEmpty() || b.isEmpty())
         return false;
@@ -209,14 +212,14 @@ bool SameFolder(const QString& a, const QString& b)
     return Ext_SameTextAZ(QDir::cleanPath(a), QDir::cleanPath(b));
 }
 
-QString SystemLibraryFolder()
+QString ConfiguredSystemLibraryFolder()
 {
     const TWClass_BorlexConfig* config = BorlexConfig();
     const TWClass_BorlexConfigSystem* system = config ? config->ConfigSystem() : nullptr;
     return system ? system->SyslibFolder() : QString();
 }
 
-bool NetworkYIRM()
+bool NetworkYIRMConfigured()
 {
     const TWClass_BorlexConfig* config = BorlexConfig();
     const TWClass_BorlexConfigSpecialFunctions* special = config ? config->ConfigSpecialFunctions() : nullptr;
@@ -254,7 +257,7 @@ bool FieldsUseDictionary(const TWClass_TableStructure& structure, const QString&
 }
 
 // The masks the registration lists for the object type's tables and for the object type itself.
-void GetObjectTypeMaskList(const TWClass_ObjectType& objectType, TBorlexStringList& list)
+void CollectObjectTypeMasks(const TWClass_ObjectType& objectType, TBorlexStringList& list)
 {
     const IBorlexInputMaskRegistration& registration = IBorlexInputMaskRegistration::Current();
     QStringList owners;
@@ -327,13 +330,13 @@ void TWClass_ObjectTypeDefinitions::AddObjectType(const TWClass_ObjectTypeDefini
         FindObjectType(objectTypeDescriptor))
         return;
     // Every name is checked before anything changes: a refused package leaves no half copy.
-    CheckPlainName(sourceType->Descriptor());
+    CheckPlainLibraryName(sourceType->Descriptor());
     QStringList tableNames;
     if (const TWClass_StringList* names = sourceType->TableNames()) {
         for (qsizetype i = 0; i < names->Count(); ++i) {
             if (!sourceStructures->TableStructureByDescriptor(names->GetString(i)))
                 continue;
-            CheckPlainName(names->GetString(i));
+            CheckPlainLibraryName(names->GetString(i));
             tableNames.append(names->GetString(i));
         }
     }
@@ -423,7 +426,7 @@ void TWClass_ObjectTypeDefinitions::DeleteObjectType(const QString& objectTypeDe
     auto groundDescriptions = CreateNameList();
     auto masks = CreateNameList();
     BuildDictionaryList(objectTypeDescriptor, false, groundDescriptions.get(), *dictionaries, {}, {});
-    GetObjectTypeMaskList(*objectType, *masks);
+    CollectObjectTypeMasks(*objectType, *masks);
 
     // Names and files are checked before anything changes.
     const std::map<QString, QString> groundDescriptionFiles =
@@ -466,7 +469,7 @@ void TWClass_ObjectTypeDefinitions::DeleteObjectType(const QString& objectTypeDe
     maskRegistration.SaveInputMaskRegistration(libraryFolder);
 
     for (int i = 0; i < groundDescriptions->Count(); ++i)
-        TryDeleteFile(groundDescriptionFiles.at((*groundDescriptions)[i]));
+        DeleteLibraryFileQuietly(groundDescriptionFiles.at((*groundDescriptions)[i]));
     if (!withFiles)
         return;
     TProgressActionScope progress(1983, dictionaries->Count() + masks->Count() + 1, true);
@@ -474,13 +477,13 @@ void TWClass_ObjectTypeDefinitions::DeleteObjectType(const QString& objectTypeDe
         if (UserAbortRequested())
             RaiseUserCancelled();
         ProgressAction_SetActionTxtInc((*dictionaries)[i]);
-        TryDeleteFile(dictionaryFiles.at((*dictionaries)[i]));
+        DeleteLibraryFileQuietly(dictionaryFiles.at((*dictionaries)[i]));
     }
     for (int i = 0; i < masks->Count(); ++i) {
         if (UserAbortRequested())
             RaiseUserCancelled();
         ProgressAction_SetActionTxtInc((*masks)[i]);
-        TryDeleteFile(maskFiles.at((*masks)[i]));
+        DeleteLibraryFileQuietly(maskFiles.at((*masks)[i]));
     }
 }
 
@@ -542,7 +545,7 @@ void TWClass_ObjectTypeDefinitions::BuildDictionaryList(const QString& objectTyp
         dictionaries.Add(u"BL55817"_s);
         dictionaries.Add(u"BL55897"_s);
     } else if (Ext_SameTextAZ(objectTypeDescriptor, u"ABDBSEP3"_s) &&
-               TWObjectTypeInstallationDetail::NetworkYIRM()) {
+               TWObjectTypeInstallationDetail::NetworkYIRMConfigured()) {
         dictionaries.Add(u"SHDGK5"_s);
         dictionaries.Add(u"SHDGK5R"_s);
     }
@@ -682,12 +685,12 @@ void TWClass_ObjectTypeDefinitions::LoadObjectTypeDictionaries(TW_Borlex* databa
                 structure->Description() ? structure->Description()->Tab_Language() : 0;
             const QString signTable = libraries.GetSignTable(translationType);
             if (!signTable.isEmpty()) {
-                CheckPlainName(signTable);
+                CheckPlainLibraryName(signTable);
                 libraries.LoadSignLib(signTable, true);
             }
             const QString symbolTable = libraries.GetSymbTable(translationType);
             if (!symbolTable.isEmpty()) {
-                CheckPlainName(symbolTable);
+                CheckPlainLibraryName(symbolTable);
                 libraries.LoadSymbolLib(symbolTable, true);
             }
             if (translationType == 1)
@@ -709,7 +712,7 @@ void TWClass_ObjectTypeDefinitions::CopyObjectTypeDictionaries(
     auto dictionaries = Ext_CreateSortedList();
     BuildDictionaryList(objectTypeDescriptor, false, nullptr, *dictionaries, {}, {});
     for (int i = 0; i < dictionaries->Count(); ++i)
-        TWObjectTypeInstallationDetail::CheckPlainName((*dictionaries)[i]);
+        TWObjectTypeInstallationDetail::CheckPlainLibraryName((*dictionaries)[i]);
     const QString folder = TWObjectTypeInstallationDetail::NormalisedFolder(destinationFolder);
     destination.CopyDictionariesByList(dictionaries->ToQStringList(), source, folder,
                                        TWObjectTypeInstallationDetail::NormalisedFolder(sourceFolder));
@@ -756,19 +759,19 @@ void TWClass_ObjectTypeDefinitions::BuildObjectTypesTV(const QString& sourceFold
 
     const QString source =
         NormalisedFolder(QDir::cleanPath(QFileInfo(NormalisedFolder(sourceFolder)).absoluteFilePath()));
-    const QStringList files = FindFilesInFolders(source, QString::fromUtf16(FileName));
+    const QStringList files = FindDefinitionFiles(source, QString::fromUtf16(FileName));
     if (files.isEmpty())
         return;
     TWClass_BorlexTreeNode* root =
         tree.AddNameNode(nullptr, LocalizedString(1982), nullptr, ObjectTypesImage);
-    const QString systemLibraryFolder = SystemLibraryFolder();
+    const QString systemLibraryFolder = ConfiguredSystemLibraryFolder();
 
     for (const QString& file : files) {
         const QFileInfo info(file);
         if (!info.exists())
             continue;
         const QString fileFolder = QDir::cleanPath(info.absolutePath());
-        if (!buildTypes.testFlag(LTPBuildType::bt_ExportLTP) && SameFolder(fileFolder, systemLibraryFolder))
+        if (!buildTypes.testFlag(LTPBuildType::bt_ExportLTP) && IsSameFolder(fileFolder, systemLibraryFolder))
             continue;
         if (!buildTypes.testFlag(LTPBuildType::bt_OnlineUpdate) && file.toUpper().contains(u"DISCONTINUED"_s))
             continue;
@@ -783,7 +786,7 @@ void TWClass_ObjectTypeDefinitions::BuildObjectTypesTV(const QString& sourceFold
             const auto* objectType = static_cast<const TWClass_ObjectType*>(names.Objects(i));
             const QString descriptor = objectType ? objectType->Descriptor() : QString();
             // A descriptor that cannot be installed safely is not offered.
-            if (!IsPlainName(descriptor))
+            if (!IsPlainLibraryName(descriptor))
                 continue;
             const bool inSelection = ContainsAZ(selected, descriptor);
             if (onlySelected && !inSelection)
@@ -838,7 +841,7 @@ void TWClass_ObjectTypeDefinitions::DisplayDependencies(const QString& objectTyp
 
     TWClass_BorlexTreeNode* maskNode = tree.AddNameNode(root, LocalizedString(4130), nullptr, 107);
     TBorlexStringList masks;
-    TWObjectTypeInstallationDetail::GetObjectTypeMaskList(*objectType, masks);
+    TWObjectTypeInstallationDetail::CollectObjectTypeMasks(*objectType, masks);
     const IBorlexInputMaskRegistration& maskRegistration = IBorlexInputMaskRegistration::Current();
     for (int i = 0; i < masks.Count(); ++i) {
         QString name;
