@@ -3,6 +3,7 @@
 #include "foundation/model/TW_Borlex.h"
 #include "schema/fields/TLTO_BuildFieldListOptions.h"
 #include "schema/objecttypes/TLTO_BuildTableListOptions.h"
+#include "schema/objecttypes/TObjectTypeEntry.h"
 #include "schema/objecttypes/TTableTypeSet.h"
 #include "schema/objecttypes/TW_ObjectTypeVars.h"
 
@@ -14,7 +15,9 @@
 #include <span>
 
 class IBorlexDictionary;
+class IBorlexDictionaryRegistrationFiles;
 class TBorlexStringList;
+class TObjectTypeEntries;
 class TWClass_BorlexConfigInputCategories;
 class TWClass_BorlexTree;
 class TWClass_BorlexTreeNode;
@@ -29,6 +32,7 @@ class TWClass_TableStructure;
 class TWClass_TableStructures;
 class TWClass_UserRights;
 class TWE_CustomListViewHandler;
+struct TDictionaryRegistrationInfo;
 
 // The register a measuring point of an investigation type belongs to.
 enum LTPRegType : uint8_t
@@ -294,6 +298,92 @@ class TWClass_ObjectTypeDefinitions : public TW_Borlex
     // Empties the list of ground-description configurations and loads the one of every
     // ground-description structure from the folder; one that fails to load is passed over.
     void LoadUGLConfigs(const QString& folder) const;
+
+    // --- Installation, removal and dependencies ---
+    // Descriptors and library names that become file names (object types, tables, dictionaries,
+    // masks, sign and symbol libraries) must be plain names: not empty, no "/" or "\", no "..".
+    // Every file touched lies inside the folder it is named for; anything else is refused with an
+    // EBorlexError before anything changes. System library files are found whatever their case.
+
+    // Bits of the load options of LoadObjectTypeDictionaries.
+    enum TDictionaryLoadOption : uint32_t
+    {
+        // Offer the installation of an object type the database's definitions lack.
+        dilopt_CheckObjectTypeInstalled = 1u << 0,
+        // Load only the dictionaries of the tables the table-type sets select.
+        dilopt_LoadTableDictionaries = 1u << 1,
+    };
+
+    // Copies the object type with its tables in from the source: nothing when these definitions
+    // have it or the source lacks it. A structure present here stays as it is unless
+    // updateStructures, which replaces it; copied structures take the source's description and
+    // fields, and its plausibilities and formulas unless removeSystemData (no field
+    // dependencies). Then every structure is checked.
+    void AddObjectType(const TWClass_ObjectTypeDefinitions& source, const QString& objectTypeDescriptor,
+                       bool removeSystemData, bool updateStructures);
+    // Frees the object type, then every structure no remaining object type lists.
+    void RemoveObjectType(const QString& objectTypeDescriptor);
+    bool NeedStructure(const QString& tableDescriptor) const;
+    // A mask list whose owner is an existing object type or structure holds the mask.
+    bool NeedMask(const QString& maskDescriptor) const;
+    // Removes the object type with the ground-description configurations, dictionaries and masks no
+    // other object type needs. folder is the system library folder these definitions and the
+    // registrations belong to. The definitions ("LTPDEF.SYS") and the dictionary and mask
+    // registrations are saved there first; only after all three were saved are the orphaned
+    // ".UGL" files deleted, and with withFiles the ".WSD" and ".WBM" files, so that a failed
+    // save deletes nothing. Files that cannot be deleted are left.
+    void DeleteObjectType(const QString& objectTypeDescriptor, bool withFiles, const QString& folder);
+    // True when the system definitions hold the object type; else the user interface is asked to
+    // install it (never during an automation request), and its answer is the result.
+    bool CheckInstallObjectType(const QString& objectTypeDescriptor) const;
+    // Adds the dictionaries of the object type's tables, fields and ground-description
+    // configurations, its own dictionaries and the fixed additions of a few object types; the
+    // class-data tables taken go into groundDescriptions (may be none). With
+    // loadTableDictionaries only tables whose type is in tablesToLoad (or all, for an empty set)
+    // and not in tablesToSkip are taken.
+    void BuildDictionaryList(const QString& objectTypeDescriptor, bool loadTableDictionaries,
+                             TBorlexStringList* groundDescriptions, TBorlexStringList& dictionaries,
+                             const TTableTypeSet& tablesToSkip, const TTableTypeSet& tablesToLoad) const;
+    // Both lists become sorted without duplicates and take the dictionaries and ground-description
+    // tables of every object type.
+    void GetCompleteDictUGLList(TBorlexStringList& dictionaries, TBorlexStringList* groundDescriptions) const;
+    // Removes from each list (may be none) what some object type still needs.
+    void RemoveNeededDicsUGLFromList(TBorlexStringList* dictionaries,
+                                     TBorlexStringList* groundDescriptions) const;
+    // The object types that use the dictionary, each once: descriptors or UI display names.
+    void ListOfObjectTypesUseDictionary(const TDictionaryRegistrationInfo& item, QStringList& list,
+                                        bool descriptors) const;
+    bool ObjectTypesUseDictionary(const TDictionaryRegistrationInfo& item) const;
+    // Appends the field dictionaries of every table of every object type.
+    void BuildDictionariesList(TBorlexStringList& list) const;
+    // Appends the display name of every structure with a field bound to the dictionary.
+    void BuildTableList(const QString& dictionaryDescriptor, QStringList& list) const;
+    bool IsUGLDictionary(const QString& dictionaryDescriptor) const;
+    // Loads the object type's dictionaries (for the database, may be none) and its sign and symbol
+    // libraries, once per object type; a failure is chained with 2678 and the next call tries
+    // again.
+    void LoadObjectTypeDictionaries(TW_Borlex* database, const QString& objectTypeDescriptor,
+                                    const TTableTypeSet& tablesToSkip, const TTableTypeSet& tablesToLoad,
+                                    uint32_t loadOptions);
+    // The destination registration copies the object type's dictionaries from the source and is
+    // saved into the destination folder.
+    void CopyObjectTypeDictionaries(const QString& objectTypeDescriptor,
+                                    IBorlexDictionaryRegistrationFiles& source,
+                                    const QString& destinationFolder, const QString& sourceFolder,
+                                    IBorlexDictionaryRegistrationFiles& destination) const;
+    // Copies the sign and symbol libraries of the object type's translation types where the
+    // destination's copy is missing or not newer; a missing source is passed over.
+    void CopyObjectTypeSign(const QString& objectTypeDescriptor, const QString& sourceFolder,
+                            const QString& destinationFolder) const;
+    // The tree of object types offered for installation from every "LTPDEF.SYS" in the source
+    // folder and its sub folders, arranged by their folders; the entries are the nodes' data.
+    void BuildObjectTypesTV(const QString& sourceFolder, TWClass_BorlexTree& tree, LTPBuildTypes buildTypes,
+                            const QString& selection, TObjectTypeEntries& entries) const;
+    // The object type with its dictionaries, input masks and sign and symbol libraries as a tree.
+    void DisplayDependencies(const QString& objectTypeDescriptor, TWClass_BorlexTree& tree) const;
+    // Appends to UpdateList the object types of the update table whose installed version is lower
+    // than the current one; true when UpdateList is not empty.
+    bool CheckObjectTypesOnlineUpdate();
 
     // --- Variables of an object type (none, false or empty for an unknown object type) ---
     TWClass_ObjectTypeVars* FindObjectTypeVars(const QString& objectTypeDescriptor) const;

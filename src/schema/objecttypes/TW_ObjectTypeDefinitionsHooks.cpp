@@ -75,3 +75,23 @@ IBorlexDictionaryRegistrationFiles::Install(IBorlexDictionaryRegistrationFiles* 
 {
     return TWObjectTypeDefinitionsHooksDetail::Replace<IBorlexDictionaryRegistrationFiles>(hook);
 }
+
+IBorlexSignLibraries& IBorlexSignLibraries::Current()
+{
+    return TWObjectTypeDefinitionsHooksDetail::CurrentOrDefault<IBorlexSignLibraries>();
+}
+
+IBorlexSignLibraries* IBorlexSignLibraries::Install(IBorlexSignLibraries* hook)
+{
+    return TWObjectTypeDefinitionsHooksDetail::Replace<IBorlexSignLibraries>(hook);
+}
+
+IBorlexObjectTypeInstallation& IBorlexObjectTypeInstallation::Current()
+{
+    return TWObjectTypeDefinitionsHooksDetail::CurrentOrDefault<IBorlexObjectTypeInstallation>();
+}
+
+IBorlexObjectTypeInstallation* IBorlexObjectTypeInstallation::Install(IBorlexObjectTypeInstallation* hook)
+{
+    return TWObjectTypeDefinitionsHooksDetail::Replace<IBorlexObjectTypeInstallation>(hook);
+}

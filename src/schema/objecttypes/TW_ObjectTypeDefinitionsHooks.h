@@ -8,12 +8,14 @@
 class IBorlexDictionary;
 class TW_Borlex;
 class TWClass_DataSequenceTypesHolder;
+class TWClass_ObjectTypeDefinitions;
 
 // What the object-type definitions ask of later subsystems: the input-mask registration, the
 // measurement description, the ground-description configurations, the data-sequence types of the
-// log graphics and the files of the dictionary registration. Each subsystem installs its
-// implementation at start-up; the base classes are the quiet defaults of headless runs and of
-// runs without those subsystems: nothing is registered, loaded or written.
+// log graphics, the files of the dictionary registration, the sign and symbol libraries and the
+// installation offer of the user interface. Each subsystem installs its implementation at
+// start-up; the base classes are the quiet defaults of headless runs and of runs without those
+// subsystems: nothing is registered, loaded or written, and no installation is offered.
 
 // The input-mask registration ("MSKREG.SYS").
 class IBorlexInputMaskRegistration
@@ -28,6 +30,16 @@ public:
     virtual TW_Borlex* RegistrationItems() const { return nullptr; }
     // Writes "MSKREG.SYS" into the folder (which ends with "/"); nothing by default.
     virtual void SaveInputMaskRegistration(const QString& /*folder*/) {}
+    // The owner descriptors (object types or tables) of the mask lists, in list order.
+    virtual QStringList MaskListOwners() const { return QStringList(); }
+    // The masks listed for the owner (compared ignoring case); empty when it has no list.
+    virtual QStringList MaskDescriptors(const QString& /*owner*/) const { return QStringList(); }
+    // Frees the owner's mask list.
+    virtual void FreeMaskList(const QString& /*owner*/) {}
+    // Removes the registration item of the mask; its file stays.
+    virtual void RemoveRegistrationItemByDescriptor(const QString& /*mask*/) {}
+    // The UI display name of a registered mask; false when the registration does not know it.
+    virtual bool GetMaskDisplayName(const QString& /*mask*/, QString& /*name*/) const { return false; }
 
     static IBorlexInputMaskRegistration& Current();
     // Makes the hook current (none: the quiet default) and returns the one it replaces.
@@ -81,6 +93,12 @@ public:
     // Appends the dictionary-bound field names of the layer table the configuration creates; a
     // missing configuration is reported to the user (message 5811) and answers false.
     virtual bool GetWLQVarNames(const QString& /*descriptor*/, QStringList& /*list*/) const { return false; }
+    // Removes the configuration from the list and frees it.
+    virtual void DeleteUGL(const QString& /*descriptor*/) {}
+    // Appends the dictionaries the configuration uses; nothing when it is not loaded.
+    virtual void GetDictionaryList(const QString& /*descriptor*/, QStringList& /*list*/) const {}
+    // The analysis configuration fills its dictionaries of ground types and ground behaviours.
+    virtual void PrepareAnalysisDictionaries() {}
 
     static IBorlexGroundDescriptions& Current();
     static IBorlexGroundDescriptions* Install(IBorlexGroundDescriptions* hook);
@@ -109,6 +127,17 @@ public:
     static IBorlexDataSequenceTypes* Install(IBorlexDataSequenceTypes* hook);
 };
 
+// What the dictionary registration tells of one registered dictionary.
+struct TDictionaryRegistrationInfo
+{
+    QString Descriptor;
+    QString DisplayNameUILocalized;
+    // The dictionary belongs to the ground-description configuration of the table named by
+    // UGLConfigDescriptor.
+    bool UGLDict = false;
+    QString UGLConfigDescriptor;
+};
+
 // The file side of the dictionary registration ("DICREG.SYS"), beside the look-ups of
 // IBorlexDictionaryRegistration.
 class IBorlexDictionaryRegistrationFiles
@@ -125,9 +154,77 @@ public:
     virtual void SaveDictionaryRegistration(const QString& /*folder*/) {}
     // The dictionary, loaded on demand; none by default (the caller then asks for a loaded one).
     virtual IBorlexDictionary* LoadDictionary(const QString& /*descriptor*/) { return nullptr; }
+    // The registration item of the descriptor; false when it is not registered.
+    virtual bool GetRegistrationItem(const QString& /*descriptor*/,
+                                     TDictionaryRegistrationInfo& /*item*/) const
+    {
+        return false;
+    }
+    virtual void RemoveRegistrationItemByDescriptor(const QString& /*descriptor*/) {}
+    // Loads every listed dictionary for the database (none: no database).
+    virtual void LoadDictionaryList(const QStringList& /*list*/, TW_Borlex* /*database*/) {}
+    // Copies the listed dictionaries' ".WSD" files from the source folder into the destination
+    // folder and takes their registration items from the source registration.
+    virtual void CopyDictionariesByList(const QStringList& /*list*/,
+                                        IBorlexDictionaryRegistrationFiles& /*source*/,
+                                        const QString& /*destinationFolder*/, const QString& /*sourceFolder*/)
+    {
+    }
 
     static IBorlexDictionaryRegistrationFiles& Current();
     static IBorlexDictionaryRegistrationFiles* Install(IBorlexDictionaryRegistrationFiles* hook);
+};
+
+// The sign and symbol libraries of the drawing model and the library names the translation types
+// give them.
+class IBorlexSignLibraries
+{
+public:
+    IBorlexSignLibraries() = default;
+    virtual ~IBorlexSignLibraries() = default;
+    IBorlexSignLibraries(const IBorlexSignLibraries&) = delete;
+    IBorlexSignLibraries& operator=(const IBorlexSignLibraries&) = delete;
+
+    // The sign / symbol library name of the translation type; empty when unknown.
+    virtual QString GetSignTable(int32_t /*translationType*/) const { return QString(); }
+    virtual QString GetSymbTable(int32_t /*translationType*/) const { return QString(); }
+    // Loads name + ".SGN" / ".SYM" of the system library once; with ignoreException a failure is
+    // passed over.
+    virtual void LoadSignLib(const QString& /*name*/, bool /*ignoreException*/) {}
+    virtual void LoadSymbolLib(const QString& /*name*/, bool /*ignoreException*/) {}
+
+    static IBorlexSignLibraries& Current();
+    static IBorlexSignLibraries* Install(IBorlexSignLibraries* hook);
+};
+
+// The application's side of installing object types: the installation offer of the user
+// interface, the automation flag that silences it, and the object-type definitions a physical
+// database holds.
+class IBorlexObjectTypeInstallation
+{
+public:
+    IBorlexObjectTypeInstallation() = default;
+    virtual ~IBorlexObjectTypeInstallation() = default;
+    IBorlexObjectTypeInstallation(const IBorlexObjectTypeInstallation&) = delete;
+    IBorlexObjectTypeInstallation& operator=(const IBorlexObjectTypeInstallation&) = delete;
+
+    // An automation request is running; it reports its failures itself and offers nothing.
+    virtual bool AutomationRequestRunning() const { return false; }
+    // The user interface has a handler that offers the installation of missing object types.
+    virtual bool HasInstallHandler() const { return false; }
+    // Offers the installation; true when the object type is installed now.
+    virtual bool OnUIInstallObjectType(const QString& /*descriptor*/, const QString& /*displayName*/)
+    {
+        return false;
+    }
+    // The object-type definitions of a physical database; none for any other database and none.
+    virtual TWClass_ObjectTypeDefinitions* DatabaseObjectTypeDefinitions(TW_Borlex* /*database*/) const
+    {
+        return nullptr;
+    }
+
+    static IBorlexObjectTypeInstallation& Current();
+    static IBorlexObjectTypeInstallation* Install(IBorlexObjectTypeInstallation* hook);
 };
 
 // Makes a hook current for the scope's lifetime (tests, start-up code).
