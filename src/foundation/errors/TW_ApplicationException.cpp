@@ -1,0 +1,36 @@
+#include "foundation/errors/TW_ApplicationException.h"
+
+#include "foundation/errors/EBorlexError.h"
+
+#include <QtGlobal>
+
+#include <utility>
+
+namespace TWApplicationExceptionDetail {
+
+TApplicationExceptionHook& InstalledHook()
+{
+    static TApplicationExceptionHook hook;
+    return hook;
+}
+
+} // namespace TWApplicationExceptionDetail
+
+TApplicationExceptionHook SetApplicationExceptionHook(TApplicationExceptionHook hook)
+{
+    return std::exchange(TWApplicationExceptionDetail::InstalledHook(), std::move(hook));
+}
+
+void ApplicationShowException(const std::exception& e)
+{
+    // A copy, so that a handler replacing itself while it runs does not destroy the running call.
+    const TApplicationExceptionHook hook = TWApplicationExceptionDetail::InstalledHook();
+    if (hook) {
+        hook(e);
+        return;
+    }
+    QStringList lines;
+    GetErrorMessagesReversed(e, lines);
+    for (const QString& line : std::as_const(lines))
+        qWarning("%s", qUtf8Printable(line));
+}

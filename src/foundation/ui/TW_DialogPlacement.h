@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// Moves a dialog that is about to show so that it is centred on the focused control of the
+// active program window (on that window without one, on the screen without either), kept inside
+// the available area of the screen it lands on.
+void PlaceDialogAtActiveControl(QWidget* dialog);
