@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Temporary files to be deleted when the program ends: parts that hand a temporary file to
+// another program (a viewer, the mail program) cannot delete it at once and put it here.
+// Deleting ignores failures file by file. The list deletes what it still holds when it is
+// destroyed, so files are removed even when the program ends without the regular shutdown.
+class TTempFileList
+{
+public:
+    TTempFileList() = default;
+    ~TTempFileList();
+    TTempFileList(const TTempFileList&) = delete;
+    TTempFileList& operator=(const TTempFileList&) = delete;
+
+    void Add(const QString& fileName);
+    const QStringList& Files() const { return FFiles; }
+    qsizetype Count() const { return FFiles.size(); }
+    // Deletes every listed file (failures ignored) and empties the list.
+    void DeleteFiles();
+
+private:
+    QStringList FFiles;
+};
+
+// The program's list; it lives until the program ends.
+TTempFileList& TempFilesToDelete();
+// Called by the shell at shutdown: deletes the files of TempFilesToDelete().
+void DoneTempFilesToDelete();
