@@ -1,0 +1,5 @@
+#include "foundation/ui/TBorlexFrame.h"
+
+TBorlexFrame::TBorlexFrame(QWidget* parent) : QWidget(parent) {}
+
+TBorlexFrame::~TBorlexFrame() = default;

@@ -1,0 +1,250 @@
+#include "foundation/text/TBorlexRTF.h"
+
+#include "foundation/model/TBorlexStream.h"
+
+#include "TextTestPrinters.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace TBorlexRTFTestDetail {
+
+// Every character of the document with its paragraph's alignment and its effective format, one
+// line each, so that two documents compare character by character.
+QStringList FormatDump(const QTextDocument& document)
+{
+    QStringList lines;
+    const QFont defaultFont = document.defaultFont();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const int alignment = static_cast<int>(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask);
+        lines.append(u"paragraph %1 align %2"_s.arg(block.blockNumber())
+                         .arg(alignment == Qt::AlignLeft ? 0 : alignment));
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            const QStringList families = format.fontFamilies().toStringList();
+            const QString family = families.isEmpty() ? defaultFont.family() : families.first();
+            const double points = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
+                                                                                 : defaultFont.pointSizeF();
+            const QString colour = format.hasProperty(QTextFormat::ForegroundBrush)
+                                       ? format.foreground().color().name()
+                                       : u"auto"_s;
+            for (const QChar c : it.fragment().text())
+                lines.append(u"%1 %2 %3 b%4 i%5 u%6 %7"_s.arg(c)
+                                 .arg(family)
+                                 .arg(points)
+                                 .arg(format.fontWeight() >= QFont::DemiBold)
+                                 .arg(format.fontItalic())
+                                 .arg(format.fontUnderline())
+                                 .arg(colour));
+        }
+    }
+    return lines;
+}
+
+void Append(QTextCursor& cursor, const QString& text, const std::function<void(QTextCharFormat&)>& change)
+{
+    QTextCharFormat format;
+    change(format);
+    cursor.insertText(text, format);
+}
+
+// Black pixels drawn by the picture on a white image.
+int InkPixels(const QPicture& picture)
+{
+    QImage image(picture.boundingRect().size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPicture(0, 0, picture);
+    painter.end();
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return ink;
+}
+
+} // namespace TBorlexRTFTestDetail
+
+using TBorlexRTFTestDetail::Append;
+using TBorlexRTFTestDetail::FormatDump;
+
+TEST(TBorlexRTF, WriterAndReaderKeepParagraphsAndFormats)
+{
+    QTextDocument original;
+    QTextCursor cursor(&original);
+    Append(cursor, u"plain "_s, [](QTextCharFormat&) {});
+    Append(cursor, u"bold"_s, [](QTextCharFormat& f) { f.setFontWeight(QFont::Bold); });
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.insertBlock(centred);
+    Append(cursor, u"italic 16"_s, [](QTextCharFormat& f) {
+        f.setFontItalic(true);
+        f.setFontPointSize(16);
+    });
+    Append(cursor, u"red underlined"_s, [](QTextCharFormat& f) {
+        f.setFontUnderline(true);
+        f.setForeground(QColor(200, 10, 20));
+    });
+    cursor.insertBlock(QTextBlockFormat());
+    cursor.insertBlock(QTextBlockFormat());
+    Append(cursor, u"\u20ac \u00e4 \u03a9 {x} \\ a\tb\u00a0c \U0001F600"_s,
+           [](QTextCharFormat& f) { f.setFontFamilies({u"Courier New"_s}); });
+
+    const QString rtf = RichEditToRTFText(original);
+    for (const QChar c : rtf)
+        ASSERT_LT(c.unicode(), 0x80) << "the RTF text is plain ASCII";
+    QTextDocument copy;
+    RTFTextToRichEdit(rtf, copy);
+    EXPECT_EQ(copy.blockCount(), 4);
+    EXPECT_EQ(FormatDump(copy), FormatDump(original));
+    // Written again, the copy gives the same RTF.
+    EXPECT_EQ(RichEditToRTFText(copy), rtf);
+}
+
+TEST(TBorlexRTF, RTFSurvivesTheSingleAnsiStringStream)
+{
+    TBorlexRTF rtf;
+    rtf.SetPlainText(u"Gr\u00fc\u00dfe \u20ac\r\n\u03a9 und {Klammern}"_s);
+    TBorlexStream stream;
+    stream.WriteSingleAnsiString(rtf.RTFString());
+    TBorlexRTF loaded;
+    loaded.SetRTFString(stream.ReadSingleAnsiString());
+    EXPECT_EQ(loaded.PlainText(), rtf.PlainText());
+}
+
+TEST(TBorlexRTF, FindText)
+{
+    TBorlexRTF rtf;
+    rtf.SetPlainText(u"Alpha beta ALPHA\nalphabet"_s);
+    struct Case
+    {
+        QString search;
+        int start;
+        TSearchTypes options;
+        int length;
+        int found;
+    };
+    const Case cases[] = {
+        {u"alpha"_s, 0, 0, -1, 0},
+        {u"alpha"_s, 1, 0, -1, 11},
+        {u"alpha"_s, 1, stMatchCase, -1, 17},
+        {u"alpha"_s, 12, stWholeWord, -1, -1},
+        {u"alpha"_s, 0, stWholeWord | stMatchCase, -1, -1},
+        {u"beta"_s, 0, 0, 9, -1},
+        {u"beta"_s, 0, 0, 10, 6},
+        {u"beta"_s, -5, 0, -1, 6},
+        {u"bet"_s, 7, 0, -1, 22},
+        {u"x"_s, 0, 0, -1, -1},
+        {QString(), 0, 0, -1, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rtf.FindText(c.search, c.start, c.options, c.length), c.found)
+            << c.search.toStdString() << " from " << c.start;
+}
+
+TEST(TBorlexRTF, ReplaceTextReturnsThePositionAndMovesTheCaret)
+{
+    TBorlexRTF rtf;
+    rtf.SetPlainText(u"one two two"_s);
+    EXPECT_EQ(rtf.ReplaceText(u"two"_s, u"2"_s, 0, -1, 5), 8);
+    EXPECT_EQ(rtf.SelStart(), 9);
+    EXPECT_EQ(rtf.PlainText(), u"one two 2"_s);
+    EXPECT_LT(rtf.ReplaceText(u"three"_s, u"3"_s, 0, -1, 0), 0);
+    EXPECT_EQ(rtf.PlainText(), u"one two 2"_s);
+}
+
+TEST(TBorlexRTF, ReplaceAllDoesNotReplaceInsideAReplacement)
+{
+    TBorlexRTF rtf;
+    rtf.SetRTFString(u"{\\rtf1 Cat and {\\b cat}\\par cat}"_s);
+    rtf.ReplaceAll(u"cat"_s, u"concat"_s);
+    EXPECT_EQ(rtf.PlainText(), u"concat and concat\r\nconcat"_s);
+    // The replacement takes the format of the text it replaces.
+    QTextCursor cursor(&rtf.Document());
+    cursor.setPosition(12);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold);
+    rtf.ReplaceAll(QString(), u"x"_s);
+    EXPECT_EQ(rtf.PlainText(), u"concat and concat\r\nconcat"_s);
+}
+
+TEST(TBorlexRTF, GetTextRange)
+{
+    TBorlexRTF rtf;
+    rtf.SetPlainText(u"ab\r\ncd"_s);
+    struct Case
+    {
+        int start;
+        int end;
+        QString text;
+    };
+    const Case cases[] = {
+        {0, -1, u"ab\r\ncd"_s}, {5, 5, QString()}, {-1, 3, QString()}, {3, 2, QString()},
+        {1, 4, u"b\r\nc"_s},    {3, 100, u"cd"_s}, {2, -1, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rtf.GetTextRange(c.start, c.end), c.text) << c.start << ", " << c.end;
+}
+
+TEST(TBorlexRTF, PlainTextConversions)
+{
+    const QString rtf = u"{\\rtf1 a\\par b\\line c}"_s;
+    EXPECT_EQ(RTFToPlainText(rtf, false), u"a\r\nb\r\nc"_s);
+    EXPECT_EQ(RTFToPlainText(rtf, true), u"a\rb\rc"_s);
+    EXPECT_EQ(RTFToPlainText(QString(), false), QString());
+}
+
+TEST(TBorlexRTF, RTFWithTextTakesTheFormatAtTheStart)
+{
+    const QString rtf = RTFWithText(
+        u"{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}\\f1\\fs32\\b Old\\b0  text\\par second\\par}"_s,
+        u"New"_s);
+    TBorlexRTF result;
+    result.SetRTFString(rtf);
+    EXPECT_EQ(result.PlainText(), u"New"_s);
+    QTextCursor cursor(&result.Document());
+    cursor.setPosition(1);
+    const QTextCharFormat format = cursor.charFormat();
+    EXPECT_EQ(format.fontWeight(), QFont::Bold);
+    EXPECT_EQ(format.fontPointSize(), 16);
+    EXPECT_EQ(format.fontFamilies().toStringList().value(0), u"Courier New"_s);
+}
+
+TEST(TBorlexRTF, PerformRenderMeasuresAndDraws)
+{
+    QImage device(10, 10, QImage::Format_RGB32);
+    device.setDotsPerMeterX(3780); // 96 dpi
+    device.setDotsPerMeterY(3780);
+    TBorlexRTF rtf;
+
+    TWRect empty{0, 0, 1000, 500};
+    QPicture untouched;
+    rtf.PerformRender(&device, QString(), empty, false, &untouched, true);
+    EXPECT_EQ(empty, TWRect());
+    EXPECT_TRUE(untouched.isNull());
+
+    const QString text =
+        u"{\\rtf1\\fs20 A text long enough to need several lines when the rectangle is narrow.\\par Second.\\par}"_s;
+    TWRect wide{0, 0, 2000, 0};
+    QPicture picture;
+    rtf.PerformRender(&device, text, wide, false, &picture, true);
+    EXPECT_GT(wide.Bottom, 0);
+    EXPECT_EQ(wide.Right, 2000);
+    EXPECT_EQ(picture.boundingRect().width(), 756); // 20 cm at 96 dpi
+    EXPECT_NEAR(picture.boundingRect().height(), wide.Bottom * 96 / 254.0, 1);
+    EXPECT_GT(TBorlexRTFTestDetail::InkPixels(picture), 0);
+
+    TWRect narrow{0, 0, 300, 0};
+    rtf.PerformRender(&device, text, narrow, false, nullptr, true);
+    EXPECT_GT(narrow.Bottom, wide.Bottom) << "a narrower rectangle wraps into more lines";
+}
