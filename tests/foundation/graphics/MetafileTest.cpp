@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace MetafileTestDetail {
 
-QByteArray Fixture(const char* name)
+QByteArray MetafileFixture(const char* name)
 {
     QFile file(QStringLiteral(BORLEX_FIXTURES_DIR "/pictures/") + QString::fromLatin1(name));
     if (!file.open(QIODevice::ReadOnly))
@@ -63,8 +63,8 @@ using namespace MetafileTestDetail;
 
 TEST(Metafile, RefusesDataWithoutEitherHeader)
 {
-    const QByteArray emf = Fixture("rect.emf");
-    const QByteArray wmf = Fixture("rect.wmf");
+    const QByteArray emf = MetafileFixture("rect.emf");
+    const QByteArray wmf = MetafileFixture("rect.wmf");
     ASSERT_FALSE(emf.isEmpty());
     ASSERT_FALSE(wmf.isEmpty());
     QByteArray badChecksum = wmf;
@@ -84,7 +84,7 @@ TEST(Metafile, RefusesDataWithoutEitherHeader)
 
 TEST(Metafile, TestEMFLooksFromThePositionAndKeepsIt)
 {
-    TBorlexStream stream(QByteArray(4, 'x') + Fixture("rect.emf"));
+    TBorlexStream stream(QByteArray(4, 'x') + MetafileFixture("rect.emf"));
     EXPECT_FALSE(TSMetafile::TestEMF(stream));
     stream.SetPosition(4);
     EXPECT_TRUE(TSMetafile::TestEMF(stream));
@@ -93,7 +93,7 @@ TEST(Metafile, TestEMFLooksFromThePositionAndKeepsIt)
 
 TEST(Metafile, ExtentsInHundredthsOfAMillimetre)
 {
-    QByteArray noUnits = Fixture("rect.wmf");
+    QByteArray noUnits = MetafileFixture("rect.wmf");
     qToLittleEndian<uint16_t>(0, noUnits.data() + 14);
     struct Case
     {
@@ -104,8 +104,8 @@ TEST(Metafile, ExtentsInHundredthsOfAMillimetre)
     // The metafile's frame; a placeable box of 200 x 100 units at 96 per inch (also when the
     // header gives 0 units per inch).
     const Case cases[] = {
-        {Fixture("rect.emf"), 2000, 1000},
-        {Fixture("rect.wmf"), 5291, 2645},
+        {MetafileFixture("rect.emf"), 2000, 1000},
+        {MetafileFixture("rect.wmf"), 5291, 2645},
         {WithChecksum(noUnits), 5291, 2645},
     };
     for (const Case& tc : cases) {
@@ -151,11 +151,11 @@ TEST(Metafile, PlaceableMetafileDrawsWithinItsBox)
 
 TEST(Metafile, DamagedRecordsFailToDrawWithoutRaising)
 {
-    QByteArray emfCut = Fixture("rect.emf");
+    QByteArray emfCut = MetafileFixture("rect.emf");
     emfCut.chop(20); // no end record
-    QByteArray emfLong = Fixture("rect.emf");
+    QByteArray emfLong = MetafileFixture("rect.emf");
     qToLittleEndian<uint32_t>(4000, emfLong.data() + 108 + 4); // a record beyond the data
-    QByteArray wmfLong = Fixture("rect.wmf");
+    QByteArray wmfLong = MetafileFixture("rect.wmf");
     qToLittleEndian<uint32_t>(0x7FFFFFFF, wmfLong.data() + 40); // a record beyond the data
     for (const QByteArray& data : {emfCut, emfLong, wmfLong}) {
         TSMetafile metafile;
@@ -174,14 +174,14 @@ TEST(Metafile, DamagedRecordsFailToDrawWithoutRaising)
 TEST(Metafile, ClipboardGivesTheSizeInTenthsOfAMillimetre)
 {
     QMimeData data;
-    data.setData(u"image/x-emf"_s, Fixture("rect.emf"));
+    data.setData(u"image/x-emf"_s, MetafileFixture("rect.emf"));
     TSMetafile metafile;
     int32_t maxX = 0;
     int32_t maxY = 0;
     metafile.LoadFromClipBoard(data, maxX, maxY);
     EXPECT_EQ(maxX, 200);
     EXPECT_EQ(maxY, 100);
-    EXPECT_EQ(metafile.Size(), Fixture("rect.emf").size());
+    EXPECT_EQ(metafile.Size(), MetafileFixture("rect.emf").size());
     QMimeData empty;
     EXPECT_THROW(metafile.LoadFromClipBoard(empty, maxX, maxY), EBorlexError);
 }

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace RasterPictureTestDetail {
 
-QByteArray Fixture(const char* name)
+QByteArray RasterFixture(const char* name)
 {
     QFile file(QStringLiteral(BORLEX_FIXTURES_DIR "/pictures/") + QString::fromLatin1(name));
     if (!file.open(QIODevice::ReadOnly))
@@ -97,7 +97,7 @@ TEST(RasterPicture, LoadFailuresRaise2816)
     EXPECT_EQ(ErrorNumberOf([&] { picture.LoadFromFile(broken); }), 2816);
     EXPECT_TRUE(picture.IsEmpty());
     EXPECT_EQ(ErrorNumberOf([&] { picture.LoadFromFile(folder.filePath(u"missing.png"_s)); }), 2816);
-    TBorlexStream pcx(Fixture("rgb24.pcx"));
+    TBorlexStream pcx(RasterFixture("rgb24.pcx"));
     for (uint8_t type : {uint8_t(0), uint8_t(9), uint8_t(ptPNG)}) {
         SCOPED_TRACE(int(type));
         EXPECT_EQ(ErrorNumberOf([&] { picture.LoadFromStream(pcx, type); }), 2816);
@@ -108,7 +108,7 @@ TEST(RasterPicture, LoadFailuresRaise2816)
 
 TEST(RasterPicture, PcxPalettePicture)
 {
-    const QImage image = Ext_DecodePCX(Fixture("palette8.pcx"));
+    const QImage image = Ext_DecodePCX(RasterFixture("palette8.pcx"));
     ASSERT_EQ(image.size(), QSize(4, 3));
     const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255), black = qRgb(0, 0, 0);
     const QRgb expected[3][4] = {
@@ -123,7 +123,7 @@ TEST(RasterPicture, PcxPalettePicture)
 
 TEST(RasterPicture, PcxPlanePicture)
 {
-    const QImage image = Ext_DecodePCX(Fixture("rgb24.pcx"));
+    const QImage image = Ext_DecodePCX(RasterFixture("rgb24.pcx"));
     ASSERT_EQ(image.size(), QSize(3, 2));
     EXPECT_EQ(image.format(), QImage::Format_RGB888);
     const QRgb expected[2][3] = {
@@ -137,8 +137,8 @@ TEST(RasterPicture, PcxPlanePicture)
 
 TEST(RasterPicture, DamagedPcxGivesNoPicture)
 {
-    const QByteArray planes = Fixture("rgb24.pcx");
-    const QByteArray palette = Fixture("palette8.pcx");
+    const QByteArray planes = RasterFixture("rgb24.pcx");
+    const QByteArray palette = RasterFixture("palette8.pcx");
     auto patched = [](QByteArray data, int offset, uint16_t value) {
         qToLittleEndian<uint16_t>(value, data.data() + offset);
         return data;
