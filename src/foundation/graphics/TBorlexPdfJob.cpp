@@ -1,0 +1,114 @@
+#include "foundation/graphics/TBorlexPdfJob.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/Ext_PaperSizes.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+
+using namespace Qt::StringLiterals;
+
+TBorlexPdfJob::TBorlexPdfJob()
+{
+    SetPageParams(2100, 2970);
+}
+
+TBorlexPdfJob::~TBorlexPdfJob()
+{
+    if (Printing())
+        AbortDoc();
+}
+
+QPageLayout TBorlexPdfJob::LayoutFor(int32_t paperSizeX, int32_t paperSizeY) const
+{
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    const QPageSize size = Ext_PaperPageSize(paperSizeX, paperSizeY, orientation);
+    if (!size.isValid())
+        throw Ext_PaperSizeNotSupportedError(paperSizeX, paperSizeY, FFileName, FParams);
+    return QPageLayout(size, orientation, QMarginsF());
+}
+
+void TBorlexPdfJob::SetPageParams(int32_t paperSizeX, int32_t paperSizeY)
+{
+    const QPageLayout layout = LayoutFor(paperSizeX, paperSizeY);
+    const TEPR_PrinterParams params = Ext_PrinterParamsOf(layout, FResolution);
+    Ext_CheckPaperFits(paperSizeX, paperSizeY, FFileName, params);
+    FLayout = layout;
+    FParams = params;
+}
+
+void TBorlexPdfJob::BeginDoc()
+{
+    if (Printing())
+        AbortDoc();
+    FWriter = std::make_unique<QPdfWriter>(FFileName);
+    FWriter->setResolution(FResolution);
+    FWriter->setTitle(FTitle.isEmpty() ? u"Borlex"_s : FTitle);
+    FWriter->setCreator(u"Borlex"_s);
+    FWriter->setPageLayout(FLayout);
+    FPainter = std::make_unique<QPainter>();
+    if (FFileName.isEmpty() || !FPainter->begin(FWriter.get())) {
+        FPainter.reset();
+        FWriter.reset();
+        throw EBorlexError::CreateResFmt(2800, {FFileName});
+    }
+}
+
+void TBorlexPdfJob::NewPage()
+{
+    if (Printing())
+        FWriter->newPage();
+}
+
+void TBorlexPdfJob::TrySetNewPageParams(int32_t paperSizeX, int32_t paperSizeY)
+{
+    SetPageParams(paperSizeX, paperSizeY);
+    if (!Printing())
+        return;
+    if (!FWriter->setPageLayout(FLayout))
+        throw Ext_PaperSizeNotSupportedError(paperSizeX, paperSizeY, FFileName, FParams);
+    FWriter->newPage();
+}
+
+bool TBorlexPdfJob::CheckPageParamsChange(int32_t& currentPaperSizeX, int32_t& currentPaperSizeY,
+                                          int32_t newPaperSizeX, int32_t newPaperSizeY)
+{
+    if (currentPaperSizeX == newPaperSizeX && currentPaperSizeY == newPaperSizeY)
+        return false;
+    currentPaperSizeX = newPaperSizeX;
+    currentPaperSizeY = newPaperSizeY;
+    TrySetNewPageParams(newPaperSizeX, newPaperSizeY);
+    return true;
+}
+
+void TBorlexPdfJob::EndDoc()
+{
+    if (FPainter)
+        FPainter->end();
+    FPainter.reset();
+    FWriter.reset();
+}
+
+void TBorlexPdfJob::AbortDoc()
+{
+    const bool started = Printing();
+    EndDoc();
+    if (started)
+        QFile::remove(FFileName);
+}
+
+bool TBorlexPdfJob::Printing() const
+{
+    return FPainter && FPainter->isActive();
+}
+
+QPainter* TBorlexPdfJob::Canvas() const
+{
+    return Printing() ? FPainter.get() : nullptr;
+}
+
+QPagedPaintDevice* TBorlexPdfJob::Handle() const
+{
+    return FWriter.get();
+}
