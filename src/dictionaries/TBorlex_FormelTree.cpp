@@ -362,6 +362,13 @@ QStringList TBorlex_FormelTree::FunctionList() const
 
 void TBorlex_FormelTree::SetOperands(const TFormulaOperands& operands)
 {
+    // New values under the names and types the tree was built with: the names were accepted then
+    // and the tree stays as it is.
+    if (FOperands.SameNamesAndTypes(operands)) {
+        FOperands = operands;
+        ResetCalculation();
+        return;
+    }
     const QStringList names = operands.Names();
     for (const QString& name : names) {
         if (!IsOperandName(name))
@@ -390,6 +397,14 @@ void TBorlex_FormelTree::SetBuildError(int32_t code)
 {
     FBuildError = code;
     FBuildErrorText = TBorlexFormelTreeDetail::BuildErrorTextOf(code);
+}
+
+void TBorlex_FormelTree::ResetCalculation()
+{
+    SetCalcError(0);
+    FResultString.clear();
+    FResultBool = false;
+    FResultVal = 0.0;
 }
 
 void TBorlex_FormelTree::SetCalcError(int32_t code)
@@ -422,11 +437,8 @@ void TBorlex_FormelTree::SetExpression(const QString& text)
 {
     if (TWClass_BorlexTreeNodes* items = Items())
         items->FreeAll();
-    SetCalcError(0);
+    ResetCalculation();
     FExpression = TBorlexFormelTreeDetail::RemoveBlanksAfterBrackets(text);
-    FResultString.clear();
-    FResultBool = false;
-    FResultVal = 0.0;
     FExpressionType = FormulaType::NumType;
     Build();
     if (FBuildError == 0) {
@@ -697,10 +709,7 @@ void TBorlex_FormelTree::Calculate()
     const TWClass_BorlexTreeNode* root = RootNode();
     if (!root)
         return;
-    SetCalcError(0);
-    FResultString.clear();
-    FResultBool = false;
-    FResultVal = 0.0;
+    ResetCalculation();
     const QString value = EvaluateNode(root);
     switch (FExpressionType) {
     case FormulaType::NumType:

@@ -20,6 +20,7 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +30,21 @@ namespace TWTableRecordsDetail {
 bool IsNoContentStartType(uint16_t type)
 {
     return type == 10 || type == 11 || type == 18 || type == 22 || type == 23;
+}
+
+// The list is cleared, then gets the name and definition of every field from start on that is
+// listed, in field order.
+void ListFields(const TWClass_FieldDefs* fields, TBorlexStringList& list, qsizetype start,
+                const std::function<bool(qsizetype)>& listed)
+{
+    list.Clear();
+    if (!fields)
+        return;
+    TBorlexStringListUpdate update(list);
+    for (qsizetype i = std::max<qsizetype>(start, 0); i < fields->Count(); ++i) {
+        if (listed(i))
+            list.AddObject(fields->GetFieldName(i), fields->FieldDef(i));
+    }
 }
 
 } // namespace TWTableRecordsDetail
@@ -330,29 +346,15 @@ bool TWClass_Table::HasFieldValue(qsizetype fieldIndex, const QString& value) co
 
 void TWClass_Table::GetFieldsWithContent(TBorlexStringList& fieldList, qsizetype parameterStart) const
 {
-    fieldList.Clear();
-    const TWClass_FieldDefs* fields = FieldDefs();
-    if (!fields)
-        return;
-    TBorlexStringListUpdate update(fieldList);
-    for (qsizetype i = std::max<qsizetype>(parameterStart, 0); i < fields->Count(); ++i) {
-        if (GetFieldValueCount(i) > 0)
-            fieldList.AddObject(fields->GetFieldName(i), fields->FieldDef(i));
-    }
+    TWTableRecordsDetail::ListFields(FieldDefs(), fieldList, parameterStart,
+                                     [this](qsizetype field) { return GetFieldValueCount(field) > 0; });
 }
 
 void TWClass_Table::GetUsedFieldsValue(TBorlexStringList& fieldList, const QString& value,
                                        qsizetype parameterStart) const
 {
-    fieldList.Clear();
-    const TWClass_FieldDefs* fields = FieldDefs();
-    if (!fields)
-        return;
-    TBorlexStringListUpdate update(fieldList);
-    for (qsizetype i = std::max<qsizetype>(parameterStart, 0); i < fields->Count(); ++i) {
-        if (HasFieldValue(i, value))
-            fieldList.AddObject(fields->GetFieldName(i), fields->FieldDef(i));
-    }
+    TWTableRecordsDetail::ListFields(FieldDefs(), fieldList, parameterStart,
+                                     [this, &value](qsizetype field) { return HasFieldValue(field, value); });
 }
 
 QString TWClass_Table::GetFieldContentByFieldContent(const QString& resultField, const QString& field,
