@@ -194,7 +194,15 @@ constexpr QChar NoReplacement = u'-';
 // The name under which the value of operand i goes into the formula.
 QString FieldOperandName(qsizetype i)
 {
-    return FieldOperandPrefix + QString::number(i + 1) + u'$';
+    // Conditions have few operands, and every row names them again.
+    static const std::vector<QString> frequent = [] {
+        std::vector<QString> names;
+        for (int n = 1; n <= 32; ++n)
+            names.push_back(FieldOperandPrefix + QString::number(n) + u'$');
+        return names;
+    }();
+    return i < static_cast<qsizetype>(frequent.size()) ? frequent[static_cast<size_t>(i)]
+                                                       : FieldOperandPrefix + QString::number(i + 1) + u'$';
 }
 
 // The prepared condition with the operands' names replaced as decided, operand by operand in
@@ -264,6 +272,7 @@ QString ResolvedText(const QString& formula, const std::vector<TFieldLiteral>& l
     if (literals.empty())
         return formula;
     QString result;
+    result.reserve(formula.size() + 16 * static_cast<qsizetype>(literals.size()));
     qsizetype from = 0;
     for (;;) {
         const qsizetype at = formula.indexOf(FieldOperandPrefix, from);
