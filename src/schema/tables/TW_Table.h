@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class TBorlexIntegerCollection;
 class TBorlexStringList;

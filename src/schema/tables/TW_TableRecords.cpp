@@ -556,10 +556,8 @@ bool TWClass_Table::AppendTable(TWClass_Table* table, bool doStructureCheck)
         if (!structure || !structure->Compare_ClassIdenticalWith(table->TableStructure()))
             return false;
     }
-    // Counted first: a table may be appended to itself.
-    const int32_t count = table->RecordCount();
-    for (int32_t i = 0; i < count; ++i)
-        AddRecord(table->FindRecord(i));
+    // A table appended to itself gets each of its records once more.
+    TableData()->AppendRecords(table->TableData());
     return true;
 }
 
