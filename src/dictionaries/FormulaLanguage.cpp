@@ -6,6 +6,7 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/LocalizedString.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -76,31 +77,56 @@ bool EvaluateFormulaText(const QString& text, double& value, QString& errorText,
 
 bool EvaluateConditionFormula(const QString& text, const TFormulaOperands& operands)
 {
-    const QString option = Ext_TrimBlanks(Ext_LastBracketContent(text, u'[', u']'));
-    bool hasErrorAnswer = false;
-    bool errorAnswer = false;
-    if (option.compare(u"OnError:Result=false", Qt::CaseInsensitive) == 0) {
-        hasErrorAnswer = true;
-    } else if (option.compare(u"OnError:Result=true", Qt::CaseInsensitive) == 0) {
-        hasErrorAnswer = true;
-        errorAnswer = true;
-    }
-    const qsizetype bracket = text.indexOf(u'[');
-    const QString formula = Ext_TrimBlanks(bracket < 0 ? text : text.left(bracket));
+    TConditionFormulaEvaluator evaluator;
+    return evaluator.Evaluate(text, operands);
+}
 
-    auto tree = FormulaLanguageDetail::BuildTree(formula, operands);
-    if (tree->BuildError() != 0) {
-        if (hasErrorAnswer)
-            return errorAnswer;
-        throw EBorlexError::CreateStr(tree->BuildErrorText());
+TConditionFormulaEvaluator::TConditionFormulaEvaluator() = default;
+TConditionFormulaEvaluator::~TConditionFormulaEvaluator() = default;
+
+void TConditionFormulaEvaluator::Clear()
+{
+    FTrees.clear();
+}
+
+bool TConditionFormulaEvaluator::Evaluate(const QString& text, const TFormulaOperands& operands)
+{
+    constexpr size_t MaxKeptTrees = 16;
+    auto kept = std::find_if(FTrees.begin(), FTrees.end(),
+                             [&text](const TKeptTree& entry) { return entry.Text == text; });
+    if (kept != FTrees.end()) {
+        kept->Tree->SetOperands(operands);
+    } else {
+        TKeptTree entry;
+        entry.Text = text;
+        const QString option = Ext_TrimBlanks(Ext_LastBracketContent(text, u'[', u']'));
+        if (option.compare(u"OnError:Result=false", Qt::CaseInsensitive) == 0) {
+            entry.HasErrorAnswer = true;
+        } else if (option.compare(u"OnError:Result=true", Qt::CaseInsensitive) == 0) {
+            entry.HasErrorAnswer = true;
+            entry.ErrorAnswer = true;
+        }
+        const qsizetype bracket = text.indexOf(u'[');
+        entry.Tree = FormulaLanguageDetail::BuildTree(Ext_TrimBlanks(bracket < 0 ? text : text.left(bracket)),
+                                                      operands);
+        if (FTrees.size() >= MaxKeptTrees)
+            FTrees.clear();
+        FTrees.push_back(std::move(entry));
+        kept = FTrees.end() - 1;
     }
-    tree->Calculate();
-    if (tree->CalcError() != 0) {
-        if (hasErrorAnswer)
-            return errorAnswer;
-        throw EBorlexError::CreateStr(tree->CalcErrorText());
+    TBorlex_FormelTree& tree = *kept->Tree;
+    if (tree.BuildError() != 0) {
+        if (kept->HasErrorAnswer)
+            return kept->ErrorAnswer;
+        throw EBorlexError::CreateStr(tree.BuildErrorText());
     }
-    return tree->ResultBool();
+    tree.Calculate();
+    if (tree.CalcError() != 0) {
+        if (kept->HasErrorAnswer)
+            return kept->ErrorAnswer;
+        throw EBorlexError::CreateStr(tree.CalcErrorText());
+    }
+    return tree.ResultBool();
 }
 
 QString CalcMacroValue(const QString& macroText, bool useLocalSeparator, double offset,

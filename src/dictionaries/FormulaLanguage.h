@@ -4,6 +4,11 @@
 
 #include <QString>
 
+#include <memory>
+#include <vector>
+
+class TBorlex_FormelTree;
+
 // The common uses of the formula language (TBorlex_FormelTree), each on a temporary tree. Values
 // a caller offers go in as typed operands, never spliced into the formula text; a formula names
 // them as a placeholder such as "$Depth$" (see TFormulaOperands). An operand name a formula
@@ -25,6 +30,34 @@ bool EvaluateFormulaText(const QString& text, double& value, QString& errorText,
 // EBorlexError with the error text. Other exceptions of the calculation pass on. A formula that is
 // no condition answers false.
 bool EvaluateConditionFormula(const QString& text, const TFormulaOperands& operands = {});
+
+// Decides condition formulas as EvaluateConditionFormula does, again and again: the tree of a
+// formula text met before is calculated with the new operand values without parsing the text
+// again (the parse costs far more than the calculation when a condition is decided row by row).
+class TConditionFormulaEvaluator
+{
+public:
+    TConditionFormulaEvaluator();
+    ~TConditionFormulaEvaluator();
+    TConditionFormulaEvaluator(const TConditionFormulaEvaluator&) = delete;
+    TConditionFormulaEvaluator& operator=(const TConditionFormulaEvaluator&) = delete;
+
+    bool Evaluate(const QString& text, const TFormulaOperands& operands = {});
+    // Forgets the trees kept so far.
+    void Clear();
+
+private:
+    struct TKeptTree
+    {
+        QString Text;
+        bool HasErrorAnswer = false;
+        bool ErrorAnswer = false;
+        std::unique_ptr<TBorlex_FormelTree> Tree;
+    };
+    // Few distinct texts recur (a selection's clauses decide to one of a few texts), so a short
+    // list is searched; it is emptied when it grows beyond a few.
+    std::vector<TKeptTree> FTrees;
+};
 
 // The value of one macro "%CALC[formula]" with an optional number format behind "@" (or from a
 // last "~"): the number in the general form, with the user's decimal separator when asked,

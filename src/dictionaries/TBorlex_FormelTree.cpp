@@ -6,7 +6,9 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 
+#include <QByteArrayView>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -115,8 +117,9 @@ bool TryReadNumber(QStringView text, double& value)
         ++begin;
     while (end > begin && IsBlank(text[end - 1]))
         --end;
-    QByteArray normalized;
-    normalized.reserve(end - begin);
+    // Numbers are short; a longer text is read through the heap.
+    QVarLengthArray<char, 64> normalized;
+    normalized.reserve(end - begin + 1);
     qsizetype i = begin;
     auto isDigit = [&](qsizetype at) { return at < end && text[at] >= u'0' && text[at] <= u'9'; };
     if (i < end && (text[i] == u'+' || text[i] == u'-'))
@@ -149,7 +152,7 @@ bool TryReadNumber(QStringView text, double& value)
     if (i != end)
         return false;
     bool ok = false;
-    const double parsed = normalized.toDouble(&ok);
+    const double parsed = QByteArrayView(normalized.constData(), normalized.size()).toDouble(&ok);
     if (!ok || !std::isfinite(parsed))
         return false;
     value = parsed;
@@ -184,9 +187,14 @@ QString TruthText(bool value)
 }
 
 // The text of a text value: without its enclosing apostrophes.
+QStringView InsideEnclosingQuotes(const QString& value)
+{
+    return value.size() >= 2 ? QStringView(value).mid(1, value.size() - 2) : QStringView();
+}
+
 QString WithoutEnclosingQuotes(const QString& value)
 {
-    return value.size() >= 2 ? value.mid(1, value.size() - 2) : QString();
+    return InsideEnclosingQuotes(value).toString();
 }
 
 // Function arguments lose one leading and one trailing apostrophe, each where present.
@@ -362,6 +370,13 @@ QStringList TBorlex_FormelTree::FunctionList() const
 
 void TBorlex_FormelTree::SetOperands(const TFormulaOperands& operands)
 {
+    // New values under the names and types the tree was built with: the names were accepted then
+    // and the tree stays as it is.
+    if (FOperands.SameNamesAndTypes(operands)) {
+        FOperands = operands;
+        ResetCalculation();
+        return;
+    }
     const QStringList names = operands.Names();
     for (const QString& name : names) {
         if (!IsOperandName(name))
@@ -390,6 +405,14 @@ void TBorlex_FormelTree::SetBuildError(int32_t code)
 {
     FBuildError = code;
     FBuildErrorText = TBorlexFormelTreeDetail::BuildErrorTextOf(code);
+}
+
+void TBorlex_FormelTree::ResetCalculation()
+{
+    SetCalcError(0);
+    FResultString.clear();
+    FResultBool = false;
+    FResultVal = 0.0;
 }
 
 void TBorlex_FormelTree::SetCalcError(int32_t code)
@@ -422,11 +445,8 @@ void TBorlex_FormelTree::SetExpression(const QString& text)
 {
     if (TWClass_BorlexTreeNodes* items = Items())
         items->FreeAll();
-    SetCalcError(0);
+    ResetCalculation();
     FExpression = TBorlexFormelTreeDetail::RemoveBlanksAfterBrackets(text);
-    FResultString.clear();
-    FResultBool = false;
-    FResultVal = 0.0;
     FExpressionType = FormulaType::NumType;
     Build();
     if (FBuildError == 0) {
@@ -697,10 +717,7 @@ void TBorlex_FormelTree::Calculate()
     const TWClass_BorlexTreeNode* root = RootNode();
     if (!root)
         return;
-    SetCalcError(0);
-    FResultString.clear();
-    FResultBool = false;
-    FResultVal = 0.0;
+    ResetCalculation();
     const QString value = EvaluateNode(root);
     switch (FExpressionType) {
     case FormulaType::NumType:
@@ -725,7 +742,8 @@ QString TBorlex_FormelTree::EvaluateNode(const TWClass_BorlexTreeNode* node)
         return operand ? operand->ValueText : text;
     }
     std::vector<QString> values;
-    for (const TWClass_BorlexTreeNode* child : TBorlexFormelTreeDetail::ChildrenOf(node))
+    values.reserve(2);
+    for (const TWClass_BorlexTreeNode* child = node->GetFirstChild(); child; child = child->GetNextSibling())
         values.push_back(EvaluateNode(child));
     return op != 0 ? EvaluateOperator(op, values) : EvaluateFunction(text, values);
 }
@@ -766,7 +784,7 @@ QString TBorlex_FormelTree::EvaluateOperator(int op, const std::vector<QString>&
     if (operands[0].startsWith(u'\'')) {
         const QString other = operands.size() > 1 ? operands[1] : QString();
         comparison =
-            WithoutEnclosingQuotes(operands[0]).compare(WithoutEnclosingQuotes(other), Qt::CaseSensitive);
+            InsideEnclosingQuotes(operands[0]).compare(InsideEnclosingQuotes(other), Qt::CaseSensitive);
     } else {
         comparison = left < right ? -1 : (left > right ? 1 : 0);
     }

@@ -77,7 +77,9 @@ class TBorlex_FormelTree : public TWClass_BorlexTree
 
     // The operands the formula may name (copied). Raises EBorlexError, leaving the operands as
     // they were, when a name is one a formula cannot hold as one operand. Rebuilds the current
-    // expression, so that the types are checked against the new operands.
+    // expression, so that the types are checked against the new operands; operands that differ
+    // from the current ones in their values only leave the built tree as it is, since the tree
+    // reads the values when it calculates.
     void SetOperands(const TFormulaOperands& operands);
     const TFormulaOperands& Operands() const { return FOperands; }
     // A name a formula holds as one operand: not empty, no blank or control character, none of
@@ -117,6 +119,8 @@ protected:
     static QString StripText(const QString& text);
     void SetBuildError(int32_t code);
     void SetCalcError(int32_t code);
+    // No calculation error and empty results.
+    void ResetCalculation();
     // The operator number of a node text, 0 when it names none.
     int OperatorOfNode(const QString& text) const;
     // The function-list index of a node text, -1 when it names none.

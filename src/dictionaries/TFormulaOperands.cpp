@@ -3,15 +3,20 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace TFormulaOperandsDetail {
 
-QString KeyOf(const QString& name)
+// The operand of the name, letter case aside; none.
+template <class Operands> auto* FindIn(Operands& operands, const QString& name)
 {
-    return name.toCaseFolded();
+    const auto found = std::find_if(operands.begin(), operands.end(), [&name](const auto& operand) {
+        return operand.Name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return found == operands.end() ? nullptr : &*found;
 }
 
 } // namespace TFormulaOperandsDetail
@@ -20,7 +25,15 @@ void TFormulaOperands::Add(const QString& name, FormulaType type, const QString&
 {
     if (name.isEmpty())
         throw EBorlexError::CreateStr(u"A formula operand needs a name."_s);
-    FOperands.insert(TFormulaOperandsDetail::KeyOf(name), TOperand{name, type, valueText});
+    if (TOperand* operand = FindOperand(name))
+        *operand = TOperand{name, type, valueText};
+    else
+        FOperands.push_back(TOperand{name, type, valueText});
+}
+
+TFormulaOperands::TOperand* TFormulaOperands::FindOperand(const QString& name)
+{
+    return TFormulaOperandsDetail::FindIn(FOperands, name);
 }
 
 void TFormulaOperands::AddNumber(const QString& name, double value)
@@ -43,10 +56,7 @@ void TFormulaOperands::AddBool(const QString& name, bool value)
 
 const TFormulaOperands::TOperand* TFormulaOperands::Find(const QString& name) const
 {
-    if (FOperands.isEmpty())
-        return nullptr;
-    const auto it = FOperands.constFind(TFormulaOperandsDetail::KeyOf(name));
-    return it == FOperands.constEnd() ? nullptr : &it.value();
+    return TFormulaOperandsDetail::FindIn(FOperands, name);
 }
 
 QStringList TFormulaOperands::Names() const
@@ -56,4 +66,16 @@ QStringList TFormulaOperands::Names() const
         names.append(operand.Name);
     names.sort();
     return names;
+}
+
+bool TFormulaOperands::SameNamesAndTypes(const TFormulaOperands& other) const
+{
+    if (FOperands.size() != other.FOperands.size())
+        return false;
+    for (const TOperand& operand : FOperands) {
+        const TOperand* match = other.Find(operand.Name);
+        if (!match || match->Name != operand.Name || match->Type != operand.Type)
+            return false;
+    }
+    return true;
 }

@@ -2,9 +2,10 @@
 
 #include "dictionaries/FormulaType.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // Values a caller hands to a formula by name, instead of writing them into the formula text. The
 // tree takes each one as a typed operand where the formula names it: a value never becomes part
@@ -35,12 +36,17 @@ public:
     // None when there is no operand of that name.
     const TOperand* Find(const QString& name) const;
     QStringList Names() const;
-    qsizetype Count() const { return FOperands.size(); }
-    bool IsEmpty() const { return FOperands.isEmpty(); }
+    qsizetype Count() const { return static_cast<qsizetype>(FOperands.size()); }
+    bool IsEmpty() const { return FOperands.empty(); }
     void Clear() { FOperands.clear(); }
+    // The other operands have the same names with the same types; only their values may differ.
+    bool SameNamesAndTypes(const TFormulaOperands& other) const;
 
 private:
     void Add(const QString& name, FormulaType type, const QString& valueText);
+    TOperand* FindOperand(const QString& name);
 
-    QHash<QString, TOperand> FOperands;
+    // A formula names a few operands and is calculated again and again: a short list, searched
+    // without building a key for every look-up, serves best.
+    std::vector<TOperand> FOperands;
 };

@@ -6,6 +6,16 @@ QString IBorlexDictionary::TRANSLATE_Content(const QString& content, int32_t, in
     return content;
 }
 
+bool IBorlexDictionary::TYPES_CodeHasType(const QString&, int32_t) const
+{
+    return false;
+}
+
+QString IBorlexDictionary::EDIT_RecodeCodes(const QString& value, bool, int32_t) const
+{
+    return value;
+}
+
 IBorlexDictionary* IBorlexDictionaryRegistration::GetDictionaryByDescriptor(const QString&) const
 {
     return nullptr;

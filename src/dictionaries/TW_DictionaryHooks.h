@@ -85,6 +85,12 @@ public:
     // for a dictionary that is not loaded.
     virtual QString TRANSLATE_Content(const QString& content, int32_t translateLanguage, int32_t sepDefWB,
                                       bool useTheSEP, TSVO_TransOpts options, TWB_WhatText what) const;
+    // Whether the code (compared exactly) exists and carries the code type. By default no code has
+    // a type.
+    virtual bool TYPES_CodeHasType(const QString& code, int32_t typeNumber) const;
+    // The text with its codes replaced by the dictionary's replacement codes, read by the SEP rules
+    // of the selector sepDefWB when useSEP is set. By default the text comes back unchanged.
+    virtual QString EDIT_RecodeCodes(const QString& value, bool useSEP, int32_t sepDefWB) const;
 
     // Code list: empties list, then fills it with the default long texts of the codes, each line
     // with its code object (an empty first line without one when asked). The language

@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -417,6 +419,48 @@ TEST(FormulaLanguage, NewOperandValuesRebuildTheFormula)
     operands.AddText(u"$v$"_s, u"3"_s); // now a text: compared with a number it is a type error
     tree->SetOperands(operands);
     EXPECT_EQ(tree->BuildError(), 2);
+}
+
+// Kept trees answer as fresh ones do, whatever comes before: other values, other types, errors,
+// error answers and more texts than are kept.
+TEST(FormulaLanguage, ConditionFormulaEvaluatorAnswersAsEachCallAlone)
+{
+    struct Case
+    {
+        QString Text;
+        double Value; // NaN: the operand is a text
+    };
+    std::vector<Case> cases = {
+        {u"$v$ > 2"_s, 3},
+        {u"$v$ > 2"_s, 1},
+        {u"$v$ > 2"_s, std::nan("")},
+        {u"$v$ > 2"_s, 5},
+        {u"1/$v$ > 1 [OnError:Result=true]"_s, 0},
+        {u"1/$v$ > 1 [OnError:Result=true]"_s, 0.5},
+        {u"1/$v$ > 1"_s, 0},
+        {u"$v$ = 'a' [OnError:Result=false]"_s, 1},
+    };
+    for (int i = 0; i < 20; ++i)
+        cases.push_back({u"$v$ > "_s + QString::number(i), 10});
+    cases.push_back({u"$v$ > 2"_s, 2.5});
+    TConditionFormulaEvaluator evaluator;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text.toStdString() + " with " + std::to_string(c.Value));
+        TFormulaOperands operands;
+        if (std::isnan(c.Value))
+            operands.AddText(u"$v$"_s, u"3"_s);
+        else
+            operands.AddNumber(u"$v$"_s, c.Value);
+        const auto answer = [&](const std::function<bool()>& evaluate) {
+            try {
+                return QString::number(evaluate());
+            } catch (const EBorlexError& e) {
+                return e.Message();
+            }
+        };
+        EXPECT_EQ(answer([&] { return evaluator.Evaluate(c.Text, operands); }),
+                  answer([&] { return EvaluateConditionFormula(c.Text, operands); }));
+    }
 }
 
 TEST(FormulaLanguage, FunctionRegistration)

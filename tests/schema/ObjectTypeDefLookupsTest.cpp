@@ -165,6 +165,23 @@ TEST(ObjectTypeDefLookups, ObjectTypesByTableList)
     EXPECT_EQ(definitions->FindObjectTypeDescByTable(u"T2"_s), u"B"_s);
 }
 
+TEST(ObjectTypeDefLookups, FieldsConvertUnitsOnlyForDoubleFieldsWithAUnit)
+{
+    auto definitions = TW_Borlex::CreateRoot<Definitions>();
+    AddObjectType(*definitions, u"BH"_s);
+    TWClass_TableStructure* layers = AddTable(*definitions, u"BH"_s, u"LAYERS"_s, 2, false, QString(), 1);
+    AddTable(*definitions, QString(), u"OTHER"_s, 2)
+        ->FieldDefs()
+        ->AddDoubleFieldDef(u"D"_s, QString())
+        ->SetField_Unit(u"m"_s);
+    // A text field's unit is only a label: nothing to convert.
+    layers->FieldDefs()->FieldDef(0)->SetField_Unit(u"m"_s);
+    EXPECT_FALSE(definitions->ObjectTypeHasFieldsConvertUnits(u"BH"_s));
+    layers->FieldDefs()->AddDoubleFieldDef(u"DEPTH"_s, QString())->SetField_Unit(u"m"_s);
+    EXPECT_TRUE(definitions->ObjectTypeHasFieldsConvertUnits(u"bh"_s));
+    EXPECT_FALSE(definitions->ObjectTypeHasFieldsConvertUnits(u"NONE"_s));
+}
+
 TEST(ObjectTypeDefLookups, UserRightsSetThePermissionBitsOfTables)
 {
     struct Case

@@ -17,7 +17,6 @@
 #include "measurements/TW_GMesImportRecordValueInfos.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
-#include "schema/tables/IBorlexDictionaryCodeServices.h"
 #include "schema/tables/TRecordMatchItems.h"
 #include "schema/tables/TRecordValueEnumerator.h"
 #include "schema/tables/TWFrame_SingleRecordView.h"
@@ -117,6 +116,9 @@ TEST(Record, OwnerStructureAndPosition)
     EXPECT_EQ(second->OwningTable(), fixture.Table.get());
     EXPECT_EQ(second->TableDescriptor(), u"TESTTAB"_s);
     EXPECT_EQ(second->RecordIndex(), 1);
+    // Without layer components every record is its own main layer.
+    EXPECT_EQ(second->MainLayerRecordIndex(), 1);
+    EXPECT_EQ(TW_Borlex::CreateRoot<TWClass_Record>()->MainLayerRecordIndex(), -1);
     EXPECT_EQ(second->HasFieldDef(0), fixture.Field(0));
     EXPECT_EQ(second->HasFieldDef(1), nullptr);
     EXPECT_EQ(&second->GetFrameClass(nullptr), &TWFrame_SingleRecordView::StaticClass());
@@ -450,6 +452,13 @@ TEST(Record, MapValuesMovesKeepsOrderAndDropsUnmapped)
     EXPECT_EQ(record->GetValueExtRead(0)->MesChar(), u">"_s);
     record->MapValues({});
     EXPECT_TRUE(record->IsEmpty());
+
+    // Two fields mapped onto one: the first value in list order keeps it, so an index stays unique.
+    record->SetValue(1, u"b"_s);
+    record->SetValue(0, u"a"_s);
+    record->SetValue(2, u"c"_s);
+    record->MapValues({3, 3, 0});
+    EXPECT_EQ(FieldIndexesAndValues(*record), (QStringList{u"3=b"_s, u"0=c"_s}));
 }
 
 TEST(Record, OffsetsAndClearingFromAField)
@@ -644,6 +653,7 @@ TEST(Record, DatabaseRowsCarryIdAndValuesInListOrder)
     record->SetValue(3, u"three"_s);
     record->SetValue(0, u"zero"_s);
     record->SetValue(40000, u"no column for it"_s);
+    record->ValueNeeded(4); // an entry without a text is no value of the row
     TWDO_DF_ExecuteCommand command;
     TWDO_DF_DataRecord* row = record->AddDFRecord(command);
     ASSERT_EQ(command.DataRecords.Count(), 1);
@@ -997,45 +1007,14 @@ TEST(Record, ImportStatesDecideWhatIsCleared)
 // --- Dictionaries
 // ----------------------------------------------------------------------------------------------
 
-// A dictionary that knows the code types and recodes "old" into "new".
-class CodeServicesDictionary : public TW_FakeDictionary, public IBorlexDictionaryCodeServices
-{
-public:
-    using TW_FakeDictionary::TW_FakeDictionary;
-    bool TYPES_CodeHasType(const QString& code, int32_t typeNumber) const override
-    {
-        return code == u"G" && typeNumber == 9;
-    }
-    QString EDIT_RecodeCodes(const QString& value, bool useSEP, int32_t sepDefWB) const override
-    {
-        LastUseSEP = useSEP;
-        LastSEPDefWB = sepDefWB;
-        return QString(value).replace(u"old"_s, u"new"_s);
-    }
-    mutable bool LastUseSEP = false;
-    mutable int32_t LastSEPDefWB = 0;
-};
-
-class CodeServicesRegistration : public IBorlexDictionaryRegistration
-{
-public:
-    CodeServicesRegistration() : Plain(u"PLAIN"_s), Coded(u"CODED"_s) {}
-    IBorlexDictionary* GetDictionaryByDescriptor(const QString& descriptor) const override
-    {
-        if (descriptor == u"PLAIN")
-            return const_cast<TW_FakeDictionary*>(&Plain);
-        if (descriptor == u"CODED")
-            return const_cast<CodeServicesDictionary*>(&Coded);
-        return nullptr;
-    }
-    TW_FakeDictionary Plain;
-    CodeServicesDictionary Coded;
-};
-
 TEST(Record, CodeTypesAndRecodingGoThroughTheFieldsDictionary)
 {
-    CodeServicesRegistration registration;
+    TW_FakeDictionaries registration;
     TBorlexDictionaryRegistrationScope scope(registration);
+    TW_FakeDictionary& plain = registration.AddDictionary(u"PLAIN"_s); // no code types, no recoding
+    TW_FakeDictionary& coded = registration.AddDictionary(u"CODED"_s);
+    coded.CodeTypes = {{u"G"_s, 9}};
+    coded.Recodings = {{u"old"_s, u"new"_s}};
     TableFixture fixture({u"A"_s, u"B"_s, u"C"_s, u"D"_s}, 2);
     fixture.Field(0)->SetField_Dic(u"CODED"_s);
     fixture.Field(2)->SetField_Dic(u"CODED"_s);
@@ -1052,15 +1031,15 @@ TEST(Record, CodeTypesAndRecodingGoThroughTheFieldsDictionary)
 
     record->RecodeInputCodes(*fixture.Table->TableStructure());
     EXPECT_EQ(record->GetValue(2), u"G old"_s); // the dictionary does not recode
-    registration.Coded.Recode = true;
-    registration.Plain.Recode = true;
+    coded.Recode = true;
+    plain.Recode = true;
     record->SetValue(0, u"old"_s);
     record->RecodeInputCodes(*fixture.Table->TableStructure());
     EXPECT_EQ(record->GetValue(0), u"old"_s); // fields 0 and 1 are never recoded
     EXPECT_EQ(record->GetValue(2), u"G new"_s);
     EXPECT_EQ(record->GetValue(3), u"G old"_s);
-    EXPECT_EQ(registration.Coded.LastUseSEP, fixture.Table->TableStructure()->IsSEPCompatible(2));
-    EXPECT_EQ(registration.Coded.LastSEPDefWB, fixture.Table->TableStructure()->GetSEPDefWB(2));
+    EXPECT_EQ(coded.LastRecode.UseSEP, fixture.Table->TableStructure()->IsSEPCompatible(2));
+    EXPECT_EQ(coded.LastRecode.SEPDefWB, fixture.Table->TableStructure()->GetSEPDefWB(2));
 }
 
 } // namespace RecordTest

@@ -183,6 +183,62 @@ TEST_F(SelectionConditions, PreparedAndResolvedTexts)
     }
 }
 
+// One cache serves conditions one after another and rows whose clauses turn out either way; each
+// evaluation answers as it does without a cache.
+TEST_F(SelectionConditions, ACacheAnswersAsEachRowAlone)
+{
+    const char16_t* conditions[] = {
+        u"$SOIL$ INTREE ('S') and $A$ NOT LIKE 'x%' and $DEPTH$ > 2",
+        u"$A$ has 'a%' or $N$ =NULL",
+        u"%CALC[$DEPTH$*2] > 6 [OnError:Result=true]",
+        u"$A$ = 'abc' or $UNKNOWN$ = 1",
+        u"$N$ > 1",
+    };
+    const TRowValues rows[] = {
+        {.A = u"abc", .Soil = u"fS", .Depth = u"3,5"},
+        {.A = u"xyz", .Soil = u"G", .Depth = u"1", .N = u"2"},
+        {.Soil = u"S", .Depth = u"x", .N = u"not a number"},
+        {.A = u"a, b", .Depth = u"4", .N = u"0,5"},
+    };
+    struct TOutcome
+    {
+        bool Result = false;
+        QString Error;
+        bool EmptyValue = false;
+        QString Resolved;
+    };
+    TSelectionEvaluationCache cache;
+    for (const char16_t* text : conditions) {
+        const QString condition = QString::fromUtf16(text);
+        QString prepared;
+        int_OpParams operands;
+        PrepareSelection(FieldDefs(), brlxft_Unknown, condition, prepared, operands);
+        for (const bool strict : {false, true}) {
+            for (const TRowValues& values : rows) {
+                const TWClass_Record* row = Row(values);
+                const auto evaluate = [&](TSelectionEvaluationCache* withCache) {
+                    TOutcome outcome;
+                    try {
+                        outcome.Result =
+                            EvaluateSelection(prepared, operands, row, u'_', u'%', outcome.EmptyValue, strict,
+                                              false, outcome.Resolved, QString(), withCache);
+                    } catch (const EBorlexError& e) {
+                        outcome.Error = e.Message();
+                    }
+                    return outcome;
+                };
+                const TOutcome alone = evaluate(nullptr);
+                const TOutcome cached = evaluate(&cache);
+                SCOPED_TRACE(condition.toStdString() + " / " + QString::fromUtf16(values.A).toStdString());
+                EXPECT_EQ(cached.Result, alone.Result);
+                EXPECT_EQ(cached.Error, alone.Error);
+                EXPECT_EQ(cached.EmptyValue, alone.EmptyValue);
+                EXPECT_EQ(cached.Resolved, alone.Resolved);
+            }
+        }
+    }
+}
+
 TEST_F(SelectionConditions, InTreeCollectsTheListedSubtrees)
 {
     QString prepared;

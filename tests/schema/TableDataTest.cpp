@@ -306,6 +306,28 @@ TEST(TableData, FreeRecordLayerAndCounterNumbers)
     }
 }
 
+TEST(TableData, HasUsedMesINVLooksForRowsLockedByMeasurements)
+{
+    struct Case
+    {
+        const char* Name;
+        std::vector<TRecordLockType> Locks;
+        bool Expected;
+    };
+    const Case cases[] = {
+        {"no rows", {}, false},
+        {"unlocked and documents", {rlockt_None, rlockt_HasDocuments}, false},
+        {"measurements in the last row", {rlockt_None, rlockt_HasDocuments, rlockt_HasMeasurements}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto table = NewTable(1);
+        for (TRecordLockType lock : c.Locks)
+            table->TableData()->AppendRecord()->RecordLockType = lock;
+        EXPECT_EQ(table->TableData()->HasUsedMesINV(), c.Expected);
+    }
+}
+
 TEST(TableData, StateBookkeepingTellsNewChangedAndDeletedRowsApart)
 {
     struct Case
@@ -491,7 +513,14 @@ TEST(TableData, CopiesOfRowsKeepValuesAndCarryTheTag)
     data.InsertRecord(1)->SetValue(0, u"i"_s);
     EXPECT_EQ(Column(data, 0), (QStringList{u"z"_s, u"i"_s, u"a"_s, u"b"_s}));
     EXPECT_THROW(data.DeleteRecord(9), EBorlexError);
+    EXPECT_THROW(data.InsertRecord(5), EBorlexError);
+    EXPECT_THROW(data.InsertRecord(-1), EBorlexError);
     EXPECT_EQ(data.RecordCount(), 4);
+    data.InsertRecord(4)->SetValue(0, u"end"_s);
+    // Appended to itself, every row is copied once.
+    data.AppendRecords(&data);
+    EXPECT_EQ(Column(data, 0), (QStringList{u"z"_s, u"i"_s, u"a"_s, u"b"_s, u"end"_s, u"z"_s, u"i"_s, u"a"_s,
+                                            u"b"_s, u"end"_s}));
 
     // A deep copy takes the loaded identifiers along.
     std::unique_ptr<TW_Borlex> copy = source->TableData()->CreateCopy();

@@ -112,6 +112,17 @@ TEST(Table, CreateFromSystemStructure)
     }
 }
 
+TEST(Table, AppendRecordThroughTheInterface)
+{
+    const auto table = MakeTable(2, {u"A"_s});
+    IBorlexTable& intf = *table;
+    IBorlexRecord* record = intf.AppendRecord_Intf();
+    ASSERT_EQ(table->RecordCount(), 1);
+    EXPECT_EQ(record, static_cast<IBorlexRecord*>(table->GetRecord(0)));
+    record->SetValue(0, u"set through the interface"_s);
+    EXPECT_EQ(table->GetRecordFieldData(0, 0), u"set through the interface"_s);
+}
+
 TEST(Table, DisplayNameFallsBackToDescriptor)
 {
     const auto table = MakeTable(2, {}, u"SCHICHT"_s);
@@ -341,6 +352,8 @@ TEST(Table, ObjectRecordsTakeTheFirstFreeRecordID)
     EXPECT_EQ(table->InsertObjectRecord(0, false)->RecordID, 5);
     EXPECT_EQ(table->GetRecord(0)->RecordID, 5);
     EXPECT_THROW(table->InsertObjectRecord(7, false), EBorlexError);
+    EXPECT_THROW(table->InsertObjectRecord(-1, false), EBorlexError);
+    EXPECT_EQ(table->RecordCount(), 5);
     EXPECT_THROW(table->GetRecord(6), EBorlexError);
     EXPECT_EQ(table->FindRecord(6), nullptr);
 }
@@ -498,6 +511,15 @@ TEST(Table, ValuesOfOneField)
     EXPECT_TRUE(table->HasFieldValue(2, u"x"_s));
     EXPECT_FALSE(table->HasFieldValue(2, u"X"_s));
 
+    TBorlexStringList contents;
+    contents.SetDuplicates(dupAccept);
+    EXPECT_EQ(table->GetFieldContentList(u"c"_s, contents, 1, -1, tfclo_trim), 2);
+    EXPECT_EQ(contents.ToQStringList(), (QStringList{QString(), u"x"_s}));
+    EXPECT_EQ(table->GetFieldContentList(u"NOFIELD"_s, contents), 0);
+    EXPECT_EQ(table->GetFieldContentText(u"C"_s, tfclo_trim | tfclo_distinct), u"x\r\n\r\n"_s);
+    EXPECT_EQ(table->GetFieldContentText(u"C"_s, {}, 0, 0), u" x \r\n"_s);
+    EXPECT_TRUE(table->GetFieldContentText(u"NOFIELD"_s, {}).isEmpty());
+
     struct Case
     {
         TFieldContentListOptions Options;
@@ -578,6 +600,8 @@ TEST(Table, LayerNavigation)
     int32_t mainIndex = -2;
     EXPECT_EQ(table->FindMainRecord(table->GetRecord(4), mainIndex), table->GetRecord(2));
     EXPECT_EQ(mainIndex, 1);
+    EXPECT_EQ(table->GetRecord(4)->MainLayerRecordIndex(), 1);
+    EXPECT_EQ(table->GetRecord(5)->MainLayerRecordIndex(), 2);
     EXPECT_EQ(table->FindMainRecord(9, 2, mainIndex, 3), nullptr);
     EXPECT_EQ(mainIndex, 2);
 
@@ -586,6 +610,7 @@ TEST(Table, LayerNavigation)
     EXPECT_EQ(table->GetTypeDependedRecordCount(-1), 6);
     EXPECT_EQ(table->FindMainRecord(table->GetRecord(4), mainIndex), table->GetRecord(4));
     EXPECT_EQ(mainIndex, 4);
+    EXPECT_EQ(table->GetRecord(4)->MainLayerRecordIndex(), 4);
 }
 
 TEST(Table, CreateLayerRecord)
@@ -633,6 +658,13 @@ TEST(Table, MapToStructureAndRemoveFields)
     EXPECT_EQ(record->GetValue(2), u"a"_s);
     EXPECT_EQ(record->ValueCount(), 2);
     EXPECT_EQ(FieldNames(*table), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
+
+    // Two fields of one name: the value met first in the record takes the destination field.
+    const auto twice = MakeTable(2, {u"A"_s, u"A"_s});
+    AddRow(*twice, {QString(), u"second"_s})->SetValue(0, u"first"_s);
+    twice->MapToStructure(*other->TableStructure()->FieldDefs());
+    EXPECT_EQ(twice->GetRecord(0)->ValueCount(), 1);
+    EXPECT_EQ(twice->GetRecord(0)->GetValue(2), u"second"_s);
 
     const auto removing = MakeTable(2, {u"A"_s, u"B"_s, u"C"_s, u"D"_s});
     AddRow(*removing, {u"a"_s, u"b"_s, u"c"_s, u"d"_s});

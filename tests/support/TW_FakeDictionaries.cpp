@@ -85,6 +85,20 @@ QString TW_FakeDictionary::TRANSLATE_Content(const QString& content, int32_t tra
     return options.testFlag(TSVO_TransOpt::to_AppendBlanks) ? Ext_BlankAfterSeparators(result) : result;
 }
 
+bool TW_FakeDictionary::TYPES_CodeHasType(const QString& code, int32_t typeNumber) const
+{
+    return std::find(CodeTypes.begin(), CodeTypes.end(), std::make_pair(code, typeNumber)) != CodeTypes.end();
+}
+
+QString TW_FakeDictionary::EDIT_RecodeCodes(const QString& value, bool useSEP, int32_t sepDefWB) const
+{
+    LastRecode = {useSEP, sepDefWB};
+    QString result = value;
+    for (const auto& [from, to] : Recodings)
+        result.replace(from, to);
+    return result;
+}
+
 TWClass_BorlexTreeNode* TW_FakeDictionary::FindNode(const QString& text) const
 {
     for (TWClass_BorlexTreeNode* node = FTree->RootNode(); node; node = node->GetNext()) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TWClass_BorlexTree;
@@ -31,6 +32,10 @@ public:
 
     bool Recode = false;
     int32_t BreakProzent = 0;
+    // The code types TYPES_CodeHasType answers for: pairs of code (compared exactly) and type.
+    std::vector<std::pair<QString, int32_t>> CodeTypes;
+    // EDIT_RecodeCodes replaces every occurrence of a first text by its second, in list order.
+    std::vector<std::pair<QString, QString>> Recodings;
 
     // The arguments of the last translation.
     struct TTranslateCall
@@ -42,6 +47,13 @@ public:
         TWB_WhatText What = TWB_WhatText::UserDef;
     };
     mutable TTranslateCall LastTranslate;
+    // The arguments of the last recoding.
+    struct TRecodeCall
+    {
+        bool UseSEP = false;
+        int32_t SEPDefWB = -1;
+    };
+    mutable TRecodeCall LastRecode;
 
     QString Descriptor() const override { return FDescriptor; }
     bool UseRecode() const override { return Recode; }
@@ -56,6 +68,8 @@ public:
     void GetDefaultLongs(TBorlexStringList& list, TDictionaryBuildListOptions options,
                          TResourceLanguage language,
                          const TDictionaryQueryRestriction* restriction) const override;
+    bool TYPES_CodeHasType(const QString& code, int32_t typeNumber) const override;
+    QString EDIT_RecodeCodes(const QString& value, bool useSEP, int32_t sepDefWB) const override;
     bool TREE_HasTree() const override;
     TW_Borlex* TREE_GetTreeNodeByCode(const QString& code) const override;
     void TREE_GetTreeNodeCodes(const TW_Borlex* startNode, std::vector<TW_Borlex*>& codes) const override;

@@ -5,6 +5,7 @@
 #include "foundation/text/TW_FormatSettings.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 
 #include <cmath>
@@ -952,4 +953,11 @@ void Ext_ShiftedYearMonth(int startMonth, double dateTime, int& year, int& month
         month += 12;
         year -= 1;
     }
+}
+
+double Ext_NowDateTime()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return static_cast<double>(now.date().toJulianDay() - ExtDatesDetail::JulianDayOfDayZero) +
+           static_cast<double>(now.time().msecsSinceStartOfDay()) / ExtDatesDetail::MsPerDay;
 }

@@ -111,5 +111,7 @@ QString Ext_ExpandCompactDate(const QString& text);
 double Ext_EasterSunday(int year);
 qint64 Ext_SecondsBetween(double a, double b);
 double Ext_TruncToMinute(double dateTime);
+// The current local date and time.
+double Ext_NowDateTime();
 // Year and month within a year that begins with startMonth.
 void Ext_ShiftedYearMonth(int startMonth, double dateTime, int& year, int& month);

@@ -152,7 +152,7 @@ class TWClass_ObjectTypeDefinitions : public TW_Borlex
     int32_t ObjectLinkType() const;
     bool ObjectTypeStructuresPhysicalChecked(const QString& descriptor) const;
     bool GeneralDataGridAllowed(const QString& descriptor) const;
-    // One of its tables has a field with a unit.
+    // One of its tables has a field whose unit can be converted (a Double field with a unit).
     bool ObjectTypeHasFieldsConvertUnits(const QString& descriptor) const;
     // The input category in force; both empty when unknown.
     void ObjectTypeInputCategoryInfo(const QString& descriptor, QString& code, QString& name) const;

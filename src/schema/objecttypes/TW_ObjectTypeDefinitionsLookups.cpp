@@ -249,17 +249,15 @@ bool TWClass_ObjectTypeDefinitions::GeneralDataGridAllowed(const QString& descri
 
 bool TWClass_ObjectTypeDefinitions::ObjectTypeHasFieldsConvertUnits(const QString& descriptor) const
 {
-    if (!HasObjectType(descriptor))
+    const TWClass_ObjectType* objectType = FindObjectType(descriptor);
+    const TWClass_StringList* names = objectType ? objectType->TableNames() : nullptr;
+    const TWClass_TableStructures* structures = TableStructures();
+    if (!names || !structures)
         return false;
-    for (const TWClass_TableStructure* structure : TablesOf(descriptor)) {
-        const TWClass_FieldDefs* fields = structure->FieldDefs();
-        for (qsizetype i = 0; fields && i < fields->Count(); ++i) {
-            const TWClass_FieldDef* field = fields->FieldDef(i);
-            if (field && !field->Field_Unit().isEmpty())
-                return true;
-        }
-    }
-    return false;
+    QStringList tables;
+    for (qsizetype i = 0; i < names->Count(); ++i)
+        tables.append(names->GetString(i));
+    return structures->HasFieldsConvertUnits(tables);
 }
 
 void TWClass_ObjectTypeDefinitions::ObjectTypeInputCategoryInfo(const QString& descriptor, QString& code,

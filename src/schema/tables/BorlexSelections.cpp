@@ -185,6 +185,50 @@ bool InTreeCodes(const QString& value, const std::vector<TW_Borlex*>& codes)
     return false;
 }
 
+// What an operand puts into the formula text in place of its name.
+constexpr QChar FieldOperand = u'v';
+constexpr QChar ClauseHolds = u'1';
+constexpr QChar ClauseFails = u'0';
+constexpr QChar NoReplacement = u'-';
+
+// The name under which the value of operand i goes into the formula.
+QString FieldOperandName(qsizetype i)
+{
+    // Conditions have few operands, and every row names them again.
+    static const std::vector<QString> frequent = [] {
+        std::vector<QString> names;
+        for (int n = 1; n <= 32; ++n)
+            names.push_back(FieldOperandPrefix + QString::number(n) + u'$');
+        return names;
+    }();
+    return i < static_cast<qsizetype>(frequent.size()) ? frequent[static_cast<size_t>(i)]
+                                                       : FieldOperandPrefix + QString::number(i + 1) + u'$';
+}
+
+// The prepared condition with the operands' names replaced as decided, operand by operand in
+// collection order.
+QString BuildFormula(const QString& preparedCondition, const int_OpParams& operands, const QString& decisions)
+{
+    QString formula = preparedCondition;
+    for (qsizetype i = 0; i < operands.Count(); ++i) {
+        const QString& name = operands.At(i)->OpName;
+        switch (decisions[i].unicode()) {
+        case FieldOperand.unicode():
+            formula = ReplaceAllAZ(formula, name, FieldOperandName(i));
+            break;
+        case ClauseHolds.unicode():
+            formula = ReplaceAllAZ(formula, name, TrueClause);
+            break;
+        case ClauseFails.unicode():
+            formula = ReplaceAllAZ(formula, name, FalseClause);
+            break;
+        default:
+            break;
+        }
+    }
+    return formula;
+}
+
 struct TFieldLiteral
 {
     QString Placeholder;
@@ -228,6 +272,7 @@ QString ResolvedText(const QString& formula, const std::vector<TFieldLiteral>& l
     if (literals.empty())
         return formula;
     QString result;
+    result.reserve(formula.size() + 16 * static_cast<qsizetype>(literals.size()));
     qsizetype from = 0;
     for (;;) {
         const qsizetype at = formula.indexOf(FieldOperandPrefix, from);
@@ -281,15 +326,16 @@ void PrepareSelection(const TWClass_FieldDefs* fieldDefs, TBorlexFieldType cellF
 bool EvaluateSelection(const QString& preparedCondition, const int_OpParams& operands,
                        const TWClass_Record* record, QChar singleJoker, QChar multiJoker, bool& emptyValue,
                        bool strictFields, bool keepNumericNULL, QString& resolvedCondition,
-                       const QString& singleValue)
+                       const QString& singleValue, TSelectionEvaluationCache* cache)
 {
     using namespace BorlexSelectionsDetail;
     emptyValue = false;
-    QString formula = preparedCondition;
     TFormulaOperands values;
     std::vector<TFieldLiteral> literals;
-    auto decide = [&formula](const int_OpParam& operand, bool holds) {
-        formula = ReplaceAllAZ(formula, operand.OpName, holds ? TrueClause : FalseClause);
+    // What each operand puts into the formula; the text itself follows from these alone.
+    QString decisions(operands.Count(), NoReplacement);
+    const auto decide = [&decisions](qsizetype i, const int_OpParam& operand, bool holds) {
+        decisions[i] = holds != operand.OpNot ? ClauseHolds : ClauseFails;
     };
 
     for (qsizetype i = 0; i < operands.Count(); ++i) {
@@ -297,55 +343,71 @@ bool EvaluateSelection(const QString& preparedCondition, const int_OpParams& ope
         if (operand.FldIndex < 0) {
             emptyValue = true;
             if (strictFields) {
-                resolvedCondition = ResolvedText(formula, literals);
+                resolvedCondition =
+                    ResolvedText(BuildFormula(preparedCondition, operands, decisions), literals);
                 return false;
             }
             continue;
         }
         const QString value = record ? record->GetValue(operand.FldIndex) : singleValue;
         const bool empty = value.isEmpty();
+        if (empty && (operand.OpType != opt_InTree || record))
+            emptyValue = true;
         switch (operand.OpType) {
         case opt_FieldValue: {
-            if (empty)
-                emptyValue = true;
-            TFieldLiteral literal{FieldOperandPrefix + QString::number(i + 1) + u'$', QString()};
+            TFieldLiteral literal{FieldOperandName(i), QString()};
             AddFieldOperand(values, literal.Placeholder, value, operand.FldType, keepNumericNULL,
                             literal.Literal);
-            formula = ReplaceAllAZ(formula, operand.OpName, literal.Placeholder);
             literals.push_back(std::move(literal));
+            decisions[i] = FieldOperand;
             break;
         }
         case opt_InTree:
             // Without a record the tree is not consulted: the placeholder stays and the formula fails.
-            if (!record)
-                break;
-            if (empty)
-                emptyValue = true;
-            decide(operand, InTreeCodes(value, operand.TreeCodes) != operand.OpNot);
+            if (record)
+                decide(i, operand, InTreeCodes(value, operand.TreeCodes));
             break;
         case opt_Has:
-            if (empty)
-                emptyValue = true;
-            decide(operand, (!empty && HasMatch(value, operand.OpCodeList)) != operand.OpNot);
+            decide(i, operand, !empty && HasMatch(value, operand.OpCodeList));
             break;
         case opt_Like:
-            if (empty)
-                emptyValue = true;
-            decide(operand,
-                   Ext_MatchesMask(value, operand.OpValue, multiJoker, false, singleJoker) != operand.OpNot);
+            decide(i, operand, Ext_MatchesMask(value, operand.OpValue, multiJoker, false, singleJoker));
             break;
         case opt_IsNULL:
         case opt_IsNotNULL:
-            if (empty)
-                emptyValue = true;
-            decide(operand, empty == (operand.OpType == opt_IsNULL));
+            // NOT has no say here.
+            decisions[i] = empty == (operand.OpType == opt_IsNULL) ? ClauseHolds : ClauseFails;
             break;
         }
     }
 
+    QString formula;
+    if (cache) {
+        if (cache->PreparedCondition != preparedCondition) {
+            cache->Clear();
+            cache->PreparedCondition = preparedCondition;
+        }
+        const auto kept = cache->FormulaTexts.constFind(decisions);
+        formula = kept != cache->FormulaTexts.constEnd()
+                      ? kept.value()
+                      : *cache->FormulaTexts.insert(decisions,
+                                                    BuildFormula(preparedCondition, operands, decisions));
+    } else {
+        formula = BuildFormula(preparedCondition, operands, decisions);
+    }
     formula = ReplaceCalcMacros(formula, false, 0.0, values);
     resolvedCondition = ResolvedText(formula, literals);
-    return EvaluateConditionFormula(formula, values);
+    return cache ? cache->Formulas.Evaluate(formula, values) : EvaluateConditionFormula(formula, values);
+}
+
+TSelectionEvaluationCache::TSelectionEvaluationCache() = default;
+TSelectionEvaluationCache::~TSelectionEvaluationCache() = default;
+
+void TSelectionEvaluationCache::Clear()
+{
+    PreparedCondition.clear();
+    FormulaTexts.clear();
+    Formulas.Clear();
 }
 
 bool RecordMatchesSelectionEx(const QString& condition, const TWClass_Record* record,

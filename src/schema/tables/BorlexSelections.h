@@ -1,9 +1,11 @@
 #pragma once
 
+#include "dictionaries/FormulaLanguage.h"
 #include "foundation/text/TBorlexFieldType.h"
 #include "foundation/util/TBorlexObjectCollection.h"
 
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +59,23 @@ struct int_OpParam
 // The operands of one prepared condition, special clauses first, field tokens last.
 using int_OpParams = TBorlexObjectCollection<int_OpParam>;
 
+// What the evaluations of one prepared condition share from row to row, so that a condition
+// decided for many rows is written and parsed once for each way its clauses turn out, not once
+// a row. It starts afresh when it is used with another prepared condition.
+struct TSelectionEvaluationCache
+{
+    TSelectionEvaluationCache();
+    ~TSelectionEvaluationCache();
+    TSelectionEvaluationCache(const TSelectionEvaluationCache&) = delete;
+    TSelectionEvaluationCache& operator=(const TSelectionEvaluationCache&) = delete;
+    void Clear();
+
+    QString PreparedCondition;
+    // The formula text for each set of decisions on the operands.
+    QHash<QString, QString> FormulaTexts;
+    TConditionFormulaEvaluator Formulas;
+};
+
 // Parses the condition against the field definitions, or with fieldDefs none in single-value
 // mode, where $%CELLTEXT$ (of cellFieldType) is the only field. Operands is refilled; the
 // prepared condition is the condition with every special clause replaced by its placeholder.
@@ -69,10 +88,11 @@ void PrepareSelection(const TWClass_FieldDefs* fieldDefs, TBorlexFieldType cellF
 // formula then fails) instead of reading it as 0. resolvedCondition is the condition with the
 // clauses decided and the values written as literals, for messages only. A formula that cannot
 // be built or calculated raises EBorlexError, unless its "[OnError:Result=...]" option answers.
+// A cache, when given, keeps what the rows of one prepared condition share.
 bool EvaluateSelection(const QString& preparedCondition, const int_OpParams& operands,
                        const TWClass_Record* record, QChar singleJoker, QChar multiJoker, bool& emptyValue,
                        bool strictFields, bool keepNumericNULL, QString& resolvedCondition,
-                       const QString& singleValue = QString());
+                       const QString& singleValue = QString(), TSelectionEvaluationCache* cache = nullptr);
 
 // Prepares and evaluates with strict fields. False without evaluating for an empty condition or
 // without record or field definitions; false on any failure. Never raises.

@@ -24,14 +24,15 @@ public:
     {
         FOperands.FreeAll();
         FResolved.clear();
+        FCache.Clear();
         PrepareSelection(fieldDefs, brlxft_Text, condition, FPrepared, FOperands);
     }
 
     bool Evaluate(const TWClass_Record* record, QChar singleJoker, QChar multiJoker) override
     {
         bool emptyValue = false;
-        return EvaluateSelection(FPrepared, FOperands, record, singleJoker, multiJoker, emptyValue, false, false,
-                                 FResolved);
+        return EvaluateSelection(FPrepared, FOperands, record, singleJoker, multiJoker, emptyValue, false,
+                                 false, FResolved, QString(), &FCache);
     }
 
     QString ResolvedCondition() const override { return FResolved; }
@@ -40,6 +41,7 @@ private:
     QString FPrepared;
     QString FResolved;
     int_OpParams FOperands;
+    TSelectionEvaluationCache FCache;
 };
 
 } // namespace IRecordConditionEvaluatorDetail

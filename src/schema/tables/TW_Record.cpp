@@ -304,6 +304,15 @@ qsizetype TWClass_Record::RecordIndex() const
     return data ? data->IndexOf(this) : -1;
 }
 
+int32_t TWClass_Record::MainLayerRecordIndex() const
+{
+    const TWClass_Table* table = OwningTable();
+    int32_t mainIndex = -1;
+    if (table)
+        table->FindMainRecord(this, mainIndex);
+    return mainIndex;
+}
+
 qsizetype TWClass_Record::FindFieldIndex(const QString& name) const
 {
     TWClass_FieldDefs* fields = FieldDefs();

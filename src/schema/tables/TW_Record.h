@@ -136,6 +136,9 @@ class TWClass_Record : public TW_Borlex, public IBorlexRecord
     QString TableDescriptor() const;
     // The position in the owning table's records; -1 without a table.
     qsizetype RecordIndex() const;
+    // The position among the main layers of the main layer this record belongs to, as the owning
+    // table's FindMainRecord reports it; -1 without a table.
+    int32_t MainLayerRecordIndex() const;
     // Name look-ups fold A to Z only; -1 / none without a table.
     qsizetype FindFieldIndex(const QString& name) const;
     TWClass_FieldDef* FindFieldDef(const QString& name) const;
@@ -245,6 +248,7 @@ class TWClass_Record : public TW_Borlex, public IBorlexRecord
     // Adds the offset to every field index; entries that would leave 0..65535 are removed.
     void ValuesOffsetFieldIndex(int32_t offset);
     // destinationFields[old index] = new index, -1 dropped; entries outside the array are dropped.
+    // Where two entries would take the same index, the first in list order keeps it.
     void MapValues(const std::vector<int32_t>& destinationFields);
     // Field startIndex + i := the source's field i for i < sourceCount (an empty source value
     // removes the target's); with copyExtMesData a source extension is copied as well.
@@ -272,7 +276,7 @@ class TWClass_Record : public TW_Borlex, public IBorlexRecord
 
     // --- Database rows ---
     // The row's values become one entry per stored value, in list order (indexes above 32767
-    // cannot be transferred and are left out).
+    // cannot be transferred and are left out, and an empty entry is no value of a row).
     void AssignToDFRecord(TWDO_DF_DataRecord& destination) const;
     // A new row with record id 0 in the command, filled as above.
     TWDO_DF_DataRecord* AddDFRecord(TWDO_DF_ExecuteCommand& executeCommand) const;

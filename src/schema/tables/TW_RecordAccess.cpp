@@ -12,7 +12,6 @@
 #include "measurements/TMEMClass_MesValueExtension.h"
 #include "measurements/TMEMClass_RecordValues.h"
 #include "schema/fields/TW_FieldDef.h"
-#include "schema/tables/IBorlexDictionaryCodeServices.h"
 
 #include <limits>
 
@@ -208,10 +207,7 @@ bool TWClass_Record::GetValueHasCodeType(const QString& name, int32_t codeTypeNu
     const TWClass_FieldDef* fieldDef = FindFieldDef(name);
     const IBorlexDictionary* dictionary = fieldDef ? fieldDef->DICT_GetDictionary() : nullptr;
     const QString value = GetValue(name);
-    if (!dictionary || value.isEmpty())
-        return false;
-    const auto* codes = dynamic_cast<const IBorlexDictionaryCodeServices*>(dictionary);
-    return codes && codes->TYPES_CodeHasType(value, codeTypeNumber);
+    return dictionary && !value.isEmpty() && dictionary->TYPES_CodeHasType(value, codeTypeNumber);
 }
 
 // --- Writing -----------------------------------------------------------------------------------------

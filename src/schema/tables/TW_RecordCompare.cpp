@@ -15,6 +15,8 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TRecordMatchItems.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -83,10 +85,22 @@ void TWClass_Record::MapValues(const std::vector<int32_t>& destinationFields)
     auto target = [&destinationFields](const TMEMClass_RecordValue& entry) -> int32_t {
         return entry.FieldIndex < destinationFields.size() ? destinationFields[entry.FieldIndex] : -1;
     };
-    TWRecordCompareDetail::RemoveEntriesIf(*FMEMValues, [&target](const TMEMClass_RecordValue& entry) {
-        const int32_t index = target(entry);
-        return index < 0 || index > TWRecordCompareDetail::HighestFieldIndex;
-    });
+    // A field index occurs once in a record: of entries mapped onto the same field the first stays.
+    QSet<int32_t> taken;
+    std::vector<bool> dropped;
+    dropped.reserve(static_cast<size_t>(FMEMValues->Count()));
+    for (const TMEMClass_RecordValue* entry : *FMEMValues) {
+        const int32_t index = target(*entry);
+        const bool keep =
+            index >= 0 && index <= TWRecordCompareDetail::HighestFieldIndex && !taken.contains(index);
+        if (keep)
+            taken.insert(index);
+        dropped.push_back(!keep);
+    }
+    for (qsizetype i = FMEMValues->Count() - 1; i >= 0; --i) {
+        if (dropped[static_cast<size_t>(i)])
+            FMEMValues->AtFree(i);
+    }
     // All targets are read before any index changes, so that swapped fields do not collide.
     std::vector<uint16_t> mapped;
     mapped.reserve(static_cast<size_t>(FMEMValues->Count()));
@@ -246,7 +260,7 @@ void TWClass_Record::AssignToDFRecord(TWDO_DF_DataRecord& destination) const
 {
     destination.Data.FreeAll();
     for (const TMEMClass_RecordValue* entry : *FMEMValues) {
-        if (entry->FieldIndex <= TWRecordCompareDetail::HighestColumnIndex)
+        if (entry->FieldIndex <= TWRecordCompareDetail::HighestColumnIndex && !entry->Value.isEmpty())
             destination.Data.Insert(
                 new TWDO_DF_ColEntry(static_cast<int16_t>(entry->FieldIndex), entry->Value));
     }

@@ -21,13 +21,9 @@
 #include "measurements/TW_MeasurementFieldNumbers.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
-#include "schema/tables/IBorlexDictionaryCodeServices.h"
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QColor>
-#include <QDate>
-#include <QDateTime>
-#include <QTime>
 
 #include <algorithm>
 #include <cmath>
@@ -47,14 +43,6 @@ bool IsMeasuredParameter(const TWClass_FieldDef& fieldDef)
 {
     const QString name = fieldDef.Field_Name();
     return fieldDef.IsNumeric() && name.size() > 3 && name[3] == u':';
-}
-
-// Now as a day count since 30.12.1899 with the time of day as fraction.
-double NowDateTime()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    return static_cast<double>(QDate(1899, 12, 30).daysTo(now.date())) +
-           static_cast<double>(now.time().msecsSinceStartOfDay()) / 86400000.0;
 }
 
 bool ConditionOf(const TMEMClass_MesValueExtension* extension, int32_t& condition)
@@ -106,11 +94,9 @@ void TWClass_Record::RecodeInputCodes(const TWClass_TableStructure& structure)
         const IBorlexDictionary* dictionary = structure.GetFieldDictionary(i);
         if (!dictionary || !dictionary->UseRecode())
             continue;
-        if (const auto* codes = dynamic_cast<const IBorlexDictionaryCodeServices*>(dictionary)) {
-            const auto field = static_cast<int32_t>(i);
-            SetValue(i, codes->EDIT_RecodeCodes(value, structure.IsSEPCompatible(field),
-                                                structure.GetSEPDefWB(field)));
-        }
+        const auto field = static_cast<int32_t>(i);
+        SetValue(i, dictionary->EDIT_RecodeCodes(value, structure.IsSEPCompatible(field),
+                                                 structure.GetSEPDefWB(field)));
     }
 }
 
@@ -287,7 +273,7 @@ void TWClass_Record::MES_ValueSetEditInfo(qsizetype index)
     TMEMClass_MesValueExtension* extension = GetValueExtWrite(index);
     if (!extension)
         return;
-    extension->SetEditDate(TWRecordMeasurementsDetail::NowDateTime());
+    extension->SetEditDate(Ext_NowDateTime());
     extension->SetEditUser(GetWindowsUserName());
     extension->SetMesCond(u"2"_s);
 }
@@ -330,7 +316,7 @@ void TWClass_Record::MES_ChangeProtocol(const TWClass_Record* originalRecord, co
     const TWClass_FieldDefs* fields = FieldDefs();
     if (!fields)
         return;
-    const QString now = Ext_DateTimeToStrLocal(TWRecordMeasurementsDetail::NowDateTime());
+    const QString now = Ext_DateTimeToStrLocal(Ext_NowDateTime());
     for (TMEMClass_RecordValue* entry : *FMEMValues) {
         const TWClass_FieldDef* fieldDef = fields->FieldDef(entry->FieldIndex);
         if (!fieldDef || fieldDef->WithoutChangeProtocol())

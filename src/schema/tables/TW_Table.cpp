@@ -8,8 +8,6 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_Table, TW_Borlex)
@@ -17,8 +15,6 @@ BORLEX_CLASS_IMPL(TWClass_Table, TW_Borlex)
 namespace TWTableDetail {
 
 constexpr int32_t ImageWithoutStructure = 71;
-// The record's attached class data (child 3 of a record); none when it has none.
-constexpr uint8_t RecordClassDataIdent = 3;
 
 bool IsVersionedWellDesignType(uint16_t type)
 {
@@ -28,19 +24,6 @@ bool IsVersionedWellDesignType(uint16_t type)
 bool IsWellDesignType(uint16_t type)
 {
     return (type >= 3 && type <= 8) || type == 15;
-}
-
-void ResetRecordStates(const TWClass_TableData& data)
-{
-    for (qsizetype i = 0; i < data.Count(); ++i) {
-        if (TWClass_Record* record = data.Record(i))
-            record->SetRecordState(trst_read);
-    }
-}
-
-bool ListHolds(const std::vector<int32_t>& sortedIDs, int32_t id)
-{
-    return std::binary_search(sortedIDs.begin(), sortedIDs.end(), id);
 }
 
 } // namespace TWTableDetail
@@ -59,23 +42,6 @@ void TWClass_Table::InitProperties()
     InitBorlexClass<TWClass_TableStructure>(PropTableStructure);
     InitBorlexClass<TWClass_TableData>(PropTableData);
     InitVariantBorlexClass(PropTableClassData);
-}
-
-void TWClass_Table::AssignRuntime(const TW_Borlex* source)
-{
-    TW_Borlex::AssignRuntime(source);
-    if (source && source->InheritsFrom(TWClass_Table::StaticClass())) {
-        const auto* table = static_cast<const TWClass_Table*>(source);
-        FRecordIDState.RecordIDs = table->FRecordIDState.RecordIDs;
-        FRecordIDState.DuplRecIDsLoaded = table->FRecordIDState.DuplRecIDsLoaded;
-    }
-}
-
-void TWClass_Table::AfterTGLoad()
-{
-    TW_Borlex::AfterTGLoad();
-    // Loaded records are new table data: nothing of the former bookkeeping applies to them.
-    FRecordIDState = TRecordIDBookkeeping();
 }
 
 QString TWClass_Table::GetUserClassName() const
@@ -110,7 +76,7 @@ void TWClass_Table::TreeViewUI_CreateChildNodes()
             continue;
         if (!onlyClassData)
             TreeViewUI_AddChildClass(record);
-        else if (TW_Borlex* classData = record->GetChildObject(TWTableDetail::RecordClassDataIdent))
+        else if (TW_Borlex* classData = record->RecordClassData())
             TreeViewUI_AddChildClass(classData);
     }
 }
@@ -124,9 +90,7 @@ const TW_MetaClass& TWClass_Table::GetFrameClass(const TW_Borlex* referenceType)
 
 IBorlexRecord* TWClass_Table::AppendRecord_Intf()
 {
-    AppendRecord();
-    // The record class does not offer IBorlexRecord yet.
-    return nullptr;
+    return AppendRecord();
 }
 
 TWClass_TableStructure* TWClass_Table::TableStructure() const
@@ -202,89 +166,38 @@ qsizetype TWClass_Table::FindFieldIndex(const QString& name) const
 
 // --- Update state ---
 
-void TWClass_Table::RecordIDs_Create()
-{
-    const TWClass_TableData* data = TableData();
-    std::vector<int32_t>& ids = FRecordIDState.RecordIDs;
-    ids.clear();
-    if (!data)
-        return;
-    for (qsizetype i = 0; i < data->Count(); ++i) {
-        if (const TWClass_Record* record = data->Record(i))
-            ids.push_back(record->RecordID);
-    }
-    std::sort(ids.begin(), ids.end());
-    const bool duplicates = std::adjacent_find(ids.begin(), ids.end()) != ids.end();
-    if (!duplicates)
-        return;
-    // Ids loaded twice cannot tell rows apart: the rows are numbered anew and all count as new.
-    FRecordIDState.DuplRecIDsLoaded = true;
-    ids.clear();
-    int32_t next = 1;
-    for (qsizetype i = 0; i < data->Count(); ++i) {
-        if (TWClass_Record* record = data->Record(i))
-            record->RecordID = next++;
-    }
-}
-
-bool TWClass_Table::RecordIDs_HasDelUpdIns() const
-{
-    const TWClass_TableData* data = TableData();
-    if (!data)
-        return !FRecordIDState.RecordIDs.empty();
-    std::vector<int32_t> present;
-    for (qsizetype i = 0; i < data->Count(); ++i) {
-        const TWClass_Record* record = data->Record(i);
-        if (!record)
-            continue;
-        // Updated (listed) and inserted (not listed) records both carry trst_update.
-        if (record->RecordState() == trst_update)
-            return true;
-        present.push_back(record->RecordID);
-    }
-    std::sort(present.begin(), present.end());
-    for (int32_t id : FRecordIDState.RecordIDs) {
-        if (!TWTableDetail::ListHolds(present, id))
-            return true;
-    }
-    return false;
-}
-
 void TWClass_Table::STATE_ResetUpdateFlags(bool hasASBVersions, bool dataSeqHasBlobs)
 {
-    const TWClass_TableData* data = TableData();
-    FRecordIDState.WasUpdateC = false;
+    TWClass_TableData* data = TableData();
     if (!data)
         return;
+    data->WasUpdateC = false;
     const uint16_t type = TabType();
     // The database layer keeps the ids of these tables per version itself.
     const bool keepRecordIDs = TWTableDetail::IsVersionedWellDesignType(type) ||
                                (hasASBVersions && TWTableDetail::IsWellDesignType(type));
     if (!keepRecordIDs) {
-        RecordIDs_Create();
+        data->RecordIDs_Create();
         if (type == 11 && dataSeqHasBlobs)
-            FRecordIDState.DuplRecIDsLoaded = false;
+            data->DuplRecIDsLoaded = false;
     }
-    TWTableDetail::ResetRecordStates(*data);
+    data->ResetUpdateFlags();
 }
 
 void TWClass_Table::STATE_SetFullUpdateFlags()
 {
-    if (const TWClass_TableData* data = TableData()) {
-        for (qsizetype i = 0; i < data->Count(); ++i) {
-            if (TWClass_Record* record = data->Record(i))
-                record->SetRecordState(trst_update);
-        }
-    }
-    FRecordIDState.WasUpdateC = true;
-    FRecordIDState.RecordIDs.clear();
+    if (TWClass_TableData* data = TableData())
+        data->RecordIDs_SetAllRecordsAsNewInserted();
 }
 
 bool TWClass_Table::STATE_CalculateUpdated()
 {
+    TWClass_TableData* data = TableData();
+    if (!data)
+        return false;
     const TWClass_TableStructure* structure = TableStructure();
     const TWClass_TableDescription* description = structure ? structure->Description() : nullptr;
     const bool allowEdit = !description || description->AllowEdit();
-    FRecordIDState.WasUpdateC = allowEdit && RecordIDs_HasDelUpdIns();
-    return FRecordIDState.WasUpdateC;
+    data->WasUpdateC = allowEdit && data->RecordIDs_HasDelUpdIns();
+    return data->WasUpdateC;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/model/TW_Borlex.h"
 #include "schema/tables/IBorlexTable.h"
+#include "schema/tables/TW_TableData.h"
 
 #include <QChar>
 #include <QFlags>
@@ -10,7 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class TBorlexIntegerCollection;
 class TBorlexStringList;
@@ -56,8 +56,6 @@ class TWClass_Table : public TW_Borlex, public IBorlexTable
 
     // --- Object-model hooks ---
     void InitProperties() override;
-    void AssignRuntime(const TW_Borlex* source) override;
-    void AfterTGLoad() override;
     // DisplayName.
     QString GetUserClassName() const override;
     // The structure's image; 71 without a structure.
@@ -74,6 +72,7 @@ class TWClass_Table : public TW_Borlex, public IBorlexTable
     const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     // --- IBorlexTable ---
+    // AppendRecord, as the record's interface.
     IBorlexRecord* AppendRecord_Intf() override;
 
     // --- Properties ---
@@ -94,13 +93,15 @@ class TWClass_Table : public TW_Borlex, public IBorlexTable
     TTable_GetExtendedValidationInfo OnGetExtendedValidationInfo;
 
     // --- Update state (after database loads and saves) ---
-    // Clears WasUpdateC and returns every record to trst_read. The list of loaded record ids is
-    // rebuilt, except for the versioned well-design tables (26 to 32) and, with hasASBVersions,
-    // the well-design tables 3 to 8 and 15, whose ids the database layer keeps.
+    // Clears the table data's WasUpdateC and returns every record to trst_read. The table data's
+    // list of loaded record ids is rebuilt, except for the versioned well-design tables (26 to 32) and, with
+    // hasASBVersions, the well-design tables 3 to 8 and 15, whose ids the database layer keeps.
     void STATE_ResetUpdateFlags(bool hasASBVersions, bool dataSeqHasBlobs);
-    // Every record is written anew at the next save.
+    // Every record is written anew at the next save (the table data's
+    // RecordIDs_SetAllRecordsAsNewInserted).
     void STATE_SetFullUpdateFlags();
-    // Editing is allowed and some record was deleted, changed or inserted; kept as WasUpdateC.
+    // Editing is allowed and some record was deleted, changed or inserted; kept as the table data's
+    // WasUpdateC.
     bool STATE_CalculateUpdated();
 
     // --- Creating and removing records ---
@@ -161,6 +162,14 @@ class TWClass_Table : public TW_Borlex, public IBorlexTable
     // either field is missing or nothing matches.
     QString GetFieldContentByFieldContent(const QString& resultField, const QString& field,
                                           int32_t content) const;
+    // The named field's values of rows startRow (-1: the first) to endRow (-1: the last) added to
+    // the list; returns how many were added, 0 when the field is missing.
+    int32_t GetFieldContentList(const QString& fieldName, TBorlexStringList& list, int32_t startRow = -1,
+                                int32_t endRow = -1,
+                                TSVO_TableFieldContentListOptions listOptions = {}) const;
+    // The same values, each followed by a line break; empty when the field is missing.
+    QString GetFieldContentText(const QString& fieldName, TSVO_TableFieldContentListOptions listOptions,
+                                int32_t startRow = -1, int32_t endRow = -1) const;
     // 0 when the field is missing.
     int32_t GetMaxFieldContentLen(const QString& fieldName) const;
     void FieldValuesToStrings(qsizetype fieldIndex, TBorlexStringList& list,
@@ -222,19 +231,7 @@ private:
     bool LayerHasComponents() const;
     TWClass_FieldDefs* FieldDefs() const;
     qsizetype FindFieldIndex(const QString& name) const;
-    int32_t FreeRecordID() const;
-    // A new record at the end (position -1) or at the position, which must lie in 0..RecordCount.
-    TWClass_Record* NewRecordAt(int32_t position);
-
-    // The record-id bookkeeping of the table data: the ids as loaded, and its two flags. Kept here
-    // until the table data carries them itself.
-    struct TRecordIDBookkeeping
-    {
-        std::vector<int32_t> RecordIDs; // sorted, no duplicates
-        bool WasUpdateC = false;
-        bool DuplRecIDsLoaded = false;
-    };
-    TRecordIDBookkeeping FRecordIDState;
-    void RecordIDs_Create();
-    bool RecordIDs_HasDelUpdIns() const;
+    // A new record with a free record id and the state trst_update, at the end (position -1) or
+    // at the position, which must lie in 0..RecordCount.
+    TWClass_Record* NewObjectRecordAt(int32_t position);
 };

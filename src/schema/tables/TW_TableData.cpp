@@ -4,11 +4,12 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "foundation/util/TBorlexObjectCollection.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "measurements/TMEMClass_RecordValues.h"
+#include "schema/tables/BorlexSelections.h"
 #include "schema/tables/IRecordConditionEvaluator.h"
 #include "schema/tables/TW_Record.h"
-#include "schema/tables/TW_TableDataRecordAccess.h"
 
 #include <QSet>
 
@@ -24,8 +25,6 @@ namespace TWTableDataDetail {
 constexpr uint16_t RecordsText = 5210;
 constexpr uint16_t MakeQueryText = 2370;
 constexpr uint16_t RecordOfCountText = 3293;
-constexpr uint16_t LogicalConditionErrorText = 3291;
-constexpr uint16_t ReducedToText = 3292;
 
 bool StartsWithAZ(const QString& text, const QString& upperPrefix)
 {
@@ -44,21 +43,6 @@ int32_t NumberAfter(const QString& text, QChar separator)
     bool ok = false;
     const int32_t value = text.mid(position + 1).toInt(&ok, 10);
     return ok ? value : 0;
-}
-
-[[noreturn]] void RaiseConditionError(const std::exception& cause, const QString& selection,
-                                      const QString& resolvedCondition)
-{
-    QString text = LocalizedString(LogicalConditionErrorText) + u":\r\n\r\n"_s + selection;
-    if (!resolvedCondition.isEmpty())
-        text += u"\r\n\r\n"_s + LocalizedString(ReducedToText) + u":\r\n\r\n"_s + resolvedCondition;
-    EBorlexError error = EBorlexError::Create(LogicalConditionErrorText, text);
-    QStringList lines;
-    GetErrorMessages(cause, lines);
-    lines.append(text);
-    error.SetErrors(lines);
-    error.SetMessage(GetErrorMessageText(error, true));
-    throw error;
 }
 
 // A row range with -1 meaning the first or the last row, clipped to the table.
@@ -140,6 +124,8 @@ TWClass_Record* TWClass_TableData::AppendRecord(int32_t recordID, bool recordUpd
 
 TWClass_Record* TWClass_TableData::InsertRecord(qsizetype insertIndex)
 {
+    if (insertIndex < 0 || insertIndex > Count())
+        BorlexCollections::RaiseListIndexError(insertIndex);
     return static_cast<TWClass_Record*>(InsertClassToCollection(insertIndex, TWClass_Record::StaticClass()));
 }
 
@@ -155,18 +141,20 @@ void TWClass_TableData::ClearRecords()
 
 void TWClass_TableData::AppendRecords(const TWClass_TableData* source)
 {
-    if (!source || source == this)
+    if (!source)
         return;
-    for (qsizetype i = 0; i < source->Count(); ++i) {
+    // Counted first, so that rows appended to their own table data are copied once.
+    const qsizetype count = source->Count();
+    for (qsizetype i = 0; i < count; ++i) {
+        // The whole-object copy takes the record's identifier, marks, state and values along.
         if (const TWClass_Record* record = source->Record(i))
-            TableDataRecordAccess::CopyRecord(*static_cast<TWClass_Record*>(AddClassCopyToCollection(record)),
-                                              *record);
+            AddClassCopyToCollection(record);
     }
 }
 
 void TWClass_TableData::AppendRecords(const TWClass_TableData* source, void* borlexTag)
 {
-    if (!source || source == this)
+    if (!source)
         return;
     const qsizetype first = Count();
     AppendRecords(source);
@@ -215,7 +203,7 @@ qsizetype TWClass_TableData::FindRecordIndexByFieldValue(qsizetype fieldIndex, i
 {
     for (qsizetype i = 0; i < Count(); ++i) {
         const TWClass_Record* record = Record(i);
-        if (record && TableDataRecordAccess::GetValueInt(*record, fieldIndex) == value)
+        if (record && record->GetValueInt(fieldIndex) == value)
             return i;
     }
     return -1;
@@ -240,7 +228,7 @@ TWClass_Record* TWClass_TableData::FindRecordByFieldValue(qsizetype fieldIndex, 
 {
     for (qsizetype i = 0; i < Count(); ++i) {
         TWClass_Record* record = Record(i);
-        if (record && TableDataRecordAccess::GetValueReal(*record, fieldIndex) == value)
+        if (record && record->GetValueReal(fieldIndex) == value)
             return record;
     }
     return nullptr;
@@ -275,7 +263,7 @@ TWClass_Record* TWClass_TableData::FindRecordByOrBeforeDate(qsizetype fieldIndex
 {
     for (qsizetype i = Count() - 1; i >= 0; --i) {
         TWClass_Record* record = Record(i);
-        if (record && TableDataRecordAccess::GetValueDate(*record, fieldIndex) <= basisDate)
+        if (record && record->GetValueDate(fieldIndex) <= basisDate)
             return record;
     }
     return nullptr;
@@ -298,8 +286,8 @@ void TWClass_TableData::GetMinMaxValue(qsizetype column, double& minValue, doubl
     const TWClass_Record* last = Record(Count() - 1);
     if (!first || !last)
         return;
-    minValue = std::min(minValue, TableDataRecordAccess::GetValueReal(*first, column));
-    maxValue = std::max(maxValue, TableDataRecordAccess::GetValueReal(*last, column));
+    minValue = std::min(minValue, first->GetValueReal(column));
+    maxValue = std::max(maxValue, last->GetValueReal(column));
 }
 
 qsizetype TWClass_TableData::GetMaxFieldContentLen(qsizetype fieldIndex) const
@@ -312,12 +300,22 @@ qsizetype TWClass_TableData::GetMaxFieldContentLen(qsizetype fieldIndex) const
     return length;
 }
 
+bool TWClass_TableData::HasUsedMesINV() const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_Record* record = Record(i);
+        if (record && record->RecordLockType == rlockt_HasMeasurements)
+            return true;
+    }
+    return false;
+}
+
 int32_t TWClass_TableData::LAYER_GetFreeLayerID(qsizetype layerIDFld) const
 {
     int64_t greatest = -1;
     for (qsizetype i = 0; i < Count(); ++i) {
         if (const TWClass_Record* record = Record(i))
-            greatest = std::max<int64_t>(greatest, TableDataRecordAccess::GetValueInt(*record, layerIDFld));
+            greatest = std::max<int64_t>(greatest, record->GetValueInt(layerIDFld));
     }
     // The greatest id in use has no successor: 0 then counts as "none free" like an empty table.
     return greatest >= std::numeric_limits<int32_t>::max() ? 0 : static_cast<int32_t>(greatest + 1);
@@ -329,8 +327,8 @@ int32_t TWClass_TableData::LAYER_GetFreeLayerCntr(int32_t layerID, qsizetype lay
     int64_t greatest = -1;
     for (qsizetype i = 0; i < Count(); ++i) {
         const TWClass_Record* record = Record(i);
-        if (record && TableDataRecordAccess::GetValueInt(*record, layerIDFld) == layerID)
-            greatest = std::max<int64_t>(greatest, TableDataRecordAccess::GetValueInt(*record, layerCntFld));
+        if (record && record->GetValueInt(layerIDFld) == layerID)
+            greatest = std::max<int64_t>(greatest, record->GetValueInt(layerCntFld));
     }
     return greatest >= std::numeric_limits<int32_t>::max() ? 0 : static_cast<int32_t>(greatest + 1);
 }
@@ -455,7 +453,7 @@ std::vector<TWClass_Record*> TWClass_TableData::SelectionRecords(const TWClass_F
     try {
         evaluator->Prepare(fieldDefs, selection);
     } catch (const std::exception& e) {
-        TWTableDataDetail::RaiseConditionError(e, selection, evaluator->ResolvedCondition());
+        RaiseSelectionConditionError(selection, evaluator->ResolvedCondition(), &e);
     }
     std::vector<TWClass_Record*> matches;
     for (qsizetype i = 0; i < count; ++i) {
@@ -467,7 +465,7 @@ std::vector<TWClass_Record*> TWClass_TableData::SelectionRecords(const TWClass_F
         try {
             satisfied = evaluator->Evaluate(rows[static_cast<size_t>(i)], singleJoker, multiJoker);
         } catch (const std::exception& e) {
-            TWTableDataDetail::RaiseConditionError(e, selection, evaluator->ResolvedCondition());
+            RaiseSelectionConditionError(selection, evaluator->ResolvedCondition(), &e);
         }
         if (satisfied)
             matches.push_back(rows[static_cast<size_t>(i)]);

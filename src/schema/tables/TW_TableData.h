@@ -79,12 +79,13 @@ class TWClass_TableData : public TW_Borlex
     TWClass_Record* AppendRecord();
     // With the identifier set; a row marked updated is in state trst_update.
     TWClass_Record* AppendRecord(int32_t recordID, bool recordUpdated);
-    // An index outside the list inserts at the nearer end.
+    // Raises the list-index error for an index outside 0..RecordCount.
     TWClass_Record* InsertRecord(qsizetype insertIndex);
     // Raises the list-index error for an index outside the list.
     void DeleteRecord(qsizetype index);
     void ClearRecords();
-    // Copies of the source's rows; with a tag every copy carries it.
+    // Copies of the source's rows (its own rows when it is this table data, each once); with a tag
+    // every copy carries it.
     void AppendRecords(const TWClass_TableData* source);
     void AppendRecords(const TWClass_TableData* source, void* borlexTag);
     void WorkAllRecords(const std::function<void(TWClass_Record*)>& targetProc) const;
@@ -110,6 +111,8 @@ class TWClass_TableData : public TW_Borlex
     // column (layer depths). The first row's number lowers minValue, the last row's raises maxValue.
     void GetMinMaxValue(qsizetype column, double& minValue, double& maxValue) const;
     qsizetype GetMaxFieldContentLen(qsizetype fieldIndex) const;
+    // Some row has measurements that keep it from being deleted.
+    bool HasUsedMesINV() const;
     // One more than the greatest layer id (an empty value counting 0); 0 when there is none.
     int32_t LAYER_GetFreeLayerID(qsizetype layerIDFld) const;
     // One more than the greatest counter among the rows of the layer; 0 when there is none.

@@ -9,7 +9,6 @@
 #include "foundation/util/TW_Math.h"
 #include "measurements/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
-#include "schema/tables/TW_TableDataRecordAccess.h"
 
 #include <QSet>
 #include <QStringList>
@@ -71,7 +70,7 @@ QString TWClass_TableData::GetRealContentList(qsizetype fieldIndex, int decimals
 {
     QStringList values;
     WorkAllRecords([&](TWClass_Record* record) {
-        const double value = TableDataRecordAccess::GetValueReal(*record, fieldIndex);
+        const double value = record->GetValueReal(fieldIndex);
         values.append(Ext_FloatToStrGeneralDot(Ext_RoundHalfUpTo(value, -decimals)));
     });
     return values.join(u',');
@@ -102,7 +101,7 @@ void TWClass_TableData::TransformFieldValues(qsizetype fieldIndex, TValueTransfo
     if (transformType != vtt_RealToDateTime)
         return;
     WorkAllRecords([&](TWClass_Record* record) {
-        const double value = TableDataRecordAccess::GetValueReal(*record, fieldIndex);
+        const double value = record->GetValueReal(fieldIndex);
         record->SetValue(fieldIndex, Ext_DateTimeToDMYHM(value));
     });
 }
@@ -112,17 +111,16 @@ void TWClass_TableData::CheckTransformMeasurementTimeStamp(bool sourceTimeStamp,
     if (sourceTimeStamp == destinationTimeStamp)
         return;
     WorkAllRecords([&](TWClass_Record* record) {
-        const double value =
-            TableDataRecordAccess::GetValueTimeStamp(*record, MesFld_SMPDATE, MesFld_SMPTIME);
+        const double value = record->GetValueTimeStamp(MesFld_SMPDATE, MesFld_SMPTIME);
         // A row without a readable sample date keeps what it has rather than gaining a made-up
         // date from a time alone.
-        if (TableDataRecordAccess::GetValueTimeStamp(*record, MesFld_SMPDATE) == 0.0)
+        if (record->GetValueTimeStamp(MesFld_SMPDATE) == 0.0)
             return;
         if (destinationTimeStamp) {
-            TableDataRecordAccess::SetValueTimeStamp(*record, MesFld_SMPDATE, value);
+            record->SetValueTimeStamp(MesFld_SMPDATE, value);
             record->SetValue(MesFld_SMPTIME, QString());
         } else {
-            TableDataRecordAccess::SetValueTimeStamp(*record, MesFld_SMPDATE, MesFld_SMPTIME, value);
+            record->SetValueTimeStamp(MesFld_SMPDATE, MesFld_SMPTIME, value);
         }
     });
 }

@@ -11,8 +11,9 @@
 #include "measurements/TMesValueExtensionItems.h"
 #include "measurements/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
-#include "schema/tables/TW_TableDataRecordAccess.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -48,6 +49,13 @@ int32_t ParameterNumber(const QString& descriptor)
     return number;
 }
 
+// Column numbers and offsets beyond 32 bits address no field anyway.
+int32_t ClampToInt32(qsizetype value)
+{
+    return static_cast<int32_t>(std::clamp<qsizetype>(value, std::numeric_limits<int32_t>::min(),
+                                                      std::numeric_limits<int32_t>::max()));
+}
+
 // Every merge polls the user's cancel request once a data row.
 void CheckUserAbort()
 {
@@ -72,7 +80,7 @@ void TWClass_TableData::AssignDataToWDO(TWDO_DF_DataRecords& dataRecords) const
     dataRecords.FreeAll();
     WorkAllRecords([&dataRecords](TWClass_Record* record) {
         auto dataRecord = std::make_unique<TWDO_DF_DataRecord>(0);
-        TableDataRecordAccess::AssignToDFRecord(*record, *dataRecord);
+        record->AssignToDFRecord(*dataRecord);
         dataRecords.Insert(std::move(dataRecord));
     });
 }
@@ -87,10 +95,11 @@ void TWClass_TableData::AssignDataFromWDOOffset(const TWDO_DF_DataRecords& dataR
 {
     if (!appendData)
         ClearRecords();
+    const int32_t start = TWTableDataExchangeDetail::ClampToInt32(sourceStart);
+    const int32_t offset = TWTableDataExchangeDetail::ClampToInt32(destinationOffset);
     for (const TWDO_DF_DataRecord* dataRecord : dataRecords) {
         if (dataRecord)
-            TableDataRecordAccess::AssignFromDFRecordOffset(*AppendRecord(), *dataRecord, sourceStart,
-                                                            destinationOffset);
+            AppendRecord()->AssignFromDFRecordOffset(*dataRecord, start, offset);
     }
 }
 
@@ -114,7 +123,7 @@ void TWClass_TableData::AssignDataFromWDOSDMDataTable(const TWDO_DF_DataRecords&
         }
     }
     for (const PendingValue& value : pending)
-        TableDataRecordAccess::AddValue(*value.Record, value.FieldIndex, value.Value);
+        value.Record->AddValue(value.FieldIndex, value.Value);
 }
 
 void TWClass_TableData::AssignDataFromWDOLDMDataTable(const TWDO_DF_DataRecords& dataRecords,
@@ -172,20 +181,20 @@ void TWClass_TableData::AssignDataFromWDOLDMDataTable(const TWDO_DF_DataRecords&
 
     for (const PendingValue& value : pending) {
         TWClass_Record& record = *value.Record;
-        if (!TableDataRecordAccess::HasValueEntry(record, value.FieldIndex))
-            TableDataRecordAccess::AddValue(record, value.FieldIndex, value.Value);
+        // The first row of a parameter wins.
+        if (record.GetValueEmpty(value.FieldIndex))
+            record.SetValue(value.FieldIndex, value.Value);
         if (!value.WithExtension)
             continue;
-        const bool existed = TableDataRecordAccess::GetValueExtRead(record, value.FieldIndex) != nullptr;
-        TMEMClass_MesValueExtension* extension =
-            TableDataRecordAccess::GetValueExtWrite(record, value.FieldIndex);
+        const bool existed = record.GetValueExtRead(value.FieldIndex) != nullptr;
+        TMEMClass_MesValueExtension* extension = record.GetValueExtWrite(value.FieldIndex);
         if (!extension)
             continue;
         for (const auto& [key, text] : value.Extension)
             extension->SetExtensionValue(key, text);
         // An extension the value had already is kept even when this row brings nothing for it.
         if (value.Extension.empty() && !existed)
-            TableDataRecordAccess::ValueExtClear(record, value.FieldIndex);
+            record.ValueExtClear(value.FieldIndex);
     }
     foundedSMPIds = samplesFound;
 }

@@ -19,140 +19,47 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QTime>
-
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace TWTableRecordsDetail {
 
-constexpr qsizetype MaxFieldIndex = 0xFFFF;
-
-// --- Typed reads and writes of record values ---
-
-int32_t GetValueInt(const TWClass_Record& record, qsizetype fieldIndex)
-{
-    bool ok = false;
-    const int32_t value = record.GetValue(fieldIndex).trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
-void SetValueDate(TWClass_Record& record, qsizetype fieldIndex, double date)
-{
-    record.SetValue(fieldIndex, Ext_DateToStrDMY(date));
-}
-
-// Copies of a record carry its id, marks and values as well as its stored properties.
-void CopyRecordRuntime(TWClass_Record& destination, const TWClass_Record& source)
-{
-    destination.RecordID = source.RecordID;
-    destination.RecordSelected = source.RecordSelected;
-    destination.MEMValues().AssignClass(source.MEMValues());
-}
-
-// The value (with its extension) under another field index.
-void CopyValue(TWClass_Record& destination, qsizetype destinationIndex, const TMEMClass_RecordValue& source)
-{
-    if (destinationIndex < 0 || destinationIndex > MaxFieldIndex || source.Value.isEmpty())
-        return;
-    TMEMClass_RecordValue* value =
-        destination.MEMValues().RecordValueNeeded(static_cast<int32_t>(destinationIndex));
-    value->AssignClass(source);
-    value->FieldIndex = static_cast<uint16_t>(destinationIndex);
-}
-
-// Moves every value from its old field index i to fieldMap[i]; values whose index the map does
-// not hold or maps to -1 are dropped. When two old fields map to the same new one, the first
-// value in the record's order wins, so that a field index stays unique.
-void MapValues(TWClass_Record& record, const std::vector<qsizetype>& fieldMap)
-{
-    TMEMClass_RecordValues& values = record.MEMValues();
-    std::vector<qsizetype> taken;
-    for (qsizetype i = 0; i < values.Count();) {
-        TMEMClass_RecordValue* value = values.At(i);
-        const qsizetype oldIndex = value ? value->FieldIndex : -1;
-        const qsizetype newIndex =
-            oldIndex >= 0 && oldIndex < static_cast<qsizetype>(fieldMap.size()) ? fieldMap[oldIndex] : -1;
-        if (newIndex < 0 || newIndex > MaxFieldIndex ||
-            std::find(taken.begin(), taken.end(), newIndex) != taken.end()) {
-            values.AtFree(i);
-            continue;
-        }
-        taken.push_back(newIndex);
-        value->FieldIndex = static_cast<uint16_t>(newIndex);
-        ++i;
-    }
-}
-
-// --- Layer ids and counters ---
-
-// One more than the largest layer id (empty counts as 0); 0 for none.
-int32_t FreeLayerID(const TWClass_TableData& data, qsizetype layerIDFld)
-{
-    int32_t largest = -1;
-    for (qsizetype i = 0; i < data.Count(); ++i) {
-        if (const TWClass_Record* record = data.Record(i))
-            largest = std::max(largest, GetValueInt(*record, layerIDFld));
-    }
-    return largest + 1;
-}
-
-// One more than the largest counter among the records of the layer; 0 for none.
-int32_t FreeLayerCounter(const TWClass_TableData& data, int32_t layerID, qsizetype layerIDFld,
-                         qsizetype layerCntFld)
-{
-    int32_t largest = -1;
-    for (qsizetype i = 0; i < data.Count(); ++i) {
-        const TWClass_Record* record = data.Record(i);
-        if (record && GetValueInt(*record, layerIDFld) == layerID)
-            largest = std::max(largest, GetValueInt(*record, layerCntFld));
-    }
-    return largest + 1;
-}
-
-// --- Defaults ---
-
-// The current date and time as a day number (days since 30.12.1899, time as fraction).
-double NowDayNumber()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    constexpr double MsPerDay = 86400000.0;
-    return static_cast<double>(QDate(1899, 12, 30).daysTo(now.date())) +
-           now.time().msecsSinceStartOfDay() / MsPerDay;
-}
-
 bool IsNoContentStartType(uint16_t type)
 {
     return type == 10 || type == 11 || type == 18 || type == 22 || type == 23;
+}
+
+// The list is cleared, then gets the name and definition of every field from start on that is
+// listed, in field order.
+void ListFields(const TWClass_FieldDefs* fields, TBorlexStringList& list, qsizetype start,
+                const std::function<bool(qsizetype)>& listed)
+{
+    list.Clear();
+    if (!fields)
+        return;
+    TBorlexStringListUpdate update(list);
+    for (qsizetype i = std::max<qsizetype>(start, 0); i < fields->Count(); ++i) {
+        if (listed(i))
+            list.AddObject(fields->GetFieldName(i), fields->FieldDef(i));
+    }
 }
 
 } // namespace TWTableRecordsDetail
 
 // --- Creating and removing records ---
 
-int32_t TWClass_Table::FreeRecordID() const
-{
-    TBorlexIntegerCollection ids(false);
-    if (const TWClass_TableData* data = TableData()) {
-        for (qsizetype i = 0; i < data->Count(); ++i) {
-            if (const TWClass_Record* record = data->Record(i))
-                ids.Add(record->RecordID);
-        }
-    }
-    return ids.GetFirstFreeValue();
-}
-
-TWClass_Record* TWClass_Table::NewRecordAt(int32_t position)
+TWClass_Record* TWClass_Table::NewObjectRecordAt(int32_t position)
 {
     TWClass_TableData* data = TableData();
-    if (position < 0 || position > data->Count())
-        BorlexCollections::RaiseListIndexError(position);
-    return static_cast<TWClass_Record*>(
-        data->InsertClassToCollection(position, TWClass_Record::StaticClass()));
+    // Taken before the record exists, so that the new record's id 0 does not count.
+    const int32_t recordID = data->RecordIDs_GetFreeRecordID();
+    TWClass_Record* record = position == -1 ? data->AppendRecord() : data->InsertRecord(position);
+    record->RecordID = recordID;
+    record->SetRecordState(trst_update);
+    return record;
 }
 
 TWClass_Record* TWClass_Table::AppendRecord()
@@ -164,28 +71,24 @@ TWClass_Record* TWClass_Table::AddRecord(const TWClass_Record* sourceRecord)
 {
     if (!sourceRecord)
         return AppendRecord();
-    auto* record = static_cast<TWClass_Record*>(TableData()->AddClassCopyToCollection(sourceRecord));
-    TWTableRecordsDetail::CopyRecordRuntime(*record, *sourceRecord);
-    return record;
+    // The whole-object copy takes the record's identifier, marks, state and values along.
+    return static_cast<TWClass_Record*>(TableData()->AddClassCopyToCollection(sourceRecord));
 }
 
 TWClass_Record* TWClass_Table::AppendObjectRecord(bool useDefaults)
 {
-    const int32_t recordID = FreeRecordID();
-    TWClass_Record* record = AppendRecord();
+    TWClass_Record* record = NewObjectRecordAt(-1);
     if (useDefaults)
         SetDefaultValues(record);
-    record->RecordID = recordID;
-    record->SetRecordState(trst_update);
     return record;
 }
 
 TWClass_Record* TWClass_Table::InsertObjectRecord(int32_t insertIndex, bool useDefaults)
 {
-    const int32_t recordID = FreeRecordID();
-    TWClass_Record* record = NewRecordAt(insertIndex);
-    record->RecordID = recordID;
-    record->SetRecordState(trst_update);
+    // -1 is no position to insert at.
+    if (insertIndex < 0)
+        BorlexCollections::RaiseListIndexError(insertIndex);
+    TWClass_Record* record = NewObjectRecordAt(insertIndex);
     if (useDefaults)
         SetDefaultValues(record);
     return record;
@@ -202,20 +105,16 @@ TWClass_Record* TWClass_Table::CreateLayerRecord(int32_t position, bool useDefau
     int32_t newCounter = 0;
     if (components) {
         if (layerID == -1)
-            newLayerID = TWTableRecordsDetail::FreeLayerID(*TableData(), layerIDFld);
+            newLayerID = TableData()->LAYER_GetFreeLayerID(layerIDFld);
         else
-            newCounter =
-                TWTableRecordsDetail::FreeLayerCounter(*TableData(), layerID, layerIDFld, layerCntFld);
+            newCounter = TableData()->LAYER_GetFreeLayerCntr(layerID, layerIDFld, layerCntFld);
     }
-    const int32_t recordID = FreeRecordID();
-    TWClass_Record* record = position == -1 ? AppendRecord() : NewRecordAt(position);
-    record->RecordID = recordID;
-    record->SetRecordState(trst_update);
+    TWClass_Record* record = NewObjectRecordAt(position);
     if (useDefaults)
         SetDefaultValues(record);
     if (components) {
-        record->SetValue(layerIDFld, QString::number(newLayerID));
-        record->SetValue(layerCntFld, QString::number(newCounter));
+        record->SetValueInt(layerIDFld, newLayerID);
+        record->SetValueInt(layerCntFld, newCounter);
     }
     return record;
 }
@@ -237,7 +136,7 @@ bool TWClass_Table::ObjectRecordNeeded(int32_t recordIndex, bool doInsert, bool 
 
 void TWClass_Table::DeleteRecord(int32_t index)
 {
-    TableData()->AtFree(index);
+    TableData()->DeleteRecord(index);
 }
 
 void TWClass_Table::DeleteLastEmptyRecords()
@@ -245,9 +144,9 @@ void TWClass_Table::DeleteLastEmptyRecords()
     TWClass_TableData* data = TableData();
     while (data->Count() > 0) {
         const TWClass_Record* last = data->Record(data->Count() - 1);
-        if (last && last->ValueCount() > 0)
+        if (last && !last->IsEmpty())
             break;
-        data->AtFree(data->Count() - 1);
+        data->DeleteRecord(data->Count() - 1);
     }
 }
 
@@ -271,11 +170,10 @@ bool TWClass_Table::SetDefaultValues(TWClass_Record* destinationRecord)
         if (defaultValue.contains(NowMacro, Qt::CaseInsensitive)) {
             // "$%NOW$+14" and the like: the formula language does the arithmetic on the day number.
             QString formula = defaultValue;
-            formula.replace(NowMacro, Ext_FloatToStrFixedDot(TWTableRecordsDetail::NowDayNumber(), 8),
-                            Qt::CaseInsensitive);
+            formula.replace(NowMacro, Ext_FloatToStrFixedDot(Ext_NowDateTime(), 8), Qt::CaseInsensitive);
             double date = 0;
             if (CalculateFormulaValue(formula, date))
-                TWTableRecordsDetail::SetValueDate(*destinationRecord, i, date);
+                destinationRecord->SetValueDate(i, date);
         } else if (Ext_SameTextAZ(defaultValue, u"$%WSUSERNAME$"_s)) {
             destinationRecord->SetValue(i, GetWindowsUserName());
         } else if (Ext_SameTextAZ(defaultValue, u"$%ReadOnlyAfterCreate$"_s)) {
@@ -352,40 +250,24 @@ TWClass_Record* TWClass_Table::FindRecordByINVID(const QString& searchINVID, int
     const qsizetype field = FindFieldIndex(u"INVID"_s);
     if (field < 0)
         return nullptr;
-    for (int32_t i = 0; i < RecordCount(); ++i) {
-        TWClass_Record* record = FindRecord(i);
-        if (record && record->GetValue(field) == searchINVID) {
-            index = i;
-            return record;
-        }
-    }
-    return nullptr;
+    const qsizetype found = TableData()->FindRecordIndexByFieldValue(field, searchINVID);
+    if (found < 0)
+        return nullptr;
+    index = static_cast<int32_t>(found);
+    return FindRecord(index);
 }
 
 TWClass_Record* TWClass_Table::FindRecordByString(const QString& searchValue, const QString& fieldName) const
 {
     const qsizetype field = FindFieldIndex(fieldName);
-    if (field < 0)
-        return nullptr;
-    for (int32_t i = 0; i < RecordCount(); ++i) {
-        TWClass_Record* record = FindRecord(i);
-        if (record && record->GetValue(field) == searchValue)
-            return record;
-    }
-    return nullptr;
+    return field < 0 ? nullptr : TableData()->FindRecordByFieldValue(field, searchValue);
 }
 
 TWClass_Record* TWClass_Table::FindRecordByInteger(int32_t searchValue, const QString& fieldName) const
 {
     const qsizetype field = FindFieldIndex(fieldName);
-    if (field < 0)
-        return nullptr;
-    for (int32_t i = 0; i < RecordCount(); ++i) {
-        TWClass_Record* record = FindRecord(i);
-        if (record && TWTableRecordsDetail::GetValueInt(*record, field) == searchValue)
-            return record;
-    }
-    return nullptr;
+    return field < 0 ? nullptr
+                     : TableData()->Record(TableData()->FindRecordIndexByFieldValue(field, searchValue));
 }
 
 QString TWClass_Table::GetRecordFieldData(int32_t recordIndex, qsizetype fieldIndex) const
@@ -399,19 +281,13 @@ void TWClass_Table::ChangeRecordFieldData(int32_t recordIndex, qsizetype fieldIn
     TWClass_Record* record = FindRecord(recordIndex);
     if (!record)
         return;
-    record->SetValue(fieldIndex, newValue);
+    record->ChangeValue(fieldIndex, newValue, true);
     record->SetRecordState(trst_update);
 }
 
 int32_t TWClass_Table::DetailRecordCount(qsizetype detailKeyIndex, const QString& masterKey) const
 {
-    int32_t count = 0;
-    for (int32_t i = 0; i < RecordCount(); ++i) {
-        const TWClass_Record* record = FindRecord(i);
-        if (record && record->GetValue(detailKeyIndex) == masterKey)
-            ++count;
-    }
-    return count;
+    return static_cast<int32_t>(TableData()->CountThisFieldValue(detailKeyIndex, masterKey));
 }
 
 TWClass_Record* TWClass_Table::FindDetailRecord(int32_t recordIndex, qsizetype detailKeyIndex,
@@ -465,39 +341,20 @@ int32_t TWClass_Table::GetFieldValueCount(qsizetype fieldIndex) const
 
 bool TWClass_Table::HasFieldValue(qsizetype fieldIndex, const QString& value) const
 {
-    for (int32_t i = 0; i < RecordCount(); ++i) {
-        const TWClass_Record* record = FindRecord(i);
-        if (record && record->GetValue(fieldIndex) == value)
-            return true;
-    }
-    return false;
+    return TableData()->FindRecordIndexByFieldValue(fieldIndex, value) >= 0;
 }
 
 void TWClass_Table::GetFieldsWithContent(TBorlexStringList& fieldList, qsizetype parameterStart) const
 {
-    fieldList.Clear();
-    const TWClass_FieldDefs* fields = FieldDefs();
-    if (!fields)
-        return;
-    TBorlexStringListUpdate update(fieldList);
-    for (qsizetype i = std::max<qsizetype>(parameterStart, 0); i < fields->Count(); ++i) {
-        if (GetFieldValueCount(i) > 0)
-            fieldList.AddObject(fields->GetFieldName(i), fields->FieldDef(i));
-    }
+    TWTableRecordsDetail::ListFields(FieldDefs(), fieldList, parameterStart,
+                                     [this](qsizetype field) { return GetFieldValueCount(field) > 0; });
 }
 
 void TWClass_Table::GetUsedFieldsValue(TBorlexStringList& fieldList, const QString& value,
                                        qsizetype parameterStart) const
 {
-    fieldList.Clear();
-    const TWClass_FieldDefs* fields = FieldDefs();
-    if (!fields)
-        return;
-    TBorlexStringListUpdate update(fieldList);
-    for (qsizetype i = std::max<qsizetype>(parameterStart, 0); i < fields->Count(); ++i) {
-        if (HasFieldValue(i, value))
-            fieldList.AddObject(fields->GetFieldName(i), fields->FieldDef(i));
-    }
+    TWTableRecordsDetail::ListFields(FieldDefs(), fieldList, parameterStart,
+                                     [this, &value](qsizetype field) { return HasFieldValue(field, value); });
 }
 
 QString TWClass_Table::GetFieldContentByFieldContent(const QString& resultField, const QString& field,
@@ -507,42 +364,42 @@ QString TWClass_Table::GetFieldContentByFieldContent(const QString& resultField,
     const qsizetype fieldIndex = FindFieldIndex(field);
     if (resultIndex < 0 || fieldIndex < 0)
         return QString();
-    for (int32_t i = 0; i < RecordCount(); ++i) {
-        const TWClass_Record* record = FindRecord(i);
-        if (record && TWTableRecordsDetail::GetValueInt(*record, fieldIndex) == content)
-            return record->GetValue(resultIndex);
-    }
-    return QString();
+    const TWClass_Record* record =
+        TableData()->Record(TableData()->FindRecordIndexByFieldValue(fieldIndex, content));
+    return record ? record->GetValue(resultIndex) : QString();
+}
+
+int32_t TWClass_Table::GetFieldContentList(const QString& fieldName, TBorlexStringList& list,
+                                           int32_t startRow, int32_t endRow,
+                                           TSVO_TableFieldContentListOptions listOptions) const
+{
+    const qsizetype field = FindFieldIndex(fieldName);
+    if (field < 0)
+        return 0;
+    return static_cast<int32_t>(TableData()->GetFieldContentList(field, list, endRow, startRow, listOptions));
+}
+
+QString TWClass_Table::GetFieldContentText(const QString& fieldName,
+                                           TSVO_TableFieldContentListOptions listOptions, int32_t startRow,
+                                           int32_t endRow) const
+{
+    const qsizetype field = FindFieldIndex(fieldName);
+    return field < 0 ? QString() : TableData()->GetFieldContentText(field, listOptions, endRow, startRow);
 }
 
 int32_t TWClass_Table::GetMaxFieldContentLen(const QString& fieldName) const
 {
     const qsizetype field = FindFieldIndex(fieldName);
-    if (field < 0)
-        return 0;
-    qsizetype longest = 0;
-    for (int32_t i = 0; i < RecordCount(); ++i) {
-        if (const TWClass_Record* record = FindRecord(i))
-            longest = std::max(longest, record->GetValue(field).size());
-    }
-    return static_cast<int32_t>(longest);
+    return field < 0 ? 0 : static_cast<int32_t>(TableData()->GetMaxFieldContentLen(field));
 }
 
 void TWClass_Table::FieldValuesToStrings(qsizetype fieldIndex, TBorlexStringList& list,
                                          TFieldContentListOptions options) const
 {
-    TBorlexStringListUpdate update(list);
-    for (int32_t i = 0; i < RecordCount(); ++i) {
-        const TWClass_Record* record = FindRecord(i);
-        if (!record)
-            continue;
-        QString value = record->GetValue(fieldIndex);
-        if (options.testFlag(TFieldContentListOption::fclop_Trim))
-            value = Ext_TrimBlanks(value);
-        if (value.isEmpty() && options.testFlag(TFieldContentListOption::fclop_IgnoreEmpty))
-            continue;
-        list.Add(value);
-    }
+    TSVO_TableFieldContentListOptions listOptions;
+    listOptions.setFlag(tfclo_trim, options.testFlag(TFieldContentListOption::fclop_Trim));
+    listOptions.setFlag(tfclo_ignoreempty, options.testFlag(TFieldContentListOption::fclop_IgnoreEmpty));
+    TableData()->GetFieldContentList(fieldIndex, list, -1, -1, listOptions);
 }
 
 QString TWClass_Table::FieldValuesToString(qsizetype fieldIndex, QChar delimiter) const
@@ -579,9 +436,8 @@ int32_t TWClass_Table::GetTypeDependedRecordCount(int32_t layerID) const
         const TWClass_Record* record = FindRecord(i);
         if (!record)
             continue;
-        const bool mainLayer = TWTableRecordsDetail::GetValueInt(*record, layerCntFld) == 0;
-        if (layerID == -1 ? mainLayer
-                          : !mainLayer && TWTableRecordsDetail::GetValueInt(*record, layerIDFld) == layerID)
+        const bool mainLayer = record->IsMainLayer(layerCntFld);
+        if (layerID == -1 ? mainLayer : !mainLayer && record->GetValueInt(layerIDFld) == layerID)
             ++count;
     }
     return count;
@@ -597,10 +453,9 @@ TWClass_Record* TWClass_Table::FindRecord(int32_t index, int32_t layerID, qsizet
         TWClass_Record* record = FindRecord(i);
         if (!record)
             continue;
-        const int32_t counter = TWTableRecordsDetail::GetValueInt(*record, layerCntFld);
+        const int32_t counter = record->GetValueInt(layerCntFld);
         const bool matches =
-            layerID == -1 ? counter == 0
-                          : counter > 0 && TWTableRecordsDetail::GetValueInt(*record, layerIDFld) == layerID;
+            layerID == -1 ? counter == 0 : counter > 0 && record->GetValueInt(layerIDFld) == layerID;
         if (matches && ++position == index)
             return record;
     }
@@ -621,10 +476,10 @@ TWClass_Record* TWClass_Table::FindMainRecord(int32_t layerID, qsizetype layerID
     index = -1;
     for (int32_t i = 0; i < RecordCount(); ++i) {
         TWClass_Record* record = FindRecord(i);
-        if (!record || TWTableRecordsDetail::GetValueInt(*record, layerCntFld) != 0)
+        if (!record || !record->IsMainLayer(layerCntFld))
             continue;
         ++index;
-        if (TWTableRecordsDetail::GetValueInt(*record, layerIDFld) == layerID)
+        if (record->GetValueInt(layerIDFld) == layerID)
             return record;
     }
     return nullptr;
@@ -638,7 +493,7 @@ TWClass_Record* TWClass_Table::FindMainRecord(const TWClass_Record* record, int3
     if (LayerHasComponents()) {
         const TWClass_TableStructure* structure = TableStructure();
         const qsizetype layerIDFld = structure->GetDepthLayerIDFld();
-        return FindMainRecord(TWTableRecordsDetail::GetValueInt(*record, layerIDFld), layerIDFld, mainIndex,
+        return FindMainRecord(record->GetValueInt(layerIDFld), layerIDFld, mainIndex,
                               structure->GetDepthLayerCntFld());
     }
     const qsizetype position = TableData()->IndexOf(record);
@@ -657,7 +512,7 @@ bool TWClass_Table::FindLayerRecord(int32_t recordIndex, qsizetype layerIDFld, q
     const TWClass_Record* record = FindRecord(recordIndex);
     if (!record)
         return false;
-    layerID = TWTableRecordsDetail::GetValueInt(*record, layerIDFld);
+    layerID = record->GetValueInt(layerIDFld);
     const TWClass_Record* mainRecord = FindMainRecord(layerID, layerIDFld, mainDS, layerCntFld);
     if (!mainRecord)
         return false;
@@ -665,9 +520,9 @@ bool TWClass_Table::FindLayerRecord(int32_t recordIndex, qsizetype layerIDFld, q
         return true;
     for (int32_t i = 0; i < RecordCount(); ++i) {
         const TWClass_Record* layerRecord = FindRecord(i);
-        if (!layerRecord || TWTableRecordsDetail::GetValueInt(*layerRecord, layerIDFld) != layerID)
+        if (!layerRecord || layerRecord->GetValueInt(layerIDFld) != layerID)
             continue;
-        if (TWTableRecordsDetail::GetValueInt(*layerRecord, layerCntFld) > 0)
+        if (layerRecord->GetValueInt(layerCntFld) > 0)
             ++subDS;
         if (layerRecord == record)
             return true;
@@ -681,9 +536,9 @@ TWClass_Record* TWClass_Table::FindPreviousMainRecord(int32_t layerID, qsizetype
     TWClass_Record* previous = nullptr;
     for (int32_t i = 0; i < RecordCount(); ++i) {
         TWClass_Record* record = FindRecord(i);
-        if (!record || TWTableRecordsDetail::GetValueInt(*record, layerCntFld) != 0)
+        if (!record || !record->IsMainLayer(layerCntFld))
             continue;
-        if (TWTableRecordsDetail::GetValueInt(*record, layerIDFld) == layerID)
+        if (record->GetValueInt(layerIDFld) == layerID)
             return previous;
         previous = record;
     }
@@ -701,10 +556,8 @@ bool TWClass_Table::AppendTable(TWClass_Table* table, bool doStructureCheck)
         if (!structure || !structure->Compare_ClassIdenticalWith(table->TableStructure()))
             return false;
     }
-    // Counted first: a table may be appended to itself.
-    const int32_t count = table->RecordCount();
-    for (int32_t i = 0; i < count; ++i)
-        AddRecord(table->FindRecord(i));
+    // A table appended to itself gets each of its records once more.
+    TableData()->AppendRecords(table->TableData());
     return true;
 }
 
@@ -724,7 +577,7 @@ void TWClass_Table::AppendTableByStructure(const TWClass_Table* sourceTable)
         TWClass_Record* record = AppendRecord();
         for (const TMEMClass_RecordValue* value : source->MEMValues()) {
             if (value && value->FieldIndex < fieldMap.size())
-                TWTableRecordsDetail::CopyValue(*record, fieldMap[value->FieldIndex], *value);
+                record->CopyValue(*source, value->FieldIndex, fieldMap[value->FieldIndex]);
         }
     }
 }
@@ -734,13 +587,11 @@ void TWClass_Table::MapToStructure(const TWClass_FieldDefs& destinationFieldDefs
     const TWClass_FieldDefs* fields = FieldDefs();
     if (!fields)
         return;
-    std::vector<qsizetype> fieldMap(static_cast<size_t>(fields->Count()));
+    std::vector<int32_t> fieldMap(static_cast<size_t>(fields->Count()));
     for (qsizetype i = 0; i < fields->Count(); ++i)
-        fieldMap[static_cast<size_t>(i)] = destinationFieldDefs.FindFieldIndex(fields->GetFieldName(i));
-    for (int32_t i = 0; i < RecordCount(); ++i) {
-        if (TWClass_Record* record = FindRecord(i))
-            TWTableRecordsDetail::MapValues(*record, fieldMap);
-    }
+        fieldMap[static_cast<size_t>(i)] =
+            static_cast<int32_t>(destinationFieldDefs.FindFieldIndex(fields->GetFieldName(i)));
+    TableData()->WorkAllRecords([&fieldMap](TWClass_Record* record) { record->MapValues(fieldMap); });
 }
 
 void TWClass_Table::RemoveFields(const TBorlexIntegerCollection& fields)
@@ -754,16 +605,13 @@ void TWClass_Table::RemoveFields(const TBorlexIntegerCollection& fields)
         if (index >= 0 && index < count)
             removed[static_cast<size_t>(index)] = true;
     }
-    std::vector<qsizetype> fieldMap(static_cast<size_t>(count), -1);
-    qsizetype next = 0;
+    std::vector<int32_t> fieldMap(static_cast<size_t>(count), -1);
+    int32_t next = 0;
     for (qsizetype i = 0; i < count; ++i) {
         if (!removed[static_cast<size_t>(i)])
             fieldMap[static_cast<size_t>(i)] = next++;
     }
-    for (int32_t i = 0; i < RecordCount(); ++i) {
-        if (TWClass_Record* record = FindRecord(i))
-            TWTableRecordsDetail::MapValues(*record, fieldMap);
-    }
+    TableData()->WorkAllRecords([&fieldMap](TWClass_Record* record) { record->MapValues(fieldMap); });
     // The kept field definitions stay the same objects, in their order.
     for (qsizetype i = count - 1; i >= 0; --i) {
         if (removed[static_cast<size_t>(i)])
@@ -793,7 +641,7 @@ void TWClass_Table::RemoveRecordsNotInINVIDList(const TBorlexStringList* invidLi
     const uint16_t type = TabType();
     if (type == 1) {
         if (invidList->IndexOf(locationINVID) < 0)
-            data->FreeAll();
+            data->ClearRecords();
         return;
     }
     if (type != 8 && type != 9)
@@ -802,7 +650,7 @@ void TWClass_Table::RemoveRecordsNotInINVIDList(const TBorlexStringList* invidLi
     for (qsizetype i = data->Count() - 1; i >= 0; --i) {
         const TWClass_Record* record = data->Record(i);
         if (record && invidList->IndexOf(record->GetValue(field)) < 0)
-            data->AtFree(i);
+            data->DeleteRecord(i);
     }
 }
 
