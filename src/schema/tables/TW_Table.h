@@ -254,8 +254,7 @@ public:
     // The destination's records are replaced by copies of the matching records (the destination
     // owns what it holds). A condition error raises 3291; a cancel raises the cancelled error;
     // either way the destination stays as it was.
-    void GetSelection(const QString& selection, TWClass_Table& dstTable, QChar multiJoker,
-                      QChar singleJoker);
+    void GetSelection(const QString& selection, TWClass_Table& dstTable, QChar multiJoker, QChar singleJoker);
     // This table becomes a copy of the source, reduced to the investigation ids (when a list is
     // given) and by every line of selectors ('%' any text, '_' one character).
     void PrepareDataForCalulation(const TWClass_Table& sourceTable, const TBorlexStringList* invidList,
@@ -263,7 +262,8 @@ public:
     void PrepareDataForCalulation(const TWClass_Table& sourceTable, const QString& selectors);
     // Summary statistics of the valid values of the field; the dates from fields 4 and 5.
     void CalculateFieldStatistic(qsizetype fieldIndex, bool allowNegativeValue,
-                                 const TWClass_Record* excludeRecord, class TSummaryStatisticResults& results) const;
+                                 const TWClass_Record* excludeRecord,
+                                 class TSummaryStatisticResults& results) const;
     // 0 when fewer than 2 values are valid.
     double CalculatePercentil(qsizetype fieldIndex, double percent) const;
     void CalculateParameterStatistic(qsizetype timeXFieldIndex, qsizetype statisticFieldIndex,
@@ -281,8 +281,8 @@ public:
                               double stopValue);
     // Device points of a chart curve (rows: x fraction, y, field 4 flag) appended to curvePoints
     // as rows of device y, device x and flag.
-    void CalculateCurvePoints(const class IWorldToDeviceMapping& world, TWClass_Table& curvePoints, bool drawStair,
-                              bool drawToChartEnd) const;
+    void CalculateCurvePoints(const class IWorldToDeviceMapping& world, TWClass_Table& curvePoints,
+                              bool drawStair, bool drawToChartEnd) const;
     // Groups of samples of the same moment: lines "id1|id2|...", with a name line each.
     void FindMultipleMesRecords(TBorlexStringList& list, TBorlexStringList& nameList, bool useSmpName) const;
     // The first record of each sample id of a group line (references only).
