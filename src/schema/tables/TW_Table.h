@@ -234,4 +234,58 @@ private:
     // A new record with a free record id and the state trst_update, at the end (position -1) or
     // at the position, which must lie in 0..RecordCount.
     TWClass_Record* NewObjectRecordAt(int32_t position);
+
+    // --- Sorting, selection and statistics ---
+public:
+    // Ascending by one field compared as the type letter (C, M texts ordinal; D dates; N numbers;
+    // any other letter equal), then SortID 1, 2, ... in the new order. Records of equal key end up
+    // in the reverse of their former order.
+    void SortByField(qsizetype fieldIndex, QChar fieldType);
+    // By one or two fields (fieldNr2 -1: none), each by its own type letter; descending keeps
+    // records of equal keys in their former order. SortID stays. Nothing for a bad fieldNr1.
+    void SortByField(qsizetype fieldNr1, qsizetype fieldNr2, bool downSort);
+    // Keeps the records that satisfy the condition; errors and cancelling as the table data's.
+    void MakeSelection(const QString& selection, QChar multiJoker, QChar singleJoker);
+    // The same for a non-empty condition, a condition error swallowed (a cancel still raises).
+    void TryMakeSelection(const QString& selection, QChar multiJoker, QChar singleJoker);
+    // The destination's records are replaced by copies of the matching records (the destination
+    // owns what it holds). A condition error raises 3291; a cancel raises the cancelled error;
+    // either way the destination stays as it was.
+    void GetSelection(const QString& selection, TWClass_Table& dstTable, QChar multiJoker, QChar singleJoker);
+    // This table becomes a copy of the source, reduced to the investigation ids (when a list is
+    // given) and by every line of selectors ('%' any text, '_' one character).
+    void PrepareDataForCalulation(const TWClass_Table& sourceTable, const TBorlexStringList* invidList,
+                                  const QString& locationINVID, const QString& selectors);
+    void PrepareDataForCalulation(const TWClass_Table& sourceTable, const QString& selectors);
+    // Summary statistics of the valid values of the field; the dates from fields 4 and 5.
+    void CalculateFieldStatistic(qsizetype fieldIndex, bool allowNegativeValue,
+                                 const TWClass_Record* excludeRecord,
+                                 class TSummaryStatisticResults& results) const;
+    // 0 when fewer than 2 values are valid.
+    double CalculatePercentil(qsizetype fieldIndex, double percent) const;
+    void CalculateParameterStatistic(qsizetype timeXFieldIndex, qsizetype statisticFieldIndex,
+                                     double& globalTimeXMin, double& globalTimeXMax,
+                                     TSummaryStatisticResults& results) const;
+    // The number of records used.
+    int32_t CalculateRangeStatistic(qsizetype timeXFieldIndex, qsizetype statisticFieldIndex,
+                                    bool useNormValues, TSummaryStatisticResults& results) const;
+    // Scales the column to 0..1; nothing for fewer than 2 records or a column of one value.
+    void Normiere(qsizetype columnIndex, double& usedScale, double& minVal);
+    void Normiere(qsizetype columnIndex);
+    // Keeps runs of records whose gaps to the next record's value lie in the range, each run's
+    // last record marked with 1 in field 4; deletes the rest.
+    void SelectByMesFrequency(qsizetype dateField, bool greaterEqual, double startValue, bool lessEqual,
+                              double stopValue);
+    // Device points of a chart curve (rows: x fraction, y, field 4 flag) appended to curvePoints
+    // as rows of device y, device x and flag.
+    void CalculateCurvePoints(const class IWorldToDeviceMapping& world, TWClass_Table& curvePoints,
+                              bool drawStair, bool drawToChartEnd) const;
+    // Groups of samples of the same moment: lines "id1|id2|...", with a name line each.
+    void FindMultipleMesRecords(TBorlexStringList& list, TBorlexStringList& nameList, bool useSmpName) const;
+    // The first record of each sample id of a group line (references only).
+    void GetMultipleMesRecords(const QString& listEntry, std::vector<TWClass_Record*>& records) const;
+    // Among the records of the investigation id: the last earlier, the last equal and the first
+    // later sample time stamp; none where there is none.
+    void FindBoundRecords(double searchDateTime, const QString& invid, TWClass_Record*& beforeRecord,
+                          TWClass_Record*& exactRecord, TWClass_Record*& afterRecord) const;
 };
