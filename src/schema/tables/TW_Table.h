@@ -288,4 +288,50 @@ public:
     // later sample time stamp; none where there is none.
     void FindBoundRecords(double searchDateTime, const QString& invid, TWClass_Record*& beforeRecord,
                           TWClass_Record*& exactRecord, TWClass_Record*& afterRecord) const;
+
+    // --- Record validation and edit support ---
+public:
+    // Which plausibility rules run: type mask 1 << value.
+    enum TPlausiType : uint8_t
+    {
+        pt_Error,
+        pt_Message,
+        pt_RecordReadOnly,
+    };
+    // The checks never raise: a finding goes into the validation record (IsValid false, message,
+    // field). Field indexes are those of the structure; the structure's PrepareValidationInfo
+    // fills the per-field part before a field is checked.
+    //
+    // Checks text typed into an editor for validInfo.InFieldIndex; editContent becomes the
+    // replacement text the check proposes (empty when none).
+    void Edit_ValidateFieldContent(TWClass_Record* validateRecord, TTW_ValidInfo& validInfo,
+                                   QString& editContent);
+    // Checks the value stored in the record for that field.
+    void Edit_ValidateStaticFieldContent(TWClass_Record* validateRecord, TTW_ValidInfo& validInfo);
+    // Every listed field, then the depth range and the rules of the table; the first finding ends.
+    void EDIT_ValidateRecordContent(TWClass_Record* validateRecord, const class TWClass_IDList& fields,
+                                    TTW_ValidInfo& validInfo);
+    void Edit_ValidateTablePlausibilities(TWClass_Record* validateRecord, TTW_ValidInfo& validInfo,
+                                          TPlausiType plausiType);
+    // One description per depth: false (with the message) when another record has the same
+    // depth-to number.
+    bool Edit_ValidDuplicateDepths(TWClass_Record* validateRecord, TTW_ValidInfo& validInfo,
+                                   const QString& currentDepth) const;
+    // The stored value as an editor shows it for editing, respectively as a grid displays it.
+    QString Edit_ContentToEditControl(const TWClass_Record* editRecord, int32_t fieldIndex) const;
+    QString Edit_ContentToDisplayControl(const TWClass_Record* editRecord, int32_t fieldIndex) const;
+    // Stores edited content (editDateTime above 0: the value of a date control); true when the
+    // record changed, and then the field is added to updateFields (may be none).
+    bool Edit_ContentFromControl(TWClass_Record* editRecord, int32_t fieldIndex, const QString& editContent,
+                                 double editDateTime, class TWClass_IDList* updateFields);
+    // Clears the keys a duplicated record must not share.
+    void Edit_AfterRecordDuplicate(TWClass_Record* editRecord);
+    // The field is "PENETR", respectively "INVPEN", of the table "W1SAMPLE".
+    bool Edit_FieldIsW1PENETR(const class TWClass_FieldDef* fieldDef) const;
+    bool Edit_FieldIsW1INVPEN(const class TWClass_FieldDef* fieldDef) const;
+    // False for a table without editing, a missing or a read-only field.
+    bool EDIT_CanEditField(int32_t fieldIndex) const;
+    // An empty list gets every field; fixedCols is the 1-based grid position of the last fixed
+    // column, 0 when there is none.
+    void EDIT_PrepareGridFields(class TWClass_IDList& gridFields, int32_t& fixedCols) const;
 };

@@ -1,0 +1,225 @@
+#include "editor/TRequiredEntrySuspendedScope.h"
+#include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/text/TW_IDList.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace TableValidationTest {
+
+enum class TCheck
+{
+    Stored,      // Edit_ValidateStaticFieldContent
+    Typed,       // Edit_ValidateFieldContent
+    Record,      // EDIT_ValidateRecordContent over every field
+    FromControl, // Edit_ContentFromControl; IsValid stands for "record changed"
+};
+
+struct TCase
+{
+    const char* Name;
+    TCheck Check;
+    QString Field;
+    QString Stored; // NAME=VALUE pairs separated by ';'
+    QString Input;
+    bool SuspendRequired;
+    bool ExpectValid;
+    bool ExpectEmpty;
+    QString ExpectMessageTail;
+    QString ExpectField; // the field a record finding names; the stored value after FromControl
+};
+
+// A sample table (type 9) with a required text of 50 characters, a date, depths and a number.
+std::unique_ptr<TWClass_Table> MakeSampleTable()
+{
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    TWClass_TableDescription* description = table->TableStructure()->Description();
+    description->SetTab_Desc(u"W1SAMPLE"_s);
+    description->SetTab_Type(9);
+    TWClass_FieldDefs* fields = table->TableStructure()->FieldDefs();
+    fields->AddTextFieldDef(u"INVNAME"_s, 50, u"Name"_s)->SetIsRequired(true);
+    fields->AddDateFieldDef(u"SMPDAT"_s, u"Date"_s);
+    fields->AddDoubleFieldDef(u"INVZBEG"_s, u"From"_s);
+    fields->AddDoubleFieldDef(u"INVZEND"_s, u"To"_s);
+    fields->AddDoubleFieldDef(u"VALUE"_s, u"Value"_s);
+    table->TableStructure()->PrepareValidationOptions(tuc_original);
+    return table;
+}
+
+const TCase Cases[] = {
+    {"RequiredEmpty",
+     TCheck::Stored,
+     u"INVNAME"_s,
+     {},
+     {},
+     false,
+     false,
+     true,
+     u"An entry is required here."_s,
+     {}},
+    {"RequiredEmptySuspended", TCheck::Stored, u"INVNAME"_s, {}, {}, true, true, false, {}, {}},
+    {"TextOfFieldLength",
+     TCheck::Stored,
+     u"INVNAME"_s,
+     u"INVNAME="_s + QString(50, u'x'),
+     {},
+     false,
+     true,
+     false,
+     {},
+     {}},
+    {"TextBeyondFieldLength",
+     TCheck::Stored,
+     u"INVNAME"_s,
+     u"INVNAME="_s + QString(51, u'x'),
+     {},
+     false,
+     false,
+     false,
+     u"The length of the data field exceeds the maximum length of 50 characters."_s,
+     {}},
+    {"TypedTextBeyondFieldLength",
+     TCheck::Typed,
+     u"INVNAME"_s,
+     {},
+     QString(51, u'x'),
+     false,
+     true,
+     false,
+     {},
+     {}},
+    {"StoredInvalidDate",
+     TCheck::Stored,
+     u"SMPDAT"_s,
+     u"SMPDAT=31.02.2020"_s,
+     {},
+     false,
+     false,
+     false,
+     u"The date 31.02.2020 is invalid!"_s,
+     {}},
+    {"StoredValidDate", TCheck::Stored, u"SMPDAT"_s, u"SMPDAT=29.02.2020"_s, {}, false, true, false, {}, {}},
+    {"TypedInvalidDate", TCheck::Typed, u"SMPDAT"_s, {}, u"31.02.2020"_s, false, true, false, {}, {}},
+    {"DepthFromAboveTo",
+     TCheck::Record,
+     {},
+     u"INVNAME=P1;INVZBEG=5;INVZEND=3"_s,
+     {},
+     false,
+     false,
+     false,
+     u"The depth entry field <To> must be greater or equal to the <From> field."_s,
+     u"INVZEND"_s},
+    {"DepthFromEqualsTo",
+     TCheck::Record,
+     {},
+     u"INVNAME=P1;INVZBEG=3;INVZEND=3"_s,
+     {},
+     false,
+     true,
+     false,
+     {},
+     {}},
+    {"RecordStopsAtRequiredField",
+     TCheck::Record,
+     {},
+     u"INVZBEG=5;INVZEND=3"_s,
+     {},
+     false,
+     false,
+     true,
+     u"An entry is required here."_s,
+     u"INVNAME"_s},
+    {"SameNumberOtherSeparator",
+     TCheck::FromControl,
+     u"VALUE"_s,
+     u"VALUE=1.5"_s,
+     u"1,5"_s,
+     false,
+     false,
+     false,
+     {},
+     u"1.5"_s},
+    {"OtherNumber",
+     TCheck::FromControl,
+     u"VALUE"_s,
+     u"VALUE=1.5"_s,
+     u"2,5 "_s,
+     false,
+     true,
+     false,
+     {},
+     u"2.5"_s},
+    {"ClearedNumber", TCheck::FromControl, u"VALUE"_s, u"VALUE=1.5"_s, {}, false, true, false, {}, {}},
+};
+
+class TableValidation : public ::testing::TestWithParam<TCase>
+{
+};
+
+TEST_P(TableValidation, Checks)
+{
+    const TCase& c = GetParam();
+    const auto table = MakeSampleTable();
+    TWClass_Record* record = table->AppendRecord();
+    for (const QString& pair : c.Stored.split(u';', Qt::SkipEmptyParts))
+        record->SetValue(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    const qsizetype fieldIndex = record->FindFieldIndex(c.Field);
+    const bool wasSuspended = SetRequiredEntrySuspended(c.SuspendRequired);
+
+    TTW_ValidInfo info;
+    table->TableStructure()->PrepareValidationInfo(static_cast<int32_t>(fieldIndex), info);
+    switch (c.Check) {
+    case TCheck::Stored:
+        table->Edit_ValidateStaticFieldContent(record, info);
+        break;
+    case TCheck::Typed: {
+        QString content = c.Input;
+        table->Edit_ValidateFieldContent(record, info, content);
+        break;
+    }
+    case TCheck::Record: {
+        auto fields = TW_Borlex::CreateRoot<TWClass_IDList>();
+        for (uint32_t i = 0; i < 5; ++i)
+            fields->AddID(i);
+        table->EDIT_ValidateRecordContent(record, *fields, info);
+        break;
+    }
+    case TCheck::FromControl: {
+        auto updated = TW_Borlex::CreateRoot<TWClass_IDList>();
+        info.IsValid = table->Edit_ContentFromControl(record, static_cast<int32_t>(fieldIndex), c.Input, 0.0,
+                                                      updated.get());
+        EXPECT_EQ(updated->HasID(static_cast<uint32_t>(fieldIndex)), info.IsValid);
+        EXPECT_EQ(record->RecordState() == trst_update, info.IsValid);
+        EXPECT_EQ(record->GetValue(fieldIndex), c.ExpectField);
+        break;
+    }
+    }
+    SetRequiredEntrySuspended(wasSuspended);
+
+    EXPECT_EQ(info.IsValid, c.ExpectValid);
+    EXPECT_EQ(info.InvalidEmpty, c.ExpectEmpty);
+    if (!c.ExpectValid && c.Check != TCheck::FromControl) {
+        EXPECT_TRUE(info.ErrorMessage.endsWith(c.ExpectMessageTail)) << info.ErrorMessage.toStdString();
+        EXPECT_EQ(info.InvalidClass, record);
+    }
+    if (c.Check == TCheck::Record && !c.ExpectValid) {
+        EXPECT_EQ(info.InFieldIndex, record->FindFieldIndex(c.ExpectField));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableValidation, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<TCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+} // namespace TableValidationTest
