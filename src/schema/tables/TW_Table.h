@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QFlags>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -15,11 +16,13 @@
 class TBorlexIntegerCollection;
 class TBorlexStringList;
 class TTW_ValidInfo;
+class TWClass_CopyGUIDsDiffs;
 class TWClass_FieldDefs;
 class TWClass_Record;
 class TWClass_Table;
 class TWClass_TableData;
 class TWClass_TableStructure;
+struct TTableLDMTransformOptions;
 
 enum class TFieldContentListOption : uint32_t
 {
@@ -334,4 +337,43 @@ public:
     // An empty list gets every field; fixedCols is the 1-based grid position of the last fixed
     // column, 0 when there is none.
     void EDIT_PrepareGridFields(class TWClass_IDList& gridFields, int32_t& fixedCols) const;
+
+    // --- Conversions, import, export and comparison ---
+    enum TMESExportHeaderType : uint8_t
+    {
+        meh_None = 0,
+        meh_Shortname = 1,
+        meh_ShortWithUnit = 2,
+        meh_Longname = 3,
+        meh_LongWithUnit = 4,
+    };
+    // Appends one record per line of delimited text (with header: the first line names the
+    // columns) and then one text field of 255 characters per column; columns without a header
+    // name are called "Col 1", "Col 2", ... The structure is expected to be empty. A field in
+    // double quotes may hold the delimiter, line breaks and doubled quotes.
+    void ReadFromASCII(const QStringList& asciiData, QChar delimiter, bool hasHeader);
+    void ReadFromASCII(const QString& fileName, QChar delimiter, bool hasHeader);
+    // A header line (by headerType; none when empty) and one line per record. Values holding the
+    // delimiter, quotes or line breaks are quoted, so a line may contain line breaks. With ';'
+    // numbers other than 0 get a decimal comma. forSpreadsheet guards text that a spreadsheet
+    // would run as a formula ("=", "+", "-", "@") with a leading apostrophe.
+    void CreateASCII(QStringList& destination, QChar delimiter, TMESExportHeaderType headerType,
+                     const QString& unitSystem, bool forSpreadsheet = false) const;
+    // CreateASCII with the list separator of the user's number format, meant for spreadsheets.
+    void SaveToSimpleCSV(const QString& fileName, TMESExportHeaderType headerType,
+                         const QString& unitSystem) const;
+    // The values as a matrix literal of Maxima; raises 7038 for a value that is no number.
+    void SaveMaximaMatrix(const QString& fileName) const;
+    // Line n of the text (from 1) becomes a record with record id n: field 2 the sequence id,
+    // fields 3 and 4 the parts before and after the first tab. Empty lines add nothing.
+    void AddDataSequenceBlobString(int32_t sndID, const QString& blobString);
+    // Fills the table from a GIS file through the installed GIS import hook.
+    void ReadFromSHP(const QString& fileName);
+    // Pivots a long measurement table: the group fields, then one text field per distinct
+    // parameter (sorted, case ignored) and one record per distinct group. False, with the table
+    // emptied, when the options do not fit the source or no record results.
+    bool TransformLDMTable(const TWClass_Table& sourceTable, const TTableLDMTransformOptions& options);
+    // True when no global id of the source table occurs in this table; the shared ids are added
+    // to diffs (when given).
+    bool BorlexGUIDSOK(const TWClass_Table& sourceTable, TWClass_CopyGUIDsDiffs* diffs) const;
 };
