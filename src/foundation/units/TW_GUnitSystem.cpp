@@ -93,9 +93,10 @@ bool TWClass_GUnitSystem::HasUnitDefinitions() const
     return groups && groups->GroupCount() > 0;
 }
 
-void TWClass_GUnitSystem::BuildUnitDict() const
+void TWClass_GUnitSystem::ForEachUnitSymbol(
+    const std::function<void(const TUnitPlace&, const TWClass_GUnitSystem_UnitsGroup&,
+                             const TWClass_GUnitSystem_Unit&, const QString&)>& visit) const
 {
-    FUnitDict.clear();
     const TWClass_GUnitSystem_UnitsGroups* groups = GetUnitGroups();
     if (!groups)
         return;
@@ -110,11 +111,21 @@ void TWClass_GUnitSystem::BuildUnitDict() const
                 continue;
             for (int language = gstr_german; language <= TResourceLanguageLast; ++language) {
                 const QString symbol = unit->SymbolInLanguage(static_cast<TResourceLanguage>(language));
-                if (!symbol.isEmpty() && !FUnitDict.contains(symbol))
-                    FUnitDict.insert(symbol, TUnitPlace{g, u});
+                if (!symbol.isEmpty())
+                    visit(TUnitPlace{g, u}, *group, *unit, symbol);
             }
         }
     }
+}
+
+void TWClass_GUnitSystem::BuildUnitDict() const
+{
+    FUnitDict.clear();
+    ForEachUnitSymbol([this](const TUnitPlace& place, const TWClass_GUnitSystem_UnitsGroup&,
+                             const TWClass_GUnitSystem_Unit&, const QString& symbol) {
+        if (!FUnitDict.contains(symbol))
+            FUnitDict.insert(symbol, place);
+    });
 }
 
 TWClass_GUnitSystem_Unit* TWClass_GUnitSystem::UnitAt(const TUnitPlace& place) const
@@ -165,28 +176,14 @@ bool TWClass_GUnitSystem::ExistsRule(const QString& symbol, QString& ruleExpress
 
 void TWClass_GUnitSystem::FindUnits(const QString& searchString, QStringList& list) const
 {
-    const TWClass_GUnitSystem_UnitsGroups* groups = GetUnitGroups();
-    if (!groups)
-        return;
-    for (qsizetype g = 0; g < groups->GroupCount(); ++g) {
-        const TWClass_GUnitSystem_UnitsGroup* group = groups->Group(g);
-        const TWClass_GUnitSystem_Units* units = group ? group->Units() : nullptr;
-        if (!units)
-            continue;
-        for (qsizetype u = 0; u < units->UnitCount(); ++u) {
-            const TWClass_GUnitSystem_Unit* unit = units->Unit(u);
-            if (!unit)
-                continue;
-            for (int language = gstr_german; language <= TResourceLanguageLast; ++language) {
-                const QString symbol = unit->SymbolInLanguage(static_cast<TResourceLanguage>(language));
-                if (symbol.isEmpty() || !symbol.contains(searchString, Qt::CaseSensitive))
-                    continue;
-                list.append(group->GetUserClassName());
-                list.append(unit->GetUserClassName());
-                list.append(symbol);
-            }
-        }
-    }
+    ForEachUnitSymbol([&](const TUnitPlace&, const TWClass_GUnitSystem_UnitsGroup& group,
+                          const TWClass_GUnitSystem_Unit& unit, const QString& symbol) {
+        if (!symbol.contains(searchString, Qt::CaseSensitive))
+            return;
+        list.append(group.GetUserClassName());
+        list.append(unit.GetUserClassName());
+        list.append(symbol);
+    });
 }
 
 TWClass_GUnitSystem_UnitsGroup* TWClass_GUnitSystem::GetUnitsGroup(const QString& unitSymbol) const

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class TAffineConstant;
@@ -123,6 +124,9 @@ private:
     };
     TWClass_GUnitSystem_Unit* UnitAt(const TUnitPlace& place) const;
     TWClass_GUnitSystem_Unit* LookUp(const QString& symbol) const;
+    // Every non-empty symbol of every unit in every language, in catalogue order.
+    void ForEachUnitSymbol(const std::function<void(const TUnitPlace&, const TWClass_GUnitSystem_UnitsGroup&,
+                                                    const TWClass_GUnitSystem_Unit&, const QString&)>& visit) const;
 
     // Symbol -> position of its unit. Positions, not pointers: a catalogue edited since the last
     // rebuild can then never hand out a freed unit.
