@@ -148,10 +148,17 @@ uint32_t Ext_ColorToAlphaRGB(uint32_t colour)
 
 // ---- Busy cursor and events
 
+QEventLoop::ProcessEventsFlags AppProcessMessagesFlags()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QGuiApplication::modalWindow())
+        return QEventLoop::AllEvents;
+    return QEventLoop::ExcludeUserInputEvents;
+}
+
 void AppProcessMessages()
 {
     if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(AppProcessMessagesFlags());
 }
 
 void BeginBusyCursor()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEventLoop>
 #include <QString>
 
 #include <cstdint>
@@ -38,8 +39,13 @@ uint32_t Ext_ColorToAlphaRGB(uint32_t colour);
 
 // ---- Busy cursor and events
 
-// Lets the application handle all pending events, then returns.
+// Lets the application handle the pending events, then returns. Long loops call it to keep
+// their windows painted and a progress window's Cancel button working. User input is handled
+// only while a modal window is shown: that window then blocks every other one, so no click or
+// key can re-enter the owner of the loop.
 void AppProcessMessages();
+// The event filter AppProcessMessages uses at this moment.
+QEventLoop::ProcessEventsFlags AppProcessMessagesFlags();
 // The first Begin shows the busy cursor and counts up; each End counts down and the last one
 // restores the default cursor. An End without a Begin does nothing.
 void BeginBusyCursor();

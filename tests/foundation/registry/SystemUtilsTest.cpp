@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QUrl>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,17 @@ TEST(SystemUtils, NestedBusySectionsShowTheCursorOnce)
     EndBusyCursor();
     EXPECT_EQ(BusyCursorCount(), 0);
     EXPECT_EQ(hooks.BusyCursorCalls.size(), 2u);
+}
+
+TEST(SystemUtils, LongLoopsTakeUserInputOnlyUnderAModalWindow)
+{
+    EXPECT_EQ(AppProcessMessagesFlags(), QEventLoop::ExcludeUserInputEvents);
+    QWindow progress;
+    progress.setModality(Qt::ApplicationModal);
+    progress.show();
+    EXPECT_EQ(AppProcessMessagesFlags(), QEventLoop::AllEvents);
+    progress.hide();
+    EXPECT_EQ(AppProcessMessagesFlags(), QEventLoop::ExcludeUserInputEvents);
 }
 
 TEST(SystemUtils, HelpTopicGoesToTheShell)
