@@ -961,3 +961,31 @@ double Ext_NowDateTime()
     return static_cast<double>(now.date().toJulianDay() - ExtDatesDetail::JulianDayOfDayZero) +
            static_cast<double>(now.time().msecsSinceStartOfDay()) / ExtDatesDetail::MsPerDay;
 }
+
+bool Ext_DecodeDateTime(double dateTime, int& year, int& month, int& day, int& hour, int& minute, int& second,
+                        int& msec)
+{
+    ExtDatesDetail::DateTimeParts p;
+    const bool valid = ExtDatesDetail::Decode(dateTime, p);
+    year = p.Year;
+    month = p.Month;
+    day = p.Day;
+    hour = p.Hour;
+    minute = p.Minute;
+    second = p.Second;
+    msec = p.MSec;
+    return valid;
+}
+
+bool Ext_EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec,
+                        double& dateTime)
+{
+    double date = 0.0;
+    double fraction = 0.0;
+    dateTime = 0.0;
+    if (!ExtDatesDetail::EncodeDate(year, month, day, date) ||
+        !ExtDatesDetail::EncodeTime(hour, minute, second, msec, fraction))
+        return false;
+    dateTime = ExtDatesDetail::Combine(date, fraction);
+    return true;
+}

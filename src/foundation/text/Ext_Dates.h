@@ -115,3 +115,9 @@ double Ext_TruncToMinute(double dateTime);
 double Ext_NowDateTime();
 // Year and month within a year that begins with startMonth.
 void Ext_ShiftedYearMonth(int startMonth, double dateTime, int& year, int& month);
+// The parts of a date-time; false, with all parts 0, outside 01.01.0001 to 31.12.9999.
+bool Ext_DecodeDateTime(double dateTime, int& year, int& month, int& day, int& hour, int& minute, int& second,
+                        int& msec);
+// The date-time of the parts; false, and 0, when they form none.
+bool Ext_EncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec,
+                        double& dateTime);

@@ -331,6 +331,16 @@ TWClass_FieldDef* TWClass_Record::HasFieldDef(qsizetype index) const
     return fields ? fields->FieldDef(index) : nullptr;
 }
 
+QString TWClass_Record::CalcStatisticValue(qsizetype index, const QString& statisticName,
+                                           const TWClass_Record* excludeRecord) const
+{
+    const TWClass_Table* table = OwningTable();
+    const TWClass_FieldDef* fieldDef = HasFieldDef(index);
+    if (!table || !fieldDef)
+        return QString();
+    return table->CalculateStatisticMacro(fieldDef, index, statisticName, QString(), excludeRecord);
+}
+
 TRecordValueEnumerator TWClass_Record::GetEnumerator() const
 {
     return TRecordValueEnumerator(*this);

@@ -144,6 +144,10 @@ class TWClass_Record : public TW_Borlex, public IBorlexRecord
     TWClass_FieldDef* FindFieldDef(const QString& name) const;
     // The field definition of the index; none without a table or for an index beyond the list.
     TWClass_FieldDef* HasFieldDef(qsizetype index) const;
+    // The owning table's named statistic of the field (CalculateStatisticMacro), leaving
+    // excludeRecord out; empty without a table or field definition.
+    QString CalcStatisticValue(qsizetype index, const QString& statisticName,
+                               const TWClass_Record* excludeRecord) const;
 
     // --- Reading values ---
     qsizetype ValueCount() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/util/TW_TimeRange.h"
 #include "schema/tables/IBorlexTable.h"
 #include "schema/tables/TW_TableData.h"
 
@@ -376,4 +377,34 @@ public:
     // True when no global id of the source table occurs in this table; the shared ids are added
     // to diffs (when given).
     bool BorlexGUIDSOK(const TWClass_Table& sourceTable, TWClass_CopyGUIDsDiffs* diffs) const;
+
+    // --- Time statistics and statistic macros ---
+public:
+    // One result record per period of the date field (day numbers; records in ascending date
+    // order, a record out of order joins the current period): a copy of the period's first record
+    // with the date field set to the period's label and the requested statistics of the valid
+    // values of valueField (mean, sum, min, max, median; 8 decimals). A min/max date field gets the
+    // local date of the record holding the extreme, or "n x" when n values equal it. Result fields
+    // of -1 are not written; a period without valid values gives no record. startMonth (1-12, 0
+    // for the calendar year) shifts years and half-years; the single periods are labelled 0.
+    void CalculateTimeStatistic(TStatisticMethods methods, TTimeRange timeRange, TTimeRangePos timeRangePos,
+                                int startMonth, TWClass_Table& resultTable, qsizetype dateField,
+                                qsizetype valueField, qsizetype resultFieldMean, qsizetype resultFieldSum,
+                                qsizetype resultFieldMin, qsizetype resultFieldMinDate,
+                                qsizetype resultFieldMax, qsizetype resultFieldMaxDate,
+                                qsizetype resultFieldMedian) const;
+    // One named statistic of a field as display text (name compared ignoring case): PERCENTIL
+    // (optionalFormat the whole percentage 1-99), FIRST, LAST, FIRSTDATE, LASTDATE, MIN, MAX, MEAN,
+    // SUM, COUNT, MINDATE, MAXDATE, STDDEV, VARIANCE, VARIANCECOEFF of a numeric field; FIRST and
+    // LAST of the first and last record of other fields. Numbers in the field's display format,
+    // then reformatted by a non-empty optionalFormat; dates by optionalFormat as picture, else the
+    // user's short date format. Empty for unknown or inapplicable names and missing values
+    // ("0" for COUNT).
+    QString CalculateStatisticMacro(const TWClass_FieldDef* fieldDef, qsizetype fieldIndex,
+                                    const QString& statisticName, const QString& optionalFormat,
+                                    const TWClass_Record* excludeRecord) const;
+    // Evaluates the formula for every record with "$PARAM$" (any case) standing for the record's
+    // number in paramField, and writes the result into that field. Records whose value is no
+    // number, and records the formula fails on, keep their value; nothing for an empty formula.
+    void CalculateSimpleParamFormel(const QString& formel, qsizetype paramField);
 };
