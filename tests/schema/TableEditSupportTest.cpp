@@ -18,6 +18,7 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 
 using namespace Qt::StringLiterals;
 
@@ -173,6 +174,11 @@ struct TDependentCase
     QString Calculated; // the fields reported as calculated, comma-separated
     QString Message;
 };
+
+void PrintTo(const TDependentCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 const QStringList SampleFields{u"INVID"_s, u"TESTTYPE@SOIL#1"_s, u"INVNAME"_s, u"INVZBEG"_s, u"INVZEND"_s};
 
@@ -503,8 +509,14 @@ struct TSampleNameCase
     QString Expected;
 };
 
+void PrintTo(const TSampleNameCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 const TSampleNameCase SampleNameCases[] = {
     {"NextLetterAtSameDepth", u"P 12 3.0;P 12A 3"_s, u"P"_s, u"3"_s, u"12B"_s},
+    {"HighestLetterWins", u"P 12C 3;P 12A 3;P 12B 3"_s, u"P"_s, u"3"_s, u"12D"_s},
     {"LowerCaseSuffix", u"P 12 3;P 12a 3;P 12 4"_s, u"P"_s, u"3,0"_s, u"12B"_s},
     {"FirstLetterAtSameDepth", u"P 7 3;P 1 1"_s, u"P"_s, u"3"_s, u"7A"_s},
     {"LastSampleAtDepthIsBase", u"P 7 3;P 9A 3"_s, u"P"_s, u"3"_s, u"9B"_s},
@@ -646,6 +658,11 @@ struct TSpellCase
     QString InputCategory;
     QString Expected; // "position:text:E|W" per element, separated by ';'
 };
+
+void PrintTo(const TSpellCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 const TSpellCase SpellCases[] = {
     {"IntegerOk", u"COUNT:I"_s, u"12"_s, {}, {}},

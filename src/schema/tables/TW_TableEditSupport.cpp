@@ -18,6 +18,9 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableValidationHooks.h"
 
+#include <initializer_list>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace TWTableEditSupportDetail {
