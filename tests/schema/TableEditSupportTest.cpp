@@ -124,28 +124,28 @@ private:
     TW_ThreeCodeDictionaries FDictionaries;
 };
 
-// Field specs "NAME", "NAME/length", "NAME@DICTIONARY#inputType", "NAME:N" (number with decimals),
+// Field columns "NAME", "NAME/length", "NAME@DICTIONARY#inputType", "NAME:N" (number with decimals),
 // "NAME:I" (integer).
-std::unique_ptr<TWClass_Table> MakeTable(const QString& descriptor, uint16_t type, const QStringList& specs)
+std::unique_ptr<TWClass_Table> MakeTable(const QString& descriptor, uint16_t type, const QStringList& columns)
 {
     auto table = TW_Borlex::CreateRoot<TWClass_Table>();
     TWClass_TableDescription* description = table->TableStructure()->Description();
     description->SetTab_Desc(descriptor);
     description->SetTab_Type(type);
     TWClass_FieldDefs* fields = table->TableStructure()->FieldDefs();
-    for (const QString& spec : specs) {
-        const QString name = spec.section(u'/', 0, 0).section(u'@', 0, 0).section(u':', 0, 0);
+    for (const QString& column : columns) {
+        const QString name = column.section(u'/', 0, 0).section(u'@', 0, 0).section(u':', 0, 0);
         TWClass_FieldDef* field = nullptr;
-        if (spec.endsWith(u":N"_s))
+        if (column.endsWith(u":N"_s))
             field = fields->AddDoubleFieldDef(name, name);
-        else if (spec.endsWith(u":I"_s))
+        else if (column.endsWith(u":I"_s))
             field = fields->AddLongFieldDef(name, name);
         else
-            field =
-                fields->AddTextFieldDef(name, spec.contains(u'/') ? spec.section(u'/', 1).toInt() : 50, name);
-        if (spec.contains(u'@')) {
-            field->SetField_Dic(spec.section(u'@', 1).section(u'#', 0, 0));
-            field->SetDictionaryInputType(static_cast<TVAL_InpFldType>(spec.section(u'#', 1).toInt()));
+            field = fields->AddTextFieldDef(
+                name, column.contains(u'/') ? column.section(u'/', 1).toInt() : 50, name);
+        if (column.contains(u'@')) {
+            field->SetField_Dic(column.section(u'@', 1).section(u'#', 0, 0));
+            field->SetDictionaryInputType(static_cast<TVAL_InpFldType>(column.section(u'#', 1).toInt()));
         }
     }
     table->TableStructure()->PrepareValidationOptions(tuc_original);
@@ -653,7 +653,7 @@ TEST(ValidateImportData, NotesInvalidFieldsOfImportedRecords)
 struct TSpellCase
 {
     const char* Name;
-    QString Field; // spec as for MakeTable
+    QString Field; // a column as MakeTable reads it
     QString Content;
     QString InputCategory;
     QString Expected; // "position:text:E|W" per element, separated by ';'
