@@ -407,4 +407,27 @@ public:
     // number in paramField, and writes the result into that field. Records whose value is no
     // number, and records the formula fails on, keep their value; nothing for an empty formula.
     void CalculateSimpleParamFormel(const QString& formel, qsizetype paramField);
+
+    // --- Dependent fields, sample names, import checks and spelling ---
+public:
+    // Fills the fields that depend on the changed one (built-in rules of the table, sample names,
+    // type texts of well-design codes, object formulas). Each filled field is added once to
+    // calculatedFields; a dependency that cannot be worked out leaves its message in
+    // calculationMessage. Names compare ignoring case.
+    void Edit_FieldContentChanged(TWClass_Record* editRecord, int32_t fieldIndex,
+                                  class TWClass_IDList& calculatedFields, QString& calculationMessage);
+    // A sample name for the record from the names of the other samples of its type: the first free
+    // number, or at a depth that already has samples of a type with sub-numbering their number with
+    // the next letter (12 and 12A give 12B). Empty when no name can be proposed.
+    QString Edit_GetNewW1TestID(const TWClass_Record* editRecord) const;
+    // Before a record is inserted after currentRecord (may be none): in the table "ASFKERN" the
+    // defaults of "DEPTH" (the current depth-to value + 1) and "DESCR" ("KLF"), which the inserted
+    // record takes through SetDefaultValues.
+    void Edit_BeforeInsertRecord(const TWClass_Record* currentRecord);
+    // Checks every record a measurement import will write (import state new or update), every
+    // field except the ignored ones; each invalid field is noted in the record's import state.
+    void EDIT_ValidateImportData(const class TWClass_IDList& ignoreFields);
+    // Marks erroneous content of the checker for the field validInfo.InFieldIndex, whose
+    // validation info the caller prepared.
+    void Edit_SpellFieldContent(class TBorlexEditSpellChecker& spellChecker, TTW_ValidInfo& validInfo);
 };

@@ -442,8 +442,24 @@ void ContentToControl(const TWClass_Table& table, const TWClass_Record* record, 
         editText = record->GetValueJoinedByFieldNameToControl(field->Field_Name());
         return;
     }
-    if (field->DictionaryInputType() == TVKK_NoEditC)
+    const ITableEditSupportServices& dictionaries = ITableEditSupportServices::Current();
+    switch (field->DictionaryInputType()) {
+    case TVQK_Multi:
+        editText = dictionaries.TRANSLATE_MultiCodeInputContent(field->Field_Dic(), editText);
+        break;
+    case TVQK_Single:
+    case TVQK_SingleNorm: {
+        QString inputLong;
+        if (dictionaries.SEARCH_InputLong(field->Field_Dic(), editText, inputLong))
+            editText = inputLong;
+        break;
+    }
+    case TVKK_NoEditC:
         editText = options->GetDictionaryLongString(editText);
+        break;
+    default:
+        break;
+    }
 
     QString formatted;
     switch (field->Field_TypeC().unicode()) {
@@ -546,7 +562,14 @@ bool TWClass_Table::Edit_ContentFromControl(TWClass_Record* editRecord, int32_t 
             if (changed)
                 editRecord->SetRecordState(trst_update);
         } else {
-            if (field->DictionaryInputType() == TVKK_NoEditC)
+            const TVAL_InpFldType inputType = field->DictionaryInputType();
+            QString code;
+            // The editor shows single codes by their input long text; what comes back is the code.
+            if ((inputType == TVQK_Single || inputType == TVQK_SingleNorm) &&
+                ITableEditSupportServices::Current().SEARCH_CodeStringByInputLong(field->Field_Dic(), text,
+                                                                                  code))
+                text = code;
+            else if (inputType == TVKK_NoEditC)
                 text = options.GetDictionaryCodeString(text);
             switch (field->Field_TypeC().unicode()) {
             case u'D':
