@@ -12,6 +12,7 @@
 #include "measurements/TMESLoadOption.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/IWorldToDeviceMapping.h"
 #include "schema/tables/TSVO_InterpretationType.h"
 #include "schema/tables/TW_ParameterView.h"
 #include "schema/tables/TW_ParameterViews.h"
@@ -542,6 +543,87 @@ TEST(TableConversionFields, RecordsRebuildTheCollection)
     table->CollectionTableToClass(nullptr, ListedProperties);
     EXPECT_EQ(plain->Count(), 0);
     EXPECT_EQ(table->GetRecord(0)->BorlexTag, items->CollectionItemClass(0));
+}
+
+// --- Data sequences and chart curves ---------------------------------------------------------------
+
+TEST(TableConversionFields, DataSequenceLinesKeepTheirNumbers)
+{
+    auto table = MakeTable({u"F0"_s, u"F1"_s, u"SNDID"_s, u"A"_s, u"B"_s});
+    table->AddDataSequenceBlobString(7, u"1.5\t20\r\n\r\n2.5"_s);
+    ASSERT_EQ(table->RecordCount(), 2);
+    EXPECT_EQ(table->GetRecord(0)->RecordID, 1);
+    EXPECT_EQ(table->GetRecord(1)->RecordID, 3);
+    EXPECT_EQ(Row(*table, 0), (QStringList{u""_s, u""_s, u"7"_s, u"1.5"_s, u"20"_s}));
+    EXPECT_EQ(Row(*table, 1), (QStringList{u""_s, u""_s, u"7"_s, u"2.5"_s, u""_s}));
+}
+
+class TLinearWorld : public IWorldToDeviceMapping
+{
+public:
+    double ConWX(double worldX) const override { return 100 * worldX; }
+    double ConWY(double worldY) const override { return 10 * worldY + 5; }
+};
+
+struct TCurveCase
+{
+    const char* Name;
+    QList<QStringList> Rows; // x, y, flag
+    bool Stair;
+    bool ToChartEnd;
+    QStringList DeviceY;
+    QStringList DeviceX;
+    QStringList Flags;
+};
+
+TEST(TableConversionFields, CurvePointsWithStairsAndChartEnd)
+{
+    // Device y = 2 * ConWY(0) - ConWY(y) = 5 - 10 y; device x = 100 x.
+    const TCurveCase cases[] = {
+        {"stairs, a flag 2 point carries its flag on the stair row",
+         {{u"0"_s, u"1"_s, u"0"_s}, {u"0.5"_s, u"2"_s, u"0"_s}, {u"0.8"_s, u"3"_s, u"2"_s}},
+         true,
+         false,
+         Strings({u"-5", u"-5", u"-15", u"-15", u"-25"}),
+         Strings({u"0", u"50", u"50", u"80", u"80"}),
+         Strings({u"0", u"0", u"0", u"2", u"0"})},
+        {"stairs, the point at the right edge keeps only its stair row",
+         {{u"0"_s, u"1"_s, u"0"_s}, {u"1"_s, u"2"_s, u"0"_s}},
+         true,
+         true,
+         Strings({u"-5", u"-5"}),
+         Strings({u"0", u"100"}),
+         Strings({u"0", u"0"})},
+        {"drawn to the chart end",
+         {{u"0"_s, u"1"_s, u"1"_s}, {u"0.5"_s, u"2"_s, u"1"_s}},
+         false,
+         true,
+         Strings({u"-5", u"-15", u"-15"}),
+         Strings({u"0", u"50", u"100"}),
+         Strings({u"1", u"1", u"1"})},
+        {"a curve leaving the chart is not drawn to its end",
+         {{u"0"_s, u"1"_s, u"0"_s}, {u"0.5"_s, u"2"_s, u"0"_s}, {u"1.5"_s, u"4"_s, u"0"_s}},
+         false,
+         true,
+         Strings({u"-5", u"-15"}),
+         Strings({u"0", u"50"}),
+         Strings({u"0", u"0"})},
+    };
+    for (const TCurveCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto table = MakeTable({u"X"_s, u"Y"_s, u"F2"_s, u"F3"_s, u"F"_s});
+        for (const QStringList& row : c.Rows) {
+            TWClass_Record* record = table->AppendRecord();
+            record->SetValue(0, row.at(0));
+            record->SetValue(1, row.at(1));
+            record->SetValue(4, row.at(2));
+        }
+        auto points = MakeTable({u"DY"_s, u"DX"_s, u"F2"_s, u"F3"_s, u"F"_s});
+        table->CalculateCurvePoints(TLinearWorld(), *points, c.Stair, c.ToChartEnd);
+        EXPECT_EQ(Column(*points, 0), c.DeviceY);
+        EXPECT_EQ(Column(*points, 1), c.DeviceX);
+        EXPECT_EQ(Column(*points, 4), c.Flags);
+    }
 }
 
 } // namespace TableConversionFieldsTest
