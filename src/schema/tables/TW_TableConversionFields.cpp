@@ -377,6 +377,7 @@ void TWClass_Table::CollectionTableToClass(TW_Borlex* collection, const std::vec
         if (TWClass_Record* record = data->Record(r))
             record->BorlexTag = objects[static_cast<size_t>(r)];
     }
+    // The old objects are handed back here and freed on return, after every tag has moved on.
     TW_Borlex::ItemList previous = collection->MoveCollectionClassItems(rebuilt.get());
     collection->SetSortIDsByOrder();
 }
