@@ -24,6 +24,8 @@ class TWClass_Table;
 class TWClass_TableData;
 class TWClass_TableStructure;
 struct TTableLDMTransformOptions;
+enum TMESLoadOption : uint32_t;
+enum TSVO_InterpretationType : uint32_t;
 
 enum class TFieldContentListOption : uint32_t
 {
@@ -430,4 +432,43 @@ public:
     // Marks erroneous content of the checker for the field validInfo.InFieldIndex, whose
     // validation info the caller prepared.
     void Edit_SpellFieldContent(class TBorlexEditSpellChecker& spellChecker, TTW_ValidInfo& validInfo);
+
+    // --- Unit conversion, interpretation, timestamps and collections ---
+public:
+    enum TConvertValuesOption : uint32_t
+    {
+        // Converted values are written with the unit system's display decimals.
+        usccvop_RoundValues = 1u << 0,
+    };
+    Q_DECLARE_FLAGS(TConvertValuesOptions, TConvertValuesOption)
+    // Numeric values stored in base units are converted into the unit system (GUID; nothing for
+    // an empty one). The no-data codes -99, -88, -77 and -66 of fields without negative values
+    // and texts that are no number stay as they are.
+    void UNITSYSTEM_ConvertValues(const QString& unitSystem, TConvertValuesOptions options);
+    // Every record interprets its values by the field definitions.
+    void MakeInterpretation(QFlags<TSVO_InterpretationType> whatToDo);
+    // Every record's load interpretation, only when the options hold mlopt_InterpreteNumeric.
+    void MakeMesLoadInterpretation(QFlags<TMESLoadOption> whatToDo);
+    // Records in trst_update recode their entered codes, when some field's dictionary recodes.
+    void RecodeInputCodes();
+    // Every record takes sourceCount values of source from field startIndex on.
+    void AddValuesToAllRecords(const TWClass_Record& source, qsizetype sourceCount, bool copyExtMesData,
+                               qsizetype startIndex);
+    // Merges SMPDATE and SMPTIME (also as "TABLE:SMPDATE" and "TABLE:SMPTIME") into one timestamp
+    // field SMPDATTIM in the place of the date field. Records without a date get no timestamp.
+    void BuildSMPDATTIM();
+    // Date and timestamp fields become text fields; timestamps without a time of day are
+    // written as dates.
+    void ConvertXLSDates();
+    // Reads a sampling-device export ('\'-delimited lines "OCT>", "EST>", "PPA>") into one record
+    // per measurement point with one text field per parameter. False, with the table emptied,
+    // when no record results.
+    bool TransformOctowareTable(const QString& fileName);
+    // One record per object of the collection; field i holds the property properties[i]. Each
+    // record's BorlexTag refers to its object. Stream and time properties raise.
+    void CollectionClassToTable(TW_Borlex* collection, const std::vector<uint8_t>& properties);
+    // Rebuilds the collection from the records, starting each object from the item of the
+    // collection that the record's BorlexTag names; afterwards every tag names the object of its
+    // position. Nothing for a collection without a collection class.
+    void CollectionTableToClass(TW_Borlex* collection, const std::vector<uint8_t>& properties);
 };
