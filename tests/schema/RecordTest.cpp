@@ -264,6 +264,9 @@ TEST(Record, TimeStampsAreWrittenWithMillisecondsAfterAColon)
     EXPECT_EQ(record->GetValue(1), u"14:07"_s);
     EXPECT_DOUBLE_EQ(record->GetValueTimeStamp(0, 1), March5th2021 + (14 * 60 + 7) / 1440.0);
     EXPECT_EQ(record->GetValueTimeStamp(0, -1), March5th2021);
+    // A time without a date is no moment.
+    record->SetValue(0, QString());
+    EXPECT_EQ(record->GetValueTimeStamp(0, 1), 0.0);
 
     // Midnight has no time of day: the time field is cleared.
     record->SetValueTimeStamp(0, 1, March5th2021);

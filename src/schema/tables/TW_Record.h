@@ -183,7 +183,7 @@ class TWClass_Record : public TW_Borlex, public IBorlexRecord
     // dd.mm.yyyy hh:nn:ss:zzz at fixed positions, the time parts optional; 0 when empty or invalid.
     double GetValueTimeStamp(qsizetype index) const;
     // The time stamp of the date field; when it has no time of day, the hh:nn of the time field
-    // (index -1: none) is added.
+    // (index -1: none) is added. 0 when the date field holds no date.
     double GetValueTimeStamp(qsizetype dateIndex, qsizetype timeIndex) const;
     // A name ending in "1" names a series of up to nine fields (NAME1 .. NAME9): their values
     // joined without separator. Any other name gives its single value.

@@ -147,7 +147,8 @@ double TWClass_Record::GetValueTimeStamp(qsizetype index) const
 double TWClass_Record::GetValueTimeStamp(qsizetype dateIndex, qsizetype timeIndex) const
 {
     const double value = GetValueTimeStamp(dateIndex);
-    if (timeIndex == -1 || TWRecordAccessDetail::HasTimeOfDay(value))
+    // A time without a date is no moment: it would land on the first day of the calendar.
+    if (value == 0.0 || timeIndex == -1 || TWRecordAccessDetail::HasTimeOfDay(value))
         return value;
     return Ext_AddTimeText(value, GetValue(timeIndex));
 }

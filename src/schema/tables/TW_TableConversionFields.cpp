@@ -215,9 +215,9 @@ void TWClass_Table::BuildSMPDATTIM()
     const qsizetype stampIndex = fields->Count() - 1;
     for (qsizetype r = 0; r < data->Count(); ++r) {
         TWClass_Record* record = data->Record(r);
-        // Without a date the combination would be a time on the first day of the calendar.
-        if (record && record->GetValueTimeStamp(dateIndex) != 0.0)
-            record->SetValueTimeStamp(stampIndex, record->GetValueTimeStamp(dateIndex, timeIndex));
+        const double stamp = record ? record->GetValueTimeStamp(dateIndex, timeIndex) : 0.0;
+        if (stamp != 0.0)
+            record->SetValueTimeStamp(stampIndex, stamp);
     }
 
     // The timestamp takes the date field's place; date and time fields go.
