@@ -4,6 +4,7 @@
 #include "foundation/errors/TW_ErrorReport.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_SystemUtils.h"
+#include "foundation/ui/Ext_FileDialogs.h"
 #include "foundation/ui/TW_DialogPlacement.h"
 #include "foundation/util/TW_AutomationState.h"
 
@@ -51,9 +52,17 @@ QString DisplayText(QString text)
     return text.replace(u"\r\n"_s, u"\n"_s);
 }
 
+// The report is plain text whatever the name's extension.
+QString AskSaveFileName(const QString& filter)
+{
+    QString fileName;
+    return ExecuteSaveDialog({filter}, fileName, QString(), true) ? fileName : QString();
+}
+
 } // namespace TBorlexErrorDlgDetail
 
-TBorlexErrorDlg::TBorlexErrorDlg(QWidget* parent) : QDialog(parent), FSaveFileNamePrompt(&PromptSaveFileName)
+TBorlexErrorDlg::TBorlexErrorDlg(QWidget* parent)
+    : QDialog(parent), FSaveFileNamePrompt(&TBorlexErrorDlgDetail::AskSaveFileName)
 {
     using namespace TBorlexErrorDlgDetail;
     setWindowTitle(LocalizedString(TextCaption));
@@ -125,7 +134,8 @@ TBorlexErrorDlg::~TBorlexErrorDlg()
 
 void TBorlexErrorDlg::SetSaveFileNamePrompt(TSaveFileNamePrompt prompt)
 {
-    FSaveFileNamePrompt = prompt ? std::move(prompt) : TSaveFileNamePrompt(&PromptSaveFileName);
+    FSaveFileNamePrompt =
+        prompt ? std::move(prompt) : TSaveFileNamePrompt(&TBorlexErrorDlgDetail::AskSaveFileName);
 }
 
 void TBorlexErrorDlg::ShowException(const std::exception& e)
@@ -225,7 +235,7 @@ void TBorlexErrorDlg::BTSaveClick()
     if (!FTheException)
         return;
     try {
-        const QString fileName = FSaveFileNamePrompt(this, u"*.TXT"_s, u"txt"_s);
+        const QString fileName = FSaveFileNamePrompt(u"*.TXT"_s);
         if (!fileName.isEmpty())
             SaveErrorReport(fileName, *FTheException);
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/text/LocalizedString.h"
+#include "foundation/ui/Ext_FileDialogs.h"
 #include "foundation/ui/TW_DialogPlacement.h"
 
 #include <QApplication>
@@ -24,10 +25,16 @@ namespace TDlgShowProtokollDetail {
 constexpr uint16_t TextClose = 1659;
 constexpr uint16_t TextSave = 6025;
 
+QString AskSaveFileName(const QString& filter)
+{
+    QString fileName;
+    return ExecuteSaveFileDialog(filter, fileName) ? fileName : QString();
+}
+
 } // namespace TDlgShowProtokollDetail
 
 TDlgShowProtokoll::TDlgShowProtokoll(QWidget* parent)
-    : QDialog(parent), FSaveFileNamePrompt(&PromptSaveFileName)
+    : QDialog(parent), FSaveFileNamePrompt(&TDlgShowProtokollDetail::AskSaveFileName)
 {
     using namespace TDlgShowProtokollDetail;
     Label2 = new QLabel(this);
@@ -77,7 +84,8 @@ void TDlgShowProtokoll::SetSaveButtonVisible(bool visible)
 
 void TDlgShowProtokoll::SetSaveFileNamePrompt(TSaveFileNamePrompt prompt)
 {
-    FSaveFileNamePrompt = prompt ? std::move(prompt) : TSaveFileNamePrompt(&PromptSaveFileName);
+    FSaveFileNamePrompt =
+        prompt ? std::move(prompt) : TSaveFileNamePrompt(&TDlgShowProtokollDetail::AskSaveFileName);
 }
 
 void TDlgShowProtokoll::showEvent(QShowEvent* event)
@@ -91,7 +99,7 @@ bool TDlgShowProtokoll::SaveLines()
 {
     const QPointer<TDlgShowProtokoll> guard(this);
     try {
-        const QString fileName = FSaveFileNamePrompt(this, FileFilter, QString());
+        const QString fileName = FSaveFileNamePrompt(FileFilter);
         if (!guard || fileName.isEmpty())
             return false;
         TPTO_Protokoll::SaveLinesToFile(fileName, TheStringList);

@@ -1,5 +1,7 @@
 #include "foundation/ui/TW_DialogPlacement.h"
 
+#include "foundation/ui/Ext_Forms.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
@@ -7,6 +9,9 @@
 #include <QWidget>
 
 namespace TWDialogPlacementDetail {
+
+// Mode of FitWindowToScreen: the window centred on the point.
+constexpr int CentreOnPoint = 2;
 
 QPoint AnchorCentre(const QWidget* dialog)
 {
@@ -26,22 +31,9 @@ void PlaceDialogAtActiveControl(QWidget* dialog)
 {
     if (!dialog)
         return;
-    const QPoint centre = TWDialogPlacementDetail::AnchorCentre(dialog);
-    QRect frame(QPoint(), dialog->size());
-    frame.moveCenter(centre);
-    const QScreen* screen = QGuiApplication::screenAt(centre);
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        if (frame.right() > area.right())
-            frame.moveRight(area.right());
-        if (frame.bottom() > area.bottom())
-            frame.moveBottom(area.bottom());
-        if (frame.left() < area.left())
-            frame.moveLeft(area.left());
-        if (frame.top() < area.top())
-            frame.moveTop(area.top());
-    }
-    dialog->move(frame.topLeft());
+    using namespace TWDialogPlacementDetail;
+    QPoint pos;
+    // A point off the desktop leaves the dialog where the window system put it.
+    if (FitWindowToScreen(AnchorCentre(dialog), CentreOnPoint, dialog->width(), dialog->height(), pos))
+        dialog->move(pos);
 }

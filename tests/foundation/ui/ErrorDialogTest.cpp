@@ -223,7 +223,7 @@ TEST(ErrorDialog, SavesTheLinesNewestFirst)
     const QString fileName = folder.filePath(u"error.txt"_s);
     TBorlexErrorDlg dialog;
     QString askedFilter;
-    dialog.SetSaveFileNamePrompt([&](QWidget*, const QString& filter, const QString&) {
+    dialog.SetSaveFileNamePrompt([&](const QString& filter) {
         askedFilter = filter;
         return fileName;
     });

@@ -3,7 +3,6 @@
 
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/ui/TDlgShowProtokoll.h"
-#include "foundation/ui/TW_SaveFilePrompt.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -187,7 +186,7 @@ TEST(ProtocolDialog, SaveNeedKeepsTheDialogOpenUntilSaved)
     TDlgShowProtokoll dialog;
     QString answer; // the user's choice: empty cancels
     int asked = 0;
-    dialog.SetSaveFileNamePrompt([&](QWidget*, const QString& filter, const QString&) {
+    dialog.SetSaveFileNamePrompt([&](const QString& filter) {
         ++asked;
         EXPECT_EQ(filter, u"(*.txt)|*.TXT"_s);
         return answer;
@@ -219,7 +218,7 @@ TEST(ProtocolDialog, SaveButtonSavesAndOkThenClosesWithoutAsking)
     int asked = 0;
     for (bool saveNeed : {false, true}) {
         TDlgShowProtokoll dialog;
-        dialog.SetSaveFileNamePrompt([&](QWidget*, const QString&, const QString&) {
+        dialog.SetSaveFileNamePrompt([&](const QString&) {
             ++asked;
             return fileName;
         });
@@ -237,7 +236,7 @@ TEST(ProtocolDialog, SaveButtonSavesAndOkThenClosesWithoutAsking)
 
     // Without the obligation, OK closes at once.
     TDlgShowProtokoll dialog;
-    dialog.SetSaveFileNamePrompt([&](QWidget*, const QString&, const QString&) {
+    dialog.SetSaveFileNamePrompt([&](const QString&) {
         ++asked;
         return QString();
     });
@@ -280,15 +279,4 @@ TEST(ProtocolDialog, ExecuteShowsTheLinesModally)
     EXPECT_EQ(text, u"a\nb\nc"_s);
     EXPECT_EQ(size, QSize(444, 333));
     EXPECT_FALSE(saveVisible);
-}
-
-TEST(ProtocolDialog, FiltersInTheFormOfTheFileDialog)
-{
-    const std::pair<QString, QString> cases[] = {
-        {u"(*.txt)|*.TXT"_s, u"(*.txt) (*.TXT)"_s},
-        {u"Text|*.txt;*.log|All|*.*"_s, u"Text (*.txt *.log);;All (*.*)"_s},
-        {u"*.TXT"_s, u"*.TXT"_s},
-    };
-    for (const auto& [filter, expected] : cases)
-        EXPECT_EQ(SaveFileDialogFilter(filter), expected) << filter.toStdString();
 }
