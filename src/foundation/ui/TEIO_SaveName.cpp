@@ -7,6 +7,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 
@@ -38,18 +39,6 @@ public:
     }
 };
 
-class TDialogInUse
-{
-public:
-    TDialogInUse(QFileDialog*& slot, QFileDialog* dialog) : FSlot(slot) { FSlot = dialog; }
-    ~TDialogInUse() { FSlot = nullptr; }
-    TDialogInUse(const TDialogInUse&) = delete;
-    TDialogInUse& operator=(const TDialogInUse&) = delete;
-
-private:
-    QFileDialog*& FSlot;
-};
-
 } // namespace TEIOSaveNameDetail
 
 bool TEIO_SaveName::Execute()
@@ -70,7 +59,7 @@ bool TEIO_SaveName::Execute()
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&](const QString& filter) { useFilter(FileDialogFilterIndexOf(dialog, filter)); });
 
-    const TDialogInUse inUse(FFSDlg, &dialog);
+    const QScopedValueRollback<QFileDialog*> inUse(FFSDlg, &dialog);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted)
             return false;
