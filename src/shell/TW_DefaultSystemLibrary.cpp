@@ -1,6 +1,7 @@
 #include "shell/TW_DefaultSystemLibrary.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/util/Ext_SystemLibraryFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,16 +12,6 @@ using namespace Qt::StringLiterals;
 namespace TWDefaultSystemLibraryDetail {
 
 const QString ResourceFolder = u":/syslib/"_s;
-
-bool FolderHoldsFile(const QDir& folder, const QString& name)
-{
-    const QStringList present = folder.entryList(QDir::Files);
-    for (const QString& entry : present) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
 
 } // namespace TWDefaultSystemLibraryDetail
 
@@ -37,13 +28,14 @@ QStringList InstallDefaultSystemLibrary(const QString& folder)
         throw EBorlexError::CreateStr(u"The system library folder cannot be created: "_s + folder);
     QStringList written;
     for (const QString& name : DefaultSystemLibraryFiles()) {
-        if (FolderHoldsFile(target, name))
+        if (!Ext_FindSystemLibraryFile(target.path(), name).isEmpty())
             continue;
         QFile source(ResourceFolder + name);
         QSaveFile destination(target.filePath(name));
         if (!source.open(QIODevice::ReadOnly) || !destination.open(QIODevice::WriteOnly) ||
             destination.write(source.readAll()) != source.size() || !destination.commit())
-            throw EBorlexError::CreateStr(u"The system library file cannot be written: "_s + target.filePath(name));
+            throw EBorlexError::CreateStr(u"The system library file cannot be written: "_s +
+                                          target.filePath(name));
         written.append(name);
     }
     return written;

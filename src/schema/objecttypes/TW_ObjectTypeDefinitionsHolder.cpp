@@ -1,6 +1,7 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHolder.h"
 
 #include "foundation/text/LocalizedString.h"
+#include "foundation/util/Ext_FileNames.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
@@ -48,9 +49,7 @@ void TWClass_ObjectTypeDefinitionsHolder::TreeViewUI_CreateChildNodes()
 
 void TWClass_ObjectTypeDefinitionsHolder::SaveStructures(const QString& folder)
 {
-    QString path = folder;
-    if (!path.isEmpty() && !path.endsWith(u'/') && !path.endsWith(u'\\'))
-        path += u'/';
+    const QString path = BuildFolderPath(folder, QString());
     if (TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions()) {
         system->CheckObjectTypeStructures();
         system->SaveUpdates(path);

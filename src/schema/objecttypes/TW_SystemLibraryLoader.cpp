@@ -5,6 +5,7 @@
 #include "foundation/text/TExtIniFile.h"
 #include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/units/TW_GUnitSystem.h"
+#include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "schema/objecttypes/TW_BorlexConfigInputCategories.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -20,10 +21,7 @@ QString CheckedFolder(const QString& folder)
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         throw EBorlexError::CreateResFmt(5032, {QString(u"\n\n"_s + folder)});
-    QString path = folder;
-    if (!path.endsWith(u'/') && !path.endsWith(u'\\'))
-        path += u'/';
-    return path;
+    return BuildFolderPath(folder, QString());
 }
 
 } // namespace TWSystemLibraryLoaderDetail
