@@ -12,6 +12,7 @@
 #include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/text/TW_StringList.h"
+#include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefReservedNames.h"
@@ -292,12 +293,8 @@ std::vector<TWClass_TableStructure*> TWClass_ObjectTypeDefinitions::AllStructure
 void TWClass_ObjectTypeDefinitions::SaveUpdates(const QString& folder)
 {
     QString fileName = Ext_FindSystemLibraryFile(folder, QString::fromUtf16(FileName));
-    if (fileName.isEmpty()) {
-        QString path = folder;
-        if (!path.isEmpty() && !path.endsWith(u'/') && !path.endsWith(u'\\'))
-            path += u'/';
-        fileName = path + QString::fromUtf16(FileName);
-    }
+    if (fileName.isEmpty())
+        fileName = BuildFolderPath(folder, QString()) + QString::fromUtf16(FileName);
     SaveBorlexClassToFile(fileName);
 }
 
@@ -520,11 +517,6 @@ QString TWClass_ObjectTypeDefinitions::CheckInvTypes() const
     return QString();
 }
 
-std::span<const char16_t* const> TWClass_ObjectTypeDefinitions::ReservedWords()
-{
-    return ReservedSQLWords();
-}
-
 bool TWClass_ObjectTypeDefinitions::SearchReservedWords(QStringList& list) const
 {
     bool found = false;
@@ -533,13 +525,10 @@ bool TWClass_ObjectTypeDefinitions::SearchReservedWords(QStringList& list) const
         const QString table = structure->Description() ? structure->Description()->Tab_Desc() : QString();
         for (qsizetype i = 0; fields && i < fields->Count(); ++i) {
             const QString name = fields->GetFieldName(i);
-            for (const char16_t* word : ReservedWords()) {
-                const QString reserved = QString::fromUtf16(word);
-                if (Ext_SameTextAZ(name, reserved)) {
-                    list.append(table + u":  "_s + reserved);
-                    found = true;
-                    break;
-                }
+            // The reserved words are upper case: the name in upper case is the word it matches.
+            if (IsReservedSQLWord(name)) {
+                list.append(table + u":  "_s + Ext_UpperCaseAZ(name));
+                found = true;
             }
         }
     }

@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 
 class IBorlexDictionary;
 class IBorlexDictionaryRegistrationFiles;
@@ -128,8 +127,6 @@ class TWClass_ObjectTypeDefinitions : public TW_Borlex
     bool SearchReservedWords(QStringList& list) const;
     // False when a "LOCTYPE" condition names an object type these definitions lack.
     bool CheckObjectTypeConditions(const TWClass_StringList& conditions) const;
-    // The words SearchReservedWords looks for, in their order.
-    static std::span<const char16_t* const> ReservedWords();
 
     // --- Object types ---
     // With checkCanCreate, none for an object type that may not be created.
