@@ -288,4 +288,14 @@ TEST(ObjectTypeVars, CalculatedDepthValues)
         EXPECT_EQ(values.GetValue(id), QString::fromUtf16(value)) << id;
     EXPECT_TRUE(values.HasValue(2));
     EXPECT_FALSE(values.HasValue(19));
+
+    // The sample group alone: the layer and pipe values stay unset.
+    TLTO_CalculatedLocTypeVars samples;
+    samples.SetPRBInfo(1, 3, 10, 2, 1);
+    const std::pair<int32_t, const char16_t*> sampleCases[] = {
+        {19, u"9.0"}, {20, u"7.0"}, {42, u"2.0"}, {43, u"6.0"},
+        {44, u"8.0"}, {45, u"4.0"}, {2, u""},     {21, u""},
+    };
+    for (const auto& [id, value] : sampleCases)
+        EXPECT_EQ(samples.GetValue(id), QString::fromUtf16(value)) << id;
 }

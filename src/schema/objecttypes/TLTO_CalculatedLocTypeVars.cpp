@@ -2,6 +2,22 @@
 
 #include "foundation/text/Ext_Numbers.h"
 
+#include <array>
+
+namespace TLTOCalculatedLocTypeVarsDetail {
+
+// The six values every group has, in this order: top and bottom below the datum, top and bottom
+// corrected for the inclination, and both corrected below the datum.
+void SetDepths(const std::array<TLTO_CalculatedLocTypeVar*, 6>& vars, double hg, double lg, double nn,
+               double angle, int decimals)
+{
+    const double values[] = {nn - hg, nn - lg, hg * angle, lg * angle, nn - hg * angle, nn - lg * angle};
+    for (size_t i = 0; i < vars.size(); ++i)
+        vars[i]->Value = Ext_FloatToStrFixedDot(values[i], decimals);
+}
+
+} // namespace TLTOCalculatedLocTypeVarsDetail
+
 TLTO_CalculatedLocTypeVars::TLTO_CalculatedLocTypeVars()
 {
     LTLayerMaecht = AddVar(2);
@@ -40,33 +56,24 @@ void TLTO_CalculatedLocTypeVars::SetLAYERInfo(double hg, double lg, double nn, d
     LTLayerMaecht->Value = Ext_FloatToStrFixedDot(lg - hg, decimals);
     LTLayerVon->Value = Ext_FloatToStrFixedDot(hg, decimals);
     LTLayerBis->Value = Ext_FloatToStrFixedDot(lg, decimals);
-    LTLayerVonNN->Value = Ext_FloatToStrFixedDot(nn - hg, decimals);
-    LTLayerBisNN->Value = Ext_FloatToStrFixedDot(nn - lg, decimals);
-    LTLayerVAngle->Value = Ext_FloatToStrFixedDot(hg * angle, decimals);
-    LTLayerBAngle->Value = Ext_FloatToStrFixedDot(lg * angle, decimals);
-    LTLayerVAngleNN->Value = Ext_FloatToStrFixedDot(nn - hg * angle, decimals);
-    LTLayerBAngleNN->Value = Ext_FloatToStrFixedDot(nn - lg * angle, decimals);
+    TLTOCalculatedLocTypeVarsDetail::SetDepths(
+        {LTLayerVonNN, LTLayerBisNN, LTLayerVAngle, LTLayerBAngle, LTLayerVAngleNN, LTLayerBAngleNN}, hg, lg,
+        nn, angle, decimals);
 }
 
 void TLTO_CalculatedLocTypeVars::SetPRBInfo(double hg, double lg, double nn, double angle, int decimals)
 {
-    LTSysInvVNN->Value = Ext_FloatToStrFixedDot(nn - hg, decimals);
-    LTSysInvBNN->Value = Ext_FloatToStrFixedDot(nn - lg, decimals);
-    LTSysInvVAngle->Value = Ext_FloatToStrFixedDot(hg * angle, decimals);
-    LTSysInvBAngle->Value = Ext_FloatToStrFixedDot(lg * angle, decimals);
-    LTSysInvVAngleNN->Value = Ext_FloatToStrFixedDot(nn - hg * angle, decimals);
-    LTSysInvBAngleNN->Value = Ext_FloatToStrFixedDot(nn - lg * angle, decimals);
+    TLTOCalculatedLocTypeVarsDetail::SetDepths(
+        {LTSysInvVNN, LTSysInvBNN, LTSysInvVAngle, LTSysInvBAngle, LTSysInvVAngleNN, LTSysInvBAngleNN}, hg,
+        lg, nn, angle, decimals);
 }
 
 void TLTO_CalculatedLocTypeVars::SetFILInfo(double hg, double lg, double nn, double angle, int decimals)
 {
-    LTSysAsbVNN->Value = Ext_FloatToStrFixedDot(nn - hg, decimals);
-    LTSysAsbBNN->Value = Ext_FloatToStrFixedDot(nn - lg, decimals);
     LTSysAsbLen->Value = Ext_FloatToStrFixedDot(lg - hg, decimals);
-    LTSysAsbVAngle->Value = Ext_FloatToStrFixedDot(hg * angle, decimals);
-    LTSysAsbBAngle->Value = Ext_FloatToStrFixedDot(lg * angle, decimals);
-    LTSysAsbVAngleNN->Value = Ext_FloatToStrFixedDot(nn - hg * angle, decimals);
-    LTSysAsbBAngleNN->Value = Ext_FloatToStrFixedDot(nn - lg * angle, decimals);
+    TLTOCalculatedLocTypeVarsDetail::SetDepths(
+        {LTSysAsbVNN, LTSysAsbBNN, LTSysAsbVAngle, LTSysAsbBAngle, LTSysAsbVAngleNN, LTSysAsbBAngleNN}, hg,
+        lg, nn, angle, decimals);
 }
 
 QString TLTO_CalculatedLocTypeVars::GetValue(int32_t id) const
