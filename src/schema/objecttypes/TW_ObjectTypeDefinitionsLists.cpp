@@ -452,22 +452,18 @@ void TWClass_ObjectTypeDefinitions::BuildObjectTypeParameters(
             AddTableNode(tree, parentNode, *structure, specialPrefix, options, objectTypeDescriptor, varType1,
                          varType2, false);
     }
-    if (options.testFlag(O::lbtvo_addallheadtables)) {
+    const auto addHeadTables = [&](TWClass_BorlexTreeNode* node, bool summary) {
         for (const TWClass_TableStructure* structure : TablesOf(objectTypeDescriptor)) {
             if (structure->ObjectTypeStructureOK(1))
-                AddTableNode(tree, parentNode, *structure, specialPrefix, options, objectTypeDescriptor,
-                             varType1, varType2, false);
+                AddTableNode(tree, node, *structure, specialPrefix, options, objectTypeDescriptor, varType1,
+                             varType2, summary);
         }
-    }
-    if (options.testFlag(O::lbtvo_addsummaryheadtable)) {
-        TWClass_BorlexTreeNode* summary =
-            tree.AddNameDescriptorNode(parentNode, uint16_t(3318), nullptr, 34, u"LOCREGHD"_s);
-        for (const TWClass_TableStructure* structure : TablesOf(objectTypeDescriptor)) {
-            if (structure->ObjectTypeStructureOK(1))
-                AddTableNode(tree, summary, *structure, specialPrefix, options, objectTypeDescriptor,
-                             varType1, varType2, true);
-        }
-    }
+    };
+    if (options.testFlag(O::lbtvo_addallheadtables))
+        addHeadTables(parentNode, false);
+    if (options.testFlag(O::lbtvo_addsummaryheadtable))
+        addHeadTables(tree.AddNameDescriptorNode(parentNode, uint16_t(3318), nullptr, 34, u"LOCREGHD"_s),
+                      true);
     if (options.testFlag(O::lbtvo_locvars)) {
         TWClass_BorlexTreeNode* calculated =
             tree.AddNameDescriptorNode(parentNode, uint16_t(3308), nullptr, 46, u"CALCPARS"_s);

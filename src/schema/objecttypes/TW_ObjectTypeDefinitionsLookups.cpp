@@ -454,11 +454,13 @@ bool TWClass_ObjectTypeDefinitions::HasWellDesignTables(bool ignoreInvisible,
 
 QString TWClass_ObjectTypeDefinitions::FindWellDesignTableDesc(bool workWithVersions) const
 {
-    if (workWithVersions && HasTableStructureByType(3, false))
-        return TableStructureDescByType(3, false, -1);
+    if (workWithVersions) {
+        if (const TWClass_TableStructure* structure = TableStructureByType(3, false, -1))
+            return OTDLookups::DescriptorOf(structure);
+    }
     for (const uint16_t type : {4, 15, 5, 6, 7, 3}) {
-        if (HasTableStructureByType(type, false))
-            return TableStructureDescByType(type, false, -1);
+        if (const TWClass_TableStructure* structure = TableStructureByType(type, false, -1))
+            return OTDLookups::DescriptorOf(structure);
     }
     return QString();
 }
