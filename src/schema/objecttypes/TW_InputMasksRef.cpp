@@ -12,9 +12,6 @@ BORLEX_CLASS_IMPL(TWClass_InputMasksRef, TW_Borlex)
 
 namespace TWInputMasksRefDetail {
 
-// Bit of the table options: the layers of the table are made of components.
-constexpr int LayerHasComponentsBit = 8;
-
 bool IsOneOf(uint16_t tableType, std::initializer_list<uint16_t> types)
 {
     return std::find(types.begin(), types.end(), tableType) != types.end();
@@ -58,8 +55,7 @@ bool TWClass_InputMasksRef::CanUseMask(TBorlexMaskType maskType) const
         return maskType == gmaskt_GeneralData && !objectType->IsDocumentDescription() &&
                !objectType->IsGraphicAttribute();
     if (const TWClass_TableDescription* description = OwnerTableDescription(ParentBorlex()))
-        return CanUseMaskForTable(maskType, description->Tab_Type(),
-                                  (description->Tab_Opt() >> LayerHasComponentsBit) & 1u);
+        return CanUseMaskForTable(maskType, description->Tab_Type(), description->LayerHasComponents());
     return false;
 }
 

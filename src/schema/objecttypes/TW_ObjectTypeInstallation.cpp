@@ -16,6 +16,7 @@
 #include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/text/TW_BorlexConfigSystem.h"
 #include "foundation/text/TW_StringList.h"
+#include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -66,10 +67,10 @@ QString NormalisedFolder(const QString& folder)
     return path;
 }
 
+// A plain file name that holds no ".." anywhere.
 bool IsPlainLibraryName(const QString& name)
 {
-    return !name.isEmpty() && name != u"."_s && !name.contains(u'/') && !name.contains(u'\\') &&
-           !name.contains(u".."_s) && !name.contains(QChar(u'\0'));
+    return Ext_IsPlainFileName(name) && !name.contains(u".."_s);
 }
 
 void CheckPlainLibraryName(const QString& name)
@@ -184,22 +185,29 @@ void CopyLibraryFile(const QString& sourceFolder, const QString& destinationFold
     CopyFileUnlessTargetNewer(source, TargetLibraryFile(destinationFolder, name, extension));
 }
 
+// Sorted, without duplicates; names compared ignoring case, as the files they stand for.
+std::unique_ptr<TBorlexStringList> CreateNameList()
+{
+    auto list = std::make_unique<TBorlexStringList>();
+    list->SetCaseSensitive(false);
+    list->SetDuplicates(dupIgnore);
+    list->SetSorted(true);
+    return list;
+}
+
 // Every file of the name (any case) in the folder and its sub folders, sorted ignoring case.
 QStringList FindDefinitionFiles(const QString& folder, const QString& fileName)
 {
-    TBorlexStringList found;
-    found.SetCaseSensitive(false);
-    found.SetDuplicates(dupIgnore);
-    found.SetSorted(true);
     if (!QFileInfo(folder).isDir())
         return QStringList();
+    const auto found = CreateNameList();
     QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         if (Ext_SameTextAZ(it.fileName(), fileName))
-            found.Add(path);
+            found->Add(path);
     }
-    return found.ToQStringList();
+    return found->ToQStringList();
 }
 
 bool IsSameFolder(const QString& a, const QString& b)
@@ -224,16 +232,6 @@ bool NetworkYIRMConfigured()
     const TWClass_BorlexConfig* config = BorlexConfig();
     const TWClass_BorlexConfigSpecialFunctions* special = config ? config->ConfigSpecialFunctions() : nullptr;
     return special && special->NetworkYIRM();
-}
-
-// Sorted, without duplicates; names compared ignoring case, as the files they stand for.
-std::unique_ptr<TBorlexStringList> CreateNameList()
-{
-    auto list = std::make_unique<TBorlexStringList>();
-    list->SetCaseSensitive(false);
-    list->SetDuplicates(dupIgnore);
-    list->SetSorted(true);
-    return list;
 }
 
 bool ContainsAZ(const QStringList& list, const QString& text)

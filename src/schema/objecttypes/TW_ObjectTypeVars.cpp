@@ -1,5 +1,6 @@
 #include "schema/objecttypes/TW_ObjectTypeVars.h"
 
+#include "database/TSQLDialect.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/LocalizedString.h"
@@ -282,7 +283,7 @@ QString TWClass_ObjectTypeVars::SQLOrderFromFieldList(const QString& orderText, 
         }
         if (field.isEmpty())
             RaiseBadSQLOrder(orderText, table);
-        QString rebuilt = u'"' + QString(field).replace(u'"', u"\"\""_s) + u'"';
+        QString rebuilt = QuoteSQLIdentifier(field, TSQLDialect::SQLite);
         if (words.size() == 2) {
             const QString direction = Ext_UpperCaseAZ(words.last());
             if (direction != u"ASC"_s && direction != u"DESC"_s)
