@@ -53,7 +53,8 @@ int main(int argc, char* argv[])
 
     TBorlexConfigFolders folders;
     folders.ProgramFileFolder = QCoreApplication::applicationDirPath();
-    folders.ProgramDataFolder = BorlexMainDetail::ProgramDataFolderFromArguments(QCoreApplication::arguments());
+    folders.ProgramDataFolder =
+        BorlexMainDetail::ProgramDataFolderFromArguments(QCoreApplication::arguments());
     int exitCode = 0;
     try {
         TWClass_BorlexConfig& config = CreateConfiguration(folders);

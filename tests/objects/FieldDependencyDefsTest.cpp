@@ -21,7 +21,8 @@ QByteArray DependencyDefsRecord()
             items.append(StreamRecord(1324, 0, {StreamStringItem(1, name)}));
         return StreamRecord(1325, 2, items);
     };
-    const QByteArray first = StreamRecord(1326, 0, {StreamStringItem(1, u"Region"_s), fields({u"STATE"_s, u"COUNTY"_s})});
+    const QByteArray first =
+        StreamRecord(1326, 0, {StreamStringItem(1, u"Region"_s), fields({u"STATE"_s, u"COUNTY"_s})});
     const QByteArray second = StreamRecord(1326, 0, {StreamStringItem(1, QString()), fields({})});
     return StreamRecord(1327, 0, {first, second});
 }
