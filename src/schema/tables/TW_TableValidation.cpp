@@ -72,7 +72,7 @@ bool SameNumberText(const QString& a, const QString& b)
 {
     if (a.trimmed().isEmpty() || b.trimmed().isEmpty())
         return a.trimmed().isEmpty() && b.trimmed().isEmpty();
-    return Ext_SameFloatText(DotNumber(a), DotNumber(b));
+    return Ext_SameFloatText(a, b);
 }
 
 // A stored DD.MM.YYYY date, a time of day optional; false when empty or invalid.
