@@ -11,10 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 #include <utility>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -75,22 +73,6 @@ private:
     qsizetype FFieldIndex;
 };
 
-// Puts the rows of the table data in the order of the field's number, equal numbers in their
-// previous order.
-void SortByNumber(TWClass_TableData& data, qsizetype fieldIndex)
-{
-    TW_Borlex::ItemList items = data.DeleteAll();
-    std::vector<std::pair<double, size_t>> keyed;
-    keyed.reserve(items.size());
-    for (size_t i = 0; i < items.size(); ++i)
-        keyed.emplace_back(static_cast<const TWClass_Record*>(items[i]->AsBorlex())->GetValueReal(fieldIndex),
-                           i);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [key, index] : keyed)
-        data.Insert(std::move(items[index]));
-}
-
 void RegisterClassesOnce()
 {
     static const bool registered = [] {
@@ -136,13 +118,14 @@ static void BM_AppendRecords(benchmark::State& state)
 }
 BENCHMARK(BM_AppendRecords)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Sorting by a number field: the keys read once, a stable sort, the rows put back in order.
+// Sorting by a number field, as a chart or report over a large measurement series waits for it.
 static void BM_SortByNumberField(benchmark::State& state)
 {
     using namespace BenchTablesDetail;
-    TWClass_TableData& data = *SharedTable().TableData();
+    TWClass_Table& table = SharedTable();
     for (auto _ : state)
-        SortByNumber(data, ValueField);
+        table.SortByField(ValueField, u'N');
+    benchmark::DoNotOptimize(table.GetRecord(0));
 }
 BENCHMARK(BM_SortByNumberField)->Iterations(1)->Unit(benchmark::kMillisecond);
 

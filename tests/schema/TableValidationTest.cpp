@@ -222,4 +222,52 @@ INSTANTIATE_TEST_SUITE_P(Cases, TableValidation, ::testing::ValuesIn(Cases),
                              return std::string(info.param.Name);
                          });
 
+// Drilling times of a location table (type 1): no start in the future, no end before the start.
+TEST(TableValidationTimes, DrillingTimes)
+{
+    struct TTimeCase
+    {
+        const char* Name;
+        QString Start;
+        QString End;
+        bool ExpectValid;
+        QString ExpectMessage;
+        QString ExpectField;
+    };
+    const TTimeCase cases[] = {
+        {"StartInThePast", u"01.01.2000 10:00:00"_s, u"02.01.2000"_s, true, {}, {}},
+        {"StartInTheFuture",
+         u"01.01.9000 10:00:00"_s,
+         {},
+         false,
+         u"The selected date is in the future and is not valid."_s,
+         u"BZEITA"_s},
+        {"EndBeforeStart", u"02.01.2000"_s, u"01.01.2000 23:00:00"_s, false,
+         u"The date of end of drillingt cannot be before the start date."_s, u"BZEITE"_s},
+    };
+    for (const TTimeCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+        table->TableStructure()->Description()->SetTab_Desc(u"LOCATION"_s);
+        table->TableStructure()->Description()->SetTab_Type(1);
+        TWClass_FieldDefs* fields = table->TableStructure()->FieldDefs();
+        fields->AddTextFieldDef(u"BZEITA"_s, 20, u"Start"_s);
+        fields->AddTextFieldDef(u"BZEITE"_s, 20, u"End"_s);
+        table->TableStructure()->PrepareValidationOptions(tuc_original);
+        TWClass_Record* record = table->AppendRecord();
+        record->SetValue(0, c.Start);
+        record->SetValue(1, c.End);
+        auto checked = TW_Borlex::CreateRoot<TWClass_IDList>();
+        checked->AddID(0);
+        checked->AddID(1);
+        TTW_ValidInfo info;
+        table->EDIT_ValidateRecordContent(record, *checked, info);
+        EXPECT_EQ(info.IsValid, c.ExpectValid);
+        if (!c.ExpectValid) {
+            EXPECT_EQ(info.ErrorMessage, c.ExpectMessage);
+            EXPECT_EQ(info.InFieldIndex, record->FindFieldIndex(c.ExpectField));
+        }
+    }
+}
+
 } // namespace TableValidationTest

@@ -2,14 +2,12 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Numbers.h"
-#include "foundation/text/Ext_StringLists.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_TableConversionHooks.h"
 #include "schema/tables/TW_TableData.h"
-#include "schema/tables/TW_TableStructure.h"
 
 #include <QFile>
 #include <QSaveFile>

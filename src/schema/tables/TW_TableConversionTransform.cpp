@@ -8,7 +8,6 @@
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_TableConversionHooks.h"
 #include "schema/tables/TW_TableData.h"
-#include "schema/tables/TW_TableStructure.h"
 
 #include <QHash>
 

@@ -1,5 +1,6 @@
 #include "schema/tables/TW_Table.h"
 
+#include "dictionaries/TW_DictionaryHooks.h"
 #include "editor/TW_FieldValidate.h"
 #include "foundation/model/TBorlexEditSpellChecker.h"
 #include "foundation/model/TTW_ValidInfo.h"
@@ -26,18 +27,11 @@ using namespace Qt::StringLiterals;
 namespace TWTableEditSupportDetail {
 
 // Stored numbers use '.', typed ones may still carry ','.
-bool NumberOf(const QString& text, double& value)
-{
-    QString dotted = text.trimmed();
-    dotted.replace(u',', u'.');
-    return !dotted.isEmpty() && Ext_TryStrToFloat(dotted, value);
-}
-
 bool SameNumber(const QString& a, const QString& b)
 {
     double x = 0.0;
     double y = 0.0;
-    return NumberOf(a, x) && NumberOf(b, y) && x == y;
+    return Ext_TryStrToFloat(a, x) && Ext_TryStrToFloat(b, y) && x == y;
 }
 
 bool AnyOf(const QString& name, std::initializer_list<const char16_t*> names)
@@ -121,9 +115,9 @@ void TWClass_Table::Edit_FieldContentChanged(TWClass_Record* editRecord, int32_t
             double y = 0.0;
             QString sheet;
             // Without a map-sheet service the sheet is left to the user, silently.
-            if (NumberOf(dependent.Value(u"XCOORD"_s), x) && NumberOf(dependent.Value(u"YCOORD"_s), y) &&
-                x != 0.0 && y != 0.0 && services.DictionaryIsRegistered(u"SHDGK5R"_s) &&
-                services.YIRM_GetDGK5(y, x, sheet)) {
+            if (Ext_TryStrToFloat(dependent.Value(u"XCOORD"_s), x) &&
+                Ext_TryStrToFloat(dependent.Value(u"YCOORD"_s), y) && x != 0.0 && y != 0.0 &&
+                services.DictionaryIsRegistered(u"SHDGK5R"_s) && services.YIRM_GetDGK5(y, x, sheet)) {
                 if (sheet.isEmpty())
                     calculationMessage = LocalizedString(2272);
                 else
@@ -208,7 +202,8 @@ QString TWClass_Table::Edit_GetNewW1TestID(const TWClass_Record* editRecord) con
 {
     using namespace TWTableEditSupportDetail;
     const TWClass_FieldDefs* fields = FieldDefs();
-    const TWClass_FieldDef* typeField = fields ? fields->FindFieldDef(u"TESTTYPE"_s) : nullptr;
+    qsizetype typeIndex = -1;
+    const TWClass_FieldDef* typeField = fields ? fields->FindFieldDef(u"TESTTYPE"_s, typeIndex) : nullptr;
     const qsizetype nameIndex = FindFieldIndex(u"INVNAME"_s);
     const qsizetype depthIndex = FindFieldIndex(u"INVZBEG"_s);
     if (!editRecord || !typeField || !typeField->IsDicField() || nameIndex < 0 || depthIndex < 0)
@@ -222,6 +217,12 @@ QString TWClass_Table::Edit_GetNewW1TestID(const TWClass_Record* editRecord) con
     if (sampleType < 0)
         return {};
 
+    // Looked up once; every other record is one of this table's and reads the same fields.
+    const IBorlexDictionary* typeDictionary = typeField->DICT_GetDictionary();
+    const auto hasSampleType = [&](const TWClass_Record& record) {
+        const QString code = record.GetValue(typeIndex);
+        return typeDictionary && !code.isEmpty() && typeDictionary->TYPES_CodeHasType(code, sampleType);
+    };
     const QString depth = editRecord->GetValue(depthIndex);
     TBorlexIntegerCollection numbers;
     bool sameDepth = false;
@@ -231,7 +232,7 @@ QString TWClass_Table::Edit_GetNewW1TestID(const TWClass_Record* editRecord) con
         const TWClass_Record* other = GetRecord(i);
         int number = 0;
         QString rest;
-        if (other == editRecord || !other->GetValueHasCodeType(u"TESTTYPE"_s, sampleType) ||
+        if (other == editRecord || !hasSampleType(*other) ||
             !Ext_SplitLeadingNumber(other->GetValue(nameIndex), number, rest))
             continue;
         numbers.Add(number);
@@ -267,7 +268,7 @@ void TWClass_Table::Edit_BeforeInsertRecord(const TWClass_Record* currentRecord)
     TWClass_FieldDef* depthField = fields->FindFieldDef(u"DEPTH"_s);
     double depth = 0.0;
     if (depthField && depthTo >= 0) {
-        NumberOf(currentRecord->GetValue(depthTo), depth);
+        Ext_TryStrToFloat(currentRecord->GetValue(depthTo), depth);
         depthField->SetField_Def(Ext_FloatToStrFixedDot(depth + 1.0, 0));
     }
     if (TWClass_FieldDef* descriptionField = fields->FindFieldDef(u"DESCR"_s))

@@ -78,6 +78,27 @@ void SortRows(std::vector<TSortRow>& rows, bool downSort)
     }
 }
 
+// Takes every item out and puts it back in the order of the keys (field2 -1: one key only).
+void SortItems(TWClass_TableData& data, qsizetype field1, QChar type1, qsizetype field2, QChar type2,
+               bool downSort)
+{
+    std::vector<TSortRow> rows;
+    rows.reserve(static_cast<size_t>(data.RecordCount()));
+    for (auto& item : data.DeleteAll()) {
+        TSortRow row;
+        if (const auto* record = dynamic_cast<const TWClass_Record*>(item.get())) {
+            row.Key1 = SortKeyOf(*record, field1, type1);
+            if (field2 >= 0)
+                row.Key2 = SortKeyOf(*record, field2, type2);
+        }
+        row.Item = std::move(item);
+        rows.push_back(std::move(row));
+    }
+    SortRows(rows, downSort);
+    for (auto& row : rows)
+        data.Insert(std::move(row.Item));
+}
+
 struct TCurvePoint
 {
     double X = 0;
@@ -164,18 +185,7 @@ void TWClass_Table::SortByField(qsizetype fieldIndex, QChar fieldType)
     TWClass_TableData* data = TableData();
     if (data->RecordCount() == 0)
         return;
-    std::vector<TWTableSelectionDetail::TSortRow> rows;
-    rows.reserve(static_cast<size_t>(data->RecordCount()));
-    for (auto& item : data->DeleteAll()) {
-        TWTableSelectionDetail::TSortRow row;
-        if (const auto* record = dynamic_cast<const TWClass_Record*>(item.get()))
-            row.Key1 = TWTableSelectionDetail::SortKeyOf(*record, fieldIndex, fieldType);
-        row.Item = std::move(item);
-        rows.push_back(std::move(row));
-    }
-    TWTableSelectionDetail::SortRows(rows, false);
-    for (auto& row : rows)
-        data->Insert(std::move(row.Item));
+    TWTableSelectionDetail::SortItems(*data, fieldIndex, fieldType, -1, QChar(), false);
     data->SetSortIDsByOrder();
 }
 
@@ -188,21 +198,7 @@ void TWClass_Table::SortByField(qsizetype fieldNr1, qsizetype fieldNr2, bool dow
     const QChar type1 = fields->FieldDef(fieldNr1)->Field_TypeC();
     const bool hasSecond = fieldNr2 >= 0 && fieldNr2 < fields->Count();
     const QChar type2 = hasSecond ? fields->FieldDef(fieldNr2)->Field_TypeC() : QChar();
-    std::vector<TWTableSelectionDetail::TSortRow> rows;
-    rows.reserve(static_cast<size_t>(data->RecordCount()));
-    for (auto& item : data->DeleteAll()) {
-        TWTableSelectionDetail::TSortRow row;
-        if (const auto* record = dynamic_cast<const TWClass_Record*>(item.get())) {
-            row.Key1 = TWTableSelectionDetail::SortKeyOf(*record, fieldNr1, type1);
-            if (hasSecond)
-                row.Key2 = TWTableSelectionDetail::SortKeyOf(*record, fieldNr2, type2);
-        }
-        row.Item = std::move(item);
-        rows.push_back(std::move(row));
-    }
-    TWTableSelectionDetail::SortRows(rows, downSort);
-    for (auto& row : rows)
-        data->Insert(std::move(row.Item));
+    TWTableSelectionDetail::SortItems(*data, fieldNr1, type1, hasSecond ? fieldNr2 : -1, type2, downSort);
 }
 
 // --- Selection -------------------------------------------------------------------------------------

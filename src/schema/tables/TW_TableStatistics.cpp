@@ -20,44 +20,56 @@ using namespace Qt::StringLiterals;
 
 namespace TWTableStatisticsDetail {
 
+// The calendar parts of a date down to the minute; false for a date outside the calendar.
+struct TDateParts
+{
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+    int Hour = 0;
+    int Minute = 0;
+
+    bool Decode(double date)
+    {
+        int second = 0;
+        int msec = 0;
+        return Ext_DecodeDateTime(date, Year, Month, Day, Hour, Minute, second, msec);
+    }
+};
+
 // The label of the period a date belongs to; false for a date outside the calendar.
 bool PeriodKey(double date, TTimeRange range, bool middle, int startMonth, double& key)
 {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    int msec = 0;
-    if (!Ext_DecodeDateTime(date, year, month, day, hour, minute, second, msec))
+    TDateParts p;
+    if (!p.Decode(date))
         return false;
     switch (range) {
     case tiaxrt_minutes:
-        return Ext_EncodeDateTime(year, month, day, hour, minute, middle ? 30 : 0, 0, key);
+        return Ext_EncodeDateTime(p.Year, p.Month, p.Day, p.Hour, p.Minute, middle ? 30 : 0, 0, key);
     case tiaxrt_hours:
-        return Ext_EncodeDateTime(year, month, day, hour, middle ? 30 : 0, 0, 0, key);
+        return Ext_EncodeDateTime(p.Year, p.Month, p.Day, p.Hour, middle ? 30 : 0, 0, 0, key);
     case tiaxrt_days:
-        return Ext_EncodeDateTime(year, month, day, middle ? 12 : 0, 0, 0, 0, key);
+        return Ext_EncodeDateTime(p.Year, p.Month, p.Day, middle ? 12 : 0, 0, 0, 0, key);
     case tiaxrt_months:
-        return Ext_EncodeDateTime(year, month, middle ? 15 : 1, 0, 0, 0, 0, key);
+        return Ext_EncodeDateTime(p.Year, p.Month, middle ? 15 : 1, 0, 0, 0, 0, key);
     case tiaxrt_years:
         if (startMonth != 0) {
-            Ext_ShiftedYearMonth(startMonth, date, year, month);
-            return Ext_EncodeDateTime(year, 1, 1, 0, 0, 0, 0, key);
+            Ext_ShiftedYearMonth(startMonth, date, p.Year, p.Month);
+            return Ext_EncodeDateTime(p.Year, 1, 1, 0, 0, 0, 0, key);
         }
-        return Ext_EncodeDateTime(year, middle ? 7 : 1, 1, 0, 0, 0, 0, key);
+        return Ext_EncodeDateTime(p.Year, middle ? 7 : 1, 1, 0, 0, 0, 0, key);
     case tiaxrt_halfyears:
         if (startMonth != 0) {
             // The shifted year, so that a half-year across New Year stays one period.
-            Ext_ShiftedYearMonth(startMonth, date, year, month);
-            return Ext_EncodeDateTime(year, month > 6 ? 7 : 1, 1, 0, 0, 0, 0, key);
+            Ext_ShiftedYearMonth(startMonth, date, p.Year, p.Month);
+            return Ext_EncodeDateTime(p.Year, p.Month > 6 ? 7 : 1, 1, 0, 0, 0, 0, key);
         }
-        if (month > 6)
-            return Ext_EncodeDateTime(year, middle ? 10 : 7, 1, 0, 0, 0, 0, key);
-        return Ext_EncodeDateTime(year, middle ? 4 : 1, 1, 0, 0, 0, 0, key);
+        if (p.Month > 6)
+            return Ext_EncodeDateTime(p.Year, middle ? 10 : 7, 1, 0, 0, 0, 0, key);
+        return Ext_EncodeDateTime(p.Year, middle ? 4 : 1, 1, 0, 0, 0, 0, key);
     case tiaxrt_weeks: {
-        const QDate monday = QDate(year, month, day).addDays(1 - QDate(year, month, day).dayOfWeek());
+        const QDate day(p.Year, p.Month, p.Day);
+        const QDate monday = day.addDays(1 - day.dayOfWeek());
         // Half a week on is Thursday noon.
         const QDate labelDay = middle ? monday.addDays(3) : monday;
         return Ext_EncodeDateTime(labelDay.year(), labelDay.month(), labelDay.day(), middle ? 12 : 0, 0, 0, 0,
@@ -73,19 +85,13 @@ bool InSinglePeriod(double date, TTimeRange range, int startMonth)
 {
     if (range == tiaxrt_allyears)
         return true;
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    int msec = 0;
-    if (!Ext_DecodeDateTime(date, year, month, day, hour, minute, second, msec))
+    TDateParts parts;
+    if (!parts.Decode(date))
         return false;
     if (range == tiaxrt_singlemonth)
-        return month == startMonth;
-    Ext_ShiftedYearMonth(startMonth, date, year, month);
-    return month < 7;
+        return parts.Month == startMonth;
+    Ext_ShiftedYearMonth(startMonth, date, parts.Year, parts.Month);
+    return parts.Month < 7;
 }
 
 struct TTimeStatisticRequest

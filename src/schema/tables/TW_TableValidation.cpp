@@ -18,8 +18,6 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableValidationHooks.h"
 
-#include <QDateTime>
-
 #include <array>
 #include <cmath>
 
@@ -74,12 +72,7 @@ bool SameNumberText(const QString& a, const QString& b)
 {
     if (a.trimmed().isEmpty() || b.trimmed().isEmpty())
         return a.trimmed().isEmpty() && b.trimmed().isEmpty();
-    return Ext_SameFloatText(DotNumber(a), DotNumber(b));
-}
-
-bool NumberOf(const QString& text, double& value)
-{
-    return Ext_TryStrToFloat(DotNumber(text), value);
+    return Ext_SameFloatText(a, b);
 }
 
 // A stored DD.MM.YYYY date, a time of day optional; false when empty or invalid.
@@ -89,11 +82,6 @@ bool DateTimeOf(const QString& text, double& value)
         return false;
     value = Ext_StrToDateTimeDMY(text.trimmed());
     return value != 0.0;
-}
-
-double NowDateTime()
-{
-    return Ext_StrToDateTimeDMY(QDateTime::currentDateTime().toString(u"dd.MM.yyyy hh:mm:ss"_s));
 }
 
 // The field check shared by the typed and the stored check.
@@ -305,8 +293,8 @@ void TWClass_Table::EDIT_ValidateRecordContent(TWClass_Record* validateRecord, c
         const int32_t to = present(toName);
         double fromValue = 0.0;
         double toValue = 0.0;
-        if (from < 0 || to < 0 || !NumberOf(validateRecord->GetValue(from), fromValue) ||
-            !NumberOf(validateRecord->GetValue(to), toValue) || fromValue <= toValue)
+        if (from < 0 || to < 0 || !Ext_TryStrToFloat(validateRecord->GetValue(from), fromValue) ||
+            !Ext_TryStrToFloat(validateRecord->GetValue(to), toValue) || fromValue <= toValue)
             return true;
         Invalid(validInfo, to, LocalizedString(1650));
         return false;
@@ -367,7 +355,7 @@ void TWClass_Table::EDIT_ValidateRecordContent(TWClass_Record* validateRecord, c
             Invalid(validInfo, endIndex, LocalizedString(2595));
             return;
         }
-        const double now = NowDateTime();
+        const double now = Ext_NowDateTime();
         if (hasStart && start > now) {
             Invalid(validInfo, startIndex, LocalizedString(1852));
             return;
@@ -392,8 +380,9 @@ void TWClass_Table::EDIT_ValidateRecordContent(TWClass_Record* validateRecord, c
             QString sheet;
             double x = 0.0;
             double y = 0.0;
-            if (sheetIndex >= 0 && NumberOf(value(u"XCOORD"_s), x) && NumberOf(value(u"YCOORD"_s), y) &&
-                services.TK25SheetNumber(x, y, sheet) && sheet != validateRecord->GetValue(sheetIndex)) {
+            if (sheetIndex >= 0 && Ext_TryStrToFloat(value(u"XCOORD"_s), x) &&
+                Ext_TryStrToFloat(value(u"YCOORD"_s), y) && services.TK25SheetNumber(x, y, sheet) &&
+                sheet != validateRecord->GetValue(sheetIndex)) {
                 Invalid(validInfo, sheetIndex, LocalizedStringFmt(9011, {sheet}));
                 return;
             }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class TTW_ValidInfo;
 class TWClass_Record;
@@ -95,8 +96,6 @@ private:
         return services;
     }
 };
-
-#include <vector>
 
 class TBorlexEditSpellChecker;
 class TW_Borlex;
