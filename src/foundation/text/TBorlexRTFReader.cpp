@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -58,7 +59,7 @@ struct TFontEntry
 // Destinations whose contents are not text of the document.
 bool IsSkippedDestination(const QString& word)
 {
-    static const QStringList words{
+    static const QSet<QString> words{
         u"stylesheet"_s,
         u"info"_s,
         u"pict"_s,
@@ -98,6 +99,17 @@ bool IsSkippedDestination(const QString& word)
         u"template"_s,
     };
     return words.contains(word);
+}
+
+// The character a control word stands for; none for other words.
+QChar SymbolOfWord(const QString& word)
+{
+    static const QHash<QString, char16_t> symbols{
+        {u"emdash"_s, 0x2014},  {u"endash"_s, 0x2013},    {u"emspace"_s, 0x2003},
+        {u"enspace"_s, 0x2002}, {u"bullet"_s, 0x2022},    {u"lquote"_s, 0x2018},
+        {u"rquote"_s, 0x2019},  {u"ldblquote"_s, 0x201C}, {u"rdblquote"_s, 0x201D},
+    };
+    return QChar(symbols.value(word, 0));
 }
 
 // Windows character sets of the font table as code pages.
@@ -476,24 +488,8 @@ void TParser::ControlWord(const QString& word, bool hasParameter, int parameter)
         state.Alignment = Qt::AlignHCenter;
     else if (word == u"qj"_s)
         state.Alignment = Qt::AlignJustify;
-    else if (word == u"emdash"_s)
-        AddText(QString(QChar(0x2014)));
-    else if (word == u"endash"_s)
-        AddText(QString(QChar(0x2013)));
-    else if (word == u"emspace"_s)
-        AddText(QString(QChar(0x2003)));
-    else if (word == u"enspace"_s)
-        AddText(QString(QChar(0x2002)));
-    else if (word == u"bullet"_s)
-        AddText(QString(QChar(0x2022)));
-    else if (word == u"lquote"_s)
-        AddText(QString(QChar(0x2018)));
-    else if (word == u"rquote"_s)
-        AddText(QString(QChar(0x2019)));
-    else if (word == u"ldblquote"_s)
-        AddText(QString(QChar(0x201C)));
-    else if (word == u"rdblquote"_s)
-        AddText(QString(QChar(0x201D)));
+    else if (const QChar symbol = SymbolOfWord(word); !symbol.isNull())
+        AddText(QString(symbol));
     else if (word == u"ansicpg"_s)
         FDocumentCodePage = std::max(parameter, 0);
     else if (word == u"mac"_s)

@@ -1,5 +1,6 @@
 #include "foundation/util/Ext_FileDialogSupport.h"
 
+#include "foundation/text/Ext_StringLists.h"
 #include "foundation/text/TW_Registry.h"
 #include "foundation/util/Ext_FileNames.h"
 
@@ -27,11 +28,7 @@ QList<FilterEntry> FilterEntries(const QStringList& filters)
 QStringList Patterns(const QString& pattern)
 {
     QStringList list;
-    for (const QString& item : pattern.split(u';', Qt::SkipEmptyParts)) {
-        const QString trimmed = item.trimmed();
-        if (!trimmed.isEmpty())
-            list.append(trimmed);
-    }
+    Ext_SplitByChar(pattern, u';', list, true, true);
     return list;
 }
 

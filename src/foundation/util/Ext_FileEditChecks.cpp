@@ -35,17 +35,17 @@ void Check(const QString& text, bool holds, uint16_t hintText, int& imageIndex, 
 void ValidateFolderExists(const QString& text, int& imageIndex, QString& hint)
 {
     using namespace ExtFileEditChecksDetail;
-    Check(text, !text.isEmpty() && QFileInfo(text).isDir(), TextFolderMissing, imageIndex, hint);
+    Check(text, QFileInfo(text).isDir(), TextFolderMissing, imageIndex, hint);
 }
 
 void ValidateFileExists(const QString& text, int& imageIndex, QString& hint)
 {
     using namespace ExtFileEditChecksDetail;
-    Check(text, !text.isEmpty() && IsFile(text), TextFileMissing, imageIndex, hint);
+    Check(text, IsFile(text), TextFileMissing, imageIndex, hint);
 }
 
 void ValidateFileNotExists(const QString& text, int& imageIndex, QString& hint)
 {
     using namespace ExtFileEditChecksDetail;
-    Check(text, !text.isEmpty() && !IsFile(text), TextFileExists, imageIndex, hint);
+    Check(text, !IsFile(text), TextFileExists, imageIndex, hint);
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Format.h"
+#include "foundation/text/Ext_Strings.h"
 
 #include <QDir>
 #include <QStringList>
@@ -145,17 +146,8 @@ QString Ext_NumberedFileName(const QString& name, int number)
 
 QString MakeValidFileName(const QString& text)
 {
-    static constexpr char16_t invalid[] = u"?<>|\"'*.,/\\:;";
-    QString result = text;
-    for (QChar& ch : result) {
-        for (char16_t bad : invalid) {
-            if (bad != 0 && ch == QChar(bad)) {
-                ch = u'_';
-                break;
-            }
-        }
-    }
-    return result;
+    static const QString invalid = u"?<>|\"'*.,/\\:;"_s;
+    return Ext_ReplaceCharsBy(text, invalid, static_cast<int>(invalid.size() - 1), u'_');
 }
 
 QString MakeUniqueFileName(const QString& folder, const QString& ext)

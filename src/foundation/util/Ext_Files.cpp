@@ -1,6 +1,7 @@
 #include "foundation/util/Ext_Files.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_StringLists.h"
 #include "foundation/util/Ext_FileNames.h"
 
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -26,7 +26,6 @@ using namespace Qt::StringLiterals;
 namespace ExtFilesDetail {
 
 constexpr qint64 CopyChunkSize = 1 << 20;
-constexpr qint64 MillisecondsPerDay = 86400000;
 
 QString Slashed(const QString& path)
 {
@@ -50,30 +49,24 @@ QString FolderOf(const QString& fileName)
     return name.left(name.lastIndexOf(u'/') + 1);
 }
 
-QDate DayZero()
-{
-    return QDate(1899, 12, 30);
-}
-
 double DayNumberOf(const QDateTime& dateTime)
 {
     const QDateTime local = dateTime.toLocalTime();
-    const double days = static_cast<double>(DayZero().daysTo(local.date()));
-    const double fraction = local.time().msecsSinceStartOfDay() / static_cast<double>(MillisecondsPerDay);
-    // Before day zero the fraction still counts forwards.
-    return days < 0 ? days - fraction : days + fraction;
+    const QDate date = local.date();
+    const QTime time = local.time();
+    double dayNumber = 0;
+    Ext_EncodeDateTime(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(),
+                       time.msec(), dayNumber);
+    return dayNumber;
 }
 
+// Invalid for a day number outside the years 1 to 9999.
 QDateTime DateTimeOf(double dayNumber)
 {
-    double days = std::trunc(dayNumber);
-    qint64 ms = std::llround(std::fabs(dayNumber - days) * MillisecondsPerDay);
-    if (ms >= MillisecondsPerDay) {
-        ms -= MillisecondsPerDay;
-        days += dayNumber < 0 ? -1 : 1;
-    }
-    return QDateTime(DayZero().addDays(static_cast<qint64>(days)),
-                     QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)), Qt::LocalTime);
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
+    if (!Ext_DecodeDateTime(dayNumber, year, month, day, hour, minute, second, msec))
+        return QDateTime();
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::LocalTime);
 }
 
 bool SetModificationTime(const QString& fileName, const QDateTime& time)
@@ -137,8 +130,11 @@ QStringList NameFilters(const QString& masks)
     return list;
 }
 
+// Names matching any of the filters; no filters match nothing.
 void CollectFiles(const QString& folder, const QStringList& filters, bool recursive, QStringList& found)
 {
+    if (filters.isEmpty())
+        return;
     const QDir dir(folder);
     for (const QFileInfo& info :
          dir.entryInfoList(filters, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
@@ -237,8 +233,7 @@ void FindFilesInFolders(const QString& folders, const QString& masks, QStringLis
         const QString path = ExtFilesDetail::WithSlash(folder);
         if (!QFileInfo(path).isDir())
             continue;
-        for (const QString& filter : filters)
-            ExtFilesDetail::CollectFiles(path, {filter}, subFolders, found);
+        ExtFilesDetail::CollectFiles(path, filters, subFolders, found);
     }
     ExtFilesDetail::SortUnique(found);
     list.append(found);
@@ -362,10 +357,8 @@ void CopyFolderFiles(const QString& source, const QString& target, const QString
     }
     QStringList files;
     const QStringList filters = ExtFilesDetail::NameFilters(masks);
-    for (const QString& folder : folders) {
-        for (const QString& filter : filters)
-            ExtFilesDetail::CollectFiles(folder, {filter}, false, files);
-    }
+    for (const QString& folder : folders)
+        ExtFilesDetail::CollectFiles(folder, filters, false, files);
     ExtFilesDetail::SortUnique(files);
 
     for (const QString& file : files) {

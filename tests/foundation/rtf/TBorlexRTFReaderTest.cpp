@@ -59,6 +59,8 @@ TEST(TBorlexRTFReader, PlainTextOfKnownRTF)
         {"tab, line and non-breaking space", u"{\\rtf1 a\\tab b\\line c\\~d}"_s, u"a\tb\r\nc\u00a0d"_s},
         {"typographic words", u"{\\rtf1\\ldblquote x\\rdblquote\\endash\\bullet}"_s,
          u"\u201cx\u201d\u2013\u2022"_s},
+        {"more typographic words", u"{\\rtf1\\emdash\\emspace\\enspace\\lquote y\\rquote}"_s,
+         u"\u2014\u2003\u2002\u2018y\u2019"_s},
         {"optional destinations", u"{\\rtf1{\\*\\generator Riched20;}{\\*\\unknown {nested} text}Hello}"_s,
          u"Hello"_s},
         {"unknown control words", u"{\\rtf1\\viewkind4\\lang1031 Hello \\zzzunknown42 World}"_s,
