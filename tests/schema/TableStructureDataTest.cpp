@@ -365,6 +365,8 @@ TEST(TableStructureTrees, DataFieldsNode)
     const TWClass_BorlexTreeNode* names =
         structure->AddFieldDefsParams(tree.get(), TLTO_BuildFieldListOption::lbtvo_FieldNames);
     EXPECT_EQ(ChildTexts(names), QStringList({u"AREA   [AREA]"_s, u"NOTE   [NOTE]"_s}));
+    EXPECT_EQ(names->GetFirstChild()->NodeImage(), 275);
+    EXPECT_EQ(names->GetFirstChild()->Data(), structure->FieldDefs()->FieldDef(1));
     EXPECT_EQ(structure->AddFieldDefsParams(nullptr, true), nullptr);
 }
 

@@ -17,6 +17,7 @@ class TBorlexStringList;
 class TTW_ValidInfo;
 class TWClass_FieldValidate;
 class TWClass_LocalizeStrings;
+class TWClass_ParameterView;
 class TWClass_ParameterViews;
 class TWDO_DF_DataRecord;
 struct TBorlexFieldTypeDef;
@@ -379,6 +380,8 @@ class TWClass_FieldDef : public TW_Borlex
 
 private:
     TResourceLanguage ResourceLanguage() const;
+    // The parameter view that lists the unit system; none.
+    const TWClass_ParameterView* ParameterViewOf(const QString& unitSystemGUID) const;
     bool NeedBasicUnitConvert(const QString& unitSystemGUID, bool fromBasic,
                               std::unique_ptr<TAffineConstant>& factor) const;
 

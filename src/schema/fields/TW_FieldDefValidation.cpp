@@ -16,6 +16,7 @@
 #include "foundation/units/TAffineConstant.h"
 #include "foundation/units/TUnitConversionProtocol.h"
 #include "foundation/units/TW_GUnitSystem.h"
+#include "foundation/util/W3_TC.h"
 #include "schema/tables/TW_ParameterView.h"
 #include "schema/tables/TW_ParameterViews.h"
 
@@ -26,11 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace TWFieldDefValidationDetail {
-
-bool IsNoDataNumber(double value)
-{
-    return value == -99.0 || value == -88.0 || value == -77.0 || value == -66.0;
-}
 
 // Validation settings are bytes; lengths and decimals from formats may lie outside.
 uint8_t ClampToByte(int32_t value)
@@ -284,8 +280,7 @@ void TWClass_FieldDef::GetNumericSettings(const QString& unitSystemGUID, int32_t
         length = integerDigits;
         decimals = formatDecimals;
     }
-    const TWClass_ParameterViews* views = Field_ParameterViews();
-    if (const TWClass_ParameterView* view = views ? views->GetByUnitSystemGUID(unitSystemGUID) : nullptr) {
+    if (const TWClass_ParameterView* view = ParameterViewOf(unitSystemGUID)) {
         // Display settings are read while drawing and editing: a damaged view format keeps the
         // field's own settings instead of failing every cell.
         try {
@@ -355,13 +350,18 @@ QString TWClass_FieldDef::CheckAddFieldUnit(const QString& caption, const QStrin
 
 // --- Units --------------------------------------------------------------------------------------
 
+const TWClass_ParameterView* TWClass_FieldDef::ParameterViewOf(const QString& unitSystemGUID) const
+{
+    const TWClass_ParameterViews* views = Field_ParameterViews();
+    return views ? views->GetByUnitSystemGUID(unitSystemGUID) : nullptr;
+}
+
 QString TWClass_FieldDef::GetShortUnitSymbol(const QString& unitSystemGUID, TResourceLanguage language) const
 {
     const QString basicUnit = Field_Unit();
     if (basicUnit.isEmpty() || unitSystemGUID.isEmpty())
         return basicUnit;
-    const TWClass_ParameterViews* views = Field_ParameterViews();
-    const TWClass_ParameterView* view = views ? views->GetByUnitSystemGUID(unitSystemGUID) : nullptr;
+    const TWClass_ParameterView* view = ParameterViewOf(unitSystemGUID);
     const QString symbol = view ? view->UnitSymbol() : basicUnit;
     const TWClass_GUnitSystem* conversion = UnitConversionSystem();
     if (!conversion || !conversion->FindUnit(symbol))
@@ -377,8 +377,7 @@ QString TWClass_FieldDef::GetUnitName() const
 
 QString TWClass_FieldDef::GetUnitFmt(const QString& unitSystemGUID) const
 {
-    const TWClass_ParameterViews* views = Field_ParameterViews();
-    const TWClass_ParameterView* view = views ? views->GetByUnitSystemGUID(unitSystemGUID) : nullptr;
+    const TWClass_ParameterView* view = ParameterViewOf(unitSystemGUID);
     return view ? view->Format() : Field_Fmt();
 }
 
@@ -452,7 +451,7 @@ bool TWClass_FieldDef::NeedToBasicUnitConvert(const QString& unitSystemGUID,
 
 double TWClass_FieldDef::UnitConvertFromBasic(const QString& unitSystemGUID, double value) const
 {
-    if (!MesParamNegativeAllowed() && TWFieldDefValidationDetail::IsNoDataNumber(value))
+    if (!MesParamNegativeAllowed() && IsNoDataValue(value))
         return value;
     std::unique_ptr<TAffineConstant> factor;
     return NeedFromBasicUnitConvert(unitSystemGUID, factor) ? factor->Transform(value) : value;
@@ -460,7 +459,7 @@ double TWClass_FieldDef::UnitConvertFromBasic(const QString& unitSystemGUID, dou
 
 double TWClass_FieldDef::UnitConvertToBasic(const QString& unitSystemGUID, double value) const
 {
-    if (!MesParamNegativeAllowed() && TWFieldDefValidationDetail::IsNoDataNumber(value))
+    if (!MesParamNegativeAllowed() && IsNoDataValue(value))
         return value;
     std::unique_ptr<TAffineConstant> factor;
     return NeedToBasicUnitConvert(unitSystemGUID, factor) ? factor->Transform(value) : value;

@@ -236,7 +236,8 @@ class TWClass_FieldDefs : public TW_Borlex
     void GetFieldNamesExt(TBorlexStringList& list, TLTO_BuildFieldListOptions options) const;
     // All fields, sorted, below parentNode.
     void AddFieldNamesToTree(TWClass_BorlexTree* tree, TWClass_BorlexTreeNode* parentNode,
-                             const QString& prefix, TLTO_BuildFieldListOptions options) const;
+                             const QString& prefix, TLTO_BuildFieldListOptions options,
+                             int32_t imageIndex = 110) const;
 
 private:
     // Whether the field passes the filters of the name-list options.

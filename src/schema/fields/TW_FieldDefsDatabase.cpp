@@ -243,12 +243,13 @@ void TWClass_FieldDefs::GetFieldNamesExt(TBorlexStringList& list, TLTO_BuildFiel
 }
 
 void TWClass_FieldDefs::AddFieldNamesToTree(TWClass_BorlexTree* tree, TWClass_BorlexTreeNode* parentNode,
-                                            const QString& prefix, TLTO_BuildFieldListOptions options) const
+                                            const QString& prefix, TLTO_BuildFieldListOptions options,
+                                            int32_t imageIndex) const
 {
     if (!tree)
         return;
     const auto items = TW_Borlex::CreateRoot<TWClass_TreeNodeDatas>();
-    GetFieldNamesExt(*items, options, 110, -1, -1, prefix);
+    GetFieldNamesExt(*items, options, imageIndex, -1, -1, prefix);
     // Users look fields up by their captions, whatever their case.
     items->SortUp(true);
     items->AddToTree(tree, parentNode);

@@ -447,16 +447,9 @@ int32_t TWClass_TableStructure::GetDepthLayerIDFld() const
 
 int32_t TWClass_TableStructure::GetDepthLayerCntFld() const
 {
-    if (!LayerHasComponents())
-        return -1;
-    switch (TabType()) {
-    case 2:
-        return 3;
-    case 19:
-        return 4;
-    default:
-        return -1;
-    }
+    // The layer counter is the column after the layer id.
+    const int32_t layerID = GetDepthLayerIDFld();
+    return layerID < 0 ? -1 : layerID + 1;
 }
 
 int32_t TWClass_TableStructure::GetPlotLayerFld() const
@@ -478,7 +471,7 @@ bool TWClass_TableStructure::IsSEPCompatible(int32_t fieldIndex) const
         return false;
     const uint16_t type = description->Tab_Type();
     if (fieldIndex == -1)
-        return (type == 2 || type == 19) && description->IsSEP1Compatible();
+        return description->IsLayerDataTable() && description->IsSEP1Compatible();
     if (type == 2) {
         if (fieldIndex >= 13)
             return false;
@@ -525,9 +518,7 @@ IBorlexDictionary* TWClass_TableStructure::GetFieldDictionary(qsizetype fieldInd
 {
     const TWClass_FieldDefs* fields = FieldDefs();
     const TWClass_FieldDef* field = fields ? fields->FieldDef(fieldIndex) : nullptr;
-    if (!field || field->Field_Dic().isEmpty())
-        return nullptr;
-    return IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(field->Field_Dic());
+    return field ? field->DICT_GetDictionary() : nullptr;
 }
 
 IBorlexDictionary* TWClass_TableStructure::GetFieldDictionary(const QString& fieldName) const

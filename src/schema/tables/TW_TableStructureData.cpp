@@ -4,7 +4,6 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include "database/TWDO_DF_ExecuteCommand.h"
-#include "database/TW_TreeNodeDatas.h"
 #include "editor/TW_FieldValidate.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexTree.h"
@@ -99,6 +98,12 @@ bool BracketNumber(const QString& format, double& number)
     const qsizetype open = format.lastIndexOf(u'(');
     const qsizetype close = open < 0 ? -1 : format.indexOf(u')', open + 1);
     return close > open && Ext_TryStrToFloat(format.mid(open + 1, close - open - 1), number);
+}
+
+// The top-level "Data fields" node of a parameter tree.
+TWClass_BorlexTreeNode* AddDataFieldsNode(TWClass_BorlexTree& tree)
+{
+    return tree.AddNameNode(nullptr, LocalizedString(DataFieldsTextNumber), nullptr, DataFieldsImage);
 }
 
 QString FormatDate(const QString& value, TSVO_TransOpts options, const QString& format)
@@ -342,8 +347,7 @@ TWClass_BorlexTreeNode* TWClass_TableStructure::AddFieldDefsParams(TWClass_Borle
     using namespace TWTableStructureDataDetail;
     if (!tree)
         return nullptr;
-    TWClass_BorlexTreeNode* node =
-        tree->AddNameNode(nullptr, LocalizedString(DataFieldsTextNumber), nullptr, DataFieldsImage);
+    TWClass_BorlexTreeNode* node = AddDataFieldsNode(*tree);
     const TWClass_FieldDefs* fields = FieldDefs();
     for (qsizetype i = 0; fields && i < fields->Count(); ++i) {
         TWClass_FieldDef* field = fields->FieldDef(i);
@@ -362,14 +366,9 @@ TWClass_BorlexTreeNode* TWClass_TableStructure::AddFieldDefsParams(TWClass_Borle
     using namespace TWTableStructureDataDetail;
     if (!tree)
         return nullptr;
-    TWClass_BorlexTreeNode* node =
-        tree->AddNameNode(nullptr, LocalizedString(DataFieldsTextNumber), nullptr, DataFieldsImage);
-    if (const TWClass_FieldDefs* fields = FieldDefs()) {
-        const auto items = TW_Borlex::CreateRoot<TWClass_TreeNodeDatas>();
-        fields->GetFieldNamesExt(*items, options, DataFieldsImage, -1, -1, QString());
-        items->SortUp(true);
-        items->AddToTree(tree, node);
-    }
+    TWClass_BorlexTreeNode* node = AddDataFieldsNode(*tree);
+    if (const TWClass_FieldDefs* fields = FieldDefs())
+        fields->AddFieldNamesToTree(tree, node, QString(), options, DataFieldsImage);
     return node;
 }
 

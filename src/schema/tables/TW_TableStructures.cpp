@@ -17,6 +17,12 @@ namespace TWTableStructuresDetail {
 
 constexpr uint16_t ObjectTypeDefinitionsHolderClassNumber = 1256;
 
+bool HasDescriptor(const TWClass_TableStructure* structure, const QString& descriptor)
+{
+    return structure && structure->Description() &&
+           Ext_SameTextAZ(structure->Description()->Tab_Desc(), descriptor);
+}
+
 } // namespace TWTableStructuresDetail
 
 void TWClass_TableStructures::InitProperties()
@@ -88,8 +94,7 @@ TWClass_TableStructure* TWClass_TableStructures::TableStructureByDescriptor(cons
 {
     for (qsizetype i = 0; i < Count(); ++i) {
         TWClass_TableStructure* structure = Structure(i);
-        if (structure && structure->Description() &&
-            Ext_SameTextAZ(structure->Description()->Tab_Desc(), descriptor))
+        if (TWTableStructuresDetail::HasDescriptor(structure, descriptor))
             return structure;
     }
     return nullptr;
@@ -124,9 +129,7 @@ bool TWClass_TableStructures::SetStructureFlag(const QString& descriptor)
 void TWClass_TableStructures::DeleteTableStructure(const QString& descriptor)
 {
     for (qsizetype i = Count() - 1; i >= 0; --i) {
-        const TWClass_TableStructure* structure = Structure(i);
-        if (structure && structure->Description() &&
-            Ext_SameTextAZ(structure->Description()->Tab_Desc(), descriptor))
+        if (TWTableStructuresDetail::HasDescriptor(Structure(i), descriptor))
             AtFree(i);
     }
 }
