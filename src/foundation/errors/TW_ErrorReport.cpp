@@ -1,18 +1,15 @@
 #include "foundation/errors/TW_ErrorReport.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/errors/TW_MailSending.h"
 #include "foundation/text/Ext_CodePages.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/LocalizedString.h"
+#include "foundation/util/Ext_Files.h"
 
 #include <QCoreApplication>
-#include <QDate>
-#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 using namespace Qt::StringLiterals;
@@ -21,21 +18,15 @@ namespace TWErrorReportDetail {
 
 constexpr uint16_t TextMailSubject = 5632;
 
-QByteArray ReportBytes(const std::exception& e)
+// The message lines newest first, line feeds inside them written as CR LF.
+QStringList ReportLines(const std::exception& e)
 {
-    return Ext_TextToAnsi(ErrorReportText(e), 0);
-}
-
-[[noreturn]] void RaiseWriteError(const QString& fileName, const QString& reason)
-{
-    throw EBorlexError::CreateStr(u"Cannot write the file \"%1\": %2"_s.arg(fileName, reason));
-}
-
-// The day count of the date-time helpers.
-double DateTimeValue(const QDateTime& stamp)
-{
-    const double days = double(QDate(1899, 12, 30).daysTo(stamp.date()));
-    return days + double(stamp.time().msecsSinceStartOfDay()) / 86400000.0;
+    QStringList lines;
+    GetErrorMessagesReversed(e, lines);
+    TPTO_Protokoll report;
+    report.AddList(lines, QString());
+    report.ChangeCRLF();
+    return report.Lines();
 }
 
 } // namespace TWErrorReportDetail
@@ -47,30 +38,22 @@ QString BorlexSupportMailAddress()
 
 QString ErrorReportText(const std::exception& e)
 {
-    static const QRegularExpression bareLineFeed(u"(?<!\\r)\\n"_s);
-    QStringList lines;
-    GetErrorMessagesReversed(e, lines);
     QString text;
-    for (QString& line : lines)
-        text += line.replace(bareLineFeed, u"\r\n"_s) + u"\r\n"_s;
+    for (const QString& line : TWErrorReportDetail::ReportLines(e))
+        text += line + u"\r\n"_s;
     return text;
 }
 
 void SaveErrorReport(const QString& fileName, const std::exception& e)
 {
-    const QByteArray bytes = TWErrorReportDetail::ReportBytes(e);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        TWErrorReportDetail::RaiseWriteError(fileName, file.errorString());
+    TPTO_Protokoll::SaveLinesToFile(fileName, TWErrorReportDetail::ReportLines(e));
 }
 
 QString ErrorReportMailSubject()
 {
     // The program file's time stands for the build time: it is set when the program is linked.
-    const QString programFile = QCoreApplication::applicationFilePath();
-    const QDateTime built = QFileInfo(programFile).lastModified();
-    const QString builtText =
-        built.isValid() ? Ext_DateTimeToStrLocal(TWErrorReportDetail::DateTimeValue(built)) : QString();
+    const double built = GetFileDate(QCoreApplication::applicationFilePath());
+    const QString builtText = built != 0 ? Ext_DateTimeToStrLocal(built) : QString();
     return LocalizedStringFmt(
         TWErrorReportDetail::TextMailSubject,
         {QCoreApplication::applicationName(), QCoreApplication::applicationVersion(), builtText});
@@ -79,9 +62,10 @@ QString ErrorReportMailSubject()
 std::unique_ptr<QTemporaryFile> SendErrorReportToSupport(const std::exception& e)
 {
     auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + u"/BorlexErrorReport-XXXXXX.TXT"_s);
-    const QByteArray bytes = TWErrorReportDetail::ReportBytes(e);
+    const QByteArray bytes = Ext_TextToAnsi(ErrorReportText(e), 0);
     if (!file->open() || file->write(bytes) != bytes.size() || !file->flush())
-        TWErrorReportDetail::RaiseWriteError(file->fileTemplate(), file->errorString());
+        throw EBorlexError::CreateStr(
+            u"Cannot write the file \"%1\": %2"_s.arg(file->fileTemplate(), file->errorString()));
     file->close();
     SendMailWithAttachment(ErrorReportMailSubject(), QString(), QString(), file->fileName(),
                            BorlexSupportMailAddress(), u"BorlexSupport"_s, QString());

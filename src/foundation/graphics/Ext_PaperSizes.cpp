@@ -18,6 +18,17 @@ constexpr TBorlexPaperSize PaperSizes[PaperSizeCount] = {
 // Rows that FindPaperSize chooses from: A5 up to USER.
 constexpr int FindableRows = 7;
 
+// The standard page size of a system paper id; an invalid size for ids without one.
+QPageSize PageSizeOfPaperId(int32_t id)
+{
+    if (id <= 0)
+        return QPageSize();
+    const QPageSize::PageSizeId pageId = QPageSize::id(id);
+    if (pageId == QPageSize::Custom)
+        return QPageSize();
+    return QPageSize(pageId);
+}
+
 } // namespace ExtPaperSizesDetail
 
 const TBorlexPaperSize& PaperSizeRow(int index)
@@ -97,22 +108,23 @@ bool Ext_PaperDimensionsOf(int32_t id, bool landscape, int32_t& width, int32_t& 
     return false;
 }
 
-QPageSize Ext_PageSizeOfPaperId(int32_t id)
+bool Ext_TakeNewPaperSize(int32_t& currentPaperSizeX, int32_t& currentPaperSizeY, int32_t newPaperSizeX,
+                          int32_t newPaperSizeY)
 {
-    if (id <= 0)
-        return QPageSize();
-    const QPageSize::PageSizeId pageId = QPageSize::id(id);
-    if (pageId == QPageSize::Custom)
-        return QPageSize();
-    return QPageSize(pageId);
+    if (currentPaperSizeX == newPaperSizeX && currentPaperSizeY == newPaperSizeY)
+        return false;
+    currentPaperSizeX = newPaperSizeX;
+    currentPaperSizeY = newPaperSizeY;
+    return true;
 }
 
 QPageSize Ext_PaperPageSize(int32_t width, int32_t height, QPageLayout::Orientation& orientation)
 {
+    using namespace ExtPaperSizesDetail;
     int32_t id = -1;
     int32_t paperOrientation = 1;
     Ext_PaperSizeOrientation(width, height, id, paperOrientation);
-    const QPageSize standard = Ext_PageSizeOfPaperId(id);
+    const QPageSize standard = PageSizeOfPaperId(id);
     if (standard.isValid()) {
         orientation = paperOrientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
         return standard;

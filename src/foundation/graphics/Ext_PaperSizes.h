@@ -33,9 +33,11 @@ void Ext_PaperSizeOf(int32_t width, int32_t height, int32_t& id, bool& landscape
 void FindPaperSize(int32_t width, int32_t height, int32_t& index, bool& turned);
 // Width and height of the row with that id (exchanged for landscape); false for -1 and unknown ids.
 bool Ext_PaperDimensionsOf(int32_t id, bool landscape, int32_t& width, int32_t& height);
+// The page-change check of print jobs: takes the new paper size as the current one when it
+// differs and says so; false, with nothing changed, for the same size.
+bool Ext_TakeNewPaperSize(int32_t& currentPaperSizeX, int32_t& currentPaperSizeY, int32_t newPaperSizeX,
+                          int32_t newPaperSizeY);
 
 // The page size for a paper of that size: the standard size of its id, or a custom size for
 // sizes without a positive id; with the orientation it needs.
 QPageSize Ext_PaperPageSize(int32_t width, int32_t height, QPageLayout::Orientation& orientation);
-// The standard page size of a system paper id; an invalid size for ids without one.
-QPageSize Ext_PageSizeOfPaperId(int32_t id);

@@ -2,9 +2,9 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/LocalizedString.h"
+#include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -23,28 +23,12 @@ namespace ExtPicturesDetail {
 constexpr uint32_t PlaceableKey = 0x9AC6CDD7;
 constexpr qsizetype PlaceableHeaderSize = 22;
 
-QString FilterOf(const QString& patterns)
-{
-    return LocalizedString(1200) + u" ("_s + patterns + u")|"_s + patterns;
-}
-
 QString RasterPatterns()
 {
     QStringList patterns;
     for (uint8_t type = 1; type <= PictureTypeCount; ++type)
         patterns.append(u"*."_s + PictureTypeName(type).toLower());
     return patterns.join(u';');
-}
-
-// The file name with another extension (added when it has none).
-QString WithExtension(const QString& fileName, const QString& extension)
-{
-    const QFileInfo info(fileName);
-    const QString name = info.fileName();
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const QString base = dot < 0 ? name : name.left(dot);
-    const qsizetype nameStart = fileName.size() - name.size();
-    return fileName.left(nameStart) + base + extension;
 }
 
 QString ExistingVariant(const QString& fileName)
@@ -87,19 +71,24 @@ QString PictureTypeName(uint8_t type)
     return QString::fromUtf16(names[type - 1]);
 }
 
+QString Ext_ImageFileFilter(const QString& patterns)
+{
+    return LocalizedString(1200) + u" ("_s + patterns + u")|"_s + patterns;
+}
+
 QString Ext_PictureFileFilter(bool withGraphics)
 {
     using namespace ExtPicturesDetail;
     QString patterns = u"*.wmf;*.emf"_s;
     if (withGraphics)
         patterns += u";*.wgf"_s;
-    return FilterOf(patterns + u';' + RasterPatterns());
+    return Ext_ImageFileFilter(patterns + u';' + RasterPatterns());
 }
 
 QString Ext_RasterFileFilter()
 {
     using namespace ExtPicturesDetail;
-    return FilterOf(RasterPatterns());
+    return Ext_ImageFileFilter(RasterPatterns());
 }
 
 QString FindPictureFileVariant(const QString& fileName, bool allTypes)
@@ -116,7 +105,7 @@ QString FindPictureFileVariant(const QString& fileName, bool allTypes)
     }
     QString found = ExistingVariant(fileName);
     for (qsizetype i = 0; found.isEmpty() && i < extensions.size(); ++i)
-        found = ExistingVariant(WithExtension(fileName, extensions.at(i)));
+        found = ExistingVariant(ChangeFileExtension(fileName, extensions.at(i)));
     return found;
 }
 
@@ -186,17 +175,23 @@ void ConvertBitmapPixelFormat(QImage& bitmap, TBorlexPixelFormat format)
     }
 }
 
-void SaveBitmapAsPNG(const QImage& bitmap, int32_t pixelsPerUnit, QIODevice& stream)
+QImage Ext_WithTransparentColour(const QImage& image, QRgb colour)
 {
-    QImage image = bitmap.convertToFormat(QImage::Format_ARGB32);
-    const QRgb white = qRgb(255, 255, 255);
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((line[x] | 0xFF000000u) == white)
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = colour & 0x00FFFFFFu;
+    for (int y = 0; y < result.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            if ((line[x] & 0x00FFFFFFu) == key)
                 line[x] = 0;
         }
     }
+    return result;
+}
+
+void SaveBitmapAsPNG(const QImage& bitmap, int32_t pixelsPerUnit, QIODevice& stream)
+{
+    QImage image = Ext_WithTransparentColour(bitmap, qRgb(255, 255, 255));
     if (pixelsPerUnit != 0) {
         image.setDotsPerMeterX(pixelsPerUnit);
         image.setDotsPerMeterY(pixelsPerUnit);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRgb>
 #include <QString>
 
 #include <cstdint>
@@ -55,6 +56,8 @@ enum class TBorlexCopyMode : uint32_t
 // "JPEG", "JPG", ... by type; "UNKNOWN" for any other value.
 QString PictureTypeName(uint8_t type);
 
+// The file-dialog filter "Image (patterns)|patterns" of the ";"-separated patterns.
+QString Ext_ImageFileFilter(const QString& patterns);
 // File-dialog filters: vector and raster pictures (with the graphic-document type when asked),
 // and raster pictures only.
 QString Ext_PictureFileFilter(bool withGraphics);
@@ -66,6 +69,8 @@ QString FindPictureFileVariant(const QString& fileName, bool allTypes);
 // The depth of an image (pf24bit for colour images without alpha, pf32bit with alpha).
 TBorlexPixelFormat PixelFormatOf(const QImage& image);
 void ConvertBitmapPixelFormat(QImage& bitmap, TBorlexPixelFormat format);
+// The image as 32-bit ARGB with every pixel of the colour (alpha aside) fully transparent.
+QImage Ext_WithTransparentColour(const QImage& image, QRgb colour);
 // PNG with white as transparent colour; a non-zero density (pixels per metre) is stored for both
 // directions.
 void SaveBitmapAsPNG(const QImage& bitmap, int32_t pixelsPerUnit, QIODevice& stream);

@@ -74,10 +74,8 @@ void TBorlexPdfJob::TrySetNewPageParams(int32_t paperSizeX, int32_t paperSizeY)
 bool TBorlexPdfJob::CheckPageParamsChange(int32_t& currentPaperSizeX, int32_t& currentPaperSizeY,
                                           int32_t newPaperSizeX, int32_t newPaperSizeY)
 {
-    if (currentPaperSizeX == newPaperSizeX && currentPaperSizeY == newPaperSizeY)
+    if (!Ext_TakeNewPaperSize(currentPaperSizeX, currentPaperSizeY, newPaperSizeX, newPaperSizeY))
         return false;
-    currentPaperSizeX = newPaperSizeX;
-    currentPaperSizeY = newPaperSizeY;
     TrySetNewPageParams(newPaperSizeX, newPaperSizeY);
     return true;
 }

@@ -4,7 +4,6 @@
 #include "foundation/graphics/Ext_PcxReader.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_SystemUtils.h"
 
 #include <QBuffer>
@@ -333,8 +332,7 @@ QString TSJPGImage::GetSaveFileExt() const
 
 QString TSJPGImage::GetSaveFileFilter() const
 {
-    const QString pattern = u'*' + GetSaveFileExt().toLower();
-    return LocalizedString(1200) + u" ("_s + pattern + u")|"_s + pattern;
+    return Ext_ImageFileFilter(u'*' + GetSaveFileExt().toLower());
 }
 
 void TSJPGImage::DrawWithoutEffects(QPainter& painter, const QRect& destRect, bool fit)
@@ -356,15 +354,7 @@ void TSJPGImage::DrawImage(QPainter& painter, const QImage& image, const QRect& 
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (UseTransparentColor) {
-        QImage masked = image.convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = TransparentColor.rgb() & 0x00FFFFFFu;
-        for (int y = 0; y < masked.height(); ++y) {
-            QRgb* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-            for (int x = 0; x < masked.width(); ++x) {
-                if ((line[x] & 0x00FFFFFFu) == key)
-                    line[x] = 0;
-            }
-        }
+        const QImage masked = Ext_WithTransparentColour(image, TransparentColor.rgb());
         CopyMode = TBorlexCopyMode::cmMergeCopy;
         if (fit)
             FitRectToAspect(masked.height(), masked.width(), destRect);

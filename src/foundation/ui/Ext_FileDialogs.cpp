@@ -3,6 +3,7 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_SystemUtils.h"
+#include "foundation/ui/Ext_Forms.h"
 #include "foundation/ui/TEIO_OpenName.h"
 #include "foundation/ui/TEIO_SaveName.h"
 #include "foundation/ui/TW_FileDialogSetup.h"
@@ -84,7 +85,7 @@ bool OpenFilesDialog(const QString& filter, QStringList& files, QString& fileNam
                      const QString& regKey)
 {
     using namespace ExtFileDialogsDetail;
-    QFileDialog dialog(FileDialogOwner());
+    QFileDialog dialog(CurrentDialogOrMainForm());
     const QString shown = filter.isEmpty() ? LocalizedString(TextAllFiles) : filter;
     SetupFileDialog(dialog, FileDialogFilterEntries({shown}), 1, FileDialogStartFolder(QString(), regKey));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -104,7 +105,7 @@ bool OpenFilesDialog(const QString& filter, QStringList& files, QString& fileNam
 
 bool SelectFolderDialog(const QString& caption, QString& folder, const QString& regKey, bool allowNewFolder)
 {
-    QFileDialog dialog(FileDialogOwner(), caption);
+    QFileDialog dialog(CurrentDialogOrMainForm(), caption);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);

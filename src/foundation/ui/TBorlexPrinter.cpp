@@ -116,22 +116,10 @@ void TBorlexPrinter::SetPageParams(int32_t paperSizeX, int32_t paperSizeY)
 
 void TBorlexPrinter::ChangePageSizeInJob(int32_t paperSizeX, int32_t paperSizeY)
 {
-    int32_t id = -1;
-    int32_t orientation = 1;
-    Ext_PaperSizeOrientation(paperSizeX, paperSizeY, id, orientation);
-    const QPageLayout::Orientation pageOrientation =
-        orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    QPageLayout::Orientation pageOrientation = QPageLayout::Portrait;
+    const QPageSize size = Ext_PaperPageSize(paperSizeX, paperSizeY, pageOrientation);
     const QMarginsF margins = FPrinter->pageLayout().margins();
-    const QPageSize standard = Ext_PageSizeOfPaperId(id);
-    bool changed =
-        standard.isValid() && FPrinter->setPageLayout(QPageLayout(standard, pageOrientation, margins));
-    if (!changed) {
-        QPageLayout::Orientation customOrientation = QPageLayout::Portrait;
-        const QPageSize custom = Ext_PaperPageSize(paperSizeX, paperSizeY, customOrientation);
-        changed =
-            custom.isValid() && FPrinter->setPageLayout(QPageLayout(custom, customOrientation, margins));
-    }
-    if (!changed) {
+    if (!size.isValid() || !FPrinter->setPageLayout(QPageLayout(size, pageOrientation, margins))) {
         GetExtentedPrnParams();
         throw Ext_PaperSizeNotSupportedError(paperSizeX, paperSizeY, DeviceName(), FParams);
     }
@@ -158,10 +146,8 @@ void TBorlexPrinter::TrySetNewPageParams(int32_t paperSizeX, int32_t paperSizeY)
 bool TBorlexPrinter::CheckPageParamsChange(int32_t& currentPaperSizeX, int32_t& currentPaperSizeY,
                                            int32_t newPaperSizeX, int32_t newPaperSizeY)
 {
-    if (currentPaperSizeX == newPaperSizeX && currentPaperSizeY == newPaperSizeY)
+    if (!Ext_TakeNewPaperSize(currentPaperSizeX, currentPaperSizeY, newPaperSizeX, newPaperSizeY))
         return false;
-    currentPaperSizeX = newPaperSizeX;
-    currentPaperSizeY = newPaperSizeY;
     TrySetNewPageParams(newPaperSizeX, newPaperSizeY);
     return true;
 }

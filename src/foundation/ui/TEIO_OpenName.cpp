@@ -1,21 +1,21 @@
 #include "foundation/ui/TEIO_OpenName.h"
 
+#include "foundation/ui/Ext_Forms.h"
 #include "foundation/ui/TW_FileDialogSetup.h"
 #include "foundation/util/Ext_FileDialogSupport.h"
 
 #include <QFileDialog>
+#include <QScopedValueRollback>
 
 bool TEIO_OpenName::Execute()
 {
-    QFileDialog dialog(FileDialogOwner());
+    QFileDialog dialog(CurrentDialogOrMainForm());
     SetupFileDialog(dialog, FileDialogFilterEntries(Filters), FilterIndex,
                     FileDialogStartFolder(FileName, BorlexRegKey));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    FFODlg = &dialog;
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    FFODlg = nullptr;
-    if (!accepted)
+    const QScopedValueRollback<QFileDialog*> inUse(FFODlg, &dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return false;
     FileName = dialog.selectedFiles().value(0);
     FilterIndex = FileDialogFilterIndex(dialog);

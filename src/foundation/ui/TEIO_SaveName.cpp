@@ -2,6 +2,7 @@
 
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_SystemUtils.h"
+#include "foundation/ui/Ext_Forms.h"
 #include "foundation/ui/TW_FileDialogSetup.h"
 #include "foundation/util/Ext_FileDialogSupport.h"
 
@@ -45,7 +46,7 @@ bool TEIO_SaveName::Execute()
 {
     using namespace TEIOSaveNameDetail;
     const QStringList entries = FileDialogFilterEntries(Filters);
-    TSaveFileDialog dialog(FileDialogOwner());
+    TSaveFileDialog dialog(CurrentDialogOrMainForm());
     SetupFileDialog(dialog, entries, FilterIndex, FileDialogStartFolder(FileName, BorlexRegKey));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -1,16 +1,10 @@
 #include "foundation/ui/TW_FileDialogSetup.h"
 
-#include "foundation/ui/Ext_Forms.h"
 #include "foundation/util/Ext_FileDialogSupport.h"
 
 #include <QFileDialog>
 
 using namespace Qt::StringLiterals;
-
-QWidget* FileDialogOwner()
-{
-    return CurrentDialogOrMainForm();
-}
 
 QStringList FileDialogFilterEntries(const QStringList& filters)
 {

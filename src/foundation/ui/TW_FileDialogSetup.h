@@ -4,14 +4,10 @@
 #include <QStringList>
 
 class QFileDialog;
-class QWidget;
 
 // What the program's file dialogs have in common. They are Qt's own dialog widgets rather than
-// the desktop's, so that they behave the same on every desktop and run without one.
-
-// The window that owns a file dialog: the modal dialog on top when there is one (so that the
-// file dialog stays above it), else the active window, else the main form.
-QWidget* FileDialogOwner();
+// the desktop's, so that they behave the same on every desktop and run without one. Their owner
+// is CurrentDialogOrMainForm, so that a file dialog stays above a modal dialog that opens it.
 
 // The filter entries "description|pattern"; a line without "|" is a pattern list alone and is
 // its own description.

@@ -6,8 +6,11 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ErrorReport.h"
 #include "foundation/errors/TW_MailSending.h"
+#include "foundation/text/Ext_Dates.h"
 #include "foundation/text/LocalizedString.h"
+#include "foundation/util/Ext_Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -208,6 +212,14 @@ TEST(ErrorReport, SupportMailCarriesTheReportInAFileOfItsOwn)
     ASSERT_EQ(launcher.Calls.size(), 1u);
     const QStringList& arguments = launcher.Calls[0].Arguments;
     EXPECT_EQ(arguments.value(arguments.indexOf(u"--subject"_s) + 1), ErrorReportMailSubject());
+    // The subject names the program and its version and dates them by the program file.
+    const QString subject = ErrorReportMailSubject();
+    const QString program =
+        QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u" from: "_s;
+    ASSERT_TRUE(subject.startsWith(program)) << subject.toStdString();
+    const double built = Ext_StrToDateTimeLocal(subject.mid(program.size()));
+    EXPECT_LT(std::abs(Ext_SecondsBetween(built, GetFileDate(QCoreApplication::applicationFilePath()))), 60)
+        << subject.toStdString();
     EXPECT_EQ(arguments.value(arguments.indexOf(u"--attach"_s) + 1), fileName);
     EXPECT_EQ(arguments.last(), BorlexSupportMailAddress());
     EXPECT_FALSE(arguments.contains(u"--body"_s));
