@@ -5,6 +5,7 @@
 #include "foundation/model/TW_BorlexTreeNodes.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/util/TW_Math.h"
 
 #include <QByteArrayView>
 #include <QStringView>
@@ -181,11 +182,6 @@ QString WriteReciprocal(double value, const QString& step)
     return WriteNumber(value == 0.0 ? HUGE_VAL : 1.0 / value, step);
 }
 
-QString TruthText(bool value)
-{
-    return value ? u"1"_s : u"0"_s;
-}
-
 // The text of a text value: without its enclosing apostrophes.
 QStringView InsideEnclosingQuotes(const QString& value)
 {
@@ -195,28 +191,6 @@ QStringView InsideEnclosingQuotes(const QString& value)
 QString WithoutEnclosingQuotes(const QString& value)
 {
     return InsideEnclosingQuotes(value).toString();
-}
-
-// Function arguments lose one leading and one trailing apostrophe, each where present.
-QString WithoutArgumentQuotes(QString value)
-{
-    if (value.startsWith(u'\''))
-        value.remove(0, 1);
-    if (value.endsWith(u'\''))
-        value.chop(1);
-    return value;
-}
-
-// Round to the nearest whole number, a half to the even neighbour.
-double RoundHalfEven(double x)
-{
-    const double lower = std::floor(x);
-    const double fraction = x - lower;
-    if (fraction < 0.5)
-        return lower;
-    if (fraction > 0.5)
-        return lower + 1.0;
-    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
 }
 
 // Arguments of a function call split at "|" outside parentheses and quoted texts.
@@ -772,9 +746,9 @@ QString TBorlex_FormelTree::EvaluateOperator(int op, const std::vector<QString>&
     case OpPower:
         return WriteNumber(std::pow(left, right), name);
     case OpOr:
-        return TruthText(left == 1.0 || right == 1.0);
+        return Ext_BoolToDigit(left == 1.0 || right == 1.0);
     case OpAnd:
-        return TruthText(left == 1.0 && right == 1.0);
+        return Ext_BoolToDigit(left == 1.0 && right == 1.0);
     case OpNot:
         return WriteNumber(1.0 - left, name);
     default:
@@ -790,17 +764,17 @@ QString TBorlex_FormelTree::EvaluateOperator(int op, const std::vector<QString>&
     }
     switch (op) {
     case OpEqual:
-        return TruthText(comparison == 0);
+        return Ext_BoolToDigit(comparison == 0);
     case OpLess:
-        return TruthText(comparison < 0);
+        return Ext_BoolToDigit(comparison < 0);
     case OpGreater:
-        return TruthText(comparison > 0);
+        return Ext_BoolToDigit(comparison > 0);
     case OpNotEqual:
-        return TruthText(comparison != 0);
+        return Ext_BoolToDigit(comparison != 0);
     case OpLessEqual:
-        return TruthText(comparison <= 0);
+        return Ext_BoolToDigit(comparison <= 0);
     case OpGreaterEqual:
-        return TruthText(comparison >= 0);
+        return Ext_BoolToDigit(comparison >= 0);
     default:
         return QString();
     }
@@ -810,8 +784,9 @@ QString TBorlex_FormelTree::EvaluateFunction(const QString& name, const std::vec
 {
     using namespace TBorlexFormelTreeDetail;
     std::vector<QString> texts;
+    // Function arguments lose one leading and one trailing apostrophe, each where present.
     for (const QString& argument : arguments)
-        texts.push_back(WithoutArgumentQuotes(argument));
+        texts.push_back(Ext_StripEnclosingChar(argument, u'\''));
     const QString first = texts.empty() ? QString() : texts[0];
     const QString second = texts.size() > 1 ? texts[1] : QString();
     const double x = ReadValue(first);
@@ -871,6 +846,6 @@ QString TBorlex_FormelTree::EvaluateFunction(const QString& name, const std::vec
     if (function == u"abs")
         return WriteNumber(std::fabs(x), name);
     if (function == u"round")
-        return WriteNumber(RoundHalfEven(x), name);
+        return WriteNumber(RoundTo(x, 0), name);
     return QString();
 }

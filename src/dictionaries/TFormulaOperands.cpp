@@ -51,7 +51,7 @@ void TFormulaOperands::AddText(const QString& name, const QString& value)
 
 void TFormulaOperands::AddBool(const QString& name, bool value)
 {
-    Add(name, FormulaType::BoolType, value ? u"1"_s : u"0"_s);
+    Add(name, FormulaType::BoolType, Ext_BoolToDigit(value));
 }
 
 const TFormulaOperands::TOperand* TFormulaOperands::Find(const QString& name) const

@@ -17,10 +17,13 @@ namespace MeasurementStandInsTest {
 // a value of the collection itself and a child of a class number nobody knows.
 QByteArray CollectionRecord(uint16_t classNumber, uint16_t itemClassNumber, uint8_t ident = 0)
 {
-    const QByteArray nested = StreamRecord(1172, 9, {StreamStringItem(1, u"de"_s), StreamStringItem(2, u"Grenzwert"_s)});
-    const QByteArray first =
-        StreamRecord(itemClassNumber, 0, {StreamStringItem(1, u"pH range"_s), StreamInt32Item(2, 3), StreamRealItem(4, 6.5), nested});
-    const QByteArray second = StreamRecord(itemClassNumber, 0, {StreamStringItem(1, u"$A$ > 0"_s), StreamInt32Item(2, -1)});
+    const QByteArray nested =
+        StreamRecord(1172, 9, {StreamStringItem(1, u"de"_s), StreamStringItem(2, u"Grenzwert"_s)});
+    const QByteArray first = StreamRecord(
+        itemClassNumber, 0,
+        {StreamStringItem(1, u"pH range"_s), StreamInt32Item(2, 3), StreamRealItem(4, 6.5), nested});
+    const QByteArray second =
+        StreamRecord(itemClassNumber, 0, {StreamStringItem(1, u"$A$ > 0"_s), StreamInt32Item(2, -1)});
     const QByteArray unknown = StreamRecord(65001, 7, {StreamStringItem(1, u"kept"_s)});
     return StreamRecord(classNumber, ident, {StreamInt32Item(1, 2), first, second, unknown});
 }
@@ -75,8 +78,9 @@ TEST_F(MeasurementStandIns, LoadAndSaveGiveTheSameBytes)
 
 TEST_F(MeasurementStandIns, AsChildrenOfAStructureTheyKeepTheirContent)
 {
-    const QByteArray stored =
-        StreamRecord(60001, 0, {StreamStringItem(1, u"LOCDEPTH"_s), CollectionRecord(663, 662, 3), StreamRecord(823, 4, {})});
+    const QByteArray stored = StreamRecord(
+        60001, 0,
+        {StreamStringItem(1, u"LOCDEPTH"_s), CollectionRecord(663, 662, 3), StreamRecord(823, 4, {})});
     auto owner = TW_Borlex::CreateRoot<TMesStandInOwner>();
     owner->LoadFromBytes(stored);
     EXPECT_NE(owner->ChildAs<TWClass_Plausibilities>(3), nullptr);

@@ -18,7 +18,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -29,13 +28,6 @@ namespace TWRecordCompareDetail {
 constexpr qsizetype HighestFieldIndex = std::numeric_limits<uint16_t>::max();
 // Transfer rows address their columns with 16-bit signed numbers.
 constexpr qsizetype HighestColumnIndex = std::numeric_limits<int16_t>::max();
-
-// Equal when the difference is at most 1e-12 times the smaller magnitude, and at least 1e-12.
-bool SameFloat(double a, double b)
-{
-    const double tolerance = std::max(std::min(std::fabs(a), std::fabs(b)) * 1e-12, 1e-12);
-    return std::fabs(a - b) <= tolerance;
-}
 
 // Removes the entries for which remove answers true, keeping the order of the others.
 template <class Predicate> void RemoveEntriesIf(TMEMClass_RecordValues& values, Predicate remove)
@@ -232,8 +224,7 @@ bool TWClass_Record::RecordMatch(const TWClass_Record& importRecord,
             match = own == imported;
             break;
         case brlxft_Double:
-            match = TWRecordCompareDetail::SameFloat(GetValueReal(item->DestValueIndex),
-                                                     importRecord.GetValueReal(item->SourceValueIndex));
+            match = Ext_SameFloatText(own, imported);
             break;
         case brlxft_Date:
             match = Ext_IsValidDateText(own) && Ext_IsValidDateText(imported) &&

@@ -38,11 +38,16 @@ constexpr double NotTested = -88.0;
 constexpr double NotDetected = -99.0;
 constexpr double NoValue = -66.0;
 
-// The measured-value parameters of a data type: numeric fields named like "CHE:PH".
+// Parameters of a data type are named like "CHE:PH".
+bool IsParameterName(const QString& name)
+{
+    return name.size() > 3 && name[3] == u':';
+}
+
+// The measured-value parameters of a data type: numeric parameter fields.
 bool IsMeasuredParameter(const TWClass_FieldDef& fieldDef)
 {
-    const QString name = fieldDef.Field_Name();
-    return fieldDef.IsNumeric() && name.size() > 3 && name[3] == u':';
+    return fieldDef.IsNumeric() && IsParameterName(fieldDef.Field_Name());
 }
 
 bool ConditionOf(const TMEMClass_MesValueExtension* extension, int32_t& condition)
@@ -154,8 +159,7 @@ void TWClass_Record::TODOREMOVE_OLDUS_Convert(const TWClass_FieldDefs& fieldDefs
         const TWClass_FieldDef* fieldDef = fieldDefs.FieldDef(entry->FieldIndex);
         if (!fieldDef || !fieldDef->FieldTypeNumeric() || !fieldDef->NoInputValidation())
             continue;
-        const QString name = fieldDef->Field_Name();
-        if (checkDataTypeParam && (name.size() <= 3 || name[3] != u':'))
+        if (checkDataTypeParam && !TWRecordMeasurementsDetail::IsParameterName(fieldDef->Field_Name()))
             continue;
         double number = 0.0;
         if (!Ext_TryStrToFloat(entry->Value, number))

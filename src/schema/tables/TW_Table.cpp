@@ -26,6 +26,12 @@ bool IsWellDesignType(uint16_t type)
     return (type >= 3 && type <= 8) || type == 15;
 }
 
+const TWClass_TableDescription* DescriptionOf(const TWClass_Table& table)
+{
+    const TWClass_TableStructure* structure = table.TableStructure();
+    return structure ? structure->Description() : nullptr;
+}
+
 } // namespace TWTableDetail
 
 std::unique_ptr<TWClass_Table> TWClass_Table::CreateFromSystemStructure(const QString& descriptor)
@@ -125,30 +131,26 @@ int32_t TWClass_Table::RecordCount() const
 
 QString TWClass_Table::Descriptor() const
 {
-    const TWClass_TableStructure* structure = TableStructure();
-    const TWClass_TableDescription* description = structure ? structure->Description() : nullptr;
+    const TWClass_TableDescription* description = TWTableDetail::DescriptionOf(*this);
     return description ? description->Tab_Desc() : QString();
 }
 
 QString TWClass_Table::DisplayName() const
 {
-    const TWClass_TableStructure* structure = TableStructure();
-    const TWClass_TableDescription* description = structure ? structure->Description() : nullptr;
+    const TWClass_TableDescription* description = TWTableDetail::DescriptionOf(*this);
     const QString name = description ? description->DisplayNameCLDefault() : QString();
     return name.isEmpty() ? Descriptor() : name;
 }
 
 uint16_t TWClass_Table::TabType() const
 {
-    const TWClass_TableStructure* structure = TableStructure();
-    const TWClass_TableDescription* description = structure ? structure->Description() : nullptr;
+    const TWClass_TableDescription* description = TWTableDetail::DescriptionOf(*this);
     return description ? description->Tab_Type() : 0;
 }
 
 bool TWClass_Table::LayerHasComponents() const
 {
-    const TWClass_TableStructure* structure = TableStructure();
-    const TWClass_TableDescription* description = structure ? structure->Description() : nullptr;
+    const TWClass_TableDescription* description = TWTableDetail::DescriptionOf(*this);
     return description && description->LayerHasComponents();
 }
 
@@ -195,8 +197,7 @@ bool TWClass_Table::STATE_CalculateUpdated()
     TWClass_TableData* data = TableData();
     if (!data)
         return false;
-    const TWClass_TableStructure* structure = TableStructure();
-    const TWClass_TableDescription* description = structure ? structure->Description() : nullptr;
+    const TWClass_TableDescription* description = TWTableDetail::DescriptionOf(*this);
     const bool allowEdit = !description || description->AllowEdit();
     data->WasUpdateC = allowEdit && data->RecordIDs_HasDelUpdIns();
     return data->WasUpdateC;

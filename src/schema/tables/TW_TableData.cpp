@@ -26,9 +26,9 @@ constexpr uint16_t RecordsText = 5210;
 constexpr uint16_t MakeQueryText = 2370;
 constexpr uint16_t RecordOfCountText = 3293;
 
-bool StartsWithAZ(const QString& text, const QString& upperPrefix)
+bool StartsWithAZ(const QString& text, const QString& prefix)
 {
-    return Ext_UpperCaseAZ(text.left(upperPrefix.size())) == upperPrefix;
+    return Ext_SameTextPrefix(text, prefix, static_cast<int>(prefix.size())) == 0;
 }
 
 bool IsFirstLastSelection(const QString& selection)
@@ -43,13 +43,6 @@ int32_t NumberAfter(const QString& text, QChar separator)
     bool ok = false;
     const int32_t value = text.mid(position + 1).toInt(&ok, 10);
     return ok ? value : 0;
-}
-
-// A row range with -1 meaning the first or the last row, clipped to the table.
-void RowRange(qsizetype count, qsizetype endRow, qsizetype startRow, qsizetype& first, qsizetype& last)
-{
-    first = startRow < 0 ? 0 : startRow;
-    last = endRow < 0 || endRow >= count ? count - 1 : endRow;
 }
 
 int32_t ProgressSteps(qsizetype rows)
@@ -189,6 +182,13 @@ void TWClass_TableData::KeepRecords(const std::vector<bool>& keep)
 
 // --- Finding and counting ----------------------------------------------------------------------
 
+void TWClass_TableData::RowRange(qsizetype endRow, qsizetype startRow, qsizetype& first,
+                                 qsizetype& last) const
+{
+    first = startRow < 0 ? 0 : startRow;
+    last = endRow < 0 || endRow >= Count() ? Count() - 1 : endRow;
+}
+
 qsizetype TWClass_TableData::FindRecordIndexByFieldValue(qsizetype fieldIndex, const QString& value) const
 {
     for (qsizetype i = 0; i < Count(); ++i) {
@@ -239,7 +239,7 @@ TWClass_Record* TWClass_TableData::FindRecordByFieldValue(qsizetype fieldIndex, 
 {
     qsizetype first = 0;
     qsizetype last = 0;
-    TWTableDataDetail::RowRange(Count(), endRow, startRow, first, last);
+    RowRange(endRow, startRow, first, last);
     for (qsizetype i = first; i <= last; ++i) {
         TWClass_Record* record = Record(i);
         if (record && record->GetValue(fieldIndex) == value)

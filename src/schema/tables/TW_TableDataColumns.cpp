@@ -21,8 +21,9 @@ qsizetype TWClass_TableData::GetFieldContentList(qsizetype fldNr, TBorlexStringL
                                                  qsizetype startRow,
                                                  TSVO_TableFieldContentListOptions listOptions) const
 {
-    const qsizetype first = startRow < 0 ? 0 : startRow;
-    const qsizetype last = endRow < 0 || endRow >= Count() ? Count() - 1 : endRow;
+    qsizetype first = 0;
+    qsizetype last = 0;
+    RowRange(endRow, startRow, first, last);
     qsizetype added = 0;
     TBorlexStringListUpdate update(list);
     for (qsizetype i = first; i <= last; ++i) {
