@@ -479,6 +479,11 @@ double Ext_StrToFloatStrict(const QString& text)
     return value;
 }
 
+void Ext_RaiseNotAnInteger(const QString& text)
+{
+    throw EBorlexError::CreateStr(u"'"_s + text + u"' is not a valid integer value"_s);
+}
+
 bool Ext_TryStrToInt64(const QString& text, qint64& value)
 {
     value = 0;

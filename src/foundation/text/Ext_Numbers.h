@@ -73,6 +73,8 @@ bool Ext_TryStrToInt64(const QString& text, qint64& value);
 // A 32-bit decimal integer, or hexadecimal up to 8 digits after "$" or "0x"; 0 when invalid.
 int Ext_StrToIntOrZero(const QString& text);
 bool Ext_IsInteger(const QString& text);
+// The conversion error of a text that had to be an integer.
+[[noreturn]] void Ext_RaiseNotAnInteger(const QString& text);
 // Hexadecimal digits, optionally after "$"; 0 for an empty text, "$" alone, a character that
 // is no hexadecimal digit or more than 8 significant digits.
 int Ext_HexToInt(const QString& text);

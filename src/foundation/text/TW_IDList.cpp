@@ -160,7 +160,7 @@ void TWClass_IDList::SetSeparatedIDs(const QString& text, QChar separator, bool 
             AddID(id);
             ids.push_back(id);
         } else if (!ignoreExceptions) {
-            throw EBorlexError::CreateStr(u"'"_s + part + u"' is not a valid integer value"_s);
+            Ext_RaiseNotAnInteger(part);
         }
     }
     if (!sortIDs)

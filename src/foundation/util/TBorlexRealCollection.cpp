@@ -1,25 +1,10 @@
 #include "foundation/util/TBorlexRealCollection.h"
 
 #include "foundation/util/TBorlexObjectCollection.h"
+#include "foundation/util/TW_Math.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace BorlexRealCollectionDetail {
-
-// Rounds to the nearest integer, exact halves to the even neighbour.
-double RoundHalfEven(double x)
-{
-    const double lower = std::floor(x);
-    const double diff = x - lower;
-    if (diff < 0.5)
-        return lower;
-    if (diff > 0.5)
-        return lower + 1.0;
-    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
-}
-
-} // namespace BorlexRealCollectionDetail
 
 double TBorlexRealCollection::Items(qsizetype index) const
 {
@@ -72,7 +57,7 @@ double TBorlexRealCollection::Percentile(double percent)
     const double p = static_cast<double>(count) * (percent / 100.0);
     // The rank is clamped into the list, so 0 % gives the minimum and 100 % the maximum.
     if (p != std::floor(p)) {
-        const auto index = static_cast<qsizetype>(BorlexRealCollectionDetail::RoundHalfEven(p)) - 1;
+        const auto index = static_cast<qsizetype>(RoundTo(p, 0)) - 1;
         return FItems[static_cast<size_t>(std::clamp<qsizetype>(index, 0, count - 1))];
     }
     const auto index = static_cast<qsizetype>(p) - 1;

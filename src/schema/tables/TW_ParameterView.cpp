@@ -16,18 +16,13 @@ BORLEX_CLASS_IMPL(TWClass_ParameterView, TW_Borlex)
 
 namespace TWParameterViewDetail {
 
-[[noreturn]] void RaiseNotAnInteger(const QString& text)
-{
-    throw EBorlexError::CreateStr(u"'"_s + text + u"' is not a valid integer value"_s);
-}
-
 // A whole number as the integer conversion of the platform reads it; anything else raises.
 int32_t StrToIntStrict(const QString& text)
 {
     qint64 value = 0;
     if (!Ext_TryStrToInt64(text, value) || value < std::numeric_limits<int32_t>::min() ||
         value > std::numeric_limits<int32_t>::max())
-        RaiseNotAnInteger(text);
+        Ext_RaiseNotAnInteger(text);
     return static_cast<int32_t>(value);
 }
 
@@ -108,7 +103,7 @@ void TWClass_ParameterView::PrepareLenDec(int32_t& length, int32_t& decimals) co
     }
     const qsizetype dot = format.indexOf(u'.');
     if (dot < 0)
-        TWParameterViewDetail::RaiseNotAnInteger(format);
+        Ext_RaiseNotAnInteger(format);
     length = TWParameterViewDetail::StrToIntStrict(format.left(dot));
     decimals = TWParameterViewDetail::StrToIntStrict(format.mid(dot + 1));
 }

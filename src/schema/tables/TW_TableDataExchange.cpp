@@ -1,9 +1,11 @@
 // Exchange of TWClass_TableData with the data records of the database layer.
+#include "foundation/text/Ext_Numbers.h"
 #include "schema/tables/TW_TableData.h"
 
 #include "database/TWDO_DF_DataRecord.h"
 #include "database/TWDO_DF_DataRecords.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TW_SystemUtils.h"
 #include "foundation/util/TBorlexSortedIDIndexCollection.h"
 #include "foundation/util/TW_ProgressHooks.h"
@@ -45,7 +47,7 @@ int32_t ParameterNumber(const QString& descriptor)
     bool ok = false;
     const int32_t number = digits.toInt(&ok, 10);
     if (!ok)
-        throw EBorlexError::CreateStr(u"'"_s + digits + u"' is not a valid integer value"_s);
+        Ext_RaiseNotAnInteger(digits);
     return number;
 }
 

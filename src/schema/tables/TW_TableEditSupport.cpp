@@ -43,14 +43,6 @@ bool AnyOf(const QString& name, std::initializer_list<const char16_t*> names)
     return false;
 }
 
-// The field's input rules, prepared by the structure when nobody did so yet.
-const TWClass_FieldValidate& OptionsOf(TWClass_Table& table, TWClass_FieldDef& field)
-{
-    if (!field.ValidateOptions())
-        table.TableStructure()->PrepareFieldValidationOptions(field, tuc_original);
-    return field.ValidateOptionsNeeded();
-}
-
 // Fills the fields that other fields of the changed record depend on.
 class TDependentFields
 {
@@ -180,7 +172,7 @@ void TWClass_Table::Edit_FieldContentChanged(TWClass_Record* editRecord, int32_t
             else if (!services.SEARCH_InputLong(changedField->Field_Dic(), code, typeText))
                 typeText.clear();
             // A type field without a length limit keeps the whole text.
-            const int32_t maxLength = OptionsOf(*this, *typeDef).ValidateMaxLength();
+            const int32_t maxLength = TableStructure()->FieldValidationOptions(*typeDef).ValidateMaxLength();
             if (maxLength > 0)
                 typeText.truncate(maxLength);
             if (typeText.isEmpty())
@@ -315,7 +307,7 @@ void TWClass_Table::Edit_SpellFieldContent(TBorlexEditSpellChecker& spellChecker
     TWClass_FieldDef* field = FieldDefs() ? FieldDefs()->FieldDef(validInfo.InFieldIndex) : nullptr;
     if (content.isEmpty() || !field)
         return;
-    const TWClass_FieldValidate& options = OptionsOf(*this, *field);
+    const TWClass_FieldValidate& options = TableStructure()->FieldValidationOptions(*field);
     const TVAL_InpFldType inputType = field->DictionaryInputType();
     const auto mark = [&](TSpellErrorType type) {
         spellChecker.SpellElements.emplace_back(0, content, type);

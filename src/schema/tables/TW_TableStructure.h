@@ -18,6 +18,7 @@ class TWClass_BorlexTreeNode;
 class TWClass_CalcFormulas;
 class TWClass_FieldDef;
 class TWClass_FieldDefs;
+class TWClass_FieldValidate;
 class TWClass_FieldDependencyDefs;
 class TWClass_Plausibilities;
 class TWClass_TableDescription;
@@ -134,6 +135,8 @@ class TWClass_TableStructure : public TW_Borlex
     // read-only, link tables require their link ids, and some tables report changes of fields
     // that others depend on at once.
     void PrepareFieldValidationOptions(TWClass_FieldDef& field, TUnitType inputUnitSystem);
+    // The field's input rules, prepared for the original unit type when nobody did so yet.
+    const TWClass_FieldValidate& FieldValidationOptions(TWClass_FieldDef& field);
     // Real-number input rules of every field follow the active unit system again.
     void UnitSystemChanged();
     // The largest break percentage of the dictionaries of the sign fields of the kind (1 primary,

@@ -169,6 +169,13 @@ void TWClass_TableStructure::PrepareValidationOptions(TUnitType inputUnitSystem)
     }
 }
 
+const TWClass_FieldValidate& TWClass_TableStructure::FieldValidationOptions(TWClass_FieldDef& field)
+{
+    if (!field.ValidateOptions())
+        PrepareFieldValidationOptions(field, tuc_original);
+    return field.ValidateOptionsNeeded();
+}
+
 void TWClass_TableStructure::PrepareFieldValidationOptions(TWClass_FieldDef& field,
                                                            [[maybe_unused]] TUnitType inputUnitSystem)
 {

@@ -40,14 +40,6 @@ constexpr std::array<TCheckZBEGZEND, 5> DepthRanges{{
     {7, u"ELBEG", u"ELEND"},
 }};
 
-// The field's input rules, prepared by the structure when nobody did so yet.
-const TWClass_FieldValidate& OptionsOf(TWClass_Table& table, TWClass_FieldDef& field)
-{
-    if (!field.ValidateOptions())
-        table.TableStructure()->PrepareFieldValidationOptions(field, tuc_original);
-    return field.ValidateOptionsNeeded();
-}
-
 void AppendMessage(TTW_ValidInfo& validInfo, const QString& text)
 {
     validInfo.ErrorMessage += text;
@@ -94,7 +86,7 @@ void FieldCheck(TWClass_Table& table, TWClass_Record* record, TTW_ValidInfo& val
     TWClass_FieldDef* field = fields ? fields->FieldDef(validInfo.InFieldIndex) : nullptr;
     if (!field)
         return;
-    const TWClass_FieldValidate& options = OptionsOf(table, *field);
+    const TWClass_FieldValidate& options = table.TableStructure()->FieldValidationOptions(*field);
     validInfo.InvalidClass = record;
 
     QString shown = text;
@@ -513,7 +505,7 @@ bool TWClass_Table::Edit_ContentFromControl(TWClass_Record* editRecord, int32_t 
     TWClass_FieldDef* field = FieldDefs() ? FieldDefs()->FieldDef(fieldIndex) : nullptr;
     if (!editRecord || !field)
         return false;
-    const TWClass_FieldValidate& options = OptionsOf(*this, *field);
+    const TWClass_FieldValidate& options = TableStructure()->FieldValidationOptions(*field);
     if (options.ValidateFieldIsReadOnly() || field->DictionaryInputType() == TVQK_Multi)
         return false;
 
