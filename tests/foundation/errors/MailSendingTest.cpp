@@ -218,7 +218,8 @@ TEST(ErrorReport, SupportMailCarriesTheReportInAFileOfItsOwn)
         QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u" from: "_s;
     ASSERT_TRUE(subject.startsWith(program)) << subject.toStdString();
     const double built = Ext_StrToDateTimeLocal(subject.mid(program.size()));
-    EXPECT_LT(std::abs(Ext_SecondsBetween(built, GetFileDate(QCoreApplication::applicationFilePath()))), 60)
+    // The subject shows whole minutes only.
+    EXPECT_LE(std::abs(Ext_SecondsBetween(built, GetFileDate(QCoreApplication::applicationFilePath()))), 60)
         << subject.toStdString();
     EXPECT_EQ(arguments.value(arguments.indexOf(u"--attach"_s) + 1), fileName);
     EXPECT_EQ(arguments.last(), BorlexSupportMailAddress());
