@@ -3,11 +3,11 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_CodePages.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/text/Ext_TextFiles.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/util/TBorlexObjectCollection.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <utility>
@@ -126,11 +126,7 @@ void TPTO_Protokoll::SaveLinesToFile(const QString& fileName, const QStringList&
     QString text;
     for (const QString& line : lines)
         text += line + u"\r\n"_s;
-    const QByteArray bytes = Ext_TextToAnsi(text, 0);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EBorlexError::CreateStr(
-            u"Cannot write the file \"%1\": %2"_s.arg(fileName, file.errorString()));
+    Ext_SaveBytesToFile(fileName, Ext_TextToAnsi(text, 0));
 }
 
 void TPTO_Protokoll::Show(const QString& title, const QString& header, bool showSave)

@@ -50,14 +50,6 @@ QString WithCrLfLines(const QString& text)
     return result;
 }
 
-void WriteAll(const QString& fileName, const QByteArray& bytes)
-{
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EBorlexError::CreateStr(
-            u"Cannot write the file \"%1\": %2"_s.arg(fileName, file.errorString()));
-}
-
 } // namespace ExtTextFilesDetail
 
 QString LoadTextFromFile(const QString& fileName)
@@ -82,7 +74,7 @@ QString Ext_LoadUTF8TextFile(const QString& fileName)
 void Ext_SaveTextFile(const QString& fileName, const QString& text)
 {
     using namespace ExtTextFilesDetail;
-    WriteAll(fileName, Ext_TextToAnsi(WithCrLfLines(text), 0));
+    Ext_SaveBytesToFile(fileName, Ext_TextToAnsi(WithCrLfLines(text), 0));
 }
 
 void Ext_SaveUTF8TextFile(const QString& fileName, const QString& text)
@@ -93,5 +85,13 @@ void Ext_SaveUTF8TextFile(const QString& fileName, const QString& text)
     // The mark is written even for an empty text, so that readers know the encoding.
     if (bytes.isEmpty())
         bytes = QByteArray("\xEF\xBB\xBF");
-    WriteAll(fileName, bytes);
+    Ext_SaveBytesToFile(fileName, bytes);
+}
+
+void Ext_SaveBytesToFile(const QString& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw EBorlexError::CreateStr(
+            u"Cannot write the file \"%1\": %2"_s.arg(fileName, file.errorString()));
 }

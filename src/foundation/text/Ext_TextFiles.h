@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Whole text files. Failures (missing file, access denied) raise EBorlexError naming the file.
@@ -12,3 +13,5 @@ QString Ext_LoadUTF8TextFile(const QString& fileName);
 // Lines are ended by CR LF, the last one too; an empty text gives an empty file.
 void Ext_SaveTextFile(const QString& fileName, const QString& text);
 void Ext_SaveUTF8TextFile(const QString& fileName, const QString& text);
+// The bytes as they are.
+void Ext_SaveBytesToFile(const QString& fileName, const QByteArray& bytes);
