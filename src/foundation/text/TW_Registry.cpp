@@ -3,10 +3,10 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/TExtIniFile.h"
+#include "foundation/util/Ext_UserFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <functional>
@@ -390,8 +390,7 @@ QString ExtReg_RegistryFileName()
     const QString& set = TWRegistryDetail::FileNameSetting();
     if (!set.isEmpty())
         return set;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           u"/borlex/registry.ini"_s;
+    return Ext_UserConfigFolder() + u"/borlex/registry.ini"_s;
 }
 
 void ExtReg_SetRegistryFileName(const QString& fileName)
