@@ -3,11 +3,11 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/TExtIniFile.h"
+#include "foundation/util/Ext_UserFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <functional>
@@ -386,8 +386,7 @@ QString ExtReg_RegistryFileName()
     const QString& set = TWRegistryDetail::FileNameSetting();
     if (!set.isEmpty())
         return set;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           u"/borlex/registry.ini"_s;
+    return Ext_UserConfigFolder() + u"/borlex/registry.ini"_s;
 }
 
 void ExtReg_SetRegistryFileName(const QString& fileName)

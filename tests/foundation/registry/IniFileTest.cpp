@@ -5,8 +5,10 @@
 #include "foundation/text/TExtIniFile.h"
 #include "foundation/text/TExtMemIniFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -296,6 +298,34 @@ TEST(IniFile, UnreadableFileIsNotOverwritten)
     EXPECT_EQ(ini.ReadString(u"S"_s, u"A"_s, u"d"_s), u"d"_s);
     EXPECT_EQ(ErrorNumberOf([&] { ini.WriteString(u"S"_s, u"A"_s, u"1"_s); }), 1709);
     EXPECT_TRUE(QFileInfo::exists(name + u"/inside"_s));
+}
+
+// A file too large for an INI file is neither read nor overwritten by a change.
+TEST(IniFile, OverSizeFileIsLeftAlone)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath(u"BORLEX.INI"_s);
+    WriteBytes(name, "[S]\nA=1\n");
+    constexpr qint64 size = 64 * 1024 * 1024 + 1; // sparse: costs no disk space
+    ASSERT_TRUE(QFile::resize(name, size));
+    const QDateTime modified = QFileInfo(name).lastModified();
+
+    TExtIniFile ini(name);
+    EXPECT_TRUE(ini.Unreadable());
+    EXPECT_EQ(ini.ReadString(u"S"_s, u"A"_s, u"d"_s), u"d"_s);
+    EXPECT_EQ(ErrorNumberOf([&] { ini.WriteString(u"S"_s, u"A"_s, u"2"_s); }), 1709);
+    EXPECT_EQ(ErrorNumberOf([&] { ini.EraseSection(u"S"_s); }), 1709);
+    const QFileInfo after(name);
+    EXPECT_EQ(after.size(), size);
+    EXPECT_EQ(after.lastModified(), modified);
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(8), QByteArray("[S]\nA=1\n"));
+
+    // A readable or missing file is not unreadable.
+    EXPECT_FALSE(TExtIniFile(folder.filePath(u"missing.ini"_s)).Unreadable());
+    WriteBytes(folder.filePath(u"small.ini"_s), "[S]\nA=1\n");
+    EXPECT_FALSE(TExtIniFile(folder.filePath(u"small.ini"_s)).Unreadable());
 }
 
 TEST(MemIniFile, ParamsRequestText)
