@@ -14,7 +14,7 @@
 
 namespace TWSystemLibraryLoadDetail {
 
-constexpr uint16_t TextDamagedDefaultFile = 10902;
+constexpr uint16_t TextDamagedDefaultFile = 10222;
 
 // A file whose bytes are no stream of its kind: broken body or another type.
 bool IsDamagedFileError(const EBorlexError& e)

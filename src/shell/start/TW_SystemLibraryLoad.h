@@ -10,7 +10,7 @@
 // ("BORLEXUNITCONVERSION.SYS") and the unit systems ("BORLEXUNITSSYSTEMS.SYS"). File names are
 // found whatever their case.
 //
-// A missing folder raises 5032. A damaged file that the program installs by default raises 10902,
+// A missing folder raises 5032. A damaged file that the program installs by default raises 10222,
 // which names it and says that removing it brings the default back at the next start.
 void LoadSystemLibrary(const QString& systemLibraryFolder);
 // Frees what LoadSystemLibrary loaded.
