@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 // The small corpus of the delimited-text fuzz target, among them a quote opened and never closed
-// before 2,000 lines; the check aborts on anything but the expected outcome.
+// before 500 lines; the check aborts on anything but the expected outcome.
 TEST(DelimitedFuzzCorpus, EveryFileImportsAndReadsBackAfterExport)
 {
     EXPECT_GE(RunFuzzCorpus(QStringLiteral("delimited_corpus"), CheckDelimitedInput), 5);

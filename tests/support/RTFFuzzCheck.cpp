@@ -10,10 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace RTFFuzzCheckDetail {
-
-// Each paragraph with its alignment, and each character with its effective format.
-QStringList Dump(const QTextDocument& document)
+QStringList RTFDocumentDump(const QTextDocument& document)
 {
     QStringList lines;
     const QFont defaultFont = document.defaultFont();
@@ -42,11 +39,8 @@ QStringList Dump(const QTextDocument& document)
     return lines;
 }
 
-} // namespace RTFFuzzCheckDetail
-
 void CheckRTFInput(const uint8_t* data, size_t size)
 {
-    using namespace RTFFuzzCheckDetail;
     try {
         QTextDocument first;
         TBorlexRTFReader::Read(QString::fromLatin1(FuzzInputBytes(data, size)), first);
@@ -57,8 +51,8 @@ void CheckRTFInput(const uint8_t* data, size_t size)
         }
         QTextDocument second;
         TBorlexRTFReader::Read(rtf, second);
-        const QStringList before = Dump(first);
-        const QStringList after = Dump(second);
+        const QStringList before = RTFDocumentDump(first);
+        const QStringList after = RTFDocumentDump(second);
         if (before != after) {
             qsizetype at = 0;
             while (at < before.size() && at < after.size() && before[at] == after[at])

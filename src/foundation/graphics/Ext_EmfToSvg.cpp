@@ -65,6 +65,22 @@ private:
     bool CommentValid() const;
     bool RegionValid(uint64_t countAt, uint64_t regionAt) const;
     bool BitmapValid(uint64_t offBmiAt, uint64_t cbBmiAt, uint64_t offBitsAt, uint64_t cbBitsAt) const;
+    // The source bitmap, the mask bitmap and the bitmap of a brush or pen of a record structure.
+    template <typename TRecord> bool SourceBitmapValid() const
+    {
+        return BitmapValid(offsetof(TRecord, offBmiSrc), offsetof(TRecord, cbBmiSrc),
+                           offsetof(TRecord, offBitsSrc), offsetof(TRecord, cbBitsSrc));
+    }
+    template <typename TRecord> bool MaskBitmapValid() const
+    {
+        return BitmapValid(offsetof(TRecord, offBmiMask), offsetof(TRecord, cbBmiMask),
+                           offsetof(TRecord, offBitsMask), offsetof(TRecord, cbBitsMask));
+    }
+    template <typename TRecord> bool ObjectBitmapValid() const
+    {
+        return BitmapValid(offsetof(TRecord, offBmi), offsetof(TRecord, cbBmi), offsetof(TRecord, offBits),
+                           offsetof(TRecord, cbBits));
+    }
     bool GradientValid() const;
 
     const QByteArray& FData;
@@ -459,45 +475,29 @@ bool TEmfRecord::Valid() const
         return RegionValid(offsetof(U_EMREXTSELECTCLIPRGN, cbRgnData),
                            offsetof(U_EMREXTSELECTCLIPRGN, RgnData));
     case U_EMR_BITBLT:
-        return BitmapValid(offsetof(U_EMRBITBLT, offBmiSrc), offsetof(U_EMRBITBLT, cbBmiSrc),
-                           offsetof(U_EMRBITBLT, offBitsSrc), offsetof(U_EMRBITBLT, cbBitsSrc));
+        return SourceBitmapValid<U_EMRBITBLT>();
     case U_EMR_STRETCHBLT:
-        return BitmapValid(offsetof(U_EMRSTRETCHBLT, offBmiSrc), offsetof(U_EMRSTRETCHBLT, cbBmiSrc),
-                           offsetof(U_EMRSTRETCHBLT, offBitsSrc), offsetof(U_EMRSTRETCHBLT, cbBitsSrc));
+        return SourceBitmapValid<U_EMRSTRETCHBLT>();
     case U_EMR_MASKBLT:
-        return BitmapValid(offsetof(U_EMRMASKBLT, offBmiSrc), offsetof(U_EMRMASKBLT, cbBmiSrc),
-                           offsetof(U_EMRMASKBLT, offBitsSrc), offsetof(U_EMRMASKBLT, cbBitsSrc)) &&
-               BitmapValid(offsetof(U_EMRMASKBLT, offBmiMask), offsetof(U_EMRMASKBLT, cbBmiMask),
-                           offsetof(U_EMRMASKBLT, offBitsMask), offsetof(U_EMRMASKBLT, cbBitsMask));
+        return SourceBitmapValid<U_EMRMASKBLT>() && MaskBitmapValid<U_EMRMASKBLT>();
     case U_EMR_PLGBLT:
-        return BitmapValid(offsetof(U_EMRPLGBLT, offBmiSrc), offsetof(U_EMRPLGBLT, cbBmiSrc),
-                           offsetof(U_EMRPLGBLT, offBitsSrc), offsetof(U_EMRPLGBLT, cbBitsSrc)) &&
-               BitmapValid(offsetof(U_EMRPLGBLT, offBmiMask), offsetof(U_EMRPLGBLT, cbBmiMask),
-                           offsetof(U_EMRPLGBLT, offBitsMask), offsetof(U_EMRPLGBLT, cbBitsMask));
+        return SourceBitmapValid<U_EMRPLGBLT>() && MaskBitmapValid<U_EMRPLGBLT>();
     case U_EMR_SETDIBITSTODEVICE:
-        return BitmapValid(
-            offsetof(U_EMRSETDIBITSTODEVICE, offBmiSrc), offsetof(U_EMRSETDIBITSTODEVICE, cbBmiSrc),
-            offsetof(U_EMRSETDIBITSTODEVICE, offBitsSrc), offsetof(U_EMRSETDIBITSTODEVICE, cbBitsSrc));
+        return SourceBitmapValid<U_EMRSETDIBITSTODEVICE>();
     case U_EMR_STRETCHDIBITS:
-        return BitmapValid(offsetof(U_EMRSTRETCHDIBITS, offBmiSrc), offsetof(U_EMRSTRETCHDIBITS, cbBmiSrc),
-                           offsetof(U_EMRSTRETCHDIBITS, offBitsSrc), offsetof(U_EMRSTRETCHDIBITS, cbBitsSrc));
+        return SourceBitmapValid<U_EMRSTRETCHDIBITS>();
+    case U_EMR_ALPHABLEND:
+        return SourceBitmapValid<U_EMRALPHABLEND>();
+    case U_EMR_TRANSPARENTBLT:
+        return SourceBitmapValid<U_EMRTRANSPARENTBLT>();
     case U_EMR_CREATEMONOBRUSH:
     case U_EMR_CREATEDIBPATTERNBRUSHPT:
-        return BitmapValid(offsetof(U_EMRCREATEMONOBRUSH, offBmi), offsetof(U_EMRCREATEMONOBRUSH, cbBmi),
-                           offsetof(U_EMRCREATEMONOBRUSH, offBits), offsetof(U_EMRCREATEMONOBRUSH, cbBits));
+        return ObjectBitmapValid<U_EMRCREATEMONOBRUSH>();
     case U_EMR_EXTCREATEPEN:
-        return BitmapValid(offsetof(U_EMREXTCREATEPEN, offBmi), offsetof(U_EMREXTCREATEPEN, cbBmi),
-                           offsetof(U_EMREXTCREATEPEN, offBits), offsetof(U_EMREXTCREATEPEN, cbBits)) &&
+        return ObjectBitmapValid<U_EMREXTCREATEPEN>() &&
                Fits(offsetof(U_EMREXTCREATEPEN, elp) + offsetof(U_EXTLOGPEN, elpStyleEntry),
                     4 * uint64_t(
                             U32(offsetof(U_EMREXTCREATEPEN, elp) + offsetof(U_EXTLOGPEN, elpNumEntries))));
-    case U_EMR_ALPHABLEND:
-        return BitmapValid(offsetof(U_EMRALPHABLEND, offBmiSrc), offsetof(U_EMRALPHABLEND, cbBmiSrc),
-                           offsetof(U_EMRALPHABLEND, offBitsSrc), offsetof(U_EMRALPHABLEND, cbBitsSrc));
-    case U_EMR_TRANSPARENTBLT:
-        return BitmapValid(offsetof(U_EMRTRANSPARENTBLT, offBmiSrc), offsetof(U_EMRTRANSPARENTBLT, cbBmiSrc),
-                           offsetof(U_EMRTRANSPARENTBLT, offBitsSrc),
-                           offsetof(U_EMRTRANSPARENTBLT, cbBitsSrc));
     // The face name is read up to its zero.
     case U_EMR_EXTCREATEFONTINDIRECTW:
         return TerminatedBefore(offsetof(U_EMREXTCREATEFONTINDIRECTW, elfw) + offsetof(U_LOGFONT, lfFaceName),
