@@ -1,3 +1,5 @@
+#include "FormulaFuzzCheck.h"
+#include "FuzzCorpus.h"
 #include "dictionaries/FormulaLanguage.h"
 #include "dictionaries/TBorlex_FormelTree.h"
 #include "dictionaries/TFormulaOperands.h"
@@ -162,6 +164,12 @@ TEST(FormulaRobustness, RandomAndMutatedFormulasNeverCrash)
         if (HasFatalFailure())
             return;
     }
+}
+
+// The fuzzer's corpus: every use of the formula language answers or says why it cannot.
+TEST(FormulaRobustness, FuzzCorpusAnswersOrFails)
+{
+    RunFuzzCorpus("formula_corpus", CheckFormulaInput);
 }
 
 } // namespace FormulaRobustnessTest
