@@ -1,14 +1,13 @@
 #include "UnitExpressionFuzzCheck.h"
+#include "UnitTestCatalogue.h"
 
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/units/SymbolSource.h"
 #include "foundation/units/TAffineConstant.h"
 #include "foundation/units/TNodeBase.h"
 #include "foundation/units/TNodeMathEnv.h"
 #include "foundation/units/TUnitConversionProtocol.h"
 #include "foundation/units/UnitConversion.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -16,46 +15,14 @@
 #include <cstdlib>
 #include <exception>
 
-namespace UnitExpressionFuzzCheckDetail {
-
-class TFuzzCatalogue : public SymbolSource
-{
-public:
-    TFuzzCatalogue()
-    {
-        for (const char* base : {"m", "kg", "s", "K"})
-            FRules.insert(QString::fromLatin1(base), QString::fromLatin1(base));
-        FRules.insert(QStringLiteral("km"), QStringLiteral("1000*m"));
-        FRules.insert(QStringLiteral("h"), QStringLiteral("3600*s"));
-        FRules.insert(QStringLiteral("N"), QStringLiteral("kg*m/s^2"));
-        FRules.insert(QStringLiteral("degC"), QStringLiteral("MakeAffine(273.15,1)*K"));
-        FRules.insert(QStringLiteral("loop"), QStringLiteral("2*loop"));
-    }
-    void Define(const QString& symbol, const QString& rule) { FRules.insert(symbol, rule); }
-    bool ExistsSymbol(const QString& symbol) const override { return FRules.contains(symbol); }
-    bool ExistsRule(const QString& symbol, QString& ruleExpression) const override
-    {
-        const auto it = FRules.constFind(symbol);
-        if (it == FRules.constEnd())
-            return false;
-        ruleExpression = it.value();
-        return true;
-    }
-
-private:
-    QHash<QString, QString> FRules;
-};
-
-} // namespace UnitExpressionFuzzCheckDetail
-
 void CheckUnitExpressionInput(const uint8_t* data, size_t size)
 {
-    using namespace UnitExpressionFuzzCheckDetail;
     const QStringList lines =
         QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split(u'\n');
     const QString from = lines.value(0);
     const QString to = lines.value(1);
-    TFuzzCatalogue catalogue;
+    // The tests' catalogue (affine units, rules that loop or do not parse) and the input's rules.
+    TUnitTestCatalogue catalogue = UnitTestCatalogue();
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const qsizetype equals = lines[i].indexOf(u'=');
         if (equals > 0)
