@@ -52,6 +52,8 @@ double Ext_StrToDateYMD(const QString& text);
 double Ext_StrToDateLocal(const QString& text);
 // "dd.mm.yyyy[ hh:nn:ss:zzz]"; 0 for an empty text; raises when the parts form no date-time.
 double Ext_StrToDateTimeDMY(const QString& text);
+// The same reading without raising: false when the parts form no date-time (value 0).
+bool Ext_TryStrToDateTimeDMY(const QString& text, double& value);
 // "hh:nn:ss:zzz" with empty or non-numeric parts as 0; raises when they form no time.
 double Ext_StrToTimeFixed(const QString& text);
 // Ext_StrToDateLocal of the part before the last blank plus Ext_StrToTimeFixed of the rest.
