@@ -369,6 +369,10 @@ void TWAction::Stop()
     if (!FWebStandAlone && height() != FInitialHeight)
         resize(width(), FInitialHeight);
     BorlexProgramFlags().ActionInProgress = false;
+    std::vector<std::function<void()>> idleCalls;
+    idleCalls.swap(FIdleCalls);
+    for (std::function<void()>& call : idleCalls)
+        QTimer::singleShot(0, this, std::move(call));
     if (FSetCursor) {
         QGuiApplication::restoreOverrideCursor();
         FSetCursor = false;
@@ -382,6 +386,16 @@ void TWAction::Stop()
         hide();
         FStarted = false;
     }
+}
+
+void TWAction::CallWhenIdle(std::function<void()> call)
+{
+    if (!call)
+        return;
+    if (FUsageCnt == 0)
+        QTimer::singleShot(0, this, std::move(call));
+    else
+        FIdleCalls.push_back(std::move(call));
 }
 
 void TWAction::StopCaptureMain()

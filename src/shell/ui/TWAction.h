@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -77,6 +78,10 @@ public:
     // Called when the download display's cancel button is pressed.
     void SetWebCancelHandler(std::function<void()> handler) { FWebCancelHandler = std::move(handler); }
 
+    // Runs the call from the event loop once no operation is in progress (at once, queued, when
+    // none is): a window that must not close during an operation refuses and closes afterwards.
+    void CallWhenIdle(std::function<void()> call);
+
     // Cancel button and label shown as asked; the width follows.
     void CheckShowHandCancel(bool withCancel);
     void LocalizeCaptions();
@@ -127,6 +132,7 @@ private:
     int FInitialHeight = 0;
     bool FWebStandAlone = false;
     std::function<void()> FWebCancelHandler;
+    std::vector<std::function<void()>> FIdleCalls;
 
     QWidget* FStdPanel = nullptr;
     QLabel* FAL1 = nullptr;
