@@ -144,8 +144,11 @@ bool TBorlexCaptionPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == FCaptionLabel && event->type() == QEvent::MouseButtonRelease && OnClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
+        if (mouse->button() == Qt::LeftButton) {
             OnClick(FCaptionLabel);
+            // One click, not a second one of the panel below.
+            return true;
+        }
     }
     return TBorlexPanel::eventFilter(watched, event);
 }
