@@ -10,6 +10,7 @@
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/text/TW_Registry.h"
 #include "foundation/text/TW_SystemUtils.h"
+#include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/TW_RootFolder.h"
 
 #include <QDir>
@@ -30,15 +31,6 @@ std::unique_ptr<TWClass_BorlexConfig>& GlobalConfig()
 {
     static std::unique_ptr<TWClass_BorlexConfig> config;
     return config;
-}
-
-QString WithTrailingSlash(const QString& folder)
-{
-    QString result = folder;
-    result.replace(u'\\', u'/');
-    while (result.endsWith(u'/'))
-        result.chop(1);
-    return result + u'/';
 }
 
 QStringList ValuesOf(const TExtIniFile& ini, const QString& section)
@@ -92,8 +84,7 @@ void TWClass_BorlexConfig::SetUpFolders(const TBorlexConfigFolders& folders)
     programFolder.replace(u'\\', u'/');
     while (programFolder.size() > 1 && programFolder.endsWith(u'/'))
         programFolder.chop(1);
-    FExecuteFolder =
-        programFolder.isEmpty() ? QString() : TWBorlexConfigDetail::WithTrailingSlash(programFolder);
+    FExecuteFolder = BuildFolderPath(programFolder, QString());
     if (!programFolder.isEmpty())
         system->SetApplicationFolder(QFileInfo(programFolder).path());
 
@@ -145,7 +136,7 @@ void TWClass_BorlexConfig::ReadSections()
     FDataseqCalculations = TW_Borlex::CreateRoot<TWClass_DataseqCalculations>();
     FDataseqCalculations->LoadConfig(ValuesOf(ini, u"DataSequenceCalculation"_s));
     const QString localRTF = ini.ReadString(u"Help"_s, u"LocalRTF"_s, QString());
-    FLocalRTFFolder = localRTF.isEmpty() ? QString() : WithTrailingSlash(ExpandRootFolderMacro(localRTF));
+    FLocalRTFFolder = BuildFolderPath(ExpandRootFolderMacro(localRTF), QString());
     FTorvidDefaultUnitSystem = ini.ReadString(u"Torvid"_s, u"DefaultUnitSystem"_s, QString());
     FSystemLayoutLists = ExpandedValuesOf(ini, u"LayoutLists"_s);
     FSystemLayoutFolders = ExpandedValuesOf(ini, u"LayoutFolders"_s);

@@ -1,36 +1,18 @@
 #include "shell/start/BORLEX_StartInfo.h"
 
+#include "foundation/text/Ext_Strings.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
-namespace BORLEXStartInfoDetail {
-
-QString WithoutEnclosing(const QString& text, QChar quote)
-{
-    QString result = text;
-    if (result.startsWith(quote))
-        result.remove(0, 1);
-    if (result.endsWith(quote))
-        result.chop(1);
-    return result;
-}
-
-QString Unquoted(const QString& argument)
-{
-    return WithoutEnclosing(WithoutEnclosing(argument, u'\''), u'"');
-}
-
-} // namespace BORLEXStartInfoDetail
-
 void ParseCommandLine(const QStringList& arguments, BORLEX_StartInfo& info)
 {
-    using namespace BORLEXStartInfoDetail;
     if (!arguments.isEmpty())
         info.ApplicationEXE = QFileInfo(arguments.front()).absoluteFilePath();
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString argument = Unquoted(arguments[i]);
+        const QString argument = Ext_RemoveQuotes(arguments[i]);
         if (argument.compare(u"-service"_s, Qt::CaseInsensitive) == 0) {
             info.StartAsService = true;
         } else if (argument.startsWith(u"-ti"_s)) {
