@@ -53,23 +53,6 @@ bool NotFalseValue(const QString& value)
     return !(IsText(value, u"false"_s) || value == u"0"_s);
 }
 
-// Makes a folder the process-wide program-data folder while a path is expanded against it, so
-// that this object's folder counts even before the configuration publishes it.
-class RootFolderScope
-{
-public:
-    explicit RootFolderScope(const QString& folder) : FSaved(::ProgramDataFolder())
-    {
-        ::SetProgramDataFolder(folder);
-    }
-    ~RootFolderScope() { ::SetProgramDataFolder(FSaved); }
-    RootFolderScope(const RootFolderScope&) = delete;
-    RootFolderScope& operator=(const RootFolderScope&) = delete;
-
-private:
-    QString FSaved;
-};
-
 } // namespace TWBorlexConfigSystemDetail
 
 void TWClass_BorlexConfigSystem::InitProperties()
@@ -118,7 +101,7 @@ void TWClass_BorlexConfigSystem::ReadFromBorlexIni(const TBorlexCustomIniFile& i
     if (text.isEmpty()) {
         FSyslibFolder = ProgramDataFolder() + u"SYSLIB/"_s;
     } else {
-        RootFolderScope root(ProgramDataFolder());
+        TProgramDataFolderScope root(ProgramDataFolder());
         QString folder = WithSlashes(ExpandRootFolderMacro(text));
         // A relative folder lies below the program-data folder, never below the current one.
         if (!Ext_IsAbsolutePath(folder))

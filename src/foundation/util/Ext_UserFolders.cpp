@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -78,4 +79,10 @@ QString Ext_UserConfigFolder()
 {
     const QString folder = ExtUserFoldersDetail::AbsoluteEnvironmentFolder("XDG_CONFIG_HOME");
     return folder.isEmpty() ? Ext_UserHomeFolder() + u"/.config"_s : folder;
+}
+
+QString Ext_UserRuntimeFolder()
+{
+    const QString folder = ExtUserFoldersDetail::AbsoluteEnvironmentFolder("XDG_RUNTIME_DIR");
+    return folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) : folder;
 }

@@ -28,3 +28,6 @@ void Ext_SetUpUserHomeFolder();
 QString Ext_UserDataFolder();
 // $XDG_CONFIG_HOME when it is an absolute path, else the home folder + "/.config".
 QString Ext_UserConfigFolder();
+// $XDG_RUNTIME_DIR when it is an absolute path, else the runtime folder Qt makes for the user
+// (below the temporary folder, user-only access).
+QString Ext_UserRuntimeFolder();
