@@ -629,9 +629,10 @@ void TWClass_DictionaryRegistration::SaveDictionary(const QString& descriptor, c
         return;
     try {
         const QString target = TWDictionaryRegistrationDetail::WithSlash(folder);
-        if (!Ext_IsPlainFileName(descriptor))
+        // An existing file is written over whatever the case of its name.
+        const QString fileName = DictionaryFileName(target, descriptor);
+        if (fileName.isEmpty())
             TWDictionaryRegistrationDetail::RaiseNoFile(target, descriptor);
-        const QString fileName = target + descriptor + TWDictionaryRegistrationDetail::Extension;
         if (dictionary->Description()->ClassXMLFormat())
             dictionary->SaveToClassXMLFile(fileName);
         else
