@@ -26,6 +26,7 @@
 #include "shell/TW_DefaultSystemLibrary.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,22 @@ TEST_F(DefaultLibrary, RefreshingCodesFromATable)
     EXPECT_EQ(core->CodeCategories(), u"SH,XX"_s);
     EXPECT_EQ(errors, QStringList{LocalizedStringFmt(9319, {u"XX"_s})});
     EXPECT_EQ(kinds->Codes()->SEARCH_CodeByDefaultLong(u"Kernprobe"_s), core);
+}
+
+TEST(DictionarySystemLoader, ABrokenRegistrationFileIsReportedAndKept)
+{
+    QTemporaryDir folder;
+    const QByteArray broken =
+        QByteArray("\x03\x08\x0F\x00", 4) + QByteArray("Borlex20-DICREG\x02\x02\xFF", 18);
+    WriteBytes(folder.filePath(u"DICREG.SYS"_s), broken);
+    ErrorOf([&] { LoadDictionaryRegistration(folder.path()); });
+    TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+    ASSERT_NE(registration, nullptr);
+    EXPECT_TRUE(registration->LoadFailed());
+    ErrorOf([&] { registration->SaveDictionaryRegistration(folder.path()); });
+    EXPECT_EQ(ReadBytes(folder.filePath(u"DICREG.SYS"_s)), broken);
+    FreeDictionaryRegistration();
+    EXPECT_EQ(DictionaryRegistration(), nullptr);
 }
 
 TEST(DictionarySystemLoader, WithoutTheRegistrationTheQuietDefaultsAnswer)
