@@ -4,18 +4,19 @@
 #include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/text/TW_BorlexConfigSystem.h"
 #include "foundation/text/TW_StringResources.h"
+#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/util/Ext_UserFolders.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
-#include "schema/objecttypes/TW_SystemLibraryLoader.h"
 #include "schema/tables/TW_TableStructures.h"
 #include "shell/TW_DefaultSystemLibrary.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
 
 #include "BorlexEmbeddedTexts.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -28,7 +29,14 @@ QString ProgramDataFolderFromArguments(const QStringList& arguments)
     const qsizetype at = arguments.indexOf(u"-af"_s);
     if (at >= 0 && at + 1 < arguments.size())
         return QDir(arguments[at + 1]).absolutePath();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/borlex"_s;
+    return Ext_UserDataFolder() + u"/borlex"_s;
+}
+
+// Without windows, messages go to the error output.
+int PrintMessage(const QString& text, const QString& caption, int /*dialogType*/)
+{
+    QTextStream(stderr) << caption << u": "_s << text << Qt::endl;
+    return 1;
 }
 
 } // namespace BorlexMainDetail
@@ -51,12 +59,15 @@ int main(int argc, char* argv[])
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();
 
-    TBorlexConfigFolders folders;
-    folders.ProgramFileFolder = QCoreApplication::applicationDirPath();
-    folders.ProgramDataFolder =
-        BorlexMainDetail::ProgramDataFolderFromArguments(QCoreApplication::arguments());
+    SetMessageBoxTextHook(&BorlexMainDetail::PrintMessage);
     int exitCode = 0;
     try {
+        // Files go below the user's home folder only; without one the program stops here.
+        Ext_SetUpUserHomeFolder();
+        TBorlexConfigFolders folders;
+        folders.ProgramFileFolder = QCoreApplication::applicationDirPath();
+        folders.ProgramDataFolder =
+            BorlexMainDetail::ProgramDataFolderFromArguments(QCoreApplication::arguments());
         TWClass_BorlexConfig& config = CreateConfiguration(folders);
         const QString syslibFolder = config.ConfigSystem()->SyslibFolder();
         out << "Borlex " << QCoreApplication::applicationVersion() << Qt::endl;

@@ -20,6 +20,7 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
 
 #include <QDir>
 #include <QFile>

@@ -28,15 +28,15 @@ std::unique_ptr<TW_BorlexLoaded> ReadLoadedRecord(TSReader& reader)
     return loaded;
 }
 
-// The error lines every file load adds: 1631 unless the error already says the file is of another
-// type or too new, then "Unable to open file".
+// The error lines every file load adds: 1631 unless the error already says the file is damaged,
+// of another type or too new, then "Unable to open file".
 [[noreturn]] void RaiseFileLoadError(std::exception_ptr error, const QString& fileName)
 {
     try {
         try {
             std::rethrow_exception(error);
         } catch (const EBorlexError& e) {
-            if (e.WDError() == 1627 || e.WDError() == 1633 || e.WDError() == 3692)
+            if (e.WDError() == 1627 || e.WDError() == 1633 || e.WDError() == 3692 || e.WDError() == 1631)
                 throw;
             RaiseChainedErrorRes(e, 1, 1631);
         } catch (const std::exception& e) {
@@ -158,7 +158,8 @@ void TW_Borlex::LoadBorlexClassFromFile(const QString& fileName, bool checkHeade
         try {
             LoadBorlexClassFromStream(stream);
         } catch (const EBorlexError& e) {
-            if (e.WDError() == 1627 || e.WDError() == 1633)
+            // A "bad block" already says that the file is damaged; once is enough.
+            if (e.WDError() == 1627 || e.WDError() == 1633 || e.WDError() == 1631)
                 throw;
             RaiseChainedErrorRes(e, 1, 1631);
         } catch (const std::exception& e) {
@@ -210,12 +211,14 @@ void TW_Borlex::LoadAbstractBorlexClassFromFile(const QString& fileName, int16_t
     }
 }
 
-void TW_Borlex::SaveBorlexClassToStreamRegistry(const QString& path, const QString& section, const QString& ident)
+void TW_Borlex::SaveBorlexClassToStreamRegistry(const QString& path, const QString& section,
+                                                const QString& ident)
 {
     ::SaveBorlexClassToStreamRegistry(*this, path, section, ident);
 }
 
-bool TW_Borlex::LoadBorlexClassFromStreamRegistry(const QString& path, const QString& section, const QString& ident)
+bool TW_Borlex::LoadBorlexClassFromStreamRegistry(const QString& path, const QString& section,
+                                                  const QString& ident)
 {
     return ::LoadBorlexClassFromStreamRegistry(*this, path, section, ident);
 }

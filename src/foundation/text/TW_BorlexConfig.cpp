@@ -1,10 +1,12 @@
 #include "foundation/text/TW_BorlexConfig.h"
 
+#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TExtIniFile.h"
 #include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/text/TW_BorlexConfigSystem.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/text/TW_Registry.h"
+#include "foundation/text/TW_SystemUtils.h"
 #include "foundation/util/TW_RootFolder.h"
 
 #include <QDir>
@@ -15,6 +17,9 @@ using namespace Qt::StringLiterals;
 BORLEX_CLASS_IMPL(TWClass_BorlexConfig, TW_Borlex)
 
 namespace TWBorlexConfigDetail {
+
+constexpr uint16_t TextIniFileUnreadable = 10221;
+constexpr uint16_t TextWarning = 6291;
 
 std::unique_ptr<TWClass_BorlexConfig>& GlobalConfig()
 {
@@ -71,6 +76,10 @@ void TWClass_BorlexConfig::SetUpFolders(const TBorlexConfigFolders& folders)
 void TWClass_BorlexConfig::ReadBorlexIni()
 {
     FIniFile = std::make_unique<TExtIniFile>(FBorlexIniFileName);
+    // The settings then stay at their defaults; the user must know why, and the file is kept.
+    if (FIniFile->Unreadable())
+        MessageBoxText(LocalizedStringFmt(TWBorlexConfigDetail::TextIniFileUnreadable, {FBorlexIniFileName}),
+                       LocalizedString(TWBorlexConfigDetail::TextWarning), 0);
     ConfigSystem()->ReadFromBorlexIni(*FIniFile);
     ConfigSpecialFunctions()->ReadFromBorlexIni(*FIniFile);
     FIniFile->ReadSectionValues(u"PrintDevices"_s, FPrintDevices);

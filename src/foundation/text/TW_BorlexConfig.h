@@ -46,7 +46,8 @@ class TWClass_BorlexConfig : public TW_Borlex
     // The program-data folder (the application folder when none is set) + "BORLEX.INI".
     const QString& BorlexIniFileName() const { return FBorlexIniFileName; }
     // Opens the main INI file (kept for the life of the root) and lets the configurations read
-    // their sections. A missing file leaves every setting at its initial value.
+    // their sections. A missing file leaves every setting at its initial value; so does a file
+    // that cannot be read, with a warning that names it.
     void ReadBorlexIni();
     // The main INI file; none before ReadBorlexIni.
     TExtIniFile* IniFile() const { return FIniFile.get(); }

@@ -7,6 +7,7 @@
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexCustomIniFile.h"
 #include "foundation/text/TW_SystemUtils.h"
+#include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/TW_RootFolder.h"
 
 #include <QDir>
@@ -118,7 +119,11 @@ void TWClass_BorlexConfigSystem::ReadFromBorlexIni(const TBorlexCustomIniFile& i
         FSyslibFolder = ProgramDataFolder() + u"SYSLIB/"_s;
     } else {
         RootFolderScope root(ProgramDataFolder());
-        FSyslibFolder = FolderWithDelimiter(ExpandRootFolderMacro(text));
+        QString folder = WithSlashes(ExpandRootFolderMacro(text));
+        // A relative folder lies below the program-data folder, never below the current one.
+        if (!Ext_IsAbsolutePath(folder))
+            folder = QDir::cleanPath(ProgramDataFolder() + folder);
+        FSyslibFolder = FolderWithDelimiter(folder);
     }
 
     text = value(u"SysObjChange"_s);

@@ -6,7 +6,9 @@
 #include "foundation/model/TSWriter.h"
 #include "foundation/model/TW_BorlexLoaded.h"
 #include "foundation/model/TW_StreamFormat.h"
+#include "foundation/text/LocalizedString.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -103,7 +105,8 @@ TEST_F(ObjectStream, EveryValueClassRoundTripsWithItsTag)
 TEST_F(ObjectStream, DeclarationTakesOnlyDeclaredItemsOfTheDeclaredClass)
 {
     // Idents 1, 2 and 9, and ident 3 stored as a String although declared Int32.
-    const QByteArray items = ByteItem(1, 5) + StringItem(2, u"kept"_s) + ByteItem(9, 1) + StringItem(3, u"x"_s);
+    const QByteArray items =
+        ByteItem(1, 5) + StringItem(2, u"kept"_s) + ByteItem(9, 1) + StringItem(3, u"x"_s);
     auto object = TW_Borlex::CreateRoot<TTestDeclared>();
     object->LoadFromBytes(Record(136, 4, items));
 
@@ -151,8 +154,8 @@ TEST_F(ObjectStream, ContentOfUnbuiltClassesSurvivesLoadAndSave)
     // A collection of any class holding a class that is not built (100), which itself holds a
     // nested record of an unregistered number; and an item of a number no table knows (999).
     const QByteArray nested = Record(4321, 1, ByteItem(7, 9), 3);
-    const QByteArray unbuilt = Record(100, 3, StringItem(1, u"sign"_s) + QByteArray("\x01", 1) + nested.mid(1) +
-                                                  ByteItem(2, 4));
+    const QByteArray unbuilt =
+        Record(100, 3, StringItem(1, u"sign"_s) + QByteArray("\x01", 1) + nested.mid(1) + ByteItem(2, 4));
     const QByteArray unknown = Record(999, 0, QByteArray());
     const QByteArray byteChild = Record(135, 1, ByteItem(1, 3), 4);
     const QByteArray word = QByteArray("\x07\x01\x2a\x00\x00\x00", 6);
@@ -229,6 +232,21 @@ TEST_F(ObjectStream, BadRecordsAndMissingFilesGiveTheirErrorLines)
         EXPECT_EQ(e.WDError(), 3692);
         EXPECT_EQ(e.Errors(), QStringList({u"The file "_s + missing + u" does not exist."_s,
                                            u"Unable to open file "_s + missing + u"."_s}));
+    }
+
+    // A damaged file says so once.
+    const QString damaged = dir.filePath(u"damaged.wlo"_s);
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(HexBytes("02 00 88 00 00 00 00 00"));
+    file.close();
+    try {
+        object->LoadBorlexClassFromFile(damaged, true);
+        ADD_FAILURE() << "loaded a damaged file";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.WDError(), 1631);
+        EXPECT_EQ(e.Errors(),
+                  QStringList({LocalizedString(1631), u"Unable to open file "_s + damaged + u"."_s}));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/text/Ext_Scramble.h"
 #include "foundation/text/Ext_SystemPassword.h"
+#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TExtIniFile.h"
 #include "foundation/text/TExtMemIniFile.h"
 #include "foundation/text/TW_BorlexConfig.h"
@@ -62,9 +63,16 @@ TEST(BorlexConfigSystem, SysPathExpandsTheRootMacro)
     TRootFolderScope root;
     SetProgramDataFolder(u"/elsewhere"_s);
     const std::pair<QString, QString> cases[] = {
-        {u"$%BORLEXROOT$SYS\\\\"_s, u"/data/D/SYS/"_s}, {u"$%BORLEXROOT$SYS\\"_s, u"/data/D/SYS/"_s},
-        {u"$%borlexroot$\\Sys"_s, u"/data/D/Sys/"_s},   {u"C:\\Lib\\SYSLIB\\"_s, u"C:/Lib/SYSLIB/"_s},
-        {u"/opt/syslib///"_s, u"/opt/syslib/"_s},       {QString(), u"/data/D/SYSLIB/"_s},
+        {u"$%BORLEXROOT$SYS\\\\"_s, u"/data/D/SYS/"_s},
+        {u"$%BORLEXROOT$SYS\\"_s, u"/data/D/SYS/"_s},
+        {u"$%borlexroot$\\Sys"_s, u"/data/D/Sys/"_s},
+        {u"C:\\Lib\\SYSLIB\\"_s, u"C:/Lib/SYSLIB/"_s},
+        {u"/opt/syslib///"_s, u"/opt/syslib/"_s},
+        {QString(), u"/data/D/SYSLIB/"_s},
+        // A relative folder lies below the program-data folder, never the current folder.
+        {u"SYS\\LIB"_s, u"/data/D/SYS/LIB/"_s},
+        {u"./SYS/"_s, u"/data/D/SYS/"_s},
+        {u"..\\shared\\SYSLIB"_s, u"/data/shared/SYSLIB/"_s},
     };
     for (const auto& [sysPath, expected] : cases) {
         SCOPED_TRACE(sysPath.toStdString());
@@ -247,4 +255,35 @@ TEST(BorlexConfig, CreateConfigurationReadsTheMainIniFile)
     EXPECT_EQ(ExpandRootFolderMacro(u"$%BORLEXROOT$\\LAYOUTS\\a.gll"_s), data + u"LAYOUTS/a.gll"_s);
     FreeConfiguration();
     EXPECT_EQ(BorlexConfig(), nullptr);
+}
+
+// An INI file that cannot be read is named in a warning; the settings keep their defaults and the
+// file stays as it is.
+TEST(BorlexConfig, UnreadableMainIniFileWarnsAndKeepsTheDefaults)
+{
+    TRootFolderScope root;
+    TSystemHooksFake hooks;
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(u"BORLEX.INI"_s);
+    WriteText(fileName, "[System]\nSysPath=/elsewhere\n[SpecialFunctions]\nLaborSolution=TRUE\n");
+    constexpr qint64 size = 64 * 1024 * 1024 + 1; // over the size limit, sparse
+    ASSERT_TRUE(QFile::resize(fileName, size));
+
+    TWClass_BorlexConfig& config =
+        CreateConfiguration({u"/opt/borlex/bin"_s, folder.path(), false, QString()});
+    ASSERT_EQ(hooks.Messages.size(), 1u);
+    EXPECT_EQ(hooks.Messages[0].DialogType, 0);
+    EXPECT_EQ(hooks.Messages[0].Text, LocalizedStringFmt(10221, {fileName}));
+    EXPECT_TRUE(hooks.Messages[0].Text.contains(fileName));
+    EXPECT_EQ(hooks.Messages[0].Caption, LocalizedString(6291));
+    EXPECT_EQ(config.ConfigSystem()->SyslibFolder(), folder.path() + u"/SYSLIB/"_s);
+    EXPECT_FALSE(config.ConfigSpecialFunctions()->LaborSolution());
+    EXPECT_EQ(QFileInfo(fileName).size(), size);
+    FreeConfiguration();
+
+    // A readable file says nothing.
+    WriteText(fileName, "[System]\n");
+    CreateConfiguration({u"/opt/borlex/bin"_s, folder.path(), false, QString()});
+    EXPECT_EQ(hooks.Messages.size(), 1u);
+    FreeConfiguration();
 }

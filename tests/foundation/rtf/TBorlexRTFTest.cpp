@@ -112,6 +112,35 @@ TEST(TBorlexRTF, WriterAndReaderKeepParagraphsAndFormats)
     EXPECT_EQ(RichEditToRTFText(copy), rtf);
 }
 
+// Paragraphs of every alignment whose text follows without a change of format: the paragraph's
+// control words must not take the first letters as part of themselves. Control characters, blanks
+// at the start and a replacement character that is no picture keep their places too.
+TEST(TBorlexRTF, EveryCharacterReadsBackAfterParagraphControlWords)
+{
+    QTextDocument original;
+    QTextCursor cursor(&original);
+    const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify,
+                                        Qt::AlignLeft};
+    const QString texts[] = {u"line 1"_s, u"line 2"_s, u"right"_s, u"justified"_s,
+                             u"  lead\u0001\u001f\ufffc tail"_s};
+    for (int i = 0; i < 5; ++i) {
+        QTextBlockFormat block;
+        block.setAlignment(alignments[i]);
+        if (i == 0)
+            cursor.setBlockFormat(block);
+        else
+            cursor.insertBlock(block);
+        cursor.insertText(texts[i]);
+    }
+    const QString rtf = RichEditToRTFText(original);
+    QTextDocument copy;
+    RTFTextToRichEdit(rtf, copy);
+    ASSERT_EQ(copy.blockCount(), 5) << rtf.toStdString();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(copy.findBlockByNumber(i).text(), texts[i]) << rtf.toStdString();
+    EXPECT_EQ(FormatDump(copy), FormatDump(original));
+}
+
 TEST(TBorlexRTF, RTFSurvivesTheSingleAnsiStringStream)
 {
     TBorlexRTF rtf;
