@@ -9,6 +9,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace TWDictionarySystemLoaderDetail {
 
 struct Installed
@@ -31,7 +33,7 @@ void LoadDictionaryRegistration(const QString& systemLibraryFolder)
 {
     using namespace TWDictionarySystemLoaderDetail;
     if (systemLibraryFolder.isEmpty() || !QFileInfo(systemLibraryFolder).isDir())
-        throw EBorlexError::CreateResFmt(5032, {systemLibraryFolder});
+        throw EBorlexError::CreateResFmt(5032, {QString(u"\n\n"_s + systemLibraryFolder)});
     FreeDictionaryRegistration();
     auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
     std::exception_ptr failure;

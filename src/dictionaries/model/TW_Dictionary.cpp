@@ -52,13 +52,6 @@ void Invalid(TTW_ValidInfo& validInfo, uint16_t textNumber)
     validInfo.ErrorMessage = LocalizedString(textNumber);
 }
 
-QString TrimRight(QString text)
-{
-    while (!text.isEmpty() && text.back().isSpace())
-        text.chop(1);
-    return text;
-}
-
 // A name from a registration item that goes into SQL.
 QString CheckedIdentifier(const QString& name, TSQLDialect dialect)
 {
@@ -338,9 +331,9 @@ bool TWClass_Dictionary::LoadFromDataBase(TW_Borlex* database, const QString& ta
         QSet<QString> longsSeen;
         TWClass_DictionaryCodes* codes = Codes();
         for (const QStringList& row : rows) {
-            const QString code = TrimRight(row.value(0));
-            QString longText = TrimRight(row.value(1));
-            const QString norm = fieldNorm.isEmpty() ? QString() : TrimRight(row.value(2));
+            const QString code = Ext_TrimRightBlanks(row.value(0));
+            QString longText = Ext_TrimRightBlanks(row.value(1));
+            const QString norm = fieldNorm.isEmpty() ? QString() : Ext_TrimRightBlanks(row.value(2));
             if (code.isEmpty() || longText.isEmpty())
                 continue;
             if (codesSeen.contains(code))

@@ -3,6 +3,7 @@
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
 #include "dictionaries/model/TW_DictionaryCodeDefs.h"
 #include "dictionaries/model/TW_DictionaryCodeTypes.h"
+#include "dictionaries/model/TW_DictionaryCodes.h"
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/TBorlexStringList.h"
@@ -57,6 +58,13 @@ void TWClass_DictionaryCode::AfterAddCollectionItem()
 {
     TW_Borlex::AfterAddCollectionItem();
     CodeDefs()->CheckDefaultItem();
+}
+
+void TWClass_DictionaryCode::SetCode(const QString& value)
+{
+    SetPVString(PropCode, value);
+    if (auto* codes = dynamic_cast<TWClass_DictionaryCodes*>(ParentBorlex()))
+        codes->InvalidateCodeKeys();
 }
 
 TWClass_DictionaryCodeDefs* TWClass_DictionaryCode::CodeDefs() const

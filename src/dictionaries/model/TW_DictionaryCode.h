@@ -67,7 +67,8 @@ class TWClass_DictionaryCode : public TW_Borlex
     bool ObjectPathCaseSensitiveIdentifier() const override { return true; }
 
     QString Code() const { return GetPVString(PropCode); }
-    void SetCode(const QString& value) { SetPVString(PropCode, value); }
+    // The codes collection searches anew until it is sorted again.
+    void SetCode(const QString& value);
     QString CodeDB() const { return GetPVString(PropCodeDB); }
     void SetCodeDB(const QString& value) { SetPVString(PropCodeDB, value); }
     uint32_t CodeBaseOptions() const { return GetPVWord32(PropCodeBaseOptions); }

@@ -64,6 +64,7 @@ TWClass_DictionaryCode* TWClass_DictionaryCodes::AddCode(const QString& code)
 {
     auto* item = AddClassToCollection<TWClass_DictionaryCode>();
     item->SetCode(code);
+    FCodeKeysValid = false;
     return item;
 }
 
@@ -87,8 +88,13 @@ void TWClass_DictionaryCodes::SortCodes()
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
         return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0;
     });
-    for (auto& entry : keyed)
+    FCodeKeys.clear();
+    FCodeKeys.reserve(keyed.size());
+    for (auto& entry : keyed) {
+        FCodeKeys.push_back({entry.first, static_cast<const TWClass_DictionaryCode*>(entry.second.get())});
         Insert(std::move(entry.second));
+    }
+    FCodeKeysValid = true;
     SetSortIDsByOrder();
 }
 
@@ -150,6 +156,8 @@ bool TWClass_DictionaryCodes::CODE_DeleteCode(const QString& code)
     if (!FindCode(code, index))
         return false;
     AtFree(index);
+    if (FCodeKeysValid)
+        FCodeKeys.erase(FCodeKeys.begin() + index);
     SetSortIDsByOrder();
     PrepareExtIntCodes();
     PrepareLongReferences();
@@ -165,6 +173,18 @@ void TWClass_DictionaryCodes::RemoveCodeCategories()
 
 bool TWClass_DictionaryCodes::FindCode(const QString& code, qsizetype& index) const
 {
+    if (FCodeKeysValid && static_cast<qsizetype>(FCodeKeys.size()) == Count()) {
+        const auto found = std::lower_bound(
+            FCodeKeys.begin(), FCodeKeys.end(), code, [](const CodeKey& key, const QString& text) {
+                return QString::compare(key.Code, text, Qt::CaseSensitive) < 0;
+            });
+        index = found - FCodeKeys.begin();
+        if (found == FCodeKeys.end() || found->Code != code)
+            return false;
+        if (found->Item == CodeAt(index))
+            return true;
+        // The collection changed behind the keys: read the codes themselves.
+    }
     qsizetype low = 0;
     qsizetype high = Count();
     while (low < high) {

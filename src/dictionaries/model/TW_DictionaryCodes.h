@@ -70,11 +70,23 @@ class TWClass_DictionaryCodes : public TW_Borlex
     qsizetype GetNearestIndex(const QString& key, bool searchLong) const;
     // Whether ExtIntCodes holds the code (binary search).
     bool ExtIntCodesContain(const QString& code) const;
+    // The sorted codes were changed without a new sort; searches read the codes themselves until
+    // the next sort.
+    void InvalidateCodeKeys() { FCodeKeysValid = false; }
 
 private:
     // Binary search over the codes: found, and the index of the first code not below the key.
     bool FindCode(const QString& code, qsizetype& index) const;
 
+    // The codes in collection order as the last sort left them, so that a search need not read
+    // every probed code's property; used while it matches the collection.
+    struct CodeKey
+    {
+        QString Code;
+        const TWClass_DictionaryCode* Item = nullptr;
+    };
+    std::vector<CodeKey> FCodeKeys;
+    bool FCodeKeysValid = false;
     std::vector<TDictionaryCodesLongItem> FLongReferences;
     QStringList FExtIntCodes;
     std::vector<uint16_t> FLanguages;

@@ -82,6 +82,6 @@ bool TWClass_DictionaryDescription::YIRM_IsDGK5() const
 bool TWClass_DictionaryDescription::CheckSpaces(const QString& text) const
 {
     if (YIRM_IsDGK5())
-        return text.size() == text.trimmed().size();
+        return text.size() == Ext_TrimBlanks(text).size();
     return !text.contains(u' ');
 }

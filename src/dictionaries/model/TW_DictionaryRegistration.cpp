@@ -289,13 +289,24 @@ bool TWClass_DictionaryRegistration::GetRegistrationItem(const QString& descript
 
 // --- Loaded dictionaries --------------------------------------------------------------------
 
+void TWClass_DictionaryRegistration::RebuildLoadedIndex() const
+{
+    FLoadedIndex.clear();
+    for (const auto& dictionary : FLoaded) {
+        const QString key = Ext_UpperCaseAZ(dictionary->Descriptor());
+        if (!FLoadedIndex.contains(key))
+            FLoadedIndex.insert(key, dictionary.get());
+    }
+}
+
 TWClass_Dictionary* TWClass_DictionaryRegistration::GetDictionaryByDescriptor(const QString& descriptor) const
 {
-    for (const auto& dictionary : FLoaded) {
-        if (Ext_SameTextAZ(dictionary->Descriptor(), descriptor))
-            return dictionary.get();
+    TWClass_Dictionary* found = FLoadedIndex.value(Ext_UpperCaseAZ(descriptor));
+    if (found && !Ext_SameTextAZ(found->Descriptor(), descriptor)) {
+        RebuildLoadedIndex();
+        found = FLoadedIndex.value(Ext_UpperCaseAZ(descriptor));
     }
-    return nullptr;
+    return found;
 }
 
 TWClass_Dictionary* TWClass_DictionaryRegistration::LoadDictionary(const QString& descriptor,
@@ -411,6 +422,9 @@ TWClass_Dictionary* TWClass_DictionaryRegistration::LoadDatabaseDictionary(const
 
 void TWClass_DictionaryRegistration::AppendLoaded(std::unique_ptr<TWClass_Dictionary> dictionary)
 {
+    const QString key = Ext_UpperCaseAZ(dictionary->Descriptor());
+    if (!FLoadedIndex.contains(key))
+        FLoadedIndex.insert(key, dictionary.get());
     FLoaded.push_back(std::move(dictionary));
     ++FChangeCount;
 }
@@ -419,6 +433,7 @@ void TWClass_DictionaryRegistration::Retire(qsizetype index)
 {
     FRetired.push_back(std::move(FLoaded[static_cast<size_t>(index)]));
     FLoaded.erase(FLoaded.begin() + index);
+    RebuildLoadedIndex();
     ++FChangeCount;
 }
 
@@ -629,9 +644,10 @@ void TWClass_DictionaryRegistration::SaveDictionary(const QString& descriptor, c
         return;
     try {
         const QString target = TWDictionaryRegistrationDetail::WithSlash(folder);
-        if (!Ext_IsPlainFileName(descriptor))
+        // An existing file is written over whatever the case of its name.
+        const QString fileName = DictionaryFileName(target, descriptor);
+        if (fileName.isEmpty())
             TWDictionaryRegistrationDetail::RaiseNoFile(target, descriptor);
-        const QString fileName = target + descriptor + TWDictionaryRegistrationDetail::Extension;
         if (dictionary->Description()->ClassXMLFormat())
             dictionary->SaveToClassXMLFile(fileName);
         else

@@ -6,6 +6,7 @@
 #include "foundation/model/TW_Borlex.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -158,7 +159,12 @@ private:
     void AppendLoaded(std::unique_ptr<TWClass_Dictionary> dictionary);
     void Retire(qsizetype index);
 
+    // The loaded dictionaries by descriptor with the letters A to Z folded; rebuilt when the list
+    // changes, and when a dictionary was renamed since.
+    void RebuildLoadedIndex() const;
+
     std::vector<std::unique_ptr<TWClass_Dictionary>> FLoaded;
+    mutable QHash<QString, TWClass_Dictionary*> FLoadedIndex;
     std::vector<std::unique_ptr<TWClass_Dictionary>> FRetired;
     uint64_t FChangeCount = 0;
     QString FSyslibFolder;
