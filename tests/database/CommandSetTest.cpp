@@ -106,6 +106,17 @@ TEST_P(CommandSets, AReadRunsOncePerParameterRecord)
     EXPECT_TRUE(lines.contains(u"REC03:-----\r\n\r\n3"_s));
     EXPECT_FALSE(lines.contains(u"REC04"_s));
 
+    // Record ids are 32 bits wide.
+    TWDO_DF_ReadCommandSet wide;
+    auto wideCommand = std::make_unique<TWDO_DF_ReadCommand>();
+    wideCommand->SQLCmd.SQLCmd = u"SELECT ID + 70000, NAME FROM "_s + table + u" WHERE ID = 5"_s;
+    FillDefinition(wideCommand->TabDef, 2);
+    wideCommand->ReadColumns = 2;
+    TWDO_DF_ReadCommand* wideRead = wide.Add(std::move(wideCommand));
+    database->WDO_ReadCommandSet(wide);
+    ASSERT_EQ(wideRead->DataRecords.Count(), 1);
+    EXPECT_EQ(wideRead->DataRecords.At(0)->RecID, 70005);
+
     TWDO_DF_ReadCommandSet strings;
     auto all = std::make_unique<TWDO_DF_ReadCommand>();
     all->SQLCmd.SQLCmd = u"SELECT ID, NAME FROM "_s + table + u" ORDER BY ID"_s;

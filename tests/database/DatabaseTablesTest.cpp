@@ -3,7 +3,10 @@
 
 #include "database/TWDO_DF_DDLCommandSet.h"
 #include "database/TWDO_DF_ExecuteCommandSet.h"
+#include "database/TWDO_DF_SQLCmd.h"
 #include "database/connection/TWDOBASDatabase.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/text/LocalizedString.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -288,6 +291,53 @@ TEST_P(Tables, SplitUpdatesAndRecordActions)
 
     database->IDCMD_RecordActionExecute(tecmd_delete, record, table, u"ID"_s, *fields, -1, false);
     EXPECT_EQ(database->GetRecordCount(table, u"*"_s, QString(), wod_nodistinct), 0);
+    DropTestTable(*database, table);
+}
+
+TEST_P(Tables, BlobsAndObjectStreamsTravelAsBytes)
+{
+    BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
+    const QString table = u"BORLEX_BLOBS"_s;
+    DropTestTable(*database, table);
+    auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
+    fields->AddLongFieldDef(u"ID"_s, QString());
+    TWClass_FieldDef* blob = fields->AddTextFieldDef(u"EGISCLSDAT"_s, 10, QString());
+    blob->SetFieldTypeType(brlxft_Blob);
+    database->CreateTableInDB(*fields, table);
+    database->ExecuteSQL(u"INSERT INTO BORLEX_BLOBS (ID) VALUES (1)"_s);
+    database->ExecuteSQL(u"INSERT INTO BORLEX_BLOBS (ID) VALUES (2)"_s);
+
+    // A geometry object (class 1011 of the map subsystem, here the registry's stand-in) as its
+    // object stream.
+    TW_ClassRegistry registry;
+    RegisterBorlexClasses(registry);
+    if (!registry.IsRegistered(1011))
+        registry.RegisterStandIn(u"TWClass_VEZO_Geometry"_s, 1011);
+    TW_ClassRegistryScope scope(registry);
+    std::unique_ptr<TW_Borlex> geometry = TW_ClassRegistry::Current().CreateClassByNumber(1011);
+    TBorlexStream stream;
+    geometry->SaveBorlexClassToStream(stream);
+    ASSERT_GT(stream.Size(), 0);
+    database->WDO_PutBlobData(table, u"EGISCLSDAT"_s, u"ID = 1"_s, brlxft_Blob, stream);
+    TBorlexStream back;
+    TWDO_DF_SQLCmd select;
+    select.SQLCmd = u"SELECT EGISCLSDAT FROM BORLEX_BLOBS WHERE ID = 1"_s;
+    EXPECT_TRUE(database->WDO_GetBlobData(select, back));
+    EXPECT_EQ(back.Data(), stream.Data());
+    EXPECT_EQ(back.Position(), 0);
+    select.SQLCmd = u"SELECT EGISCLSDAT FROM BORLEX_BLOBS WHERE ID = 3"_s;
+    EXPECT_FALSE(database->WDO_GetBlobData(select, back));
+
+    // Rows without an object are dropped; the others give one object each.
+    auto collection = TW_Borlex::CreateRoot<TW_Borlex>();
+    auto destination = TW_Borlex::CreateRoot<TWClass_Table>();
+    destination->TableStructure()->FieldDefs()->AddLongFieldDef(u"ID"_s, QString());
+    const qsizetype before = collection->Count();
+    EXPECT_EQ(database->ReadTableContent(u"SELECT ID, EGISCLSDAT FROM BORLEX_BLOBS ORDER BY ID"_s,
+                                         *destination, collection.get(), {}),
+              1);
+    EXPECT_EQ(collection->Count(), before + 1);
+    EXPECT_EQ(Column(*destination, 0), QStringList{u"1"_s});
     DropTestTable(*database, table);
 }
 

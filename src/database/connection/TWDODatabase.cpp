@@ -645,10 +645,7 @@ TWDOConnectionParams TWDODatabase::ConnectionParams() const
             throw EBorlexError::CreateResFmt(2060, {driverID});
         }
     } else {
-        QString ado = d.FADOConStr;
-        const QString udl = WDO_ConnectionStringItem(ado, u"File Name"_s);
-        if (udl.endsWith(u".udl"_s, Qt::CaseInsensitive))
-            ado = UDLConnectionString(udl);
+        const QString& ado = d.FADOConStr;
         const QString provider = WDO_ConnectionStringItem(ado, u"Provider"_s);
         name = provider;
         const QString source = WDO_ConnectionStringItem(ado, u"Data Source"_s);
@@ -725,6 +722,10 @@ void TWDODatabase::OpenQt(const QString& source, const QString& iniFileName, boo
     try {
         WDO_GetIniParams(FDatabaseName, iniFileName, false);
         ApplySource(source);
+        // A data-link file holds the string itself.
+        const QString udl = WDO_ConnectionStringItem(d.FADOConStr, u"File Name"_s);
+        if (!fireDAC && udl.endsWith(u".udl"_s, Qt::CaseInsensitive))
+            d.FADOConStr = UDLConnectionString(udl);
         TWDOConnectionParams params = ConnectionParams();
 
         // A file database must have its file: a missing one would be created empty.

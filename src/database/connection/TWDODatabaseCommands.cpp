@@ -149,8 +149,10 @@ QString NumberText(const QVariant& value)
 {
     switch (value.metaType().id()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return Ext_ExpandExponent(Ext_FloatToStrDot(value.toDouble()));
+    case QMetaType::Float: {
+        const QString text = Ext_FloatToStrDot(value.toDouble());
+        return text.contains(u'E', Qt::CaseInsensitive) ? Ext_ExpandExponent(text) : text;
+    }
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:

@@ -247,6 +247,52 @@ int32_t ODBCDataType(int sqlType)
     }
 }
 
+// The digits of text[from, from + count) as a number; -1 when one of them is none.
+int DigitsAt(const QString& text, qsizetype from, qsizetype count)
+{
+    if (from + count > text.size())
+        return -1;
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// "yyyy-MM-dd", optionally followed by " hh:mm:ss" or "Thh:mm:ss" and a fraction: the forms SQLite
+// keeps and the servers write; read without the date parser, as reads meet them on every row.
+double ISODateTime(const QString& text)
+{
+    const int year = DigitsAt(text, 0, 4);
+    const int month = DigitsAt(text, 5, 2);
+    const int day = DigitsAt(text, 8, 2);
+    if (year < 0 || month < 0 || day < 0 || text[7] != u'-')
+        return 0.0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int msec = 0;
+    if (text.size() >= 19 && (text[10] == u' ' || text[10] == u'T')) {
+        hour = DigitsAt(text, 11, 2);
+        minute = DigitsAt(text, 14, 2);
+        second = DigitsAt(text, 17, 2);
+        if (hour < 0 || minute < 0 || second < 0)
+            return 0.0;
+        if (text.size() > 20 && text[19] == u'.') {
+            // The first three digits of the fraction are the milliseconds.
+            int scale = 100;
+            for (qsizetype i = 20; i < text.size() && i < 23 && text[i].isDigit(); ++i, scale /= 10)
+                msec += (text[i].unicode() - u'0') * scale;
+        }
+    }
+    double result = 0.0;
+    Ext_EncodeDateTime(year, month, day, hour, minute, second, msec, result);
+    return result;
+}
+
 QString NextConnectionName()
 {
     static QAtomicInteger<quint64> counter;
@@ -572,14 +618,9 @@ double TWDOQtConnection::DateTimeOfValue(const QVariant& value)
         break;
     default: {
         const QString text = value.toString().trimmed();
-        if (text.size() >= 10 && text[4] == u'-') {
-            date = QDate::fromString(text.left(10), Qt::ISODate);
-            if (text.size() > 11)
-                time =
-                    QTime::fromString(text.mid(11, 12), text.size() > 19 ? u"hh:mm:ss.zzz"_s : u"hh:mm:ss"_s);
-            if (!time.isValid())
-                time = QTime::fromString(text.mid(11, 8), u"hh:mm:ss"_s);
-        } else if (text.size() >= 10 && text[2] == u'.') {
+        if (text.size() >= 10 && text[4] == u'-')
+            return TWDOQtConnectionDetail::ISODateTime(text);
+        if (text.size() >= 10 && text[2] == u'.') {
             try {
                 return Ext_StrToDateTimeDMY(text);
             } catch (const std::exception&) {
