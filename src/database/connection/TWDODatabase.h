@@ -266,7 +266,22 @@ protected:
 
 private:
     struct TParameter;
-    struct TRunState;
+
+    // The busy cursor and the trace lines around a command set; the cursor is restored on every
+    // way out, the end line written by End.
+    class TCommandSetFrame
+    {
+    public:
+        TCommandSetFrame(const TWDODatabase& database, const QString& tag);
+        ~TCommandSetFrame();
+        TCommandSetFrame(const TCommandSetFrame&) = delete;
+        TCommandSetFrame& operator=(const TCommandSetFrame&) = delete;
+        void End() const;
+
+    private:
+        QString FTag;
+        bool FCursor;
+    };
 
     void ResetDefinition();
     void OpenSource(const QString& source, const QString& iniFileName, bool skipLogin);

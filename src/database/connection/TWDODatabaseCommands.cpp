@@ -38,28 +38,6 @@ struct TWDODatabase::TParameter
 
 namespace TWDODatabaseCommandsDetail {
 
-// Switches the busy cursor on for a command set unless it shows already; restored on every way
-// out.
-class TBusyCursorScope
-{
-public:
-    explicit TBusyCursorScope(bool show) : FActive(show && BusyCursorCount() == 0)
-    {
-        if (FActive)
-            BeginBusyCursor();
-    }
-    ~TBusyCursorScope()
-    {
-        if (FActive)
-            EndBusyCursor();
-    }
-    TBusyCursorScope(const TBusyCursorScope&) = delete;
-    TBusyCursorScope& operator=(const TBusyCursorScope&) = delete;
-
-private:
-    bool FActive;
-};
-
 [[noreturn]] void RaiseTag(const char16_t* tag)
 {
     throw EBorlexError::CreateStr(QString::fromUtf16(tag));
@@ -241,6 +219,27 @@ qsizetype IndexOfColumn(const QList<TWDOColumnInfo>& columns, const QString& nam
 }
 
 } // namespace TWDODatabaseCommandsDetail
+
+// ---- Frame of the command sets -----------------------------------------------------------------
+
+TWDODatabase::TCommandSetFrame::TCommandSetFrame(const TWDODatabase& database, const QString& tag)
+    : FTag(tag), FCursor(database.FShowWDOCursor && BusyCursorCount() == 0)
+{
+    if (FCursor)
+        BeginBusyCursor();
+    DatabaseTraceSetBegin(tag, database.TraceConnectionTag(), database.FDatabaseName);
+}
+
+TWDODatabase::TCommandSetFrame::~TCommandSetFrame()
+{
+    if (FCursor)
+        EndBusyCursor();
+}
+
+void TWDODatabase::TCommandSetFrame::End() const
+{
+    DatabaseTraceSetEnd(FTag);
+}
 
 // ---- Structure check ---------------------------------------------------------------------------
 
@@ -429,34 +428,18 @@ void TWDODatabase::RaiseFailedStatement(const std::exception& error, const QStri
 
 void TWDODatabase::WDO_ExecuteCommandSet(TWDO_DF_ExecuteCommandSet& executeCommandSet)
 {
-    TWDODatabaseCommandsDetail::TBusyCursorScope cursor(FShowWDOCursor);
-    const QString tag = u"EXECCMDSET:"_s;
-    DatabaseTraceSetBegin(tag, TraceConnectionTag(), FDatabaseName);
+    const TCommandSetFrame frame(*this, u"EXECCMDSET:"_s);
     if (FDatabaseType != ADO_DataBase && FDatabaseType != FDC_DataBase)
         TWDODatabaseCommandsDetail::RaiseTag(u"IWDO10");
     TWDOQtConnection& connection = Connection();
-    const bool ownTransaction = !connection.InTransaction() && connection.HasTransactions();
     // The queries live until the transaction has ended: PostgreSQL frees a prepared statement only
     // outside an aborted transaction.
     std::list<QSqlQuery> queries;
-    if (ownTransaction)
-        connection.BeginTransaction();
-    try {
+    connection.RunInTransaction([&] {
         for (TWDO_DF_ExecuteCommand* command : executeCommandSet.CommandSet)
             ExecuteCommand(*command, queries.emplace_back(connection.NewQuery()));
-        if (ownTransaction)
-            connection.CommitTransaction();
-    } catch (...) {
-        if (ownTransaction && connection.InTransaction()) {
-            try {
-                connection.RollbackTransaction();
-            } catch (const std::exception&) {
-                // The first failure is the one to report.
-            }
-        }
-        throw;
-    }
-    DatabaseTraceSetEnd(tag);
+    });
+    frame.End();
 }
 
 void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& query)
@@ -555,18 +538,16 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
 
 void TWDODatabase::WDO_ReadCommandSet(TWDO_DF_ReadCommandSet& readCommandSet)
 {
-    TWDODatabaseCommandsDetail::TBusyCursorScope cursor(FShowWDOCursor);
-    const QString tag = u"READCMDSET:"_s;
-    DatabaseTraceSetBegin(tag, TraceConnectionTag(), FDatabaseName);
+    const TCommandSetFrame frame(*this, u"READCMDSET:"_s);
     if (FDatabaseType == REM_DataBase) {
-        DatabaseTraceSetEnd(tag);
+        frame.End();
         return;
     }
     if (FDatabaseType != ADO_DataBase && FDatabaseType != FDC_DataBase)
         TWDODatabaseCommandsDetail::RaiseTag(u"IWDO4");
     for (TWDO_DF_ReadCommand* command : readCommandSet.CommandSet)
         ReadCommand(*command);
-    DatabaseTraceSetEnd(tag);
+    frame.End();
 }
 
 void TWDODatabase::ReadCommand(TWDO_DF_ReadCommand& command)
@@ -742,9 +723,7 @@ void TWDODatabase::ReadRows(QSqlQuery& query, TWDO_DF_ReadCommand& command, bool
 
 bool TWDODatabase::WDO_GetBlobData(const TWDO_DF_SQLCmd& sqlCmd, TBorlexStream& theBlob)
 {
-    TWDODatabaseCommandsDetail::TBusyCursorScope cursor(FShowWDOCursor);
-    const QString tag = u"READBLOB:"_s;
-    DatabaseTraceSetBegin(tag, TraceConnectionTag(), FDatabaseName);
+    const TCommandSetFrame frame(*this, u"READBLOB:"_s);
     if (FDatabaseType != ADO_DataBase && FDatabaseType != FDC_DataBase)
         TWDODatabaseCommandsDetail::RaiseTag(u"IWDO11");
     TWDOQtConnection& connection = Connection();
@@ -768,16 +747,14 @@ bool TWDODatabase::WDO_GetBlobData(const TWDO_DF_SQLCmd& sqlCmd, TBorlexStream& 
         DatabaseTraceException(e);
         throw;
     }
-    DatabaseTraceSetEnd(tag);
+    frame.End();
     return found;
 }
 
 void TWDODatabase::WDO_PutBlobData(const QString& sqlTabName, const QString& fldName, const QString& clausel,
                                    TBorlexFieldType fldTyp, const TBorlexStream& theBlob)
 {
-    TWDODatabaseCommandsDetail::TBusyCursorScope cursor(FShowWDOCursor);
-    const QString tag = u"WRITEBLOB:"_s;
-    DatabaseTraceSetBegin(tag, TraceConnectionTag(), FDatabaseName);
+    const TCommandSetFrame frame(*this, u"WRITEBLOB:"_s);
     if (FDatabaseType != ADO_DataBase && FDatabaseType != FDC_DataBase)
         TWDODatabaseCommandsDetail::RaiseTag(u"IWDO12");
     TWDOQtConnection& connection = Connection();
@@ -799,5 +776,5 @@ void TWDODatabase::WDO_PutBlobData(const QString& sqlTabName, const QString& fld
         DatabaseTraceException(e);
         throw;
     }
-    DatabaseTraceSetEnd(tag);
+    frame.End();
 }

@@ -8,7 +8,6 @@
 #include "database/connection/TWDOQtConnection.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_SystemUtils.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -26,31 +25,18 @@ namespace TWDODatabaseDDLDetail {
 
 void TWDODatabase::WDO_DDLCommandSet(TWDO_DF_DDLCommandSet& ddlCommandSet, const QStringList& fieldList)
 {
-    // The busy cursor of the set, restored on every way out.
-    const bool cursor = FShowWDOCursor && BusyCursorCount() == 0;
-    if (cursor)
-        BeginBusyCursor();
-    const QString tag = u"DDLCMDSET:"_s;
-    try {
-        DatabaseTraceSetBegin(tag, TraceConnectionTag(), FDatabaseName);
-        if (FDatabaseType != REM_DataBase) {
-            for (TWDO_DF_DDLCommand* command : ddlCommandSet.CommandSet) {
-                try {
-                    DDLCommand(*command, fieldList);
-                } catch (const std::exception&) {
-                    if (command->CommandOptions.testFlag(TCheckTableOption::ctopt_RaiseException))
-                        throw;
-                }
+    const TCommandSetFrame frame(*this, u"DDLCMDSET:"_s);
+    if (FDatabaseType != REM_DataBase) {
+        for (TWDO_DF_DDLCommand* command : ddlCommandSet.CommandSet) {
+            try {
+                DDLCommand(*command, fieldList);
+            } catch (const std::exception&) {
+                if (command->CommandOptions.testFlag(TCheckTableOption::ctopt_RaiseException))
+                    throw;
             }
         }
-        DatabaseTraceSetEnd(tag);
-    } catch (...) {
-        if (cursor)
-            EndBusyCursor();
-        throw;
     }
-    if (cursor)
-        EndBusyCursor();
+    frame.End();
 }
 
 void TWDODatabase::DDLCommand(TWDO_DF_DDLCommand& command, const QStringList& fieldList)
@@ -238,22 +224,9 @@ void TWDODatabase::DropFields(const QString& tableName, const QStringList& field
     const QString ownerTable = WDO_GetOwnerTabName(tableName);
     DatabaseTraceOperationStart(u"DROPFIELDS"_s, ownerTable);
     try {
-        const QStringList statements = WDO_SQLDropFields(tableName, fieldList);
-        TWDOQtConnection& connection = Connection();
         // SQLite drops one column per statement: all of them or none.
-        const bool ownTransaction =
-            statements.size() > 1 && !connection.InTransaction() && connection.HasTransactions();
-        if (ownTransaction)
-            connection.BeginTransaction();
-        try {
-            ExecStatements(statements);
-            if (ownTransaction)
-                connection.CommitTransaction();
-        } catch (...) {
-            if (ownTransaction && connection.InTransaction())
-                connection.RollbackTransaction();
-            throw;
-        }
+        const QStringList statements = WDO_SQLDropFields(tableName, fieldList);
+        Connection().RunInTransaction([&] { ExecStatements(statements); });
     } catch (const std::exception& e) {
         DatabaseTraceException(e);
         RaiseChainedErrorRes(e, 2, 5181, -1, {ownerTable});
@@ -315,21 +288,12 @@ void TWDODatabase::RebuildSQLiteTable(const QString& tableName, const TWDO_DF_Fl
         indexes.append(indexQuery.value(0).toString());
     const QString rebuilt = WDO_SQLTableName(tableName + u"_BORLEX_REBUILD"_s);
     const QString list = names.join(u", "_s);
-    const bool ownTransaction = !connection.InTransaction();
-    if (ownTransaction)
-        connection.BeginTransaction();
-    try {
+    connection.RunInTransaction([&] {
         ExecStatements(
             {u"CREATE TABLE "_s + rebuilt + u" ("_s + columns.join(u", "_s) + u')',
              u"INSERT INTO "_s + rebuilt + u" ("_s + list + u") SELECT "_s + list + u" FROM "_s + table,
              u"DROP TABLE "_s + table,
              u"ALTER TABLE "_s + rebuilt + u" RENAME TO "_s + WDO_QuoteName(tableName)});
         ExecStatements(indexes);
-        if (ownTransaction)
-            connection.CommitTransaction();
-    } catch (...) {
-        if (ownTransaction && connection.InTransaction())
-            connection.RollbackTransaction();
-        throw;
-    }
+    });
 }

@@ -505,6 +505,27 @@ void TWDOQtConnection::RollbackTransaction()
         RaiseDriverError(FDatabase.lastError());
 }
 
+void TWDOQtConnection::RunInTransaction(const std::function<void()>& work)
+{
+    const bool own = !FInTransaction && HasTransactions();
+    if (own)
+        BeginTransaction();
+    try {
+        work();
+        if (own)
+            CommitTransaction();
+    } catch (...) {
+        if (own && FInTransaction) {
+            try {
+                RollbackTransaction();
+            } catch (const std::exception&) {
+                // The first failure is the one to report.
+            }
+        }
+        throw;
+    }
+}
+
 TWDOColumnInfo TWDOQtConnection::ColumnOf(const QSqlQuery& query, int column) const
 {
     using namespace TWDOQtConnectionDetail;

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 
 class QSqlError;
 class QSqlQuery;
@@ -86,6 +87,9 @@ public:
     void BeginTransaction();
     void CommitTransaction();
     void RollbackTransaction();
+    // Runs the work in a transaction of its own, unless one runs already or the driver has none:
+    // committed at the end, rolled back when the work fails (the work's error is the one raised).
+    void RunInTransaction(const std::function<void()>& work);
 
     // The physical types of the result's columns (executed query).
     QList<TWDOColumnInfo> Columns(const QSqlQuery& query) const;
