@@ -757,6 +757,13 @@ QString Ext_FormatDateText(const QString& text, const QString& spec)
     const double date = Ext_StrToDateDMY(text);
     if (date == 0.0)
         return QString();
+    return Ext_FormatDateValue(date, spec);
+}
+
+QString Ext_FormatDateValue(double date, const QString& spec)
+{
+    if (spec.size() < 2)
+        return QString();
     if (spec.compare(u"NUMERIC"_s, Qt::CaseInsensitive) == 0)
         return Ext_FloatToStrLocal(date);
 
