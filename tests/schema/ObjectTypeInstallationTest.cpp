@@ -820,11 +820,14 @@ TEST(ObjectTypeInstallation, SignLibrariesAreCopiedWhenNotNewerInTheTarget)
         const char* Case;
         bool TargetExists;
         bool TargetNewer;
+        bool TargetReadOnly;
         QByteArray Expected;
     } cases[] = {
-        {"missing target", false, false, "new"},
-        {"older target", true, false, "new"},
-        {"newer target", true, true, "old"},
+        {"missing target", false, false, false, "new"},
+        {"older target", true, false, false, "new"},
+        {"newer target", true, true, false, "old"},
+        // A read-only library file must not stay read-only.
+        {"older read-only target", true, false, true, "new"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
@@ -841,12 +844,45 @@ TEST(ObjectTypeInstallation, SignLibrariesAreCopiedWhenNotNewerInTheTarget)
             ASSERT_TRUE(targetFile.open(QIODevice::ReadWrite) && sourceFile.open(QIODevice::ReadWrite));
             targetFile.setFileTime(c.TargetNewer ? late : early, QFileDevice::FileModificationTime);
             sourceFile.setFileTime(c.TargetNewer ? early : late, QFileDevice::FileModificationTime);
+            if (c.TargetReadOnly) {
+                ASSERT_TRUE(targetFile.setPermissions(QFileDevice::ReadOwner));
+            }
         }
         definitions->CopyObjectTypeSign(u"BOREHOLE"_s, source.path(), destination);
         EXPECT_EQ(ReadAll(destination + u"/SIGNS2.SGN"_s), c.Expected);
+        EXPECT_TRUE(QFileInfo(destination + u"/SIGNS2.SGN"_s).isWritable());
         EXPECT_EQ(ReadAll(destination + u"/SYMB2.SYM"_s), QByteArray("new"));
         EXPECT_EQ(FilesIn(destination), (QStringList{u"SIGNS2.SGN"_s, u"SYMB2.SYM"_s}));
     }
+}
+
+// A library folder the user may not write: the copy raises, the old file stays as it was.
+TEST(ObjectTypeInstallation, SignLibraryCopyIntoAReadOnlyFolderRaises)
+{
+    BORLEX_REQUIRE_ORDINARY_USER();
+    FakeSignLibraries libraries;
+    TBorlexHookScope<IBorlexSignLibraries> libraryScope(libraries);
+    auto definitions = TW_Borlex::CreateRoot<Definitions>();
+    AddType(*definitions, u"BOREHOLE"_s);
+    AddTable(*definitions, u"BOREHOLE"_s, u"HEAD"_s, {}, 1)->Description()->SetTab_Language(2);
+    QTemporaryDir source;
+    QTemporaryDir target;
+    Touch(source.filePath(u"SIGNS2.SGN"_s), "new");
+    Touch(target.filePath(u"SIGNS2.SGN"_s), "old");
+    QFile old(target.filePath(u"SIGNS2.SGN"_s));
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    old.close();
+    TPermissionsScope readOnlyFile(target.filePath(u"SIGNS2.SGN"_s), QFileDevice::ReadOwner);
+    TPermissionsScope readOnlyFolder(target.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    EXPECT_EQ(
+        ErrorNumberOf([&] { definitions->CopyObjectTypeSign(u"BOREHOLE"_s, source.path(), target.path()); }),
+        1709);
+    EXPECT_EQ(ReadAll(target.filePath(u"SIGNS2.SGN"_s)), QByteArray("old"));
+    EXPECT_FALSE(QFileInfo(target.filePath(u"SIGNS2.SGN"_s)).isWritable());
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{u"SIGNS2.SGN"_s});
 }
 
 TEST(ObjectTypeInstallation, OnlineUpdateOfOldVersions)

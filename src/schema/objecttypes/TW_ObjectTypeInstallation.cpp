@@ -17,6 +17,7 @@
 #include "foundation/text/TW_BorlexConfigSystem.h"
 #include "foundation/text/TW_StringList.h"
 #include "foundation/util/Ext_FileNames.h"
+#include "foundation/util/Ext_Files.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -34,7 +35,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <map>
 #include <memory>
@@ -54,8 +54,6 @@ constexpr TObjectTypeUpdate ObjectTypeUpdates[] = {
     {u"ABWASSER", u"1.0.0"},
     {u"TRMALTLA", u"1.0.0"},
 };
-
-constexpr qint64 CopyChunkSize = 1 << 20;
 
 // Stored folders may come from Windows.
 QString NormalisedFolder(const QString& folder)
@@ -139,42 +137,6 @@ bool DeleteLibraryFileQuietly(const QString& fileName)
     return !fileName.isEmpty() && QFile::remove(fileName);
 }
 
-[[noreturn]] void RaiseNotCreated(const QString& target, const QString& reason)
-{
-    RaiseChainedErrorRes(EBorlexError::CreateStr(reason), 2, 1709, -1, {target});
-}
-
-// Copies when the target is missing or not newer than the source. The target is replaced
-// atomically, so an interrupted copy leaves the old library in place.
-bool CopyFileUnlessTargetNewer(const QString& source, const QString& target)
-{
-    const QFileInfo sourceInfo(source);
-    const QFileInfo targetInfo(target);
-    if (!sourceInfo.isFile())
-        return false;
-    if (targetInfo.exists() && sourceInfo.lastModified() < targetInfo.lastModified())
-        return false;
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
-        throw EBorlexError::CreateResFmt(1044, {source});
-    QSaveFile output(target);
-    if (!output.open(QIODevice::WriteOnly))
-        RaiseNotCreated(target, output.errorString());
-    while (!input.atEnd()) {
-        const QByteArray chunk = input.read(CopyChunkSize);
-        if (chunk.isEmpty() && input.error() != QFileDevice::NoError)
-            throw EBorlexError::CreateResFmt(1044, {source});
-        if (output.write(chunk) != chunk.size())
-            RaiseNotCreated(target, output.errorString());
-    }
-    if (!output.commit())
-        RaiseNotCreated(target, output.errorString());
-    // The replaced file keeps its permissions; a read-only library must not stay read-only.
-    QFile::setPermissions(target,
-                          QFile::permissions(target) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    return true;
-}
-
 // Copies the library file from the source folder when it is there.
 void CopyLibraryFile(const QString& sourceFolder, const QString& destinationFolder, const QString& name,
                      const QString& extension)
@@ -182,7 +144,9 @@ void CopyLibraryFile(const QString& sourceFolder, const QString& destinationFold
     const QString source = ExistingLibraryFile(sourceFolder, name, extension);
     if (source.isEmpty())
         return;
-    CopyFileUnlessTargetNewer(source, TargetLibraryFile(destinationFolder, name, extension));
+    // Copied when the target is missing or not newer; a read-only library file is replaced and
+    // left writable.
+    CopyFileIfNewer(source, TargetLibraryFile(destinationFolder, name, extension), 0);
 }
 
 // Sorted, without duplicates; names compared ignoring case, as the files they stand for.

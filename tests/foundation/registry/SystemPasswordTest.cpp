@@ -1,5 +1,6 @@
 #include "TextTestPrinters.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Scramble.h"
 #include "foundation/text/Ext_SystemPassword.h"
 
@@ -7,10 +8,38 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SystemPasswordTestDetail {
+
+// The test main lowers the iteration count for speed; this puts another count in force.
+class IterationsScope
+{
+public:
+    explicit IterationsScope(int iterations) : FSaved(Ext_SystemPasswordIterations())
+    {
+        Ext_SetSystemPasswordIterations(iterations);
+    }
+    ~IterationsScope() { Ext_SetSystemPasswordIterations(FSaved); }
+    IterationsScope(const IterationsScope&) = delete;
+    IterationsScope& operator=(const IterationsScope&) = delete;
+
+private:
+    int FSaved;
+};
+
+} // namespace SystemPasswordTestDetail
+
+// The one test that pays the program's real iteration count: one hash, one check.
+TEST(SystemPassword, RealIterationCount)
+{
+    SystemPasswordTestDetail::IterationsScope realCount(600000);
+    const QString stored = Ext_HashSystemPassword(u"Geheim42"_s);
+    EXPECT_TRUE(stored.startsWith(u"$pbkdf2-sha256$600000$"_s));
+    EXPECT_TRUE(Ext_SystemPasswordMatches(u"Geheim42"_s, stored));
+}
+
 TEST(SystemPassword, HashMatchesOnlyThePassword)
 {
     const QString stored = Ext_HashSystemPassword(u"Geheim42"_s);
-    EXPECT_TRUE(stored.startsWith(u"$pbkdf2-sha256$600000$"_s));
     EXPECT_FALSE(stored.contains(u"Geheim42"_s));
     EXPECT_TRUE(Ext_IsSystemPasswordHash(stored));
     EXPECT_TRUE(Ext_SystemPasswordMatches(u"Geheim42"_s, stored));
@@ -78,5 +107,28 @@ TEST(SystemPassword, EveryByteOfTheHashIsCompared)
             EXPECT_TRUE(Ext_IsSystemPasswordHash(storedWith(wrong)));
             EXPECT_FALSE(Ext_SystemPasswordMatches(u"Geheim42"_s, storedWith(wrong)));
         }
+    }
+}
+
+// A stored form keeps its own count: hashes made under another setting still verify.
+TEST(SystemPassword, StoredFormsKeepTheirIterationCount)
+{
+    QString stored;
+    {
+        SystemPasswordTestDetail::IterationsScope few(3);
+        stored = Ext_HashSystemPassword(u"Secret1"_s);
+        EXPECT_TRUE(stored.startsWith(u"$pbkdf2-sha256$3$"_s));
+    }
+    SystemPasswordTestDetail::IterationsScope other(5);
+    EXPECT_TRUE(Ext_SystemPasswordMatches(u"Secret1"_s, stored));
+    EXPECT_FALSE(Ext_SystemPasswordMatches(u"Secret2"_s, stored));
+    // The same password and salt under another count give another hash: the count is used.
+    QStringList parts = stored.split(u'$');
+    parts[2] = u"4"_s;
+    EXPECT_FALSE(Ext_SystemPasswordMatches(u"Secret1"_s, parts.join(u'$')));
+
+    for (const int wrong : {0, -1, 10000001}) {
+        EXPECT_THROW(Ext_SetSystemPasswordIterations(wrong), EBorlexError);
+        EXPECT_EQ(Ext_SystemPasswordIterations(), 5);
     }
 }
