@@ -19,6 +19,7 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/objecttypes/TW_SystemLibraryLoader.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
