@@ -30,8 +30,9 @@ void CheckFormulaInput(const uint8_t* data, size_t size)
             }
             break;
         case 1:
-            if (EvaluateFormulaText(text, value, errorText, operands) != errorText.isEmpty()) {
-                std::fprintf(stderr, "success and error text disagree\n");
+            // The error texts come from the text tables, which a fuzzer may run without.
+            if (EvaluateFormulaText(text, value, errorText, operands) && !errorText.isEmpty()) {
+                std::fprintf(stderr, "a formula that calculated has an error text\n");
                 std::abort();
             }
             break;
