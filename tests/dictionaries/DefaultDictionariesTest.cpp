@@ -45,7 +45,7 @@ protected:
     void SetUp() override
     {
         const QString folder = QFileInfo(QStringLiteral(BORLEX_UNITCONVERSION_FILE)).absolutePath();
-        LoadSystemLibrary(folder);
+        LoadSystemObjectTypeDefinitions(folder);
         LoadDictionaryRegistration(folder);
         Registration = DictionaryRegistration();
         ASSERT_NE(Registration, nullptr);
@@ -53,7 +53,7 @@ protected:
     void TearDown() override
     {
         FreeDictionaryRegistration();
-        FreeSystemLibrary();
+        FreeSystemObjectTypeDefinitions();
     }
     const TWClass_FieldDef* Field(const QString& table, const QString& name) const
     {
