@@ -373,6 +373,22 @@ bool TBorlex_FormelTree::IsOperandName(const QString& name) const
            !TBorlexFormelTreeDetail::TryReadNumber(name, number);
 }
 
+bool TBorlex_FormelTree::ReadNumber(QStringView text, double& value)
+{
+    return TBorlexFormelTreeDetail::TryReadNumber(text, value);
+}
+
+int TBorlex_FormelTree::NodeOperator(const TWClass_BorlexTreeNode* node) const
+{
+    return OperatorOfNode(node->Text());
+}
+
+bool TBorlex_FormelTree::NodeIsFunction(const TWClass_BorlexTreeNode* node) const
+{
+    const QString text = node->Text();
+    return OperatorOfNode(text) == 0 && FunctionOfNode(text) >= 0;
+}
+
 // --- Errors -----------------------------------------------------------------------------------
 
 void TBorlex_FormelTree::SetBuildError(int32_t code)

@@ -131,7 +131,7 @@ TEST(Controls, ImageListsCursorsAndButtons)
     EXPECT_FALSE(PropImages()->Pixmap(530).isNull());
     EXPECT_TRUE(PropImages()->Pixmap(531).isNull());
     EXPECT_TRUE(PropImagesMasked()->Pixmap(0).hasAlpha() || !PropImagesMasked()->Pixmap(0).mask().isNull());
-    EXPECT_EQ(ErrorNumberOf([] { BitmapFromPNGResource(u"NOSUCHIMAGES"_s); }), 10905);
+    EXPECT_EQ(ErrorNumberOf([] { BitmapFromPNGResource(u"NOSUCHIMAGES"_s); }), 10225);
 
     EXPECT_EQ(BorlexCursor(BorlexBusyCursorId).shape(), Qt::WaitCursor);
     EXPECT_EQ(BorlexCursor(3401).shape(), Qt::BitmapCursor);

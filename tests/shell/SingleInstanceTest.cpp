@@ -109,7 +109,7 @@ TEST(SingleInstance, FolderOpenToOthersIsClosedAndNoInstanceIsUnreachable)
     // A file where the folder should be is refused.
     const QString file = run.filePath(u"file"_s);
     QFile(file).open(QIODevice::WriteOnly);
-    EXPECT_EQ(ErrorNumberOf([&] { TBorlexSingleInstance(u"x"_s, file).TryBecomeFirst(); }), 10904);
+    EXPECT_EQ(ErrorNumberOf([&] { TBorlexSingleInstance(u"x"_s, file).TryBecomeFirst(); }), 10224);
 }
 
 // Hand-overs that arrive during the start-up wait for its end; after a failed start-up they are

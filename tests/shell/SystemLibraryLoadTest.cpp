@@ -39,8 +39,8 @@ TEST(SystemLibraryLoad, DamagedDefaultFileIsNamedWithTheWayBack)
             LoadSystemLibrary(folder);
             ADD_FAILURE() << "loaded a damaged file";
         } catch (const EBorlexError& e) {
-            EXPECT_EQ(e.WDError(), 10902);
-            EXPECT_EQ(e.Errors(), QStringList{LocalizedStringFmt(10902, {QString(folder + name)})});
+            EXPECT_EQ(e.WDError(), 10222);
+            EXPECT_EQ(e.Errors(), QStringList{LocalizedStringFmt(10222, {QString(folder + name)})});
             EXPECT_FALSE(e.Message().contains(LocalizedString(1631)));
         }
         FreeSystemLibrary();
@@ -67,7 +67,7 @@ TEST(SystemLibraryLoad, DamagedOwnFileKeepsTheLoadError)
         LoadSystemLibrary(folder);
         ADD_FAILURE() << "loaded a damaged file";
     } catch (const EBorlexError& e) {
-        EXPECT_NE(e.WDError(), 10902);
+        EXPECT_NE(e.WDError(), 10222);
         EXPECT_EQ(e.Errors().count(LocalizedString(1631)), e.WDError() == 1631 ? 1 : 0);
         EXPECT_EQ(e.Errors().constLast(),
                   LocalizedStringFmt(1686, {QString(folder + u"BORLEXUNITSSYSTEMS.SYS"_s)}));

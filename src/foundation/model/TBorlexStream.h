@@ -53,3 +53,8 @@ private:
     QByteArray FData;
     qint64 FPosition = 0;
 };
+
+// The version in the header of a file that starts with a header of the identifier; false (and
+// nothing read) when the file cannot be opened or starts otherwise. Loaders use it to refuse files
+// of older versions with their own message before reading them.
+bool ReadFileStreamVersion(const QString& fileName, const TSTMIdf& idf, TSTMVersion& version);

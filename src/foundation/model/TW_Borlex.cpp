@@ -252,7 +252,8 @@ void TW_Borlex::MoveItem(qsizetype currentIndex, qsizetype newIndex)
     FItems.insert(FItems.begin() + newIndex, std::move(item));
 }
 
-bool TW_Borlex::ExchangeList(qsizetype destination, const std::vector<qsizetype>& moveList, qsizetype& movedIndex)
+bool TW_Borlex::ExchangeList(qsizetype destination, const std::vector<qsizetype>& moveList,
+                             qsizetype& movedIndex)
 {
     if (moveList.empty() || FItems.empty() || destination < 0)
         return false;
@@ -557,8 +558,16 @@ void TW_Borlex::AssignClass(const TW_Borlex* source)
 {
     if (!source || source == this)
         return;
+    const QString classFileName = source->ClassFileName();
+    // A source inside this object's subtree would be freed with the old items; this object inside
+    // the source's subtree would copy itself while it grows. Such a source is copied first.
+    std::unique_ptr<TW_Borlex> detached;
+    if (source->HasClassAsParent(this) || HasClassAsParent(source)) {
+        detached = source->CreateCopy();
+        source = detached.get();
+    }
     CopyItemsFrom(*source);
-    SetClassFileName(source->ClassFileName());
+    SetClassFileName(classFileName);
 }
 
 void TW_Borlex::CopyValuesFrom(const TW_Borlex& source)
@@ -662,7 +671,8 @@ bool TW_Borlex::Compare_ClassPropertiesIdentical(const TW_Borlex* other) const
             if (!value)
                 continue;
             const TW_Property* match = in.GetProperty(value->Ident());
-            if (!match || &match->ClassType() != &value->ClassType() || !TWBorlexDetail::SameValues(*value, *match))
+            if (!match || &match->ClassType() != &value->ClassType() ||
+                !TWBorlexDetail::SameValues(*value, *match))
                 return false;
         }
         return true;
@@ -678,7 +688,8 @@ bool TW_Borlex::Compare_ClassPropertiesDifferent(const TW_Borlex* other, QString
             if (!value)
                 continue;
             const TW_Property* match = in ? in->GetProperty(value->Ident()) : nullptr;
-            if (!match || &match->ClassType() != &value->ClassType() || !TWBorlexDetail::SameValues(*value, *match))
+            if (!match || &match->ClassType() != &value->ClassType() ||
+                !TWBorlexDetail::SameValues(*value, *match))
                 idents.append(QString::number(value->Ident()));
         }
     };

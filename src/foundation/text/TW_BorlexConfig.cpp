@@ -24,7 +24,7 @@ BORLEX_CLASS_IMPL(TWClass_BorlexConfig, TW_Borlex)
 
 namespace TWBorlexConfigDetail {
 
-constexpr uint16_t TextIniFileUnreadable = 10901;
+constexpr uint16_t TextIniFileUnreadable = 10221;
 constexpr uint16_t TextWarning = 6291;
 
 std::unique_ptr<TWClass_BorlexConfig>& GlobalConfig()

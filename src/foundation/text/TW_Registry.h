@@ -35,7 +35,7 @@ QString ExtReg_RegistryRoot();
 void ExtReg_SetSolutionName(const QString& solutionName);
 
 // The file: the user's config folder (Ext_UserConfigFolder) + "/borlex/registry.ini" unless set
-// (tests point it at a temporary file); an empty name gives the default again. Raises 10903 when
+// (tests point it at a temporary file); an empty name gives the default again. Raises 10223 when
 // the default is asked for and the user has no home folder.
 QString ExtReg_RegistryFileName();
 void ExtReg_SetRegistryFileName(const QString& fileName);

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace ExtUserFoldersDetail {
 
-constexpr uint16_t TextNoHomeFolder = 10903;
+constexpr uint16_t TextNoHomeFolder = 10223;
 
 QString AbsoluteEnvironmentFolder(const char* name)
 {

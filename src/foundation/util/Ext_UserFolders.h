@@ -8,7 +8,7 @@
 
 // The home folder from the environment value and the password database's entry: the environment
 // value when it is an absolute path, else the entry when it names an existing folder other than
-// the root; raises 10903 when neither does.
+// the root; raises 10223 when neither does.
 QString Ext_HomeFolderFrom(const QString& environmentHome, const QString& passwordDatabaseHome);
 // The password database's entry of the user the process runs as (never the environment's
 // USER); empty texts when there is none.
@@ -21,7 +21,7 @@ TPasswordDatabaseEntry Ext_PasswordDatabaseEntry();
 // Ext_HomeFolderFrom($HOME, the password database's entry).
 QString Ext_UserHomeFolder();
 // Sets HOME to Ext_UserHomeFolder when it is not set, so that the libraries the program uses and
-// the programs it starts find the same folder; raises 10903 when there is none.
+// the programs it starts find the same folder; raises 10223 when there is none.
 void Ext_SetUpUserHomeFolder();
 
 // $XDG_DATA_HOME when it is an absolute path, else the home folder + "/.local/share".

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace TBorlexSingleInstanceDetail {
 
-constexpr uint16_t TextFolderNotPrivate = 10904;
+constexpr uint16_t TextFolderNotPrivate = 10224;
 // Marks every hand-over, so that a stray peer is recognised and dropped.
 constexpr quint32 HandOverMagic = 0x424C5848; // "BLXH"
 // A command text is short; more pending bytes than this end the connection.

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace TWSystemLibraryLoadDetail {
 
-constexpr uint16_t TextDamagedDefaultFile = 10902;
+constexpr uint16_t TextDamagedDefaultFile = 10222;
 constexpr int FirstSlotStep = 2;
 
 using TSlots = std::array<TSystemLibraryLoaderSlot, SystemLibraryStepCount - 1>;

@@ -57,7 +57,7 @@ const TSystemLibraryLoaderSlot& SystemLibraryLoader(TSystemLibraryStep step);
 
 // Runs the steps in order. A missing folder raises 5032 with the folder on a line of its own, and
 // nothing is loaded. A step that raises ends the load; a damaged file that the program installs by
-// default raises 10902 instead, which names it and says that removing it brings the default back at
+// default raises 10222 instead, which names it and says that removing it brings the default back at
 // the next start. After every step the object stream reads texts as Unicode again, whatever the
 // step did. With visibleForm the pending events are processed after each step, so that a splash
 // window keeps painting.

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace BorlexImagesDetail {
 
-constexpr uint16_t TextResourceMissing = 10905;
+constexpr uint16_t TextResourceMissing = 10225;
 
 enum TListIndex : uint8_t
 {

@@ -56,7 +56,7 @@ TEST(UserFolders, HomeFolderFromEnvironmentOrPasswordDatabase)
     {
         QString Environment;
         QString Entry;
-        QString Expected; // empty: error 10903
+        QString Expected; // empty: error 10223
     };
     const Case cases[] = {
         {u"/home/u"_s, QString(), u"/home/u"_s},
@@ -72,7 +72,7 @@ TEST(UserFolders, HomeFolderFromEnvironmentOrPasswordDatabase)
     for (const Case& c : cases) {
         SCOPED_TRACE(QString(c.Environment + u" | "_s + c.Entry).toStdString());
         if (c.Expected.isEmpty())
-            EXPECT_EQ(ErrorNumberOf([&] { Ext_HomeFolderFrom(c.Environment, c.Entry); }), 10903);
+            EXPECT_EQ(ErrorNumberOf([&] { Ext_HomeFolderFrom(c.Environment, c.Entry); }), 10223);
         else
             EXPECT_EQ(Ext_HomeFolderFrom(c.Environment, c.Entry), c.Expected);
     }

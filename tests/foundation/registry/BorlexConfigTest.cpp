@@ -277,7 +277,7 @@ TEST(BorlexConfig, UnreadableMainIniFileWarnsAndKeepsTheDefaults)
         CreateConfiguration({u"/opt/borlex/bin"_s, folder.path(), false, QString()});
     ASSERT_EQ(hooks.Messages.size(), 1u);
     EXPECT_EQ(hooks.Messages[0].DialogType, 0);
-    EXPECT_EQ(hooks.Messages[0].Text, LocalizedStringFmt(10901, {fileName}));
+    EXPECT_EQ(hooks.Messages[0].Text, LocalizedStringFmt(10221, {fileName}));
     EXPECT_TRUE(hooks.Messages[0].Text.contains(fileName));
     EXPECT_EQ(hooks.Messages[0].Caption, LocalizedString(6291));
     EXPECT_EQ(config.ConfigSystem()->SyslibFolder(), folder.path() + u"/SYSLIB/"_s);

@@ -371,6 +371,46 @@ TEST(MemIniFile, TextsAreWrittenWithCrLf)
     EXPECT_EQ(ini.GetText(), QString());
 }
 
+// Many sections, as a registry file of long use has them: every name is listed once, in the
+// spelling and place of its first header, and found in any case; keys repeat within a section;
+// a change keeps every other line, comments included.
+TEST(MemIniFile, ManySectionsKeepOrderCommentsAndCaseBlindNames)
+{
+    constexpr int Sections = 5000;
+    QString text;
+    QStringList expected;
+    for (int i = 0; i < Sections; ++i) {
+        const QString name = u"Section \u00c4%1"_s.arg(i);
+        expected.append(name);
+        text += u"; about %1\n[%2]\nKey=%1\nkey=again\n"_s.arg(i).arg(name);
+        // A later header in other case adds no name and is never read.
+        if (i % 10 == 0)
+            text += u"[SECTION \u00e4%1]\nKey=late\nOther=1\n"_s.arg(i);
+    }
+    TExtMemIniFile ini;
+    ini.SetStringsFromString(text);
+    QStringList sections;
+    ini.ReadSections(sections);
+    EXPECT_EQ(sections, expected);
+    for (int i = 0; i < Sections; i += 499) {
+        const QString name = u"section \u00e4%1"_s.arg(i);
+        EXPECT_EQ(ini.ReadString(name, u"KEY"_s, QString()), QString::number(i));
+        EXPECT_FALSE(ini.ValueExists(name, u"Other"_s));
+        QStringList keys;
+        ini.ReadSection(name, keys);
+        EXPECT_EQ(keys, QStringList{u"Key"_s});
+    }
+    ini.WriteString(u"SECTION \u00e41"_s, u"Added"_s, u"x"_s);
+    ini.EraseSection(u"section \u00e40"_s);
+    QString changed = text;
+    changed.replace(u"[SECTION \u00e40]\nKey=late\nOther=1\n"_s, QString());
+    changed.replace(u"[Section \u00c40]\nKey=0\nkey=again\n"_s, QString());
+    changed.replace(u"[Section \u00c41]\nKey=1\nkey=again\n"_s,
+                    u"[Section \u00c41]\nKey=1\nkey=again\nAdded=x\n"_s);
+    changed.replace(u'\n', u"\r\n"_s);
+    EXPECT_EQ(ini.GetText(), changed);
+}
+
 // In-memory values keep their quotes; only file INI strips them.
 TEST(MemIniFile, QuotesStay)
 {
