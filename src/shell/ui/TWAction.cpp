@@ -260,8 +260,6 @@ void TWAction::Start(const QString& formCaption, int maxValue, TWDActionOptions 
     ++FUsageCnt;
     TBorlexProgramFlags& flags = BorlexProgramFlags();
     flags.ActionInProgress = true;
-    if (FUsageCnt == 1)
-        flags.ActionCancelRequested = false;
     if (Silent())
         return;
     if (FUsageCnt == 1) {
@@ -284,6 +282,7 @@ void TWAction::Start(const QString& formCaption, int maxValue, TWDActionOptions 
     setWindowTitle(formCaption);
     FAL1->setText(formCaption);
     FAL2->clear();
+    flags.ActionCancelRequested = false;
     FStartForm = ActiveModalForm() ? ActiveModalForm() : MainForm();
     CheckShowHandCancel((options & wdaOpt_AllowCancel) != 0);
     PlaceOnStartForm();
