@@ -169,7 +169,7 @@ TEST(TableConversion, ExportedValuesReadBackAsTheyWere)
     }
 }
 
-TEST(TableConversion, ATableWithoutColumnsKeepsItsRecord)
+TEST(TableConversion, ATableWithoutColumnsKeepsItsRecordAndEmptyColumnsStay)
 {
     QTemporaryDir dir;
     for (const auto header : {TWClass_Table::meh_None, TWClass_Table::meh_Shortname}) {
@@ -184,6 +184,14 @@ TEST(TableConversion, ATableWithoutColumnsKeepsItsRecord)
         EXPECT_EQ(read->RecordCount(), 1) << int(header);
         EXPECT_EQ(read->TableStructure()->FieldDefs()->Count(), 0);
     }
+    // One column of empty values keeps its column.
+    auto table = MakeTable({u"A"_s}, {{QString()}, {QString()}});
+    QStringList lines;
+    table->CreateASCII(lines, u',', TWClass_Table::meh_None, QString());
+    auto read = MakeTable({});
+    read->ReadFromASCII(SaveLines(dir, lines), u',', false);
+    EXPECT_EQ(read->TableStructure()->FieldDefs()->Count(), 1);
+    EXPECT_EQ(Rows(*read), (QList<QStringList>{{QString()}, {QString()}}));
 }
 
 // A quote opened and never closed takes the rest of the file into its value, which is read in one
