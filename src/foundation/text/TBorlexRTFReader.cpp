@@ -443,6 +443,9 @@ void TParser::ControlWord(const QString& word, bool hasParameter, int parameter)
         } else if (word == u"cpg"_s) {
             if (FFontEntry >= 0 && FFonts.contains(FFontEntry) && parameter > 0)
                 FFonts[FFontEntry].CodePage = parameter;
+        } else if (word == u"tab"_s) {
+            // The writer escapes a tab in a name as in the text.
+            AddText(u"\t"_s);
         } else if (IsSkippedDestination(word)) {
             state.Destination = TDestination::Skip;
         }

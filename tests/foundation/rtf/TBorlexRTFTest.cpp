@@ -115,12 +115,12 @@ TEST(TBorlexRTF, FontNamesOutsideASCIIReadBack)
     QTextDocument original;
     QTextCursor cursor(&original);
     Append(cursor, u"text"_s,
-           [](QTextCharFormat& f) { f.setFontFamilies({u"Schrift \u00e4\u4e2d\u0001"_s}); });
+           [](QTextCharFormat& f) { f.setFontFamilies({u"Schrift\t\u00e4\u4e2d\u0001"_s}); });
     QTextDocument copy;
     RTFTextToRichEdit(RichEditToRTFText(original), copy);
     EXPECT_EQ(RTFDocumentDump(copy), RTFDocumentDump(original));
     EXPECT_EQ(copy.begin().begin().fragment().charFormat().fontFamilies().toStringList(),
-              QStringList{u"Schrift \u00e4\u4e2d\u0001"_s});
+              QStringList{u"Schrift\t\u00e4\u4e2d\u0001"_s});
 }
 
 TEST(TBorlexRTF, RTFSurvivesTheSingleAnsiStringStream)
