@@ -90,10 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TExportCase{u"=SUM(A1)", u';', true, u"'=SUM(A1)"},
                       TExportCase{u"@cmd", u',', true, u"'@cmd"}, TExportCase{u"-1.5", u',', true, u"-1.5"},
                       TExportCase{u"=SUM(A1)", u';', false, u"=SUM(A1)"},
-                      // Blanks at either end would be trimmed, an empty value between blanks merged.
+                      // Blanks at either end would be trimmed, an empty value between blanks merged, and the
+                      // line of a single empty value read as no value.
                       TExportCase{u" a", u',', false, u"\" a\""},
                       TExportCase{u"a\t", u',', false, u"\"a\t\""}, TExportCase{u" ", u';', false, u"\" \""},
-                      TExportCase{u"", u' ', false, u"\"\""}, TExportCase{u"", u',', false, u""},
+                      TExportCase{u"", u' ', false, u"\"\""}, TExportCase{u"", u',', false, u"\"\""},
                       TExportCase{u"a b", u',', false, u"a b"}, TExportCase{u"\n", u',', false, u"\"\n\""}));
 
 TEST(TableConversion, QuotedValuesRoundTripThroughAFile)
