@@ -141,6 +141,8 @@ TEST_F(ConnectionDefinition, PlainPasswordsMoveIntoTheSecretStoreAndOldScrambled
         u"BORLEX.INI"_s, u"[Store]\nPasswordEncrypt=1\nFireDACConnection=DriverID=PG;Password=Plain1\n"_s);
     {
         // Without a secret store the file stays as it is, and no scrambled form is written.
+        TW_FakePasswordStore none;
+        none.Available = false;
         TWDODatabase database(FDC_DataBase, u"Store"_s);
         database.WDO_GetIniParams(u"Store"_s, ini, false);
         EXPECT_EQ(database.DatabaseConnectionString(), u"DriverID=PG;Password=Plain1"_s);

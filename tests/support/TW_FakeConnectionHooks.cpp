@@ -5,12 +5,14 @@
 TW_FakePasswordStore::TW_FakePasswordStore()
 {
     FOldRead = SetReadPasswordHook([this](const QString& name, QString& password) {
-        if (!Passwords.contains(name))
+        if (!Available || !Passwords.contains(name))
             return false;
         password = Passwords.value(name);
         return true;
     });
     FOldStore = SetStorePasswordHook([this](const QString& name, const QString& password) {
+        if (!Available)
+            return false;
         Passwords.insert(name, password);
         return true;
     });

@@ -6,7 +6,8 @@
 #include <QHash>
 #include <QString>
 
-// A secret store in memory, installed for the lifetime of the object.
+// A secret store in memory, installed for the lifetime of the object; with Available false it
+// stands for a desktop where no secret service runs (nothing read, nothing stored).
 class TW_FakePasswordStore
 {
 public:
@@ -17,6 +18,7 @@ public:
 
     // Database name to password.
     QHash<QString, QString> Passwords;
+    bool Available = true;
 
 private:
     TWDOReadPasswordHook FOldRead;
