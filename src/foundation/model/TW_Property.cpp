@@ -43,18 +43,30 @@ std::unique_ptr<TW_Property> TW_Property::CreateValue(const TW_MetaClass& cls, u
 const TW_MetaClass* TW_Property::ClassOfTag(uint8_t tag)
 {
     switch (tag) {
-    case TW_PropertyString::StreamTag: return &TW_PropertyString::StaticClass();
-    case TW_PropertyByte::StreamTag: return &TW_PropertyByte::StaticClass();
-    case TW_PropertyInt16::StreamTag: return &TW_PropertyInt16::StaticClass();
-    case TW_PropertyInt32::StreamTag: return &TW_PropertyInt32::StaticClass();
-    case TW_PropertyWord16::StreamTag: return &TW_PropertyWord16::StaticClass();
-    case TW_PropertyWord32::StreamTag: return &TW_PropertyWord32::StaticClass();
-    case TW_PropertyReal::StreamTag: return &TW_PropertyReal::StaticClass();
-    case TW_PropertyDateTime::StreamTag: return &TW_PropertyDateTime::StaticClass();
-    case TW_PropertyStream::StreamTag: return &TW_PropertyStream::StaticClass();
-    case TW_PropertyMemo::StreamTag: return &TW_PropertyMemo::StaticClass();
-    case TW_PropertyTime::StreamTag: return &TW_PropertyTime::StaticClass();
-    default: return nullptr;
+    case TW_PropertyString::StreamTag:
+        return &TW_PropertyString::StaticClass();
+    case TW_PropertyByte::StreamTag:
+        return &TW_PropertyByte::StaticClass();
+    case TW_PropertyInt16::StreamTag:
+        return &TW_PropertyInt16::StaticClass();
+    case TW_PropertyInt32::StreamTag:
+        return &TW_PropertyInt32::StaticClass();
+    case TW_PropertyWord16::StreamTag:
+        return &TW_PropertyWord16::StaticClass();
+    case TW_PropertyWord32::StreamTag:
+        return &TW_PropertyWord32::StaticClass();
+    case TW_PropertyReal::StreamTag:
+        return &TW_PropertyReal::StaticClass();
+    case TW_PropertyDateTime::StreamTag:
+        return &TW_PropertyDateTime::StaticClass();
+    case TW_PropertyStream::StreamTag:
+        return &TW_PropertyStream::StaticClass();
+    case TW_PropertyMemo::StreamTag:
+        return &TW_PropertyMemo::StaticClass();
+    case TW_PropertyTime::StreamTag:
+        return &TW_PropertyTime::StaticClass();
+    default:
+        return nullptr;
     }
 }
 
@@ -70,12 +82,12 @@ void TW_PropertyString::Store(TSWriter& writer)
 void TW_PropertyString::Load(TSReader& reader)
 {
     FIdent = reader.ReadByte();
-    if (StringFormat() == sfUnicode) {
+    if (reader.StringFormat() == sfUnicode) {
         FValue = reader.ReadUnicodeString();
         FAnsiValue.clear();
     } else {
         FAnsiValue = reader.ReadAnsiString();
-        FValue = TSReader::ConvertAnsiString(FAnsiValue);
+        FValue = TSReader::ConvertAnsiString(FAnsiValue, reader.StringFormat());
     }
 }
 
