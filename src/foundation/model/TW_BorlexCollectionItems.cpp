@@ -338,8 +338,8 @@ qsizetype TW_Borlex::CollectionClassItemIndexByStringValue(uint8_t ident, const 
         if (!child)
             continue;
         const QString value = child->GetPVString(ident);
-        const bool equal = searchType == stst_CaseSensitive ? value == text
-                                                            : value.compare(text, Qt::CaseInsensitive) == 0;
+        const bool equal =
+            searchType == stst_CaseSensitive ? value == text : value.compare(text, Qt::CaseInsensitive) == 0;
         if (equal)
             return static_cast<qsizetype>(i);
     }
@@ -366,8 +366,8 @@ TW_Borlex* TW_Borlex::CollectionClassItemBestMatch(const QString& searchText, bo
             return child;
         if (name.isEmpty())
             continue;
-        const int distance = ignoreCase ? Ext_EditDistance(upperSearch, name.toUpper())
-                                        : Ext_EditDistance(searchText, name);
+        const int distance =
+            ignoreCase ? Ext_EditDistance(upperSearch, name.toUpper()) : Ext_EditDistance(searchText, name);
         const double score = static_cast<double>(distance) / static_cast<double>(name.size());
         if (score < bestScore) {
             bestScore = score;
@@ -392,7 +392,8 @@ QStringList TW_Borlex::GetCollectionItemIDList(uint8_t ident) const
     QStringList lines;
     for (const auto& item : FItems) {
         if (const TW_Borlex* child = item->AsBorlex())
-            lines.append(child->GetUserClassName() + u" ["_s + QString::number(child->GetPVInt32(ident)) + u']');
+            lines.append(child->GetUserClassName() + u" ["_s + QString::number(child->GetPVInt32(ident)) +
+                         u']');
     }
     return lines;
 }
@@ -534,10 +535,13 @@ template <class Sorter> void TW_Borlex::SortWith(Sorter& sorter, bool descending
     if (FItems.empty())
         return;
     // Ordering first: a key that cannot be compared raises before the list is touched.
+    std::vector<TW_Borlex*> children;
+    children.reserve(FItems.size());
     for (const auto& item : FItems) {
         if (TW_Borlex* child = item->AsBorlex())
-            sorter.Insert(child);
+            children.push_back(child);
     }
+    sorter.InsertAll(children);
     // Property items keep their place in front; a collection has none.
     std::unordered_map<const TW_Object*, std::unique_ptr<TW_Object>> owned;
     for (auto& item : DeleteAll()) {
