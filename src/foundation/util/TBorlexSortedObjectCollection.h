@@ -4,7 +4,6 @@
 #include "foundation/util/TBorlexObjectCollection.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 // A collection kept in ascending key order (KeyOf, Compare) with binary search.
@@ -53,43 +52,42 @@ public:
     // Returns how many were taken.
     qsizetype InsertAll(const std::vector<T*>& items)
     {
-        std::vector<TWVariant> keys;
+        std::vector<OfferedItem> offered;
         std::vector<TWVariant> presentKeys;
-        if (!KeysForInsertAll(items, keys, presentKeys)) {
+        if (!KeysForInsertAll(items, offered, presentKeys)) {
             qsizetype taken = 0;
             for (T* item : items)
                 taken += Insert(item) ? 1 : 0;
             return taken;
         }
         // A later item goes before the items with an equal key; without duplicates the first
-        // one offered stays.
-        std::vector<size_t> order(items.size());
+        // one offered stays. The keys travel with the items, so that sorting reads them in order.
         if (FDuplicates)
-            std::iota(order.rbegin(), order.rend(), size_t(0));
-        else
-            std::iota(order.begin(), order.end(), size_t(0));
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return Compare(keys[a], keys[b]) < 0; });
+            std::reverse(offered.begin(), offered.end());
+        std::stable_sort(offered.begin(), offered.end(), [this](const OfferedItem& a, const OfferedItem& b) {
+            return Compare(a.Key, b.Key) < 0;
+        });
         std::vector<bool> refused(items.size(), false);
         if (!FDuplicates) {
-            const size_t* previous = nullptr;
-            for (const size_t& index : order) {
+            const OfferedItem* runStart = nullptr;
+            for (const OfferedItem& entry : offered) {
+                const bool sameAsRun = runStart && Compare(runStart->Key, entry.Key) == 0;
                 qsizetype at = 0;
-                if ((previous && Compare(keys[*previous], keys[index]) == 0) || Search(keys[index], at))
-                    refused[index] = true;
-                if (!previous || Compare(keys[*previous], keys[index]) != 0)
-                    previous = &index;
+                if (sameAsRun || Search(entry.Key, at))
+                    refused[entry.Index] = true;
+                if (!sameAsRun)
+                    runStart = &entry;
             }
         }
         std::vector<T*> merged;
         merged.reserve(presentKeys.size() + items.size());
         size_t present = 0;
-        for (size_t index : order) {
-            if (refused[index])
+        for (const OfferedItem& entry : offered) {
+            if (refused[entry.Index])
                 continue;
-            while (present < presentKeys.size() && Compare(presentKeys[present], keys[index]) < 0)
+            while (present < presentKeys.size() && Compare(presentKeys[present], entry.Key) < 0)
                 merged.push_back(this->At(qsizetype(present++)));
-            merged.push_back(items[index]);
+            merged.push_back(items[entry.Index]);
         }
         while (present < presentKeys.size())
             merged.push_back(this->At(qsizetype(present++)));
@@ -158,8 +156,14 @@ public:
     }
 
 private:
+    struct OfferedItem
+    {
+        TWVariant Key;
+        size_t Index; // in the offered list
+    };
+
     // The keys of the offered and of the present items, when one family vouches for all of them.
-    bool KeysForInsertAll(const std::vector<T*>& items, std::vector<TWVariant>& keys,
+    bool KeysForInsertAll(const std::vector<T*>& items, std::vector<OfferedItem>& offered,
                           std::vector<TWVariant>& presentKeys) const
     {
         int family = -1;
@@ -171,10 +175,10 @@ private:
             return true;
         };
         try {
-            keys.reserve(items.size());
-            for (T* item : items) {
-                keys.push_back(KeyOf(item));
-                if (!vouched(keys.back()))
+            offered.reserve(items.size());
+            for (size_t i = 0; i < items.size(); ++i) {
+                offered.push_back({KeyOf(items[i]), i});
+                if (!vouched(offered.back().Key))
                     return false;
             }
             presentKeys.reserve(size_t(this->Count()));
