@@ -8,7 +8,7 @@ namespace TSWriterDetail {
 // Blocks double from the first size up to the largest; most records are small.
 constexpr qsizetype FirstBlockSize = 4096;
 constexpr qsizetype LargestBlockSize = 1 << 20;
-constexpr qsizetype LargestFirstBlockSize = qsizetype(1) << 30;
+constexpr qsizetype LargestFirstBlockSize = qsizetype(64) << 20;
 
 // What the last batches of this thread wrote, halved with every smaller one: records are mostly
 // written again at about the size they had, and a first block that holds all of a batch goes to

@@ -280,10 +280,14 @@ class TTestTakesTwice : public TW_Borlex
         InitProperty<TW_PropertyString>(1);
         SetPVString(1, u"changed"_s);
         LoaderStillHasIdent1 = LoaderHasClass(1);
+        if (TW_BorlexLoaded* loaded = LoadedBorlex())
+            LoadedIdent1 =
+                static_cast<const TW_PropertyString*>(loaded->FirstItemWithIdent(1)->AsProperty())->Value();
         InitProperty<TW_PropertyString>(1);
         InitPropertyCollection(TW_PropertyString::StaticClass());
     }
     bool LoaderStillHasIdent1 = false;
+    QString LoadedIdent1;
 };
 
 BORLEX_CLASS_IMPL(TTestTakesTwice, TW_Borlex)
@@ -312,6 +316,7 @@ TEST_F(ObjectStream, EveryTakerOfALoadedValueGetsTheStoredValue)
             object->LoadFromBytes(c.Bytes);
         }
         EXPECT_TRUE(object->LoaderStillHasIdent1);
+        EXPECT_EQ(object->LoadedIdent1, c.Stored);
         QStringList texts;
         for (const auto& item : *object)
             texts.append(static_cast<const TW_PropertyString*>(item->AsProperty())->Value());
