@@ -105,7 +105,7 @@ void TSWriter::WriteString(const QString& text)
     if (count == 0)
         return;
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-        WriteBytes(reinterpret_cast<const char*>(text.utf16()), count * 2);
+        WriteBytes(reinterpret_cast<const char*>(text.constData()), count * 2);
     } else {
         QByteArray bytes(count * 2, Qt::Uninitialized);
         for (qsizetype i = 0; i < count; ++i)

@@ -25,6 +25,8 @@ public:
     TSWriter& operator=(const TSWriter&) = delete;
 
     void WriteByte(uint8_t value) { Put(value); }
+    // The two bytes in front of every item: its tag and its ident.
+    void WriteItemHeader(uint8_t tag, uint8_t ident) { Put(static_cast<uint16_t>(tag | (ident << 8))); }
     void WriteInt16(int16_t value) { Put(static_cast<uint16_t>(value)); }
     void WriteWord16(uint16_t value) { Put(value); }
     void WriteInt32(int32_t value) { Put(static_cast<uint32_t>(value)); }

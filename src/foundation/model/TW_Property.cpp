@@ -74,8 +74,7 @@ const TW_MetaClass* TW_Property::ClassOfTag(uint8_t tag)
 
 void TW_PropertyString::Store(TSWriter& writer)
 {
-    writer.WriteByte(StreamTag);
-    writer.WriteByte(FIdent);
+    writer.WriteItemHeader(StreamTag, FIdent);
     writer.WriteString(FValue);
 }
 
@@ -119,8 +118,7 @@ QString TW_PropertyString::ParamValue() const
 
 void TW_PropertyMemo::Store(TSWriter& writer)
 {
-    writer.WriteByte(StreamTag);
-    writer.WriteByte(FIdent);
+    writer.WriteItemHeader(StreamTag, FIdent);
     writer.WriteMemo(FValue);
 }
 
@@ -144,8 +142,7 @@ QString TW_PropertyMemo::GetClassXMLIdent() const
 
 template <class V, uint8_t TagValue> void TW_PropertyIntegerValue<V, TagValue>::Store(TSWriter& writer)
 {
-    writer.WriteByte(TagValue);
-    writer.WriteByte(FIdent);
+    writer.WriteItemHeader(TagValue, FIdent);
     if constexpr (sizeof(V) == 1)
         writer.WriteByte(static_cast<uint8_t>(FValue));
     else if constexpr (sizeof(V) == 2)
@@ -200,8 +197,7 @@ QString TW_PropertyWord32::GetClassXMLIdent() const
 
 void TW_PropertyFloatBase::Store(TSWriter& writer)
 {
-    writer.WriteByte(Tag());
-    writer.WriteByte(FIdent);
+    writer.WriteItemHeader(Tag(), FIdent);
     writer.WriteDouble(FValue);
 }
 
@@ -243,8 +239,7 @@ TW_PropertyStream::~TW_PropertyStream() = default;
 
 void TW_PropertyStream::Store(TSWriter& writer)
 {
-    writer.WriteByte(StreamTag);
-    writer.WriteByte(FIdent);
+    writer.WriteItemHeader(StreamTag, FIdent);
     if (!FData) {
         writer.WriteWord32(0);
         return;
