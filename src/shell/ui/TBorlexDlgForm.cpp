@@ -1,0 +1,3 @@
+#include "shell/ui/TBorlexDlgForm.h"
+
+TBorlexDlgForm::TBorlexDlgForm(QWidget* parent) : TBorlexSubForm(parent) {}
