@@ -1,7 +1,9 @@
 #include "BorlexTestSupport.h"
 #include "MeasurementTestSupport.h"
 
+#include "database/TW_UnitSystemAssignments.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/text/Ext_TextFiles.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_StringList.h"
 #include "measurements/TW_CalcFormulas.h"
@@ -16,6 +18,8 @@
 #include "measurements/model/TW_MesPrograms.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
+#include "schema/tables/TW_ParameterView.h"
+#include "schema/tables/TW_ParameterViews.h"
 #include "shell/TW_DefaultSystemLibrary.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 
@@ -37,13 +41,6 @@ QByteArray ReadBytes(const QString& fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // The descriptor as the object stream stores a text (UTF-16).
@@ -194,7 +191,7 @@ TEST_F(DescriptionFile, AFailedWriteLeavesTheOldFile)
 TEST_F(DescriptionFile, AnExistingFileIsWrittenOverWhateverTheCaseOfItsName)
 {
     auto description = SampleDescription();
-    WriteBytes(Folder.filePath(u"invdef.sys"_s), "old");
+    Ext_SaveBytesToFile(Folder.filePath(u"invdef.sys"_s), "old");
     description->DESCRIPTION_SaveToFolder(Folder.path());
     EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{u"invdef.sys"_s});
     EXPECT_NE(Load()->DATATYPE_ROOT_FindDataType(u"GWS"_s), nullptr);
@@ -207,9 +204,9 @@ TEST_F(DescriptionFile, OlderFormatIsRefusedAndNeverWrittenOver)
     QByteArray bytes = ReadBytes(FileName());
     bytes[19] = 1;
     bytes[20] = 5;
-    WriteBytes(FileName(), bytes);
-    WriteBytes(Folder.filePath(u"DTOPTION.WDO"_s), "options");
-    WriteBytes(Folder.filePath(u"COMPLIST.SYS"_s), "lists");
+    Ext_SaveBytesToFile(FileName(), bytes);
+    Ext_SaveBytesToFile(Folder.filePath(u"DTOPTION.WDO"_s), "options");
+    Ext_SaveBytesToFile(Folder.filePath(u"COMPLIST.SYS"_s), "lists");
 
     auto loaded = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
     try {
@@ -242,7 +239,7 @@ TEST_F(DescriptionFile, AMissingFileMayBeSavedADamagedOneNot)
 
     const QByteArray truncated =
         HexBytes("38 08 0F 00") + QByteArray("Borlex20-INVDEF") + HexBytes("02 03 01 00");
-    WriteBytes(FileName(), truncated);
+    Ext_SaveBytesToFile(FileName(), truncated);
     auto damaged = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
     EXPECT_EQ(ErrorNumberOf([&] { damaged->DESCRIPTION_LoadFromFolder(Folder.path()); }), 1631);
     EXPECT_TRUE(damaged->LoadFailed());
@@ -304,12 +301,34 @@ TEST_F(SystemDescriptionLoad, TheDefaultDescriptionLoadsAndTheHookReturnsItWithG
     EXPECT_TRUE(IBorlexDictionaryDataTypeUsage::Current().DICT_COMPLEX_NeedDictionary(u"ANY"_s));
 }
 
+TEST_F(SystemDescriptionLoad, UnitSystemsReachTheParametersOfTheSystemDataTypes)
+{
+    const QString metric = u"{5E1B7D1C-0000-4000-8000-000000000001}"_s;
+    const QString copy = u"{5E1B7D1C-0000-4000-8000-000000000002}"_s;
+    EXPECT_FALSE(UnitSystemHasAssignments(metric));
+    LoadSystemLibrary(Folder);
+    TWClass_FieldDef* level =
+        SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"GWS"_s)->MESPARAM_DATTYPE_FindFieldDef(
+            u"GWLEVEL"_s);
+    auto* view = level->Field_ParameterViews()->AddClassToCollection<TWClass_ParameterView>();
+    view->SetUnitSymbol(u"cm"_s);
+    view->UnitSystems()->AddString(metric);
+    EXPECT_TRUE(UnitSystemHasAssignments(metric));
+    CopyUnitSystemAssignments(metric, copy);
+    EXPECT_TRUE(level->Field_ParameterViews()->GetByUnitSystemGUID(copy) == view);
+    RemoveUnitSystemAssignments(metric);
+    EXPECT_FALSE(UnitSystemHasAssignments(metric));
+    EXPECT_TRUE(UnitSystemHasAssignments(copy));
+    FreeSystemLibrary();
+    EXPECT_FALSE(UnitSystemHasAssignments(copy));
+}
+
 TEST_F(SystemDescriptionLoad, AVersionOneFileIsReportedAndNothingCanBeSavedOverIt)
 {
     const QString fileName = Folder + u"INVDEF.SYS"_s;
     QByteArray bytes = ReadBytes(fileName);
     bytes[19] = 1;
-    WriteBytes(fileName, bytes);
+    Ext_SaveBytesToFile(fileName, bytes);
     try {
         LoadSystemLibrary(Folder);
         ADD_FAILURE() << "loaded a file of the older format";

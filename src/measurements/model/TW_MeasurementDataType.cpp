@@ -33,16 +33,6 @@ BORLEX_CLASS_IMPL(TWClass_MeasurementDataType, TW_Borlex)
 
 namespace TWMeasurementDataTypeDetail {
 
-bool Refuse(TTW_ValidInfo& validInfo, TW_Borlex* object, uint16_t textNumber, bool empty)
-{
-    validInfo.IsValid = false;
-    validInfo.InvalidEmpty = empty;
-    validInfo.InvalidClass = object;
-    validInfo.ErrorNumber = textNumber;
-    validInfo.ErrorMessage = LocalizedString(textNumber);
-    return false;
-}
-
 // Puts the descriptor back when the duplicate search ends, whatever the search does.
 class TDescriptorAside
 {
@@ -174,31 +164,30 @@ int32_t TWClass_MeasurementDataType::GetHelpClassID(int referenceType) const
 
 bool TWClass_MeasurementDataType::ClassIsValid(TTW_ValidInfo& validInfo)
 {
-    using namespace TWMeasurementDataTypeDetail;
     if (DisplayNameCLDefault().isEmpty())
-        return Refuse(validInfo, this, 1643, true);
+        return validInfo.Refuse(this, 1643, true);
     if (Descriptor().size() != 3)
-        return Refuse(validInfo, this, 7049, false);
+        return validInfo.Refuse(this, 7049);
     if (TWClass_MeasurementDescription* description = HoldingDescription()) {
         bool duplicate = false;
         {
             // Without the substitution the search would find the data type itself.
             const QString descriptor = Descriptor();
-            TDescriptorAside aside(*this);
+            TWMeasurementDataTypeDetail::TDescriptorAside aside(*this);
             duplicate = description->DATATYPE_COMPLEX_FindDataType(descriptor) != nullptr;
         }
         if (duplicate)
-            return Refuse(validInfo, this, 5687, false);
+            return validInfo.Refuse(this, 5687);
         if (INFO_IsRootDataType()) {
             TWClass_MeasurementInvTypes* invTypes = description->InvTypes();
             if (!invTypes->HasDataType(Descriptor()))
-                return Refuse(validInfo, this, 5699, false);
+                return validInfo.Refuse(this, 5699);
             description->DATATYPE_COMPLEX_AddSubDataTypesToInvTypes(this);
             invTypes->RemoveUselessDataTypes();
         }
     }
     if (!ShortCut()->IsValidCombination())
-        return Refuse(validInfo, this, 8629, false);
+        return validInfo.Refuse(this, 8629);
     return true;
 }
 

@@ -327,26 +327,30 @@ TWClass_MeasurementDescription::DATATYPE_ROOT_FindDataType(const QString& descri
 TWClass_MeasurementDataType*
 TWClass_MeasurementDescription::DATATYPE_COMPLEX_FindDataType(const QString& descriptor) const
 {
-    const TWClass_MeasurementDataTypes* dataTypes = DataTypes();
-    for (qsizetype i = 0; i < dataTypes->Count(); ++i) {
-        TWClass_MeasurementDataType* root = dataTypes->DataType(i);
-        if (!root)
-            continue;
-        for (TWClass_MeasurementDataType* member : root->COMPLEX_GetPointer()) {
-            if (member->Descriptor() == descriptor)
-                return member;
-        }
+    for (TWClass_MeasurementDataType* member : COMPLEX_AllDataTypes()) {
+        if (member->Descriptor() == descriptor)
+            return member;
     }
     return nullptr;
 }
 
 void TWClass_MeasurementDescription::DATATYPE_COMPLEX_GetList(TBorlexStringList& descriptors) const
 {
+    for (const TWClass_MeasurementDataType* member : COMPLEX_AllDataTypes())
+        descriptors.Add(member->Descriptor());
+}
+
+std::vector<TWClass_MeasurementDataType*> TWClass_MeasurementDescription::COMPLEX_AllDataTypes() const
+{
+    std::vector<TWClass_MeasurementDataType*> all;
     const TWClass_MeasurementDataTypes* dataTypes = DataTypes();
     for (qsizetype i = 0; i < dataTypes->Count(); ++i) {
-        if (const TWClass_MeasurementDataType* root = dataTypes->DataType(i))
-            root->INFO_COMPLEX_GetDescriptors(descriptors);
+        if (TWClass_MeasurementDataType* root = dataTypes->DataType(i)) {
+            const std::vector<TWClass_MeasurementDataType*> members = root->COMPLEX_GetPointer();
+            all.insert(all.end(), members.begin(), members.end());
+        }
     }
+    return all;
 }
 
 uint32_t TWClass_MeasurementDescription::COMPLEX_PARAMID_GetLast() const
@@ -408,19 +412,13 @@ void TWClass_MeasurementDescription::DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs(
             seen.insert(key);
         }
         seen.clear();
-        const TWClass_MeasurementDataTypes* dataTypes = DataTypes();
-        for (qsizetype i = 0; i < dataTypes->Count(); ++i) {
-            const TWClass_MeasurementDataType* root = dataTypes->DataType(i);
-            if (!root)
-                continue;
-            for (const TWClass_MeasurementDataType* member : root->COMPLEX_GetPointer()) {
-                const QString key = Ext_UpperCaseAZ(member->Descriptor());
-                if (seen.contains(key))
-                    throw EBorlexError::CreateResFmt(6819, {member->Descriptor()});
-                seen.insert(key);
-            }
+        for (const TWClass_MeasurementDataType* member : COMPLEX_AllDataTypes()) {
+            const QString key = Ext_UpperCaseAZ(member->Descriptor());
+            if (seen.contains(key))
+                throw EBorlexError::CreateResFmt(6819, {member->Descriptor()});
+            seen.insert(key);
         }
-        dataTypes->COMPLEX_CheckBasicDataTypeDefs();
+        DataTypes()->COMPLEX_CheckBasicDataTypeDefs();
     } catch (const std::exception& e) {
         RaiseChainedErrorRes(e, 1, 6834);
     }
@@ -458,31 +456,25 @@ void TWClass_MeasurementDescription::DESCRIPTION_AddSystemDataTypeParameters(
     const TWClass_ObjectTypeDefinitions* objectTypeDefinitions)
 {
     const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
-    const TWClass_MeasurementDataTypes* dataTypes = DataTypes();
-    for (qsizetype i = 0; i < dataTypes->Count(); ++i) {
-        TWClass_MeasurementDataType* root = dataTypes->DataType(i);
-        if (!root)
-            continue;
-        for (TWClass_MeasurementDataType* member : root->COMPLEX_GetPointer()) {
-            const TResourceLanguage language =
-                DATATYPE_COMPLEX_ResourceLanguage(member->Descriptor(), objectTypeDefinitions);
-            const TWClass_MeasurementDataType* systemDataType =
-                system ? system->DATATYPE_COMPLEX_FindDataType(member->Descriptor()) : nullptr;
-            if (systemDataType) {
-                member->PrepareLocalizeStrings(systemDataType);
-                member->OPTIONS_AssignSystemOptionsToDatabase(systemDataType);
-            }
-            const TWClass_MeasurementParameterGroups* groups = member->MeasurementParameterGroups();
-            for (qsizetype p = 0, n = groups->MESPARAM_Count(); p < n; ++p) {
-                TWClass_FieldDef* field = groups->MESPARAM_ParameterAt(p);
-                if (!field)
-                    continue;
-                const TWClass_FieldDef* systemField =
-                    systemDataType ? systemDataType->FIELDDEFS_DATTYPE_FindFieldDef(field->Field_Name())
-                                   : nullptr;
-                field->PrepareLocalizeStrings(systemField, language);
-                field->AssignSystemParameterViews(systemField);
-            }
+    for (TWClass_MeasurementDataType* member : COMPLEX_AllDataTypes()) {
+        const TResourceLanguage language =
+            DATATYPE_COMPLEX_ResourceLanguage(member->Descriptor(), objectTypeDefinitions);
+        const TWClass_MeasurementDataType* systemDataType =
+            system ? system->DATATYPE_COMPLEX_FindDataType(member->Descriptor()) : nullptr;
+        if (systemDataType) {
+            member->PrepareLocalizeStrings(systemDataType);
+            member->OPTIONS_AssignSystemOptionsToDatabase(systemDataType);
+        }
+        const TWClass_MeasurementParameterGroups* groups = member->MeasurementParameterGroups();
+        for (qsizetype p = 0, n = groups->MESPARAM_Count(); p < n; ++p) {
+            TWClass_FieldDef* field = groups->MESPARAM_ParameterAt(p);
+            if (!field)
+                continue;
+            const TWClass_FieldDef* systemField =
+                systemDataType ? systemDataType->FIELDDEFS_DATTYPE_FindFieldDef(field->Field_Name())
+                               : nullptr;
+            field->PrepareLocalizeStrings(systemField, language);
+            field->AssignSystemParameterViews(systemField);
         }
     }
     if (!system)
@@ -500,26 +492,20 @@ void TWClass_MeasurementDescription::DESCRIPTION_AddSystemDataTypeParameters(
 void TWClass_MeasurementDescription::DESCRIPTION_PrepareSystemLocalizeStrings(
     const TWClass_ObjectTypeDefinitions* objectTypeDefinitions)
 {
-    const TWClass_MeasurementDataTypes* dataTypes = DataTypes();
-    for (qsizetype i = 0; i < dataTypes->Count(); ++i) {
-        TWClass_MeasurementDataType* root = dataTypes->DataType(i);
-        if (!root)
-            continue;
-        for (TWClass_MeasurementDataType* member : root->COMPLEX_GetPointer()) {
-            const TResourceLanguage language =
-                DATATYPE_COMPLEX_ResourceLanguage(member->Descriptor(), objectTypeDefinitions);
-            member->DisplayName_LocalizeStrings()->SetString(language, member->DisplayNameCLDefault());
-            const TWClass_MeasurementParameterGroups* groups = member->MeasurementParameterGroups();
-            for (qsizetype g = 0; g < groups->Count(); ++g) {
-                TWClass_MeasurementParameterGroup* group = groups->Group(g);
-                if (!group)
-                    continue;
-                group->DisplayName_LocalizeStrings()->SetString(language, group->DisplayNameCLDefault());
-                TWClass_FieldDefs* fields = group->ParamDefs();
-                for (qsizetype f = 0; f < fields->Count(); ++f) {
-                    if (TWClass_FieldDef* field = fields->FieldDef(f))
-                        field->PrepareLocalizeStrings(nullptr, language);
-                }
+    for (TWClass_MeasurementDataType* member : COMPLEX_AllDataTypes()) {
+        const TResourceLanguage language =
+            DATATYPE_COMPLEX_ResourceLanguage(member->Descriptor(), objectTypeDefinitions);
+        member->DisplayName_LocalizeStrings()->SetString(language, member->DisplayNameCLDefault());
+        const TWClass_MeasurementParameterGroups* groups = member->MeasurementParameterGroups();
+        for (qsizetype g = 0; g < groups->Count(); ++g) {
+            TWClass_MeasurementParameterGroup* group = groups->Group(g);
+            if (!group)
+                continue;
+            group->DisplayName_LocalizeStrings()->SetString(language, group->DisplayNameCLDefault());
+            TWClass_FieldDefs* fields = group->ParamDefs();
+            for (qsizetype f = 0; f < fields->Count(); ++f) {
+                if (TWClass_FieldDef* field = fields->FieldDef(f))
+                    field->PrepareLocalizeStrings(nullptr, language);
             }
         }
     }
@@ -683,17 +669,10 @@ bool TWClass_MeasurementDescription::DICT_COMPLEX_NeedDictionary(const QString& 
     // counts as needed, so that none is deleted.
     if (FLoadFailed)
         return true;
-    const TWClass_MeasurementDataTypes* dataTypes = DataTypes();
-    for (qsizetype i = 0; i < dataTypes->Count(); ++i) {
-        const TWClass_MeasurementDataType* root = dataTypes->DataType(i);
-        if (!root)
-            continue;
-        for (const TWClass_MeasurementDataType* member : root->COMPLEX_GetPointer()) {
-            if (member->DICT_Need(descriptor))
-                return true;
-        }
-    }
-    return false;
+    const std::vector<TWClass_MeasurementDataType*> all = COMPLEX_AllDataTypes();
+    return std::any_of(all.begin(), all.end(), [&descriptor](const TWClass_MeasurementDataType* member) {
+        return member->DICT_Need(descriptor);
+    });
 }
 
 void TWClass_MeasurementDescription::DICT_COMPLEX_ListOfDatTypesUseDictionary(const QString& descriptor,

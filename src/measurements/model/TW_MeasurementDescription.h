@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TBorlexStringList;
 class TWClass_MeasurementDataType;
@@ -99,6 +100,8 @@ class TWClass_MeasurementDescription : public TW_Borlex,
     TWClass_MeasurementDataType* DATATYPE_COMPLEX_FindDataType(const QString& descriptor) const;
     // The descriptors of all complex sets, root by root.
     void DATATYPE_COMPLEX_GetList(TBorlexStringList& descriptors) const;
+    // The data types of all complex sets, root by root, each root's set in complex order.
+    std::vector<TWClass_MeasurementDataType*> COMPLEX_AllDataTypes() const;
     // The highest parameter id of all data types; 0 for none.
     uint32_t COMPLEX_PARAMID_GetLast() const;
 

@@ -108,14 +108,10 @@ void TWClass_MeasurementInvType::RemoveUselessDataTypes()
 
 void TWClass_MeasurementInvType::COMPLEX_AddDataType(const QString& dataTypeDescriptor)
 {
-    const TWClass_MeasurementDescription* description = HoldingDescription();
-    const TWClass_MeasurementDataType* dataType =
-        description ? description->DATATYPE_COMPLEX_FindDataType(dataTypeDescriptor) : nullptr;
-    TWClass_StringList* dataTypes = DataTypes();
-    if (!dataType || !dataTypes)
-        return;
     TBorlexStringList descriptors;
-    dataType->INFO_COMPLEX_GetDescriptors(descriptors);
+    if (!ComplexDescriptors(dataTypeDescriptor, descriptors))
+        return;
+    TWClass_StringList* dataTypes = DataTypes();
     for (int i = 0; i < descriptors.Count(); ++i) {
         if (!dataTypes->HasString(descriptors[i], false))
             dataTypes->AddString(descriptors[i]);
@@ -124,16 +120,23 @@ void TWClass_MeasurementInvType::COMPLEX_AddDataType(const QString& dataTypeDesc
 
 void TWClass_MeasurementInvType::COMPLEX_DeleteDataType(const QString& dataTypeDescriptor)
 {
+    TBorlexStringList descriptors;
+    if (!ComplexDescriptors(dataTypeDescriptor, descriptors))
+        return;
+    for (int i = 0; i < descriptors.Count(); ++i)
+        DataTypes()->DeleteString(descriptors[i], true);
+}
+
+bool TWClass_MeasurementInvType::ComplexDescriptors(const QString& dataTypeDescriptor,
+                                                    TBorlexStringList& descriptors) const
+{
     const TWClass_MeasurementDescription* description = HoldingDescription();
     const TWClass_MeasurementDataType* dataType =
         description ? description->DATATYPE_COMPLEX_FindDataType(dataTypeDescriptor) : nullptr;
-    TWClass_StringList* dataTypes = DataTypes();
-    if (!dataType || !dataTypes)
-        return;
-    TBorlexStringList descriptors;
+    if (!dataType)
+        return false;
     dataType->INFO_COMPLEX_GetDescriptors(descriptors);
-    for (int i = 0; i < descriptors.Count(); ++i)
-        dataTypes->DeleteString(descriptors[i], true);
+    return true;
 }
 
 void TWClass_MeasurementInvType::ChangesToTableStructure(const QString& oldDescriptor)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class TBorlexStringList;
 class TWClass_LocalizeStrings;
 class TWClass_MeasurementDescription;
 class TWClass_StringList;
@@ -70,4 +71,9 @@ class TWClass_MeasurementInvType : public TW_Borlex
 
     // The nearest measurement description above; none.
     TWClass_MeasurementDescription* HoldingDescription() const;
+
+private:
+    // The descriptors of the complex set of the data type the holding description finds; false
+    // when it finds none.
+    bool ComplexDescriptors(const QString& dataTypeDescriptor, TBorlexStringList& descriptors) const;
 };

@@ -11,20 +11,6 @@
 
 BORLEX_CLASS_IMPL(TWClass_MeasurementParameterGroup, TW_Borlex)
 
-namespace TWMeasurementParameterGroupDetail {
-
-bool Refuse(TTW_ValidInfo& validInfo, TW_Borlex* object, uint16_t textNumber, bool empty)
-{
-    validInfo.IsValid = false;
-    validInfo.InvalidEmpty = empty;
-    validInfo.InvalidClass = object;
-    validInfo.ErrorNumber = textNumber;
-    validInfo.ErrorMessage = LocalizedString(textNumber);
-    return false;
-}
-
-} // namespace TWMeasurementParameterGroupDetail
-
 void TWClass_MeasurementParameterGroup::InitProperties()
 {
     TW_Borlex::InitProperties();
@@ -64,16 +50,15 @@ void TWClass_MeasurementParameterGroup::TreeViewUI_CreateChildNodes()
 
 bool TWClass_MeasurementParameterGroup::ClassIsValid(TTW_ValidInfo& validInfo)
 {
-    using namespace TWMeasurementParameterGroupDetail;
     if (DisplayNameCLDefault().isEmpty())
-        return Refuse(validInfo, this, 6933, true);
+        return validInfo.Refuse(this, 6933, true);
     if (!Ext_LastBracketContent(DisplayNameCLDefault(), u'[', u']').isEmpty())
-        return Refuse(validInfo, this, 5691, false);
+        return validInfo.Refuse(this, 5691);
     if (const TW_Borlex* groups = ParentBorlex()) {
         for (qsizetype i = 0; i < groups->Count(); ++i) {
             const auto* other = dynamic_cast<const TWClass_MeasurementParameterGroup*>(groups->At(i));
             if (other && other != this && Ext_SameTextAZ(other->Descriptor(), Descriptor()))
-                return Refuse(validInfo, this, 5685, false);
+                return validInfo.Refuse(this, 5685);
         }
     }
     return true;
