@@ -17,9 +17,12 @@
 #include "measurements/model/TW_MeasurementInvTypes.h"
 #include "measurements/model/TW_MesPrograms.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "schema/tables/TW_ParameterView.h"
 #include "schema/tables/TW_ParameterViews.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "shell/TW_DefaultSystemLibrary.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 
@@ -114,6 +117,21 @@ TEST_F(DescriptionFile, TheFileHoldsNoG78AndEveryLoadAddsOneToEverySampleRegiste
         loaded->DESCRIPTION_SaveToFolder(Folder.path());
         EXPECT_EQ(ReadBytes(FileName()), bytes);
     }
+}
+
+TEST_F(DescriptionFile, AStoredG78GivesWayToTheBuiltInOne)
+{
+    // Written as a whole, as another program may have done it.
+    auto description = SampleDescription();
+    description->DESCRIPTION_AddSystemDataTypes();
+    description->DATATYPE_ROOT_FindDataType(G78)->SetDisplayNameCLDefault(u"Stored"_s);
+    description->SaveBorlexClassToFile(FileName());
+    ASSERT_TRUE(ReadBytes(FileName()).contains(StoredText(G78)));
+    auto loaded = Load();
+    EXPECT_EQ(CountDataTypes(*loaded, G78), 1);
+    EXPECT_EQ(loaded->DATATYPE_ROOT_FindDataType(G78)->DisplayNameCLDefault(), LocalizedString(5434));
+    EXPECT_EQ(loaded->InvTypes()->FindInvType(u"PRB"_s)->DataTypes()->Text(), u"CHE\r\nCHS\r\nG78\r\n"_s);
+    EXPECT_NO_THROW(loaded->DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs());
 }
 
 TEST_F(DescriptionFile, AnInvestigationTypeHoldingOnlyG78IsNotWritten)
@@ -293,6 +311,19 @@ TEST_F(SystemDescriptionLoad, TheDefaultDescriptionLoadsAndTheHookReturnsItWithG
     EXPECT_EQ(l01->MESPARAM_DATTYPE_FindFieldDef(u"WN"_s)->Field_Unit(), u"%"_s);
     EXPECT_EQ(l01->MESPARAM_DATTYPE_FindFieldDef(u"WN"_s)->Field_Grp(), u"WG"_s);
     EXPECT_NO_THROW(system->DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs());
+    // The investigation types are those of the default object type's tables, with their registration.
+    const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+    for (qsizetype i = 0; i < system->InvTypes()->Count(); ++i) {
+        const TWClass_MeasurementInvType* invType = system->InvTypes()->InvType(i);
+        const TWClass_TableStructure* table = definitions->FindInvTypeStructure(invType->Descriptor());
+        ASSERT_NE(table, nullptr) << invType->Descriptor().toStdString();
+        EXPECT_EQ(table->Description()->GetInvTypeRegType(), static_cast<int32_t>(invType->Options()));
+    }
+    auto fromObjectTypes = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    fromObjectTypes->INVTYPES_AddObjectsInvTypes(*definitions);
+    ASSERT_EQ(fromObjectTypes->InvTypes()->Count(), 2);
+    EXPECT_EQ(fromObjectTypes->InvTypes()->InvType(0)->DisplayNameCLDefault(), u"Borehole"_s);
+    EXPECT_EQ(fromObjectTypes->InvTypes()->InvType(1)->Descriptor(), u"PRB"_s);
     EXPECT_TRUE(system->DATATYPE_ROOT_FindDataType(G78)->INFO_IsGrainSize());
 
     FreeSystemLibrary();
