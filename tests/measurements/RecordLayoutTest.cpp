@@ -1,6 +1,7 @@
 #include "BorlexTestSupport.h"
 #include "MeasurementTestSupport.h"
 
+#include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_IDList.h"
 #include "foundation/util/TBorlexSortedIDIndexCollection.h"
@@ -262,6 +263,50 @@ const std::vector<TLayoutCase>& LayoutCases()
              d.MESPARAM_DATTYPE_FindFieldDef(u"A2"_s)->SetIsMesParamOffset(true);
              EXPECT_EQ(d.MESPARAM_DATTYPE_GetOffsetFieldName(), u"A2"_s);
              EXPECT_EQ(d.MESPARAM_DATTYPE_GetOffsetFieldIndex(), 9);
+         }},
+        {"a sample time stamp goes into SMPDATE alone only with bit 18", u"CHE", 0,
+         [](TWClass_MeasurementDataType& d) {
+             double stamp = 0;
+             ASSERT_TRUE(Ext_EncodeDateTime(2024, 3, 5, 14, 30, 0, 0, stamp));
+             auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+             d.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(),
+                                                      dtfltp_CompleteTable);
+             TWClass_Record* record = table->AppendRecord();
+             d.EDIT_SetRecordTimeStamp(*record, stamp);
+             EXPECT_EQ(record->GetValue(5), u"14:30"_s);
+             EXPECT_NE(record->GetValue(4), Ext_DateTimeToStrMs(stamp));
+             d.SetOption(TWClass_MeasurementDataType::dtopt_UseTimpStamp, true);
+             record->SetValue(5, u"old"_s);
+             d.EDIT_SetRecordTimeStamp(*record, stamp);
+             EXPECT_EQ(record->GetValue(4), Ext_DateTimeToStrMs(stamp));
+             EXPECT_EQ(record->GetValue(5), u"old"_s);
+         }},
+        {"named parameters in parameter order", u"CHE", 0,
+         [](TWClass_MeasurementDataType& d) {
+             auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
+             const TBorlexStringList names(QStringList{u"B2"_s, u"SMPDATE"_s, u"A1"_s, u"NONE"_s});
+             EXPECT_EQ(d.MESPARAM_DATATYPE_FieldDefsByFieldList(*fields, names), 2);
+             EXPECT_EQ(NamesOf(*fields), (QStringList{u"A1"_s, u"B2"_s}));
+         }},
+        {"INVID without a registered dictionary", u"CHE", Bit(10),
+         [](TWClass_MeasurementDataType& d) {
+             for (bool readOnly : {false, true}) {
+                 SCOPED_TRACE(readOnly);
+                 auto table = TW_Borlex::CreateRoot<TWClass_TableStructure>();
+                 d.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->FieldDefs(), dtfltp_CompleteTable);
+                 d.EDIT_PrepareINVIDField(*table, u"POINTS"_s, readOnly);
+                 const TWClass_FieldDef* invid = table->FieldDefs()->FieldDef(0);
+                 EXPECT_EQ(invid->Field_Dic(), u"POINTS"_s);
+                 EXPECT_TRUE(invid->DictionaryDropDown());
+                 EXPECT_TRUE(invid->IsRequired());
+                 EXPECT_TRUE(invid->DictionaryCodeToDB());
+                 EXPECT_EQ(invid->IsReadOnly(), readOnly);
+                 // Without time the sample date is the last fixed column, unless INVID is read-only.
+                 EXPECT_EQ(invid->IsLastFixedCol(), readOnly);
+                 EXPECT_EQ(table->FieldDefs()->FieldDef(4)->IsLastFixedCol(), !readOnly);
+             }
+             // The system structures are not changed.
+             EXPECT_TRUE(SystemField(u"DATTABS"_s, u"INVID"_s)->Field_Dic().isEmpty());
          }},
         {"field names with the sample header", u"CHE", 0,
          [](TWClass_MeasurementDataType& d) {
