@@ -1,5 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "MeasurementTestSupport.h"
+#include "TW_FakeViewHandlers.h"
 
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
@@ -7,8 +8,11 @@
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_LocalizeStrings.h"
 #include "foundation/text/TW_StringList.h"
+#include "measurements/TW_CalcFormulas.h"
+#include "measurements/TW_Plausibilities.h"
 #include "measurements/model/TWFrame_MeasurementDataTypeDB.h"
 #include "measurements/model/TWFrame_MeasurementDataTypesDB.h"
+#include "measurements/model/TW_CompListGroups.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
 #include "measurements/model/TW_MeasurementDataTypeGroups.h"
@@ -19,6 +23,7 @@
 #include "measurements/model/TW_MeasurementInvTypes.h"
 #include "measurements/model/TW_MeasurementParameterGroup.h"
 #include "measurements/model/TW_MeasurementParameterGroups.h"
+#include "measurements/model/TW_MesPrograms.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableDescription.h"
@@ -219,6 +224,52 @@ TEST(MeasurementDataTypeLists, NewItemsGetAGUIDLoadedAndCopiedOnesKeepTheirs)
     EXPECT_EQ(copy->GUID(), u"{ONE}"_s);
 }
 
+// The objects below the data type's node, in order.
+std::vector<const TW_Borlex*> ChildNodesOf(TWClass_MeasurementDataType& dataType)
+{
+    TW_FakeTreeViewHandler handler;
+    dataType.TreeViewUI_AddRootClassTree(&handler);
+    std::vector<const TW_Borlex*> children;
+    for (const auto& child : handler.Node(dataType.TreeViewUI_TreeNode())->Children)
+        children.push_back(child->Data);
+    dataType.TreeViewUI_ClearConnection();
+    return children;
+}
+
+TEST(MeasurementDataTypeLists, TheTreeShowsTheSystemsChildrenOnlyInTheSystem)
+{
+    auto system = SampleDescription();
+    TWClass_MeasurementDataType* che = system->DATATYPE_ROOT_FindDataType(u"CHE"_s);
+    EXPECT_EQ(ChildNodesOf(*che),
+              (std::vector<const TW_Borlex*>{che->MeasurementParameterGroups(), che->LoadOptions(),
+                                             che->MesPrograms(), che->CalcFormulas(), che->Plausibilities(),
+                                             che->MeasurementDataTypeGroups()}));
+    che->SetOptions((1u << TWClass_MeasurementDataType::dtopt_ListCompare) |
+                    (1u << TWClass_MeasurementDataType::dtopt_WithoutDateTime));
+    EXPECT_EQ(ChildNodesOf(*che),
+              (std::vector<const TW_Borlex*>{che->MeasurementParameterGroups(), che->MesPrograms(),
+                                             che->CompareLists(), che->CalcFormulas(), che->Plausibilities(),
+                                             che->MeasurementDataTypeGroups()}));
+    // A sub data type has no load options of its own.
+    TWClass_MeasurementDataType* chs = system->DATATYPE_COMPLEX_FindDataType(u"CHS"_s);
+    EXPECT_EQ(ChildNodesOf(*chs),
+              (std::vector<const TW_Borlex*>{chs->MeasurementParameterGroups(), chs->MesPrograms(),
+                                             chs->CalcFormulas(), chs->Plausibilities(),
+                                             chs->MeasurementDataTypeGroups()}));
+
+    // In a database: the parameters, and the sub data type groups only when there are some.
+    auto database = SampleDescription();
+    database->DescriptionType = mesdest_DBDefault;
+    auto openDatabase = TW_Borlex::CreateRoot<TWClass_StringList>();
+    database->ParentDatabase = openDatabase.get();
+    TWClass_MeasurementDataType* gws = database->DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    EXPECT_EQ(ChildNodesOf(*gws), (std::vector<const TW_Borlex*>{gws->MeasurementParameterGroups()}));
+    TWClass_MeasurementDataType* databaseChe = database->DATATYPE_ROOT_FindDataType(u"CHE"_s);
+    EXPECT_EQ(ChildNodesOf(*databaseChe),
+              (std::vector<const TW_Borlex*>{databaseChe->MeasurementParameterGroups(),
+                                             databaseChe->MeasurementDataTypeGroups()}));
+}
+
 // --- The description ----------------------------------------------------------------------------
 
 TEST(MeasurementDescriptionChecks, DataTypeConditionsNameDataTypesOfTheDescription)
@@ -295,6 +346,13 @@ TEST(MeasurementDescriptionChecks, InvestigationTypesOfADataType)
     EXPECT_EQ(list.ToQStringList(), (QStringList{u"PRB"_s, u"FIL"_s}));
     EXPECT_EQ(description->DATATYPE_ROOT_FindDataType(u"GWS"_s)->DisplayNameUIWithDescriptor(),
               u"Groundwater levels  [GWS]"_s);
+
+    // A time-stamp parameter of a sub data type counts for its whole complex.
+    AddParameter(
+        *description->DATATYPE_COMPLEX_FindDataType(u"CHS"_s)->MeasurementParameterGroups()->Group(0),
+        u"TAKEN"_s, 0, u"S"_s);
+    EXPECT_TRUE(description->DATATYPE_ROOT_FindDataType(u"CHE"_s)->INFO_HasTimeStampParameter());
+    EXPECT_FALSE(description->DATATYPE_ROOT_FindDataType(u"GWS"_s)->INFO_HasTimeStampParameter());
 
     auto loose = TW_Borlex::CreateRoot<TWClass_MeasurementDataTypes>();
     const TWClass_MeasurementDataType* outside = AddDataType(*loose, u"CHS"_s, QString());
