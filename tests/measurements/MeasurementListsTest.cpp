@@ -183,6 +183,10 @@ TEST(MeasurementDataTypeLists, ADatabaseListOffersNoEditing)
     EXPECT_NE(info.ClipboardInfo, TClipInsertOptions());
     databaseGroup->GetClipboardInfo(&TWClass_MeasurementDataTypes::StaticClass(), info);
     EXPECT_EQ(info.ClipboardInfo, TClipInsertOptions());
+    systemGroup->ParentBorlex()->GetClipboardInfo(&TWClass_MeasurementDataTypeGroup::StaticClass(), info);
+    EXPECT_NE(info.ClipboardInfo, TClipInsertOptions());
+    databaseGroup->ParentBorlex()->GetClipboardInfo(&TWClass_MeasurementDataTypeGroup::StaticClass(), info);
+    EXPECT_EQ(info.ClipboardInfo, TClipInsertOptions());
 
     EXPECT_EQ(&database->DataTypes()->GetFrameClass(nullptr), &TWFrame_MeasurementDataTypesDB::StaticClass());
     EXPECT_NE(&system->DataTypes()->GetFrameClass(nullptr), &TWFrame_MeasurementDataTypesDB::StaticClass());

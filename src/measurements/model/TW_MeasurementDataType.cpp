@@ -206,6 +206,18 @@ bool TWClass_MeasurementDataType::ParameterTreeWithCAS() const
     return MESPARAM_DATTYPE_HasProperty(u"CAS"_s);
 }
 
+void TWClass_MeasurementDataType::GroupClipboardInfo(const TW_Borlex& group,
+                                                     const TW_MetaClass* clipboardClass,
+                                                     TTW_ClipboardInfo& info)
+{
+    const auto* dataType =
+        static_cast<const TWClass_MeasurementDataType*>(group.GetParentClass(StaticClass()));
+    if (dataType && dataType->DescriptionType() == mesdest_System)
+        group.TW_Borlex::GetClipboardInfo(clipboardClass, info);
+    else
+        info = TTW_ClipboardInfo();
+}
+
 // --- Stored items -------------------------------------------------------------------------------
 
 bool TWClass_MeasurementDataType::SortFieldDown() const

@@ -124,6 +124,10 @@ class TWClass_MeasurementDataType : public TW_Borlex
     bool CheckClassWarning(QString& caption, QString& message) override;
     // The system's data type of the descriptor has a parameter with a CAS number.
     bool ParameterTreeWithCAS() const override;
+    // The clipboard commands of the data type's groups of sub data types: those the group's class
+    // offers when the data type belongs to the system description, none elsewhere.
+    static void GroupClipboardInfo(const TW_Borlex& group, const TW_MetaClass* clipboardClass,
+                                   TTW_ClipboardInfo& info);
 
     // --- Stored items ---
     QString Descriptor() const { return GetPVString(PropDescriptor); }

@@ -33,12 +33,7 @@ QString TWClass_MeasurementDataTypeGroup::GetUserClassName() const
 void TWClass_MeasurementDataTypeGroup::GetClipboardInfo(const TW_MetaClass* clipboardClass,
                                                         TTW_ClipboardInfo& info) const
 {
-    const TWClass_MeasurementDataType* dataType = OwningDataType();
-    if (dataType && dataType->DescriptionType() == mesdest_System) {
-        TW_Borlex::GetClipboardInfo(clipboardClass, info);
-        return;
-    }
-    info = TTW_ClipboardInfo();
+    TWClass_MeasurementDataType::GroupClipboardInfo(*this, clipboardClass, info);
 }
 
 TW_Object* TWClass_MeasurementDataTypeGroup::NamedCollectionItems() const

@@ -30,12 +30,7 @@ QString TWClass_MeasurementDataTypeGroups::GetUserClassName() const
 void TWClass_MeasurementDataTypeGroups::GetClipboardInfo(const TW_MetaClass* clipboardClass,
                                                          TTW_ClipboardInfo& info) const
 {
-    const TWClass_MeasurementDataType* dataType = OwningDataType();
-    if (dataType && dataType->DescriptionType() == mesdest_System) {
-        TW_Borlex::GetClipboardInfo(clipboardClass, info);
-        return;
-    }
-    info = TTW_ClipboardInfo();
+    TWClass_MeasurementDataType::GroupClipboardInfo(*this, clipboardClass, info);
 }
 
 void TWClass_MeasurementDataTypeGroups::GetCollectionClassInfo(TCollectionOptions& options) const
