@@ -231,13 +231,13 @@ TEST_F(DescriptionFile, OlderFormatIsRefusedAndNeverWrittenOver)
         loaded->DESCRIPTION_LoadFromFolder(Folder.path());
         ADD_FAILURE() << "loaded a file of the older format";
     } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.WDError(), 10143);
+        EXPECT_EQ(e.WDError(), 9550);
         EXPECT_EQ(e.Errors(),
-                  (QStringList{LocalizedStringFmt(10143, {1, 5}), LocalizedStringFmt(1686, {FileName()})}));
+                  (QStringList{LocalizedStringFmt(9550, {1, 5}), LocalizedStringFmt(1686, {FileName()})}));
     }
     EXPECT_TRUE(loaded->LoadFailed());
     EXPECT_EQ(loaded->DataTypes()->Count(), 0);
-    EXPECT_EQ(ErrorNumberOf([&] { loaded->DESCRIPTION_SaveToFolder(Folder.path()); }), 10146);
+    EXPECT_EQ(ErrorNumberOf([&] { loaded->DESCRIPTION_SaveToFolder(Folder.path()); }), 9551);
     EXPECT_EQ(ReadBytes(FileName()), bytes);
     EXPECT_EQ(ReadBytes(Folder.filePath(u"DTOPTION.WDO"_s)), "options");
     EXPECT_EQ(ReadBytes(Folder.filePath(u"COMPLIST.SYS"_s)), "lists");
@@ -246,7 +246,7 @@ TEST_F(DescriptionFile, OlderFormatIsRefusedAndNeverWrittenOver)
 
     // The same stream from elsewhere (clipboard, packages) is refused too.
     TBorlexStream stream(bytes);
-    EXPECT_EQ(ErrorNumberOf([&] { loaded->LoadBorlexClassFromStream(stream); }), 10143);
+    EXPECT_EQ(ErrorNumberOf([&] { loaded->LoadBorlexClassFromStream(stream); }), 9550);
 }
 
 TEST_F(DescriptionFile, AMissingFileMayBeSavedADamagedOneNot)
@@ -261,7 +261,7 @@ TEST_F(DescriptionFile, AMissingFileMayBeSavedADamagedOneNot)
     auto damaged = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
     EXPECT_EQ(ErrorNumberOf([&] { damaged->DESCRIPTION_LoadFromFolder(Folder.path()); }), 1631);
     EXPECT_TRUE(damaged->LoadFailed());
-    EXPECT_EQ(ErrorNumberOf([&] { damaged->DESCRIPTION_SaveToFolder(Folder.path()); }), 10146);
+    EXPECT_EQ(ErrorNumberOf([&] { damaged->DESCRIPTION_SaveToFolder(Folder.path()); }), 9551);
 }
 
 // --- The system library load ------------------------------------------------------------------
@@ -364,12 +364,12 @@ TEST_F(SystemDescriptionLoad, AVersionOneFileIsReportedAndNothingCanBeSavedOverI
         LoadSystemLibrary(Folder);
         ADD_FAILURE() << "loaded a file of the older format";
     } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.WDError(), 10143);
-        EXPECT_EQ(e.Errors().constFirst(), LocalizedStringFmt(10143, {1, 3}));
+        EXPECT_EQ(e.WDError(), 9550);
+        EXPECT_EQ(e.Errors().constFirst(), LocalizedStringFmt(9550, {1, 3}));
     }
     EXPECT_EQ(
         ErrorNumberOf([&] { IBorlexMeasurementDescription::Current().DESCRIPTION_SaveToFolder(Folder); }),
-        10146);
+        9551);
     EXPECT_EQ(ReadBytes(fileName), bytes);
 }
 

@@ -42,8 +42,8 @@ namespace TWMeasurementDescriptionDetail {
 
 // The first version of the current format; the older generation waits for the converters.
 constexpr uint8_t OldestReadMajor = 2;
-constexpr uint16_t TextOlderFormat = 10143;
-constexpr uint16_t TextNotSavedAfterFailedLoad = 10146;
+constexpr uint16_t TextOlderFormat = 9550;
+constexpr uint16_t TextNotSavedAfterFailedLoad = 9551;
 
 // The right kind of data-type rights and the option bits they set.
 constexpr int32_t DataTypeRightKind = 2;

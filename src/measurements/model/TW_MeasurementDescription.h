@@ -85,7 +85,7 @@ class TWClass_MeasurementDescription : public TW_Borlex,
     // fails the description is emptied; when the file existed it then refuses to be saved.
     void DESCRIPTION_LoadFromFolder(const QString& folder, const QString& useFileName = QString());
     // Writes folder + "INVDEF.SYS" atomically, without the system data type, which the description
-    // holds again afterwards, also when the write fails. Raises 10146 after a failed load.
+    // holds again afterwards, also when the write fails. Raises 9551 after a failed load.
     void DESCRIPTION_SaveToFolder(const QString& folder) override;
     // Appends "G78" with its group and fields and lists it under every sample-registered
     // investigation type. A "G78" found in the data types gives way to it.
