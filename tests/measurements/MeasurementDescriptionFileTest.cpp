@@ -215,6 +215,19 @@ TEST_F(DescriptionFile, AnExistingFileIsWrittenOverWhateverTheCaseOfItsName)
     EXPECT_NE(Load()->DATATYPE_ROOT_FindDataType(u"GWS"_s), nullptr);
 }
 
+TEST_F(DescriptionFile, TheCurrentFormatReadsNoCompanionFiles)
+{
+    SampleDescription()->DESCRIPTION_SaveToFolder(Folder.path());
+    // Files of the older generation beside it are neither read nor touched.
+    Ext_SaveBytesToFile(Folder.filePath(u"DTOPTION.WDO"_s), "damaged options");
+    Ext_SaveBytesToFile(Folder.filePath(u"COMPLIST.SYS"_s), "damaged lists");
+    auto loaded = Load();
+    EXPECT_FALSE(loaded->LoadFailed());
+    EXPECT_NE(loaded->DATATYPE_COMPLEX_FindDataType(u"CHS"_s), nullptr);
+    EXPECT_EQ(ReadBytes(Folder.filePath(u"DTOPTION.WDO"_s)), "damaged options");
+    EXPECT_EQ(ReadBytes(Folder.filePath(u"COMPLIST.SYS"_s)), "damaged lists");
+}
+
 TEST_F(DescriptionFile, OlderFormatIsRefusedAndNeverWrittenOver)
 {
     auto description = SampleDescription();
