@@ -1,3 +1,24 @@
 #include "objects/TW_FieldDependencyDefs.h"
 
-BORLEX_CLASS_IMPL(TWClass_FieldDependencyDefs, TW_BorlexLoaded)
+#include "foundation/text/LocalizedString.h"
+#include "objects/TW_FieldDependencies.h"
+#include "objects/TW_FieldDependencyDef.h"
+
+BORLEX_CLASS_IMPL(TWClass_FieldDependencyDefs, TW_Borlex)
+
+void TWClass_FieldDependencyDefs::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    LoadClassCollection(TWClass_FieldDependencyDef::StaticClass());
+}
+
+QString TWClass_FieldDependencyDefs::GetUserClassName() const
+{
+    return LocalizedString(4129);
+}
+
+void TWClass_FieldDependencyDefs::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TW_Borlex::GetCollectionClassInfo(options);
+    TWClass_FieldDependencies::FillCollectionOptions(options, TWClass_FieldDependencyDef::StaticClass());
+}

@@ -4,6 +4,9 @@
 #include "foundation/model/TSWriter.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
+#include "objects/TW_FieldDependencies.h"
+#include "objects/TW_FieldDependency.h"
+#include "objects/TW_FieldDependencyDef.h"
 #include "objects/TW_FieldDependencyDefs.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +77,34 @@ TEST_F(FieldDependencyDefs, AsChildOfAStructureItKeepsItsContent)
     // A new structure holds an empty list under the class number.
     auto fresh = TW_Borlex::CreateRoot<TObjFieldDependencyOwner>();
     EXPECT_EQ(fresh->SaveToBytes(), StreamRecord(60002, 0, {StreamRecord(1327, 5, {})}));
+}
+
+// The loaded chains read as dependencies with their fields in chain order; empty names show the
+// class captions.
+TEST_F(FieldDependencyDefs, ChainsAndCaptions)
+{
+    TTextTableScope texts({{5896, u"Data field"_s}, {4639, u"Dependency"_s}});
+    auto defs = TW_Borlex::CreateRoot<TWClass_FieldDependencyDefs>();
+    defs->LoadFromBytes(DependencyDefsRecord());
+    ASSERT_EQ(defs->Count(), 2);
+    auto* region = dynamic_cast<TWClass_FieldDependencyDef*>(defs->CollectionItemClass(0));
+    auto* unnamed = dynamic_cast<TWClass_FieldDependencyDef*>(defs->CollectionItemClass(1));
+    ASSERT_NE(region, nullptr);
+    ASSERT_NE(unnamed, nullptr);
+    QStringList names;
+    region->GetFieldNames(names);
+    EXPECT_EQ(names, (QStringList{u"STATE"_s, u"COUNTY"_s}));
+    EXPECT_EQ(region->GetUserClassName(), u"Region"_s);
+    EXPECT_EQ(unnamed->GetUserClassName(), u"Dependency"_s);
+    TWClass_FieldDependency* field =
+        unnamed->FieldDependencies()->AddClassToCollection<TWClass_FieldDependency>();
+    EXPECT_EQ(field->GetUserClassName(), u"Data field"_s);
+
+    TCollectionOptions options;
+    defs->GetCollectionClassInfo(options);
+    EXPECT_EQ(options.CollectionClass, &TWClass_FieldDependencyDef::StaticClass());
+    EXPECT_EQ(options.HintRes, 3256);
+    EXPECT_FALSE(options.OrderImportant);
 }
 
 } // namespace FieldDependencyDefsTest
