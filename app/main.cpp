@@ -1,3 +1,4 @@
+#include "dictionaries/TW_DictionarySystemLoader.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_MetaClass.h"
@@ -126,6 +127,7 @@ void StartUp(const BORLEX_StartInfo& info, qsizetype builtClasses)
     const QStringList installed = InstallDefaultSystemLibrary(syslibFolder);
     if (!installed.isEmpty())
         out << "Default system library installed: " << installed.join(u", "_s) << Qt::endl;
+    RegisterDictionarySystemLibraryStep();
     LoadSystemLibrary(syslibFolder);
     const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
     out << "System library: " << syslibFolder << Qt::endl;

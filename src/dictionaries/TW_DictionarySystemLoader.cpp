@@ -4,6 +4,7 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/errors/EBorlexError.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
 
 #include <QFileInfo>
 
@@ -77,4 +78,33 @@ void FreeDictionaryRegistration()
 TWClass_DictionaryRegistration* DictionaryRegistration()
 {
     return TWDictionarySystemLoaderDetail::Current().Registration.get();
+}
+
+void RegisterDictionarySystemLibraryStep()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    auto previous = std::make_shared<TSystemLibraryLoaderSlot>();
+    *previous = RegisterSystemLibraryLoader(TSystemLibraryStep::sls_Dictionaries,
+                                            {[previous](const QString& folder) {
+                                                 LoadDictionaryRegistration(folder);
+                                                 if (!previous->Load)
+                                                     return;
+                                                 previous->Load(folder);
+                                                 // The configurations loaded just now register their
+                                                 // dictionaries too.
+                                                 if (TWClass_DictionaryRegistration* registration =
+                                                         DictionaryRegistration()) {
+                                                     registration->UGL_AddDictionaries();
+                                                     registration->SortItemsByDisplayName();
+                                                 }
+                                             },
+                                             [previous] {
+                                                 FreeDictionaryRegistration();
+                                                 if (previous->Free)
+                                                     previous->Free();
+                                             },
+                                             QString::fromUtf16(TWClass_DictionaryRegistration::FileName)});
 }
