@@ -103,6 +103,8 @@ void ApplyCodeKey(const QString& where, TWClass_DictionaryCode& code, const QStr
         code.SetCodeBaseOptions(Number(where, value));
     else if (key == u"symbolgroup"_s)
         code.SetSymbolLogGroup(static_cast<uint8_t>(Number(where, value)));
+    else if (key == u"numbertype"_s)
+        code.SetTranslateNumberType(static_cast<TDictCodeTranslateNumberType>(Number(where, value)));
     else if (key == u"sign"_s) {
         TWClass_DictionaryCodeSign* sign = code.DefaultCodeDef()->Sign();
         sign->SetSign1(static_cast<uint16_t>(Number(where, value.section(u'/', 0, 0))));
