@@ -88,7 +88,7 @@ QString UndoKA4Protection(QString text)
 
 // Removes the brackets around a bracketed transition of two codes, such as (fs-ms), where the
 // translation would otherwise show them: at the very start of the text, or after an opening
-// bracket; every occurrence of the same group alike (case ignored).
+// bracket; every occurrence of the same group alike (codes differ by case: fS is not fs).
 QString RemoveTransitionBrackets(QString text)
 {
     static const QRegularExpression group(
@@ -101,15 +101,15 @@ QString RemoveTransitionBrackets(QString text)
             break;
         const QString inner = match.captured(1);
         from = match.capturedEnd(0);
-        if (seen.contains(inner, Qt::CaseInsensitive))
+        if (seen.contains(inner))
             continue;
         seen.append(inner);
         const QString bracketed = u'(' + inner + u')';
-        const qsizetype first = text.indexOf(bracketed, 0, Qt::CaseInsensitive);
+        const qsizetype first = text.indexOf(bracketed);
         if (first != 0 && !text.left(first).contains(u'('))
             continue;
         qsizetype at = 0;
-        while ((at = text.indexOf(bracketed, at, Qt::CaseInsensitive)) >= 0) {
+        while ((at = text.indexOf(bracketed, at)) >= 0) {
             text.remove(at + bracketed.size() - 1, 1);
             text.remove(at, 1);
             at += inner.size();
@@ -348,6 +348,7 @@ void TBorlexTreeSEP3::Restructure()
     const QString bracket = Marker(AttributeBracketChar);
     // An attribute bracket with nothing before it stands for its content, except directly inside
     // another bracket: there the empty node stays and shows the doubled bracket.
+    std::vector<TWClass_BorlexTreeNode*> emptyFirsts;
     for (TWClass_BorlexTreeNode* node : AllNodes()) {
         if (node->Text() != bracket || node->Items()->Count() < 2)
             continue;
@@ -355,8 +356,10 @@ void TBorlexTreeSEP3::Restructure()
         const TWClass_BorlexTreeNode* parent = node->ParentNode();
         const bool insideBracket = parent && parent->Text() == bracket && parent->GetFirstChild() != node;
         if (first->Text().isEmpty() && !first->HasChildren() && !insideBracket)
-            first->Delete();
+            emptyFirsts.push_back(first);
     }
+    for (TWClass_BorlexTreeNode* first : emptyFirsts)
+        first->Delete();
     {
         const std::vector<TWClass_BorlexTreeNode*> nodes = AllNodes();
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
@@ -682,12 +685,14 @@ bool TBorlexTreeSEP3::GetNodeCodeInfo(TWClass_BorlexTreeNode* node, uint8_t tran
         if (info.FZ != u' ')
             info.Klar += info.FZ;
     } else {
-        QString number = code;
+        // A digit split off as a quantifier belongs to a number such as "<2".
+        QString number = info.Zahl != 0 ? code + QString::number(info.Zahl) : code;
         if (number.startsWith(u'<') || number.startsWith(u'>')) {
             info.GGZ = number[0];
             number.remove(0, 1);
         }
         if (IsPlainNumber(number)) {
+            info.Zahl = 0;
             if (!inAttribute)
                 setErr(4080);
             info.Klar = info.GGZ == u' ' ? QString() : QString(info.GGZ);

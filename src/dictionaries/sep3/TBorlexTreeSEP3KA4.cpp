@@ -280,7 +280,9 @@ TNode* SoilTypeQuantifier(const TRuleContext& c)
     TNode* group = groups.empty() ? nullptr : groups.front();
     if (group) {
         TNode* content = group->GetFirstChild();
-        TNode* last = TTree::NodeIsTransition(content) ? c.LastCodeOf(content) : c.LastCodeOf(group);
+        const std::vector<TNode*> codes = c.CodeChildren(group);
+        TNode* last = TTree::NodeIsTransition(content) ? c.LastCodeOf(content)
+                                                       : (codes.empty() ? nullptr : codes.back());
         if (TNode* faulty = needsDigit(last))
             return faulty;
     }
