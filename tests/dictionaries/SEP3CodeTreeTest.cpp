@@ -166,8 +166,9 @@ TEST_F(SEP3CodeTree, NumbersStandOnlyInAttributes)
         ASSERT_TRUE(Tree->GetNodeCodeInfo(NodeWithText(QString::fromUtf16(c.Number)), info));
         EXPECT_EQ(info.Err, c.Err);
         EXPECT_EQ(info.TheType, c.Type);
-        if (c.Err == 0)
+        if (c.Err == 0) {
             EXPECT_TRUE(info.HasType(c.Type == TSEP3_CodeType::sct_ProzentZahl ? 7 : 72));
+        }
     }
     TSEP3_NodeCodeInfo info;
     Built(u"S3PETRO"_s, u"G(<2)"_s);

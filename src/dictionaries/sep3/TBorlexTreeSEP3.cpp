@@ -315,22 +315,41 @@ void TBorlexTreeSEP3::SplitIteratively(const QString& prepared)
 
 void TBorlexTreeSEP3::FlattenChildren(const QString& marker)
 {
-    // Children before parents: a flattened child holds no node of its own kind any more.
-    const std::vector<TWClass_BorlexTreeNode*> nodes = AllNodes();
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        TWClass_BorlexTreeNode* node = *it;
-        if (node->Text() != marker)
-            continue;
-        TWClass_BorlexTreeNode* child = node->GetFirstChild();
-        while (child) {
-            TWClass_BorlexTreeNode* next = child->GetNextSibling();
-            if (child->Text() == marker) {
-                while (TWClass_BorlexTreeNode* grandChild = child->GetFirstChild())
-                    grandChild->MoveTo(child, 2);
-                child->Delete();
+    // A chain of nested nodes of the kind (a long enumeration splits into one per delimiter) is
+    // flattened into its topmost node: each item moves once, straight to it, and the emptied inner
+    // nodes are freed from the deepest up. Moving the items level by level would cost the depth of
+    // the chain for every item on every level.
+    std::vector<TWClass_BorlexTreeNode*> heads;
+    for (TWClass_BorlexTreeNode* node : AllNodes()) {
+        const TWClass_BorlexTreeNode* parent = node->ParentNode();
+        if (node->Text() == marker && !(parent && parent->Text() == marker))
+            heads.push_back(node);
+    }
+    for (TWClass_BorlexTreeNode* head : heads) {
+        std::vector<TWClass_BorlexTreeNode*> items;
+        std::vector<TWClass_BorlexTreeNode*> inner;
+        // The chain in text order: a stack of the next child to visit on every chain level.
+        std::vector<TWClass_BorlexTreeNode*> next{head->GetFirstChild()};
+        while (!next.empty()) {
+            TWClass_BorlexTreeNode* child = next.back();
+            if (!child) {
+                next.pop_back();
+                continue;
             }
-            child = next;
+            next.back() = child->GetNextSibling();
+            if (child->Text() == marker) {
+                inner.push_back(child);
+                next.push_back(child->GetFirstChild());
+            } else {
+                items.push_back(child);
+            }
         }
+        if (inner.empty())
+            continue;
+        for (TWClass_BorlexTreeNode* item : items)
+            item->MoveTo(head, 3);
+        for (auto it = inner.rbegin(); it != inner.rend(); ++it)
+            (*it)->Delete();
     }
 }
 
@@ -836,6 +855,17 @@ TWClass_BorlexTreeNode* TBorlexTreeSEP3::NextAfterSubtree(const TWClass_BorlexTr
     return nullptr;
 }
 
+TWClass_BorlexTreeNode* TBorlexTreeSEP3::FirstBelowSkipAtt(const TWClass_BorlexTreeNode* node)
+{
+    if (!node)
+        return nullptr;
+    const TWClass_BorlexTreeNode* end = NextAfterSubtree(node);
+    TWClass_BorlexTreeNode* first = node->GetFirstChild();
+    while (first && first != end && NodeIsAttributChar(first))
+        first = NextAfterSubtree(first);
+    return first == end ? nullptr : first;
+}
+
 TWClass_BorlexTreeNode* TBorlexTreeSEP3::DoNextSkipAtt(const TWClass_BorlexTreeNode* node)
 {
     if (!node)
@@ -853,7 +883,7 @@ void TBorlexTreeSEP3::GetSubCodeList(TWClass_BorlexTreeNode* parentNode,
     if (!parentNode)
         return;
     const TWClass_BorlexTreeNode* end = NextAfterSubtree(parentNode);
-    for (TWClass_BorlexTreeNode* node = DoNextSkipAtt(parentNode); node && node != end;
+    for (TWClass_BorlexTreeNode* node = FirstBelowSkipAtt(parentNode); node && node != end;
          node = DoNextSkipAtt(node)) {
         if (node == excludeThisNode)
             continue;

@@ -121,6 +121,9 @@ class TBorlexTreeSEP3 : public TBorlex_FormelTree
     static TWClass_BorlexTreeNode* DoNextSkipAtt(const TWClass_BorlexTreeNode* node);
     // The node after the node's whole subtree in depth-first order.
     static TWClass_BorlexTreeNode* NextAfterSubtree(const TWClass_BorlexTreeNode* node);
+    // The first node inside the node's subtree in depth-first order, attribute groups below it
+    // skipped (the node itself may be one); none when the subtree holds no other node.
+    static TWClass_BorlexTreeNode* FirstBelowSkipAtt(const TWClass_BorlexTreeNode* node);
     // Every code node below parentNode, attribute groups skipped, except excludeThisNode, resolved.
     void GetSubCodeList(TWClass_BorlexTreeNode* parentNode, const TWClass_BorlexTreeNode* excludeThisNode,
                         std::vector<std::unique_ptr<TSEP3_NodeCodeInfo>>& codeList);

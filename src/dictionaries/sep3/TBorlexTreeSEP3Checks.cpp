@@ -291,7 +291,7 @@ TWClass_BorlexTreeNode* TBorlexTreeSEP3::CheckAttribut(TTW_ValidInfo& validInfo)
     const auto codeItems = [this](TWClass_BorlexTreeNode* under) {
         std::vector<TSEP3_NodeCodeInfo*> items;
         const TWClass_BorlexTreeNode* end = NextAfterSubtree(under);
-        for (TWClass_BorlexTreeNode* node = DoNextSkipAtt(under); node && node != end;
+        for (TWClass_BorlexTreeNode* node = FirstBelowSkipAtt(under); node && node != end;
              node = DoNextSkipAtt(node)) {
             if (TSEP3_NodeCodeInfo* info = Resolved(node))
                 items.push_back(info);
