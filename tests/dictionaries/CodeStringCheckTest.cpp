@@ -171,6 +171,18 @@ TEST_F(CodeStringCheck, LengthsOverTheFieldOrTheInputLimit)
     EXPECT_FALSE(Dictionaries.Registration().ValidateDictionary(TVQC_Multi, longContent, info));
     EXPECT_EQ(info.ErrorNumber, 8894);
     EXPECT_EQ(info.ErrorMessage, LocalizedStringFmt(8894, {4096}));
+
+    // Brackets without end: over the limit, or open ones within it.
+    info = TTW_ValidInfo();
+    info.InFieldDictionary = u"PLAIN"_s;
+    EXPECT_FALSE(Dictionaries.Registration().ValidateDictionary(TVQC_Multi, QString(10000, u'('), info));
+    EXPECT_EQ(info.ErrorNumber, 8894);
+    info = TTW_ValidInfo();
+    info.InFieldDictionary = u"PLAIN"_s;
+    EXPECT_FALSE(
+        Dictionaries.Registration().ValidateDictionary(TVQC_Multi, QString(4000, u'(') + u'A', info));
+    EXPECT_EQ(info.ErrorNumber, 1851);
+    EXPECT_EQ(info.ErrorStart, 3999) << "at the last opening bracket";
 }
 
 TEST_F(CodeStringCheck, OtherInputTypes)
