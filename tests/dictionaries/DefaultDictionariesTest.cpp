@@ -25,7 +25,6 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableValidationHooks.h"
 #include "shell/TW_DefaultSystemLibrary.h"
-#include "shell/start/TW_SystemLibraryLoad.h"
 
 #include <QFile>
 #include <QFileInfo>
