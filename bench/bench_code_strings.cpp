@@ -2,6 +2,8 @@
 // layer text waits for. 100,000 code strings are translated into text and 10,000 layer texts are
 // checked on their code tree. Each benchmark reports its time as a ratio of the time the work may
 // take (limit_ratio below 1 is within the limit).
+#include "DictionaryFileSupport.h"
+
 #include "dictionaries/TW_DictionaryHooks.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
@@ -21,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -68,10 +71,7 @@ struct Fixture
 
     static void AddType(TWClass_Dictionary& d, uint32_t id, uint32_t option)
     {
-        auto* type = d.TypeParams()->AddClassToCollection<TWClass_DictionaryTypeParam>();
-        type->SetTypeID(id);
-        type->SetTypeName(u"Typ %1"_s.arg(id));
-        type->SetTypeOption(option);
+        AddDictionaryType(d, id, u"Typ %1"_s.arg(id), option);
     }
     static TWClass_DictionaryCode* AddCode(TWClass_Dictionary& d, const QString& code, uint32_t type,
                                            std::initializer_list<uint32_t> attributes)
@@ -84,21 +84,10 @@ struct Fixture
             item->CodeTypes()->Attributes()->AddID(attribute);
         return item;
     }
-    template <typename Fill>
-    void Add(const QString& descriptor, uint32_t options, const QString& delimiters, Fill fill)
+    void Add(const QString& descriptor, uint32_t options, const QString& delimiters,
+             const std::function<void(TWClass_Dictionary&)>& fill)
     {
-        auto dictionary = TW_Borlex::CreateRoot<TWClass_Dictionary>();
-        TWClass_DictionaryDescription* description = dictionary->Description();
-        description->SetDescriptor(descriptor);
-        description->SetClassLanguage(1);
-        description->SetOptions(options);
-        description->SetDelimiters(delimiters);
-        dictionary->TREE_Reset();
-        fill(*dictionary);
-        dictionary->Codes()->PrepareRuntimes();
-        dictionary->SaveBorlexClassToFile(Folder.filePath(descriptor + u".WSD"_s));
-        Registration->AddRegistrationItem(descriptor, descriptor, QString(), 1, options, delimiters);
-        Registration->LoadDictionary(descriptor, nullptr);
+        AddDictionaryFile(*Registration, descriptor, options, delimiters, fill);
     }
 
     QTemporaryDir Folder;

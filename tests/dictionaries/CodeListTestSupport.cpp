@@ -1,4 +1,5 @@
 #include "CodeListTestSupport.h"
+#include "DictionaryFileSupport.h"
 
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_Dictionary.h"
@@ -62,20 +63,7 @@ TWClass_Dictionary* TTestDictionaries::Add(const QString& descriptor, uint32_t o
                                            const QString& delimiters,
                                            const std::function<void(TWClass_Dictionary&)>& fill)
 {
-    auto dictionary = TW_Borlex::CreateRoot<TWClass_Dictionary>();
-    TWClass_DictionaryDescription* description = dictionary->Description();
-    description->SetDescriptor(descriptor);
-    description->SetDisplayName(descriptor);
-    description->SetClassLanguage(1);
-    description->SetOptions(options);
-    description->SetDelimiters(delimiters);
-    dictionary->TREE_Reset();
-    if (fill)
-        fill(*dictionary);
-    dictionary->Codes()->PrepareRuntimes();
-    dictionary->SaveBorlexClassToFile(FFolder.filePath(descriptor + u".WSD"_s));
-    FRegistration->AddRegistrationItem(descriptor, descriptor, QString(), 1, options, delimiters);
-    return FRegistration->LoadDictionary(descriptor, nullptr);
+    return AddDictionaryFile(*FRegistration, descriptor, options, delimiters, fill);
 }
 
 TWClass_DictionaryCode* TTestDictionaries::AddCode(TWClass_Dictionary& dictionary, const QString& code,
@@ -101,10 +89,7 @@ void TTestDictionaries::AddParam(TWClass_Dictionary& dictionary, const QString& 
 void TTestDictionaries::AddType(TWClass_Dictionary& dictionary, uint32_t id, const QString& name,
                                 uint32_t option)
 {
-    auto* type = dictionary.TypeParams()->AddClassToCollection<TWClass_DictionaryTypeParam>();
-    type->SetTypeID(id);
-    type->SetTypeName(name);
-    type->SetTypeOption(option);
+    AddDictionaryType(dictionary, id, name, option);
 }
 
 } // namespace CodeListTestSupport

@@ -1,5 +1,6 @@
 #include "CodeInputFuzzCheck.h"
 
+#include "DictionaryFileSupport.h"
 #include "FuzzCheckSupport.h"
 
 #include "dictionaries/TW_DictionaryHooks.h"
@@ -42,10 +43,10 @@ public:
             for (const QString& code : {u"A"_s, u"B"_s, u"fS"_s, u"fS2"_s, u"S"_s, u"ton"_s})
                 Code(d, code, 0, {});
         };
-        Add(folder, u"PLAIN"_s, 1u << dicopt_UseExtIntCodes, u",;()-=+"_s, abc);
-        Add(folder, u"MAIN"_s, (1u << dicopt_MainDelimiter) | (1u << dicopt_UniqueCodeInput), u";,()"_s, abc);
-        Add(folder, u"JOINED"_s, 1u << dicopt_AllowConcatCode, u",="_s, abc);
-        Add(folder, u"COLON"_s, 0, u",()"_s, [&abc](TWClass_Dictionary& d) {
+        Add(u"PLAIN"_s, 1u << dicopt_UseExtIntCodes, u",;()-=+"_s, abc);
+        Add(u"MAIN"_s, (1u << dicopt_MainDelimiter) | (1u << dicopt_UniqueCodeInput), u";,()"_s, abc);
+        Add(u"JOINED"_s, 1u << dicopt_AllowConcatCode, u",="_s, abc);
+        Add(u"COLON"_s, 0, u",()"_s, [&abc](TWClass_Dictionary& d) {
             abc(d);
             Code(d, u"X"_s, 0, {})->SetCodeBaseOption(dcbo_SyntaxOptionColon, true);
             Code(d, u"Y"_s, 0, {})->SetCodeBaseOption(dcbo_SyntaxOptionParenthesis, true);
@@ -66,13 +67,13 @@ public:
             Code(d, u"nf"_s, 3, {});
             Code(d, u"sa"_s, 86, {});
         };
-        Add(folder, u"S3PETRO"_s, sep3, u",-()+"_s, petro);
-        Add(folder, u"S3SART"_s, sep3, u",-()"_s, petro);
-        Add(folder, u"SGSTRAT"_s, 0, u",-()"_s, abc);
+        Add(u"S3PETRO"_s, sep3, u",-()+"_s, petro);
+        Add(u"S3SART"_s, sep3, u",-()"_s, petro);
+        Add(u"SGSTRAT"_s, 0, u",-()"_s, abc);
         const uint32_t ka4 = sep3 | (1u << dicopt_IsKA4);
         for (const QString& descriptor : {u"KABBOTYP"_s, u"KABHYDRO"_s, u"KABVEGET"_s, u"KABHORIZ"_s,
                                           u"KABBODSO"_s, u"KABHUMUS"_s, u"KABGEFOR"_s, u"KABSFEUC"_s})
-            Add(folder, descriptor, ka4, u",-()"_s, petro);
+            Add(descriptor, ka4, u",-()"_s, petro);
     }
 
     std::unique_ptr<TWClass_DictionaryRegistration> Registration;
@@ -80,10 +81,7 @@ public:
 private:
     static void Type(TWClass_Dictionary& d, uint32_t id, uint32_t option)
     {
-        auto* type = d.TypeParams()->AddClassToCollection<TWClass_DictionaryTypeParam>();
-        type->SetTypeID(id);
-        type->SetTypeName(u"T"_s + QString::number(id));
-        type->SetTypeOption(option);
+        AddDictionaryType(d, id, u"T"_s + QString::number(id), option);
     }
     static TWClass_DictionaryCode* Code(TWClass_Dictionary& d, const QString& code, uint32_t type,
                                         std::initializer_list<uint32_t> attributes)
@@ -98,21 +96,10 @@ private:
             item->CodeTypes()->Attributes()->AddID(attribute);
         return item;
     }
-    void Add(const QTemporaryDir& folder, const QString& descriptor, uint32_t options,
-             const QString& delimiters, const std::function<void(TWClass_Dictionary&)>& fill)
+    void Add(const QString& descriptor, uint32_t options, const QString& delimiters,
+             const std::function<void(TWClass_Dictionary&)>& fill)
     {
-        auto dictionary = TW_Borlex::CreateRoot<TWClass_Dictionary>();
-        TWClass_DictionaryDescription* description = dictionary->Description();
-        description->SetDescriptor(descriptor);
-        description->SetClassLanguage(1);
-        description->SetOptions(options);
-        description->SetDelimiters(delimiters);
-        dictionary->TREE_Reset();
-        fill(*dictionary);
-        dictionary->Codes()->PrepareRuntimes();
-        dictionary->SaveBorlexClassToFile(folder.filePath(descriptor + u".WSD"_s));
-        Registration->AddRegistrationItem(descriptor, descriptor, QString(), 1, options, delimiters);
-        if (!Registration->LoadDictionary(descriptor, nullptr))
+        if (!AddDictionaryFile(*Registration, descriptor, options, delimiters, fill))
             FuzzCheckFailed("code input", u"the dictionary "_s + descriptor + u" does not load"_s);
     }
 };

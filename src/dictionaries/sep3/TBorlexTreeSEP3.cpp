@@ -964,18 +964,14 @@ QString TBorlexTreeSEP3::TranslateText(uint8_t translateTRC, TWB_WhatText transl
         if (at >= 0) {
             for (QChar c : QStringView(copy).mid(position, at - position)) {
                 switch (c.unicode()) {
-                case u'-': {
-                    const QString word =
-                        dictionary ? dictionary->PARAMS_GetMinusTranslation(language, translateTXWhat)
-                                   : QString();
-                    result += word.isEmpty() ? u"-"_s : word;
-                    break;
-                }
+                case u'-':
                 case u'+': {
-                    const QString word =
-                        dictionary ? dictionary->PARAMS_GetPlusTranslation(language, translateTXWhat)
-                                   : QString();
-                    result += word.isEmpty() ? u"+"_s : word;
+                    // The dictionary's word for the transition or the addition, else the sign.
+                    QString word;
+                    if (dictionary)
+                        word = c == u'-' ? dictionary->PARAMS_GetMinusTranslation(language, translateTXWhat)
+                                         : dictionary->PARAMS_GetPlusTranslation(language, translateTXWhat);
+                    result += word.isEmpty() ? QString(c) : word;
                     break;
                 }
                 case u'(':

@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -186,6 +188,11 @@ class TBorlexTreeSEP3 : public TBorlex_FormelTree
     bool FillErrorShowList(const TTW_ValidInfo& validInfo, TBorlexStringList& list);
 
 private:
+    // Clears the findings and runs the checks in order up to the first faulty node (none for an
+    // empty text or tree).
+    TWClass_BorlexTreeNode*
+    FirstFinding(TTW_ValidInfo& validInfo,
+                 std::initializer_list<std::function<TWClass_BorlexTreeNode*()>> checks);
     // Builds the prepared text without recursion: the formula tree's splitting, node by node.
     void SplitIteratively(const QString& prepared);
     void Restructure();

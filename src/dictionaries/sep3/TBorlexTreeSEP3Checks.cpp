@@ -15,6 +15,8 @@
 #include "foundation/text/TW_IDList.h"
 
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -90,51 +92,45 @@ TWClass_BorlexTreeNode* TBorlexTreeSEP3::CheckSyntax(const QString& dictionaryDe
     return faulty;
 }
 
-TWClass_BorlexTreeNode* TBorlexTreeSEP3::CheckSyntaxSEP3(TTW_ValidInfo& validInfo,
-                                                         TSEP3_CheckOptions checkOptions)
+TWClass_BorlexTreeNode*
+TBorlexTreeSEP3::FirstFinding(TTW_ValidInfo& validInfo,
+                              std::initializer_list<std::function<TWClass_BorlexTreeNode*()>> checks)
 {
     validInfo.ErrorNumber = 0;
     validInfo.ErrorNumber2 = 0;
     validInfo.ErrorExtInfo.clear();
     if (OriExpression.isEmpty() || !Items()->GetFirstNode())
         return nullptr;
-    TWClass_BorlexTreeNode* faulty = nullptr;
-    if (!checkOptions.testFlag(TSEP3_CheckOption::cop_NoTrennzeichen))
-        faulty = CheckTrennzeichen(validInfo);
-    if (!faulty)
-        faulty = CheckKlammer(validInfo);
-    if (!faulty)
-        faulty = CheckFormalCodes(validInfo);
-    if (!faulty)
-        faulty = CheckUebergang(validInfo);
-    if (!faulty)
-        faulty = CheckAttribut(validInfo);
-    if (!faulty)
-        faulty = CheckAufzahl(validInfo);
-    if (!faulty)
-        faulty = CheckSARTFld(validInfo);
-    return faulty;
+    for (const auto& check : checks) {
+        if (TWClass_BorlexTreeNode* faulty = check())
+            return faulty;
+    }
+    return nullptr;
+}
+
+TWClass_BorlexTreeNode* TBorlexTreeSEP3::CheckSyntaxSEP3(TTW_ValidInfo& validInfo,
+                                                         TSEP3_CheckOptions checkOptions)
+{
+    TTW_ValidInfo& v = validInfo;
+    return FirstFinding(v, {[&] {
+                                return checkOptions.testFlag(TSEP3_CheckOption::cop_NoTrennzeichen)
+                                           ? nullptr
+                                           : CheckTrennzeichen(v);
+                            },
+                            [&] { return CheckKlammer(v); }, [&] { return CheckFormalCodes(v); },
+                            [&] { return CheckUebergang(v); }, [&] { return CheckAttribut(v); },
+                            [&] { return CheckAufzahl(v); }, [&] { return CheckSARTFld(v); }});
 }
 
 TWClass_BorlexTreeNode* TBorlexTreeSEP3::CheckSyntaxKA4(TTW_ValidInfo& validInfo, int teilStringIndex)
 {
-    validInfo.ErrorNumber = 0;
-    validInfo.ErrorNumber2 = 0;
-    validInfo.ErrorExtInfo.clear();
-    if (OriExpression.isEmpty() || !Items()->GetFirstNode())
-        return nullptr;
-    TWClass_BorlexTreeNode* faulty = CheckTrennzeichen(validInfo);
-    if (!faulty && !Ext_SameTextAZ(DefDict, u"KABBOTYP"_s))
-        faulty = CheckKlammer(validInfo);
-    if (!faulty)
-        faulty = CheckFormalCodes(validInfo);
-    if (!faulty)
-        faulty = CheckUebergang(validInfo);
-    if (!faulty)
-        faulty = CheckAttribut(validInfo);
-    if (!faulty)
-        faulty = CheckKA4Rules(validInfo, teilStringIndex);
-    return faulty;
+    TTW_ValidInfo& v = validInfo;
+    // Soil types write covering with brackets of their own.
+    const bool bracketsCount = !Ext_SameTextAZ(DefDict, u"KABBOTYP"_s);
+    return FirstFinding(
+        v, {[&] { return CheckTrennzeichen(v); }, [&] { return bracketsCount ? CheckKlammer(v) : nullptr; },
+            [&] { return CheckFormalCodes(v); }, [&] { return CheckUebergang(v); },
+            [&] { return CheckAttribut(v); }, [&] { return CheckKA4Rules(v, teilStringIndex); }});
 }
 
 TWClass_BorlexTreeNode* TBorlexTreeSEP3::CheckTrennzeichen(TTW_ValidInfo& validInfo)
