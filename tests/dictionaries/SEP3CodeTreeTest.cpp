@@ -215,6 +215,48 @@ TEST_F(SEP3CodeTree, NavigationOverTheStructure)
     EXPECT_TRUE(TBorlexTreeSEP3::IsAttribut(gr)) << "the group's word still counts";
 }
 
+TEST_F(SEP3CodeTree, LayerQueriesMatchCodes)
+{
+    Built(u"S3PETRO"_s, u"G(s2,u!),la3"_s);
+    const TWClass_Dictionary& petro = *Dic(u"S3PETRO"_s);
+    TSEP3_NodeCodeInfo s2;
+    TSEP3_NodeCodeInfo u;
+    ASSERT_TRUE(Tree->GetNodeCodeInfo(NodeWithText(u"s2"_s), s2));
+    ASSERT_TRUE(Tree->GetNodeCodeInfo(NodeWithText(u"u!"_s), u));
+    struct Case
+    {
+        const TSEP3_NodeCodeInfo* Info;
+        const char16_t* Search;
+        const char16_t* Quantifiers;
+        const char16_t* Marks;
+        bool Matches;
+    };
+    for (const Case& c :
+         {Case{&s2, u"s", u"", u"", true}, Case{&s2, u"S", u"", u"", true}, Case{&s2, u"%", u"", u"", true},
+          Case{&s2, u"_", u"", u"", true}, Case{&s2, u"s_", u"", u"", false},
+          Case{&s2, u"G%", u"", u"", false}, Case{&s2, u"s", u"12", u"", true},
+          Case{&s2, u"s", u"3", u"", false}, Case{&u, u"u", u"3", u"", true}, Case{&u, u"u", u"", u"!", true},
+          Case{&u, u"u", u"", u" ?", false}, Case{&s2, u"s", u"", u" ", true}}) {
+        SCOPED_TRACE(c.Info->TheCode.toStdString() + " ~ " + QString::fromUtf16(c.Search).toStdString());
+        EXPECT_EQ(Tree->CodeMatching(*c.Info, petro, QString::fromUtf16(c.Search),
+                                     QString::fromUtf16(c.Quantifiers), QString::fromUtf16(c.Marks)),
+                  c.Matches);
+    }
+    std::vector<std::unique_ptr<TSEP3_NodeCodeInfo>> codes;
+    Tree->GetSubCodeList(Tree->Items()->GetFirstNode(), nullptr, codes);
+    EXPECT_TRUE(Tree->CodeMatchingInList(codes, petro, u"l%"_s, QString(), QString()));
+    EXPECT_FALSE(Tree->CodeMatchingInList(codes, petro, u"s"_s, QString(), QString()))
+        << "attributes skipped";
+    EXPECT_TRUE(Tree->NodeCodeMatchingInList(s2, petro, {u"x"_s, u"s%"_s}, QString(), QString()));
+
+    // A layer kind written in the petrography describes a sub-layer.
+    EXPECT_TRUE(Tree->IsSubLayerNode(NodeWithText(u"la3"_s)));
+    EXPECT_FALSE(Tree->IsSubLayerNode(NodeWithText(u"G"_s)));
+    EXPECT_FALSE(Tree->IsSubLayerNode(NodeWithText(u"s2"_s)));
+    Built(u"S3PETRO"_s, u"G,S:la"_s);
+    EXPECT_FALSE(Tree->IsSubLayerNode(NodeWithText(u"S:la"_s))) << "a code of another dictionary";
+}
+
 TEST_F(SEP3CodeTree, TranslationOfLayerTexts)
 {
     EXPECT_EQ(
