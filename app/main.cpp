@@ -6,6 +6,7 @@
 #include "foundation/text/TW_StringResources.h"
 #include "foundation/text/TW_SystemUtils.h"
 #include "foundation/util/Ext_UserFolders.h"
+#include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TW_TableStructures.h"
@@ -126,6 +127,7 @@ void StartUp(const BORLEX_StartInfo& info, qsizetype builtClasses)
     const QStringList installed = InstallDefaultSystemLibrary(syslibFolder);
     if (!installed.isEmpty())
         out << "Default system library installed: " << installed.join(u", "_s) << Qt::endl;
+    RegisterInputMaskAndFilterLoaders();
     LoadSystemLibrary(syslibFolder);
     const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
     out << "System library: " << syslibFolder << Qt::endl;
