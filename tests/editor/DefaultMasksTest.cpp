@@ -244,7 +244,7 @@ TEST_F(DefaultLibrary, ADamagedRegistrationIsNamedAndKept)
     TWClass_InputMaskRegistration* masks = InputMaskRegistration();
     ASSERT_NE(masks, nullptr);
     EXPECT_TRUE(masks->LoadFailed());
-    EXPECT_EQ(ErrorNumberOf([&] { masks->SaveInputMaskRegistration(Folder); }), 10192);
+    EXPECT_EQ(ErrorNumberOf([&] { masks->SaveInputMaskRegistration(Folder); }), 9602);
     EXPECT_EQ(ReadBytes(file), damaged);
 }
 

@@ -135,7 +135,7 @@ TEST_F(MaskFolder, NewerOlderAndUnnamedFilesAreRefusedAndLeftAsTheyAre)
     WriteBytes(File(u"GOOD.WBM"_s), good);
 
     EXPECT_EQ(ErrorNumberOf([&] { Registration->LoadBorlexMask(u"NEWER"_s); }), 1627);
-    EXPECT_EQ(ErrorNumberOf([&] { Registration->LoadBorlexMask(u"OLDER"_s); }), 10189);
+    EXPECT_EQ(ErrorNumberOf([&] { Registration->LoadBorlexMask(u"OLDER"_s); }), 9600);
     EXPECT_EQ(ErrorNumberOf([&] { Registration->LoadBorlexMask(u"MISSING"_s); }), 3692);
     // A descriptor that is no plain file name names no file, not even one that exists.
     EXPECT_EQ(ErrorNumberOf(

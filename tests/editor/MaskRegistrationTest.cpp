@@ -89,10 +89,10 @@ TEST_F(Registration, AnOldOrDamagedFileIsRefusedAndNeverWrittenOver)
     QFile::remove(File(u"MSKREG.SYS"_s));
 
     auto loaded = TW_Borlex::CreateRoot<TWClass_InputMaskRegistration>();
-    EXPECT_EQ(ErrorNumberOf([&] { loaded->LoadRegistrationFile(Dir.path()); }), 10190);
+    EXPECT_EQ(ErrorNumberOf([&] { loaded->LoadRegistrationFile(Dir.path()); }), 9601);
     EXPECT_TRUE(loaded->LoadFailed());
     EXPECT_EQ(loaded->RegistrationItems()->Count(), 0);
-    EXPECT_EQ(ErrorNumberOf([&] { loaded->SaveInputMaskRegistration(Dir.path()); }), 10192);
+    EXPECT_EQ(ErrorNumberOf([&] { loaded->SaveInputMaskRegistration(Dir.path()); }), 9602);
     EXPECT_EQ(ReadBytes(File(u"mskreg.sys"_s)), old);
     EXPECT_FALSE(QFile::exists(File(u"MSKREG.SYS"_s)));
 

@@ -33,8 +33,8 @@ BORLEX_CLASS_IMPL(TWClass_InputMaskRegistration, TW_Borlex)
 
 namespace TWInputMaskRegistrationDetail {
 
-constexpr uint16_t TextOldRegistrationFormat = 10190;
-constexpr uint16_t TextNotSavedAfterFailedLoad = 10192;
+constexpr uint16_t TextOldRegistrationFormat = 9601;
+constexpr uint16_t TextNotSavedAfterFailedLoad = 9602;
 constexpr uint16_t TextCopyMask = 1977;
 constexpr uint8_t OldestReadMajor = 2;
 // User rights of this kind name a mask: descriptor "=" 0 (deny) or 1 (allow).

@@ -30,7 +30,7 @@ BORLEX_CLASS_IMPL(TWClass_Mask, TW_Borlex)
 
 namespace TWMaskDetail {
 
-constexpr uint16_t TextOldMaskFormat = 10189;
+constexpr uint16_t TextOldMaskFormat = 9600;
 constexpr uint8_t OldestReadMajor = 5;
 constexpr uint8_t MasterDataTableType = 1;
 
