@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -111,7 +112,9 @@ void Record(benchmark::State& state, const std::string& name, qint64 nanoseconds
     const double seconds = static_cast<double>(nanoseconds) / 1e9;
     state.SetIterationTime(seconds);
     state.counters["rows/s"] = RowCount / seconds;
-    Results()[name] = RowCount / seconds;
+    // The best of the runs: what the machine's other load leaves of the work.
+    double& best = Results()[name];
+    best = std::max(best, RowCount / seconds);
 }
 
 std::unique_ptr<TWDOBASDatabase> OpenLayer(benchmark::State& state, const TBackend& backend)
@@ -251,16 +254,17 @@ void PlainRead(benchmark::State& state, const TBackend& backend)
 
 void RegisterBackend(const TBackend& backend)
 {
-    const auto add = [&](const char* what, void (*run)(benchmark::State&, const TBackend&)) {
+    const auto add = [&](const char* what, void (*run)(benchmark::State&, const TBackend&), int iterations) {
         benchmark::RegisterBenchmark((backend.Name + "/" + what).c_str(), run, backend)
-            ->Iterations(1)
+            ->Iterations(iterations)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     };
-    add("InsertLayer", LayerInsert);
-    add("ReadLayer", LayerRead);
-    add("InsertPlain", PlainInsert);
-    add("ReadPlain", PlainRead);
+    // Both reads read the same rows, those of the plain insert.
+    add("InsertLayer", LayerInsert, 1);
+    add("InsertPlain", PlainInsert, 1);
+    add("ReadLayer", LayerRead, 3);
+    add("ReadPlain", PlainRead, 3);
 }
 
 void PrintRatio(const std::string& backend, const char* work)

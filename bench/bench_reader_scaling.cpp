@@ -95,6 +95,24 @@ QByteArray NameTreeDocument(int elements)
     return xml + "</r>";
 }
 
+// 250 nested elements declaring 250 namespaces each, around n elements of a prefix declared at the
+// top: resolving prefixes would look through all of them for every element.
+QByteArray NamespacedDocument(int elements)
+{
+    QByteArray xml;
+    for (int d = 0; d < 250; ++d) {
+        xml += "<n";
+        for (int i = 0; i < 250; ++i)
+            xml += " xmlns:q" + QByteArray::number(d) + "_" + QByteArray::number(i) + "=\"u\"";
+        xml += ">";
+    }
+    for (int e = 0; e < elements; ++e)
+        xml += "<q0_0:e/>";
+    for (int d = 0; d < 250; ++d)
+        xml += "</n>";
+    return xml;
+}
+
 QString IniSections(int sections)
 {
     QString text;
@@ -143,6 +161,12 @@ int main()
     });
     Report("name-tree XML, n elements of 200 attributes", 100, [](int n) {
         const QByteArray xml = NameTreeDocument(n);
+        return std::pair{xml.size(), std::function<void()>([xml] {
+                             TW_Borlex::CreateRoot<TWClass_BorlexTree>()->LoadXMLBytes(xml);
+                         })};
+    });
+    Report("name-tree XML, n prefixed elements in 62,500 namespaces", 4000, [](int n) {
+        const QByteArray xml = NamespacedDocument(n);
         return std::pair{xml.size(), std::function<void()>([xml] {
                              TW_Borlex::CreateRoot<TWClass_BorlexTree>()->LoadXMLBytes(xml);
                          })};

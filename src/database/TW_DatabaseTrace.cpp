@@ -8,6 +8,7 @@
 #include "foundation/util/Ext_SystemInfo.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include <memory>
 
@@ -18,6 +19,8 @@ namespace TWDatabaseTraceDetail {
 struct TraceState
 {
     std::unique_ptr<QStringList> Lines;
+    // The thread that started the trace; no other writes to the list, which has no lock.
+    QThread* Owner = nullptr;
     bool Suspended = false;
     int32_t SetCounter = 0;
     QElapsedTimer SinceTimeLine;
@@ -35,7 +38,8 @@ TraceState& State()
 QStringList* ActiveLines()
 {
     TraceState& state = State();
-    return state.Lines && !state.Suspended ? state.Lines.get() : nullptr;
+    const bool active = state.Lines && !state.Suspended && state.Owner == QThread::currentThread();
+    return active ? state.Lines.get() : nullptr;
 }
 
 // Hours, minutes, seconds and milliseconds of an elapsed time, joined by ":".
@@ -56,6 +60,7 @@ void DatabaseTraceStart()
         state.Lines->clear();
     else
         state.Lines = std::make_unique<QStringList>();
+    state.Owner = QThread::currentThread();
     state.SetCounter = 0;
     state.SinceTimeLine.start();
     state.LastFreeMemory = FreeMemoryEstimate();

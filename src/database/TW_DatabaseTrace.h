@@ -7,16 +7,17 @@
 #include <exception>
 
 // The SQL trace: a process-wide list of lines about the statements the database layer runs and
-// the errors that occur, collected between DatabaseTraceStart and DatabaseTraceStop. Main thread
-// only; a background user of the connection suspends the trace instead of writing to it. Nothing
-// is written while the trace is not active. The connection never hands a password to it.
+// the errors that occur, collected between DatabaseTraceStart and DatabaseTraceStop. Only the
+// thread that started it writes to it (the main thread); on any other thread, as on a suspended
+// trace, it is not active. Nothing is written while the trace is not active. The connection never
+// hands a password to it.
 
 // Creates the list, or empties it when it exists; the set counter starts at 0 and the time and
 // the free memory are noted.
 void DatabaseTraceStart();
 // Saves the lines to the file (UTF-8, atomic) when a name is given, then drops the list.
 void DatabaseTraceStop(const QString& fileName = QString());
-// The list exists and the trace is not suspended.
+// The list exists, the trace is not suspended and this is the thread that started it.
 bool DatabaseTraceActive();
 bool DatabaseTraceSuspended();
 void SetDatabaseTraceSuspended(bool suspended);

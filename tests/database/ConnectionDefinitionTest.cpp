@@ -1,4 +1,5 @@
 #include "BorlexTestSupport.h"
+#include "TW_FakeConnectionHooks.h"
 
 #include "database/connection/TWDOBASDatabase.h"
 #include "database/connection/TWDO_ConnectionString.h"
@@ -17,38 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace ConnectionDefinitionTest {
-
-// A secret store in memory, installed for the lifetime of the object.
-class TFakePasswordStore
-{
-public:
-    TFakePasswordStore()
-    {
-        FOldRead = SetReadPasswordHook([this](const QString& name, QString& password) {
-            if (!FPasswords.contains(name))
-                return false;
-            password = FPasswords.value(name);
-            return true;
-        });
-        FOldStore = SetStorePasswordHook([this](const QString& name, const QString& password) {
-            FPasswords.insert(name, password);
-            return true;
-        });
-    }
-    ~TFakePasswordStore()
-    {
-        SetReadPasswordHook(FOldRead);
-        SetStorePasswordHook(FOldStore);
-    }
-    TFakePasswordStore(const TFakePasswordStore&) = delete;
-    TFakePasswordStore& operator=(const TFakePasswordStore&) = delete;
-
-    QHash<QString, QString> FPasswords;
-
-private:
-    TWDOReadPasswordHook FOldRead;
-    TWDOStorePasswordHook FOldStore;
-};
 
 class ConnectionDefinition : public ::testing::Test
 {
@@ -172,17 +141,19 @@ TEST_F(ConnectionDefinition, PlainPasswordsMoveIntoTheSecretStoreAndOldScrambled
         u"BORLEX.INI"_s, u"[Store]\nPasswordEncrypt=1\nFireDACConnection=DriverID=PG;Password=Plain1\n"_s);
     {
         // Without a secret store the file stays as it is, and no scrambled form is written.
+        TW_FakePasswordStore none;
+        none.Available = false;
         TWDODatabase database(FDC_DataBase, u"Store"_s);
         database.WDO_GetIniParams(u"Store"_s, ini, false);
         EXPECT_EQ(database.DatabaseConnectionString(), u"DriverID=PG;Password=Plain1"_s);
         EXPECT_EQ(TExtIniFile(ini).ReadString(u"Store"_s, u"FireDACConnection"_s, QString()),
                   u"DriverID=PG;Password=Plain1"_s);
     }
-    TFakePasswordStore store;
+    TW_FakePasswordStore store;
     TWDODatabase database(FDC_DataBase, u"Store"_s);
     database.WDO_GetIniParams(u"Store"_s, ini, false);
     EXPECT_EQ(database.DatabaseConnectionString(), u"DriverID=PG;Password=Plain1"_s);
-    EXPECT_EQ(store.FPasswords.value(u"Store"_s), u"Plain1"_s);
+    EXPECT_EQ(store.Passwords.value(u"Store"_s), u"Plain1"_s);
     EXPECT_EQ(TExtIniFile(ini).ReadString(u"Store"_s, u"FireDACConnection"_s, QString()), u"DriverID=PG"_s);
 
     const QString scrambled = Ext_ScrambleKeyed(u"Old"_s, WDO_PasswordScrambleKey());
@@ -192,7 +163,7 @@ TEST_F(ConnectionDefinition, PlainPasswordsMoveIntoTheSecretStoreAndOldScrambled
     TWDODatabase oldDatabase(ADO_DataBase, u"Old"_s);
     oldDatabase.WDO_GetIniParams(u"Old"_s, old, false);
     EXPECT_EQ(oldDatabase.DatabaseConnectionString(), u"Provider=PGNP.1;Password=Old"_s);
-    EXPECT_EQ(store.FPasswords.value(u"Old"_s), u"Old"_s);
+    EXPECT_EQ(store.Passwords.value(u"Old"_s), u"Old"_s);
     EXPECT_FALSE(
         TExtIniFile(old).ReadString(u"Old"_s, u"ADOConnection"_s, QString()).contains(u"CryptPwd"_s));
 }

@@ -361,4 +361,16 @@ TEST(TablesOnSQLite, AnUnwritableDatabaseMakesNoTestTable)
     EXPECT_THROW(database.CreateTestTableInDB(*fields, u"T"_s, true), EBorlexError);
 }
 
+TEST(TablesOnSQLite, SheetNamesLoseQuotesAndTheirDollar)
+{
+    TWDOBASDatabase database(FDC_DataBase, u"Sheets"_s);
+    database.WDO_OpenConnection(u"DriverID=SQLite;Database=:memory:"_s, QString(), true);
+    database.ExecuteSQL(u"CREATE TABLE \"'Sheet1$'\" (A INTEGER)"_s);
+    database.ExecuteSQL(u"CREATE TABLE \"Sheet2$\" (A INTEGER)"_s);
+    database.ExecuteSQL(u"CREATE TABLE \"Sheet2$Print\" (A INTEGER)"_s);
+    QStringList names{u"first"_s};
+    database.GetExcelTableNames(names);
+    EXPECT_EQ(names, (QStringList{u"first"_s, u"Sheet1"_s, u"Sheet2"_s}));
+}
+
 } // namespace DatabaseTablesTest

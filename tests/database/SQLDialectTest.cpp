@@ -3,8 +3,13 @@
 
 #include "database/TWDO_DF_DDLCommandSet.h"
 #include "database/TWDO_DF_ExecuteCommandSet.h"
+#include "database/TWDO_DF_ReadCommandSet.h"
 #include "database/TWDO_DF_SQLCmd.h"
 #include "database/connection/TWDOBASDatabase.h"
+#include "database/connection/TWDOQtConnection.h"
+
+#include <QDate>
+#include <QDateTime>
 
 #include <QTemporaryDir>
 
@@ -225,6 +230,37 @@ TEST(SQLTexts, LiteralsOwnersAndClauses)
     EXPECT_EQ(access.WDO_GetObjOwner(), u"READER"_s);
 }
 
+// Values of the drivers read into the record layer's date forms.
+TEST(ReadValues, DatesOfEveryFormBecomeRecordTexts)
+{
+    struct TCase
+    {
+        QVariant Value;
+        QString Date;
+        QString TimeStamp;
+    };
+    const TCase cases[] = {
+        {u"2026-12-24"_s, u"24.12.2026"_s, u"24.12.2026 00:00:00:000"_s},
+        {u"2026-12-24 13:05:09.5"_s, u"24.12.2026"_s, u"24.12.2026 13:05:09:500"_s},
+        {u"2026-12-24 13:05:09.123456"_s, u"24.12.2026"_s, u"24.12.2026 13:05:09:123"_s},
+        {u"2026-12-24T13:05:09"_s, u"24.12.2026"_s, u"24.12.2026 13:05:09:000"_s},
+        {u"24.12.2026 13:05:09:004"_s, u"24.12.2026"_s, u"24.12.2026 13:05:09:004"_s},
+        {u"1899-12-30"_s, QString(), QString()},
+        {u"2026-02-30"_s, QString(), QString()},
+        {u"no date"_s, QString(), QString()},
+        {QVariant(QDate(2026, 12, 24)), u"24.12.2026"_s, u"24.12.2026 00:00:00:000"_s},
+        {QVariant(QDateTime(QDate(2026, 12, 24), QTime(23, 59, 59, 500))), u"24.12.2026"_s,
+         u"24.12.2026 23:59:59:500"_s},
+        {QVariant(QMetaType(QMetaType::QDate)), QString(), QString()},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(TWDOQtConnection::RecordDateText(c.Value, false), c.Date)
+            << c.Value.toString().toStdString();
+        EXPECT_EQ(TWDOQtConnection::RecordDateText(c.Value, true), c.TimeStamp)
+            << c.Value.toString().toStdString();
+    }
+}
+
 // The sound forms of the dialects on real databases.
 class DialectOnServer : public ::testing::TestWithParam<TTestBackend>
 {
@@ -282,6 +318,25 @@ TEST_P(DialectOnServer, DropsModifiesCountsAndComparesDates)
     EXPECT_EQ(ids, (QStringList{u"2"_s, u"3"_s}));
     EXPECT_EQ(database->GetRecordCount(table, u"*"_s, QString(), wod_nodistinct), 4);
     EXPECT_EQ(database->GetRecordCount(table, u"ID"_s, u"ID > 2"_s, wod_nodistinct), 2);
+
+    // Dates and time stamps come back in the record layer's forms (MySQL's DATETIME keeps whole
+    // seconds).
+    TWDO_DF_ReadCommandSet read;
+    auto dates = std::make_unique<TWDO_DF_ReadCommand>();
+    dates->SQLCmd.SQLCmd = u"SELECT D, T, D FROM BORLEX_DIALECT WHERE ID = 1"_s;
+    dates->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"D"_s, brlxft_Date, 10, 0, 0, 0));
+    dates->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"T"_s, brlxft_TimeStamp, 20, 0, 0, 0));
+    dates->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"D2"_s, brlxft_TimeStamp, 20, 0, 0, 0));
+    dates->ReadColumns = 3;
+    dates->RecIDField = -1;
+    TWDO_DF_ReadCommand* datesRead = read.Add(std::move(dates));
+    database->WDO_ReadCommandSet(read);
+    ASSERT_EQ(datesRead->DataRecords.Count(), 1);
+    const TWDO_DF_DataRecord& row = *datesRead->DataRecords.At(0);
+    EXPECT_EQ(row.GetStringValue(0), u"24.12.2026"_s);
+    EXPECT_EQ(row.GetStringValue(1), GetParam() == TTestBackend::MariaDB ? u"24.12.2026 23:59:59:000"_s
+                                                                         : u"24.12.2026 23:59:59:500"_s);
+    EXPECT_EQ(row.GetStringValue(2), u"24.12.2026 00:00:00:000"_s);
 
     // Two columns dropped at once; a column changed (SQLite rebuilds the table, rows kept).
     TWDO_DF_DDLCommandSet drop;

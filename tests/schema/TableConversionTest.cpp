@@ -90,10 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TExportCase{u"=SUM(A1)", u';', true, u"'=SUM(A1)"},
                       TExportCase{u"@cmd", u',', true, u"'@cmd"}, TExportCase{u"-1.5", u',', true, u"-1.5"},
                       TExportCase{u"=SUM(A1)", u';', false, u"=SUM(A1)"},
-                      // Blanks at either end would be trimmed, an empty value between blanks merged.
+                      // Blanks at either end would be trimmed, an empty value between blanks merged, and the
+                      // line of a single empty value read as no value.
                       TExportCase{u" a", u',', false, u"\" a\""},
                       TExportCase{u"a\t", u',', false, u"\"a\t\""}, TExportCase{u" ", u';', false, u"\" \""},
-                      TExportCase{u"", u' ', false, u"\"\""}, TExportCase{u"", u',', false, u""},
+                      TExportCase{u"", u' ', false, u"\"\""}, TExportCase{u"", u',', false, u"\"\""},
                       TExportCase{u"a b", u',', false, u"a b"}, TExportCase{u"\n", u',', false, u"\"\n\""}));
 
 TEST(TableConversion, QuotedValuesRoundTripThroughAFile)
@@ -169,7 +170,7 @@ TEST(TableConversion, ExportedValuesReadBackAsTheyWere)
     }
 }
 
-TEST(TableConversion, ATableWithoutColumnsKeepsItsRecord)
+TEST(TableConversion, ATableWithoutColumnsKeepsItsRecordAndEmptyColumnsStay)
 {
     QTemporaryDir dir;
     for (const auto header : {TWClass_Table::meh_None, TWClass_Table::meh_Shortname}) {
@@ -184,6 +185,14 @@ TEST(TableConversion, ATableWithoutColumnsKeepsItsRecord)
         EXPECT_EQ(read->RecordCount(), 1) << int(header);
         EXPECT_EQ(read->TableStructure()->FieldDefs()->Count(), 0);
     }
+    // One column of empty values keeps its column.
+    auto table = MakeTable({u"A"_s}, {{QString()}, {QString()}});
+    QStringList lines;
+    table->CreateASCII(lines, u',', TWClass_Table::meh_None, QString());
+    auto read = MakeTable({});
+    read->ReadFromASCII(SaveLines(dir, lines), u',', false);
+    EXPECT_EQ(read->TableStructure()->FieldDefs()->Count(), 1);
+    EXPECT_EQ(Rows(*read), (QList<QStringList>{{QString()}, {QString()}}));
 }
 
 // A quote opened and never closed takes the rest of the file into its value, which is read in one

@@ -22,7 +22,15 @@ inline QString& FuzzCorpusFile()
 {
     if (!FuzzCorpusFile().isEmpty())
         std::fprintf(stderr, "%s:\n", FuzzCorpusFile().toLocal8Bit().constData());
-    std::fprintf(stderr, "%s: %s\n", check, detail.toLocal8Bit().constData());
+    // Control characters are shown by their numbers; a zero would end the message.
+    QString shown;
+    for (const QChar c : detail) {
+        if (c.unicode() < 0x20 && c != u'\n')
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+        else
+            shown += c;
+    }
+    std::fprintf(stderr, "%s: %s\n", check, shown.toUtf8().constData());
     std::abort();
 }
 

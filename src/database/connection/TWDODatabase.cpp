@@ -747,8 +747,10 @@ void TWDODatabase::OpenQt(const QString& source, const QString& iniFileName, boo
         const bool userNameEditable = !userItemPresent;
         const bool passwordInString = Ext_ContainsText(u"PASSWORD"_s, connectionString);
         QString stringPassword = WDO_ConnectionStringItem(connectionString, u"Password"_s);
+        // SQLite has no users to log in.
+        const bool loginPossible = params.Dialect != TSQLDialect::SQLite;
         // A password kept in the secret store stands for the item the string no longer carries.
-        if (!passwordInString) {
+        if (!passwordInString && loginPossible) {
             QString stored;
             if (WDO_ReadStoredPassword(FDatabaseName, stored))
                 d.FPassword = stored;
@@ -759,8 +761,6 @@ void TWDODatabase::OpenQt(const QString& source, const QString& iniFileName, boo
             if (user.isEmpty() && !passwordInString)
                 password.clear();
         };
-        // SQLite has no users to log in.
-        const bool loginPossible = params.Dialect != TSQLDialect::SQLite;
         const auto login = [&] {
             QString user = d.FUserName;
             QString password = d.FPassword;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <cstdint>
 #include <exception>
@@ -294,8 +295,14 @@ private:
 
     // Command sets (see the command-set source file).
     QList<TParameter> PrepareParameters(const QString& sql, const TWDO_DF_TabDef& tabDef) const;
+    // The values of the record for the parameters, in their order. A value that cannot be bound
+    // raises; parameterText then holds the values so far and ">> " + the field's name + ":".
+    void RecordValues(const QList<TParameter>& parameters, const TWDO_DF_TabDef& tabDef,
+                      const TWDO_DF_DataRecord& record, QVariantList& values, QString& parameterText) const;
+    // The values as the trace and the failed-statement line show them, one per line.
+    static QString ParameterText(const QVariantList& values);
     void BindRecord(QSqlQuery& query, const QList<TParameter>& parameters, const TWDO_DF_TabDef& tabDef,
-                    const TWDO_DF_DataRecord& record, QString& parameterText) const;
+                    const TWDO_DF_DataRecord& record, QVariantList& values, QString& parameterText) const;
     QString LiteralStatement(const QString& sql, const QList<TParameter>& parameters,
                              const TWDO_DF_TabDef& tabDef, const TWDO_DF_DataRecord& record) const;
     void ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& query);

@@ -333,56 +333,70 @@ QList<TWDODatabase::TParameter> TWDODatabase::PrepareParameters(const QString& s
     return parameters;
 }
 
-void TWDODatabase::BindRecord(QSqlQuery& query, const QList<TParameter>& parameters,
-                              const TWDO_DF_TabDef& tabDef, const TWDO_DF_DataRecord& record,
-                              QString& parameterText) const
+void TWDODatabase::RecordValues(const QList<TParameter>& parameters, const TWDO_DF_TabDef& tabDef,
+                                const TWDO_DF_DataRecord& record, QVariantList& values,
+                                QString& parameterText) const
 {
     using namespace TWDODatabaseCommandsDetail;
-    QStringList texts;
-    for (const TParameter& parameter : parameters) {
+    values.resize(parameters.size());
+    for (qsizetype p = 0; p < parameters.size(); ++p) {
+        const TParameter& parameter = parameters[p];
         const TWDO_DF_FldEntry& entry = *tabDef.At(parameter.FieldIndex);
         const QString text = record.GetStringValue(parameter.FieldIndex);
         const TBindKind kind = BindKindOf(entry);
+        QVariant& value = values[p];
         try {
-            QVariant value(NullTypeOf(kind));
-            if (text.isEmpty()) {
-                texts.append(u"NULL"_s);
-            } else {
-                switch (kind) {
-                case TBindKind::Text:
-                    value = CutToLength(entry, text);
-                    break;
-                case TBindKind::Integer: {
-                    qint64 number = 0;
-                    if (!Ext_TryStrToInt64(Ext_TrimBlanks(text), number))
-                        throw EBorlexError::CreateStrFmt(0, u"'%s' is not a valid integer value"_s, {text});
-                    value = number;
-                    break;
-                }
-                case TBindKind::Float:
-                    value = Ext_StrToFloatStrict(Ext_TrimBlanks(text));
-                    break;
-                case TBindKind::Date: {
-                    const double dateTime = Ext_StrToDateTimeDMY(text);
-                    if (dateTime != 0.0)
-                        value = FConnection->DateValue(dateTime, DateKindOf(entry));
-                    break;
-                }
-                case TBindKind::Other:
-                    if (FDatabaseType == FDC_DataBase)
-                        RaiseTag(u"IWDO16");
-                    break;
-                }
-                texts.append(value.isNull() ? u"NULL"_s : value.toString());
+            value = QVariant(NullTypeOf(kind));
+            if (text.isEmpty())
+                continue;
+            switch (kind) {
+            case TBindKind::Text:
+                value = CutToLength(entry, text);
+                break;
+            case TBindKind::Integer: {
+                qint64 number = 0;
+                if (!Ext_TryStrToInt64(Ext_TrimBlanks(text), number))
+                    throw EBorlexError::CreateStrFmt(0, u"'%s' is not a valid integer value"_s, {text});
+                value = number;
+                break;
             }
-            query.bindValue(parameter.Name, value);
-        } catch (const std::exception& e) {
-            texts.append(u">> "_s + entry.FldName + u':');
-            parameterText = texts.join(u"\r\n"_s);
+            case TBindKind::Float:
+                value = Ext_StrToFloatStrict(Ext_TrimBlanks(text));
+                break;
+            case TBindKind::Date: {
+                const double dateTime = Ext_StrToDateTimeDMY(text);
+                if (dateTime != 0.0)
+                    value = FConnection->DateValue(dateTime, DateKindOf(entry));
+                break;
+            }
+            case TBindKind::Other:
+                if (FDatabaseType == FDC_DataBase)
+                    RaiseTag(u"IWDO16");
+                break;
+            }
+        } catch (const std::exception&) {
+            parameterText = ParameterText(values.mid(0, p)) + (p > 0 ? u"\r\n"_s : QString()) + u">> "_s +
+                            entry.FldName + u':';
             throw;
         }
     }
-    parameterText = texts.join(u"\r\n"_s);
+}
+
+QString TWDODatabase::ParameterText(const QVariantList& values)
+{
+    QStringList texts;
+    for (const QVariant& value : values)
+        texts.append(value.isNull() ? u"NULL"_s : value.toString());
+    return texts.join(u"\r\n"_s);
+}
+
+void TWDODatabase::BindRecord(QSqlQuery& query, const QList<TParameter>& parameters,
+                              const TWDO_DF_TabDef& tabDef, const TWDO_DF_DataRecord& record,
+                              QVariantList& values, QString& parameterText) const
+{
+    RecordValues(parameters, tabDef, record, values, parameterText);
+    for (qsizetype p = 0; p < parameters.size(); ++p)
+        query.bindValue(parameters[p].Name, values[p]);
 }
 
 QString TWDODatabase::LiteralStatement(const QString& sql, const QList<TParameter>& parameters,
@@ -450,6 +464,7 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
         statement = Ext_TrimBlanks(statement);
     DatabaseTraceOperationStart(u"EXECUTE"_s, statement);
     QString parameterText = u"-"_s;
+    QVariantList values;
     const auto bindFixed = [&](QSqlQuery& query) {
         for (const auto& [name, value] : command.FixedParams)
             query.bindValue(name, value);
@@ -457,6 +472,11 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
     const auto run = [&](QSqlQuery& query, bool prepared) {
         if (!(prepared ? query.exec() : query.exec(statement)))
             connection.RaiseDriverError(query.lastError());
+    };
+    // The parameter texts go to the trace for the first 20 records only.
+    const auto traceRecord = [&](qsizetype n) {
+        if (n <= 20 && DatabaseTraceActive())
+            DatabaseTraceRecordParams(n, ParameterText(values));
     };
     try {
         const qsizetype count = command.DataRecords.Count();
@@ -476,21 +496,25 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
                 if (!query.prepare(statement))
                     connection.RaiseDriverError(query.lastError());
                 if (FDatabaseType == FDC_DataBase) {
-                    // The records go in batches of bound arrays, each record freed once bound.
+                    // The records go in batches of bound arrays, the records of a batch freed once
+                    // it is bound; a failing batch names its last record.
                     qsizetype n = 0;
                     for (const qsizetype batchSize : WDO_ExecuteBatchSizes(count)) {
                         QList<QVariantList> arrays(parameters.size());
                         for (QVariantList& array : arrays)
                             array.reserve(batchSize);
                         for (qsizetype i = 0; i < batchSize; ++i) {
-                            ++n;
-                            BindRecord(query, parameters, command.TabDef, *command.DataRecords.At(0),
-                                       parameterText);
-                            DatabaseTraceRecordParams(n, parameterText);
+                            RecordValues(parameters, command.TabDef, *command.DataRecords.At(i), values,
+                                         parameterText);
+                            traceRecord(++n);
                             for (qsizetype p = 0; p < parameters.size(); ++p)
-                                arrays[p].append(query.boundValue(parameters[p].Name));
-                            command.DataRecords.AtFree(0);
+                                arrays[p].append(values[p]);
                         }
+                        // The batch's records go at once: freeing them between the allocations of
+                        // the binding costs more than the binding itself.
+                        for (qsizetype i = 0; i < batchSize; ++i)
+                            command.DataRecords.AtFree(0);
+                        parameterText = ParameterText(values);
                         for (qsizetype p = 0; p < parameters.size(); ++p)
                             query.bindValue(parameters[p].Name, arrays[p]);
                         for (const auto& [name, value] : command.FixedParams)
@@ -501,11 +525,13 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
                 } else {
                     qsizetype n = 0;
                     for (const TWDO_DF_DataRecord* record : command.DataRecords) {
-                        ++n;
-                        BindRecord(query, parameters, command.TabDef, *record, parameterText);
+                        BindRecord(query, parameters, command.TabDef, *record, values, parameterText);
                         bindFixed(query);
-                        DatabaseTraceRecordParams(n, parameterText);
-                        run(query, true);
+                        traceRecord(++n);
+                        if (!query.exec()) {
+                            parameterText = ParameterText(values);
+                            connection.RaiseDriverError(query.lastError());
+                        }
                     }
                 }
             } else {
@@ -584,11 +610,13 @@ void TWDODatabase::ReadCommand(TWDO_DF_ReadCommand& command)
         if (UseParamSQL() && !query.prepare(statement))
             connection.RaiseDriverError(query.lastError());
         qsizetype n = 0;
+        QVariantList values;
         for (const TWDO_DF_DataRecord* record : parameterRecords) {
             ++n;
             bool ok = false;
             if (UseParamSQL()) {
-                BindRecord(query, parameters, command.TabDef, *record, parameterText);
+                BindRecord(query, parameters, command.TabDef, *record, values, parameterText);
+                parameterText = ParameterText(values);
                 DatabaseTraceRecordParams(n, parameterText);
                 ok = query.exec();
             } else {
@@ -659,6 +687,7 @@ void TWDODatabase::ReadRows(QSqlQuery& query, TWDO_DF_ReadCommand& command, bool
     }
     while (query.next()) {
         auto record = std::make_unique<TWDO_DF_DataRecord>();
+        record->Data.Reserve(readColumns);
         if (command.RecIDField == -1)
             record->RecID = ++runningRecID;
         else if (command.RecIDField >= 0 && command.RecIDField < fieldCount)
@@ -678,16 +707,10 @@ void TWDODatabase::ReadRows(QSqlQuery& query, TWDO_DF_ReadCommand& command, bool
                 case brlxft_Double:
                     text = NumberText(value);
                     break;
-                case brlxft_Date: {
-                    const double date = TWDOQtConnection::DateTimeOfValue(value);
-                    text = date == 0.0 ? QString() : Ext_DateToStrDMY(date);
+                case brlxft_Date:
+                case brlxft_TimeStamp:
+                    text = TWDOQtConnection::RecordDateText(value, read.Type == brlxft_TimeStamp);
                     break;
-                }
-                case brlxft_TimeStamp: {
-                    const double dateTime = TWDOQtConnection::DateTimeOfValue(value);
-                    text = dateTime == 0.0 ? QString() : Ext_DateTimeToStrMs(dateTime);
-                    break;
-                }
                 case brlxft_Blob:
                     break;
                 case brlxft_Text:
@@ -699,8 +722,9 @@ void TWDODatabase::ReadRows(QSqlQuery& query, TWDO_DF_ReadCommand& command, bool
             } catch (const std::exception&) {
                 text.clear();
             }
+            // Each column once, in order: no value of j is there yet.
             if (!text.isEmpty())
-                record->SetStringValue(j, text);
+                record->Data.Insert(new TWDO_DF_ColEntry(static_cast<int16_t>(j), text));
         }
         if (command.FBlobObjectColl) {
             const QByteArray bytes = blobColumn >= 0 ? query.value(blobColumn).toByteArray() : QByteArray();

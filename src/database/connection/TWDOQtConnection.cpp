@@ -299,11 +299,6 @@ QString NextConnectionName()
     return u"borlex-wdo-"_s + QString::number(++counter);
 }
 
-QString TwoDigits(int value)
-{
-    return QString::number(value).rightJustified(2, u'0');
-}
-
 } // namespace TWDOQtConnectionDetail
 
 QString WDO_ClassifyDriverError(TSQLDialect dialect, const QString& nativeCode, const QString& message)
@@ -584,7 +579,6 @@ QList<TWDOColumnInfo> TWDOQtConnection::Columns(const QSqlQuery& query) const
 
 QVariant TWDOQtConnection::DateValue(double dateTime, int32_t dataType) const
 {
-    using TWDOQtConnectionDetail::TwoDigits;
     int year = 0;
     int month = 0;
     int day = 0;
@@ -605,16 +599,35 @@ QVariant TWDOQtConnection::DateValue(double dateTime, int32_t dataType) const
         return QDateTime(date, time);
     }
     // Texts in the ISO forms: they compare as the literals do on SQLite, and PostgreSQL and
-    // MySQL read them whatever the time zone of the session.
-    const QString dateText =
-        QString::number(year).rightJustified(4, u'0') + u'-' + TwoDigits(month) + u'-' + TwoDigits(day);
-    const QString timeText = TwoDigits(hour) + u':' + TwoDigits(minute) + u':' + TwoDigits(second) + u'.' +
-                             QString::number(msec).rightJustified(3, u'0');
-    if (dataType == wdft_Date)
-        return dateText;
-    if (dataType == wdft_Time)
-        return timeText;
-    return QString(dateText + u' ' + timeText);
+    // MySQL read them whatever the time zone of the session. Written digit by digit, as every
+    // date of a large insert comes here.
+    char16_t buffer[23];
+    qsizetype size = 0;
+    const auto put = [&](int value, int digits) {
+        for (int d = digits - 1; d >= 0; --d) {
+            buffer[size + d] = static_cast<char16_t>(u'0' + value % 10);
+            value /= 10;
+        }
+        size += digits;
+    };
+    if (dataType != wdft_Time) {
+        put(year, 4);
+        buffer[size++] = u'-';
+        put(month, 2);
+        buffer[size++] = u'-';
+        put(day, 2);
+        if (dataType == wdft_Date)
+            return QString(reinterpret_cast<const QChar*>(buffer), size);
+        buffer[size++] = u' ';
+    }
+    put(hour, 2);
+    buffer[size++] = u':';
+    put(minute, 2);
+    buffer[size++] = u':';
+    put(second, 2);
+    buffer[size++] = u'.';
+    put(msec, 3);
+    return QString(reinterpret_cast<const QChar*>(buffer), size);
 }
 
 double TWDOQtConnection::DateTimeOfValue(const QVariant& value)
@@ -659,4 +672,51 @@ double TWDOQtConnection::DateTimeOfValue(const QVariant& value)
     Ext_EncodeDateTime(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(),
                        time.msec(), result);
     return result;
+}
+
+QString TWDOQtConnection::RecordDateText(const QVariant& value, bool withTime)
+{
+    using TWDOQtConnectionDetail::DigitsAt;
+    // The ISO texts that SQLite keeps are rearranged as they are, without a date parser.
+    if (value.metaType().id() == QMetaType::QString) {
+        const QString text = value.toString();
+        const int year = DigitsAt(text, 0, 4);
+        const int month = DigitsAt(text, 5, 2);
+        const int day = DigitsAt(text, 8, 2);
+        const bool plainDate = text.size() == 10;
+        const bool dateTime =
+            text.size() >= 19 && text[10] == u' ' && text[13] == u':' && text[16] == u':' &&
+            DigitsAt(text, 11, 2) >= 0 && DigitsAt(text, 14, 2) >= 0 && DigitsAt(text, 17, 2) >= 0 &&
+            (text.size() == 19 || (text[19] == u'.' && DigitsAt(text, 20, text.size() - 20) >= 0));
+        if (year >= 0 && month >= 0 && day >= 0 && text[4] == u'-' && text[7] == u'-' &&
+            (plainDate || dateTime) && QDate::isValid(year, month, day) && DigitsAt(text, 11, 2) < 24) {
+            const bool dayZero = year == 1899 && month == 12 && day == 30;
+            QString result;
+            result.reserve(23);
+            result.append(QStringView(text).mid(8, 2))
+                .append(u'.')
+                .append(QStringView(text).mid(5, 2))
+                .append(u'.');
+            result.append(QStringView(text).left(4));
+            if (!withTime)
+                return dayZero ? QString() : result;
+            if (plainDate) {
+                if (dayZero)
+                    return QString();
+                return result + u" 00:00:00:000"_s;
+            }
+            result.append(u' ').append(QStringView(text).mid(11, 8)).append(u':');
+            QString millis = text.size() > 20 ? text.mid(20, 3) : QString();
+            while (millis.size() < 3)
+                millis.append(u'0');
+            result.append(millis);
+            if (dayZero && result.endsWith(u" 00:00:00:000"_s))
+                return QString();
+            return result;
+        }
+    }
+    const double dateTime = DateTimeOfValue(value);
+    if (dateTime == 0.0)
+        return QString();
+    return withTime ? Ext_DateTimeToStrMs(dateTime) : Ext_DateToStrDMY(dateTime);
 }

@@ -100,6 +100,9 @@ public:
     // The day number of a date, time or date-time value read from the driver (texts in the ISO
     // forms included); 0 when the value holds none.
     static double DateTimeOfValue(const QVariant& value);
+    // The same value as a text of the record layer: "dd.mm.yyyy", with time "dd.mm.yyyy
+    // hh:nn:ss:zzz"; empty for no date and for day 0.
+    static QString RecordDateText(const QVariant& value, bool withTime);
 
 private:
     void OpenDatabase(const TWDOConnectionParams& params);

@@ -69,6 +69,9 @@ void BuildNodes(const QByteArray& bytes, TWClass_BorlexTreeNodes* top, int limit
     };
     std::vector<OpenElement> open;
     QXmlStreamReader reader(bytes);
+    // Names are taken as written. Resolving prefixes would look through every namespace
+    // declaration in scope for each prefixed name, time that grows with the square of the file.
+    reader.setNamespaceProcessing(false);
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {

@@ -37,8 +37,9 @@ class TWClass_BorlexTree : public TW_Borlex
 
     // Replace all nodes by the elements of an XML document: one node per element, named after it,
     // with the attribute lines "Text=" (text-only elements) and name=value per attribute in
-    // document order. A malformed or too deeply nested document, one with a document type
-    // declaration and one with an element of more attributes than any class has values
+    // document order; names stay as written, prefixes and namespace declarations included.
+    // A malformed or too deeply nested document, one with a document type declaration and one
+    // with an element of more attributes than any class has values
     // (TW_ClassXMLReader::MaxElementAttributes) raise 1631 and leave the tree unchanged.
     void LoadXML(const QDomDocument& document);
     void LoadXMLStream(QIODevice& stream);

@@ -489,7 +489,11 @@ void Ext_RegReadSections(const QString& sub, QStringList& list)
     for (const QString& section : RegistryFile().Document().SectionNames()) {
         if (!IsAtOrBelow(section, key) || SameKey(section, key))
             continue;
-        const QString child = DecodeName(section.mid(key.size() + 1).section(u'\\', 0, 0), false);
+        const QString stored = section.mid(key.size() + 1).section(u'\\', 0, 0);
+        const QString child = DecodeName(stored, false);
+        // A name the program would write otherwise (hand-written, damaged) addresses no key.
+        if (child.isEmpty() || !SameKey(EncodeName(child, false), stored))
+            continue;
         const QString childKey = TBorlexIniDocument::NameKey(child);
         if (known.contains(childKey))
             continue;

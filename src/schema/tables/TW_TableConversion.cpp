@@ -330,7 +330,10 @@ void TWClass_Table::CreateASCII(QStringList& destination, QChar delimiter, TMESE
         QStringList values;
         for (qsizetype i = 0; i < fields->Count(); ++i)
             values.append(ExportValue(record ? record->GetValue(i) : QString(), delimiter, forSpreadsheet));
-        destination.append(values.join(delimiter));
+        // An empty line reads back as a record without values: one empty value is quoted, so that
+        // its column stays.
+        const QString line = values.join(delimiter);
+        destination.append(line.isEmpty() && !values.isEmpty() ? u"\"\""_s : line);
     }
 }
 

@@ -278,6 +278,21 @@ TEST(Metafile, FieldsPointingOutsideTheirRecordAreRefusedBeforeConverting)
     }
 }
 
+// The converter allocates the largest record size the header gives; a header claiming gigabytes
+// costs no more than the records it holds.
+TEST(Metafile, PlaceableMetafileWithAnAbsurdLargestRecordConverts)
+{
+    QByteArray wmf = MetafileFixture("rect.wmf");
+    qToLittleEndian<uint32_t>(0x7FFFFFF0u, wmf.data() + 22 + 12);
+    TSMetafile metafile;
+    TBorlexStream stream(wmf);
+    metafile.LoadFromStream(stream);
+    bool ok = false;
+    const QImage image = Drawn(metafile, QSize(200, 100), false, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(image.pixel(100, 50), qRgb(0, 255, 0));
+}
+
 TEST(Metafile, ExtremeFramesAreRefusedInsteadOfOverflowing)
 {
     for (const auto& [left, right] : {std::pair{INT32_MIN, INT32_MAX}, std::pair{INT32_MAX, INT32_MIN}}) {

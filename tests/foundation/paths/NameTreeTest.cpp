@@ -285,6 +285,10 @@ TEST(NameTreeXML, ElementsBecomeNodesWithTextAndAttributeLines)
         {"<r>\n  <p/>\n  <e>  </e>\n</r>", u"r\n  p\n  e\n"},
         {R"(<r>a<!-- c -->b</r>)", u"r\n"},
         {R"(<r>a<![CDATA[ ]]>b</r>)", u"r {Text=a b}\n"},
+        // Names as written: prefixes stay, namespace declarations are attributes, and a prefix
+        // need not be declared.
+        {R"(<r xmlns:a="u" xmlns="d"><a:p a:x="1"/><b:q/></r>)",
+         u"r {xmlns:a=u|xmlns=d}\n  a:p {a:x=1}\n  b:q\n"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.Xml);

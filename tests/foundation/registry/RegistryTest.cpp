@@ -304,6 +304,21 @@ TEST_F(Registry, ManyKeysAreListedOnceAndErasedTogether)
     EXPECT_EQ(File.FileBytes(), QByteArray("; kept\n[SOFTWARE\\Borlex-System\\Other]\nV=dword:00000001\n"));
 }
 
+// Sections of hand-written or damaged names that no key path leads to are not listed as keys.
+TEST_F(Registry, KeysNoPathLeadsToAreNotListed)
+{
+    File.WriteFile("[SOFTWARE\\Borlex-System\\Odd\\A=B]\nV=dword:00000001\n"
+                   "[SOFTWARE\\Borlex-System\\Odd\\\x01raw]\nV=dword:00000001\n"
+                   "[SOFTWARE\\Borlex-System\\Odd\\\\Empty]\nV=dword:00000001\n"
+                   "[SOFTWARE\\Borlex-System\\Odd\\%5bkept%5d]\nV=dword:00000001\n"
+                   "[SOFTWARE\\Borlex-System\\Odd\\Plain]\nV=dword:00000001\n");
+    QStringList list;
+    Ext_RegReadSections(u"Odd"_s, list);
+    EXPECT_EQ(list, (QStringList{u"[kept]"_s, u"Plain"_s}));
+    for (const QString& key : list)
+        EXPECT_EQ(ExtReg_ReadInteger(u"Odd"_s, key, u"V"_s, 0), 1) << key.toStdString();
+}
+
 TEST_F(Registry, WriteAtAnyKeyPathAndNamedSettings)
 {
     Ext_RegWriteStringAt(u"Software\\Other"_s, u"Sec"_s, u"N"_s, u"v"_s);

@@ -90,7 +90,7 @@ TEST(TBorlexRTF, EveryCharacterReadsBackAfterParagraphControlWords)
     const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify,
                                         Qt::AlignLeft};
     const QString texts[] = {u"line 1"_s, u"line 2"_s, u"right"_s, u"justified"_s,
-                             u"  lead\u0001\u001f\ufffc tail"_s};
+                             u"  lead\u0000\u0001\u001f\ufffc tail"_s};
     for (int i = 0; i < 5; ++i) {
         QTextBlockFormat block;
         block.setAlignment(alignments[i]);
@@ -107,6 +107,20 @@ TEST(TBorlexRTF, EveryCharacterReadsBackAfterParagraphControlWords)
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(copy.findBlockByNumber(i).text(), texts[i]) << rtf.toStdString();
     EXPECT_EQ(RTFDocumentDump(copy), RTFDocumentDump(original));
+}
+
+// Font names are written with \uN escapes like the text; they read back whole.
+TEST(TBorlexRTF, FontNamesOutsideASCIIReadBack)
+{
+    QTextDocument original;
+    QTextCursor cursor(&original);
+    Append(cursor, u"text"_s,
+           [](QTextCharFormat& f) { f.setFontFamilies({u"Schrift\t\u00e4\u4e2d\u0001"_s}); });
+    QTextDocument copy;
+    RTFTextToRichEdit(RichEditToRTFText(original), copy);
+    EXPECT_EQ(RTFDocumentDump(copy), RTFDocumentDump(original));
+    EXPECT_EQ(copy.begin().begin().fragment().charFormat().fontFamilies().toStringList(),
+              QStringList{u"Schrift\t\u00e4\u4e2d\u0001"_s});
 }
 
 TEST(TBorlexRTF, RTFSurvivesTheSingleAnsiStringStream)
