@@ -7,6 +7,7 @@
 // The masks are built through the mask classes and checked against the object-type definitions
 // they are offered for; a source that fails stops the build.
 
+#include "BorlexToolSources.h"
 #include "editor/TVAL_Types.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskRegistrationItem.h"
@@ -51,41 +52,12 @@ using namespace Qt::StringLiterals;
 
 namespace BorlexMasksCompileDetail {
 
-struct SourceLine
-{
-    int Number = 0;
-    QStringList Cells;
-};
-
-[[noreturn]] void Fail(const QString& where, const QString& message)
-{
-    throw EBorlexError::CreateStr(where + u": "_s + message);
-}
-
-std::vector<SourceLine> ReadSource(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(fileName, u"cannot be read"_s);
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    std::vector<SourceLine> result;
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
-            continue;
-        result.push_back({i + 1, line.split(u'\t')});
-    }
-    return result;
-}
-
 int Number(const QString& where, const QString& text)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok)
-        Fail(where, u"\"%1\" is no number"_s.arg(text));
+        ToolSourceFail(where, u"\"%1\" is no number"_s.arg(text));
     return value;
 }
 
@@ -108,7 +80,7 @@ TBorlexMaskType MaskTypeOf(const QString& where, const QString& name)
         if (name == QString::fromUtf16(MaskTypeNames[i]))
             return static_cast<TBorlexMaskType>(i);
     }
-    Fail(where, u"unknown mask kind \"%1\""_s.arg(name));
+    ToolSourceFail(where, u"unknown mask kind \"%1\""_s.arg(name));
 }
 
 constexpr std::array<const char16_t*, 9> InputTypeNames{u"TV_NoDict",    u"TVQC_Single",     u"TVQC_Multi",
@@ -121,7 +93,7 @@ TVAL_InpFldType InputTypeOf(const QString& where, const QString& name)
         if (name == QString::fromUtf16(InputTypeNames[i]))
             return static_cast<TVAL_InpFldType>(i);
     }
-    Fail(where, u"unknown dictionary input type \"%1\""_s.arg(name));
+    ToolSourceFail(where, u"unknown dictionary input type \"%1\""_s.arg(name));
 }
 
 void SetEnglish(TWClass_LocalizeStrings* strings, const QString& text)
@@ -131,7 +103,7 @@ void SetEnglish(TWClass_LocalizeStrings* strings, const QString& text)
 }
 
 // Left, top, width and height from cells 1 to 4; the item must lie inside the mask.
-void PlaceItem(const QString& where, const SourceLine& line, const TWClass_Mask& mask,
+void PlaceItem(const QString& where, const TToolSourceLine& line, const TWClass_Mask& mask,
                TWClass_MaskItem_Basic& item)
 {
     const int left = Number(where, line.Cells.value(1));
@@ -139,9 +111,10 @@ void PlaceItem(const QString& where, const SourceLine& line, const TWClass_Mask&
     const int width = Number(where, line.Cells.value(3));
     const int height = Number(where, line.Cells.value(4));
     if (left < 0 || top < 0 || width <= 0 || height <= 0)
-        Fail(where, u"an item needs a place inside the mask and a size"_s);
+        ToolSourceFail(where, u"an item needs a place inside the mask and a size"_s);
     if (left + width > mask.Width() || top + height > mask.Height())
-        Fail(where, u"the item reaches beyond the mask (%1 x %2)"_s.arg(mask.Width()).arg(mask.Height()));
+        ToolSourceFail(where,
+                       u"the item reaches beyond the mask (%1 x %2)"_s.arg(mask.Width()).arg(mask.Height()));
     item.Position()->SetBounds(left, top, width, height);
 }
 
@@ -149,13 +122,13 @@ void CheckValid(const QString& where, TW_Borlex& object)
 {
     TTW_ValidInfo info;
     if (!object.ClassIsValid(info))
-        Fail(where, u"a maximum lies below its minimum (error %1)"_s.arg(info.ErrorNumber));
+        ToolSourceFail(where, u"a maximum lies below its minimum (error %1)"_s.arg(info.ErrorNumber));
 }
 
 void SetValidation(const QString& where, TWClass_MaskItem_Edit& edit, TVAL_VType type)
 {
     if (edit.ValidationType() != VNoV)
-        Fail(where, u"an input field has one validation only"_s);
+        ToolSourceFail(where, u"an input field has one validation only"_s);
     edit.SetValidationType(type);
 }
 
@@ -175,7 +148,7 @@ void ApplyEditCell(const QString& where, TWClass_MaskItem_Edit& edit, const QStr
         edit.EditValidFloat()->SetSigned(true);
     } else if (key == u"case"_s) {
         if (value != u"upper"_s && value != u"lower"_s)
-            Fail(where, u"case is upper or lower"_s);
+            ToolSourceFail(where, u"case is upper or lower"_s);
         edit.SetCharCase(value == u"upper"_s ? miechc_Uppercase : miechc_Lowercase);
     } else if (key == u"picture"_s) {
         SetValidation(where, edit, VPxPV);
@@ -193,7 +166,7 @@ void ApplyEditCell(const QString& where, TWClass_MaskItem_Edit& edit, const QStr
         SetValidation(where, edit, VRealV);
         const QStringList digits = value.split(u',');
         if (digits.size() != 4)
-            Fail(where, u"real takes four numbers: MINPRE,MAXPRE,MINDEC,MAXDEC"_s);
+            ToolSourceFail(where, u"real takes four numbers: MINPRE,MAXPRE,MINDEC,MAXDEC"_s);
         TWClass_MaskItem_EditValidFloat* real = edit.EditValidFloat();
         real->SetMinPreDecimals(static_cast<uint8_t>(Number(where, digits[0])));
         real->SetMaxPreDecimals(static_cast<uint8_t>(Number(where, digits[1])));
@@ -208,7 +181,7 @@ void ApplyEditCell(const QString& where, TWClass_MaskItem_Edit& edit, const QStr
     } else if (key == u"longhelp"_s) {
         SetEnglish(edit.LongHelpLocalizeStrings(), value);
     } else {
-        Fail(where, u"unknown cell \"%1\""_s.arg(cell));
+        ToolSourceFail(where, u"unknown cell \"%1\""_s.arg(cell));
     }
 }
 
@@ -231,9 +204,9 @@ void ApplyLabelCell(const QString& where, TWClass_MaskItem_Label& label, const Q
         else if (value == u"right"_s)
             label.Font()->SetTextAlign(2);
         else
-            Fail(where, u"align is left, centre or right"_s);
+            ToolSourceFail(where, u"align is left, centre or right"_s);
     } else {
-        Fail(where, u"unknown cell \"%1\""_s.arg(cell));
+        ToolSourceFail(where, u"unknown cell \"%1\""_s.arg(cell));
     }
 }
 
@@ -243,7 +216,7 @@ uint8_t IdOf(const QString& where, const QStringList& cells, qsizetype from)
         if (cells.at(i).startsWith(u"id="_s))
             return static_cast<uint8_t>(Number(where, cells.at(i).mid(3)));
     }
-    Fail(where, u"the item needs id=N"_s);
+    ToolSourceFail(where, u"the item needs id=N"_s);
 }
 
 std::unique_ptr<TWClass_Mask> CompileMask(const QString& fileName,
@@ -253,7 +226,7 @@ std::unique_ptr<TWClass_Mask> CompileMask(const QString& fileName,
     mask->SetDescriptor(item.Descriptor());
     mask->MaskType = item.MaskType();
     TWClass_MaskPage* page = nullptr;
-    for (const SourceLine& line : ReadSource(fileName)) {
+    for (const TToolSourceLine& line : ReadToolSource(fileName)) {
         const QString where = fileName + u':' + QString::number(line.Number);
         const QString kind = line.Cells.value(0);
         const QStringList& cells = line.Cells;
@@ -267,14 +240,14 @@ std::unique_ptr<TWClass_Mask> CompileMask(const QString& fileName,
             continue;
         }
         if (mask->Width() <= 0 || mask->Height() <= 0)
-            Fail(where, u"the MASK line with the name and size comes first"_s);
+            ToolSourceFail(where, u"the MASK line with the name and size comes first"_s);
         if (kind == u"PAGE"_s) {
             page = mask->MaskPages()->AddPage();
             SetEnglish(page->CaptionLocalizeStrings(), cells.value(1));
             continue;
         }
         if (!page)
-            Fail(where, u"items belong to a PAGE"_s);
+            ToolSourceFail(where, u"items belong to a PAGE"_s);
         TWClass_MaskItems* items = page->MaskItems();
         if (kind == u"LABEL"_s) {
             auto* label = items->AddClassToCollection<TWClass_MaskItem_Label>();
@@ -302,11 +275,11 @@ std::unique_ptr<TWClass_Mask> CompileMask(const QString& fileName,
             for (qsizetype i = 6; i < cells.size(); ++i)
                 ApplyEditCell(where, *edit, cells.at(i));
         } else {
-            Fail(where, u"unknown line kind \"%1\""_s.arg(kind));
+            ToolSourceFail(where, u"unknown line kind \"%1\""_s.arg(kind));
         }
     }
     if (mask->MaskPages()->Count() == 0)
-        Fail(fileName, u"the mask has no page"_s);
+        ToolSourceFail(fileName, u"the mask has no page"_s);
     return mask;
 }
 
@@ -323,16 +296,19 @@ void CheckBinding(const QString& fileName, const TWClass_Mask& mask, const QStri
             if (object->InheritsFrom(TWClass_MaskItem_Edit::StaticClass())) {
                 const auto* edit = static_cast<const TWClass_MaskItem_Edit*>(object);
                 if (!edit->EditFieldDef)
-                    Fail(fileName, u"the input field %1 is no field of %2"_s.arg(edit->FieldName(), owner));
+                    ToolSourceFail(fileName,
+                                   u"the input field %1 is no field of %2"_s.arg(edit->FieldName(), owner));
                 const TVAL_VType type = edit->ValidationType();
                 if ((type == VDictV || type == VDictComboV) && !edit->EditFieldDef->IsDicField())
-                    Fail(fileName, u"the field %1 of %2 has no dictionary"_s.arg(edit->FieldName(), owner));
+                    ToolSourceFail(fileName,
+                                   u"the field %1 of %2 has no dictionary"_s.arg(edit->FieldName(), owner));
             } else if (object->InheritsFrom(TWClass_MaskItem_Label::StaticClass())) {
                 const auto* label = static_cast<const TWClass_MaskItem_Label*>(object);
                 const QString field = label->Field_Name();
                 const TWClass_MaskItem_Edit* edit = field.isEmpty() ? nullptr : mask.FindItem_Edit(field);
                 if (!field.isEmpty() && (!edit || !edit->EditFieldDef))
-                    Fail(fileName, u"the unit of %1 is shown for no input field of the mask"_s.arg(field));
+                    ToolSourceFail(fileName,
+                                   u"the unit of %1 is shown for no input field of the mask"_s.arg(field));
             }
         }
     }
@@ -354,7 +330,7 @@ int main(int argc, char* argv[])
         const QFileInfo ltpdef(QString::fromLocal8Bit(argv[2]));
         const QDir output(QString::fromLocal8Bit(argv[3]));
         if (!output.mkpath(u"."_s))
-            Fail(output.path(), u"cannot be created"_s);
+            ToolSourceFail(output.path(), u"cannot be created"_s);
         LoadSystemObjectTypeDefinitions(ltpdef.absolutePath());
         const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
 
@@ -362,33 +338,33 @@ int main(int argc, char* argv[])
         TBorlexHookScope<IBorlexInputMaskRegistration> scope(*registration);
         const QString listName = source.filePath(u"MSKREG.tsv"_s);
         std::vector<std::unique_ptr<TWClass_Mask>> masks;
-        for (const SourceLine& line : ReadSource(listName)) {
+        for (const TToolSourceLine& line : ReadToolSource(listName)) {
             const QString where = listName + u':' + QString::number(line.Number);
             if (line.Cells.size() != 5)
-                Fail(where, u"a registration needs five cells"_s);
+                ToolSourceFail(where, u"a registration needs five cells"_s);
             const QString descriptor = line.Cells.at(0);
             if (registration->GetRegistrationItemByDescriptor(descriptor))
-                Fail(where, u"\"%1\" is registered twice"_s.arg(descriptor));
+                ToolSourceFail(where, u"\"%1\" is registered twice"_s.arg(descriptor));
             const TBorlexMaskType maskType = MaskTypeOf(where, line.Cells.at(1));
             const bool primary = line.Cells.at(2) == u"primary"_s;
             if (primary && maskType != gmaskt_GeneralData)
-                Fail(where, u"only general-data masks are primary"_s);
+                ToolSourceFail(where, u"only general-data masks are primary"_s);
             TWClass_InputMaskRegistrationItem* item =
                 registration->AddRegistrationItem(descriptor, line.Cells.at(3), maskType, primary);
             SetEnglish(item->DisplayName_LocalizeStrings(), line.Cells.at(3));
             const QStringList owners = line.Cells.at(4).split(u',', Qt::SkipEmptyParts);
             if (owners.isEmpty())
-                Fail(where, u"the mask is offered for no object type or table"_s);
+                ToolSourceFail(where, u"the mask is offered for no object type or table"_s);
             const QString fileName = source.filePath(descriptor + u".mask"_s);
             masks.push_back(CompileMask(fileName, *item));
             for (const QString& owner : owners) {
                 const bool isObjectType = definitions->FindObjectType(owner) != nullptr;
                 if (maskType == gmaskt_GeneralData ? !isObjectType
                                                    : !definitions->HasTableStructureByDescriptor(owner))
-                    Fail(where,
-                         maskType == gmaskt_GeneralData
-                             ? u"general-data masks are offered for an object type, not %1"_s.arg(owner)
-                             : u"%1 is no table of the object-type definitions"_s.arg(owner));
+                    ToolSourceFail(
+                        where, maskType == gmaskt_GeneralData
+                                   ? u"general-data masks are offered for an object type, not %1"_s.arg(owner)
+                                   : u"%1 is no table of the object-type definitions"_s.arg(owner));
                 registration->AddToMaskLists(owner, descriptor);
                 CheckBinding(fileName, *masks.back(), owner);
             }
@@ -403,7 +379,7 @@ int main(int argc, char* argv[])
         for (const auto& mask : masks) {
             const TWClass_Mask* loaded = check->LoadBorlexMask(mask->Descriptor());
             if (loaded->MaskPages()->Count() != mask->MaskPages()->Count())
-                Fail(mask->Descriptor(), u"the written mask does not load as it was built"_s);
+                ToolSourceFail(mask->Descriptor(), u"the written mask does not load as it was built"_s);
         }
         std::printf("borlex_masks_compile: %zu masks\n", masks.size());
         FreeSystemObjectTypeDefinitions();

@@ -237,15 +237,15 @@ TEST_F(DefaultLibrary, EditorSettingsAreReadAtLoadAndTheChoicesWrittenBack)
 TEST_F(DefaultLibrary, ADamagedRegistrationIsNamedAndKept)
 {
     const QString file = Folder + u"MSKREG.SYS"_s;
-    QByteArray damaged = ReadBytes(file);
+    QByteArray damaged = ReadFileBytes(file);
     damaged.truncate(damaged.size() - 5);
-    WriteBytes(file, damaged);
+    WriteFileBytes(file, damaged);
     EXPECT_EQ(ErrorNumberOf([&] { LoadSystemLibrary(Folder); }), 10222);
     TWClass_InputMaskRegistration* masks = InputMaskRegistration();
     ASSERT_NE(masks, nullptr);
     EXPECT_TRUE(masks->LoadFailed());
     EXPECT_EQ(ErrorNumberOf([&] { masks->SaveInputMaskRegistration(Folder); }), 9602);
-    EXPECT_EQ(ReadBytes(file), damaged);
+    EXPECT_EQ(ReadFileBytes(file), damaged);
 }
 
 } // namespace DefaultMasksTest

@@ -128,11 +128,11 @@ TEST_F(MaskFolder, NewerOlderAndUnnamedFilesAreRefusedAndLeftAsTheyAre)
     const QByteArray good = NewMask(u"GOOD"_s)->SaveToBytes();
     QByteArray newer = good;
     newer[17] = 7;
-    WriteBytes(File(u"NEWER.WBM"_s), newer);
+    WriteFileBytes(File(u"NEWER.WBM"_s), newer);
     QByteArray older = good;
     older[17] = 4;
-    WriteBytes(File(u"OLDER.WBM"_s), older);
-    WriteBytes(File(u"GOOD.WBM"_s), good);
+    WriteFileBytes(File(u"OLDER.WBM"_s), older);
+    WriteFileBytes(File(u"GOOD.WBM"_s), good);
 
     EXPECT_EQ(ErrorNumberOf([&] { Registration->LoadBorlexMask(u"NEWER"_s); }), 1627);
     EXPECT_EQ(ErrorNumberOf([&] { Registration->LoadBorlexMask(u"OLDER"_s); }), 9600);
@@ -142,7 +142,7 @@ TEST_F(MaskFolder, NewerOlderAndUnnamedFilesAreRefusedAndLeftAsTheyAre)
                   [&] { Registration->LoadBorlexMask(u"../" + QDir(Dir.path()).dirName() + u"/GOOD"_s); }),
               3692);
     EXPECT_EQ(Registration->LoadedMaskCount(), 0);
-    EXPECT_EQ(ReadBytes(File(u"OLDER.WBM"_s)), older);
+    EXPECT_EQ(ReadFileBytes(File(u"OLDER.WBM"_s)), older);
     EXPECT_NE(Registration->LoadBorlexMask(u"GOOD"_s), nullptr);
 }
 

@@ -68,7 +68,7 @@ TEST_F(Registration, FileStartsWithItsHeaderAndLoadsBack)
     AddMask(u"M1"_s, gmaskt_GeneralData, true);
     Masks->AddToMaskLists(u"OT1"_s, u"M1"_s);
     Masks->SaveInputMaskRegistration(Dir.path());
-    const QByteArray bytes = ReadBytes(File(u"MSKREG.SYS"_s));
+    const QByteArray bytes = ReadFileBytes(File(u"MSKREG.SYS"_s));
     EXPECT_TRUE(bytes.startsWith(QByteArray(HexBytes("23 08 0F 00") + QByteArray("Borlex20-MSKREG") +
                                             HexBytes("02 00 01 00 A8 03 02 00 00 00"))));
     auto loaded = TW_Borlex::CreateRoot<TWClass_InputMaskRegistration>();
@@ -83,9 +83,9 @@ TEST_F(Registration, FileStartsWithItsHeaderAndLoadsBack)
 TEST_F(Registration, AnOldOrDamagedFileIsRefusedAndNeverWrittenOver)
 {
     Masks->SaveInputMaskRegistration(Dir.path());
-    QByteArray old = ReadBytes(File(u"MSKREG.SYS"_s));
+    QByteArray old = ReadFileBytes(File(u"MSKREG.SYS"_s));
     old[19] = 1; // version 1.0
-    WriteBytes(File(u"mskreg.sys"_s), old);
+    WriteFileBytes(File(u"mskreg.sys"_s), old);
     QFile::remove(File(u"MSKREG.SYS"_s));
 
     auto loaded = TW_Borlex::CreateRoot<TWClass_InputMaskRegistration>();
@@ -93,7 +93,7 @@ TEST_F(Registration, AnOldOrDamagedFileIsRefusedAndNeverWrittenOver)
     EXPECT_TRUE(loaded->LoadFailed());
     EXPECT_EQ(loaded->RegistrationItems()->Count(), 0);
     EXPECT_EQ(ErrorNumberOf([&] { loaded->SaveInputMaskRegistration(Dir.path()); }), 9602);
-    EXPECT_EQ(ReadBytes(File(u"mskreg.sys"_s)), old);
+    EXPECT_EQ(ReadFileBytes(File(u"mskreg.sys"_s)), old);
     EXPECT_FALSE(QFile::exists(File(u"MSKREG.SYS"_s)));
 
     // A missing file is no failure of the user's file: the empty registration may be saved.

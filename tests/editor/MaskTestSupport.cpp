@@ -9,8 +9,6 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -54,20 +52,6 @@ std::unique_ptr<TWClass_TableStructure> NewStructure(uint16_t type, const QStrin
             structure->FieldDefs()->AddField(name, u"C"_s, name, 0, 0, 0, 20);
     }
     return structure;
-}
-
-QByteArray ReadBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
-    return file.readAll();
-}
-
-void WriteBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString();
-    file.write(bytes);
 }
 
 } // namespace MaskTestSupport

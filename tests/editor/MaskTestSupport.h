@@ -23,7 +23,5 @@ TWClass_MaskItem_Edit* AddEdit(TWClass_MaskPage& page, const QString& fieldName,
 std::unique_ptr<TWClass_TableStructure> NewStructure(uint16_t type, const QString& descriptor,
                                                      const QStringList& fields,
                                                      const QStringList& realFields = {});
-QByteArray ReadBytes(const QString& fileName);
-void WriteBytes(const QString& fileName, const QByteArray& bytes);
 
 } // namespace MaskTestSupport

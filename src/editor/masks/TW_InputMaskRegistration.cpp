@@ -53,11 +53,6 @@ TSTMIdf StreamIdentifier()
                                                                          QString::number(version.VLo))});
 }
 
-QString WithSlash(const QString& folder)
-{
-    return folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
-}
-
 QString DescriptorOfEntry(const QString& entry)
 {
     return Ext_LastBracketContent(entry, u'[', u']');
@@ -153,22 +148,19 @@ QString TWClass_InputMaskRegistration::SyslibFolder() const
     if (!FSyslibFolder.isEmpty())
         return FSyslibFolder;
     const TWClass_BorlexConfig* config = BorlexConfig();
-    return config ? TWInputMaskRegistrationDetail::WithSlash(config->ConfigSystem()->SyslibFolder())
-                  : QString();
+    return config ? BuildFolderPath(config->ConfigSystem()->SyslibFolder(), QString()) : QString();
 }
 
 void TWClass_InputMaskRegistration::SetSyslibFolder(const QString& folder)
 {
-    FSyslibFolder = TWInputMaskRegistrationDetail::WithSlash(folder);
+    FSyslibFolder = BuildFolderPath(folder, QString());
 }
 
 void TWClass_InputMaskRegistration::LoadRegistrationFile(const QString& folder)
 {
     SetSyslibFolder(folder);
-    const QString name = QString::fromUtf16(FileName);
-    QString fileName = Ext_FindSystemLibraryFile(SyslibFolder(), name);
-    if (fileName.isEmpty())
-        fileName = SyslibFolder() + name; // the load names the missing file
+    // A missing file is named by the load.
+    const QString fileName = Ext_SystemLibraryFilePath(SyslibFolder(), QString::fromUtf16(FileName));
     const bool existed = QFileInfo::exists(fileName);
     try {
         LoadBorlexClassFromFile(fileName, true);
@@ -187,9 +179,7 @@ QString TWClass_InputMaskRegistration::MaskFileName(const QString& folder, const
 {
     if (!Ext_IsPlainFileName(descriptor))
         return QString();
-    const QString name = descriptor + QString::fromUtf16(TWClass_Mask::Extension);
-    const QString found = Ext_FindSystemLibraryFile(folder, name);
-    return found.isEmpty() ? TWInputMaskRegistrationDetail::WithSlash(folder) + name : found;
+    return Ext_SystemLibraryFilePath(folder, descriptor + QString::fromUtf16(TWClass_Mask::Extension));
 }
 
 // --- Registration items and mask lists --------------------------------------------------------
@@ -610,11 +600,8 @@ void TWClass_InputMaskRegistration::SaveInputMaskRegistration(const QString& des
     using namespace TWInputMaskRegistrationDetail;
     if (FLoadFailed)
         throw EBorlexError::CreateResFmt(TextNotSavedAfterFailedLoad, {QString::fromUtf16(FileName)});
-    const QString folder = WithSlash(destinationFolder);
     // An existing file is written over whatever the case of its name.
-    QString fileName = Ext_FindSystemLibraryFile(folder, QString::fromUtf16(FileName));
-    if (fileName.isEmpty())
-        fileName = folder + QString::fromUtf16(FileName);
+    const QString fileName = Ext_SystemLibraryFilePath(destinationFolder, QString::fromUtf16(FileName));
     if (!FUserRightsApplied) {
         RegistrationItems()->SetSortIDsByOrder();
         SaveBorlexClassToFile(fileName);
