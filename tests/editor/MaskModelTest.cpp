@@ -259,7 +259,7 @@ TEST(MaskModel, CasesOfTheModel)
              EXPECT_EQ(position->Bounds(false), (TMaskBounds{13, 26, 126, 4}));
              // Enlarged and on a 120 dpi screen: both factors, each rounded.
              EXPECT_EQ(position->Bounds(true), (TMaskBounds{16, 33, 158, 5}));
-             EXPECT_EQ(position->BoundsRect(), (TMaskRect{10, 21, 111, 24}));
+             EXPECT_EQ(position->BoundsRect(), (TWRect{10, 21, 111, 24}));
              TMaskBounds bounds{8, 8, 40, 20};
              TWClass_MaskItem_Position::CheckScaleBounds(bounds, false, 1.0);
              EXPECT_EQ(bounds, (TMaskBounds{8, 8, 40, 20}));

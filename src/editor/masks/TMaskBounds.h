@@ -14,16 +14,5 @@ struct TMaskBounds
     bool operator==(const TMaskBounds&) const = default;
 };
 
-// A rectangle by its edges: right = left + width, bottom = top + height.
-struct TMaskRect
-{
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Right = 0;
-    int32_t Bottom = 0;
-
-    bool operator==(const TMaskRect&) const = default;
-};
-
 // Enlarged masks are drawn 1.25 times their stored size.
 inline constexpr double MaskScaleFactor = 1.25;

@@ -74,7 +74,7 @@ void TWClass_MaskItem_Position::CheckScaleBounds(TMaskBounds& bounds, bool scale
         ScaleBy(bounds, screenFactor);
 }
 
-TMaskRect TWClass_MaskItem_Position::BoundsRect() const
+TWRect TWClass_MaskItem_Position::BoundsRect() const
 {
     return {Left(), Top(), Left() + Width(), Top() + Height()};
 }

@@ -2,6 +2,7 @@
 
 #include "editor/masks/TMaskBounds.h"
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/util/TW_Geometry.h"
 
 #include <QString>
 
@@ -42,5 +43,5 @@ class TWClass_MaskItem_Position : public TW_Borlex
     static void CheckScaleBounds(TMaskBounds& bounds, bool scaled);
     static void CheckScaleBounds(TMaskBounds& bounds, bool scaled, double screenFactor);
     // Unscaled, by its edges.
-    TMaskRect BoundsRect() const;
+    TWRect BoundsRect() const;
 };
