@@ -7,6 +7,7 @@
 #include "foundation/text/TW_SystemUtils.h"
 #include "foundation/util/Ext_UserFolders.h"
 #include "measurements/TW_InputMaskAndFilterLoaders.h"
+#include "measurements/TW_MeasurementSystemLoader.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TW_TableStructures.h"
@@ -127,7 +128,6 @@ void StartUp(const BORLEX_StartInfo& info, qsizetype builtClasses)
     const QStringList installed = InstallDefaultSystemLibrary(syslibFolder);
     if (!installed.isEmpty())
         out << "Default system library installed: " << installed.join(u", "_s) << Qt::endl;
-    RegisterInputMaskAndFilterLoaders();
     LoadSystemLibrary(syslibFolder);
     const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
     out << "System library: " << syslibFolder << Qt::endl;
@@ -157,6 +157,8 @@ int main(int argc, char* argv[])
     for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();
+    RegisterMeasurementSystemLibraryLoader();
+    RegisterInputMaskAndFilterLoaders();
 
     BORLEX_StartInfo info;
     ParseCommandLine(QCoreApplication::arguments(), info);
