@@ -7,6 +7,7 @@
 #include "foundation/text/TW_StringResources.h"
 #include "foundation/text/TW_SystemUtils.h"
 #include "foundation/util/Ext_UserFolders.h"
+#include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
@@ -159,6 +160,7 @@ int main(int argc, char* argv[])
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();
     RegisterMeasurementSystemLibraryLoader();
+    RegisterInputMaskAndFilterLoaders();
 
     BORLEX_StartInfo info;
     ParseCommandLine(QCoreApplication::arguments(), info);
