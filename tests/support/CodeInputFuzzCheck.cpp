@@ -86,15 +86,7 @@ private:
     static TWClass_DictionaryCode* Code(TWClass_Dictionary& d, const QString& code, uint32_t type,
                                         std::initializer_list<uint32_t> attributes)
     {
-        TWClass_DictionaryCode* item = d.Codes()->AddCode(code);
-        item->SetDefaultLong(code + u" long"_s);
-        if (type != 0) {
-            item->CodeTypes()->Types()->AddID(type);
-            item->CodeTypes()->Transitions()->AddID(type);
-        }
-        for (uint32_t attribute : attributes)
-            item->CodeTypes()->Attributes()->AddID(attribute);
-        return item;
+        return AddTypedDictionaryCode(d, code, code + u" long"_s, type, attributes);
     }
     void Add(const QString& descriptor, uint32_t options, const QString& delimiters,
              const std::function<void(TWClass_Dictionary&)>& fill)
