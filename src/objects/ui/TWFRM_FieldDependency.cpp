@@ -1,25 +1,8 @@
 #include "objects/ui/TWFRM_FieldDependency.h"
 
-#include "foundation/text/LocalizedString.h"
 #include "objects/TW_FieldDependency.h"
-#include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TBorlexPanel.h"
-#include "shell/ui/TW3PropertyBinders.h"
 
-using namespace Qt::StringLiterals;
-
-TWFRM_FieldDependency::TWFRM_FieldDependency(QWidget* owner) : TW3PropertyFrame(owner)
+TWFRM_FieldDependency::TWFRM_FieldDependency(QWidget* owner)
+    : TW3SingleTextFrame(owner, 3470, TWClass_FieldDependency::PropFieldName)
 {
-    SetDesignSize(300, 49);
-    FLBName = new TBorlexLabel(FindFramePanel());
-    FLBName->setObjectName(u"LBName"_s);
-    FLBName->SetCaption(LocalizedStringColon(3470));
-    FLBName->setGeometry(8, 4, 284, 16);
-    FEDName = new TBorlexEdit(FindFramePanel());
-    FEDName->setObjectName(u"EDName"_s);
-    FEDName->setGeometry(8, 22, 284, 21);
-    // Trailing blanks are not stored; the tree shows the new name at once.
-    BindText(this, FEDName, TWClass_FieldDependency::PropFieldName, btr_TrimRight, 0,
-             [this] { RefreshClassName(); });
 }

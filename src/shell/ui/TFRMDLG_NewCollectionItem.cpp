@@ -26,19 +26,7 @@ TFRMDLG_NewCollectionItem::TFRMDLG_NewCollectionItem(QWidget* parent) : TBorlexD
     FLVClasses->SetImages(PropImagesMasked());
     FLVClasses->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(FLVClasses, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    FBtOK = new TBorlexButton(this);
-    FBtOK->setObjectName(u"BtOK"_s);
-    FBtOK->setText(MessageDialogButtonCaption(mbOK));
-    FBtCancel = new TBorlexButton(this);
-    FBtCancel->setObjectName(u"BtCancel"_s);
-    FBtCancel->setText(MessageDialogButtonCaption(mbCancel));
-    buttons->addWidget(FBtOK);
-    buttons->addWidget(FBtCancel);
-    layout->addLayout(buttons);
-    connect(FBtOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(FBtCancel, &QPushButton::clicked, this, &QDialog::reject);
+    AddOKCancelButtons(layout, FBtOK, FBtCancel);
     connect(FLVClasses, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (FBtOK->isEnabled())
             accept();

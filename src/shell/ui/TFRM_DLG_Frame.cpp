@@ -42,20 +42,10 @@ TFRM_DLG_Frame::TFRM_DLG_Frame(const TW3PropertyFrameClass& frameClass, QWidget*
     FPNButtons = new TBorlexPanel(this);
     FPNButtons->setObjectName(u"PNButtons"_s);
     FPNButtons->setFixedHeight(ButtonPanelHeight);
-    auto* buttons = new QHBoxLayout(FPNButtons);
-    buttons->addStretch(1);
-    FBtOK = new TBorlexButton(FPNButtons);
-    FBtOK->setObjectName(u"BtOK"_s);
-    FBtOK->setText(MessageDialogButtonCaption(mbOK));
+    auto* buttons = new QVBoxLayout(FPNButtons);
+    AddOKCancelButtons(buttons, FBtOK, FBtCancel);
     FBtOK->setDefault(true);
-    FBtCancel = new TBorlexButton(FPNButtons);
-    FBtCancel->setObjectName(u"BtCancel"_s);
-    FBtCancel->setText(MessageDialogButtonCaption(mbCancel));
-    buttons->addWidget(FBtOK);
-    buttons->addWidget(FBtCancel);
     layout->addWidget(FPNButtons);
-    connect(FBtOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(FBtCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     FDlgFrame = CreatePropertySubFrame(frameClass, FBorderPanel, u"DlgFrame"_s, 5, 5);
     FDlgFrame->PostPropertyChange = false;

@@ -21,19 +21,7 @@ TGRF_ManCollection::TGRF_ManCollection(QWidget* parent) : TBorlexDlgForm(parent)
     FPNFrame = new TBorlexPanel(this);
     FPNFrame->setObjectName(u"PNFrame"_s);
     layout->addWidget(FPNFrame, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    FBtOK = new TBorlexButton(this);
-    FBtOK->setObjectName(u"BtOK"_s);
-    FBtOK->setText(MessageDialogButtonCaption(mbOK));
-    FBtCancel = new TBorlexButton(this);
-    FBtCancel->setObjectName(u"BtCancel"_s);
-    FBtCancel->setText(MessageDialogButtonCaption(mbCancel));
-    buttons->addWidget(FBtOK);
-    buttons->addWidget(FBtCancel);
-    layout->addLayout(buttons);
-    connect(FBtOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(FBtCancel, &QPushButton::clicked, this, &QDialog::reject);
+    AddOKCancelButtons(layout, FBtOK, FBtCancel);
 
     auto* frame = CreatePropertySubFrame(FrameClassOf<TWFRM_Collection>(), FPNFrame, u"CollFrame"_s, 5, 5);
     FCollectionFrame = static_cast<TWFRM_Collection*>(frame);

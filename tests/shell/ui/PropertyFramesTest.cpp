@@ -9,6 +9,7 @@
 #include "objects/ui/ObjectsFrameRegistration.h"
 #include "objects/ui/TWFRM_FieldDependencyDef.h"
 #include "shell/commands/TW_MessageDialogs.h"
+#include "shell/ui/TBorlexButton.h"
 #include "shell/ui/TBorlexCaptionPanel.h"
 #include "shell/ui/TBorlexEdit.h"
 #include "shell/ui/TBorlexFrameClasses.h"
@@ -21,6 +22,7 @@
 #include "shell/ui/TBorlexSpeedButton.h"
 #include "shell/ui/TBorlexSpinEdit.h"
 #include "shell/ui/TBorlexTreeView.h"
+#include "shell/ui/TFRM_DLG_Frame.h"
 #include "shell/ui/TGRF_ManCollection.h"
 #include "shell/ui/TW3PropertyBinders.h"
 #include "shell/ui/TWFRM_Collection.h"
@@ -642,4 +644,70 @@ TEST(PropertyFrames, HostPicture)
     const QString folder = QDir::current().filePath(u"artefacts"_s);
     QDir().mkpath(folder);
     EXPECT_TRUE(host.Window.grab().save(folder + u"/property-frame-host.png"_s));
+}
+
+// The frame dialog edits a copy: OK assigns it, Cancel leaves the object; no frame, no dialog.
+TEST(FrameDialogs, FrameDialogEditsACopy)
+{
+    TRegistryScope scope;
+    FrameClassRegistry().RegisterClass<TFrmTestLeaf, TFrmTestLeafFrame>();
+    auto leaf = TW_Borlex::CreateRoot<TFrmTestLeaf>();
+    leaf->SetPVString(1, u"before"_s);
+    auto typeThen = [](bool confirm) {
+        QTimer::singleShot(0, [confirm] {
+            auto* dialog = dynamic_cast<TFRM_DLG_Frame*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* frame = dynamic_cast<TFrmTestLeafFrame*>(dialog->DlgFrame());
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(frame->EDName->text(), u"before"_s);
+            frame->EDName->setText(u"after"_s);
+            if (confirm)
+                dialog->BtOK()->click();
+            else
+                dialog->BtCancel()->click();
+        });
+    };
+    typeThen(false);
+    EXPECT_FALSE(EditObjectInFrameDialog(leaf.get(), QPoint(5, 5), 300, u"Leaf"_s, {pdeop_ShowHint}));
+    EXPECT_EQ(leaf->GetPVString(1), u"before"_s);
+    typeThen(true);
+    EXPECT_TRUE(EditObjectInFrameDialog(leaf.get(), QPoint(5, 5), 300, u"Leaf"_s, {pdeop_CheckValid}));
+    EXPECT_EQ(leaf->GetPVString(1), u"after"_s);
+    auto sub = TW_Borlex::CreateRoot<TFrmTestLeafSub>();
+    EXPECT_FALSE(EditObjectInFrameDialog(sub.get(), QPoint(5, 5), 300, QString(), {}));
+}
+
+// Deleting an item from the tree's pop-up asks first, selects the collection and reports the change.
+TEST(PropertyFrames, DeleteElementFromThePopup)
+{
+    TRegistryScope scope;
+    RegisterObjectsFrameClasses(FrameClassRegistry());
+    TDialogScope dialogs(mrYes);
+    auto defs = TW_Borlex::CreateRoot<TWClass_FieldDependencyDefs>();
+    defs->AddClassToCollection<TWClass_FieldDependencyDef>()->SetName(u"first"_s);
+    auto* second = defs->AddClassToCollection<TWClass_FieldDependencyDef>();
+    second->SetName(u"second"_s);
+    THost host;
+    host.Handler.SetPropertyObject(defs.get());
+    QTreeWidgetItem* node = NodeOf(host.Tree, second);
+    ASSERT_NE(node, nullptr);
+    // A right click on a node that is not selected only selects it.
+    host.Click(node, Qt::RightButton);
+    EXPECT_EQ(host.Handler.FrameSelectedClass(), second);
+    QApplication::processEvents();
+    host.Notes.clear();
+    host.Handler.ElementCommand(TClipInsertOption::tclpo_DeleteElement);
+    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    EXPECT_EQ(dialogs.Requests[0].Text, LocalizedString(1717) + u'?');
+    ASSERT_EQ(defs->Count(), 1);
+    EXPECT_EQ(host.Handler.FrameSelectedClass(), defs.get());
+    EXPECT_EQ(NodeOf(host.Tree, defs.get())->childCount(), 1);
+    QApplication::processEvents();
+    ASSERT_FALSE(host.Notes.empty());
+    EXPECT_EQ(std::get<0>(host.Notes.back()), fnt_PropertyChange);
+    EXPECT_EQ(std::get<2>(host.Notes.back()), defs.get());
+    // Adding puts a new item at the end and selects it.
+    host.Handler.ElementCommand(TClipInsertOption::tclpo_AddNewElement);
+    ASSERT_EQ(defs->Count(), 2);
+    EXPECT_EQ(host.Handler.FrameSelectedClass(), defs->CollectionItemClass(1));
 }
