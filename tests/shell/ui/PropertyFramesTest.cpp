@@ -711,3 +711,23 @@ TEST(PropertyFrames, DeleteElementFromThePopup)
     ASSERT_EQ(defs->Count(), 2);
     EXPECT_EQ(host.Handler.FrameSelectedClass(), defs->CollectionItemClass(1));
 }
+
+// Keys in the list act only through a usable button, and are taken in any case.
+TEST(CollectionFrames, ListKeysAndExportOfTheWholeList)
+{
+    TDialogScope dialogs(mrYes);
+    TCollectionOptions options;
+    options.MinItemCount = 2;
+    options.CollectionFrameOption = TCollectionFrameOption::tcfb_SpecialButtonSet;
+    options.CollectionFrameButton =
+        TCollectionFrameButton::tcfbtn_Delete | TCollectionFrameButton::tcfbtn_ExportCol;
+    TCollectionFixture f(2, options);
+    f.Select({});
+    EXPECT_TRUE(f.Enabled(TWFRM_Collection::cb_Export)) << "the whole list exports without a selection";
+    f.Select({0});
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(f.Frame->SeriesView(), &del);
+    EXPECT_TRUE(del.isAccepted());
+    EXPECT_EQ(f.Collection->Count(), 2);
+    EXPECT_TRUE(dialogs.Requests.empty()) << "the disabled delete asks nothing";
+}
