@@ -274,3 +274,42 @@ TEST(RecordValueStore, LongTextsReadBack)
     record->SetValue(3, QString());
     EXPECT_EQ(ListOf(*record), QStringList({u"1=1.5"_s, u"4=02.03.2004"_s}));
 }
+
+// The state is an item only while it is not trst_read; stored, copied and compared records carry
+// it as before.
+TEST(RecordValueStore, StateIsStoredAndComparedAsAnItem)
+{
+    const TRecordState states[] = {trst_read, trst_update, trst_new, trst_delete};
+    QByteArray readBytes;
+    for (TRecordState state : states) {
+        const auto record = TW_Borlex::CreateRoot<TWClass_Record>();
+        record->SetValue(1, u"x"_s);
+        record->SetRecordState(trst_update);
+        record->SetRecordState(state);
+        EXPECT_EQ(record->RecordState(), state);
+        const qsizetype items = record->Count();
+        const QByteArray bytes = record->SaveToBytes();
+        EXPECT_EQ(record->Count(), items);
+        if (state == trst_read)
+            readBytes = bytes;
+        // The stored state byte is the only difference.
+        ASSERT_EQ(bytes.size(), readBytes.size());
+        qsizetype differences = 0;
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            differences += bytes[i] != readBytes[i] ? 1 : 0;
+        EXPECT_EQ(differences, state == trst_read ? 0 : 1);
+
+        const auto loaded = TW_Borlex::CreateRoot<TWClass_Record>();
+        loaded->SetRecordState(trst_delete);
+        loaded->LoadFromBytes(bytes);
+        EXPECT_EQ(loaded->RecordState(), state);
+        EXPECT_EQ(loaded->GetValue(1), u"x"_s);
+        const auto copy = TW_Borlex::CreateRoot<TWClass_Record>();
+        copy->AssignClass(record.get());
+        EXPECT_EQ(copy->RecordState(), state);
+        EXPECT_TRUE(copy->Compare_ClassIdenticalWith(record.get()));
+        copy->SetRecordState(state == trst_read ? trst_new : trst_read);
+        EXPECT_FALSE(copy->Compare_ClassIdenticalWith(record.get()));
+        EXPECT_EQ(copy->Count(), items == 0 ? 1 : 0);
+    }
+}
