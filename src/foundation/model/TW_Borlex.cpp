@@ -141,16 +141,49 @@ void TW_Borlex::FreeMySelf()
         FParentBorlex->FreeI(this);
 }
 
+TW_Borlex::TAttachments& TW_Borlex::Attachments()
+{
+    if (!FAttachments)
+        FAttachments = std::make_unique<TAttachments>();
+    return *FAttachments;
+}
+
+void TW_Borlex::SetTreeViewUI_Handler(TWE_CustomTreeViewHandler* handler)
+{
+    if (handler || FAttachments)
+        Attachments().TreeViewHandler = handler;
+}
+
+void TW_Borlex::SetTreeViewUI_TreeNode(TWE_TreeNode* node)
+{
+    if (node || FAttachments)
+        Attachments().TreeNode = node;
+}
+
+void TW_Borlex::SetListViewUI_Handler(TWE_CustomListViewHandler* handler)
+{
+    if (handler || FAttachments)
+        Attachments().ListViewHandler = handler;
+}
+
+void TW_Borlex::SetListViewUI_ListItem(TWE_ListItem* item)
+{
+    if (item || FAttachments)
+        Attachments().ListItem = item;
+}
+
 TW_BorlexCompare* TW_Borlex::Compare_BorlexCompareNeeded()
 {
-    if (!FBorlexCompare)
-        FBorlexCompare = std::make_unique<TW_BorlexCompare>();
-    return FBorlexCompare.get();
+    TAttachments& attachments = Attachments();
+    if (!attachments.Compare)
+        attachments.Compare = std::make_unique<TW_BorlexCompare>();
+    return attachments.Compare.get();
 }
 
 void TW_Borlex::Compare_BorlexCompareFree()
 {
-    FBorlexCompare.reset();
+    if (FAttachments)
+        FAttachments->Compare.reset();
 }
 
 uint16_t TW_Borlex::BorlexClassRegGUID() const
@@ -252,7 +285,8 @@ void TW_Borlex::MoveItem(qsizetype currentIndex, qsizetype newIndex)
     FItems.insert(FItems.begin() + newIndex, std::move(item));
 }
 
-bool TW_Borlex::ExchangeList(qsizetype destination, const std::vector<qsizetype>& moveList, qsizetype& movedIndex)
+bool TW_Borlex::ExchangeList(qsizetype destination, const std::vector<qsizetype>& moveList,
+                             qsizetype& movedIndex)
 {
     if (moveList.empty() || FItems.empty() || destination < 0)
         return false;
@@ -662,7 +696,8 @@ bool TW_Borlex::Compare_ClassPropertiesIdentical(const TW_Borlex* other) const
             if (!value)
                 continue;
             const TW_Property* match = in.GetProperty(value->Ident());
-            if (!match || &match->ClassType() != &value->ClassType() || !TWBorlexDetail::SameValues(*value, *match))
+            if (!match || &match->ClassType() != &value->ClassType() ||
+                !TWBorlexDetail::SameValues(*value, *match))
                 return false;
         }
         return true;
@@ -678,7 +713,8 @@ bool TW_Borlex::Compare_ClassPropertiesDifferent(const TW_Borlex* other, QString
             if (!value)
                 continue;
             const TW_Property* match = in ? in->GetProperty(value->Ident()) : nullptr;
-            if (!match || &match->ClassType() != &value->ClassType() || !TWBorlexDetail::SameValues(*value, *match))
+            if (!match || &match->ClassType() != &value->ClassType() ||
+                !TWBorlexDetail::SameValues(*value, *match))
                 idents.append(QString::number(value->Ident()));
         }
     };
