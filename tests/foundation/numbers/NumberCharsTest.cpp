@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -29,6 +30,125 @@ QString QtDigits(double x, int precision)
     while (digits.endsWith(u'0'))
         digits.chop(1);
     return digits + u'e' + QString::number(text.mid(e + 1).toInt());
+}
+
+// The number texts as the general routines wrote them on Qt's digits, before they used the
+// character routines: fixed notation with decimals rounded half to even on the 15-digit form, the
+// general format, the exponent form.
+struct TReferenceForm
+{
+    bool Negative = false;
+    QByteArray Digits;
+    int Exponent = 0;
+
+    char DigitAt(qsizetype index) const { return index >= 0 && index < Digits.size() ? Digits[index] : '0'; }
+};
+
+TReferenceForm ReferenceDigits(double x, int precision)
+{
+    TReferenceForm form;
+    if (x == 0.0)
+        return form;
+    form.Negative = x < 0.0;
+    const QString text = QString::number(std::fabs(x), 'e', precision - 1);
+    const qsizetype e = text.indexOf(u'e');
+    for (qsizetype i = 0; i < e; ++i)
+        if (text[i] != u'.')
+            form.Digits.append(static_cast<char>(text[i].unicode()));
+    form.Exponent = text.mid(e + 1).toInt();
+    while (!form.Digits.isEmpty() && form.Digits.back() == '0')
+        form.Digits.chop(1);
+    if (form.Digits.isEmpty())
+        form.Exponent = 0;
+    return form;
+}
+
+QString ReferenceNonFinite(double x)
+{
+    return std::isnan(x) ? u"NAN"_s : (x > 0 ? u"INF"_s : u"-INF"_s);
+}
+
+QString ReferenceFixedOf(const TReferenceForm& form, int decimals)
+{
+    QString text = form.Negative && !form.Digits.isEmpty() ? u"-"_s : QString();
+    if (form.Digits.isEmpty() || form.Exponent < 0) {
+        text += u'0';
+    } else {
+        for (qsizetype i = 0; i <= form.Exponent; ++i)
+            text += QLatin1Char(form.DigitAt(i));
+    }
+    if (decimals > 0) {
+        text += u'.';
+        for (int k = 1; k <= decimals; ++k)
+            text += QLatin1Char(form.Digits.isEmpty() ? '0' : form.DigitAt(qsizetype(form.Exponent) + k));
+    }
+    return text;
+}
+
+QString ReferenceFixed(double x, int decimals)
+{
+    if (!std::isfinite(x))
+        return ReferenceNonFinite(x);
+    decimals = std::clamp(decimals, 0, 18);
+    TReferenceForm form = ReferenceDigits(x, 15);
+    const qsizetype keep = qsizetype(form.Exponent) + decimals + 1;
+    if (!form.Digits.isEmpty() && keep < form.Digits.size()) {
+        if (keep < 0) {
+            form.Digits.clear();
+            form.Exponent = 0;
+        } else {
+            const char first = form.Digits[keep];
+            bool up = first > '5';
+            if (first == '5')
+                up = keep + 1 < form.Digits.size() || (keep > 0 && (form.Digits[keep - 1] - '0') % 2 == 1);
+            form.Digits.truncate(keep);
+            if (up) {
+                qsizetype i = keep - 1;
+                while (i >= 0 && form.Digits[i] == '9')
+                    form.Digits[i--] = '0';
+                if (i < 0) {
+                    form.Digits.prepend('1');
+                    form.Exponent += 1;
+                } else {
+                    form.Digits[i] = static_cast<char>(form.Digits[i] + 1);
+                }
+            }
+            while (!form.Digits.isEmpty() && form.Digits.back() == '0')
+                form.Digits.chop(1);
+            if (form.Digits.isEmpty())
+                form.Exponent = 0;
+        }
+    }
+    return ReferenceFixedOf(form, decimals);
+}
+
+QString ReferenceGeneral(double x, int precision)
+{
+    if (!std::isfinite(x))
+        return ReferenceNonFinite(x);
+    precision = std::clamp(precision, 1, 15);
+    const TReferenceForm form = ReferenceDigits(x, precision);
+    if (form.Digits.isEmpty())
+        return u"0"_s;
+    if (form.Exponent < -5 || form.Exponent >= precision) {
+        QString text = (form.Negative ? u"-"_s : QString()) + QLatin1Char(form.Digits[0]);
+        if (form.Digits.size() > 1)
+            text += u'.' + QString::fromLatin1(form.Digits.mid(1));
+        return text + u'E' + QString::number(form.Exponent);
+    }
+    return ReferenceFixedOf(form, std::max(0, int(form.Digits.size()) - 1 - form.Exponent));
+}
+
+QString ReferenceExponent(double x)
+{
+    if (!std::isfinite(x))
+        return ReferenceNonFinite(x);
+    const TReferenceForm form = ReferenceDigits(x, 15);
+    if (form.Digits.isEmpty())
+        return u"0.0E+0"_s;
+    const QString mantissa = form.Digits.size() > 1 ? QString::fromLatin1(form.Digits.mid(1)) : u"0"_s;
+    return (form.Negative ? u"-"_s : QString()) + QLatin1Char(form.Digits[0]) + u'.' + mantissa + u'E' +
+           (form.Exponent < 0 ? u'-' : u'+') + QString::number(std::abs(form.Exponent));
 }
 
 QString OwnDigits(double x, int precision)
@@ -97,20 +217,26 @@ TEST(NumberChars, DigitsAsTheGeneralRoutinesRoundThem)
     }
 }
 
-TEST(NumberChars, FixedAndGeneralTextsAsTheGeneralRoutines)
+TEST(NumberChars, FixedGeneralAndExponentTextsAsBefore)
 {
     char buffer[Ext_NumberCharsCapacity];
     std::vector<double> values = TestValues();
     values.insert(values.end(), {0.0, -0.0, HUGE_VAL, -HUGE_VAL, std::nan(""), 1.7976931348623157e308});
     for (double x : values) {
-        for (int decimals = -1; decimals <= 19; decimals += 2)
-            ASSERT_EQ(QString::fromLatin1(buffer, Ext_FloatToFixedChars(x, decimals, buffer)),
-                      Ext_FloatToStrFixedDot(x, decimals))
+        for (int decimals = -1; decimals <= 19; decimals += 2) {
+            const QString expected = ReferenceFixed(x, decimals);
+            ASSERT_EQ(QString::fromLatin1(buffer, Ext_FloatToFixedChars(x, decimals, buffer)), expected)
                 << x << " with " << decimals;
-        for (int precision = 0; precision <= 16; ++precision)
-            ASSERT_EQ(QString::fromLatin1(buffer, Ext_FloatToGeneralChars(x, precision, buffer)),
-                      Ext_FloatToStrPrecisionDot(x, precision))
+            ASSERT_EQ(Ext_FloatToStrFixedDot(x, decimals), expected) << x << " with " << decimals;
+        }
+        for (int precision = 0; precision <= 16; ++precision) {
+            const QString expected = ReferenceGeneral(x, precision);
+            ASSERT_EQ(QString::fromLatin1(buffer, Ext_FloatToGeneralChars(x, precision, buffer)), expected)
                 << x << " to " << precision;
+            ASSERT_EQ(Ext_FloatToStrPrecisionDot(x, precision), expected) << x << " to " << precision;
+        }
+        ASSERT_EQ(Ext_FloatToStrDot(x), ReferenceGeneral(x, 15)) << x;
+        ASSERT_EQ(Ext_FloatToExpStrDot(x), ReferenceExponent(x)) << x;
     }
 }
 
