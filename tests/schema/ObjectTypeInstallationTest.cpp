@@ -1,4 +1,5 @@
 #include "BorlexTestSupport.h"
+#include "TW_FakeViewHandlers.h"
 
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
@@ -707,6 +708,102 @@ TEST(ObjectTypeInstallation, InstallationTreeFollowsTheFolders)
     }
 }
 
+// The user deletes table structures in the object manager: the object types stop listing them, so
+// the saved "LTPDEF.SYS" names no table that is gone.
+TEST(ObjectTypeInstallation, DeletingTableStructuresDropsThemFromTheObjectTypes)
+{
+    auto definitions = TW_Borlex::CreateRoot<Definitions>();
+    AddType(*definitions, u"BOREHOLE"_s);
+    AddType(*definitions, u"WELL"_s);
+    AddTable(*definitions, u"BOREHOLE"_s, u"HEAD"_s);
+    AddTable(*definitions, u"BOREHOLE"_s, u"LAYERS"_s);
+    AddTable(*definitions, u"WELL"_s, u"HEAD"_s);
+    AddTable(*definitions, u"WELL"_s, u"PIPES"_s);
+    AddTable(*definitions, u"WELL"_s, u"SAMPLES"_s);
+    // A second structure of the same descriptor keeps the table alive.
+    definitions->TableStructures()
+        ->AddClassToCollection<TWClass_TableStructure>()
+        ->Description()
+        ->SetTab_Desc(u"samples"_s);
+    const auto tablesOf = [&definitions](const QString& objectType) {
+        QStringList names;
+        const TWClass_StringList* tables = definitions->FindObjectType(objectType)->TableNames();
+        for (qsizetype i = 0; i < tables->Count(); ++i)
+            names.append(tables->GetString(i));
+        return names;
+    };
+
+    TW_FakeListViewHandler list;
+    TWClass_TableStructures* structures = definitions->TableStructures();
+    structures->ListViewUI_Build(&list);
+    list.SelectIndexes({0, 2, 3}); // HEAD, PIPES, the first SAMPLES
+    ASSERT_TRUE(structures->ListViewUI_DeleteItems());
+
+    EXPECT_EQ(TableDescriptors(*definitions), (QStringList{u"LAYERS"_s, u"samples"_s}));
+    EXPECT_EQ(tablesOf(u"BOREHOLE"_s), QStringList{u"LAYERS"_s});
+    EXPECT_EQ(tablesOf(u"WELL"_s), QStringList{u"SAMPLES"_s});
+
+    QTemporaryDir folder;
+    definitions->SaveUpdates(folder.path() + u'/');
+    auto saved = TW_Borlex::CreateRoot<Definitions>();
+    saved->LoadBorlexClassFromFile(folder.filePath(u"LTPDEF.SYS"_s), true);
+    ASSERT_NE(saved->FindObjectType(u"WELL"_s), nullptr);
+    EXPECT_FALSE(saved->FindObjectType(u"WELL"_s)->TableNames()->HasString(u"PIPES"_s, true));
+    EXPECT_FALSE(saved->FindObjectType(u"BOREHOLE"_s)->TableNames()->HasString(u"HEAD"_s, true));
+}
+
+// One damaged and one too new "LTPDEF.SYS" among good ones: the others are offered, the two are
+// shown with their error and cannot be picked.
+TEST(ObjectTypeInstallation, InstallationTreeShowsDamagedFilesWithTheirError)
+{
+    QTemporaryDir source;
+    const auto write = [&source](const QString& subFolder, const QString& objectType) {
+        auto definitions = TW_Borlex::CreateRoot<Definitions>();
+        AddType(*definitions, objectType);
+        ASSERT_TRUE(QDir(source.path()).mkpath(subFolder));
+        definitions->SaveUpdates(source.filePath(subFolder) + u'/');
+    };
+    write(u"A"_s, u"TA"_s);
+    write(u"B"_s, u"TB"_s);
+    write(u"C"_s, u"TC"_s);
+    write(u"D"_s, u"TD"_s);
+    const QString damaged = source.filePath(u"B/LTPDEF.SYS"_s);
+    QByteArray bytes = ReadAll(damaged);
+    Touch(damaged, bytes.left(bytes.size() / 2));
+    const QString newer = source.filePath(u"C/LTPDEF.SYS"_s);
+    bytes = ReadAll(newer);
+    bytes[4 + 15] = char(3); // a major version this program does not know
+    Touch(newer, bytes);
+
+    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    TObjectTypeEntries entries;
+    ASSERT_NO_THROW(TW_Borlex::CreateRoot<Definitions>()->BuildObjectTypesTV(source.path(), *tree, {},
+                                                                             QString(), entries));
+    ASSERT_EQ(entries.Count(), 2);
+    EXPECT_NE(entries.FindEntry(u"TA"_s), nullptr);
+    EXPECT_NE(entries.FindEntry(u"TD"_s), nullptr);
+
+    const TWClass_BorlexTreeNode* root = tree->RootNode();
+    ASSERT_NE(root, nullptr);
+    QStringList folders;
+    for (const TWClass_BorlexTreeNode* folder = root->GetFirstChild(); folder;
+         folder = root->GetNextChild(folder))
+        folders.append(folder->Text());
+    EXPECT_EQ(folders, (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s}));
+    for (const TWClass_BorlexTreeNode* folder = root->GetFirstChild(); folder;
+         folder = root->GetNextChild(folder)) {
+        SCOPED_TRACE(folder->Text().toStdString());
+        const TWClass_BorlexTreeNode* leaf = folder->GetFirstChild();
+        ASSERT_NE(leaf, nullptr);
+        const bool bad = folder->Text() == u"B"_s || folder->Text() == u"C"_s;
+        EXPECT_EQ(leaf->Text().startsWith(u"LTPDEF.SYS: "_s), bad) << leaf->Text().toStdString();
+        EXPECT_EQ(leaf->Data() == nullptr, bad);
+        if (bad) {
+            EXPECT_GT(leaf->Text().size(), QString(u"LTPDEF.SYS: "_s).size());
+        }
+    }
+}
+
 TEST(ObjectTypeInstallation, SignLibrariesAreCopiedWhenNotNewerInTheTarget)
 {
     FakeSignLibraries libraries;
@@ -723,11 +820,14 @@ TEST(ObjectTypeInstallation, SignLibrariesAreCopiedWhenNotNewerInTheTarget)
         const char* Case;
         bool TargetExists;
         bool TargetNewer;
+        bool TargetReadOnly;
         QByteArray Expected;
     } cases[] = {
-        {"missing target", false, false, "new"},
-        {"older target", true, false, "new"},
-        {"newer target", true, true, "old"},
+        {"missing target", false, false, false, "new"},
+        {"older target", true, false, false, "new"},
+        {"newer target", true, true, false, "old"},
+        // A read-only library file must not stay read-only.
+        {"older read-only target", true, false, true, "new"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Case);
@@ -744,12 +844,45 @@ TEST(ObjectTypeInstallation, SignLibrariesAreCopiedWhenNotNewerInTheTarget)
             ASSERT_TRUE(targetFile.open(QIODevice::ReadWrite) && sourceFile.open(QIODevice::ReadWrite));
             targetFile.setFileTime(c.TargetNewer ? late : early, QFileDevice::FileModificationTime);
             sourceFile.setFileTime(c.TargetNewer ? early : late, QFileDevice::FileModificationTime);
+            if (c.TargetReadOnly) {
+                ASSERT_TRUE(targetFile.setPermissions(QFileDevice::ReadOwner));
+            }
         }
         definitions->CopyObjectTypeSign(u"BOREHOLE"_s, source.path(), destination);
         EXPECT_EQ(ReadAll(destination + u"/SIGNS2.SGN"_s), c.Expected);
+        EXPECT_TRUE(QFileInfo(destination + u"/SIGNS2.SGN"_s).isWritable());
         EXPECT_EQ(ReadAll(destination + u"/SYMB2.SYM"_s), QByteArray("new"));
         EXPECT_EQ(FilesIn(destination), (QStringList{u"SIGNS2.SGN"_s, u"SYMB2.SYM"_s}));
     }
+}
+
+// A library folder the user may not write: the copy raises, the old file stays as it was.
+TEST(ObjectTypeInstallation, SignLibraryCopyIntoAReadOnlyFolderRaises)
+{
+    BORLEX_REQUIRE_ORDINARY_USER();
+    FakeSignLibraries libraries;
+    TBorlexHookScope<IBorlexSignLibraries> libraryScope(libraries);
+    auto definitions = TW_Borlex::CreateRoot<Definitions>();
+    AddType(*definitions, u"BOREHOLE"_s);
+    AddTable(*definitions, u"BOREHOLE"_s, u"HEAD"_s, {}, 1)->Description()->SetTab_Language(2);
+    QTemporaryDir source;
+    QTemporaryDir target;
+    Touch(source.filePath(u"SIGNS2.SGN"_s), "new");
+    Touch(target.filePath(u"SIGNS2.SGN"_s), "old");
+    QFile old(target.filePath(u"SIGNS2.SGN"_s));
+    ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+    old.close();
+    TPermissionsScope readOnlyFile(target.filePath(u"SIGNS2.SGN"_s), QFileDevice::ReadOwner);
+    TPermissionsScope readOnlyFolder(target.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    EXPECT_EQ(
+        ErrorNumberOf([&] { definitions->CopyObjectTypeSign(u"BOREHOLE"_s, source.path(), target.path()); }),
+        1709);
+    EXPECT_EQ(ReadAll(target.filePath(u"SIGNS2.SGN"_s)), QByteArray("old"));
+    EXPECT_FALSE(QFileInfo(target.filePath(u"SIGNS2.SGN"_s)).isWritable());
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{u"SIGNS2.SGN"_s});
 }
 
 TEST(ObjectTypeInstallation, OnlineUpdateOfOldVersions)

@@ -7,6 +7,10 @@
 #include "foundation/text/TW_StringResourceEntry.h"
 #include "foundation/text/TW_StringResources.h"
 
+#include <QFile>
+
+#include <unistd.h>
+
 namespace BorlexTestSupportDetail {
 
 constexpr TResourceLanguage TextColumns[] = {gstr_german,  gstr_english, gstr_france,  gstr_russian,
@@ -136,4 +140,26 @@ QByteArray StreamDateTimeItem(uint8_t ident, double value)
 {
     return BorlexTestSupportDetail::StreamItem(TW_PropertyDateTime::StreamTag, ident,
                                                [&](TSWriter& writer) { writer.WriteDouble(value); });
+}
+
+bool RunsWithRootRights()
+{
+    return geteuid() == 0;
+}
+
+bool RunByTestScript()
+{
+    return qEnvironmentVariableIsSet("BORLEX_TEST_SCRIPT");
+}
+
+TPermissionsScope::TPermissionsScope(const QString& path, QFileDevice::Permissions permissions)
+    : FPath(path), FSaved(QFile::permissions(path))
+{
+    if (!QFile::setPermissions(path, permissions))
+        ADD_FAILURE() << "the permissions of " << path.toStdString() << " cannot be set";
+}
+
+TPermissionsScope::~TPermissionsScope()
+{
+    QFile::setPermissions(FPath, FSaved);
 }

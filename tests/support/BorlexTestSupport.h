@@ -3,6 +3,7 @@
 #include "foundation/errors/EBorlexError.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,38 @@ QByteArray StreamWord16Item(uint8_t ident, uint16_t value);
 QByteArray StreamInt32Item(uint8_t ident, int32_t value);
 QByteArray StreamRealItem(uint8_t ident, double value);
 QByteArray StreamDateTimeItem(uint8_t ident, double value);
+
+// True when the process has root's rights, which write read-only files and folders anyway.
+bool RunsWithRootRights();
+// True when scripts/test started the run: it runs the tests as an ordinary user.
+bool RunByTestScript();
+
+// For tests of refused writes, which need an ordinary user. Run by root they are skipped with the
+// reason, except under scripts/test, where a root run means the set-up failed: they fail there.
+#define BORLEX_REQUIRE_ORDINARY_USER()                                                                       \
+    do {                                                                                                     \
+        if (RunsWithRootRights()) {                                                                          \
+            if (RunByTestScript())                                                                           \
+                FAIL() << "scripts/test must run the tests as an ordinary user, not as root";                \
+            GTEST_SKIP() << "root may write read-only files and folders; run scripts/test, which "           \
+                            "runs the tests as an ordinary user";                                            \
+        }                                                                                                    \
+    } while (false)
+
+// Gives a file or folder the permissions for the lifetime of the object and the old ones back
+// after, so that its temporary folder can be removed again. Declare it after the QTemporaryDir.
+class TPermissionsScope
+{
+public:
+    TPermissionsScope(const QString& path, QFileDevice::Permissions permissions);
+    ~TPermissionsScope();
+    TPermissionsScope(const TPermissionsScope&) = delete;
+    TPermissionsScope& operator=(const TPermissionsScope&) = delete;
+
+private:
+    QString FPath;
+    QFileDevice::Permissions FSaved;
+};
 
 // Runs the call and returns the number of the EBorlexError it raised; fails the test when it
 // raised nothing or something else.

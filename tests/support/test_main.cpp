@@ -1,4 +1,5 @@
 #include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/text/Ext_SystemPassword.h"
 #include "foundation/text/TW_Registry.h"
 #include "foundation/text/TW_StringResources.h"
 
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
     InitStringResources();
     // Texts in English whatever the locale of the machine that runs the tests.
     TWClass_StringResources::SetUserLanguage(9);
+    // Password hashes with few rounds; one test checks the program's real count.
+    Ext_SetSystemPasswordIterations(1000);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     DoneStringResources();

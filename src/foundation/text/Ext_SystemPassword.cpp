@@ -17,7 +17,7 @@ namespace ExtSystemPasswordDetail {
 const QString Scheme = u"pbkdf2-sha256"_s;
 // The iteration count recommended for PBKDF2-HMAC-SHA256 at the time of writing; a stored form
 // carries its own count, so raising it later keeps old hashes valid.
-constexpr int Iterations = 600000;
+constexpr int DefaultIterations = 600000;
 constexpr int MaxIterations = 10000000;
 constexpr int SaltSize = 16;
 constexpr int HashSize = 32;
@@ -63,7 +63,26 @@ bool Parse(const QString& storedForm, StoredHash& parsed)
     return true;
 }
 
+int& Iterations()
+{
+    static int iterations = DefaultIterations;
+    return iterations;
+}
+
 } // namespace ExtSystemPasswordDetail
+
+int Ext_SystemPasswordIterations()
+{
+    return ExtSystemPasswordDetail::Iterations();
+}
+
+void Ext_SetSystemPasswordIterations(int iterations)
+{
+    if (iterations < 1 || iterations > ExtSystemPasswordDetail::MaxIterations)
+        throw EBorlexError::CreateStr(u"The iteration count of the password hash must lie between 1 and "_s +
+                                      QString::number(ExtSystemPasswordDetail::MaxIterations) + u'.');
+    ExtSystemPasswordDetail::Iterations() = iterations;
+}
 
 QString Ext_HashSystemPassword(const QString& password)
 {
@@ -71,8 +90,9 @@ QString Ext_HashSystemPassword(const QString& password)
     QByteArray salt(SaltSize, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), SaltSize) != 1)
         throw EBorlexError::CreateStr(u"No random salt could be made for the password hash."_s);
-    const QByteArray hash = Derive(password, salt, Iterations);
-    return u'$' + Scheme + u'$' + QString::number(Iterations) + u'$' + QString::fromLatin1(salt.toBase64()) +
+    const int iterations = Iterations();
+    const QByteArray hash = Derive(password, salt, iterations);
+    return u'$' + Scheme + u'$' + QString::number(iterations) + u'$' + QString::fromLatin1(salt.toBase64()) +
            u'$' + QString::fromLatin1(hash.toBase64());
 }
 

@@ -6,8 +6,13 @@
 // "$pbkdf2-sha256$" + iterations + "$" + salt (base64) + "$" + hash (base64). The password itself
 // is never kept. An empty stored form means no password is set.
 
-// A new stored form of the password, with a fresh random salt.
+// A new stored form of the password, with a fresh random salt and the current iteration count.
 QString Ext_HashSystemPassword(const QString& password);
+// The iteration count of new stored forms: 600,000 unless set otherwise. Tests lower it, since
+// every hash costs that many rounds; stored forms keep their own count, so a change never
+// invalidates them. A count outside 1 to 10,000,000 raises EBorlexError.
+int Ext_SystemPasswordIterations();
+void Ext_SetSystemPasswordIterations(int iterations);
 // True when the password gives the stored form. A stored form that is not a well-formed hash
 // (damaged, or an iteration count outside reason) matches nothing; so does an empty one.
 bool Ext_SystemPasswordMatches(const QString& password, const QString& storedForm);

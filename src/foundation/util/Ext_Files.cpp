@@ -88,13 +88,44 @@ bool SetModificationTime(const QString& fileName, const QDateTime& time)
     throw error;
 }
 
+// Makes an existing read-only target writable for its owner for the time of a copy over it: the
+// copy replaces it anyway, and the file writer refuses to replace a file it could not write.
+// Unless released, the old permissions come back, so a failed copy leaves the target as it was.
+class WritableTargetScope
+{
+public:
+    explicit WritableTargetScope(const QString& target) : FTarget(target)
+    {
+        const QFileInfo info(target);
+        if (!info.isFile() || info.isWritable())
+            return;
+        FOldPermissions = info.permissions();
+        FChanged = QFile::setPermissions(target, FOldPermissions | QFileDevice::WriteOwner);
+    }
+    ~WritableTargetScope()
+    {
+        if (FChanged)
+            QFile::setPermissions(FTarget, FOldPermissions);
+    }
+    WritableTargetScope(const WritableTargetScope&) = delete;
+    WritableTargetScope& operator=(const WritableTargetScope&) = delete;
+    void Release() { FChanged = false; }
+
+private:
+    QString FTarget;
+    QFileDevice::Permissions FOldPermissions;
+    bool FChanged = false;
+};
+
 // Writes the whole target beside its place and renames it over the old one only when complete.
+// A read-only target is replaced too (its owner may always make it writable).
 void CopyBytes(const QString& source, const QString& target, const QString& sourceText,
                const QString& targetText)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         RaiseWithReason(1044, sourceText, in.errorString());
+    WritableTargetScope writable(target);
     QSaveFile out(target);
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly))
@@ -110,6 +141,8 @@ void CopyBytes(const QString& source, const QString& target, const QString& sour
     }
     if (!out.commit())
         RaiseWithReason(1709, targetText, out.errorString());
+    // The old file is gone; the new one gets its permissions from the caller.
+    writable.Release();
 }
 
 void CheckSourceExists(const QString& source, const QString& sourceText)

@@ -17,6 +17,7 @@
 #include "foundation/text/TW_BorlexConfigSystem.h"
 #include "foundation/text/TW_StringList.h"
 #include "foundation/util/Ext_FileNames.h"
+#include "foundation/util/Ext_Files.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -34,7 +35,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <map>
 #include <memory>
@@ -54,8 +54,6 @@ constexpr TObjectTypeUpdate ObjectTypeUpdates[] = {
     {u"ABWASSER", u"1.0.0"},
     {u"TRMALTLA", u"1.0.0"},
 };
-
-constexpr qint64 CopyChunkSize = 1 << 20;
 
 // Stored folders may come from Windows.
 QString NormalisedFolder(const QString& folder)
@@ -139,42 +137,6 @@ bool DeleteLibraryFileQuietly(const QString& fileName)
     return !fileName.isEmpty() && QFile::remove(fileName);
 }
 
-[[noreturn]] void RaiseNotCreated(const QString& target, const QString& reason)
-{
-    RaiseChainedErrorRes(EBorlexError::CreateStr(reason), 2, 1709, -1, {target});
-}
-
-// Copies when the target is missing or not newer than the source. The target is replaced
-// atomically, so an interrupted copy leaves the old library in place.
-bool CopyFileUnlessTargetNewer(const QString& source, const QString& target)
-{
-    const QFileInfo sourceInfo(source);
-    const QFileInfo targetInfo(target);
-    if (!sourceInfo.isFile())
-        return false;
-    if (targetInfo.exists() && sourceInfo.lastModified() < targetInfo.lastModified())
-        return false;
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
-        throw EBorlexError::CreateResFmt(1044, {source});
-    QSaveFile output(target);
-    if (!output.open(QIODevice::WriteOnly))
-        RaiseNotCreated(target, output.errorString());
-    while (!input.atEnd()) {
-        const QByteArray chunk = input.read(CopyChunkSize);
-        if (chunk.isEmpty() && input.error() != QFileDevice::NoError)
-            throw EBorlexError::CreateResFmt(1044, {source});
-        if (output.write(chunk) != chunk.size())
-            RaiseNotCreated(target, output.errorString());
-    }
-    if (!output.commit())
-        RaiseNotCreated(target, output.errorString());
-    // The replaced file keeps its permissions; a read-only library must not stay read-only.
-    QFile::setPermissions(target,
-                          QFile::permissions(target) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    return true;
-}
-
 // Copies the library file from the source folder when it is there.
 void CopyLibraryFile(const QString& sourceFolder, const QString& destinationFolder, const QString& name,
                      const QString& extension)
@@ -182,7 +144,9 @@ void CopyLibraryFile(const QString& sourceFolder, const QString& destinationFold
     const QString source = ExistingLibraryFile(sourceFolder, name, extension);
     if (source.isEmpty())
         return;
-    CopyFileUnlessTargetNewer(source, TargetLibraryFile(destinationFolder, name, extension));
+    // Copied when the target is missing or not newer; a read-only library file is replaced and
+    // left writable.
+    CopyFileIfNewer(source, TargetLibraryFile(destinationFolder, name, extension), 0);
 }
 
 // Sorted, without duplicates; names compared ignoring case, as the files they stand for.
@@ -310,6 +274,8 @@ TWClass_BorlexTreeNode* ChildByText(const TWClass_BorlexTreeNode* node, const QS
 constexpr int32_t FolderImage = 129;
 constexpr int32_t ObjectTypesImage = 170;
 constexpr int32_t ObjectTypeImage = 171;
+// A damaged file's node shows no image.
+constexpr int32_t DamagedFileImage = -1;
 constexpr int32_t StateChecked = 1;
 constexpr int32_t StateUnchecked = 2;
 
@@ -773,11 +739,19 @@ void TWClass_ObjectTypeDefinitions::BuildObjectTypesTV(const QString& sourceFold
             continue;
         if (!buildTypes.testFlag(LTPBuildType::bt_OnlineUpdate) && file.toUpper().contains(u"DISCONTINUED"_s))
             continue;
+        // A damaged or too new file is shown with its error where its object types would be; the
+        // other files are still offered.
         auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
-        definitions->LoadBorlexClassFromFile(file, true);
+        QString loadError;
+        try {
+            definitions->LoadBorlexClassFromFile(file, true);
+        } catch (const EBorlexError& e) {
+            loadError = GetErrorTextSingleLine(e);
+        }
         TBorlexStringList names;
         names.SetSorted(true);
-        definitions->GetObjectTypeNames(names);
+        if (loadError.isEmpty())
+            definitions->GetObjectTypeNames(names);
 
         std::vector<TObjectTypeEntry*> made;
         for (int i = 0; i < names.Count(); ++i) {
@@ -793,11 +767,12 @@ void TWClass_ObjectTypeDefinitions::BuildObjectTypesTV(const QString& sourceFold
                                             Ext_TextBeforeSeparator(names[i], u'[', false),
                                             selectLTP && inSelection));
         }
-        if (made.empty())
+        if (made.empty() && loadError.isEmpty())
             continue;
 
         QStringList path;
-        if (!buildTypes.testFlag(LTPBuildType::bt_DisplayOnlySelected) || made.back()->Checked)
+        if (!buildTypes.testFlag(LTPBuildType::bt_DisplayOnlySelected) || made.empty() ||
+            made.back()->Checked)
             path = RelativeFolderParts(source, fileFolder);
         TWClass_BorlexTreeNode* node = root;
         for (const QString& part : path) {
@@ -813,6 +788,9 @@ void TWClass_ObjectTypeDefinitions::BuildObjectTypesTV(const QString& sourceFold
                 node, entry->LTPName + u" ["_s + entry->LTPDesc + u"]"_s, entry, ObjectTypeImage);
             entryNode->StateIndex = entry->Checked ? StateChecked : StateUnchecked;
         }
+        // Without an entry and a check box: nothing of it can be picked.
+        if (!loadError.isEmpty())
+            tree.AddNameNode(node, info.fileName() + u": "_s + loadError, nullptr, DamagedFileImage);
     }
 }
 
