@@ -64,6 +64,15 @@ TEST_P(ProjectSchema, ANewDatabaseGetsEverySystemTableAndVersionOne)
 {
     BORLEX_OPEN_PROJECT_DATABASE(database);
     EXPECT_TRUE(database->EmptyDatabase());
+    // A server database may hold tables of other table sets: only the new ones count.
+    const auto tableNames = [&database] {
+        QStringList names;
+        database->GetTableNames(names, false);
+        for (QString& name : names)
+            name = name.toUpper();
+        return names;
+    };
+    const QStringList before = tableNames();
     database->TABLES_UniquePrepareDatabase();
     EXPECT_FALSE(database->EmptyDatabase());
 
@@ -71,9 +80,9 @@ TEST_P(ProjectSchema, ANewDatabaseGetsEverySystemTableAndVersionOne)
     for (const QString& table : SystemTables)
         expected.append(u"BORLEX_"_s + table);
     QStringList found;
-    database->GetTableNames(found, false);
-    for (QString& name : found)
-        name = name.toUpper();
+    for (const QString& name : tableNames())
+        if (!before.contains(name))
+            found.append(name);
     found.sort();
     expected.sort();
     EXPECT_EQ(found, expected);
