@@ -6,6 +6,7 @@
 #include "foundation/text/TW_StringResources.h"
 #include "foundation/text/TW_SystemUtils.h"
 #include "foundation/util/Ext_UserFolders.h"
+#include "measurements/TW_MeasurementSystemLoader.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TW_TableStructures.h"
@@ -155,6 +156,7 @@ int main(int argc, char* argv[])
     for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();
+    RegisterMeasurementSystemLibraryLoader();
 
     BORLEX_StartInfo info;
     ParseCommandLine(QCoreApplication::arguments(), info);

@@ -8,6 +8,7 @@
 //   The limit is a hash table of the same items keyed by project id and object number.
 //
 // The program prints the cache's rate beside the limit's and their ratio (aim: at least 0.5).
+#include "BorlexBenchDatabases.h"
 #include "database/model/TObjectLOCRegistry.h"
 #include "database/model/TW_ObjectDetails.h"
 #include "database/model/TW_ObjectRegistry.h"
@@ -59,13 +60,7 @@ QString SampleINVID(int i)
            (point == 0 ? u"LOC000"_s : u"BRG"_s + QString::number(point).rightJustified(3, u'0'));
 }
 
-struct TBackend
-{
-    std::string Name;
-    QString ConnectionString;
-    // Opens a plain Qt connection to the same database.
-    std::function<QSqlDatabase()> OpenPlain;
-};
+using TBackend = TBenchBackend;
 
 std::map<std::string, double>& Results()
 {
@@ -300,40 +295,7 @@ int main(int argc, char** argv)
     using namespace BenchProjectDatabaseDetail;
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString file = dir.filePath(u"bench.db"_s);
-    {
-        QFile create(file);
-        create.open(QIODevice::WriteOnly);
-    }
-    std::vector<TBackend> backends;
-    backends.push_back({"SQLite", u"DriverID=SQLite;Database="_s + file, [file] {
-                            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"plain"_s);
-                            db.setDatabaseName(file);
-                            db.open();
-                            return db;
-                        }});
-    const QString host = qEnvironmentVariable("BORLEX_TEST_PG_HOST");
-    if (!host.isEmpty()) {
-        const int port = qEnvironmentVariableIntValue("BORLEX_TEST_PG_PORT");
-        const QString user = qEnvironmentVariable("BORLEX_TEST_PG_USER");
-        const QString password = qEnvironmentVariable("BORLEX_TEST_PG_PASSWORD");
-        const QString name = qEnvironmentVariable("BORLEX_TEST_PG_DB");
-        backends.push_back({"PostgreSQL",
-                            u"DriverID=PG;Server="_s + host + u";Port="_s + QString::number(port) +
-                                u";Database="_s + name + u";User_Name="_s + user + u";Password="_s + password,
-                            [=] {
-                                QSqlDatabase db = QSqlDatabase::addDatabase(u"QPSQL"_s, u"plain"_s);
-                                db.setHostName(host);
-                                db.setPort(port);
-                                db.setDatabaseName(name);
-                                db.setUserName(user);
-                                db.setPassword(password);
-                                db.open();
-                                return db;
-                            }});
-    } else {
-        std::printf("PostgreSQL left out: BORLEX_TEST_PG_* not set (start scripts/dbservers)\n");
-    }
+    const std::vector<TBackend> backends = BenchBackends(dir.filePath(u"bench.db"_s));
     std::vector<TBackend> prepared;
     for (const TBackend& backend : backends)
         if (PrepareTables(backend))

@@ -2,6 +2,7 @@
 #include "foundation/text/Ext_SystemPassword.h"
 #include "foundation/text/TW_Registry.h"
 #include "foundation/text/TW_StringResources.h"
+#include "measurements/TW_MeasurementSystemLoader.h"
 
 #include "BorlexEmbeddedTexts.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();
+    RegisterMeasurementSystemLibraryLoader();
     // Texts in English whatever the locale of the machine that runs the tests.
     TWClass_StringResources::SetUserLanguage(9);
     // Password hashes with few rounds; one test checks the program's real count.
