@@ -4,12 +4,20 @@
 // server (see scripts/dbservers), PostgreSQL. Each comes with the connection string of the
 // database layer and a plain Qt connection to the same database for the limit to compare with.
 
+#include "database/connection/TWDODatabase.h"
+
 #include <QFile>
 #include <QSqlDatabase>
 #include <QString>
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,4 +67,39 @@ inline std::vector<TBenchBackend> BenchBackends(const QString& sqliteFile)
                             return db;
                         }});
     return backends;
+}
+
+// The best rate of each named work over the runs: what the machine's other load leaves of it.
+inline std::map<std::string, double>& BenchBestRates()
+{
+    static std::map<std::string, double> rates;
+    return rates;
+}
+
+// The time of one run of the work on units (rows, look-ups): the iteration's time, its rate under
+// the counter name and the best rate of the work.
+inline void BenchRecordRate(benchmark::State& state, const std::string& name, const char* counter,
+                            double units, qint64 nanoseconds)
+{
+    const double seconds = static_cast<double>(nanoseconds) / 1e9;
+    state.SetIterationTime(seconds);
+    state.counters[counter] = units / seconds;
+    double& best = BenchBestRates()[name];
+    best = std::max(best, units / seconds);
+}
+
+// A database object of the class (constructed from a kind and a name) connected to the backend;
+// none, with the benchmark skipped, when it cannot connect.
+template <class Database>
+std::unique_ptr<Database> BenchOpenDatabase(benchmark::State& state, const TBenchBackend& backend)
+{
+    using namespace Qt::StringLiterals;
+    auto database = std::make_unique<Database>(FDC_DataBase, u"Bench"_s);
+    try {
+        database->WDO_OpenConnection(backend.ConnectionString, QString(), true);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return nullptr;
+    }
+    return database;
 }

@@ -96,32 +96,14 @@ QVariantList PlainValues(int i)
 
 using TBackend = TBenchBackend;
 
-std::map<std::string, double>& Results()
-{
-    static std::map<std::string, double> results;
-    return results;
-}
-
 void Record(benchmark::State& state, const std::string& name, qint64 nanoseconds)
 {
-    const double seconds = static_cast<double>(nanoseconds) / 1e9;
-    state.SetIterationTime(seconds);
-    state.counters["rows/s"] = RowCount / seconds;
-    // The best of the runs: what the machine's other load leaves of the work.
-    double& best = Results()[name];
-    best = std::max(best, RowCount / seconds);
+    BenchRecordRate(state, name, "rows/s", RowCount, nanoseconds);
 }
 
 std::unique_ptr<TWDOBASDatabase> OpenLayer(benchmark::State& state, const TBackend& backend)
 {
-    auto database = std::make_unique<TWDOBASDatabase>(FDC_DataBase, u"Bench"_s);
-    try {
-        database->WDO_OpenConnection(backend.ConnectionString, QString(), true);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return nullptr;
-    }
-    return database;
+    return BenchOpenDatabase<TWDOBASDatabase>(state, backend);
 }
 
 void RecreateTable(TWDOBASDatabase& database)
@@ -264,7 +246,7 @@ void RegisterBackend(const TBackend& backend)
 
 void PrintRatio(const std::string& backend, const char* work)
 {
-    const auto& results = Results();
+    const auto& results = BenchBestRates();
     const auto layer = results.find(backend + " " + work + " layer");
     const auto plain = results.find(backend + " " + work + " plain");
     if (layer == results.end() || plain == results.end())

@@ -62,31 +62,14 @@ QString SampleINVID(int i)
 
 using TBackend = TBenchBackend;
 
-std::map<std::string, double>& Results()
-{
-    static std::map<std::string, double> results;
-    return results;
-}
-
 void Record(benchmark::State& state, const std::string& name, double units, qint64 nanoseconds)
 {
-    const double seconds = static_cast<double>(nanoseconds) / 1e9;
-    state.SetIterationTime(seconds);
-    state.counters["per s"] = units / seconds;
-    double& best = Results()[name];
-    best = std::max(best, units / seconds);
+    BenchRecordRate(state, name, "per s", units, nanoseconds);
 }
 
 std::unique_ptr<TPJO_Database> OpenDatabase(benchmark::State& state, const TBackend& backend)
 {
-    auto database = std::make_unique<TPJO_Database>(FDC_DataBase, u"Bench"_s);
-    try {
-        database->WDO_OpenConnection(backend.ConnectionString, QString(), true);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return nullptr;
-    }
-    return database;
+    return BenchOpenDatabase<TPJO_Database>(state, backend);
 }
 
 // The system tables with the sample and object registries filled, once per backend.
@@ -278,7 +261,7 @@ void RegisterBackend(const TBackend& backend)
 
 void PrintRatio(const std::string& backend, const char* work, const char* unit)
 {
-    const auto& results = Results();
+    const auto& results = BenchBestRates();
     const auto cache = results.find(backend + " " + work + " cache");
     const auto plain = results.find(backend + " " + work + " plain");
     if (cache == results.end() || plain == results.end())
