@@ -1,6 +1,7 @@
 #include "measurements/TW_MeasurementSystemLoader.h"
 
 #include "database/TW_UnitSystemAssignments.h"
+#include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
@@ -15,6 +16,7 @@ struct Installed
     IBorlexMeasurementDescription* PreviousDescription = nullptr;
     IBorlexDictionaryDataTypeUsage* PreviousDictionaryUsage = nullptr;
     TUnitSystemAssignmentsHook PreviousUnitSystems;
+    IBorlexDatabaseMeasurementDescription* PreviousDatabaseDescription = nullptr;
 };
 
 Installed& Current()
@@ -65,6 +67,8 @@ void LoadSystemMeasurementDescription(const QString& systemLibraryFolder)
     installed.PreviousDescription = IBorlexMeasurementDescription::Install(system);
     installed.PreviousDictionaryUsage = IBorlexDictionaryDataTypeUsage::Install(system);
     installed.PreviousUnitSystems = SetUnitSystemAssignmentsHook(UnitSystemAssignments());
+    installed.PreviousDatabaseDescription =
+        IBorlexDatabaseMeasurementDescription::Install(&TMeasurementDatabaseDescriptionHook::Instance());
     installed.Active = true;
     if (failure)
         std::rethrow_exception(failure);
@@ -76,6 +80,7 @@ void FreeSystemMeasurementDescription()
     Installed& installed = Current();
     if (!installed.Active)
         return;
+    IBorlexDatabaseMeasurementDescription::Install(installed.PreviousDatabaseDescription);
     SetUnitSystemAssignmentsHook(std::move(installed.PreviousUnitSystems));
     IBorlexDictionaryDataTypeUsage::Install(installed.PreviousDictionaryUsage);
     IBorlexMeasurementDescription::Install(installed.PreviousDescription);
