@@ -1,3 +1,4 @@
+#include "dictionaries/TW_DictionarySystemLoader.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/text/Ext_SystemPassword.h"
 #include "foundation/text/TW_Registry.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv)
     RegisterMeasurementSystemLibraryLoader();
     // Texts in English whatever the locale of the machine that runs the tests.
     TWClass_StringResources::SetUserLanguage(9);
+    // The system library loads as the program loads it.
+    RegisterDictionarySystemLibraryStep();
     // Password hashes with few rounds; one test checks the program's real count.
     Ext_SetSystemPasswordIterations(1000);
     ::testing::InitGoogleTest(&argc, argv);
