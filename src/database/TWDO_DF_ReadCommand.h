@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class TW_Borlex;
+
 // Set bit = ordinal.
 enum class TReadTableContentOption : uint32_t
 {
@@ -35,6 +37,9 @@ public:
     int32_t RecIDField = 0;
     // Columns to read; -1 reads as many as the definition has after expansion.
     int32_t ReadColumns = 0;
+    // Not owned, may be absent: the collection that takes one object per row from the serialised
+    // object in the column "EGISCLSDAT" (rows without one are dropped).
+    TW_Borlex* FBlobObjectColl = nullptr;
     TWDO_DF_DataRecords DataRecords;
     TReadTableContentOptions CommandOptions;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/TWDO_FieldDataType.h"
 #include "foundation/text/TBorlexFieldType.h"
 #include "foundation/util/TBorlexObjectCollection.h"
 
@@ -8,10 +9,10 @@
 #include <cstdint>
 #include <memory>
 
-// The column type the SQL driver reports for a column of a real table, as a QMetaType type id;
-// 0 (QMetaType::UnknownType) when the column was not read from a database.
+// The column type the connection reports for a column of a real table, a TWDO_FieldDataType;
+// wdft_Unknown (0) when the column was not read from a database.
 using TWDO_DF_PhysDataType = int32_t;
-inline constexpr TWDO_DF_PhysDataType WDO_PhysDataTypeUnknown = 0;
+inline constexpr TWDO_DF_PhysDataType WDO_PhysDataTypeUnknown = wdft_Unknown;
 
 // One column of a physical table definition.
 class TWDO_DF_FldEntry

@@ -12,6 +12,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -373,6 +374,22 @@ bool TBorlex_FormelTree::IsOperandName(const QString& name) const
            !TBorlexFormelTreeDetail::TryReadNumber(name, number);
 }
 
+bool TBorlex_FormelTree::ReadNumber(QStringView text, double& value)
+{
+    return TBorlexFormelTreeDetail::TryReadNumber(text, value);
+}
+
+int TBorlex_FormelTree::NodeOperator(const TWClass_BorlexTreeNode* node) const
+{
+    return OperatorOfNode(node->Text());
+}
+
+bool TBorlex_FormelTree::NodeIsFunction(const TWClass_BorlexTreeNode* node) const
+{
+    const QString text = node->Text();
+    return OperatorOfNode(text) == 0 && FunctionOfNode(text) >= 0;
+}
+
 // --- Errors -----------------------------------------------------------------------------------
 
 void TBorlex_FormelTree::SetBuildError(int32_t code)
@@ -513,6 +530,26 @@ TBorlex_FormelTree::TSplitPoint TBorlex_FormelTree::FindSplitPoint(const QString
                                         AsciiLower(FFunctions[f].Name.back().unicode()), FunctionPriority,
                                         true});
 
+    // The candidates by the last character of their name (all names are ASCII), so that each
+    // character of the text is matched against the few names that can end in it: the scan runs
+    // once per level of the tree over the whole text.
+    std::array<uint16_t, 129> firstOfLast{};
+    std::vector<uint16_t> byLast(candidates.size());
+    for (const TCandidate& candidate : candidates) {
+        if (candidate.Last < 128)
+            ++firstOfLast[candidate.Last + 1];
+    }
+    for (size_t k = 1; k < firstOfLast.size(); ++k)
+        firstOfLast[k] = static_cast<uint16_t>(firstOfLast[k] + firstOfLast[k - 1]);
+    {
+        std::array<uint16_t, 128> next{};
+        std::copy(firstOfLast.begin(), firstOfLast.end() - 1, next.begin());
+        for (size_t k = 0; k < candidates.size(); ++k) {
+            if (candidates[k].Last < 128)
+                byLast[next[candidates[k].Last]++] = static_cast<uint16_t>(k);
+        }
+    }
+
     TSplitPoint found;
     int depth = 0;
     bool inQuote = false;
@@ -530,9 +567,10 @@ TBorlex_FormelTree::TSplitPoint TBorlex_FormelTree::FindSplitPoint(const QString
         }
         qsizetype skip = 1;
         const char16_t last = AsciiLower(c.unicode());
-        for (const TCandidate& candidate : candidates) {
-            if (candidate.Last != last)
-                continue;
+        const uint16_t from = last < 128 ? firstOfLast[last] : 0;
+        const uint16_t to = last < 128 ? firstOfLast[last + 1] : 0;
+        for (uint16_t k = from; k < to; ++k) {
+            const TCandidate& candidate = candidates[byLast[k]];
             const QString& name = *candidate.Name;
             const qsizetype start = i - name.size() + 1;
             if (!NameAt(text, start, name) || !OccurrenceAccepted(text, start, name, candidate.WordName))

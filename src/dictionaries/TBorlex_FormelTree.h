@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <array>
 #include <cstdint>
@@ -85,6 +86,14 @@ class TBorlex_FormelTree : public TWClass_BorlexTree
     // A name a formula holds as one operand: not empty, no blank or control character, none of
     // ' ( ) | , [ ] @ ~, no operator that would split it, no function name, and not a number.
     bool IsOperandName(const QString& name) const;
+
+    // The number form of formulas and node values: optional sign, digits, optional point (or
+    // comma) and digits, optional exponent, blanks around. False, and 0, for anything else.
+    static bool ReadNumber(QStringView text, double& value);
+    // The operator number (1..14) of a built node; 0 for a function or a leaf.
+    int NodeOperator(const TWClass_BorlexTreeNode* node) const;
+    // The built node calls a function.
+    bool NodeIsFunction(const TWClass_BorlexTreeNode* node) const;
 
 protected:
     struct TFunctionEntry

@@ -4,8 +4,10 @@
 #include "database/TWDO_DF_DataRecords.h"
 #include "database/TWDO_DF_ExecuteCommand.h"
 #include "database/TWDO_DF_ReadCommand.h"
+#include "database/TWDO_DF_ReadCommandSet.h"
 #include "database/TWDO_DF_TabDef.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/LocalizedString.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +198,36 @@ TEST(DFCommands, StatementTextHasNoLineBreaks)
     TWDO_DF_SQLCmd command;
     command.SQLCmd = u"UPDATE T SET\r\nA = :P2\n WHERE\r(RECID = :P1)"_s;
     EXPECT_EQ(command.SQLCmdText(), u"UPDATE T SET  A = :P2  WHERE (RECID = :P1)"_s);
+}
+
+TEST(DFReadCommandSet, StringsUniquenessAndRelationsOfTwoColumns)
+{
+    TWDO_DF_ReadCommandSet set;
+    const auto fill = [&](const QStringList& values) {
+        TWDO_DF_ReadCommand* command = set.Add(std::make_unique<TWDO_DF_ReadCommand>());
+        for (const QString& value : values)
+            command->DataRecords.Insert(std::make_unique<TWDO_DF_DataRecord>())->SetStringValue(2, value);
+    };
+    fill({u"B"_s, QString(), u"A"_s});
+    fill({u"A"_s, u"C"_s, u"A"_s, u"B"_s});
+    QStringList strings{u"old"_s};
+    set.GetStrings(0, 2, strings);
+    EXPECT_EQ(strings, (QStringList{u"B"_s, u"A"_s}));
+    // The empty value counts: two values for three records is a double entry.
+    try {
+        set.CheckUniqueEntries(0, 2, u"T"_s, u"F"_s);
+        ADD_FAILURE() << "no error";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.Message(), LocalizedStringFmt(1904, {u"T"_s, u"F"_s}));
+    }
+    EXPECT_THROW(set.CheckUniqueEntries(1, 2, u"T"_s, u"F"_s), EBorlexError);
+    QString entry = u"x"_s;
+    EXPECT_EQ(set.TestRelation(1, 2, 0, 2, entry), 1);
+    EXPECT_EQ(entry, u"C"_s);
+    EXPECT_EQ(set.TestRelation(0, 2, 1, 2, entry), 2);
+    EXPECT_EQ(entry, u"C"_s);
+    EXPECT_EQ(set.TestRelation(0, 2, 0, 2, entry), 0);
+    EXPECT_EQ(entry, QString());
 }
 
 } // namespace DFContainersTest

@@ -106,6 +106,18 @@ TEST(FormulaLanguage, ConditionsAndComparisons)
         {u"1<>2"_s, true},
         {u"2<=2"_s, true},
         {u"3>=4"_s, false},
+        // Equal operands satisfy both inclusive comparisons and neither strict one.
+        {u"2>=2"_s, true},
+        {u"2.0 >= 2"_s, true},
+        {u"4>=3"_s, true},
+        {u"2>2"_s, false},
+        {u"2<2"_s, false},
+        {u"-1>=-1"_s, true},
+        {u"1+1>=2"_s, true},
+        {u"'ab'>='ab'"_s, true},
+        {u"'ab'<='ab'"_s, true},
+        {u"'a'>='b'"_s, false},
+        {u"not 2>=2"_s, false},
         {u"2=2.0"_s, true},
         {u"1 > 2 or 2 > 1"_s, true},
         // "and" and "or" bind alike: (false or true) and false.

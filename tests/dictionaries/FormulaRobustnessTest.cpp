@@ -1,3 +1,5 @@
+#include "FormulaFuzzCheck.h"
+#include "FuzzCheckSupport.h"
 #include "dictionaries/FormulaLanguage.h"
 #include "dictionaries/TBorlex_FormelTree.h"
 #include "dictionaries/TFormulaOperands.h"
@@ -162,6 +164,12 @@ TEST(FormulaRobustness, RandomAndMutatedFormulasNeverCrash)
         if (HasFatalFailure())
             return;
     }
+}
+
+// The fuzzer's corpus: every use of the formula language answers or says why it cannot.
+TEST(FormulaRobustness, FuzzCorpusAnswersOrFails)
+{
+    EXPECT_GT(RunFuzzCorpus(QStringLiteral("formula_corpus"), CheckFormulaInput), 0);
 }
 
 } // namespace FormulaRobustnessTest

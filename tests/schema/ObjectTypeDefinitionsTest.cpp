@@ -1,4 +1,6 @@
 #include "BorlexTestSupport.h"
+#include "FuzzCheckSupport.h"
+#include "ObjectTypeDefinitionsFuzzCheck.h"
 
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
@@ -20,6 +22,7 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
 
 #include <QDir>
 #include <QFile>
@@ -438,4 +441,11 @@ TEST(ObjectTypeDefinitions, DefaultSystemLibraryLoadsHeadless)
     EXPECT_EQ(ReadFile(target.filePath(u"LTPDEF.SYS"_s)), ReadFile(folder + u"/LTPDEF.SYS"_s));
     FreeSystemLibrary();
     EXPECT_EQ(SystemObjectTypeDefinitions(), nullptr);
+}
+
+// The fuzzer's corpus: a file loads, is used and saves to bytes that load again alike, or it is
+// refused with the file's error.
+TEST(ObjectTypeDefinitions, FuzzCorpusLoadsOrIsRefused)
+{
+    EXPECT_GT(RunFuzzCorpus(QStringLiteral("object_type_definitions_corpus"), CheckObjectTypeDefinitionsInput), 0);
 }

@@ -1,4 +1,5 @@
 #include "BorlexTestSupport.h"
+#include "TW_FakeViewHandlers.h"
 
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
@@ -703,6 +704,102 @@ TEST(ObjectTypeInstallation, InstallationTreeFollowsTheFolders)
         if (entry) {
             EXPECT_EQ(entry->SourceDir, QDir::cleanPath(source.filePath(u"A/B"_s)) + u'/');
             EXPECT_EQ(entry->LTPName, u"TB1 name"_s);
+        }
+    }
+}
+
+// The user deletes table structures in the object manager: the object types stop listing them, so
+// the saved "LTPDEF.SYS" names no table that is gone.
+TEST(ObjectTypeInstallation, DeletingTableStructuresDropsThemFromTheObjectTypes)
+{
+    auto definitions = TW_Borlex::CreateRoot<Definitions>();
+    AddType(*definitions, u"BOREHOLE"_s);
+    AddType(*definitions, u"WELL"_s);
+    AddTable(*definitions, u"BOREHOLE"_s, u"HEAD"_s);
+    AddTable(*definitions, u"BOREHOLE"_s, u"LAYERS"_s);
+    AddTable(*definitions, u"WELL"_s, u"HEAD"_s);
+    AddTable(*definitions, u"WELL"_s, u"PIPES"_s);
+    AddTable(*definitions, u"WELL"_s, u"SAMPLES"_s);
+    // A second structure of the same descriptor keeps the table alive.
+    definitions->TableStructures()
+        ->AddClassToCollection<TWClass_TableStructure>()
+        ->Description()
+        ->SetTab_Desc(u"samples"_s);
+    const auto tablesOf = [&definitions](const QString& objectType) {
+        QStringList names;
+        const TWClass_StringList* tables = definitions->FindObjectType(objectType)->TableNames();
+        for (qsizetype i = 0; i < tables->Count(); ++i)
+            names.append(tables->GetString(i));
+        return names;
+    };
+
+    TW_FakeListViewHandler list;
+    TWClass_TableStructures* structures = definitions->TableStructures();
+    structures->ListViewUI_Build(&list);
+    list.SelectIndexes({0, 2, 3}); // HEAD, PIPES, the first SAMPLES
+    ASSERT_TRUE(structures->ListViewUI_DeleteItems());
+
+    EXPECT_EQ(TableDescriptors(*definitions), (QStringList{u"LAYERS"_s, u"samples"_s}));
+    EXPECT_EQ(tablesOf(u"BOREHOLE"_s), QStringList{u"LAYERS"_s});
+    EXPECT_EQ(tablesOf(u"WELL"_s), QStringList{u"SAMPLES"_s});
+
+    QTemporaryDir folder;
+    definitions->SaveUpdates(folder.path() + u'/');
+    auto saved = TW_Borlex::CreateRoot<Definitions>();
+    saved->LoadBorlexClassFromFile(folder.filePath(u"LTPDEF.SYS"_s), true);
+    ASSERT_NE(saved->FindObjectType(u"WELL"_s), nullptr);
+    EXPECT_FALSE(saved->FindObjectType(u"WELL"_s)->TableNames()->HasString(u"PIPES"_s, true));
+    EXPECT_FALSE(saved->FindObjectType(u"BOREHOLE"_s)->TableNames()->HasString(u"HEAD"_s, true));
+}
+
+// One damaged and one too new "LTPDEF.SYS" among good ones: the others are offered, the two are
+// shown with their error and cannot be picked.
+TEST(ObjectTypeInstallation, InstallationTreeShowsDamagedFilesWithTheirError)
+{
+    QTemporaryDir source;
+    const auto write = [&source](const QString& subFolder, const QString& objectType) {
+        auto definitions = TW_Borlex::CreateRoot<Definitions>();
+        AddType(*definitions, objectType);
+        ASSERT_TRUE(QDir(source.path()).mkpath(subFolder));
+        definitions->SaveUpdates(source.filePath(subFolder) + u'/');
+    };
+    write(u"A"_s, u"TA"_s);
+    write(u"B"_s, u"TB"_s);
+    write(u"C"_s, u"TC"_s);
+    write(u"D"_s, u"TD"_s);
+    const QString damaged = source.filePath(u"B/LTPDEF.SYS"_s);
+    QByteArray bytes = ReadAll(damaged);
+    Touch(damaged, bytes.left(bytes.size() / 2));
+    const QString newer = source.filePath(u"C/LTPDEF.SYS"_s);
+    bytes = ReadAll(newer);
+    bytes[4 + 15] = char(3); // a major version this program does not know
+    Touch(newer, bytes);
+
+    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    TObjectTypeEntries entries;
+    ASSERT_NO_THROW(TW_Borlex::CreateRoot<Definitions>()->BuildObjectTypesTV(source.path(), *tree, {},
+                                                                             QString(), entries));
+    ASSERT_EQ(entries.Count(), 2);
+    EXPECT_NE(entries.FindEntry(u"TA"_s), nullptr);
+    EXPECT_NE(entries.FindEntry(u"TD"_s), nullptr);
+
+    const TWClass_BorlexTreeNode* root = tree->RootNode();
+    ASSERT_NE(root, nullptr);
+    QStringList folders;
+    for (const TWClass_BorlexTreeNode* folder = root->GetFirstChild(); folder;
+         folder = root->GetNextChild(folder))
+        folders.append(folder->Text());
+    EXPECT_EQ(folders, (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s}));
+    for (const TWClass_BorlexTreeNode* folder = root->GetFirstChild(); folder;
+         folder = root->GetNextChild(folder)) {
+        SCOPED_TRACE(folder->Text().toStdString());
+        const TWClass_BorlexTreeNode* leaf = folder->GetFirstChild();
+        ASSERT_NE(leaf, nullptr);
+        const bool bad = folder->Text() == u"B"_s || folder->Text() == u"C"_s;
+        EXPECT_EQ(leaf->Text().startsWith(u"LTPDEF.SYS: "_s), bad) << leaf->Text().toStdString();
+        EXPECT_EQ(leaf->Data() == nullptr, bad);
+        if (bad) {
+            EXPECT_GT(leaf->Text().size(), QString(u"LTPDEF.SYS: "_s).size());
         }
     }
 }

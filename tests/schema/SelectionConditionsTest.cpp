@@ -1,4 +1,6 @@
 #include "BorlexTestSupport.h"
+#include "FuzzCheckSupport.h"
+#include "SelectionConditionFuzzCheck.h"
 #include "TW_FakeDictionaries.h"
 #include "TextTestPrinters.h"
 
@@ -311,6 +313,12 @@ TEST(SelectionConditionValues, ValueMatchesSelection)
                                         u'_', u'%', false),
                   c.Expected);
     }
+}
+
+// The fuzzer's corpus: conditions are decided, or refused with the condition's error.
+TEST(SelectionConditionRobustness, FuzzCorpusDecidesOrFails)
+{
+    EXPECT_GT(RunFuzzCorpus(QStringLiteral("selection_condition_corpus"), CheckSelectionConditionInput), 0);
 }
 
 } // namespace SelectionConditionsTest

@@ -89,7 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TExportCase{u"say \"hi\"", u';', false, u"\"say \"\"hi\"\"\""},
                       TExportCase{u"=SUM(A1)", u';', true, u"'=SUM(A1)"},
                       TExportCase{u"@cmd", u',', true, u"'@cmd"}, TExportCase{u"-1.5", u',', true, u"-1.5"},
-                      TExportCase{u"=SUM(A1)", u';', false, u"=SUM(A1)"}));
+                      TExportCase{u"=SUM(A1)", u';', false, u"=SUM(A1)"},
+                      // Blanks at either end would be trimmed, an empty value between blanks merged, and the
+                      // line of a single empty value read as no value.
+                      TExportCase{u" a", u',', false, u"\" a\""},
+                      TExportCase{u"a\t", u',', false, u"\"a\t\""}, TExportCase{u" ", u';', false, u"\" \""},
+                      TExportCase{u"", u' ', false, u"\"\""}, TExportCase{u"", u',', false, u"\"\""},
+                      TExportCase{u"a b", u',', false, u"a b"}, TExportCase{u"\n", u',', false, u"\"\n\""}));
 
 TEST(TableConversion, QuotedValuesRoundTripThroughAFile)
 {
@@ -115,6 +121,115 @@ TEST(TableConversion, QuotedValuesRoundTripThroughAFile)
         ASSERT_EQ(read->RecordCount(), 2);
         EXPECT_EQ(Row(*read, 0), (QStringList{u"x"_s, memo}));
         EXPECT_EQ(Row(*read, 1), (QStringList{u"y"_s, u"plain"_s}));
+    }
+}
+
+// Written as SaveToSimpleCSV writes: every line ended by CR LF.
+QString SaveLines(const QTemporaryDir& dir, const QStringList& lines)
+{
+    const QString fileName = dir.filePath(u"export.txt"_s);
+    QFile file(fileName);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const QString& line : lines)
+        file.write((line + u"\r\n"_s).toUtf8());
+    return fileName;
+}
+
+QList<QStringList> Rows(const TWClass_Table& table)
+{
+    QList<QStringList> rows;
+    for (int32_t r = 0; r < table.RecordCount(); ++r)
+        rows.append(Row(table, r));
+    return rows;
+}
+
+TEST(TableConversion, ExportedValuesReadBackAsTheyWere)
+{
+    // Values of a line break only, of blanks at either end or only, quotes and delimiters.
+    const QList<QStringList> rows{
+        {u"\n"_s, u" lead"_s, u"trail "_s, u" "_s},
+        {QString(), u"\r\n"_s, u"\r"_s, u"\t tab \t"_s},
+        {u"say \"hi\""_s, u"\""_s, u"a,b;c|d e\\f"_s, QString()},
+        {u"two  blanks"_s, u"  "_s, QString(), u"end"_s},
+    };
+    QTemporaryDir dir;
+    for (const QChar delimiter : {u',', u'\t', u' ', u'|', u'\\'}) {
+        SCOPED_TRACE(std::string(1, char(delimiter.unicode())));
+        auto table = MakeTable({u"A"_s, u"B"_s, u"C"_s, u"D"_s}, rows);
+        QStringList lines;
+        table->CreateASCII(lines, delimiter, TWClass_Table::meh_Shortname, QString());
+        for (const bool fromFile : {false, true}) {
+            auto read = MakeTable({});
+            if (fromFile)
+                read->ReadFromASCII(SaveLines(dir, lines), delimiter, true);
+            else
+                read->ReadFromASCII(lines, delimiter, true);
+            EXPECT_EQ(FieldNames(*read), (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s}));
+            EXPECT_EQ(Rows(*read), rows);
+        }
+    }
+}
+
+TEST(TableConversion, ATableWithoutColumnsKeepsItsRecordAndEmptyColumnsStay)
+{
+    QTemporaryDir dir;
+    for (const auto header : {TWClass_Table::meh_None, TWClass_Table::meh_Shortname}) {
+        auto table = MakeTable({}, {{}});
+        ASSERT_EQ(table->RecordCount(), 1);
+        QStringList lines;
+        table->CreateASCII(lines, u',', header, QString());
+        const bool hasHeader = header != TWClass_Table::meh_None;
+        EXPECT_EQ(lines.size(), hasHeader ? 2 : 1);
+        auto read = MakeTable({});
+        read->ReadFromASCII(SaveLines(dir, lines), u',', hasHeader);
+        EXPECT_EQ(read->RecordCount(), 1) << int(header);
+        EXPECT_EQ(read->TableStructure()->FieldDefs()->Count(), 0);
+    }
+    // One column of empty values keeps its column.
+    auto table = MakeTable({u"A"_s}, {{QString()}, {QString()}});
+    QStringList lines;
+    table->CreateASCII(lines, u',', TWClass_Table::meh_None, QString());
+    auto read = MakeTable({});
+    read->ReadFromASCII(SaveLines(dir, lines), u',', false);
+    EXPECT_EQ(read->TableStructure()->FieldDefs()->Count(), 1);
+    EXPECT_EQ(Rows(*read), (QList<QStringList>{{QString()}, {QString()}}));
+}
+
+// A quote opened and never closed takes the rest of the file into its value, which is read in one
+// pass however many lines follow.
+TEST(TableConversion, AQuoteNeverClosedTakesTheRestOfTheFile)
+{
+    constexpr int Lines = 20000;
+    QString text = u"a,\"b\r\n"_s;
+    QStringList lines{u"a,\"b"_s};
+    QString rest = u"b"_s;
+    for (int i = 0; i < Lines; ++i) {
+        const QString line = u"line %1,\"\"x\"\",y"_s.arg(i);
+        text += line + u"\r\n"_s;
+        lines.append(line);
+        rest += u"\r\n"_s + line;
+    }
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(u"open.csv"_s);
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+
+    for (const bool fromFile : {true, false}) {
+        auto read = MakeTable({});
+        if (fromFile)
+            read->ReadFromASCII(fileName, u',', false);
+        else
+            read->ReadFromASCII(lines, u',', false);
+        ASSERT_EQ(read->RecordCount(), 1);
+        EXPECT_EQ(FieldNames(*read), (QStringList{u"Col 1"_s, u"Col 2"_s}));
+        // The file's last line break lies inside the quotes too; lines handed over one by one are
+        // joined at LF.
+        QString expected = fromFile ? rest + u"\r\n"_s : QString(rest).replace(u"\r\n"_s, u"\n"_s);
+        // Doubled quotes inside read as one.
+        expected.replace(u"\"\""_s, u"\""_s);
+        EXPECT_EQ(Row(*read, 0), (QStringList{u"a"_s, expected}));
     }
 }
 

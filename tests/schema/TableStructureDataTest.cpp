@@ -182,8 +182,9 @@ TEST(TableStructureCommands, InsertBindsProjectAndObjectID)
     const auto structure = ObjectTable();
     const auto oneTable =
         structure->LOCATION_CreateInsertCmd(u"LOC_1"_s, u"O'Neil"_s, -1, 42, true, TSQLDialect::PostgreSQL);
-    EXPECT_EQ(oneTable->SQLCmd.SQLCmd, u"INSERT INTO \"LOC_1\" (\n"
-                                       u"\"PRJ_ID\",\n\"LOCID\",\n\"RECID\",\n\"NAME\",\n\"NOTE\"\n"
+    // PostgreSQL gets the names in lower case, as it folds the unquoted names of other SQL texts.
+    EXPECT_EQ(oneTable->SQLCmd.SQLCmd, u"INSERT INTO \"loc_1\" (\n"
+                                       u"\"prj_id\",\n\"locid\",\n\"recid\",\n\"name\",\n\"note\"\n"
                                        u") VALUES (\n"
                                        u":PPRJID,\n:POBJID,\n:P1,\n:P2,\n:P3\n"
                                        u")"_s);

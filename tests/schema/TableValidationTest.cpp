@@ -270,4 +270,100 @@ TEST(TableValidationTimes, DrillingTimes)
     }
 }
 
+// Record rules read stored dates; text that forms no date is a finding at its field, never an
+// exception: a text field holding a word, a read-only time stamp holding an impossible day.
+TEST(TableValidationTimes, TextThatIsNoDateIsAFinding)
+{
+    struct TDamagedCase
+    {
+        const char* Name;
+        const char16_t* Descriptor;
+        const char16_t* Field;
+        bool TimeStamp;
+        const char16_t* Value;
+    };
+    const TDamagedCase cases[] = {
+        {"StartText", u"LOCATION", u"BZEITA", false, u"unknown"},
+        {"EndText", u"LOCATION", u"BZEITE", false, u"unknown"},
+        {"ReadOnlyStartStamp", u"LOCATION", u"BZEITA", true, u"31.02.2020"},
+        {"ReadOnlyEndStamp", u"LOCATION", u"BZEITE", true, u"31.02.2020 10:00"},
+        {"ProfileDate", u"KLENHA", u"DATUM", false, u"unknown"},
+        {"ProfileEditDate", u"ABDBSEP3", u"BEDAT", true, u"xx.yy.zzzz"},
+    };
+    for (const TDamagedCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+        table->TableStructure()->Description()->SetTab_Desc(QString::fromUtf16(c.Descriptor));
+        table->TableStructure()->Description()->SetTab_Type(1);
+        TWClass_FieldDefs* fields = table->TableStructure()->FieldDefs();
+        const QString damagedName = QString::fromUtf16(c.Field);
+        for (const QString& name : {u"BZEITA"_s, u"BZEITE"_s, damagedName}) {
+            if (fields->HasField(name))
+                continue;
+            TWClass_FieldDef* field = c.TimeStamp && name == damagedName
+                                          ? fields->AddTimeStampFieldDef(name, name)
+                                          : fields->AddTextFieldDef(name, 20, name);
+            field->SetIsReadOnly(c.TimeStamp && name == damagedName);
+        }
+        table->TableStructure()->PrepareValidationOptions(tuc_original);
+        TWClass_Record* record = table->AppendRecord();
+        record->SetValue(u"BZEITA"_s, u"01.01.2000"_s);
+        record->SetValue(u"BZEITE"_s, u"02.01.2000"_s);
+        record->SetValue(damagedName, QString::fromUtf16(c.Value));
+        auto checked = TW_Borlex::CreateRoot<TWClass_IDList>();
+        for (qsizetype i = 0; i < fields->Count(); ++i)
+            checked->AddID(static_cast<uint32_t>(i));
+        TTW_ValidInfo info;
+        EXPECT_NO_THROW(table->EDIT_ValidateRecordContent(record, *checked, info));
+        EXPECT_FALSE(info.IsValid);
+        EXPECT_EQ(info.InFieldIndex, record->FindFieldIndex(damagedName));
+        EXPECT_EQ(info.ErrorMessage, u"The date %1 is invalid!"_s.arg(QString::fromUtf16(c.Value)));
+        EXPECT_EQ(info.InvalidClass, record);
+    }
+}
+
+// A damaged stored date is shown as it stands, survives being handed back unchanged and is replaced
+// by what the user types.
+TEST(TableValidationTimes, DamagedStoredDatesAreShownAndReplaceable)
+{
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    TWClass_FieldDefs* fields = table->TableStructure()->FieldDefs();
+    fields->AddTimeStampFieldDef(u"STAMP"_s, u"Stamp"_s);
+    fields->AddDateFieldDef(u"DAY"_s, u"Day"_s);
+    table->TableStructure()->PrepareValidationOptions(tuc_original);
+    const struct
+    {
+        int32_t Field;
+        const char16_t* Damaged;
+        const char16_t* Typed;
+        const char16_t* Stored;
+    } cases[] = {
+        {0, u"xx.yy.zzzz", u"01.02.2020 10:30:00", u"01.02.2020 10:30:00:000"},
+        {0, u"31.02.2020 10:00", u"01.02.2020 10:30:00", u"01.02.2020 10:30:00:000"},
+        {1, u"xx.yy.zzzz", u"01.02.2020", u"01.02.2020"},
+        {1, u"31.02.2020", u"01.02.2020", u"01.02.2020"},
+    };
+    for (const auto& c : cases) {
+        const QString damaged = QString::fromUtf16(c.Damaged);
+        SCOPED_TRACE(damaged.toStdString());
+        TWClass_Record* record = table->AppendRecord();
+        record->SetValue(c.Field, damaged);
+        QString shown;
+        EXPECT_NO_THROW(shown = table->Edit_ContentToEditControl(record, c.Field));
+        EXPECT_EQ(shown, damaged);
+        EXPECT_NO_THROW(shown = table->Edit_ContentToDisplayControl(record, c.Field));
+        EXPECT_EQ(shown, damaged);
+
+        bool changed = true;
+        EXPECT_NO_THROW(changed = table->Edit_ContentFromControl(record, c.Field, damaged, 0.0, nullptr));
+        EXPECT_FALSE(changed);
+        EXPECT_EQ(record->GetValue(c.Field), damaged);
+
+        EXPECT_NO_THROW(changed = table->Edit_ContentFromControl(record, c.Field, QString::fromUtf16(c.Typed),
+                                                                 0.0, nullptr));
+        EXPECT_TRUE(changed);
+        EXPECT_EQ(record->GetValue(c.Field), QString::fromUtf16(c.Stored));
+    }
+}
+
 } // namespace TableValidationTest

@@ -1,7 +1,7 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
-#include "schema/objecttypes/TW_SystemLibraryLoader.h"
 #include "shell/TW_DefaultSystemLibrary.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,12 +8,15 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 
 namespace ExtWmfToSvgDetail {
 
 constexpr qsizetype PlaceableHeaderSize = 22;
 constexpr qsizetype MetaHeaderSize = 18;
+// The largest record size in the header, after type, header size, version, size and object count.
+constexpr qsizetype MaxRecordOffset = 12;
 // Pixels per inch of the SVG the converter writes.
 constexpr double SvgResolution = 96;
 
@@ -68,9 +71,13 @@ char** FontFolders()
 
 } // namespace ExtWmfToSvgDetail
 
-bool Ext_IsWellFormedPlaceableWmf(const QByteArray& wmf)
+namespace ExtWmfToSvgDetail {
+
+// The records of a placeable metafile all lie within the data; the size of the largest, in 16-bit
+// words, is given back.
+bool RecordsFit(const QByteArray& wmf, uint32_t& largestWords)
 {
-    using namespace ExtWmfToSvgDetail;
+    largestWords = 0;
     if (!Ext_IsPlaceableMetafileHeader(wmf))
         return false;
     const qsizetype length = wmf.size();
@@ -82,10 +89,12 @@ bool Ext_IsWellFormedPlaceableWmf(const QByteArray& wmf)
         return false;
     qsizetype offset = PlaceableHeaderSize + MetaHeaderSize;
     while (length - offset >= 6) {
-        const uint64_t bytes = uint64_t(Word32At(wmf, offset)) * 2;
+        const uint32_t words = Word32At(wmf, offset);
+        const uint64_t bytes = uint64_t(words) * 2;
         const uint16_t function = Word16At(wmf, offset + 4);
         if (bytes < 6 || bytes > uint64_t(length - offset))
             return false;
+        largestWords = std::max(largestWords, words);
         if (function == 0)
             return true;
         offset += qsizetype(bytes);
@@ -94,10 +103,19 @@ bool Ext_IsWellFormedPlaceableWmf(const QByteArray& wmf)
     return offset == length;
 }
 
+} // namespace ExtWmfToSvgDetail
+
+bool Ext_IsWellFormedPlaceableWmf(const QByteArray& wmf)
+{
+    uint32_t largestWords = 0;
+    return ExtWmfToSvgDetail::RecordsFit(wmf, largestWords);
+}
+
 QByteArray Ext_WmfToSvg(const QByteArray& wmf)
 {
     using namespace ExtWmfToSvgDetail;
-    if (!Ext_IsWellFormedPlaceableWmf(wmf))
+    uint32_t largestWords = 0;
+    if (!RecordsFit(wmf, largestWords))
         throw Ext_InvalidMetafileError();
 
     wmfAPI_Options options{};
@@ -115,6 +133,9 @@ QByteArray Ext_WmfToSvg(const QByteArray& wmf)
     std::unique_ptr<wmfAPI, WmfApiDeleter> api(created);
 
     QByteArray input = wmf;
+    // The converter allocates the header's largest record size at once; the size the records
+    // really have is given instead.
+    qToLittleEndian<uint32_t>(largestWords, input.data() + PlaceableHeaderSize + MaxRecordOffset);
     // A header without units per inch means screen units; the converter would divide by it.
     if (Word16At(input, 14) == 0) {
         qToLittleEndian<uint16_t>(96, input.data() + 14);

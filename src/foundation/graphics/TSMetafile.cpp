@@ -103,9 +103,15 @@ void TSMetafile::Extents(int32_t& width, int32_t& height) const
 {
     using namespace TSMetafileDetail;
     if (IsEmfData(FImage)) {
-        // The frame rectangle, in hundredths of a millimetre.
-        width = Int32At(FImage, 32) - Int32At(FImage, 24);
-        height = Int32At(FImage, 36) - Int32At(FImage, 28);
+        // The frame rectangle, in hundredths of a millimetre; a frame wider than any number of the
+        // drawing is no picture.
+        const int64_t frameWidth = int64_t(Int32At(FImage, 32)) - Int32At(FImage, 24);
+        const int64_t frameHeight = int64_t(Int32At(FImage, 36)) - Int32At(FImage, 28);
+        if (frameWidth < INT32_MIN || frameWidth > INT32_MAX || frameHeight < INT32_MIN ||
+            frameHeight > INT32_MAX)
+            throw Ext_InvalidMetafileError();
+        width = int32_t(frameWidth);
+        height = int32_t(frameHeight);
         return;
     }
     if (!Ext_IsPlaceableMetafileHeader(FImage))

@@ -45,7 +45,8 @@ public:
     bool IsEmpty() const { return FImage.isEmpty(); }
 
 private:
-    // Extents of the picture in hundredths of a millimetre; raises "Invalid Metafile".
+    // Extents of the picture in hundredths of a millimetre; raises "Invalid Metafile", also for
+    // extents beyond 32-bit integers.
     void Extents(int32_t& width, int32_t& height) const;
     QByteArray SvgData() const;
 

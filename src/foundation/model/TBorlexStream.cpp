@@ -50,6 +50,13 @@ void TBorlexStream::Write(const char* source, qint64 count)
     FPosition += count;
 }
 
+void TBorlexStream::Reserve(qint64 count)
+{
+    const qint64 needed = FPosition + count;
+    if (needed > FData.capacity())
+        FData.reserve(needed);
+}
+
 void TBorlexStream::LoadFromFile(const QString& fileName)
 {
     QFile file(fileName);
@@ -110,4 +117,18 @@ std::unique_ptr<TSObject> TBorlexStream::Get()
 {
     TSReader reader(*this);
     return reader.Get();
+}
+
+bool ReadFileStreamVersion(const QString& fileName, const TSTMIdf& idf, TSTMVersion& version)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(idf.STM_ID.size() + 6);
+    TBorlexStream header(bytes);
+    if (!header.HasCorrectHeader(idf))
+        return false;
+    version.VHi = static_cast<uint8_t>(bytes[4 + idf.STM_ID.size()]);
+    version.VLo = static_cast<uint8_t>(bytes[5 + idf.STM_ID.size()]);
+    return true;
 }

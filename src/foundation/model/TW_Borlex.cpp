@@ -101,6 +101,9 @@ std::unique_ptr<TW_Borlex> TW_Borlex::CreateFromLoaded(const TW_MetaClass& cls, 
 {
     std::unique_ptr<TW_Borlex> object = TWBorlexDetail::Construct(cls);
     object->FParentBorlex = parent;
+    // A declaration mostly takes over every loaded item.
+    if (loaded)
+        object->FItems.reserve(static_cast<size_t>(loaded->Count()));
     TWBorlexDetail::LoadingScope scope(object->FLoadedBorlex, loaded);
     object->InitProperties();
     object->InitRuntimeFields();
@@ -128,6 +131,8 @@ void TW_Borlex::ResetBorlexClass(const TW_MetaClass& cls, uint8_t ident)
 void TW_Borlex::DeclareFromLoaded(TW_BorlexLoaded* loaded)
 {
     FreeAll();
+    if (loaded)
+        FItems.reserve(static_cast<size_t>(loaded->Count()));
     TWBorlexDetail::LoadingScope scope(FLoadedBorlex, loaded);
     InitProperties();
     AfterTGLoad();
@@ -252,7 +257,8 @@ void TW_Borlex::MoveItem(qsizetype currentIndex, qsizetype newIndex)
     FItems.insert(FItems.begin() + newIndex, std::move(item));
 }
 
-bool TW_Borlex::ExchangeList(qsizetype destination, const std::vector<qsizetype>& moveList, qsizetype& movedIndex)
+bool TW_Borlex::ExchangeList(qsizetype destination, const std::vector<qsizetype>& moveList,
+                             qsizetype& movedIndex)
 {
     if (moveList.empty() || FItems.empty() || destination < 0)
         return false;
@@ -347,7 +353,7 @@ TW_Borlex* TW_Borlex::SetObject(uint8_t ident, std::unique_ptr<TW_Borlex> object
 
 bool TW_Borlex::LoaderHasClass(uint8_t ident) const
 {
-    return LoadedItem(ident) != nullptr;
+    return FLoadedBorlex && FLoadedBorlex->FirstIndexWithIdent(ident) >= 0;
 }
 
 TW_Object* TW_Borlex::LoadedItem(uint8_t ident) const
@@ -429,9 +435,10 @@ void TW_Borlex::PropertyValue2Cyrillic(uint8_t ident)
 
 bool TW_Borlex::InitProperty(const TW_MetaClass& propertyClass, uint8_t ident)
 {
-    if (const TW_Object* loaded = LoadedItem(ident)) {
-        if (&loaded->ClassType() == &propertyClass) {
-            Insert(loaded->AsProperty()->Clone());
+    if (FLoadedBorlex) {
+        // The stored value moves over rather than being copied.
+        if (std::unique_ptr<TW_Property> value = FLoadedBorlex->TakeDeclaredValue(ident, propertyClass)) {
+            FItems.push_back(std::move(value));
             return false;
         }
     }
@@ -493,6 +500,7 @@ void TW_Borlex::LoadClassCollection(const TW_MetaClass& cls)
     int32_t sortId = 0;
     for (const auto& item : FLoadedBorlex->Items()) {
         // Collection items carry ident 0; declared children of the same object are not items.
+        // (A value already handed to the declaration has left an empty place.)
         auto* subtree = dynamic_cast<TW_BorlexLoaded*>(item.get());
         if (!subtree || subtree->Ident() != 0)
             continue;
@@ -513,9 +521,9 @@ void TW_Borlex::InitPropertyCollection(const TW_MetaClass& propertyClass)
 {
     if (!FLoadedBorlex)
         return;
-    for (const auto& item : FLoadedBorlex->Items()) {
-        if (&item->ClassType() == &propertyClass)
-            Insert(item->AsProperty()->Clone());
+    for (qsizetype i = 0; i < FLoadedBorlex->Count(); ++i) {
+        if (FLoadedBorlex->ValueClassAt(i) == &propertyClass)
+            Insert(FLoadedBorlex->TakeValue(i));
     }
 }
 
@@ -557,8 +565,16 @@ void TW_Borlex::AssignClass(const TW_Borlex* source)
 {
     if (!source || source == this)
         return;
+    const QString classFileName = source->ClassFileName();
+    // A source inside this object's subtree would be freed with the old items; this object inside
+    // the source's subtree would copy itself while it grows. Such a source is copied first.
+    std::unique_ptr<TW_Borlex> detached;
+    if (source->HasClassAsParent(this) || HasClassAsParent(source)) {
+        detached = source->CreateCopy();
+        source = detached.get();
+    }
     CopyItemsFrom(*source);
-    SetClassFileName(source->ClassFileName());
+    SetClassFileName(classFileName);
 }
 
 void TW_Borlex::CopyValuesFrom(const TW_Borlex& source)
@@ -662,7 +678,8 @@ bool TW_Borlex::Compare_ClassPropertiesIdentical(const TW_Borlex* other) const
             if (!value)
                 continue;
             const TW_Property* match = in.GetProperty(value->Ident());
-            if (!match || &match->ClassType() != &value->ClassType() || !TWBorlexDetail::SameValues(*value, *match))
+            if (!match || &match->ClassType() != &value->ClassType() ||
+                !TWBorlexDetail::SameValues(*value, *match))
                 return false;
         }
         return true;
@@ -678,7 +695,8 @@ bool TW_Borlex::Compare_ClassPropertiesDifferent(const TW_Borlex* other, QString
             if (!value)
                 continue;
             const TW_Property* match = in ? in->GetProperty(value->Ident()) : nullptr;
-            if (!match || &match->ClassType() != &value->ClassType() || !TWBorlexDetail::SameValues(*value, *match))
+            if (!match || &match->ClassType() != &value->ClassType() ||
+                !TWBorlexDetail::SameValues(*value, *match))
                 idents.append(QString::number(value->Ident()));
         }
     };

@@ -28,6 +28,24 @@ QString NameKey(const QString& name, bool ignoreCase)
     return ignoreCase ? Ext_UpperCaseAZ(name) : name;
 }
 
+// A copy of source when the collection lies inside it (or is it): adding the new item would
+// otherwise change the source while it is copied. Source then points at the copy.
+std::unique_ptr<TW_Borlex> CopyOfEnclosingSource(const TW_Borlex& collection, const TW_Borlex*& source)
+{
+    if (!source || (source != &collection && !collection.HasClassAsParent(source)))
+        return nullptr;
+    std::unique_ptr<TW_Borlex> copy = source->CreateCopy();
+    source = copy.get();
+    return copy;
+}
+
+// Items of an object that holds the collection would end up owning their own owner.
+void RefuseMoveFromEnclosing(const TW_Borlex& collection, const TW_Borlex* source)
+{
+    if (source && (source == &collection || collection.HasClassAsParent(source)))
+        throw EBorlexError::CreateStr(u"An object cannot take over an object that holds it."_s);
+}
+
 } // namespace TWBorlexCollectionDetail
 
 void TW_Borlex::SetSortIDsByOrder()
@@ -57,6 +75,7 @@ TW_Borlex* TW_Borlex::InsertClassToCollection(qsizetype index, const TW_MetaClas
 
 TW_Borlex* TW_Borlex::AddClassCopyToCollection(const TW_Borlex* source)
 {
+    const std::unique_ptr<TW_Borlex> copy = TWBorlexCollectionDetail::CopyOfEnclosingSource(*this, source);
     TW_Borlex* item = AddClassToCollection(source->ClassType());
     item->AssignClass(source);
     return item;
@@ -64,6 +83,7 @@ TW_Borlex* TW_Borlex::AddClassCopyToCollection(const TW_Borlex* source)
 
 TW_Borlex* TW_Borlex::InsertClassCopyToCollection(qsizetype index, const TW_Borlex* source)
 {
+    const std::unique_ptr<TW_Borlex> copy = TWBorlexCollectionDetail::CopyOfEnclosingSource(*this, source);
     TW_Borlex* item = InsertClassToCollection(index, source->ClassType());
     item->AssignClass(source);
     return item;
@@ -103,6 +123,8 @@ void TW_Borlex::AddCollectionClassItemsNoDuplicateByProperty(const TW_Borlex* fr
 
 TW_Borlex::ItemList TW_Borlex::MoveCollectionClassItems(TW_Borlex* from)
 {
+    if (from != this)
+        TWBorlexCollectionDetail::RefuseMoveFromEnclosing(*this, from);
     ItemList previous = DeleteAll();
     if (from && from != this) {
         for (auto& item : from->DeleteAll()) {
@@ -116,10 +138,12 @@ TW_Borlex::ItemList TW_Borlex::MoveCollectionClassItems(TW_Borlex* from)
 
 void TW_Borlex::MoveCollectionItems(TW_Borlex* source)
 {
+    if (source != this)
+        TWBorlexCollectionDetail::RefuseMoveFromEnclosing(*this, source);
+    // Taken before the own items are freed: the source may be one of them.
+    ItemList taken = source && source != this ? source->DeleteAll() : ItemList();
     FreeAll();
-    if (!source || source == this)
-        return;
-    for (auto& item : source->DeleteAll()) {
+    for (auto& item : taken) {
         if (TW_Borlex* child = item->AsBorlex())
             child->FParentBorlex = this;
         Insert(std::move(item));
@@ -130,6 +154,7 @@ void TW_Borlex::MoveCollectionItemFrom(TW_Borlex* source, const TW_Object* item)
 {
     if (!source || source == this)
         return;
+    TWBorlexCollectionDetail::RefuseMoveFromEnclosing(*this, item ? item->AsBorlex() : nullptr);
     std::unique_ptr<TW_Object> moved = source->Delete(item);
     if (!moved)
         return;
@@ -298,10 +323,18 @@ TW_Borlex* TW_Borlex::CollectionClassItemByValue(uint8_t ident, const TWVariant&
 
 void TW_Borlex::RemoveCollectionClassItemByValue(uint8_t ident, const TWVariant& value)
 {
-    std::erase_if(FItems, [&](const std::unique_ptr<TW_Object>& item) {
+    // The matches are freed only once the list holds the remaining items alone.
+    ItemList removed;
+    ItemList kept;
+    kept.reserve(FItems.size());
+    for (auto& item : FItems) {
         const TW_Borlex* child = item->AsBorlex();
-        return child && child->GetPropertyValue(ident) == value;
-    });
+        if (child && child->GetPropertyValue(ident) == value)
+            removed.push_back(std::move(item));
+        else
+            kept.push_back(std::move(item));
+    }
+    FItems.swap(kept);
 }
 
 QString TW_Borlex::CollectionClassItemUserClassnameByValue(uint8_t ident, const TWVariant& value) const
@@ -325,8 +358,17 @@ void TW_Borlex::CollectionGetCollectionByValue(uint8_t ident, const TWVariant& v
 {
     if (!target || target == this)
         return;
+    std::vector<TW_Borlex*> matches = CollectionGetCollectionByValue(ident, value);
+    // Emptying a target that holds this collection frees the matches: they are copied first.
+    std::vector<std::unique_ptr<TW_Borlex>> copies;
+    if (HasClassAsParent(target)) {
+        for (TW_Borlex*& match : matches) {
+            copies.push_back(match->CreateCopy());
+            match = copies.back().get();
+        }
+    }
     target->FreeAll();
-    for (TW_Borlex* match : CollectionGetCollectionByValue(ident, value))
+    for (TW_Borlex* match : matches)
         target->AddClassCopyToCollection(match);
 }
 
@@ -338,8 +380,8 @@ qsizetype TW_Borlex::CollectionClassItemIndexByStringValue(uint8_t ident, const 
         if (!child)
             continue;
         const QString value = child->GetPVString(ident);
-        const bool equal = searchType == stst_CaseSensitive ? value == text
-                                                            : value.compare(text, Qt::CaseInsensitive) == 0;
+        const bool equal =
+            searchType == stst_CaseSensitive ? value == text : value.compare(text, Qt::CaseInsensitive) == 0;
         if (equal)
             return static_cast<qsizetype>(i);
     }
@@ -366,8 +408,8 @@ TW_Borlex* TW_Borlex::CollectionClassItemBestMatch(const QString& searchText, bo
             return child;
         if (name.isEmpty())
             continue;
-        const int distance = ignoreCase ? Ext_EditDistance(upperSearch, name.toUpper())
-                                        : Ext_EditDistance(searchText, name);
+        const int distance =
+            ignoreCase ? Ext_EditDistance(upperSearch, name.toUpper()) : Ext_EditDistance(searchText, name);
         const double score = static_cast<double>(distance) / static_cast<double>(name.size());
         if (score < bestScore) {
             bestScore = score;
@@ -392,7 +434,8 @@ QStringList TW_Borlex::GetCollectionItemIDList(uint8_t ident) const
     QStringList lines;
     for (const auto& item : FItems) {
         if (const TW_Borlex* child = item->AsBorlex())
-            lines.append(child->GetUserClassName() + u" ["_s + QString::number(child->GetPVInt32(ident)) + u']');
+            lines.append(child->GetUserClassName() + u" ["_s + QString::number(child->GetPVInt32(ident)) +
+                         u']');
     }
     return lines;
 }
@@ -534,10 +577,13 @@ template <class Sorter> void TW_Borlex::SortWith(Sorter& sorter, bool descending
     if (FItems.empty())
         return;
     // Ordering first: a key that cannot be compared raises before the list is touched.
+    std::vector<TW_Borlex*> children;
+    children.reserve(FItems.size());
     for (const auto& item : FItems) {
         if (TW_Borlex* child = item->AsBorlex())
-            sorter.Insert(child);
+            children.push_back(child);
     }
+    sorter.InsertAll(children);
     // Property items keep their place in front; a collection has none.
     std::unordered_map<const TW_Object*, std::unique_ptr<TW_Object>> owned;
     for (auto& item : DeleteAll()) {

@@ -28,15 +28,15 @@ std::unique_ptr<TW_BorlexLoaded> ReadLoadedRecord(TSReader& reader)
     return loaded;
 }
 
-// The error lines every file load adds: 1631 unless the error already says the file is of another
-// type or too new, then "Unable to open file".
+// The error lines every file load adds: 1631 unless the error already says the file is damaged,
+// of another type or too new, then "Unable to open file".
 [[noreturn]] void RaiseFileLoadError(std::exception_ptr error, const QString& fileName)
 {
     try {
         try {
             std::rethrow_exception(error);
         } catch (const EBorlexError& e) {
-            if (e.WDError() == 1627 || e.WDError() == 1633 || e.WDError() == 3692)
+            if (e.WDError() == 1627 || e.WDError() == 1633 || e.WDError() == 3692 || e.WDError() == 1631)
                 throw;
             RaiseChainedErrorRes(e, 1, 1631);
         } catch (const std::exception& e) {
@@ -52,6 +52,8 @@ std::unique_ptr<TW_BorlexLoaded> ReadLoadedRecord(TSReader& reader)
 
 void TW_Borlex::Store(TSWriter& writer)
 {
+    // The whole record (with its children) gathers in the writer and reaches the stream at once.
+    TSWriter::Batch batch(writer);
     BeforeTGStore();
     TWBorlexStreamingDetail::AfterStoreGuard after{this};
     const uint16_t number = BorlexClassRegGUID();
@@ -59,8 +61,14 @@ void TW_Borlex::Store(TSWriter& writer)
     writer.WriteByte(FIdent);
     writer.WriteWord16(number);
     writer.WriteInt32(static_cast<int32_t>(Count()));
-    for (const auto& item : FItems)
-        item->Store(writer);
+    // The items lie apart in memory; each is fetched a few items ahead of its turn.
+    constexpr size_t FetchAhead = 8;
+    const size_t n = FItems.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + FetchAhead < n)
+            __builtin_prefetch(FItems[i + FetchAhead].get());
+        FItems[i]->Store(writer);
+    }
 }
 
 void TW_Borlex::Load(TSReader&)
@@ -90,6 +98,7 @@ void TW_Borlex::WriteStreamHeader(TSWriter& writer)
 void TW_Borlex::SaveBorlexClassToStream(TBorlexStream& stream)
 {
     TSWriter writer(stream);
+    TSWriter::Batch batch(writer);
     WriteStreamHeader(writer);
     Store(writer);
 }
@@ -158,7 +167,8 @@ void TW_Borlex::LoadBorlexClassFromFile(const QString& fileName, bool checkHeade
         try {
             LoadBorlexClassFromStream(stream);
         } catch (const EBorlexError& e) {
-            if (e.WDError() == 1627 || e.WDError() == 1633)
+            // A "bad block" already says that the file is damaged; once is enough.
+            if (e.WDError() == 1627 || e.WDError() == 1633 || e.WDError() == 1631)
                 throw;
             RaiseChainedErrorRes(e, 1, 1631);
         } catch (const std::exception& e) {
@@ -210,12 +220,14 @@ void TW_Borlex::LoadAbstractBorlexClassFromFile(const QString& fileName, int16_t
     }
 }
 
-void TW_Borlex::SaveBorlexClassToStreamRegistry(const QString& path, const QString& section, const QString& ident)
+void TW_Borlex::SaveBorlexClassToStreamRegistry(const QString& path, const QString& section,
+                                                const QString& ident)
 {
     ::SaveBorlexClassToStreamRegistry(*this, path, section, ident);
 }
 
-bool TW_Borlex::LoadBorlexClassFromStreamRegistry(const QString& path, const QString& section, const QString& ident)
+bool TW_Borlex::LoadBorlexClassFromStreamRegistry(const QString& path, const QString& section,
+                                                  const QString& ident)
 {
     return ::LoadBorlexClassFromStreamRegistry(*this, path, section, ident);
 }

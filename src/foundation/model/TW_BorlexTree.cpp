@@ -5,13 +5,16 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
+#include "foundation/model/TW_ClassXMLReader.h"
 #include "foundation/text/Ext_Format.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/text/Ext_XMLScan.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QTextStream>
 #include <QXmlStreamReader>
 
 #include <exception>
@@ -47,10 +50,16 @@ bool DomDepthWithin(const QDomNode& root, int limit)
 
 // Builds the nodes of an XML text into the top level of a tree, in document order (attributes
 // included, which a DOM does not keep). Nesting is checked while reading, so a deeply nested
-// file never gets far; the reader resolves no external entities. Text of blanks only is not
-// content, as in the DOM.
+// file never gets far. The trees hold what stored objects hold, so an element with more
+// attributes than any class has values is refused before the XML reader spends time quadratic
+// in their number on it; a document type declaration is refused as well, as its entities and
+// attribute defaults would let a small file cost time out of proportion. Text of blanks only is
+// not content, as in the DOM.
 void BuildNodes(const QByteArray& bytes, TWClass_BorlexTreeNodes* top, int limit)
 {
+    if (const qint64 line = Ext_XMLCrowdedStartTagLine(bytes, TW_ClassXMLReader::MaxElementAttributes))
+        RaiseBadDocument(Ext_Format(u"(line %d: an element has more than %d attributes)"_s,
+                                    {line, static_cast<qint64>(TW_ClassXMLReader::MaxElementAttributes)}));
     struct OpenElement
     {
         TWClass_BorlexTreeNode* Node;
@@ -60,6 +69,9 @@ void BuildNodes(const QByteArray& bytes, TWClass_BorlexTreeNodes* top, int limit
     };
     std::vector<OpenElement> open;
     QXmlStreamReader reader(bytes);
+    // Names are taken as written. Resolving prefixes would look through every namespace
+    // declaration in scope for each prefixed name, time that grows with the square of the file.
+    reader.setNamespaceProcessing(false);
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
@@ -82,6 +94,8 @@ void BuildNodes(const QByteArray& bytes, TWClass_BorlexTreeNodes* top, int limit
                 open.back().Text += reader.text();
             }
             break;
+        case QXmlStreamReader::DTD:
+            RaiseBadDocument(u"(document type declarations are not accepted)"_s);
         case QXmlStreamReader::Comment:
         case QXmlStreamReader::ProcessingInstruction:
         case QXmlStreamReader::EntityReference:
@@ -139,7 +153,16 @@ void TWClass_BorlexTree::LoadXML(const QDomDocument& document)
     if (!TWBorlexTreeDetail::DomDepthWithin(document, MaxXMLDepth))
         TWBorlexTreeDetail::RaiseBadDocument(Ext_Format(u"(nesting deeper than %d)"_s, {MaxXMLDepth}));
     // One reading path for every form; a DOM has no attribute order of its own to keep anyway.
-    LoadXMLBytes(document.toByteArray(-1));
+    // Its entities are resolved already, so its document type goes.
+    QByteArray bytes;
+    {
+        QTextStream stream(&bytes);
+        for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling()) {
+            if (!node.isDocumentType())
+                node.save(stream, -1);
+        }
+    }
+    LoadXMLBytes(bytes);
 }
 
 void TWClass_BorlexTree::LoadXMLStream(QIODevice& stream)
@@ -220,8 +243,9 @@ TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameDescriptorNode(TWClass_Borlex
 }
 
 TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameDescriptorNode(TWClass_BorlexTreeNode* parentNode,
-                                                                  uint16_t nameTextNumber, TW_Borlex* nodeData,
-                                                                  int32_t imageIndex, const QString& desc)
+                                                                  uint16_t nameTextNumber,
+                                                                  TW_Borlex* nodeData, int32_t imageIndex,
+                                                                  const QString& desc)
 {
     return AddNameDescriptorNode(parentNode, LocalizedString(nameTextNumber), nodeData, imageIndex, desc);
 }
@@ -235,8 +259,9 @@ TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameNode(TWClass_BorlexTreeNode* 
 
 TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameDescriptorNodeExt(TWClass_BorlexTreeNode* parentNode,
                                                                      const QString& name,
-                                                                     const TW_Borlex* extData, TW_Borlex* nodeData,
-                                                                     int32_t imageIndex, const QString& desc)
+                                                                     const TW_Borlex* extData,
+                                                                     TW_Borlex* nodeData, int32_t imageIndex,
+                                                                     const QString& desc)
 {
     TWClass_BorlexTreeNode* node = AddNameDescriptorNode(parentNode, name, nodeData, imageIndex, desc);
     if (node && extData)
@@ -246,8 +271,8 @@ TWClass_BorlexTreeNode* TWClass_BorlexTree::AddNameDescriptorNodeExt(TWClass_Bor
 
 namespace TWBorlexTreeDetail {
 
-void AddNodeToView(TWClass_BorlexTreeNode* node, TWE_CustomTreeViewHandler* handler, TWE_TreeNode* parentViewNode,
-                   bool treeNodeClassData)
+void AddNodeToView(TWClass_BorlexTreeNode* node, TWE_CustomTreeViewHandler* handler,
+                   TWE_TreeNode* parentViewNode, bool treeNodeClassData)
 {
     node->TreeViewUI_AddClass(handler, parentViewNode, nullptr);
     TWE_TreeNode* viewNode = node->TreeViewUI_TreeNode();

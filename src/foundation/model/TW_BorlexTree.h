@@ -37,8 +37,10 @@ class TWClass_BorlexTree : public TW_Borlex
 
     // Replace all nodes by the elements of an XML document: one node per element, named after it,
     // with the attribute lines "Text=" (text-only elements) and name=value per attribute in
-    // document order. A malformed or too deeply nested document raises 1631 and leaves the tree
-    // unchanged.
+    // document order; names stay as written, prefixes and namespace declarations included.
+    // A malformed or too deeply nested document, one with a document type declaration and one
+    // with an element of more attributes than any class has values
+    // (TW_ClassXMLReader::MaxElementAttributes) raise 1631 and leave the tree unchanged.
     void LoadXML(const QDomDocument& document);
     void LoadXMLStream(QIODevice& stream);
     void LoadXMLBytes(const QByteArray& bytes);
@@ -56,10 +58,12 @@ class TWClass_BorlexTree : public TW_Borlex
     // A node named "name   [desc]" (just name for an empty desc) under parentNode, or at the top
     // level for none, with the caller's data and an image index.
     TWClass_BorlexTreeNode* AddNameDescriptorNode(TWClass_BorlexTreeNode* parentNode, const QString& name,
-                                                  TW_Borlex* nodeData, int32_t imageIndex, const QString& desc);
+                                                  TW_Borlex* nodeData, int32_t imageIndex,
+                                                  const QString& desc);
     // The same with the name taken from the text tables.
     TWClass_BorlexTreeNode* AddNameDescriptorNode(TWClass_BorlexTreeNode* parentNode, uint16_t nameTextNumber,
-                                                  TW_Borlex* nodeData, int32_t imageIndex, const QString& desc);
+                                                  TW_Borlex* nodeData, int32_t imageIndex,
+                                                  const QString& desc);
     TWClass_BorlexTreeNode* AddNameNode(TWClass_BorlexTreeNode* parentNode, const QString& name,
                                         TW_Borlex* nodeData, int32_t imageIndex);
     // Also keeps a private root copy of extData in the node.

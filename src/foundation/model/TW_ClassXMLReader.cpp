@@ -7,6 +7,7 @@
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/text/Ext_XMLScan.h"
 
 #include <QXmlStreamReader>
 
@@ -48,6 +49,12 @@ std::unique_ptr<TW_Property> NewValue(const TW_MetaClass& cls, uint8_t ident, co
     return value;
 }
 
+[[noreturn]] void RaiseCrowdedElement(qint64 line)
+{
+    RaiseClassXMLError(u"XML line %1: an element has more than %2 attributes."_s.arg(line).arg(
+        TW_ClassXMLReader::MaxElementAttributes));
+}
+
 } // namespace TWClassXMLReaderDetail
 
 void RaiseClassXMLError(const QString& detail)
@@ -68,10 +75,23 @@ void TW_ClassXMLReader::CheckDocumentSize(qint64 size)
         RaiseClassXMLError(u"The document is larger than %1 bytes."_s.arg(MaxDocumentSize));
 }
 
+void TW_ClassXMLReader::CheckAttributeCounts(const QByteArray& bytes)
+{
+    if (const qint64 line = Ext_XMLCrowdedStartTagLine(bytes, MaxElementAttributes))
+        TWClassXMLReaderDetail::RaiseCrowdedElement(line);
+}
+
+void TW_ClassXMLReader::CheckAttributeCounts(QStringView text)
+{
+    if (const qint64 line = Ext_XMLCrowdedStartTagLine(text, MaxElementAttributes))
+        TWClassXMLReaderDetail::RaiseCrowdedElement(line);
+}
+
 std::unique_ptr<TW_BorlexLoaded> TW_ClassXMLReader::ReadDocument(const QByteArray& bytes,
                                                                  const QString& elementName)
 {
     CheckDocumentSize(bytes.size());
+    CheckAttributeCounts(bytes);
     QXmlStreamReader xml(bytes);
     xml.setNamespaceProcessing(false);
     return TW_ClassXMLReader(xml).Read(elementName);
@@ -81,6 +101,7 @@ std::unique_ptr<TW_BorlexLoaded> TW_ClassXMLReader::ReadDocument(const QString& 
                                                                  const QString& elementName)
 {
     CheckDocumentSize(text.size());
+    CheckAttributeCounts(text);
     QXmlStreamReader xml(text);
     xml.setNamespaceProcessing(false);
     return TW_ClassXMLReader(xml).Read(elementName);

@@ -20,7 +20,8 @@ class TW_Property;
 // Class XML arrives from other programs, so the reader trusts nothing: a document that is not
 // well-formed, carries a document type declaration (and with it any entity of its own), is larger
 // or nested deeper than the limits below raises 1631, as does a document without an element of
-// the wanted class. Unknown classes, type codes and malformed property names are skipped.
+// the wanted class, as does an element with more attributes than any class has values. Unknown
+// classes, type codes and malformed property names are skipped.
 class TW_ClassXMLReader
 {
 public:
@@ -29,6 +30,11 @@ public:
     // Deepest element nesting: the object nesting streams accept, the root element and the items
     // of a property collection.
     static constexpr int MaxElementDepth = MaxStreamNesting + 2;
+    // Most attributes of one element: a value per one-byte ident of a class (256) and the
+    // element's own ID, PropertyClass, BorlexObjectIdentifier and CaseSensitiveIdentifier. A
+    // document with a larger element holds no stored class; it is refused before the XML reader
+    // parses it, which costs time quadratic in the attributes of an element.
+    static constexpr int MaxElementAttributes = 256 + 4;
 
     // The tree of the first element, depth-first in document order, whose name equals elementName
     // (letters A to Z without case); the document is read to its end first.
@@ -37,6 +43,9 @@ public:
 
     // Raises 1631 unless the size is within MaxDocumentSize.
     static void CheckDocumentSize(qint64 size);
+    // Raises 1631 when an element of the document has more than MaxElementAttributes attributes.
+    static void CheckAttributeCounts(const QByteArray& bytes);
+    static void CheckAttributeCounts(QStringView text);
 
     // The property class of a two-letter type code, none for an unknown code.
     static const TW_MetaClass* PropertyClassOfCode(QStringView code);

@@ -542,10 +542,11 @@ double Ext_StrToDateLocal(const QString& text)
     return ExtDatesDetail::DateOrZero(values[ldp_Year], values[ldp_Month], values[ldp_Day]);
 }
 
-double Ext_StrToDateTimeDMY(const QString& text)
+bool Ext_TryStrToDateTimeDMY(const QString& text, double& value)
 {
+    value = 0.0;
     if (text.isEmpty())
-        return 0.0;
+        return true;
     const int day = ExtDatesDetail::ReadPartOrZero(text, 0, 2);
     const int month = ExtDatesDetail::ReadPartOrZero(text, 3, 2);
     const int year = ExtDatesDetail::ReadPartOrZero(text, 6, 4);
@@ -555,15 +556,24 @@ double Ext_StrToDateTimeDMY(const QString& text)
         for (int i = 0; i < 4; ++i) {
             const QStringView part = QStringView(text).mid(Positions[i][0], Positions[i][1]).trimmed();
             if (!part.isEmpty() && !ExtDatesDetail::ReadPart(part, 0, part.size(), time[i]))
-                ExtDatesDetail::RaiseConversionError(text, u"date and time"_s);
+                return false;
         }
     }
     double date = 0.0;
     double fraction = 0.0;
     if (!ExtDatesDetail::EncodeDate(year, month, day, date) ||
         !ExtDatesDetail::EncodeTime(time[0], time[1], time[2], time[3], fraction))
+        return false;
+    value = ExtDatesDetail::Combine(date, fraction);
+    return true;
+}
+
+double Ext_StrToDateTimeDMY(const QString& text)
+{
+    double value = 0.0;
+    if (!Ext_TryStrToDateTimeDMY(text, value))
         ExtDatesDetail::RaiseConversionError(text, u"date and time"_s);
-    return ExtDatesDetail::Combine(date, fraction);
+    return value;
 }
 
 double Ext_StrToTimeFixed(const QString& text)
@@ -629,11 +639,7 @@ double Ext_ValueOfText(const QString& text)
     double value = 0.0;
     if (Ext_TryStrToFloat(text, value) || Ext_ISODateTimeOf(text, value))
         return value;
-    try {
-        return Ext_StrToDateTimeDMY(text);
-    } catch (const EBorlexError&) {
-        return 0.0;
-    }
+    return Ext_TryStrToDateTimeDMY(text, value) ? value : 0.0;
 }
 
 bool Ext_TryStrToDateTime(const QString& text, double& dateTime)
@@ -750,6 +756,13 @@ QString Ext_FormatDateText(const QString& text, const QString& spec)
         return QString();
     const double date = Ext_StrToDateDMY(text);
     if (date == 0.0)
+        return QString();
+    return Ext_FormatDateValue(date, spec);
+}
+
+QString Ext_FormatDateValue(double date, const QString& spec)
+{
+    if (spec.size() < 2)
         return QString();
     if (spec.compare(u"NUMERIC"_s, Qt::CaseInsensitive) == 0)
         return Ext_FloatToStrLocal(date);

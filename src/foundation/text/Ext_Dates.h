@@ -52,6 +52,8 @@ double Ext_StrToDateYMD(const QString& text);
 double Ext_StrToDateLocal(const QString& text);
 // "dd.mm.yyyy[ hh:nn:ss:zzz]"; 0 for an empty text; raises when the parts form no date-time.
 double Ext_StrToDateTimeDMY(const QString& text);
+// The same reading without raising: false when the parts form no date-time (value 0).
+bool Ext_TryStrToDateTimeDMY(const QString& text, double& value);
 // "hh:nn:ss:zzz" with empty or non-numeric parts as 0; raises when they form no time.
 double Ext_StrToTimeFixed(const QString& text);
 // Ext_StrToDateLocal of the part before the last blank plus Ext_StrToTimeFixed of the rest.
@@ -86,6 +88,9 @@ QString Ext_FormatDMYDateTime(const QString& text, const QString& format);
 // A "dd.mm.yyyy" text written with a date picture ("'yyyymmdd'" quoted, "#mm/dd/yyyy#") or as
 // its day number for "NUMERIC"; empty when the text is no date.
 QString Ext_FormatDateText(const QString& text, const QString& spec);
+// A day number written with such a picture (0 is the 30th of December 1899); a ":" in the
+// picture writes ":" whatever the locale. Empty for a picture shorter than two characters.
+QString Ext_FormatDateValue(double date, const QString& spec);
 QString Ext_FormatDateTextOpt(const QString& text, const QString& spec);
 // A local time text written with the format; raises when the text is no time.
 QString Ext_FormatTimeText(const QString& text, const QString& format);

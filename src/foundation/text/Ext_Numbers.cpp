@@ -3,6 +3,8 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/TW_FormatSettings.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -40,8 +42,15 @@ DecimalForm ToDecimal(double x, int precision)
     if (x == 0.0)
         return form;
     form.Negative = x < 0.0;
-    const QString text = QString::number(std::fabs(x), 'e', precision - 1);
-    const qsizetype e = text.indexOf(u'e');
+    // The shortest text that reads back as x is, when it has no more digits than asked for, the
+    // value rounded to them too (its error is far below half a unit of the last digit); it comes
+    // without the slow path of the exact conversion, which large reads meet on every value.
+    QString text = QString::number(std::fabs(x), 'e', QLocale::FloatingPointShortest);
+    qsizetype e = text.indexOf(u'e');
+    if (e - (text.contains(u'.') ? 1 : 0) > precision) {
+        text = QString::number(std::fabs(x), 'e', precision - 1);
+        e = text.indexOf(u'e');
+    }
     for (qsizetype i = 0; i < e; ++i)
         if (text[i] != u'.')
             form.Digits.append(static_cast<char>(text[i].unicode()));
@@ -95,6 +104,7 @@ QString SignOf(const DecimalForm& form)
 QString FixedOf(const DecimalForm& form, int decimals)
 {
     QString text = SignOf(form);
+    text.reserve(form.Exponent + decimals + 3);
     if (form.IsZero() || form.Exponent < 0) {
         text += u'0';
     } else {

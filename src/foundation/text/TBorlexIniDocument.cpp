@@ -1,5 +1,9 @@
 #include "foundation/text/TBorlexIniDocument.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace TBorlexIniDocumentDetail {
@@ -43,6 +47,45 @@ QString KeyName(const QString& key)
 bool TBorlexIniDocument::SameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString TBorlexIniDocument::NameKey(const QString& name)
+{
+    QString key;
+    key.reserve(name.size());
+    const qsizetype n = name.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = name[i].unicode();
+        if (c < 0x80) {
+            key += QChar(char16_t(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c));
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(char16_t(c), name[i + 1].unicode());
+            ++i;
+        }
+        c = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(c)) {
+            key += QChar(QChar::highSurrogate(c));
+            key += QChar(QChar::lowSurrogate(c));
+        } else {
+            key += QChar(char16_t(c));
+        }
+    }
+    return key;
+}
+
+std::vector<TBorlexIniDocument::Line>& TBorlexIniDocument::ChangeLines()
+{
+    FHeadersValid = false;
+    FHeaders.clear();
+    FKeys.clear();
+    return FLines;
+}
+
+void TBorlexIniDocument::Clear()
+{
+    ChangeLines().clear();
 }
 
 TBorlexIniDocument::Line TBorlexIniDocument::ParseLine(const QString& raw)
@@ -96,7 +139,7 @@ TBorlexIniDocument::Line TBorlexIniDocument::MakeEntry(const QString& key, const
 
 void TBorlexIniDocument::SetText(const QString& text)
 {
-    FLines.clear();
+    ChangeLines().clear();
     qsizetype start = text.startsWith(QChar(0xFEFF)) ? 1 : 0;
     const qsizetype n = text.size();
     qsizetype i = start;
@@ -136,12 +179,19 @@ QString TBorlexIniDocument::ReadableValue(const QString& value) const
 
 qsizetype TBorlexIniDocument::FindSection(const QString& section, qsizetype from) const
 {
-    const QString name = TBorlexIniDocumentDetail::SectionName(section);
-    for (qsizetype i = from; i < static_cast<qsizetype>(FLines.size()); ++i) {
-        if (FLines[i].Kind == lk_Header && SameName(FLines[i].Name, name))
-            return i;
+    if (!FHeadersValid) {
+        FHeaders.clear();
+        for (qsizetype i = 0; i < static_cast<qsizetype>(FLines.size()); ++i) {
+            if (FLines[i].Kind == lk_Header)
+                FHeaders[NameKey(FLines[i].Name)].push_back(i);
+        }
+        FHeadersValid = true;
     }
-    return -1;
+    const auto found = FHeaders.constFind(NameKey(TBorlexIniDocumentDetail::SectionName(section)));
+    if (found == FHeaders.constEnd())
+        return -1;
+    const auto at = std::lower_bound(found->begin(), found->end(), from);
+    return at == found->end() ? -1 : *at;
 }
 
 qsizetype TBorlexIniDocument::SectionEnd(qsizetype header) const
@@ -171,29 +221,33 @@ qsizetype TBorlexIniDocument::FindEntry(qsizetype header, const QString& key) co
     const QString name = TBorlexIniDocumentDetail::KeyName(key);
     if (name.isEmpty())
         return -1;
-    const qsizetype end = SectionEnd(header);
-    for (qsizetype i = header + 1; i < end; ++i) {
-        if (FLines[i].Kind == lk_Entry && SameName(FLines[i].Name, name))
-            return i;
+    auto keys = FKeys.find(header);
+    if (keys == FKeys.end()) {
+        keys = FKeys.insert(header, {});
+        const qsizetype end = SectionEnd(header);
+        for (qsizetype i = header + 1; i < end; ++i) {
+            if (FLines[i].Kind != lk_Entry)
+                continue;
+            const QString lineKey = NameKey(FLines[i].Name);
+            if (!keys->contains(lineKey))
+                keys->insert(lineKey, i);
+        }
     }
-    return -1;
+    return keys->value(NameKey(name), -1);
 }
 
 QStringList TBorlexIniDocument::SectionNames() const
 {
     QStringList names;
+    QSet<QString> known;
     for (const Line& line : FLines) {
         if (line.Kind != lk_Header)
             continue;
-        bool known = false;
-        for (const QString& name : std::as_const(names)) {
-            if (SameName(name, line.Name)) {
-                known = true;
-                break;
-            }
-        }
-        if (!known)
-            names.append(line.Name);
+        const QString key = NameKey(line.Name);
+        if (known.contains(key))
+            continue;
+        known.insert(key);
+        names.append(line.Name);
     }
     return names;
 }
@@ -210,19 +264,16 @@ std::vector<TBorlexIniDocument::Entry> TBorlexIniDocument::SectionEntries(const 
     if (header < 0)
         return entries;
     const qsizetype end = SectionEnd(header);
+    QSet<QString> known;
     for (qsizetype i = header + 1; i < end; ++i) {
         const Line& line = FLines[i];
         if (line.Kind != lk_Entry)
             continue;
-        bool known = false;
-        for (const Entry& entry : entries) {
-            if (SameName(entry.first, line.Name)) {
-                known = true;
-                break;
-            }
-        }
-        if (!known)
-            entries.emplace_back(line.Name, ReadableValue(line.Value));
+        const QString key = NameKey(line.Name);
+        if (known.contains(key))
+            continue;
+        known.insert(key);
+        entries.emplace_back(line.Name, ReadableValue(line.Value));
     }
     return entries;
 }
@@ -242,11 +293,16 @@ QStringList TBorlexIniDocument::SectionLines(const QString& section) const
     if (header < 0)
         return lines;
     const qsizetype end = SectionEnd(header);
+    QSet<QString> known;
     for (qsizetype i = header + 1; i < end; ++i) {
         const Line& line = FLines[i];
         if (line.Kind == lk_Bare) {
             lines.append(line.Name);
-        } else if (line.Kind == lk_Entry && FindEntry(header, line.Name) == i) {
+        } else if (line.Kind == lk_Entry) {
+            const QString key = NameKey(line.Name);
+            if (known.contains(key))
+                continue;
+            known.insert(key);
             lines.append(line.Name + u'=' + ReadableValue(line.Value));
         }
     }
@@ -278,13 +334,13 @@ void TBorlexIniDocument::WriteValue(const QString& section, const QString& key, 
         return;
     const qsizetype header = FindSection(section);
     if (header < 0) {
-        FLines.push_back(MakeHeader(section));
-        FLines.push_back(std::move(entry));
+        ChangeLines().push_back(MakeHeader(section));
+        ChangeLines().push_back(std::move(entry));
         return;
     }
     const qsizetype at = FindEntry(header, key);
     if (at >= 0) {
-        // The key keeps the spelling it has in the file.
+        // The key keeps the spelling it has in the file; no header changes.
         entry.Name = FLines[at].Name;
         entry.Raw = entry.Name + u'=' + entry.Value;
         FLines[at] = std::move(entry);
@@ -294,7 +350,7 @@ void TBorlexIniDocument::WriteValue(const QString& section, const QString& key, 
     qsizetype last = -1;
     ContentRange(header, first, last);
     const qsizetype insertAt = last >= 0 ? last + 1 : header + 1;
-    FLines.insert(FLines.begin() + insertAt, std::move(entry));
+    ChangeLines().insert(FLines.begin() + insertAt, std::move(entry));
 }
 
 void TBorlexIniDocument::DeleteKey(const QString& section, const QString& key)
@@ -304,7 +360,7 @@ void TBorlexIniDocument::DeleteKey(const QString& section, const QString& key)
         return;
     qsizetype at;
     while ((at = FindEntry(header, key)) >= 0)
-        FLines.erase(FLines.begin() + at);
+        ChangeLines().erase(FLines.begin() + at);
 }
 
 void TBorlexIniDocument::RemoveSection(qsizetype header)
@@ -313,41 +369,63 @@ void TBorlexIniDocument::RemoveSection(qsizetype header)
     qsizetype last = -1;
     ContentRange(header, first, last);
     const qsizetype end = last >= 0 ? last + 1 : header + 1;
-    FLines.erase(FLines.begin() + header, FLines.begin() + end);
+    ChangeLines().erase(FLines.begin() + header, FLines.begin() + end);
 }
 
 void TBorlexIniDocument::EraseSection(const QString& section)
 {
-    qsizetype header;
-    while ((header = FindSection(section)) >= 0)
-        RemoveSection(header);
+    const QString name = TBorlexIniDocumentDetail::SectionName(section);
+    EraseSections([&](const QString& candidate) { return SameName(candidate, name); });
+}
+
+void TBorlexIniDocument::EraseSections(const std::function<bool(const QString& name)>& erased)
+{
+    std::vector<Line> kept;
+    kept.reserve(FLines.size());
+    const qsizetype count = static_cast<qsizetype>(FLines.size());
+    qsizetype i = 0;
+    while (i < count) {
+        if (FLines[i].Kind != lk_Header || !erased(FLines[i].Name)) {
+            kept.push_back(std::move(FLines[i]));
+            ++i;
+            continue;
+        }
+        qsizetype first = -1;
+        qsizetype last = -1;
+        ContentRange(i, first, last);
+        i = last >= 0 ? last + 1 : i + 1;
+    }
+    if (kept.size() != FLines.size())
+        ChangeLines() = std::move(kept);
+    else
+        FLines = std::move(kept);
 }
 
 void TBorlexIniDocument::ReplaceSection(const QString& section, const std::vector<Entry>& entries)
 {
     std::vector<Line> lines;
+    QHash<QString, size_t> indexOfKey;
     for (const Entry& entry : entries) {
         Line line = MakeEntry(entry.first, entry.second);
         if (line.Name.isEmpty())
             continue;
         // A repeated key is written once, with its last value, as repeated writes would leave it.
-        bool replaced = false;
-        for (Line& existing : lines) {
-            if (SameName(existing.Name, line.Name)) {
-                existing.Value = line.Value;
-                existing.Raw = existing.Name + u'=' + existing.Value;
-                replaced = true;
-                break;
-            }
+        const QString key = NameKey(line.Name);
+        const auto known = indexOfKey.constFind(key);
+        if (known != indexOfKey.constEnd()) {
+            Line& existing = lines[*known];
+            existing.Value = line.Value;
+            existing.Raw = existing.Name + u'=' + existing.Value;
+            continue;
         }
-        if (!replaced)
-            lines.push_back(std::move(line));
+        indexOfKey.insert(key, lines.size());
+        lines.push_back(std::move(line));
     }
 
     const qsizetype header = FindSection(section);
     if (header < 0) {
-        FLines.push_back(MakeHeader(section));
-        FLines.insert(FLines.end(), lines.begin(), lines.end());
+        ChangeLines().push_back(MakeHeader(section));
+        ChangeLines().insert(FLines.end(), lines.begin(), lines.end());
         return;
     }
     qsizetype further;
@@ -358,8 +436,8 @@ void TBorlexIniDocument::ReplaceSection(const QString& section, const std::vecto
     ContentRange(header, first, last);
     qsizetype insertAt = header + 1;
     if (first >= 0) {
-        FLines.erase(FLines.begin() + first, FLines.begin() + last + 1);
+        ChangeLines().erase(FLines.begin() + first, FLines.begin() + last + 1);
         insertAt = first;
     }
-    FLines.insert(FLines.begin() + insertAt, lines.begin(), lines.end());
+    ChangeLines().insert(FLines.begin() + insertAt, lines.begin(), lines.end());
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,7 +28,7 @@ public:
     void SetText(const QString& text);
     // Every line followed by the line break.
     QString Text(const QString& lineBreak) const;
-    void Clear() { FLines.clear(); }
+    void Clear();
     bool IsEmpty() const { return FLines.empty(); }
 
     // Whether a value enclosed in a pair of equal quotes (" or ') reads without them, as the
@@ -57,10 +59,16 @@ public:
     // Removes every section of the name with its keys and the comments between them; comments
     // and blank lines after a section's last key stay, as they usually introduce what follows.
     void EraseSection(const QString& section);
+    // Removes, as EraseSection does, every section whose name the test accepts, in one pass.
+    void EraseSections(const std::function<bool(const QString& name)>& erased);
     // Replaces the section's keys and bare lines by the entries, each written as key=value, where
     // the section stands; a repeated key keeps its first place and its last value. A missing
     // section is added at the end; further sections of the same name are removed.
     void ReplaceSection(const QString& section, const std::vector<Entry>& entries);
+
+    // The key under which names equal ignoring case (as QString::compare with Qt::CaseInsensitive
+    // compares them, character by character) are equal, for sets and hashes of names.
+    static QString NameKey(const QString& name);
 
 private:
     enum LineKind : uint8_t
@@ -94,6 +102,16 @@ private:
     // Removes the section at header with its content (see EraseSection).
     void RemoveSection(qsizetype header);
 
+    // Every change of the lines goes through here.
+    std::vector<Line>& ChangeLines();
+
     std::vector<Line> FLines;
     bool FStripQuotes = false;
+    // The header lines of each section name (by NameKey), in file order; built when a section is
+    // looked up after a change, so that reading many sections stays linear in the file.
+    mutable QHash<QString, std::vector<qsizetype>> FHeaders;
+    mutable bool FHeadersValid = false;
+    // The first line of each key (by NameKey) of the sections looked into since the last change,
+    // by header line.
+    mutable QHash<qsizetype, QHash<QString, qsizetype>> FKeys;
 };

@@ -418,6 +418,20 @@ void TParser::ControlWord(const QString& word, bool hasParameter, int parameter)
 
     if (state.Destination == TDestination::Skip)
         return;
+    // Characters by number count in every destination, font names too.
+    if (word == u"u"_s) {
+        if (!hasParameter)
+            return;
+        const int code = parameter < 0 ? parameter + 65536 : parameter;
+        if (code >= 0 && code <= 0xFFFF)
+            AddText(QString(QChar(static_cast<char16_t>(code))));
+        FSkip = state.UnicodeSkip;
+        return;
+    }
+    if (word == u"uc"_s) {
+        state.UnicodeSkip = std::clamp(parameter, 0, 16);
+        return;
+    }
     if (state.Destination == TDestination::FontTable) {
         if (word == u"f"_s) {
             FinishFontEntry();
@@ -429,6 +443,9 @@ void TParser::ControlWord(const QString& word, bool hasParameter, int parameter)
         } else if (word == u"cpg"_s) {
             if (FFontEntry >= 0 && FFonts.contains(FFontEntry) && parameter > 0)
                 FFonts[FFontEntry].CodePage = parameter;
+        } else if (word == u"tab"_s) {
+            // The writer escapes a tab in a name as in the text.
+            AddText(u"\t"_s);
         } else if (IsSkippedDestination(word)) {
             state.Destination = TDestination::Skip;
         }
@@ -452,15 +469,6 @@ void TParser::ControlWord(const QString& word, bool hasParameter, int parameter)
         AddText(u"\t"_s);
     else if (word == u"line"_s)
         AddText(QString(QChar::LineSeparator));
-    else if (word == u"u"_s) {
-        if (!hasParameter)
-            return;
-        const int code = parameter < 0 ? parameter + 65536 : parameter;
-        if (code > 0 && code <= 0xFFFF)
-            AddText(QString(QChar(static_cast<char16_t>(code))));
-        FSkip = state.UnicodeSkip;
-    } else if (word == u"uc"_s)
-        state.UnicodeSkip = std::clamp(parameter, 0, 16);
     else if (word == u"f"_s)
         state.Char.Font = parameter;
     else if (word == u"fs"_s)

@@ -146,14 +146,10 @@ void TWriter::AppendEscaped(QString& out, QChar c) const
     case 0x00A0:
         out += u"\\~"_s;
         return;
-    case QChar::ObjectReplacementCharacter:
-        return;
     default:
         break;
     }
-    if (u < 0x20)
-        return;
-    if (u < 0x80) {
+    if (u >= 0x20 && u < 0x80) {
         out += c;
         return;
     }
@@ -183,10 +179,16 @@ QString TWriter::Run()
             FBody += u"\\qr"_s;
         else if (alignment & Qt::AlignJustify)
             FBody += u"\\qj"_s;
+        // The delimiter, so that text after an unchanged format does not lengthen the word.
+        FBody += u' ';
         bool empty = true;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid())
+            // Pictures and other objects stand in the text as U+FFFC; they are not written.
+            const int object =
+                fragment.isValid() ? fragment.charFormat().objectType() : QTextFormat::NoObject;
+            if (!fragment.isValid() || object == QTextFormat::ImageObject ||
+                object >= QTextFormat::UserObject)
                 continue;
             WriteFormat(FormatOf(fragment.charFormat()));
             AppendEscaped(FBody, fragment.text());

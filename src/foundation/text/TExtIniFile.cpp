@@ -103,6 +103,12 @@ void TExtIniFile::Load() const
     FDocument.SetText(text);
 }
 
+bool TExtIniFile::Unreadable() const
+{
+    BeforeAccess();
+    return FLoadedState.Exists && !FReadable;
+}
+
 void TExtIniFile::BeforeAccess() const
 {
     if (!FLoaded || CurrentState() != FLoadedState)

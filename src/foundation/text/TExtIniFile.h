@@ -26,6 +26,9 @@ public:
     ~TExtIniFile() override;
 
     const QString& FileName() const { return FFileName; }
+    // The file exists but cannot be read (too large for an INI file, or a read error): it reads
+    // as empty and is never overwritten.
+    bool Unreadable() const;
 
     // Erases the section, then writes every line: a line with "=" as its key (the text before
     // the first "=") and value (the text after it), a line without "=" as a key with an empty

@@ -1,14 +1,22 @@
 #include "foundation/text/TW_BorlexConfig.h"
 
+#include "foundation/text/Ext_StringLists.h"
+#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TExtIniFile.h"
+#include "foundation/text/TW_BorlexConfigDictionaryEdit.h"
 #include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/text/TW_BorlexConfigSystem.h"
+#include "foundation/text/TW_DataseqCalculations.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/text/TW_Registry.h"
+#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/TW_RootFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -16,10 +24,28 @@ BORLEX_CLASS_IMPL(TWClass_BorlexConfig, TW_Borlex)
 
 namespace TWBorlexConfigDetail {
 
+constexpr uint16_t TextIniFileUnreadable = 10221;
+constexpr uint16_t TextWarning = 6291;
+
 std::unique_ptr<TWClass_BorlexConfig>& GlobalConfig()
 {
     static std::unique_ptr<TWClass_BorlexConfig> config;
     return config;
+}
+
+QStringList ValuesOf(const TExtIniFile& ini, const QString& section)
+{
+    QStringList lines;
+    ini.ReadSectionValuesReduced(section, lines);
+    return lines;
+}
+
+QStringList ExpandedValuesOf(const TExtIniFile& ini, const QString& section)
+{
+    QStringList lines = ValuesOf(ini, section);
+    for (QString& line : lines)
+        line = ExpandRootFolderMacro(line);
+    return lines;
 }
 
 } // namespace TWBorlexConfigDetail
@@ -33,6 +59,7 @@ void TWClass_BorlexConfig::InitProperties()
     TW_Borlex::InitProperties();
     InitBorlexClass<TWClass_BorlexConfigSystem>(1);
     InitBorlexClass<TWClass_BorlexConfigSpecialFunctions>(3);
+    InitBorlexClass<TWClass_BorlexConfigDictionaryEdit>(4);
 }
 
 TWClass_BorlexConfigSystem* TWClass_BorlexConfig::ConfigSystem() const
@@ -45,6 +72,11 @@ TWClass_BorlexConfigSpecialFunctions* TWClass_BorlexConfig::ConfigSpecialFunctio
     return ChildAs<TWClass_BorlexConfigSpecialFunctions>(3);
 }
 
+TWClass_BorlexConfigDictionaryEdit* TWClass_BorlexConfig::ConfigDictionaryEdit() const
+{
+    return ChildAs<TWClass_BorlexConfigDictionaryEdit>(4);
+}
+
 void TWClass_BorlexConfig::SetUpFolders(const TBorlexConfigFolders& folders)
 {
     TWClass_BorlexConfigSystem* system = ConfigSystem();
@@ -52,6 +84,7 @@ void TWClass_BorlexConfig::SetUpFolders(const TBorlexConfigFolders& folders)
     programFolder.replace(u'\\', u'/');
     while (programFolder.size() > 1 && programFolder.endsWith(u'/'))
         programFolder.chop(1);
+    FExecuteFolder = BuildFolderPath(programFolder, QString());
     if (!programFolder.isEmpty())
         system->SetApplicationFolder(QFileInfo(programFolder).path());
 
@@ -68,12 +101,76 @@ void TWClass_BorlexConfig::SetUpFolders(const TBorlexConfigFolders& folders)
     FBorlexIniFileName = system->ProgramDataFolder() + u"BORLEX.INI"_s;
 }
 
-void TWClass_BorlexConfig::ReadBorlexIni()
+void TWClass_BorlexConfig::ReadBorlexIni(const QString& userName)
 {
+    using namespace TWBorlexConfigDetail;
     FIniFile = std::make_unique<TExtIniFile>(FBorlexIniFileName);
+    // The settings then stay at their defaults; the user must know why, and the file is kept.
+    if (FIniFile->Unreadable())
+        MessageBoxText(LocalizedStringFmt(TextIniFileUnreadable, {FBorlexIniFileName}),
+                       LocalizedString(TextWarning), 0);
     ConfigSystem()->ReadFromBorlexIni(*FIniFile);
+    // Paths below are stored against this configuration's folder, which the INI may have moved.
+    TProgramDataFolderScope root(ConfigSystem()->ProgramDataFolder());
     ConfigSpecialFunctions()->ReadFromBorlexIni(*FIniFile);
-    FIniFile->ReadSectionValues(u"PrintDevices"_s, FPrintDevices);
+    ConfigDictionaryEdit()->ReadFromBorlexIni(*FIniFile,
+                                              userName.isEmpty() ? GetUpperCaseUserName() : userName);
+    ReadSections();
+}
+
+void TWClass_BorlexConfig::ReadSections()
+{
+    using namespace TWBorlexConfigDetail;
+    const TExtIniFile& ini = *FIniFile;
+    FSystemDatabasesGroups = ValuesOf(ini, u"SystemDataBasesGroups"_s);
+    std::stable_sort(
+        FSystemDatabasesGroups.begin(), FSystemDatabasesGroups.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    FSystemDataBases = ValuesOf(ini, u"SystemDataBases"_s);
+    FDBCreateList = ValuesOf(ini, u"DBCreateList"_s);
+    FDBHiddenList = ValuesOf(ini, u"DBHiddenList"_s);
+    ini.ReadSectionValues(u"PrintDevices"_s, FPrintDevices);
+    ini.ReadSectionValues(u"DatTypesOrder"_s, FDatTypesOrder);
+    ini.ReadSectionValues(u"TextMacros"_s, FTextMacros);
+    ini.ReadSectionValues(u"Zorid"_s, FZoridCommands);
+    FDataseqCalculations = TW_Borlex::CreateRoot<TWClass_DataseqCalculations>();
+    FDataseqCalculations->LoadConfig(ValuesOf(ini, u"DataSequenceCalculation"_s));
+    const QString localRTF = ini.ReadString(u"Help"_s, u"LocalRTF"_s, QString());
+    FLocalRTFFolder = BuildFolderPath(ExpandRootFolderMacro(localRTF), QString());
+    FTorvidDefaultUnitSystem = ini.ReadString(u"Torvid"_s, u"DefaultUnitSystem"_s, QString());
+    FSystemLayoutLists = ExpandedValuesOf(ini, u"LayoutLists"_s);
+    FSystemLayoutFolders = ExpandedValuesOf(ini, u"LayoutFolders"_s);
+}
+
+void TWClass_BorlexConfig::RefreshSystemDatabases()
+{
+    using namespace TWBorlexConfigDetail;
+    const TExtIniFile ini(FBorlexIniFileName);
+    FSystemDatabasesGroups = ValuesOf(ini, u"SystemDataBasesGroups"_s);
+    FSystemDataBases = ValuesOf(ini, u"SystemDataBases"_s);
+}
+
+bool TWClass_BorlexConfig::AllowProjectCreateInDatabase(const QString& databaseName) const
+{
+    return FDBCreateList.isEmpty() || FDBCreateList.contains(databaseName, Qt::CaseInsensitive);
+}
+
+bool TWClass_BorlexConfig::CanEditDictionary(const QString& descriptor) const
+{
+    return ConfigSystem()->SystemEdit() || ConfigDictionaryEdit()->CanEditDictionary(descriptor);
+}
+
+void TWClass_BorlexConfig::WriteString(const QString& section, const QString& ident, const QString& value)
+{
+    if (!FIniFile)
+        FIniFile = std::make_unique<TExtIniFile>(FBorlexIniFileName);
+    FIniFile->WriteString(section, ident, value);
+}
+
+void TWClass_BorlexConfig::SaveBorlexIniFile()
+{
+    if (FIniFile)
+        FIniFile->UpdateFile();
 }
 
 TWClass_BorlexConfig* BorlexConfig()
@@ -89,6 +186,8 @@ TWClass_BorlexConfig& CreateConfiguration(const TBorlexConfigFolders& folders)
     config->ReadBorlexIni();
     SetProgramDataFolder(config->ConfigSystem()->ProgramDataFolder());
     InitLocalDateOrder();
+    TWFormatSettings& settings = UserFormatSettings();
+    settings.ShortDateFormat = settings.LocalDatePattern;
     return *config;
 }
 

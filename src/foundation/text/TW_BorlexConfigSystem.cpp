@@ -7,6 +7,7 @@
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexCustomIniFile.h"
 #include "foundation/text/TW_SystemUtils.h"
+#include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/TW_RootFolder.h"
 
 #include <QDir>
@@ -51,23 +52,6 @@ bool NotFalseValue(const QString& value)
 {
     return !(IsText(value, u"false"_s) || value == u"0"_s);
 }
-
-// Makes a folder the process-wide program-data folder while a path is expanded against it, so
-// that this object's folder counts even before the configuration publishes it.
-class RootFolderScope
-{
-public:
-    explicit RootFolderScope(const QString& folder) : FSaved(::ProgramDataFolder())
-    {
-        ::SetProgramDataFolder(folder);
-    }
-    ~RootFolderScope() { ::SetProgramDataFolder(FSaved); }
-    RootFolderScope(const RootFolderScope&) = delete;
-    RootFolderScope& operator=(const RootFolderScope&) = delete;
-
-private:
-    QString FSaved;
-};
 
 } // namespace TWBorlexConfigSystemDetail
 
@@ -117,8 +101,12 @@ void TWClass_BorlexConfigSystem::ReadFromBorlexIni(const TBorlexCustomIniFile& i
     if (text.isEmpty()) {
         FSyslibFolder = ProgramDataFolder() + u"SYSLIB/"_s;
     } else {
-        RootFolderScope root(ProgramDataFolder());
-        FSyslibFolder = FolderWithDelimiter(ExpandRootFolderMacro(text));
+        TProgramDataFolderScope root(ProgramDataFolder());
+        QString folder = WithSlashes(ExpandRootFolderMacro(text));
+        // A relative folder lies below the program-data folder, never below the current one.
+        if (!Ext_IsAbsolutePath(folder))
+            folder = QDir::cleanPath(ProgramDataFolder() + folder);
+        FSyslibFolder = FolderWithDelimiter(folder);
     }
 
     text = value(u"SysObjChange"_s);

@@ -3,10 +3,11 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/TExtIniFile.h"
+#include "foundation/util/Ext_UserFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -351,20 +352,15 @@ int32_t ValueAsInteger(const RegValue& value, int32_t defaultValue)
 // Removes the key's section and the sections of every key below it.
 void EraseKeyTree(TBorlexIniDocument& document, const QString& section)
 {
-    for (const QString& name : document.SectionNames()) {
-        if (IsAtOrBelow(name, section))
-            document.EraseSection(name);
-    }
+    document.EraseSections([&](const QString& name) { return IsAtOrBelow(name, section); });
 }
 
 void RewriteSection(const QString& section, const std::vector<TBorlexIniDocument::Entry>& entries)
 {
     ChangeRegistry([&](TBorlexIniDocument& document) {
         // The key's own section is replaced where it stands; keys below it go.
-        for (const QString& name : document.SectionNames()) {
-            if (IsAtOrBelow(name, section) && !SameKey(name, section))
-                document.EraseSection(name);
-        }
+        document.EraseSections(
+            [&](const QString& name) { return IsAtOrBelow(name, section) && !SameKey(name, section); });
         document.ReplaceSection(section, entries);
     });
 }
@@ -390,8 +386,7 @@ QString ExtReg_RegistryFileName()
     const QString& set = TWRegistryDetail::FileNameSetting();
     if (!set.isEmpty())
         return set;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           u"/borlex/registry.ini"_s;
+    return Ext_UserConfigFolder() + u"/borlex/registry.ini"_s;
 }
 
 void ExtReg_SetRegistryFileName(const QString& fileName)
@@ -490,14 +485,20 @@ void Ext_RegReadSections(const QString& sub, QStringList& list)
     using namespace TWRegistryDetail;
     list.clear();
     const QString key = SectionBelowRoot(ExtReg_RegistryRoot(), sub, QString());
+    QSet<QString> known;
     for (const QString& section : RegistryFile().Document().SectionNames()) {
         if (!IsAtOrBelow(section, key) || SameKey(section, key))
             continue;
-        const QString child = DecodeName(section.mid(key.size() + 1).section(u'\\', 0, 0), false);
-        const bool known = std::any_of(list.cbegin(), list.cend(),
-                                       [&](const QString& name) { return SameKey(name, child); });
-        if (!known)
-            list.append(child);
+        const QString stored = section.mid(key.size() + 1).section(u'\\', 0, 0);
+        const QString child = DecodeName(stored, false);
+        // A name the program would write otherwise (hand-written, damaged) addresses no key.
+        if (child.isEmpty() || !SameKey(EncodeName(child, false), stored))
+            continue;
+        const QString childKey = TBorlexIniDocument::NameKey(child);
+        if (known.contains(childKey))
+            continue;
+        known.insert(childKey);
+        list.append(child);
     }
     std::sort(list.begin(), list.end(),
               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });

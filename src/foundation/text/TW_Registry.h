@@ -34,8 +34,9 @@ QString ExtReg_RegistryRoot();
 // empty name gives the fixed root again.
 void ExtReg_SetSolutionName(const QString& solutionName);
 
-// The file: $XDG_CONFIG_HOME/borlex/registry.ini unless set (tests point it at a temporary
-// file); an empty name gives the default again.
+// The file: the user's config folder (Ext_UserConfigFolder) + "/borlex/registry.ini" unless set
+// (tests point it at a temporary file); an empty name gives the default again. Raises 10223 when
+// the default is asked for and the user has no home folder.
 QString ExtReg_RegistryFileName();
 void ExtReg_SetRegistryFileName(const QString& fileName);
 

@@ -1,19 +1,16 @@
 #include "foundation/text/TW_SystemUtils.h"
 
+#include "foundation/util/Ext_UserFolders.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
 #include <QUrl>
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <utility>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -94,18 +91,7 @@ int& BusyCount()
 
 QString GetWindowsUserName()
 {
-    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    if (size <= 0)
-        size = 16384;
-    std::vector<char> buffer(static_cast<size_t>(size));
-    struct passwd entry
-    {
-    };
-    struct passwd* result = nullptr;
-    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &result) != 0 || !result ||
-        !result->pw_name)
-        return QString();
-    const QString name = QFile::decodeName(result->pw_name).trimmed();
+    const QString name = Ext_PasswordDatabaseEntry().UserName.trimmed();
     // A longer name is not cut: a cut name could stand for another user in the lists of names
     // that grant rights.
     return name.size() <= 40 ? name : QString();

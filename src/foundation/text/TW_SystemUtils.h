@@ -56,7 +56,7 @@ int BusyCursorCount();
 
 // Asks the main window to open the online help at the topic.
 void ShowHelpTopic(int32_t helpId);
-// Modal message box with an OK button; dialog type 1 is error, 2 information. Returns the modal
+// Modal message box with an OK button; dialog type 0 is warning, 1 error, 2 information. Returns the modal
 // result (1 = OK); the quiet default shows nothing and returns 1.
 int MessageBoxText(const QString& text, const QString& caption, int dialogType);
 // Opens the URL in the desktop's program for it (a file:// URL in the default browser, for

@@ -164,6 +164,14 @@ QString ExtractRelativeFileName(const QString& baseFile, const QString& fileName
         .relativeFilePath(ExtFileNamesDetail::Slashed(fileName));
 }
 
+bool Ext_IsAbsolutePath(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    return ExtFileNamesDetail::IsDelimiter(path[0]) ||
+           (path.size() >= 2 && path[1] == u':' && path[0].isLetter());
+}
+
 QString ExpandRelativeFileName(const QString& baseFile, const QString& fileName)
 {
     const QString name = ExtFileNamesDetail::Slashed(fileName);
@@ -193,8 +201,7 @@ QString Ext_SafeJoinFileName(const QString& folder, const QString& name)
 QString Ext_SafeJoinRelativePath(const QString& folder, const QString& relativePath)
 {
     const QString path = ExtFileNamesDetail::Slashed(relativePath);
-    const bool driveLetter = path.size() >= 2 && path[1] == u':' && path[0].isLetter();
-    if (path.startsWith(u'/') || driveLetter || path.contains(QChar(0)))
+    if (Ext_IsAbsolutePath(path) || path.contains(QChar(0)))
         ExtFileNamesDetail::RaiseOutsideFolder(folder, relativePath);
     QStringList kept;
     for (const QString& part : path.split(u'/', Qt::SkipEmptyParts)) {

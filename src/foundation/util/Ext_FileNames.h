@@ -33,6 +33,9 @@ QString MakeValidFileName(const QString& text);
 // folder + delimiter + "BORLEX_" + a new GUID as 32 upper-case hexadecimal digits + ext (with a
 // leading "." added when missing). The file is not created.
 QString MakeUniqueFileName(const QString& folder, const QString& ext);
+// True for a path from a root: one that begins with a delimiter ("/x", "\\server\x") or with a
+// drive letter and ":" ("C:\x", stored on Windows).
+bool Ext_IsAbsolutePath(const QString& path);
 // The path of fileName relative to the folder of baseFile ("../c/d.txt").
 QString ExtractRelativeFileName(const QString& baseFile, const QString& fileName);
 // A relative fileName joined to the folder of baseFile; "." and ".." steps are resolved, also

@@ -1,6 +1,8 @@
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/util/Ext_FileNames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,4 +19,11 @@ QString Ext_FindSystemLibraryFile(const QString& folder, const QString& name)
             return dir.filePath(entry);
     }
     return QString();
+}
+
+QString Ext_CheckedSystemLibraryFolder(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        throw EBorlexError::CreateResFmt(5032, {QString(QStringLiteral("\n\n") + folder)});
+    return BuildFolderPath(folder, QString());
 }

@@ -6,3 +6,6 @@
 // (stored definitions and installations name these files in either case); empty when the folder
 // holds no such file.
 QString Ext_FindSystemLibraryFile(const QString& folder, const QString& name);
+// The system library folder with a trailing "/"; a missing folder raises 5032, which names it on
+// a line of its own.
+QString Ext_CheckedSystemLibraryFolder(const QString& folder);

@@ -55,6 +55,9 @@ public:
         FItems.insert(index, item);
     }
 
+    // Room for n items, so that filling the list grows it once.
+    void Reserve(qsizetype n) { FItems.reserve(n); }
+
     void AtDelete(qsizetype index)
     {
         CheckIndex(index);

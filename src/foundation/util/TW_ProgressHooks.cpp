@@ -62,6 +62,11 @@ void ProgressAction_SetActionTxtInc(const QString& text)
         hook(text);
 }
 
+bool ProgressAction_StepTextShown()
+{
+    return static_cast<bool>(TWProgressHooksDetail::InstalledHooks().Step);
+}
+
 void ProgressAction_Stop()
 {
     const TProgressStopHook& hook = TWProgressHooksDetail::InstalledHooks().Stop;

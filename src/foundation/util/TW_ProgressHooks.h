@@ -32,6 +32,8 @@ TUserAbortRequestedHook SetUserAbortRequestedHook(TUserAbortRequestedHook hook);
 
 void ProgressAction_Start(uint16_t captionTextNumber, int32_t maxSteps, bool allowCancel);
 void ProgressAction_SetActionTxtInc(const QString& text);
+// Whether a step shows its text somewhere: a loop over many items builds the texts only then.
+bool ProgressAction_StepTextShown();
 void ProgressAction_Stop();
 bool UserAbortRequested();
 

@@ -59,3 +59,13 @@ QString CollapseRootFolderMacro(const QString& path)
     }
     return result;
 }
+
+TProgramDataFolderScope::TProgramDataFolderScope(const QString& folder) : FSaved(ProgramDataFolder())
+{
+    SetProgramDataFolder(folder);
+}
+
+TProgramDataFolderScope::~TProgramDataFolderScope()
+{
+    SetProgramDataFolder(FSaved);
+}

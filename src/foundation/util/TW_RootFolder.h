@@ -16,3 +16,17 @@ QString ExpandRootFolderMacro(const QString& path);
 // Every occurrence of the program-data folder (any case) replaced by the macro and a delimiter,
 // so that stored paths stay valid when the folder moves.
 QString CollapseRootFolderMacro(const QString& path);
+
+// Makes a folder the process-wide program-data folder for the lifetime of the object, so that a
+// configuration's own folder counts while it expands paths before it publishes the folder.
+class TProgramDataFolderScope
+{
+public:
+    explicit TProgramDataFolderScope(const QString& folder);
+    ~TProgramDataFolderScope();
+    TProgramDataFolderScope(const TProgramDataFolderScope&) = delete;
+    TProgramDataFolderScope& operator=(const TProgramDataFolderScope&) = delete;
+
+private:
+    QString FSaved;
+};

@@ -237,23 +237,13 @@ void TWClass_ObjectTypeDefinitions::LoadBorlexClassFromFile(const QString& fileN
 {
     // The version sits in the header: an old file is refused with its own message instead of the
     // "bad block" of a failed read.
-    QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly)) {
-        const TSTMIdf idf = TWObjectTypeDefinitionsDetail::StreamIdentifier();
-        const QByteArray bytes = file.read(idf.STM_ID.size() + 6);
-        file.close();
-        TBorlexStream header(bytes);
-        if (header.HasCorrectHeader(idf)) {
-            TSTMVersion version;
-            version.VHi = static_cast<uint8_t>(bytes[4 + idf.STM_ID.size()]);
-            version.VLo = static_cast<uint8_t>(bytes[5 + idf.STM_ID.size()]);
-            if (version.VHi < TWObjectTypeDefinitionsDetail::WrittenMajor) {
-                try {
-                    TWObjectTypeDefinitionsDetail::RaiseOldDefinitions(version);
-                } catch (const std::exception& e) {
-                    RaiseChainedErrorRes(e, 2, 1686, -1, {fileName});
-                }
-            }
+    TSTMVersion version;
+    if (ReadFileStreamVersion(fileName, TWObjectTypeDefinitionsDetail::StreamIdentifier(), version) &&
+        version.VHi < TWObjectTypeDefinitionsDetail::WrittenMajor) {
+        try {
+            TWObjectTypeDefinitionsDetail::RaiseOldDefinitions(version);
+        } catch (const std::exception& e) {
+            RaiseChainedErrorRes(e, 2, 1686, -1, {fileName});
         }
     }
     TW_Borlex::LoadBorlexClassFromFile(fileName, checkHeader);

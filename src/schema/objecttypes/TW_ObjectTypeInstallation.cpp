@@ -274,6 +274,8 @@ TWClass_BorlexTreeNode* ChildByText(const TWClass_BorlexTreeNode* node, const QS
 constexpr int32_t FolderImage = 129;
 constexpr int32_t ObjectTypesImage = 170;
 constexpr int32_t ObjectTypeImage = 171;
+// A damaged file's node shows no image.
+constexpr int32_t DamagedFileImage = -1;
 constexpr int32_t StateChecked = 1;
 constexpr int32_t StateUnchecked = 2;
 
@@ -737,11 +739,19 @@ void TWClass_ObjectTypeDefinitions::BuildObjectTypesTV(const QString& sourceFold
             continue;
         if (!buildTypes.testFlag(LTPBuildType::bt_OnlineUpdate) && file.toUpper().contains(u"DISCONTINUED"_s))
             continue;
+        // A damaged or too new file is shown with its error where its object types would be; the
+        // other files are still offered.
         auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
-        definitions->LoadBorlexClassFromFile(file, true);
+        QString loadError;
+        try {
+            definitions->LoadBorlexClassFromFile(file, true);
+        } catch (const EBorlexError& e) {
+            loadError = GetErrorTextSingleLine(e);
+        }
         TBorlexStringList names;
         names.SetSorted(true);
-        definitions->GetObjectTypeNames(names);
+        if (loadError.isEmpty())
+            definitions->GetObjectTypeNames(names);
 
         std::vector<TObjectTypeEntry*> made;
         for (int i = 0; i < names.Count(); ++i) {
@@ -757,11 +767,12 @@ void TWClass_ObjectTypeDefinitions::BuildObjectTypesTV(const QString& sourceFold
                                             Ext_TextBeforeSeparator(names[i], u'[', false),
                                             selectLTP && inSelection));
         }
-        if (made.empty())
+        if (made.empty() && loadError.isEmpty())
             continue;
 
         QStringList path;
-        if (!buildTypes.testFlag(LTPBuildType::bt_DisplayOnlySelected) || made.back()->Checked)
+        if (!buildTypes.testFlag(LTPBuildType::bt_DisplayOnlySelected) || made.empty() ||
+            made.back()->Checked)
             path = RelativeFolderParts(source, fileFolder);
         TWClass_BorlexTreeNode* node = root;
         for (const QString& part : path) {
@@ -777,6 +788,9 @@ void TWClass_ObjectTypeDefinitions::BuildObjectTypesTV(const QString& sourceFold
                 node, entry->LTPName + u" ["_s + entry->LTPDesc + u"]"_s, entry, ObjectTypeImage);
             entryNode->StateIndex = entry->Checked ? StateChecked : StateUnchecked;
         }
+        // Without an entry and a check box: nothing of it can be picked.
+        if (!loadError.isEmpty())
+            tree.AddNameNode(node, info.fileName() + u": "_s + loadError, nullptr, DamagedFileImage);
     }
 }
 

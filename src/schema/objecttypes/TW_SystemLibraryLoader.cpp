@@ -1,34 +1,14 @@
 #include "schema/objecttypes/TW_SystemLibraryLoader.h"
 
-#include "database/TW_UnitSystemsHolder.h"
-#include "foundation/errors/EBorlexError.h"
 #include "foundation/text/TExtIniFile.h"
 #include "foundation/text/TW_BorlexConfig.h"
-#include "foundation/units/TW_GUnitSystem.h"
-#include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "schema/objecttypes/TW_BorlexConfigInputCategories.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
-#include <QFileInfo>
-
-using namespace Qt::StringLiterals;
-
-namespace TWSystemLibraryLoaderDetail {
-
-// The folder with a trailing "/"; a missing folder raises 5032.
-QString CheckedFolder(const QString& folder)
-{
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        throw EBorlexError::CreateResFmt(5032, {QString(u"\n\n"_s + folder)});
-    return BuildFolderPath(folder, QString());
-}
-
-} // namespace TWSystemLibraryLoaderDetail
-
 void LoadSystemObjectTypeDefinitions(const QString& systemLibraryFolder)
 {
-    const QString folder = TWSystemLibraryLoaderDetail::CheckedFolder(systemLibraryFolder);
+    const QString folder = Ext_CheckedSystemLibraryFolder(systemLibraryFolder);
     const QString name = QString::fromUtf16(TWClass_ObjectTypeDefinitions::FileName);
     QString fileName = Ext_FindSystemLibraryFile(folder, name);
     if (fileName.isEmpty())
@@ -45,20 +25,4 @@ void LoadSystemObjectTypeDefinitions(const QString& systemLibraryFolder)
     definitions->InitalizeInputCategories(configCategories.get());
     definitions->LoadDataSequenceTypes();
     SetSystemObjectTypeDefinitions(std::move(definitions));
-}
-
-void LoadSystemLibrary(const QString& systemLibraryFolder)
-{
-    const QString folder = TWSystemLibraryLoaderDetail::CheckedFolder(systemLibraryFolder);
-    LoadSystemObjectTypeDefinitions(folder);
-    SystemObjectTypeDefinitions()->LoadUGLConfigs(folder);
-    LoadUnitConversionSystem(folder);
-    LoadUnitSystems(folder);
-}
-
-void FreeSystemLibrary()
-{
-    FreeUnitSystems();
-    FreeUnitConversionSystem();
-    FreeSystemObjectTypeDefinitions();
 }

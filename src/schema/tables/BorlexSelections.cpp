@@ -160,74 +160,11 @@ bool HasOperandNamed(const int_OpParams& operands, const QString& name)
     return false;
 }
 
-// Whether some comma-separated part of the value (trimmed, empty parts skipped) matches a mask.
-bool HasMatch(const QString& value, const QStringList& masks)
-{
-    QStringList parts;
-    Ext_SplitByChar(value, u',', parts, true, true);
-    for (const QString& part : parts) {
-        for (const QString& mask : masks) {
-            if (Ext_MatchesMask(part, mask, u'%', false, u'_'))
-                return true;
-        }
-    }
-    return false;
-}
-
-bool InTreeCodes(const QString& value, const std::vector<TW_Borlex*>& codes)
-{
-    if (value.isEmpty())
-        return false;
-    for (const TW_Borlex* code : codes) {
-        if (code && code->GetPVString(1) == value)
-            return true;
-    }
-    return false;
-}
-
 // What an operand puts into the formula text in place of its name.
 constexpr QChar FieldOperand = u'v';
 constexpr QChar ClauseHolds = u'1';
 constexpr QChar ClauseFails = u'0';
 constexpr QChar NoReplacement = u'-';
-
-// The name under which the value of operand i goes into the formula.
-QString FieldOperandName(qsizetype i)
-{
-    // Conditions have few operands, and every row names them again.
-    static const std::vector<QString> frequent = [] {
-        std::vector<QString> names;
-        for (int n = 1; n <= 32; ++n)
-            names.push_back(FieldOperandPrefix + QString::number(n) + u'$');
-        return names;
-    }();
-    return i < static_cast<qsizetype>(frequent.size()) ? frequent[static_cast<size_t>(i)]
-                                                       : FieldOperandPrefix + QString::number(i + 1) + u'$';
-}
-
-// The prepared condition with the operands' names replaced as decided, operand by operand in
-// collection order.
-QString BuildFormula(const QString& preparedCondition, const int_OpParams& operands, const QString& decisions)
-{
-    QString formula = preparedCondition;
-    for (qsizetype i = 0; i < operands.Count(); ++i) {
-        const QString& name = operands.At(i)->OpName;
-        switch (decisions[i].unicode()) {
-        case FieldOperand.unicode():
-            formula = ReplaceAllAZ(formula, name, FieldOperandName(i));
-            break;
-        case ClauseHolds.unicode():
-            formula = ReplaceAllAZ(formula, name, TrueClause);
-            break;
-        case ClauseFails.unicode():
-            formula = ReplaceAllAZ(formula, name, FalseClause);
-            break;
-        default:
-            break;
-        }
-    }
-    return formula;
-}
 
 struct TFieldLiteral
 {
@@ -294,7 +231,144 @@ QString ResolvedText(const QString& formula, const std::vector<TFieldLiteral>& l
     return result;
 }
 
+// What one evaluation gathers from the record before the formula is written.
+struct TGathered
+{
+    TFormulaOperands Values;
+    std::vector<TFieldLiteral> Literals;
+    // What each operand puts into the formula; the text itself follows from these alone.
+    QString Decisions;
+};
+
+// Decides the clauses and takes the field values. False when strict fields meet an unknown field:
+// the result is then false, and resolvedCondition already says why.
+bool GatherSelection(const QString& preparedCondition, const int_OpParams& operands,
+                     const TWClass_Record* record, QChar singleJoker, QChar multiJoker, bool& emptyValue,
+                     bool strictFields, bool keepNumericNULL, const QString& singleValue, TGathered& gathered,
+                     QString& resolvedCondition)
+{
+    emptyValue = false;
+    QString& decisions = gathered.Decisions;
+    decisions = QString(operands.Count(), NoReplacement);
+    const auto decide = [&decisions](qsizetype i, const int_OpParam& operand, bool holds) {
+        decisions[i] = holds != operand.OpNot ? ClauseHolds : ClauseFails;
+    };
+
+    for (qsizetype i = 0; i < operands.Count(); ++i) {
+        const int_OpParam& operand = *operands.At(i);
+        if (operand.FldIndex < 0) {
+            emptyValue = true;
+            if (strictFields) {
+                resolvedCondition = ResolvedText(SelectionFormulaText(preparedCondition, operands, decisions),
+                                                 gathered.Literals);
+                return false;
+            }
+            continue;
+        }
+        const QString value = record ? record->GetValue(operand.FldIndex) : singleValue;
+        const bool empty = value.isEmpty();
+        if (empty && (operand.OpType != opt_InTree || record))
+            emptyValue = true;
+        switch (operand.OpType) {
+        case opt_FieldValue: {
+            TFieldLiteral literal{SelectionFieldOperandName(i), QString()};
+            AddFieldOperand(gathered.Values, literal.Placeholder, value, operand.FldType, keepNumericNULL,
+                            literal.Literal);
+            gathered.Literals.push_back(std::move(literal));
+            decisions[i] = FieldOperand;
+            break;
+        }
+        case opt_InTree:
+            // Without a record the tree is not consulted: the placeholder stays and the formula fails.
+            if (record)
+                decide(i, operand, SelectionValueInTree(value, operand.TreeCodes));
+            break;
+        case opt_Has:
+            decide(i, operand, !empty && SelectionValueHasMatch(value, operand.OpCodeList));
+            break;
+        case opt_Like:
+            decide(i, operand, Ext_MatchesMask(value, operand.OpValue, multiJoker, false, singleJoker));
+            break;
+        case opt_IsNULL:
+        case opt_IsNotNULL:
+            // NOT has no say here.
+            decisions[i] = empty == (operand.OpType == opt_IsNULL) ? ClauseHolds : ClauseFails;
+            break;
+        }
+    }
+    return true;
+}
+
 } // namespace BorlexSelectionsDetail
+
+QString SelectionFieldOperandName(qsizetype i)
+{
+    using namespace BorlexSelectionsDetail;
+    // Conditions have few operands, and every row names them again.
+    static const std::vector<QString> frequent = [] {
+        std::vector<QString> names;
+        for (int n = 1; n <= 32; ++n)
+            names.push_back(FieldOperandPrefix + QString::number(n) + u'$');
+        return names;
+    }();
+    return i < static_cast<qsizetype>(frequent.size()) ? frequent[static_cast<size_t>(i)]
+                                                       : FieldOperandPrefix + QString::number(i + 1) + u'$';
+}
+
+bool SelectionValueHasMatch(const QString& value, const QStringList& masks)
+{
+    QStringList parts;
+    Ext_SplitByChar(value, u',', parts, true, true);
+    for (const QString& part : parts) {
+        for (const QString& mask : masks) {
+            if (Ext_MatchesMask(part, mask, u'%', false, u'_'))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool SelectionValueInTree(const QString& value, const std::vector<TW_Borlex*>& codes)
+{
+    if (value.isEmpty())
+        return false;
+    for (const TW_Borlex* code : codes) {
+        if (code && code->GetPVString(1) == value)
+            return true;
+    }
+    return false;
+}
+
+QString SelectionFormulaText(const QString& preparedCondition, const int_OpParams& operands,
+                             const QString& decisions)
+{
+    using namespace BorlexSelectionsDetail;
+    QString formula = preparedCondition;
+    for (qsizetype i = 0; i < operands.Count(); ++i) {
+        const QString& name = operands.At(i)->OpName;
+        switch (decisions[i].unicode()) {
+        case FieldOperand.unicode():
+            formula = ReplaceAllAZ(formula, name, SelectionFieldOperandName(i));
+            break;
+        case ClauseHolds.unicode():
+            formula = ReplaceAllAZ(formula, name, TrueClause);
+            break;
+        case ClauseFails.unicode():
+            formula = ReplaceAllAZ(formula, name, FalseClause);
+            break;
+        default:
+            break;
+        }
+    }
+    return formula;
+}
+
+void AddSelectionFieldOperand(TFormulaOperands& values, const QString& name, const QString& value,
+                              TBorlexFieldType fieldType, bool keepNumericNULL)
+{
+    QString literal;
+    BorlexSelectionsDetail::AddFieldOperand(values, name, value, fieldType, keepNumericNULL, literal);
+}
 
 void PrepareSelection(const TWClass_FieldDefs* fieldDefs, TBorlexFieldType cellFieldType,
                       const QString& condition, QString& preparedCondition, int_OpParams& operands)
@@ -329,58 +403,11 @@ bool EvaluateSelection(const QString& preparedCondition, const int_OpParams& ope
                        const QString& singleValue, TSelectionEvaluationCache* cache)
 {
     using namespace BorlexSelectionsDetail;
-    emptyValue = false;
-    TFormulaOperands values;
-    std::vector<TFieldLiteral> literals;
-    // What each operand puts into the formula; the text itself follows from these alone.
-    QString decisions(operands.Count(), NoReplacement);
-    const auto decide = [&decisions](qsizetype i, const int_OpParam& operand, bool holds) {
-        decisions[i] = holds != operand.OpNot ? ClauseHolds : ClauseFails;
-    };
-
-    for (qsizetype i = 0; i < operands.Count(); ++i) {
-        const int_OpParam& operand = *operands.At(i);
-        if (operand.FldIndex < 0) {
-            emptyValue = true;
-            if (strictFields) {
-                resolvedCondition =
-                    ResolvedText(BuildFormula(preparedCondition, operands, decisions), literals);
-                return false;
-            }
-            continue;
-        }
-        const QString value = record ? record->GetValue(operand.FldIndex) : singleValue;
-        const bool empty = value.isEmpty();
-        if (empty && (operand.OpType != opt_InTree || record))
-            emptyValue = true;
-        switch (operand.OpType) {
-        case opt_FieldValue: {
-            TFieldLiteral literal{FieldOperandName(i), QString()};
-            AddFieldOperand(values, literal.Placeholder, value, operand.FldType, keepNumericNULL,
-                            literal.Literal);
-            literals.push_back(std::move(literal));
-            decisions[i] = FieldOperand;
-            break;
-        }
-        case opt_InTree:
-            // Without a record the tree is not consulted: the placeholder stays and the formula fails.
-            if (record)
-                decide(i, operand, InTreeCodes(value, operand.TreeCodes));
-            break;
-        case opt_Has:
-            decide(i, operand, !empty && HasMatch(value, operand.OpCodeList));
-            break;
-        case opt_Like:
-            decide(i, operand, Ext_MatchesMask(value, operand.OpValue, multiJoker, false, singleJoker));
-            break;
-        case opt_IsNULL:
-        case opt_IsNotNULL:
-            // NOT has no say here.
-            decisions[i] = empty == (operand.OpType == opt_IsNULL) ? ClauseHolds : ClauseFails;
-            break;
-        }
-    }
-
+    TGathered gathered;
+    if (!GatherSelection(preparedCondition, operands, record, singleJoker, multiJoker, emptyValue,
+                         strictFields, keepNumericNULL, singleValue, gathered, resolvedCondition))
+        return false;
+    const QString& decisions = gathered.Decisions;
     QString formula;
     if (cache) {
         if (cache->PreparedCondition != preparedCondition) {
@@ -390,14 +417,35 @@ bool EvaluateSelection(const QString& preparedCondition, const int_OpParams& ope
         const auto kept = cache->FormulaTexts.constFind(decisions);
         formula = kept != cache->FormulaTexts.constEnd()
                       ? kept.value()
-                      : *cache->FormulaTexts.insert(decisions,
-                                                    BuildFormula(preparedCondition, operands, decisions));
+                      : *cache->FormulaTexts.insert(
+                            decisions, SelectionFormulaText(preparedCondition, operands, decisions));
     } else {
-        formula = BuildFormula(preparedCondition, operands, decisions);
+        formula = SelectionFormulaText(preparedCondition, operands, decisions);
     }
-    formula = ReplaceCalcMacros(formula, false, 0.0, values);
-    resolvedCondition = ResolvedText(formula, literals);
-    return cache ? cache->Formulas.Evaluate(formula, values) : EvaluateConditionFormula(formula, values);
+    formula = ReplaceCalcMacros(formula, false, 0.0, gathered.Values);
+    resolvedCondition = ResolvedText(formula, gathered.Literals);
+    return cache ? cache->Formulas.Evaluate(formula, gathered.Values)
+                 : EvaluateConditionFormula(formula, gathered.Values);
+}
+
+QString ResolveSelection(const QString& preparedCondition, const int_OpParams& operands,
+                         const TWClass_Record* record, QChar singleJoker, QChar multiJoker,
+                         bool keepNumericNULL)
+{
+    using namespace BorlexSelectionsDetail;
+    TGathered gathered;
+    bool emptyValue = false;
+    QString resolved;
+    try {
+        GatherSelection(preparedCondition, operands, record, singleJoker, multiJoker, emptyValue, false,
+                        keepNumericNULL, QString(), gathered, resolved);
+        const QString formula =
+            ReplaceCalcMacros(SelectionFormulaText(preparedCondition, operands, gathered.Decisions), false,
+                              0.0, gathered.Values);
+        return ResolvedText(formula, gathered.Literals);
+    } catch (const std::exception&) {
+        return QString();
+    }
 }
 
 TSelectionEvaluationCache::TSelectionEvaluationCache() = default;

@@ -76,6 +76,8 @@ struct TSelectionEvaluationCache
     TConditionFormulaEvaluator Formulas;
 };
 
+class TFormulaOperands;
+
 // Parses the condition against the field definitions, or with fieldDefs none in single-value
 // mode, where $%CELLTEXT$ (of cellFieldType) is the only field. Operands is refilled; the
 // prepared condition is the condition with every special clause replaced by its placeholder.
@@ -93,6 +95,28 @@ bool EvaluateSelection(const QString& preparedCondition, const int_OpParams& ope
                        const TWClass_Record* record, QChar singleJoker, QChar multiJoker, bool& emptyValue,
                        bool strictFields, bool keepNumericNULL, QString& resolvedCondition,
                        const QString& singleValue = QString(), TSelectionEvaluationCache* cache = nullptr);
+
+// The resolved condition of EvaluateSelection for the record (fields not strict), without deciding
+// it; empty when the formula cannot be written.
+QString ResolveSelection(const QString& preparedCondition, const int_OpParams& operands,
+                         const TWClass_Record* record, QChar singleJoker, QChar multiJoker,
+                         bool keepNumericNULL);
+
+// --- Parts of the evaluation that its compiled form (TSelectionPredicate) shares ---
+// The formula of the prepared condition with the operands decided: per operand 'v' its field
+// operand's name, '1' / '0' the clause holds / fails, '-' the placeholder stays.
+QString SelectionFormulaText(const QString& preparedCondition, const int_OpParams& operands,
+                             const QString& decisions);
+// The name under which the value of operand i goes into the formula.
+QString SelectionFieldOperandName(qsizetype i);
+// Adds the typed operand of one field value as the formula takes it; none for a number field whose
+// value is no number (or, kept empty, is empty), so that the formula fails on it.
+void AddSelectionFieldOperand(TFormulaOperands& values, const QString& name, const QString& value,
+                              TBorlexFieldType fieldType, bool keepNumericNULL);
+// INTREE: the value is the code of one of the tree codes.
+bool SelectionValueInTree(const QString& value, const std::vector<TW_Borlex*>& codes);
+// HAS: some comma-separated part of the value (trimmed, empty parts skipped) matches a mask.
+bool SelectionValueHasMatch(const QString& value, const QStringList& masks);
 
 // Prepares and evaluates with strict fields. False without evaluating for an empty condition or
 // without record or field definitions; false on any failure. Never raises.

@@ -2,6 +2,7 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "schema/tables/BorlexSelections.h"
+#include "schema/tables/TSelectionPredicate.h"
 
 #include <utility>
 
@@ -17,31 +18,62 @@ TRecordConditionEvaluatorFactory& InstalledFactory()
 
 // The program's own condition language; the values of a row reach the formula as typed operands.
 // Fields the structure does not know leave their token in the condition, which then fails.
+//
+// Rows are decided by the compiled form of the condition where it can; the rest, and every row it
+// cannot decide, by the evaluation of the formula. The resolved condition of a row the compiled
+// form decided is written only when asked for.
 class TSelectionConditionEvaluator final : public IRecordConditionEvaluator
 {
 public:
     void Prepare(const TWClass_FieldDefs* fieldDefs, const QString& condition) override
     {
+        FPredicate.reset();
         FOperands.FreeAll();
         FResolved.clear();
+        FResolvedRecord = nullptr;
         FCache.Clear();
         PrepareSelection(fieldDefs, brlxft_Text, condition, FPrepared, FOperands);
+        FPredicate = TSelectionPredicate::Compile(FPrepared, FOperands, false);
     }
 
     bool Evaluate(const TWClass_Record* record, QChar singleJoker, QChar multiJoker) override
     {
+        if (FPredicate && record) {
+            const TSelectionPredicate::TDecision decision =
+                FPredicate->Decide(*record, singleJoker, multiJoker);
+            if (decision != TSelectionPredicate::Undecided) {
+                FResolvedRecord = record;
+                FResolvedSingleJoker = singleJoker;
+                FResolvedMultiJoker = multiJoker;
+                return decision == TSelectionPredicate::Holds;
+            }
+        }
+        FResolvedRecord = nullptr;
         bool emptyValue = false;
         return EvaluateSelection(FPrepared, FOperands, record, singleJoker, multiJoker, emptyValue, false,
                                  false, FResolved, QString(), &FCache);
     }
 
-    QString ResolvedCondition() const override { return FResolved; }
+    // For a row the compiled form decided, the record must still be there.
+    QString ResolvedCondition() const override
+    {
+        if (FResolvedRecord) {
+            FResolved = ResolveSelection(FPrepared, FOperands, FResolvedRecord, FResolvedSingleJoker,
+                                         FResolvedMultiJoker, false);
+            FResolvedRecord = nullptr;
+        }
+        return FResolved;
+    }
 
 private:
     QString FPrepared;
-    QString FResolved;
+    mutable QString FResolved;
+    mutable const TWClass_Record* FResolvedRecord = nullptr;
+    QChar FResolvedSingleJoker;
+    QChar FResolvedMultiJoker;
     int_OpParams FOperands;
     TSelectionEvaluationCache FCache;
+    std::unique_ptr<TSelectionPredicate> FPredicate;
 };
 
 } // namespace IRecordConditionEvaluatorDetail

@@ -1,6 +1,5 @@
 #include "schema/tables/TRecordValueEnumerator.h"
 
-#include "measurements/TMEMClass_RecordValue.h"
 #include "schema/tables/TW_Record.h"
 
 bool TRecordValueEnumerator::MoveNext()
@@ -13,10 +12,12 @@ bool TRecordValueEnumerator::MoveNext()
 TRecordValueEnumItem TRecordValueEnumerator::Current() const
 {
     TRecordValueEnumItem item;
-    if (const TMEMClass_RecordValue* entry = FRecord->GetRecordValueAt(FValueIndex)) {
-        item.FieldIndex = entry->FieldIndex;
-        item.Value = entry->Value;
-        item.ValueExt = entry->MesValExt();
+    uint16_t field = 0;
+    TRecordValueView value;
+    if (FRecord->GetValueViewAt(FValueIndex, field, value)) {
+        item.FieldIndex = field;
+        item.Value = value.ToString();
+        item.ValueExt = const_cast<TMEMClass_MesValueExtension*>(value.Extension);
     }
     return item;
 }

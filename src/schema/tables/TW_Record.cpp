@@ -92,7 +92,7 @@ TWClass_Table* AsTable(TW_Borlex* object)
 
 } // namespace TWRecordDetail
 
-TWClass_Record::TWClass_Record() : FMEMValues(std::make_unique<TMEMClass_RecordValues>()) {}
+TWClass_Record::TWClass_Record() = default;
 TWClass_Record::~TWClass_Record() = default;
 
 // --- Object-model hooks ----------------------------------------------------------------------------
@@ -100,7 +100,10 @@ TWClass_Record::~TWClass_Record() = default;
 void TWClass_Record::InitProperties()
 {
     TW_Borlex::InitProperties();
-    InitBorlexClass<TWClass_RecordValues>(PropRecordValues);
+    // The stored form of the values exists only while the record is stored, compared or loaded
+    // (CheckPropertyValues frees it): a new record does without it.
+    if (LoadedBorlex())
+        InitBorlexClass<TWClass_RecordValues>(PropRecordValues);
     InitProperty<TW_PropertyByte>(PropRecordState);
     // Class data is a run-time attachment; only database objects carry it in their stored text.
     if (InsertDatabaseObjectRunning() && LoaderHasClass(PropRecordClassData))
@@ -115,12 +118,12 @@ void TWClass_Record::InitRuntimeFields()
     RecordLockType = rlockt_None;
     RecordReadOnlyType = rroyt_NotCalculated;
     BorlexTag = nullptr;
-    FMEMValues->FreeAll();
+    FValues.Clear();
 }
 
 void TWClass_Record::DoneRuntimeFields()
 {
-    FMEMValues->FreeAll();
+    FValues.Clear();
     TW_Borlex::DoneRuntimeFields();
 }
 
@@ -155,7 +158,13 @@ void TWClass_Record::PrepareStoredValues()
         // In front, where the declaration puts it, so that stored records keep the ident order.
         AtInsert(0, std::move(created));
     }
-    stored->AssignMEM2ClassItems(*FMEMValues);
+    if (FValues.IsExpanded()) {
+        stored->AssignMEM2ClassItems(FValues.Expanded());
+        return;
+    }
+    TMEMClass_RecordValues entries;
+    FValues.CopyTo(entries);
+    stored->AssignMEM2ClassItems(entries);
 }
 
 void TWClass_Record::FreeStoredValues()
@@ -179,10 +188,13 @@ void TWClass_Record::AfterTGLoad()
 {
     TW_Borlex::AfterTGLoad();
     // A load into an existing record replaces its values.
-    if (const auto* stored = ChildAs<TWClass_RecordValues>(PropRecordValues))
-        stored->AssignClass2MEMItems(*FMEMValues);
-    else
-        FMEMValues->FreeAll();
+    if (const auto* stored = ChildAs<TWClass_RecordValues>(PropRecordValues)) {
+        TMEMClass_RecordValues entries;
+        stored->AssignClass2MEMItems(entries);
+        FValues.AssignEntries(entries);
+    } else {
+        FValues.Clear();
+    }
 }
 
 void TWClass_Record::BeforeCompareClass()

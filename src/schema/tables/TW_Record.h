@@ -3,6 +3,7 @@
 #include "foundation/model/TW_Borlex.h"
 #include "measurements/TMESLoadOption.h"
 #include "schema/tables/IBorlexRecord.h"
+#include "schema/tables/TRecordValueStore.h"
 #include "schema/tables/TSVO_InterpretationType.h"
 
 #include <QChar>
@@ -66,6 +67,10 @@ enum TRecordCompareMethod : uint8_t
 // stamps dd.mm.yyyy hh:nn:ss:zzz). A record outside a table has no field names: by-name
 // operations then do nothing or answer the empty text, 0, -1 or none.
 //
+// The values are held compactly (TRecordValueStore) until a caller asks for the entries of the
+// value list (MEMValues, ValueNeeded, GetRecordValueAt, GetValueExtWrite, AddValue with an
+// extension): from then on the record keeps the list, and the entries stay valid as before.
+//
 // Conversions never raise: invalid texts read as 0. Field index -1 is ignored by writes and reads
 // as empty; other explicit indexes are trusted, so an index beyond the structure stores a value
 // that no field definition describes (indexes outside 0..65535 are never stored).
@@ -116,7 +121,15 @@ class TWClass_Record : public TW_Borlex, public IBorlexRecord
     TRecordReadOnlyType RecordReadOnlyType = rroyt_NotCalculated;
     // Attached by callers; never owned or copied by the record.
     void* BorlexTag = nullptr;
-    TMEMClass_RecordValues& MEMValues() const { return *FMEMValues; }
+    TMEMClass_RecordValues& MEMValues() const { return FValues.Expanded(); }
+    // The value as it is held, read without building its text (none for an index outside
+    // 0..65535); valid until the values change.
+    bool GetValueView(qsizetype index, TRecordValueView& view) const;
+    // The i-th value of the list in the same way; false outside the list.
+    bool GetValueViewAt(qsizetype i, uint16_t& fieldIndex, TRecordValueView& view) const
+    {
+        return FValues.ViewAt(i, fieldIndex, view);
+    }
 
     // --- Stored properties ---
     TRecordState RecordState() const { return static_cast<TRecordState>(GetPVByte(PropRecordState)); }
@@ -350,5 +363,5 @@ private:
     void PrepareStoredValues();
     void FreeStoredValues();
 
-    std::unique_ptr<TMEMClass_RecordValues> FMEMValues;
+    TRecordValueStore FValues;
 };

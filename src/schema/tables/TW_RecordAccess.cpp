@@ -4,7 +4,9 @@
 
 #include "dictionaries/TW_DictionaryHooks.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_DateChars.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_NumberChars.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/text/TW_IDList.h"
@@ -13,6 +15,7 @@
 #include "measurements/TMEMClass_RecordValues.h"
 #include "schema/fields/TW_FieldDef.h"
 
+#include <charconv>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -45,15 +48,23 @@ template <class Reader> double ReadOrZero(Reader read)
 
 qsizetype TWClass_Record::ValueCount() const
 {
-    return FMEMValues->Count();
+    return FValues.Count();
+}
+
+bool TWClass_Record::GetValueView(qsizetype index, TRecordValueView& view) const
+{
+    if (!TWRecordAccessDetail::IsStorableIndex(index)) {
+        view = TRecordValueView();
+        return false;
+    }
+    return FValues.Find(static_cast<uint16_t>(index), view);
 }
 
 QString TWClass_Record::GetValue(qsizetype index) const
 {
-    if (!TWRecordAccessDetail::IsStorableIndex(index))
-        return QString();
-    const TMEMClass_RecordValue* value = FMEMValues->GetRecordValue(static_cast<int32_t>(index));
-    return value ? value->Value : QString();
+    TRecordValueView view;
+    GetValueView(index, view);
+    return view.ToString();
 }
 
 QString TWClass_Record::GetValue(qsizetype index, bool& belowDetectionLimit) const
@@ -65,6 +76,19 @@ QString TWClass_Record::GetValue(qsizetype index, bool& belowDetectionLimit) con
 
 int32_t TWClass_Record::GetValueInt(qsizetype index) const
 {
+    TRecordValueView view;
+    if (GetValueView(index, view) && view.Kind == TRecordValueKind::Decimal) {
+        // The text of an integer, read without building it.
+        if (view.Scale > 0)
+            return 0;
+        if (view.Negative)
+            return view.Magnitude <= uint64_t(1) << 31
+                       ? static_cast<int32_t>(-static_cast<int64_t>(view.Magnitude))
+                       : 0;
+        return view.Magnitude <= uint64_t(std::numeric_limits<int32_t>::max())
+                   ? static_cast<int32_t>(view.Magnitude)
+                   : 0;
+    }
     bool ok = false;
     const int32_t value = GetValue(index).trimmed().toInt(&ok, 10);
     return ok ? value : 0;
@@ -72,13 +96,16 @@ int32_t TWClass_Record::GetValueInt(qsizetype index) const
 
 double TWClass_Record::GetValueReal(qsizetype index) const
 {
-    return Ext_StrToFloatOrZero(GetValue(index));
+    bool valueOK = false;
+    return GetValueReal(index, valueOK);
 }
 
 double TWClass_Record::GetValueReal(qsizetype index, bool& valueOK) const
 {
+    TRecordValueView view;
+    GetValueView(index, view);
     double value = 0.0;
-    valueOK = Ext_TryStrToFloat(GetValue(index), value);
+    valueOK = view.ToNumber(value);
     return valueOK ? value : 0.0;
 }
 
@@ -118,7 +145,10 @@ QString TWClass_Record::GetValueRealDisplayFormat(qsizetype index) const
 
 double TWClass_Record::GetValueDate(qsizetype index) const
 {
-    const QString text = GetValue(index);
+    TRecordValueView view;
+    if (GetValueView(index, view) && view.Kind == TRecordValueKind::Date)
+        return view.Day;
+    const QString text = view.ToString();
     return text.isEmpty() ? 0.0 : Ext_StrToDateDMY(text);
 }
 
@@ -215,12 +245,8 @@ bool TWClass_Record::GetValueHasCodeType(const QString& name, int32_t codeTypeNu
 
 void TWClass_Record::SetValue(qsizetype index, const QString& value)
 {
-    if (!TWRecordAccessDetail::IsStorableIndex(index))
-        return;
-    if (value.isEmpty())
-        FMEMValues->RemoveRecordValue(static_cast<int32_t>(index));
-    else
-        FMEMValues->RecordValueNeeded(static_cast<int32_t>(index))->Value = value;
+    if (TWRecordAccessDetail::IsStorableIndex(index))
+        FValues.Set(static_cast<uint16_t>(index), value);
 }
 
 void TWClass_Record::SetValueCheckUpdate(qsizetype index, const QString& value)
@@ -241,7 +267,11 @@ bool TWClass_Record::ChangeValue(qsizetype index, const QString& newValue, bool 
 
 void TWClass_Record::SetValueInt(qsizetype index, int32_t value)
 {
-    SetValue(index, QString::number(value));
+    if (!TWRecordAccessDetail::IsStorableIndex(index))
+        return;
+    char text[16];
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    FValues.SetLatin1(static_cast<uint16_t>(index), text, end - text);
 }
 
 void TWClass_Record::SetValueReal(qsizetype index, double value)
@@ -251,7 +281,10 @@ void TWClass_Record::SetValueReal(qsizetype index, double value)
 
 void TWClass_Record::SetValueReal(qsizetype index, int decimals, double value)
 {
-    SetValue(index, Ext_FloatToStrFixedDot(value, decimals));
+    if (!TWRecordAccessDetail::IsStorableIndex(index))
+        return;
+    char text[Ext_NumberCharsCapacity];
+    FValues.SetLatin1(static_cast<uint16_t>(index), text, Ext_FloatToFixedChars(value, decimals, text));
 }
 
 void TWClass_Record::SetValueReal(const QString& name, int decimals, double value)
@@ -266,7 +299,11 @@ void TWClass_Record::SetValueReal(qsizetype index, int decimals, QChar decSepara
 
 void TWClass_Record::SetValueDate(qsizetype index, double value)
 {
-    SetValue(index, value == 0.0 ? QString() : Ext_DateToStrDMY(value));
+    int32_t day = 0;
+    if (value != 0.0 && TWRecordAccessDetail::IsStorableIndex(index) && Ext_DayOfDateTime(value, day))
+        FValues.SetDate(static_cast<uint16_t>(index), day);
+    else
+        SetValue(index, value == 0.0 ? QString() : Ext_DateToStrDMY(value));
 }
 
 void TWClass_Record::SetValueTime(qsizetype index, double value)
@@ -290,45 +327,49 @@ void TWClass_Record::AddValue(qsizetype index, const QString& value,
 {
     if (!TWRecordAccessDetail::IsStorableIndex(index) || value.isEmpty())
         return;
-    TMEMClass_RecordValue* entry = FMEMValues->AppendRecordValue();
+    if (!valueExt) {
+        FValues.Append(static_cast<uint16_t>(index), value);
+        return;
+    }
+    TMEMClass_RecordValue* entry = FValues.Expanded().AppendRecordValue();
     entry->FieldIndex = static_cast<uint16_t>(index);
     entry->Value = value;
-    if (valueExt)
-        entry->MesValueExtensionNeed()->Assign(*valueExt);
+    entry->MesValueExtensionNeed()->Assign(*valueExt);
 }
 
 TMEMClass_RecordValue* TWClass_Record::ValueNeeded(qsizetype index)
 {
     if (!TWRecordAccessDetail::IsStorableIndex(index))
         return nullptr;
-    return FMEMValues->RecordValueNeeded(static_cast<int32_t>(index));
+    return FValues.Expanded().RecordValueNeeded(static_cast<int32_t>(index));
 }
 
 TMEMClass_RecordValue* TWClass_Record::GetRecordValueAt(qsizetype i) const
 {
-    return i >= 0 && i < FMEMValues->Count() ? FMEMValues->At(i) : nullptr;
+    if (i < 0 || i >= FValues.Count())
+        return nullptr;
+    return FValues.Expanded().At(i);
 }
 
 TMEMClass_MesValueExtension* TWClass_Record::GetValueExtRead(qsizetype index) const
 {
-    if (!TWRecordAccessDetail::IsStorableIndex(index))
-        return nullptr;
-    const TMEMClass_RecordValue* entry = FMEMValues->GetRecordValue(static_cast<int32_t>(index));
-    return entry ? entry->MesValExt() : nullptr;
+    TRecordValueView view;
+    GetValueView(index, view);
+    return const_cast<TMEMClass_MesValueExtension*>(view.Extension);
 }
 
 TMEMClass_MesValueExtension* TWClass_Record::GetValueExtWrite(qsizetype index)
 {
-    if (!TWRecordAccessDetail::IsStorableIndex(index))
+    TRecordValueView view;
+    if (!GetValueView(index, view))
         return nullptr;
-    TMEMClass_RecordValue* entry = FMEMValues->GetRecordValue(static_cast<int32_t>(index));
-    return entry ? entry->MesValueExtensionNeed() : nullptr;
+    return FValues.Expanded().GetRecordValue(static_cast<int32_t>(index))->MesValueExtensionNeed();
 }
 
 void TWClass_Record::ValueExtClear(qsizetype index)
 {
-    if (!TWRecordAccessDetail::IsStorableIndex(index))
+    if (!TWRecordAccessDetail::IsStorableIndex(index) || !FValues.IsExpanded())
         return;
-    if (TMEMClass_RecordValue* entry = FMEMValues->GetRecordValue(static_cast<int32_t>(index)))
+    if (TMEMClass_RecordValue* entry = FValues.Expanded().GetRecordValue(static_cast<int32_t>(index)))
         entry->MesValueExtensionClear();
 }

@@ -29,77 +29,57 @@ constexpr qsizetype HighestFieldIndex = std::numeric_limits<uint16_t>::max();
 // Transfer rows address their columns with 16-bit signed numbers.
 constexpr qsizetype HighestColumnIndex = std::numeric_limits<int16_t>::max();
 
-// Removes the entries for which remove answers true, keeping the order of the others.
-template <class Predicate> void RemoveEntriesIf(TMEMClass_RecordValues& values, Predicate remove)
-{
-    for (qsizetype i = values.Count() - 1; i >= 0; --i) {
-        if (remove(*values.At(i)))
-            values.AtFree(i);
-    }
-}
-
 } // namespace TWRecordCompareDetail
 
 void TWClass_Record::AssignValues(const TWClass_Record& source)
 {
-    FMEMValues->AssignClass(*source.FMEMValues);
+    FValues.AssignFrom(source.FValues);
 }
 
 void TWClass_Record::Clear()
 {
-    FMEMValues->FreeAll();
+    FValues.Clear();
 }
 
 void TWClass_Record::ClearValues(qsizetype startField)
 {
-    TWRecordCompareDetail::RemoveEntriesIf(*FMEMValues, [startField](const TMEMClass_RecordValue& entry) {
-        return entry.FieldIndex >= startField;
-    });
+    FValues.RemoveIf([startField](uint16_t field) { return field >= startField; });
 }
 
 bool TWClass_Record::IsEmpty() const
 {
-    return FMEMValues->Count() == 0;
+    return FValues.Count() == 0;
 }
 
 void TWClass_Record::ValuesOffsetFieldIndex(int32_t offset)
 {
-    TWRecordCompareDetail::RemoveEntriesIf(*FMEMValues, [offset](const TMEMClass_RecordValue& entry) {
-        const qsizetype moved = static_cast<qsizetype>(entry.FieldIndex) + offset;
+    FValues.RemoveIf([offset](uint16_t field) {
+        const qsizetype moved = static_cast<qsizetype>(field) + offset;
         return moved < 0 || moved > TWRecordCompareDetail::HighestFieldIndex;
     });
-    for (TMEMClass_RecordValue* entry : *FMEMValues)
-        entry->FieldIndex = static_cast<uint16_t>(entry->FieldIndex + offset);
+    FValues.RemapFields([offset](uint16_t field) { return static_cast<uint16_t>(field + offset); });
 }
 
 void TWClass_Record::MapValues(const std::vector<int32_t>& destinationFields)
 {
-    auto target = [&destinationFields](const TMEMClass_RecordValue& entry) -> int32_t {
-        return entry.FieldIndex < destinationFields.size() ? destinationFields[entry.FieldIndex] : -1;
+    auto target = [&destinationFields](uint16_t field) -> int32_t {
+        return field < destinationFields.size() ? destinationFields[field] : -1;
     };
     // A field index occurs once in a record: of entries mapped onto the same field the first stays.
     QSet<int32_t> taken;
     std::vector<bool> dropped;
-    dropped.reserve(static_cast<size_t>(FMEMValues->Count()));
-    for (const TMEMClass_RecordValue* entry : *FMEMValues) {
-        const int32_t index = target(*entry);
+    FValues.ForEach([&](uint16_t field, const TRecordValueView&) {
+        const int32_t index = target(field);
         const bool keep =
             index >= 0 && index <= TWRecordCompareDetail::HighestFieldIndex && !taken.contains(index);
         if (keep)
             taken.insert(index);
         dropped.push_back(!keep);
-    }
-    for (qsizetype i = FMEMValues->Count() - 1; i >= 0; --i) {
-        if (dropped[static_cast<size_t>(i)])
-            FMEMValues->AtFree(i);
-    }
+    });
+    size_t position = 0;
+    FValues.RemoveIf([&dropped, &position](uint16_t) { return dropped[position++]; });
     // All targets are read before any index changes, so that swapped fields do not collide.
-    std::vector<uint16_t> mapped;
-    mapped.reserve(static_cast<size_t>(FMEMValues->Count()));
-    for (const TMEMClass_RecordValue* entry : *FMEMValues)
-        mapped.push_back(static_cast<uint16_t>(target(*entry)));
-    for (qsizetype i = 0; i < FMEMValues->Count(); ++i)
-        FMEMValues->At(i)->FieldIndex = mapped[static_cast<size_t>(i)];
+    FValues.RemapFields([&target](uint16_t field) { return static_cast<uint16_t>(target(field)); });
 }
 
 void TWClass_Record::AddValues(const TWClass_Record& source, qsizetype sourceCount, bool copyExtMesData,
@@ -146,21 +126,29 @@ void TWClass_Record::CopyValue(const TWClass_Record& source, qsizetype sourceInd
 
 bool TWClass_Record::CanCombineRecord(const TWClass_Record& other, qsizetype startField) const
 {
-    for (const TMEMClass_RecordValue* entry : *other.FMEMValues) {
-        if (entry->FieldIndex < startField)
-            continue;
-        const QString own = GetValue(entry->FieldIndex);
-        if (!own.isEmpty() && own != entry->Value)
-            return false;
-    }
-    return true;
+    bool combinable = true;
+    other.FValues.ForEach([&](uint16_t field, const TRecordValueView& value) {
+        if (!combinable || field < startField)
+            return;
+        TRecordValueView own;
+        GetValueView(field, own);
+        if (!own.IsEmpty() && !TRecordValueStore::SameText(own, value))
+            combinable = false;
+    });
+    return combinable;
 }
 
 void TWClass_Record::CombineRecord(const TWClass_Record& other, qsizetype startField)
 {
-    for (const TMEMClass_RecordValue* entry : *other.FMEMValues) {
-        if (entry->FieldIndex >= startField && GetValueEmpty(entry->FieldIndex))
-            SetValue(entry->FieldIndex, entry->Value);
+    // Read first: the other record may be this one.
+    std::vector<std::pair<uint16_t, QString>> taken;
+    other.FValues.ForEach([&](uint16_t field, const TRecordValueView& value) {
+        if (field >= startField && GetValueEmpty(field))
+            taken.emplace_back(field, value.ToString());
+    });
+    for (const auto& [field, text] : taken) {
+        if (GetValueEmpty(field))
+            SetValue(field, text);
     }
 }
 
@@ -170,7 +158,11 @@ bool TWClass_Record::CompareRecord(const TWClass_Record& other, qsizetype fromVa
     const qsizetype from = std::max<qsizetype>(fromValue, 0);
     const qsizetype to = std::min(toValue, TWRecordCompareDetail::HighestFieldIndex);
     for (qsizetype i = from; i <= to; ++i) {
-        if (GetValue(i) != other.GetValue(i))
+        TRecordValueView own;
+        TRecordValueView others;
+        GetValueView(i, own);
+        other.GetValueView(i, others);
+        if (!TRecordValueStore::SameText(own, others))
             return false;
     }
     return true;
@@ -179,11 +171,11 @@ bool TWClass_Record::CompareRecord(const TWClass_Record& other, qsizetype fromVa
 void TWClass_Record::Compare_GetDifferentFields(const TWClass_Record& other,
                                                 TBorlexIntegerCollection& diffList) const
 {
-    for (const TMEMClass_RecordValue* entry : *FMEMValues) {
-        const TMEMClass_RecordValue* otherEntry = other.FMEMValues->GetRecordValue(entry->FieldIndex);
-        if (!otherEntry || !Ext_SameTextAZ(entry->Value, otherEntry->Value))
-            diffList.Add(entry->FieldIndex);
-    }
+    FValues.ForEach([&](uint16_t field, const TRecordValueView& value) {
+        TRecordValueView others;
+        if (!other.GetValueView(field, others) || !Ext_SameTextAZ(value.ToString(), others.ToString()))
+            diffList.Add(field);
+    });
 }
 
 bool TWClass_Record::HasValueForFieldList(const QStringList& fieldList) const
@@ -250,11 +242,10 @@ bool TWClass_Record::RecordMatch(const TWClass_Record& importRecord,
 void TWClass_Record::AssignToDFRecord(TWDO_DF_DataRecord& destination) const
 {
     destination.Data.FreeAll();
-    for (const TMEMClass_RecordValue* entry : *FMEMValues) {
-        if (entry->FieldIndex <= TWRecordCompareDetail::HighestColumnIndex && !entry->Value.isEmpty())
-            destination.Data.Insert(
-                new TWDO_DF_ColEntry(static_cast<int16_t>(entry->FieldIndex), entry->Value));
-    }
+    FValues.ForEach([&destination](uint16_t field, const TRecordValueView& value) {
+        if (field <= TWRecordCompareDetail::HighestColumnIndex && !value.IsEmpty())
+            destination.Data.Insert(new TWDO_DF_ColEntry(static_cast<int16_t>(field), value.ToString()));
+    });
 }
 
 TWDO_DF_DataRecord* TWClass_Record::AddDFRecord(TWDO_DF_ExecuteCommand& executeCommand) const

@@ -111,33 +111,49 @@ void TWClass_Record::MakeInterpretation(const TWClass_FieldDefs& fieldDefs, TSVO
         return;
     // Results are written after the walk: an empty result removes the value from the list.
     std::vector<std::pair<uint16_t, QString>> results;
-    for (const TMEMClass_RecordValue* entry : *FMEMValues) {
-        const TWClass_FieldDef* fieldDef = fieldDefs.FieldDef(entry->FieldIndex);
-        if (entry->Value.isEmpty() || !fieldDef ||
-            !TWRecordMeasurementsDetail::IsMeasuredParameter(*fieldDef))
-            continue;
-        QString text = entry->Value;
+    FValues.ForEach([&](uint16_t field, const TRecordValueView& value) {
+        const TWClass_FieldDef* fieldDef = fieldDefs.FieldDef(field);
+        if (value.IsEmpty() || !fieldDef || !TWRecordMeasurementsDetail::IsMeasuredParameter(*fieldDef))
+            return;
+        const QString stored = value.ToString();
+        QString text = stored;
         if (whatToDo.testFlag(tsvo_ReformatDecimals))
             text = Ext_FormatNumberText(text, fieldDef->GetDisplayDecimals());
         if (whatToDo.testFlag(tsvo_ReplaceDecimalDelimiter))
             text.replace(u'.', UserFormatSettings().DecimalSeparator);
-        const double number = Ext_StrToFloatOrZero(entry->Value);
+        const double number = Ext_StrToFloatOrZero(stored);
         if (!fieldDef->MesParamNegativeAllowed() && number < 0)
             text = TWRecordMeasurementsDetail::InterpretNegative(number, text, whatToDo);
-        if (const TMEMClass_MesValueExtension* extension = entry->MesValExt()) {
+        if (const TMEMClass_MesValueExtension* extension = value.Extension) {
             const QString character = extension->MesChar();
             if (character.startsWith(u'>') || character.startsWith(u'+'))
                 text.prepend(character);
         }
-        results.emplace_back(entry->FieldIndex, text);
-    }
+        results.emplace_back(field, text);
+    });
     for (const auto& [index, text] : results)
         SetValue(index, text);
 }
 
 void TWClass_Record::MakeMesLoadInterpretation(const TWClass_FieldDefs& fieldDefs, TMESLoadOptions whatToDo)
 {
-    for (TMEMClass_RecordValue* entry : *FMEMValues) {
+    if (!FValues.IsExpanded()) {
+        // Without extensions only the exponent notation can change; every value keeps its place.
+        TRecordValueStore rewritten;
+        bool changed = false;
+        FValues.ForEach([&](uint16_t field, const TRecordValueView& value) {
+            const TWClass_FieldDef* fieldDef = fieldDefs.FieldDef(field);
+            double number = 0.0;
+            const bool exponent =
+                fieldDef && fieldDef->IsNumeric() && fieldDef->EditExponent() && value.ToNumber(number);
+            rewritten.Append(field, exponent ? Ext_FloatToExpStrDot(number) : value.ToString());
+            changed = changed || exponent;
+        });
+        if (changed)
+            FValues.AssignFrom(rewritten);
+        return;
+    }
+    for (TMEMClass_RecordValue* entry : FValues.Expanded()) {
         const TWClass_FieldDef* fieldDef = fieldDefs.FieldDef(entry->FieldIndex);
         if (!fieldDef || !fieldDef->IsNumeric())
             continue;
@@ -155,7 +171,7 @@ void TWClass_Record::MakeMesLoadInterpretation(const TWClass_FieldDefs& fieldDef
 void TWClass_Record::TODOREMOVE_OLDUS_Convert(const TWClass_FieldDefs& fieldDefs,
                                               TUnitConversionType conversionType, bool checkDataTypeParam)
 {
-    for (TMEMClass_RecordValue* entry : *FMEMValues) {
+    for (TMEMClass_RecordValue* entry : FValues.Expanded()) {
         const TWClass_FieldDef* fieldDef = fieldDefs.FieldDef(entry->FieldIndex);
         if (!fieldDef || !fieldDef->FieldTypeNumeric() || !fieldDef->NoInputValidation())
             continue;
@@ -240,11 +256,11 @@ int32_t TWClass_Record::MES_LowestValueCondition() const
 {
     constexpr int32_t None = 99;
     int32_t lowest = None;
-    for (const TMEMClass_RecordValue* entry : *FMEMValues) {
+    FValues.ForEach([&lowest](uint16_t, const TRecordValueView& value) {
         int32_t condition = 0;
-        if (TWRecordMeasurementsDetail::ConditionOf(entry->MesValExt(), condition))
+        if (TWRecordMeasurementsDetail::ConditionOf(value.Extension, condition))
             lowest = std::min(lowest, condition);
-    }
+    });
     return lowest == None ? 1 : lowest;
 }
 
@@ -321,7 +337,7 @@ void TWClass_Record::MES_ChangeProtocol(const TWClass_Record* originalRecord, co
     if (!fields)
         return;
     const QString now = Ext_DateTimeToStrLocal(Ext_NowDateTime());
-    for (TMEMClass_RecordValue* entry : *FMEMValues) {
+    for (TMEMClass_RecordValue* entry : FValues.Expanded()) {
         const TWClass_FieldDef* fieldDef = fields->FieldDef(entry->FieldIndex);
         if (!fieldDef || fieldDef->WithoutChangeProtocol())
             continue;
@@ -340,9 +356,11 @@ void TWClass_Record::MES_ChangeProtocol(const TWClass_Record* originalRecord, co
 
 bool TWClass_Record::MES_HasData(qsizetype parameterStart) const
 {
-    return std::any_of(
-        FMEMValues->begin(), FMEMValues->end(),
-        [parameterStart](const TMEMClass_RecordValue* entry) { return entry->FieldIndex >= parameterStart; });
+    bool hasData = false;
+    FValues.ForEach([&hasData, parameterStart](uint16_t field, const TRecordValueView&) {
+        hasData = hasData || field >= parameterStart;
+    });
+    return hasData;
 }
 
 void TWClass_Record::MES_MapMemoryToDatabaseRecord(const TWClass_Record& sourceRecord)
@@ -351,8 +369,7 @@ void TWClass_Record::MES_MapMemoryToDatabaseRecord(const TWClass_Record& sourceR
     SetValue(MesFld_PARSMPID, QString());
     SetValue(MesFld_BORLEXGUID, QString());
     constexpr int32_t Dropped = MesFld_FirstParameter - MesFld_DatabaseReservedCount;
-    for (TMEMClass_RecordValue* entry : *FMEMValues) {
-        if (entry->FieldIndex >= MesFld_DatabaseReservedCount)
-            entry->FieldIndex = static_cast<uint16_t>(entry->FieldIndex - Dropped);
-    }
+    FValues.RemapFields([](uint16_t field) {
+        return field >= MesFld_DatabaseReservedCount ? static_cast<uint16_t>(field - Dropped) : field;
+    });
 }

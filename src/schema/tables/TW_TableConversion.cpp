@@ -29,29 +29,71 @@ public:
 TQuietGISFileImport QuietGISFileImport;
 ITableGISFileImport* InstalledGISFileImport = nullptr;
 
-// True while a quote opened in the text is not closed yet; doubled quotes inside stay open.
-bool EndsInsideQuotes(const QString& text, QChar delimiter)
+// Follows the quotes of delimited text as it grows: a quote at the start of a field (blanks
+// aside) opens a quoted part, which a single quote closes and a doubled quote does not. A quote
+// at the end of the text given closes, as the text always goes on with a line break or ends.
+// Each character is looked at once, however many lines a quoted part spans.
+class TQuoteState
 {
-    bool inQuotes = false;
-    bool atFieldStart = true;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+public:
+    explicit TQuoteState(QChar delimiter) : FDelimiter(delimiter) {}
+
+    bool InQuotes() const { return FInQuotes; }
+
+    // Follows the character at i and returns the index after what it took (a doubled quote
+    // inside quotes takes two).
+    qsizetype Step(QStringView text, qsizetype i)
+    {
         const QChar c = text.at(i);
-        if (inQuotes) {
+        if (FInQuotes) {
             if (c == u'"') {
                 if (i + 1 < text.size() && text.at(i + 1) == u'"')
-                    ++i;
-                else
-                    inQuotes = false;
+                    return i + 2;
+                FInQuotes = false;
             }
-        } else if (c == delimiter) {
-            atFieldStart = true;
-        } else if (c == u'"' && atFieldStart) {
-            inQuotes = true;
+        } else if (c == FDelimiter) {
+            FAtFieldStart = true;
+        } else if (c == u'"' && FAtFieldStart) {
+            FInQuotes = true;
         } else if (c != u' ' && c != u'\t') {
-            atFieldStart = false;
+            FAtFieldStart = false;
         }
+        return i + 1;
     }
-    return inQuotes;
+
+    void Feed(QStringView text)
+    {
+        for (qsizetype i = 0; i < text.size();)
+            i = Step(text, i);
+    }
+
+private:
+    QChar FDelimiter;
+    bool FInQuotes = false;
+    bool FAtFieldStart = true;
+};
+
+// With a blank as delimiter, every pair of blanks outside quoted parts becomes one blank, in a
+// single pass from the left.
+QString CollapseBlankPairs(const QString& line)
+{
+    QString result;
+    result.reserve(line.size());
+    TQuoteState quotes(u' ');
+    const QStringView text(line);
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (!quotes.InQuotes() && i + 1 < text.size() && text.at(i) == u' ' && text.at(i + 1) == u' ') {
+            quotes.Step(text, i);
+            result += u' ';
+            i += 2;
+            continue;
+        }
+        const qsizetype next = quotes.Step(text, i);
+        result += text.mid(i, next - i);
+        i = next;
+    }
+    return result;
 }
 
 // The parts of one record. Unquoted parts are trimmed and taken as they stand; a part that
@@ -113,23 +155,28 @@ QStringList SplitTextLines(const QString& text, QChar delimiter)
 {
     QStringList lines;
     QString current;
+    TQuoteState quotes(delimiter);
+    const QStringView view(text);
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n) {
         qsizetype end = i;
         while (end < n && text.at(end) != u'\r' && text.at(end) != u'\n')
             ++end;
-        current += text.mid(i, end - i);
+        current += view.mid(i, end - i);
+        quotes.Feed(view.mid(i, end - i));
         qsizetype next = end;
         if (next < n && text.at(next) == u'\r')
             ++next;
         if (next < n && text.at(next) == u'\n' && (next == end || text.at(end) == u'\r'))
             ++next;
-        if (end < n && EndsInsideQuotes(current, delimiter)) {
-            current += text.mid(end, next - end);
+        if (end < n && quotes.InQuotes()) {
+            current += view.mid(end, next - end);
+            quotes.Feed(view.mid(end, next - end));
         } else {
             lines.append(current);
             current.clear();
+            quotes = TQuoteState(delimiter);
         }
         i = next;
     }
@@ -172,7 +219,14 @@ QString ExportValue(QString value, QChar delimiter, bool forSpreadsheet)
         if (first == u'=' || first == u'+' || first == u'-' || first == u'@')
             value.prepend(u'\'');
     }
-    if (value.contains(delimiter) || value.contains(u'"') || value.contains(u'\r') || value.contains(u'\n')) {
+    // Quoted, so that it reads back as it is: the delimiter, quotes and line breaks inside, blanks
+    // at either end (which reading trims), and with a blank as delimiter the empty value (which
+    // reading would merge with its neighbour).
+    const bool quoted = value.contains(delimiter) || value.contains(u'"') || value.contains(u'\r') ||
+                        value.contains(u'\n') ||
+                        (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace())) ||
+                        (value.isEmpty() && delimiter == u' ');
+    if (quoted) {
         value.replace(u"\""_s, u"\"\""_s);
         value = u'"' + value + u'"';
     }
@@ -202,18 +256,25 @@ void TWClass_Table::ReadFromASCII(const QStringList& asciiData, QChar delimiter,
     QStringList header;
     qsizetype columnCount = 0;
     bool firstLine = true;
-    QString pending;
+    QString line;
+    bool joining = false;
+    TQuoteState quotes(delimiter);
     for (qsizetype lineIndex = 0; lineIndex < asciiData.size(); ++lineIndex) {
         // A caller that split a file at every line break cuts quoted fields; join them again.
-        QString line = pending.isNull() ? asciiData.at(lineIndex) : pending + u'\n' + asciiData.at(lineIndex);
-        if (EndsInsideQuotes(line, delimiter) && lineIndex + 1 < asciiData.size()) {
-            pending = line;
-            continue;
+        const QString& part = asciiData.at(lineIndex);
+        if (joining) {
+            line += u'\n';
+            line += part;
+            quotes.Feed(u"\n");
+        } else {
+            line = part;
+            quotes = TQuoteState(delimiter);
         }
-        pending = QString();
-        if (delimiter == u' ')
-            line.replace(u"  "_s, u" "_s);
-        const QStringList parts = SplitRecord(line, delimiter);
+        quotes.Feed(part);
+        joining = quotes.InQuotes() && lineIndex + 1 < asciiData.size();
+        if (joining)
+            continue;
+        const QStringList parts = SplitRecord(delimiter == u' ' ? CollapseBlankPairs(line) : line, delimiter);
         columnCount = std::max(columnCount, parts.size());
         if (firstLine && hasHeader) {
             header = parts;
@@ -258,8 +319,9 @@ void TWClass_Table::CreateASCII(QStringList& destination, QChar delimiter, TMESE
         }
         while (!names.isEmpty() && names.last().isEmpty())
             names.removeLast();
-        if (!names.isEmpty())
-            destination.append(names.join(delimiter));
+        // Written even when empty: reading with a header takes the first line as the names, and
+        // would take a record's line instead.
+        destination.append(names.join(delimiter));
     }
     if (!data)
         return;
@@ -268,7 +330,10 @@ void TWClass_Table::CreateASCII(QStringList& destination, QChar delimiter, TMESE
         QStringList values;
         for (qsizetype i = 0; i < fields->Count(); ++i)
             values.append(ExportValue(record ? record->GetValue(i) : QString(), delimiter, forSpreadsheet));
-        destination.append(values.join(delimiter));
+        // An empty line reads back as a record without values: one empty value is quoted, so that
+        // its column stays.
+        const QString line = values.join(delimiter);
+        destination.append(line.isEmpty() && !values.isEmpty() ? u"\"\""_s : line);
     }
 }
 

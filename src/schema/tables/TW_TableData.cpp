@@ -456,9 +456,11 @@ std::vector<TWClass_Record*> TWClass_TableData::SelectionRecords(const TWClass_F
         RaiseSelectionConditionError(selection, evaluator->ResolvedCondition(), &e);
     }
     std::vector<TWClass_Record*> matches;
+    const bool showSteps = ProgressAction_StepTextShown();
     for (qsizetype i = 0; i < count; ++i) {
-        ProgressAction_SetActionTxtInc(
-            LocalizedStringFmt(TWTableDataDetail::RecordOfCountText, {TWVariant(i + 1), TWVariant(count)}));
+        if (showSteps)
+            ProgressAction_SetActionTxtInc(LocalizedStringFmt(TWTableDataDetail::RecordOfCountText,
+                                                              {TWVariant(i + 1), TWVariant(count)}));
         if (UserAbortRequested())
             RaiseUserCancelled();
         bool satisfied = false;
@@ -475,11 +477,15 @@ std::vector<TWClass_Record*> TWClass_TableData::SelectionRecords(const TWClass_F
 
 void TWClass_TableData::KeepSelectionRecords(const std::vector<TWClass_Record*>& matches)
 {
-    const QSet<const TW_Object*> kept(matches.begin(), matches.end());
+    // The matches are records of this table in row order: one walk pairs them with the rows.
     std::vector<bool> keep(static_cast<size_t>(Count()), true);
+    size_t next = 0;
     for (qsizetype i = 0; i < Count(); ++i) {
-        if (const TWClass_Record* record = Record(i))
-            keep[static_cast<size_t>(i)] = kept.contains(record);
+        if (const TWClass_Record* record = Record(i)) {
+            const bool kept = next < matches.size() && matches[next] == record;
+            keep[static_cast<size_t>(i)] = kept;
+            next += kept ? 1 : 0;
+        }
     }
     KeepRecords(keep);
 }

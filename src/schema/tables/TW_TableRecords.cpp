@@ -575,9 +575,11 @@ void TWClass_Table::AppendTableByStructure(const TWClass_Table* sourceTable)
         if (!source || source->ValueCount() == 0)
             continue;
         TWClass_Record* record = AppendRecord();
-        for (const TMEMClass_RecordValue* value : source->MEMValues()) {
-            if (value && value->FieldIndex < fieldMap.size())
-                record->CopyValue(*source, value->FieldIndex, fieldMap[value->FieldIndex]);
+        for (qsizetype k = 0; k < source->ValueCount(); ++k) {
+            uint16_t field = 0;
+            TRecordValueView value;
+            if (source->GetValueViewAt(k, field, value) && field < fieldMap.size())
+                record->CopyValue(*source, field, fieldMap[field]);
         }
     }
 }

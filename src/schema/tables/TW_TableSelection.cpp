@@ -78,10 +78,63 @@ void SortRows(std::vector<TSortRow>& rows, bool downSort)
     }
 }
 
+bool IsNumberKey(QChar type)
+{
+    return type == u'D' || type == u'N';
+}
+
+double NumberKeyOf(const TWClass_Record& record, qsizetype fieldIndex, QChar type)
+{
+    return type == u'D' ? record.GetValueDate(fieldIndex) : record.GetValueReal(fieldIndex);
+}
+
+// Records sorted by numbers or dates only (the common case of large tables): each record's keys
+// read once into a compact list that sorts without touching the records. The same order as
+// SortRows.
+bool SortItemsByNumbers(TWClass_TableData& data, qsizetype field1, QChar type1, qsizetype field2, QChar type2,
+                        bool downSort)
+{
+    if (!IsNumberKey(type1) || (field2 >= 0 && !IsNumberKey(type2)))
+        return false;
+    for (qsizetype i = 0; i < data.Count(); ++i) {
+        if (!data.At(i)->InheritsFrom(TWClass_Record::StaticClass()))
+            return false;
+    }
+    struct TKeyed
+    {
+        double Key1;
+        double Key2;
+        size_t Position;
+    };
+    TW_Borlex::ItemList items = data.DeleteAll();
+    const size_t count = items.size();
+    std::vector<TKeyed> keyed(count);
+    for (size_t k = 0; k < count; ++k) {
+        // An ascending sort starts from the reversed list, so that equal keys end up reversed.
+        const size_t position = downSort ? k : count - 1 - k;
+        const auto& record = static_cast<const TWClass_Record&>(*items[position]);
+        keyed[k] = TKeyed{NumberKeyOf(record, field1, type1),
+                          field2 >= 0 ? NumberKeyOf(record, field2, type2) : 0.0, position};
+    }
+    if (downSort)
+        std::stable_sort(keyed.begin(), keyed.end(), [](const TKeyed& a, const TKeyed& b) {
+            return a.Key1 != b.Key1 ? a.Key1 > b.Key1 : a.Key2 > b.Key2;
+        });
+    else
+        std::stable_sort(keyed.begin(), keyed.end(), [](const TKeyed& a, const TKeyed& b) {
+            return a.Key1 != b.Key1 ? a.Key1 < b.Key1 : a.Key2 < b.Key2;
+        });
+    for (const TKeyed& entry : keyed)
+        data.Insert(std::move(items[entry.Position]));
+    return true;
+}
+
 // Takes every item out and puts it back in the order of the keys (field2 -1: one key only).
 void SortItems(TWClass_TableData& data, qsizetype field1, QChar type1, qsizetype field2, QChar type2,
                bool downSort)
 {
+    if (SortItemsByNumbers(data, field1, type1, field2, type2, downSort))
+        return;
     std::vector<TSortRow> rows;
     rows.reserve(static_cast<size_t>(data.RecordCount()));
     for (auto& item : data.DeleteAll()) {

@@ -5,6 +5,8 @@
 #include "foundation/text/LocalizedString.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TWFrame_TableStructuresCollection.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -48,8 +50,22 @@ void TWClass_TableStructures::GetCollectionClassInfo(TCollectionOptions& options
     options.CollectionClass = &TWClass_TableStructure::StaticClass();
 }
 
-bool TWClass_TableStructures::BeforeUserDeleteCollectionItem(TW_Borlex* /*item*/)
+bool TWClass_TableStructures::BeforeUserDeleteCollectionItem(TW_Borlex* item)
 {
+    // The object types of the owning definitions must not go on listing a table that is gone;
+    // while another structure of the same descriptor remains, the table is still there.
+    const auto* structure = dynamic_cast<const TWClass_TableStructure*>(item);
+    auto* definitions = static_cast<TWClass_ObjectTypeDefinitions*>(
+        GetParentClass(TWClass_ObjectTypeDefinitions::StaticClass()));
+    if (!structure || !structure->Description() || !definitions || !definitions->ObjectTypes())
+        return true;
+    const QString descriptor = structure->Description()->Tab_Desc();
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_TableStructure* other = Structure(i);
+        if (other != structure && TWTableStructuresDetail::HasDescriptor(other, descriptor))
+            return true;
+    }
+    definitions->ObjectTypes()->DeleteTable(descriptor);
     return true;
 }
 

@@ -22,7 +22,8 @@ class TWClass_TableStructures : public TW_Borlex
     // The list offers no clipboard commands.
     void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
-    // A structure may always be deleted.
+    // A structure may always be deleted; inside object-type definitions the object types drop
+    // their references to its table first.
     bool BeforeUserDeleteCollectionItem(TW_Borlex* item) override;
     // Below the object-type definitions holder: the standard child nodes. A list shown on its own
     // (the unit settings) shows each structure with a unit-convertible field, and below it those

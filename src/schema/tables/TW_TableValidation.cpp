@@ -67,13 +67,26 @@ bool SameNumberText(const QString& a, const QString& b)
     return Ext_SameFloatText(a, b);
 }
 
-// A stored DD.MM.YYYY date, a time of day optional; false when empty or invalid.
-bool DateTimeOf(const QString& text, double& value)
+enum class TStoredDateTime
 {
-    if (text.trimmed().isEmpty())
-        return false;
-    value = Ext_StrToDateTimeDMY(text.trimmed());
-    return value != 0.0;
+    Absent,
+    Valid,
+    Damaged,
+};
+
+// A stored DD.MM.YYYY date of a record rule, a time of day optional. A field that is not taken
+// part or is empty is absent; text that forms no date is damaged (a finding, never an exception).
+TStoredDateTime DateTimeOf(const TWClass_Record& record, int32_t fieldIndex, double& value)
+{
+    value = 0.0;
+    if (fieldIndex < 0)
+        return TStoredDateTime::Absent;
+    const QString text = record.GetValue(fieldIndex).trimmed();
+    if (text.isEmpty())
+        return TStoredDateTime::Absent;
+    if (!Ext_TryStrToDateTimeDMY(text, value))
+        return TStoredDateTime::Damaged;
+    return value != 0.0 ? TStoredDateTime::Valid : TStoredDateTime::Absent;
 }
 
 // The field check shared by the typed and the stored check.
@@ -337,12 +350,26 @@ void TWClass_Table::EDIT_ValidateRecordContent(TWClass_Record* validateRecord, c
     }
 
     if (type == 1) {
+        // A date field holding text that is no date fails with the date message at that field.
+        const auto dateOf = [&](int32_t index, double& dateValue, bool& damaged) {
+            const TStoredDateTime state = DateTimeOf(*validateRecord, index, dateValue);
+            if (state == TStoredDateTime::Damaged) {
+                Invalid(validInfo, index, LocalizedStringFmt(1645, {validateRecord->GetValue(index)}));
+                damaged = true;
+            }
+            return state == TStoredDateTime::Valid;
+        };
+        bool damaged = false;
         double start = 0.0;
         double end = 0.0;
         const int32_t startIndex = present(u"BZEITA"_s);
         const int32_t endIndex = present(u"BZEITE"_s);
-        const bool hasStart = startIndex >= 0 && DateTimeOf(validateRecord->GetValue(startIndex), start);
-        const bool hasEnd = endIndex >= 0 && DateTimeOf(validateRecord->GetValue(endIndex), end);
+        const bool hasStart = dateOf(startIndex, start, damaged);
+        if (damaged)
+            return;
+        const bool hasEnd = dateOf(endIndex, end, damaged);
+        if (damaged)
+            return;
         if (hasStart && hasEnd && end < start) {
             Invalid(validInfo, endIndex, LocalizedString(2595));
             return;
@@ -356,7 +383,10 @@ void TWClass_Table::EDIT_ValidateRecordContent(TWClass_Record* validateRecord, c
             const bool byDatum = FindFieldIndex(u"DATUM"_s) >= 0;
             const int32_t profileIndex = present(byDatum ? u"DATUM"_s : u"BEDAT"_s);
             double profile = 0.0;
-            if (profileIndex >= 0 && DateTimeOf(validateRecord->GetValue(profileIndex), profile)) {
+            const bool hasProfile = dateOf(profileIndex, profile, damaged);
+            if (damaged)
+                return;
+            if (hasProfile) {
                 if (profile > now) {
                     Invalid(validInfo, profileIndex, LocalizedString(1852));
                     return;
@@ -444,12 +474,17 @@ void ContentToControl(const TWClass_Table& table, const TWClass_Record* record, 
 
     QString formatted;
     switch (field->Field_TypeC().unicode()) {
+    // A damaged stored date is shown as it stands, so that the editor can replace it.
     case u'D':
-        editText = Ext_DMYToLocalDateText(editText);
+        if (Ext_StrToDateDMY(editText) != 0.0)
+            editText = Ext_DMYToLocalDateText(editText);
         break;
-    case u'S':
-        editText = Ext_DMYToLocalDateTimeText(editText, true);
+    case u'S': {
+        double stamp = 0.0;
+        if (Ext_TryStrToDateTimeDMY(editText, stamp))
+            editText = Ext_DMYToLocalDateTimeText(editText, true);
         break;
+    }
     case u'N': {
         editText = field->UnitConvertFromBasic(DotNumber(editText), CurrentUserUnitSystemGUID(), false);
         double number = 0.0;
@@ -552,8 +587,16 @@ bool TWClass_Table::Edit_ContentFromControl(TWClass_Record* editRecord, int32_t 
                 text = code;
             else if (inputType == TVKK_NoEditC)
                 text = options.GetDictionaryCodeString(text);
-            switch (field->Field_TypeC().unicode()) {
+            double storedDate = 0.0;
+            const QChar typeLetter = field->Field_TypeC();
+            const bool storedDamaged =
+                (typeLetter == u'D' && !stored.isEmpty() && Ext_StrToDateDMY(stored) == 0.0) ||
+                (typeLetter == u'S' && !Ext_TryStrToDateTimeDMY(stored, storedDate));
+            switch (typeLetter.unicode()) {
             case u'D':
+                // A damaged date comes back as it was shown: it stays until the user replaces it.
+                if (storedDamaged && text == stored)
+                    break;
                 text = Ext_LocalDateToDMYText(text);
                 changed = text != stored;
                 break;
@@ -563,9 +606,12 @@ bool TWClass_Table::Edit_ContentFromControl(TWClass_Record* editRecord, int32_t 
                 changed = !SameNumberText(text, stored);
                 break;
             case u'S': {
+                if (storedDamaged && text == stored)
+                    break;
                 text = Ext_LocalToDMYDateTimeText(text);
-                changed = Ext_StrToDateTimeDMY(text) != Ext_StrToDateTimeDMY(stored) ||
-                          text.isEmpty() != stored.isEmpty();
+                double typedDate = 0.0;
+                Ext_TryStrToDateTimeDMY(text, typedDate);
+                changed = storedDamaged || typedDate != storedDate || text.isEmpty() != stored.isEmpty();
                 break;
             }
             default:

@@ -1,29 +1,23 @@
 #include "shell/ui/BorlexUiStartup.h"
 
-#include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TW_SystemUtils.h"
-
-#include <QApplication>
-#include <QMessageBox>
+#include "shell/commands/TW_MessageDialogs.h"
+#include "shell/ui/TBorlexMessageDialog.h"
 
 namespace BorlexUiStartupDetail {
 
-// The program's message box: OK only, the text wrapped at 60 columns, over the active window.
+// The system helpers' message box (dialog type 0 warning, 1 error, 2 information): an OK box
+// centred at the active control, silent during automation requests.
 int ShowMessageBoxText(const QString& text, const QString& caption, int dialogType)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(caption);
-    box.setText(Ext_WrapLines(text, 60));
-    box.setIcon(dialogType == 1 ? QMessageBox::Critical
-                                : dialogType == 2 ? QMessageBox::Information : QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return 1; // the only button: OK
+    const TMsgDlgType type = dialogType == 0 ? mtWarning : dialogType == 1 ? mtError : mtInformation;
+    return ShowMessageDialog(text, caption, type, {mbOK}, 0, 0, -1, -1, ewpt_Center);
 }
 
 } // namespace BorlexUiStartupDetail
 
 void BorlexUi_InstallHooks()
 {
+    SetMessageDialogHook(&TBorlexMessageDialog::Execute);
     SetMessageBoxTextHook(&BorlexUiStartupDetail::ShowMessageBoxText);
 }

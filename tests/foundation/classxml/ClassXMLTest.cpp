@@ -352,6 +352,56 @@ TEST_F(ClassXML, OversizedDocumentsAreRefusedBeforeParsing)
     EXPECT_EQ(ErrorNumberOf([&] { item->LoadFromClassXMLVariant(QVariant(u"<XmlItem/>"_s)); }), 1631);
 }
 
+// An XmlItem element with the name value and further attributes up to count in all.
+QString CrowdedItem(int count)
+{
+    QString element = u"<XmlItem P01ST=\"crowded\""_s;
+    for (int i = 1; i < count; ++i)
+        element += u" A%1=\"v\""_s.arg(i);
+    return element + u"/>"_s;
+}
+
+TEST_F(ClassXML, ElementsWithMoreAttributesThanAnyClassHasValuesAreRefused)
+{
+    const int limit = TW_ClassXMLReader::MaxElementAttributes;
+    auto item = TW_Borlex::CreateRoot<TWClass_XmlItem>();
+    item->LoadFromClassXMLString(Document(CrowdedItem(limit)));
+    EXPECT_EQ(item->GetPVString(1), u"crowded"_s);
+
+    // One more is refused in every form the document arrives in, also where the element is not
+    // the one read.
+    const QString crowded = Document(u"<Other>"_s + CrowdedItem(limit + 1) + u"</Other><XmlItem/>"_s);
+    QByteArray utf16{"\xFF\xFE"};
+    utf16 += QByteArray(reinterpret_cast<const char*>(crowded.utf16()), crowded.size() * 2);
+    const std::function<void()> loads[] = {
+        [&] { item->LoadFromClassXMLString(crowded); },
+        [&] { item->LoadFromClassXMLVariant(QVariant(crowded.toUtf8())); },
+        [&] { item->LoadFromClassXMLVariant(QVariant(utf16)); },
+        // The 25,000 attributes that once took the XML reader seconds.
+        [&] { item->LoadFromClassXMLString(Document(CrowdedItem(25000))); },
+    };
+    for (const auto& load : loads) {
+        try {
+            load();
+            ADD_FAILURE() << "not refused";
+        } catch (const EBorlexError& e) {
+            EXPECT_EQ(e.WDError(), 1631);
+            EXPECT_TRUE(e.Errors().join(u' ').contains(u"more than %1 attributes"_s.arg(limit)))
+                << e.Errors().join(u' ').toStdString();
+        }
+    }
+    EXPECT_EQ(item->GetPVString(1), u"crowded"_s);
+
+    // Only attributes of start tags count: not text, comments, CDATA sections, processing
+    // instructions or "=" and ">" inside quoted values.
+    const QString many = QString(u"a=b "_s).repeated(2 * limit);
+    const QString quoted = QString(u"=>"_s).repeated(2 * limit);
+    item->LoadFromClassXMLString(Document(u"<!-- <x "_s + many + u"> --><?pi "_s + many + u"?><Text>"_s +
+                                          many + u"<![CDATA[<x "_s + many +
+                                          u">]]></Text><XmlItem P01ST=\""_s + quoted + u"\"/>"_s));
+    EXPECT_EQ(item->GetPVString(1), quoted);
+}
+
 TEST_F(ClassXML, OwnDocumentsComeFromTGStoreXML)
 {
     EXPECT_EQ(TW_Borlex::CreateRoot<TWClass_XmlItem>()->SaveToXMLString(), QString());

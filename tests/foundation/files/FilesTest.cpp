@@ -196,6 +196,41 @@ TEST(Files, CopyFolderFilesWithSubFolders)
     EXPECT_EQ(FilesTestDetail::ReadFile(source + u"/a/top.wsd"_s), "top");
 }
 
+// A target is inside the source only below a "/": names that merely begin alike are other folders.
+TEST(Files, CopyFolderFilesTellsFoldersWithTheSameStartApart)
+{
+    const struct
+    {
+        const char16_t* Source;
+        const char16_t* Target;
+        QStringList After; // every file below the target afterwards
+    } cases[] = {
+        // "ab" beside "a" is no part of it: everything is copied.
+        {u"a", u"ab", {u"f.txt"_s, u"s/f.txt"_s, u"sub/f.txt"_s}},
+        // "a/sub" is inside "a": it is not copied into itself (no "sub/f.txt" below it).
+        {u"a", u"a/sub", {u"f.txt"_s, u"s/f.txt"_s}},
+        // "a/s" is inside "a" and not copied into itself; "a/sub" only begins like it and is copied.
+        {u"a", u"a/s", {u"f.txt"_s, u"sub/f.txt"_s}},
+        {u"ab", u"a", {u"f.txt"_s, u"s/f.txt"_s, u"sub/f.txt"_s}},
+    };
+    for (const auto& c : cases) {
+        const QString source = QString::fromUtf16(c.Source);
+        const QString target = QString::fromUtf16(c.Target);
+        SCOPED_TRACE(QString(source + u" -> "_s + target).toStdString());
+        QTemporaryDir dir;
+        FilesTestDetail::WriteFile(dir.filePath(u"a/f.txt"_s), "a/f");
+        FilesTestDetail::WriteFile(dir.filePath(u"a/s/f.txt"_s), "a/s/f");
+        FilesTestDetail::WriteFile(dir.filePath(u"a/sub/f.txt"_s), "a/sub/f");
+        FilesTestDetail::WriteFile(dir.filePath(u"ab/f.txt"_s), "ab/f");
+
+        CopyFolderFiles(dir.filePath(source), dir.filePath(target), u"*"_s, true, 2, false, false);
+        QStringList after;
+        FindFilesInFolders(dir.filePath(target), u"*"_s, after, true);
+        EXPECT_EQ(FilesTestDetail::Relative(dir.filePath(target), after), c.After);
+        EXPECT_EQ(FilesTestDetail::ReadFile(dir.filePath(target) + u"/f.txt"_s), (source + u"/f"_s).toUtf8());
+    }
+}
+
 TEST(Files, CopyFolderFilesDeletesOnlyWhatIsSafe)
 {
     QTemporaryDir dir;

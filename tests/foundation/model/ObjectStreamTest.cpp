@@ -6,7 +6,9 @@
 #include "foundation/model/TSWriter.h"
 #include "foundation/model/TW_BorlexLoaded.h"
 #include "foundation/model/TW_StreamFormat.h"
+#include "foundation/text/LocalizedString.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -103,7 +105,8 @@ TEST_F(ObjectStream, EveryValueClassRoundTripsWithItsTag)
 TEST_F(ObjectStream, DeclarationTakesOnlyDeclaredItemsOfTheDeclaredClass)
 {
     // Idents 1, 2 and 9, and ident 3 stored as a String although declared Int32.
-    const QByteArray items = ByteItem(1, 5) + StringItem(2, u"kept"_s) + ByteItem(9, 1) + StringItem(3, u"x"_s);
+    const QByteArray items =
+        ByteItem(1, 5) + StringItem(2, u"kept"_s) + ByteItem(9, 1) + StringItem(3, u"x"_s);
     auto object = TW_Borlex::CreateRoot<TTestDeclared>();
     object->LoadFromBytes(Record(136, 4, items));
 
@@ -151,8 +154,8 @@ TEST_F(ObjectStream, ContentOfUnbuiltClassesSurvivesLoadAndSave)
     // A collection of any class holding a class that is not built (100), which itself holds a
     // nested record of an unregistered number; and an item of a number no table knows (999).
     const QByteArray nested = Record(4321, 1, ByteItem(7, 9), 3);
-    const QByteArray unbuilt = Record(100, 3, StringItem(1, u"sign"_s) + QByteArray("\x01", 1) + nested.mid(1) +
-                                                  ByteItem(2, 4));
+    const QByteArray unbuilt =
+        Record(100, 3, StringItem(1, u"sign"_s) + QByteArray("\x01", 1) + nested.mid(1) + ByteItem(2, 4));
     const QByteArray unknown = Record(999, 0, QByteArray());
     const QByteArray byteChild = Record(135, 1, ByteItem(1, 3), 4);
     const QByteArray word = QByteArray("\x07\x01\x2a\x00\x00\x00", 6);
@@ -230,6 +233,21 @@ TEST_F(ObjectStream, BadRecordsAndMissingFilesGiveTheirErrorLines)
         EXPECT_EQ(e.Errors(), QStringList({u"The file "_s + missing + u" does not exist."_s,
                                            u"Unable to open file "_s + missing + u"."_s}));
     }
+
+    // A damaged file says so once.
+    const QString damaged = dir.filePath(u"damaged.wlo"_s);
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(HexBytes("02 00 88 00 00 00 00 00"));
+    file.close();
+    try {
+        object->LoadBorlexClassFromFile(damaged, true);
+        ADD_FAILURE() << "loaded a damaged file";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.WDError(), 1631);
+        EXPECT_EQ(e.Errors(),
+                  QStringList({LocalizedString(1631), u"Unable to open file "_s + damaged + u"."_s}));
+    }
 }
 
 TEST_F(ObjectStream, FileSaveIsAtomicAndLoadsBack)
@@ -262,6 +280,88 @@ TEST_F(ObjectStream, AbstractLoadKeepsTheUntypedTree)
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->LoadedBorlexClassID(), 138);
     EXPECT_EQ(item->GetPVString(1), u"a"_s);
+}
+
+} // namespace
+
+namespace {
+
+// Declares ident 1 as a text and changes it at once, then asks for the same loaded items again:
+// ident 1 a second time and every text of the record as a collection.
+class TTestTakesTwice : public TW_Borlex
+{
+    BORLEX_CLASS(TTestTakesTwice)
+    void InitProperties() override
+    {
+        TW_Borlex::InitProperties();
+        InitProperty<TW_PropertyString>(1);
+        SetPVString(1, u"changed"_s);
+        LoaderStillHasIdent1 = LoaderHasClass(1);
+        if (TW_BorlexLoaded* loaded = LoadedBorlex())
+            LoadedIdent1 =
+                static_cast<const TW_PropertyString*>(loaded->FirstItemWithIdent(1)->AsProperty())->Value();
+        InitProperty<TW_PropertyString>(1);
+        InitPropertyCollection(TW_PropertyString::StaticClass());
+    }
+    bool LoaderStillHasIdent1 = false;
+    QString LoadedIdent1;
+};
+
+BORLEX_CLASS_IMPL(TTestTakesTwice, TW_Borlex)
+
+TEST_F(ObjectStream, EveryTakerOfALoadedValueGetsTheStoredValue)
+{
+    const QByteArray unicode =
+        Record(136, 3, StringItem(1, u"stored"_s) + ByteItem(2, 4) + StringItem(5, u"other"_s));
+    // The same record with 8-bit texts (uint16 count, then the bytes), read in code page 1251.
+    const QByteArray ansiItems =
+        QByteArray("\x02\x01\x02\x00\xc0\xc1", 6) + ByteItem(2, 4) + QByteArray("\x02\x05\x01\x00\x41", 5);
+    const struct
+    {
+        QByteArray Bytes;
+        uint8_t Format;
+        QString Stored;
+        QString Other;
+    } cases[] = {
+        {unicode, sfUnicode, u"stored"_s, u"other"_s},
+        {Record(136, 3, ansiItems), sfAnsi1251, u"АБ"_s, u"A"_s},
+    };
+    for (const auto& c : cases) {
+        auto object = TW_Borlex::CreateRoot<TTestTakesTwice>();
+        {
+            TWStringFormatScope format(c.Format);
+            object->LoadFromBytes(c.Bytes);
+        }
+        EXPECT_TRUE(object->LoaderStillHasIdent1);
+        EXPECT_EQ(object->LoadedIdent1, c.Stored);
+        QStringList texts;
+        for (const auto& item : *object)
+            texts.append(static_cast<const TW_PropertyString*>(item->AsProperty())->Value());
+        EXPECT_EQ(texts, QStringList({u"changed"_s, c.Stored, c.Stored, c.Other})) << int(c.Format);
+        if (c.Format != sfUnicode) {
+            const auto* second = static_cast<const TW_PropertyString*>(object->At(1)->AsProperty());
+            EXPECT_EQ(second->AnsiValue(), QByteArray("\xc0\xc1", 2));
+        }
+    }
+}
+
+TEST_F(ObjectStream, RecordsWrittenInsideAStreamLandAtItsPosition)
+{
+    auto object = TW_Borlex::CreateRoot<TTestAllValues>();
+    object->SetPVString(1, QString(3000, u'x')); // more than the writer's first buffer
+    object->SetPVString(10, u"memo"_s);
+    const QByteArray record = object->SaveToBytes();
+
+    TBorlexStream stream(QByteArray("0123456789"));
+    stream.SetPosition(4);
+    TSWriter writer(stream);
+    writer.WriteByte('-');
+    object->Store(writer);
+    // Written at once outside a record, and the record in one piece after it.
+    EXPECT_EQ(stream.Data(), QByteArray("0123-") + record);
+    EXPECT_EQ(stream.Position(), 5 + record.size());
+    writer.WriteByte('!');
+    EXPECT_EQ(stream.Data(), QByteArray("0123-") + record + '!');
 }
 
 } // namespace

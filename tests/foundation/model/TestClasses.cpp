@@ -8,6 +8,7 @@ BORLEX_CLASS_IMPL(TTestAllValues, TW_Borlex)
 BORLEX_CLASS_IMPL(TTestItem, TW_Borlex)
 BORLEX_CLASS_IMPL(TTestItems, TW_Borlex)
 BORLEX_CLASS_IMPL(TTestAnyCollection, TW_Borlex)
+BORLEX_CLASS_IMPL(TTestWatchedItem, TTestItem)
 
 void TTestByteObject::InitProperties()
 {
@@ -69,6 +70,23 @@ void TTestAnyCollection::InitProperties()
     LoadClassCollection(TW_Borlex::StaticClass());
 }
 
+TTestWatchedItem::~TTestWatchedItem()
+{
+    const TW_Borlex* parent = ParentBorlex();
+    if (!parent)
+        return;
+    bool consistent = parent->IndexOf(this) < 0;
+    for (const auto& item : parent->Items())
+        consistent = consistent && item != nullptr;
+    FreedInConsistentList().push_back(consistent);
+}
+
+std::vector<bool>& TTestWatchedItem::FreedInConsistentList()
+{
+    static std::vector<bool> freed;
+    return freed;
+}
+
 TTestRegistry::TTestRegistry() : Scope(Registry)
 {
     Registry.RegisterBorlexClass(TTestByteObject::StaticClass(), 135);
@@ -77,6 +95,7 @@ TTestRegistry::TTestRegistry() : Scope(Registry)
     Registry.RegisterBorlexClass(TTestItem::StaticClass(), 138);
     Registry.RegisterBorlexClass(TTestItems::StaticClass(), 139);
     Registry.RegisterBorlexClass(TTestAnyCollection::StaticClass(), 140);
+    Registry.RegisterBorlexClass(TTestWatchedItem::StaticClass(), 141);
     // Class 100 of the table, not built: content of it must survive.
     Registry.RegisterStandIn(u"TWClass_SingleSign"_s, 100);
 }

@@ -59,6 +59,16 @@ class TTestAnyCollection : public TW_Borlex
     void InitProperties() override;
 };
 
+// A TTestItem that, when freed, notes whether its parent's list was already consistent: without
+// it and without empty places.
+class TTestWatchedItem : public TTestItem
+{
+    BORLEX_CLASS(TTestWatchedItem)
+    ~TTestWatchedItem() override;
+    // One entry per watched item freed inside a collection, true when the list was consistent.
+    static std::vector<bool>& FreedInConsistentList();
+};
+
 // The test classes under fixed numbers, plus the whole class table's stand-ins.
 class TTestRegistry
 {

@@ -6,6 +6,7 @@
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
+#include "foundation/model/TW_ClassXMLReader.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/TBorlexStringList.h"
 
@@ -284,6 +285,10 @@ TEST(NameTreeXML, ElementsBecomeNodesWithTextAndAttributeLines)
         {"<r>\n  <p/>\n  <e>  </e>\n</r>", u"r\n  p\n  e\n"},
         {R"(<r>a<!-- c -->b</r>)", u"r\n"},
         {R"(<r>a<![CDATA[ ]]>b</r>)", u"r {Text=a b}\n"},
+        // Names as written: prefixes stay, namespace declarations are attributes, and a prefix
+        // need not be declared.
+        {R"(<r xmlns:a="u" xmlns="d"><a:p a:x="1"/><b:q/></r>)",
+         u"r {xmlns:a=u|xmlns=d}\n  a:p {a:x=1}\n  b:q\n"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.Xml);
@@ -324,6 +329,41 @@ TEST(NameTreeXML, MalformedOrTooDeepDocumentsAreRefusedAndTheTreeStays)
     const QByteArray atLimit = QByteArray("<a>").repeated(TWClass_BorlexTree::MaxXMLDepth) +
                                QByteArray("</a>").repeated(TWClass_BorlexTree::MaxXMLDepth);
     EXPECT_EQ(LoadedFrom(atLimit).count(u'\n'), TWClass_BorlexTree::MaxXMLDepth);
+}
+
+TEST(NameTreeXML, CrowdedElementsAndDocumentTypesAreRefusedBeforeParsing)
+{
+    const int limit = TW_ClassXMLReader::MaxElementAttributes;
+    const auto element = [](int count) -> QByteArray {
+        QByteArray xml("<p");
+        for (int i = 0; i < count; ++i)
+            xml += " a" + QByteArray::number(i) + "=\"1\"";
+        return xml + "/>";
+    };
+    EXPECT_EQ(LoadedFrom("<r>" + element(limit) + "</r>").count(u'='), limit);
+    const QByteArray refused[] = {
+        "<r>" + element(limit + 1) + "</r>",
+        // The 25,000 attributes that once took the XML reader seconds.
+        element(25000),
+        // Entities and attribute defaults of a document type could hide or multiply attributes.
+        "<!DOCTYPE r [<!ATTLIST r a CDATA \"1\">]><r/>",
+        "<!DOCTYPE r [<!ENTITY e \"" + element(limit + 1) + "\">]><r>&e;</r>",
+    };
+    for (const QByteArray& xml : refused) {
+        auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+        tree->Items()->AddChild(nullptr, u"kept"_s);
+        QBuffer buffer;
+        buffer.setData(xml);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(ErrorNumberOf([&] { tree->LoadXMLStream(buffer); }), 1631) << xml.left(60).constData();
+        EXPECT_EQ(NodeLines(tree->Items()), u"kept\n"_s);
+    }
+    // A document built elsewhere has its entities resolved; its document type is left aside.
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(QByteArray("<!DOCTYPE r [<!ENTITY e \"t\">]><r>&e;</r>")));
+    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    tree->LoadXML(document);
+    EXPECT_EQ(NodeLines(tree->Items()), u"r {Text=t}\n"_s);
 }
 
 TEST(NameTreeXML, ExternalEntitiesAreNeverRead)

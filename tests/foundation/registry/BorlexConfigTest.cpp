@@ -5,11 +5,16 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/text/Ext_Scramble.h"
 #include "foundation/text/Ext_SystemPassword.h"
+#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TExtIniFile.h"
 #include "foundation/text/TExtMemIniFile.h"
 #include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/text/TW_BorlexConfigDictionaryEdit.h"
 #include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/text/TW_BorlexConfigSystem.h"
+#include "foundation/text/TW_DataseqCalculation.h"
+#include "foundation/text/TW_DataseqCalculations.h"
+#include "foundation/text/TW_FormatSettings.h"
 #include "foundation/util/TW_RootFolder.h"
 
 #include <QDir>
@@ -62,9 +67,16 @@ TEST(BorlexConfigSystem, SysPathExpandsTheRootMacro)
     TRootFolderScope root;
     SetProgramDataFolder(u"/elsewhere"_s);
     const std::pair<QString, QString> cases[] = {
-        {u"$%BORLEXROOT$SYS\\\\"_s, u"/data/D/SYS/"_s}, {u"$%BORLEXROOT$SYS\\"_s, u"/data/D/SYS/"_s},
-        {u"$%borlexroot$\\Sys"_s, u"/data/D/Sys/"_s},   {u"C:\\Lib\\SYSLIB\\"_s, u"C:/Lib/SYSLIB/"_s},
-        {u"/opt/syslib///"_s, u"/opt/syslib/"_s},       {QString(), u"/data/D/SYSLIB/"_s},
+        {u"$%BORLEXROOT$SYS\\\\"_s, u"/data/D/SYS/"_s},
+        {u"$%BORLEXROOT$SYS\\"_s, u"/data/D/SYS/"_s},
+        {u"$%borlexroot$\\Sys"_s, u"/data/D/Sys/"_s},
+        {u"C:\\Lib\\SYSLIB\\"_s, u"C:/Lib/SYSLIB/"_s},
+        {u"/opt/syslib///"_s, u"/opt/syslib/"_s},
+        {QString(), u"/data/D/SYSLIB/"_s},
+        // A relative folder lies below the program-data folder, never the current folder.
+        {u"SYS\\LIB"_s, u"/data/D/SYS/LIB/"_s},
+        {u"./SYS/"_s, u"/data/D/SYS/"_s},
+        {u"..\\shared\\SYSLIB"_s, u"/data/shared/SYSLIB/"_s},
     };
     for (const auto& [sysPath, expected] : cases) {
         SCOPED_TRACE(sysPath.toStdString());
@@ -247,4 +259,197 @@ TEST(BorlexConfig, CreateConfigurationReadsTheMainIniFile)
     EXPECT_EQ(ExpandRootFolderMacro(u"$%BORLEXROOT$\\LAYOUTS\\a.gll"_s), data + u"LAYOUTS/a.gll"_s);
     FreeConfiguration();
     EXPECT_EQ(BorlexConfig(), nullptr);
+}
+
+// An INI file that cannot be read is named in a warning; the settings keep their defaults and the
+// file stays as it is.
+TEST(BorlexConfig, UnreadableMainIniFileWarnsAndKeepsTheDefaults)
+{
+    TRootFolderScope root;
+    TSystemHooksFake hooks;
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(u"BORLEX.INI"_s);
+    WriteText(fileName, "[System]\nSysPath=/elsewhere\n[SpecialFunctions]\nLaborSolution=TRUE\n");
+    constexpr qint64 size = 64 * 1024 * 1024 + 1; // over the size limit, sparse
+    ASSERT_TRUE(QFile::resize(fileName, size));
+
+    TWClass_BorlexConfig& config =
+        CreateConfiguration({u"/opt/borlex/bin"_s, folder.path(), false, QString()});
+    ASSERT_EQ(hooks.Messages.size(), 1u);
+    EXPECT_EQ(hooks.Messages[0].DialogType, 0);
+    EXPECT_EQ(hooks.Messages[0].Text, LocalizedStringFmt(10221, {fileName}));
+    EXPECT_TRUE(hooks.Messages[0].Text.contains(fileName));
+    EXPECT_EQ(hooks.Messages[0].Caption, LocalizedString(6291));
+    EXPECT_EQ(config.ConfigSystem()->SyslibFolder(), folder.path() + u"/SYSLIB/"_s);
+    EXPECT_FALSE(config.ConfigSpecialFunctions()->LaborSolution());
+    EXPECT_EQ(QFileInfo(fileName).size(), size);
+    FreeConfiguration();
+
+    // A readable file says nothing.
+    WriteText(fileName, "[System]\n");
+    CreateConfiguration({u"/opt/borlex/bin"_s, folder.path(), false, QString()});
+    EXPECT_EQ(hooks.Messages.size(), 1u);
+    FreeConfiguration();
+}
+
+// Switches are on for "true" or "1" in any case, off for any other value, unchanged when missing.
+TEST(BorlexConfigSpecialFunctions, SwitchesAndNetworkSettings)
+{
+    TRootFolderScope root;
+    const std::pair<QString, bool> values[] = {
+        {u"TRUE"_s, true}, {u"true"_s, true}, {u"1"_s, true},
+        {u"yes"_s, false}, {u"0"_s, false},   {u"2"_s, false},
+    };
+    for (const auto& [value, expected] : values) {
+        auto special = TW_Borlex::CreateRoot<TWClass_BorlexConfigSpecialFunctions>();
+        TExtMemIniFile ini;
+        ini.SetStringsFromString(u"[SpecialFunctions]\nNetworkXUPH="_s + value);
+        special->ReadFromBorlexIni(ini);
+        EXPECT_EQ(special->NetworkXUPH(), expected) << value.toStdString();
+        EXPECT_EQ(special->ShowMethod_XUPHFUMTImportExtData(), expected);
+    }
+
+    SetProgramDataFolder(u"/data/D"_s);
+    auto special = TW_Borlex::CreateRoot<TWClass_BorlexConfigSpecialFunctions>();
+    TExtMemIniFile ini;
+    ini.SetStringsFromString(u"[SpecialFunctions]\nNetworkOrlenhain=1\nSaveXMLTemplateDocumentation=true\n"
+                             "NetworkYIRM=TRUE\nGISTK25=$%BORLEXROOT$\\GIS\\tk25.shp\nGISTK25FIELD=BLATT\n"
+                             "URL_Gavrel_Streets=http://x\nWebMapTemplateEdit=1\n"
+                             "[HOMP_JXQ]\nADOConnection=Provider=X\nBorlexProjectInfoProcedure=sp_info\n"_s);
+    special->ReadFromBorlexIni(ini);
+    EXPECT_TRUE(special->NetworkQAVRE());
+    EXPECT_TRUE(special->SaveXMLTemplateDocu());
+    EXPECT_FALSE(special->WebMapTemplateEdit());
+    EXPECT_EQ(special->YIRMSettings().GISTK25, u"/data/D/GIS/tk25.shp"_s);
+    EXPECT_EQ(special->YIRMSettings().GISTK25FIELD, u"BLATT"_s);
+    // The address settings are read only while their network is switched on.
+    EXPECT_EQ(special->PlenkSettings().URL_Gavrel_Streets, QString());
+    EXPECT_EQ(special->HOMP_JXQ_ADOConnection(), u"Provider=X"_s);
+    EXPECT_EQ(special->HOMP_JXQ_Procedure(), u"sp_info"_s);
+    // A missing key keeps the value read before.
+    ini.SetStringsFromString(u"[SpecialFunctions]\nNetworkKTF=1"_s);
+    special->ReadFromBorlexIni(ini);
+    EXPECT_TRUE(special->NetworkQAVRE());
+    EXPECT_TRUE(special->NetworkKTF());
+}
+
+TEST(BorlexConfig, SectionsOfTheMainIniFile)
+{
+    TRootFolderScope root;
+    QTemporaryDir folder;
+    const QString data = folder.path() + u'/';
+    WriteText(folder.filePath(u"BORLEX.INI"_s),
+              "[SystemDataBasesGroups]\n1=zeta\n2=Alpha\n3=beta\n4=alpha\n"
+              "[SystemDataBases]\n1=Main\n[DBCreateList]\n[DBHiddenList]\n1=Old\nbare\n"
+              "[DictionaryEdit]\nX=MEIER, SCHULZ\nY=SCHULZ\nZ = meier ,\n"
+              "[DatTypesOrder]\nA=1\n[TextMacros]\nM=text\n[Zorid]\nZ=cmd\n"
+              "[Help]\nLocalRTF=$%BORLEXROOT$\\HELP\n[Torvid]\nDefaultUnitSystem=SI\n"
+              "[LayoutLists]\n1=$%BORLEXROOT$\\LAYOUTS\\list.wll\n[LayoutFolders]\n1=/srv/layouts\n"
+              "[DataSequenceCalculation]\n1=$%BORLEXROOT$\\LAYOUTS\\Calc.WLO\n2=$>DS:TEMP$ * 2\n");
+    auto config = TW_Borlex::CreateRoot<TWClass_BorlexConfig>();
+    config->SetUpFolders({u"/opt/borlex/bin"_s, folder.path(), false, QString()});
+    config->ReadBorlexIni(u"MEIER"_s);
+
+    EXPECT_EQ(config->ExecuteFolder(), u"/opt/borlex/bin/"_s);
+    // Groups sorted ignoring case, duplicates kept.
+    EXPECT_EQ(config->SystemDatabasesGroups(), QStringList({u"Alpha"_s, u"alpha"_s, u"beta"_s, u"zeta"_s}));
+    EXPECT_EQ(config->SystemDataBases(), QStringList{u"Main"_s});
+    EXPECT_EQ(config->DBHiddenList(), QStringList({u"Old"_s, QString()}));
+    // An empty [DBCreateList] allows projects in every database.
+    EXPECT_TRUE(config->AllowProjectCreateInDatabase(u"Anything"_s));
+    EXPECT_EQ(config->DatTypesOrder().Values(u"A"_s), u"1"_s);
+    EXPECT_EQ(config->TextMacros().Values(u"M"_s), u"text"_s);
+    EXPECT_EQ(config->ZoridCommands().Values(u"Z"_s), u"cmd"_s);
+    EXPECT_EQ(config->LocalRTFFolder(), data + u"HELP/"_s);
+    EXPECT_EQ(config->TorvidDefaultUnitSystem(), u"SI"_s);
+    EXPECT_EQ(config->SystemLayoutLists(), QStringList{data + u"LAYOUTS/list.wll"_s});
+    EXPECT_EQ(config->SystemLayoutFolders(), QStringList{u"/srv/layouts"_s});
+
+    // The user meier may edit X and Z; while system objects are locked that is all.
+    EXPECT_EQ(config->ConfigDictionaryEdit()->Dictionaries(), QStringList({u"X"_s, u"Z"_s}));
+    EXPECT_TRUE(config->CanEditDictionary(u"x"_s));
+    EXPECT_TRUE(config->CanEditDictionary(u"X"_s));
+    EXPECT_TRUE(config->CanEditDictionary(u"Y"_s)) << "system objects may be edited by default";
+
+    // The data-sequence calculations: a layout below the program-data folder and a formula.
+    const TWClass_DataseqCalculations* calculations = config->DataseqCalculations();
+    ASSERT_EQ(calculations->CalculationCount(), 2);
+    const TWClass_DataseqCalculation* layout = calculations->Calculation(0);
+    EXPECT_EQ(layout->CalculationType(), tdsct_layout);
+    EXPECT_EQ(layout->Text(), data + u"LAYOUTS/Calc.WLO"_s);
+    EXPECT_EQ(layout->GetUserClassName(), u"Calc"_s);
+    EXPECT_EQ(layout->ClassImageIndex(), 123);
+    const TWClass_DataseqCalculation* formula = calculations->Calculation(1);
+    EXPECT_EQ(formula->CalculationType(), tdsct_formula);
+    EXPECT_EQ(formula->Text(), u"$>DS:TEMP$ * 2"_s);
+    EXPECT_EQ(formula->GetUserClassName(), u"TEMP * 2"_s);
+    EXPECT_EQ(formula->ClassImageIndex(), 46);
+    // Loading again appends.
+    config->DataseqCalculations()->LoadConfig({u"1+1"_s});
+    EXPECT_EQ(calculations->CalculationCount(), 3);
+
+    // A create list names the databases that allow projects, ignoring case.
+    WriteText(folder.filePath(u"BORLEX.INI"_s),
+              "[DBCreateList]\n1=Main\n[System]\nSysObjChange=false\n"
+              "[DictionaryEdit]\nX=MEIER\n[SystemDataBasesGroups]\n1=b\n2=a\n");
+    config->ReadBorlexIni(u"MEIER"_s);
+    EXPECT_TRUE(config->AllowProjectCreateInDatabase(u"MAIN"_s));
+    EXPECT_FALSE(config->AllowProjectCreateInDatabase(u"Other"_s));
+    EXPECT_TRUE(config->CanEditDictionary(u"X"_s));
+    EXPECT_FALSE(config->CanEditDictionary(u"Y"_s));
+    EXPECT_EQ(config->SystemDatabasesGroups(), QStringList({u"a"_s, u"b"_s}));
+    // Read again from the file as it is now, not sorted this time.
+    WriteText(folder.filePath(u"BORLEX.INI"_s),
+              "[SystemDataBasesGroups]\n1=d\n2=c\n[SystemDataBases]\n1=New\n");
+    config->RefreshSystemDatabases();
+    EXPECT_EQ(config->SystemDatabasesGroups(), QStringList({u"d"_s, u"c"_s}));
+    EXPECT_EQ(config->SystemDataBases(), QStringList{u"New"_s});
+}
+
+// Settings written through the root reach the file at once; the file keeps its other lines.
+TEST(BorlexConfig, WriteStringAndSaveBorlexIniFile)
+{
+    TRootFolderScope root;
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(u"BORLEX.INI"_s);
+    WriteText(fileName, "; comment\n[System]\nSysPath=SYS\n");
+    TWClass_BorlexConfig& config =
+        CreateConfiguration({u"/opt/borlex/bin"_s, folder.path(), false, QString()});
+    config.WriteString(u"Plugins"_s, u"Count"_s, u"2"_s);
+    config.SaveBorlexIniFile();
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("; comment\n[System]\nSysPath=SYS\n[Plugins]\nCount=2\n"));
+    FreeConfiguration();
+}
+
+// The short date format becomes the order of its parts as "DD", "MM" and "YYYY" joined by the
+// date-separator placeholder.
+TEST(BorlexConfig, ShortDateFormatFollowsTheUsersOrder)
+{
+    TRootFolderScope root;
+    QTemporaryDir folder;
+    const std::pair<QString, QString> formats[] = {
+        {u"yyyy-MM-dd"_s, u"YYYY/MM/DD"_s},
+        {u"dd.MM.yy"_s, u"DD/MM/YYYY"_s},
+        {u"M/d/yyyy"_s, u"MM/DD/YYYY"_s},
+    };
+    for (const auto& [format, expected] : formats) {
+        TWFormatSettings settings = UserFormatSettings();
+        settings.ShortDateFormat = format;
+        TWFormatSettingsScope scope(settings);
+        CreateConfiguration({u"/opt/borlex/bin"_s, folder.path(), false, QString()});
+        EXPECT_EQ(UserFormatSettings().ShortDateFormat, expected) << format.toStdString();
+        FreeConfiguration();
+    }
+}
+
+TEST(BorlexConfig, RootMacroInStoredPaths)
+{
+    TRootFolderScope root;
+    SetProgramDataFolder(u"/data/D/"_s);
+    EXPECT_EQ(ExpandRootFolderMacro(u"$%borlexroot$/sub"_s), u"/data/D/sub"_s);
+    EXPECT_EQ(ExpandRootFolderMacro(u"$%BORLEXROOT$sub"_s), u"/data/D/sub"_s);
+    EXPECT_EQ(CollapseRootFolderMacro(u"/DATA/d/LAYOUTS/x.wlo"_s), u"$%BORLEXROOT$/LAYOUTS/x.wlo"_s);
+    EXPECT_EQ(CollapseRootFolderMacro(u"/elsewhere/x.wlo"_s), u"/elsewhere/x.wlo"_s);
 }

@@ -5,8 +5,10 @@
 #include "foundation/text/TExtIniFile.h"
 #include "foundation/text/TExtMemIniFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -298,6 +300,34 @@ TEST(IniFile, UnreadableFileIsNotOverwritten)
     EXPECT_TRUE(QFileInfo::exists(name + u"/inside"_s));
 }
 
+// A file too large for an INI file is neither read nor overwritten by a change.
+TEST(IniFile, OverSizeFileIsLeftAlone)
+{
+    QTemporaryDir folder;
+    const QString name = folder.filePath(u"BORLEX.INI"_s);
+    WriteBytes(name, "[S]\nA=1\n");
+    constexpr qint64 size = 64 * 1024 * 1024 + 1; // sparse: costs no disk space
+    ASSERT_TRUE(QFile::resize(name, size));
+    const QDateTime modified = QFileInfo(name).lastModified();
+
+    TExtIniFile ini(name);
+    EXPECT_TRUE(ini.Unreadable());
+    EXPECT_EQ(ini.ReadString(u"S"_s, u"A"_s, u"d"_s), u"d"_s);
+    EXPECT_EQ(ErrorNumberOf([&] { ini.WriteString(u"S"_s, u"A"_s, u"2"_s); }), 1709);
+    EXPECT_EQ(ErrorNumberOf([&] { ini.EraseSection(u"S"_s); }), 1709);
+    const QFileInfo after(name);
+    EXPECT_EQ(after.size(), size);
+    EXPECT_EQ(after.lastModified(), modified);
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(8), QByteArray("[S]\nA=1\n"));
+
+    // A readable or missing file is not unreadable.
+    EXPECT_FALSE(TExtIniFile(folder.filePath(u"missing.ini"_s)).Unreadable());
+    WriteBytes(folder.filePath(u"small.ini"_s), "[S]\nA=1\n");
+    EXPECT_FALSE(TExtIniFile(folder.filePath(u"small.ini"_s)).Unreadable());
+}
+
 TEST(MemIniFile, ParamsRequestText)
 {
     const QString text =
@@ -339,6 +369,46 @@ TEST(MemIniFile, TextsAreWrittenWithCrLf)
     EXPECT_EQ(ini.GetText(), u"[Params]\r\nA = 1\r\n; note\r\nB=2\r\nC=3\r\n"_s);
     ini.SetStringsFromString(QString());
     EXPECT_EQ(ini.GetText(), QString());
+}
+
+// Many sections, as a registry file of long use has them: every name is listed once, in the
+// spelling and place of its first header, and found in any case; keys repeat within a section;
+// a change keeps every other line, comments included.
+TEST(MemIniFile, ManySectionsKeepOrderCommentsAndCaseBlindNames)
+{
+    constexpr int Sections = 5000;
+    QString text;
+    QStringList expected;
+    for (int i = 0; i < Sections; ++i) {
+        const QString name = u"Section \u00c4%1"_s.arg(i);
+        expected.append(name);
+        text += u"; about %1\n[%2]\nKey=%1\nkey=again\n"_s.arg(i).arg(name);
+        // A later header in other case adds no name and is never read.
+        if (i % 10 == 0)
+            text += u"[SECTION \u00e4%1]\nKey=late\nOther=1\n"_s.arg(i);
+    }
+    TExtMemIniFile ini;
+    ini.SetStringsFromString(text);
+    QStringList sections;
+    ini.ReadSections(sections);
+    EXPECT_EQ(sections, expected);
+    for (int i = 0; i < Sections; i += 499) {
+        const QString name = u"section \u00e4%1"_s.arg(i);
+        EXPECT_EQ(ini.ReadString(name, u"KEY"_s, QString()), QString::number(i));
+        EXPECT_FALSE(ini.ValueExists(name, u"Other"_s));
+        QStringList keys;
+        ini.ReadSection(name, keys);
+        EXPECT_EQ(keys, QStringList{u"Key"_s});
+    }
+    ini.WriteString(u"SECTION \u00e41"_s, u"Added"_s, u"x"_s);
+    ini.EraseSection(u"section \u00e40"_s);
+    QString changed = text;
+    changed.replace(u"[SECTION \u00e40]\nKey=late\nOther=1\n"_s, QString());
+    changed.replace(u"[Section \u00c40]\nKey=0\nkey=again\n"_s, QString());
+    changed.replace(u"[Section \u00c41]\nKey=1\nkey=again\n"_s,
+                    u"[Section \u00c41]\nKey=1\nkey=again\nAdded=x\n"_s);
+    changed.replace(u'\n', u"\r\n"_s);
+    EXPECT_EQ(ini.GetText(), changed);
 }
 
 // In-memory values keep their quotes; only file INI strips them.

@@ -8,6 +8,8 @@
 #include "foundation/text/TExtIniFile.h"
 #include "foundation/text/TW_Registry.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -275,6 +277,46 @@ TEST_F(Registry, SectionsAreListedResetAndErasedWithTheirKeys)
     EXPECT_FALSE(Ext_RegSectionExists(u"ChildWindows"_s, u"A"_s));
     Ext_RegReadSections(u"ChildWindows"_s, list);
     EXPECT_EQ(list, (QStringList{u"b"_s, u"C"_s}));
+}
+
+// A file of long use with many keys: each key below is listed once (whatever case its sections
+// use), and erasing the key takes every section below it in one go, other keys and their
+// comments kept.
+TEST_F(Registry, ManyKeysAreListedOnceAndErasedTogether)
+{
+    constexpr int Keys = 5000;
+    QByteArray bytes = "; kept\n[SOFTWARE\\Borlex-System\\Other]\nV=dword:00000001\n";
+    for (int i = 0; i < Keys; ++i) {
+        const QByteArray key = "SOFTWARE\\Borlex-System\\Many\\K" + QByteArray::number(i);
+        bytes += "[" + key + "]\nV=dword:00000001\n[" + key.toUpper() + "\\Below]\nV=dword:00000002\n";
+    }
+    File.WriteFile(bytes);
+    QStringList list;
+    Ext_RegReadSections(u"Many"_s, list);
+    ASSERT_EQ(list.size(), Keys);
+    EXPECT_EQ(list.first(), u"K0"_s);
+    EXPECT_EQ(list.last(), u"K999"_s);
+    EXPECT_EQ(QSet<QString>(list.cbegin(), list.cend()).size(), Keys);
+    EXPECT_EQ(ExtReg_ReadInteger(u"Many\\k123"_s, u"below"_s, u"V"_s, 0), 2);
+
+    Ext_RegEraseSection(u"many"_s, QString());
+    EXPECT_FALSE(Ext_RegSectionExists(u"Many"_s, QString()));
+    EXPECT_EQ(File.FileBytes(), QByteArray("; kept\n[SOFTWARE\\Borlex-System\\Other]\nV=dword:00000001\n"));
+}
+
+// Sections of hand-written or damaged names that no key path leads to are not listed as keys.
+TEST_F(Registry, KeysNoPathLeadsToAreNotListed)
+{
+    File.WriteFile("[SOFTWARE\\Borlex-System\\Odd\\A=B]\nV=dword:00000001\n"
+                   "[SOFTWARE\\Borlex-System\\Odd\\\x01raw]\nV=dword:00000001\n"
+                   "[SOFTWARE\\Borlex-System\\Odd\\\\Empty]\nV=dword:00000001\n"
+                   "[SOFTWARE\\Borlex-System\\Odd\\%5bkept%5d]\nV=dword:00000001\n"
+                   "[SOFTWARE\\Borlex-System\\Odd\\Plain]\nV=dword:00000001\n");
+    QStringList list;
+    Ext_RegReadSections(u"Odd"_s, list);
+    EXPECT_EQ(list, (QStringList{u"[kept]"_s, u"Plain"_s}));
+    for (const QString& key : list)
+        EXPECT_EQ(ExtReg_ReadInteger(u"Odd"_s, key, u"V"_s, 0), 1) << key.toStdString();
 }
 
 TEST_F(Registry, WriteAtAnyKeyPathAndNamedSettings)

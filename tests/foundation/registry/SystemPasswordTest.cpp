@@ -91,6 +91,28 @@ TEST(SystemPassword, MigrationHashesOldScrambles)
     EXPECT_EQ(Ext_MigrateSystemPassword(u"$pbkdf2-sha256$broken"_s), u"$pbkdf2-sha256$broken"_s);
 }
 
+// Every byte of the stored hash counts: a hash that differs from the right one in its first, a
+// middle or its last byte is refused. The stored form carries a small iteration count of its own.
+TEST(SystemPassword, EveryByteOfTheHashIsCompared)
+{
+    const QString prefix = u"$pbkdf2-sha256$1000$Ym9ybGV4LXRlc3Qtc2FsdA==$"_s;
+    const QByteArray right =
+        QByteArray::fromHex("b91615697b43ccc6795bf296cb406ecd57176259ae362521006d313b3e11024e");
+    const auto storedWith = [&prefix](const QByteArray& hash) -> QString {
+        return prefix + QString::fromLatin1(hash.toBase64());
+    };
+    ASSERT_TRUE(Ext_SystemPasswordMatches(u"Geheim42"_s, storedWith(right)));
+    for (const qsizetype position : {qsizetype(0), qsizetype(16), right.size() - 1}) {
+        for (const char flip : {'\x01', '\x80'}) {
+            QByteArray wrong = right;
+            wrong[position] = static_cast<char>(wrong[position] ^ flip);
+            SCOPED_TRACE(wrong.toHex().toStdString());
+            EXPECT_TRUE(Ext_IsSystemPasswordHash(storedWith(wrong)));
+            EXPECT_FALSE(Ext_SystemPasswordMatches(u"Geheim42"_s, storedWith(wrong)));
+        }
+    }
+}
+
 // A stored form keeps its own count: hashes made under another setting still verify.
 TEST(SystemPassword, StoredFormsKeepTheirIterationCount)
 {

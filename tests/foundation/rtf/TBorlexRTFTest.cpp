@@ -2,6 +2,7 @@
 
 #include "foundation/model/TBorlexStream.h"
 
+#include "RTFFuzzCheck.h"
 #include "TextTestPrinters.h"
 
 #include <QColor>
@@ -19,38 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace TBorlexRTFTestDetail {
-
-// Every character of the document with its paragraph's alignment and its effective format, one
-// line each, so that two documents compare character by character.
-QStringList FormatDump(const QTextDocument& document)
-{
-    QStringList lines;
-    const QFont defaultFont = document.defaultFont();
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const int alignment = static_cast<int>(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask);
-        lines.append(u"paragraph %1 align %2"_s.arg(block.blockNumber())
-                         .arg(alignment == Qt::AlignLeft ? 0 : alignment));
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            const QStringList families = format.fontFamilies().toStringList();
-            const QString family = families.isEmpty() ? defaultFont.family() : families.first();
-            const double points = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
-                                                                                 : defaultFont.pointSizeF();
-            const QString colour = format.hasProperty(QTextFormat::ForegroundBrush)
-                                       ? format.foreground().color().name()
-                                       : u"auto"_s;
-            for (const QChar c : it.fragment().text())
-                lines.append(u"%1 %2 %3 b%4 i%5 u%6 %7"_s.arg(c)
-                                 .arg(family)
-                                 .arg(points)
-                                 .arg(format.fontWeight() >= QFont::DemiBold)
-                                 .arg(format.fontItalic())
-                                 .arg(format.fontUnderline())
-                                 .arg(colour));
-        }
-    }
-    return lines;
-}
 
 void Append(QTextCursor& cursor, const QString& text, const std::function<void(QTextCharFormat&)>& change)
 {
@@ -77,7 +46,6 @@ int InkPixels(const QPicture& picture)
 } // namespace TBorlexRTFTestDetail
 
 using TBorlexRTFTestDetail::Append;
-using TBorlexRTFTestDetail::FormatDump;
 
 TEST(TBorlexRTF, WriterAndReaderKeepParagraphsAndFormats)
 {
@@ -107,9 +75,52 @@ TEST(TBorlexRTF, WriterAndReaderKeepParagraphsAndFormats)
     QTextDocument copy;
     RTFTextToRichEdit(rtf, copy);
     EXPECT_EQ(copy.blockCount(), 4);
-    EXPECT_EQ(FormatDump(copy), FormatDump(original));
+    EXPECT_EQ(RTFDocumentDump(copy), RTFDocumentDump(original));
     // Written again, the copy gives the same RTF.
     EXPECT_EQ(RichEditToRTFText(copy), rtf);
+}
+
+// Paragraphs of every alignment whose text follows without a change of format: the paragraph's
+// control words must not take the first letters as part of themselves. Control characters, blanks
+// at the start and a replacement character that is no picture keep their places too.
+TEST(TBorlexRTF, EveryCharacterReadsBackAfterParagraphControlWords)
+{
+    QTextDocument original;
+    QTextCursor cursor(&original);
+    const Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify,
+                                        Qt::AlignLeft};
+    const QString texts[] = {u"line 1"_s, u"line 2"_s, u"right"_s, u"justified"_s,
+                             u"  lead\u0000\u0001\u001f\ufffc tail"_s};
+    for (int i = 0; i < 5; ++i) {
+        QTextBlockFormat block;
+        block.setAlignment(alignments[i]);
+        if (i == 0)
+            cursor.setBlockFormat(block);
+        else
+            cursor.insertBlock(block);
+        cursor.insertText(texts[i]);
+    }
+    const QString rtf = RichEditToRTFText(original);
+    QTextDocument copy;
+    RTFTextToRichEdit(rtf, copy);
+    ASSERT_EQ(copy.blockCount(), 5) << rtf.toStdString();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(copy.findBlockByNumber(i).text(), texts[i]) << rtf.toStdString();
+    EXPECT_EQ(RTFDocumentDump(copy), RTFDocumentDump(original));
+}
+
+// Font names are written with \uN escapes like the text; they read back whole.
+TEST(TBorlexRTF, FontNamesOutsideASCIIReadBack)
+{
+    QTextDocument original;
+    QTextCursor cursor(&original);
+    Append(cursor, u"text"_s,
+           [](QTextCharFormat& f) { f.setFontFamilies({u"Schrift\t\u00e4\u4e2d\u0001"_s}); });
+    QTextDocument copy;
+    RTFTextToRichEdit(RichEditToRTFText(original), copy);
+    EXPECT_EQ(RTFDocumentDump(copy), RTFDocumentDump(original));
+    EXPECT_EQ(copy.begin().begin().fragment().charFormat().fontFamilies().toStringList(),
+              QStringList{u"Schrift\t\u00e4\u4e2d\u0001"_s});
 }
 
 TEST(TBorlexRTF, RTFSurvivesTheSingleAnsiStringStream)

@@ -1,4 +1,6 @@
 #include "foundation/text/Ext_Format.h"
+#include "FuzzCheckSupport.h"
+#include "MessageFormatFuzzCheck.h"
 
 #include "foundation/text/TW_FormatSettings.h"
 
@@ -84,4 +86,10 @@ TEST(ExtFormat, GeneralFormatIsFixedDownTo0_00001)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Ext_Format(c.format, {c.value}), c.expected) << c.format.toStdString() << ' ' << c.value;
+}
+
+// The fuzzer's corpus: formatting never raises, whatever the format and the arguments.
+TEST(Ext_Format, FuzzCorpusNeverRaises)
+{
+    EXPECT_GT(RunFuzzCorpus(QStringLiteral("message_format_corpus"), CheckMessageFormatInput), 0);
 }

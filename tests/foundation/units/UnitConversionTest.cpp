@@ -1,3 +1,5 @@
+#include "FuzzCheckSupport.h"
+#include "UnitExpressionFuzzCheck.h"
 #include "UnitTestCatalogue.h"
 
 #include "BorlexTestSupport.h"
@@ -270,4 +272,11 @@ TEST(UnitConversion, ExpansionWorkIsLimited)
     const TUnitConversionProtocol protocol = ProtocolOfRaisedConversion(catalogue, u"w30"_s, u"m"_s);
     EXPECT_EQ(protocol.Code, TUnitConversionResult::InternalError);
     EXPECT_TRUE(protocol.Term.isEmpty());
+}
+
+// The fuzzer's corpus: expressions and unit rules convert, are refused, or raise for a rule that
+// leads back to its own unit.
+TEST(UnitConversion, FuzzCorpusConvertsOrRefuses)
+{
+    EXPECT_GT(RunFuzzCorpus(QStringLiteral("unit_expression_corpus"), CheckUnitExpressionInput), 0);
 }

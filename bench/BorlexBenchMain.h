@@ -1,0 +1,35 @@
+#pragma once
+
+// The main function of the benchmark programs.
+//
+// Memory freed by one repetition stays with the process for the next, as in a program that has
+// been running for a while: otherwise the C library returns it to the system after each repetition
+// and the next one mostly measures the system handing out fresh pages again. The product and the
+// baseline it is compared with run under the same setting.
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstdlib>
+
+// The C library finishes freeing small blocks (merging them with their neighbours) only at the
+// next larger request; that request is made here, so that no measured time pays for memory an
+// earlier step freed.
+inline void BorlexBenchSettleFreedMemory()
+{
+    std::free(std::malloc(1 << 16));
+}
+
+#define BORLEX_BENCHMARK_MAIN()                                                                              \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);                                                                 \
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);                                                                  \
+        benchmark::Initialize(&argc, argv);                                                                  \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                              \
+            return 1;                                                                                        \
+        benchmark::RunSpecifiedBenchmarks();                                                                 \
+        benchmark::Shutdown();                                                                               \
+        return 0;                                                                                            \
+    }

@@ -1,0 +1,226 @@
+// How the readers of outside files grow with their input: class XML, name-tree XML, INI and
+// registry files and delimited text, each at two sizes eight times apart. Every line prints the
+// time per byte at both sizes and their ratio: about 1 for a reader that grows linearly; a ratio
+// above the limit of 2 means the time grows faster than the file, as it did for an element with
+// tens of thousands of attributes, INI files with 100,000 sections and a delimited file that
+// opens a quote and never closes it.
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/text/TBorlexIniDocument.h"
+#include "foundation/text/TW_Registry.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Table.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace BenchReaderScalingDetail {
+
+constexpr double RatioLimit = 2.0;
+constexpr int Growth = 8;
+
+// The best of three runs, in nanoseconds per byte of input.
+double NanosecondsPerByte(const std::function<void()>& run, qsizetype bytes)
+{
+    double best = std::numeric_limits<double>::max();
+    for (int round = 0; round < 3; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+        best = std::min(best, elapsed.count());
+    }
+    return best / double(std::max<qsizetype>(bytes, 1));
+}
+
+// make(n) returns the input of size n and the work of reading it.
+using TCase = std::function<std::pair<qsizetype, std::function<void()>>(int n)>;
+
+void Report(const char* name, int smallN, const TCase& make)
+{
+    const auto [smallBytes, smallRun] = make(smallN);
+    const auto [largeBytes, largeRun] = make(smallN * Growth);
+    const double small = NanosecondsPerByte(smallRun, smallBytes);
+    const double large = NanosecondsPerByte(largeRun, largeBytes);
+    const double ratio = large / small;
+    std::printf("%-44s %9lld B %8.1f ns/B  %10lld B %8.1f ns/B  ratio %5.2f (limit %.1f)%s\n", name,
+                static_cast<long long>(smallBytes), small, static_cast<long long>(largeBytes), large, ratio,
+                RatioLimit, ratio > RatioLimit ? "  TOO SLOW" : "");
+    std::fflush(stdout);
+}
+
+// Runs a read that is expected to be refused.
+void Refused(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const EBorlexError&) {
+    }
+}
+
+QByteArray CrowdedElement(int attributes)
+{
+    QByteArray xml = "<?xml version=\"1.0\"?><BorlexClass><FieldDefs";
+    for (int i = 0; i < attributes; ++i)
+        xml += " A" + QByteArray::number(i) + "=\"1\"";
+    return xml + "/></BorlexClass>";
+}
+
+QString FieldDefsDocument(int fields)
+{
+    auto defs = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
+    for (int i = 0; i < fields; ++i)
+        defs->AddTextFieldDef(u"FIELD%1"_s.arg(i), 40, u"Field number %1"_s.arg(i));
+    return defs->SaveToClassXMLString();
+}
+
+QByteArray NameTreeDocument(int elements)
+{
+    QByteArray xml = "<r>";
+    for (int i = 0; i < elements; ++i) {
+        xml += "<e";
+        for (int a = 0; a < 200; ++a)
+            xml += " a" + QByteArray::number(a) + "=\"" + QByteArray::number(i) + "\"";
+        xml += ">text</e>";
+    }
+    return xml + "</r>";
+}
+
+// 250 nested elements declaring 250 namespaces each, around n elements of a prefix declared at the
+// top: resolving prefixes would look through all of them for every element.
+QByteArray NamespacedDocument(int elements)
+{
+    QByteArray xml;
+    for (int d = 0; d < 250; ++d) {
+        xml += "<n";
+        for (int i = 0; i < 250; ++i)
+            xml += " xmlns:q" + QByteArray::number(d) + "_" + QByteArray::number(i) + "=\"u\"";
+        xml += ">";
+    }
+    for (int e = 0; e < elements; ++e)
+        xml += "<q0_0:e/>";
+    for (int d = 0; d < 250; ++d)
+        xml += "</n>";
+    return xml;
+}
+
+QString IniSections(int sections)
+{
+    QString text;
+    for (int i = 0; i < sections; ++i)
+        text += u"[Section %1]\nKey=Value %1\n"_s.arg(i);
+    return text;
+}
+
+QString RegistryFile(int keys)
+{
+    QString text;
+    for (int i = 0; i < keys; ++i)
+        text += u"[SOFTWARE\\Borlex-System\\Bench\\Key %1]\nValue=sz:\"%1\"\n"_s.arg(i);
+    return text;
+}
+
+void WriteFile(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(fileName));
+}
+
+} // namespace BenchReaderScalingDetail
+
+int main()
+{
+    using namespace BenchReaderScalingDetail;
+    RegisterBorlexClasses(TW_ClassRegistry::Current());
+    QTemporaryDir folder;
+
+    Report("class XML, one element of n attributes", 3125, [](int n) {
+        const QByteArray xml = CrowdedElement(n);
+        return std::pair{xml.size(), std::function<void()>([xml] {
+                             Refused([&] {
+                                 TW_Borlex::CreateRoot<TWClass_FieldDefs>()->LoadFromClassXMLVariant(
+                                     QVariant(xml));
+                             });
+                         })};
+    });
+    Report("class XML, n field definitions", 1000, [](int n) {
+        const QString xml = FieldDefsDocument(n);
+        return std::pair{xml.size(), std::function<void()>([xml] {
+                             TW_Borlex::CreateRoot<TWClass_FieldDefs>()->LoadFromClassXMLString(xml);
+                         })};
+    });
+    Report("name-tree XML, n elements of 200 attributes", 100, [](int n) {
+        const QByteArray xml = NameTreeDocument(n);
+        return std::pair{xml.size(), std::function<void()>([xml] {
+                             TW_Borlex::CreateRoot<TWClass_BorlexTree>()->LoadXMLBytes(xml);
+                         })};
+    });
+    Report("name-tree XML, n prefixed elements in 62,500 namespaces", 4000, [](int n) {
+        const QByteArray xml = NamespacedDocument(n);
+        return std::pair{xml.size(), std::function<void()>([xml] {
+                             TW_Borlex::CreateRoot<TWClass_BorlexTree>()->LoadXMLBytes(xml);
+                         })};
+    });
+    Report("name-tree XML, one element of n attributes", 3125, [](int n) {
+        const QByteArray xml = CrowdedElement(n);
+        return std::pair{xml.size(), std::function<void()>([xml] {
+                             Refused([&] { TW_Borlex::CreateRoot<TWClass_BorlexTree>()->LoadXMLBytes(xml); });
+                         })};
+    });
+    Report("INI text, n sections and their names", 12500, [](int n) {
+        const QString text = IniSections(n);
+        return std::pair{text.size(), std::function<void()>([text] {
+                             TBorlexIniDocument document;
+                             document.SetText(text);
+                             if (document.SectionNames().isEmpty())
+                                 std::fprintf(stderr, "no sections\n");
+                         })};
+    });
+    Report("registry file, n keys below one key", 12500, [&folder](int n) {
+        const QString fileName = folder.filePath(u"registry%1.ini"_s.arg(n));
+        const QByteArray bytes = RegistryFile(n).toUtf8();
+        WriteFile(fileName, bytes);
+        return std::pair{bytes.size(), std::function<void()>([fileName] {
+                             ExtReg_SetRegistryFileName(fileName);
+                             QStringList keys;
+                             Ext_RegReadSections(u"Bench"_s, keys);
+                             if (keys.isEmpty())
+                                 std::fprintf(stderr, "no keys\n");
+                             ExtReg_SetRegistryFileName(QString());
+                         })};
+    });
+    Report("delimited text, n lines after an open quote", 2500, [&folder](int n) {
+        const QString fileName = folder.filePath(u"open%1.csv"_s.arg(n));
+        QByteArray bytes = "a,\"b\n";
+        for (int i = 0; i < n; ++i)
+            bytes += "line " + QByteArray::number(i) + ",x,y\n";
+        WriteFile(fileName, bytes);
+        return std::pair{bytes.size(), std::function<void()>([fileName] {
+                             auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+                             table->ReadFromASCII(fileName, u',', false);
+                         })};
+    });
+    Report("delimited lines, n lines after an open quote", 2500, [](int n) {
+        QStringList lines{u"a,\"b"_s};
+        qsizetype bytes = 0;
+        for (int i = 0; i < n; ++i) {
+            lines.append(u"line %1,x,y"_s.arg(i));
+            bytes += lines.last().size() + 1;
+        }
+        return std::pair{bytes, std::function<void()>([lines] {
+                             auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+                             table->ReadFromASCII(lines, u',', false);
+                         })};
+    });
+    return 0;
+}

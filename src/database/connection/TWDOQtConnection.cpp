@@ -1,0 +1,722 @@
+#include "database/connection/TWDOQtConnection.h"
+
+#include "database/TWDO_FieldDataType.h"
+#include "database/connection/TWDO_ConnectionString.h"
+#include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Strings.h"
+
+#include <QAtomicInteger>
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <QThread>
+#include <QTime>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace TWDOQtConnectionDetail {
+
+const QString TableMissing = u"80040E37"_s;
+const QString SyntaxError = u"80040E14"_s;
+const QString OtherError = u"80004005"_s;
+
+// The size in parentheses of a declared type ("VARCHAR(40)"), 0 without one.
+int32_t DeclaredSize(const QString& declared)
+{
+    static const QRegularExpression size(u"\\(\\s*(\\d+)"_s);
+    const QRegularExpressionMatch match = size.match(declared);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// SQLite keeps the type a column was declared with; its words decide as they do for SQLite's own
+// affinity, refined to the system's kinds.
+TWDOColumnInfo SQLiteColumn(const QString& declaredType)
+{
+    const QString t = declaredType.toUpper();
+    TWDOColumnInfo info;
+    if (t.contains(u"MEMO"_s) || t.contains(u"TEXT"_s) || t.contains(u"CLOB"_s))
+        info.DataType = wdft_Memo;
+    else if (t.contains(u"CHAR"_s) || t.contains(u"STRING"_s)) {
+        info.DataType = wdft_String;
+        info.Size = DeclaredSize(t);
+    } else if (t.contains(u"BLOB"_s) || t.contains(u"IMAGE"_s) || t.contains(u"BINARY"_s) ||
+               t.contains(u"BYTEA"_s))
+        info.DataType = wdft_Blob;
+    else if (t.contains(u"DATETIME"_s) || t.contains(u"TIMESTAMP"_s))
+        info.DataType = wdft_DateTime;
+    else if (t.contains(u"DATE"_s))
+        info.DataType = wdft_Date;
+    else if (t.contains(u"TIME"_s))
+        info.DataType = wdft_Time;
+    else if (t.contains(u"BOOL"_s))
+        info.DataType = wdft_Boolean;
+    else if (t.contains(u"SMALLINT"_s) || t.contains(u"TINYINT"_s) || t.contains(u"INT2"_s))
+        info.DataType = wdft_Smallint;
+    else if (t.contains(u"BIGINT"_s) || t.contains(u"INT8"_s))
+        info.DataType = wdft_Largeint;
+    else if (t.contains(u"INT"_s))
+        info.DataType = wdft_Integer;
+    else if (t.contains(u"DOUB"_s) || t.contains(u"FLOAT"_s) || t.contains(u"REAL"_s))
+        info.DataType = wdft_Float;
+    else if (t.contains(u"NUMERIC"_s) || t.contains(u"DECIMAL"_s))
+        info.DataType = wdft_FMTBcd;
+    return info;
+}
+
+// Columns without a declared type (expressions): what the value type says.
+int32_t DataTypeOfMetaType(QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+        return wdft_Integer;
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return wdft_Largeint;
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return wdft_Smallint;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return wdft_Float;
+    case QMetaType::QDate:
+        return wdft_Date;
+    case QMetaType::QTime:
+        return wdft_Time;
+    case QMetaType::QDateTime:
+        return wdft_DateTime;
+    case QMetaType::QByteArray:
+        return wdft_Blob;
+    case QMetaType::Bool:
+        return wdft_Boolean;
+    case QMetaType::QString:
+        return wdft_String;
+    default:
+        return wdft_Unknown;
+    }
+}
+
+// PostgreSQL type OIDs.
+int32_t PostgreSQLDataType(int oid)
+{
+    switch (oid) {
+    case 16:
+        return wdft_Boolean;
+    case 17:
+        return wdft_Blob;
+    case 20:
+        return wdft_Largeint;
+    case 21:
+        return wdft_Smallint;
+    case 23:
+    case 26:
+        return wdft_Integer;
+    case 25:
+        return wdft_WideMemo;
+    case 700:
+    case 701:
+        return wdft_Float;
+    case 790:
+        return wdft_Currency;
+    case 1700:
+        return wdft_FMTBcd;
+    case 18:
+    case 1042:
+        return wdft_FixedWideChar;
+    case 19:
+    case 1043:
+        return wdft_WideString;
+    case 1082:
+        return wdft_Date;
+    case 1083:
+    case 1266:
+        return wdft_Time;
+    case 1114:
+    case 1184:
+        return wdft_TimeStamp;
+    default:
+        return wdft_Unknown;
+    }
+}
+
+// MySQL's enum_field_types; blob types carry texts too, told apart by the binary flag.
+int32_t MySQLDataType(int typeId, bool binary)
+{
+    switch (typeId) {
+    case 1:
+        return wdft_Shortint;
+    case 2:
+        return wdft_Smallint;
+    case 3:
+    case 9:
+        return wdft_Integer;
+    case 8:
+        return wdft_Largeint;
+    case 13:
+        return wdft_Smallint;
+    case 4:
+    case 5:
+        return wdft_Float;
+    case 0:
+    case 246:
+        return wdft_FMTBcd;
+    case 10:
+    case 14:
+        return wdft_Date;
+    case 11:
+        return wdft_Time;
+    case 7:
+        return wdft_TimeStamp;
+    case 12:
+        return wdft_DateTime;
+    case 16:
+        return wdft_Boolean;
+    case 15:
+    case 253:
+        return binary ? wdft_Bytes : wdft_WideString;
+    case 254:
+        return binary ? wdft_Bytes : wdft_FixedWideChar;
+    case 249:
+    case 250:
+    case 251:
+    case 252:
+        return binary ? wdft_Blob : wdft_WideMemo;
+    default:
+        return wdft_Unknown;
+    }
+}
+
+// ODBC SQL types.
+int32_t ODBCDataType(int sqlType)
+{
+    switch (sqlType) {
+    case 1:
+        return wdft_FixedChar;
+    case 12:
+        return wdft_String;
+    case -1:
+        return wdft_Memo;
+    case -8:
+        return wdft_FixedWideChar;
+    case -9:
+        return wdft_WideString;
+    case -10:
+        return wdft_WideMemo;
+    case 5:
+        return wdft_Smallint;
+    case -6:
+        return wdft_Shortint;
+    case 4:
+        return wdft_Integer;
+    case -5:
+        return wdft_Largeint;
+    case 6:
+    case 7:
+    case 8:
+        return wdft_Float;
+    case 2:
+    case 3:
+        return wdft_FMTBcd;
+    case 9:
+    case 91:
+        return wdft_Date;
+    case 10:
+    case 92:
+        return wdft_Time;
+    case 11:
+    case 93:
+        return wdft_DateTime;
+    case -7:
+        return wdft_Boolean;
+    case -2:
+    case -3:
+    case -4:
+        return wdft_Blob;
+    default:
+        return wdft_Unknown;
+    }
+}
+
+// The digits of text[from, from + count) as a number; -1 when one of them is none.
+int DigitsAt(const QString& text, qsizetype from, qsizetype count)
+{
+    if (from + count > text.size())
+        return -1;
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// "yyyy-MM-dd", optionally followed by " hh:mm:ss" or "Thh:mm:ss" and a fraction: the forms SQLite
+// keeps and the servers write; read without the date parser, as reads meet them on every row.
+double ISODateTime(const QString& text)
+{
+    const int year = DigitsAt(text, 0, 4);
+    const int month = DigitsAt(text, 5, 2);
+    const int day = DigitsAt(text, 8, 2);
+    if (year < 0 || month < 0 || day < 0 || text[7] != u'-')
+        return 0.0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int msec = 0;
+    if (text.size() >= 19 && (text[10] == u' ' || text[10] == u'T')) {
+        hour = DigitsAt(text, 11, 2);
+        minute = DigitsAt(text, 14, 2);
+        second = DigitsAt(text, 17, 2);
+        if (hour < 0 || minute < 0 || second < 0)
+            return 0.0;
+        if (text.size() > 20 && text[19] == u'.') {
+            // The first three digits of the fraction are the milliseconds.
+            int scale = 100;
+            for (qsizetype i = 20; i < text.size() && i < 23 && text[i].isDigit(); ++i, scale /= 10)
+                msec += (text[i].unicode() - u'0') * scale;
+        }
+    }
+    double result = 0.0;
+    Ext_EncodeDateTime(year, month, day, hour, minute, second, msec, result);
+    return result;
+}
+
+QString NextConnectionName()
+{
+    static QAtomicInteger<quint64> counter;
+    return u"borlex-wdo-"_s + QString::number(++counter);
+}
+
+} // namespace TWDOQtConnectionDetail
+
+QString WDO_ClassifyDriverError(TSQLDialect dialect, const QString& nativeCode, const QString& message)
+{
+    using namespace TWDOQtConnectionDetail;
+    switch (dialect) {
+    case TSQLDialect::SQLite: {
+        const QString m = message.toLower();
+        if (m.contains(u"no such table"_s))
+            return TableMissing;
+        static const QRegularExpression syntax(
+            u"syntax error|unrecognized token|no such column|duplicate column|already exists|"
+            "near \"|unknown column|incomplete input"_s);
+        return m.contains(syntax) ? SyntaxError : OtherError;
+    }
+    case TSQLDialect::PostgreSQL:
+        if (nativeCode == u"42P01"_s)
+            return TableMissing;
+        return nativeCode.startsWith(u"42"_s) ? SyntaxError : OtherError;
+    case TSQLDialect::MySQL: {
+        const int code = nativeCode.toInt();
+        if (code == 1146)
+            return TableMissing;
+        static const int Syntax[] = {1050, 1054, 1059, 1060, 1063, 1064, 1074, 1102, 1103, 1166};
+        for (const int s : Syntax) {
+            if (code == s)
+                return SyntaxError;
+        }
+        return OtherError;
+    }
+    case TSQLDialect::Unknown:
+    case TSQLDialect::MSAccess:
+    case TSQLDialect::MSSQLServer:
+    case TSQLDialect::Oracle:
+        break;
+    }
+    // ODBC drivers name the SQLSTATE in the code or the message.
+    const QString both = nativeCode + u' ' + message;
+    if (both.contains(u"42S02"_s))
+        return TableMissing;
+    static const QRegularExpression odbcSyntax(u"42000|37000|42S01|42S21|42S22"_s);
+    return both.contains(odbcSyntax) ? SyntaxError : OtherError;
+}
+
+TWDOQtConnection::TWDOQtConnection() = default;
+
+TWDOQtConnection::~TWDOQtConnection()
+{
+    Close();
+}
+
+void TWDOQtConnection::Open(const TWDOConnectionParams& params)
+{
+    Close();
+    FDialect = params.Dialect;
+    FPassword = params.Password;
+    FThread = QThread::currentThread();
+    FConnectionName = TWDOQtConnectionDetail::NextConnectionName();
+    try {
+        OpenDatabase(params);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void TWDOQtConnection::OpenDatabase(const TWDOConnectionParams& params)
+{
+    FDatabase = QSqlDatabase::addDatabase(params.QtDriver, FConnectionName);
+    FDatabase.setDatabaseName(params.DatabaseName);
+    if (!params.HostName.isEmpty())
+        FDatabase.setHostName(params.HostName);
+    if (params.Port > 0)
+        FDatabase.setPort(params.Port);
+    FDatabase.setUserName(params.UserName);
+    FDatabase.setPassword(params.Password);
+    QString options = params.ConnectOptions;
+    const bool sqlite = params.QtDriver == u"QSQLITE"_s;
+    const bool memory = sqlite && params.DatabaseName == u":memory:"_s;
+    if (sqlite) {
+        // Another program (or a clone on a worker) may hold the file for a moment.
+        options = Ext_AddWithSeparator(options, u";"_s, u"QSQLITE_BUSY_TIMEOUT=5000"_s);
+        if (params.ReadOnly)
+            options = Ext_AddWithSeparator(options, u";"_s, u"QSQLITE_OPEN_READONLY"_s);
+    }
+    FDatabase.setConnectOptions(options);
+    if (!FDatabase.open())
+        RaiseDriverError(FDatabase.lastError());
+    if (sqlite && !memory && !params.ReadOnly)
+        Exec(u"PRAGMA journal_mode=WAL"_s);
+    if (params.QtDriver == u"QPSQL"_s)
+        Exec(u"SET DateStyle='ISO, DMY'"_s);
+    if (params.QtDriver == u"QMYSQL"_s) {
+        QSqlQuery query(FDatabase);
+        if (query.exec(u"SELECT MAXLEN FROM information_schema.CHARACTER_SETS "
+                       "WHERE CHARACTER_SET_NAME = @@character_set_results"_s) &&
+            query.next())
+            FMySQLCharBytes = std::max(1, query.value(0).toInt());
+    }
+}
+
+void TWDOQtConnection::Close()
+{
+    if (FConnectionName.isEmpty())
+        return;
+    if (FDatabase.isOpen()) {
+        if (FInTransaction)
+            FDatabase.rollback();
+        FDatabase.close();
+    }
+    FInTransaction = false;
+    FDatabase = QSqlDatabase();
+    QSqlDatabase::removeDatabase(FConnectionName);
+    FConnectionName.clear();
+}
+
+bool TWDOQtConnection::IsOpen() const
+{
+    return !FConnectionName.isEmpty() && FDatabase.isOpen();
+}
+
+bool TWDOQtConnection::OwnedByCurrentThread() const
+{
+    return FThread == QThread::currentThread();
+}
+
+EBorlexError TWDOQtConnection::DriverError(const QSqlError& error) const
+{
+    QString message = error.databaseText();
+    if (message.isEmpty())
+        message = error.driverText();
+    else if (!error.driverText().isEmpty() && error.type() == QSqlError::ConnectionError)
+        message = error.driverText() + u": "_s + message;
+    message = WDO_MaskSecret(message.trimmed(), FPassword);
+    const QString code = WDO_ClassifyDriverError(FDialect, error.nativeErrorCode(), message);
+    return EBorlexError::CreateList({code + u": "_s + message});
+}
+
+void TWDOQtConnection::RaiseDriverError(const QSqlError& error) const
+{
+    throw DriverError(error);
+}
+
+QSqlQuery TWDOQtConnection::NewQuery() const
+{
+    QSqlQuery query(FDatabase);
+    query.setForwardOnly(true);
+    return query;
+}
+
+void TWDOQtConnection::Exec(const QString& sql) const
+{
+    QSqlQuery query = NewQuery();
+    if (!query.exec(sql))
+        RaiseDriverError(query.lastError());
+}
+
+bool TWDOQtConnection::Probe(QSqlQuery& query, const QString& sql) const
+{
+    const bool savepoint = FInTransaction && FDialect == TSQLDialect::PostgreSQL;
+    if (savepoint)
+        Exec(u"SAVEPOINT borlex_probe"_s);
+    const bool ok = query.exec(sql);
+    if (savepoint) {
+        if (!ok)
+            Exec(u"ROLLBACK TO SAVEPOINT borlex_probe"_s);
+        Exec(u"RELEASE SAVEPOINT borlex_probe"_s);
+    }
+    return ok;
+}
+
+bool TWDOQtConnection::HasTransactions() const
+{
+    return FDatabase.driver() && FDatabase.driver()->hasFeature(QSqlDriver::Transactions);
+}
+
+void TWDOQtConnection::BeginTransaction()
+{
+    if (!FDatabase.transaction())
+        RaiseDriverError(FDatabase.lastError());
+    FInTransaction = true;
+}
+
+void TWDOQtConnection::CommitTransaction()
+{
+    if (!FDatabase.commit()) {
+        const QSqlError error = FDatabase.lastError();
+        FDatabase.rollback();
+        FInTransaction = false;
+        RaiseDriverError(error);
+    }
+    FInTransaction = false;
+}
+
+void TWDOQtConnection::RollbackTransaction()
+{
+    FInTransaction = false;
+    if (!FDatabase.rollback())
+        RaiseDriverError(FDatabase.lastError());
+}
+
+void TWDOQtConnection::RunInTransaction(const std::function<void()>& work)
+{
+    const bool own = !FInTransaction && HasTransactions();
+    if (own)
+        BeginTransaction();
+    try {
+        work();
+        if (own)
+            CommitTransaction();
+    } catch (...) {
+        if (own && FInTransaction) {
+            try {
+                RollbackTransaction();
+            } catch (const std::exception&) {
+                // The first failure is the one to report.
+            }
+        }
+        throw;
+    }
+}
+
+TWDOColumnInfo TWDOQtConnection::ColumnOf(const QSqlQuery& query, int column) const
+{
+    using namespace TWDOQtConnectionDetail;
+    const QSqlField field = query.record().field(column);
+    TWDOColumnInfo info;
+    switch (FDialect) {
+    case TSQLDialect::SQLite: {
+        const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+        const char* declared = nullptr;
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0) {
+            if (sqlite3_stmt* statement = *static_cast<sqlite3_stmt* const*>(handle.constData()))
+                declared = sqlite3_column_decltype(statement, column);
+        }
+        if (declared)
+            info = SQLiteColumn(QString::fromUtf8(declared));
+        else
+            info.DataType = DataTypeOfMetaType(field.metaType());
+        break;
+    }
+    case TSQLDialect::PostgreSQL:
+        info.DataType = PostgreSQLDataType(field.typeID());
+        if (WDO_IsStringKind(info.DataType) && !WDO_IsMemoKind(info.DataType))
+            info.Size = std::max(0, field.length());
+        break;
+    case TSQLDialect::MySQL:
+        info.DataType = MySQLDataType(field.typeID(), field.metaType().id() == QMetaType::QByteArray);
+        if (WDO_IsStringKind(info.DataType) && !WDO_IsMemoKind(info.DataType))
+            info.Size = std::max(0, field.length()) / FMySQLCharBytes;
+        break;
+    case TSQLDialect::Unknown:
+    case TSQLDialect::MSAccess:
+    case TSQLDialect::MSSQLServer:
+    case TSQLDialect::Oracle:
+        info.DataType = ODBCDataType(field.typeID());
+        if (info.DataType == wdft_Unknown)
+            info.DataType = DataTypeOfMetaType(field.metaType());
+        if (WDO_IsStringKind(info.DataType) && !WDO_IsMemoKind(info.DataType))
+            info.Size = std::max(0, field.length());
+        break;
+    }
+    if (info.DataType == wdft_Unknown && FDialect != TSQLDialect::SQLite)
+        info.DataType = DataTypeOfMetaType(field.metaType());
+    info.Name = field.name();
+    return info;
+}
+
+QList<TWDOColumnInfo> TWDOQtConnection::Columns(const QSqlQuery& query) const
+{
+    QList<TWDOColumnInfo> columns;
+    const int count = query.record().count();
+    columns.reserve(count);
+    for (int i = 0; i < count; ++i)
+        columns.append(ColumnOf(query, i));
+    return columns;
+}
+
+QVariant TWDOQtConnection::DateValue(double dateTime, int32_t dataType) const
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int msec = 0;
+    Ext_DecodeDateTime(dateTime, year, month, day, hour, minute, second, msec);
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, msec);
+    const bool odbc = FDialect != TSQLDialect::SQLite && FDialect != TSQLDialect::PostgreSQL &&
+                      FDialect != TSQLDialect::MySQL;
+    if (odbc) {
+        if (dataType == wdft_Date)
+            return date;
+        if (dataType == wdft_Time)
+            return time;
+        return QDateTime(date, time);
+    }
+    // Texts in the ISO forms: they compare as the literals do on SQLite, and PostgreSQL and
+    // MySQL read them whatever the time zone of the session. Written digit by digit, as every
+    // date of a large insert comes here.
+    char16_t buffer[23];
+    qsizetype size = 0;
+    const auto put = [&](int value, int digits) {
+        for (int d = digits - 1; d >= 0; --d) {
+            buffer[size + d] = static_cast<char16_t>(u'0' + value % 10);
+            value /= 10;
+        }
+        size += digits;
+    };
+    if (dataType != wdft_Time) {
+        put(year, 4);
+        buffer[size++] = u'-';
+        put(month, 2);
+        buffer[size++] = u'-';
+        put(day, 2);
+        if (dataType == wdft_Date)
+            return QString(reinterpret_cast<const QChar*>(buffer), size);
+        buffer[size++] = u' ';
+    }
+    put(hour, 2);
+    buffer[size++] = u':';
+    put(minute, 2);
+    buffer[size++] = u':';
+    put(second, 2);
+    buffer[size++] = u'.';
+    put(msec, 3);
+    return QString(reinterpret_cast<const QChar*>(buffer), size);
+}
+
+double TWDOQtConnection::DateTimeOfValue(const QVariant& value)
+{
+    if (value.isNull())
+        return 0.0;
+    QDate date;
+    QTime time(0, 0);
+    switch (value.metaType().id()) {
+    case QMetaType::QDate:
+        date = value.toDate();
+        break;
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        date = dt.date();
+        time = dt.time();
+        break;
+    }
+    case QMetaType::QTime:
+        date = QDate(1899, 12, 30);
+        time = value.toTime();
+        break;
+    default: {
+        const QString text = value.toString().trimmed();
+        if (text.size() >= 10 && text[4] == u'-')
+            return TWDOQtConnectionDetail::ISODateTime(text);
+        if (text.size() >= 10 && text[2] == u'.') {
+            try {
+                return Ext_StrToDateTimeDMY(text);
+            } catch (const std::exception&) {
+                return 0.0;
+            }
+        }
+        break;
+    }
+    }
+    if (!date.isValid())
+        return 0.0;
+    if (!time.isValid())
+        time = QTime(0, 0);
+    double result = 0.0;
+    Ext_EncodeDateTime(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(),
+                       time.msec(), result);
+    return result;
+}
+
+QString TWDOQtConnection::RecordDateText(const QVariant& value, bool withTime)
+{
+    using TWDOQtConnectionDetail::DigitsAt;
+    // The ISO texts that SQLite keeps are rearranged as they are, without a date parser.
+    if (value.metaType().id() == QMetaType::QString) {
+        const QString text = value.toString();
+        const int year = DigitsAt(text, 0, 4);
+        const int month = DigitsAt(text, 5, 2);
+        const int day = DigitsAt(text, 8, 2);
+        const bool plainDate = text.size() == 10;
+        const bool dateTime =
+            text.size() >= 19 && text[10] == u' ' && text[13] == u':' && text[16] == u':' &&
+            DigitsAt(text, 11, 2) >= 0 && DigitsAt(text, 14, 2) >= 0 && DigitsAt(text, 17, 2) >= 0 &&
+            (text.size() == 19 || (text[19] == u'.' && DigitsAt(text, 20, text.size() - 20) >= 0));
+        if (year >= 0 && month >= 0 && day >= 0 && text[4] == u'-' && text[7] == u'-' &&
+            (plainDate || dateTime) && QDate::isValid(year, month, day) && DigitsAt(text, 11, 2) < 24) {
+            const bool dayZero = year == 1899 && month == 12 && day == 30;
+            QString result;
+            result.reserve(23);
+            result.append(QStringView(text).mid(8, 2))
+                .append(u'.')
+                .append(QStringView(text).mid(5, 2))
+                .append(u'.');
+            result.append(QStringView(text).left(4));
+            if (!withTime)
+                return dayZero ? QString() : result;
+            if (plainDate) {
+                if (dayZero)
+                    return QString();
+                return result + u" 00:00:00:000"_s;
+            }
+            result.append(u' ').append(QStringView(text).mid(11, 8)).append(u':');
+            QString millis = text.size() > 20 ? text.mid(20, 3) : QString();
+            while (millis.size() < 3)
+                millis.append(u'0');
+            result.append(millis);
+            if (dayZero && result.endsWith(u" 00:00:00:000"_s))
+                return QString();
+            return result;
+        }
+    }
+    const double dateTime = DateTimeOfValue(value);
+    if (dateTime == 0.0)
+        return QString();
+    return withTime ? Ext_DateTimeToStrMs(dateTime) : Ext_DateToStrDMY(dateTime);
+}

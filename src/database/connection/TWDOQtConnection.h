@@ -1,0 +1,119 @@
+#pragma once
+
+#include "database/TSQLDialect.h"
+#include "foundation/errors/EBorlexError.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+
+class QSqlError;
+class QSqlQuery;
+class QThread;
+
+// What a Qt Sql connection needs: the driver and its settings, as the connection definition's
+// ADO or FireDAC string maps onto them.
+struct TWDOConnectionParams
+{
+    // "QSQLITE", "QPSQL", "QMYSQL" or "QODBC".
+    QString QtDriver;
+    // The file (SQLite), the database (servers) or the ODBC connection string.
+    QString DatabaseName;
+    QString HostName;
+    int Port = -1;
+    QString UserName;
+    QString Password;
+    QString ConnectOptions;
+    bool ReadOnly = false;
+    // Known from the mapping; unknown for a plain ODBC source, whose dialect is probed.
+    TSQLDialect Dialect = TSQLDialect::Unknown;
+};
+
+// A column of a result as the connection sees it.
+struct TWDOColumnInfo
+{
+    QString Name;
+    // A TWDO_FieldDataType.
+    int32_t DataType = 0;
+    // Characters of text columns; 0 when unknown or unlimited.
+    int32_t Size = 0;
+};
+
+// The ADO error number of a driver error: "80040E37" (table missing), "80040E14" (syntax, bad
+// names and types) or "80004005" (anything else), from the driver's native code and message.
+QString WDO_ClassifyDriverError(TSQLDialect dialect, const QString& nativeCode, const QString& message);
+
+// One Qt Sql connection, used only on the thread that opened it. It carries the dialect's
+// physical type mapping, the forms in which values are bound and read, the classification of
+// driver errors and the transactions.
+class TWDOQtConnection
+{
+public:
+    TWDOQtConnection();
+    ~TWDOQtConnection();
+    TWDOQtConnection(const TWDOQtConnection&) = delete;
+    TWDOQtConnection& operator=(const TWDOQtConnection&) = delete;
+
+    // Connects; a failure raises the driver error. SQLite files run in WAL mode with a busy
+    // timeout; PostgreSQL reads dates day first ("ISO, DMY").
+    void Open(const TWDOConnectionParams& params);
+    void Close();
+    bool IsOpen() const;
+    const QSqlDatabase& Database() const { return FDatabase; }
+    TSQLDialect Dialect() const { return FDialect; }
+    void SetDialect(TSQLDialect dialect) { FDialect = dialect; }
+    // True on the thread that opened the connection.
+    bool OwnedByCurrentThread() const;
+
+    // The driver's error as lines "80040E37: message" (see WDO_ClassifyDriverError), with the
+    // password of the connection masked.
+    EBorlexError DriverError(const QSqlError& error) const;
+    [[noreturn]] void RaiseDriverError(const QSqlError& error) const;
+
+    // A forward-only query on the connection.
+    QSqlQuery NewQuery() const;
+    // Runs a statement without result rows; raises the driver error.
+    void Exec(const QString& sql) const;
+    // Runs a statement whose failure is expected (a table probe); inside a transaction on
+    // PostgreSQL under a savepoint, so that the failure does not abort the transaction.
+    bool Probe(QSqlQuery& query, const QString& sql) const;
+
+    bool HasTransactions() const;
+    bool InTransaction() const { return FInTransaction; }
+    void BeginTransaction();
+    void CommitTransaction();
+    void RollbackTransaction();
+    // Runs the work in a transaction of its own, unless one runs already or the driver has none:
+    // committed at the end, rolled back when the work fails (the work's error is the one raised).
+    void RunInTransaction(const std::function<void()>& work);
+
+    // The physical types of the result's columns (executed query).
+    QList<TWDOColumnInfo> Columns(const QSqlQuery& query) const;
+    // A date or date-time (a day number) in the form the driver binds: SQLite keeps
+    // "yyyy-MM-dd" and "yyyy-MM-dd hh:mm:ss.zzz" texts, which compare as the dialect's literals
+    // do; the other drivers take date and date-time values.
+    QVariant DateValue(double dateTime, int32_t dataType) const;
+    // The day number of a date, time or date-time value read from the driver (texts in the ISO
+    // forms included); 0 when the value holds none.
+    static double DateTimeOfValue(const QVariant& value);
+    // The same value as a text of the record layer: "dd.mm.yyyy", with time "dd.mm.yyyy
+    // hh:nn:ss:zzz"; empty for no date and for day 0.
+    static QString RecordDateText(const QVariant& value, bool withTime);
+
+private:
+    void OpenDatabase(const TWDOConnectionParams& params);
+    TWDOColumnInfo ColumnOf(const QSqlQuery& query, int column) const;
+
+    QString FConnectionName;
+    QSqlDatabase FDatabase;
+    TSQLDialect FDialect = TSQLDialect::Unknown;
+    QString FPassword;
+    QThread* FThread = nullptr;
+    bool FInTransaction = false;
+    // Bytes per character of MySQL's text columns (the driver reports their size in bytes).
+    int FMySQLCharBytes = 1;
+};

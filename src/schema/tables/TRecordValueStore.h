@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <functional>
+
+class TMEMClass_MesValueExtension;
+class TMEMClass_RecordValues;
+
+// How one value of a record is held.
+enum class TRecordValueKind : uint8_t
+{
+    None,    // no value
+    Latin1,  // Bytes, Size: the characters, all below 256
+    Utf16,   // Bytes, Size: Size UTF-16 code units (not aligned)
+    Decimal, // "[-]digits[.digits]", no superfluous zero in front: Negative, Magnitude / 10^Scale
+    Date,    // "dd.mm.yyyy" of an existing date: Day, days since 30.12.1899
+    Text,    // an entry of the expanded list: Text (may be empty) and Extension
+};
+
+// One value as it is held, read without building its text. Valid until the values change.
+struct TRecordValueView
+{
+    TRecordValueKind Kind = TRecordValueKind::None;
+    const char* Bytes = nullptr;
+    qsizetype Size = 0;
+    bool Negative = false;
+    int Scale = 0;
+    uint64_t Magnitude = 0;
+    int32_t Day = 0;
+    const QString* Text = nullptr;
+    const TMEMClass_MesValueExtension* Extension = nullptr;
+
+    // No value, or an entry without text.
+    bool IsEmpty() const;
+    QString ToString() const;
+    // The text of a Latin1, Decimal or Date value in buffer (at least 32 characters, or Size for
+    // Latin1), its length returned; -1 for the other kinds.
+    qsizetype Latin1Chars(char* buffer) const;
+    // Ext_TryStrToFloat of the text.
+    bool ToNumber(double& value) const;
+};
+
+// The values of one record in the order they were added, each with its field index. Values are
+// held compactly (numbers and dates in their text forms as digits, other texts as characters,
+// one block for all) until someone needs the entries of the expanded list (TMEMClass_RecordValues):
+// from then on the record keeps that list, whose entries callers may hold and change. Every text
+// reads back exactly as it was written.
+class TRecordValueStore
+{
+public:
+    TRecordValueStore() = default;
+    ~TRecordValueStore();
+    TRecordValueStore(const TRecordValueStore&) = delete;
+    TRecordValueStore& operator=(const TRecordValueStore&) = delete;
+
+    bool IsExpanded() const { return (FBits & ExpandedBit) != 0; }
+    // The expanded list, built from the compact values the first time.
+    TMEMClass_RecordValues& Expanded() const;
+
+    qsizetype Count() const;
+    // The first value of the field; false (view None) when there is none.
+    bool Find(uint16_t field, TRecordValueView& view) const;
+    // The i-th value in list order; false outside the list.
+    bool ViewAt(qsizetype i, uint16_t& field, TRecordValueView& view) const;
+    // fn(uint16_t field, const TRecordValueView& view) for every value in list order; the values must
+    // not change meanwhile.
+    template <class Fn> void ForEach(Fn&& fn) const;
+
+    // The first value of the field takes the text, in its place; a new field's value is appended.
+    // An empty text removes the first value of the field.
+    void Set(uint16_t field, const QString& text);
+    // The same for a text of Latin-1 characters.
+    void SetLatin1(uint16_t field, const char* chars, qsizetype size);
+    // The date "dd.mm.yyyy" of an existing day.
+    void SetDate(uint16_t field, int32_t day);
+    // Appends without looking for a value of the field; an empty text is ignored.
+    void Append(uint16_t field, const QString& text);
+    void Remove(uint16_t field);
+    // Removes the values whose field index the predicate accepts, keeping the order of the others.
+    void RemoveIf(const std::function<bool(uint16_t field)>& remove);
+    // Every field index f becomes map(f), which must lie in 0..65535.
+    void RemapFields(const std::function<uint16_t(uint16_t field)>& map);
+    // No values, held compactly again.
+    void Clear();
+    // A copy of the source's values (extensions included) replaces these.
+    void AssignFrom(const TRecordValueStore& source);
+    // The entries replace these values, held compactly unless an entry has an extension or no text.
+    void AssignEntries(const TMEMClass_RecordValues& entries);
+    // The values as entries of the list (extensions copied).
+    void CopyTo(TMEMClass_RecordValues& entries) const;
+    // The same text (both present or both missing).
+    static bool SameText(const TRecordValueView& a, const TRecordValueView& b);
+
+private:
+    static constexpr uintptr_t ExpandedBit = 1;
+
+    struct TBlock;
+    TBlock* Block() const { return reinterpret_cast<TBlock*>(FBits); }
+    TMEMClass_RecordValues* List() const
+    {
+        return reinterpret_cast<TMEMClass_RecordValues*>(FBits & ~ExpandedBit);
+    }
+    const uint8_t* CompactBegin() const;
+    const uint8_t* CompactEnd() const;
+    // Reads the value at p; returns where the next one starts.
+    static const uint8_t* DecodeEntry(const uint8_t* p, uint16_t& field, TRecordValueView& view);
+    void FreeAll();
+    void Expand();
+    // Replaces bytes [from, to) of the block by the encoded value (to == from inserts); false when
+    // the block would grow beyond what it can address.
+    bool Splice(qsizetype from, qsizetype to, const uint8_t* bytes, qsizetype size);
+    void SetEncoded(uint16_t field, const uint8_t* value, qsizetype size, const QString& text);
+    // The byte range of the first value of the field; false when there is none.
+    bool FindRange(uint16_t field, qsizetype& from, qsizetype& to) const;
+
+    // A compact block, or the expanded list with ExpandedBit set; 0 for no values.
+    uintptr_t FBits = 0;
+};
+
+template <class Fn> void TRecordValueStore::ForEach(Fn&& fn) const
+{
+    uint16_t field = 0;
+    TRecordValueView view;
+    if (IsExpanded()) {
+        const qsizetype count = Count();
+        for (qsizetype i = 0; i < count; ++i) {
+            ViewAt(i, field, view);
+            fn(field, view);
+        }
+        return;
+    }
+    const uint8_t* end = CompactEnd();
+    for (const uint8_t* p = CompactBegin(); p < end;) {
+        p = DecodeEntry(p, field, view);
+        fn(field, view);
+    }
+}

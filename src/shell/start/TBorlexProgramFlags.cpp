@@ -1,0 +1,7 @@
+#include "shell/start/TBorlexProgramFlags.h"
+
+TBorlexProgramFlags& BorlexProgramFlags()
+{
+    static TBorlexProgramFlags flags;
+    return flags;
+}

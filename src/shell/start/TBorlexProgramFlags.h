@@ -1,0 +1,24 @@
+#pragma once
+
+// The program-wide flags of the main thread that the start-up, the automation layer, the
+// progress window and the message boxes share.
+struct TBorlexProgramFlags
+{
+    // The process was started by an automation client: no splash, errors kept for the client.
+    bool AutomationStarted = false;
+    // An automation request runs: message boxes and the progress window stay silent.
+    bool AutomationRequestActive = false;
+    // The first activation has completed; hand-overs of further starts wait for it.
+    bool StartupComplete = false;
+    // The user asked to cancel; cleared by the next outermost progress start, not by its stop.
+    bool ActionCancelRequested = false;
+    // A long operation runs (progress depth above 0); code that must not run meanwhile checks it.
+    bool ActionInProgress = false;
+    // Set by operations that want no progress display around their work.
+    bool ActionSuppressed = false;
+    // False in an automation start until the automation layer allows the progress window.
+    bool ActionWindowEnabled = true;
+};
+
+// The one set of flags (main thread only).
+TBorlexProgramFlags& BorlexProgramFlags();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+// The main window's private messages: numbered codes with an argument, queued to the main window
+// so that work that must not run inside the current call runs after it has returned. The main
+// window installs the handler; until then (and in headless runs) the quiet default drops them.
+// Main thread only.
+
+// Codes this layer itself sends; the main window's dispatcher knows them all.
+enum TBorlexMessageCode : uint16_t
+{
+    bmc_LoadGraphicFile = 16, // load the graphic file named in the text
+    bmc_HandOverFile = 17,    // a further start handed over a graphic file (the text)
+    bmc_BringToFront = 23,    // bring the application to the front
+    bmc_NextStartupMethod = 33,
+    bmc_HandOverCommand = 60, // a further start handed over a command text (the text)
+};
+
+struct TBorlexMessage
+{
+    uint16_t Code = 0;
+    int64_t Param = 0;
+    // What the sender hands over in place of the per-user settings values ("OpenFileName",
+    // "ExecuteMethod"): it never leaves the process memory.
+    QString Text;
+};
+
+using TBorlexMessageHook = std::function<void(const TBorlexMessage& message)>;
+
+// Default: the message is dropped. Returns the hook it replaces; an empty hook restores the default.
+TBorlexMessageHook SetBorlexMessageHook(TBorlexMessageHook hook);
+// Queues the message; the handler runs from the event loop after the current call has returned,
+// in the order posted. Without an event loop running nothing is handled until one runs.
+void PostBorlexMessage(const TBorlexMessage& message);
+// Runs the handler at once (for senders that rely on the effect before they go on).
+void SendBorlexMessage(const TBorlexMessage& message);

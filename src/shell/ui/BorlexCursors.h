@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QCursor>
+
+// The program's own cursors, by their ids 3401 to 3441 (the cursor resources "CUR_1" to "CUR_41").
+// 3426 is the busy cursor of long operations.
+inline constexpr int FirstBorlexCursorId = 3401;
+inline constexpr int LastBorlexCursorId = 3441;
+inline constexpr int BorlexBusyCursorId = 3426;
+
+// Loads the cursors once; BorlexCursor loads them when they are not loaded yet.
+void LoadProgramCursors();
+// The cursor of the id; the arrow for an id outside the program's range.
+QCursor BorlexCursor(int id);

@@ -1,0 +1,6 @@
+#include "shell/ui/TBorlexBevel.h"
+
+TBorlexBevel::TBorlexBevel(QWidget* parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::HLine | QFrame::Sunken);
+}

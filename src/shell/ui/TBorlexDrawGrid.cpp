@@ -1,0 +1,3 @@
+#include "shell/ui/TBorlexDrawGrid.h"
+
+TBorlexDrawGrid::TBorlexDrawGrid(QWidget* parent) : QTableWidget(parent) {}

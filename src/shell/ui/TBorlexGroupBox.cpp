@@ -1,0 +1,3 @@
+#include "shell/ui/TBorlexGroupBox.h"
+
+TBorlexGroupBox::TBorlexGroupBox(QWidget* parent) : QGroupBox(parent) {}

@@ -1,0 +1,12 @@
+#include "shell/ui/TBorlexImage.h"
+
+#include "shell/ui/TBorlexImageList.h"
+
+TBorlexImage::TBorlexImage(QWidget* parent) : QLabel(parent) {}
+
+void TBorlexImage::SetImageFromImageList(const TBorlexImageList& list, int index)
+{
+    clear();
+    setPixmap(list.Pixmap(index));
+    update();
+}

@@ -1,0 +1,3 @@
+#include "shell/ui/TBorlexListBox.h"
+
+TBorlexListBox::TBorlexListBox(QWidget* parent) : QListWidget(parent) {}

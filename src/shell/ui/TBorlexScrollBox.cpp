@@ -1,0 +1,3 @@
+#include "shell/ui/TBorlexScrollBox.h"
+
+TBorlexScrollBox::TBorlexScrollBox(QWidget* parent) : QScrollArea(parent) {}

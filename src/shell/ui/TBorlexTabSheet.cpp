@@ -1,0 +1,3 @@
+#include "shell/ui/TBorlexTabSheet.h"
+
+TBorlexTabSheet::TBorlexTabSheet(QWidget* parent) : QWidget(parent) {}

@@ -1,0 +1,232 @@
+#include "DictionaryTestSupport.h"
+
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryCode.h"
+#include "dictionaries/model/TW_DictionaryCodes.h"
+#include "dictionaries/model/TW_DictionaryDescription.h"
+#include "dictionaries/model/TW_DictionaryParams.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/model/TW_DictionaryRegistrationItem.h"
+#include "dictionaries/model/TW_DictionaryTables.h"
+#include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/text/LocalizedString.h"
+#include "foundation/text/TW_StringList.h"
+#include "foundation/text/TW_TranslationType.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/objecttypes/TW_SystemLibraryLoader.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableValidationHooks.h"
+#include "shell/TW_DefaultSystemLibrary.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace DictionaryTestSupport;
+
+namespace DefaultDictionariesTest {
+
+const QStringList DefaultDictionaries{u"DINBODEN"_s, u"DINFARBE"_s, u"DINKONS"_s, u"S3PETRO"_s,
+                                      u"S3SART"_s,   u"EPSGCODE"_s, u"PRBART"_s};
+
+class DefaultLibrary : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString folder = QFileInfo(QStringLiteral(BORLEX_UNITCONVERSION_FILE)).absolutePath();
+        LoadSystemObjectTypeDefinitions(folder);
+        LoadDictionaryRegistration(folder);
+        Registration = DictionaryRegistration();
+        ASSERT_NE(Registration, nullptr);
+    }
+    void TearDown() override
+    {
+        FreeDictionaryRegistration();
+        FreeSystemObjectTypeDefinitions();
+    }
+    const TWClass_FieldDef* Field(const QString& table, const QString& name) const
+    {
+        const TWClass_TableStructure* structure =
+            SystemObjectTypeDefinitions()->TableStructureByDescriptor(table);
+        return structure ? structure->FieldDefs()->FindFieldDef(name) : nullptr;
+    }
+
+    TWClass_DictionaryRegistration* Registration = nullptr;
+};
+
+TEST_F(DefaultLibrary, EveryDictionaryIsRegisteredAndInstalledAtFirstStart)
+{
+    const QStringList files = DefaultSystemLibraryFiles();
+    EXPECT_TRUE(files.contains(u"DICREG.SYS"_s));
+    for (const QString& descriptor : DefaultDictionaries) {
+        EXPECT_TRUE(files.contains(descriptor + u".WSD"_s)) << descriptor.toStdString();
+        const TWClass_DictionaryRegistrationItem* item =
+            Registration->GetRegistrationItemByDescriptor(descriptor);
+        ASSERT_NE(item, nullptr) << descriptor.toStdString();
+        EXPECT_EQ(item->ClassLanguage(), 1);
+        TWClass_Dictionary* dictionary = Registration->LoadDictionary(descriptor, nullptr);
+        ASSERT_NE(dictionary, nullptr);
+        EXPECT_GT(dictionary->Codes()->Count(), 2);
+        EXPECT_EQ(dictionary->Codes()->Languages(), (std::vector<uint16_t>{1, 5}));
+    }
+    // The registration's hooks answer for the rest of the program.
+    EXPECT_EQ(IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(u"dinboden"_s),
+              Registration->GetDictionaryByDescriptor(u"DINBODEN"_s));
+    EXPECT_EQ(ITableValidationServices::Current().CodeDefaultLongText(u"DINKONS"_s, u"stf"_s), u"steif"_s);
+    EXPECT_TRUE(ITableValidationServices::Current().CodeExists(u"DINKONS"_s, u"stf"_s, TTW_ValidInfo()));
+    bool subNumbering = false;
+    EXPECT_EQ(
+        ITableEditSupportServices::Current().TYPES_GetSampleTypeNumber(u"PRBART"_s, u"BP"_s, subNumbering),
+        1);
+    EXPECT_TRUE(subNumbering);
+    EXPECT_EQ(TranslationTypeResourceLanguage(5), gstr_english);
+}
+
+TEST_F(DefaultLibrary, FieldsAreBoundToTheirDictionaries)
+{
+    const TWClass_ObjectType* borehole = SystemObjectTypeDefinitions()->ObjectTypes()->ObjectType(0);
+    ASSERT_NE(borehole, nullptr);
+    QStringList listed;
+    for (const QString& descriptor : DefaultDictionaries) {
+        if (borehole->ObjectTypeDictionaries()->HasString(descriptor, true))
+            listed.append(descriptor);
+    }
+    EXPECT_EQ(listed, DefaultDictionaries);
+    SystemObjectTypeDefinitions()->LoadObjectTypeDictionaries(nullptr, borehole->Descriptor(), {}, {}, 0);
+
+    struct Binding
+    {
+        const char16_t* Table;
+        const char16_t* Field;
+        const char16_t* Dictionary;
+        TVAL_InpFldType InputType;
+    };
+    for (const Binding& b : {Binding{u"BHHEAD", u"EPSG", u"EPSGCODE", TVQC_Single},
+                             Binding{u"BHLAYER", u"SOIL", u"DINBODEN", TVQC_Multi},
+                             Binding{u"BHLAYER", u"COLOUR", u"DINFARBE", TVQC_Single},
+                             Binding{u"BHLAYER", u"CONSISTENCY", u"DINKONS", TVQC_Single},
+                             Binding{u"BHSEP3", u"PETRO", u"S3PETRO", TVQC_Multi},
+                             Binding{u"BHSEP3", u"SART", u"S3SART", TVQC_Multi},
+                             Binding{u"BHSAMPLE", u"SAMPLETYPE", u"PRBART", TVQC_Single}}) {
+        const TWClass_FieldDef* field = Field(QString::fromUtf16(b.Table), QString::fromUtf16(b.Field));
+        ASSERT_NE(field, nullptr) << QString::fromUtf16(b.Field).toStdString();
+        const IBorlexDictionary* dictionary = field->DICT_GetDictionary();
+        ASSERT_NE(dictionary, nullptr) << QString::fromUtf16(b.Field).toStdString();
+        EXPECT_EQ(dictionary->Descriptor(), QString::fromUtf16(b.Dictionary));
+        EXPECT_EQ(field->DictionaryInputType(), b.InputType);
+    }
+}
+
+TEST_F(DefaultLibrary, SoilTypesAsATableAndBack)
+{
+    TWClass_Dictionary* soil = Registration->LoadDictionary(u"DINBODEN"_s, nullptr);
+    ASSERT_NE(soil, nullptr);
+    EXPECT_EQ(soil->Params()->GetParamContent(u"$TRMINUS"_s, 5), u" to "_s);
+    EXPECT_EQ(soil->SEARCH_CodeStringByDefaultLong(u"Sandstein"_s, false), u"Sst"_s);
+
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    Dictionary_BuildTable(*table, *soil, false);
+    QStringList names;
+    const TWClass_FieldDefs* fields = table->TableStructure()->FieldDefs();
+    for (qsizetype i = 0; i < fields->Count(); ++i)
+        names.append(fields->FieldDef(i)->Field_Name());
+    EXPECT_EQ(names, (QStringList{u"CODE_INP"_s, u"CODE_DB"_s, u"CODE_OPT"_s, u"CODE_L1"_s, u"CODE_L5"_s,
+                                  u"CODE_TYP1"_s, u"CODE_TYP2"_s, u"CODE_TYP3"_s}));
+    EXPECT_TRUE(fields->FieldDef(0)->IsRequired());
+    EXPECT_EQ(fields->FieldDef(3)->Field_Long(), u"DIN (deutsch)"_s);
+    EXPECT_EQ(fields->FieldDef(4)->Field_Long(), u"INT (english)"_s);
+    const qsizetype codeCount = soil->Codes()->Count();
+    ASSERT_EQ(table->RecordCount(), codeCount + 2 + 2);
+    const TWClass_Record* first = table->GetRecord(0);
+    EXPECT_EQ(first->GetValue(0), soil->Codes()->CodeAt(0)->Code());
+    EXPECT_EQ(first->BorlexTag, soil->Codes()->CodeAt(0));
+    const TWClass_Record* sand =
+        table->GetRecord(static_cast<int32_t>(soil->Codes()->SEARCH_CodeIndex(u"S"_s)));
+    EXPECT_EQ(sand->GetValue(3), u"Sand"_s);
+    EXPECT_EQ(sand->GetValue(4), u"sand"_s);
+    EXPECT_EQ(sand->GetValue(5), u"Hauptbestandteil"_s);
+    const TWClass_Record* minus = table->GetRecord(static_cast<int32_t>(codeCount));
+    EXPECT_EQ(minus->GetValue(0), u"$TRMINUS"_s);
+    EXPECT_EQ(minus->GetValue(3), u" bis '"_s);
+    EXPECT_EQ(table->GetRecord(static_cast<int32_t>(codeCount + 2))->GetValue(0), u"$TYP1"_s);
+
+    auto forEdit = TW_Borlex::CreateRoot<TWClass_Table>();
+    Dictionary_BuildTable(*forEdit, *soil, true);
+    EXPECT_EQ(forEdit->TableStructure()->FieldDefs()->Count(), 5);
+
+    // A code twice leaves the dictionary as it was.
+    auto codesOnly = TW_Borlex::CreateRoot<TWClass_Table>();
+    Dictionary_BuildTable(*codesOnly, *soil, true);
+    while (codesOnly->RecordCount() > codeCount)
+        codesOnly->DeleteRecord(codesOnly->RecordCount() - 1);
+    const QByteArray before = soil->SaveToBytes();
+    codesOnly->GetRecord(1)->SetValue(0, codesOnly->GetRecord(0)->GetValue(0));
+    codesOnly->GetRecord(2)->SetValue(3, u"Neuer Text"_s);
+    const EBorlexError error = ErrorOf(
+        [&] { Dictionary_RefreshCodes(*codesOnly, *soil, 0, 3, -1, -1, 0, QString(), false, nullptr); });
+    EXPECT_EQ(error.WDError(), 1740);
+    EXPECT_EQ(soil->SaveToBytes(), before);
+}
+
+TEST_F(DefaultLibrary, RefreshingCodesFromATable)
+{
+    TWClass_Dictionary* kinds = Registration->LoadDictionary(u"PRBART"_s, nullptr);
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    Dictionary_BuildTable(*table, *kinds, true);
+    while (table->RecordCount() > kinds->Codes()->Count())
+        table->DeleteRecord(table->RecordCount() - 1);
+    // BP goes, SP takes the text of WP, and the new code KP arrives with a category.
+    table->DeleteRecord(0);
+    table->GetRecord(0)->SetValue(3, u"Wasserprobe"_s);
+    TWClass_Record* added = table->AppendRecord();
+    added->SetValue(0, u"KP"_s);
+    added->SetValue(3, u"Kernprobe"_s);
+    added->SetValue(1, u"SH, XX"_s);
+    QStringList errors;
+    Dictionary_RefreshCodes(*table, *kinds, 0, 3, -1, 1, 16, u"SH,NI"_s, false, &errors);
+    EXPECT_EQ(kinds->Codes()->Count(), 3);
+    EXPECT_EQ(kinds->SEARCH_CODEExists(u"BP"_s), false);
+    EXPECT_EQ(kinds->SEARCH_DefaultLong(u"SP"_s, false), u"Wasserprobe [SP]"_s);
+    const TWClass_DictionaryCode* core = kinds->Codes()->SEARCH_SearchCode(u"KP"_s, false);
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(core->CodeBaseOptions(), 16u);
+    EXPECT_EQ(core->CodeCategories(), u"SH,XX"_s);
+    EXPECT_EQ(errors, QStringList{LocalizedStringFmt(9319, {u"XX"_s})});
+    EXPECT_EQ(kinds->Codes()->SEARCH_CodeByDefaultLong(u"Kernprobe"_s), core);
+}
+
+TEST(DictionarySystemLoader, ABrokenRegistrationFileIsReportedAndKept)
+{
+    QTemporaryDir folder;
+    const QByteArray broken =
+        QByteArray("\x03\x08\x0F\x00", 4) + QByteArray("Borlex20-DICREG\x02\x02\xFF", 18);
+    WriteBytes(folder.filePath(u"DICREG.SYS"_s), broken);
+    ErrorOf([&] { LoadDictionaryRegistration(folder.path()); });
+    TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+    ASSERT_NE(registration, nullptr);
+    EXPECT_TRUE(registration->LoadFailed());
+    ErrorOf([&] { registration->SaveDictionaryRegistration(folder.path()); });
+    EXPECT_EQ(ReadBytes(folder.filePath(u"DICREG.SYS"_s)), broken);
+    FreeDictionaryRegistration();
+    EXPECT_EQ(DictionaryRegistration(), nullptr);
+}
+
+TEST(DictionarySystemLoader, WithoutTheRegistrationTheQuietDefaultsAnswer)
+{
+    EXPECT_EQ(DictionaryRegistration(), nullptr);
+    EXPECT_EQ(IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(u"DINBODEN"_s), nullptr);
+    EXPECT_TRUE(ITableValidationServices::Current().CodeExists(u"DINKONS"_s, u"nonsense"_s, TTW_ValidInfo()));
+}
+
+} // namespace DefaultDictionariesTest

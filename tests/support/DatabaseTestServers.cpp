@@ -1,0 +1,87 @@
+#include "DatabaseTestServers.h"
+
+#include "database/connection/TWDOBASDatabase.h"
+#include "foundation/errors/EBorlexError.h"
+
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+const char* TestBackendName(TTestBackend backend)
+{
+    switch (backend) {
+    case TTestBackend::SQLite:
+        return "SQLite";
+    case TTestBackend::PostgreSQL:
+        return "PostgreSQL";
+    case TTestBackend::MariaDB:
+        return "MariaDB";
+    }
+    return "?";
+}
+
+bool TestServerSettings(TTestBackend backend, TTestServerSettings& settings)
+{
+    if (backend == TTestBackend::SQLite)
+        return true;
+    const QString prefix =
+        backend == TTestBackend::PostgreSQL ? u"BORLEX_TEST_PG_"_s : u"BORLEX_TEST_MYSQL_"_s;
+    const auto env = [&](const char16_t* name) {
+        return qEnvironmentVariable((prefix + QString::fromUtf16(name)).toUtf8().constData());
+    };
+    settings.Host = env(u"HOST");
+    settings.Port = env(u"PORT").toInt();
+    settings.User = env(u"USER");
+    settings.Password = env(u"PASSWORD");
+    settings.Database = env(u"DB");
+    return !settings.Host.isEmpty() && settings.Port > 0 && !settings.Database.isEmpty();
+}
+
+bool TestServersRequired()
+{
+    return !qEnvironmentVariableIsEmpty("CI") || !qEnvironmentVariableIsEmpty("BORLEX_REQUIRE_SERVERS");
+}
+
+QString TestConnectionString(TTestBackend backend, const QString& folder, bool withPassword)
+{
+    if (backend == TTestBackend::SQLite)
+        return u"DriverID=SQLite;Database="_s + folder + u"/test.db"_s;
+    TTestServerSettings s;
+    TestServerSettings(backend, s);
+    QString text = (backend == TTestBackend::PostgreSQL ? u"DriverID=PG"_s : u"DriverID=MySQL"_s) +
+                   u";Server="_s + s.Host + u";Port="_s + QString::number(s.Port) + u";Database="_s +
+                   s.Database + u";User_Name="_s + s.User;
+    if (withPassword)
+        text += u";Password="_s + s.Password;
+    return text;
+}
+
+std::unique_ptr<TWDOBASDatabase> OpenTestDatabase(TTestBackend backend, const QString& folder,
+                                                  QString& whyNot)
+{
+    TTestServerSettings settings;
+    if (!TestServerSettings(backend, settings)) {
+        whyNot = u"its BORLEX_TEST_* settings are not set"_s;
+        return nullptr;
+    }
+    if (backend == TTestBackend::SQLite) {
+        QFile file(folder + u"/test.db"_s);
+        if (!file.exists() && file.open(QIODevice::WriteOnly))
+            file.close();
+    }
+    auto database =
+        std::make_unique<TWDOBASDatabase>(FDC_DataBase, QString::fromUtf8(TestBackendName(backend)));
+    try {
+        database->WDO_OpenConnection(TestConnectionString(backend, folder), QString(), true);
+    } catch (const std::exception& e) {
+        whyNot = GetErrorTextSingleLine(e);
+        return nullptr;
+    }
+    return database;
+}
+
+void DropTestTable(TWDOBASDatabase& database, const QString& tableName)
+{
+    if (database.TableInDBExists(tableName))
+        database.DropTableInDB(tableName);
+}

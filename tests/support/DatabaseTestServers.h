@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class TWDOBASDatabase;
+
+// The databases the database tests run on: a SQLite file of the test and the throwaway servers
+// that scripts/dbservers starts on loopback (settings in BORLEX_TEST_PG_* and BORLEX_TEST_MYSQL_*).
+enum class TTestBackend
+{
+    SQLite,
+    PostgreSQL,
+    MariaDB,
+};
+
+struct TTestServerSettings
+{
+    QString Host;
+    int Port = 0;
+    QString User;
+    QString Password;
+    QString Database;
+};
+
+// "SQLite", "PostgreSQL" or "MariaDB" (test names).
+const char* TestBackendName(TTestBackend backend);
+// The server's settings from the environment; false when they are not set (SQLite needs none).
+bool TestServerSettings(TTestBackend backend, TTestServerSettings& settings);
+// True when a test that cannot reach its server must fail instead of being skipped: in CI (CI set)
+// or when BORLEX_REQUIRE_SERVERS is set.
+bool TestServersRequired();
+// The FireDAC connection string of the backend; the SQLite file lies in folder. withPassword false
+// leaves the password out (it is then asked for).
+QString TestConnectionString(TTestBackend backend, const QString& folder, bool withPassword = true);
+// An open connection to the backend (its SQLite file created empty when missing); none, with the
+// reason in whyNot, when the server is not configured or cannot be reached.
+std::unique_ptr<TWDOBASDatabase> OpenTestDatabase(TTestBackend backend, const QString& folder,
+                                                  QString& whyNot);
+// Drops the table when it exists.
+void DropTestTable(TWDOBASDatabase& database, const QString& tableName);
+
+// Opens the backend into `var` or ends the test: FAIL when servers are required, else SKIP.
+#define BORLEX_OPEN_TEST_DATABASE(var, backend, folder)                                                      \
+    std::unique_ptr<TWDOBASDatabase> var;                                                                    \
+    {                                                                                                        \
+        QString borlexWhyNot;                                                                                \
+        var = OpenTestDatabase(backend, folder, borlexWhyNot);                                               \
+        if (!var) {                                                                                          \
+            if (TestServersRequired())                                                                       \
+                FAIL() << TestBackendName(backend)                                                           \
+                       << " is required but not reachable: " << borlexWhyNot.toStdString();                  \
+            GTEST_SKIP() << TestBackendName(backend)                                                         \
+                         << " not reachable (start scripts/dbservers): " << borlexWhyNot.toStdString();      \
+        }                                                                                                    \
+    }

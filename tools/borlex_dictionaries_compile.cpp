@@ -1,0 +1,256 @@
+// Build tool: compiles the readable default dictionaries (syslib/dictionaries/: DICREG.tsv and one
+// <descriptor>.tsv per dictionary, described in the README there) into "DICREG.SYS" and the binary
+// dictionary files "<descriptor>.WSD".
+//
+//   borlex_dictionaries_compile <source folder> <output folder>
+//
+// Every entry is checked as the dictionary editor checks it; a source that fails stops the build.
+
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryCode.h"
+#include "dictionaries/model/TW_DictionaryCodeDef.h"
+#include "dictionaries/model/TW_DictionaryCodeDefs.h"
+#include "dictionaries/model/TW_DictionaryCodeSign.h"
+#include "dictionaries/model/TW_DictionaryCodeTypes.h"
+#include "dictionaries/model/TW_DictionaryCodes.h"
+#include "dictionaries/model/TW_DictionaryDescription.h"
+#include "dictionaries/model/TW_DictionaryParam.h"
+#include "dictionaries/model/TW_DictionaryParamDef.h"
+#include "dictionaries/model/TW_DictionaryParamDefs.h"
+#include "dictionaries/model/TW_DictionaryParams.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/model/TW_DictionaryRegistrationItem.h"
+#include "dictionaries/model/TW_DictionaryTree.h"
+#include "dictionaries/model/TW_DictionaryTreeNode.h"
+#include "dictionaries/model/TW_DictionaryTreeNodes.h"
+#include "dictionaries/model/TW_DictionaryTypeParam.h"
+#include "dictionaries/model/TW_DictionaryTypeParams.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/text/TW_IDList.h"
+#include "foundation/text/TW_LocalizeStrings.h"
+#include "foundation/text/TW_UserLanguage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <cstdio>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace BorlexDictionariesCompileDetail {
+
+struct SourceLine
+{
+    int Number = 0;
+    QStringList Cells;
+};
+
+[[noreturn]] void Fail(const QString& where, const QString& message)
+{
+    throw EBorlexError::CreateStr(where + u": "_s + message);
+}
+
+std::vector<SourceLine> ReadSource(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(fileName, u"cannot be read"_s);
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    std::vector<SourceLine> result;
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        result.push_back({i + 1, line.split(u'\t')});
+    }
+    return result;
+}
+
+uint32_t Number(const QString& where, const QString& text)
+{
+    bool ok = false;
+    const uint32_t value = text.trimmed().toUInt(&ok);
+    if (!ok)
+        Fail(where, u"\"%1\" is no number"_s.arg(text));
+    return value;
+}
+
+void SetIDs(const QString& where, TWClass_IDList& list, const QString& ids)
+{
+    for (const QString& id : ids.split(u',', Qt::SkipEmptyParts))
+        list.AddID(Number(where, id));
+}
+
+void ApplyCodeKey(const QString& where, TWClass_DictionaryCode& code, const QString& cell)
+{
+    const QString key = cell.section(u'=', 0, 0);
+    const QString value = cell.section(u'=', 1);
+    if (key == u"types"_s)
+        SetIDs(where, *code.CodeTypes()->Types(), value);
+    else if (key == u"transitions"_s)
+        SetIDs(where, *code.CodeTypes()->Transitions(), value);
+    else if (key == u"attributes"_s)
+        SetIDs(where, *code.CodeTypes()->Attributes(), value);
+    else if (key == u"db"_s)
+        code.SetCodeDB(value);
+    else if (key == u"options"_s)
+        code.SetCodeBaseOptions(Number(where, value));
+    else if (key == u"symbolgroup"_s)
+        code.SetSymbolLogGroup(static_cast<uint8_t>(Number(where, value)));
+    else if (key == u"sign"_s) {
+        TWClass_DictionaryCodeSign* sign = code.DefaultCodeDef()->Sign();
+        sign->SetSign1(static_cast<uint16_t>(Number(where, value.section(u'/', 0, 0))));
+        if (value.contains(u'/'))
+            sign->SetSign2(static_cast<uint16_t>(Number(where, value.section(u'/', 1))));
+    } else
+        Fail(where, u"unknown key \"%1\""_s.arg(key));
+}
+
+void Check(const QString& where, bool valid, const TTW_ValidInfo& info)
+{
+    if (!valid)
+        Fail(where, u"%1 (error %2)"_s.arg(info.ErrorMessage).arg(info.ErrorNumber));
+}
+
+void CheckTree(const QString& where, TWClass_DictionaryTreeNode& node)
+{
+    TTW_ValidInfo info;
+    if (!node.ClassIsValid(info))
+        Fail(where, u"the tree names the unknown code \"%1\""_s.arg(node.NodeName()));
+    for (qsizetype i = 0; i < node.ChildNodes()->Count(); ++i)
+        CheckTree(where, *node.ChildNodes()->Node(i));
+}
+
+std::unique_ptr<TWClass_Dictionary> CompileDictionary(const QString& fileName,
+                                                      const TWClass_DictionaryRegistrationItem& item)
+{
+    auto dictionary = TW_Borlex::CreateRoot<TWClass_Dictionary>();
+    TWClass_DictionaryDescription* description = dictionary->Description();
+    description->SetDescriptor(item.Descriptor());
+    description->SetDisplayName(item.DisplayNameCLDefault());
+    description->SetClassLanguage(item.ClassLanguage());
+    description->SetOptions(item.Options());
+    description->SetDelimiters(item.Delimiters());
+    dictionary->TREE_Reset();
+    std::vector<uint16_t> languages;
+    std::vector<TWClass_DictionaryTreeNode*> path{dictionary->DictionaryTree()->RootNode()};
+    for (const SourceLine& line : ReadSource(fileName)) {
+        const QString where = fileName + u':' + QString::number(line.Number);
+        const QString kind = line.Cells.value(0);
+        const QStringList& cells = line.Cells;
+        if (kind == u"LANG"_s) {
+            for (qsizetype i = 1; i < cells.size(); ++i)
+                languages.push_back(static_cast<uint16_t>(Number(where, cells.at(i))));
+            if (languages.empty() || languages.front() != item.ClassLanguage())
+                Fail(where, u"the class language must come first"_s);
+        } else if (kind == u"CODE"_s) {
+            TWClass_DictionaryCode* code = dictionary->Codes()->AddCode(cells.value(1));
+            for (size_t l = 0; l < languages.size(); ++l) {
+                TWClass_DictionaryCodeDef* def = code->CodeDefs()->LanguageCodeDefNeeded(languages[l]);
+                def->SetLong(cells.value(2 + 2 * static_cast<qsizetype>(l)));
+                def->SetNorm(cells.value(3 + 2 * static_cast<qsizetype>(l)));
+                if (def->Long().isEmpty() && l > 0)
+                    Fail(where,
+                         u"code \"%1\" has no text in language %2"_s.arg(code->Code()).arg(languages[l]));
+            }
+            for (qsizetype i = 2 + 2 * static_cast<qsizetype>(languages.size()); i < cells.size(); ++i) {
+                if (!cells.at(i).isEmpty())
+                    ApplyCodeKey(where, *code, cells.at(i));
+            }
+            TTW_ValidInfo codeInfo;
+            Check(where, dictionary->VALID_IsValidCode(code, codeInfo), codeInfo);
+            TTW_ValidInfo longInfo;
+            Check(where, dictionary->VALID_IsValidDefaultLong(code, longInfo), longInfo);
+        } else if (kind == u"PARAM"_s) {
+            auto* param = dictionary->Params()->AddClassToCollection<TWClass_DictionaryParam>();
+            param->SetParamName(cells.value(1));
+            for (size_t l = 0; l < languages.size(); ++l) {
+                TWClass_DictionaryParamDef* def = param->ParamDefs()->LanguageParamDefNeeded(languages[l]);
+                def->SetContent(cells.value(2 + 2 * static_cast<qsizetype>(l)));
+                def->SetNorm(cells.value(3 + 2 * static_cast<qsizetype>(l)));
+            }
+            TTW_ValidInfo info;
+            Check(where, dictionary->VALID_IsValidParam(param, info), info);
+        } else if (kind == u"TYPE"_s) {
+            auto* type = dictionary->TypeParams()->AddClassToCollection<TWClass_DictionaryTypeParam>();
+            type->SetTypeID(Number(where, cells.value(1)));
+            type->SetTypeName(cells.value(2));
+            type->SetTypeOption(Number(where, cells.value(3)));
+            if (cells.value(4).startsWith(u"types="_s))
+                SetIDs(where, *type->TypeTypes()->Types(), cells.value(4).mid(6));
+            TTW_ValidInfo info;
+            Check(where, dictionary->VALID_IsValidTypeParam(type, info), info);
+        } else if (kind == u"NODE"_s) {
+            const uint32_t depth = Number(where, cells.value(1));
+            if (depth < 1 || depth > path.size())
+                Fail(where, u"the node has no parent at depth %1"_s.arg(depth));
+            path.resize(depth);
+            const bool isClass = cells.value(2) == u"class"_s;
+            if (!isClass && cells.value(2) != u"code"_s)
+                Fail(where, u"a node is a class or a code"_s);
+            path.push_back(path.back()->AddChildNode(isClass ? dicttn_class : dicttn_code, cells.value(3),
+                                                     cells.value(4)));
+        } else {
+            Fail(where, u"unknown line kind \"%1\""_s.arg(kind));
+        }
+    }
+    dictionary->Codes()->PrepareRuntimes();
+    if (description->UseExtIntCodes())
+        dictionary->Codes()->PrepareExtIntCodes();
+    dictionary->PARAMS_PrepareAllowedNumbers();
+    if (dictionary->Codes()->Count() == 0)
+        Fail(fileName, u"the dictionary has no code"_s);
+    CheckTree(fileName, *dictionary->DictionaryTree()->RootNode());
+    return dictionary;
+}
+
+} // namespace BorlexDictionariesCompileDetail
+
+int main(int argc, char* argv[])
+{
+    using namespace BorlexDictionariesCompileDetail;
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: borlex_dictionaries_compile <source folder> <output folder>\n");
+        return 2;
+    }
+    try {
+        RegisterBorlexClasses(TW_ClassRegistry::Current());
+        SetUserLanguageValue(gstr_english);
+        const QDir source(QString::fromLocal8Bit(argv[1]));
+        const QDir output(QString::fromLocal8Bit(argv[2]));
+        if (!output.mkpath(u"."_s))
+            Fail(output.path(), u"cannot be created"_s);
+        auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
+        const QString listName = source.filePath(u"DICREG.tsv"_s);
+        std::vector<std::unique_ptr<TWClass_Dictionary>> dictionaries;
+        for (const SourceLine& line : ReadSource(listName)) {
+            const QString where = listName + u':' + QString::number(line.Number);
+            if (line.Cells.size() < 6)
+                Fail(where, u"a registration needs six cells"_s);
+            const QString descriptor = line.Cells.at(0);
+            if (registration->HasRegistrationItem(descriptor))
+                Fail(where, u"\"%1\" is registered twice"_s.arg(descriptor));
+            TWClass_DictionaryRegistrationItem* item =
+                registration->AddRegistrationItem(descriptor, line.Cells.at(1), QString(),
+                                                  static_cast<uint16_t>(Number(where, line.Cells.at(4))),
+                                                  Number(where, line.Cells.at(3)), line.Cells.at(5));
+            item->DisplayName_LocalizeStrings()->SetString(gstr_english, line.Cells.at(2));
+            dictionaries.push_back(CompileDictionary(source.filePath(descriptor + u".tsv"_s), *item));
+        }
+        registration->SortItemsByDisplayName();
+        registration->SaveDictionaryRegistration(output.path());
+        for (const auto& dictionary : dictionaries)
+            dictionary->SaveBorlexClassToFile(output.filePath(dictionary->Descriptor() + u".WSD"_s));
+        std::printf("borlex_dictionaries_compile: %zu dictionaries\n", dictionaries.size());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "borlex_dictionaries_compile: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
