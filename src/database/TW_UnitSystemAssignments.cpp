@@ -1,5 +1,8 @@
 #include "database/TW_UnitSystemAssignments.h"
 
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_TableStructures.h"
+
 #include <utility>
 
 namespace TWUnitSystemAssignmentsDetail {
@@ -8,6 +11,13 @@ TUnitSystemAssignmentsHook& InstalledHook()
 {
     static TUnitSystemAssignmentsHook hook;
     return hook;
+}
+
+// The table structures of the system object-type definitions; none before they are loaded.
+TWClass_TableStructures* SystemTableStructures()
+{
+    TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+    return definitions ? definitions->TableStructures() : nullptr;
 }
 
 } // namespace TWUnitSystemAssignmentsDetail
@@ -19,12 +29,17 @@ TUnitSystemAssignmentsHook SetUnitSystemAssignmentsHook(TUnitSystemAssignmentsHo
 
 bool UnitSystemHasAssignments(const QString& guid)
 {
+    const TWClass_TableStructures* structures = TWUnitSystemAssignmentsDetail::SystemTableStructures();
+    if (structures && structures->HasUnitSystem(guid))
+        return true;
     const TUnitSystemAssignmentsHook& hook = TWUnitSystemAssignmentsDetail::InstalledHook();
     return hook.HasUnitSystem && hook.HasUnitSystem(guid);
 }
 
 void RemoveUnitSystemAssignments(const QString& guid)
 {
+    if (TWClass_TableStructures* structures = TWUnitSystemAssignmentsDetail::SystemTableStructures())
+        structures->RemoveUnitSystem(guid);
     const TUnitSystemAssignmentsHook& hook = TWUnitSystemAssignmentsDetail::InstalledHook();
     if (hook.RemoveUnitSystem)
         hook.RemoveUnitSystem(guid);
@@ -32,6 +47,8 @@ void RemoveUnitSystemAssignments(const QString& guid)
 
 void CopyUnitSystemAssignments(const QString& fromGuid, const QString& toGuid)
 {
+    if (TWClass_TableStructures* structures = TWUnitSystemAssignmentsDetail::SystemTableStructures())
+        structures->CopyUnitSystem(fromGuid, toGuid);
     const TUnitSystemAssignmentsHook& hook = TWUnitSystemAssignmentsDetail::InstalledHook();
     if (hook.CopyUnitSystem)
         hook.CopyUnitSystem(fromGuid, toGuid);

@@ -4,13 +4,14 @@
 
 #include <functional>
 
-// The door to the per-field unit assignments of the unit systems. They live with the table
-// structures of the global object-type definitions and with the global measurement data types,
-// both of which are built above this layer; the program installs a hook that reaches them. Without
-// a hook no unit system has assignments and copying or removing them does nothing.
+// The per-field unit assignments of the unit systems. They live with the table structures of the
+// system object-type definitions, which this layer reaches itself, and with the data types of the
+// system measurement description, which is built above this layer: the measurement subsystem
+// installs a hook that reaches them. Without the hook the measurement description counts as empty:
+// it has no assignments, and copying or removing them there does nothing.
 struct TUnitSystemAssignmentsHook
 {
-    // True when some field or parameter has an assignment for the unit system's GUID.
+    // True when some parameter has an assignment for the unit system's GUID.
     std::function<bool(const QString& guid)> HasUnitSystem;
     // Removes every assignment of the GUID.
     std::function<void(const QString& guid)> RemoveUnitSystem;
@@ -22,6 +23,8 @@ struct TUnitSystemAssignmentsHook
 // function of the hook behaves as the default.
 TUnitSystemAssignmentsHook SetUnitSystemAssignmentsHook(TUnitSystemAssignmentsHook hook);
 
+// Over the table structures of the system object-type definitions (when loaded) and the measurement
+// data types.
 bool UnitSystemHasAssignments(const QString& guid);
 void RemoveUnitSystemAssignments(const QString& guid);
 void CopyUnitSystemAssignments(const QString& fromGuid, const QString& toGuid);

@@ -1,43 +1,24 @@
 #include "database/TW_UserRight.h"
 
 #include "foundation/model/TW_Property.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_Strings.h"
 
-BORLEX_CLASS_IMPL(TWClass_UserRight, TW_BorlexLoaded)
+BORLEX_CLASS_IMPL(TWClass_UserRight, TW_Borlex)
 
-void TWClass_UserRight::SetValueOf(uint8_t ident, const TW_MetaClass& propertyClass, const TWVariant& value)
+void TWClass_UserRight::InitProperties()
 {
-    if (!GetProperty(ident))
-        Insert(TW_Property::CreateValue(propertyClass, ident));
-    SetPropertyValue(ident, value);
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyInt32>(PropId);
+    InitProperty<TW_PropertyString>(PropUser);
+    InitProperty<TW_PropertyInt32>(PropTyp);
+    InitProperty<TW_PropertyInt32>(PropOpt);
+    InitProperty<TW_PropertyString>(PropVal);
+    InitProperty<TW_PropertyString>(PropDes);
+    InitProperty<TW_PropertyString>(PropSel);
 }
 
-QString TWClass_UserRight::TextOf(uint8_t ident) const
+int32_t TWClass_UserRight::ValueAsInteger() const
 {
-    // A right without the value reads as empty, not as the "0" of an unknown ident.
-    return GetProperty(ident) ? GetPVString(ident) : QString();
-}
-
-void TWClass_UserRight::SetRightKind(int32_t kind)
-{
-    SetValueOf(PropTyp, TW_PropertyInt32::StaticClass(), TWVariant::FromInt32(kind));
-}
-
-QString TWClass_UserRight::Value() const
-{
-    return TextOf(PropVal);
-}
-
-void TWClass_UserRight::SetValue(const QString& value)
-{
-    SetValueOf(PropVal, TW_PropertyString::StaticClass(), TWVariant(value));
-}
-
-QString TWClass_UserRight::Selector() const
-{
-    return TextOf(PropSel);
-}
-
-void TWClass_UserRight::SetSelector(const QString& selector)
-{
-    SetValueOf(PropSel, TW_PropertyString::StaticClass(), TWVariant(selector));
+    return Ext_StrToIntOrZero(Ext_TrimBlanks(Value()));
 }

@@ -131,6 +131,31 @@ QByteArray StreamStringItem(uint8_t ident, const QString& text)
                                                [&](TSWriter& writer) { writer.WriteString(text); });
 }
 
+QByteArray StreamAnsiStringItem(uint8_t ident, const QByteArray& bytes)
+{
+    return BorlexTestSupportDetail::StreamItem(TW_PropertyString::StreamTag, ident, [&](TSWriter& writer) {
+        writer.WriteWord16(static_cast<uint16_t>(bytes.size()));
+        writer.WriteBytes(bytes.constData(), bytes.size());
+    });
+}
+
+QByteArray StreamByteItem(uint8_t ident, uint8_t value)
+{
+    return BorlexTestSupportDetail::StreamItem(TW_PropertyByte::StreamTag, ident,
+                                               [&](TSWriter& writer) { writer.WriteByte(value); });
+}
+
+QByteArray StreamHeader(const QString& id, uint8_t major, uint8_t minor)
+{
+    TBorlexStream stream;
+    TSWriter writer(stream);
+    writer.WriteInt16(0);
+    writer.WriteSTM_ID(id);
+    writer.WriteByte(major);
+    writer.WriteByte(minor);
+    return stream.Data();
+}
+
 QByteArray StreamWord16Item(uint8_t ident, uint16_t value)
 {
     return BorlexTestSupportDetail::StreamItem(TW_PropertyWord16::StreamTag, ident,

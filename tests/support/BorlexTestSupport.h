@@ -47,6 +47,11 @@ void WriteFileBytes(const QString& fileName, const QByteArray& bytes);
 // items) and single property items.
 QByteArray StreamRecord(uint16_t classNumber, uint8_t ident, const QList<QByteArray>& items);
 QByteArray StreamStringItem(uint8_t ident, const QString& text);
+// A String value in the 8-bit form of old files: uint16 count, then the bytes as they stand.
+QByteArray StreamAnsiStringItem(uint8_t ident, const QByteArray& bytes);
+QByteArray StreamByteItem(uint8_t ident, uint8_t value);
+// The stream header: no old class id, the type identifier and the version.
+QByteArray StreamHeader(const QString& id, uint8_t major, uint8_t minor);
 QByteArray StreamWord16Item(uint8_t ident, uint16_t value);
 QByteArray StreamInt32Item(uint8_t ident, int32_t value);
 QByteArray StreamRealItem(uint8_t ident, double value);

@@ -56,27 +56,34 @@ QString TestConnectionString(TTestBackend backend, const QString& folder, bool w
     return text;
 }
 
-std::unique_ptr<TWDOBASDatabase> OpenTestDatabase(TTestBackend backend, const QString& folder,
-                                                  QString& whyNot)
+bool OpenTestConnection(TWDODatabase& database, TTestBackend backend, const QString& folder, QString& whyNot)
 {
     TTestServerSettings settings;
     if (!TestServerSettings(backend, settings)) {
         whyNot = u"its BORLEX_TEST_* settings are not set"_s;
-        return nullptr;
+        return false;
     }
     if (backend == TTestBackend::SQLite) {
         QFile file(folder + u"/test.db"_s);
         if (!file.exists() && file.open(QIODevice::WriteOnly))
             file.close();
     }
-    auto database =
-        std::make_unique<TWDOBASDatabase>(FDC_DataBase, QString::fromUtf8(TestBackendName(backend)));
     try {
-        database->WDO_OpenConnection(TestConnectionString(backend, folder), QString(), true);
+        database.WDO_OpenConnection(TestConnectionString(backend, folder), QString(), true);
     } catch (const std::exception& e) {
         whyNot = GetErrorTextSingleLine(e);
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+std::unique_ptr<TWDOBASDatabase> OpenTestDatabase(TTestBackend backend, const QString& folder,
+                                                  QString& whyNot)
+{
+    auto database =
+        std::make_unique<TWDOBASDatabase>(FDC_DataBase, QString::fromUtf8(TestBackendName(backend)));
+    if (!OpenTestConnection(*database, backend, folder, whyNot))
+        return nullptr;
     return database;
 }
 
@@ -84,4 +91,14 @@ void DropTestTable(TWDOBASDatabase& database, const QString& tableName)
 {
     if (database.TableInDBExists(tableName))
         database.DropTableInDB(tableName);
+}
+
+void DropTestTables(TWDOBASDatabase& database, const QString& prefix)
+{
+    QStringList names;
+    database.GetTableNames(names, false);
+    for (const QString& name : names) {
+        if (name.startsWith(prefix + u'_', Qt::CaseInsensitive))
+            database.DropTableInDB(name);
+    }
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class TWDOBASDatabase;
+class TWDODatabase;
 
 // The databases the database tests run on: a SQLite file of the test and the throwaway servers
 // that scripts/dbservers starts on loopback (settings in BORLEX_TEST_PG_* and BORLEX_TEST_MYSQL_*).
@@ -36,20 +37,29 @@ bool TestServersRequired();
 // The FireDAC connection string of the backend; the SQLite file lies in folder. withPassword false
 // leaves the password out (it is then asked for).
 QString TestConnectionString(TTestBackend backend, const QString& folder, bool withPassword = true);
-// An open connection to the backend (its SQLite file created empty when missing); none, with the
-// reason in whyNot, when the server is not configured or cannot be reached.
+// Opens the connection of the database object to the backend (its SQLite file created empty when
+// missing); false, with the reason in whyNot, when the server is not configured or cannot be
+// reached.
+bool OpenTestConnection(TWDODatabase& database, TTestBackend backend, const QString& folder, QString& whyNot);
+// An open connection to the backend; none, with the reason in whyNot, when it cannot be opened.
 std::unique_ptr<TWDOBASDatabase> OpenTestDatabase(TTestBackend backend, const QString& folder,
                                                   QString& whyNot);
 // Drops the table when it exists.
 void DropTestTable(TWDOBASDatabase& database, const QString& tableName);
+// Drops every table whose name begins with the prefix and "_" (ignoring case): a server database
+// starts each test without the tables of an earlier one.
+void DropTestTables(TWDOBASDatabase& database, const QString& prefix);
 
 // Opens the backend into `var` or ends the test: FAIL when servers are required, else SKIP.
 #define BORLEX_OPEN_TEST_DATABASE(var, backend, folder)                                                      \
-    std::unique_ptr<TWDOBASDatabase> var;                                                                    \
+    BORLEX_OPEN_TEST_DATABASE_AS(var, TWDOBASDatabase, backend, folder)
+
+// The same with a database object of the class (constructed from a kind and a name).
+#define BORLEX_OPEN_TEST_DATABASE_AS(var, Class, backend, folder)                                            \
+    auto var = std::make_unique<Class>(FDC_DataBase, QString::fromUtf8(TestBackendName(backend)));           \
     {                                                                                                        \
         QString borlexWhyNot;                                                                                \
-        var = OpenTestDatabase(backend, folder, borlexWhyNot);                                               \
-        if (!var) {                                                                                          \
+        if (!OpenTestConnection(*var, backend, folder, borlexWhyNot)) {                                      \
             if (TestServersRequired())                                                                       \
                 FAIL() << TestBackendName(backend)                                                           \
                        << " is required but not reachable: " << borlexWhyNot.toStdString();                  \

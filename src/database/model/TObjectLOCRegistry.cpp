@@ -1,0 +1,6 @@
+#include "database/model/TObjectLOCRegistry.h"
+
+void ClearObjectRegistryRecord(TObjectLOCRegistry& record)
+{
+    record = TObjectLOCRegistry();
+}

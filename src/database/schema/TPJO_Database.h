@@ -1,0 +1,252 @@
+#pragma once
+
+#include "database/connection/TWDOBASDatabase.h"
+#include "schema/objecttypes/TTableTypeSet.h"
+
+#include <QFlags>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+class TW_Borlex;
+class TWClass_ObjectDetails;
+class TWClass_ObjectTypeDefinitions;
+class TWClass_Table;
+class TWClass_TableStructure;
+class TWClass_TableStructures;
+class TWClass_UserRights;
+
+// How an object type is registered in a database. Set bit = ordinal.
+enum class TObjectTypeRegisterOption : uint32_t
+{
+    // The object type must be in the database already.
+    otrop_MustExist = 1u << 0,
+    otrop_WithoutLoadingDictionaries = 1u << 1,
+    // Load only the dictionaries of the tables to load.
+    otrop_LoadTabsDictionaries = 1u << 2,
+};
+Q_DECLARE_FLAGS(TObjectTypeRegisterOptions, TObjectTypeRegisterOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TObjectTypeRegisterOptions)
+
+// What a write changes, as the rights of the database see it (USERRIGHTS_CheckWrite).
+enum TDatabaseWriteKind : uint8_t
+{
+    // Records of objects: refused in a read-only database and where only queries may be run.
+    dbw_ObjectData,
+    dbw_AddObject,
+    dbw_DeleteObject,
+    dbw_CreateProject,
+    dbw_DeleteProject,
+    dbw_CopyProject,
+    // Measurement data types.
+    dbw_DataTypes,
+    // Documents of the archive.
+    dbw_Documents,
+    // Object types, stored definitions and query results of the database: refused only in a
+    // read-only database.
+    dbw_Definitions,
+};
+
+// The open project database: the connection and its table operations plus the program's own
+// schema in it. It checks and creates the system tables, keeps the database version, checks and
+// creates the data tables of object types with their default, history and class-data companions,
+// keeps the layer-query tables, reads and writes the object types stored in the database, reads
+// the user rights and derives what may be done from the status flag.
+//
+// Every table name of the schema passes through the table-set prefix (WDO_GetPrefixTabName, for
+// example "BORLEX_LOC_LOCREG"). A table is checked before anything changes it, and a check that
+// finds it as it should be issues no DDL; what has been checked is remembered (the registered
+// structures and the marks of the object-type structures) until the database closes.
+//
+// The status flag and the rights restrict what the user may do; they protect nothing against
+// another program: real protection comes from the database server's grants.
+class TPJO_Database : public TWDOBASDatabase
+{
+public:
+    // The highest database version this program works with.
+    static constexpr int32_t MaxDatabaseVersion = 6;
+
+    TPJO_Database(TWDO_DataBaseType databaseType, const QString& databaseName);
+    ~TPJO_Database() override;
+
+    // Forgets everything read or checked, then closes the connection.
+    void WDO_CloseDataBase() override;
+    // New empty structures, object types, measurement description, rights and object-details
+    // caches; no version read; one table set; no layer-query or document tables known.
+    void ResetParams();
+
+    // ---- What the status flag allows
+    bool IsReadOnly() const;
+    void SetReadOnly();
+    bool OnlyQuerys() const;
+    bool OnlyQuerysAndLocs() const;
+    bool CanCopyProject() const;
+    bool AllowDatTypMan() const;
+    bool CanProjectCreateDelete() const;
+    bool NeedUserRights() const;
+    bool LocDataReadOnly() const;
+    bool ADCReadOnly() const;
+    bool CanAddLoc() const;
+    bool CanDeleteLoc() const;
+    bool CanDupLoc() const;
+    bool AllowPrjCreate() const;
+    bool AllowPrjDelete() const;
+    bool HasDatTypes() const;
+    bool AllowWQ() const { return true; }
+    // Customer rules of object creation and editing.
+    bool LocCreateKRUV() const;
+    bool LocEditKWEP() const;
+    bool LocEditDNMS() const;
+    bool LocEditDELMO() const;
+    // The per-user setting of the database; true when it cannot be read.
+    bool DetailsInObjectManager() const;
+
+    // ---- State
+    TWClass_UserRights* UserRights() const { return FUserRights.get(); }
+    int32_t CheckedDBVersion() const { return FCheckedDBVersion; }
+    bool OneTableSetDB() const { return FOneTableSetDB; }
+    void SetOneTableSetDB(bool value) { FOneTableSetDB = value; }
+    int32_t MESREGField_PARSMPID() const { return FMESREGField_PARSMPID; }
+    int32_t MESREGField_BORLEXGUID() const { return FMESREGField_BORLEXGUID; }
+    int32_t LOCTYPESField_GENVERS() const { return FLOCTYPESField_GENVERS; }
+    TWClass_ObjectDetails* ObjectDetailsMeasurements() const { return FObjectDetailsMeasurements.get(); }
+    TWClass_ObjectDetails* ObjectDetailsDocuments() const { return FObjectDetailsDocuments.get(); }
+    // The object types and table structures stored in the database.
+    TWClass_ObjectTypeDefinitions* DatabaseOTD() const { return FDatabaseOTD.get(); }
+    // The measurement description of the database; none until the measurement data model
+    // provides one (IBorlexDatabaseMeasurementDescription).
+    TW_Borlex* DatabaseINV() const { return FDatabaseINV.get(); }
+    // The physical structures of the system tables checked since the last reset.
+    TWClass_TableStructures* DatabaseStructures() const { return FDatabaseStructures.get(); }
+    // The rows of SYS_SYSINFO; none until read or written.
+    TWClass_Table* SysInfo() const { return FSysInfo.get(); }
+    // The schema has not been checked or created here (no structure LOCREG registered).
+    bool EmptyDatabase() const;
+    // The registered database that owns this one (the object that dictionaries are loaded for);
+    // none by default.
+    TW_Borlex* OwnerDatabase() const { return FOwnerDatabase; }
+    void SetOwnerDatabase(TW_Borlex* owner) { FOwnerDatabase = owner; }
+
+    bool HasWLQTabs = false;
+    bool HasADCTabs = false;
+    int32_t LastPrjDefObjID = 0;
+    bool WOMVisible = true;
+    // Object types installed because a data type needs them.
+    QStringList DatDictObjectTypes;
+
+    // ---- SQL conditions
+    // The value as an SQL string literal (inner apostrophes doubled).
+    QString QuotedValue(const QString& value) const;
+    // "(PRJ_ID = 'ABC123')".
+    QString GetSQLPrjID(const QString& projectID) const;
+    // GetSQLPrjID + " AND (LOCID = 7)".
+    QString GetSQLPrjIDLOCID(const QString& projectID, int32_t objectID) const;
+    // The quoted pattern of every INVID of the object: 'ABC1230007______'.
+    QString GetSQLINVIDJoker(const QString& projectID, int32_t objectID) const;
+
+    // ---- Tables
+    // A table of a copy of the registered structure; none when it is not registered.
+    std::unique_ptr<TWClass_Table> CreateTableFromDatabaseStr(const QString& descriptor) const;
+    // A table of a copy of the built-in system structure; none for an unknown descriptor.
+    static std::unique_ptr<TWClass_Table> CreateTableFromSystemStr(const QString& descriptor);
+    // Reads the table (its name through the prefix rule) into the table; the number of rows.
+    int32_t TABLES_ReadBorlexTableData(const QString& tableName, const QString& fieldList,
+                                       TReadTableContentOptions options, TWClass_Table& destTable,
+                                       bool distinct, const QString& orderBy, const QString& condition);
+    // The master-data structure of the object type: the first structure of the list that the
+    // object type lists, that is a main table and of table type 1.
+    TWClass_TableStructure* TABLES_GetHeadTabStructByOTDescriptor(const QString& objectType) const;
+
+    // ---- System tables and the database version
+    // Checks (or creates, as the action says) root + descriptor with the built-in structure and
+    // registers the physical structure the first time. combinationIndexDefs holds one index per
+    // line ("INVID,DAT_TYPE"). A failure raises.
+    void TABLES_CheckSystemTable(const QString& root, const QString& descriptor,
+                                 const QString& combinationIndexDefs, TCheckTableOptions options,
+                                 TDDLAction action);
+    // All system tables; a new database gets them created and the version 1, an existing one has
+    // them checked and its version rows read.
+    void TABLES_CheckSystemTables(bool prepareNewDatabase);
+    // TABLES_CheckSystemTables for a new database when the schema has not been checked yet.
+    void TABLES_UniquePrepareDatabase();
+    // Refuses a database newer than this program (8986, 8987, 8988).
+    void SYSINFO_CheckCurrentDBVersion();
+    // Raises the stored version to the version; a stored higher version stays.
+    void SYSINFO_WriteDBVersion(int32_t version);
+
+    // ---- Data tables of object types
+    // Checks or creates the tables of the object type (root + descriptor) with their "DEF_",
+    // "HIS_" and class-data forms, once per object type while the database is open.
+    void TABLES_CheckObjectTypeTables(const QString& objectType, const QString& root, bool appendProjectID);
+    void TABLES_CheckObjectTypeLOCTables(const QString& objectType);
+    void TABLES_CheckObjectTypeADCTables(const QString& objectType);
+
+    // ---- Layer-query tables (written by the layer queries)
+    void LAYERQUERIES_PrepareTables(TDDLAction action);
+    // Checks the tables unless the database is an empty one; a failure leaves HasWLQTabs false.
+    void LAYERQUERIES_CheckTables(bool emptyDatabase);
+    std::unique_ptr<TWClass_Table> LAYERQUERIES_GetExecutedQueries();
+    void LAYERQUERIES_DeleteExecutedQuery(int32_t layerQueryID);
+
+    // ---- Object types stored in the database
+    // Reads the four object-type tables under the root into DatabaseOTD; raises chained 1907.
+    void LOCTYPE_LoadSystemData(const QString& root, bool callFromCreator);
+    void LOCTYPE_LoadSystemDataBorlexDB();
+    bool LOCTYPE_IsInDatabase(const QString& objectType);
+    // Writes the object type of the source definitions into the four tables.
+    void LOCTYPE_AddToDatabase(const QString& objectType, TWClass_ObjectTypeDefinitions& sourceDefinitions);
+    // 1 when the object type was added to DatabaseOTD, 0 when it was there.
+    int32_t LOCTYPE_Register(const QString& objectType,
+                             const TWClass_ObjectTypeDefinitions* sourceDefinitions,
+                             const TTableTypeSet& tablesToSkip, const TTableTypeSet& tablesToLoad,
+                             TObjectTypeRegisterOptions options);
+    // The INVIDs of 13 characters of the standard object type "OENRMLOC" become 16 characters.
+    void LOCTYPE_CorrectOENRMLOC();
+    bool LOCTYPE_HasTorvidObjects() const;
+
+    // ---- User rights
+    // Reads the rights of all users and of the current user from SYS_RIGHTS.
+    void USERRIGHTS_LoadFromDatabase(bool emptyDatabase);
+    // Applies the status flag and project-list source of the rights; refuses (3612) a database
+    // that requires rights the user does not have.
+    void USERRIGHTS_CheckDBConfig();
+    bool USERRIGHTS_IsHiddenMethod(int32_t methodNumber) const;
+    bool USERRIGHTS_IsUserMethod(int32_t methodNumber) const;
+    QString USERRIGHTS_GetLabParams() const;
+    // The rights of type 2 on the data types of DatabaseINV.
+    void USERRIGHTS_SetDataTypeOptions();
+    // Raises when the status flag (as the rights set it) forbids the change; every save and delete
+    // path calls it before it writes.
+    void USERRIGHTS_CheckWrite(TDatabaseWriteKind kind) const;
+    // A record action on a table of DatabaseOTD: USERRIGHTS_CheckWrite for object data, then the
+    // table's own locks (editing, inserting, deleting records) as the rights of type 1 set them.
+    void USERRIGHTS_CheckRecordWrite(const QString& tableDescriptor, TExeCmdAction action) const;
+
+    // ---- Measurements and information
+    // The positions of PARSMPID and BORLEXGUID in the registered structure MESREG (-1 when absent).
+    void MEASUREMENTS_ReadMESREGFieldIndexes();
+    // Fills each object-details cache that is not initialised from the INVIDs of MES_MESREG and
+    // ADC_ADCLINK; a failed read leaves that cache uninitialised.
+    void INFO_PrepareObjectDetails();
+
+private:
+    [[noreturn]] void RaiseWriteRefused() const;
+    void RegisterStructure(const TWClass_TableStructure& structure, const TWDO_DF_TabDef& tabDef,
+                           bool removeProjectID);
+
+    std::unique_ptr<TWClass_UserRights> FUserRights;
+    std::unique_ptr<TWClass_Table> FSysInfo;
+    int32_t FCheckedDBVersion = 0;
+    bool FOneTableSetDB = true;
+    int32_t FMESREGField_PARSMPID = -1;
+    int32_t FMESREGField_BORLEXGUID = -1;
+    int32_t FLOCTYPESField_GENVERS = -1;
+    std::unique_ptr<TWClass_ObjectDetails> FObjectDetailsMeasurements;
+    std::unique_ptr<TWClass_ObjectDetails> FObjectDetailsDocuments;
+    std::unique_ptr<TWClass_ObjectTypeDefinitions> FDatabaseOTD;
+    std::unique_ptr<TW_Borlex> FDatabaseINV;
+    std::unique_ptr<TWClass_TableStructures> FDatabaseStructures;
+    TW_Borlex* FOwnerDatabase = nullptr;
+};

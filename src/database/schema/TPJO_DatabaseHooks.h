@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class TPJO_Database;
+class TW_Borlex;
+class TWClass_UserRights;
+
+// What a project database asks of the measurement data model, which is built above this layer:
+// the measurement description of the database (its investigation and data types). The
+// measurement subsystem installs its implementation at start-up; the quiet default stands for an
+// empty description: there is none, it has no data types and rights change nothing in it.
+class IBorlexDatabaseMeasurementDescription
+{
+public:
+    IBorlexDatabaseMeasurementDescription() = default;
+    virtual ~IBorlexDatabaseMeasurementDescription() = default;
+    IBorlexDatabaseMeasurementDescription(const IBorlexDatabaseMeasurementDescription&) = delete;
+    IBorlexDatabaseMeasurementDescription& operator=(const IBorlexDatabaseMeasurementDescription&) = delete;
+
+    // A new empty description of the database's kind (the database's default description, the
+    // database as its parent); none by default.
+    virtual std::unique_ptr<TW_Borlex> CreateDatabaseDescription(TPJO_Database& database);
+    // The number of data types of the description (none: 0).
+    virtual int32_t DataTypeCount(const TW_Borlex* /*description*/) const { return 0; }
+    // Bits 8 and 9 of the options of the data types named by rights of type 2.
+    virtual void USERRIGHTS_SetDataTypeOptions(TW_Borlex* /*description*/,
+                                               const TWClass_UserRights& /*rights*/)
+    {
+    }
+
+    static IBorlexDatabaseMeasurementDescription& Current();
+    // Makes the hook current (none: the quiet default) and returns the one it replaces.
+    static IBorlexDatabaseMeasurementDescription* Install(IBorlexDatabaseMeasurementDescription* hook);
+};
