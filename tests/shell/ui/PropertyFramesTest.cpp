@@ -30,10 +30,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -641,9 +641,10 @@ TEST(PropertyFrames, HostPicture)
     EXPECT_EQ(image.pixelColor(3, 25).rgb(), panel->palette().color(QPalette::Dark).rgb())
         << "the header line";
     EXPECT_EQ(image.pixelColor(3, 24).rgb(), image.pixelColor(3, 40).rgb()) << "nothing above it";
-    const QString folder = QDir::current().filePath(u"artefacts"_s);
-    QDir().mkpath(folder);
-    EXPECT_TRUE(host.Window.grab().save(folder + u"/property-frame-host.png"_s));
+    // The tests may run as a user who cannot write into the build folder.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    EXPECT_TRUE(host.Window.grab().save(folder.filePath(u"property-frame-host.png"_s)));
 }
 
 // The frame dialog edits a copy: OK assigns it, Cancel leaves the object; no frame, no dialog.
