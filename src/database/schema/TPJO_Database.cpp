@@ -3,6 +3,7 @@
 
 #include "database/schema/TPJO_Database.h"
 
+#include "database/TWDO_DF_ReadCommandSet.h"
 #include "database/TW_UserRights.h"
 #include "database/model/TW_ObjectDetails.h"
 #include "database/schema/TPJO_DatabaseHooks.h"
@@ -284,13 +285,22 @@ void TPJO_Database::INFO_PrepareObjectDetails()
     const auto fill = [this](TWClass_ObjectDetails& details, const QString& table) {
         if (details.Initialized)
             return;
-        QStringList invids;
+        // One text column read straight into data records: the registries hold many rows.
+        TWDO_DF_ReadCommandSet set;
+        TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
+        command.SQLCmd.SQLCmd = WDO_CreateSimpleSelect(WDO_GetPrefixTabName(table), true,
+                                                       WDO_SQLName(u"INVID"_s), QString(), QString());
+        command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"INVID"_s, brlxft_Text, 16, 0, 0, 0));
+        command.RecIDField = -1;
+        command.ReadColumns = 1;
         try {
-            ReadFieldValues(WDO_GetPrefixTabName(table), u"INVID"_s, QString(), true, &invids, false, true);
+            WDO_ReadCommandSet(set);
         } catch (const std::exception&) {
             return;
         }
-        details.Initialize(invids);
+        for (const TWDO_DF_DataRecord* record : command.DataRecords)
+            details.AddINVID(record->GetStringValue(0));
+        details.Initialized = true;
     };
     fill(*FObjectDetailsMeasurements, u"MES_MESREG"_s);
     fill(*FObjectDetailsDocuments, u"ADC_ADCLINK"_s);

@@ -9,8 +9,16 @@
 #include "foundation/text/Ext_Identifiers.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_LocalizeStrings.h"
+#include "foundation/text/TW_StringList.h"
 #include "foundation/text/TW_StringResourceEntry.h"
 #include "foundation/text/TW_StringResources.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_ParameterView.h"
+#include "schema/tables/TW_ParameterViews.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
 
 #include <QTemporaryDir>
 
@@ -216,6 +224,42 @@ TEST(UnitSystems, DuplicatingMetric)
     ASSERT_EQ(assignments.Copied.size(), 1u);
     EXPECT_EQ(assignments.Copied[0], std::pair(metric, copy->GetGUID()));
     EXPECT_FALSE(copy->IsPredefinedUnitSystem());
+}
+
+// The field assignments of the system object types follow the unit systems without any hook: a
+// copy shows what its source shows, a deleted unit system leaves no assignment behind.
+TEST(UnitSystems, CopiesAndDeletionsReachTheFieldsOfTheSystemObjectTypes)
+{
+    TUnitSystemTexts texts;
+    auto system = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    auto* structure = system->TableStructures()->AddClassToCollection<TWClass_TableStructure>();
+    TWClass_FieldDef* depth = structure->FieldDefs()->AddDoubleFieldDef(u"DEPTH"_s, QString());
+    auto* view = depth->Field_ParameterViews()->AddClassToCollection<TWClass_ParameterView>();
+    view->SetUnitSymbol(u"cm"_s);
+    const QString metric = QString::fromUtf16(MetricUnitSystemGUID);
+    view->UnitSystems()->AddString(metric);
+    SetSystemObjectTypeDefinitions(std::move(system));
+    struct TFreeSystem
+    {
+        ~TFreeSystem() { FreeSystemObjectTypeDefinitions(); }
+    } freeSystem;
+
+    auto holder = TW_Borlex::CreateRoot<TWClass_UnitSystemsHolder>();
+    holder->InitPreDefinedUnitSystems();
+    TWClass_UnitSystems& list = *holder->UnitSystems();
+    EXPECT_TRUE(list.UnitSystem(1)->IsMapped());
+    EXPECT_FALSE(list.UnitSystem(2)->IsMapped());
+
+    auto* copy = static_cast<TWClass_UnitSystem*>(list.AddClassCopyToCollection(list.UnitSystem(1)));
+    copy->AfterUserDuplicateCollectionItem();
+    const QString copied = copy->GetGUID();
+    const TWClass_ParameterViews& views = *depth->Field_ParameterViews();
+    EXPECT_EQ(views.GetByUnitSystemGUID(copied), view);
+    EXPECT_TRUE(copy->IsMapped());
+
+    EXPECT_TRUE(list.BeforeUserDeleteCollectionItem(copy));
+    EXPECT_EQ(views.GetByUnitSystemGUID(copied), nullptr);
+    EXPECT_EQ(views.GetByUnitSystemGUID(metric), view);
 }
 
 TEST(UnitSystems, MappedAndValid)
