@@ -30,10 +30,13 @@ TWClass_Databases& RegisteredDatabaseTest::Start(const QString& iniText)
     file.close();
     CreateConfiguration({QString(), FDir.path(), false, QString()});
     RefreshConfigDatabase();
-    return *CreateBorlexApplication().Databases();
+    TWClass_Databases& databases = *CreateBorlexApplication().Databases();
+    databases.InitConfigDataBases();
+    return databases;
 }
 
-QString RegisteredDatabaseTest::IniOf(const QString& name, const QString& connection, const QString& extraLines)
+QString RegisteredDatabaseTest::IniOf(const QString& name, const QString& connection,
+                                      const QString& extraLines)
 {
     return u"[SystemDataBases]\n1="_s + name + u"\n\n["_s + name + u"]\nFireDACConnection="_s + connection +
            u"\n"_s + extraLines;

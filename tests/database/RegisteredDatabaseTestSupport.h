@@ -18,7 +18,8 @@ protected:
     // Writes "BORLEX.INI" into the test folder and creates both roots.
     TWClass_Databases& Start(const QString& iniText);
     // "[SystemDataBases] 1=<name>" and its section with the backend's connection (and extra lines).
-    static QString IniOf(const QString& name, const QString& connection, const QString& extraLines = QString());
+    static QString IniOf(const QString& name, const QString& connection,
+                         const QString& extraLines = QString());
     // An open connection to the backend without the tables of the table set and without the project
     // manager (the SQLite file empty); none (and the reason) when the backend cannot be reached.
     std::unique_ptr<TPJO_Database> CleanBackend(QString& whyNot);

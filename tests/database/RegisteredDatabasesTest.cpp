@@ -21,7 +21,8 @@ namespace RegisteredDatabasesTest {
 QStringList Names(TWClass_Databases& databases, bool visibleOnly)
 {
     TBorlexStringList names;
-    databases.GetDBNames(WDO_DataBaseTypeBit(ADO_DataBase) | WDO_DataBaseTypeBit(FDC_DataBase), visibleOnly, names);
+    databases.GetDBNames(WDO_DataBaseTypeBit(ADO_DataBase) | WDO_DataBaseTypeBit(FDC_DataBase), visibleOnly,
+                         names);
     return names.ToQStringList();
 }
 
@@ -45,8 +46,8 @@ TEST_P(DatabaseList, IniDatabasesAreSortedAndDuplicatesMarked)
 TEST_P(DatabaseList, HiddenDatabasesOpenByNameAndUnknownNamesFail)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    TWClass_Databases& databases =
-        Start(IniOf(u"Hidden"_s, BackendConnection(), u"[DBHiddenList]\n1=hidden\n[Database]\nUserADODatabases=0\n"_s));
+    TWClass_Databases& databases = Start(IniOf(
+        u"Hidden"_s, BackendConnection(), u"[DBHiddenList]\n1=hidden\n[Database]\nUserADODatabases=0\n"_s));
     EXPECT_EQ(Names(databases, false), QStringList{u"Hidden"_s});
     EXPECT_TRUE(Names(databases, true).isEmpty());
     TWClass_Database* database = databases.OpenDB(u"HIDDEN"_s, QString(), QString(), true);
@@ -74,7 +75,8 @@ TEST_P(DatabaseList, RegistryDatabasesFollowTheirSwitches)
     EXPECT_EQ(Names(databases, false), (QStringList{u"Main"_s, u"Personal"_s}));
     EXPECT_TRUE(databases.FindDataBaseItem(u"Personal"_s)->WDODatabase()->UserRegistry());
     FreeBorlexApplication();
-    TWClass_Databases& without = Start(IniOf(u"Main"_s, connection, u"[Database]\nUserADODatabases=false\n"_s));
+    TWClass_Databases& without =
+        Start(IniOf(u"Main"_s, connection, u"[Database]\nUserADODatabases=false\n"_s));
     EXPECT_EQ(Names(without, false), QStringList{u"Main"_s});
     Ext_RegEraseSection(u"Database\\"_s, u"Personal"_s);
     Ext_RegEraseSection(u"Database\\"_s, u"Served"_s);
