@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -82,8 +83,13 @@ TWClass_Database* PrepareDefaultDatabase(const QString& loginName)
         databases.RefreshConfigDataBases();
     TWClass_Database* database = databases.OpenDB(DefaultDatabaseName(), QString(), QString(), true);
     TPJO_Database& physical = *database->WDODatabase();
-    // Only a database without any table gets the schema and its first project.
-    if (!physical.TableInDBExists(u"LOCPRMGR"_s) &&
+    // Only the program's own file, while it has no table, gets the schema and its first project: a
+    // database registered under the name by someone else is opened as it is.
+    const QString ownFile = QFileInfo(ProgramDataFolder() + u"databases/borlex.sqlite"_s).absoluteFilePath();
+    const QString registeredFile =
+        QFileInfo(ExpandRootFolderMacro(physical.DesktopDBFileName())).absoluteFilePath();
+    if (physical.ProviderType() == ProviderType_SQLite && registeredFile == ownFile &&
+        !physical.TableInDBExists(u"LOCPRMGR"_s) &&
         !physical.TableInDBExists(physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s))) {
         auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
         QString message;
