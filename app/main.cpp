@@ -1,3 +1,4 @@
+#include "dictionaries/TW_DictionarySystemLoader.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_MetaClass.h"
@@ -6,6 +7,8 @@
 #include "foundation/text/TW_StringResources.h"
 #include "foundation/text/TW_SystemUtils.h"
 #include "foundation/util/Ext_UserFolders.h"
+#include "measurements/TW_InputMaskAndFilterLoaders.h"
+#include "measurements/TW_MeasurementSystemLoader.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TW_TableStructures.h"
@@ -126,6 +129,7 @@ void StartUp(const BORLEX_StartInfo& info, qsizetype builtClasses)
     const QStringList installed = InstallDefaultSystemLibrary(syslibFolder);
     if (!installed.isEmpty())
         out << "Default system library installed: " << installed.join(u", "_s) << Qt::endl;
+    RegisterDictionarySystemLibraryStep();
     LoadSystemLibrary(syslibFolder);
     const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
     out << "System library: " << syslibFolder << Qt::endl;
@@ -155,6 +159,8 @@ int main(int argc, char* argv[])
     for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();
+    RegisterMeasurementSystemLibraryLoader();
+    RegisterInputMaskAndFilterLoaders();
 
     BORLEX_StartInfo info;
     ParseCommandLine(QCoreApplication::arguments(), info);

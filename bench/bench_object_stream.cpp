@@ -5,7 +5,8 @@
 // Every repetition loads into a fresh tree (and the baseline into fresh arrays); what a repetition
 // made is freed after its time was taken. The baseline runs its repetitions first, then the
 // product. The counters give both speeds and their ratio; the goal is a ratio of at least 1/3 for
-// loading and 1/2 for saving.
+// loading and 1/2 for saving. The whole comparison runs five times; the median counts, since other
+// work on the machine can slow either side for a while.
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
@@ -363,7 +364,7 @@ double Seconds(Clock::time_point from, Clock::time_point to)
 // works in the memory the other left behind. What a repetition made is freed outside its time.
 template <class Work> double BaselineSeconds(Work work)
 {
-    constexpr int Repetitions = 20;
+    constexpr int Repetitions = 10;
     work(); // warm-up
     double seconds = 0;
     for (int i = 0; i < Repetitions; ++i) {
@@ -416,7 +417,12 @@ static void BM_SaveObjectTree(benchmark::State& state)
     }
     ReportRatio(state, reference.size(), productSeconds / double(state.iterations()), baselineSeconds, 0.5);
 }
-BENCHMARK(BM_SaveObjectTree)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveObjectTree)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 static void BM_LoadObjectTree(benchmark::State& state)
 {
@@ -438,6 +444,11 @@ static void BM_LoadObjectTree(benchmark::State& state)
     }
     ReportRatio(state, data.size(), productSeconds / double(state.iterations()), baselineSeconds, 1.0 / 3.0);
 }
-BENCHMARK(BM_LoadObjectTree)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadObjectTree)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 BORLEX_BENCHMARK_MAIN()

@@ -1,17 +1,21 @@
-// Sorted insertion: a collection of n child objects in random order is put in the order of their
-// sort values (SortUp, which fills a sorted collection with every child). The time per item must
-// grow no faster than log n. Every repetition sorts freshly shuffled children; the shuffling is
-// not measured.
+// Sorted insertion: n items in random order go into a sorted collection at once (InsertAll), beside
+// std::stable_sort of the same items by the same keys; and a collection of n child objects is put
+// in the order of their sort values (SortUp, which fills a sorted collection with every child). The
+// time per item must grow no faster than log n. Every repetition works on freshly shuffled items;
+// making and shuffling them is not measured.
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/util/TBorlexSortedIDIndexCollection.h"
 
 #include "BorlexBenchMain.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
+#include <vector>
 
 namespace BenchSortedInsertionDetail {
 
@@ -37,7 +41,65 @@ BORLEX_CLASS_IMPL(TBenchSortCollection, TW_Borlex)
 
 using Clock = std::chrono::steady_clock;
 
+double Seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
 } // namespace BenchSortedInsertionDetail
+
+static void BM_SortedCollectionInsertAll(benchmark::State& state)
+{
+    using namespace BenchSortedInsertionDetail;
+    const int n = int(state.range(0));
+    std::mt19937 random(20261219);
+    {
+        // Once unmeasured, so that no repetition gets its memory from the system for the first time.
+        std::vector<TBorlexIDIndexItem*> items;
+        for (int i = 0; i < n; ++i)
+            items.push_back(new TBorlexIDIndexItem(int32_t(random() % uint32_t(n)), i));
+        TBorlexSortedIDIndexCollection(true).InsertAll(items);
+    }
+    double productSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        std::vector<TBorlexIDIndexItem*> items;
+        std::vector<TBorlexIDIndexItem> plain;
+        for (int i = 0; i < n; ++i) {
+            const auto id = int32_t(random() % uint32_t(n));
+            items.push_back(new TBorlexIDIndexItem(id, i));
+            plain.emplace_back(id, i);
+        }
+        BorlexBenchSettleFreedMemory();
+        TBorlexSortedIDIndexCollection collection(true);
+        const Clock::time_point t0 = Clock::now();
+        collection.InsertAll(items);
+        const Clock::time_point t1 = Clock::now();
+        std::stable_sort(
+            plain.begin(), plain.end(),
+            [](const TBorlexIDIndexItem& a, const TBorlexIDIndexItem& b) { return a.ID < b.ID; });
+        const Clock::time_point t2 = Clock::now();
+        benchmark::DoNotOptimize(plain.data());
+        productSeconds += Seconds(t0, t1);
+        baselineSeconds += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t0, t1));
+        if (collection.Count() != n)
+            state.SkipWithError("not every item was inserted");
+        // The items are freed with the collection, outside the measured time.
+    }
+    state.SetComplexityN(n);
+    state.counters["ns_per_item"] =
+        benchmark::Counter(double(n) * double(state.iterations()) * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["stable_sort_ms"] = baselineSeconds / double(state.iterations()) * 1e3;
+    state.counters["ratio"] = baselineSeconds / productSeconds;
+}
+BENCHMARK(BM_SortedCollectionInsertAll)
+    ->RangeMultiplier(8)
+    ->Range(1 << 10, 1 << 19)
+    ->UseManualTime()
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 static void BM_SortUpChildren(benchmark::State& state)
 {
@@ -58,7 +120,7 @@ static void BM_SortUpChildren(benchmark::State& state)
         const Clock::time_point t0 = Clock::now();
         collection->SortUp(false);
         const Clock::time_point t1 = Clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        state.SetIterationTime(Seconds(t0, t1));
     }
     for (qsizetype i = 1; i < n; ++i) {
         if (collection->At(i - 1)->AsBorlex()->GetPVInt32(1) > collection->At(i)->AsBorlex()->GetPVInt32(1))

@@ -165,7 +165,12 @@ static void BM_StartupTextTables(benchmark::State& state)
     state.counters["flat_array_ms"] = baselineSeconds * 1e3;
     state.counters["ratio"] = baselineSeconds / productSeconds;
 }
-BENCHMARK(BM_StartupTextTables)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupTextTables)
+    ->UseManualTime()
+    ->Iterations(30)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 static void BM_TextTableLoad(benchmark::State& state)
 {

@@ -6,6 +6,7 @@
 //
 // Every entry is checked as the dictionary editor checks it; a source that fails stops the build.
 
+#include "BorlexToolSources.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
@@ -43,41 +44,12 @@ using namespace Qt::StringLiterals;
 
 namespace BorlexDictionariesCompileDetail {
 
-struct SourceLine
-{
-    int Number = 0;
-    QStringList Cells;
-};
-
-[[noreturn]] void Fail(const QString& where, const QString& message)
-{
-    throw EBorlexError::CreateStr(where + u": "_s + message);
-}
-
-std::vector<SourceLine> ReadSource(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(fileName, u"cannot be read"_s);
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    std::vector<SourceLine> result;
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
-            continue;
-        result.push_back({i + 1, line.split(u'\t')});
-    }
-    return result;
-}
-
 uint32_t Number(const QString& where, const QString& text)
 {
     bool ok = false;
     const uint32_t value = text.trimmed().toUInt(&ok);
     if (!ok)
-        Fail(where, u"\"%1\" is no number"_s.arg(text));
+        ToolSourceFail(where, u"\"%1\" is no number"_s.arg(text));
     return value;
 }
 
@@ -103,26 +75,28 @@ void ApplyCodeKey(const QString& where, TWClass_DictionaryCode& code, const QStr
         code.SetCodeBaseOptions(Number(where, value));
     else if (key == u"symbolgroup"_s)
         code.SetSymbolLogGroup(static_cast<uint8_t>(Number(where, value)));
+    else if (key == u"numbertype"_s)
+        code.SetTranslateNumberType(static_cast<TDictCodeTranslateNumberType>(Number(where, value)));
     else if (key == u"sign"_s) {
         TWClass_DictionaryCodeSign* sign = code.DefaultCodeDef()->Sign();
         sign->SetSign1(static_cast<uint16_t>(Number(where, value.section(u'/', 0, 0))));
         if (value.contains(u'/'))
             sign->SetSign2(static_cast<uint16_t>(Number(where, value.section(u'/', 1))));
     } else
-        Fail(where, u"unknown key \"%1\""_s.arg(key));
+        ToolSourceFail(where, u"unknown key \"%1\""_s.arg(key));
 }
 
 void Check(const QString& where, bool valid, const TTW_ValidInfo& info)
 {
     if (!valid)
-        Fail(where, u"%1 (error %2)"_s.arg(info.ErrorMessage).arg(info.ErrorNumber));
+        ToolSourceFail(where, u"%1 (error %2)"_s.arg(info.ErrorMessage).arg(info.ErrorNumber));
 }
 
 void CheckTree(const QString& where, TWClass_DictionaryTreeNode& node)
 {
     TTW_ValidInfo info;
     if (!node.ClassIsValid(info))
-        Fail(where, u"the tree names the unknown code \"%1\""_s.arg(node.NodeName()));
+        ToolSourceFail(where, u"the tree names the unknown code \"%1\""_s.arg(node.NodeName()));
     for (qsizetype i = 0; i < node.ChildNodes()->Count(); ++i)
         CheckTree(where, *node.ChildNodes()->Node(i));
 }
@@ -140,7 +114,7 @@ std::unique_ptr<TWClass_Dictionary> CompileDictionary(const QString& fileName,
     dictionary->TREE_Reset();
     std::vector<uint16_t> languages;
     std::vector<TWClass_DictionaryTreeNode*> path{dictionary->DictionaryTree()->RootNode()};
-    for (const SourceLine& line : ReadSource(fileName)) {
+    for (const TToolSourceLine& line : ReadToolSource(fileName)) {
         const QString where = fileName + u':' + QString::number(line.Number);
         const QString kind = line.Cells.value(0);
         const QStringList& cells = line.Cells;
@@ -148,7 +122,7 @@ std::unique_ptr<TWClass_Dictionary> CompileDictionary(const QString& fileName,
             for (qsizetype i = 1; i < cells.size(); ++i)
                 languages.push_back(static_cast<uint16_t>(Number(where, cells.at(i))));
             if (languages.empty() || languages.front() != item.ClassLanguage())
-                Fail(where, u"the class language must come first"_s);
+                ToolSourceFail(where, u"the class language must come first"_s);
         } else if (kind == u"CODE"_s) {
             TWClass_DictionaryCode* code = dictionary->Codes()->AddCode(cells.value(1));
             for (size_t l = 0; l < languages.size(); ++l) {
@@ -156,8 +130,9 @@ std::unique_ptr<TWClass_Dictionary> CompileDictionary(const QString& fileName,
                 def->SetLong(cells.value(2 + 2 * static_cast<qsizetype>(l)));
                 def->SetNorm(cells.value(3 + 2 * static_cast<qsizetype>(l)));
                 if (def->Long().isEmpty() && l > 0)
-                    Fail(where,
-                         u"code \"%1\" has no text in language %2"_s.arg(code->Code()).arg(languages[l]));
+                    ToolSourceFail(
+                        where,
+                        u"code \"%1\" has no text in language %2"_s.arg(code->Code()).arg(languages[l]));
             }
             for (qsizetype i = 2 + 2 * static_cast<qsizetype>(languages.size()); i < cells.size(); ++i) {
                 if (!cells.at(i).isEmpty())
@@ -189,15 +164,15 @@ std::unique_ptr<TWClass_Dictionary> CompileDictionary(const QString& fileName,
         } else if (kind == u"NODE"_s) {
             const uint32_t depth = Number(where, cells.value(1));
             if (depth < 1 || depth > path.size())
-                Fail(where, u"the node has no parent at depth %1"_s.arg(depth));
+                ToolSourceFail(where, u"the node has no parent at depth %1"_s.arg(depth));
             path.resize(depth);
             const bool isClass = cells.value(2) == u"class"_s;
             if (!isClass && cells.value(2) != u"code"_s)
-                Fail(where, u"a node is a class or a code"_s);
+                ToolSourceFail(where, u"a node is a class or a code"_s);
             path.push_back(path.back()->AddChildNode(isClass ? dicttn_class : dicttn_code, cells.value(3),
                                                      cells.value(4)));
         } else {
-            Fail(where, u"unknown line kind \"%1\""_s.arg(kind));
+            ToolSourceFail(where, u"unknown line kind \"%1\""_s.arg(kind));
         }
     }
     dictionary->Codes()->PrepareRuntimes();
@@ -205,7 +180,7 @@ std::unique_ptr<TWClass_Dictionary> CompileDictionary(const QString& fileName,
         dictionary->Codes()->PrepareExtIntCodes();
     dictionary->PARAMS_PrepareAllowedNumbers();
     if (dictionary->Codes()->Count() == 0)
-        Fail(fileName, u"the dictionary has no code"_s);
+        ToolSourceFail(fileName, u"the dictionary has no code"_s);
     CheckTree(fileName, *dictionary->DictionaryTree()->RootNode());
     return dictionary;
 }
@@ -225,17 +200,17 @@ int main(int argc, char* argv[])
         const QDir source(QString::fromLocal8Bit(argv[1]));
         const QDir output(QString::fromLocal8Bit(argv[2]));
         if (!output.mkpath(u"."_s))
-            Fail(output.path(), u"cannot be created"_s);
+            ToolSourceFail(output.path(), u"cannot be created"_s);
         auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
         const QString listName = source.filePath(u"DICREG.tsv"_s);
         std::vector<std::unique_ptr<TWClass_Dictionary>> dictionaries;
-        for (const SourceLine& line : ReadSource(listName)) {
+        for (const TToolSourceLine& line : ReadToolSource(listName)) {
             const QString where = listName + u':' + QString::number(line.Number);
             if (line.Cells.size() < 6)
-                Fail(where, u"a registration needs six cells"_s);
+                ToolSourceFail(where, u"a registration needs six cells"_s);
             const QString descriptor = line.Cells.at(0);
             if (registration->HasRegistrationItem(descriptor))
-                Fail(where, u"\"%1\" is registered twice"_s.arg(descriptor));
+                ToolSourceFail(where, u"\"%1\" is registered twice"_s.arg(descriptor));
             TWClass_DictionaryRegistrationItem* item =
                 registration->AddRegistrationItem(descriptor, line.Cells.at(1), QString(),
                                                   static_cast<uint16_t>(Number(where, line.Cells.at(4))),

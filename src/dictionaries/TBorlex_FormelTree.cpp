@@ -530,14 +530,18 @@ TBorlex_FormelTree::TSplitPoint TBorlex_FormelTree::FindSplitPoint(const QString
                                         AsciiLower(FFunctions[f].Name.back().unicode()), FunctionPriority,
                                         true});
 
-    // The candidates by the last character of their name (all names are ASCII), so that each
-    // character of the text is matched against the few names that can end in it: the scan runs
-    // once per level of the tree over the whole text.
+    // The candidates by the last character of their name, so that each character of the text is
+    // matched against the few names that can end in it: the scan runs once per level of the tree
+    // over the whole text. Names ending in a character beyond ASCII (the layer-text notations)
+    // are few and kept apart.
     std::array<uint16_t, 129> firstOfLast{};
     std::vector<uint16_t> byLast(candidates.size());
-    for (const TCandidate& candidate : candidates) {
-        if (candidate.Last < 128)
-            ++firstOfLast[candidate.Last + 1];
+    std::vector<uint16_t> beyondAscii;
+    for (size_t k = 0; k < candidates.size(); ++k) {
+        if (candidates[k].Last < 128)
+            ++firstOfLast[candidates[k].Last + 1];
+        else
+            beyondAscii.push_back(static_cast<uint16_t>(k));
     }
     for (size_t k = 1; k < firstOfLast.size(); ++k)
         firstOfLast[k] = static_cast<uint16_t>(firstOfLast[k] + firstOfLast[k - 1]);
@@ -567,10 +571,13 @@ TBorlex_FormelTree::TSplitPoint TBorlex_FormelTree::FindSplitPoint(const QString
         }
         qsizetype skip = 1;
         const char16_t last = AsciiLower(c.unicode());
-        const uint16_t from = last < 128 ? firstOfLast[last] : 0;
-        const uint16_t to = last < 128 ? firstOfLast[last + 1] : 0;
+        const bool ascii = last < 128;
+        const uint16_t from = ascii ? firstOfLast[last] : 0;
+        const uint16_t to = ascii ? firstOfLast[last + 1] : static_cast<uint16_t>(beyondAscii.size());
         for (uint16_t k = from; k < to; ++k) {
-            const TCandidate& candidate = candidates[byLast[k]];
+            const TCandidate& candidate = candidates[ascii ? byLast[k] : beyondAscii[k]];
+            if (candidate.Last != last)
+                continue;
             const QString& name = *candidate.Name;
             const qsizetype start = i - name.size() + 1;
             if (!NameAt(text, start, name) || !OccurrenceAccepted(text, start, name, candidate.WordName))

@@ -4,6 +4,7 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/errors/EBorlexError.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
 
 #include <QFileInfo>
 
@@ -19,6 +20,9 @@ struct Installed
     std::unique_ptr<TBorlexDictionaryRegistrationScope> Scope;
     std::unique_ptr<TWDictionaryTableServices> Services;
     IBorlexDictionaryRegistrationFiles* PreviousFiles = nullptr;
+    // The table services before the registration's, which keep answering what it does not know.
+    const ITableValidationServices* PreviousValidation = nullptr;
+    const ITableEditSupportServices* PreviousEditSupport = nullptr;
 };
 
 Installed& Current()
@@ -50,10 +54,16 @@ void LoadDictionaryRegistration(const QString& systemLibraryFolder)
     installed.Registration = std::move(registration);
     installed.Scope = std::make_unique<TBorlexDictionaryRegistrationScope>(*installed.Registration);
     installed.PreviousFiles = IBorlexDictionaryRegistrationFiles::Install(installed.Registration.get());
-    installed.Services = std::make_unique<TWDictionaryTableServices>(*installed.Registration);
+    const ITableValidationServices& otherValidation = ITableValidationServices::Current();
+    const ITableEditSupportServices& otherEditSupport = ITableEditSupportServices::Current();
+    installed.PreviousValidation = &otherValidation;
+    installed.PreviousEditSupport = &otherEditSupport;
+    installed.Services = std::make_unique<TWDictionaryTableServices>(*installed.Registration, otherValidation,
+                                                                     otherEditSupport);
     ITableValidationServices::Install(installed.Services.get());
     ITableEditSupportServices::Install(installed.Services.get());
     InstallTranslationTypes(true);
+    TWClass_DictionaryRegistration::PrepareRussianGrammatik();
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -65,8 +75,10 @@ void FreeDictionaryRegistration()
     if (!installed.Registration)
         return;
     InstallTranslationTypes(false);
-    ITableValidationServices::Install(nullptr);
-    ITableEditSupportServices::Install(nullptr);
+    ITableValidationServices::Install(installed.PreviousValidation);
+    ITableEditSupportServices::Install(installed.PreviousEditSupport);
+    installed.PreviousValidation = nullptr;
+    installed.PreviousEditSupport = nullptr;
     IBorlexDictionaryRegistrationFiles::Install(installed.PreviousFiles);
     installed.PreviousFiles = nullptr;
     installed.Services.reset();
@@ -77,4 +89,33 @@ void FreeDictionaryRegistration()
 TWClass_DictionaryRegistration* DictionaryRegistration()
 {
     return TWDictionarySystemLoaderDetail::Current().Registration.get();
+}
+
+void RegisterDictionarySystemLibraryStep()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    auto previous = std::make_shared<TSystemLibraryLoaderSlot>();
+    *previous = RegisterSystemLibraryLoader(TSystemLibraryStep::sls_Dictionaries,
+                                            {[previous](const QString& folder) {
+                                                 LoadDictionaryRegistration(folder);
+                                                 if (!previous->Load)
+                                                     return;
+                                                 previous->Load(folder);
+                                                 // The configurations loaded just now register their
+                                                 // dictionaries too.
+                                                 if (TWClass_DictionaryRegistration* registration =
+                                                         DictionaryRegistration()) {
+                                                     registration->UGL_AddDictionaries();
+                                                     registration->SortItemsByDisplayName();
+                                                 }
+                                             },
+                                             [previous] {
+                                                 FreeDictionaryRegistration();
+                                                 if (previous->Free)
+                                                     previous->Free();
+                                             },
+                                             QString::fromUtf16(TWClass_DictionaryRegistration::FileName)});
 }

@@ -18,3 +18,9 @@ void LoadDictionaryRegistration(const QString& systemLibraryFolder);
 void FreeDictionaryRegistration();
 // The process-wide registration; none before LoadDictionaryRegistration.
 TWClass_DictionaryRegistration* DictionaryRegistration();
+
+// Takes over the dictionaries' step of the system library load (once per process; later calls do
+// nothing): "DICREG.SYS" is loaded, then the step's former loader (the ground-description
+// configurations), whose dictionaries are registered afterwards. Freeing frees the registration
+// first, then what the former loader made.
+void RegisterDictionarySystemLibraryStep();

@@ -6,9 +6,50 @@
 
 using namespace Qt::StringLiterals;
 
-TWDictionaryTableServices::TWDictionaryTableServices(const TWClass_DictionaryRegistration& registration)
-    : FRegistration(registration)
+TWDictionaryTableServices::TWDictionaryTableServices(const TWClass_DictionaryRegistration& registration,
+                                                     const ITableValidationServices& otherValidation,
+                                                     const ITableEditSupportServices& otherEditSupport)
+    : FRegistration(registration), FOtherValidation(otherValidation), FOtherEditSupport(otherEditSupport)
 {
+}
+
+void TWDictionaryTableServices::ValidateDictionary(const QString& content, int inputType,
+                                                   TTW_ValidInfo& validInfo) const
+{
+    FRegistration.ValidateDictionary(inputType, content, validInfo);
+}
+
+bool TWDictionaryTableServices::TK25SheetNumber(double x, double y, QString& sheet) const
+{
+    return FOtherValidation.TK25SheetNumber(x, y, sheet);
+}
+
+void TWDictionaryTableServices::EvaluatePlausibilities(const QString& tableDescriptor, uint32_t typeMask,
+                                                       TWClass_Record& record, TTW_ValidInfo& validInfo) const
+{
+    FOtherValidation.EvaluatePlausibilities(tableDescriptor, typeMask, record, validInfo);
+}
+
+std::vector<int32_t> TWDictionaryTableServices::EvaluateObjectFormulas(const QString& tableDescriptor,
+                                                                       TWClass_Record& record,
+                                                                       int32_t changedFieldIndex) const
+{
+    return FOtherEditSupport.EvaluateObjectFormulas(tableDescriptor, record, changedFieldIndex);
+}
+
+QString TWDictionaryTableServices::TRANSLATE_MultiCodeInputContent(const QString& dictionary,
+                                                                   const QString& codes) const
+{
+    const TWClass_Dictionary* loaded = Loaded(dictionary);
+    return loaded ? loaded->TRANSLATE_MultiCodeInputContent(codes) : codes;
+}
+
+void TWDictionaryTableServices::SYNTAX_CodeSpell(const QString& dictionary,
+                                                 TBorlexEditSpellChecker& spellChecker,
+                                                 TTW_ValidInfo& validInfo) const
+{
+    if (const TWClass_Dictionary* loaded = Loaded(dictionary))
+        loaded->SYNTAX_CodeSpell(spellChecker, validInfo);
 }
 
 const TWClass_Dictionary* TWDictionaryTableServices::Loaded(const QString& dictionary) const

@@ -8,6 +8,7 @@
 #include "dictionaries/model/TW_DictionaryParams.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
+#include "dictionaries/model/TW_DictionaryRegistrationItems.h"
 #include "dictionaries/model/TW_DictionaryTables.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/text/LocalizedString.h"
@@ -19,13 +20,14 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/objecttypes/TW_SystemLibraryLoader.h"
-#include "shell/start/TW_SystemLibraryLoad.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableValidationHooks.h"
 #include "shell/TW_DefaultSystemLibrary.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -219,6 +221,46 @@ TEST(DictionarySystemLoader, ABrokenRegistrationFileIsReportedAndKept)
     ErrorOf([&] { registration->SaveDictionaryRegistration(folder.path()); });
     EXPECT_EQ(ReadBytes(folder.filePath(u"DICREG.SYS"_s)), broken);
     FreeDictionaryRegistration();
+    EXPECT_EQ(DictionaryRegistration(), nullptr);
+}
+
+// The program's system library load reads the registration in its own step and frees it again.
+TEST(DictionarySystemLoader, TheSystemLibraryLoadReadsTheRegistration)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"SYSLIB/"_s);
+    InstallDefaultSystemLibrary(folder);
+    LoadSystemLibrary(folder);
+    TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+    ASSERT_NE(registration, nullptr);
+    QStringList registered;
+    for (const QString& descriptor : DefaultDictionaries) {
+        if (registration->HasRegistrationItem(descriptor))
+            registered.append(descriptor);
+    }
+    EXPECT_EQ(registered, DefaultDictionaries);
+    EXPECT_EQ(registration->RegistrationItems()->Count(), DefaultDictionaries.size());
+    EXPECT_NE(registration->LoadDictionary(u"DINBODEN"_s), nullptr);
+    EXPECT_NE(SystemObjectTypeDefinitions(), nullptr);
+    FreeSystemLibrary();
+    EXPECT_EQ(DictionaryRegistration(), nullptr);
+    EXPECT_EQ(IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(u"DINBODEN"_s), nullptr);
+}
+
+// A damaged "DICREG.SYS" of the default library is named with the way back to the default.
+TEST(DictionarySystemLoader, ADamagedDefaultRegistrationIsNamed)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"SYSLIB/"_s);
+    InstallDefaultSystemLibrary(folder);
+    QFile file(folder + u"DICREG.SYS"_s);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(40));
+    file.close();
+    const EBorlexError error = ErrorOf([&] { LoadSystemLibrary(folder); });
+    EXPECT_EQ(error.WDError(), 10222);
+    EXPECT_EQ(error.Errors(), QStringList{LocalizedStringFmt(10222, {QString(folder + u"DICREG.SYS"_s)})});
+    FreeSystemLibrary();
     EXPECT_EQ(DictionaryRegistration(), nullptr);
 }
 

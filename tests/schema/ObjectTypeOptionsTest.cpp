@@ -235,9 +235,15 @@ TEST(InputMasksRef, MasksByOwner)
     };
     auto structure = TW_Borlex::CreateRoot<TWClass_TableStructure>();
     structure->Description()->SetTab_Desc(u"W1LAYER"_s);
-    auto ref = TW_Borlex::CreateRuntime(TWClass_InputMasksRef::StaticClass(), structure.get());
-    const auto* masks = static_cast<const TWClass_InputMasksRef*>(ref.get());
+    // The structure makes its own; a copy of the structure makes another.
+    const TWClass_InputMasksRef* masks = structure->InputMasksRef();
+    ASSERT_NE(masks, nullptr);
     EXPECT_EQ(masks->Descriptor(), u"W1LAYER"_s);
+    const std::unique_ptr<TW_Borlex> copy = structure->CreateCopy();
+    const TWClass_InputMasksRef* copied = static_cast<TWClass_TableStructure*>(copy.get())->InputMasksRef();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, masks);
+    EXPECT_EQ(copied->ParentBorlex(), copy.get());
     for (const TableCase& c : cases) {
         structure->Description()->SetTab_Type(c.TableType);
         structure->Description()->SetTab_Opt(c.Components ? 0x101u : 0x1u);

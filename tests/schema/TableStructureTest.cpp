@@ -10,6 +10,7 @@
 #include "objects/TW_FieldDependencyDefs.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_InputMasksRef.h"
 #include "schema/tables/TWFrame_TableStructureUnits.h"
 #include "schema/tables/TWFrame_TableStructuresCollection.h"
 #include "schema/tables/TW_StructureDefinition.h"
@@ -395,8 +396,12 @@ TEST(TableStructure, TreeNodesOnlyBelowTheObjectTypeDefinitions)
     EXPECT_TRUE(ShownChildren(*s).empty());
 
     s->SetParentBorlex(holder.get());
-    const std::vector<TW_Borlex*> expected{s->Description()->DisplayName_LocalizeStrings(), s->FieldDefs(),
-                                           s->Plausibilities(), s->CalcFormulas(), s->FieldDependencyDefs()};
+    const std::vector<TW_Borlex*> expected{s->Description()->DisplayName_LocalizeStrings(),
+                                           s->FieldDefs(),
+                                           s->InputMasksRef(),
+                                           s->Plausibilities(),
+                                           s->CalcFormulas(),
+                                           s->FieldDependencyDefs()};
     EXPECT_EQ(ShownChildren(*s), expected);
 }
 

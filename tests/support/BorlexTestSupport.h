@@ -38,6 +38,11 @@ private:
 // Bytes from a hex text such as "01 00 87 00".
 QByteArray HexBytes(const char* hex);
 
+// The whole content of a file; empty when it cannot be read.
+QByteArray ReadFileBytes(const QString& fileName);
+// Writes the bytes as the file's whole content; fails the test when the file cannot be written.
+void WriteFileBytes(const QString& fileName, const QByteArray& bytes);
+
 // Object-stream bytes written by hand: a record (marker, ident, class number, item count, the
 // items) and single property items.
 QByteArray StreamRecord(uint16_t classNumber, uint8_t ident, const QList<QByteArray>& items);

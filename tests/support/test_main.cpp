@@ -1,7 +1,9 @@
+#include "dictionaries/TW_DictionarySystemLoader.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/text/Ext_SystemPassword.h"
 #include "foundation/text/TW_Registry.h"
 #include "foundation/text/TW_StringResources.h"
+#include "measurements/TW_MeasurementSystemLoader.h"
 
 #include "BorlexEmbeddedTexts.h"
 
@@ -25,8 +27,11 @@ int main(int argc, char** argv)
     for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();
+    RegisterMeasurementSystemLibraryLoader();
     // Texts in English whatever the locale of the machine that runs the tests.
     TWClass_StringResources::SetUserLanguage(9);
+    // The system library loads as the program loads it.
+    RegisterDictionarySystemLibraryStep();
     // Password hashes with few rounds; one test checks the program's real count.
     Ext_SetSystemPasswordIterations(1000);
     ::testing::InitGoogleTest(&argc, argv);

@@ -172,6 +172,14 @@ int32_t TWClass_Dictionary::PARAMS_GetBreakProzent() const
     return ok ? value : 60;
 }
 
+TWClass_Dictionary* TWClass_Dictionary::FindLoaded(const QString& descriptor)
+{
+    if (descriptor.isEmpty())
+        return nullptr;
+    return dynamic_cast<TWClass_Dictionary*>(
+        IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(descriptor));
+}
+
 void TWClass_Dictionary::PrepareEmptyDictionary(const QString& descriptor, const QString& displayName,
                                                 uint16_t classLanguage, uint32_t options,
                                                 const QString& delimiters)

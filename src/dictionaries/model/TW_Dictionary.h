@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <vector>
 
+class TBorlexEditSpellChecker;
 class TBorlexStringList;
+class TDictionaryParseHelper;
 class TDictionaryQueryHelper;
 class TDictionaryQueryRestriction;
 class TTW_ValidInfo;
@@ -80,6 +82,16 @@ class TWClass_Dictionary : public TW_Borlex, public IBorlexDictionary
     TW_Borlex* TREE_GetTreeNodeByCode(const QString& code) const override;
     void TREE_GetTreeNodeCodes(const TW_Borlex* startNode, std::vector<TW_Borlex*>& codes) const override;
     bool TYPES_CodeHasType(const QString& code, int32_t typeNumber) const override;
+    // The code string as running text of the kind, in the translation language (0: the class
+    // language); SEP3 dictionaries translate through their code tree.
+    QString TRANSLATE_Content(const QString& content, int32_t translateLanguage, int32_t sepDefWB,
+                              bool useTheSEP, TSVO_TransOpts options, TWB_WhatText what) const override;
+    // Every code replaced by its database code.
+    QString EDIT_RecodeCodes(const QString& fieldData, bool useTheSEP, int32_t sepDefWB) const override;
+
+    // The loaded dictionary of the current registration with the descriptor (letters A to Z compared
+    // without case); none when it is not loaded.
+    static TWClass_Dictionary* FindLoaded(const QString& descriptor);
 
     // --- Model ---
     // Makes the dictionary an empty, usable one: the description, one code "D" "Dummy" and a root
@@ -139,6 +151,57 @@ class TWClass_Dictionary : public TW_Borlex, public IBorlexDictionary
     bool SEARCH_UniqueDinCodes(bool& dinCodesEmpty) const;
     // The agency's map sheet (2 km squares named by their corner in km) holding the point.
     QString YIRM_GetDGK5(double hw, double rw) const;
+
+    // The database code of a code (marked with fz when only the marked code exists); the code itself
+    // when it is empty, unknown or has no database code.
+    QString SEARCH_GetRecodeDB(const QString& code, QChar fz) const;
+    // Concatenated codes taken apart from the left, the shortest code first (a leading "=" of a rest
+    // is skipped when asked); a rest that begins with no code is the last part, without code.
+    struct TConcatPart
+    {
+        QString Text;
+        TWClass_DictionaryCode* Code = nullptr;
+        bool Adjectival = false; // an "=" followed the part
+    };
+    std::vector<TConcatPart> SEARCH_SplitConcatCode(const QString& text, bool withEquals) const;
+
+    // --- Translation ---
+    // A non-SEP field in the class language.
+    QString TRANSLATE_Content(const QString& content, TWB_WhatText what, TSVO_TransOpts options) const;
+    // Comma-separated codes as their input long texts joined with ", "; other parts stay.
+    QString TRANSLATE_MultiCodeInputContent(const QString& content) const;
+    // A groundwater entry at the current piece of a walk: true when a depth was read.
+    bool TRANSLATE_GroundWater(int32_t trcDrv, TDictionaryParseHelper& cutter, QString& gesamtangabe,
+                               QString& zusText, QString& klarText, int32_t& drawColor, int32_t& drawType,
+                               double& alg) const;
+    // "$TRCODE" + number + the letter of the number type, in the language; empty above 9.
+    QString PARAMS_GetNumberTranslation(int32_t number, int32_t translateLanguage, uint8_t numberType) const;
+    // The norm of "$TRNUMB" + number (1..9) in the language.
+    QString PARAMS_GetNormExtension(int32_t number, int32_t translateLanguage) const;
+    // The default content of "$TRNUMB" + number (1..9) as an integer; 0 otherwise.
+    int32_t PARAMS_GetProzent(int32_t number) const;
+    // The content (long texts) or norm (norm texts) of "$TRMINUS" / "$TRPLUS".
+    QString PARAMS_GetMinusTranslation(int32_t translateLanguage, TWB_WhatText what) const;
+    QString PARAMS_GetPlusTranslation(int32_t translateLanguage, TWB_WhatText what) const;
+    // The form of a code text before "=": in German (1, 25, 34) "a" and "o" take their umlauts and
+    // "lich" follows; in any other language "=" stays behind the text.
+    static QString TranslateAdjectival(const QString& text, int32_t translateLanguage);
+
+    // --- Checks of coded input ---
+    // The code string of a field (delimiters, plain texts, brackets, numbers, codes).
+    bool SYNTAX_CheckField(const QString& fieldContent, TTW_ValidInfo& validInfo) const;
+    // The long text of one code as the layer text editor enters it.
+    bool SYNTAX_CheckLong(const QString& longText, bool longEdit, TTW_ValidInfo& validInfo) const;
+    // The piece is a plain number rather than a code ("," read as "."; in SEP3 dictionaries
+    // trailing "%" ignored).
+    bool SYNTAX_CheckSimpleNumber(const QString& piece) const;
+    // A SEP3 or KA4 layer field through the code tree.
+    bool SYNTAX_CheckSEP3KA4(const QString& content, TTW_ValidInfo& validInfo) const;
+    // Marks the wrong codes of the checker's content.
+    void SYNTAX_CodeSpell(TBorlexEditSpellChecker& spellChecker, TTW_ValidInfo& validInfo) const;
+    // The check of the current piece of a walk (also for the spelling marks); sets the parser's
+    // syntax options and, on failure, the error of validInfo.
+    bool SYNTAX_CheckPiece(TDictionaryParseHelper& cutter, TTW_ValidInfo& validInfo) const;
 
     // --- Code tree ---
     void TREE_GetTreeNodeCodes(const TWClass_DictionaryTreeNode* startNode,

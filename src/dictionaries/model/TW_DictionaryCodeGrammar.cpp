@@ -10,3 +10,9 @@ void TWClass_DictionaryCodeGrammar::InitProperties()
     InitProperty<TW_PropertyByte>(PropUseGrammar);
     InitProperty<TW_PropertyByte>(PropGrammarType);
 }
+
+TRussianGrammatik& RussianGrammatik()
+{
+    static TRussianGrammatik grammatik;
+    return grammatik;
+}

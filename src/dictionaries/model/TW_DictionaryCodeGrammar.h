@@ -2,6 +2,9 @@
 
 #include "foundation/model/TW_Borlex.h"
 
+#include <QString>
+
+#include <array>
 #include <cstdint>
 
 // The grammatical gender of a code's text (masculine, feminine, neuter, plural).
@@ -36,3 +39,13 @@ class TWClass_DictionaryCodeGrammar : public TW_Borlex
     }
     void SetGrammarType(TCWB_GrammatikType value) { SetPVByte(PropGrammarType, value); }
 };
+
+// The Russian adjective endings by grammatical gender (in the order of TCWB_GrammatikType) and the
+// neutral ending that ground-description texts replace by the ending of a code's gender. Filled at
+// start-up from the text tables.
+struct TRussianGrammatik
+{
+    std::array<QString, 5> Endings;
+    QString Neutral;
+};
+TRussianGrammatik& RussianGrammatik();

@@ -90,7 +90,9 @@ void TWClass_DictionaryCodes::SortCodes()
     });
     FCodeKeys.clear();
     FCodeKeys.reserve(keyed.size());
+    FLongestCode = 0;
     for (auto& entry : keyed) {
+        FLongestCode = std::max(FLongestCode, entry.first.size());
         FCodeKeys.push_back({entry.first, static_cast<const TWClass_DictionaryCode*>(entry.second.get())});
         Insert(std::move(entry.second));
     }
@@ -277,4 +279,14 @@ qsizetype TWClass_DictionaryCodes::GetNearestIndex(const QString& key, bool sear
         FindCode(key, result);
     }
     return std::clamp<qsizetype>(result, 0, Count() - 1);
+}
+
+qsizetype TWClass_DictionaryCodes::LongestCodeLength() const
+{
+    if (FCodeKeysValid && static_cast<qsizetype>(FCodeKeys.size()) == Count())
+        return FLongestCode;
+    qsizetype longest = 0;
+    for (qsizetype i = 0; i < Count(); ++i)
+        longest = std::max(longest, CodeAt(i)->Code().size());
+    return longest;
 }

@@ -70,6 +70,8 @@ class TWClass_DictionaryCodes : public TW_Borlex
     qsizetype GetNearestIndex(const QString& key, bool searchLong) const;
     // Whether ExtIntCodes holds the code (binary search).
     bool ExtIntCodesContain(const QString& code) const;
+    // The length of the longest code; no longer text can be a code.
+    qsizetype LongestCodeLength() const;
     // The sorted codes were changed without a new sort; searches read the codes themselves until
     // the next sort.
     void InvalidateCodeKeys() { FCodeKeysValid = false; }
@@ -87,6 +89,7 @@ private:
     };
     std::vector<CodeKey> FCodeKeys;
     bool FCodeKeysValid = false;
+    qsizetype FLongestCode = 0;
     std::vector<TDictionaryCodesLongItem> FLongReferences;
     QStringList FExtIntCodes;
     std::vector<uint16_t> FLanguages;

@@ -16,6 +16,7 @@
 #include <vector>
 
 class TBorlexStringList;
+class TTW_ValidInfo;
 class TWClass_DictionaryCodeDef;
 class TWClass_DictionaryRegistrationItem;
 
@@ -151,6 +152,20 @@ class TWClass_DictionaryRegistration : public TW_Borlex,
     QString GetDefaultNormText(const QString& code, const QString& descriptor) const;
     bool CODEIsMeasurementPointCode(const QString& code, const QString& descriptor) const;
     bool CODEIsWellDesignPoint(const QString& code, const QString& descriptor) const;
+
+    // --- Checks and translation of field contents ---
+    // The check of one field content by the field's dictionary input type (TVAL_InpFldType).
+    bool ValidateDictionary(int inpFldType, const QString& fieldData, TTW_ValidInfo& validInfo) const;
+    // A code string of a dictionary checked as a field of up to 254 characters; errorMsg gets the
+    // message of the error number found (also when valid).
+    bool ValidateMultiCode(const QString& fieldData, const QString& dictionary, QString& errorMsg) const;
+    // The message for a class restriction that admits no code.
+    QString ValidateMessage_EmptyClass(const TTW_ValidInfo& validInfo) const;
+    // The content translated by the loaded dictionary; unchanged when it is not loaded.
+    QString TRANSLATE_Content(const QString& dicDesc, const QString& content, TSVO_TransOpts options,
+                              TWB_WhatText what) const;
+    // The Russian adjective endings from the text tables.
+    static void PrepareRussianGrammatik();
 
     // The file of a dictionary in the folder; empty when the descriptor is no plain file name.
     static QString DictionaryFileName(const QString& folder, const QString& descriptor);

@@ -50,6 +50,13 @@ void TBorlexStream::Write(const char* source, qint64 count)
     FPosition += count;
 }
 
+void TBorlexStream::Reserve(qint64 count)
+{
+    const qint64 needed = FPosition + count;
+    if (needed > FData.capacity())
+        FData.reserve(needed);
+}
+
 void TBorlexStream::LoadFromFile(const QString& fileName)
 {
     QFile file(fileName);

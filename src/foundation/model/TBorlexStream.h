@@ -25,8 +25,19 @@ public:
 
     // Reads up to count bytes from the position; returns how many were read.
     qint64 Read(char* target, qint64 count);
+    // The next count bytes, consumed in one step; none (and nothing consumed) when fewer remain.
+    const char* Consume(qint64 count)
+    {
+        if (count < 0 || count > FData.size() - FPosition)
+            return nullptr;
+        const char* bytes = FData.constData() + FPosition;
+        FPosition += count;
+        return bytes;
+    }
     // Writes at the position, growing the stream where needed.
     void Write(const char* source, qint64 count);
+    // Makes room for count more bytes from the position, so that writing them moves nothing.
+    void Reserve(qint64 count);
     void Write(const QByteArray& bytes) { Write(bytes.constData(), bytes.size()); }
 
     // Reads the whole file; a missing or unreadable file raises EBorlexError naming the file.

@@ -14,103 +14,37 @@ void TSReader::BadBlock()
     throw EBorlexError::CreateRes(1631);
 }
 
-qint64 TSReader::Remaining() const
-{
-    return FStream.Remaining();
-}
-
-void TSReader::Need(qint64 count) const
-{
-    if (count < 0 || count > FStream.Remaining())
-        BadBlock();
-}
-
-uint8_t TSReader::ReadByte()
-{
-    Need(1);
-    char byte = 0;
-    FStream.Read(&byte, 1);
-    return static_cast<uint8_t>(byte);
-}
-
-int16_t TSReader::ReadInt16()
-{
-    return static_cast<int16_t>(ReadWord16());
-}
-
-uint16_t TSReader::ReadWord16()
-{
-    Need(2);
-    char bytes[2];
-    FStream.Read(bytes, 2);
-    return qFromLittleEndian<uint16_t>(bytes);
-}
-
-int32_t TSReader::ReadInt32()
-{
-    return static_cast<int32_t>(ReadWord32());
-}
-
-uint32_t TSReader::ReadWord32()
-{
-    Need(4);
-    char bytes[4];
-    FStream.Read(bytes, 4);
-    return qFromLittleEndian<uint32_t>(bytes);
-}
-
-double TSReader::ReadDouble()
-{
-    Need(8);
-    char bytes[8];
-    FStream.Read(bytes, 8);
-    const uint64_t bits = qFromLittleEndian<uint64_t>(bytes);
-    double value = 0.0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-QByteArray TSReader::ReadBytes(qint64 count)
-{
-    Need(count);
-    QByteArray bytes(count, Qt::Uninitialized);
-    FStream.Read(bytes.data(), count);
-    return bytes;
-}
-
-void TSReader::Skip(qint64 count)
-{
-    Need(count);
-    FStream.SetPosition(FStream.Position() + count);
-}
-
 QString TSReader::ReadUnicodeString()
 {
     const uint32_t byteCount = ReadWord32();
     if (byteCount % 2 != 0)
         BadBlock();
-    Need(byteCount);
+    const char* source = Take(byteCount);
     const qsizetype count = byteCount / 2;
     QString text(count, Qt::Uninitialized);
-    const char* source = FStream.Data().constData() + FStream.Position();
-    for (qsizetype i = 0; i < count; ++i)
-        text[i] = QChar(qFromLittleEndian<uint16_t>(source + i * 2));
-    FStream.SetPosition(FStream.Position() + byteCount);
+    if (count == 0)
+        return text;
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        std::memcpy(text.data(), source, byteCount);
+    } else {
+        for (qsizetype i = 0; i < count; ++i)
+            text[i] = QChar(qFromLittleEndian<uint16_t>(source + i * 2));
+    }
     return text;
 }
 
 QString TSReader::ReadString()
 {
-    if (StringFormat() == sfUnicode)
+    if (FStringFormat == sfUnicode)
         return ReadUnicodeString();
-    return ConvertAnsiString(ReadAnsiString());
+    return ConvertAnsiString(ReadAnsiString(), FStringFormat);
 }
 
 QString TSReader::ReadMemo()
 {
-    if (StringFormat() == sfUnicode)
+    if (FStringFormat == sfUnicode)
         return ReadUnicodeString();
-    return ConvertAnsiString(ReadAnsiMemo());
+    return ConvertAnsiString(ReadAnsiMemo(), FStringFormat);
 }
 
 QByteArray TSReader::ReadAnsiString()
@@ -181,15 +115,15 @@ double Ext_Real48ToDouble(const uint8_t bytes[6])
         mantissa = (mantissa << 8) | bytes[i];
     mantissa &= (uint64_t(1) << 39) - 1;
     const bool negative = (bytes[5] & 0x80) != 0;
-    const double value = std::ldexp(1.0 + static_cast<double>(mantissa) / std::ldexp(1.0, 39), exponent - 129);
+    const double value =
+        std::ldexp(1.0 + static_cast<double>(mantissa) / std::ldexp(1.0, 39), exponent - 129);
     return negative ? -value : value;
 }
 
 double TSReader::ReadReal()
 {
-    Need(6);
     uint8_t bytes[6];
-    FStream.Read(reinterpret_cast<char*>(bytes), 6);
+    std::memcpy(bytes, Take(6), 6);
     const double value = Ext_Real48ToDouble(bytes);
     // The old readers rounded every value to 11 significant digits and at most 8 decimals.
     const double significant = QString::number(value, 'e', 10).toDouble();

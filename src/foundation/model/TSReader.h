@@ -1,13 +1,17 @@
 #pragma once
 
+#include "foundation/model/TBorlexStream.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
-class TBorlexStream;
 class TSObject;
 
 struct TWStreamPoint
@@ -28,24 +32,44 @@ struct TWStreamRect
 // that remain, and counts against what they can describe; a stream that ends early or claims more
 // than it holds fails with 1631 "The file has an internal error (bad block)." and never makes the
 // reader allocate from an unchecked count.
+//
+// The primitives are inline: each is one bounds check and one load, since a large stream is
+// millions of them.
 class TSReader
 {
 public:
-    explicit TSReader(TBorlexStream& stream) : FStream(stream) {}
+    // Texts are read in the string format current when the reader is made.
+    explicit TSReader(TBorlexStream& stream) : TSReader(stream, ::StringFormat()) {}
+    TSReader(TBorlexStream& stream, uint8_t stringFormat)
+        : FStream(stream), FStringFormat(stringFormat), FItemBudget(stream.Remaining() / 2)
+    {
+    }
 
     TBorlexStream& Stream() { return FStream; }
-    qint64 Remaining() const;
+    qint64 Remaining() const { return FStream.Remaining(); }
 
-    uint8_t ReadByte();
-    int16_t ReadInt16();
-    uint16_t ReadWord16();
-    int32_t ReadInt32();
-    uint32_t ReadWord32();
-    double ReadDouble();
-    QByteArray ReadBytes(qint64 count);
-    void Skip(qint64 count);
+    uint8_t ReadByte() { return static_cast<uint8_t>(*Take(1)); }
+    int16_t ReadInt16() { return static_cast<int16_t>(ReadWord16()); }
+    uint16_t ReadWord16() { return qFromLittleEndian<uint16_t>(Take(2)); }
+    int32_t ReadInt32() { return static_cast<int32_t>(ReadWord32()); }
+    uint32_t ReadWord32() { return qFromLittleEndian<uint32_t>(Take(4)); }
+    double ReadDouble()
+    {
+        const uint64_t bits = qFromLittleEndian<uint64_t>(Take(8));
+        double value = 0.0;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    QByteArray ReadBytes(qint64 count)
+    {
+        const char* bytes = Take(count);
+        return QByteArray(bytes, count);
+    }
+    void Skip(qint64 count) { Take(count); }
 
-    // Texts in the form the current string format says (Unicode or 8-bit, converted).
+    uint8_t StringFormat() const { return FStringFormat; }
+
+    // Texts in the form the reader's string format says (Unicode or 8-bit, converted).
     QString ReadString();
     QString ReadMemo();
     // The Unicode form: uint32 byte count, UTF-16LE.
@@ -53,12 +77,22 @@ public:
     // 8-bit forms, unconverted: uint16 count + bytes, and uint32 count + bytes.
     QByteArray ReadAnsiString();
     QByteArray ReadAnsiMemo();
-    // Converts 8-bit text by the current string format.
+    // Converts 8-bit text by the current string format, or by the one given.
     static QString ConvertAnsiString(const QByteArray& text);
+    static QString ConvertAnsiString(const QByteArray& text, uint8_t stringFormat);
     static bool IsCyrillicAnsiString(const QByteArray& text);
 
     // A count of items that each take at least minItemSize bytes; fails when the rest cannot hold them.
     int32_t CheckedCount(int64_t count, int minItemSize);
+    // How many of a record's count items to make room for before reading them. Every item takes
+    // two bytes at least, so the records of a stream never hold more than half its size in items;
+    // the room made for all of them together stays within that, whatever counts a stream claims.
+    qint64 ReservableItems(qint64 count)
+    {
+        const qint64 items = std::min(count, FItemBudget);
+        FItemBudget -= items;
+        return items;
+    }
     // Nesting of object records, checked against the deepest nesting accepted.
     void EnterNested();
     void LeaveNested() { --FDepth; }
@@ -85,12 +119,21 @@ public:
     [[noreturn]] static void BadBlock();
 
 private:
-    void Need(qint64 count) const;
+    // The next count bytes; fails with 1631 when fewer remain.
+    const char* Take(qint64 count)
+    {
+        const char* bytes = FStream.Consume(count);
+        if (!bytes)
+            BadBlock();
+        return bytes;
+    }
     QString ReadShortString(int maxLength);
     QString ReadFixedText(int size);
     QString ReadLegacyString();
 
     TBorlexStream& FStream;
+    uint8_t FStringFormat;
+    qint64 FItemBudget;
     int FDepth = 0;
 };
 

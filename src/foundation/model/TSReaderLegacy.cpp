@@ -27,7 +27,12 @@ bool TSReader::IsCyrillicAnsiString(const QByteArray& text)
 
 QString TSReader::ConvertAnsiString(const QByteArray& text)
 {
-    switch (StringFormat()) {
+    return ConvertAnsiString(text, ::StringFormat());
+}
+
+QString TSReader::ConvertAnsiString(const QByteArray& text, uint8_t stringFormat)
+{
+    switch (stringFormat) {
     case sfUnicode:
     case sfAnsiSystem:
         return Ext_AnsiToText(text, false);

@@ -2,52 +2,100 @@
 
 #include "foundation/model/TBorlexStream.h"
 
-#include <QtEndian>
+#include <algorithm>
 
-#include <cstring>
+namespace TSWriterDetail {
+// Blocks double from the first size up to the largest; most records are small.
+constexpr qsizetype FirstBlockSize = 4096;
+constexpr qsizetype LargestBlockSize = 1 << 20;
+constexpr qsizetype LargestFirstBlockSize = qsizetype(64) << 20;
 
-void TSWriter::WriteByte(uint8_t value)
+// What the last batches of this thread wrote, halved with every smaller one: records are mostly
+// written again at about the size they had, and a first block that holds all of a batch goes to
+// a new stream without a copy.
+qsizetype& BatchSizeHint()
 {
-    const char byte = static_cast<char>(value);
-    FStream.Write(&byte, 1);
+    static thread_local qsizetype hint = 0;
+    return hint;
+}
+} // namespace TSWriterDetail
+
+TSWriter::~TSWriter()
+{
+    // Batches close before their writer, so nothing is pending; this only guards against misuse.
+    try {
+        Flush();
+    } catch (...) {
+    }
 }
 
-void TSWriter::WriteInt16(int16_t value)
+TSWriter::Batch::~Batch()
 {
-    WriteWord16(static_cast<uint16_t>(value));
+    if (--FWriter.FBatchDepth > 0)
+        return;
+    try {
+        FWriter.Flush();
+    } catch (...) {
+        // Only running out of memory can get here; the batch then ends with what the stream holds.
+    }
 }
 
-void TSWriter::WriteWord16(uint16_t value)
+void TSWriter::WriteBytesSlow(const char* data, qint64 count)
 {
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    FStream.Write(bytes, 2);
+    if (count <= 0)
+        return;
+    if (FBatchDepth == 0) {
+        FStream.Write(data, count);
+        return;
+    }
+    while (count > 0) {
+        if (FNext == FEnd)
+            AddBlock();
+        const qint64 n = std::min<qint64>(count, FEnd - FNext);
+        std::memcpy(FNext, data, static_cast<size_t>(n));
+        FNext += n;
+        data += n;
+        count -= n;
+    }
 }
 
-void TSWriter::WriteInt32(int32_t value)
+void TSWriter::AddBlock()
 {
-    WriteWord32(static_cast<uint32_t>(value));
+    using namespace TSWriterDetail;
+    const qsizetype hint = BatchSizeHint();
+    const qsizetype size = FBlocks.empty()
+                               ? std::clamp(hint + hint / 8, FirstBlockSize, LargestFirstBlockSize)
+                               : std::min(FBlocks.back().size() * 2, LargestBlockSize);
+    FBlocks.emplace_back(size, Qt::Uninitialized);
+    FNext = FBlocks.back().data();
+    FEnd = FNext + size;
 }
 
-void TSWriter::WriteWord32(uint32_t value)
+void TSWriter::Flush()
 {
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    FStream.Write(bytes, 4);
-}
-
-void TSWriter::WriteDouble(double value)
-{
-    uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    char bytes[8];
-    qToLittleEndian(bits, bytes);
-    FStream.Write(bytes, 8);
-}
-
-void TSWriter::WriteBytes(const char* data, qint64 count)
-{
-    FStream.Write(data, count);
+    if (FBlocks.empty())
+        return;
+    const qsizetype lastUsed = FNext - FBlocks.back().constData();
+    qint64 total = lastUsed;
+    for (size_t i = 0; i + 1 < FBlocks.size(); ++i)
+        total += FBlocks[i].size();
+    qsizetype& hint = TSWriterDetail::BatchSizeHint();
+    hint = std::max<qsizetype>(total, hint / 2);
+    if (FBlocks.size() == 1 && FStream.Size() == 0) {
+        // A new stream takes the block over instead of a copy of it.
+        QByteArray& block = FBlocks.front();
+        block.resize(lastUsed);
+        block.squeeze();
+        FStream.SetData(block);
+        FStream.SetPosition(lastUsed);
+    } else {
+        FStream.Reserve(total);
+        for (size_t i = 0; i < FBlocks.size(); ++i)
+            FStream.Write(FBlocks[i].constData(), i + 1 < FBlocks.size() ? FBlocks[i].size() : lastUsed);
+    }
+    FBlocks.clear();
+    FNext = nullptr;
+    FEnd = nullptr;
 }
 
 void TSWriter::WriteString(const QString& text)
@@ -57,12 +105,12 @@ void TSWriter::WriteString(const QString& text)
     if (count == 0)
         return;
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-        FStream.Write(reinterpret_cast<const char*>(text.utf16()), count * 2);
+        WriteBytes(reinterpret_cast<const char*>(text.constData()), count * 2);
     } else {
         QByteArray bytes(count * 2, Qt::Uninitialized);
         for (qsizetype i = 0; i < count; ++i)
             qToLittleEndian(text[i].unicode(), bytes.data() + i * 2);
-        FStream.Write(bytes);
+        WriteBytes(bytes.constData(), bytes.size());
     }
 }
 
@@ -72,5 +120,5 @@ void TSWriter::WriteSTM_ID(const QString& id)
     QByteArray bytes(id.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < id.size(); ++i)
         bytes[i] = static_cast<char>(id[i].unicode() & 0xFF);
-    FStream.Write(bytes);
+    WriteBytes(bytes.constData(), bytes.size());
 }

@@ -10,6 +10,16 @@ void TTW_ValidInfo::Clear()
     IsWarning = isWarning;
 }
 
+bool TTW_ValidInfo::Refuse(TW_Borlex* invalidClass, uint16_t textNumber, bool invalidEmpty)
+{
+    IsValid = false;
+    InvalidEmpty = invalidEmpty;
+    InvalidClass = invalidClass;
+    ErrorNumber = textNumber;
+    ErrorMessage = LocalizedString(textNumber);
+    return false;
+}
+
 TW_Borlex* TTW_ValidInfo::FindVisibleInvalidClass() const
 {
     return InvalidClass ? InvalidClass->TreeViewUI_FindVisibleClass() : nullptr;

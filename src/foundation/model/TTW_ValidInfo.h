@@ -34,6 +34,9 @@ public:
     // The message of ErrorNumber in the user's language, with ErrorChar (1855) or InFieldMaxLen
     // (8894) filled in.
     QString ValidMessageByErrorNumber() const;
+    // Records an object's failed check: invalid, the object, the text number and its text; returns
+    // false, the answer of the failed check.
+    bool Refuse(TW_Borlex* invalidClass, uint16_t textNumber, bool invalidEmpty = false);
 
     // Where the check applies.
     int32_t InFieldIndex = -1;

@@ -101,6 +101,9 @@ std::unique_ptr<TW_Borlex> TW_Borlex::CreateFromLoaded(const TW_MetaClass& cls, 
 {
     std::unique_ptr<TW_Borlex> object = TWBorlexDetail::Construct(cls);
     object->FParentBorlex = parent;
+    // A declaration mostly takes over every loaded item.
+    if (loaded)
+        object->FItems.reserve(static_cast<size_t>(loaded->Count()));
     TWBorlexDetail::LoadingScope scope(object->FLoadedBorlex, loaded);
     object->InitProperties();
     object->InitRuntimeFields();
@@ -128,6 +131,8 @@ void TW_Borlex::ResetBorlexClass(const TW_MetaClass& cls, uint8_t ident)
 void TW_Borlex::DeclareFromLoaded(TW_BorlexLoaded* loaded)
 {
     FreeAll();
+    if (loaded)
+        FItems.reserve(static_cast<size_t>(loaded->Count()));
     TWBorlexDetail::LoadingScope scope(FLoadedBorlex, loaded);
     InitProperties();
     AfterTGLoad();
@@ -348,7 +353,7 @@ TW_Borlex* TW_Borlex::SetObject(uint8_t ident, std::unique_ptr<TW_Borlex> object
 
 bool TW_Borlex::LoaderHasClass(uint8_t ident) const
 {
-    return LoadedItem(ident) != nullptr;
+    return FLoadedBorlex && FLoadedBorlex->FirstIndexWithIdent(ident) >= 0;
 }
 
 TW_Object* TW_Borlex::LoadedItem(uint8_t ident) const
@@ -430,9 +435,10 @@ void TW_Borlex::PropertyValue2Cyrillic(uint8_t ident)
 
 bool TW_Borlex::InitProperty(const TW_MetaClass& propertyClass, uint8_t ident)
 {
-    if (const TW_Object* loaded = LoadedItem(ident)) {
-        if (&loaded->ClassType() == &propertyClass) {
-            Insert(loaded->AsProperty()->Clone());
+    if (FLoadedBorlex) {
+        // The stored value moves over rather than being copied.
+        if (std::unique_ptr<TW_Property> value = FLoadedBorlex->TakeDeclaredValue(ident, propertyClass)) {
+            FItems.push_back(std::move(value));
             return false;
         }
     }
@@ -494,6 +500,7 @@ void TW_Borlex::LoadClassCollection(const TW_MetaClass& cls)
     int32_t sortId = 0;
     for (const auto& item : FLoadedBorlex->Items()) {
         // Collection items carry ident 0; declared children of the same object are not items.
+        // (A value already handed to the declaration has left an empty place.)
         auto* subtree = dynamic_cast<TW_BorlexLoaded*>(item.get());
         if (!subtree || subtree->Ident() != 0)
             continue;
@@ -514,9 +521,9 @@ void TW_Borlex::InitPropertyCollection(const TW_MetaClass& propertyClass)
 {
     if (!FLoadedBorlex)
         return;
-    for (const auto& item : FLoadedBorlex->Items()) {
-        if (&item->ClassType() == &propertyClass)
-            Insert(item->AsProperty()->Clone());
+    for (qsizetype i = 0; i < FLoadedBorlex->Count(); ++i) {
+        if (FLoadedBorlex->ValueClassAt(i) == &propertyClass)
+            Insert(FLoadedBorlex->TakeValue(i));
     }
 }
 

@@ -577,10 +577,13 @@ template <class Sorter> void TW_Borlex::SortWith(Sorter& sorter, bool descending
     if (FItems.empty())
         return;
     // Ordering first: a key that cannot be compared raises before the list is touched.
+    std::vector<TW_Borlex*> children;
+    children.reserve(FItems.size());
     for (const auto& item : FItems) {
         if (TW_Borlex* child = item->AsBorlex())
-            sorter.Insert(child);
+            children.push_back(child);
     }
+    sorter.InsertAll(children);
     // Property items keep their place in front; a collection has none.
     std::unordered_map<const TW_Object*, std::unique_ptr<TW_Object>> owned;
     for (auto& item : DeleteAll()) {

@@ -1,10 +1,55 @@
 #include "foundation/model/TW_BorlexLoaded.h"
 
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TSWriter.h"
 #include "foundation/model/TW_Property.h"
 
+#include <array>
+
 BORLEX_CLASS_REFERENCE_IMPL(TW_BorlexLoaded, TW_Borlex, &TW_BorlexLoaded::NewInstance)
+
+namespace TWBorlexLoadedDetail {
+
+constexpr uint8_t ChildTag = 1;
+
+// TW_Property::ClassOfTag, asked once per tag: it runs for every value read.
+inline const TW_MetaClass* ValueClassOfTag(uint8_t tag)
+{
+    static const auto classes = [] {
+        std::array<const TW_MetaClass*, 256> table{};
+        for (size_t i = 0; i < table.size(); ++i)
+            table[i] = TW_Property::ClassOfTag(static_cast<uint8_t>(i));
+        return table;
+    }();
+    return classes[tag];
+}
+
+// A new value of the class a stream tag names; a tag that names none is a bad block.
+inline std::unique_ptr<TW_Property> NewValueOfTag(uint8_t tag)
+{
+    const TW_MetaClass* valueClass = ValueClassOfTag(tag);
+    if (!valueClass)
+        TSReader::BadBlock();
+    return std::unique_ptr<TW_Property>(static_cast<TW_Property*>(valueClass->Construct().release()));
+}
+
+inline uint16_t KeyOf(uint8_t ident, uint8_t tag)
+{
+    return static_cast<uint16_t>(ident | (tag << 8));
+}
+
+inline uint8_t IdentOfKey(uint16_t key)
+{
+    return static_cast<uint8_t>(key & 0xFF);
+}
+
+inline uint8_t TagOfKey(uint16_t key)
+{
+    return static_cast<uint8_t>(key >> 8);
+}
+
+} // namespace TWBorlexLoadedDetail
 
 TW_Object* TW_BorlexLoaded::NewInstance(const TW_MetaClass&)
 {
@@ -26,33 +71,50 @@ TW_Object* TW_BorlexLoaded::NewStandIn(const TW_MetaClass& cls)
 
 void TW_BorlexLoaded::Load(TSReader& reader)
 {
+    using namespace TWBorlexLoadedDetail;
     reader.EnterNested();
     FIdent = reader.ReadByte();
     FLoadedBorlexClassID = reader.ReadWord16();
     // Every item takes at least its tag and its ident.
     const int32_t count = reader.CheckedCount(reader.ReadInt32(), 2);
+    // Only a record read into an empty list can find its items in the bytes again.
+    CollectItemKeys();
+    if (Count() == 0) {
+        FSource = reader.Stream().Data();
+        FSourceStringFormat = reader.StringFormat();
+        FItemsOffset = reader.Stream().Position();
+    } else {
+        FSource = QByteArray();
+        FItemsOffset = -1;
+    }
+    ItemList& items = OwnItems();
+    const qsizetype reserved = Count() + reader.ReservableItems(count);
+    items.reserve(static_cast<size_t>(reserved));
+    FItemKeys.reserve(static_cast<size_t>(reserved));
     for (int32_t i = 0; i < count; ++i) {
         const uint8_t tag = reader.ReadByte();
-        if (tag == 1) {
+        std::unique_ptr<TW_Object> item;
+        if (tag == ChildTag) {
             auto child = std::make_unique<TW_BorlexLoaded>();
             child->SetParentBorlex(this);
             child->Load(reader);
-            Insert(std::move(child));
-            continue;
+            item = std::move(child);
+        } else {
+            std::unique_ptr<TW_Property> value = NewValueOfTag(tag);
+            value->Load(reader);
+            item = std::move(value);
         }
-        const TW_MetaClass* valueClass = TW_Property::ClassOfTag(tag);
-        if (!valueClass)
-            TSReader::BadBlock();
-        std::unique_ptr<TW_Property> value = TW_Property::CreateValue(*valueClass, 0);
-        value->Load(reader);
-        Insert(std::move(value));
+        AddItemKey(item->Ident(), tag);
+        items.push_back(std::move(item));
     }
-    FIdentIndexBuilt = false;
+    FEndOffset = reader.Stream().Position();
     reader.LeaveNested();
 }
 
 void TW_BorlexLoaded::Store(TSWriter& writer)
 {
+    ReadAgain(-1);
+    TSWriter::Batch batch(writer);
     BeforeTGStore();
     struct AfterStore
     {
@@ -67,48 +129,190 @@ void TW_BorlexLoaded::Store(TSWriter& writer)
         item->Store(writer);
 }
 
+inline void TW_BorlexLoaded::AddItemKey(uint8_t ident, uint8_t tag)
+{
+    FItemKeys.push_back(TWBorlexLoadedDetail::KeyOf(ident, tag));
+    if (FSeenIdents.test(ident))
+        FRepeatedIdents.set(ident);
+    FSeenIdents.set(ident);
+}
+
+void TW_BorlexLoaded::CollectItemKeys()
+{
+    ReadAgain(-1);
+    FItemKeys.clear();
+    FItemKeys.reserve(Items().size());
+    FSeenIdents.reset();
+    FRepeatedIdents.reset();
+    FNextLookup = 0;
+    for (const auto& item : Items()) {
+        const TW_Property* value = item->AsProperty();
+        AddItemKey(item->Ident(), value ? value->Tag() : TWBorlexLoadedDetail::ChildTag);
+    }
+}
+
 TW_Object* TW_BorlexLoaded::FirstItemWithIdent(uint8_t ident)
 {
-    if (!FIdentIndexBuilt || FIndexedCount != Count()) {
-        FIdentIndex.fill(-1);
-        const qsizetype n = Count();
-        for (qsizetype i = n - 1; i >= 0; --i)
-            FIdentIndex[Items()[static_cast<size_t>(i)]->Ident()] = static_cast<int32_t>(i);
-        FIdentIndexBuilt = true;
-        FIndexedCount = n;
+    const qsizetype index = FirstIndexWithIdent(ident);
+    return index < 0 ? nullptr : ItemAt(index);
+}
+
+qsizetype TW_BorlexLoaded::FirstIndexWithIdent(uint8_t ident)
+{
+    return FindIdent(ident);
+}
+
+inline qsizetype TW_BorlexLoaded::FindIdent(uint8_t ident)
+{
+    using namespace TWBorlexLoadedDetail;
+    if (FItemKeys.size() != Items().size())
+        CollectItemKeys();
+    const qsizetype n = static_cast<qsizetype>(FItemKeys.size());
+    qsizetype index = -1;
+    // The next item is the first with its ident when no other item has that ident.
+    if (FNextLookup < n && IdentOfKey(FItemKeys[static_cast<size_t>(FNextLookup)]) == ident &&
+        !FRepeatedIdents.test(ident)) {
+        index = FNextLookup;
+    } else if (FSeenIdents.test(ident)) {
+        for (qsizetype i = 0; i < n; ++i) {
+            if (IdentOfKey(FItemKeys[static_cast<size_t>(i)]) == ident) {
+                index = i;
+                break;
+            }
+        }
     }
-    const int32_t index = FIdentIndex[ident];
+    if (index < 0)
+        return -1;
+    if (!IsReadFromStream()) {
+        // Other records may have been changed since the keys were collected.
+        const TW_Object* item = Items()[static_cast<size_t>(index)].get();
+        if (item->Ident() != ident) {
+            FItemKeys.clear();
+            return FindIdent(ident);
+        }
+    }
+    FNextLookup = index + 1;
+    return index;
+}
+
+TW_Object* TW_BorlexLoaded::ItemAt(qsizetype index)
+{
+    if (!At(index))
+        ReadAgain(index);
+    return Items()[static_cast<size_t>(index)].get();
+}
+
+const TW_MetaClass* TW_BorlexLoaded::ValueClassAt(qsizetype index)
+{
+    if (!IsReadFromStream()) {
+        const TW_Property* value = ItemAt(index)->AsProperty();
+        return value ? &value->ClassType() : nullptr;
+    }
+    if (FItemKeys.size() != Items().size())
+        CollectItemKeys();
+    At(index); // checks the index
+    return ValueClassOfKey(index);
+}
+
+// For a record read from a stream: the item's class as read, without touching the item.
+inline const TW_MetaClass* TW_BorlexLoaded::ValueClassOfKey(qsizetype index) const
+{
+    using namespace TWBorlexLoadedDetail;
+    return ValueClassOfTag(TagOfKey(FItemKeys[static_cast<size_t>(index)]));
+}
+
+std::unique_ptr<TW_Property> TW_BorlexLoaded::TakeValue(qsizetype index)
+{
+    TW_Object* item = ItemAt(index);
+    if (!IsReadFromStream())
+        return item->AsProperty()->Clone();
+    // Handed over untouched: the item was read as a value, so it is one.
+    ++FHandedOver;
+    return std::unique_ptr<TW_Property>(
+        static_cast<TW_Property*>(OwnItems()[static_cast<size_t>(index)].release()));
+}
+
+std::unique_ptr<TW_Property> TW_BorlexLoaded::TakeDeclaredValue(uint8_t ident,
+                                                                const TW_MetaClass& propertyClass)
+{
+    const qsizetype index = FindIdent(ident);
     if (index < 0)
         return nullptr;
-    TW_Object* item = Items()[static_cast<size_t>(index)].get();
-    if (item->Ident() == ident)
-        return item;
-    // The list changed since the index was built.
-    FIdentIndexBuilt = false;
-    return FirstItemWithIdent(ident);
+    if (!IsReadFromStream()) {
+        const TW_Property* value = ItemAt(index)->AsProperty();
+        return value && &value->ClassType() == &propertyClass ? value->Clone() : nullptr;
+    }
+    if (ValueClassOfKey(index) != &propertyClass)
+        return nullptr;
+    std::unique_ptr<TW_Object>& slot = OwnItems()[static_cast<size_t>(index)];
+    if (!slot)
+        ReadAgain(index);
+    ++FHandedOver;
+    return std::unique_ptr<TW_Property>(static_cast<TW_Property*>(slot.release()));
+}
+
+void TW_BorlexLoaded::ReadAgain(qsizetype index)
+{
+    if (FHandedOver == 0)
+        return;
+    TBorlexStream stream(FSource);
+    stream.SetPosition(FItemsOffset);
+    TSReader reader(stream, FSourceStringFormat);
+    ItemList& items = OwnItems();
+    const qsizetype last = index < 0 ? Count() - 1 : index;
+    for (qsizetype i = 0; i <= last && FHandedOver > 0; ++i) {
+        std::unique_ptr<TW_Object>& slot = items[static_cast<size_t>(i)];
+        const uint8_t tag = reader.ReadByte();
+        if (tag == TWBorlexLoadedDetail::ChildTag) {
+            // Child records are never handed over, and they know where they end.
+            stream.SetPosition(static_cast<const TW_BorlexLoaded*>(slot.get())->FEndOffset);
+            continue;
+        }
+        std::unique_ptr<TW_Property> value = TWBorlexLoadedDetail::NewValueOfTag(tag);
+        value->Load(reader);
+        if (!slot && (index < 0 || i == index)) {
+            slot = std::move(value);
+            --FHandedOver;
+        }
+    }
+}
+
+void TW_BorlexLoaded::RestoreHandedOver()
+{
+    ReadAgain(-1);
+    for (const auto& item : Items()) {
+        if (auto* child = dynamic_cast<TW_BorlexLoaded*>(item.get()))
+            child->RestoreHandedOver();
+    }
 }
 
 void TW_BorlexLoaded::InitProperties()
 {
     TW_Borlex::InitProperties();
-    // A stand-in declared against a loaded record keeps every item of it.
+    // A stand-in declared against a loaded record keeps every item of it; child records are
+    // declared the same way.
     if (TW_BorlexLoaded* loaded = LoadedBorlex()) {
-        for (const auto& item : loaded->Items()) {
-            if (const TW_Property* value = item->AsProperty()) {
-                Insert(value->Clone());
-            } else {
-                const auto* child = static_cast<const TW_BorlexLoaded*>(item->AsBorlex());
-                auto copy = std::make_unique<TW_BorlexLoaded>();
-                copy->SetParentBorlex(this);
-                copy->SetIdent(child->Ident());
-                copy->AssignClass(child);
-                Insert(std::move(copy));
+        for (qsizetype i = 0; i < loaded->Count(); ++i) {
+            if (loaded->ValueClassAt(i)) {
+                Insert(loaded->TakeValue(i));
+                continue;
             }
+            TW_Borlex* child = loaded->ItemAt(i)->AsBorlex();
+            std::unique_ptr<TW_Borlex> copy;
+            if (auto* record = dynamic_cast<TW_BorlexLoaded*>(child)) {
+                copy = CreateFromLoaded(TW_BorlexLoaded::StaticClass(), record, this);
+            } else {
+                copy = std::make_unique<TW_BorlexLoaded>();
+                copy->SetParentBorlex(this);
+                copy->AssignClass(child);
+            }
+            copy->SetIdent(child->Ident());
+            Insert(std::move(copy));
         }
         if (FLoadedBorlexClassID == 0)
             FLoadedBorlexClassID = loaded->FLoadedBorlexClassID;
     }
-    FIdentIndexBuilt = false;
+    FItemKeys.clear();
 }
 
 void TW_BorlexLoaded::AssignRuntime(const TW_Borlex* source)
@@ -118,5 +322,5 @@ void TW_BorlexLoaded::AssignRuntime(const TW_Borlex* source)
         FLoadedBorlexClassID = loaded->FLoadedBorlexClassID;
         FStandInClass = loaded->FStandInClass;
     }
-    FIdentIndexBuilt = false;
+    FItemKeys.clear();
 }

@@ -2,7 +2,11 @@
 
 #include "foundation/model/TW_Borlex.h"
 
-#include <array>
+#include <QByteArray>
+
+#include <bitset>
+#include <memory>
+#include <vector>
 
 // The untyped tree an object stream is first read into: every object record as found, with its
 // stored class number, every value as stored. A class then takes its declared items from it.
@@ -24,8 +28,28 @@ class TW_BorlexLoaded : public TW_Borlex
     // Writes the class number that was read.
     void Store(TSWriter& writer) override;
 
-    // The first item with the ident; indexed, because declarations look up every ident.
+    // The first item with the ident.
     TW_Object* FirstItemWithIdent(uint8_t ident);
+    // Its index, -1 when there is none.
+    qsizetype FirstIndexWithIdent(uint8_t ident);
+
+    // --- Taking a record over (declarations) ----------------------------------------------------
+    // A record read from an object stream hands its values over instead of copying them: the value
+    // moves to the declared object. Should anything ask for that item again, it is read once more
+    // from the stored bytes, so every taker sees the value exactly as stored. Records made
+    // otherwise (class XML, stand-ins) hand out copies. A record read from a stream is not changed
+    // otherwise while it is taken over.
+    //
+    // The item at index (read again when it was handed over).
+    TW_Object* ItemAt(qsizetype index);
+    // The value class of the item at index, none for a child object.
+    const TW_MetaClass* ValueClassAt(qsizetype index);
+    // The value at index for a declared object; the item must be a value.
+    std::unique_ptr<TW_Property> TakeValue(qsizetype index);
+    // The first item with the ident when it is a value of the class; none otherwise.
+    std::unique_ptr<TW_Property> TakeDeclaredValue(uint8_t ident, const TW_MetaClass& propertyClass);
+    // Reads every value handed over again, in this record and below, so that the tree is whole.
+    void RestoreHandedOver();
 
     // A stand-in for an unbuilt class of the number table.
     static TW_Object* NewStandIn(const TW_MetaClass& cls);
@@ -34,9 +58,31 @@ class TW_BorlexLoaded : public TW_Borlex
     void AssignRuntime(const TW_Borlex* source) override;
 
 private:
+    // The item list itself: the base class hands it out read-only, but it is this object's own.
+    ItemList& OwnItems() { return const_cast<ItemList&>(Items()); }
+    bool IsReadFromStream() const { return FItemsOffset >= 0; }
+    void AddItemKey(uint8_t ident, uint8_t tag);
+    void CollectItemKeys();
+    qsizetype FindIdent(uint8_t ident);
+    const TW_MetaClass* ValueClassOfKey(qsizetype index) const;
+    // Reads the items again from the stored bytes up to index and puts back the values handed
+    // over; every one of them when index is -1.
+    void ReadAgain(qsizetype index);
+
     uint16_t FLoadedBorlexClassID = 0;
     const TW_MetaClass* FStandInClass = nullptr;
-    std::array<int32_t, 256> FIdentIndex{};
-    bool FIdentIndexBuilt = false;
-    qsizetype FIndexedCount = 0;
+    // Ident (low byte) and stream tag (1 for a child object) of every item, in order: a
+    // declaration finds what it takes without touching the items.
+    std::vector<uint16_t> FItemKeys;
+    std::bitset<256> FSeenIdents;
+    std::bitset<256> FRepeatedIdents;
+    // Declarations mostly ask for the items in their stored order: the one after the last found
+    // is tried first.
+    qsizetype FNextLookup = 0;
+    // What a record read from an object stream needs to read its values again.
+    QByteArray FSource;
+    qint64 FItemsOffset = -1;
+    qint64 FEndOffset = -1;
+    uint8_t FSourceStringFormat = 0;
+    qsizetype FHandedOver = 0;
 };

@@ -4,6 +4,8 @@
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/Ext_Strings.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace TWBorlexSortDetail {
@@ -28,6 +30,24 @@ int CompareSortValues(const TWVariant& a, const TWVariant& b, bool ignoreCase)
         return TWBorlexSortDetail::Sign(a.ToString().compare(b.ToString()));
     default:
         throw EBorlexError::CreateStr(u"TW_OBJ: Variant Sort VarType undefined"_s);
+    }
+}
+
+int SortValueFamily(const TWVariant& key)
+{
+    switch (key.Type()) {
+    case TWVarType::Int32:
+    case TWVarType::Byte:
+    case TWVarType::Word16:
+    case TWVarType::Word32:
+        return 0;
+    case TWVarType::Double:
+        // Not a number would compare equal to every number.
+        return std::isnan(key.ToDouble()) ? -1 : 0;
+    case TWVarType::String:
+        return 1;
+    default:
+        return -1;
     }
 }
 
@@ -61,9 +81,7 @@ int TW_BorlexSortByValue::Compare(const TWVariant& key1, const TWVariant& key2) 
     return CompareSortValues(key1, key2, IgnoreCase);
 }
 
-TW_BorlexSortByID::TW_BorlexSortByID() : TBorlexSortedObjectCollection<TW_Borlex>(true, false)
-{
-}
+TW_BorlexSortByID::TW_BorlexSortByID() : TBorlexSortedObjectCollection<TW_Borlex>(true, false) {}
 
 TWVariant TW_BorlexSortByID::KeyOf(const TW_Borlex* item) const
 {
@@ -77,9 +95,7 @@ int TW_BorlexSortByID::Compare(const TWVariant& key1, const TWVariant& key2) con
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-TW_ObjectSortByFIdent::TW_ObjectSortByFIdent() : TBorlexSortedObjectCollection<TW_Object>(true, false)
-{
-}
+TW_ObjectSortByFIdent::TW_ObjectSortByFIdent() : TBorlexSortedObjectCollection<TW_Object>(true, false) {}
 
 TWVariant TW_ObjectSortByFIdent::KeyOf(const TW_Object* item) const
 {

@@ -52,6 +52,8 @@ std::unique_ptr<TW_BorlexLoaded> ReadLoadedRecord(TSReader& reader)
 
 void TW_Borlex::Store(TSWriter& writer)
 {
+    // The whole record (with its children) gathers in the writer and reaches the stream at once.
+    TSWriter::Batch batch(writer);
     BeforeTGStore();
     TWBorlexStreamingDetail::AfterStoreGuard after{this};
     const uint16_t number = BorlexClassRegGUID();
@@ -59,8 +61,14 @@ void TW_Borlex::Store(TSWriter& writer)
     writer.WriteByte(FIdent);
     writer.WriteWord16(number);
     writer.WriteInt32(static_cast<int32_t>(Count()));
-    for (const auto& item : FItems)
-        item->Store(writer);
+    // The items lie apart in memory; each is fetched a few items ahead of its turn.
+    constexpr size_t FetchAhead = 8;
+    const size_t n = FItems.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + FetchAhead < n)
+            __builtin_prefetch(FItems[i + FetchAhead].get());
+        FItems[i]->Store(writer);
+    }
 }
 
 void TW_Borlex::Load(TSReader&)
@@ -90,6 +98,7 @@ void TW_Borlex::WriteStreamHeader(TSWriter& writer)
 void TW_Borlex::SaveBorlexClassToStream(TBorlexStream& stream)
 {
     TSWriter writer(stream);
+    TSWriter::Batch batch(writer);
     WriteStreamHeader(writer);
     Store(writer);
 }

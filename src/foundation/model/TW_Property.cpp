@@ -43,18 +43,30 @@ std::unique_ptr<TW_Property> TW_Property::CreateValue(const TW_MetaClass& cls, u
 const TW_MetaClass* TW_Property::ClassOfTag(uint8_t tag)
 {
     switch (tag) {
-    case TW_PropertyString::StreamTag: return &TW_PropertyString::StaticClass();
-    case TW_PropertyByte::StreamTag: return &TW_PropertyByte::StaticClass();
-    case TW_PropertyInt16::StreamTag: return &TW_PropertyInt16::StaticClass();
-    case TW_PropertyInt32::StreamTag: return &TW_PropertyInt32::StaticClass();
-    case TW_PropertyWord16::StreamTag: return &TW_PropertyWord16::StaticClass();
-    case TW_PropertyWord32::StreamTag: return &TW_PropertyWord32::StaticClass();
-    case TW_PropertyReal::StreamTag: return &TW_PropertyReal::StaticClass();
-    case TW_PropertyDateTime::StreamTag: return &TW_PropertyDateTime::StaticClass();
-    case TW_PropertyStream::StreamTag: return &TW_PropertyStream::StaticClass();
-    case TW_PropertyMemo::StreamTag: return &TW_PropertyMemo::StaticClass();
-    case TW_PropertyTime::StreamTag: return &TW_PropertyTime::StaticClass();
-    default: return nullptr;
+    case TW_PropertyString::StreamTag:
+        return &TW_PropertyString::StaticClass();
+    case TW_PropertyByte::StreamTag:
+        return &TW_PropertyByte::StaticClass();
+    case TW_PropertyInt16::StreamTag:
+        return &TW_PropertyInt16::StaticClass();
+    case TW_PropertyInt32::StreamTag:
+        return &TW_PropertyInt32::StaticClass();
+    case TW_PropertyWord16::StreamTag:
+        return &TW_PropertyWord16::StaticClass();
+    case TW_PropertyWord32::StreamTag:
+        return &TW_PropertyWord32::StaticClass();
+    case TW_PropertyReal::StreamTag:
+        return &TW_PropertyReal::StaticClass();
+    case TW_PropertyDateTime::StreamTag:
+        return &TW_PropertyDateTime::StaticClass();
+    case TW_PropertyStream::StreamTag:
+        return &TW_PropertyStream::StaticClass();
+    case TW_PropertyMemo::StreamTag:
+        return &TW_PropertyMemo::StaticClass();
+    case TW_PropertyTime::StreamTag:
+        return &TW_PropertyTime::StaticClass();
+    default:
+        return nullptr;
     }
 }
 
@@ -62,20 +74,19 @@ const TW_MetaClass* TW_Property::ClassOfTag(uint8_t tag)
 
 void TW_PropertyString::Store(TSWriter& writer)
 {
-    writer.WriteByte(StreamTag);
-    writer.WriteByte(FIdent);
+    writer.WriteItemHeader(StreamTag, FIdent);
     writer.WriteString(FValue);
 }
 
 void TW_PropertyString::Load(TSReader& reader)
 {
     FIdent = reader.ReadByte();
-    if (StringFormat() == sfUnicode) {
+    if (reader.StringFormat() == sfUnicode) {
         FValue = reader.ReadUnicodeString();
         FAnsiValue.clear();
     } else {
         FAnsiValue = reader.ReadAnsiString();
-        FValue = TSReader::ConvertAnsiString(FAnsiValue);
+        FValue = TSReader::ConvertAnsiString(FAnsiValue, reader.StringFormat());
     }
 }
 
@@ -107,8 +118,7 @@ QString TW_PropertyString::ParamValue() const
 
 void TW_PropertyMemo::Store(TSWriter& writer)
 {
-    writer.WriteByte(StreamTag);
-    writer.WriteByte(FIdent);
+    writer.WriteItemHeader(StreamTag, FIdent);
     writer.WriteMemo(FValue);
 }
 
@@ -132,8 +142,7 @@ QString TW_PropertyMemo::GetClassXMLIdent() const
 
 template <class V, uint8_t TagValue> void TW_PropertyIntegerValue<V, TagValue>::Store(TSWriter& writer)
 {
-    writer.WriteByte(TagValue);
-    writer.WriteByte(FIdent);
+    writer.WriteItemHeader(TagValue, FIdent);
     if constexpr (sizeof(V) == 1)
         writer.WriteByte(static_cast<uint8_t>(FValue));
     else if constexpr (sizeof(V) == 2)
@@ -188,8 +197,7 @@ QString TW_PropertyWord32::GetClassXMLIdent() const
 
 void TW_PropertyFloatBase::Store(TSWriter& writer)
 {
-    writer.WriteByte(Tag());
-    writer.WriteByte(FIdent);
+    writer.WriteItemHeader(Tag(), FIdent);
     writer.WriteDouble(FValue);
 }
 
@@ -231,8 +239,7 @@ TW_PropertyStream::~TW_PropertyStream() = default;
 
 void TW_PropertyStream::Store(TSWriter& writer)
 {
-    writer.WriteByte(StreamTag);
-    writer.WriteByte(FIdent);
+    writer.WriteItemHeader(StreamTag, FIdent);
     if (!FData) {
         writer.WriteWord32(0);
         return;

@@ -156,12 +156,17 @@ void InitStringResources()
         for (auto& entry : part->DeleteAll())
             entries.push_back(std::move(entry));
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-        return TWStringResourcesDetail::KeyOf(a) < TWStringResourcesDetail::KeyOf(b);
-    });
+    // Each text number is read once; the sort compares numbers only.
+    std::vector<std::pair<uint32_t, size_t>> order;
+    order.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        order.emplace_back(TWStringResourcesDetail::KeyOf(entries[i]), i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     auto table = TW_Borlex::CreateRoot<TWClass_StringResources>();
     int32_t sortId = 0;
-    for (auto& entry : entries) {
+    for (const auto& [key, index] : order) {
+        std::unique_ptr<TW_Object>& entry = entries[index];
         if (TW_Borlex* object = entry->AsBorlex()) {
             object->SetParentBorlex(table.get());
             object->SortID = ++sortId;

@@ -21,6 +21,12 @@ QString Ext_FindSystemLibraryFile(const QString& folder, const QString& name)
     return QString();
 }
 
+QString Ext_SystemLibraryFilePath(const QString& folder, const QString& name)
+{
+    const QString found = Ext_FindSystemLibraryFile(folder, name);
+    return found.isEmpty() ? BuildFolderPath(folder, QString()) + name : found;
+}
+
 QString Ext_CheckedSystemLibraryFolder(const QString& folder)
 {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())

@@ -27,4 +27,6 @@ public:
     TWVariant KeyOf(const TBorlexIDIndexItem* item) const override;
     // Both keys as floating point, so integer and real keys may be mixed.
     int Compare(const TWVariant& key1, const TWVariant& key2) const override;
+    // Every id key orders consistently.
+    int KeyFamily(const TWVariant&) const override { return 0; }
 };

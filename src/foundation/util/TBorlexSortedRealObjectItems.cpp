@@ -1,5 +1,7 @@
 #include "foundation/util/TBorlexSortedRealObjectItems.h"
 
+#include <cmath>
+
 TWVariant TBorlexSortedRealObjectItems::KeyOf(const TBorlexRealObjectItem* item) const
 {
     return TWVariant::FromDouble(item ? item->Value : 0.0);
@@ -14,4 +16,9 @@ int TBorlexSortedRealObjectItems::Compare(const TWVariant& key1, const TWVariant
     if (value1 > value2)
         return 1;
     return 0;
+}
+
+int TBorlexSortedRealObjectItems::KeyFamily(const TWVariant& key) const
+{
+    return std::isnan(key.ToDouble()) ? -1 : 0;
 }

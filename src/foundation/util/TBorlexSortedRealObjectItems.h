@@ -25,4 +25,6 @@ public:
     // A null item keys as 0.
     TWVariant KeyOf(const TBorlexRealObjectItem* item) const override;
     int Compare(const TWVariant& key1, const TWVariant& key2) const override;
+    // Every value but not-a-number orders consistently.
+    int KeyFamily(const TWVariant& key) const override;
 };

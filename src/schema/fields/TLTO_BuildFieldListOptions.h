@@ -16,6 +16,8 @@ enum class TLTO_BuildFieldListOption : uint32_t
     lbtvo_wlqlocvars = 1u << 4,
     lbtvo_AddInvTables = 1u << 5,
     lbtvo_AddHeadTablesForPRBAndFil = 1u << 6,
+    // Measurement data types: the sample name, date and time in front of the parameters.
+    lbtvo_AddMesswerteHeader = 1u << 7,
     lbtvo_AppendTabDesc = 1u << 11,
     lbtvo_AddTableLocvars = 1u << 15,
     lbtvo_AddBegOffsetField = 1u << 16,

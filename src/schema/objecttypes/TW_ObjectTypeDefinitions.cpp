@@ -282,10 +282,7 @@ std::vector<TWClass_TableStructure*> TWClass_ObjectTypeDefinitions::AllStructure
 
 void TWClass_ObjectTypeDefinitions::SaveUpdates(const QString& folder)
 {
-    QString fileName = Ext_FindSystemLibraryFile(folder, QString::fromUtf16(FileName));
-    if (fileName.isEmpty())
-        fileName = BuildFolderPath(folder, QString()) + QString::fromUtf16(FileName);
-    SaveBorlexClassToFile(fileName);
+    SaveBorlexClassToFile(Ext_SystemLibraryFilePath(folder, QString::fromUtf16(FileName)));
 }
 
 void TWClass_ObjectTypeDefinitions::SetIsNegativeAllowedFlag(bool value)

@@ -9,10 +9,9 @@
 void LoadSystemObjectTypeDefinitions(const QString& systemLibraryFolder)
 {
     const QString folder = Ext_CheckedSystemLibraryFolder(systemLibraryFolder);
-    const QString name = QString::fromUtf16(TWClass_ObjectTypeDefinitions::FileName);
-    QString fileName = Ext_FindSystemLibraryFile(folder, name);
-    if (fileName.isEmpty())
-        fileName = folder + name; // the load names the missing file
+    // A missing file is named by the load.
+    const QString fileName =
+        Ext_SystemLibraryFilePath(folder, QString::fromUtf16(TWClass_ObjectTypeDefinitions::FileName));
     std::unique_ptr<TWClass_ObjectTypeDefinitions> definitions =
         TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
     definitions->LoadBorlexClassFromFile(fileName, true);

@@ -9,6 +9,7 @@
 #include "objects/TW_FieldDependencyDefs.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_InputMasksRef.h"
 #include "schema/tables/TWFrame_TableStructureUnits.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructures.h"
@@ -139,10 +140,13 @@ void TWClass_TableStructure::InitRuntimeFields()
     HistoryLastID = 0;
     ClassTableChecked = false;
     FClassTableFieldDefs.reset();
+    FInputMasksRef.reset(static_cast<TWClass_InputMasksRef*>(
+        CreateRuntime(TWClass_InputMasksRef::StaticClass(), this).release()));
 }
 
 void TWClass_TableStructure::DoneRuntimeFields()
 {
+    FInputMasksRef.reset();
     FHistoryTableFieldDefs.reset();
     FClassTableFieldDefs.reset();
     TW_Borlex::DoneRuntimeFields();
@@ -197,6 +201,8 @@ void TWClass_TableStructure::TreeViewUI_CreateChildNodes()
     }
     if (TWClass_FieldDefs* fields = FieldDefs())
         TreeViewUI_AddChildNode(fields);
+    if (TWClass_InputMasksRef* masks = InputMasksRef())
+        TreeViewUI_AddChildNode(masks);
     if (TWClass_Plausibilities* plausibilities = Plausibilities())
         TreeViewUI_AddChildClass(plausibilities);
     if (TWClass_CalcFormulas* formulas = CalcFormulas())

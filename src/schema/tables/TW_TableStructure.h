@@ -20,6 +20,7 @@ class TWClass_FieldDef;
 class TWClass_FieldDefs;
 class TWClass_FieldValidate;
 class TWClass_FieldDependencyDefs;
+class TWClass_InputMasksRef;
 class TWClass_Plausibilities;
 class TWClass_TableDescription;
 class TWDO_DF_ExecuteCommand;
@@ -60,8 +61,9 @@ class TWClass_TableStructure : public TW_Borlex
     QString ObjectPathCollectionItemIdentifier() const override;
     // DisplayNameCLDefault.
     TWVariant GetSortValue() const override;
-    // Below the object-type definitions holder: the display-name translations and the field list
-    // as nodes, the plausibilities, formulas and field dependencies with their own children.
+    // Below the object-type definitions holder: the display-name translations, the field list and
+    // the input-mask assignment as nodes, the plausibilities, formulas and field dependencies with
+    // their own children.
     void TreeViewUI_CreateChildNodes() override;
     // The registered frame inside a larger tree; a structure shown on its own is edited through
     // the unit frame.
@@ -87,6 +89,8 @@ class TWClass_TableStructure : public TW_Borlex
     void SetHistoryTableFieldDefs(std::unique_ptr<TWClass_FieldDefs> fields);
     TWClass_FieldDefs* ClassTableFieldDefs() const { return FClassTableFieldDefs.get(); }
     void SetClassTableFieldDefs(std::unique_ptr<TWClass_FieldDefs> fields);
+    // The input-mask assignment of the table, made with the structure; a copy keeps its own.
+    TWClass_InputMasksRef* InputMasksRef() const { return FInputMasksRef.get(); }
 
     // --- Table type ---
     // The image of the table's kind: by table type, else by a few well-known descriptors.
@@ -195,4 +199,5 @@ private:
 
     std::unique_ptr<TWClass_FieldDefs> FHistoryTableFieldDefs;
     std::unique_ptr<TWClass_FieldDefs> FClassTableFieldDefs;
+    std::unique_ptr<TWClass_InputMasksRef> FInputMasksRef;
 };

@@ -112,10 +112,8 @@ void RunStep(const TSystemLibraryLoaderSlot& slot, const QString& folder)
     } catch (const EBorlexError& e) {
         if (slot.FileName.isEmpty() || !IsDamagedFileError(e) || !IsDefaultSystemLibraryFile(slot.FileName))
             throw;
-        QString fileName = Ext_FindSystemLibraryFile(folder, slot.FileName);
-        if (fileName.isEmpty())
-            fileName = folder + slot.FileName;
-        throw EBorlexError::CreateResFmt(TextDamagedDefaultFile, {fileName});
+        throw EBorlexError::CreateResFmt(TextDamagedDefaultFile,
+                                         {Ext_SystemLibraryFilePath(folder, slot.FileName)});
     }
 }
 

@@ -283,3 +283,85 @@ TEST_F(ObjectStream, AbstractLoadKeepsTheUntypedTree)
 }
 
 } // namespace
+
+namespace {
+
+// Declares ident 1 as a text and changes it at once, then asks for the same loaded items again:
+// ident 1 a second time and every text of the record as a collection.
+class TTestTakesTwice : public TW_Borlex
+{
+    BORLEX_CLASS(TTestTakesTwice)
+    void InitProperties() override
+    {
+        TW_Borlex::InitProperties();
+        InitProperty<TW_PropertyString>(1);
+        SetPVString(1, u"changed"_s);
+        LoaderStillHasIdent1 = LoaderHasClass(1);
+        if (TW_BorlexLoaded* loaded = LoadedBorlex())
+            LoadedIdent1 =
+                static_cast<const TW_PropertyString*>(loaded->FirstItemWithIdent(1)->AsProperty())->Value();
+        InitProperty<TW_PropertyString>(1);
+        InitPropertyCollection(TW_PropertyString::StaticClass());
+    }
+    bool LoaderStillHasIdent1 = false;
+    QString LoadedIdent1;
+};
+
+BORLEX_CLASS_IMPL(TTestTakesTwice, TW_Borlex)
+
+TEST_F(ObjectStream, EveryTakerOfALoadedValueGetsTheStoredValue)
+{
+    const QByteArray unicode =
+        Record(136, 3, StringItem(1, u"stored"_s) + ByteItem(2, 4) + StringItem(5, u"other"_s));
+    // The same record with 8-bit texts (uint16 count, then the bytes), read in code page 1251.
+    const QByteArray ansiItems =
+        QByteArray("\x02\x01\x02\x00\xc0\xc1", 6) + ByteItem(2, 4) + QByteArray("\x02\x05\x01\x00\x41", 5);
+    const struct
+    {
+        QByteArray Bytes;
+        uint8_t Format;
+        QString Stored;
+        QString Other;
+    } cases[] = {
+        {unicode, sfUnicode, u"stored"_s, u"other"_s},
+        {Record(136, 3, ansiItems), sfAnsi1251, u"АБ"_s, u"A"_s},
+    };
+    for (const auto& c : cases) {
+        auto object = TW_Borlex::CreateRoot<TTestTakesTwice>();
+        {
+            TWStringFormatScope format(c.Format);
+            object->LoadFromBytes(c.Bytes);
+        }
+        EXPECT_TRUE(object->LoaderStillHasIdent1);
+        EXPECT_EQ(object->LoadedIdent1, c.Stored);
+        QStringList texts;
+        for (const auto& item : *object)
+            texts.append(static_cast<const TW_PropertyString*>(item->AsProperty())->Value());
+        EXPECT_EQ(texts, QStringList({u"changed"_s, c.Stored, c.Stored, c.Other})) << int(c.Format);
+        if (c.Format != sfUnicode) {
+            const auto* second = static_cast<const TW_PropertyString*>(object->At(1)->AsProperty());
+            EXPECT_EQ(second->AnsiValue(), QByteArray("\xc0\xc1", 2));
+        }
+    }
+}
+
+TEST_F(ObjectStream, RecordsWrittenInsideAStreamLandAtItsPosition)
+{
+    auto object = TW_Borlex::CreateRoot<TTestAllValues>();
+    object->SetPVString(1, QString(3000, u'x')); // more than the writer's first buffer
+    object->SetPVString(10, u"memo"_s);
+    const QByteArray record = object->SaveToBytes();
+
+    TBorlexStream stream(QByteArray("0123456789"));
+    stream.SetPosition(4);
+    TSWriter writer(stream);
+    writer.WriteByte('-');
+    object->Store(writer);
+    // Written at once outside a record, and the record in one piece after it.
+    EXPECT_EQ(stream.Data(), QByteArray("0123-") + record);
+    EXPECT_EQ(stream.Position(), 5 + record.size());
+    writer.WriteByte('!');
+    EXPECT_EQ(stream.Data(), QByteArray("0123-") + record + '!');
+}
+
+} // namespace

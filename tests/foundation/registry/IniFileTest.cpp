@@ -24,19 +24,6 @@ QString Fixture(const char* name)
     return QStringLiteral(BORLEX_FIXTURES_DIR "/ini/") + QString::fromLatin1(name);
 }
 
-QByteArray ReadBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 QByteArray Utf16LE(const QString& text)
 {
     return QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(text));
@@ -53,10 +40,10 @@ public:
     }
     explicit IniCopy(const QByteArray& bytes) : FName(FFolder.filePath(u"test.ini"_s))
     {
-        WriteBytes(FName, bytes);
+        WriteFileBytes(FName, bytes);
     }
     const QString& Name() const { return FName; }
-    QByteArray Bytes() const { return ReadBytes(FName); }
+    QByteArray Bytes() const { return ReadFileBytes(FName); }
 
 private:
     QTemporaryDir FFolder;
@@ -305,7 +292,7 @@ TEST(IniFile, OverSizeFileIsLeftAlone)
 {
     QTemporaryDir folder;
     const QString name = folder.filePath(u"BORLEX.INI"_s);
-    WriteBytes(name, "[S]\nA=1\n");
+    WriteFileBytes(name, "[S]\nA=1\n");
     constexpr qint64 size = 64 * 1024 * 1024 + 1; // sparse: costs no disk space
     ASSERT_TRUE(QFile::resize(name, size));
     const QDateTime modified = QFileInfo(name).lastModified();
@@ -324,14 +311,14 @@ TEST(IniFile, OverSizeFileIsLeftAlone)
 
     // A readable or missing file is not unreadable.
     EXPECT_FALSE(TExtIniFile(folder.filePath(u"missing.ini"_s)).Unreadable());
-    WriteBytes(folder.filePath(u"small.ini"_s), "[S]\nA=1\n");
+    WriteFileBytes(folder.filePath(u"small.ini"_s), "[S]\nA=1\n");
     EXPECT_FALSE(TExtIniFile(folder.filePath(u"small.ini"_s)).Unreadable());
 }
 
 TEST(MemIniFile, ParamsRequestText)
 {
     const QString text =
-        QStringDecoder(QStringConverter::Utf8).decode(ReadBytes(Fixture("params_request.ini")));
+        QStringDecoder(QStringConverter::Utf8).decode(ReadFileBytes(Fixture("params_request.ini")));
     TExtMemIniFile ini;
     ini.SetStringsFromString(text);
     EXPECT_EQ(ini.ReadInteger(u"Params"_s, u"ObjectType"_s, 0), 12);

@@ -2,32 +2,14 @@
 
 #include "foundation/errors/EBorlexError.h"
 
+#include "BorlexTestSupport.h"
 #include "TextTestPrinters.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QByteArray ReadBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
-    return file.readAll();
-}
-
-void WriteBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << fileName.toStdString();
-    file.write(bytes);
-}
-
-} // namespace
 
 TEST(ExtTextFiles, LoadRecognisesByteOrderMarks)
 {
@@ -55,13 +37,13 @@ TEST(ExtTextFiles, LoadRecognisesByteOrderMarks)
     };
     for (const Case& c : cases) {
         const QString fileName = dir.filePath(QString::fromLatin1(c.what));
-        WriteBytes(fileName, c.bytes);
+        WriteFileBytes(fileName, c.bytes);
         EXPECT_EQ(LoadTextFromFile(fileName), c.text) << c.what;
     }
     const QString utf8 = dir.filePath(u"utf8"_s);
-    WriteBytes(utf8, QByteArray("\xEF\xBB\xBF\xC3\xA4"));
+    WriteFileBytes(utf8, QByteArray("\xEF\xBB\xBF\xC3\xA4"));
     EXPECT_EQ(Ext_LoadUTF8TextFile(utf8), u"\u00e4"_s);
-    WriteBytes(utf8, QByteArray("\xC3\xA4"));
+    WriteFileBytes(utf8, QByteArray("\xC3\xA4"));
     EXPECT_EQ(Ext_LoadUTF8TextFile(utf8), u"\u00e4"_s);
 }
 
@@ -72,15 +54,15 @@ TEST(ExtTextFiles, SaveWritesCrLfLines)
     const QString fileName = dir.filePath(u"out.txt"_s);
 
     Ext_SaveTextFile(fileName, u"\u00e4\nb\r\nc\rd"_s);
-    EXPECT_EQ(ReadBytes(fileName), QByteArray("\xE4\r\nb\r\nc\r\nd\r\n"));
+    EXPECT_EQ(ReadFileBytes(fileName), QByteArray("\xE4\r\nb\r\nc\r\nd\r\n"));
     EXPECT_EQ(LoadTextFromFile(fileName), u"\u00e4\r\nb\r\nc\r\nd\r\n"_s);
 
     Ext_SaveUTF8TextFile(fileName, u"\u0416\n"_s);
-    EXPECT_EQ(ReadBytes(fileName), QByteArray("\xEF\xBB\xBF\xD0\x96\r\n"));
+    EXPECT_EQ(ReadFileBytes(fileName), QByteArray("\xEF\xBB\xBF\xD0\x96\r\n"));
     EXPECT_EQ(LoadTextFromFile(fileName), u"\u0416\r\n"_s);
 
     Ext_SaveTextFile(fileName, QString());
-    EXPECT_TRUE(ReadBytes(fileName).isEmpty());
+    EXPECT_TRUE(ReadFileBytes(fileName).isEmpty());
 }
 
 TEST(ExtTextFiles, FileErrorsRaise)

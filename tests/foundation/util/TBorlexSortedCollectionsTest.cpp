@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <vector>
 
 TEST(BorlexSortedRealObjectItems, SortsObjectsByExactValue)
@@ -66,4 +69,93 @@ TEST(BorlexID1VsID2, ConflictingPairIsRefusedInBothDirections)
     EXPECT_EQ(map.GetID1(3), 2);
     EXPECT_EQ(map.ID1ID2().Count(), 2);
     EXPECT_EQ(map.ID2ID1().Count(), 2);
+}
+
+namespace {
+
+// "id:index" of every item in order.
+template <class C> std::vector<std::pair<int32_t, int32_t>> Contents(const C& collection)
+{
+    std::vector<std::pair<int32_t, int32_t>> contents;
+    for (const TBorlexIDIndexItem* item : collection)
+        contents.emplace_back(item->ID, item->Index);
+    return contents;
+}
+
+} // namespace
+
+TEST(BorlexSortedIDIndexCollection, InsertAllLeavesWhatInsertingOneAtATimeLeaves)
+{
+    std::mt19937 random(1216);
+    for (int round = 0; round < 200; ++round) {
+        const bool duplicates = round % 2 == 0;
+        const bool owns = round % 4 < 2;
+        const int present = int(random() % 20);
+        const int offered = int(random() % 200);
+        const uint32_t range = 1 + random() % 60; // small ranges give many equal keys
+        TBorlexSortedIDIndexCollection one(duplicates, owns);
+        TBorlexSortedIDIndexCollection all(duplicates, owns);
+        std::vector<TBorlexIDIndexItem*> unowned; // items a non-owning collection leaves to us
+        for (int i = 0; i < present; ++i) {
+            const int32_t id = int32_t(random() % range) - 10;
+            auto* a = new TBorlexIDIndexItem(id, -i);
+            auto* b = new TBorlexIDIndexItem(id, -i);
+            if (!one.Insert(a) && !owns)
+                delete a;
+            if (!all.Insert(b) && !owns)
+                delete b;
+        }
+        std::vector<TBorlexIDIndexItem*> batch;
+        qsizetype takenOne = 0;
+        for (int i = 0; i < offered; ++i) {
+            const int32_t id = int32_t(random() % range) - 10;
+            auto* a = new TBorlexIDIndexItem(id, i);
+            batch.push_back(new TBorlexIDIndexItem(id, i));
+            if (one.Insert(a))
+                ++takenOne;
+            else if (!owns)
+                delete a;
+        }
+        const qsizetype takenAll = all.InsertAll(batch);
+        EXPECT_EQ(takenAll, takenOne) << "round " << round;
+        EXPECT_EQ(Contents(all), Contents(one)) << "round " << round;
+        if (!owns) {
+            // Refused items stay with the caller; the kept ones are freed with the lists below.
+            std::vector<const TBorlexIDIndexItem*> kept(all.begin(), all.end());
+            for (TBorlexIDIndexItem* item : batch) {
+                if (std::find(kept.begin(), kept.end(), item) == kept.end())
+                    delete item;
+            }
+            for (TBorlexIDIndexItem* item : one)
+                unowned.push_back(item);
+            for (TBorlexIDIndexItem* item : all)
+                unowned.push_back(item);
+            one.DeleteAll();
+            all.DeleteAll();
+            for (TBorlexIDIndexItem* item : unowned)
+                delete item;
+        }
+    }
+}
+
+TEST(BorlexSortedRealObjectItems, InsertAllWithNotANumberKeepsTheOneAtATimeOrder)
+{
+    // Not-a-number compares equal to every value, so no single sorted order exists: such keys are
+    // inserted one at a time, exactly as before.
+    const double values[] = {3.0, std::nan(""), 1.0, 2.0, std::nan(""), 0.5, 3.0};
+    TBorlexSortedRealObjectItems one(true);
+    TBorlexSortedRealObjectItems all(true);
+    std::vector<TBorlexRealObjectItem*> batch;
+    for (size_t i = 0; i < std::size(values); ++i) {
+        one.Insert(new TBorlexRealObjectItem(reinterpret_cast<void*>(i + 1), values[i]));
+        batch.push_back(new TBorlexRealObjectItem(reinterpret_cast<void*>(i + 1), values[i]));
+    }
+    all.InsertAll(batch);
+    std::vector<void*> orderOne;
+    std::vector<void*> orderAll;
+    for (const TBorlexRealObjectItem* item : one)
+        orderOne.push_back(item->ObjectItem);
+    for (const TBorlexRealObjectItem* item : all)
+        orderAll.push_back(item->ObjectItem);
+    EXPECT_EQ(orderAll, orderOne);
 }

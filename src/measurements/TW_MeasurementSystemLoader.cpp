@@ -1,0 +1,103 @@
+#include "measurements/TW_MeasurementSystemLoader.h"
+
+#include "database/TW_UnitSystemAssignments.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_TableStructures.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
+
+#include <memory>
+
+namespace TWMeasurementSystemLoaderDetail {
+
+struct Installed
+{
+    bool Active = false;
+    IBorlexMeasurementDescription* PreviousDescription = nullptr;
+    IBorlexDictionaryDataTypeUsage* PreviousDictionaryUsage = nullptr;
+    TUnitSystemAssignmentsHook PreviousUnitSystems;
+};
+
+Installed& Current()
+{
+    static Installed installed;
+    return installed;
+}
+
+const TWClass_TableStructures* SystemTableStructures()
+{
+    const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+    return definitions ? definitions->TableStructures() : nullptr;
+}
+
+// The unit-system assignments live with the system's table structures and data types.
+TUnitSystemAssignmentsHook UnitSystemAssignments()
+{
+    TUnitSystemAssignmentsHook hook;
+    hook.HasUnitSystem = [](const QString& guid) {
+        const TWClass_TableStructures* structures = SystemTableStructures();
+        const TWClass_MeasurementDescription* description = SystemMeasurementDescription();
+        return (structures && structures->HasUnitSystem(guid)) ||
+               (description && description->DataTypes()->HasUnitSystem(guid));
+    };
+    hook.RemoveUnitSystem = [](const QString& guid) {
+        if (const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions())
+            definitions->TableStructures()->RemoveUnitSystem(guid);
+        if (const TWClass_MeasurementDescription* description = SystemMeasurementDescription())
+            description->DataTypes()->RemoveUnitSystem(guid);
+    };
+    hook.CopyUnitSystem = [](const QString& fromGuid, const QString& toGuid) {
+        if (const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions())
+            definitions->TableStructures()->CopyUnitSystem(fromGuid, toGuid);
+        if (const TWClass_MeasurementDescription* description = SystemMeasurementDescription())
+            description->DataTypes()->CopyUnitSystem(fromGuid, toGuid);
+    };
+    return hook;
+}
+
+} // namespace TWMeasurementSystemLoaderDetail
+
+void LoadSystemMeasurementDescription(const QString& systemLibraryFolder)
+{
+    using namespace TWMeasurementSystemLoaderDetail;
+    FreeSystemMeasurementDescription();
+    auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    description->DescriptionType = mesdest_System;
+    std::exception_ptr failure;
+    try {
+        description->DESCRIPTION_LoadFromFolder(systemLibraryFolder);
+        description->DataTypes()->FIXInvalidFieldDefGroup();
+        description->DESCRIPTION_PrepareSystemLocalizeStrings(SystemObjectTypeDefinitions());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    TWClass_MeasurementDescription* system = description.get();
+    SetSystemMeasurementDescription(std::move(description));
+    Installed& installed = Current();
+    installed.PreviousDescription = IBorlexMeasurementDescription::Install(system);
+    installed.PreviousDictionaryUsage = IBorlexDictionaryDataTypeUsage::Install(system);
+    installed.PreviousUnitSystems = SetUnitSystemAssignmentsHook(UnitSystemAssignments());
+    installed.Active = true;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void FreeSystemMeasurementDescription()
+{
+    using namespace TWMeasurementSystemLoaderDetail;
+    Installed& installed = Current();
+    if (!installed.Active)
+        return;
+    SetUnitSystemAssignmentsHook(std::move(installed.PreviousUnitSystems));
+    IBorlexDictionaryDataTypeUsage::Install(installed.PreviousDictionaryUsage);
+    IBorlexMeasurementDescription::Install(installed.PreviousDescription);
+    installed = Installed();
+    SetSystemMeasurementDescription(nullptr);
+}
+
+void RegisterMeasurementSystemLibraryLoader()
+{
+    RegisterSystemLibraryLoader(TSystemLibraryStep::sls_MeasurementDescription,
+                                {&LoadSystemMeasurementDescription, &FreeSystemMeasurementDescription,
+                                 QString::fromUtf16(TWClass_MeasurementDescription::FileName)});
+}

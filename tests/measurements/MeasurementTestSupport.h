@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+class TWClass_FieldDef;
+class TWClass_MeasurementDataType;
+class TWClass_MeasurementDataTypes;
+class TWClass_MeasurementDescription;
+class TWClass_MeasurementInvType;
+class TWClass_MeasurementParameterGroup;
+
+// Builders of small measurement descriptions for the tests of the measurement model.
+namespace MeasurementTestSupport {
+
+TWClass_MeasurementDataType* AddDataType(TWClass_MeasurementDataTypes& list, const QString& descriptor,
+                                         const QString& name, uint32_t options = 0);
+// A group whose display name is the descriptor unless one is given.
+TWClass_MeasurementParameterGroup* AddGroup(TWClass_MeasurementDataType& dataType, const QString& descriptor,
+                                            const QString& name = QString());
+// A number parameter of the group (the long name is the name).
+TWClass_FieldDef* AddParameter(TWClass_MeasurementParameterGroup& group, const QString& name,
+                               uint32_t parameterId = 0, const QString& type = QStringLiteral("N"));
+// A sub data type in the master's group of that name (made when missing).
+TWClass_MeasurementDataType* AddSubDataType(TWClass_MeasurementDataType& master, const QString& groupName,
+                                            const QString& descriptor, const QString& name);
+TWClass_MeasurementInvType* AddInvType(TWClass_MeasurementDescription& description, const QString& descriptor,
+                                       uint32_t registration, const QStringList& dataTypes);
+
+// A system description: BOH (location, GWS) and PRB (sample, CHE with its sub data type CHS);
+// GWS with the group GW (GWDEPTH, GWLEVEL), CHE with the group MAIN (PH) and CHS with SUB (NA).
+std::unique_ptr<TWClass_MeasurementDescription> SampleDescription();
+
+} // namespace MeasurementTestSupport
