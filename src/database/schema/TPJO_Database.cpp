@@ -7,6 +7,7 @@
 #include "database/TW_UserRights.h"
 #include "database/model/TW_ObjectDetails.h"
 #include "database/schema/TPJO_DatabaseHooks.h"
+#include "database/schema/TPJO_PrjDefs.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/LocalizedString.h"
@@ -67,6 +68,7 @@ void TPJO_Database::ResetParams()
     FObjectDetailsMeasurements = TW_Borlex::CreateRoot<TWClass_ObjectDetails>();
     FObjectDetailsDocuments = TW_Borlex::CreateRoot<TWClass_ObjectDetails>();
     FSysInfo.reset();
+    FDatabaseDEF = std::make_unique<TPJO_PrjDefs>();
     // Nothing is known of the schema any more: no version read, no column positions.
     FCheckedDBVersion = 0;
     FMESREGField_PARSMPID = -1;

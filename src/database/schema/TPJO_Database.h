@@ -3,6 +3,7 @@
 #include "database/connection/TWDOBASDatabase.h"
 #include "schema/objecttypes/TTableTypeSet.h"
 
+#include <QDateTime>
 #include <QFlags>
 #include <QString>
 #include <QStringList>
@@ -10,8 +11,15 @@
 #include <cstdint>
 #include <memory>
 
+class TBorlexStream;
+class TPJO_PrjDefObj;
+class TPJO_PrjDefs;
 class TW_Borlex;
+class TWClass_CopyGUIDsDiffs;
 class TWClass_ObjectDetails;
+class TWClass_ProjectList;
+class TWClass_ProjectParams;
+class TWClass_WQQuery;
 class TWClass_ObjectTypeDefinitions;
 class TWClass_Table;
 class TWClass_TableStructure;
@@ -231,8 +239,91 @@ public:
     // ADC_ADCLINK; a failed read leaves that cache uninitialised.
     void INFO_PrepareObjectDetails();
 
+    // ---- Project manager (LOCPRMGR, never with the table-set prefix)
+    // The extended project manager of the geotechnical project dialog: never with unique location
+    // ids; else when "W1GEOZON" is registered and the configuration asks for that dialog.
+    bool ZERUVEProjectManager() const;
+    // Makes sure LOCPRMGR exists and its structure PRJMGR is registered; raises chained 1984.
+    void PRJMAN_Prepare();
+    // Registers the structure of an existing LOCPRMGR; false when it is missing or does not fit.
+    bool PRJMAN_CheckProjectManager();
+    // Adds the seven extended fields to the structure and the table when they are missing.
+    void PRJMAN_CheckUpdateKorvaFields(TWClass_TableStructure& structure);
+    // The table or view the project list is read from; empty for none.
+    QString PRJMAN_CheckProjectListSource();
+    // Whole seconds since 1 January 2005 00:00 (local time) in base 35, least significant digit
+    // first, six characters.
+    static QString PRJMAN_GeneratePrjID();
+    static QString PRJMAN_GeneratePrjID(const QDateTime& now);
+    // Exactly six characters A to Z or 0 to 9.
+    static bool PRJMAN_ValidPrjID(const QString& projectID);
+    // Raises 1986 (chained with 1987) when a project of the id exists.
+    void PRJMAN_PrjIdExist(const QString& projectID);
+    // Checks the entries of the project dialog and fills the parameters; false with the message.
+    bool PRJMAN_PrepareProjectParams(TWClass_ProjectParams& params, const QString& projectID,
+                                     QString& errorMessage, bool imperialUnits, const QString& cwLTP,
+                                     const QString& cwContractor, const QString& cwClient,
+                                     const QString& geoPosition, const QString& client, const QString& title,
+                                     const QString& report, const QString& alias, const QString& author,
+                                     const QString& name);
+    // Inserts, updates or deletes the project's row; nothing before the structure is registered.
+    void PRJMAN_HandleProjectParams(TExeCmdAction action, const TWClass_ProjectParams& params);
+    void PRJMAN_ReadProjectList(TWClass_ProjectList& list, bool ignoreDatabaseProperty, bool ignoreWhere);
+    void PRJMAN_GetTableData(TWClass_ProjectList& list, bool ignoreWhere);
+    // The per-user settings of the project list of this database.
+    int32_t RegGetPrjOrder() const;
+    int32_t RegGetPrjVis() const;
+    QString RegGetPrjWhere() const;
+    QString RegGetPrjVisDef() const;
+    // The caption of a project node.
+    QString GetWOMNodeText(const TWClass_ProjectParams& params) const;
+
+    // ---- Stored definitions (SYS_PRJDEFS)
+    // The definitions of the whole database ("DBDEF").
+    TPJO_PrjDefs& DatabaseDEF() const { return *FDatabaseDEF; }
+    int32_t PRJDEF_GetFirstFreeID();
+    bool PRJDEF_CanModify(const TPJO_PrjDefObj* definition) const;
+    // Appends the rows of the project (without their blobs), ordered by name.
+    void PRJDEF_LoadInfo(const QString& projectID, const QString& extraCondition, bool ignoreOwner,
+                         TPJO_PrjDefs& destination);
+    // The "DBDEF" definitions into DatabaseDEF; failures are ignored.
+    void PRJDEF_LoadDatabaseDEFs();
+    // Loads the blob of the definition; for the object-query stream type it becomes Obj_TWData.
+    void PRJDEF_LoadData(const QString& projectID, TPJO_PrjDefObj& definition, const QString& streamType);
+    // Action 1 insert, 2 update, else delete (the definition is then freed and the reference
+    // becomes none).
+    void PRJDEF_HandleData(int32_t action, const QString& projectID, TPJO_PrjDefs* list,
+                           TPJO_PrjDefObj*& definition);
+    TPJO_PrjDefObj* PRJDEF_AddQuery(uint8_t executeType, uint8_t resultType, TPJO_PrjDefs& destination,
+                                    const QString& projectID, const QString& name);
+    TPJO_PrjDefObj* PRJDEF_AddQuery(const TWClass_WQQuery& query, const QString& projectID,
+                                    TPJO_PrjDefs& destination);
+    TPJO_PrjDefObj* PRJDEF_AddDatabaseQuery(uint8_t executeType, uint8_t resultType, const QString& name);
+    void PRJDEF_CopyDEFs(const TPJO_PrjDefs& definitions, TPJO_Database& destination,
+                         const QString& destinationProjectID, const QString& sourceProjectID);
+    void PRJDEF_CopyDatabaseDEFs(TPJO_Database& destination);
+    void PRJDEF_DeleteObjectsInGroups(const QString& projectID, int32_t objectID);
+    QString PRJDEF_GetWOMName(const TPJO_PrjDefObj* definition) const;
+
+    // ---- Database information
+    // The values of table "." field under root + table; the count.
+    int32_t INFO_GetValueList(const QString& projectID, const QString& root, QStringList& valueList,
+                              bool distinct, const QString& condition, const QString& tableField);
+    // The "[Params]" text handed to a plug-in.
+    void PLUGIN_GetParams(QStringList& params, const QStringList& objectIDs, const QString& module) const;
+    // The MD5 of the row counts of the object tables; empty when the database is not open.
+    QString PLOTWISE_GetFingerPrint();
+    // True when no project row and no object master row of the project (all projects for an empty
+    // id) of the source carries an identifier this database has; every clash goes to diffs.
+    bool BorlexGUIDSOK(TPJO_Database& sourceDB, TWClass_CopyGUIDsDiffs* diffs, const QString& projectID);
+    // The ground elevation at a coordinate pair through the configured SQL, or an error code below
+    // -2000 with its message.
+    double DELMO_GetHoehe(double x, double y, QString& errorMessage);
+    void DELMO_GetGemarkung(double x, double y, QString& result);
+
 private:
     [[noreturn]] void RaiseWriteRefused() const;
+    QString PRJDEF_RowCondition(const QString& projectID, const TPJO_PrjDefObj& definition) const;
     void RegisterStructure(const TWClass_TableStructure& structure, const TWDO_DF_TabDef& tabDef,
                            bool removeProjectID);
 
@@ -248,5 +339,6 @@ private:
     std::unique_ptr<TWClass_ObjectTypeDefinitions> FDatabaseOTD;
     std::unique_ptr<TW_Borlex> FDatabaseINV;
     std::unique_ptr<TWClass_TableStructures> FDatabaseStructures;
+    std::unique_ptr<TPJO_PrjDefs> FDatabaseDEF;
     TW_Borlex* FOwnerDatabase = nullptr;
 };

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+
+#include <QString>
+
+#include <functional>
+
+class TWClass_Databases;
+class TWClass_SystemConfiguration;
+
+// The root of the persistent model: the running program in object paths, holding the registered
+// databases and the system definitions node. Its six events let the model ask the user or tell
+// the user interface without knowing the window; the main window sets them, headless runs leave
+// them unset.
+class TWClass_BorlexApplication : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_BorlexApplication)
+
+    void InitProperties() override;
+
+    TWClass_Databases* Databases() const;
+    TWClass_SystemConfiguration* SystemConfiguration() const;
+
+    std::function<bool(const QString& objectTypeDesc, const QString& objectTypeName)> OnUIInstallObjectType;
+    std::function<bool(const QString& databaseName, QString& newDatabaseName)> OnUIChooseGraphicLinkDatabase;
+    std::function<void(const QString& projectID)> OnUIProjectOpen;
+    std::function<void(const QString& databaseName)> OnUIDatabaseOpen;
+    std::function<bool(TW_Borlex* database, TW_Borlex* singleQuery)> OnUIInputQueryParams;
+    std::function<bool(TW_Borlex* database, TW_Borlex* query)> OnUIQuerySequence;
+};
+
+// The program's one application root: none before CreateBorlexApplication and after
+// FreeBorlexApplication.
+TWClass_BorlexApplication* BorlexApplication();
+TWClass_BorlexApplication& CreateBorlexApplication();
+void FreeBorlexApplication();

@@ -1,0 +1,107 @@
+#include "database/model/TW_DefaultDatabase.h"
+
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_BorlexConfigDatabase.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "database/schema/TW_ProjectList.h"
+#include "database/schema/TW_ProjectParams.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/text/LocalizedString.h"
+#include "foundation/text/TExtIniFile.h"
+#include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/util/TW_RootFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace TWDefaultDatabaseDetail {
+
+void CreateDatabaseFile(const QString& fileName);
+
+// Registers the database in the main INI file, with its file, unless a database of the name is
+// registered.
+void RegisterDefaultDatabase(TWClass_BorlexConfig& config)
+{
+    const QString name = DefaultDatabaseName();
+    TExtIniFile* ini = config.IniFile();
+    if (!ini)
+        throw EBorlexError::CreateResFmt(3692, {config.BorlexIniFileName()});
+    QStringList keys;
+    ini->ReadSection(u"SystemDataBases"_s, keys);
+    QStringList names;
+    ini->ReadSectionValuesReduced(u"SystemDataBases"_s, names);
+    if (names.contains(name, Qt::CaseInsensitive) || ini->SectionExists(name))
+        return;
+    int key = 1;
+    while (keys.contains(QString::number(key), Qt::CaseInsensitive))
+        ++key;
+    CreateDatabaseFile(ProgramDataFolder() + u"databases/borlex.sqlite"_s);
+    config.WriteString(u"SystemDataBases"_s, QString::number(key), name);
+    config.WriteString(name, u"FireDACConnection"_s,
+                       u"DriverID=SQLite;Database="_s + QString::fromUtf16(BorlexRootMacro) +
+                           u"/databases/borlex.sqlite"_s);
+    if (ini->ReadString(u"Database"_s, u"DefaultDB"_s, QString()).isEmpty())
+        config.WriteString(u"Database"_s, u"DefaultDB"_s, name);
+    config.RefreshSystemDatabases();
+}
+
+// An empty file is an empty SQLite database; an existing file stays as it is.
+void CreateDatabaseFile(const QString& fileName)
+{
+    if (QFile::exists(fileName))
+        return;
+    QDir().mkpath(QFileInfo(fileName).path());
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw EBorlexError::CreateResFmt(1709, {fileName});
+}
+
+} // namespace TWDefaultDatabaseDetail
+
+using namespace TWDefaultDatabaseDetail;
+
+QString DefaultDatabaseName()
+{
+    return u"Borlex"_s;
+}
+
+TWClass_Database* PrepareDefaultDatabase(const QString& loginName)
+{
+    TWClass_BorlexConfig* config = BorlexConfig();
+    TWClass_BorlexApplication* application = BorlexApplication();
+    if (!config || !application)
+        throw EBorlexError::CreateRes(9820);
+    RegisterDefaultDatabase(*config);
+    RefreshConfigDatabase();
+    TWClass_Databases& databases = *application->Databases();
+    if (!databases.FindDataBaseItem(DefaultDatabaseName()))
+        databases.RefreshConfigDataBases();
+    TWClass_Database* database = databases.OpenDB(DefaultDatabaseName(), QString(), QString(), true);
+    TPJO_Database& physical = *database->WDODatabase();
+    // Only the program's own file, while it has no table, gets the schema and its first project: a
+    // database registered under the name by someone else is opened as it is.
+    const QString ownFile = QFileInfo(ProgramDataFolder() + u"databases/borlex.sqlite"_s).absoluteFilePath();
+    const QString registeredFile =
+        QFileInfo(ExpandRootFolderMacro(physical.DesktopDBFileName())).absoluteFilePath();
+    if (physical.ProviderType() == ProviderType_SQLite && registeredFile == ownFile &&
+        !physical.TableInDBExists(u"LOCPRMGR"_s) &&
+        !physical.TableInDBExists(physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s))) {
+        auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
+        QString message;
+        if (!physical.PRJMAN_PrepareProjectParams(*params, QString(), message, false, QString(), QString(),
+                                                  QString(), QString(), QString(), QString(), QString(),
+                                                  QString(), loginName, LocalizedString(2313)))
+            throw EBorlexError::CreateStr(message);
+        database->PROJECT_Create(*params);
+        // Opened again like any database, with the schema it has now.
+        database->BorlexClose();
+        database->ProjectList()->FreeAll();
+        database->INIT_OpenPhysicalLink(QString(), QString(), true);
+    }
+    return database;
+}

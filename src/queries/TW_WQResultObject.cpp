@@ -1,0 +1,28 @@
+#include "queries/TW_WQResultObject.h"
+
+#include "foundation/model/TW_Property.h"
+#include "foundation/text/Ext_Numbers.h"
+
+BORLEX_CLASS_IMPL(TWClass_WQResultObject, TW_Borlex)
+
+void TWClass_WQResultObject::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyByte>(1);
+    InitProperty<TW_PropertyString>(2);
+    InitProperty<TW_PropertyString>(3);
+}
+
+TWVariant TWClass_WQResultObject::GetSortValue() const
+{
+    return TWVariant(VisName());
+}
+
+int32_t TWClass_WQResultObject::LocationID() const
+{
+    const QString digits = ObjectIdent().mid(6, 4);
+    qint64 value = 0;
+    if (!Ext_TryStrToInt64(digits, value))
+        Ext_RaiseNotAnInteger(digits);
+    return static_cast<int32_t>(value);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+
+// The system queries of the query-definition folder, one global list. Empty until the system
+// queries are read from their files; the built-in queries of projects look here for a system
+// query that replaces them.
+class TWClass_WQSystemQueries : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_WQSystemQueries)
+
+    void InitProperties() override;
+};
+
+// The global list; never none.
+TWClass_WQSystemQueries& WQSystemQueries();

@@ -1,0 +1,303 @@
+#include "BorlexTestSupport.h"
+#include "ProjectDatabaseTestSupport.h"
+
+#include "database/schema/TPJO_PrjDefObj.h"
+#include "database/schema/TPJO_PrjDefs.h"
+#include "database/schema/TW_ProjectList.h"
+#include "database/schema/TW_ProjectParams.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/text/LocalizedString.h"
+#include "foundation/text/TW_Registry.h"
+#include "queries/TW_WQQuery.h"
+#include "queries/TW_WQResult.h"
+#include "queries/TW_WQResultObject.h"
+#include "queries/TW_WQResultObjects.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace StoredDefinitionsTest {
+
+// A Word32 item (tag 7): the ident and the little-endian value.
+QByteArray StreamWord32Item(uint8_t ident, uint32_t value)
+{
+    QByteArray bytes;
+    bytes.append(char(7)).append(char(ident));
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.append(char((value >> shift) & 0xFF));
+    return bytes;
+}
+
+// A query as another program stored it, with every part that is kept as read: the configuration,
+// two single queries (one with an alternative SQL command naming its project), pre-selections,
+// favoured layouts, the map layer and portal links; a group also carries its objects.
+QByteArray StoredQueryBytes(bool group)
+{
+    const QByteArray stringList = StreamRecord(236, 1, {StreamStringItem(0, u"LOCTYPE=TESTA"_s)});
+    const QByteArray config =
+        StreamRecord(423, 5,
+                     {stringList,
+                      StreamRecord(430, 2,
+                                   {StreamByteItem(1, 3), StreamRecord(236, 2, {}), StreamByteItem(3, 1),
+                                    StreamInt32Item(4, 7)}),
+                      StreamRecord(571, 3,
+                                   {StreamByteItem(1, 1), StreamByteItem(2, 0), StreamRecord(207, 3, {}),
+                                    StreamRecord(207, 4, {})})});
+    const auto single = [](const QString& name, const QString& sql) {
+        return StreamRecord(413, 0,
+                            {StreamStringItem(1, name), StreamByteItem(2, 2),
+                             StreamRecord(429, 7, {StreamStringItem(1, sql)}),
+                             StreamStringItem(13, u"$LONGNAME$"_s)});
+    };
+    const QByteArray queries =
+        StreamRecord(415, 6,
+                     {StreamRecord(414, 1,
+                                   {single(u"First"_s, u"SELECT * FROM X WHERE PRJ_ID = 'AAA111'"_s),
+                                    single(u"Second"_s, QString())}),
+                      StreamByteItem(2, 1), StreamByteItem(3, 0), StreamRecord(414, 4, {})});
+    QList<QByteArray> items = {StreamStringItem(1, u"Boreholes of AAA111"_s),
+                               StreamByteItem(2, 2),
+                               StreamByteItem(3, group ? 1 : 0),
+                               StreamByteItem(4, 0),
+                               config,
+                               queries};
+    if (group) {
+        const auto object = [](const QString& ident, const QString& name) {
+            return StreamRecord(
+                322, 0, {StreamByteItem(1, 0), StreamStringItem(2, ident), StreamStringItem(3, name)});
+        };
+        const QByteArray project = StreamRecord(
+            139, 0,
+            {StreamStringItem(1, u"AAA111"_s), StreamStringItem(2, u"Site"_s), StreamStringItem(3, QString()),
+             StreamWord32Item(4, 0), StreamStringItem(5, u"anna"_s), StreamDateTimeItem(6, 45000.0),
+             StreamStringItem(7, u"Main"_s), StreamRecord(236, 8, {}), StreamStringItem(9, u"{G}"_s)});
+        items.append(StreamRecord(
+            324, 7,
+            {StreamRecord(323, 1,
+                          {object(u"AAA1110007???000"_s, u"B7"_s), object(u"AAA1110009???000"_s, u"B9"_s)}),
+             StreamRecord(215, 2, {project})}));
+    }
+    items += {StreamRecord(425, 8, {}),       StreamRecord(632, 9, {}),
+              StreamByteItem(10, 0),          StreamRecord(770, 11, {StreamStringItem(1, u"layer"_s)}),
+              StreamRecord(751, 12, {}),      StreamByteItem(13, 0),
+              StreamStringItem(14, QString())};
+    // The header as the query writes it: old class id, type identifier and version 4.0.
+    const QByteArray header = TW_Borlex::CreateRoot<TWClass_WQQuery>()->SaveToBytes().left(26);
+    return header + StreamRecord(416, 0, items);
+}
+
+TEST(StoredQuery, QueriesAndGroupsRoundTripByteForByte)
+{
+    for (const bool group : {false, true}) {
+        SCOPED_TRACE(group);
+        const QByteArray bytes = StoredQueryBytes(group);
+        auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+        query->LoadFromBytes(bytes);
+        EXPECT_EQ(query->QueryName(), u"Boreholes of AAA111"_s);
+        EXPECT_EQ(query->QueryExecuteType(), group ? wqqet_group : wqqet_sqlselect);
+        EXPECT_TRUE(query->OnlyIfResultsExists());
+        const QByteArray saved = query->SaveToBytes();
+        qsizetype at = 0;
+        while (at < saved.size() && at < bytes.size() && saved[at] == bytes[at])
+            ++at;
+        EXPECT_EQ(saved, bytes) << "first difference at " << at << " of " << bytes.size() << "/"
+                                << saved.size() << ": "
+                                << saved.mid(at > 8 ? at - 8 : 0, 40).toHex(' ').toStdString() << " | "
+                                << bytes.mid(at > 8 ? at - 8 : 0, 40).toHex(' ').toStdString();
+    }
+}
+
+TEST(StoredQuery, ANewQueryHasItsDefaultsAndAVersionFourHeader)
+{
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    EXPECT_EQ(query->QueryName(), LocalizedString(1955));
+    EXPECT_EQ(query->QueryType(), wqwqt_User);
+    const QByteArray bytes = query->SaveToBytes();
+    auto again = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    again->LoadFromBytes(bytes);
+    EXPECT_EQ(again->SaveToBytes(), bytes);
+    // A newer version is refused.
+    QByteArray newer = bytes;
+    newer[24] = 5;
+    EXPECT_THROW(again->LoadFromBytes(newer), EBorlexError);
+}
+
+TEST(StoredQuery, GroupsLoseObjectsAndMoveToOtherProjects)
+{
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->LoadFromBytes(StoredQueryBytes(true));
+    EXPECT_FALSE(query->DeleteResultObj(u"aaa111"_s, 7));
+    EXPECT_TRUE(query->DeleteResultObj(u"AAA111"_s, 7));
+    ASSERT_EQ(query->QueryResult()->Objects()->Count(), 1);
+    EXPECT_EQ(query->QueryResult()->Projects()->Count(), 1);
+    query->ChangeGroupProjectParams(u"Other"_s, u"BBB222"_s);
+    EXPECT_EQ(query->QueryResult()->Objects()->Item(0)->ObjectIdent(), u"BBB2220009???000"_s);
+    EXPECT_EQ(query->QueryResult()->Projects()->Item(0)->PrjID(), u"BBB222"_s);
+    EXPECT_EQ(query->QueryResult()->Projects()->Item(0)->PrjDatabaseName(), u"Other"_s);
+    EXPECT_TRUE(query->DeleteResultObj(u"BBB222"_s, -1));
+    EXPECT_EQ(query->QueryResult()->Objects()->Count(), 0);
+    EXPECT_EQ(query->QueryResult()->Projects()->Count(), 0);
+}
+
+TEST(StoredQuery, ChangingTheProjectIdRewritesTheAlternativeSQL)
+{
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->LoadFromBytes(StoredQueryBytes(false));
+    query->ChangeQueryPrjID(u"AAA111"_s, u"CCC333"_s);
+    const QByteArray bytes = query->SaveToBytes();
+    auto again = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    again->LoadFromBytes(bytes);
+    QStringList sql;
+    TW_Borlex* singles = again->GetChildObject(6)->GetChildObject(1);
+    for (const auto& item : singles->Items()) {
+        if (auto* single = dynamic_cast<TW_Borlex*>(item.get()); single && single->Ident() == 0)
+            sql.append(single->GetChildObject(7)->GetPVString(1));
+    }
+    EXPECT_EQ(sql, (QStringList{u"SELECT * FROM X WHERE PRJ_ID = 'CCC333'"_s, QString()}));
+}
+
+using StoredDefinitions = ProjectDatabaseTest;
+
+QStringList Names(const TPJO_PrjDefs& list)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < list.Count(); ++i)
+        names.append(list.At(i)->Obj_Name);
+    return names;
+}
+
+TEST_P(StoredDefinitions, IdsCountOverAllProjectsAndNamesDefault)
+{
+    BORLEX_OPEN_PROJECT_DATABASE(database);
+    database->TABLES_CheckSystemTables(true);
+    TPJO_PrjDefs first;
+    TPJO_PrjDefs second;
+    const TPJO_PrjDefObj* query = database->PRJDEF_AddQuery(0, 0, first, u"AAA111"_s, QString());
+    const TPJO_PrjDefObj* group = database->PRJDEF_AddQuery(1, 1, second, u"BBB222"_s, QString());
+    EXPECT_EQ(query->Obj_Ident, 1);
+    EXPECT_EQ(query->Obj_Name, LocalizedString(2341));
+    EXPECT_EQ(query->Obj_Desc, u"LOCQUERY"_s);
+    EXPECT_EQ(group->Obj_Ident, 2);
+    EXPECT_EQ(group->Obj_Name, LocalizedString(2350));
+    EXPECT_EQ(group->Obj_Desc, u"MESGROUP"_s);
+    // Another connection counts from the table, whatever project.
+    database->WDO_CloseDataBase();
+    QString whyNot;
+    ASSERT_TRUE(OpenTestConnection(*database, GetParam(), FDir.path(), whyNot));
+    database->TABLES_CheckSystemTables(false);
+    TPJO_PrjDefs third;
+    EXPECT_EQ(database->PRJDEF_AddQuery(0, 0, third, u"AAA111"_s, u"Mine"_s)->Obj_Ident, 3);
+    TPJO_PrjDefs listed;
+    database->PRJDEF_LoadInfo(u"AAA111"_s, QString(), true, listed);
+    EXPECT_EQ(Names(listed), (QStringList{u"Mine"_s, LocalizedString(2341)}));
+}
+
+TEST_P(StoredDefinitions, OwnersFilterTheList)
+{
+    BORLEX_OPEN_PROJECT_DATABASE(database);
+    database->TABLES_CheckSystemTables(true);
+    database->DatabaseDefs().FSysQueryOwner = u"ADMIN"_s;
+    TPJO_PrjDefs list;
+    for (const QString& owner : {u"MILLER"_s, u"ADMIN"_s, u"OTHER"_s, u"   "_s}) {
+        database->SetUserName(owner);
+        database->PRJDEF_AddQuery(0, 0, list, u"AAA111"_s, u"By "_s + owner.trimmed());
+    }
+    const QString name = database->DatabaseName();
+    const auto listed = [&] {
+        TPJO_PrjDefs read;
+        database->PRJDEF_LoadInfo(u"AAA111"_s, QString(), false, read);
+        QStringList names = Names(read);
+        names.sort();
+        return names;
+    };
+    database->SetUserName(u"miller"_s);
+    EXPECT_EQ(listed(), (QStringList{u"By ADMIN"_s, u"By MILLER"_s}));
+    ExtReg_WriteBool(u"Database\\"_s, name, u"QShowDBConfig"_s, false);
+    EXPECT_EQ(listed(), (QStringList{u"By MILLER"_s}));
+    ExtReg_WriteBool(u"Database\\"_s, name, u"QShowDBConfig"_s, true);
+    database->SetUserName(u"admin"_s);
+    EXPECT_EQ(listed(), (QStringList{u"By ADMIN"_s}));
+    Ext_RegEraseSection(u"Database\\"_s, name);
+    // A blank owner reads as none and is no system definition.
+    TPJO_PrjDefs all;
+    database->PRJDEF_LoadInfo(u"AAA111"_s, QString(), true, all);
+    const TPJO_PrjDefObj* blank = nullptr;
+    for (qsizetype i = 0; i < all.Count(); ++i)
+        if (all.At(i)->Obj_Name == u"By "_s)
+            blank = all.At(i);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_TRUE(blank->Obj_Owner.isEmpty());
+    EXPECT_FALSE(blank->Obj_System);
+}
+
+TEST_P(StoredDefinitions, InsertUpdateDeleteKeepTheBlobByteForByte)
+{
+    BORLEX_OPEN_PROJECT_DATABASE(database);
+    database->TABLES_CheckSystemTables(true);
+    const QByteArray bytes = StoredQueryBytes(true);
+    auto stored = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    stored->LoadFromBytes(bytes);
+    TPJO_PrjDefs list;
+    TPJO_PrjDefObj* definition = database->PRJDEF_AddQuery(*stored, u"AAA111"_s, list);
+    EXPECT_EQ(definition->Obj_Desc, u"LOCGROUP"_s);
+    const auto blob = [&](TPJO_PrjDefObj& read) {
+        database->PRJDEF_LoadData(u"AAA111"_s, read, u"Borlex30-LOCMESQUERY"_s);
+        return read.Obj_TWData->SaveToBytes();
+    };
+    TPJO_PrjDefs read;
+    database->PRJDEF_LoadInfo(u"AAA111"_s, QString(), true, read);
+    ASSERT_EQ(read.Count(), 1);
+    EXPECT_EQ(blob(*read.At(0)), bytes);
+
+    definition->Obj_Name = u"Renamed"_s;
+    definition->Query()->DeleteResultObj(u"AAA111"_s, 7);
+    database->PRJDEF_HandleData(2, u"AAA111"_s, &list, definition);
+    read.Clear();
+    database->PRJDEF_LoadInfo(u"AAA111"_s, QString(), true, read);
+    EXPECT_EQ(read.At(0)->Obj_Name, u"Renamed"_s);
+    EXPECT_EQ(blob(*read.At(0)), definition->Obj_TWData->SaveToBytes());
+
+    database->PRJDEF_HandleData(3, u"AAA111"_s, &list, definition);
+    EXPECT_EQ(definition, nullptr);
+    EXPECT_EQ(list.Count(), 0);
+    read.Clear();
+    database->PRJDEF_LoadInfo(u"AAA111"_s, QString(), true, read);
+    EXPECT_EQ(read.Count(), 0);
+}
+
+TEST_P(StoredDefinitions, DeletedObjectsLeaveGroupsAndCopiesFollowTheProject)
+{
+    BORLEX_OPEN_PROJECT_DATABASE(database);
+    database->TABLES_CheckSystemTables(true);
+    auto stored = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    stored->LoadFromBytes(StoredQueryBytes(true));
+    TPJO_PrjDefs list;
+    database->PRJDEF_AddQuery(*stored, u"AAA111"_s, list);
+    stored->LoadFromBytes(StoredQueryBytes(false));
+    database->PRJDEF_AddQuery(*stored, u"AAA111"_s, list);
+    database->PRJDEF_DeleteObjectsInGroups(u"AAA111"_s, 9);
+    TPJO_PrjDefs read;
+    database->PRJDEF_LoadInfo(u"AAA111"_s, u"OBJ_DESC = 'LOCGROUP'"_s, true, read);
+    ASSERT_EQ(read.Count(), 1);
+    database->PRJDEF_LoadData(u"AAA111"_s, *read.At(0), u"Borlex30-LOCMESQUERY"_s);
+    EXPECT_EQ(read.At(0)->Query()->QueryResult()->Objects()->Count(), 1);
+
+    read.Clear();
+    database->PRJDEF_LoadInfo(u"AAA111"_s, QString(), true, read);
+    database->PRJDEF_CopyDEFs(read, *database, u"CCC333"_s, u"AAA111"_s);
+    TPJO_PrjDefs copied;
+    database->PRJDEF_LoadInfo(u"CCC333"_s, QString(), true, copied);
+    ASSERT_EQ(copied.Count(), 2);
+    for (qsizetype i = 0; i < copied.Count(); ++i) {
+        TPJO_PrjDefObj& copy = *copied.At(i);
+        database->PRJDEF_LoadData(u"CCC333"_s, copy, u"Borlex30-LOCMESQUERY"_s);
+        if (copy.Query()->QueryExecuteType() == wqqet_group)
+            EXPECT_EQ(copy.Query()->QueryResult()->Objects()->Item(0)->PRJID(), u"CCC333"_s);
+    }
+}
+
+BORLEX_INSTANTIATE_PROJECT_DATABASE_TESTS(StoredDefinitions);
+
+} // namespace StoredDefinitionsTest
