@@ -25,15 +25,6 @@ inline const TW_MetaClass* ValueClassOfTag(uint8_t tag)
     return classes[tag];
 }
 
-// A new value of the class a stream tag names; a tag that names none is a bad block.
-inline std::unique_ptr<TW_Property> NewValueOfTag(uint8_t tag)
-{
-    const TW_MetaClass* valueClass = ValueClassOfTag(tag);
-    if (!valueClass)
-        TSReader::BadBlock();
-    return std::unique_ptr<TW_Property>(static_cast<TW_Property*>(valueClass->Construct().release()));
-}
-
 inline uint16_t KeyOf(uint8_t ident, uint8_t tag)
 {
     return static_cast<uint16_t>(ident | (tag << 8));
@@ -100,9 +91,7 @@ void TW_BorlexLoaded::Load(TSReader& reader)
             child->Load(reader);
             item = std::move(child);
         } else {
-            std::unique_ptr<TW_Property> value = NewValueOfTag(tag);
-            value->Load(reader);
-            item = std::move(value);
+            item = TW_Property::ReadTaggedValue(tag, reader);
         }
         AddItemKey(item->Ident(), tag);
         items.push_back(std::move(item));
@@ -268,8 +257,7 @@ void TW_BorlexLoaded::ReadAgain(qsizetype index)
             stream.SetPosition(static_cast<const TW_BorlexLoaded*>(slot.get())->FEndOffset);
             continue;
         }
-        std::unique_ptr<TW_Property> value = TWBorlexLoadedDetail::NewValueOfTag(tag);
-        value->Load(reader);
+        std::unique_ptr<TW_Property> value = TW_Property::ReadTaggedValue(tag, reader);
         if (!slot && (index < 0 || i == index)) {
             slot = std::move(value);
             --FHandedOver;

@@ -70,6 +70,49 @@ const TW_MetaClass* TW_Property::ClassOfTag(uint8_t tag)
     }
 }
 
+namespace TWPropertyDetail {
+
+// Made and read without a virtual call: a large stream holds millions of values.
+template <class P> std::unique_ptr<TW_Property> ReadAs(TSReader& reader)
+{
+    auto value = std::make_unique<P>();
+    value->P::Load(reader);
+    return value;
+}
+
+} // namespace TWPropertyDetail
+
+std::unique_ptr<TW_Property> TW_Property::ReadTaggedValue(uint8_t tag, TSReader& reader)
+{
+    using namespace TWPropertyDetail;
+    switch (tag) {
+    case TW_PropertyString::StreamTag:
+        return ReadAs<TW_PropertyString>(reader);
+    case TW_PropertyByte::StreamTag:
+        return ReadAs<TW_PropertyByte>(reader);
+    case TW_PropertyInt16::StreamTag:
+        return ReadAs<TW_PropertyInt16>(reader);
+    case TW_PropertyInt32::StreamTag:
+        return ReadAs<TW_PropertyInt32>(reader);
+    case TW_PropertyWord16::StreamTag:
+        return ReadAs<TW_PropertyWord16>(reader);
+    case TW_PropertyWord32::StreamTag:
+        return ReadAs<TW_PropertyWord32>(reader);
+    case TW_PropertyReal::StreamTag:
+        return ReadAs<TW_PropertyReal>(reader);
+    case TW_PropertyDateTime::StreamTag:
+        return ReadAs<TW_PropertyDateTime>(reader);
+    case TW_PropertyStream::StreamTag:
+        return ReadAs<TW_PropertyStream>(reader);
+    case TW_PropertyMemo::StreamTag:
+        return ReadAs<TW_PropertyMemo>(reader);
+    case TW_PropertyTime::StreamTag:
+        return ReadAs<TW_PropertyTime>(reader);
+    default:
+        TSReader::BadBlock();
+    }
+}
+
 // String
 
 void TW_PropertyString::Store(TSWriter& writer)
