@@ -9,21 +9,16 @@
 
 BORLEX_CLASS_REFERENCE_IMPL(TW_BorlexLoaded, TW_Borlex, &TW_BorlexLoaded::NewInstance)
 
+const std::array<const TW_MetaClass*, 256> TW_BorlexLoaded::FValueClassOfTag = [] {
+    std::array<const TW_MetaClass*, 256> table{};
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = TW_Property::ClassOfTag(static_cast<uint8_t>(i));
+    return table;
+}();
+
 namespace TWBorlexLoadedDetail {
 
 constexpr uint8_t ChildTag = 1;
-
-// TW_Property::ClassOfTag, asked once per tag: it runs for every value read.
-inline const TW_MetaClass* ValueClassOfTag(uint8_t tag)
-{
-    static const auto classes = [] {
-        std::array<const TW_MetaClass*, 256> table{};
-        for (size_t i = 0; i < table.size(); ++i)
-            table[i] = TW_Property::ClassOfTag(static_cast<uint8_t>(i));
-        return table;
-    }();
-    return classes[tag];
-}
 
 inline uint16_t KeyOf(uint8_t ident, uint8_t tag)
 {
@@ -207,7 +202,7 @@ const TW_MetaClass* TW_BorlexLoaded::ValueClassAt(qsizetype index)
 inline const TW_MetaClass* TW_BorlexLoaded::ValueClassOfKey(qsizetype index) const
 {
     using namespace TWBorlexLoadedDetail;
-    return ValueClassOfTag(TagOfKey(FItemKeys[static_cast<size_t>(index)]));
+    return TW_Property::ClassOfTag(TagOfKey(FItemKeys[static_cast<size_t>(index)]));
 }
 
 std::unique_ptr<TW_Property> TW_BorlexLoaded::TakeValue(qsizetype index)
@@ -221,8 +216,8 @@ std::unique_ptr<TW_Property> TW_BorlexLoaded::TakeValue(qsizetype index)
         static_cast<TW_Property*>(OwnItems()[static_cast<size_t>(index)].release()));
 }
 
-std::unique_ptr<TW_Property> TW_BorlexLoaded::TakeDeclaredValue(uint8_t ident,
-                                                                const TW_MetaClass& propertyClass)
+std::unique_ptr<TW_Property> TW_BorlexLoaded::TakeDeclaredValueSearched(uint8_t ident,
+                                                                        const TW_MetaClass& propertyClass)
 {
     const qsizetype index = FindIdent(ident);
     if (index < 0)
