@@ -12,7 +12,6 @@
 #include <QSet>
 
 #include <climits>
-#include <unordered_map>
 
 using namespace Qt::StringLiterals;
 
@@ -584,22 +583,25 @@ template <class Sorter> void TW_Borlex::SortWith(Sorter& sorter, bool descending
             children.push_back(child);
     }
     sorter.InsertAll(children);
+    // The keys are not asked for again: until its rank is set, each child's SortID holds its place
+    // in the old list, so that its owning pointer is found without a search.
+    for (size_t i = 0; i < FItems.size(); ++i) {
+        if (TW_Borlex* child = FItems[i]->AsBorlex())
+            child->SortID = static_cast<int32_t>(i);
+    }
     // Property items keep their place in front; a collection has none.
-    std::unordered_map<const TW_Object*, std::unique_ptr<TW_Object>> owned;
-    for (auto& item : DeleteAll()) {
-        if (item->AsBorlex()) {
-            const TW_Object* key = item.get();
-            owned.emplace(key, std::move(item));
-        } else {
+    ItemList old = DeleteAll();
+    FItems.reserve(old.size());
+    for (auto& item : old) {
+        if (!item->AsBorlex())
             FItems.push_back(std::move(item));
-        }
     }
     const qsizetype n = sorter.Count();
     for (qsizetype i = 0; i < n; ++i) {
         const qsizetype rank = descending ? n - 1 - i : i;
         TW_Borlex* child = sorter.At(rank);
+        FItems.push_back(std::move(old[static_cast<size_t>(child->SortID)]));
         child->SortID = static_cast<int32_t>(rank + 1);
-        FItems.push_back(std::move(owned[child]));
     }
 }
 

@@ -9,30 +9,16 @@
 
 BORLEX_CLASS_REFERENCE_IMPL(TW_BorlexLoaded, TW_Borlex, &TW_BorlexLoaded::NewInstance)
 
+const std::array<const TW_MetaClass*, 256> TW_BorlexLoaded::FValueClassOfTag = [] {
+    std::array<const TW_MetaClass*, 256> table{};
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = TW_Property::ClassOfTag(static_cast<uint8_t>(i));
+    return table;
+}();
+
 namespace TWBorlexLoadedDetail {
 
 constexpr uint8_t ChildTag = 1;
-
-// TW_Property::ClassOfTag, asked once per tag: it runs for every value read.
-inline const TW_MetaClass* ValueClassOfTag(uint8_t tag)
-{
-    static const auto classes = [] {
-        std::array<const TW_MetaClass*, 256> table{};
-        for (size_t i = 0; i < table.size(); ++i)
-            table[i] = TW_Property::ClassOfTag(static_cast<uint8_t>(i));
-        return table;
-    }();
-    return classes[tag];
-}
-
-// A new value of the class a stream tag names; a tag that names none is a bad block.
-inline std::unique_ptr<TW_Property> NewValueOfTag(uint8_t tag)
-{
-    const TW_MetaClass* valueClass = ValueClassOfTag(tag);
-    if (!valueClass)
-        TSReader::BadBlock();
-    return std::unique_ptr<TW_Property>(static_cast<TW_Property*>(valueClass->Construct().release()));
-}
 
 inline uint16_t KeyOf(uint8_t ident, uint8_t tag)
 {
@@ -100,9 +86,7 @@ void TW_BorlexLoaded::Load(TSReader& reader)
             child->Load(reader);
             item = std::move(child);
         } else {
-            std::unique_ptr<TW_Property> value = NewValueOfTag(tag);
-            value->Load(reader);
-            item = std::move(value);
+            item = TW_Property::ReadTaggedValue(tag, reader);
         }
         AddItemKey(item->Ident(), tag);
         items.push_back(std::move(item));
@@ -218,7 +202,7 @@ const TW_MetaClass* TW_BorlexLoaded::ValueClassAt(qsizetype index)
 inline const TW_MetaClass* TW_BorlexLoaded::ValueClassOfKey(qsizetype index) const
 {
     using namespace TWBorlexLoadedDetail;
-    return ValueClassOfTag(TagOfKey(FItemKeys[static_cast<size_t>(index)]));
+    return TW_Property::ClassOfTag(TagOfKey(FItemKeys[static_cast<size_t>(index)]));
 }
 
 std::unique_ptr<TW_Property> TW_BorlexLoaded::TakeValue(qsizetype index)
@@ -232,8 +216,8 @@ std::unique_ptr<TW_Property> TW_BorlexLoaded::TakeValue(qsizetype index)
         static_cast<TW_Property*>(OwnItems()[static_cast<size_t>(index)].release()));
 }
 
-std::unique_ptr<TW_Property> TW_BorlexLoaded::TakeDeclaredValue(uint8_t ident,
-                                                                const TW_MetaClass& propertyClass)
+std::unique_ptr<TW_Property> TW_BorlexLoaded::TakeDeclaredValueSearched(uint8_t ident,
+                                                                        const TW_MetaClass& propertyClass)
 {
     const qsizetype index = FindIdent(ident);
     if (index < 0)
@@ -268,8 +252,7 @@ void TW_BorlexLoaded::ReadAgain(qsizetype index)
             stream.SetPosition(static_cast<const TW_BorlexLoaded*>(slot.get())->FEndOffset);
             continue;
         }
-        std::unique_ptr<TW_Property> value = TWBorlexLoadedDetail::NewValueOfTag(tag);
-        value->Load(reader);
+        std::unique_ptr<TW_Property> value = TW_Property::ReadTaggedValue(tag, reader);
         if (!slot && (index < 0 || i == index)) {
             slot = std::move(value);
             --FHandedOver;

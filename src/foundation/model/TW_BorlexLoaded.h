@@ -1,9 +1,11 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/model/TW_Property.h"
 
 #include <QByteArray>
 
+#include <array>
 #include <bitset>
 #include <memory>
 #include <vector>
@@ -47,7 +49,23 @@ class TW_BorlexLoaded : public TW_Borlex
     // The value at index for a declared object; the item must be a value.
     std::unique_ptr<TW_Property> TakeValue(qsizetype index);
     // The first item with the ident when it is a value of the class; none otherwise.
-    std::unique_ptr<TW_Property> TakeDeclaredValue(uint8_t ident, const TW_MetaClass& propertyClass);
+    std::unique_ptr<TW_Property> TakeDeclaredValue(uint8_t ident, const TW_MetaClass& propertyClass)
+    {
+        // The usual case, a record read from a stream asked for its next item in stored order,
+        // is answered here; every other goes the whole way.
+        const size_t next = static_cast<size_t>(FNextLookup);
+        if (IsReadFromStream() && next < FItemKeys.size() && FItemKeys.size() == Items().size()) {
+            const uint16_t key = FItemKeys[next];
+            std::unique_ptr<TW_Object>& slot = OwnItems()[next];
+            if ((key & 0xFF) == ident && !FRepeatedIdents.test(ident) &&
+                FValueClassOfTag[key >> 8] == &propertyClass && slot) {
+                ++FNextLookup;
+                ++FHandedOver;
+                return std::unique_ptr<TW_Property>(static_cast<TW_Property*>(slot.release()));
+            }
+        }
+        return TakeDeclaredValueSearched(ident, propertyClass);
+    }
     // Reads every value handed over again, in this record and below, so that the tree is whole.
     void RestoreHandedOver();
 
@@ -68,6 +86,11 @@ private:
     // Reads the items again from the stored bytes up to index and puts back the values handed
     // over; every one of them when index is -1.
     void ReadAgain(qsizetype index);
+    std::unique_ptr<TW_Property> TakeDeclaredValueSearched(uint8_t ident, const TW_MetaClass& propertyClass);
+
+    // TW_Property::ClassOfTag for every tag, for the usual case of a declaration (the other ways
+    // ask TW_Property::ClassOfTag itself).
+    static const std::array<const TW_MetaClass*, 256> FValueClassOfTag;
 
     uint16_t FLoadedBorlexClassID = 0;
     const TW_MetaClass* FStandInClass = nullptr;

@@ -6,6 +6,7 @@
 #include "foundation/model/TW_StreamFormat.h"
 
 #include <cmath>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -40,34 +41,61 @@ std::unique_ptr<TW_Property> TW_Property::CreateValue(const TW_MetaClass& cls, u
     return value;
 }
 
-const TW_MetaClass* TW_Property::ClassOfTag(uint8_t tag)
+namespace TWPropertyDetail {
+
+// Calls found with the value class stored under the stream tag (as std::type_identity), none()
+// for a tag that is no value.
+template <class Found, class None> auto WithClassOfTag(uint8_t tag, Found found, None none)
 {
     switch (tag) {
     case TW_PropertyString::StreamTag:
-        return &TW_PropertyString::StaticClass();
+        return found(std::type_identity<TW_PropertyString>());
     case TW_PropertyByte::StreamTag:
-        return &TW_PropertyByte::StaticClass();
+        return found(std::type_identity<TW_PropertyByte>());
     case TW_PropertyInt16::StreamTag:
-        return &TW_PropertyInt16::StaticClass();
+        return found(std::type_identity<TW_PropertyInt16>());
     case TW_PropertyInt32::StreamTag:
-        return &TW_PropertyInt32::StaticClass();
+        return found(std::type_identity<TW_PropertyInt32>());
     case TW_PropertyWord16::StreamTag:
-        return &TW_PropertyWord16::StaticClass();
+        return found(std::type_identity<TW_PropertyWord16>());
     case TW_PropertyWord32::StreamTag:
-        return &TW_PropertyWord32::StaticClass();
+        return found(std::type_identity<TW_PropertyWord32>());
     case TW_PropertyReal::StreamTag:
-        return &TW_PropertyReal::StaticClass();
+        return found(std::type_identity<TW_PropertyReal>());
     case TW_PropertyDateTime::StreamTag:
-        return &TW_PropertyDateTime::StaticClass();
+        return found(std::type_identity<TW_PropertyDateTime>());
     case TW_PropertyStream::StreamTag:
-        return &TW_PropertyStream::StaticClass();
+        return found(std::type_identity<TW_PropertyStream>());
     case TW_PropertyMemo::StreamTag:
-        return &TW_PropertyMemo::StaticClass();
+        return found(std::type_identity<TW_PropertyMemo>());
     case TW_PropertyTime::StreamTag:
-        return &TW_PropertyTime::StaticClass();
+        return found(std::type_identity<TW_PropertyTime>());
     default:
-        return nullptr;
+        return none();
     }
+}
+
+} // namespace TWPropertyDetail
+
+const TW_MetaClass* TW_Property::ClassOfTag(uint8_t tag)
+{
+    return TWPropertyDetail::WithClassOfTag(
+        tag, [](auto type) -> const TW_MetaClass* { return &decltype(type)::type::StaticClass(); },
+        []() -> const TW_MetaClass* { return nullptr; });
+}
+
+std::unique_ptr<TW_Property> TW_Property::ReadTaggedValue(uint8_t tag, TSReader& reader)
+{
+    // Made and read without a virtual call: a large stream holds millions of values.
+    return TWPropertyDetail::WithClassOfTag(
+        tag,
+        [&reader](auto type) -> std::unique_ptr<TW_Property> {
+            using P = typename decltype(type)::type;
+            auto value = std::make_unique<P>();
+            value->P::Load(reader);
+            return value;
+        },
+        []() -> std::unique_ptr<TW_Property> { TSReader::BadBlock(); });
 }
 
 // String

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Object.h"
+#include "foundation/model/TW_PropertyPool.h"
 #include "foundation/model/TW_Variant.h"
 
 #include <QByteArray>
@@ -16,8 +17,26 @@ class TW_Property : public TW_Object
 {
     BORLEX_CLASS(TW_Property)
 
-    TW_Property* AsProperty() override { return this; }
-    const TW_Property* AsProperty() const override { return this; }
+#if !defined(__SANITIZE_ADDRESS__)
+    // Values come from the value pool (the address sanitizer sees each one as its own block).
+    static void* operator new(size_t size)
+    {
+        return TW_PropertyPool::Allocate(size);
+    }
+    static void operator delete(void* block, size_t size) noexcept
+    {
+        TW_PropertyPool::Release(block, size);
+    }
+#endif
+
+    TW_Property* AsProperty() override
+    {
+        return this;
+    }
+    const TW_Property* AsProperty() const override
+    {
+        return this;
+    }
 
     // Copies the value (never the ident) from a value of the same class.
     virtual void Assign(const TW_Property& source) = 0;
@@ -33,6 +52,9 @@ class TW_Property : public TW_Object
     static std::unique_ptr<TW_Property> CreateValue(const TW_MetaClass& cls, uint8_t ident);
     // The property class stored under a stream tag, none for a tag that is no value.
     static const TW_MetaClass* ClassOfTag(uint8_t tag);
+    // A new value of the class the stream tag names, read from the stream (the tag consumed
+    // already); a tag that names no value is a bad block.
+    static std::unique_ptr<TW_Property> ReadTaggedValue(uint8_t tag, TSReader& reader);
 };
 
 // Real, DateTime and Time values of at most this magnitude count as empty.

@@ -60,6 +60,40 @@ TEST_F(ChildCollection, SortingKeepsTheDocumentedOrderOfEqualKeys)
     EXPECT_EQ(State(), QStringList({u"a:3:3"_s, u"A:2:2"_s, u"b:1:1"_s}));
 }
 
+TEST_F(ChildCollection, SortingKeepsValuesInFrontAndOrdersTheChildrenBehindThem)
+{
+    // An item's own values lie between its children: they move to the front in their order.
+    auto owner = TW_Borlex::CreateRoot<TTestItem>();
+    std::vector<TW_Object*> values;
+    for (const auto& item : *owner)
+        values.push_back(item.get());
+    const auto addChild = [&](const char16_t* name, qsizetype at) {
+        auto child = TW_Borlex::CreateChild<TTestItem>(owner.get());
+        child->SetPVString(1, QString::fromUtf16(name));
+        owner->AtInsert(at, std::move(child));
+    };
+    addChild(u"c", 0);
+    addChild(u"a", 2);
+    addChild(u"b", owner->Count());
+    addChild(u"a", 1);
+    for (const bool descending : {false, true}) {
+        if (descending)
+            owner->SortDown(false);
+        else
+            owner->SortUp(false);
+        ASSERT_EQ(owner->Count(), qsizetype(values.size()) + 4);
+        for (size_t i = 0; i < values.size(); ++i)
+            EXPECT_EQ(owner->At(qsizetype(i)), values[i]);
+        QStringList children;
+        for (qsizetype i = qsizetype(values.size()); i < owner->Count(); ++i) {
+            const TW_Borlex* child = owner->At(i)->AsBorlex();
+            children.append(child->GetPVString(1) + u':' + QString::number(child->SortID));
+        }
+        EXPECT_EQ(children, descending ? QStringList({u"c:4"_s, u"b:3"_s, u"a:2"_s, u"a:1"_s})
+                                       : QStringList({u"a:1"_s, u"a:2"_s, u"b:3"_s, u"c:4"_s}));
+    }
+}
+
 TEST_F(ChildCollection, SortingByAnUnsortableKindFailsWithoutLosingItems)
 {
     Fill({u"a", u"b"});
@@ -82,11 +116,8 @@ TEST_F(ChildCollection, ExchangeListMovesItemsBeforeTheDestination)
         const char* Order;
         qsizetype MovedIndex;
     } cases[] = {
-        {1, {3, 4}, true, "ADEBC", 1},
-        {9, {0}, true, "BCDEA", 4},
-        {2, {2}, false, "ABCDE", -1},
-        {-1, {1}, false, "ABCDE", -1},
-        {1, {}, false, "ABCDE", -1},
+        {1, {3, 4}, true, "ADEBC", 1}, {9, {0}, true, "BCDEA", 4},  {2, {2}, false, "ABCDE", -1},
+        {-1, {1}, false, "ABCDE", -1}, {1, {}, false, "ABCDE", -1},
     };
     for (const Case& c : cases) {
         Items->FreeAll();
