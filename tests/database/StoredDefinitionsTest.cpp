@@ -293,8 +293,9 @@ TEST_P(StoredDefinitions, DeletedObjectsLeaveGroupsAndCopiesFollowTheProject)
     for (qsizetype i = 0; i < copied.Count(); ++i) {
         TPJO_PrjDefObj& copy = *copied.At(i);
         database->PRJDEF_LoadData(u"CCC333"_s, copy, u"Borlex30-LOCMESQUERY"_s);
-        if (copy.Query()->QueryExecuteType() == wqqet_group)
+        if (copy.Query()->QueryExecuteType() == wqqet_group) {
             EXPECT_EQ(copy.Query()->QueryResult()->Objects()->Item(0)->PRJID(), u"CCC333"_s);
+        }
     }
 }
 
