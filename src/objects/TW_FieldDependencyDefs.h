@@ -1,13 +1,19 @@
 #pragma once
 
-#include "foundation/model/TW_BorlexLoaded.h"
+#include "foundation/model/TW_Borlex.h"
 
-// The field-dependency definitions of a table. Until the location objects build the
-// dependencies, the list keeps what it was loaded with and stores it back unchanged.
-class TWClass_FieldDependencyDefs : public TW_BorlexLoaded
+class TWClass_FieldDependencyDef;
+
+// The field-dependency chains of a table structure (its child 5).
+class TWClass_FieldDependencyDefs : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_FieldDependencyDefs)
 
-    // Under the class number of this class, also when the object was never loaded.
-    void Store(TSWriter& writer) override { TW_Borlex::Store(writer); }
+    void InitProperties() override;
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 58; }
+    void GetCollectionClassInfo(TCollectionOptions& options) const override;
+
+    // None for an index outside the list.
+    TWClass_FieldDependencyDef* FieldDependencyDef(qsizetype index) const;
 };

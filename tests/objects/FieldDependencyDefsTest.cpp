@@ -4,6 +4,10 @@
 #include "foundation/model/TSWriter.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/text/LocalizedString.h"
+#include "objects/TW_FieldDependencies.h"
+#include "objects/TW_FieldDependency.h"
+#include "objects/TW_FieldDependencyDef.h"
 #include "objects/TW_FieldDependencyDefs.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +78,39 @@ TEST_F(FieldDependencyDefs, AsChildOfAStructureItKeepsItsContent)
     // A new structure holds an empty list under the class number.
     auto fresh = TW_Borlex::CreateRoot<TObjFieldDependencyOwner>();
     EXPECT_EQ(fresh->SaveToBytes(), StreamRecord(60002, 0, {StreamRecord(1327, 5, {})}));
+}
+
+TEST_F(FieldDependencyDefs, ChainsReadTheirFieldsInOrder)
+{
+    auto defs = TW_Borlex::CreateRoot<TWClass_FieldDependencyDefs>();
+    defs->LoadFromBytes(DependencyDefsRecord());
+    ASSERT_EQ(defs->Count(), 2);
+    const TWClass_FieldDependencyDef* region = defs->FieldDependencyDef(0);
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(region->GetUserClassName(), u"Region"_s);
+    QStringList names;
+    region->GetFieldNames(names);
+    EXPECT_EQ(names, (QStringList{u"STATE"_s, u"COUNTY"_s}));
+    EXPECT_EQ(defs->FieldDependencyDef(2), nullptr);
+
+    // The class XML carries the same content.
+    auto fromXML = TW_Borlex::CreateRoot<TWClass_FieldDependencyDefs>();
+    fromXML->LoadFromClassXMLString(defs->SaveToClassXMLString());
+    EXPECT_EQ(fromXML->SaveToBytes(), DependencyDefsRecord());
+}
+
+TEST_F(FieldDependencyDefs, EmptyNamesShowTheirKind)
+{
+    auto defs = TW_Borlex::CreateRoot<TWClass_FieldDependencyDefs>();
+    auto* def = defs->AddClassToCollection<TWClass_FieldDependencyDef>();
+    auto* field = def->FieldDependencies()->AddClassToCollection<TWClass_FieldDependency>();
+    EXPECT_EQ(field->GetUserClassName(), LocalizedString(5896));
+    EXPECT_EQ(def->FieldDependencies()->GetUserClassName(), LocalizedString(1119));
+    EXPECT_EQ(def->GetUserClassName(), LocalizedString(4639));
+    EXPECT_EQ(defs->GetUserClassName(), LocalizedString(4129));
+    field->SetFieldName(u"STATE"_s);
+    EXPECT_EQ(field->GetUserClassName(), u"STATE"_s);
+    EXPECT_EQ(LocalizedString(5896), u"Data field"_s);
 }
 
 } // namespace FieldDependencyDefsTest
