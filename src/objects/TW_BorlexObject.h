@@ -3,13 +3,16 @@
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/Ext_Units.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TWClass_BorlexObjectParams;
 class TWClass_Database;
+class TWClass_FieldDef;
 class TWClass_ObjectTypeDefinitions;
 class TWClass_Record;
 class TWClass_Table;
@@ -179,6 +182,8 @@ class TWClass_BorlexObject : public TW_Borlex
     void TABLES_SetUpdateFlagsBeforeImport();
     bool TABLES_CalculateUpdated();
     void TABLES_RecodeInputCodes();
+    // LocRegUpdate when the parent database's registry structure LOCREG has the field.
+    void TABLES_CheckSetLocRegUpdate(const QString& fieldName);
 
     // --- TABLES_: INVIDs and copies ---
     // Project id + location number (4 digits) + the table's investigation type + the next free
@@ -192,6 +197,61 @@ class TWClass_BorlexObject : public TW_Borlex
                                       const QString& targetDescriptor, const QStringList* changeList);
     void TABLES_AssignClassData(const TWClass_BorlexObject& source);
     void TABLES_CreateDummyRecordWithData();
+
+    // --- GENDATA_: the general-data record ---
+    // The general data are the one-record tables of the checked structures of type 1, in
+    // definition order; a field is read from the first of them that fills it and written into
+    // every one that has it. Reading creates the missing tables and records on the way.
+    //
+    // The first record of the table, created with record id 1, state trst_update and the table's
+    // defaults when the table is empty; none without structure.
+    TWClass_Record* GENDATA_FindRecord(const QString& descriptor);
+    QString GENDATA_GetFieldContent(const QString& fieldName);
+    int32_t GENDATA_GetFieldContentInteger(const QString& fieldName);
+    // "," or "." as decimal separator; 0 when empty or no number.
+    double GENDATA_GetFieldContentReal(const QString& fieldName);
+    bool GENDATA_HasFieldContent(const QString& fieldName, const QString& text);
+    bool GENDATA_HasSameFieldContent(const QString& fieldName, const QString& text);
+    // Writes the text into every general-data table with the field where it differs and the field
+    // is empty or override is set; onlyChangedRecords skips records not in trst_update.
+    void GENDATA_SetFieldContent(const QString& fieldName, const QString& text, bool override,
+                                 bool onlyChangedRecords = false);
+    void GENDATA_SetFieldContentReal(const QString& fieldName, double value, bool override);
+    void GENDATA_SetFieldContentInteger(const QString& fieldName, int32_t value, bool override);
+    TWClass_FieldDef* GENDATA_FindField(const QString& fieldName, TWClass_TableStructure*& structure) const;
+    bool GENDATA_HasField(const QString& fieldName) const;
+    QString GENDATA_GetShortName() { return GENDATA_GetFieldContent(QStringLiteral("SHORTNAME")); }
+    QString GENDATA_GetLongName() { return GENDATA_GetFieldContent(QStringLiteral("LONGNAME")); }
+    // Also names the class data when the general data are held as class data.
+    void GENDATA_SetLongName(const QString& name);
+    double GENDATA_GetX() { return GENDATA_GetFieldContentReal(QStringLiteral("XCOORD")); }
+    double GENDATA_GetY() { return GENDATA_GetFieldContentReal(QStringLiteral("YCOORD")); }
+    double GENDATA_GetElevation() { return GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDB")); }
+    double GENDATA_GetEndDepth() { return GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDE")); }
+    int32_t GENDATA_GetEPSG() { return GENDATA_GetFieldContentInteger(QStringLiteral("EPSG")); }
+    bool GENDATA_HasCoordinates() { return GENDATA_GetX() != 0.0 || GENDATA_GetY() != 0.0; }
+    void GENDATA_PrepareAllHeadRecords();
+    QString GENDATA_MainTableDescriptor() const;
+    // Clears the record and fills each field of the table's structure from the general data.
+    void GENDATA_BuildRecord(const TWClass_Table& table, TWClass_Record& record);
+    // Writes the listed fields of the table's first record into the general data.
+    void GENDATA_UpdateRecord(const TWClass_Table& table, const QList<qsizetype>& fieldIndexes);
+    bool GENDATA_WasChanged() const;
+    bool GENDATA_IsBorlexClass(QString* descriptor = nullptr) const;
+    TWClass_Table* GENDATA_GetBorlexClassTable() const;
+    void GENDATA_SetBorlexClassTableUpdated();
+    bool GENDATA_MainTableAllowInsertRecord() const;
+    bool GENDATA_HasUnvisibleTable() const;
+    // The object is read-only, or its database reports the project read-only.
+    bool GENDATA_ObjectReadOnly() const;
+    // Also when the general-data structure does not allow editing; without one only the object
+    // decides.
+    bool GENDATA_ReadOnly() const;
+    // The first 4-character piece from character 1, 2 or 3 of the project id that reads as a
+    // non-zero integer; 0 when none does.
+    static int32_t GENDATA_CHECK_GETTK25PRJID(const QString& projectID);
+    // True without a TK25 number in the project id, else when TK25 holds exactly that number.
+    bool GENDATA_CHECK_TK25PRJID(const QString& projectID);
 
     // --- INVID_: investigation ids ---
     // The investigation type of the master-data structure; "???" without one.
@@ -217,6 +277,8 @@ class TWClass_BorlexObject : public TW_Borlex
     int32_t TRC_GetDrvNumb(const QString& tableDescriptor) const;
 
 private:
+    // The checked structures of type 1 in definition order.
+    std::vector<TWClass_TableStructure*> GeneralDataStructures() const;
     TWClass_Tables* TemporaryTableSet(const QString& descriptor) const;
     void CreateTableClassData(TWClass_Table& table) const;
 };

@@ -272,6 +272,55 @@ TEST(BorlexObject, ChangeINVIDKeepsRunningNumbers)
     EXPECT_EQ(noMaster->INVID_GetLocationINVID(), u"PRJ0010042???000"_s);
 }
 
+TEST(BorlexObject, GeneralDataOverSeveralTables)
+{
+    auto object = Borehole();
+    AddTable(*object->ObjectTypeDefinitions(), u"BHHEAD2"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+             {u"LONGNAME"_s, u"XCOORD"_s, u"TK25"_s});
+    object->ObjectTypeDefinitions()->CheckObjectTypeStructures();
+
+    object->GENDATA_SetLongName(u"B 1"_s);
+    for (const QString& descriptor : {u"BHHEAD"_s, u"BHHEAD2"_s}) {
+        const TWClass_Record* record = object->TABLES_FindTable(descriptor)->GetRecord(0);
+        EXPECT_EQ(record->GetValue(u"LONGNAME"_s), u"B 1"_s);
+        EXPECT_EQ(record->RecordID, 1);
+        EXPECT_EQ(record->RecordState(), trst_update);
+    }
+    // Reading returns the first value that is not empty, in definition order.
+    object->TABLES_FindTable(u"BHHEAD"_s)->GetRecord(0)->SetValue(u"LONGNAME"_s, QString());
+    EXPECT_EQ(object->GENDATA_GetLongName(), u"B 1"_s);
+    EXPECT_TRUE(object->GENDATA_WasChanged());
+
+    // Without override only an empty field is filled.
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"B 2"_s, false);
+    EXPECT_EQ(object->TABLES_FindTable(u"BHHEAD"_s)->GetRecord(0)->GetValue(u"LONGNAME"_s), u"B 2"_s);
+    EXPECT_EQ(object->TABLES_FindTable(u"BHHEAD2"_s)->GetRecord(0)->GetValue(u"LONGNAME"_s), u"B 1"_s);
+
+    EXPECT_FALSE(object->GENDATA_HasCoordinates());
+    object->GENDATA_SetFieldContent(u"XCOORD"_s, u"12,5"_s, true);
+    EXPECT_DOUBLE_EQ(object->GENDATA_GetX(), 12.5);
+    EXPECT_TRUE(object->GENDATA_HasCoordinates());
+    object->GENDATA_SetFieldContentReal(u"XCOORD"_s, 3.25, true);
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"xcoord"_s), u"3.25"_s);
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"NOFIELD"_s), QString());
+    EXPECT_FALSE(object->GENDATA_HasField(u"NOFIELD"_s));
+
+    // TK25 from the project id.
+    struct Case
+    {
+        const char16_t* ProjectID;
+        int32_t TK25;
+    };
+    for (const Case& c : {Case{u"AB0123", 123}, Case{u"ABCDEF", 0}, Case{u"4711XY", 4711}})
+        EXPECT_EQ(TWClass_BorlexObject::GENDATA_CHECK_GETTK25PRJID(QString::fromUtf16(c.ProjectID)), c.TK25);
+    EXPECT_TRUE(object->GENDATA_CHECK_TK25PRJID(u"ABCDEF"_s));
+    object->GENDATA_SetFieldContent(u"TK25"_s, u"0123"_s, true);
+    EXPECT_FALSE(object->GENDATA_CHECK_TK25PRJID(u"AB0123"_s));
+    object->GENDATA_SetFieldContent(u"TK25"_s, u"123"_s, true);
+    EXPECT_TRUE(object->GENDATA_CHECK_TK25PRJID(u"AB0123"_s));
+    EXPECT_FALSE(object->GENDATA_ReadOnly());
+}
+
 TEST(Invid, PartsAndNumbers)
 {
     auto invid = TW_Borlex::CreateRoot<TWClass_Invid>();
