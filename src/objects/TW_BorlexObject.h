@@ -35,6 +35,15 @@ constexpr TPJO_ImportLOCOptions ImportLOCOption(TPJO_ImportLOCOption option)
     return 1u << option;
 }
 
+// The version kinds of a location object: title and detail table types.
+enum TVersionTableType : uint8_t
+{
+    vttps_NotDefined,
+    vttps_Layer,      // titles 18, layers 19
+    vttps_Pumping,    // titles 22, details 23
+    vttps_WellDesign, // titles 26
+};
+
 // One location object (borehole, well, outcrop, sounding, measuring point) in memory: its
 // parameters, a private copy of its object type with the table structures, and one table per
 // structure that holds data. Every reader and writer of one object's data works on this class
@@ -252,6 +261,51 @@ class TWClass_BorlexObject : public TW_Borlex
     static int32_t GENDATA_CHECK_GETTK25PRJID(const QString& projectID);
     // True without a TK25 number in the project id, else when TK25 holds exactly that number.
     bool GENDATA_CHECK_TK25PRJID(const QString& projectID);
+
+    // --- TTABS_: temporary table sets and versions ---
+    // A detail table (pipes 6, soundings 11, versioned layers 19, 1:n details 23) is split into a
+    // set of one table per id ("ABRT", "SOND", "SV_V", "HNMT" + the id in 4 digits) for editing
+    // and merged back before saving.
+    static int32_t TTABS_GetTempTabID(const QString& descriptor);
+    static QString TTABS_GetTempTabDesc(const QString& prefix, int32_t id);
+    static TWClass_Table* TTABS_FindTempTable(const TWClass_Tables* set, int32_t id);
+    // Ids 1 to 9 for pipes (6); the split field's values of the register or title table (10, 18,
+    // 22) otherwise; ascending.
+    void TTABS_CreateTempTableSet(uint16_t mainTableType, uint16_t detailTableType,
+                                  std::unique_ptr<TWClass_Tables>& set, qsizetype splitField);
+    void TTABS_CreateTempTables(uint16_t detailTableType, const QList<int32_t>& ids,
+                                std::unique_ptr<TWClass_Tables>& set);
+    // Writes the set back into the detail table and rebuilds it. Records keep their record ids;
+    // new records get the next free ones. editedRecordID receives the record id of row
+    // editedRow (1-based) of the set table editedSetID, -1 when there is none.
+    void TTABS_UpdateTempTables(uint16_t detailTableType, std::unique_ptr<TWClass_Tables>& set,
+                                int32_t editedSetID, int32_t editedRow, int32_t& editedRecordID);
+    void TTABS_UpdateTempTables(uint16_t detailTableType, std::unique_ptr<TWClass_Tables>& set);
+    TWClass_Table* TTABS_GetDetailTab(uint16_t tableType, int32_t id) const;
+    // The title and detail descriptors of the kind and its version field (2; -1 undefined); true
+    // when there is a title structure.
+    bool TTABS_GetTITDesc(TVersionTableType kind, QString& titleDescriptor, qsizetype& versionField,
+                          QString& detailDescriptor) const;
+    TVersionTableType TTABS_GetVersionTableType(const QString& descriptor) const;
+    static qsizetype TTABS_GetVersionFieldIndex(TVersionTableType kind);
+    TWClass_Record* TTABS_GetGenRecordByVersion(TVersionTableType kind, int32_t version,
+                                                qsizetype& groupField) const;
+    int32_t TTABS_GetFirstVersion(TVersionTableType kind) const;
+    // One above the highest version of the title table; 1 for an empty one, -1 without it.
+    int32_t TTABS_GetNewVersionNumber(TVersionTableType kind) const;
+    // The index under which plain well master records keep their version number.
+    static constexpr qsizetype TTABS_GetWELLVersionFld() { return 4711; }
+    // Copies one version of the version table into the plain table (version field taken out).
+    void TTABS_PrepareWELLTable(int32_t version, uint16_t versionTableType, uint16_t plainTableType);
+    void TTABS_PrepareWELLVersion(int32_t version);
+    // Writes the edited plain table back into its version table under the version number.
+    void TTABS_UpdateDataFromTempVersion(int32_t version, uint16_t plainTableType);
+    // The object type keeps its well construction in versions (a structure of type 26).
+    bool WELL_HasVersions() const;
+    // Sets the plain well tables and the category set aside while another version is shown;
+    // RestoreCurentVersion puts them back.
+    void WELL_SaveCurentVersion();
+    void WELL_RestoreCurentVersion();
 
     // --- INVID_: investigation ids ---
     // The investigation type of the master-data structure; "???" without one.

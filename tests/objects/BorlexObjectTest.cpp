@@ -321,6 +321,113 @@ TEST(BorlexObject, GeneralDataOverSeveralTables)
     EXPECT_FALSE(object->GENDATA_ReadOnly());
 }
 
+TEST(BorlexObject, TemporaryTableSets)
+{
+    auto object = Borehole();
+    AddTable(*object->ObjectTypeDefinitions(), u"SREG"_s, 10, u"SNDREG"_s, QString());
+    AddTable(*object->ObjectTypeDefinitions(), u"SDATA"_s, 11, u"SNDDATA"_s, QString());
+    object->ObjectTypeDefinitions()->CheckObjectTypeStructures();
+    TWClass_Table* registry = object->TABLES_TableNeeded(uint16_t(10));
+    AddRecord(*registry, {u"42"_s, u"1"_s, u"3"_s, u"CPT 3"_s});
+    AddRecord(*registry, {u"42"_s, u"2"_s, u"1"_s, u"CPT 1"_s});
+    TWClass_Table* data = object->TABLES_TableNeeded(uint16_t(11));
+    AddRecord(*data, {u"42"_s, QString(), u"3"_s, u"0.5"_s, u"A"_s});
+    AddRecord(*data, {u"42"_s, QString(), u"1"_s, u"0.2"_s, u"B"_s});
+    AddRecord(*data, {u"42"_s, QString(), u"7"_s, u"0.1"_s, u"orphan"_s});
+    const int32_t editedID = data->GetRecord(0)->RecordID;
+
+    object->TTABS_CreateTempTableSet(10, 11, object->SoundingTables, 2);
+    ASSERT_EQ(object->SoundingTables->Count(), 2);
+    EXPECT_EQ(object->SoundingTables->Table(0)->Descriptor(), u"SOND0001"_s);
+    EXPECT_EQ(object->SoundingTables->Table(1)->Descriptor(), u"SOND0003"_s);
+    EXPECT_EQ(object->TTABS_GetDetailTab(10, 3)->RecordCount(), 1);
+
+    // One record edited, one added in sounding 3.
+    TWClass_Table* three = object->TTABS_GetDetailTab(10, 3);
+    three->GetRecord(0)->SetValue(4, u"A2"_s);
+    TWClass_Record* added = three->AppendRecord();
+    added->SetValue(3, u"0.9"_s);
+    added->SetValue(4, u"C"_s);
+    int32_t editedRecordID = -1;
+    object->TTABS_UpdateTempTables(11, object->SoundingTables, 3, 1, editedRecordID);
+    EXPECT_EQ(editedRecordID, editedID);
+    ASSERT_EQ(data->RecordCount(), 4);
+    int32_t highest = 0;
+    const TWClass_Record* newRecord = nullptr;
+    for (int32_t i = 0; i < data->RecordCount(); ++i) {
+        const TWClass_Record* record = data->GetRecord(i);
+        if (record->GetValue(4) == u"C")
+            newRecord = record;
+        else
+            highest = std::max(highest, record->RecordID);
+        if (record->RecordID == editedID)
+            EXPECT_EQ(record->GetValue(4), u"A2"_s);
+    }
+    ASSERT_NE(newRecord, nullptr);
+    EXPECT_EQ(newRecord->RecordID, highest + 1);
+    EXPECT_EQ(newRecord->GetValue(2), u"3"_s);
+    // The record of sounding 7 has no register record; writing back keeps it.
+    EXPECT_EQ(data->TableData()->FindRecordIndexByFieldValue(4, u"orphan"_s) >= 0, true);
+    EXPECT_EQ(object->SoundingTables->Count(), 2);
+
+    // A pipe without category lands in category 1.
+    TWClass_Table* pipes = object->TABLES_TableNeeded(uint16_t(6));
+    AddRecord(*pipes, {u"42"_s, u"1"_s, QString(), QString(), u"VR"_s});
+    object->TTABS_CreateTempTableSet(6, 6, object->CategorieTables, -1);
+    EXPECT_EQ(object->CategorieTables->Count(), 9);
+    EXPECT_EQ(object->TABLES_FindTable(u"ABRT0001"_s)->RecordCount(), 1);
+}
+
+TEST(BorlexObject, WellVersions)
+{
+    auto object = Borehole();
+    TWClass_ObjectTypeDefinitions& definitions = *object->ObjectTypeDefinitions();
+    AddTable(definitions, u"WVTITLE"_s, 26, u"ASBVTI"_s, QString());
+    AddTable(definitions, u"WVPIPES"_s, 29, u"ASBVRT"_s, QString());
+    definitions.CheckObjectTypeStructures();
+    ASSERT_TRUE(object->WELL_HasVersions());
+    EXPECT_EQ(object->TTABS_GetNewVersionNumber(vttps_Layer), -1);
+    TWClass_Table* titles = object->TABLES_TableNeeded(uint16_t(26));
+    EXPECT_EQ(object->TTABS_GetNewVersionNumber(vttps_WellDesign), 1);
+    AddRecord(*titles, {u"42"_s, u"1"_s, u"1"_s, u"first"_s});
+    AddRecord(*titles, {u"42"_s, u"2"_s, u"4"_s, u"fourth"_s});
+    EXPECT_EQ(object->TTABS_GetNewVersionNumber(vttps_WellDesign), 5);
+    EXPECT_EQ(object->TTABS_GetFirstVersion(vttps_WellDesign), 1);
+
+    TWClass_Table* versionPipes = object->TABLES_TableNeeded(uint16_t(29));
+    AddRecord(*versionPipes, {u"42"_s, u"1"_s, u"1"_s, u"PRJ0010042ROH001"_s, u"1"_s, u"V1"_s});
+    AddRecord(*versionPipes, {u"42"_s, u"2"_s, u"4"_s, u"PRJ0010042ROH002"_s, u"2"_s, u"V4"_s});
+    object->TTABS_PrepareWELLVersion(4);
+    TWClass_Table* pipes = object->TABLES_FindTableByType(6);
+    ASSERT_NE(pipes, nullptr);
+    ASSERT_EQ(pipes->RecordCount(), 1);
+    EXPECT_EQ(pipes->GetRecord(0)->GetValue(2), u"PRJ0010042ROH002"_s);
+    EXPECT_EQ(pipes->GetRecord(0)->GetValue(4), u"V4"_s);
+    EXPECT_EQ(pipes->GetRecord(0)->RecordID, 2);
+    EXPECT_EQ(object->TABLES_FindTable(u"ABRT0002"_s)->RecordCount(), 1);
+
+    // The edit goes back into version 4 only.
+    pipes->GetRecord(0)->SetValue(4, u"V4b"_s);
+    pipes->GetRecord(0)->SetRecordState(trst_update);
+    object->TTABS_UpdateDataFromTempVersion(4, 6);
+    ASSERT_EQ(versionPipes->RecordCount(), 2);
+    const TWClass_Record* written = versionPipes->GetRecord(1);
+    EXPECT_EQ(written->GetValue(2), u"4"_s);
+    EXPECT_EQ(written->GetValue(5), u"V4b"_s);
+    EXPECT_EQ(versionPipes->GetRecord(0)->GetValue(5), u"V1"_s);
+    EXPECT_TRUE(versionPipes->TableData()->WasUpdateC);
+
+    // Another version shown in between; the current one comes back.
+    object->WELL_SaveCurentVersion();
+    EXPECT_EQ(object->TABLES_FindTableByType(6), nullptr);
+    object->TTABS_PrepareWELLVersion(1);
+    EXPECT_EQ(object->TABLES_FindTableByType(6)->GetRecord(0)->GetValue(4), u"V1"_s);
+    object->WELL_RestoreCurentVersion();
+    EXPECT_EQ(object->TABLES_FindTableByType(6), pipes);
+    EXPECT_EQ(object->TABLES_FindTable(u"ABRT0002"_s)->RecordCount(), 1);
+    EXPECT_EQ(object->SavedWellTables, nullptr);
+}
+
 TEST(Invid, PartsAndNumbers)
 {
     auto invid = TW_Borlex::CreateRoot<TWClass_Invid>();
