@@ -4,6 +4,7 @@
 // is the same work done plainly on the same database: one prepared statement bound row by row in
 // one transaction, or one query whose values are read as texts. The program prints the layer's
 // rows/s beside the limit's and their ratio (aim: at least 0.5).
+#include "BorlexBenchDatabases.h"
 #include "database/TWDO_DF_DDLCommandSet.h"
 #include "database/TWDO_DF_ExecuteCommandSet.h"
 #include "database/TWDO_DF_ReadCommandSet.h"
@@ -93,40 +94,16 @@ QVariantList PlainValues(int i)
             QVariant(v[11].toLongLong())};
 }
 
-struct TBackend
-{
-    std::string Name;
-    QString ConnectionString;
-    // Opens a plain Qt connection to the same database.
-    std::function<QSqlDatabase()> OpenPlain;
-};
-
-std::map<std::string, double>& Results()
-{
-    static std::map<std::string, double> results;
-    return results;
-}
+using TBackend = TBenchBackend;
 
 void Record(benchmark::State& state, const std::string& name, qint64 nanoseconds)
 {
-    const double seconds = static_cast<double>(nanoseconds) / 1e9;
-    state.SetIterationTime(seconds);
-    state.counters["rows/s"] = RowCount / seconds;
-    // The best of the runs: what the machine's other load leaves of the work.
-    double& best = Results()[name];
-    best = std::max(best, RowCount / seconds);
+    BenchRecordRate(state, name, "rows/s", RowCount, nanoseconds);
 }
 
 std::unique_ptr<TWDOBASDatabase> OpenLayer(benchmark::State& state, const TBackend& backend)
 {
-    auto database = std::make_unique<TWDOBASDatabase>(FDC_DataBase, u"Bench"_s);
-    try {
-        database->WDO_OpenConnection(backend.ConnectionString, QString(), true);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return nullptr;
-    }
-    return database;
+    return BenchOpenDatabase<TWDOBASDatabase>(state, backend);
 }
 
 void RecreateTable(TWDOBASDatabase& database)
@@ -269,7 +246,7 @@ void RegisterBackend(const TBackend& backend)
 
 void PrintRatio(const std::string& backend, const char* work)
 {
-    const auto& results = Results();
+    const auto& results = BenchBestRates();
     const auto layer = results.find(backend + " " + work + " layer");
     const auto plain = results.find(backend + " " + work + " plain");
     if (layer == results.end() || plain == results.end())
@@ -286,40 +263,7 @@ int main(int argc, char** argv)
     using namespace BenchDatabaseCommandsDetail;
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString file = dir.filePath(u"bench.db"_s);
-    {
-        QFile create(file);
-        create.open(QIODevice::WriteOnly);
-    }
-    std::vector<TBackend> backends;
-    backends.push_back({"SQLite", u"DriverID=SQLite;Database="_s + file, [file] {
-                            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"plain"_s);
-                            db.setDatabaseName(file);
-                            db.open();
-                            return db;
-                        }});
-    const QString host = qEnvironmentVariable("BORLEX_TEST_PG_HOST");
-    if (!host.isEmpty()) {
-        const int port = qEnvironmentVariableIntValue("BORLEX_TEST_PG_PORT");
-        const QString user = qEnvironmentVariable("BORLEX_TEST_PG_USER");
-        const QString password = qEnvironmentVariable("BORLEX_TEST_PG_PASSWORD");
-        const QString name = qEnvironmentVariable("BORLEX_TEST_PG_DB");
-        backends.push_back({"PostgreSQL",
-                            u"DriverID=PG;Server="_s + host + u";Port="_s + QString::number(port) +
-                                u";Database="_s + name + u";User_Name="_s + user + u";Password="_s + password,
-                            [=] {
-                                QSqlDatabase db = QSqlDatabase::addDatabase(u"QPSQL"_s, u"plain"_s);
-                                db.setHostName(host);
-                                db.setPort(port);
-                                db.setDatabaseName(name);
-                                db.setUserName(user);
-                                db.setPassword(password);
-                                db.open();
-                                return db;
-                            }});
-    } else {
-        std::printf("PostgreSQL left out: BORLEX_TEST_PG_* not set (start scripts/dbservers)\n");
-    }
+    const std::vector<TBackend> backends = BenchBackends(dir.filePath(u"bench.db"_s));
     for (const TBackend& backend : backends)
         RegisterBackend(backend);
     benchmark::Initialize(&argc, argv);

@@ -7,6 +7,8 @@
 // The limit is the same work done plainly over Qt Sql: connect, read the columns of every system
 // table, the version row, the object-type tables and the definitions, then the project rows ordered
 // by name. The program prints the rate of the open beside the limit's and their ratio.
+#include "BorlexBenchDatabases.h"
+
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Database.h"
@@ -46,26 +48,11 @@ QString ProjectID(int project)
     return u"PRJ"_s + QString::number(project).rightJustified(3, u'0');
 }
 
-struct TBackend
-{
-    std::string Name;
-    QString ConnectionString;
-    std::function<QSqlDatabase()> OpenPlain;
-};
-
-std::map<std::string, double>& Results()
-{
-    static std::map<std::string, double> results;
-    return results;
-}
+using TBackend = TBenchBackend;
 
 void Record(benchmark::State& state, const std::string& name, qint64 nanoseconds)
 {
-    const double seconds = static_cast<double>(nanoseconds) / 1e9;
-    state.SetIterationTime(seconds);
-    state.counters["opens per s"] = 1.0 / seconds;
-    double& best = Results()[name];
-    best = std::max(best, 1.0 / seconds);
+    BenchRecordRate(state, name, "opens per s", 1.0, nanoseconds);
 }
 
 // The system tables, the project manager with its projects and the object registry, once per backend.
@@ -187,40 +174,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     RegisterBorlexClasses(TW_ClassRegistry::Current());
     QTemporaryDir dir;
-    const QString file = dir.filePath(u"bench.db"_s);
-    {
-        QFile create(file);
-        create.open(QIODevice::WriteOnly);
-    }
-    std::vector<TBackend> backends;
-    backends.push_back({"SQLite", u"DriverID=SQLite;Database="_s + file, [file] {
-                            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"plain"_s);
-                            db.setDatabaseName(file);
-                            db.open();
-                            return db;
-                        }});
-    const QString host = qEnvironmentVariable("BORLEX_TEST_PG_HOST");
-    if (!host.isEmpty()) {
-        const int port = qEnvironmentVariableIntValue("BORLEX_TEST_PG_PORT");
-        const QString user = qEnvironmentVariable("BORLEX_TEST_PG_USER");
-        const QString password = qEnvironmentVariable("BORLEX_TEST_PG_PASSWORD");
-        const QString name = qEnvironmentVariable("BORLEX_TEST_PG_DB");
-        backends.push_back({"PostgreSQL",
-                            u"DriverID=PG;Server="_s + host + u";Port="_s + QString::number(port) +
-                                u";Database="_s + name + u";User_Name="_s + user + u";Password="_s + password,
-                            [=] {
-                                QSqlDatabase db = QSqlDatabase::addDatabase(u"QPSQL"_s, u"plain"_s);
-                                db.setHostName(host);
-                                db.setPort(port);
-                                db.setDatabaseName(name);
-                                db.setUserName(user);
-                                db.setPassword(password);
-                                db.open();
-                                return db;
-                            }});
-    } else {
-        std::printf("PostgreSQL left out: BORLEX_TEST_PG_* not set (start scripts/dbservers)\n");
-    }
+    const std::vector<TBackend> backends = BenchBackends(dir.filePath(u"bench.db"_s));
     std::vector<TBackend> prepared;
     QString ini = u"[SystemDataBases]\n"_s;
     for (const TBackend& backend : backends) {
@@ -253,7 +207,7 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     std::printf("\n");
     for (const TBackend& backend : prepared) {
-        const auto& results = Results();
+        const auto& results = BenchBestRates();
         const auto open = results.find(backend.Name + " open");
         const auto plain = results.find(backend.Name + " plain");
         if (open != results.end() && plain != results.end())

@@ -8,6 +8,7 @@
 //   The limit is a hash table of the same items keyed by project id and object number.
 //
 // The program prints the cache's rate beside the limit's and their ratio (aim: at least 0.5).
+#include "BorlexBenchDatabases.h"
 #include "database/model/TObjectLOCRegistry.h"
 #include "database/model/TW_ObjectDetails.h"
 #include "database/model/TW_ObjectRegistry.h"
@@ -59,39 +60,16 @@ QString SampleINVID(int i)
            (point == 0 ? u"LOC000"_s : u"BRG"_s + QString::number(point).rightJustified(3, u'0'));
 }
 
-struct TBackend
-{
-    std::string Name;
-    QString ConnectionString;
-    // Opens a plain Qt connection to the same database.
-    std::function<QSqlDatabase()> OpenPlain;
-};
-
-std::map<std::string, double>& Results()
-{
-    static std::map<std::string, double> results;
-    return results;
-}
+using TBackend = TBenchBackend;
 
 void Record(benchmark::State& state, const std::string& name, double units, qint64 nanoseconds)
 {
-    const double seconds = static_cast<double>(nanoseconds) / 1e9;
-    state.SetIterationTime(seconds);
-    state.counters["per s"] = units / seconds;
-    double& best = Results()[name];
-    best = std::max(best, units / seconds);
+    BenchRecordRate(state, name, "per s", units, nanoseconds);
 }
 
 std::unique_ptr<TPJO_Database> OpenDatabase(benchmark::State& state, const TBackend& backend)
 {
-    auto database = std::make_unique<TPJO_Database>(FDC_DataBase, u"Bench"_s);
-    try {
-        database->WDO_OpenConnection(backend.ConnectionString, QString(), true);
-    } catch (const std::exception& e) {
-        state.SkipWithError(e.what());
-        return nullptr;
-    }
-    return database;
+    return BenchOpenDatabase<TPJO_Database>(state, backend);
 }
 
 // The system tables with the sample and object registries filled, once per backend.
@@ -283,7 +261,7 @@ void RegisterBackend(const TBackend& backend)
 
 void PrintRatio(const std::string& backend, const char* work, const char* unit)
 {
-    const auto& results = Results();
+    const auto& results = BenchBestRates();
     const auto cache = results.find(backend + " " + work + " cache");
     const auto plain = results.find(backend + " " + work + " plain");
     if (cache == results.end() || plain == results.end())
@@ -300,40 +278,7 @@ int main(int argc, char** argv)
     using namespace BenchProjectDatabaseDetail;
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString file = dir.filePath(u"bench.db"_s);
-    {
-        QFile create(file);
-        create.open(QIODevice::WriteOnly);
-    }
-    std::vector<TBackend> backends;
-    backends.push_back({"SQLite", u"DriverID=SQLite;Database="_s + file, [file] {
-                            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"plain"_s);
-                            db.setDatabaseName(file);
-                            db.open();
-                            return db;
-                        }});
-    const QString host = qEnvironmentVariable("BORLEX_TEST_PG_HOST");
-    if (!host.isEmpty()) {
-        const int port = qEnvironmentVariableIntValue("BORLEX_TEST_PG_PORT");
-        const QString user = qEnvironmentVariable("BORLEX_TEST_PG_USER");
-        const QString password = qEnvironmentVariable("BORLEX_TEST_PG_PASSWORD");
-        const QString name = qEnvironmentVariable("BORLEX_TEST_PG_DB");
-        backends.push_back({"PostgreSQL",
-                            u"DriverID=PG;Server="_s + host + u";Port="_s + QString::number(port) +
-                                u";Database="_s + name + u";User_Name="_s + user + u";Password="_s + password,
-                            [=] {
-                                QSqlDatabase db = QSqlDatabase::addDatabase(u"QPSQL"_s, u"plain"_s);
-                                db.setHostName(host);
-                                db.setPort(port);
-                                db.setDatabaseName(name);
-                                db.setUserName(user);
-                                db.setPassword(password);
-                                db.open();
-                                return db;
-                            }});
-    } else {
-        std::printf("PostgreSQL left out: BORLEX_TEST_PG_* not set (start scripts/dbservers)\n");
-    }
+    const std::vector<TBackend> backends = BenchBackends(dir.filePath(u"bench.db"_s));
     std::vector<TBackend> prepared;
     for (const TBackend& backend : backends)
         if (PrepareTables(backend))

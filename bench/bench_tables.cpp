@@ -364,4 +364,23 @@ BENCHMARK(BM_SortedCollectionByNumberField)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// Memory a repetition frees stays with the process and the first table is built once before any
+// timing: the repetitions then measure the work on the rows, not how fast the machine hands out
+// fresh pages (in virtual machines the first touch of a page can cost more than the work on it).
+int main(int argc, char** argv)
+{
+    using namespace BenchTablesDetail;
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    {
+        const TSqliteDb db = MakeSqlite(RecordCount);
+        const std::unique_ptr<TWClass_Table> table = MakeTable(RecordCount);
+        benchmark::DoNotOptimize(table->RecordCount());
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

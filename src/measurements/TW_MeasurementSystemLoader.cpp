@@ -1,9 +1,9 @@
 #include "measurements/TW_MeasurementSystemLoader.h"
 
 #include "database/TW_UnitSystemAssignments.h"
+#include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-#include "schema/tables/TW_TableStructures.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 
 #include <memory>
@@ -16,6 +16,7 @@ struct Installed
     IBorlexMeasurementDescription* PreviousDescription = nullptr;
     IBorlexDictionaryDataTypeUsage* PreviousDictionaryUsage = nullptr;
     TUnitSystemAssignmentsHook PreviousUnitSystems;
+    IBorlexDatabaseMeasurementDescription* PreviousDatabaseDescription = nullptr;
 };
 
 Installed& Current()
@@ -24,31 +25,20 @@ Installed& Current()
     return installed;
 }
 
-const TWClass_TableStructures* SystemTableStructures()
-{
-    const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
-    return definitions ? definitions->TableStructures() : nullptr;
-}
-
-// The unit-system assignments live with the system's table structures and data types.
+// The unit-system assignments of the system's data types; those of the system's table structures
+// are reached by the unit systems themselves.
 TUnitSystemAssignmentsHook UnitSystemAssignments()
 {
     TUnitSystemAssignmentsHook hook;
     hook.HasUnitSystem = [](const QString& guid) {
-        const TWClass_TableStructures* structures = SystemTableStructures();
         const TWClass_MeasurementDescription* description = SystemMeasurementDescription();
-        return (structures && structures->HasUnitSystem(guid)) ||
-               (description && description->DataTypes()->HasUnitSystem(guid));
+        return description && description->DataTypes()->HasUnitSystem(guid);
     };
     hook.RemoveUnitSystem = [](const QString& guid) {
-        if (const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions())
-            definitions->TableStructures()->RemoveUnitSystem(guid);
         if (const TWClass_MeasurementDescription* description = SystemMeasurementDescription())
             description->DataTypes()->RemoveUnitSystem(guid);
     };
     hook.CopyUnitSystem = [](const QString& fromGuid, const QString& toGuid) {
-        if (const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions())
-            definitions->TableStructures()->CopyUnitSystem(fromGuid, toGuid);
         if (const TWClass_MeasurementDescription* description = SystemMeasurementDescription())
             description->DataTypes()->CopyUnitSystem(fromGuid, toGuid);
     };
@@ -77,6 +67,8 @@ void LoadSystemMeasurementDescription(const QString& systemLibraryFolder)
     installed.PreviousDescription = IBorlexMeasurementDescription::Install(system);
     installed.PreviousDictionaryUsage = IBorlexDictionaryDataTypeUsage::Install(system);
     installed.PreviousUnitSystems = SetUnitSystemAssignmentsHook(UnitSystemAssignments());
+    installed.PreviousDatabaseDescription =
+        IBorlexDatabaseMeasurementDescription::Install(&TMeasurementDatabaseDescriptionHook::Instance());
     installed.Active = true;
     if (failure)
         std::rethrow_exception(failure);
@@ -88,6 +80,7 @@ void FreeSystemMeasurementDescription()
     Installed& installed = Current();
     if (!installed.Active)
         return;
+    IBorlexDatabaseMeasurementDescription::Install(installed.PreviousDatabaseDescription);
     SetUnitSystemAssignmentsHook(std::move(installed.PreviousUnitSystems));
     IBorlexDictionaryDataTypeUsage::Install(installed.PreviousDictionaryUsage);
     IBorlexMeasurementDescription::Install(installed.PreviousDescription);

@@ -27,13 +27,6 @@ const TWStreamIdentifier& StreamIdentifier()
     return row;
 }
 
-// The class of a number of the class table; a part that is not built here is its stand-in.
-const TW_MetaClass& PartClass(uint16_t number)
-{
-    const TW_MetaClass* cls = TW_ClassRegistry::Current().GetBorlexClass(number);
-    return cls ? *cls : TW_Borlex::StaticClass();
-}
-
 // The single queries of a query part: its single and its sequence queries.
 void ForEachUserSQL(TW_Borlex* queries, const std::function<void(TW_Borlex& userSQL)>& visit)
 {
@@ -66,14 +59,14 @@ void TWClass_WQQuery::InitProperties()
         SetQueryType(wqwqt_User);
     InitProperty<TW_PropertyByte>(3);
     InitProperty<TW_PropertyByte>(4);
-    InitBorlexClass(PartClass(423), 5, 1);
-    InitBorlexClass(PartClass(415), 6);
+    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(423), 5, 1);
+    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(415), 6);
     InitBorlexClass<TWClass_WQResult>(7);
-    InitBorlexClass(PartClass(425), 8);
-    InitBorlexClass(PartClass(632), 9);
+    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(425), 8);
+    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(632), 9);
     InitProperty<TW_PropertyByte>(10);
-    InitBorlexClass(PartClass(770), 11);
-    InitBorlexClass(PartClass(751), 12);
+    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(770), 11);
+    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(751), 12);
     InitProperty<TW_PropertyByte>(13);
     InitProperty<TW_PropertyString>(14);
 }

@@ -91,6 +91,11 @@ TEST_F(DefaultDatabase, FirstStartCreatesRegistersAndOpensWithOneProject)
     EXPECT_EQ(FileDigest(u"databases/borlex.sqlite"_s), databaseBefore);
 }
 
+TEST_F(DefaultDatabase, NeedsTheConfigurationLoaded)
+{
+    EXPECT_EQ(ErrorNumberOf([] { PrepareDefaultDatabase(u"anna"_s); }), 9820);
+}
+
 TEST_F(DefaultDatabase, AnExistingRegistrationIsKept)
 {
     // Another installation's own "Borlex" and another default database stay as they are.

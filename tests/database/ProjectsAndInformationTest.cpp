@@ -16,6 +16,8 @@
 #include "measurements/TW_DatabaseProjectsCache.h"
 #include "queries/TW_WQQuery.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_CopyGUIDsDiff.h"
+#include "schema/objecttypes/TW_CopyGUIDsDiffs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
@@ -163,6 +165,31 @@ TEST_P(Projects, ElevationLookUpThroughTheConfiguredSQL)
     EXPECT_EQ(message, LocalizedStringColon(2787) + u"-2003.5: "_s);
     QString district;
     EXPECT_EQ(ErrorNumberOf([&] { database.DELMO_GetGemarkung(1, 2, district); }), 5607);
+}
+
+TEST_P(Projects, IdentifierClashesOfProjectRows)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    setup->PRJMAN_Prepare();
+    for (const QString& id : {u"P00001"_s, u"P00002"_s}) {
+        auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
+        QString message;
+        setup->PRJMAN_PrepareProjectParams(*params, id, message, false, QString(), QString(), QString(),
+                                           QString(), QString(), QString(), QString(), QString(), u"anna"_s,
+                                           u"Site "_s + id);
+        setup->PRJMAN_HandleProjectParams(tecmd_insert, *params);
+    }
+    // The same database as source: the identifiers of the copied project clash, only those.
+    auto diffs = TW_Borlex::CreateRoot<TWClass_CopyGUIDsDiffs>();
+    EXPECT_FALSE(setup->BorlexGUIDSOK(*setup, diffs.get(), u"P00002"_s));
+    ASSERT_EQ(diffs->Count(), 1);
+    EXPECT_EQ(diffs->Diff(0)->SourceName(), u"Site P00002"_s);
+    diffs->FreeAll();
+    EXPECT_FALSE(setup->BorlexGUIDSOK(*setup, diffs.get(), QString()));
+    EXPECT_EQ(diffs->Count(), 2);
+    diffs->FreeAll();
+    EXPECT_TRUE(setup->BorlexGUIDSOK(*setup, diffs.get(), u"NOSUCH"_s));
+    EXPECT_EQ(diffs->Count(), 0);
 }
 
 BORLEX_INSTANTIATE_PROJECT_DATABASE_TESTS(Projects);

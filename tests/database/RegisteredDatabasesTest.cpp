@@ -82,6 +82,37 @@ TEST_P(DatabaseList, RegistryDatabasesFollowTheirSwitches)
     Ext_RegEraseSection(u"Database\\"_s, u"Served"_s);
 }
 
+TEST_P(DatabaseList, AnUnknownDatabaseNameIsAskedForOncePerRun)
+{
+    TWClass_Databases& databases = Start(IniOf(u"Main"_s, BackendConnection()));
+    QStringList asked;
+    QString answer;
+    BorlexApplication()->OnUIChooseGraphicLinkDatabase = [&](const QString& name, QString& newName) {
+        asked.append(name);
+        newName = answer;
+        return !answer.isEmpty();
+    };
+    auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
+    const auto choose = [&](const QString& name) {
+        params->SetPrjDatabaseName(name);
+        params->DatabaseNameChanged = false;
+        return databases.CheckChooseDatabaseName(*params);
+    };
+    EXPECT_FALSE(choose(u"main"_s));
+    EXPECT_FALSE(choose(u"Old"_s));
+    EXPECT_FALSE(choose(u"Old"_s));
+    EXPECT_EQ(asked, QStringList{u"Old"_s});
+    answer = u"Main"_s;
+    EXPECT_TRUE(choose(u"Older"_s));
+    EXPECT_TRUE(params->DatabaseNameChanged);
+    EXPECT_EQ(params->PrjDatabaseName(), u"Main"_s);
+    EXPECT_TRUE(choose(u"Older"_s));
+    EXPECT_EQ(asked, (QStringList{u"Old"_s, u"Older"_s}));
+    databases.ResetChooseRenameDatabases();
+    EXPECT_TRUE(choose(u"Old"_s));
+    EXPECT_EQ(asked.size(), 3);
+}
+
 BORLEX_INSTANTIATE_PROJECT_DATABASE_TESTS(DatabaseList);
 
 } // namespace RegisteredDatabasesTest

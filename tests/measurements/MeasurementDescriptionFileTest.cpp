@@ -2,6 +2,8 @@
 #include "MeasurementTestSupport.h"
 
 #include "database/TW_UnitSystemAssignments.h"
+#include "database/TW_UserRights.h"
+#include "database/schema/TPJO_Database.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/text/Ext_TextFiles.h"
 #include "foundation/text/LocalizedString.h"
@@ -365,6 +367,32 @@ TEST_F(SystemDescriptionLoad, UnitSystemsReachTheParametersOfTheSystemDataTypes)
     EXPECT_TRUE(UnitSystemHasAssignments(copy));
     FreeSystemLibrary();
     EXPECT_FALSE(UnitSystemHasAssignments(copy));
+}
+
+// A project database gets a measurement description of its own once the system's is loaded: its
+// data types count, and the data-type rights of the database's users reach them.
+TEST_F(SystemDescriptionLoad, AProjectDatabaseGetsItsOwnDescription)
+{
+    EXPECT_EQ(TPJO_Database(FDC_DataBase, u"before"_s).DatabaseINV(), nullptr);
+    LoadSystemLibrary(Folder);
+    {
+        TPJO_Database database(FDC_DataBase, u"Project"_s);
+        auto* description = dynamic_cast<TWClass_MeasurementDescription*>(database.DatabaseINV());
+        ASSERT_NE(description, nullptr);
+        EXPECT_EQ(description->DescriptionType, mesdest_DBDefault);
+        EXPECT_NE(description, SystemMeasurementDescription());
+        EXPECT_FALSE(database.HasDatTypes());
+
+        auto* gws = description->DataTypes()->AddClassToCollection<TWClass_MeasurementDataType>();
+        gws->SetDescriptor(u"GWS"_s);
+        EXPECT_TRUE(database.HasDatTypes());
+        database.UserRights()->AddRight(2, QString(), u"GWS=768"_s);
+        database.USERRIGHTS_SetDataTypeOptions();
+        EXPECT_TRUE(gws->Option_Hidden());
+        EXPECT_TRUE(gws->Option_ReadOnly());
+    }
+    FreeSystemLibrary();
+    EXPECT_EQ(TPJO_Database(FDC_DataBase, u"after"_s).DatabaseINV(), nullptr);
 }
 
 TEST_F(SystemDescriptionLoad, AVersionOneFileIsReportedAndNothingCanBeSavedOverIt)

@@ -216,15 +216,14 @@ TEST(ObjectTypeDefLookups, UserRightsKeepWhatTheyWereLoadedWith)
 {
     auto rights = TW_Borlex::CreateRoot<TWClass_UserRights>();
     TWClass_UserRight* right = rights->AddRight(1, u"Query=Q1"_s, u"T=16"_s);
-    right->Insert(
-        TW_Property::CreateValue(TW_PropertyString::StaticClass(), 6)); // a value the schema does not read
-    right->SetPVString(6, u"description"_s);
+    right->SetDescription(u"description"_s); // a value the schema does not read
     const QByteArray bytes = rights->SaveToBytes();
     auto loaded = TW_Borlex::CreateRoot<TWClass_UserRights>();
     loaded->LoadFromBytes(bytes);
     ASSERT_NE(loaded->Right(0), nullptr);
     EXPECT_EQ(loaded->Right(0)->Selector(), u"Query=Q1"_s);
     EXPECT_EQ(loaded->Right(0)->Value(), u"T=16"_s);
+    EXPECT_EQ(loaded->Right(0)->Description(), u"description"_s);
     EXPECT_EQ(loaded->SaveToBytes(), bytes);
 
     auto structure = TW_Borlex::CreateRoot<TWClass_TableStructure>();

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -142,6 +143,51 @@ TEST(TableSelection, SortByTwoFields)
     auto table = MakeTable({u"V"_s}, {{u"b"_s}, {u"a"_s}});
     table->SortByField(1, -1, false);
     EXPECT_EQ(RecordIDs(*table), (std::vector<int32_t>{1, 2}));
+}
+
+// Numbers and dates sort by their values: ties (equal numbers in other texts, texts that are no
+// number, -0 and 0) keep the order the type letters promise, with one key and with two.
+TEST(TableSelection, SortByNumbersKeepsTheOrderOfTies)
+{
+    const QStringList numbers = {u"1"_s, u"1.0"_s, u"-0"_s,   u"0"_s,   u"x"_s,
+                                 u""_s,  u"2,5"_s, u"2.50"_s, u"-1e1"_s};
+    const QStringList dates = {u"01.01.2020"_s, u"01.01.2020"_s, u"x"_s, u""_s, u"31.12.2019"_s};
+    QList<QStringList> rows;
+    for (int i = 0; i < 60; ++i)
+        rows.append({numbers[(i * 7) % numbers.size()], dates[(i * 5 + i / 7) % dates.size()]});
+    struct TKeyed
+    {
+        double Key1;
+        double Key2;
+        int32_t ID;
+    };
+    for (const bool down : {false, true}) {
+        for (const bool second : {false, true}) {
+            SCOPED_TRACE(testing::Message() << down << " " << second);
+            auto table = MakeTable({u"N"_s, u"D"_s}, rows);
+            table->TableStructure()->FieldDefs()->FieldDef(0)->SetField_Type(u"N"_s);
+            table->TableStructure()->FieldDefs()->FieldDef(1)->SetField_Type(u"D"_s);
+            std::vector<TKeyed> expected;
+            for (int32_t i = 0; i < table->RecordCount(); ++i) {
+                const TWClass_Record* record = table->GetRecord(i);
+                expected.push_back({record->GetValueReal(qsizetype(0)),
+                                    second ? record->GetValueDate(1) : 0.0, record->RecordID});
+            }
+            // An ascending sort puts equal keys in the reverse of their order, a descending one keeps it.
+            if (!down)
+                std::reverse(expected.begin(), expected.end());
+            std::stable_sort(expected.begin(), expected.end(), [down](const TKeyed& a, const TKeyed& b) {
+                if (a.Key1 != b.Key1)
+                    return down ? a.Key1 > b.Key1 : a.Key1 < b.Key1;
+                return down ? a.Key2 > b.Key2 : a.Key2 < b.Key2;
+            });
+            std::vector<int32_t> order;
+            for (const TKeyed& entry : expected)
+                order.push_back(entry.ID);
+            table->SortByField(0, second ? 1 : -1, down);
+            EXPECT_EQ(RecordIDs(*table), order);
+        }
+    }
 }
 
 TEST(TableSelection, GetSelectionCopiesTheMatchesIntoTheDestination)

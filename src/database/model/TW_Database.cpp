@@ -37,12 +37,6 @@ BORLEX_CLASS_IMPL(TWClass_Database, TW_Borlex)
 
 namespace TWDatabaseDetail {
 
-const TW_MetaClass& PartClass(uint16_t number)
-{
-    const TW_MetaClass* cls = TW_ClassRegistry::Current().GetBorlexClass(number);
-    return cls ? *cls : TW_Borlex::StaticClass();
-}
-
 // Closes the database again when the open fails after the connection was made.
 struct TCloseOnFailure
 {
@@ -69,8 +63,8 @@ void TWClass_Database::InitProperties()
     // The automation copies (object types, measurement description, projects) are made when an
     // object path asks for them.
     InitBorlexClass<TWClass_ObjectTypeDefinitions>(3);
-    InitBorlexClass(PartClass(582), 4);
-    InitBorlexClass(PartClass(1072), 5);
+    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(582), 4);
+    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(1072), 5);
     InitBorlexClass<TWClass_ProjectList>(6);
     InitBorlexClass<TWClass_DatabaseProjectsCache>(7);
 }

@@ -75,7 +75,7 @@ TWClass_Database* PrepareDefaultDatabase(const QString& loginName)
     TWClass_BorlexConfig* config = BorlexConfig();
     TWClass_BorlexApplication* application = BorlexApplication();
     if (!config || !application)
-        throw EBorlexError::CreateStr(u"The configuration and the application root are needed."_s);
+        throw EBorlexError::CreateRes(9820);
     RegisterDefaultDatabase(*config);
     RefreshConfigDatabase();
     TWClass_Databases& databases = *application->Databases();

@@ -15,6 +15,7 @@ class TBorlexStream;
 class TPJO_PrjDefObj;
 class TPJO_PrjDefs;
 class TW_Borlex;
+class TWClass_CopyGUIDsDiffs;
 class TWClass_ObjectDetails;
 class TWClass_ProjectList;
 class TWClass_ProjectParams;
@@ -312,6 +313,9 @@ public:
     void PLUGIN_GetParams(QStringList& params, const QStringList& objectIDs, const QString& module) const;
     // The MD5 of the row counts of the object tables; empty when the database is not open.
     QString PLOTWISE_GetFingerPrint();
+    // True when no project row and no object master row of the project (all projects for an empty
+    // id) of the source carries an identifier this database has; every clash goes to diffs.
+    bool BorlexGUIDSOK(TPJO_Database& sourceDB, TWClass_CopyGUIDsDiffs* diffs, const QString& projectID);
     // The ground elevation at a coordinate pair through the configured SQL, or an error code below
     // -2000 with its message.
     double DELMO_GetHoehe(double x, double y, QString& errorMessage);

@@ -21,6 +21,10 @@
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
+#include "schema/fields/TW_FieldDefs.h"
 
 #include <cmath>
 
@@ -147,6 +151,34 @@ QString TPJO_Database::PLOTWISE_GetFingerPrint()
     TMD5Digest digest;
     MD5OfText(text, digest);
     return MD5DigestToHex(digest);
+}
+
+bool TPJO_Database::BorlexGUIDSOK(TPJO_Database& sourceDB, TWClass_CopyGUIDsDiffs* diffs, const QString& projectID)
+{
+    bool result = true;
+    const auto compare = [&](const QString& table) {
+        auto own = TW_Borlex::CreateRoot<TWClass_Table>();
+        auto source = TW_Borlex::CreateRoot<TWClass_Table>();
+        ReadFullTableContent(table, *own, TReadTableContentOption::rtcoo_ExpandStructure, QString());
+        sourceDB.ReadFullTableContent(table, *source, TReadTableContentOption::rtcoo_ExpandStructure,
+                                      projectID.isEmpty() ? QString() : sourceDB.GetSQLPrjID(projectID));
+        return own->BorlexGUIDSOK(*source, diffs);
+    };
+    const TWClass_TableStructure* manager = DatabaseStructures()->TableStructureByDescriptor(u"PRJMGR"_s);
+    if (manager && manager->FieldDefs()->HasField(u"BORLEXGUID"_s))
+        result = compare(u"LOCPRMGR"_s);
+    const TWClass_TableStructures* structures = DatabaseOTD()->TableStructures();
+    for (qsizetype i = 0; structures && i < structures->Count(); ++i) {
+        const TWClass_TableStructure* structure = structures->Structure(i);
+        const TWClass_TableDescription* description = structure ? structure->Description() : nullptr;
+        if (!description || description->Tab_Type() != 1 || !structure->FieldDefs()->HasField(u"BORLEXGUID"_s) ||
+            !sourceDB.DatabaseOTD()->TableStructureByDescriptor(description->Tab_Desc()))
+            continue;
+        // Both read under this database's table-set prefix.
+        if (!compare(WDO_GetPrefixTabName(u"LOC_"_s + description->Tab_Desc())))
+            result = false;
+    }
+    return result;
 }
 
 double TPJO_Database::DELMO_GetHoehe(double x, double y, QString& errorMessage)

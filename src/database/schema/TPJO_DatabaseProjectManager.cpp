@@ -46,6 +46,25 @@ const QString& RegistryKey()
     return key;
 }
 
+// A per-user setting of the database; the default when the settings cannot be read.
+int32_t SettingInteger(const QString& databaseName, const QString& name, int32_t defaultValue)
+{
+    try {
+        return ExtReg_ReadInteger(RegistryKey(), databaseName, name, defaultValue);
+    } catch (const std::exception&) {
+        return defaultValue;
+    }
+}
+
+QString SettingString(const QString& databaseName, const QString& name)
+{
+    try {
+        return ExtReg_ReadString(RegistryKey(), databaseName, name, QString());
+    } catch (const std::exception&) {
+        return QString();
+    }
+}
+
 // A copy of the built-in structure PRJMGR.
 std::unique_ptr<TWClass_TableStructure> SystemManagerStructure()
 {
@@ -420,38 +439,22 @@ void TPJO_Database::PRJMAN_GetTableData(TWClass_ProjectList& list, bool ignoreWh
 
 int32_t TPJO_Database::RegGetPrjOrder() const
 {
-    try {
-        return ExtReg_ReadInteger(RegistryKey(), DatabaseName(), u"ProjectListOrder"_s, 1);
-    } catch (const std::exception&) {
-        return 1;
-    }
+    return SettingInteger(DatabaseName(), u"ProjectListOrder"_s, 1);
 }
 
 int32_t TPJO_Database::RegGetPrjVis() const
 {
-    try {
-        return ExtReg_ReadInteger(RegistryKey(), DatabaseName(), u"ProjectListVisual"_s, 1);
-    } catch (const std::exception&) {
-        return 1;
-    }
+    return SettingInteger(DatabaseName(), u"ProjectListVisual"_s, 1);
 }
 
 QString TPJO_Database::RegGetPrjWhere() const
 {
-    try {
-        return ExtReg_ReadString(RegistryKey(), DatabaseName(), u"ProjectListWhere"_s, QString());
-    } catch (const std::exception&) {
-        return QString();
-    }
+    return SettingString(DatabaseName(), u"ProjectListWhere"_s);
 }
 
 QString TPJO_Database::RegGetPrjVisDef() const
 {
-    try {
-        return ExtReg_ReadString(RegistryKey(), DatabaseName(), u"VisualDefinition"_s, QString());
-    } catch (const std::exception&) {
-        return QString();
-    }
+    return SettingString(DatabaseName(), u"VisualDefinition"_s);
 }
 
 QString TPJO_Database::GetWOMNodeText(const TWClass_ProjectParams& params) const

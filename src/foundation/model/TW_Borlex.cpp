@@ -146,16 +146,49 @@ void TW_Borlex::FreeMySelf()
         FParentBorlex->FreeI(this);
 }
 
+TW_Borlex::TAttachments& TW_Borlex::Attachments()
+{
+    if (!FAttachments)
+        FAttachments = std::make_unique<TAttachments>();
+    return *FAttachments;
+}
+
+void TW_Borlex::SetTreeViewUI_Handler(TWE_CustomTreeViewHandler* handler)
+{
+    if (handler || FAttachments)
+        Attachments().TreeViewHandler = handler;
+}
+
+void TW_Borlex::SetTreeViewUI_TreeNode(TWE_TreeNode* node)
+{
+    if (node || FAttachments)
+        Attachments().TreeNode = node;
+}
+
+void TW_Borlex::SetListViewUI_Handler(TWE_CustomListViewHandler* handler)
+{
+    if (handler || FAttachments)
+        Attachments().ListViewHandler = handler;
+}
+
+void TW_Borlex::SetListViewUI_ListItem(TWE_ListItem* item)
+{
+    if (item || FAttachments)
+        Attachments().ListItem = item;
+}
+
 TW_BorlexCompare* TW_Borlex::Compare_BorlexCompareNeeded()
 {
-    if (!FBorlexCompare)
-        FBorlexCompare = std::make_unique<TW_BorlexCompare>();
-    return FBorlexCompare.get();
+    TAttachments& attachments = Attachments();
+    if (!attachments.Compare)
+        attachments.Compare = std::make_unique<TW_BorlexCompare>();
+    return attachments.Compare.get();
 }
 
 void TW_Borlex::Compare_BorlexCompareFree()
 {
-    FBorlexCompare.reset();
+    if (FAttachments)
+        FAttachments->Compare.reset();
 }
 
 uint16_t TW_Borlex::BorlexClassRegGUID() const

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/model/TCollectionOptions.h"
+#include "foundation/model/TSelectTableOptions.h"
 #include "foundation/model/TTW_ClassXMLOptions.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
-#include "foundation/model/TSelectTableOptions.h"
 #include "foundation/model/TW_Object.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/model/TW_Variant.h"
@@ -86,16 +86,25 @@ class TW_Borlex : public TW_Object
     int32_t SortID = 0;
     int32_t StateIndex = -1;
     int32_t HelpClassID() const { return FHelpClassID; }
-    TWE_CustomTreeViewHandler* TreeViewUI_Handler() const { return FTreeViewHandler; }
-    void SetTreeViewUI_Handler(TWE_CustomTreeViewHandler* handler) { FTreeViewHandler = handler; }
-    TWE_TreeNode* TreeViewUI_TreeNode() const { return FTreeNodeUI; }
-    void SetTreeViewUI_TreeNode(TWE_TreeNode* node) { FTreeNodeUI = node; }
-    TWE_CustomListViewHandler* ListViewUI_Handler() const { return FListViewHandler; }
-    void SetListViewUI_Handler(TWE_CustomListViewHandler* handler) { FListViewHandler = handler; }
-    TWE_ListItem* ListViewUI_ListItem() const { return FListItemUI; }
-    void SetListViewUI_ListItem(TWE_ListItem* item) { FListItemUI = item; }
+    TWE_CustomTreeViewHandler* TreeViewUI_Handler() const
+    {
+        return FAttachments ? FAttachments->TreeViewHandler : nullptr;
+    }
+    void SetTreeViewUI_Handler(TWE_CustomTreeViewHandler* handler);
+    TWE_TreeNode* TreeViewUI_TreeNode() const { return FAttachments ? FAttachments->TreeNode : nullptr; }
+    void SetTreeViewUI_TreeNode(TWE_TreeNode* node);
+    TWE_CustomListViewHandler* ListViewUI_Handler() const
+    {
+        return FAttachments ? FAttachments->ListViewHandler : nullptr;
+    }
+    void SetListViewUI_Handler(TWE_CustomListViewHandler* handler);
+    TWE_ListItem* ListViewUI_ListItem() const { return FAttachments ? FAttachments->ListItem : nullptr; }
+    void SetListViewUI_ListItem(TWE_ListItem* item);
     // The compare information, none until a comparison creates it.
-    TW_BorlexCompare* Compare_CompareInfo() const { return FBorlexCompare.get(); }
+    TW_BorlexCompare* Compare_CompareInfo() const
+    {
+        return FAttachments ? FAttachments->Compare.get() : nullptr;
+    }
     TW_BorlexCompare* Compare_BorlexCompareNeeded();
     void Compare_BorlexCompareFree();
     // The loaded tree while the object declares itself from it; none otherwise.
@@ -406,11 +415,18 @@ private:
 
     ItemList FItems;
     TW_BorlexLoaded* FLoadedBorlex = nullptr;
-    TWE_CustomTreeViewHandler* FTreeViewHandler = nullptr;
-    TWE_TreeNode* FTreeNodeUI = nullptr;
-    TWE_CustomListViewHandler* FListViewHandler = nullptr;
-    TWE_ListItem* FListItemUI = nullptr;
-    std::unique_ptr<TW_BorlexCompare> FBorlexCompare;
+    // What views and comparisons attach to an object. Most objects (the records of a large table)
+    // never carry any, so it takes room only once something attaches.
+    struct TAttachments
+    {
+        TWE_CustomTreeViewHandler* TreeViewHandler = nullptr;
+        TWE_TreeNode* TreeNode = nullptr;
+        TWE_CustomListViewHandler* ListViewHandler = nullptr;
+        TWE_ListItem* ListItem = nullptr;
+        std::unique_ptr<TW_BorlexCompare> Compare;
+    };
+    TAttachments& Attachments();
+    std::unique_ptr<TAttachments> FAttachments;
     TW_Borlex* FParentBorlex = nullptr;
 
     // --- Object paths ---
@@ -430,7 +446,7 @@ public:
 
     // --- Object comparison ---
 public:
-    bool Compare_HasCompareInfo() const { return FBorlexCompare != nullptr; }
+    bool Compare_HasCompareInfo() const { return Compare_CompareInfo() != nullptr; }
     // ccmpst_Unknown without compare information.
     TClassCompareState Compare_GetCompareState() const;
     // Frees the compare information of this object and of all its descendants.
@@ -538,7 +554,7 @@ public:
 
     // Tree-view operations: connected means both tree handler and node are set. Unless said
     // otherwise each does nothing (or answers 0, false, none) when the object is not connected.
-    bool TreeViewUI_HasConnection() const { return FTreeViewHandler && FTreeNodeUI; }
+    bool TreeViewUI_HasConnection() const { return TreeViewUI_Handler() && TreeViewUI_TreeNode(); }
     // Connects the object: a node under parentNode (before siblingNode when given) with the
     // object's caption, details, image, state index and has-children answer.
     void TreeViewUI_AddClass(TWE_CustomTreeViewHandler* handler, TWE_TreeNode* parentNode,
@@ -613,7 +629,7 @@ public:
     // List-view operations: connected means both list handler and item are set. The collection
     // operations need only the handler, which ListViewUI_Build and ListViewUI_BuildDesc set;
     // without one each does nothing (or answers 0, false, none).
-    bool ListViewUI_HasConnection() const { return FListViewHandler && FListItemUI; }
+    bool ListViewUI_HasConnection() const { return ListViewUI_Handler() && ListViewUI_ListItem(); }
     // Connects the object: an item with caption, details and image at insertIndex (-1 appends).
     void ListViewUI_AddListItem(TWE_CustomListViewHandler* handler, qsizetype insertIndex);
     // Fills the view with what ListViewUI_AddClasses collects; a bare value is shown by its text.

@@ -272,7 +272,8 @@ private:
 
 TClassCompareState TW_Borlex::Compare_GetCompareState() const
 {
-    return FBorlexCompare ? FBorlexCompare->CompareState : ccmpst_Unknown;
+    const TW_BorlexCompare* info = Compare_CompareInfo();
+    return info ? info->CompareState : ccmpst_Unknown;
 }
 
 void TW_Borlex::Compare_BorlexCompareClear()

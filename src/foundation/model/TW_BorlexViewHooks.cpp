@@ -114,9 +114,9 @@ void TW_Borlex::TreeViewUI_AddClass(TWE_CustomTreeViewHandler* handler, TWE_Tree
 {
     if (!handler)
         return;
-    FTreeViewHandler = handler;
-    FTreeNodeUI = handler->Add(this, parentNode, TreeViewUI_NodeHasChildren(), StateIndex, ClassImageIndex(),
-                               GetDetails(), GetUserClassName(), siblingNode);
+    SetTreeViewUI_Handler(handler);
+    SetTreeViewUI_TreeNode(handler->Add(this, parentNode, TreeViewUI_NodeHasChildren(), StateIndex,
+                                        ClassImageIndex(), GetDetails(), GetUserClassName(), siblingNode));
 }
 
 TW_Borlex* TW_Borlex::TreeViewUI_AddRootClassTree(TWE_CustomTreeViewHandler* handler)
@@ -160,7 +160,7 @@ void TW_Borlex::TreeViewUI_AddChildClass(TW_Borlex* child)
 {
     if (!child || !TreeViewUI_HasConnection())
         return;
-    child->TreeViewUI_AddClass(FTreeViewHandler, FTreeNodeUI, nullptr);
+    child->TreeViewUI_AddClass(TreeViewUI_Handler(), TreeViewUI_TreeNode(), nullptr);
     child->TreeViewUI_CreateChildNodes();
 }
 
@@ -168,14 +168,15 @@ void TW_Borlex::TreeViewUI_AddChildNode(TW_Borlex* child, TW_Borlex* viewParent)
 {
     if (!child || !TreeViewUI_HasConnection())
         return;
-    TWE_TreeNode* parentNode = FTreeNodeUI;
+    TWE_TreeNode* parentNode = TreeViewUI_TreeNode();
     if (viewParent) {
         // A node of another view can never be a parent here.
-        if (!viewParent->TreeViewUI_HasConnection() || viewParent->FTreeViewHandler != FTreeViewHandler)
+        if (!viewParent->TreeViewUI_HasConnection() ||
+            viewParent->TreeViewUI_Handler() != TreeViewUI_Handler())
             return;
-        parentNode = viewParent->FTreeNodeUI;
+        parentNode = viewParent->TreeViewUI_TreeNode();
     }
-    child->TreeViewUI_AddClass(FTreeViewHandler, parentNode, nullptr);
+    child->TreeViewUI_AddClass(TreeViewUI_Handler(), parentNode, nullptr);
 }
 
 void TW_Borlex::TreeViewUI_InsertChildNode(TW_Borlex* sibling, TW_Borlex* child)
@@ -183,19 +184,20 @@ void TW_Borlex::TreeViewUI_InsertChildNode(TW_Borlex* sibling, TW_Borlex* child)
     if (!child || !TreeViewUI_HasConnection())
         return;
     TWE_TreeNode* siblingNode = nullptr;
-    if (sibling && sibling->TreeViewUI_HasConnection() && sibling->FTreeViewHandler == FTreeViewHandler)
-        siblingNode = sibling->FTreeNodeUI;
-    child->TreeViewUI_AddClass(FTreeViewHandler, FTreeNodeUI, siblingNode);
+    if (sibling && sibling->TreeViewUI_HasConnection() &&
+        sibling->TreeViewUI_Handler() == TreeViewUI_Handler())
+        siblingNode = sibling->TreeViewUI_TreeNode();
+    child->TreeViewUI_AddClass(TreeViewUI_Handler(), TreeViewUI_TreeNode(), siblingNode);
 }
 
 void TW_Borlex::TreeViewUI_AddChildNodes()
 {
     if (!TreeViewUI_HasConnection() || FItems.empty())
         return;
-    TWBorlexViewHooksDetail::UpdateGuard guard(FTreeViewHandler);
+    TWBorlexViewHooksDetail::UpdateGuard guard(TreeViewUI_Handler());
     for (const auto& item : FItems) {
         if (TW_Borlex* child = item->AsBorlex())
-            child->TreeViewUI_AddClass(FTreeViewHandler, FTreeNodeUI, nullptr);
+            child->TreeViewUI_AddClass(TreeViewUI_Handler(), TreeViewUI_TreeNode(), nullptr);
     }
 }
 
@@ -204,7 +206,7 @@ void TW_Borlex::TreeViewUI_RemoveChildNode(TW_Borlex* child)
     if (!child)
         return;
     if (child->TreeViewUI_HasConnection()) {
-        child->FTreeViewHandler->Delete(child->FTreeNodeUI);
+        child->TreeViewUI_Handler()->Delete(child->TreeViewUI_TreeNode());
         child->TreeViewUI_ClearConnection();
     }
     FreeI(child);
@@ -214,8 +216,8 @@ void TW_Borlex::TreeViewUI_RemoveChildNodes()
 {
     if (TreeViewUI_HasConnection()) {
         TreeViewUI_ClearChildsConnection();
-        FTreeViewHandler->DeleteChildren(FTreeNodeUI);
-        FTreeViewHandler->SetHasChildren(FTreeNodeUI, true);
+        TreeViewUI_Handler()->DeleteChildren(TreeViewUI_TreeNode());
+        TreeViewUI_Handler()->SetHasChildren(TreeViewUI_TreeNode(), true);
     }
     FreeAll();
 }
@@ -225,19 +227,19 @@ void TW_Borlex::TreeViewUI_DeleteChildNodes()
     if (!TreeViewUI_HasConnection())
         return;
     // The handler deletes the nodes; no object may keep pointing at one.
-    ForgetTreeConnectionsBelow(FTreeViewHandler);
-    FTreeViewHandler->DeleteChildren(FTreeNodeUI);
+    ForgetTreeConnectionsBelow(TreeViewUI_Handler());
+    TreeViewUI_Handler()->DeleteChildren(TreeViewUI_TreeNode());
 }
 
 void TW_Borlex::TreeViewUI_RefreshChildNodes(bool withExpand)
 {
     if (!TreeViewUI_HasConnection())
         return;
-    TWBorlexViewHooksDetail::UpdateGuard guard(FTreeViewHandler);
+    TWBorlexViewHooksDetail::UpdateGuard guard(TreeViewUI_Handler());
     TreeViewUI_DeleteChildNodes();
     TreeViewUI_CreateChildNodes();
     if (withExpand)
-        FTreeViewHandler->Expand(FTreeNodeUI, false);
+        TreeViewUI_Handler()->Expand(TreeViewUI_TreeNode(), false);
 }
 
 void TW_Borlex::TreeViewUI_RebuildParentClass(uint16_t classNumber)
@@ -250,14 +252,14 @@ void TW_Borlex::TreeViewUI_RemoveClass()
 {
     if (!TreeViewUI_HasConnection())
         return;
-    FTreeViewHandler->Delete(FTreeNodeUI);
+    TreeViewUI_Handler()->Delete(TreeViewUI_TreeNode());
     TreeViewUI_ClearConnection();
 }
 
 void TW_Borlex::TreeViewUI_ClearConnection()
 {
-    FTreeViewHandler = nullptr;
-    FTreeNodeUI = nullptr;
+    SetTreeViewUI_Handler(nullptr);
+    SetTreeViewUI_TreeNode(nullptr);
     TreeViewUI_ClearChildsConnection();
 }
 
@@ -273,9 +275,9 @@ void TW_Borlex::ForgetTreeConnectionsBelow(const TWE_CustomTreeViewHandler* hand
 {
     for (const auto& item : FItems) {
         if (TW_Borlex* child = item->AsBorlex()) {
-            if (child->FTreeViewHandler == handler) {
-                child->FTreeViewHandler = nullptr;
-                child->FTreeNodeUI = nullptr;
+            if (child->TreeViewUI_Handler() == handler) {
+                child->SetTreeViewUI_Handler(nullptr);
+                child->SetTreeViewUI_TreeNode(nullptr);
             }
             child->ForgetTreeConnectionsBelow(handler);
         }
@@ -285,91 +287,91 @@ void TW_Borlex::ForgetTreeConnectionsBelow(const TWE_CustomTreeViewHandler* hand
 void TW_Borlex::TreeViewUI_RefreshNodeName()
 {
     if (TreeViewUI_HasConnection())
-        FTreeViewHandler->SetCaption(FTreeNodeUI, GetUserClassName());
+        TreeViewUI_Handler()->SetCaption(TreeViewUI_TreeNode(), GetUserClassName());
 }
 
 void TW_Borlex::TreeViewUI_RefreshImage()
 {
     if (TreeViewUI_HasConnection())
-        FTreeViewHandler->SetImageIndex(FTreeNodeUI, ClassImageIndex());
+        TreeViewUI_Handler()->SetImageIndex(TreeViewUI_TreeNode(), ClassImageIndex());
 }
 
 void TW_Borlex::TreeViewUI_RefreshDetailText()
 {
     if (TreeViewUI_HasConnection())
-        FTreeViewHandler->SetDetailText(FTreeNodeUI, GetDetails());
+        TreeViewUI_Handler()->SetDetailText(TreeViewUI_TreeNode(), GetDetails());
 }
 
 void TW_Borlex::TreeViewUI_RefreshNodeNames()
 {
     if (TreeViewUI_HasConnection())
-        FTreeViewHandler->RefreshNodeNames();
+        TreeViewUI_Handler()->RefreshNodeNames();
 }
 
 void TW_Borlex::TreeViewUI_RefreshDetailTexts()
 {
     if (TreeViewUI_HasConnection())
-        FTreeViewHandler->RefreshDetailTexts();
+        TreeViewUI_Handler()->RefreshDetailTexts();
 }
 
 void TW_Borlex::TreeViewUI_SelectNode()
 {
     if (TreeViewUI_HasConnection())
-        FTreeViewHandler->Select(FTreeNodeUI, true);
+        TreeViewUI_Handler()->Select(TreeViewUI_TreeNode(), true);
 }
 
 void TW_Borlex::TreeViewUI_ReSelectNode()
 {
     if (!TreeViewUI_HasConnection())
         return;
-    FTreeViewHandler->Select(FTreeNodeUI, false);
-    FTreeViewHandler->Select(FTreeNodeUI, true);
+    TreeViewUI_Handler()->Select(TreeViewUI_TreeNode(), false);
+    TreeViewUI_Handler()->Select(TreeViewUI_TreeNode(), true);
 }
 
 bool TW_Borlex::TreeViewUI_NodeIsSelected() const
 {
-    return TreeViewUI_HasConnection() && FTreeViewHandler->IsSelected(FTreeNodeUI);
+    return TreeViewUI_HasConnection() && TreeViewUI_Handler()->IsSelected(TreeViewUI_TreeNode());
 }
 
 void TW_Borlex::TreeViewUI_ExpandNode(bool recurse)
 {
     if (TreeViewUI_HasConnection())
-        FTreeViewHandler->Expand(FTreeNodeUI, recurse);
+        TreeViewUI_Handler()->Expand(TreeViewUI_TreeNode(), recurse);
 }
 
 void TW_Borlex::TreeViewUI_CollapseNode(bool recurse)
 {
     if (TreeViewUI_HasConnection())
-        FTreeViewHandler->Collapse(FTreeNodeUI, recurse);
+        TreeViewUI_Handler()->Collapse(TreeViewUI_TreeNode(), recurse);
 }
 
 bool TW_Borlex::TreeViewUI_NodeIsExpanded() const
 {
-    return TreeViewUI_HasConnection() && FTreeViewHandler->IsExpanded(FTreeNodeUI);
+    return TreeViewUI_HasConnection() && TreeViewUI_Handler()->IsExpanded(TreeViewUI_TreeNode());
 }
 
 void TW_Borlex::TreeViewUI_AsTopItem()
 {
     if (TreeViewUI_HasConnection())
-        FTreeViewHandler->AsTopItem(FTreeNodeUI);
+        TreeViewUI_Handler()->AsTopItem(TreeViewUI_TreeNode());
 }
 
 void TW_Borlex::TreeViewUI_SetStateIndex(int32_t index)
 {
     if (TreeViewUI_HasConnection())
-        FTreeViewHandler->SetStateIndex(FTreeNodeUI, index);
+        TreeViewUI_Handler()->SetStateIndex(TreeViewUI_TreeNode(), index);
 }
 
 void TW_Borlex::TreeViewUI_SetHasChildren(bool value)
 {
     if (TreeViewUI_HasConnection())
-        FTreeViewHandler->SetHasChildren(FTreeNodeUI, value);
+        TreeViewUI_Handler()->SetHasChildren(TreeViewUI_TreeNode(), value);
 }
 
 void TW_Borlex::TreeViewUI_GetStateIndexes()
 {
     if (TreeViewUI_HasConnection() && StateIndex != -1)
-        StateIndex = FTreeViewHandler->GetStateIndex(FTreeNodeUI);
+        StateIndex = TreeViewUI_Handler()->GetStateIndex(TreeViewUI_TreeNode());
     for (const auto& item : FItems) {
         if (TW_Borlex* child = item->AsBorlex())
             child->TreeViewUI_GetStateIndexes();
@@ -379,36 +381,37 @@ void TW_Borlex::TreeViewUI_GetStateIndexes()
 void TW_Borlex::TreeViewUI_BeginUpdate()
 {
     if (TreeViewUI_HasConnection())
-        FTreeViewHandler->BeginUpdate();
+        TreeViewUI_Handler()->BeginUpdate();
 }
 
 void TW_Borlex::TreeViewUI_EndUpdate()
 {
     if (TreeViewUI_HasConnection())
-        FTreeViewHandler->EndUpdate();
+        TreeViewUI_Handler()->EndUpdate();
 }
 
 int32_t TW_Borlex::TreeViewUI_ChildCount() const
 {
-    return TreeViewUI_HasConnection() ? FTreeViewHandler->ChildCount(FTreeNodeUI) : 0;
+    return TreeViewUI_HasConnection() ? TreeViewUI_Handler()->ChildCount(TreeViewUI_TreeNode()) : 0;
 }
 
 TW_Borlex* TW_Borlex::TreeViewUI_SelectedObjectClass(const TW_MetaClass& cls) const
 {
-    return TreeViewUI_HasConnection() ? FTreeViewHandler->SelectedObjectClass(cls) : nullptr;
+    return TreeViewUI_HasConnection() ? TreeViewUI_Handler()->SelectedObjectClass(cls) : nullptr;
 }
 
 void TW_Borlex::TreeViewUI_MoveTo(TW_Borlex* destination, TBorlexNodeAttachMode mode)
 {
     if (!TreeViewUI_HasConnection() || !destination || destination == this ||
-        !destination->TreeViewUI_HasConnection() || destination->FTreeViewHandler != FTreeViewHandler)
+        !destination->TreeViewUI_HasConnection() || destination->TreeViewUI_Handler() != TreeViewUI_Handler())
         return;
-    FTreeViewHandler->MoveTo(FTreeNodeUI, destination->FTreeNodeUI, mode);
+    TreeViewUI_Handler()->MoveTo(TreeViewUI_TreeNode(), destination->TreeViewUI_TreeNode(), mode);
 }
 
 QPoint TW_Borlex::TreeViewUI_ScreenPosition() const
 {
-    return TreeViewUI_HasConnection() ? FTreeViewHandler->ScreenPosition(FTreeNodeUI) : QPoint(0, 0);
+    return TreeViewUI_HasConnection() ? TreeViewUI_Handler()->ScreenPosition(TreeViewUI_TreeNode())
+                                      : QPoint(0, 0);
 }
 
 TW_Borlex* TW_Borlex::TreeViewUI_FindVisibleClass()
@@ -440,17 +443,18 @@ void TW_Borlex::ListViewUI_AddListItem(TWE_CustomListViewHandler* handler, qsize
 {
     if (!handler)
         return;
-    FListViewHandler = handler;
-    FListItemUI = handler->Add(this, insertIndex, ClassImageIndex(), GetDetails(), GetUserClassName());
+    SetListViewUI_Handler(handler);
+    SetListViewUI_ListItem(
+        handler->Add(this, insertIndex, ClassImageIndex(), GetDetails(), GetUserClassName()));
 }
 
 void TW_Borlex::ForgetListConnectionsBelow(const TWE_CustomListViewHandler* handler)
 {
     for (const auto& item : FItems) {
         if (TW_Borlex* child = item->AsBorlex()) {
-            if (child->FListViewHandler == handler) {
-                child->FListViewHandler = nullptr;
-                child->FListItemUI = nullptr;
+            if (child->ListViewUI_Handler() == handler) {
+                child->SetListViewUI_Handler(nullptr);
+                child->SetListViewUI_ListItem(nullptr);
             }
             child->ForgetListConnectionsBelow(handler);
         }
@@ -462,10 +466,10 @@ void TW_Borlex::ListViewUI_Build(TWE_CustomListViewHandler* handler)
     if (!handler)
         return;
     // Clearing the view deletes every item; no object may keep pointing at one.
-    if (FListViewHandler == handler)
-        FListItemUI = nullptr;
+    if (ListViewUI_Handler() == handler)
+        SetListViewUI_ListItem(nullptr);
     ForgetListConnectionsBelow(handler);
-    FListViewHandler = handler;
+    SetListViewUI_Handler(handler);
     TWBorlexViewHooksDetail::UpdateGuard guard(handler);
     handler->Clear();
     std::vector<TW_Object*> collector;
@@ -483,10 +487,10 @@ void TW_Borlex::ListViewUI_BuildDesc(TWE_CustomListViewHandler* handler, uint8_t
 {
     if (!handler)
         return;
-    if (FListViewHandler == handler)
-        FListItemUI = nullptr;
+    if (ListViewUI_Handler() == handler)
+        SetListViewUI_ListItem(nullptr);
     ForgetListConnectionsBelow(handler);
-    FListViewHandler = handler;
+    SetListViewUI_Handler(handler);
     TWBorlexViewHooksDetail::UpdateGuard guard(handler);
     handler->Clear();
     for (const auto& item : FItems) {
@@ -497,42 +501,42 @@ void TW_Borlex::ListViewUI_BuildDesc(TWE_CustomListViewHandler* handler, uint8_t
         if (!searchString.isEmpty() && !text.contains(searchString, Qt::CaseInsensitive))
             continue;
         child->ListViewUI_AddListItem(handler, -1);
-        handler->AddSubItems(child->FListItemUI, text, QString());
+        handler->AddSubItems(child->ListViewUI_ListItem(), text, QString());
     }
 }
 
 void TW_Borlex::ListViewUI_SetImageIndex(int32_t index)
 {
     if (ListViewUI_HasConnection())
-        FListViewHandler->SetImageIndex(FListItemUI, index);
+        ListViewUI_Handler()->SetImageIndex(ListViewUI_ListItem(), index);
 }
 
 int32_t TW_Borlex::ListViewUI_GetImageIndex() const
 {
-    return ListViewUI_HasConnection() ? FListViewHandler->GetImageIndex(FListItemUI) : 0;
+    return ListViewUI_HasConnection() ? ListViewUI_Handler()->GetImageIndex(ListViewUI_ListItem()) : 0;
 }
 
 bool TW_Borlex::ListViewUI_ItemIsSelected() const
 {
-    return ListViewUI_HasConnection() && FListViewHandler->IsSelected(FListItemUI);
+    return ListViewUI_HasConnection() && ListViewUI_Handler()->IsSelected(ListViewUI_ListItem());
 }
 
 void TW_Borlex::ListViewUI_SelectItem()
 {
     if (ListViewUI_HasConnection())
-        FListViewHandler->Select(FListItemUI, true);
+        ListViewUI_Handler()->Select(ListViewUI_ListItem(), true);
 }
 
 void TW_Borlex::ListViewUI_AsTopItem()
 {
     if (ListViewUI_HasConnection())
-        FListViewHandler->AsTopItem(FListItemUI);
+        ListViewUI_Handler()->AsTopItem(ListViewUI_ListItem());
 }
 
 TW_Borlex* TW_Borlex::ListViewUI_AddItem(const TW_MetaClass& cls, qsizetype insertIndex,
                                          const TW_Borlex* sourceInstance)
 {
-    if (!FListViewHandler)
+    if (!ListViewUI_Handler())
         return nullptr;
     TW_Borlex* item = AddNewChild(cls, 0, -1);
     if (sourceInstance)
@@ -553,33 +557,33 @@ TW_Borlex* TW_Borlex::ListViewUI_AddItem(const TW_MetaClass& cls, qsizetype inse
         MoveItem(last, listIndex);
     }
     SetSortIDsByOrder();
-    item->ListViewUI_AddListItem(FListViewHandler, listIndex);
+    item->ListViewUI_AddListItem(ListViewUI_Handler(), listIndex);
     item->AfterAddCollectionItem();
     item->AfterNewUserCollectionItem();
-    FListViewHandler->UnSelectAll();
+    ListViewUI_Handler()->UnSelectAll();
     item->ListViewUI_SelectItem();
     return item;
 }
 
 TW_Borlex* TW_Borlex::ListViewUI_DuplicateItem(const TW_Borlex* source, bool selectDuplicated)
 {
-    if (!FListViewHandler || !source)
+    if (!ListViewUI_Handler() || !source)
         return nullptr;
     TW_Borlex* item = AddNewChild(source->ClassType(), 0, -1);
     item->AssignClass(source);
     if (ListViewUI_AddFirst()) {
         MoveItem(Count() - 1, 0);
         SetSortIDsByOrder();
-        item->ListViewUI_AddListItem(FListViewHandler, 0);
+        item->ListViewUI_AddListItem(ListViewUI_Handler(), 0);
     } else {
         item->SortID = static_cast<int32_t>(Count());
-        item->ListViewUI_AddListItem(FListViewHandler, -1);
+        item->ListViewUI_AddListItem(ListViewUI_Handler(), -1);
     }
     item->AfterAddCollectionItem();
     item->AfterNewUserCollectionItem();
     item->AfterUserDuplicateCollectionItem();
     if (selectDuplicated) {
-        FListViewHandler->UnSelectAll();
+        ListViewUI_Handler()->UnSelectAll();
         item->ListViewUI_SelectItem();
     }
     return item;
@@ -587,19 +591,19 @@ TW_Borlex* TW_Borlex::ListViewUI_DuplicateItem(const TW_Borlex* source, bool sel
 
 bool TW_Borlex::ListViewUI_DeleteItems()
 {
-    if (!FListViewHandler)
+    if (!ListViewUI_Handler())
         return false;
     std::vector<TW_Borlex*> selected;
-    FListViewHandler->GetSelectedClasses(selected);
+    ListViewUI_Handler()->GetSelectedClasses(selected);
     std::vector<TWE_ListItem*> listItems;
     int deleted = 0;
     for (TW_Borlex* item : selected) {
         if (!item || !BeforeUserDeleteCollectionItem(item))
             continue;
-        if (item->FListItemUI)
-            listItems.push_back(item->FListItemUI);
-        item->FListViewHandler = nullptr;
-        item->FListItemUI = nullptr;
+        if (item->ListViewUI_ListItem())
+            listItems.push_back(item->ListViewUI_ListItem());
+        item->SetListViewUI_Handler(nullptr);
+        item->SetListViewUI_ListItem(nullptr);
         const qsizetype index = IndexOf(item);
         // Only items of this collection are freed here: anything else has another owner.
         if (index < 0)
@@ -609,7 +613,7 @@ bool TW_Borlex::ListViewUI_DeleteItems()
         ++deleted;
     }
     if (!listItems.empty())
-        FListViewHandler->DeleteItems(listItems);
+        ListViewUI_Handler()->DeleteItems(listItems);
     if (deleted == 0)
         return false;
     SetSortIDsByOrder();
@@ -619,10 +623,10 @@ bool TW_Borlex::ListViewUI_DeleteItems()
 
 bool TW_Borlex::ListViewUI_CanDeleteItems()
 {
-    if (!FListViewHandler)
+    if (!ListViewUI_Handler())
         return false;
     std::vector<TW_Borlex*> selected;
-    FListViewHandler->GetSelectedClasses(selected);
+    ListViewUI_Handler()->GetSelectedClasses(selected);
     for (TW_Borlex* item : selected) {
         if (item && !CanUserDeleteCollectionItem(item))
             return false;
@@ -632,16 +636,16 @@ bool TW_Borlex::ListViewUI_CanDeleteItems()
 
 bool TW_Borlex::ListViewUI_MoveItems(qsizetype destinationIndex)
 {
-    if (!FListViewHandler)
+    if (!ListViewUI_Handler())
         return false;
     std::vector<qsizetype> moved;
-    if (!FListViewHandler->GetMovedItems(destinationIndex, moved))
+    if (!ListViewUI_Handler()->GetMovedItems(destinationIndex, moved))
         return false;
     qsizetype movedIndex = 0;
     if (!ExchangeList(destinationIndex, moved, movedIndex))
         return false;
     SetSortIDsByOrder();
-    TWE_CustomListViewHandler* handler = FListViewHandler;
+    TWE_CustomListViewHandler* handler = ListViewUI_Handler();
     ListViewUI_Build(handler);
     handler->SelectMovedItems(movedIndex, moved);
     return true;
@@ -664,10 +668,10 @@ bool TW_Borlex::ListViewUI_DragItems(qsizetype destinationIndex)
 
 void TW_Borlex::ListViewUI_ExportItems()
 {
-    if (!FListViewHandler)
+    if (!ListViewUI_Handler())
         return;
     std::vector<TW_Borlex*> selected;
-    FListViewHandler->GetSelectedClasses(selected);
+    ListViewUI_Handler()->GetSelectedClasses(selected);
     BeforeExportBorlexClass();
     for (TW_Borlex* item : selected) {
         if (item)

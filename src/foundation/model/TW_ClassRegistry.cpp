@@ -67,6 +67,12 @@ const TW_MetaClass* TW_ClassRegistry::GetBorlexClass(uint16_t number) const
     return it == FByNumber.constEnd() ? nullptr : it->BorlexClass;
 }
 
+const TW_MetaClass& TW_ClassRegistry::BorlexClassOrBase(uint16_t number) const
+{
+    const TW_MetaClass* cls = GetBorlexClass(number);
+    return cls ? *cls : TW_Borlex::StaticClass();
+}
+
 uint16_t TW_ClassRegistry::GetBorlexClassGUID(const QString& className) const
 {
     auto it = FByFoldedName.constFind(Ext_UpperCaseAZ(className));
@@ -91,7 +97,8 @@ std::unique_ptr<TW_Borlex> TW_ClassRegistry::CreateClassByNumber(uint16_t number
     return TW_Borlex::CreateRoot(*cls);
 }
 
-const TW_MetaClass* TW_ClassRegistry::GetClassDisplayInfo(uint16_t number, QString& name, int32_t& imageIndex) const
+const TW_MetaClass* TW_ClassRegistry::GetClassDisplayInfo(uint16_t number, QString& name,
+                                                          int32_t& imageIndex) const
 {
     const TW_MetaClass* cls = GetBorlexClass(number);
     if (!cls || cls->IsAbstract()) {

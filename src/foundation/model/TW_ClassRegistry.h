@@ -40,6 +40,8 @@ public:
     void RegisterStandIn(const QString& className, uint16_t number);
 
     const TW_MetaClass* GetBorlexClass(uint16_t number) const;
+    // The class of the number (a stand-in for one not built yet); TW_Borlex for an unknown number.
+    const TW_MetaClass& BorlexClassOrBase(uint16_t number) const;
     // By name, letters A to Z compared without case, aliases included; raises 3208 when unknown.
     uint16_t GetBorlexClassGUID(const QString& className) const;
     uint16_t GetBorlexClassGUID(const TW_MetaClass& cls) const;

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace ExtNumberCharsDetail {
 
@@ -240,6 +241,19 @@ void Ext_DecimalDigitsOf(double x, int precision, TExtDecimalDigits& form)
     form.Negative = x < 0.0;
     const double a = std::fabs(x);
     char text[40];
+    if (precision <= 15 && a >= std::numeric_limits<double>::min()) {
+        // The shortest text that reads back as a normal number is, when it has no more digits than
+        // asked for, the number rounded to them too: its error is far below half a unit of the
+        // last of 15 digits, so no half lies between. It is also much faster than the exact
+        // conversion. (A subnormal number has too few bits for this: 4.94e-324 reads back from
+        // "5e-324".)
+        const auto shortest = std::to_chars(text, text + sizeof text, a, std::chars_format::scientific);
+        ReadScientific(text, shortest.ptr, form.Digits, form.Count, form.Exponent);
+        if (form.Count <= precision) {
+            StripTrailingZeros(form);
+            return;
+        }
+    }
     const auto result =
         std::to_chars(text, text + sizeof text, a, std::chars_format::scientific, precision - 1);
     ReadScientific(text, result.ptr, form.Digits, form.Count, form.Exponent);

@@ -1,9 +1,8 @@
 #include "foundation/text/Ext_Numbers.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_NumberChars.h"
 #include "foundation/text/TW_FormatSettings.h"
-
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -14,145 +13,18 @@ namespace ExtNumbersDetail {
 
 constexpr int MaxDecimals = 18;
 
-// A finite number as its decimal digits: value = D0.D1D2... x 10^Exponent. No trailing zeros;
-// no digits for zero.
-struct DecimalForm
+QString FixedText(double x, int decimals)
 {
-    bool Negative = false;
-    QByteArray Digits;
-    int Exponent = 0;
-
-    bool IsZero() const { return Digits.isEmpty(); }
-    char DigitAt(qsizetype index) const { return index >= 0 && index < Digits.size() ? Digits[index] : '0'; }
-};
-
-void StripTrailingZeros(DecimalForm& form)
-{
-    while (!form.Digits.isEmpty() && form.Digits.back() == '0')
-        form.Digits.chop(1);
-    if (form.Digits.isEmpty())
-        form.Exponent = 0;
-}
-
-// The value rounded to `precision` significant digits. Qt's conversion is independent of the
-// process locale, unlike printf.
-DecimalForm ToDecimal(double x, int precision)
-{
-    DecimalForm form;
-    if (x == 0.0)
-        return form;
-    form.Negative = x < 0.0;
-    // The shortest text that reads back as x is, when it has no more digits than asked for, the
-    // value rounded to them too (its error is far below half a unit of the last digit); it comes
-    // without the slow path of the exact conversion, which large reads meet on every value.
-    QString text = QString::number(std::fabs(x), 'e', QLocale::FloatingPointShortest);
-    qsizetype e = text.indexOf(u'e');
-    if (e - (text.contains(u'.') ? 1 : 0) > precision) {
-        text = QString::number(std::fabs(x), 'e', precision - 1);
-        e = text.indexOf(u'e');
-    }
-    for (qsizetype i = 0; i < e; ++i)
-        if (text[i] != u'.')
-            form.Digits.append(static_cast<char>(text[i].unicode()));
-    form.Exponent = text.mid(e + 1).toInt();
-    StripTrailingZeros(form);
-    return form;
-}
-
-// Rounds to `decimals` places after the point, a half to the even neighbour.
-void RoundToDecimals(DecimalForm& form, int decimals)
-{
-    if (form.IsZero())
-        return;
-    const qsizetype keep = qsizetype(form.Exponent) + decimals + 1;
-    if (keep >= form.Digits.size())
-        return;
-    if (keep < 0) {
-        form.Digits.clear();
-        form.Exponent = 0;
-        return;
-    }
-    const char first = form.Digits[keep];
-    bool up = first > '5';
-    if (first == '5') {
-        const bool beyondHalf = keep + 1 < form.Digits.size(); // no trailing zeros: any digit is non-zero
-        const bool lastOdd = keep > 0 && (form.Digits[keep - 1] - '0') % 2 == 1;
-        up = beyondHalf || lastOdd;
-    }
-    form.Digits.truncate(keep);
-    if (up) {
-        qsizetype i = keep - 1;
-        while (i >= 0 && form.Digits[i] == '9') {
-            form.Digits[i] = '0';
-            --i;
-        }
-        if (i < 0) {
-            form.Digits.prepend('1');
-            form.Exponent += 1;
-        } else {
-            form.Digits[i] = static_cast<char>(form.Digits[i] + 1);
-        }
-    }
-    StripTrailingZeros(form);
-}
-
-QString SignOf(const DecimalForm& form)
-{
-    return form.Negative && !form.IsZero() ? u"-"_s : QString();
-}
-
-QString FixedOf(const DecimalForm& form, int decimals)
-{
-    QString text = SignOf(form);
-    text.reserve(form.Exponent + decimals + 3);
-    if (form.IsZero() || form.Exponent < 0) {
-        text += u'0';
-    } else {
-        for (qsizetype i = 0; i <= form.Exponent; ++i)
-            text += QLatin1Char(form.DigitAt(i));
-    }
-    if (decimals > 0) {
-        text += u'.';
-        for (int k = 1; k <= decimals; ++k)
-            text += QLatin1Char(form.IsZero() ? '0' : form.DigitAt(qsizetype(form.Exponent) + k));
-    }
-    return text;
-}
-
-QString NonFiniteText(double x)
-{
-    if (std::isnan(x))
-        return u"NAN"_s;
-    return x > 0 ? u"INF"_s : u"-INF"_s;
-}
-
-QString FixedText(double x, int decimals, int precision = 15)
-{
-    if (!std::isfinite(x))
-        return NonFiniteText(x);
-    decimals = std::clamp(decimals, 0, MaxDecimals);
-    DecimalForm form = ToDecimal(x, precision);
-    RoundToDecimals(form, decimals);
-    return FixedOf(form, decimals);
+    char text[Ext_NumberCharsCapacity];
+    return QString::fromLatin1(text, Ext_FloatToFixedChars(x, decimals, text));
 }
 
 // General format: fixed notation unless the magnitude is below 0.00001 or needs more than
 // `precision` integer digits; the exponent then without "+" and leading zeros.
 QString GeneralText(double x, int precision)
 {
-    if (!std::isfinite(x))
-        return NonFiniteText(x);
-    const DecimalForm form = ToDecimal(x, precision);
-    if (form.IsZero())
-        return u"0"_s;
-    if (form.Exponent < -5 || form.Exponent >= precision) {
-        QString text = SignOf(form) + QLatin1Char(form.Digits[0]);
-        if (form.Digits.size() > 1)
-            text += u'.' + QString::fromLatin1(form.Digits.mid(1));
-        return text + u'E' + QString::number(form.Exponent);
-    }
-    const int decimals = std::max(0, int(form.Digits.size()) - 1 - form.Exponent);
-    return FixedOf(form, decimals);
+    char text[Ext_NumberCharsCapacity];
+    return QString::fromLatin1(text, Ext_FloatToGeneralChars(x, precision, text));
 }
 
 QString ToLocalSeparator(QString text)
@@ -335,12 +207,13 @@ QString Ext_FloatToStrGeneral(double x)
 QString Ext_FloatToExpStrDot(double x)
 {
     if (!std::isfinite(x))
-        return ExtNumbersDetail::NonFiniteText(x);
-    const ExtNumbersDetail::DecimalForm form = ExtNumbersDetail::ToDecimal(x, 15);
-    if (form.IsZero())
+        return ExtNumbersDetail::GeneralText(x, 15);
+    TExtDecimalDigits form;
+    Ext_DecimalDigitsOf(x, 15, form);
+    if (form.Count == 0)
         return u"0.0E+0"_s;
-    const QString mantissa = form.Digits.size() > 1 ? QString::fromLatin1(form.Digits.mid(1)) : u"0"_s;
-    return ExtNumbersDetail::SignOf(form) + QLatin1Char(form.Digits[0]) + u'.' + mantissa + u'E' +
+    const QString mantissa = form.Count > 1 ? QString::fromLatin1(form.Digits + 1, form.Count - 1) : u"0"_s;
+    return (form.Negative ? u"-"_s : QString()) + QLatin1Char(form.Digits[0]) + u'.' + mantissa + u'E' +
            (form.Exponent < 0 ? u'-' : u'+') + QString::number(std::abs(form.Exponent));
 }
 

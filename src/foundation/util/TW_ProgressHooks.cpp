@@ -62,9 +62,10 @@ void ProgressAction_SetActionTxtInc(const QString& text)
         hook(text);
 }
 
-bool ProgressAction_StepTextShown()
+bool ProgressAction_Shown()
 {
-    return static_cast<bool>(TWProgressHooksDetail::InstalledHooks().Step);
+    const TWProgressHooksDetail::Hooks& hooks = TWProgressHooksDetail::InstalledHooks();
+    return static_cast<bool>(hooks.Start) || static_cast<bool>(hooks.Step);
 }
 
 void ProgressAction_Stop()

@@ -32,8 +32,9 @@ TUserAbortRequestedHook SetUserAbortRequestedHook(TUserAbortRequestedHook hook);
 
 void ProgressAction_Start(uint16_t captionTextNumber, int32_t maxSteps, bool allowCancel);
 void ProgressAction_SetActionTxtInc(const QString& text);
-// Whether a step shows its text somewhere: a loop over many items builds the texts only then.
-bool ProgressAction_StepTextShown();
+// Whether a progress window shows the steps (a start or step hook is installed): a loop over many
+// items counts them and builds its step texts only then.
+bool ProgressAction_Shown();
 void ProgressAction_Stop();
 bool UserAbortRequested();
 

@@ -17,21 +17,13 @@
 #include <new>
 #include <vector>
 
-// The compact block: a header with the bytes used and available, then one entry per value in list
-// order: the field index (7 bits a byte, low bits first), a kind byte and the kind's payload.
+// The compact block (TBlock): a header with the bytes used and available, then one entry per value
+// in list order: the field index (7 bits a byte, low bits first), a kind byte and the kind's payload.
 //   Latin1, Utf16: kind 0 / 1, the length in the upper 6 bits (63: a length follows as number),
 //                  then the characters (one byte / two bytes each);
 //   Decimal:       kind 2, bit 2 the sign, the upper 5 bits the digits after the point, then the
 //                  digits as a number;
 //   Date:          kind 3, bit 2 the sign, then the day count's magnitude as number.
-struct TRecordValueStore::TBlock
-{
-    uint16_t Used;
-    uint16_t Capacity;
-
-    uint8_t* Data() { return reinterpret_cast<uint8_t*>(this) + sizeof(TBlock); }
-    const uint8_t* Data() const { return reinterpret_cast<const uint8_t*>(this) + sizeof(TBlock); }
-};
 
 namespace TRecordValueStoreDetail {
 
@@ -51,7 +43,7 @@ constexpr double PowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e
 
 using TEncoded = QVarLengthArray<uint8_t, 96>;
 
-void PutNumber(TEncoded& out, uint64_t value)
+inline void PutNumber(TEncoded& out, uint64_t value)
 {
     while (value >= 0x80) {
         out.append(static_cast<uint8_t>(value | 0x80));
@@ -60,7 +52,7 @@ void PutNumber(TEncoded& out, uint64_t value)
     out.append(static_cast<uint8_t>(value));
 }
 
-const uint8_t* GetNumber(const uint8_t* p, uint64_t& value)
+inline const uint8_t* GetNumber(const uint8_t* p, uint64_t& value)
 {
     value = 0;
     int shift = 0;
@@ -176,7 +168,7 @@ template <class Char> void EncodeText(TEncoded& out, const Char* text, qsizetype
 }
 
 // Where the value part at p ends.
-const uint8_t* SkipValue(const uint8_t* p)
+inline const uint8_t* SkipValue(const uint8_t* p)
 {
     const uint8_t kind = *p++;
     uint64_t number = 0;
@@ -193,7 +185,7 @@ const uint8_t* SkipValue(const uint8_t* p)
     }
 }
 
-const uint8_t* SkipField(const uint8_t* p, uint16_t& field)
+inline const uint8_t* SkipField(const uint8_t* p, uint16_t& field)
 {
     uint64_t number = 0;
     p = GetNumber(p, number);
@@ -313,21 +305,10 @@ void TRecordValueStore::FreeAll()
     FBits = 0;
 }
 
-const uint8_t* TRecordValueStore::CompactBegin() const
-{
-    const TBlock* block = Block();
-    return block ? block->Data() : nullptr;
-}
+namespace TRecordValueStoreDetail {
 
-const uint8_t* TRecordValueStore::CompactEnd() const
+inline const uint8_t* DecodeAt(const uint8_t* p, uint16_t& field, TRecordValueView& view)
 {
-    const TBlock* block = Block();
-    return block ? block->Data() + block->Used : nullptr;
-}
-
-const uint8_t* TRecordValueStore::DecodeEntry(const uint8_t* p, uint16_t& field, TRecordValueView& view)
-{
-    using namespace TRecordValueStoreDetail;
     p = SkipField(p, field);
     view = TRecordValueView();
     const uint8_t kind = *p++;
@@ -355,6 +336,13 @@ const uint8_t* TRecordValueStore::DecodeEntry(const uint8_t* p, uint16_t& field,
         view.Day = (kind & 4) != 0 ? -static_cast<int32_t>(number) : static_cast<int32_t>(number);
         return p;
     }
+}
+
+} // namespace TRecordValueStoreDetail
+
+const uint8_t* TRecordValueStore::DecodeEntry(const uint8_t* p, uint16_t& field, TRecordValueView& view)
+{
+    return TRecordValueStoreDetail::DecodeAt(p, field, view);
 }
 
 TMEMClass_RecordValues& TRecordValueStore::Expanded() const
@@ -405,13 +393,39 @@ bool TRecordValueStore::Find(uint16_t field, TRecordValueView& view) const
     for (const uint8_t* p = CompactBegin(); p < end;) {
         const uint8_t* value = TRecordValueStoreDetail::SkipField(p, entryField);
         if (entryField == field) {
-            DecodeEntry(p, entryField, view);
+            TRecordValueStoreDetail::DecodeAt(p, entryField, view);
             return true;
         }
         p = TRecordValueStoreDetail::SkipValue(value);
     }
     view = TRecordValueView();
     return false;
+}
+
+void TRecordValueStore::FindMany(const uint16_t* fields, qsizetype count, TRecordValueView* views) const
+{
+    for (qsizetype i = 0; i < count; ++i)
+        views[i] = TRecordValueView();
+    if (IsExpanded()) {
+        for (qsizetype i = 0; i < count; ++i)
+            Find(fields[i], views[i]);
+        return;
+    }
+    const uint8_t* end = CompactEnd();
+    qsizetype missing = count;
+    uint16_t entryField = 0;
+    for (const uint8_t* p = CompactBegin(); p < end && missing > 0;) {
+        const uint8_t* value = TRecordValueStoreDetail::SkipField(p, entryField);
+        const uint8_t* next = nullptr;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (fields[i] == entryField && views[i].Kind == TRecordValueKind::None) {
+                next = TRecordValueStoreDetail::DecodeAt(p, entryField, views[i]);
+                --missing;
+                break;
+            }
+        }
+        p = next ? next : TRecordValueStoreDetail::SkipValue(value);
+    }
 }
 
 bool TRecordValueStore::ViewAt(qsizetype i, uint16_t& field, TRecordValueView& view) const

@@ -63,6 +63,8 @@ public:
     qsizetype Count() const;
     // The first value of the field; false (view None) when there is none.
     bool Find(uint16_t field, TRecordValueView& view) const;
+    // Find for each of count distinct fields at once.
+    void FindMany(const uint16_t* fields, qsizetype count, TRecordValueView* views) const;
     // The i-th value in list order; false outside the list.
     bool ViewAt(qsizetype i, uint16_t& field, TRecordValueView& view) const;
     // fn(uint16_t field, const TRecordValueView& view) for every value in list order; the values must
@@ -97,14 +99,22 @@ public:
 private:
     static constexpr uintptr_t ExpandedBit = 1;
 
-    struct TBlock;
+    // The compact block: the bytes used and available, then the values' bytes.
+    struct TBlock
+    {
+        uint16_t Used;
+        uint16_t Capacity;
+
+        uint8_t* Data() { return reinterpret_cast<uint8_t*>(this) + sizeof(TBlock); }
+        const uint8_t* Data() const { return reinterpret_cast<const uint8_t*>(this) + sizeof(TBlock); }
+    };
     TBlock* Block() const { return reinterpret_cast<TBlock*>(FBits); }
     TMEMClass_RecordValues* List() const
     {
         return reinterpret_cast<TMEMClass_RecordValues*>(FBits & ~ExpandedBit);
     }
-    const uint8_t* CompactBegin() const;
-    const uint8_t* CompactEnd() const;
+    const uint8_t* CompactBegin() const { return FBits ? Block()->Data() : nullptr; }
+    const uint8_t* CompactEnd() const { return FBits ? Block()->Data() + Block()->Used : nullptr; }
     // Reads the value at p; returns where the next one starts.
     static const uint8_t* DecodeEntry(const uint8_t* p, uint16_t& field, TRecordValueView& view);
     void FreeAll();

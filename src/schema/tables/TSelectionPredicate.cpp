@@ -5,7 +5,6 @@
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/text/Ext_DateChars.h"
 #include "foundation/text/Ext_Strings.h"
-#include "schema/tables/TRecordValueStore.h"
 #include "schema/tables/TW_Record.h"
 
 #include <algorithm>
@@ -22,6 +21,9 @@ constexpr int32_t NotBuilt = -2;
 constexpr int32_t NotCompilable = -1;
 // Texts a LIKE pattern is matched against on the stack.
 constexpr qsizetype MaxMatchLength = 256;
+// The days a date field can hold.
+constexpr int32_t FirstDay = -693593; // 01.01.0001
+constexpr int32_t EndDay = 2958466;   // 01.01.10000
 
 constexpr int OpEqual = 5;
 constexpr int OpLess = 6;
@@ -32,6 +34,11 @@ constexpr int OpGreaterEqual = 10;
 constexpr int OpOr = 11;
 constexpr int OpAnd = 12;
 constexpr int OpNot = 13;
+
+// Node types of the compiled formula.
+constexpr int NumberType = 0;
+constexpr int TruthType = 1;
+constexpr int TextType = 2;
 
 bool IsComparison(int op)
 {
@@ -54,6 +61,11 @@ bool Compared(int op, int comparison)
     default:
         return comparison >= 0;
     }
+}
+
+int CompareNumbers(double left, double right)
+{
+    return left < right ? -1 : (left > right ? 1 : 0);
 }
 
 char AsciiUpper(char c)
@@ -98,6 +110,16 @@ bool IsAscii(const char* text, qsizetype size)
     return true;
 }
 
+// The text's ASCII characters upper-cased equal the (upper-case) pattern characters.
+bool SameUpper(const char* text, const char* pattern, qsizetype size)
+{
+    for (qsizetype i = 0; i < size; ++i) {
+        if (AsciiUpper(text[i]) != pattern[i])
+            return false;
+    }
+    return true;
+}
+
 const char16_t* Utf16Of(const QString& text)
 {
     return reinterpret_cast<const char16_t*>(text.constData());
@@ -135,7 +157,11 @@ std::unique_ptr<TSelectionPredicate> TSelectionPredicate::Compile(const QString&
             return nullptr;
         TOperand operand;
         operand.Source = &source;
-        operand.Field = static_cast<uint16_t>(source.FldIndex);
+        const auto field = static_cast<uint16_t>(source.FldIndex);
+        const auto known = std::find(predicate->FSlotFields.begin(), predicate->FSlotFields.end(), field);
+        operand.Slot = static_cast<int>(known - predicate->FSlotFields.begin());
+        if (known == predicate->FSlotFields.end())
+            predicate->FSlotFields.push_back(field);
         if (source.OpType == opt_FieldValue) {
             operand.Numeric = IsNumericFieldType(source.FldType);
             operand.DateDigits = source.FldType == brlxft_Date || source.FldType == brlxft_TimeStamp;
@@ -157,23 +183,26 @@ std::unique_ptr<TSelectionPredicate> TSelectionPredicate::Compile(const QString&
         predicate->FOperands.push_back(std::move(operand));
     }
     predicate->FValues.resize(predicate->FOperands.size());
+    predicate->FViews.resize(predicate->FSlotFields.size());
     predicate->FProgramOfMask.assign(size_t(1) << predicate->FClauseCount, NotBuilt);
     return predicate;
 }
 
 // --- Per record -------------------------------------------------------------------------------------
 
-bool TSelectionPredicate::ReadFieldValueGeneral(qsizetype index, const TOperand& operand,
-                                                const TRecordValueView& view)
+bool TSelectionPredicate::ReadFieldValueGeneral(size_t index, const TRecordValueView& view)
 {
     // The operand exactly as the general evaluation makes it, then read back as the formula does.
+    const TOperand& operand = FOperands[index];
     TFormulaOperands values;
-    const QString name = SelectionFieldOperandName(index);
+    const QString name = SelectionFieldOperandName(static_cast<qsizetype>(index));
     AddSelectionFieldOperand(values, name, view.ToString(), operand.Source->FldType, FKeepNumericNULL);
     const TFormulaOperands::TOperand* made = values.Find(name);
     if (!made)
         return false;
-    TValue& value = FValues[static_cast<size_t>(index)];
+    TValue& value = FValues[index];
+    value.HasDay = false;
+    value.TextReady = true;
     if (operand.Numeric)
         return TBorlex_FormelTree::ReadNumber(made->ValueText, value.Number);
     value.Owned = made->ValueText.mid(1, made->ValueText.size() - 2);
@@ -181,10 +210,28 @@ bool TSelectionPredicate::ReadFieldValueGeneral(qsizetype index, const TOperand&
     return true;
 }
 
-bool TSelectionPredicate::ReadFieldValue(qsizetype index, const TOperand& operand,
-                                         const TRecordValueView& view)
+bool TSelectionPredicate::FieldValuePresent(size_t index, const TRecordValueView& view)
 {
-    TValue& value = FValues[static_cast<size_t>(index)];
+    const TOperand& operand = FOperands[index];
+    if (operand.Numeric) {
+        if (view.Kind == TRecordValueKind::Decimal)
+            return true;
+        if (view.Kind == TRecordValueKind::None)
+            return !FKeepNumericNULL;
+        return ReadFieldValueGeneral(index, view);
+    }
+    // A time stamp that is no date-time gives no operand; every other text gives one.
+    if (operand.Source->FldType == brlxft_TimeStamp)
+        return ReadFieldValueGeneral(index, view);
+    return true;
+}
+
+bool TSelectionPredicate::ReadFieldValue(size_t index, const TRecordValueView& view)
+{
+    const TOperand& operand = FOperands[index];
+    TValue& value = FValues[index];
+    value.HasDay = false;
+    value.TextReady = true;
     if (operand.Numeric) {
         if (view.Kind == TRecordValueKind::None && !FKeepNumericNULL) {
             value.Number = 0.0;
@@ -194,25 +241,23 @@ bool TSelectionPredicate::ReadFieldValue(qsizetype index, const TOperand& operan
         // unchanged; longer ones are rounded to it as the general evaluation does.
         if (view.Kind == TRecordValueKind::Decimal && view.Magnitude < 1'000'000'000'000'000ULL)
             return view.ToNumber(value.Number);
-        return ReadFieldValueGeneral(index, operand, view);
+        return ReadFieldValueGeneral(index, view);
     }
     if (operand.DateDigits) {
-        if (operand.Source->FldType == brlxft_Date && view.Kind == TRecordValueKind::Date) {
-            // Day 0 is no date: its digits are empty.
-            if (view.Day == 0) {
-                value.Text = TTextRef{value.Buffer, nullptr, 0};
-                return true;
-            }
-            Ext_YMDCharsOfDay(view.Day, value.Buffer);
-            value.Text = TTextRef{value.Buffer, nullptr, 8};
+        if (operand.Source->FldType != brlxft_Date)
+            return ReadFieldValueGeneral(index, view);
+        // Day 0 is no date: its digits are empty, as are those of no value.
+        if (view.Kind == TRecordValueKind::Date && view.Day != 0) {
+            value.HasDay = true;
+            value.Day = view.Day;
+            value.TextReady = false;
             return true;
         }
-        // Date texts empty or not: time stamps take the general way, which may give no operand.
-        if (operand.Source->FldType == brlxft_Date && view.Kind == TRecordValueKind::None) {
+        if (view.Kind == TRecordValueKind::None || view.Kind == TRecordValueKind::Date) {
             value.Text = TTextRef{value.Buffer, nullptr, 0};
             return true;
         }
-        return ReadFieldValueGeneral(index, operand, view);
+        return ReadFieldValueGeneral(index, view);
     }
     switch (view.Kind) {
     case TRecordValueKind::None:
@@ -232,6 +277,32 @@ bool TSelectionPredicate::ReadFieldValue(qsizetype index, const TOperand& operan
         value.Owned = view.ToString();
         value.Text = TTextRef{nullptr, TSelectionPredicateDetail::Utf16Of(value.Owned), value.Owned.size()};
         return true;
+    }
+}
+
+void TSelectionPredicate::PrepareMasks(QChar singleJoker, QChar multiJoker)
+{
+    if (FMasksPrepared && singleJoker == FMaskSingle && multiJoker == FMaskMulti)
+        return;
+    FMasksPrepared = true;
+    FMaskSingle = singleJoker;
+    FMaskMulti = multiJoker;
+    for (TOperand& operand : FOperands) {
+        if (!operand.AsciiMask)
+            continue;
+        const QByteArray& mask = operand.Mask;
+        const auto isJoker = [&](char c) {
+            const char16_t u = static_cast<unsigned char>(c);
+            return u == singleJoker.unicode() || u == multiJoker.unicode();
+        };
+        const qsizetype jokers = std::count_if(mask.begin(), mask.end(), isJoker);
+        if (jokers == 0)
+            operand.Shape = TMaskShape::Exact;
+        else if (jokers == 1 && !mask.isEmpty() &&
+                 static_cast<unsigned char>(mask.back()) == multiJoker.unicode() && multiJoker != singleJoker)
+            operand.Shape = TMaskShape::Prefix;
+        else
+            operand.Shape = TMaskShape::General;
     }
 }
 
@@ -260,28 +331,35 @@ bool TSelectionPredicate::Like(const TOperand& operand, const TRecordValueView& 
     }
     if (!operand.AsciiMask || size < 0 || size > MaxMatchLength || !IsAscii(text, size))
         return Ext_MatchesMask(view.ToString(), operand.Source->OpValue, multiJoker, false, singleJoker);
+    const QByteArray& mask = operand.Mask;
+    switch (operand.Shape) {
+    case TMaskShape::Exact:
+        return size == mask.size() && SameUpper(text, mask.constData(), size);
+    case TMaskShape::Prefix:
+        return size >= mask.size() - 1 && SameUpper(text, mask.constData(), mask.size() - 1);
+    default:
+        break;
+    }
     char upper[MaxMatchLength];
     for (qsizetype i = 0; i < size; ++i)
         upper[i] = AsciiUpper(text[i]);
-    return MatchesUpperMask(upper, size, operand.Mask.constData(), operand.Mask.size(), multiJoker.unicode(),
+    return MatchesUpperMask(upper, size, mask.constData(), mask.size(), multiJoker.unicode(),
                             singleJoker.unicode());
 }
 
 TSelectionPredicate::TDecision TSelectionPredicate::Decide(const TWClass_Record& record, QChar singleJoker,
                                                            QChar multiJoker)
 {
+    PrepareMasks(singleJoker, multiJoker);
+    record.GetValueViews(FSlotFields.data(), static_cast<qsizetype>(FSlotFields.size()), FViews.data());
     uint32_t mask = 0;
-    TRecordValueView view;
-    for (size_t i = 0; i < FOperands.size(); ++i) {
-        const TOperand& operand = FOperands[i];
-        record.GetValueView(operand.Field, view);
+    for (const TOperand& operand : FOperands) {
+        if (operand.Bit < 0)
+            continue;
+        const TRecordValueView& view = FViews[static_cast<size_t>(operand.Slot)];
         const int_OpParam& source = *operand.Source;
         bool holds = false;
         switch (source.OpType) {
-        case opt_FieldValue:
-            if (!ReadFieldValue(static_cast<qsizetype>(i), operand, view))
-                return Undecided;
-            continue;
         case opt_Like:
             holds = Like(operand, view, singleJoker, multiJoker) != source.OpNot;
             break;
@@ -293,8 +371,8 @@ TSelectionPredicate::TDecision TSelectionPredicate::Decide(const TWClass_Record&
             holds = (!value.isEmpty() && SelectionValueHasMatch(value, source.OpCodeList)) != source.OpNot;
             break;
         }
-        case opt_IsNULL:
-        case opt_IsNotNULL:
+        default:
+            // =NULL, <>NULL: NOT has no say.
             holds = view.IsEmpty() == (source.OpType == opt_IsNULL);
             break;
         }
@@ -304,6 +382,14 @@ TSelectionPredicate::TDecision TSelectionPredicate::Decide(const TWClass_Record&
     const TProgram* program = ProgramFor(mask);
     if (!program)
         return Undecided;
+    // Every field operand the formula names must be there, also where its value is not needed.
+    for (size_t i = 0; i < FOperands.size(); ++i) {
+        if (FOperands[i].Bit >= 0)
+            continue;
+        const TRecordValueView& view = FViews[static_cast<size_t>(FOperands[i].Slot)];
+        if (!(program->Reads[i] ? ReadFieldValue(i, view) : FieldValuePresent(i, view)))
+            return Undecided;
+    }
     return Evaluate(*program, program->Root) != 0.0 ? Holds : Fails;
 }
 
@@ -327,6 +413,7 @@ const TSelectionPredicate::TProgram* TSelectionPredicate::ProgramFor(uint32_t ma
 
 bool TSelectionPredicate::CompileProgram(uint32_t mask, TProgram& program)
 {
+    using namespace TSelectionPredicateDetail;
     // The formula text and tree the general evaluation builds for these decisions, with every
     // field operand given.
     QString decisions;
@@ -356,16 +443,37 @@ bool TSelectionPredicate::CompileProgram(uint32_t mask, TProgram& program)
     }
     if (tree->BuildError() != 0 || tree->ExpressionType() != FormulaType::BoolType || !tree->RootNode())
         return false;
-    bool isText = false;
-    program.Root = CompileNode(*tree, tree->RootNode(), program, isText);
-    return program.Root >= 0 && !isText;
+    int type = NumberType;
+    program.Root = CompileNode(*tree, tree->RootNode(), program, type);
+    if (program.Root < 0 || type != TruthType)
+        return false;
+    program.Reads.assign(FOperands.size(), false);
+    MarkReads(program, program.Root);
+    return true;
+}
+
+int32_t TSelectionPredicate::AddNode(TProgram& program, const TNode& node) const
+{
+    program.Nodes.push_back(node);
+    return static_cast<int32_t>(program.Nodes.size() - 1);
+}
+
+void TSelectionPredicate::MarkReads(TProgram& program, int32_t node) const
+{
+    const TNode& compiled = program.Nodes[static_cast<size_t>(node)];
+    if (compiled.Kind == TNode::OperandNumber || compiled.Kind == TNode::OperandText)
+        program.Reads[static_cast<size_t>(compiled.Index)] = true;
+    if (compiled.A >= 0)
+        MarkReads(program, compiled.A);
+    if (compiled.B >= 0)
+        MarkReads(program, compiled.B);
 }
 
 int32_t TSelectionPredicate::CompileNode(const TBorlex_FormelTree& tree, const TWClass_BorlexTreeNode* node,
-                                         TProgram& program, bool& isText)
+                                         TProgram& program, int& type)
 {
     using namespace TSelectionPredicateDetail;
-    isText = false;
+    type = NumberType;
     const QString text = node->Text();
     const int op = tree.NodeOperator(node);
     TNode compiled;
@@ -384,7 +492,7 @@ int32_t TSelectionPredicate::CompileNode(const TBorlex_FormelTree& tree, const T
             }
             if (compiled.Index < 0)
                 return -1;
-            isText = compiled.Kind == TNode::OperandText;
+            type = compiled.Kind == TNode::OperandText ? TextType : NumberType;
         } else if (IsTextLiteral(text)) {
             compiled.Kind = TNode::LiteralText;
             compiled.Index = static_cast<int32_t>(FTexts.size());
@@ -393,60 +501,142 @@ int32_t TSelectionPredicate::CompileNode(const TBorlex_FormelTree& tree, const T
             const bool latin1 =
                 std::all_of(inside.begin(), inside.end(), [](QChar c) { return c.unicode() < 0x100; });
             FLatin1Texts.push_back(latin1 ? inside.toLatin1() : QByteArray());
-            isText = true;
+            type = TextType;
         } else if (TBorlex_FormelTree::ReadNumber(text, compiled.Number)) {
             compiled.Kind = TNode::LiteralNumber;
         } else {
             return -1;
         }
-        program.Nodes.push_back(compiled);
-        return static_cast<int32_t>(program.Nodes.size() - 1);
+        return AddNode(program, compiled);
     }
     std::vector<const TWClass_BorlexTreeNode*> children;
     for (const TWClass_BorlexTreeNode* child = node->GetFirstChild(); child; child = child->GetNextSibling())
         children.push_back(child);
     compiled.Operator = op;
-    bool leftText = false;
-    bool rightText = false;
-    if (IsComparison(op) || op == OpAnd || op == OpOr) {
-        if (children.size() != 2)
-            return -1;
-        compiled.A = CompileNode(tree, children[0], program, leftText);
-        compiled.B = compiled.A >= 0 ? CompileNode(tree, children[1], program, rightText) : -1;
-        if (compiled.A < 0 || compiled.B < 0)
-            return -1;
-        if (IsComparison(op))
-            compiled.Kind = leftText ? TNode::CompareTexts : TNode::CompareNumbers;
-        else
-            compiled.Kind = op == OpAnd ? TNode::And : TNode::Or;
-        // The type check lets only values of one type meet.
-        if (leftText != rightText || (!IsComparison(op) && leftText))
-            return -1;
-    } else if (op == OpNot) {
+    type = TruthType;
+    int leftType = NumberType;
+    int rightType = NumberType;
+    if (op == OpNot) {
         if (children.size() != 1)
             return -1;
-        compiled.A = CompileNode(tree, children[0], program, leftText);
-        if (compiled.A < 0 || leftText)
+        compiled.A = CompileNode(tree, children[0], program, leftType);
+        if (compiled.A < 0 || leftType != TruthType)
             return -1;
-        compiled.Kind = TNode::Not;
-    } else {
-        // Arithmetic writes its results as 15-digit texts; the general evaluation keeps that.
-        return -1;
+        const TNode& child = program.Nodes[static_cast<size_t>(compiled.A)];
+        if (child.Kind == TNode::Constant) {
+            compiled.Kind = TNode::Constant;
+            compiled.Number = 1.0 - child.Number;
+            compiled.A = -1;
+        } else {
+            compiled.Kind = TNode::Not;
+        }
+        return AddNode(program, compiled);
     }
-    program.Nodes.push_back(compiled);
-    return static_cast<int32_t>(program.Nodes.size() - 1);
+    // Arithmetic writes its results as 15-digit texts; that stays with the general evaluation.
+    if (!IsComparison(op) && op != OpAnd && op != OpOr)
+        return -1;
+    if (children.size() != 2)
+        return -1;
+    compiled.A = CompileNode(tree, children[0], program, leftType);
+    compiled.B = compiled.A >= 0 ? CompileNode(tree, children[1], program, rightType) : -1;
+    // The type check lets only values of one type meet.
+    if (compiled.A < 0 || compiled.B < 0 || leftType != rightType)
+        return -1;
+    const TNode left = program.Nodes[static_cast<size_t>(compiled.A)];
+    const TNode right = program.Nodes[static_cast<size_t>(compiled.B)];
+    const auto isConstantNumber = [](const TNode& n) {
+        return n.Kind == TNode::Constant || n.Kind == TNode::LiteralNumber;
+    };
+    if (op == OpAnd || op == OpOr) {
+        if (leftType != TruthType)
+            return -1;
+        compiled.Kind = op == OpAnd ? TNode::And : TNode::Or;
+        // Truth values are 1 or 0: a constant side decides, or leaves the other side as it is.
+        const double decisive = op == OpAnd ? 0.0 : 1.0;
+        for (const auto& [constant, other] : {std::pair{left, compiled.B}, std::pair{right, compiled.A}}) {
+            if (constant.Kind != TNode::Constant)
+                continue;
+            if (constant.Number == decisive) {
+                TNode folded;
+                folded.Kind = TNode::Constant;
+                folded.Number = decisive;
+                return AddNode(program, folded);
+            }
+            return other;
+        }
+        return AddNode(program, compiled);
+    }
+    if (leftType == TextType) {
+        compiled.Kind = TNode::CompareTexts;
+        if (left.Kind == TNode::LiteralText && right.Kind == TNode::LiteralText) {
+            compiled.Kind = TNode::Constant;
+            compiled.Number =
+                Compared(op, CompareTexts(LiteralText(left.Index), LiteralText(right.Index))) ? 1.0 : 0.0;
+            compiled.A = compiled.B = -1;
+            return AddNode(program, compiled);
+        }
+        // A date field against a text: the dates below it are the days below the first whose digits
+        // are not below it, since the digits grow with the days.
+        const bool dateLeft = left.Kind == TNode::OperandText && right.Kind == TNode::LiteralText &&
+                              FOperands[static_cast<size_t>(left.Index)].Source->FldType == brlxft_Date;
+        const bool dateRight = right.Kind == TNode::OperandText && left.Kind == TNode::LiteralText &&
+                               FOperands[static_cast<size_t>(right.Index)].Source->FldType == brlxft_Date;
+        if (dateLeft || dateRight) {
+            const TTextRef literal = LiteralText(dateLeft ? right.Index : left.Index);
+            const auto compareDay = [&literal](int32_t day) {
+                char digits[8];
+                Ext_YMDCharsOfDay(day, digits);
+                return CompareTexts(TTextRef{digits, nullptr, 8}, literal);
+            };
+            int32_t low = FirstDay;
+            int32_t high = EndDay;
+            while (low < high) {
+                const int32_t middle = low + (high - low) / 2;
+                if (compareDay(middle) >= 0)
+                    high = middle;
+                else
+                    low = middle + 1;
+            }
+            compiled.Kind = TNode::CompareDay;
+            compiled.Threshold = low;
+            compiled.EqualAtThreshold = low < EndDay && compareDay(low) == 0;
+            compiled.Reversed = dateRight;
+            if (dateRight)
+                std::swap(compiled.A, compiled.B);
+            compiled.Index = program.Nodes[static_cast<size_t>(compiled.B)].Index;
+        }
+        return AddNode(program, compiled);
+    }
+    compiled.Kind = TNode::CompareNumbers;
+    if (isConstantNumber(left) && isConstantNumber(right)) {
+        compiled.Kind = TNode::Constant;
+        compiled.Number = Compared(op, CompareNumbers(left.Number, right.Number)) ? 1.0 : 0.0;
+        compiled.A = compiled.B = -1;
+    }
+    return AddNode(program, compiled);
 }
 
-TSelectionPredicate::TTextRef TSelectionPredicate::TextOf(const TProgram& program, int32_t node) const
+TSelectionPredicate::TTextRef TSelectionPredicate::LiteralText(int32_t index) const
 {
-    const TNode& compiled = program.Nodes[static_cast<size_t>(node)];
-    if (compiled.Kind == TNode::OperandText)
-        return FValues[static_cast<size_t>(compiled.Index)].Text;
-    const QByteArray& latin1 = FLatin1Texts[static_cast<size_t>(compiled.Index)];
-    const QString& text = FTexts[static_cast<size_t>(compiled.Index)];
+    const QByteArray& latin1 = FLatin1Texts[static_cast<size_t>(index)];
+    const QString& text = FTexts[static_cast<size_t>(index)];
     if (!latin1.isNull() || text.isEmpty())
         return TTextRef{latin1.constData(), nullptr, latin1.size()};
     return TTextRef{nullptr, TSelectionPredicateDetail::Utf16Of(text), text.size()};
+}
+
+TSelectionPredicate::TTextRef TSelectionPredicate::TextOf(const TProgram& program, int32_t node)
+{
+    const TNode& compiled = program.Nodes[static_cast<size_t>(node)];
+    if (compiled.Kind != TNode::OperandText)
+        return LiteralText(compiled.Index);
+    TValue& value = FValues[static_cast<size_t>(compiled.Index)];
+    if (!value.TextReady) {
+        Ext_YMDCharsOfDay(value.Day, value.Buffer);
+        value.Text = TTextRef{value.Buffer, nullptr, 8};
+        value.TextReady = true;
+    }
+    return value.Text;
 }
 
 int TSelectionPredicate::CompareTexts(const TTextRef& a, const TTextRef& b)
@@ -466,25 +656,38 @@ int TSelectionPredicate::CompareTexts(const TTextRef& a, const TTextRef& b)
     return a.Size < b.Size ? -1 : (a.Size > b.Size ? 1 : 0);
 }
 
-double TSelectionPredicate::Evaluate(const TProgram& program, int32_t node) const
+double TSelectionPredicate::Evaluate(const TProgram& program, int32_t node)
 {
     using namespace TSelectionPredicateDetail;
     const TNode& compiled = program.Nodes[static_cast<size_t>(node)];
     switch (compiled.Kind) {
-    case TNode::OperandNumber:
-        return FValues[static_cast<size_t>(compiled.Index)].Number;
+    case TNode::Constant:
     case TNode::LiteralNumber:
         return compiled.Number;
-    case TNode::CompareNumbers: {
-        const double left = Evaluate(program, compiled.A);
-        const double right = Evaluate(program, compiled.B);
-        return Compared(compiled.Operator, left < right ? -1 : (left > right ? 1 : 0)) ? 1.0 : 0.0;
-    }
+    case TNode::OperandNumber:
+        return FValues[static_cast<size_t>(compiled.Index)].Number;
+    case TNode::CompareNumbers:
+        return Compared(compiled.Operator,
+                        CompareNumbers(Evaluate(program, compiled.A), Evaluate(program, compiled.B)))
+                   ? 1.0
+                   : 0.0;
     case TNode::CompareTexts:
         return Compared(compiled.Operator,
                         CompareTexts(TextOf(program, compiled.A), TextOf(program, compiled.B)))
                    ? 1.0
                    : 0.0;
+    case TNode::CompareDay: {
+        const int32_t operand = program.Nodes[static_cast<size_t>(compiled.A)].Index;
+        const TValue& value = FValues[static_cast<size_t>(operand)];
+        int comparison = 0;
+        if (value.HasDay)
+            comparison = value.Day < compiled.Threshold
+                             ? -1
+                             : (value.Day == compiled.Threshold && compiled.EqualAtThreshold ? 0 : 1);
+        else
+            comparison = CompareTexts(value.Text, LiteralText(compiled.Index));
+        return Compared(compiled.Operator, compiled.Reversed ? -comparison : comparison) ? 1.0 : 0.0;
+    }
     case TNode::And:
         return Evaluate(program, compiled.A) == 1.0 && Evaluate(program, compiled.B) == 1.0 ? 1.0 : 0.0;
     case TNode::Or:

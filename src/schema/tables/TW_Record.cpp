@@ -100,11 +100,13 @@ TWClass_Record::~TWClass_Record() = default;
 void TWClass_Record::InitProperties()
 {
     TW_Borlex::InitProperties();
-    // The stored form of the values exists only while the record is stored, compared or loaded
-    // (CheckPropertyValues frees it): a new record does without it.
-    if (LoadedBorlex())
+    // The stored form of the values exists only while the record is stored, compared or loaded,
+    // and the state only while it is not trst_read (CheckPropertyValues frees both): a new record
+    // does without them.
+    if (LoadedBorlex()) {
         InitBorlexClass<TWClass_RecordValues>(PropRecordValues);
-    InitProperty<TW_PropertyByte>(PropRecordState);
+        InitProperty<TW_PropertyByte>(PropRecordState);
+    }
     // Class data is a run-time attachment; only database objects carry it in their stored text.
     if (InsertDatabaseObjectRunning() && LoaderHasClass(PropRecordClassData))
         InitVariantBorlexClass(PropRecordClassData);
@@ -131,6 +133,7 @@ void TWClass_Record::CheckPropertyValues()
 {
     TW_Borlex::CheckPropertyValues();
     FreeStoredValues();
+    FreeDefaultState();
 }
 
 void TWClass_Record::AssignRuntime(const TW_Borlex* source)
@@ -140,7 +143,7 @@ void TWClass_Record::AssignRuntime(const TW_Borlex* source)
         return;
     const auto* record = static_cast<const TWClass_Record*>(source);
     RecordID = record->RecordID;
-    SetRecordState(record->RecordState());
+    // The state came along with the items.
     RecordSelected = record->RecordSelected;
     RecordLockType = record->RecordLockType;
     RecordReadOnlyType = record->RecordReadOnlyType;
@@ -172,15 +175,59 @@ void TWClass_Record::FreeStoredValues()
     FreeObject(PropRecordValues);
 }
 
+qsizetype TWClass_Record::StatePosition() const
+{
+    // Behind the stored form of the values, before the class data: the order of the declaration.
+    return Count() > 0 && At(0)->Ident() == PropRecordValues ? 1 : 0;
+}
+
+void TWClass_Record::PrepareStoredState()
+{
+    if (!GetProperty(PropRecordState)) {
+        std::unique_ptr<TW_Property> state =
+            TW_Property::CreateValue(TW_PropertyByte::StaticClass(), PropRecordState);
+        AtInsert(StatePosition(), std::move(state));
+    }
+}
+
+void TWClass_Record::FreeDefaultState()
+{
+    const TW_Property* state = GetProperty(PropRecordState);
+    if (state && state->GetIsEmptyValue())
+        FreeObject(state);
+}
+
+TRecordState TWClass_Record::RecordState() const
+{
+    // Without the property the state reads as the byte 0, trst_read.
+    return static_cast<TRecordState>(GetPVByte(PropRecordState));
+}
+
+void TWClass_Record::SetRecordState(TRecordState state)
+{
+    if (state == trst_read) {
+        // A record being stored or compared keeps the property until it is done.
+        if (ChildAs<TW_Borlex>(PropRecordValues))
+            SetPVByte(PropRecordState, state);
+        else
+            FreeObject(PropRecordState);
+        return;
+    }
+    PrepareStoredState();
+    SetPVByte(PropRecordState, state);
+}
+
 void TWClass_Record::BeforeTGStore()
 {
     TW_Borlex::BeforeTGStore();
     PrepareStoredValues();
+    PrepareStoredState();
 }
 
 void TWClass_Record::AfterTGStore()
 {
     FreeStoredValues();
+    FreeDefaultState();
     TW_Borlex::AfterTGStore();
 }
 
@@ -201,11 +248,13 @@ void TWClass_Record::BeforeCompareClass()
 {
     TW_Borlex::BeforeCompareClass();
     PrepareStoredValues();
+    PrepareStoredState();
 }
 
 void TWClass_Record::AfterCompareClass()
 {
     FreeStoredValues();
+    FreeDefaultState();
     TW_Borlex::AfterCompareClass();
 }
 

@@ -76,7 +76,9 @@ enum TRecordCompareMethod : uint8_t
 // that no field definition describes (indexes outside 0..65535 are never stored).
 //
 // The stored form of the values (child 1) exists only while the record is stored, compared or
-// loaded; a living record keeps its values in the in-memory list alone.
+// loaded; a living record keeps its values in the in-memory list alone. Likewise the state (byte
+// 2) is an item only while it is not trst_read, and while the record is stored or compared: a
+// state that is missing reads as the byte 0, trst_read.
 class TWClass_Record : public TW_Borlex, public IBorlexRecord
 {
     BORLEX_CLASS(TWClass_Record)
@@ -97,7 +99,8 @@ class TWClass_Record : public TW_Borlex, public IBorlexRecord
     void DoneRuntimeFields() override;
     // Frees the stored form of the values.
     void CheckPropertyValues() override;
-    // Record id, state, selection, lock and read-only marks and the values; not the tag.
+    // Record id, selection, lock and read-only marks and the values; not the tag. The state is a
+    // stored item and comes with the items the copy takes.
     void AssignRuntime(const TW_Borlex* source) override;
     void BeforeTGStore() override;
     void AfterTGStore() override;
@@ -125,6 +128,11 @@ class TWClass_Record : public TW_Borlex, public IBorlexRecord
     // The value as it is held, read without building its text (none for an index outside
     // 0..65535); valid until the values change.
     bool GetValueView(qsizetype index, TRecordValueView& view) const;
+    // GetValueView of each of count distinct field indexes at once.
+    void GetValueViews(const uint16_t* fieldIndexes, qsizetype count, TRecordValueView* views) const
+    {
+        FValues.FindMany(fieldIndexes, count, views);
+    }
     // The i-th value of the list in the same way; false outside the list.
     bool GetValueViewAt(qsizetype i, uint16_t& fieldIndex, TRecordValueView& view) const
     {
@@ -132,8 +140,8 @@ class TWClass_Record : public TW_Borlex, public IBorlexRecord
     }
 
     // --- Stored properties ---
-    TRecordState RecordState() const { return static_cast<TRecordState>(GetPVByte(PropRecordState)); }
-    void SetRecordState(TRecordState state) { SetPVByte(PropRecordState, state); }
+    TRecordState RecordState() const;
+    void SetRecordState(TRecordState state);
     // The object attached to the record (nested table, table list, import state ...); none.
     TW_Borlex* RecordClassData() const { return GetChildObject(PropRecordClassData); }
     // Replaces any earlier class data; none removes it.
@@ -362,6 +370,10 @@ private:
     // Builds the stored form of the values (store, compare) / frees it again.
     void PrepareStoredValues();
     void FreeStoredValues();
+    // The state item, at its place in the declaration / freed when it holds trst_read.
+    qsizetype StatePosition() const;
+    void PrepareStoredState();
+    void FreeDefaultState();
 
     TRecordValueStore FValues;
 };

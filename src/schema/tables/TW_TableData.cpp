@@ -45,6 +45,17 @@ int32_t NumberAfter(const QString& text, QChar separator)
     return ok ? value : 0;
 }
 
+// Rows ahead of the one decided whose memory is fetched already.
+constexpr size_t PrefetchDistance = 8;
+
+TWClass_Record* AsRecord(TW_Object* item)
+{
+    TW_Borlex* object = item ? item->AsBorlex() : nullptr;
+    return object && object->InheritsFrom(TWClass_Record::StaticClass())
+               ? static_cast<TWClass_Record*>(object)
+               : nullptr;
+}
+
 int32_t ProgressSteps(qsizetype rows)
 {
     return static_cast<int32_t>(std::min<qsizetype>(rows + 1, std::numeric_limits<int32_t>::max()));
@@ -155,6 +166,15 @@ void TWClass_TableData::AppendRecords(const TWClass_TableData* source, void* bor
         if (TWClass_Record* record = Record(i))
             record->BorlexTag = borlexTag;
     }
+}
+
+bool TWClass_TableData::HasRecords() const
+{
+    for (const auto& item : Items()) {
+        if (TWTableDataDetail::AsRecord(item.get()))
+            return true;
+    }
+    return false;
 }
 
 void TWClass_TableData::WorkAllRecords(const std::function<void(TWClass_Record*)>& targetProc) const
@@ -427,14 +447,22 @@ std::vector<TWClass_Record*> TWClass_TableData::SelectionRecords(const TWClass_F
                                                                  QChar multiJoker,
                                                                  IRecordConditionEvaluator* evaluator) const
 {
+    const bool firstLast = TWTableDataDetail::IsFirstLastSelection(selection);
+    // A progress window is told the number of rows and shows each step; without one the rows are
+    // decided where they are met, in one walk over the table.
+    const bool shown = ProgressAction_Shown();
     std::vector<TWClass_Record*> rows;
-    rows.reserve(static_cast<size_t>(Count()));
-    WorkAllRecords([&rows](TWClass_Record* record) { rows.push_back(record); });
-    if (selection.isEmpty() || rows.empty())
-        return rows;
+    if (selection.isEmpty() || firstLast || shown) {
+        rows.reserve(static_cast<size_t>(Count()));
+        WorkAllRecords([&rows](TWClass_Record* record) { rows.push_back(record); });
+        if (selection.isEmpty() || rows.empty())
+            return rows;
+    } else if (!HasRecords()) {
+        return {};
+    }
 
     const auto count = static_cast<qsizetype>(rows.size());
-    if (TWTableDataDetail::IsFirstLastSelection(selection)) {
+    if (firstLast) {
         TProgressActionScope progress(TWTableDataDetail::MakeQueryText,
                                       TWTableDataDetail::ProgressSteps(count), true);
         const qsizetype index = CalculateFirstLastRecordIndex(selection);
@@ -456,38 +484,57 @@ std::vector<TWClass_Record*> TWClass_TableData::SelectionRecords(const TWClass_F
         RaiseSelectionConditionError(selection, evaluator->ResolvedCondition(), &e);
     }
     std::vector<TWClass_Record*> matches;
-    const bool showSteps = ProgressAction_StepTextShown();
-    for (qsizetype i = 0; i < count; ++i) {
-        if (showSteps)
+    qsizetype step = 0;
+    const auto decide = [&](TWClass_Record* record) {
+        if (shown)
             ProgressAction_SetActionTxtInc(LocalizedStringFmt(TWTableDataDetail::RecordOfCountText,
-                                                              {TWVariant(i + 1), TWVariant(count)}));
+                                                              {TWVariant(++step), TWVariant(count)}));
         if (UserAbortRequested())
             RaiseUserCancelled();
         bool satisfied = false;
         try {
-            satisfied = evaluator->Evaluate(rows[static_cast<size_t>(i)], singleJoker, multiJoker);
+            satisfied = evaluator->Evaluate(record, singleJoker, multiJoker);
         } catch (const std::exception& e) {
             RaiseSelectionConditionError(selection, evaluator->ResolvedCondition(), &e);
         }
         if (satisfied)
-            matches.push_back(rows[static_cast<size_t>(i)]);
+            matches.push_back(record);
+    };
+    if (shown) {
+        for (TWClass_Record* record : rows)
+            decide(record);
+        return matches;
+    }
+    const ItemList& items = Items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        // The rows lie apart in memory: the next ones are fetched while this one is decided.
+        if (i + TWTableDataDetail::PrefetchDistance < items.size())
+            __builtin_prefetch(items[i + TWTableDataDetail::PrefetchDistance].get());
+        if (TWClass_Record* record = TWTableDataDetail::AsRecord(items[i].get()))
+            decide(record);
     }
     return matches;
 }
 
 void TWClass_TableData::KeepSelectionRecords(const std::vector<TWClass_Record*>& matches)
 {
-    // The matches are records of this table in row order: one walk pairs them with the rows.
-    std::vector<bool> keep(static_cast<size_t>(Count()), true);
+    // The matches are records of this table in row order: one walk pairs them with the items, and
+    // frees every other record while it is at hand.
+    ItemList items = DeleteAll();
     size_t next = 0;
-    for (qsizetype i = 0; i < Count(); ++i) {
-        if (const TWClass_Record* record = Record(i)) {
-            const bool kept = next < matches.size() && matches[next] == record;
-            keep[static_cast<size_t>(i)] = kept;
-            next += kept ? 1 : 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i + TWTableDataDetail::PrefetchDistance < items.size())
+            __builtin_prefetch(items[i + TWTableDataDetail::PrefetchDistance].get());
+        std::unique_ptr<TW_Object>& item = items[i];
+        if (next < matches.size() && item.get() == static_cast<TW_Object*>(matches[next])) {
+            ++next;
+            Insert(std::move(item));
+        } else if (TWTableDataDetail::AsRecord(item.get())) {
+            item.reset();
+        } else {
+            Insert(std::move(item));
         }
     }
-    KeepRecords(keep);
 }
 
 // The rows are removed only once every row was decided, so that a failure or a cancel leaves the

@@ -220,6 +220,8 @@ class TWClass_TableData : public TW_Borlex
                                        const TBorlexSortedIDIndexCollection& paramIDMap);
 
 private:
+    // Some item is a record.
+    bool HasRecords() const;
     // Rows startRow (-1: the first) to endRow (-1 or past the end: the last).
     void RowRange(qsizetype endRow, qsizetype startRow, qsizetype& first, qsizetype& last) const;
     // Frees every row whose flag is false, in one pass.

@@ -1,0 +1,34 @@
+#include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
+
+#include "database/schema/TPJO_Database.h"
+#include "measurements/model/TW_MeasurementDataTypes.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+
+std::unique_ptr<TW_Borlex>
+TMeasurementDatabaseDescriptionHook::CreateDatabaseDescription(TPJO_Database& database)
+{
+    auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    description->DescriptionType = mesdest_DBDefault;
+    // The registered database object that owns the connection, when there is one.
+    description->ParentDatabase = database.OwnerDatabase();
+    return description;
+}
+
+int32_t TMeasurementDatabaseDescriptionHook::DataTypeCount(const TW_Borlex* description) const
+{
+    const auto* measurements = dynamic_cast<const TWClass_MeasurementDescription*>(description);
+    return measurements ? static_cast<int32_t>(measurements->DataTypes()->Count()) : 0;
+}
+
+void TMeasurementDatabaseDescriptionHook::USERRIGHTS_SetDataTypeOptions(TW_Borlex* description,
+                                                                        const TWClass_UserRights& rights)
+{
+    if (auto* measurements = dynamic_cast<TWClass_MeasurementDescription*>(description))
+        measurements->USERRIGHTS_SetDataTypeOptions(&rights);
+}
+
+TMeasurementDatabaseDescriptionHook& TMeasurementDatabaseDescriptionHook::Instance()
+{
+    static TMeasurementDatabaseDescriptionHook hook;
+    return hook;
+}
