@@ -1,10 +1,17 @@
 #include "objects/TW_FieldDependencies.h"
 
-#include "foundation/model/TCollectionOptions.h"
 #include "foundation/text/LocalizedString.h"
 #include "objects/TW_FieldDependency.h"
 
+#include <QStringList>
+
 BORLEX_CLASS_IMPL(TWClass_FieldDependencies, TW_Borlex)
+
+namespace TWFieldDependenciesDetail {
+
+constexpr int16_t HintDoubleClickToEdit = 3256;
+
+} // namespace TWFieldDependenciesDetail
 
 void TWClass_FieldDependencies::InitProperties()
 {
@@ -20,26 +27,25 @@ QString TWClass_FieldDependencies::GetUserClassName() const
 void TWClass_FieldDependencies::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    options.CollectionClass = &TWClass_FieldDependency::StaticClass();
+    FillCollectionOptions(options, TWClass_FieldDependency::StaticClass());
+}
+
+void TWClass_FieldDependencies::FillCollectionOptions(TCollectionOptions& options,
+                                                      const TW_MetaClass& itemClass)
+{
+    options.CollectionClass = &itemClass;
     options.CollectionFrameOption = TCollectionFrameOption::tcfb_allbuttons;
     options.OrderImportant = false;
     options.PropsMsg = 0;
-    options.HintRes = 3256;
+    options.HintRes = TWFieldDependenciesDetail::HintDoubleClickToEdit;
     options.MinItemCount = 0;
 }
 
-TWClass_FieldDependency* TWClass_FieldDependencies::FieldDependency(qsizetype index) const
-{
-    TW_Borlex* item = CollectionItemClass(index);
-    return item && item->InheritsFrom(TWClass_FieldDependency::StaticClass())
-               ? static_cast<TWClass_FieldDependency*>(item)
-               : nullptr;
-}
-
-void TWClass_FieldDependencies::GetFieldNames(QStringList& list) const
+void TWClass_FieldDependencies::GetFieldNames(QStringList& names) const
 {
     for (qsizetype i = 0; i < Count(); ++i) {
-        if (const TWClass_FieldDependency* field = FieldDependency(i))
-            list.append(field->FieldName());
+        if (const TW_Borlex* item = CollectionItemClass(i);
+            item && item->InheritsFrom(TWClass_FieldDependency::StaticClass()))
+            names.append(static_cast<const TWClass_FieldDependency*>(item)->FieldName());
     }
 }

@@ -2,13 +2,9 @@
 
 #include "foundation/model/TW_Borlex.h"
 
-#include <QString>
 #include <QStringList>
 
-class TWClass_FieldDependency;
-
-// The fields of one dependency chain in chain order: each field restricts the code list of the
-// next one.
+// The fields of one dependency chain, in chain order: each field restricts the next.
 class TWClass_FieldDependencies : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_FieldDependencies)
@@ -18,8 +14,8 @@ class TWClass_FieldDependencies : public TW_Borlex
     int32_t ClassImageIndex() const override { return 132; }
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
 
-    // None for an index outside the list.
-    TWClass_FieldDependency* FieldDependency(qsizetype index) const;
+    // The editing options of the dependency lists, for items of the class.
+    static void FillCollectionOptions(TCollectionOptions& options, const TW_MetaClass& itemClass);
     // Appends the field names in chain order.
-    void GetFieldNames(QStringList& list) const;
+    void GetFieldNames(QStringList& names) const;
 };

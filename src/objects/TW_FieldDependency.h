@@ -2,11 +2,7 @@
 
 #include "foundation/model/TW_Borlex.h"
 
-#include <QString>
-
-#include <cstdint>
-
-// One field of a dependency chain, by name.
+// One member of a field-dependency chain: the name of a field of the table structure.
 class TWClass_FieldDependency : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_FieldDependency)
@@ -19,6 +15,7 @@ class TWClass_FieldDependency : public TW_Borlex
     void InitProperties() override;
     // The field name; "Data field" while it is empty.
     QString GetUserClassName() const override;
+    void SetUserClassName(const QString& name) override { SetFieldName(name); }
     int32_t ClassImageIndex() const override { return 110; }
 
     QString FieldName() const { return GetPVString(PropFieldName); }

@@ -3,6 +3,8 @@
 #include "foundation/model/TW_Property.h"
 #include "objects/TW_FieldDependencies.h"
 
+#include <QStringList>
+
 BORLEX_CLASS_IMPL(TWClass_FieldDependencyDef, TW_Borlex)
 
 void TWClass_FieldDependencyDef::InitProperties()
@@ -22,8 +24,8 @@ TWClass_FieldDependencies* TWClass_FieldDependencyDef::FieldDependencies() const
     return ChildAs<TWClass_FieldDependencies>(PropFieldDependencies);
 }
 
-void TWClass_FieldDependencyDef::GetFieldNames(QStringList& list) const
+void TWClass_FieldDependencyDef::GetFieldNames(QStringList& names) const
 {
     if (const TWClass_FieldDependencies* fields = FieldDependencies())
-        fields->GetFieldNames(list);
+        fields->GetFieldNames(names);
 }

@@ -2,14 +2,10 @@
 
 #include "foundation/model/TW_Borlex.h"
 
-#include <QString>
 #include <QStringList>
-
-#include <cstdint>
-
 class TWClass_FieldDependencies;
 
-// One named dependency chain of coded fields of a table structure.
+// One field dependency of a table structure: a named chain of fields.
 class TWClass_FieldDependencyDef : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_FieldDependencyDef)
@@ -23,11 +19,12 @@ class TWClass_FieldDependencyDef : public TW_Borlex
     void InitProperties() override;
     // The name; "Dependency" while it is empty.
     QString GetUserClassName() const override;
+    void SetUserClassName(const QString& name) override { SetName(name); }
     int32_t ClassImageIndex() const override { return 58; }
 
     QString Name() const { return GetPVString(PropName); }
     void SetName(const QString& name) { SetPVString(PropName, name); }
     TWClass_FieldDependencies* FieldDependencies() const;
-    // Appends the chain's field names in order.
-    void GetFieldNames(QStringList& list) const;
+    // Appends the field names of the chain in order.
+    void GetFieldNames(QStringList& names) const;
 };

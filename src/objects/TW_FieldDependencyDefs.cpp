@@ -1,7 +1,7 @@
 #include "objects/TW_FieldDependencyDefs.h"
 
-#include "foundation/model/TCollectionOptions.h"
 #include "foundation/text/LocalizedString.h"
+#include "objects/TW_FieldDependencies.h"
 #include "objects/TW_FieldDependencyDef.h"
 
 BORLEX_CLASS_IMPL(TWClass_FieldDependencyDefs, TW_Borlex)
@@ -20,18 +20,5 @@ QString TWClass_FieldDependencyDefs::GetUserClassName() const
 void TWClass_FieldDependencyDefs::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    options.CollectionClass = &TWClass_FieldDependencyDef::StaticClass();
-    options.CollectionFrameOption = TCollectionFrameOption::tcfb_allbuttons;
-    options.OrderImportant = false;
-    options.PropsMsg = 0;
-    options.HintRes = 3256;
-    options.MinItemCount = 0;
-}
-
-TWClass_FieldDependencyDef* TWClass_FieldDependencyDefs::FieldDependencyDef(qsizetype index) const
-{
-    TW_Borlex* item = CollectionItemClass(index);
-    return item && item->InheritsFrom(TWClass_FieldDependencyDef::StaticClass())
-               ? static_cast<TWClass_FieldDependencyDef*>(item)
-               : nullptr;
+    TWClass_FieldDependencies::FillCollectionOptions(options, TWClass_FieldDependencyDef::StaticClass());
 }

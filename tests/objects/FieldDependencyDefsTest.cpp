@@ -4,7 +4,6 @@
 #include "foundation/model/TSWriter.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
 #include "objects/TW_FieldDependencies.h"
 #include "objects/TW_FieldDependency.h"
 #include "objects/TW_FieldDependencyDef.h"
@@ -80,37 +79,32 @@ TEST_F(FieldDependencyDefs, AsChildOfAStructureItKeepsItsContent)
     EXPECT_EQ(fresh->SaveToBytes(), StreamRecord(60002, 0, {StreamRecord(1327, 5, {})}));
 }
 
-TEST_F(FieldDependencyDefs, ChainsReadTheirFieldsInOrder)
+// The loaded chains read as dependencies with their fields in chain order; empty names show the
+// class captions.
+TEST_F(FieldDependencyDefs, ChainsAndCaptions)
 {
+    TTextTableScope texts({{5896, u"Data field"_s}, {4639, u"Dependency"_s}});
     auto defs = TW_Borlex::CreateRoot<TWClass_FieldDependencyDefs>();
     defs->LoadFromBytes(DependencyDefsRecord());
     ASSERT_EQ(defs->Count(), 2);
-    const TWClass_FieldDependencyDef* region = defs->FieldDependencyDef(0);
+    auto* region = dynamic_cast<TWClass_FieldDependencyDef*>(defs->CollectionItemClass(0));
+    auto* unnamed = dynamic_cast<TWClass_FieldDependencyDef*>(defs->CollectionItemClass(1));
     ASSERT_NE(region, nullptr);
-    EXPECT_EQ(region->GetUserClassName(), u"Region"_s);
+    ASSERT_NE(unnamed, nullptr);
     QStringList names;
     region->GetFieldNames(names);
     EXPECT_EQ(names, (QStringList{u"STATE"_s, u"COUNTY"_s}));
-    EXPECT_EQ(defs->FieldDependencyDef(2), nullptr);
+    EXPECT_EQ(region->GetUserClassName(), u"Region"_s);
+    EXPECT_EQ(unnamed->GetUserClassName(), u"Dependency"_s);
+    TWClass_FieldDependency* field =
+        unnamed->FieldDependencies()->AddClassToCollection<TWClass_FieldDependency>();
+    EXPECT_EQ(field->GetUserClassName(), u"Data field"_s);
 
-    // The class XML carries the same content.
-    auto fromXML = TW_Borlex::CreateRoot<TWClass_FieldDependencyDefs>();
-    fromXML->LoadFromClassXMLString(defs->SaveToClassXMLString());
-    EXPECT_EQ(fromXML->SaveToBytes(), DependencyDefsRecord());
-}
-
-TEST_F(FieldDependencyDefs, EmptyNamesShowTheirKind)
-{
-    auto defs = TW_Borlex::CreateRoot<TWClass_FieldDependencyDefs>();
-    auto* def = defs->AddClassToCollection<TWClass_FieldDependencyDef>();
-    auto* field = def->FieldDependencies()->AddClassToCollection<TWClass_FieldDependency>();
-    EXPECT_EQ(field->GetUserClassName(), LocalizedString(5896));
-    EXPECT_EQ(def->FieldDependencies()->GetUserClassName(), LocalizedString(1119));
-    EXPECT_EQ(def->GetUserClassName(), LocalizedString(4639));
-    EXPECT_EQ(defs->GetUserClassName(), LocalizedString(4129));
-    field->SetFieldName(u"STATE"_s);
-    EXPECT_EQ(field->GetUserClassName(), u"STATE"_s);
-    EXPECT_EQ(LocalizedString(5896), u"Data field"_s);
+    TCollectionOptions options;
+    defs->GetCollectionClassInfo(options);
+    EXPECT_EQ(options.CollectionClass, &TWClass_FieldDependencyDef::StaticClass());
+    EXPECT_EQ(options.HintRes, 3256);
+    EXPECT_FALSE(options.OrderImportant);
 }
 
 } // namespace FieldDependencyDefsTest

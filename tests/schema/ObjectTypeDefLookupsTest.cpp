@@ -80,10 +80,6 @@ QStringList ChildTexts(const TWClass_BorlexTreeNode* node)
     return texts;
 }
 
-} // namespace ObjectTypeDefLookupsTest
-
-using namespace ObjectTypeDefLookupsTest;
-
 TEST(ObjectTypeDefLookups, TableByTypeTakesTheLastMainTable)
 {
     auto definitions = TW_Borlex::CreateRoot<Definitions>();
@@ -329,3 +325,5 @@ TEST(ObjectTypeDefLookups, ParameterTrees)
               QString());
     EXPECT_EQ(investigation->Items()->Count(), 0);
 }
+
+} // namespace ObjectTypeDefLookupsTest

@@ -60,10 +60,6 @@ QList<std::pair<int32_t, int32_t>> VarKeys(const TWClass_ObjectTypeVars& vars)
     return keys;
 }
 
-} // namespace ObjectTypesTest
-
-using namespace ObjectTypesTest;
-
 TEST(ObjectTypes, ClassNumbersOfTheTable)
 {
     const TW_ClassRegistry& registry = TW_ClassRegistry::Current();
@@ -406,3 +402,5 @@ TEST(ObjectTypes, DataSequenceTypesComeFromTheSystemLibrary)
     FreeConfiguration();
     SetProgramDataFolder(savedRoot);
 }
+
+} // namespace ObjectTypesTest

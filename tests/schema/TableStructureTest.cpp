@@ -294,13 +294,13 @@ QByteArray StandInRecord(uint16_t classNumber, uint16_t itemClassNumber, uint8_t
         {StreamRecord(itemClassNumber, 0, {StreamStringItem(1, u"rule"_s), StreamInt32Item(2, 7)})});
 }
 
-// The field dependencies of a structure: one chain "rule" of the field STATE.
-QByteArray DependencyRecord()
+// A field dependency chain as stored: a definition with its name and one field.
+QByteArray FieldDependencyRecord(uint8_t ident)
 {
     const QByteArray field = StreamRecord(1324, 0, {StreamStringItem(1, u"STATE"_s)});
-    const QByteArray chain =
-        StreamRecord(1326, 0, {StreamStringItem(1, u"rule"_s), StreamRecord(1325, 2, {field})});
-    return StreamRecord(1327, 5, {chain});
+    const QByteArray definition =
+        StreamRecord(1326, 0, {StreamStringItem(1, u"Region"_s), StreamRecord(1325, 2, {field})});
+    return StreamRecord(1327, ident, {definition});
 }
 
 TEST(TableStructure, StoredAndLoadedKeepsEverything)
@@ -310,11 +310,11 @@ TEST(TableStructure, StoredAndLoadedKeepsEverything)
     source->Description()->SetTab_InvestigationType(u"BK?"_s);
     source->Plausibilities()->LoadFromBytes(StandInRecord(663, 662, 3));
     source->CalcFormulas()->LoadFromBytes(StandInRecord(823, 822, 4));
-    source->FieldDependencyDefs()->LoadFromBytes(DependencyRecord());
+    source->FieldDependencyDefs()->LoadFromBytes(FieldDependencyRecord(5));
     const QByteArray bytes = source->SaveToBytes();
     EXPECT_TRUE(bytes.contains(StandInRecord(663, 662, 3)));
     EXPECT_TRUE(bytes.contains(StandInRecord(823, 822, 4)));
-    EXPECT_TRUE(bytes.contains(DependencyRecord()));
+    EXPECT_TRUE(bytes.contains(FieldDependencyRecord(5)));
 
     auto loaded = TW_Borlex::CreateRoot<TWClass_TableStructure>();
     loaded->LoadFromBytes(bytes);

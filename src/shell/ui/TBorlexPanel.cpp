@@ -105,6 +105,8 @@ void TBorlexPanel::paintEvent(QPaintEvent* event)
         painter.setPen(colours.color(QPalette::Dark));
         painter.setBrush(colours.color(QPalette::Button));
         painter.drawRoundedRect(box, 10, 10);
+        // The header line is one crisp pixel row.
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.drawLine(0, 25, width() - 1, 25);
         break;
     }

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 // Files and folders the user may not write or read: what root would write anyway, so most of
 // these tests need an ordinary user.
 
-namespace PermissionDeniedTestDetail {
+namespace PermissionDeniedTest {
 
 constexpr QFileDevice::Permissions ReadOnlyFile = QFileDevice::ReadOwner;
 constexpr QFileDevice::Permissions ReadOnlyFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
@@ -42,13 +42,10 @@ QStringList Entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-} // namespace PermissionDeniedTestDetail
-
 // A copy replaces a read-only target and leaves it writable, whoever runs it; the other writes
 // leave a read-only file alone.
 TEST(PermissionDenied, OnlyCopiesReplaceReadOnlyFiles)
 {
-    using namespace PermissionDeniedTestDetail;
     BORLEX_REQUIRE_ORDINARY_USER();
     QTemporaryDir dir;
     const QString root = dir.path() + u'/';
@@ -86,7 +83,6 @@ TEST(PermissionDenied, OnlyCopiesReplaceReadOnlyFiles)
 // keep their content and permissions, no temporary file stays behind, and no source is lost.
 TEST(PermissionDenied, ReadOnlyFolderRefusesEveryWrite)
 {
-    using namespace PermissionDeniedTestDetail;
     BORLEX_REQUIRE_ORDINARY_USER();
     QTemporaryDir dir;
     const QString root = dir.path() + u'/';
@@ -122,7 +118,6 @@ TEST(PermissionDenied, ReadOnlyFolderRefusesEveryWrite)
 // A file that cannot be read is reported as not opened, never copied as empty.
 TEST(PermissionDenied, UnreadableSource)
 {
-    using namespace PermissionDeniedTestDetail;
     BORLEX_REQUIRE_ORDINARY_USER();
     QTemporaryDir dir;
     const QString root = dir.path() + u'/';
@@ -140,7 +135,6 @@ TEST(PermissionDenied, UnreadableSource)
 // holds, and the disk keeps it.
 TEST(PermissionDenied, IniFileThatCannotBeWritten)
 {
-    using namespace PermissionDeniedTestDetail;
     BORLEX_REQUIRE_ORDINARY_USER();
     QTemporaryDir dir;
     const QString readOnlyFile = dir.filePath(u"BORLEX.INI"_s);
@@ -161,3 +155,5 @@ TEST(PermissionDenied, IniFileThatCannotBeWritten)
     EXPECT_FALSE(missing.ValueExists(u"System"_s, u"SysPath"_s));
     EXPECT_TRUE(Entries(lockedFolder).isEmpty());
 }
+
+} // namespace PermissionDeniedTest

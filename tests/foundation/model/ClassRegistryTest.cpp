@@ -26,6 +26,22 @@ TEST(ClassTable, NoNumberOrNameIsUsedTwice)
         EXPECT_FALSE(names.contains(QString::fromLatin1(BorlexClassAliases[i].Name).toUpper()));
 }
 
+// The service and web classes keep the numbers their streams carry.
+TEST(ClassRegistry, ServiceAndWebClassNumbers)
+{
+    const TW_ClassRegistry& registry = TW_ClassRegistry::Current();
+    const std::pair<uint16_t, QString> rows[] = {
+        {1212, u"TWClass_BorlexConfigWebSite"_s}, {1226, u"TWClass_BorlexService"_s},
+        {1231, u"TWClass_HTTP_ServerInfo"_s},     {1343, u"TWClass_HTTP_HTMLBuilder"_s},
+        {1355, u"TWClass_WebMap_MapScript"_s},
+    };
+    for (const auto& [number, name] : rows) {
+        EXPECT_EQ(registry.GetBorlexClassGUID(name), number) << name.toStdString();
+        ASSERT_NE(registry.GetBorlexClass(number), nullptr) << number;
+        EXPECT_EQ(registry.GetBorlexClass(number)->Name(), name);
+    }
+}
+
 TEST(ClassRegistry, TheProcessRegistryKnowsTheWholeTable)
 {
     const TW_ClassRegistry& registry = TW_ClassRegistry::Current();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextTestPrinters.h"
+
 #include "foundation/text/TW_FormatSettings.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +10,6 @@
 
 #include <memory>
 #include <ostream>
-
-// Readable QString values in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace NumberTestSupport {
 

@@ -28,13 +28,16 @@ private:
 
 } // namespace SystemPasswordTestDetail
 
-// The one test that pays the program's real iteration count: one hash, one check.
+// The one test that pays the program's real iteration count: a new hash carries it, and a
+// stored form made elsewhere (the standard PBKDF2-HMAC-SHA256 of the UTF-8 password) verifies,
+// so that hashes stored by earlier versions keep matching.
 TEST(SystemPassword, RealIterationCount)
 {
     SystemPasswordTestDetail::IterationsScope realCount(600000);
-    const QString stored = Ext_HashSystemPassword(u"Geheim42"_s);
-    EXPECT_TRUE(stored.startsWith(u"$pbkdf2-sha256$600000$"_s));
-    EXPECT_TRUE(Ext_SystemPasswordMatches(u"Geheim42"_s, stored));
+    EXPECT_TRUE(Ext_HashSystemPassword(u"Geheim42"_s).startsWith(u"$pbkdf2-sha256$600000$"_s));
+    EXPECT_TRUE(Ext_SystemPasswordMatches(
+        u"Kennwort-\u00e41"_s,
+        u"$pbkdf2-sha256$600000$AQIDBAUGBwgJCgsMDQ4PEA==$rPu7DlMne17AsN4NJrXxVuVoP2KSwSe/soTmoiHb/HM="_s));
 }
 
 TEST(SystemPassword, HashMatchesOnlyThePassword)

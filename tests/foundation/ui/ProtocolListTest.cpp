@@ -66,10 +66,6 @@ QAbstractButton* Button(const QDialog& dialog, const char16_t* name)
     return dialog.findChild<QAbstractButton*>(QString::fromUtf16(name));
 }
 
-} // namespace ProtocolListTestDetail
-
-using namespace ProtocolListTestDetail;
-
 TEST(ProtocolList, UnderlineFollowsTheLastLine)
 {
     const struct
@@ -280,3 +276,5 @@ TEST(ProtocolDialog, ExecuteShowsTheLinesModally)
     EXPECT_EQ(size, QSize(444, 333));
     EXPECT_FALSE(saveVisible);
 }
+
+} // namespace ProtocolListTestDetail

@@ -1,0 +1,18 @@
+#include "objects/ui/ObjectsFrameRegistration.h"
+
+#include "objects/TW_FieldDependencies.h"
+#include "objects/TW_FieldDependency.h"
+#include "objects/TW_FieldDependencyDef.h"
+#include "objects/TW_FieldDependencyDefs.h"
+#include "objects/ui/TWFRM_FieldDependency.h"
+#include "objects/ui/TWFRM_FieldDependencyDef.h"
+#include "shell/ui/TBorlexFrameClasses.h"
+#include "shell/ui/TWFRM_Collection.h"
+
+void RegisterObjectsFrameClasses(TBorlexFrameClasses& registry)
+{
+    registry.RegisterClass<TWClass_FieldDependencies, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_FieldDependency, TWFRM_FieldDependency>();
+    registry.RegisterClass<TWClass_FieldDependencyDef, TWFRM_FieldDependencyDef>();
+    registry.RegisterClass<TWClass_FieldDependencyDefs, TWFRM_Collection>();
+}

@@ -1,0 +1,8 @@
+#include "objects/ui/TWFRM_FieldDependencyDef.h"
+
+#include "objects/TW_FieldDependencyDef.h"
+
+TWFRM_FieldDependencyDef::TWFRM_FieldDependencyDef(QWidget* owner)
+    : TW3SingleTextFrame(owner, 2051, TWClass_FieldDependencyDef::PropName)
+{
+}

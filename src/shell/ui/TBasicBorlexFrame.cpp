@@ -1,0 +1,3 @@
+#include "shell/ui/TBasicBorlexFrame.h"
+
+TBasicBorlexFrame::TBasicBorlexFrame(QWidget* parent) : TBorlexFrame(parent) {}

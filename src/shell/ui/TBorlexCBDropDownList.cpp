@@ -1,0 +1,6 @@
+#include "shell/ui/TBorlexCBDropDownList.h"
+
+TBorlexCBDropDownList::TBorlexCBDropDownList(QWidget* parent) : TBorlexComboBox(parent)
+{
+    setEditable(false);
+}

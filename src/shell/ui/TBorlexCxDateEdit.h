@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDateTimeEdit>
+
+// A date editor (date and time after CxDateEditSetDateTimeKind) with a drop-down calendar (F2
+// opens it) and an empty state. Values are the program's date-time numbers; 0 is empty.
+class TBorlexCxDateEdit : public QDateTimeEdit
+{
+public:
+    explicit TBorlexCxDateEdit(QWidget* parent = nullptr);
+
+    // Shows and takes the time of day as well.
+    void CxDateEditSetDateTimeKind();
+    bool DateTimeKind() const { return FDateTimeKind; }
+    // The date-time shown; 0 when the editor is empty.
+    double GetValue() const;
+    // 0 or less empties the editor; a date-only editor drops the time of day.
+    void SetValue(double value);
+    bool IsNull() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool FDateTimeKind = false;
+};

@@ -1,0 +1,153 @@
+#include "shell/ui/TBorlexMethodForm.h"
+
+#include "shell/commands/TW_OpenMethods.h"
+#include "shell/start/TW_BorlexMessages.h"
+
+#include <QCloseEvent>
+
+TBorlexMethodForm::TBorlexMethodForm(QWidget* parent) : TBorlexSubForm(parent) {}
+
+TBorlexMethodForm::~TBorlexMethodForm() = default;
+
+void TBorlexMethodForm::AfterCreate()
+{
+    // The handler sets the identity only after this, so these hooks run without it.
+    TBorlexSubForm::AfterCreate();
+    CreateHintsAndTags();
+    InitMethod();
+    SetControlStatus();
+    SetControlText();
+    FIsNodeChanging = false;
+}
+
+void TBorlexMethodForm::ClearMethod()
+{
+    SetControlStatus();
+    SetControlText();
+}
+
+void TBorlexMethodForm::RemoveObjFromMethod()
+{
+    SetControlStatus();
+    SetControlText();
+}
+
+bool TBorlexMethodForm::TreeViewChange(TWOM_Elementar* node)
+{
+    if ((MShowType == CWS_NoModalObj || MShowType == CWS_Modal || MShowType == CWS_Function) && FWOMClass)
+        return false;
+    FWOMClass = node;
+    FIsNodeChanging = true;
+    FHandleWOMObjectOnBringToFront = false;
+    try {
+        bool accepted = AcceptWOMClass();
+        if (accepted) {
+            if (isVisible())
+                LoadWOMClass();
+            else
+                FHandleWOMObjectOnBringToFront = true;
+        } else {
+            ClearMethod();
+        }
+        FIsNodeChanging = false;
+        return accepted;
+    } catch (...) {
+        try {
+            ClearMethod();
+        } catch (...) {
+        }
+        FIsNodeChanging = false;
+        throw;
+    }
+}
+
+void TBorlexMethodForm::ShowEffectForm(TBorlexTransition transition)
+{
+    if (TBorlexCommandArea* area = TBorlexCommandArea::Installed())
+        area->ShowForm(this, transition, MPositionType == MPS_All);
+    else
+        show();
+}
+
+void TBorlexMethodForm::BringMeToFront()
+{
+    if (isVisible())
+        return;
+    SetRememberedFrontMethod(MIdent);
+    ShowEffectForm(btr_Blend);
+    PostBorlexMessage({bmc_HighlightMethod, MIdent, {}});
+    if (FHandleWOMObjectOnBringToFront) {
+        FHandleWOMObjectOnBringToFront = false;
+        LoadWOMClass();
+    }
+}
+
+void TBorlexMethodForm::BeforeClose()
+{
+    UpdateObjFromMethod();
+    SaveObjChanges();
+    RemoveObjFromMethod();
+    FWOMClass = nullptr;
+}
+
+void TBorlexMethodForm::ObjDataChanged()
+{
+    PostBorlexMessage({bmc_ObjDataChanged, MIdent, {}});
+}
+
+void TBorlexMethodForm::ReleaseWOMClass()
+{
+    FWOMClass = nullptr;
+    FHandleWOMObjectOnBringToFront = false;
+}
+
+void TBorlexMethodForm::RunDoneMethod()
+{
+    if (FDoneMethodRun)
+        return;
+    FDoneMethodRun = true;
+    DoneMethod();
+}
+
+bool TBorlexMethodForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::DeferredDelete)
+        RunDoneMethod();
+    return TBorlexSubForm::event(event);
+}
+
+void TBorlexMethodForm::closeEvent(QCloseEvent* event)
+{
+    // Only modal windows are asked; the open-command list asks the others itself.
+    if (MShowType == CWS_Modal && !CanDestroyMethod()) {
+        event->ignore();
+        return;
+    }
+    TBorlexSubForm::closeEvent(event);
+}
+
+void TBorlexMethodForm::showEvent(QShowEvent* event)
+{
+    SubFormsShow();
+    TBorlexSubForm::showEvent(event);
+}
+
+void TBorlexMethodForm::hideEvent(QHideEvent* event)
+{
+    SubFormsHide();
+    TBorlexSubForm::hideEvent(event);
+}
+
+TBorlexMethodForm* ContainerMethodForm()
+{
+    TBorlexCommandArea* area = TBorlexCommandArea::Installed();
+    return area ? dynamic_cast<TBorlexMethodForm*>(area->FrontForm()) : nullptr;
+}
+
+void FreeMethodForm(TBorlexMethodForm* form)
+{
+    if (!form)
+        return;
+    form->RunDoneMethod();
+    delete form;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+class TBorlexComboBox;
+class TBorlexCxNumericEdit;
+class TBorlexSpinEdit;
+class TW3PropertyFrame;
+
+// Declarative bindings of a frame's controls to numbered properties of its object. A bound
+// control carries the ident; the frame fills every bound control before its own SetupEdits (under
+// the setup guard), and a change outside set-up writes the value back, runs the optional follow-up
+// and reports PropertyChange with the change code. Most frames are only declarations of these.
+
+// How a bound text is trimmed before it is written.
+enum TBindTrim : uint8_t
+{
+    btr_NoTrim,
+    btr_TrimRight, // trailing blanks go, leading blanks stay
+    btr_Trim,
+};
+
+using TBindFollowUp = std::function<void()>;
+
+void BindText(TW3PropertyFrame* frame, QLineEdit* edit, uint8_t ident, TBindTrim trim, uint16_t changeCode,
+              TBindFollowUp followUp = {});
+// A spin edit: integers or decimals as the edit's value type says.
+void BindNumber(TW3PropertyFrame* frame, TBorlexSpinEdit* edit, uint8_t ident, uint16_t changeCode,
+                TBindFollowUp followUp = {});
+// A numeric editor: decimals when it has any, else integers.
+void BindNumber(TW3PropertyFrame* frame, TBorlexCxNumericEdit* edit, uint8_t ident, uint16_t changeCode,
+                TBindFollowUp followUp = {});
+void BindCheckBox(TW3PropertyFrame* frame, QCheckBox* checkBox, uint8_t ident, uint16_t changeCode,
+                  TBindFollowUp followUp = {});
+// A combo box of "name [descriptor]" entries: the property holds the descriptor (as an integer
+// when numeric).
+void BindDescriptorCombo(TW3PropertyFrame* frame, TBorlexComboBox* combo, uint8_t ident, bool numeric,
+                         uint16_t changeCode, TBindFollowUp followUp = {});
+
+// Fills every bound control of the frame (not of its sub-frames) from the frame's object.
+void FillBoundControls(TW3PropertyFrame* frame);
