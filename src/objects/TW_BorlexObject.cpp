@@ -135,24 +135,27 @@ void TWClass_BorlexObject::UseExternalObjectTypeDefinitions(TWClass_ObjectTypeDe
     FreeObject(PropObjectTypeDefinitions);
 }
 
-QString TWClass_BorlexObject::ObjectDescriptor() const
+const TWClass_ObjectType* TWClass_BorlexObject::FirstObjectType() const
 {
     const TWClass_ObjectTypes* types = ObjectTypeDefinitions()->ObjectTypes();
-    const TWClass_ObjectType* type = types && types->Count() > 0 ? types->ObjectType(0) : nullptr;
+    return types && types->Count() > 0 ? types->ObjectType(0) : nullptr;
+}
+
+QString TWClass_BorlexObject::ObjectDescriptor() const
+{
+    const TWClass_ObjectType* type = FirstObjectType();
     return type ? type->Descriptor() : QString();
 }
 
 QString TWClass_BorlexObject::ObjectTypeNameIPLocalized() const
 {
-    const TWClass_ObjectTypes* types = ObjectTypeDefinitions()->ObjectTypes();
-    const TWClass_ObjectType* type = types && types->Count() > 0 ? types->ObjectType(0) : nullptr;
+    const TWClass_ObjectType* type = FirstObjectType();
     return type ? type->DisplayNameIPLocalized() : QString();
 }
 
 QString TWClass_BorlexObject::ObjectTypeNameUILocalized() const
 {
-    const TWClass_ObjectTypes* types = ObjectTypeDefinitions()->ObjectTypes();
-    const TWClass_ObjectType* type = types && types->Count() > 0 ? types->ObjectType(0) : nullptr;
+    const TWClass_ObjectType* type = FirstObjectType();
     return type ? type->DisplayNameUILocalized() : QString();
 }
 

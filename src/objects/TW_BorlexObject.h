@@ -13,6 +13,7 @@
 class TWClass_BorlexObjectParams;
 class TWClass_Database;
 class TWClass_FieldDef;
+class TWClass_ObjectType;
 class TWClass_ObjectTypeDefinitions;
 class TWClass_Record;
 class TWClass_Table;
@@ -331,6 +332,8 @@ class TWClass_BorlexObject : public TW_Borlex
     int32_t TRC_GetDrvNumb(const QString& tableDescriptor) const;
 
 private:
+    // The object's own type: the first of the definitions; none when there is none.
+    const TWClass_ObjectType* FirstObjectType() const;
     // The checked structures of type 1 in definition order.
     std::vector<TWClass_TableStructure*> GeneralDataStructures() const;
     TWClass_Tables* TemporaryTableSet(const QString& descriptor) const;

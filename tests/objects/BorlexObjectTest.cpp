@@ -360,8 +360,9 @@ TEST(BorlexObject, TemporaryTableSets)
             newRecord = record;
         else
             highest = std::max(highest, record->RecordID);
-        if (record->RecordID == editedID)
+        if (record->RecordID == editedID) {
             EXPECT_EQ(record->GetValue(4), u"A2"_s);
+        }
     }
     ASSERT_NE(newRecord, nullptr);
     EXPECT_EQ(newRecord->RecordID, highest + 1);
