@@ -301,6 +301,14 @@ class TWClass_BorlexObject : public TW_Borlex
     void TTABS_PrepareWELLVersion(int32_t version);
     // Writes the edited plain table back into its version table under the version number.
     void TTABS_UpdateDataFromTempVersion(int32_t version, uint16_t plainTableType);
+    // Deletes the title record of the version; layer and 1:n versions also lose their records
+    // and give the first remaining version. -1 for other kinds or without title table.
+    int32_t TTABS_DeleteVersion(TVersionTableType kind, int32_t version);
+    // One line "name [number]" per well version title, in table order.
+    void WELL_AddVersionNames(QStringList& list) const;
+    // The number of the first title of that name; the first version's for an unknown or empty
+    // name; -1 without well versions or titles.
+    int32_t WELL_GetVersionByName(const QString& name) const;
     // The object type keeps its well construction in versions (a structure of type 26).
     bool WELL_HasVersions() const;
     // Sets the plain well tables and the category set aside while another version is shown;

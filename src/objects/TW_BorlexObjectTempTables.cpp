@@ -357,6 +357,52 @@ int32_t TWClass_BorlexObject::TTABS_GetNewVersionNumber(TVersionTableType kind) 
     return highest + 1;
 }
 
+int32_t TWClass_BorlexObject::TTABS_DeleteVersion(TVersionTableType kind, int32_t version)
+{
+    TWClass_Table* title = TitleType(kind) ? TABLES_FindTableByType(TitleType(kind)) : nullptr;
+    if (!title)
+        return -1;
+    const qsizetype field = TTABS_GetVersionFieldIndex(kind);
+    for (int32_t i = 0; i < title->RecordCount(); ++i) {
+        if (Ext_StrToIntOrZero(title->GetRecord(i)->GetValue(field)) == version) {
+            title->DeleteRecord(i);
+            break;
+        }
+    }
+    std::unique_ptr<TWClass_Tables>* set = kind == vttps_Layer     ? &LayerVersionTables
+                                           : kind == vttps_Pumping ? &PumpingTables
+                                                                   : nullptr;
+    if (!set)
+        return -1;
+    if (TWClass_Table* table = TTABS_FindTempTable(set->get(), version))
+        table->TableData()->ClearRecords();
+    TTABS_UpdateTempTables(DetailType(kind), *set);
+    return TTABS_GetFirstVersion(kind);
+}
+
+void TWClass_BorlexObject::WELL_AddVersionNames(QStringList& list) const
+{
+    const TWClass_Table* title = WELL_HasVersions() ? TABLES_FindTableByType(26) : nullptr;
+    if (!title)
+        return;
+    for (int32_t i = 0; i < title->RecordCount(); ++i) {
+        const TWClass_Record* record = title->GetRecord(i);
+        list.append(record->GetValue(3) + u" ["_s + record->GetValue(2) + u"]"_s);
+    }
+}
+
+int32_t TWClass_BorlexObject::WELL_GetVersionByName(const QString& name) const
+{
+    const TWClass_Table* title = WELL_HasVersions() ? TABLES_FindTableByType(26) : nullptr;
+    if (!title || title->RecordCount() == 0)
+        return -1;
+    for (int32_t i = 0; i < title->RecordCount() && !name.isEmpty(); ++i) {
+        if (title->GetRecord(i)->GetValue(3) == name)
+            return Ext_StrToIntOrZero(title->GetRecord(i)->GetValue(2));
+    }
+    return Ext_StrToIntOrZero(title->GetRecord(0)->GetValue(2));
+}
+
 bool TWClass_BorlexObject::WELL_HasVersions() const
 {
     return ObjectTypeDefinitions()->TableStructureByType(26, false, -1) != nullptr;

@@ -394,6 +394,11 @@ TEST(BorlexObject, WellVersions)
     AddRecord(*titles, {u"42"_s, u"2"_s, u"4"_s, u"fourth"_s});
     EXPECT_EQ(object->TTABS_GetNewVersionNumber(vttps_WellDesign), 5);
     EXPECT_EQ(object->TTABS_GetFirstVersion(vttps_WellDesign), 1);
+    QStringList names;
+    object->WELL_AddVersionNames(names);
+    EXPECT_EQ(names, (QStringList{u"first [1]"_s, u"fourth [4]"_s}));
+    EXPECT_EQ(object->WELL_GetVersionByName(u"fourth"_s), 4);
+    EXPECT_EQ(object->WELL_GetVersionByName(u"unknown"_s), 1);
 
     TWClass_Table* versionPipes = object->TABLES_TableNeeded(uint16_t(29));
     AddRecord(*versionPipes, {u"42"_s, u"1"_s, u"1"_s, u"PRJ0010042ROH001"_s, u"1"_s, u"V1"_s});
@@ -427,6 +432,33 @@ TEST(BorlexObject, WellVersions)
     EXPECT_EQ(object->TABLES_FindTableByType(6), pipes);
     EXPECT_EQ(object->TABLES_FindTable(u"ABRT0002"_s)->RecordCount(), 1);
     EXPECT_EQ(object->SavedWellTables, nullptr);
+
+    // Deleting a well version removes its title only.
+    EXPECT_EQ(object->TTABS_DeleteVersion(vttps_WellDesign, 1), -1);
+    EXPECT_EQ(titles->RecordCount(), 1);
+    EXPECT_EQ(object->TTABS_GetFirstVersion(vttps_WellDesign), 4);
+}
+
+TEST(BorlexObject, DeletingALayerVersionRemovesItsLayers)
+{
+    auto object = Borehole();
+    AddTable(*object->ObjectTypeDefinitions(), u"SVTITLE"_s, 18, u"LOCSVZN"_s, QString());
+    AddTable(*object->ObjectTypeDefinitions(), u"SVLAYER"_s, 19, u"LOCDEPTV"_s, QString());
+    object->ObjectTypeDefinitions()->CheckObjectTypeStructures();
+    TWClass_Table* titles = object->TABLES_TableNeeded(uint16_t(18));
+    AddRecord(*titles, {u"42"_s, u"1"_s, u"2"_s});
+    AddRecord(*titles, {u"42"_s, u"2"_s, u"5"_s});
+    TWClass_Table* layers = object->TABLES_TableNeeded(uint16_t(19));
+    AddRecord(*layers, {u"42"_s, QString(), u"2"_s, u"1.0"_s});
+    AddRecord(*layers, {u"42"_s, QString(), u"5"_s, u"2.0"_s});
+    object->TTABS_CreateTempTableSet(18, 19, object->LayerVersionTables, 2);
+    ASSERT_NE(object->TABLES_FindTable(u"SV_V0002"_s), nullptr);
+    EXPECT_EQ(object->TTABS_DeleteVersion(vttps_Layer, 2), 5);
+    EXPECT_EQ(titles->RecordCount(), 1);
+    ASSERT_EQ(layers->RecordCount(), 1);
+    EXPECT_EQ(layers->GetRecord(0)->GetValue(2), u"5"_s);
+    EXPECT_EQ(object->TABLES_FindTable(u"SV_V0002"_s), nullptr);
+    EXPECT_EQ(object->TABLES_FindTable(u"SV_V0005"_s)->RecordCount(), 1);
 }
 
 TEST(Invid, PartsAndNumbers)
