@@ -463,11 +463,13 @@ class TWClass_ObjectTypeDefinitions : public TW_Borlex
                                      const TWClass_TableStructure& structure, const QString& unitSystemGUID,
                                      const QString& objectTypeDescriptor) const;
 
+    // Every table structure of the definitions, in order.
+    std::vector<TWClass_TableStructure*> AllStructures() const;
+
 private:
     // The tables of the object type (all structures for an empty descriptor); empty for an
     // unknown object type.
     std::vector<TWClass_TableStructure*> TablesOf(const QString& objectTypeDescriptor) const;
-    std::vector<TWClass_TableStructure*> AllStructures() const;
     void SplitDIN4022();
     void AddTableNode(TWClass_BorlexTree& tree, TWClass_BorlexTreeNode* parentNode,
                       const TWClass_TableStructure& structure, const QString& specialPrefix,

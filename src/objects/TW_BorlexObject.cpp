@@ -1,0 +1,192 @@
+// The location object itself: children, run-time fields, stream identity and accessors. The
+// TABLES_ family lives in TW_BorlexObjectTables.cpp, the INVID_ family in TW_BorlexObjectINVID.cpp.
+#include "objects/TW_BorlexObject.h"
+
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/text/Ext_Strings.h"
+#include "foundation/text/TW_SystemUtils.h"
+#include "objects/TW_BorlexObjectParams.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_Tables.h"
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_BorlexObject, TW_Borlex)
+
+namespace TWBorlexObjectDetail {
+
+constexpr int16_t OldStreamClassId = 2000;
+
+TSTMIdf StreamIdentifier()
+{
+    return TSTMIdf::Make(u"Borlex20-LOCOBJ"_s, 1, 1);
+}
+
+} // namespace TWBorlexObjectDetail
+
+TWClass_BorlexObject::TWClass_BorlexObject() = default;
+TWClass_BorlexObject::~TWClass_BorlexObject() = default;
+
+void TWClass_BorlexObject::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_BorlexObjectParams>(PropParams);
+    InitBorlexClass<TWClass_ObjectTypeDefinitions>(PropObjectTypeDefinitions);
+    InitBorlexClass<TWClass_Tables>(PropDataTables);
+}
+
+void TWClass_BorlexObject::InitRuntimeFields()
+{
+    TW_Borlex::InitRuntimeFields();
+    ExtObjectTypeDefinitions = nullptr;
+    DatabaseName.clear();
+    CreateDate.clear();
+    LocRegOptions = 0;
+    DataSeqDataLoaded = false;
+    LocRegUpdate = false;
+    LastLayerDepthChecked = false;
+    LoadedUnitType = tuc_original;
+    ActConversionType = uvc_NoConversion;
+    UnitsConverted = false;
+    ShowImperialUnit = false;
+    REM_LoadTK25.clear();
+    REM_LoadARFACH.clear();
+    REM_LoadARNUM.clear();
+    REM_CurrentXCoord = 0.0;
+    REM_CurrentYCoord = 0.0;
+    REM_CurrentZCoordB = 0.0;
+    REM_DELMO_CalcGemError = false;
+}
+
+void TWClass_BorlexObject::DoneRuntimeFields()
+{
+    CategorieTables.reset();
+    SoundingTables.reset();
+    LayerVersionTables.reset();
+    PumpingTables.reset();
+    SavedWellTables.reset();
+    SavedCategorieTables.reset();
+    DesignProfile.reset();
+    TW_Borlex::DoneRuntimeFields();
+}
+
+int32_t TWClass_BorlexObject::GetLanguageID() const
+{
+    const TWClass_TableStructure* structure = TABLES_FindGenDataStructure();
+    return structure ? structure->Description()->Tab_Language() : 0;
+}
+
+void TWClass_BorlexObject::TreeViewUI_CreateChildNodes()
+{
+    if (TWClass_Tables* tables = DataTables())
+        TreeViewUI_AddChildClass(tables);
+}
+
+TSTMIdf TWClass_BorlexObject::GetStmIdf(int16_t& oldStreamClassId) const
+{
+    oldStreamClassId = TWBorlexObjectDetail::OldStreamClassId;
+    return TWBorlexObjectDetail::StreamIdentifier();
+}
+
+void TWClass_BorlexObject::LoadBorlexClassFromStream(TBorlexStream& stream)
+{
+    const TSTMVersion version = stream.CheckStream(TWBorlexObjectDetail::StreamIdentifier());
+    if (version.VHi == 0)
+        throw EBorlexError::CreateResFmt(
+            9901, {TWVariant::FromInt32(version.VHi), TWVariant::FromInt32(version.VLo)});
+    TW_Borlex::LoadBorlexClassFromStream(stream);
+    if (TWClass_ObjectTypeDefinitions* definitions =
+            ChildAs<TWClass_ObjectTypeDefinitions>(PropObjectTypeDefinitions))
+        definitions->CheckObjectTypeStructures();
+}
+
+TWClass_BorlexObjectParams* TWClass_BorlexObject::Params() const
+{
+    return ChildAs<TWClass_BorlexObjectParams>(PropParams);
+}
+
+TWClass_ObjectTypeDefinitions* TWClass_BorlexObject::ObjectTypeDefinitions() const
+{
+    if (auto* own = ChildAs<TWClass_ObjectTypeDefinitions>(PropObjectTypeDefinitions))
+        return own;
+    if (ExtObjectTypeDefinitions)
+        return ExtObjectTypeDefinitions;
+    throw EBorlexError::CreateStr(u"IERR:QX20140328"_s);
+}
+
+TWClass_Tables* TWClass_BorlexObject::DataTables() const
+{
+    return ChildAs<TWClass_Tables>(PropDataTables);
+}
+
+void TWClass_BorlexObject::UseExternalObjectTypeDefinitions(TWClass_ObjectTypeDefinitions* definitions)
+{
+    ExtObjectTypeDefinitions = definitions;
+    FreeObject(PropObjectTypeDefinitions);
+}
+
+const TWClass_ObjectType* TWClass_BorlexObject::FirstObjectType() const
+{
+    const TWClass_ObjectTypes* types = ObjectTypeDefinitions()->ObjectTypes();
+    return types && types->Count() > 0 ? types->ObjectType(0) : nullptr;
+}
+
+QString TWClass_BorlexObject::ObjectDescriptor() const
+{
+    const TWClass_ObjectType* type = FirstObjectType();
+    return type ? type->Descriptor() : QString();
+}
+
+QString TWClass_BorlexObject::ObjectTypeNameIPLocalized() const
+{
+    const TWClass_ObjectType* type = FirstObjectType();
+    return type ? type->DisplayNameIPLocalized() : QString();
+}
+
+QString TWClass_BorlexObject::ObjectTypeNameUILocalized() const
+{
+    const TWClass_ObjectType* type = FirstObjectType();
+    return type ? type->DisplayNameUILocalized() : QString();
+}
+
+int32_t TWClass_BorlexObject::ObjectID() const
+{
+    return static_cast<int32_t>(Params()->LocationID());
+}
+
+QString TWClass_BorlexObject::ProjectID() const
+{
+    return Params()->ProjectID();
+}
+
+bool TWClass_BorlexObject::IsSEP3() const
+{
+    return Ext_SameTextAZ(ObjectDescriptor(), u"ABDBSEP3"_s);
+}
+
+TWClass_Database* TWClass_BorlexObject::ParentDatabase() const
+{
+    const TWClass_BorlexApplication* application = BorlexApplication();
+    const TWClass_Databases* databases = application ? application->Databases() : nullptr;
+    return databases && !DatabaseName.isEmpty() ? databases->FindDataBaseItem(DatabaseName) : nullptr;
+}
+
+QString TWClass_BorlexObject::DatabaseUserName() const
+{
+    const TWClass_Database* database = ParentDatabase();
+    if (!database)
+        return QString();
+    const TPJO_Database* connection = database->WDODatabase();
+    const QString owner = connection ? connection->WDO_GetObjOwner() : QString();
+    return owner.isEmpty() ? GetUpperCaseUserName() : owner;
+}

@@ -1,0 +1,349 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+#include "foundation/text/Ext_Units.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TWClass_BorlexObjectParams;
+class TWClass_Database;
+class TWClass_FieldDef;
+class TWClass_ObjectType;
+class TWClass_ObjectTypeDefinitions;
+class TWClass_Record;
+class TWClass_Table;
+class TWClass_Tables;
+class TWClass_TableStructure;
+
+// The options of an import into a location object, bits 0 to 5 in this order.
+enum TPJO_ImportLOCOption : uint8_t
+{
+    ilo_RemoveLink,
+    ilo_CalculateNewAutoIDs,
+    ilo_KeepOriginalData,
+    ilo_BaseEdit,
+    ilo_ObjectQueryEdit,
+    ilo_ImportGeneralData,
+};
+using TPJO_ImportLOCOptions = uint32_t;
+constexpr TPJO_ImportLOCOptions ImportLOCOption(TPJO_ImportLOCOption option)
+{
+    return 1u << option;
+}
+
+// The version kinds of a location object: title and detail table types.
+enum TVersionTableType : uint8_t
+{
+    vttps_NotDefined,
+    vttps_Layer,      // titles 18, layers 19
+    vttps_Pumping,    // titles 22, details 23
+    vttps_WellDesign, // titles 26
+};
+
+// One location object (borehole, well, outcrop, sounding, measuring point) in memory: its
+// parameters, a private copy of its object type with the table structures, and one table per
+// structure that holds data. Every reader and writer of one object's data works on this class
+// through the operation families named by their prefixes (TABLES_, INVID_, ...).
+//
+// Descriptors compare ignoring case. Look-ups answer none, empty, 0 or false for what does not
+// exist; they never raise.
+class TWClass_BorlexObject : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_BorlexObject)
+
+    enum : uint8_t
+    {
+        PropParams = 1,
+        PropObjectTypeDefinitions = 2,
+        PropDataTables = 3,
+    };
+
+    TWClass_BorlexObject();
+    ~TWClass_BorlexObject() override;
+
+    // --- Object-model hooks ---
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void DoneRuntimeFields() override;
+    // The language number of the master-data structure; 0 without one.
+    int32_t GetLanguageID() const override;
+    void TreeViewUI_CreateChildNodes() override;
+    TSTMIdf GetStmIdf(int16_t& oldStreamClassId) const override;
+    // Refuses another identifier (1633) and a version newer than 1.1 (1627). Streams of the oldest
+    // format (major version 0) need the legacy conversion of the graphic documents, which this
+    // program does not carry yet: they are refused with 9901 and the object stays as it was.
+    void LoadBorlexClassFromStream(TBorlexStream& stream) override;
+
+    // --- Children ---
+    TWClass_BorlexObjectParams* Params() const;
+    // Child 2 when present, else the shared definitions; raises "IERR:QX20140328" when there are
+    // neither.
+    TWClass_ObjectTypeDefinitions* ObjectTypeDefinitions() const;
+    TWClass_Tables* DataTables() const;
+    // Shares definitions kept elsewhere (a cache of object types): the object's own child 2 is
+    // freed and the shared set is never freed by the object.
+    void UseExternalObjectTypeDefinitions(TWClass_ObjectTypeDefinitions* definitions);
+
+    // --- Derived values ---
+    // Descriptor of the first object type of the definitions; empty when there is none.
+    QString ObjectDescriptor() const;
+    QString ObjectTypeNameIPLocalized() const;
+    QString ObjectTypeNameUILocalized() const;
+    int32_t ObjectID() const;
+    QString ProjectID() const;
+    bool ObjectReadOnly() const { return (LocRegOptions & 1u) != 0 || UnitsConverted; }
+    bool IsSEP3() const;
+    // The registered database named DatabaseName; none without one.
+    TWClass_Database* ParentDatabase() const;
+    // The object owner of the parent database's connection, else the upper-case user name; empty
+    // without a parent database.
+    QString DatabaseUserName() const;
+
+    // --- Run-time fields (not stored) ---
+    TWClass_ObjectTypeDefinitions* ExtObjectTypeDefinitions = nullptr;
+    // The temporary table sets: "ABRT" pipes by category, "SOND" soundings per register record,
+    // "SV_V" layer versions, "HNMT" 1:n data with sub id; and the well tables set aside while a
+    // well version is shown.
+    std::unique_ptr<TWClass_Tables> CategorieTables;
+    std::unique_ptr<TWClass_Tables> SoundingTables;
+    std::unique_ptr<TWClass_Tables> LayerVersionTables;
+    std::unique_ptr<TWClass_Tables> PumpingTables;
+    std::unique_ptr<TWClass_Tables> SavedWellTables;
+    std::unique_ptr<TWClass_Tables> SavedCategorieTables;
+    std::unique_ptr<TWClass_Table> DesignProfile;
+    QString DatabaseName;
+    // "YYYYMMDD".
+    QString CreateDate;
+    // OPT_PARAM of the registry row; bit 0: the data are read-only.
+    uint32_t LocRegOptions = 0;
+    bool DataSeqDataLoaded = false;
+    // The registry row must be rewritten on save.
+    bool LocRegUpdate = false;
+    bool LastLayerDepthChecked = false;
+    TUnitType LoadedUnitType = tuc_original;
+    TUnitConversionType ActConversionType = uvc_NoConversion;
+    // The values were converted for display: the object is read-only then.
+    bool UnitsConverted = false;
+    bool ShowImperialUnit = false;
+    QString REM_LoadTK25;
+    QString REM_LoadARFACH;
+    QString REM_LoadARNUM;
+    double REM_CurrentXCoord = 0.0;
+    double REM_CurrentYCoord = 0.0;
+    double REM_CurrentZCoordB = 0.0;
+    bool REM_DELMO_CalcGemError = false;
+
+    // --- TABLES_: structures and tables ---
+    // The checked structure of the (extended) descriptor; "X:Y" falls back to X.
+    TWClass_TableStructure* TABLES_FindStructure(const QString& descriptor) const;
+    TWClass_TableStructure* TABLES_FindStructure(uint16_t tableType) const;
+    TWClass_TableStructure* TABLES_FindGenDataStructure() const { return TABLES_FindStructure(uint16_t(1)); }
+    // "SV_V", "HNMT" and "ABRT" address the temporary table sets by their 4-digit id.
+    TWClass_Table* TABLES_FindTable(const QString& descriptor) const;
+    TWClass_Table* TABLES_FindTableByType(uint16_t tableType) const;
+    TWClass_Table* TABLES_TableNeeded(const QString& descriptor);
+    TWClass_Table* TABLES_TableNeeded(uint16_t tableType);
+    // A new table of DataTables with a copy of the structure and its class data.
+    TWClass_Table* TABLES_CreateObjectTable(const TWClass_TableStructure* structure);
+    TWClass_Table* TABLES_CreateObjectTable(const QString& descriptor);
+    // The same table, owned by the caller and not in DataTables.
+    std::unique_ptr<TWClass_Table> TABLES_CreateEmptyObjectTable(const QString& descriptor);
+    void TABLES_CreateSpezialTables(uint16_t tableType);
+    void TABLES_DeleteTable(const QString& descriptor);
+    void TABLES_DeleteSpezialTabs(uint16_t tableType);
+    // Frees the tables without records whose class data is the placeholder.
+    void TABLES_RemoveEmptyTables();
+    QString TABLES_GetLongTabNameIPLocalized(const QString& descriptor) const;
+    bool TABLES_TableIsClassData(const QString& descriptor) const;
+    QString TABLES_GetFieldDictDesc(const QString& descriptor, qsizetype fieldIndex) const;
+    TW_Borlex* TABLES_FindTableClassData(const QString& descriptor, uint16_t classNumber) const;
+    TW_Borlex* TABLES_FindTableClassData(uint16_t classNumber, QString& descriptor) const;
+    TW_Borlex* TABLES_FindTableClassData(uint16_t classNumber) const;
+    TW_Borlex* TABLES_FindTableClassDataByType(uint16_t tableType, uint16_t classNumber) const;
+
+    // --- TABLES_: records ---
+    int32_t TABLES_GetRecordCount(const QString& descriptor) const;
+    int32_t TABLES_GetRecordCountByDescriptor(const QString& descriptor) const
+    {
+        return TABLES_GetRecordCount(descriptor);
+    }
+    int32_t TABLES_GetTypeDependedRecordCount(const QString& descriptor, int32_t layerID) const;
+    bool TABLES_HasDataInSepzTable(uint16_t tableType) const;
+    TWClass_Record* TABLES_GetRecord(const QString& descriptor, int32_t recordNumber, int32_t layerID) const;
+    bool TABLES_RecordWasInserted(const QString& descriptor, int32_t recordIndex) const;
+    // Types 2, 19, 40: the bottom of the last main layer; others: the greatest depth-to value.
+    double TABLES_GetMaxTableDepth(const TWClass_Table* table) const;
+    double TABLES_GetMaxTableDepth(const QString& descriptor) const;
+    double TABLES_GetMaxTableDepth(uint16_t tableType) const;
+    // A text-macro table reference "TABLE(spec)": the structure with the record number (-2 none,
+    // -3 all records joined by the delimiter) and the list delimiter.
+    TWClass_TableStructure* TABLES_FindMacroTable(const QString& macro, const QString& predefinedINVID,
+                                                  QString& tableName, int32_t& recordNumber,
+                                                  QString& listDelimiter) const;
+
+    // --- TABLES_: update flags ---
+    void TABLES_ResetUpdateFlags();
+    void TABLES_SetAllUpdStatus();
+    void TABLES_SetUpdateFlagsBeforeImport();
+    bool TABLES_CalculateUpdated();
+    void TABLES_RecodeInputCodes();
+    // LocRegUpdate when the parent database's registry structure LOCREG has the field.
+    void TABLES_CheckSetLocRegUpdate(const QString& fieldName);
+
+    // --- TABLES_: INVIDs and copies ---
+    // Project id + location number (4 digits) + the table's investigation type + the next free
+    // running number of characters 14-16 of the INVID field.
+    QString TABLES_GetNewInvID(const TWClass_Table* table, qsizetype invidField) const;
+    bool TABLES_GetInvIdByRecId(uint16_t tableType, int32_t recordID, QString& invid) const;
+    static bool TABLES_ObjectHasOnlyGeneralData(TPJO_ImportLOCOptions options);
+    // Copies the records of the source's table into this object's table of the target descriptor,
+    // field by field name (fields 0 and 1 excepted); "A|B" entries of the change list rename.
+    void TABLES_AssignDataByFieldName(const TWClass_BorlexObject& source, const QString& sourceDescriptor,
+                                      const QString& targetDescriptor, const QStringList* changeList);
+    void TABLES_AssignClassData(const TWClass_BorlexObject& source);
+    void TABLES_CreateDummyRecordWithData();
+
+    // --- GENDATA_: the general-data record ---
+    // The general data are the one-record tables of the checked structures of type 1, in
+    // definition order; a field is read from the first of them that fills it and written into
+    // every one that has it. Reading creates the missing tables and records on the way.
+    //
+    // The first record of the table, created with record id 1, state trst_update and the table's
+    // defaults when the table is empty; none without structure.
+    TWClass_Record* GENDATA_FindRecord(const QString& descriptor);
+    QString GENDATA_GetFieldContent(const QString& fieldName);
+    int32_t GENDATA_GetFieldContentInteger(const QString& fieldName);
+    // "," or "." as decimal separator; 0 when empty or no number.
+    double GENDATA_GetFieldContentReal(const QString& fieldName);
+    bool GENDATA_HasFieldContent(const QString& fieldName, const QString& text);
+    bool GENDATA_HasSameFieldContent(const QString& fieldName, const QString& text);
+    // Writes the text into every general-data table with the field where it differs and the field
+    // is empty or override is set; onlyChangedRecords skips records not in trst_update.
+    void GENDATA_SetFieldContent(const QString& fieldName, const QString& text, bool override,
+                                 bool onlyChangedRecords = false);
+    void GENDATA_SetFieldContentReal(const QString& fieldName, double value, bool override);
+    void GENDATA_SetFieldContentInteger(const QString& fieldName, int32_t value, bool override);
+    TWClass_FieldDef* GENDATA_FindField(const QString& fieldName, TWClass_TableStructure*& structure) const;
+    bool GENDATA_HasField(const QString& fieldName) const;
+    QString GENDATA_GetShortName() { return GENDATA_GetFieldContent(QStringLiteral("SHORTNAME")); }
+    QString GENDATA_GetLongName() { return GENDATA_GetFieldContent(QStringLiteral("LONGNAME")); }
+    // Also names the class data when the general data are held as class data.
+    void GENDATA_SetLongName(const QString& name);
+    double GENDATA_GetX() { return GENDATA_GetFieldContentReal(QStringLiteral("XCOORD")); }
+    double GENDATA_GetY() { return GENDATA_GetFieldContentReal(QStringLiteral("YCOORD")); }
+    double GENDATA_GetElevation() { return GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDB")); }
+    double GENDATA_GetEndDepth() { return GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDE")); }
+    int32_t GENDATA_GetEPSG() { return GENDATA_GetFieldContentInteger(QStringLiteral("EPSG")); }
+    bool GENDATA_HasCoordinates() { return GENDATA_GetX() != 0.0 || GENDATA_GetY() != 0.0; }
+    void GENDATA_PrepareAllHeadRecords();
+    QString GENDATA_MainTableDescriptor() const;
+    // Clears the record and fills each field of the table's structure from the general data.
+    void GENDATA_BuildRecord(const TWClass_Table& table, TWClass_Record& record);
+    // Writes the listed fields of the table's first record into the general data.
+    void GENDATA_UpdateRecord(const TWClass_Table& table, const QList<qsizetype>& fieldIndexes);
+    bool GENDATA_WasChanged() const;
+    bool GENDATA_IsBorlexClass(QString* descriptor = nullptr) const;
+    TWClass_Table* GENDATA_GetBorlexClassTable() const;
+    void GENDATA_SetBorlexClassTableUpdated();
+    bool GENDATA_MainTableAllowInsertRecord() const;
+    bool GENDATA_HasUnvisibleTable() const;
+    // The object is read-only, or its database reports the project read-only.
+    bool GENDATA_ObjectReadOnly() const;
+    // Also when the general-data structure does not allow editing; without one only the object
+    // decides.
+    bool GENDATA_ReadOnly() const;
+    // The first 4-character piece from character 1, 2 or 3 of the project id that reads as a
+    // non-zero integer; 0 when none does.
+    static int32_t GENDATA_CHECK_GETTK25PRJID(const QString& projectID);
+    // True without a TK25 number in the project id, else when TK25 holds exactly that number.
+    bool GENDATA_CHECK_TK25PRJID(const QString& projectID);
+
+    // --- TTABS_: temporary table sets and versions ---
+    // A detail table (pipes 6, soundings 11, versioned layers 19, 1:n details 23) is split into a
+    // set of one table per id ("ABRT", "SOND", "SV_V", "HNMT" + the id in 4 digits) for editing
+    // and merged back before saving.
+    static int32_t TTABS_GetTempTabID(const QString& descriptor);
+    static QString TTABS_GetTempTabDesc(const QString& prefix, int32_t id);
+    static TWClass_Table* TTABS_FindTempTable(const TWClass_Tables* set, int32_t id);
+    // Ids 1 to 9 for pipes (6); the split field's values of the register or title table (10, 18,
+    // 22) otherwise; ascending.
+    void TTABS_CreateTempTableSet(uint16_t mainTableType, uint16_t detailTableType,
+                                  std::unique_ptr<TWClass_Tables>& set, qsizetype splitField);
+    void TTABS_CreateTempTables(uint16_t detailTableType, const QList<int32_t>& ids,
+                                std::unique_ptr<TWClass_Tables>& set);
+    // Writes the set back into the detail table and rebuilds it. Records keep their record ids;
+    // new records get the next free ones. editedRecordID receives the record id of row
+    // editedRow (1-based) of the set table editedSetID, -1 when there is none.
+    void TTABS_UpdateTempTables(uint16_t detailTableType, std::unique_ptr<TWClass_Tables>& set,
+                                int32_t editedSetID, int32_t editedRow, int32_t& editedRecordID);
+    void TTABS_UpdateTempTables(uint16_t detailTableType, std::unique_ptr<TWClass_Tables>& set);
+    TWClass_Table* TTABS_GetDetailTab(uint16_t tableType, int32_t id) const;
+    // The title and detail descriptors of the kind and its version field (2; -1 undefined); true
+    // when there is a title structure.
+    bool TTABS_GetTITDesc(TVersionTableType kind, QString& titleDescriptor, qsizetype& versionField,
+                          QString& detailDescriptor) const;
+    TVersionTableType TTABS_GetVersionTableType(const QString& descriptor) const;
+    static qsizetype TTABS_GetVersionFieldIndex(TVersionTableType kind);
+    TWClass_Record* TTABS_GetGenRecordByVersion(TVersionTableType kind, int32_t version,
+                                                qsizetype& groupField) const;
+    int32_t TTABS_GetFirstVersion(TVersionTableType kind) const;
+    // One above the highest version of the title table; 1 for an empty one, -1 without it.
+    int32_t TTABS_GetNewVersionNumber(TVersionTableType kind) const;
+    // The index under which plain well master records keep their version number.
+    static constexpr qsizetype TTABS_GetWELLVersionFld() { return 4711; }
+    // Copies one version of the version table into the plain table (version field taken out).
+    void TTABS_PrepareWELLTable(int32_t version, uint16_t versionTableType, uint16_t plainTableType);
+    void TTABS_PrepareWELLVersion(int32_t version);
+    // Writes the edited plain table back into its version table under the version number.
+    void TTABS_UpdateDataFromTempVersion(int32_t version, uint16_t plainTableType);
+    // Deletes the title record of the version; layer and 1:n versions also lose their records
+    // and give the first remaining version. -1 for other kinds or without title table.
+    int32_t TTABS_DeleteVersion(TVersionTableType kind, int32_t version);
+    // One line "name [number]" per well version title, in table order.
+    void WELL_AddVersionNames(QStringList& list) const;
+    // The number of the first title of that name; the first version's for an unknown or empty
+    // name; -1 without well versions or titles.
+    int32_t WELL_GetVersionByName(const QString& name) const;
+    // The object type keeps its well construction in versions (a structure of type 26).
+    bool WELL_HasVersions() const;
+    // Sets the plain well tables and the category set aside while another version is shown;
+    // RestoreCurentVersion puts them back.
+    void WELL_SaveCurentVersion();
+    void WELL_RestoreCurentVersion();
+
+    // --- INVID_: investigation ids ---
+    // The investigation type of the master-data structure; "???" without one.
+    QString INVID_GetLocationInvType() const;
+    QString INVID_GetTableInvType(uint16_t tableType) const;
+    QString INVID_GetLocationINVID() const;
+    QString INVID_GetINVIDByDataSourcePosition(int32_t dataSourceType, int32_t position) const;
+    // Rewrites the INVIDs of every table of the type, keeping the running numbers; a location
+    // number of -1 keeps the object's, an empty investigation type takes the table's own.
+    void INVID_ChangeTableINVID(uint8_t tableType, qsizetype invidField, int32_t newLocationID,
+                                const QString& newInvType, const QString& newProjectID);
+    void INVID_ChangeASBINVID(const QString& newProjectID, int32_t newLocationID);
+    void INVID_ChangePRBINVID(const QString& newProjectID, int32_t newLocationID);
+    void INVID_ChangeINVID(const QString& newProjectID, int32_t newLocationID);
+    static QString INVID_ChangeObject(const QString& invid, const QString& newProjectID,
+                                      int32_t newLocationID);
+    QString INVID_ChangeObject(const QString& invid) const;
+    static void INVID_ListChangeObject(QStringList& list, const QString& newProjectID, int32_t newLocationID);
+    // Link tables (type 12): field 2 gets the new project and location, field 3 (the linked
+    // object) the new project only. Record states stay.
+    void INVID_ChangeLinks(const QString& newProjectID, int16_t newLocationID);
+    int32_t TRC_GetPRBDrvNumb() const;
+    int32_t TRC_GetDrvNumb(const QString& tableDescriptor) const;
+
+private:
+    // The object's own type: the first of the definitions; none when there is none.
+    const TWClass_ObjectType* FirstObjectType() const;
+    // The checked structures of type 1 in definition order.
+    std::vector<TWClass_TableStructure*> GeneralDataStructures() const;
+    TWClass_Tables* TemporaryTableSet(const QString& descriptor) const;
+    void CreateTableClassData(TWClass_Table& table) const;
+};

@@ -1,0 +1,270 @@
+// The GENDATA_ family of the location object: the general-data record spread over the tables of
+// type 1, read and written by field name.
+#include "objects/TW_BorlexObject.h"
+
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_Strings.h"
+#include "objects/TW_BorlexObjectParams.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
+#include "schema/tables/TW_Tables.h"
+
+using namespace Qt::StringLiterals;
+
+std::vector<TWClass_TableStructure*> TWClass_BorlexObject::GeneralDataStructures() const
+{
+    std::vector<TWClass_TableStructure*> structures;
+    for (TWClass_TableStructure* structure : ObjectTypeDefinitions()->AllStructures()) {
+        if (structure->ObjectTypeStructureOK(1))
+            structures.push_back(structure);
+    }
+    return structures;
+}
+
+void TWClass_BorlexObject::TABLES_CheckSetLocRegUpdate(const QString& fieldName)
+{
+    const TWClass_Database* database = ParentDatabase();
+    const TPJO_Database* connection = database ? database->WDODatabase() : nullptr;
+    const TWClass_TableStructures* structures = connection ? connection->DatabaseStructures() : nullptr;
+    const TWClass_TableStructure* registry =
+        structures ? structures->TableStructureByDescriptor(u"LOCREG"_s) : nullptr;
+    if (registry && registry->FieldDefs()->FindFieldIndex(fieldName) >= 0)
+        LocRegUpdate = true;
+}
+
+TWClass_Record* TWClass_BorlexObject::GENDATA_FindRecord(const QString& descriptor)
+{
+    TWClass_Table* table = TABLES_TableNeeded(descriptor);
+    if (!table)
+        return nullptr;
+    if (table->RecordCount() == 0) {
+        TWClass_Record* record = table->TableData()->AppendRecord(1, true);
+        table->SetDefaultValues(record);
+        return record;
+    }
+    return table->GetRecord(0);
+}
+
+QString TWClass_BorlexObject::GENDATA_GetFieldContent(const QString& fieldName)
+{
+    const bool mainOnly = Ext_SameTextAZ(fieldName, u"BORLEXGUID"_s);
+    for (const TWClass_TableStructure* structure : GeneralDataStructures()) {
+        if (mainOnly && !structure->IsMainGeneralDataTable())
+            continue;
+        const qsizetype field = structure->FieldDefs()->FindFieldIndex(fieldName);
+        if (field < 0)
+            continue;
+        const TWClass_Record* record = GENDATA_FindRecord(structure->Description()->Tab_Desc());
+        const QString value = record ? record->GetValue(field) : QString();
+        if (!value.isEmpty())
+            return value;
+    }
+    return QString();
+}
+
+int32_t TWClass_BorlexObject::GENDATA_GetFieldContentInteger(const QString& fieldName)
+{
+    return Ext_StrToIntOrZero(GENDATA_GetFieldContent(fieldName));
+}
+
+double TWClass_BorlexObject::GENDATA_GetFieldContentReal(const QString& fieldName)
+{
+    return Ext_StrToFloatOrZero(GENDATA_GetFieldContent(fieldName));
+}
+
+bool TWClass_BorlexObject::GENDATA_HasFieldContent(const QString& fieldName, const QString& text)
+{
+    return GENDATA_GetFieldContent(fieldName) == text;
+}
+
+bool TWClass_BorlexObject::GENDATA_HasSameFieldContent(const QString& fieldName, const QString& text)
+{
+    return GENDATA_GetFieldContent(fieldName).compare(text, Qt::CaseInsensitive) == 0;
+}
+
+void TWClass_BorlexObject::GENDATA_SetFieldContent(const QString& fieldName, const QString& text,
+                                                   bool override, bool onlyChangedRecords)
+{
+    bool changed = false;
+    for (const TWClass_TableStructure* structure : GeneralDataStructures()) {
+        const qsizetype field = structure->FieldDefs()->FindFieldIndex(fieldName);
+        if (field < 0)
+            continue;
+        TWClass_Record* record = GENDATA_FindRecord(structure->Description()->Tab_Desc());
+        if (!record || (onlyChangedRecords && record->RecordState() != trst_update))
+            continue;
+        const QString old = record->GetValue(field);
+        if (old != text && (override || old.isEmpty())) {
+            record->SetValue(field, text);
+            record->SetRecordState(trst_update);
+            changed = true;
+        }
+    }
+    if (changed)
+        TABLES_CheckSetLocRegUpdate(fieldName);
+}
+
+void TWClass_BorlexObject::GENDATA_SetFieldContentReal(const QString& fieldName, double value, bool override)
+{
+    GENDATA_SetFieldContent(fieldName, Ext_FloatToStrGeneralDot(value), override);
+}
+
+void TWClass_BorlexObject::GENDATA_SetFieldContentInteger(const QString& fieldName, int32_t value,
+                                                          bool override)
+{
+    GENDATA_SetFieldContent(fieldName, QString::number(value), override);
+}
+
+TWClass_FieldDef* TWClass_BorlexObject::GENDATA_FindField(const QString& fieldName,
+                                                          TWClass_TableStructure*& structure) const
+{
+    for (TWClass_TableStructure* candidate : GeneralDataStructures()) {
+        if (TWClass_FieldDef* field = candidate->FieldDefs()->FindFieldDef(fieldName)) {
+            structure = candidate;
+            return field;
+        }
+    }
+    structure = nullptr;
+    return nullptr;
+}
+
+bool TWClass_BorlexObject::GENDATA_HasField(const QString& fieldName) const
+{
+    TWClass_TableStructure* structure = nullptr;
+    return GENDATA_FindField(fieldName, structure) != nullptr;
+}
+
+void TWClass_BorlexObject::GENDATA_SetLongName(const QString& name)
+{
+    GENDATA_SetFieldContent(u"LONGNAME"_s, name, true);
+    if (TWClass_Table* classTable = GENDATA_GetBorlexClassTable()) {
+        if (!classTable->EmptyTableClassData())
+            classTable->TableClassData()->WObjectClassData_SetName(name);
+    }
+}
+
+void TWClass_BorlexObject::GENDATA_PrepareAllHeadRecords()
+{
+    for (const TWClass_TableStructure* structure : GeneralDataStructures())
+        GENDATA_FindRecord(structure->Description()->Tab_Desc());
+}
+
+QString TWClass_BorlexObject::GENDATA_MainTableDescriptor() const
+{
+    QString descriptor;
+    ObjectTypeDefinitions()->SetTableMainStructureDesc(1, descriptor);
+    if (descriptor.isEmpty()) {
+        if (const TWClass_TableStructure* first = TABLES_FindStructure(uint16_t(1)))
+            descriptor = first->Description()->Tab_Desc();
+    }
+    return descriptor;
+}
+
+void TWClass_BorlexObject::GENDATA_BuildRecord(const TWClass_Table& table, TWClass_Record& record)
+{
+    record.Clear();
+    const TWClass_FieldDefs* fields = table.TableStructure()->FieldDefs();
+    for (qsizetype i = 0; i < fields->Count(); ++i)
+        record.SetValue(i, GENDATA_GetFieldContent(fields->GetFieldName(i)));
+}
+
+void TWClass_BorlexObject::GENDATA_UpdateRecord(const TWClass_Table& table,
+                                                const QList<qsizetype>& fieldIndexes)
+{
+    const TWClass_Record* record = table.FindRecord(0);
+    const TWClass_FieldDefs* fields = table.TableStructure()->FieldDefs();
+    if (!record)
+        return;
+    for (const qsizetype index : fieldIndexes) {
+        if (index >= 0 && index < fields->Count())
+            GENDATA_SetFieldContent(fields->GetFieldName(index), record->GetValue(index), true);
+    }
+}
+
+bool TWClass_BorlexObject::GENDATA_WasChanged() const
+{
+    for (const TWClass_TableStructure* structure : GeneralDataStructures()) {
+        const TWClass_Table* table =
+            DataTables()->FindTableByDescriptor(structure->Description()->Tab_Desc());
+        const TWClass_Record* record = table ? table->FindRecord(0) : nullptr;
+        if (record && record->RecordState() == trst_update)
+            return true;
+    }
+    return false;
+}
+
+bool TWClass_BorlexObject::GENDATA_IsBorlexClass(QString* descriptor) const
+{
+    const TWClass_TableStructure* structure = TABLES_FindGenDataStructure();
+    if (descriptor)
+        *descriptor = structure ? structure->Description()->Tab_Desc() : QString();
+    return structure && structure->Description()->IsClassData();
+}
+
+TWClass_Table* TWClass_BorlexObject::GENDATA_GetBorlexClassTable() const
+{
+    QString descriptor;
+    return GENDATA_IsBorlexClass(&descriptor) ? TABLES_FindTable(descriptor) : nullptr;
+}
+
+void TWClass_BorlexObject::GENDATA_SetBorlexClassTableUpdated()
+{
+    if (TWClass_Table* table = GENDATA_GetBorlexClassTable())
+        table->TableData()->WasUpdateC = true;
+}
+
+bool TWClass_BorlexObject::GENDATA_MainTableAllowInsertRecord() const
+{
+    const TWClass_TableStructure* structure = TABLES_FindGenDataStructure();
+    return !structure || structure->Description()->AllowInsertRecord();
+}
+
+bool TWClass_BorlexObject::GENDATA_HasUnvisibleTable() const
+{
+    for (const TWClass_TableStructure* structure : GeneralDataStructures()) {
+        if (structure->Description()->UnVisible())
+            return true;
+    }
+    return false;
+}
+
+bool TWClass_BorlexObject::GENDATA_ObjectReadOnly() const
+{
+    if (ObjectReadOnly())
+        return true;
+    const TWClass_Database* database = ParentDatabase();
+    return database && database->PROJECT_IsReadOnly(ProjectID());
+}
+
+bool TWClass_BorlexObject::GENDATA_ReadOnly() const
+{
+    if (GENDATA_ObjectReadOnly())
+        return true;
+    const TWClass_TableStructure* structure = TABLES_FindGenDataStructure();
+    return structure && !structure->Description()->AllowEdit();
+}
+
+int32_t TWClass_BorlexObject::GENDATA_CHECK_GETTK25PRJID(const QString& projectID)
+{
+    for (qsizetype start = 0; start < 3; ++start) {
+        qint64 number = 0;
+        const QString piece = projectID.mid(start, 4);
+        if (piece.size() == 4 && Ext_TryStrToInt64(piece, number) && number != 0)
+            return static_cast<int32_t>(number);
+    }
+    return 0;
+}
+
+bool TWClass_BorlexObject::GENDATA_CHECK_TK25PRJID(const QString& projectID)
+{
+    const int32_t number = GENDATA_CHECK_GETTK25PRJID(projectID);
+    return number == 0 || QString::number(number) == GENDATA_GetFieldContent(u"TK25"_s);
+}

@@ -1,0 +1,523 @@
+// The TTABS_ family of the location object and the version part of WELL_: temporary table sets
+// split from a detail table by id, version title tables, and well-construction versions shown
+// through the plain well tables.
+#include "objects/TW_BorlexObject.h"
+
+#include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_Strings.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_Tables.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace TWBorlexObjectTempTablesDetail {
+
+QString SetPrefix(uint16_t detailTableType)
+{
+    switch (detailTableType) {
+    case 6:
+        return u"ABRT"_s;
+    case 11:
+        return u"SOND"_s;
+    case 19:
+        return u"SV_V"_s;
+    case 23:
+        return u"HNMT"_s;
+    default:
+        return QString();
+    }
+}
+
+qsizetype SetIDField(uint16_t detailTableType)
+{
+    return detailTableType == 6 ? 3 : 2;
+}
+
+// An empty id counts as 1.
+int32_t RecordSetID(const TWClass_Record& record, qsizetype idField)
+{
+    const QString value = record.GetValue(idField);
+    return value.isEmpty() ? 1 : Ext_StrToIntOrZero(value);
+}
+
+uint16_t TitleType(TVersionTableType kind)
+{
+    switch (kind) {
+    case vttps_Layer:
+        return 18;
+    case vttps_Pumping:
+        return 22;
+    case vttps_WellDesign:
+        return 26;
+    default:
+        return 0;
+    }
+}
+
+uint16_t DetailType(TVersionTableType kind)
+{
+    switch (kind) {
+    case vttps_Layer:
+        return 19;
+    case vttps_Pumping:
+        return 23;
+    default:
+        return 0;
+    }
+}
+
+// The well version tables and the plain tables they feed.
+constexpr std::pair<uint16_t, uint16_t> WellVersionPairs[] = {{26, 3}, {27, 4}, {28, 5}, {29, 6},
+                                                              {30, 7}, {31, 8}, {32, 15}};
+
+bool IsPlainWellType(uint16_t type)
+{
+    return (type >= 3 && type <= 8) || type == 15;
+}
+
+uint16_t TypeOf(const TWClass_Table& table)
+{
+    return table.TableStructure() && table.TableStructure()->Description()
+               ? table.TableStructure()->Description()->Tab_Type()
+               : 0;
+}
+
+// A copy of the record without the field at the index (later fields move down by one).
+void RemoveField(TWClass_Record& record, qsizetype field)
+{
+    const qsizetype count = record.ValueCount();
+    for (qsizetype i = field; i + 1 < count; ++i)
+        record.SetValue(i, record.GetValue(i + 1));
+    if (count > field)
+        record.ClearValues(count - 1);
+}
+
+} // namespace TWBorlexObjectTempTablesDetail
+
+using namespace TWBorlexObjectTempTablesDetail;
+
+int32_t TWClass_BorlexObject::TTABS_GetTempTabID(const QString& descriptor)
+{
+    qint64 id = 0;
+    return Ext_TryStrToInt64(descriptor.mid(4, 4), id) ? static_cast<int32_t>(id) : -1;
+}
+
+QString TWClass_BorlexObject::TTABS_GetTempTabDesc(const QString& prefix, int32_t id)
+{
+    return prefix + Ext_IntToStrZero(id, 4);
+}
+
+TWClass_Table* TWClass_BorlexObject::TTABS_FindTempTable(const TWClass_Tables* set, int32_t id)
+{
+    if (!set)
+        return nullptr;
+    for (qsizetype i = 0; i < set->Count(); ++i) {
+        TWClass_Table* table = set->Table(i);
+        if (table && TTABS_GetTempTabID(table->Descriptor()) == id)
+            return table;
+    }
+    return nullptr;
+}
+
+void TWClass_BorlexObject::TTABS_CreateTempTableSet(uint16_t mainTableType, uint16_t detailTableType,
+                                                    std::unique_ptr<TWClass_Tables>& set,
+                                                    qsizetype splitField)
+{
+    QList<int32_t> ids;
+    if (mainTableType == 6) {
+        for (int32_t id = 1; id <= 9; ++id)
+            ids.append(id);
+    } else if (mainTableType == 10 || mainTableType == 18 || mainTableType == 22) {
+        if (const TWClass_Table* main = TABLES_FindTableByType(mainTableType)) {
+            for (int32_t i = 0; i < main->RecordCount(); ++i) {
+                const QString value = main->GetRecord(i)->GetValue(splitField);
+                if (!value.isEmpty())
+                    ids.append(Ext_StrToIntOrZero(value));
+            }
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    TTABS_CreateTempTables(detailTableType, ids, set);
+}
+
+void TWClass_BorlexObject::TTABS_CreateTempTables(uint16_t detailTableType, const QList<int32_t>& ids,
+                                                  std::unique_ptr<TWClass_Tables>& set)
+{
+    const TWClass_TableStructure* structure = TABLES_FindStructure(detailTableType);
+    if (!structure)
+        return;
+    set = TW_Borlex::CreateRoot<TWClass_Tables>();
+    const QString prefix = SetPrefix(detailTableType);
+    for (const int32_t id : ids) {
+        auto* table = set->AddClassToCollection<TWClass_Table>();
+        table->TableStructure()->AssignClass(structure);
+        table->TableStructure()->Description()->SetTab_Desc(TTABS_GetTempTabDesc(prefix, id));
+    }
+    const qsizetype idField = SetIDField(detailTableType);
+    if (const TWClass_Table* detail = TABLES_FindTableByType(detailTableType)) {
+        for (int32_t i = 0; i < detail->RecordCount(); ++i) {
+            const TWClass_Record* record = detail->GetRecord(i);
+            if (TWClass_Table* target = TTABS_FindTempTable(set.get(), RecordSetID(*record, idField)))
+                target->AddRecord(record);
+        }
+    }
+    for (qsizetype i = 0; i < set->Count(); ++i)
+        set->Table(i)->TableData()->RecordIDs_Create();
+}
+
+void TWClass_BorlexObject::TTABS_UpdateTempTables(uint16_t detailTableType,
+                                                  std::unique_ptr<TWClass_Tables>& set)
+{
+    int32_t editedRecordID = -1;
+    TTABS_UpdateTempTables(detailTableType, set, -1, -1, editedRecordID);
+}
+
+void TWClass_BorlexObject::TTABS_UpdateTempTables(uint16_t detailTableType,
+                                                  std::unique_ptr<TWClass_Tables>& set, int32_t editedSetID,
+                                                  int32_t editedRow, int32_t& editedRecordID)
+{
+    editedRecordID = -1;
+    const TWClass_TableStructure* structure = TABLES_FindStructure(detailTableType);
+    if (!structure || !set)
+        return;
+    const qsizetype idField = SetIDField(detailTableType);
+    TWClass_Table* detail = TABLES_FindTableByType(detailTableType);
+    if (!detail) {
+        bool anyRecords = false;
+        for (qsizetype i = 0; i < set->Count(); ++i)
+            anyRecords = anyRecords || set->Table(i)->RecordCount() > 0;
+        if (!anyRecords)
+            return;
+        detail = TABLES_CreateObjectTable(structure);
+    }
+    // Records whose id has no table in the set were never shown for editing; they stay, so that
+    // writing the set back cannot lose them.
+    std::vector<std::unique_ptr<TW_Object>> kept;
+    TWClass_TableData* detailData = detail->TableData();
+    for (qsizetype i = detailData->RecordCount() - 1; i >= 0; --i) {
+        if (!TTABS_FindTempTable(set.get(), RecordSetID(*detailData->Record(i), idField)))
+            kept.insert(kept.begin(), detailData->AtDelete(i));
+    }
+    detailData->ClearRecords();
+    for (auto& record : kept)
+        detailData->Insert(std::move(record));
+
+    const TWClass_Record* editedRecord = nullptr;
+    std::vector<std::pair<const TWClass_Table*, const TWClass_Record*>> newRecords;
+    for (qsizetype t = 0; t < set->Count(); ++t) {
+        const TWClass_Table* table = set->Table(t);
+        const int32_t id = TTABS_GetTempTabID(table->Descriptor());
+        for (int32_t r = 0; r < table->RecordCount(); ++r) {
+            const TWClass_Record* record = table->GetRecord(r);
+            const bool edited = id == editedSetID && r == editedRow - 1;
+            if (!table->TableData()->RecordIDs_RecordIdInList(record->RecordID)) {
+                newRecords.emplace_back(table, record);
+                if (edited)
+                    editedRecord = record;
+                continue;
+            }
+            TWClass_Record* moved = detail->AddRecord(record);
+            moved->SetValue(idField, QString::number(id));
+            if (edited)
+                editedRecordID = moved->RecordID;
+        }
+    }
+    int32_t nextID = 1;
+    for (qsizetype i = 0; i < detailData->RecordCount(); ++i)
+        nextID = std::max(nextID, detailData->Record(i)->RecordID + 1);
+    for (const auto& [table, record] : newRecords) {
+        TWClass_Record* moved = detail->AddRecord(record);
+        moved->SetValue(idField, QString::number(TTABS_GetTempTabID(table->Descriptor())));
+        moved->RecordID = nextID++;
+        moved->SetRecordState(trst_update);
+        if (record == editedRecord)
+            editedRecordID = moved->RecordID;
+    }
+    detailData->WasUpdateC = true;
+
+    switch (detailTableType) {
+    case 6:
+        TTABS_CreateTempTableSet(6, 6, set, -1);
+        break;
+    case 11:
+        detail->SortByField(3, -1, false);
+        TTABS_CreateTempTableSet(10, 11, set, 2);
+        break;
+    case 19:
+        detail->SortByField(structure->GetDepthToFldNr(), structure->GetDepthLayerCntFld(), false);
+        TTABS_CreateTempTableSet(18, 19, set, 2);
+        break;
+    case 23:
+        detail->SortByField(3, -1, false);
+        TTABS_CreateTempTableSet(22, 23, set, 2);
+        break;
+    default:
+        break;
+    }
+}
+
+TWClass_Table* TWClass_BorlexObject::TTABS_GetDetailTab(uint16_t tableType, int32_t id) const
+{
+    switch (tableType) {
+    case 6:
+        return TTABS_FindTempTable(CategorieTables.get(), id);
+    case 10:
+        return TTABS_FindTempTable(SoundingTables.get(), id);
+    case 18:
+        return TTABS_FindTempTable(LayerVersionTables.get(), id);
+    case 22:
+        return TTABS_FindTempTable(PumpingTables.get(), id);
+    default:
+        return nullptr;
+    }
+}
+
+bool TWClass_BorlexObject::TTABS_GetTITDesc(TVersionTableType kind, QString& titleDescriptor,
+                                            qsizetype& versionField, QString& detailDescriptor) const
+{
+    titleDescriptor.clear();
+    detailDescriptor.clear();
+    versionField = TTABS_GetVersionFieldIndex(kind);
+    if (kind == vttps_NotDefined)
+        return false;
+    if (const TWClass_TableStructure* title = TABLES_FindStructure(TitleType(kind)))
+        titleDescriptor = title->Description()->Tab_Desc();
+    if (const uint16_t detailType = DetailType(kind)) {
+        if (const TWClass_TableStructure* detail = TABLES_FindStructure(detailType))
+            detailDescriptor = detail->Description()->Tab_Desc();
+    }
+    return !titleDescriptor.isEmpty();
+}
+
+TVersionTableType TWClass_BorlexObject::TTABS_GetVersionTableType(const QString& descriptor) const
+{
+    const TWClass_TableStructure* structure = TABLES_FindStructure(descriptor);
+    switch (structure ? structure->Description()->Tab_Type() : 0) {
+    case 18:
+        return vttps_Layer;
+    case 22:
+        return vttps_Pumping;
+    case 26:
+        return vttps_WellDesign;
+    default:
+        return vttps_NotDefined;
+    }
+}
+
+qsizetype TWClass_BorlexObject::TTABS_GetVersionFieldIndex(TVersionTableType kind)
+{
+    return kind == vttps_NotDefined ? -1 : 2;
+}
+
+TWClass_Record* TWClass_BorlexObject::TTABS_GetGenRecordByVersion(TVersionTableType kind, int32_t version,
+                                                                  qsizetype& groupField) const
+{
+    groupField = -1;
+    const TWClass_Table* title = TitleType(kind) ? TABLES_FindTableByType(TitleType(kind)) : nullptr;
+    if (!title)
+        return nullptr;
+    groupField = title->TableStructure()->FieldDefs()
+                     ? title->TableStructure()->FieldDefs()->FindFieldIndex(u"INTGRUPPE"_s)
+                     : -1;
+    const qsizetype field = TTABS_GetVersionFieldIndex(kind);
+    for (int32_t i = 0; i < title->RecordCount(); ++i) {
+        TWClass_Record* record = title->GetRecord(i);
+        if (Ext_StrToIntOrZero(record->GetValue(field)) == version)
+            return record;
+    }
+    return nullptr;
+}
+
+int32_t TWClass_BorlexObject::TTABS_GetFirstVersion(TVersionTableType kind) const
+{
+    const TWClass_Table* title = TitleType(kind) ? TABLES_FindTableByType(TitleType(kind)) : nullptr;
+    if (!title || title->RecordCount() == 0)
+        return -1;
+    return Ext_StrToIntOrZero(title->GetRecord(0)->GetValue(TTABS_GetVersionFieldIndex(kind)));
+}
+
+int32_t TWClass_BorlexObject::TTABS_GetNewVersionNumber(TVersionTableType kind) const
+{
+    const TWClass_Table* title = TitleType(kind) ? TABLES_FindTableByType(TitleType(kind)) : nullptr;
+    if (!title)
+        return -1;
+    int32_t highest = 0;
+    for (int32_t i = 0; i < title->RecordCount(); ++i)
+        highest = std::max(
+            highest, Ext_StrToIntOrZero(title->GetRecord(i)->GetValue(TTABS_GetVersionFieldIndex(kind))));
+    return highest + 1;
+}
+
+int32_t TWClass_BorlexObject::TTABS_DeleteVersion(TVersionTableType kind, int32_t version)
+{
+    TWClass_Table* title = TitleType(kind) ? TABLES_FindTableByType(TitleType(kind)) : nullptr;
+    if (!title)
+        return -1;
+    const qsizetype field = TTABS_GetVersionFieldIndex(kind);
+    for (int32_t i = 0; i < title->RecordCount(); ++i) {
+        if (Ext_StrToIntOrZero(title->GetRecord(i)->GetValue(field)) == version) {
+            title->DeleteRecord(i);
+            break;
+        }
+    }
+    std::unique_ptr<TWClass_Tables>* set = kind == vttps_Layer     ? &LayerVersionTables
+                                           : kind == vttps_Pumping ? &PumpingTables
+                                                                   : nullptr;
+    if (!set)
+        return -1;
+    if (TWClass_Table* table = TTABS_FindTempTable(set->get(), version))
+        table->TableData()->ClearRecords();
+    TTABS_UpdateTempTables(DetailType(kind), *set);
+    return TTABS_GetFirstVersion(kind);
+}
+
+void TWClass_BorlexObject::WELL_AddVersionNames(QStringList& list) const
+{
+    const TWClass_Table* title = WELL_HasVersions() ? TABLES_FindTableByType(26) : nullptr;
+    if (!title)
+        return;
+    for (int32_t i = 0; i < title->RecordCount(); ++i) {
+        const TWClass_Record* record = title->GetRecord(i);
+        list.append(record->GetValue(3) + u" ["_s + record->GetValue(2) + u"]"_s);
+    }
+}
+
+int32_t TWClass_BorlexObject::WELL_GetVersionByName(const QString& name) const
+{
+    const TWClass_Table* title = WELL_HasVersions() ? TABLES_FindTableByType(26) : nullptr;
+    if (!title || title->RecordCount() == 0)
+        return -1;
+    for (int32_t i = 0; i < title->RecordCount() && !name.isEmpty(); ++i) {
+        if (title->GetRecord(i)->GetValue(3) == name)
+            return Ext_StrToIntOrZero(title->GetRecord(i)->GetValue(2));
+    }
+    return Ext_StrToIntOrZero(title->GetRecord(0)->GetValue(2));
+}
+
+bool TWClass_BorlexObject::WELL_HasVersions() const
+{
+    return ObjectTypeDefinitions()->TableStructureByType(26, false, -1) != nullptr;
+}
+
+void TWClass_BorlexObject::TTABS_PrepareWELLTable(int32_t version, uint16_t versionTableType,
+                                                  uint16_t plainTableType)
+{
+    const TWClass_Table* versions = TABLES_FindTableByType(versionTableType);
+    if (!versions || versions->RecordCount() == 0)
+        return;
+    TWClass_Table* plain = TABLES_FindTableByType(plainTableType);
+    if (plain) {
+        plain->TableData()->ClearRecords();
+    } else {
+        TABLES_CreateSpezialTables(plainTableType);
+        plain = TABLES_FindTableByType(plainTableType);
+        if (!plain)
+            return;
+    }
+    for (int32_t i = 0; i < versions->RecordCount(); ++i) {
+        const TWClass_Record* record = versions->GetRecord(i);
+        const QString recordVersion = record->GetValue(2);
+        if (versionTableType != 26 && Ext_StrToIntOrZero(recordVersion) != version)
+            continue;
+        TWClass_Record* copy = plain->AddRecord(record);
+        copy->RecordID = i + 1;
+        RemoveField(*copy, 2);
+        if (versionTableType == 26)
+            copy->SetValue(TTABS_GetWELLVersionFld(), recordVersion);
+    }
+    plain->TableData()->RecordIDs_Create();
+}
+
+void TWClass_BorlexObject::TTABS_PrepareWELLVersion(int32_t version)
+{
+    if (!WELL_HasVersions())
+        return;
+    for (const auto& [versionType, plainType] : WellVersionPairs)
+        TTABS_PrepareWELLTable(version, versionType, plainType);
+    TTABS_CreateTempTableSet(6, 6, CategorieTables, -1);
+}
+
+void TWClass_BorlexObject::TTABS_UpdateDataFromTempVersion(int32_t version, uint16_t plainTableType)
+{
+    if (!WELL_HasVersions())
+        return;
+    uint16_t versionTableType = 0;
+    for (const auto& [versionType, plainType] : WellVersionPairs) {
+        if (plainType == plainTableType)
+            versionTableType = versionType;
+    }
+    TWClass_Table* plain = TABLES_FindTableByType(plainTableType);
+    if (!versionTableType || !plain || !plain->STATE_CalculateUpdated())
+        return;
+    TWClass_Table* versions = TABLES_TableNeeded(versionTableType);
+    if (!versions)
+        return;
+    TWClass_TableData* versionData = versions->TableData();
+    for (qsizetype i = versionData->RecordCount() - 1; i >= 0; --i) {
+        if (versionTableType == 26 || Ext_StrToIntOrZero(versionData->Record(i)->GetValue(2)) == version)
+            versionData->DeleteRecord(i);
+    }
+    for (int32_t i = 0; i < plain->RecordCount(); ++i) {
+        const TWClass_Record* record = plain->GetRecord(i);
+        TWClass_Record* copy = versionData->AppendRecord(record->RecordID, true);
+        const qsizetype count = record->ValueCount();
+        for (qsizetype f = 0; f < count; ++f) {
+            if (f == TTABS_GetWELLVersionFld())
+                continue;
+            const qsizetype target = f < 2 ? f : f + 1;
+            copy->SetValue(target, record->GetValue(f));
+        }
+        const QString carried = record->GetValue(TTABS_GetWELLVersionFld());
+        copy->SetValue(2, plainTableType == 3 && !carried.isEmpty() ? carried : QString::number(version));
+    }
+    versionData->WasUpdateC = true;
+    versionData->RecordIDs().Clear();
+}
+
+void TWClass_BorlexObject::WELL_SaveCurentVersion()
+{
+    if (!WELL_HasVersions())
+        return;
+    SavedWellTables = TW_Borlex::CreateRoot<TWClass_Tables>();
+    TWClass_Tables* tables = DataTables();
+    for (qsizetype i = 0; i < tables->Count();) {
+        TWClass_Table* table = tables->Table(i);
+        if (table && IsPlainWellType(TypeOf(*table))) {
+            std::unique_ptr<TW_Object> item = tables->AtDelete(i);
+            table->SetParentBorlex(SavedWellTables.get());
+            SavedWellTables->Insert(std::move(item));
+        } else {
+            ++i;
+        }
+    }
+    SavedCategorieTables = std::move(CategorieTables);
+}
+
+void TWClass_BorlexObject::WELL_RestoreCurentVersion()
+{
+    if (!WELL_HasVersions() || !SavedWellTables)
+        return;
+    TWClass_Tables* tables = DataTables();
+    for (qsizetype i = tables->Count() - 1; i >= 0; --i) {
+        const TWClass_Table* table = tables->Table(i);
+        if (table && IsPlainWellType(TypeOf(*table)))
+            tables->AtFree(i);
+    }
+    while (SavedWellTables->Count() > 0) {
+        std::unique_ptr<TW_Object> item = SavedWellTables->AtDelete(0);
+        if (TW_Borlex* table = item->AsBorlex())
+            table->SetParentBorlex(tables);
+        tables->Insert(std::move(item));
+    }
+    SavedWellTables.reset();
+    CategorieTables = std::move(SavedCategorieTables);
+}
