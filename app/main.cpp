@@ -1,3 +1,8 @@
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_BorlexConfigDatabase.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_DefaultDatabase.h"
+#include "database/schema/TW_ProjectList.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
@@ -135,6 +140,13 @@ void StartUp(const BORLEX_StartInfo& info, qsizetype builtClasses)
     out << "System library: " << syslibFolder << Qt::endl;
     out << "Object types: " << definitions->ObjectTypes()->Count()
         << ", table structures: " << definitions->TableStructures()->Count() << Qt::endl;
+
+    // The embedded default database: made on the first start, opened on every start.
+    RefreshConfigDatabase();
+    CreateBorlexApplication();
+    TWClass_Database* database = PrepareDefaultDatabase(Ext_PasswordDatabaseEntry().UserName);
+    out << "Database: " << database->DatabaseName() << " (" << config.ConfigSystem()->ProgramDataFolder()
+        << "databases/borlex.sqlite), projects: " << database->ProjectList()->Count() << Qt::endl;
 }
 
 } // namespace BorlexMainDetail
@@ -194,10 +206,9 @@ int main(int argc, char* argv[])
             PostBorlexMessage({bmc_LoadGraphicFile, 0, info.LoadGraphicFile});
         else if (!info.ExecuteMethod.isEmpty())
             PostBorlexMessage({bmc_HandOverCommand, 0, info.ExecuteMethod});
-        QTextStream(stdout)
-            << "The main window and database access are not built yet. This instance takes over "
-               "what further starts hand over until it is ended (Ctrl+C)."
-            << Qt::endl;
+        QTextStream(stdout) << "The main window is not built yet. This instance takes over "
+                               "what further starts hand over until it is ended (Ctrl+C)."
+                            << Qt::endl;
         exitCode = QCoreApplication::exec();
     } catch (const EBorlexError& error) {
         QTextStream(stderr) << error.Message() << Qt::endl;
@@ -207,6 +218,7 @@ int main(int argc, char* argv[])
         exitCode = 1;
     }
     SetBorlexMessageHook({});
+    FreeBorlexApplication();
     FreeSystemLibrary();
     FreeConfiguration();
     DoneStringResources();
