@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -102,4 +103,27 @@ std::unique_ptr<Database> BenchOpenDatabase(benchmark::State& state, const TBenc
         return nullptr;
     }
     return database;
+}
+
+// Fills the prepared insert into BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID[, OPT_PARAM]) with
+// the sample location objects: objectsPerProject boreholes in each project; with optParam the
+// fifth value is the object number modulo 4. False at the first insert that fails.
+template <class ProjectIDOf>
+bool BenchInsertLocations(QSqlQuery& query, int projectCount, int objectsPerProject, ProjectIDOf projectID,
+                          bool optParam)
+{
+    using namespace Qt::StringLiterals;
+    bool ok = true;
+    for (int p = 0; ok && p < projectCount; ++p)
+        for (int o = 1; ok && o <= objectsPerProject; ++o) {
+            query.bindValue(0, projectID(p));
+            query.bindValue(1, o);
+            query.bindValue(2, u"W1BORLOG"_s);
+            query.bindValue(3,
+                            QString(projectID(p) + QString::number(o).rightJustified(4, u'0') + u"LOC000"_s));
+            if (optParam)
+                query.bindValue(4, o % 4);
+            ok = query.exec();
+        }
+    return ok;
 }

@@ -88,15 +88,7 @@ bool PrepareDatabase(const TBackend& backend)
         QSqlQuery query(db);
         db.transaction();
         query.prepare(u"INSERT INTO BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID) VALUES (?, ?, ?, ?)"_s);
-        for (int p = 0; ok && p < ProjectCount; ++p)
-            for (int o = 1; ok && o <= ObjectsPerProject; ++o) {
-                query.bindValue(0, ProjectID(p));
-                query.bindValue(1, o);
-                query.bindValue(2, u"W1BORLOG"_s);
-                query.bindValue(
-                    3, QString(ProjectID(p) + QString::number(o).rightJustified(4, u'0') + u"LOC000"_s));
-                ok = query.exec();
-            }
+        ok = BenchInsertLocations(query, ProjectCount, ObjectsPerProject, ProjectID, false);
         if (!ok)
             std::printf("%s: %s\n", backend.Name.c_str(), query.lastError().text().toUtf8().constData());
         db.commit();

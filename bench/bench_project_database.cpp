@@ -102,16 +102,7 @@ bool PrepareTables(const TBackend& backend)
             std::printf("%s: %s\n", backend.Name.c_str(), query.lastError().text().toUtf8().constData());
         query.prepare(u"INSERT INTO BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID, OPT_PARAM) "
                       "VALUES (?, ?, ?, ?, ?)"_s);
-        for (int p = 0; ok && p < ProjectCount; ++p)
-            for (int o = 1; ok && o <= ObjectsPerProject; ++o) {
-                query.bindValue(0, ProjectID(p));
-                query.bindValue(1, o);
-                query.bindValue(2, u"W1BORLOG"_s);
-                query.bindValue(
-                    3, QString(ProjectID(p) + QString::number(o).rightJustified(4, u'0') + u"LOC000"_s));
-                query.bindValue(4, o % 4);
-                ok = query.exec();
-            }
+        ok = ok && BenchInsertLocations(query, ProjectCount, ObjectsPerProject, ProjectID, true);
         if (!ok)
             std::printf("%s: %s\n", backend.Name.c_str(), query.lastError().text().toUtf8().constData());
         db.commit();
