@@ -428,6 +428,16 @@ std::vector<TBorlexCaptionPanel*> TBorlexFrameHandler::ActivePropertyFrames() co
     return panels;
 }
 
+std::vector<TW3PropertyFrame*> TBorlexFrameHandler::ActiveFrames() const
+{
+    std::vector<TW3PropertyFrame*> frames;
+    for (TBorlexCaptionPanel* panel : ActivePropertyFrames()) {
+        if (TW3PropertyFrame* frame = FrameOf(panel))
+            frames.push_back(frame);
+    }
+    return frames;
+}
+
 TW3PropertyFrame* TBorlexFrameHandler::FrameOf(const QWidget* captionPanel)
 {
     return captionPanel
@@ -531,8 +541,8 @@ bool TBorlexFrameHandler::CanLeaveNode()
 bool TBorlexFrameHandler::CheckValid()
 {
     bool valid = true;
-    for (TBorlexCaptionPanel* panel : ActivePropertyFrames()) {
-        if (TW3PropertyFrame* frame = FrameOf(panel); frame && !frame->CheckFrameValid(false))
+    for (TW3PropertyFrame* frame : ActiveFrames()) {
+        if (!frame->CheckFrameValid(false))
             valid = false;
     }
     TTW_ValidInfo validInfo;
@@ -547,8 +557,8 @@ bool TBorlexFrameHandler::CheckValid()
 void TBorlexFrameHandler::ShowValidMsg(bool jumpToNode)
 {
     using namespace TBorlexFrameHandlerDetail;
-    for (TBorlexCaptionPanel* panel : ActivePropertyFrames()) {
-        if (TW3PropertyFrame* frame = FrameOf(panel); frame && !frame->CheckFrameValid(true))
+    for (TW3PropertyFrame* frame : ActiveFrames()) {
+        if (!frame->CheckFrameValid(true))
             return;
     }
     TTW_ValidInfo validInfo;
@@ -567,11 +577,9 @@ void TBorlexFrameHandler::ShowValidMsg(bool jumpToNode)
 
 bool TBorlexFrameHandler::ValidateContent(TTW_ValidInfo& validInfo)
 {
-    for (TBorlexCaptionPanel* panel : ActivePropertyFrames()) {
-        if (TW3PropertyFrame* frame = FrameOf(panel); frame && !frame->ValidateContent(validInfo))
-            return false;
-    }
-    return true;
+    const std::vector<TW3PropertyFrame*> frames = ActiveFrames();
+    return std::all_of(frames.begin(), frames.end(),
+                       [&validInfo](TW3PropertyFrame* frame) { return frame->ValidateContent(validInfo); });
 }
 
 void TBorlexFrameHandler::ShowInValidateContent(TTW_ValidInfo& validInfo)
@@ -585,42 +593,34 @@ void TBorlexFrameHandler::ShowInValidateContent(TTW_ValidInfo& validInfo)
 
 bool TBorlexFrameHandler::EditFieldActive() const
 {
-    const std::vector<TBorlexCaptionPanel*> panels = ActivePropertyFrames();
-    return std::any_of(panels.begin(), panels.end(), [](const TBorlexCaptionPanel* panel) {
-        const TW3PropertyFrame* frame = FrameOf(panel);
-        return frame && frame->EditFieldActive();
-    });
+    const std::vector<TW3PropertyFrame*> frames = ActiveFrames();
+    return std::any_of(frames.begin(), frames.end(),
+                       [](const TW3PropertyFrame* frame) { return frame->EditFieldActive(); });
 }
 
 bool TBorlexFrameHandler::MouseWheelFieldActive() const
 {
-    const std::vector<TBorlexCaptionPanel*> panels = ActivePropertyFrames();
-    return std::any_of(panels.begin(), panels.end(), [](const TBorlexCaptionPanel* panel) {
-        const TW3PropertyFrame* frame = FrameOf(panel);
-        return frame && frame->MouseWheelFieldActive();
-    });
+    const std::vector<TW3PropertyFrame*> frames = ActiveFrames();
+    return std::any_of(frames.begin(), frames.end(),
+                       [](const TW3PropertyFrame* frame) { return frame->MouseWheelFieldActive(); });
 }
 
 void TBorlexFrameHandler::RefreshPropertyFrameData(int param)
 {
-    for (TBorlexCaptionPanel* panel : ActivePropertyFrames()) {
-        if (TW3PropertyFrame* frame = FrameOf(panel))
-            frame->RefreshPropertyFrameData(param);
-    }
+    for (TW3PropertyFrame* frame : ActiveFrames())
+        frame->RefreshPropertyFrameData(param);
 }
 
 void TBorlexFrameHandler::RefreshPropertyClassObject(TW_Borlex* object)
 {
-    for (TBorlexCaptionPanel* panel : ActivePropertyFrames()) {
-        if (TW3PropertyFrame* frame = FrameOf(panel))
-            frame->SetPropertyClassObject(object, this);
-    }
+    for (TW3PropertyFrame* frame : ActiveFrames())
+        frame->SetPropertyClassObject(object, this);
 }
 
 void TBorlexFrameHandler::RefreshFrameData(TW_Borlex* object)
 {
-    for (TBorlexCaptionPanel* panel : ActivePropertyFrames()) {
-        if (TW3PropertyFrame* frame = FrameOf(panel); frame && frame->GetPropertyClassObject() == object)
+    for (TW3PropertyFrame* frame : ActiveFrames()) {
+        if (frame->GetPropertyClassObject() == object)
             frame->RunSetupEdits();
     }
 }
@@ -646,10 +646,8 @@ void TBorlexFrameHandler::SetFrameEditMode(bool editMode)
 
 void TBorlexFrameHandler::CancelFrameEditMode()
 {
-    for (TBorlexCaptionPanel* panel : ActivePropertyFrames()) {
-        if (TW3PropertyFrame* frame = FrameOf(panel))
-            frame->CancelFrameEditMode();
-    }
+    for (TW3PropertyFrame* frame : ActiveFrames())
+        frame->CancelFrameEditMode();
 }
 
 void TBorlexFrameHandler::SetExecuteAsDialogButton(bool setVisible)

@@ -93,6 +93,8 @@ public:
     // The caption panels shown, in order.
     std::vector<TBorlexCaptionPanel*> ActivePropertyFrames() const;
     static TW3PropertyFrame* FrameOf(const QWidget* captionPanel);
+    // The property frames of the caption panels shown, in order.
+    std::vector<TW3PropertyFrame*> ActiveFrames() const;
     // Sum of the heights of the caption panels.
     int InputFramesHeight() const;
     // The caption panel takes the height plus 9; so does the box's scroll range.
