@@ -1,5 +1,6 @@
 #include "SelectionConditionFuzzCheck.h"
 
+#include "FuzzCheckSupport.h"
 #include "foundation/errors/EBorlexError.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/BorlexSelections.h"
@@ -10,23 +11,10 @@
 
 #include <QString>
 
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
-
-namespace SelectionConditionFuzzCheckDetail {
-
-[[noreturn]] void Fail(const char* what)
-{
-    std::fprintf(stderr, "%s\n", what);
-    std::abort();
-}
-
-} // namespace SelectionConditionFuzzCheckDetail
 
 void CheckSelectionConditionInput(const uint8_t* data, size_t size)
 {
-    using namespace SelectionConditionFuzzCheckDetail;
     if (size == 0)
         return;
     const uint8_t mode = data[0];
@@ -74,7 +62,8 @@ void CheckSelectionConditionInput(const uint8_t* data, size_t size)
         }
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "unexpected exception: %s\n", e.what());
-        Fail("a selection condition raised where it must not");
+        FuzzCheckFailed("a selection condition raised where it must not",
+                        QStringLiteral("unexpected exception: ") + QString::fromUtf8(e.what()) +
+                            QStringLiteral(" in ") + condition);
     }
 }
