@@ -1,3 +1,4 @@
+#include "BorlexTestSupport.h"
 #include "DictionaryTestSupport.h"
 
 #include "dictionaries/TW_DictionarySystemLoader.h"
@@ -213,13 +214,13 @@ TEST(DictionarySystemLoader, ABrokenRegistrationFileIsReportedAndKept)
     QTemporaryDir folder;
     const QByteArray broken =
         QByteArray("\x03\x08\x0F\x00", 4) + QByteArray("Borlex20-DICREG\x02\x02\xFF", 18);
-    WriteBytes(folder.filePath(u"DICREG.SYS"_s), broken);
+    WriteFileBytes(folder.filePath(u"DICREG.SYS"_s), broken);
     ErrorOf([&] { LoadDictionaryRegistration(folder.path()); });
     TWClass_DictionaryRegistration* registration = DictionaryRegistration();
     ASSERT_NE(registration, nullptr);
     EXPECT_TRUE(registration->LoadFailed());
     ErrorOf([&] { registration->SaveDictionaryRegistration(folder.path()); });
-    EXPECT_EQ(ReadBytes(folder.filePath(u"DICREG.SYS"_s)), broken);
+    EXPECT_EQ(ReadFileBytes(folder.filePath(u"DICREG.SYS"_s)), broken);
     FreeDictionaryRegistration();
     EXPECT_EQ(DictionaryRegistration(), nullptr);
 }

@@ -51,7 +51,7 @@ TEST(DictionaryFiles, BinaryFileHasItsHeaderAndReloadsIdentical)
     const QString fileName = folder.filePath(u"SOIL.WSD"_s);
     auto dictionary = FullDictionary();
     dictionary->SaveBorlexClassToFile(fileName);
-    const QByteArray bytes = ReadBytes(fileName);
+    const QByteArray bytes = ReadFileBytes(fileName);
     EXPECT_EQ(bytes.left(21), HexBytes("01 08 0F 00") + QByteArray("Borlex20-DICSTM") + HexBytes("02 02"));
 
     auto loaded = TW_Borlex::CreateRoot<TWClass_Dictionary>();
@@ -62,7 +62,7 @@ TEST(DictionaryFiles, BinaryFileHasItsHeaderAndReloadsIdentical)
     EXPECT_EQ(loaded->Codes()->CodeAt(0)->Code(), u"G"_s);
     EXPECT_EQ(loaded->Params()->GetParamContent(u"$trminus"_s, 0), u" bis "_s);
     loaded->SaveBorlexClassToFile(folder.filePath(u"again.WSD"_s));
-    EXPECT_EQ(ReadBytes(folder.filePath(u"again.WSD"_s)), bytes);
+    EXPECT_EQ(ReadFileBytes(folder.filePath(u"again.WSD"_s)), bytes);
 }
 
 class DictionaryFolder : public ::testing::Test
@@ -92,7 +92,7 @@ TEST_F(DictionaryFolder, AClassXMLItemLoadsThroughTheFallback)
 
     // Written back as class XML, it loads as class XML.
     Registration->SaveDictionary(u"SOIL"_s, Folder.path());
-    EXPECT_TRUE(ReadBytes(File(u"SOIL.WSD"_s)).contains("BorlexClass"));
+    EXPECT_TRUE(ReadFileBytes(File(u"SOIL.WSD"_s)).contains("BorlexClass"));
     Registration->UnLoadDictionary(u"SOIL"_s);
     TWClass_Dictionary* again = Registration->LoadDictionary(u"soil"_s, nullptr);
     ASSERT_NE(again, nullptr);
@@ -103,18 +103,18 @@ TEST_F(DictionaryFolder, RefusedFilesEndInTheLoadError)
 {
     auto dictionary = FullDictionary();
     dictionary->SaveBorlexClassToFile(File(u"GOOD.WSD"_s));
-    const QByteArray good = ReadBytes(File(u"GOOD.WSD"_s));
+    const QByteArray good = ReadFileBytes(File(u"GOOD.WSD"_s));
     QByteArray newer = good;
     newer[19] = 3;
     newer[20] = 0;
-    WriteBytes(File(u"NEWER.WSD"_s), newer);
+    WriteFileBytes(File(u"NEWER.WSD"_s), newer);
     QByteArray other = good;
     other.replace(QByteArray("DICSTM"), QByteArray("DICSTX"));
-    WriteBytes(File(u"OTHER.WSD"_s), other);
+    WriteFileBytes(File(u"OTHER.WSD"_s), other);
     QByteArray older = good;
     older[19] = 1;
     older[20] = 5;
-    WriteBytes(File(u"OLDER.WSD"_s), older);
+    WriteFileBytes(File(u"OLDER.WSD"_s), older);
 
     struct Case
     {
@@ -143,7 +143,7 @@ TEST_F(DictionaryFolder, RefusedFilesEndInTheLoadError)
     }
     EXPECT_EQ(Registration->LoadedDictionaryCount(), 0);
     // The older file is neither converted nor written over.
-    EXPECT_EQ(ReadBytes(File(u"OLDER.WSD"_s)), older);
+    EXPECT_EQ(ReadFileBytes(File(u"OLDER.WSD"_s)), older);
 }
 
 } // namespace DictionaryFilesTest

@@ -136,7 +136,7 @@ TEST_F(DictionaryRegistration, SavedRegistrationLeavesOutRunTimeItems)
     EXPECT_EQ(Registration->RegistrationItems()->Count(), 4);
 
     Registration->SaveDictionaryRegistration(false, false, Folder.path());
-    const QByteArray bytes = ReadBytes(File(u"DICREG.SYS"_s));
+    const QByteArray bytes = ReadFileBytes(File(u"DICREG.SYS"_s));
     EXPECT_EQ(bytes.left(21), HexBytes("03 08 0F 00") + QByteArray("Borlex20-DICREG") + HexBytes("02 02"));
     EXPECT_FALSE(bytes.contains("SHDGK5"));
     EXPECT_FALSE(bytes.contains("SHBPKART"));
@@ -157,12 +157,12 @@ TEST_F(DictionaryRegistration, SavedRegistrationLeavesOutRunTimeItems)
 TEST_F(DictionaryRegistration, ARegistrationThatFailedToLoadIsNeverSaved)
 {
     QByteArray broken = HexBytes("03 08 0F 00") + QByteArray("Borlex20-DICREG") + HexBytes("02 02 FF FF");
-    WriteBytes(File(u"DICREG.SYS"_s), broken);
+    WriteFileBytes(File(u"DICREG.SYS"_s), broken);
     EXPECT_NE(ErrorNumberOf([&] { Registration->LoadRegistrationFile(Folder.path()); }), 0);
     EXPECT_TRUE(Registration->LoadFailed());
     EXPECT_EQ(Registration->RegistrationItems()->Count(), 0);
     ErrorOf([&] { Registration->SaveDictionaryRegistration(Folder.path()); });
-    EXPECT_EQ(ReadBytes(File(u"DICREG.SYS"_s)), broken);
+    EXPECT_EQ(ReadFileBytes(File(u"DICREG.SYS"_s)), broken);
 
     // A missing file is no failure: the new registration may be saved.
     QTemporaryDir empty;

@@ -30,21 +30,6 @@ std::unique_ptr<TWClass_Dictionary> MakeDictionary(const QString& descriptor,
     return dictionary;
 }
 
-QByteArray ReadBytes(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void WriteBytes(const QString& fileName, const QByteArray& bytes)
-{
-    QFile file(fileName);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 EBorlexError ErrorOf(const std::function<void()>& call)
 {
     try {

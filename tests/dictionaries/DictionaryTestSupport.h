@@ -20,8 +20,6 @@ std::unique_ptr<TWClass_Dictionary> MakeDictionary(const QString& descriptor,
                                                    const std::vector<std::pair<QString, QString>>& codes,
                                                    uint32_t options = 0,
                                                    const QString& delimiters = QString());
-QByteArray ReadBytes(const QString& fileName);
-void WriteBytes(const QString& fileName, const QByteArray& bytes);
 // The EBorlexError the call raised; fails the test (and gives an empty error) when it raised none.
 EBorlexError ErrorOf(const std::function<void()>& call);
 // The text numbers of the error's lines can't be read back, so tests compare the lines.

@@ -133,9 +133,7 @@ void TWClass_DictionaryRegistration::LoadRegistrationFile(const QString& folder)
 {
     SetSyslibFolder(folder);
     const QString name = QString::fromUtf16(FileName);
-    QString fileName = Ext_FindSystemLibraryFile(SyslibFolder(), name);
-    if (fileName.isEmpty())
-        fileName = SyslibFolder() + name; // the load names the missing file
+    const QString fileName = Ext_SystemLibraryFilePath(SyslibFolder(), name);
     const bool existed = QFileInfo::exists(fileName);
     try {
         LoadBorlexClassFromFile(fileName, true);
@@ -351,8 +349,7 @@ QString TWClass_DictionaryRegistration::DictionaryFileName(const QString& folder
     if (!Ext_IsPlainFileName(descriptor))
         return QString();
     const QString name = descriptor + TWDictionaryRegistrationDetail::Extension;
-    const QString found = Ext_FindSystemLibraryFile(folder, name);
-    return found.isEmpty() ? TWDictionaryRegistrationDetail::WithSlash(folder) + name : found;
+    return Ext_SystemLibraryFilePath(folder, name);
 }
 
 TWClass_Dictionary* TWClass_DictionaryRegistration::LoadStreamDictionary(const QString& descriptor)
