@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class TWOM_Elementar;
 class TW_Borlex;
@@ -103,6 +104,12 @@ public:
     void ObjDataChanged();
     // Releases the bound node without any hook (the node is about to be freed).
     void ReleaseWOMClass();
+    // Shows the window in front of the command area with the transition and loads a node that was
+    // bound while it was hidden.
+    void ShowInFront(TBorlexTransition transition);
+
+    // Every command window alive, in the order they were made (the program's screen order).
+    static const std::vector<TBorlexMethodForm*>& LiveForms();
 
     void AfterCreate() override;
     // Runs DoneMethod once. A destructor cannot reach the descendant's override, so the window
@@ -116,6 +123,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void LoadPendingWOMClass();
+
     TWOM_Elementar* FWOMClass = nullptr;
     bool FHandleWOMObjectOnBringToFront = false;
     bool FIsNodeChanging = false;
