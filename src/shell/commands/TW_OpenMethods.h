@@ -77,7 +77,7 @@ public:
     virtual void TreeViewFreeBeforeChange() {}
     virtual void TreeViewChange(TWOM_Elementar* /*node*/) {}
     virtual void TreeViewChangeException() {}
-    virtual void ADCProjectDelete(const QString& /*dataBaseName*/, int32_t /*projectId*/) {}
+    virtual void ADCProjectDelete(const QString& /*dataBaseName*/, const QString& /*projectId*/) {}
     virtual void DatabaseOpenEvent(const QString& /*dataBaseName*/) {}
 
     // ---- Targeted notifications

@@ -59,7 +59,7 @@ public:
     virtual void HandleObjDataChange(TMethodIdent /*senderType*/) {}
     virtual bool ADCUsedInMethod(const QString& /*dataBaseName*/, int32_t /*adcId*/) { return false; }
     virtual bool ADCCanDatabaseClose(const QString& /*dataBaseName*/) { return true; }
-    virtual void ADCProjectDelete(const QString& /*dataBaseName*/, int32_t /*projectId*/) {}
+    virtual void ADCProjectDelete(const QString& /*dataBaseName*/, const QString& /*projectId*/) {}
     virtual bool ADCLoadDocument(TW_Borlex* /*adcObject*/, int32_t /*extraData*/) { return false; }
     virtual void DatabaseOpenEvent(const QString& /*dataBaseName*/) {}
     virtual bool CrossSection_CanShowMethod() { return true; }
