@@ -1,5 +1,6 @@
 #include "shell/ui/WE_FrameClassRegistration.h"
 
+#include "database/ui/DatabaseFrameRegistration.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
 #include "shell/ui/TBorlexFrameClasses.h"
 
@@ -11,5 +12,6 @@ void RegisterFrameClasses()
     registered = true;
     TBorlexFrameClasses& registry = FrameClassRegistry();
     // Each subsystem registers its own rows, in the order of the subsystems.
+    RegisterDatabaseFrameClasses(registry);
     RegisterObjectsFrameClasses(registry);
 }
