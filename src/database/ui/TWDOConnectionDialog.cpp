@@ -1,10 +1,13 @@
 #include "database/ui/TWDOConnectionDialog.h"
 
+#include "database/connection/TWDO_ConnectionHooks.h"
 #include "database/connection/TWDO_ConnectionString.h"
 #include "database/connection/TWDO_PasswordStore.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/LocalizedString.h"
+#include "foundation/text/TExtIniFile.h"
+#include "shell/commands/TW_MessageDialogs.h"
 #include "shell/ui/TBorlexButton.h"
 #include "shell/ui/TBorlexCheckBox.h"
 #include "shell/ui/TBorlexComboBox.h"
@@ -142,6 +145,10 @@ TWDOConnectionDialog::TWDOConnectionDialog(QWidget* parent) : TBorlexDlgForm(par
     Fbtn_NewSQLiteFile->setText(LocalizedString(9830));
     fileButtons->addWidget(Fbtn_SelectFile);
     fileButtons->addWidget(Fbtn_NewSQLiteFile);
+    Fbtn_UDLFile = new TBorlexButton(this);
+    Fbtn_UDLFile->setObjectName(u"btn_UDLFile"_s);
+    Fbtn_UDLFile->setText(LocalizedString(3072));
+    fileButtons->addWidget(Fbtn_UDLFile);
     fileButtons->addStretch(1);
     grid->addLayout(fileButtons, row++, 1);
     label(FLBUserName, u"LBUserName"_s, LocalizedStringColon(3001));
@@ -170,6 +177,7 @@ TWDOConnectionDialog::TWDOConnectionDialog(QWidget* parent) : TBorlexDlgForm(par
     connect(Fcbx_Driver, &QComboBox::currentIndexChanged, this, [this] { UpdateControls(); });
     connect(Fbtn_SelectFile, &QPushButton::clicked, this, [this] { SelectFileClick(); });
     connect(Fbtn_NewSQLiteFile, &QPushButton::clicked, this, [this] { NewSQLiteFileClick(); });
+    connect(Fbtn_UDLFile, &QPushButton::clicked, this, [this] { UDLFileClick(); });
     FillDrivers();
 }
 
@@ -236,6 +244,7 @@ void TWDOConnectionDialog::UpdateControls()
     if (access)
         Fcb_ReadOnly->setChecked(true);
     Fcb_ReadOnly->setEnabled(row && !access);
+    Fbtn_UDLFile->setEnabled(FKind == ADO_DataBase);
 }
 
 TWDOConnectionSettings TWDOConnectionDialog::Settings() const
@@ -367,6 +376,31 @@ TWDOConnectionSettings TWDOConnectionDialog::SettingsOf(const QString& connectio
     return settings;
 }
 
+QString TWDOConnectionDialog::CheckEntries() const
+{
+    const TWDOConnectionSettings settings = Settings();
+    const TDriverRow* row = RowOf(settings.Dialect);
+    if (row && row->FileDatabase && settings.Database.isEmpty())
+        return LocalizedString(7659);
+    // Connection strings have no quoting: a ";" would start an item of its own.
+    for (const QString& entry : {settings.Server, settings.Database, settings.UserName}) {
+        if (entry.contains(u';'))
+            return LocalizedStringFmt(9835, {entry});
+    }
+    return QString();
+}
+
+void TWDOConnectionDialog::accept()
+{
+    const QString finding = CheckEntries();
+    if (finding.isEmpty()) {
+        TBorlexDlgForm::accept();
+        return;
+    }
+    const QPoint at = FBtnOK->GetMessagePos();
+    MessageBoxTextAt(finding, windowTitle(), mtError, at.x(), at.y());
+}
+
 void TWDOConnectionDialog::CreateNewSQLiteFile(const QString& fileName)
 {
     if (QFileInfo::exists(fileName))
@@ -383,6 +417,25 @@ void TWDOConnectionDialog::CreateNewSQLiteFile(const QString& fileName)
 void TWDOConnectionDialog::SelectDatabaseFile(const QString& fileName)
 {
     Fed_Database->setText(QDir::fromNativeSeparators(fileName));
+}
+
+void TWDOConnectionDialog::ReadUDLFile(const QString& fileName)
+{
+    const TExtIniFile udl(fileName);
+    const QString line = udl.ReadSectionFirstLine(u"oledb"_s);
+    if (line.isEmpty())
+        throw EBorlexError::CreateResFmt(9834, {fileName});
+    const TWDOConnectionSettings settings = SettingsOf(line, ADO_DataBase);
+    if (settings.Dialect == TSQLDialect::Unknown || !OfferedDialects(ADO_DataBase).contains(settings.Dialect))
+        throw EBorlexError::CreateResFmt(8193, {WDO_ConnectionStringItem(line, u"Provider"_s)}, 7561);
+    SetSettings(settings);
+}
+
+void TWDOConnectionDialog::UDLFileClick()
+{
+    const QString fileName = SelectUDLFile(QString());
+    if (!fileName.isEmpty())
+        ReadUDLFile(fileName);
 }
 
 void TWDOConnectionDialog::SelectFileClick()

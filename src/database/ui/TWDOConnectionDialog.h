@@ -68,6 +68,10 @@ public:
     void CreateNewSQLiteFile(const QString& fileName);
     // The database file chosen for the selected driver.
     void SelectDatabaseFile(const QString& fileName);
+    // Takes the connection of a data-link file (".udl", INI text: the first line of its section
+    // "oledb"); a file without one is refused with 9834, a provider without a driver here with 8193.
+    // ADO strings only.
+    void ReadUDLFile(const QString& fileName);
 
     // Modal; on OK the edited string replaces connectionString and the password goes to the secret
     // store of the database (or waits, without a database name); Cancel changes nothing.
@@ -84,11 +88,18 @@ public:
     TBorlexEdit* ed_Database() const { return Fed_Database; }
     TBorlexButton* btn_SelectFile() const { return Fbtn_SelectFile; }
     TBorlexButton* btn_NewSQLiteFile() const { return Fbtn_NewSQLiteFile; }
+    TBorlexButton* btn_UDLFile() const { return Fbtn_UDLFile; }
     TBorlexEdit* ed_UserName() const { return Fed_UserName; }
     TBorlexEdit* ed_Password() const { return Fed_Password; }
     TBorlexCheckBox* cb_ReadOnly() const { return Fcb_ReadOnly; }
     TBorlexButton* BtnOK() const { return FBtnOK; }
     TBorlexButton* BtnCancel() const { return FBtnCancel; }
+
+    // What keeps OK from closing the dialog: no file for a file database (7659), or an entry with
+    // ";", which would split into items of its own (9835); empty when the entries are fine.
+    QString CheckEntries() const;
+    // OK closes the dialog only with fine entries; else the finding is shown.
+    void accept() override;
 
     // The dialect of the selected driver.
     TSQLDialect SelectedDialect() const;
@@ -100,6 +111,7 @@ private:
     void UpdateControls();
     void SelectFileClick();
     void NewSQLiteFileClick();
+    void UDLFileClick();
 
     TWDO_DataBaseType FKind = FDC_DataBase;
     TBorlexLabel* FLBDriver = nullptr;
@@ -112,6 +124,7 @@ private:
     TBorlexEdit* Fed_Database = nullptr;
     TBorlexButton* Fbtn_SelectFile = nullptr;
     TBorlexButton* Fbtn_NewSQLiteFile = nullptr;
+    TBorlexButton* Fbtn_UDLFile = nullptr;
     TBorlexLabel* FLBUserName = nullptr;
     TBorlexEdit* Fed_UserName = nullptr;
     TBorlexLabel* FLBPassword = nullptr;

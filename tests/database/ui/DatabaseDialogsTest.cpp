@@ -20,6 +20,7 @@
 #include "foundation/text/TW_Registry.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSet.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSets.h"
+#include "shell/commands/TW_MessageDialogs.h"
 #include "shell/ui/TBorlexButton.h"
 #include "shell/ui/TBorlexCheckBox.h"
 #include "shell/ui/TBorlexComboBox.h"
@@ -557,3 +558,86 @@ TEST_P(ProjectListView, FillsNameAndIdOfEveryProject)
 }
 
 BORLEX_INSTANTIATE_PROJECT_DATABASE_TESTS(ProjectListView);
+
+// A data-link file is INI text (UTF-16 as the platform writes it): the first line of "[oledb]"
+// fills the controls; its password goes to the password edit, never into the string.
+TEST(ConnectionDialog, DataLinkFilesAreReadAsIniText)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, const QString& text) {
+        const QString fileName = dir.filePath(name);
+        WriteFileBytes(fileName,
+                       QByteArray("\xFF\xFE") +
+                           QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+        return fileName;
+    };
+    const QString good =
+        write(u"site.udl"_s, u"[oledb]\r\n; Everything after this line is an OLE DB initstring\r\n"
+                             u"Provider=PGNP.1;Password=pw7;Persist Security Info=True;"
+                             u"User ID=anna;Initial Catalog=site;Data Source=db.example:5433\r\n"_s);
+    TWDOConnectionDialog dialog;
+    dialog.SetConnectionKind(ADO_DataBase);
+    EXPECT_TRUE(dialog.btn_UDLFile()->isEnabled());
+    dialog.ReadUDLFile(good);
+    EXPECT_EQ(dialog.SelectedDialect(), TSQLDialect::PostgreSQL);
+    EXPECT_EQ(dialog.ed_Server()->text(), u"db.example"_s);
+    EXPECT_EQ(dialog.sp_Port()->value(), 5433);
+    EXPECT_EQ(dialog.ed_Password()->text(), u"pw7"_s);
+    EXPECT_EQ(dialog.ConnectionString(),
+              u"Provider=PGNP.1;Data Source=db.example:5433;Initial Catalog=site;User ID=anna"_s);
+
+    const QString empty = write(u"empty.udl"_s, u"[other]\r\nProvider=PGNP.1\r\n"_s);
+    EXPECT_EQ(ErrorNumberOf([&] { dialog.ReadUDLFile(empty); }), 9834);
+    const QString odbc = write(u"odbc.udl"_s, u"[oledb]\r\nProvider=MSDASQL.1;Data Source=dsn\r\n"_s);
+    EXPECT_EQ(ErrorNumberOf([&] { dialog.ReadUDLFile(odbc); }), 8193);
+    EXPECT_EQ(dialog.ed_Server()->text(), u"db.example"_s) << "a refused file changes nothing";
+    dialog.SetConnectionKind(FDC_DataBase);
+    EXPECT_FALSE(dialog.btn_UDLFile()->isEnabled());
+}
+
+// OK keeps the dialog open, with the finding shown, while a file database has no file or an entry
+// holds ";" (it would become an item of its own in the string).
+TEST(ConnectionDialog, EntriesThatWouldBreakTheStringAreRefused)
+{
+    struct TCase
+    {
+        const char* Name;
+        TSQLDialect Dialect;
+        QString Server;
+        QString Database;
+        QString User;
+        QString Finding;
+    };
+    const TCase cases[] = {
+        {"fine server", TSQLDialect::PostgreSQL, u"db"_s, u"site"_s, u"anna"_s, QString()},
+        {"no file", TSQLDialect::SQLite, QString(), QString(), QString(), LocalizedString(7659)},
+        {"database with ;", TSQLDialect::PostgreSQL, u"db"_s, u"site;ReadOnly=False"_s, u"anna"_s,
+         LocalizedStringFmt(9835, {u"site;ReadOnly=False"_s})},
+        {"user with ;", TSQLDialect::PostgreSQL, u"db"_s, u"site"_s, u"x;Server=other"_s,
+         LocalizedStringFmt(9835, {u"x;Server=other"_s})},
+        {"file with ;", TSQLDialect::SQLite, QString(), u"/data/a;b.db"_s, QString(),
+         LocalizedStringFmt(9835, {u"/data/a;b.db"_s})},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QStringList shown;
+        const TMessageDialogHook old = SetMessageDialogHook([&](const TMessageDialogRequest& request) {
+            shown.append(request.Text);
+            return mrOk;
+        });
+        TWDOConnectionDialog dialog;
+        TWDOConnectionSettings settings;
+        settings.Dialect = c.Dialect;
+        settings.Server = c.Server;
+        settings.Database = c.Database;
+        settings.UserName = c.User;
+        dialog.SetSettings(settings);
+        dialog.show();
+        dialog.BtnOK()->click();
+        SetMessageDialogHook(old);
+        EXPECT_EQ(dialog.CheckEntries(), c.Finding);
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.Finding.isEmpty());
+        EXPECT_EQ(dialog.isVisible(), !c.Finding.isEmpty());
+        EXPECT_EQ(shown, c.Finding.isEmpty() ? QStringList() : QStringList{c.Finding});
+    }
+}
