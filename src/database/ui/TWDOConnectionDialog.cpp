@@ -64,19 +64,12 @@ QString Text(const char16_t* text)
 
 const QString ReadOnlyMode = u"Share Deny Write"_s;
 
-// "host", "host:port" or "host,port".
+// The host and port of a server item; port 0 without one.
 void SplitServer(const QString& server, QString& host, int& port)
 {
-    host = server.trimmed();
-    const qsizetype at = std::max(host.lastIndexOf(u':'), host.lastIndexOf(u','));
-    if (at <= 0)
-        return;
-    bool ok = false;
-    const int value = host.mid(at + 1).trimmed().toInt(&ok);
-    if (ok && value > 0) {
-        port = value;
-        host = host.left(at).trimmed();
-    }
+    int found = -1;
+    WDO_SplitHostPort(server, host, found);
+    port = std::max(found, 0);
 }
 
 QString SetItem(const QString& text, const QString& name, const QString& value)
@@ -362,11 +355,7 @@ TWDOConnectionSettings TWDOConnectionDialog::SettingsOf(const QString& connectio
         settings.ReadOnly = Ext_SameTextAZ(item(u"Mode"_s), ReadOnlyMode);
         return settings;
     }
-    const QString driverID = item(u"DriverID"_s);
-    for (const TDriverRow& row : DriverRows) {
-        if (Ext_SameTextAZ(Text(row.DriverID), driverID))
-            settings.Dialect = row.Dialect;
-    }
+    settings.Dialect = WDO_DialectOfDriverID(item(u"DriverID"_s));
     SplitServer(item(u"Server"_s), settings.Server, settings.Port);
     if (const int port = item(u"Port"_s).toInt(); port > 0)
         settings.Port = port;
