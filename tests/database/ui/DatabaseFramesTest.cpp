@@ -46,7 +46,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHBoxLayout>
+#include <QPlainTextEdit>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -153,43 +155,128 @@ std::unique_ptr<TWClass_BorlexUsersConfig> UsersConfig()
 
 using namespace DatabaseFramesTestDetail;
 
-// Every frame this layer registers opens on a fresh object of its class and writes nothing back
-// while it fills its controls.
-TEST(DatabaseFrames, EveryRegisteredFrameOpensWithoutWriting)
+namespace DatabaseFramesTestDetail {
+
+// Fresh objects of every class this layer's frames edit, inside the lists they live in (users
+// below a configuration, a user-defined unit system in the holder), so that the frames see their
+// real surroundings.
+struct TFreshObjects
+{
+    std::unique_ptr<TWClass_BorlexUsersConfig> Config = UsersConfig();
+    std::unique_ptr<TWClass_UnitSystemsHolder> Holder = TW_Borlex::CreateRoot<TWClass_UnitSystemsHolder>();
+
+    TFreshObjects()
+    {
+        Holder->InitPreDefinedUnitSystems();
+        auto* unitSystem = Holder->UnitSystems()->AddClassToCollection<TWClass_UnitSystem>();
+        unitSystem->Name()->SetString(gstr_english, u"Site"_s);
+        unitSystem->SetCreatedBy(u"Surveyor"_s);
+    }
+
+    TW_Borlex* Of(const TW_MetaClass& cls) const
+    {
+        TWClass_BorlexUser* user = Config->BorlexUsers()->User(0);
+        for (TW_Borlex* candidate : std::initializer_list<TW_Borlex*>{
+                 Config.get(), Config->BorlexUsers(), user, user->ZIROConfig(), user->LayoutConfig(),
+                 Holder->UnitSystems(), Holder->UnitSystems()->UnitSystem(3)}) {
+            if (&candidate->ClassType() == &cls)
+                return candidate;
+        }
+        return nullptr;
+    }
+};
+
+// A frame of the row on the object, filled as the framework fills it.
+struct TRegisteredFrame
+{
+    QWidget Owner;
+    TW3PropertyFrame* Frame;
+
+    TRegisteredFrame(const TBorlexFrameClass& row, TW_Borlex* object)
+    {
+        Owner.resize(420, 320);
+        Frame = row.TheFrame->Create(&Owner);
+        Owner.show();
+        Frame->SetPropertyClassObject(object, nullptr);
+        Frame->RunSetupEdits();
+        QApplication::processEvents();
+    }
+
+    // The enabled input controls tied to a property ident, in creation order.
+    QList<QWidget*> IdentControls() const
+    {
+        QList<QWidget*> controls;
+        for (QWidget* child : Frame->findChildren<QWidget*>()) {
+            const bool input = qobject_cast<QLineEdit*>(child) || qobject_cast<QCheckBox*>(child) ||
+                               qobject_cast<QPlainTextEdit*>(child);
+            if (input && child->isEnabled() && TW3PropertyFrame::ControlIdent(child) > 0)
+                controls.append(child);
+        }
+        return controls;
+    }
+};
+
+// What the user does to a control: another text, the other state.
+void ChangeControl(QWidget* control)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(edit->text() + u"Zed"_s);
+    else if (auto* box = qobject_cast<QCheckBox*>(control))
+        box->setChecked(!box->isChecked());
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
+        memo->setPlainText(memo->toPlainText() + u"\nZed=1"_s);
+}
+
+} // namespace DatabaseFramesTestDetail
+
+// Every frame this layer registers opens on a fresh object of its class without writing anything,
+// and each of its controls writes back its own property and nothing else.
+TEST(DatabaseFrames, EveryRegisteredFrameWritesOnlyWhatChanged)
 {
     TBorlexFrameClasses registry;
     RegisterDatabaseFrameClasses(registry);
     ASSERT_EQ(registry.Entries().size(), 7u);
+    // Allowing layout editing allows the overview too.
+    const auto alsoChanged = [](const TW_Borlex& object, int ident) {
+        return object.InheritsFrom(TWClass_BorlexUserRestriction::StaticClass()) &&
+               ident == TWClass_BorlexUserRestriction::PropEnableGRFMain;
+    };
     for (const TBorlexFrameClass& row : registry.Entries()) {
         SCOPED_TRACE(row.TheFrame->Name);
-        // Inside the lists the objects live in (users below a configuration, a unit system in the
-        // holder), so that the frames see their real surroundings.
-        auto config = UsersConfig();
-        auto holder = TW_Borlex::CreateRoot<TWClass_UnitSystemsHolder>();
-        holder->InitPreDefinedUnitSystems();
-        auto* user = holder->UnitSystems()->AddClassToCollection<TWClass_UnitSystem>();
-        user->SetCreatedBy(u"Surveyor"_s);
-        TW_Borlex* object = nullptr;
-        const TW_MetaClass& cls = *row.TheType;
-        for (TW_Borlex* candidate : std::initializer_list<TW_Borlex*>{
-                 config.get(), config->BorlexUsers(), config->BorlexUsers()->User(0),
-                 config->BorlexUsers()->User(0)->ZIROConfig(), config->BorlexUsers()->User(0)->LayoutConfig(),
-                 holder->UnitSystems(), user}) {
-            if (&candidate->ClassType() == &cls)
-                object = candidate;
-        }
+        TFreshObjects objects;
+        TW_Borlex* object = objects.Of(*row.TheType);
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(registry.FindClass(object, nullptr), row.TheFrame);
         const std::unique_ptr<TW_Borlex> before = object->CreateRootClassCopy();
-        QWidget owner;
-        owner.resize(420, 320);
-        TW3PropertyFrame* frame = row.TheFrame->Create(&owner);
-        owner.show();
-        frame->SetPropertyClassObject(object, nullptr);
-        frame->RunSetupEdits();
-        QApplication::processEvents();
-        EXPECT_TRUE(object->Compare_ClassIdenticalWith(before.get()));
-        EXPECT_TRUE(frame->FrameIsValid(false));
+        TRegisteredFrame frame(row, object);
+        EXPECT_TRUE(object->Compare_ClassIdenticalWith(before.get())) << "filling wrote";
+        EXPECT_TRUE(frame.Frame->FrameIsValid(false));
+
+        const qsizetype controls = frame.IdentControls().size();
+        for (qsizetype i = 0; i < controls; ++i) {
+            TFreshObjects fresh;
+            TW_Borlex* target = fresh.Of(*row.TheType);
+            const std::unique_ptr<TW_Borlex> original = target->CreateRootClassCopy();
+            TRegisteredFrame changed(row, target);
+            QWidget* control = changed.IdentControls().at(i);
+            const int ident = TW3PropertyFrame::ControlIdent(control);
+            SCOPED_TRACE(control->objectName().toStdString());
+            ChangeControl(control);
+            QStringList idents;
+            target->Compare_ClassPropertiesDifferent(original.get(), idents);
+            idents.removeDuplicates();
+            if (target->GetProperty(static_cast<uint8_t>(ident))) {
+                // Layout editing may also switch the overview on (when it was off).
+                if (alsoChanged(*target, ident) &&
+                    !original->GetPVBoolean(TWClass_BorlexUserRestriction::PropEnableGRFWLL))
+                    idents.removeAll(QString::number(TWClass_BorlexUserRestriction::PropEnableGRFWLL));
+                EXPECT_EQ(idents, QStringList{QString::number(ident)});
+            } else {
+                // A child (names in languages, parameter lines): the properties stay, the child changed.
+                EXPECT_TRUE(idents.isEmpty()) << idents.join(u',').toStdString();
+                EXPECT_FALSE(target->Compare_ClassIdenticalWith(original.get()));
+            }
+        }
     }
 }
 
