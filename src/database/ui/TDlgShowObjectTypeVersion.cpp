@@ -52,10 +52,8 @@ TDlgShowObjectTypeVersion::TDlgShowObjectTypeVersion(QWidget* parent) : TBorlexD
     FOTList->AddColumnRes(8768, 70);
     FOTList->AddColumnRes(8769, 60);
     FOTList->AddColumnRes(5293, 200);
-    // The columns share the width in the proportions of their design widths.
-    QHeaderView* header = FOTList->header();
-    header->setStretchLastSection(true);
-    header->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns fill the width: the hint text takes what the others leave.
+    FOTList->header()->setStretchLastSection(true);
     listLayout->addWidget(FOTList);
     layout->addWidget(Fpan_OT, 1);
     FPanel_Bottom = new TBorlexPanel(this);

@@ -369,7 +369,7 @@ QString TWDOConnectionDialog::CheckEntries() const
 {
     const TWDOConnectionSettings settings = Settings();
     const TDriverRow* row = RowOf(settings.Dialect);
-    if (row && row->FileDatabase && settings.Database.isEmpty())
+    if (!row || (row->FileDatabase && settings.Database.isEmpty()))
         return LocalizedString(7659);
     // Connection strings have no quoting: a ";" would start an item of its own.
     for (const QString& entry : {settings.Server, settings.Database, settings.UserName}) {

@@ -95,7 +95,8 @@ public:
     TBorlexButton* BtnOK() const { return FBtnOK; }
     TBorlexButton* BtnCancel() const { return FBtnCancel; }
 
-    // What keeps OK from closing the dialog: no file for a file database (7659), or an entry with
+    // What keeps OK from closing the dialog: no driver, or no file for a file database (7659), or an entry
+    // with
     // ";", which would split into items of its own (9835); empty when the entries are fine.
     QString CheckEntries() const;
     // OK closes the dialog only with fine entries; else the finding is shown.
