@@ -135,17 +135,18 @@ void TWfrm_UnitSystem::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHan
     Ftbx_CreatedBy->setEnabled(!predefined);
     // The warning is only for user-defined unit systems that no field or data type uses.
     const bool showWarning = !predefined && !unitSystem->IsMapped();
-    if (!showWarning && FTopHeight > 0) {
-        const int removed = FTopHeight;
-        FTopHeight = 0;
-        Fpan_Top->setVisible(false);
-        Fpan_Top->resize(Fpan_Top->width(), 0);
-        for (QWidget* control :
-             {static_cast<QWidget*>(Flbl_Name), static_cast<QWidget*>(Ftbx_Name),
-              static_cast<QWidget*>(Flbl_CreatedBy), static_cast<QWidget*>(Ftbx_CreatedBy)})
-            control->move(control->x(), control->y() - removed);
-        SetDesignSize(DesignWidth(), DesignHeight() - removed);
-    }
+    const int topHeight = showWarning ? TopHeight : 0;
+    if (topHeight == FTopHeight)
+        return;
+    // The panel goes (height 0) or comes back, and the frame shrinks or grows by its height.
+    const int shift = topHeight - FTopHeight;
+    FTopHeight = topHeight;
+    Fpan_Top->setVisible(showWarning);
+    Fpan_Top->resize(Fpan_Top->width(), topHeight);
+    for (QWidget* control : {static_cast<QWidget*>(Flbl_Name), static_cast<QWidget*>(Ftbx_Name),
+                             static_cast<QWidget*>(Flbl_CreatedBy), static_cast<QWidget*>(Ftbx_CreatedBy)})
+        control->move(control->x(), control->y() + shift);
+    SetDesignSize(DesignWidth(), DesignHeight() + shift);
 }
 
 void TWfrm_UnitSystem::SetupEdits()

@@ -546,6 +546,23 @@ TEST(UnitSystemFrame, PredefinedReadOnlyAndWarningOnlyWhenUnmapped)
     }
 }
 
+// One frame shown on a predefined unit system and then on an unmapped user-defined one: the
+// warning comes back with the frame's height.
+TEST(UnitSystemFrame, WarningFollowsTheObjectShown)
+{
+    TUnitSystemsFixture fixture(false);
+    TFrameOn<TWfrm_UnitSystem> f(fixture.Holder->UnitSystems()->UnitSystem(1));
+    EXPECT_FALSE(f.Frame->pan_Top()->isVisibleTo(f.Frame));
+    EXPECT_EQ(f.Frame->DesignHeight(), 94);
+    f.Frame->SetPropertyClassObject(fixture.User, nullptr);
+    f.Frame->RunSetupEdits();
+    EXPECT_TRUE(f.Frame->pan_Top()->isVisibleTo(f.Frame));
+    EXPECT_EQ(f.Frame->DesignHeight(), 52 + 94);
+    EXPECT_EQ(f.Frame->tbx_Name()->y(), 52 + 22);
+    EXPECT_TRUE(f.Frame->tbx_Name()->isEnabled());
+    EXPECT_EQ(f.Frame->tbx_Name()->text(), u"Site"_s);
+}
+
 // The creator's entry is marked: empty with 7993, "Borlex" on a user-defined unit system with 8715
 // (and the frame refuses it), anything else accepted. The predefined unit systems keep "Borlex".
 TEST(UnitSystemFrame, CreatorEntryIsMarked)
