@@ -7,6 +7,7 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "shell/ui/TBorlexAlignment.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractTableModel>
 #include <QHeaderView>
 
@@ -252,4 +253,18 @@ void TBorlexCxGrid::RefreshView()
     FModel->Refresh();
     ShowFields(FShownFields);
     FocusRow(row);
+}
+
+void TBorlexCxGrid::PostEditValue()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    // The cell editor is the view's only visible widget child of the viewport.
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!editor->isVisible())
+            continue;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return;
+    }
 }

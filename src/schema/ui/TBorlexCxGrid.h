@@ -63,6 +63,8 @@ public:
     void FocusRow(int row);
     // The table changed from outside: the grid shows it again, the focused row kept.
     void RefreshView();
+    // A value being typed is stored (through the checks) and the cell editor closes.
+    void PostEditValue();
 
 private:
     class TModel;

@@ -10,11 +10,11 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/ui/TBorlexCxGrid.h"
+#include "schema/ui/TWLocalizeSubFrame.h"
 #include "shell/commands/TW_MessageDialogs.h"
 #include "shell/ui/TBorlexGroupBox.h"
 #include "shell/ui/TBorlexPanel.h"
 #include "shell/ui/TBorlexSpeedButton.h"
-#include "shell/ui/TWFRM_Collection.h"
 
 #include <QVBoxLayout>
 
@@ -110,11 +110,17 @@ TWFRM_FieldDefs_LocStrs::TWFRM_FieldDefs_LocStrs(QWidget* owner) : TW3PropertyFr
     FClientPanel = new TBorlexPanel(panel);
     FClientPanel->setObjectName(u"pan_Client"_s);
     FClientPanel->setGeometry(0, 30, 560, 250);
+    FLocalize = std::make_unique<TWLocalizeSubFrame>(this, FLocalizePanel);
+}
+
+TW3PropertyFrame* TWFRM_FieldDefs_LocStrs::LocalizeFrame() const
+{
+    return FLocalize->Frame();
 }
 
 TWFRM_FieldDefs_LocStrs::~TWFRM_FieldDefs_LocStrs()
 {
-    FreeLocalizeFrame();
+    FLocalize->Free();
     ReleaseGrid();
 }
 
@@ -142,7 +148,7 @@ void TWFRM_FieldDefs_LocStrs::ReleaseGrid()
 
 void TWFRM_FieldDefs_LocStrs::BuildGrid()
 {
-    FreeLocalizeFrame();
+    FLocalize->Free();
     ReleaseGrid();
     TWClass_FieldDefs* fields = FieldDefs();
     if (!fields)
@@ -169,7 +175,7 @@ void TWFRM_FieldDefs_LocStrs::BuildGrid()
         TWClass_FieldDefs* list = FieldDefs();
         if (!list)
             return;
-        record->BorlexTag = list->AddClassToCollection<TWClass_FieldDef>();
+        record->BorlexTag = static_cast<TW_Borlex*>(list->AddClassToCollection<TWClass_FieldDef>());
         record->SetValue(OptField, u"0"_s);
         record->SetValue(CntField, QString::number(FTable->RecordCount()));
     };
@@ -214,30 +220,18 @@ void TWFRM_FieldDefs_LocStrs::WriteBack()
     if (!fields || !FTable)
         return;
     // The translations frame shows an object the rebuilt list replaces.
-    const bool hadLocalizeFrame = FLocalizeFrame != nullptr;
-    FreeLocalizeFrame();
+    const bool hadLocalizeFrame = FLocalize->Frame() != nullptr;
+    FLocalize->Free();
     FTable->CollectionTableToClass(fields, FieldProperties());
     if (hadLocalizeFrame && FGrid)
         ShowLocalizeFrame(FGrid->FocusedRecord());
 }
 
-void TWFRM_FieldDefs_LocStrs::FreeLocalizeFrame()
-{
-    delete FLocalizeFrame;
-    FLocalizeFrame = nullptr;
-}
-
 void TWFRM_FieldDefs_LocStrs::ShowLocalizeFrame(TWClass_Record* record)
 {
-    FreeLocalizeFrame();
-    auto* field = record ? static_cast<TW_Borlex*>(record->BorlexTag) : nullptr;
-    auto* fieldDef = dynamic_cast<TWClass_FieldDef*>(field);
-    if (!fieldDef || !fieldDef->Field_LongLocalizeStrings())
-        return;
-    FLocalizeFrame = CreateChildPropertySubFrame(FrameClassOf<TWFRM_Collection>(), FLocalizePanel, this,
-                                                 u"SubFrameLoc"_s, 0, 0);
-    FLocalizeFrame->SetPropertyClassObject(fieldDef->Field_LongLocalizeStrings(), ParentFrameHandler());
-    FLocalizeFrame->RunSetupEdits();
+    auto* field =
+        dynamic_cast<TWClass_FieldDef*>(record ? static_cast<TW_Borlex*>(record->BorlexTag) : nullptr);
+    FLocalize->Show(field ? field->Field_LongLocalizeStrings() : nullptr);
 }
 
 void TWFRM_FieldDefs_LocStrs::EditFieldOptions(int row)
@@ -257,7 +251,7 @@ void TWFRM_FieldDefs_LocStrs::DeleteClick()
 {
     if (!FGrid || !FGrid->FocusedRecord())
         return;
-    FreeLocalizeFrame();
+    FLocalize->Free();
     FGrid->DeleteSelectedRecords();
     WriteBack();
     PropertyChange(0);
@@ -268,6 +262,7 @@ bool TWFRM_FieldDefs_LocStrs::FrameIsValid(bool showErrorMessage)
     TWClass_FieldDefs* fields = FieldDefs();
     if (!fields || !FTable)
         return true;
+    FGrid->PostEditValue();
     WriteBack();
     QStringList seen;
     for (qsizetype i = 0; i < fields->Count(); ++i) {

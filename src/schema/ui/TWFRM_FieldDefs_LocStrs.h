@@ -13,6 +13,7 @@ class TBorlexSpeedButton;
 class TWClass_FieldDefs;
 class TWClass_Record;
 class TWClass_Table;
+class TWLocalizeSubFrame;
 
 // Edits an integer as a set of option bits named by the list, in a dialog with the caption;
 // true when the value changed. The frame framework installs its option dialog; until then the
@@ -41,7 +42,7 @@ public:
 
     TBorlexCxGrid* Grid() const { return FGrid; }
     TWClass_Table* Table() const { return FTable.get(); }
-    TW3PropertyFrame* LocalizeFrame() const { return FLocalizeFrame; }
+    TW3PropertyFrame* LocalizeFrame() const;
     TBorlexSpeedButton* DeleteButton() const { return FDeleteButton; }
     // The user button of the options cell of the row.
     void EditFieldOptions(int row);
@@ -54,7 +55,6 @@ private:
     // The records go back into the field list; the translations frame follows the new objects.
     void WriteBack();
     void ShowLocalizeFrame(TWClass_Record* record);
-    void FreeLocalizeFrame();
     bool ValidateName(TWClass_Record* record, QString& name);
 
     std::unique_ptr<TWClass_Table> FTable;
@@ -63,5 +63,5 @@ private:
     TBorlexPanel* FClientPanel = nullptr;
     TBorlexPanel* FLocalizePanel = nullptr;
     TBorlexSpeedButton* FDeleteButton = nullptr;
-    TW3PropertyFrame* FLocalizeFrame = nullptr;
+    std::unique_ptr<TWLocalizeSubFrame> FLocalize;
 };

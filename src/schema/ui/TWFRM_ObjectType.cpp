@@ -1,5 +1,8 @@
 #include "schema/ui/TWFRM_ObjectType.h"
 
+#include "editor/masks/TW_InputMaskRegistration.h"
+#include "editor/masks/TW_InputMaskRegistrationItem.h"
+#include "editor/masks/TW_InputMaskRegistrationItems.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
@@ -7,7 +10,6 @@
 #include "foundation/ui/TWFRM_TableStructuresRef.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSets.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -105,10 +107,13 @@ TWFRM_ObjectType::TWFRM_ObjectType(QWidget* owner) : TW3PropertyFrame(owner)
         if (column == 0)
             OnNodeCheckChangedLinkedObjectTypes(node);
     });
-    connect(FTablesList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
-        if (TW_Borlex* structure = TBorlexCxTreeList::NodeObject(node))
-            SelectTVNode(structure, false);
-    });
+    // Tables and forms are shown read-only; a double click selects them in the tree.
+    for (TBorlexCxTreeList* list : {FTablesList, FMasksList}) {
+        connect(list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
+            if (TW_Borlex* object = TBorlexCxTreeList::NodeObject(node))
+                SelectTVNode(object, false);
+        });
+    }
 }
 
 TWClass_ObjectType* TWFRM_ObjectType::ObjectType() const
@@ -166,14 +171,18 @@ void TWFRM_ObjectType::FillMasks()
 {
     FMasksList->clear();
     const TWClass_ObjectType* objectType = ObjectType();
-    if (!objectType)
+    const TWClass_InputMaskRegistration* registration = TWClass_InputMaskRegistration::Installed();
+    const TWClass_InputMaskRegistrationItems* items =
+        registration ? registration->RegistrationItems() : nullptr;
+    if (!objectType || !items)
         return;
-    const IBorlexInputMaskRegistration& registration = IBorlexInputMaskRegistration::Current();
-    for (const QString& mask : registration.MaskDescriptors(objectType->Descriptor())) {
-        QString name;
-        if (!registration.GetMaskDisplayName(mask, name))
+    for (qsizetype i = 0; i < items->Count(); ++i) {
+        TWClass_InputMaskRegistrationItem* item = items->Item(i);
+        if (!item || !registration->InputMaskListHasItem(objectType->Descriptor(), item->Descriptor()))
             continue;
-        TBorlexListViewItem* node = FMasksList->AddTopTextNode(name);
+        TBorlexListViewItem* node = FMasksList->AddTextNode(item);
+        node->setText(0, item->GetUserClassName());
+        node->SetImageIndex(item->ClassImageIndex());
         node->setCheckState(0, Qt::Checked);
         DisableNode(node);
     }

@@ -1,5 +1,6 @@
 #include "BorlexTestSupport.h"
 
+#include "editor/masks/TW_InputMaskRegistration.h"
 #include "foundation/model/TW_BorlexCompare.h"
 #include "foundation/model/TW_MetaClass.h"
 #include "foundation/text/LocalizedString.h"
@@ -9,10 +10,14 @@
 #include "foundation/ui/FoundationFrameRegistration.h"
 #include "foundation/ui/TWFRM_LocalizeString.h"
 #include "foundation/ui/TWFRM_TableStructuresRef.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_InputMasksRef.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypeInputCategory.h"
+#include "schema/objecttypes/TW_ObjectTypeVar.h"
+#include "schema/objecttypes/TW_ObjectTypeVars.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSet.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TWFrame_SingleRecordView.h"
@@ -25,8 +30,11 @@
 #include "schema/tables/TW_TableStructures.h"
 #include "schema/ui/SchemaFrameRegistration.h"
 #include "schema/ui/TBorlexCxGrid.h"
+#include "schema/ui/TWFRM_FieldDefs_LocStrs.h"
+#include "schema/ui/TWFRM_InputMasksRef.h"
 #include "schema/ui/TWFRM_ObjectType.h"
 #include "schema/ui/TWFRM_ObjectTypeInputCategory.h"
+#include "schema/ui/TWFRM_ObjectTypeVars.h"
 #include "schema/ui/TWFRM_ObjectTypeVersionOptionSet.h"
 #include "schema/ui/TWFRM_SingleRecordView.h"
 #include "schema/ui/TWFRM_Table.h"
@@ -640,4 +648,267 @@ TEST(SchemaFrames, SingleRecordViewListsBothSidesFields)
     EXPECT_EQ(view->Item(0)->ImageIndex(), 423);
     EXPECT_EQ(view->Item(1)->ImageIndex(), 452);
     EXPECT_EQ(view->Item(2)->ImageIndex(), 452);
+}
+
+namespace SchemaFramesTestDetail {
+
+QStringList FieldNames(const TWClass_FieldDefs& fields)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < fields.Count(); ++i)
+        names.append(fields.GetFieldName(i));
+    return names;
+}
+
+struct TFieldDefsFixture
+{
+    std::unique_ptr<TWClass_FieldDefs> Fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
+
+    TFieldDefsFixture()
+    {
+        Fields->AddTextFieldDef(u"NAME"_s, 20, u"Name"_s);
+        Fields->AddTextFieldDef(u"SOIL"_s, 40, u"Soil"_s);
+        Fields->SetFieldCnt();
+    }
+};
+
+constexpr int FieldNameColumn = 1;
+constexpr int FieldCntColumn = 5;
+constexpr int FieldOptColumn = 6;
+
+} // namespace SchemaFramesTestDetail
+
+// A new row counts as the last field, its options 0; names are stored in upper case.
+TEST(SchemaFrames, FieldDefsGridAddsAndNamesFields)
+{
+    TDialogRecorder dialogs;
+    TFieldDefsFixture fix;
+    TFrameOn<TWFRM_FieldDefs_LocStrs> f(fix.Fields.get());
+    TBorlexCxGrid* grid = f.Frame->Grid();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(grid->CellText(1, FieldNameColumn), u"SOIL"_s);
+    EXPECT_TRUE(grid->isColumnHidden(0));
+    EXPECT_FALSE(grid->isColumnHidden(FieldNameColumn));
+
+    grid->InsertRecord();
+    ASSERT_EQ(fix.Fields->Count(), 3);
+    EXPECT_EQ(grid->CellText(2, FieldCntColumn), u"3"_s);
+    EXPECT_EQ(grid->CellText(2, FieldOptColumn), u"0"_s);
+    EXPECT_TRUE(grid->EditCell(2, FieldNameColumn, u" depth "_s));
+    EXPECT_EQ(grid->CellText(2, FieldNameColumn), u"DEPTH"_s);
+    EXPECT_EQ(FieldNames(*fix.Fields), (QStringList{u"NAME"_s, u"SOIL"_s, u"DEPTH"_s}));
+    EXPECT_EQ(fix.Fields->FieldDef(2)->Field_Cnt(), 3);
+    EXPECT_TRUE(dialogs.Requests.empty());
+    EXPECT_TRUE(f.Frame->FrameIsValid(true));
+}
+
+// A refused name leaves the row and the list as they were and says why.
+TEST(SchemaFrames, FieldDefsGridRefusesBadNames)
+{
+    struct TCase
+    {
+        QString Typed;
+        uint16_t Text;
+    };
+    for (const TCase& c : {TCase{u"select"_s, 5148}, TCase{u"1A"_s, 8616}, TCase{u"ABCDEFGHIJK"_s, 8616},
+                           TCase{u"soil"_s, 1036}}) {
+        SCOPED_TRACE(c.Typed.toStdString());
+        TDialogRecorder dialogs;
+        TFieldDefsFixture fix;
+        const QByteArray before = fix.Fields->SaveToBytes();
+        TFrameOn<TWFRM_FieldDefs_LocStrs> f(fix.Fields.get());
+        EXPECT_FALSE(f.Frame->Grid()->EditCell(0, FieldNameColumn, c.Typed));
+        EXPECT_EQ(f.Frame->Grid()->CellText(0, FieldNameColumn), u"NAME"_s);
+        EXPECT_EQ(fix.Fields->SaveToBytes(), before);
+        ASSERT_EQ(dialogs.Requests.size(), 1u);
+        EXPECT_TRUE(dialogs.Requests[0].Text.contains(c.Typed.trimmed().toUpper()));
+        const QString expected = LocalizedString(c.Text).section(u'%', 0, 0).left(12);
+        EXPECT_TRUE(QString(dialogs.Requests[0].Text).replace(u'\n', u' ').startsWith(expected))
+            << dialogs.Requests[0].Text.toStdString();
+    }
+}
+
+TEST(SchemaFrames, FieldDefsValidationOfTheWholeList)
+{
+    TDialogRecorder dialogs;
+    TFieldDefsFixture fix;
+    TFrameOn<TWFRM_FieldDefs_LocStrs> f(fix.Fields.get());
+    // A name changed behind the grid is checked when the frame is left.
+    f.Frame->Table()->GetRecord(1)->SetValue(FieldNameColumn, u"name"_s);
+    EXPECT_FALSE(f.Frame->FrameIsValid(true));
+    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    EXPECT_TRUE(dialogs.Requests[0].Text.contains(u"NAME"_s));
+    EXPECT_EQ(dialogs.Requests[0].Caption, LocalizedString(2787));
+    EXPECT_EQ(FieldNames(*fix.Fields), (QStringList{u"NAME"_s, u"NAME"_s})) << "names go to upper case";
+}
+
+TEST(SchemaFrames, FieldDefsDeleteOptionsAndTranslations)
+{
+    TFieldDefsFixture fix;
+    TFrameOn<TWFRM_FieldDefs_LocStrs> f(fix.Fields.get());
+    TBorlexCxGrid* grid = f.Frame->Grid();
+    // The options cell edits its number as bits.
+    QStringList shownNames;
+    TOptionBitsDialogHook old =
+        SetOptionBitsDialogHook([&shownNames](uint32_t& value, const QString&, const QStringList& names) {
+            shownNames = names;
+            value |= 1u << 5;
+            return true;
+        });
+    f.Frame->EditFieldOptions(1);
+    SetOptionBitsDialogHook(old);
+    EXPECT_EQ(shownNames.size(), 25);
+    EXPECT_EQ(grid->CellText(1, FieldOptColumn), u"32"_s);
+    EXPECT_EQ(fix.Fields->FieldDef(1)->Field_Opt(), 32u);
+
+    // The focused field's long-name translations show below the grid.
+    grid->FocusRow(1);
+    ASSERT_NE(f.Frame->LocalizeFrame(), nullptr);
+    EXPECT_EQ(f.Frame->LocalizeFrame()->GetPropertyClassObject(),
+              fix.Fields->FieldDef(1)->Field_LongLocalizeStrings());
+
+    f.Frame->DeleteClick();
+    EXPECT_EQ(FieldNames(*fix.Fields), (QStringList{u"NAME"_s}));
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+}
+
+TEST(SchemaFrames, ObjectTypeVarsGrid)
+{
+    auto vars = TW_Borlex::CreateRoot<TWClass_ObjectTypeVars>();
+    struct TVarRow
+    {
+        const char16_t* Descriptor;
+        int32_t Type;
+    };
+    for (const TVarRow& row : {TVarRow{u"CALC", 3}, TVarRow{u"TEXT", 14}, TVarRow{u"ORDER", 13}}) {
+        auto* var = vars->AddClassToCollection<TWClass_ObjectTypeVar>();
+        var->SetDescriptor(QString::fromUtf16(row.Descriptor));
+        var->SetVarType(row.Type);
+    }
+    TFrameOn<TWFRM_ObjectTypeVars> f(vars.get());
+    TBorlexCxGrid* grid = f.Frame->Grid();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->model()->rowCount(), 3);
+    constexpr int descField = 0, langField = 4;
+    // The language of a type-3 variable cannot be edited, that of type 14 can.
+    EXPECT_FALSE(grid->model()->flags(grid->model()->index(0, langField)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid->model()->flags(grid->model()->index(1, langField)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid->model()->flags(grid->model()->index(0, descField)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid->CellBackground(0, descField).isValid()) << "calculated values are highlighted";
+    EXPECT_FALSE(grid->CellBackground(1, descField).isValid());
+
+    auto descriptors = [&vars] {
+        QStringList list;
+        for (qsizetype i = 0; i < vars->Count(); ++i)
+            list.append(vars->Var(i)->Descriptor());
+        return list;
+    };
+    // Moving the first row up changes nothing but writes back all the same.
+    grid->FocusRow(0);
+    f.Frame->MoveUpClick();
+    EXPECT_EQ(descriptors(), (QStringList{u"CALC"_s, u"TEXT"_s, u"ORDER"_s}));
+    f.Frame->MoveDownClick();
+    EXPECT_EQ(descriptors(), (QStringList{u"TEXT"_s, u"CALC"_s, u"ORDER"_s}));
+    EXPECT_EQ(grid->FocusedRow(), 1);
+    grid->FocusRow(2);
+    f.Frame->MoveDownClick();
+    EXPECT_EQ(descriptors(), (QStringList{u"TEXT"_s, u"CALC"_s, u"ORDER"_s}));
+
+    EXPECT_TRUE(grid->EditCell(0, descField, u"STDTEXT"_s));
+    EXPECT_EQ(vars->Var(0)->Descriptor(), u"STDTEXT"_s);
+    EXPECT_EQ(vars->Var(0)->VarType(), 14);
+
+    grid->FocusRow(1);
+    ASSERT_NE(f.Frame->LocalizeFrame(), nullptr);
+    EXPECT_EQ(f.Frame->LocalizeFrame()->GetPropertyClassObject(),
+              vars->Var(1)->DisplayName_LocalizeStrings());
+    f.Frame->DeleteClick();
+    EXPECT_EQ(descriptors(), (QStringList{u"STDTEXT"_s, u"ORDER"_s}));
+    grid->InsertRecord();
+    EXPECT_EQ(vars->Count(), 3);
+    EXPECT_TRUE(f.Frame->FrameIsValid(true));
+}
+
+namespace SchemaFramesTestDetail {
+
+// A mask registration installed as the program's for the lifetime of the object.
+struct TMaskRegistrationScope
+{
+    std::unique_ptr<TWClass_InputMaskRegistration> Masks =
+        TW_Borlex::CreateRoot<TWClass_InputMaskRegistration>();
+    IBorlexInputMaskRegistration* Previous = IBorlexInputMaskRegistration::Install(Masks.get());
+
+    TMaskRegistrationScope()
+    {
+        Masks->AddRegistrationItem(u"GEN1"_s, u"General form"_s, gmaskt_GeneralData, true);
+        Masks->AddRegistrationItem(u"FILT1"_s, u"Filter form"_s, gmaskt_FilterData, true);
+        Masks->AddRegistrationItem(u"ADD1"_s, u"Another form"_s, gmaskt_GeneralData, false);
+    }
+    ~TMaskRegistrationScope() { IBorlexInputMaskRegistration::Install(Previous); }
+    TMaskRegistrationScope(const TMaskRegistrationScope&) = delete;
+    TMaskRegistrationScope& operator=(const TMaskRegistrationScope&) = delete;
+
+    QStringList Listed(const QString& owner) const
+    {
+        QStringList listed;
+        for (const QString& mask : {u"GEN1"_s, u"FILT1"_s, u"ADD1"_s}) {
+            if (Masks->InputMaskListHasItem(owner, mask))
+                listed.append(mask);
+        }
+        return listed;
+    }
+};
+
+} // namespace SchemaFramesTestDetail
+
+// A filter form is usable below a filter table (type 31) and not below a layer table (type 2);
+// a listed form that is not usable shows unchecked.
+TEST(SchemaFrames, InputMasksRefEnablesByTableType)
+{
+    TMaskRegistrationScope masks;
+    TTablesFixture fix;
+    TWClass_TableStructure* filters = AddTable(*fix.Defs, u"W1FILT"_s, u"filters"_s, 31);
+    TWClass_TableStructure* layers = fix.Defs->TableStructures()->TableStructureByDescriptor(u"W1LAYER"_s);
+    masks.Masks->AddToMaskLists(u"W1LAYER"_s, u"FILT1"_s);
+    struct TCase
+    {
+        TWClass_TableStructure* Table;
+        bool Enabled;
+    };
+    for (const TCase& c : {TCase{filters, true}, TCase{layers, false}}) {
+        SCOPED_TRACE(c.Table->Description()->Tab_Desc().toStdString());
+        TFrameOn<TWFRM_InputMasksRef> f(c.Table->InputMasksRef());
+        QTreeWidgetItem* node = NodeByText(f.Frame->MasksList(), u"Filter form (FILT1)"_s);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(bool(node->flags() & Qt::ItemIsEnabled), c.Enabled);
+        EXPECT_EQ(node->checkState(0), Qt::Unchecked);
+        EXPECT_FALSE(NodeByText(f.Frame->MasksList(), u"General form (GEN1)"_s)->flags() & Qt::ItemIsEnabled);
+    }
+    EXPECT_EQ(masks.Listed(u"W1LAYER"_s), (QStringList{u"FILT1"_s})) << "showing changes no list";
+
+    TFrameOn<TWFRM_InputMasksRef> f(filters->InputMasksRef());
+    NodeByText(f.Frame->MasksList(), u"Filter form (FILT1)"_s)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(masks.Listed(u"W1FILT"_s), (QStringList{u"FILT1"_s}));
+    NodeByText(f.Frame->MasksList(), u"Filter form (FILT1)"_s)->setCheckState(0, Qt::Unchecked);
+    EXPECT_TRUE(masks.Listed(u"W1FILT"_s).isEmpty());
+}
+
+// The forms of an object type: listed ones checked first; the object-type frame shows them
+// read-only.
+TEST(SchemaFrames, ObjectTypeFormsListedFirst)
+{
+    TMaskRegistrationScope masks;
+    TTablesFixture fix;
+    masks.Masks->AddToMaskLists(u"BH"_s, u"ADD1"_s);
+    TFrameOn<TWFRM_InputMasksRef> f(fix.ObjectType->InputMasksRef());
+    EXPECT_EQ(Texts(f.Frame->MasksList()),
+              (QStringList{u"Another form (ADD1)"_s, u"Filter form (FILT1)"_s, u"General form (GEN1)"_s}));
+    EXPECT_EQ(CheckedTexts(f.Frame->MasksList()), (QStringList{u"Another form (ADD1)"_s}));
+    NodeByText(f.Frame->MasksList(), u"General form (GEN1)"_s)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(masks.Listed(u"BH"_s), (QStringList{u"GEN1"_s, u"ADD1"_s}));
+
+    TFrameOn<TWFRM_ObjectType> typeFrame(fix.ObjectType);
+    EXPECT_EQ(Texts(typeFrame.Frame->MasksList()), (QStringList{u"Another form"_s, u"General form"_s}));
+    EXPECT_FALSE(typeFrame.Frame->MasksList()->topLevelItem(0)->flags() & Qt::ItemIsEnabled);
 }
