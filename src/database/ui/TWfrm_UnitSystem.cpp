@@ -2,11 +2,11 @@
 
 #include "database/TW_UnitSystem.h"
 #include "database/TW_UnitSystemsHolder.h"
-#include "database/ui/TW_LocalizeStringsDialogHook.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_LocalizeStrings.h"
 #include "foundation/text/TW_UserLanguage.h"
+#include "schema/ui/TWFRM_ObjectTypeVersionOptionSet.h"
 #include "shell/commands/TW_MessageDialogs.h"
 #include "shell/ui/BorlexImages.h"
 #include "shell/ui/TBorlexButtonEdit.h"
@@ -177,7 +177,7 @@ void TWfrm_UnitSystem::NameButtonClick()
     if (!unitSystem || !unitSystem->Name() || !Ftbx_Name->isEnabled() || Ftbx_Name->isReadOnly())
         return;
     const QPoint at = Ftbx_Name->mapToGlobal(QPoint(5, Ftbx_Name->height() + 5));
-    ExecuteLocalizeStringsDialog(LocalizedString(1880), *unitSystem->Name(), at);
+    ExecuteLocalizeStringsDialog(unitSystem->Name(), LocalizedString(1880), at);
     {
         TSetupGuard guard(this);
         Ftbx_Name->setText(unitSystem->CurrentName());

@@ -41,6 +41,12 @@ TLocalizeStringsDialogHook SetLocalizeStringsDialogHook(TLocalizeStringsDialogHo
     return old;
 }
 
+bool ExecuteLocalizeStringsDialog(TWClass_LocalizeStrings* strings, const QString& caption, const QPoint& at)
+{
+    const TLocalizeStringsDialogHook& hook = DialogHook();
+    return hook && hook(strings, caption, at);
+}
+
 TWFRM_ObjectTypeVersionOptionSet::TWFRM_ObjectTypeVersionOptionSet(QWidget* owner) : TW3PropertyFrame(owner)
 {
     SetDesignSize(320, 190);

@@ -15,6 +15,8 @@ class TWClass_LocalizeStrings;
 using TLocalizeStringsDialogHook =
     std::function<bool(TWClass_LocalizeStrings* strings, const QString& caption, const QPoint& at)>;
 TLocalizeStringsDialogHook SetLocalizeStringsDialogHook(TLocalizeStringsDialogHook hook);
+// Runs the installed dialog; false (nothing changed) without one.
+bool ExecuteLocalizeStringsDialog(TWClass_LocalizeStrings* strings, const QString& caption, const QPoint& at);
 
 // The frame of one version option of an object type: what happens on opening a database of an
 // older version (action and error type), up to which version, and the message shown.

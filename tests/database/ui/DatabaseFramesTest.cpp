@@ -14,7 +14,6 @@
 #include "database/ui/TWFRM_BorlexUserRestriction.h"
 #include "database/ui/TWFRM_BorlexUserZIROConfig.h"
 #include "database/ui/TWFRM_BorlexUsersConfig.h"
-#include "database/ui/TW_LocalizeStringsDialogHook.h"
 #include "database/ui/TWfrm_UnitSystem.h"
 #include "foundation/model/TW_MetaClass.h"
 #include "foundation/text/LocalizedString.h"
@@ -28,6 +27,7 @@
 #include "schema/tables/TW_ParameterView.h"
 #include "schema/tables/TW_ParameterViews.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "schema/ui/TWFRM_ObjectTypeVersionOptionSet.h"
 #include "shell/commands/TW_MessageDialogs.h"
 #include "shell/ui/BorlexImages.h"
 #include "shell/ui/TBorlexButtonEdit.h"
@@ -612,11 +612,11 @@ TEST(UnitSystemFrame, NameOfTheUserLanguageAndTranslations)
     QPoint at;
     TWClass_LocalizeStrings* edited = nullptr;
     const TLocalizeStringsDialogHook old = SetLocalizeStringsDialogHook(
-        [&](const QString& text, TWClass_LocalizeStrings& strings, const QPoint& point) {
+        [&](TWClass_LocalizeStrings* strings, const QString& text, const QPoint& point) {
             caption = text;
             at = point;
-            edited = &strings;
-            strings.SetString(gstr_english, u"Site South"_s);
+            edited = strings;
+            strings->SetString(gstr_english, u"Site South"_s);
             return true;
         });
     f.Frame->tbx_Name()->Button()->trigger();
