@@ -304,6 +304,10 @@ TEST(ConnectionDialog, DriversFromTheQtSqlDrivers)
         for (int i = 0; i < dialog.cbx_Driver()->count(); ++i)
             EXPECT_EQ(dialog.cbx_Driver()->itemText(i), ProviderTypeDisplayName(offered[i]));
     }
+    // The database-server kind, which is never connected, is written as a FireDAC connection.
+    TWDOConnectionDialog dialog;
+    dialog.SetConnectionKind(REM_DataBase);
+    EXPECT_EQ(dialog.ConnectionKind(), FDC_DataBase);
 }
 
 // The strings of both kinds as the connection layer reads them; the password never goes in, and
