@@ -221,6 +221,7 @@ void TWClass_Database::BorlexOpen(bool skipLogin, const QString& mdbFileName)
         return;
     }
     const bool readOnly = OpensReadOnly();
+    ProgressAction_SetMax(4);
     database->TABLES_CheckSystemTables(false);
     database->SYSINFO_CheckCurrentDBVersion();
     database->USERRIGHTS_LoadFromDatabase(false);
