@@ -56,6 +56,9 @@ public:
     virtual bool CheckDataTypeConditions(const TW_Borlex* description,
                                          const TWClass_StringList& conditions) const;
 
+    // The measurement description of the system library; none by default.
+    virtual TW_Borlex* SystemDescription() const { return nullptr; }
+
     static IBorlexDatabaseMeasurementDescription& Current();
     // Makes the hook current (none: the quiet default) and returns the one it replaces.
     static IBorlexDatabaseMeasurementDescription* Install(IBorlexDatabaseMeasurementDescription* hook);

@@ -59,6 +59,11 @@ bool TMeasurementDatabaseDescriptionHook::CheckDataTypeConditions(const TW_Borle
                : IBorlexDatabaseMeasurementDescription::CheckDataTypeConditions(description, conditions);
 }
 
+TW_Borlex* TMeasurementDatabaseDescriptionHook::SystemDescription() const
+{
+    return SystemMeasurementDescription();
+}
+
 TMeasurementDatabaseDescriptionHook& TMeasurementDatabaseDescriptionHook::Instance()
 {
     static TMeasurementDatabaseDescriptionHook hook;

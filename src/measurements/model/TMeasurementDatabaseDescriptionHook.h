@@ -15,6 +15,7 @@ public:
                      TDatabaseInvTypeInfo& info) const override;
     bool CheckDataTypeConditions(const TW_Borlex* description,
                                  const TWClass_StringList& conditions) const override;
+    TW_Borlex* SystemDescription() const override;
 
     // The one hook of the process.
     static TMeasurementDatabaseDescriptionHook& Instance();
