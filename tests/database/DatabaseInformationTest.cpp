@@ -122,13 +122,7 @@ TEST_P(Information, MeasurementDetailsOfAnObjectAreReadAnew)
     setup->TABLES_CheckSystemTables(true);
     setup->ExecuteSQL(u"INSERT INTO BORLEX_MES_MESREG (SMPID, INVID) VALUES (1, 'P000010007BOH001')"_s);
     // The details are kept only where the database has data types.
-    IBorlexDatabaseMeasurementDescription* previous =
-        IBorlexDatabaseMeasurementDescription::Install(&TMeasurementDatabaseDescriptionHook::Instance());
-    struct TRestore
-    {
-        IBorlexDatabaseMeasurementDescription* Previous;
-        ~TRestore() { IBorlexDatabaseMeasurementDescription::Install(Previous); }
-    } restore{previous};
+    TMeasurementDescriptionScope measurementDescriptions;
     TWClass_Databases& databases = Start(IniOf(u"One"_s, BackendConnection()));
     TPJO_Database& database = OpenOne(databases);
     TWClass_ObjectDetails& details = *database.ObjectDetailsMeasurements();

@@ -37,8 +37,7 @@ namespace ProjectOpeningTest {
 // The measurement description the database layer asks, with the system's investigation types.
 struct TMeasurementTypes
 {
-    IBorlexDatabaseMeasurementDescription* Previous =
-        IBorlexDatabaseMeasurementDescription::Install(&TMeasurementDatabaseDescriptionHook::Instance());
+    TMeasurementDescriptionScope Descriptions;
     explicit TMeasurementTypes(const QList<QPair<QString, QString>>& invTypes)
     {
         auto system = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
@@ -49,11 +48,7 @@ struct TMeasurementTypes
         }
         SetSystemMeasurementDescription(std::move(system));
     }
-    ~TMeasurementTypes()
-    {
-        FreeSystemMeasurementDescription();
-        IBorlexDatabaseMeasurementDescription::Install(Previous);
-    }
+    ~TMeasurementTypes() { FreeSystemMeasurementDescription(); }
 };
 
 // A system query that stands in for a built-in query (a text number as its default name), shown

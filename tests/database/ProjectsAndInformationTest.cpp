@@ -236,13 +236,7 @@ TEST_P(Fingerprint, DigestOfTheRowCounts)
 
 TEST_P(Fingerprint, MeasurementTablesOfTheInvestigationTypesCount)
 {
-    IBorlexDatabaseMeasurementDescription* previous =
-        IBorlexDatabaseMeasurementDescription::Install(&TMeasurementDatabaseDescriptionHook::Instance());
-    struct TRestore
-    {
-        IBorlexDatabaseMeasurementDescription* Previous;
-        ~TRestore() { IBorlexDatabaseMeasurementDescription::Install(Previous); }
-    } restore{previous};
+    TMeasurementDescriptionScope measurementDescriptions;
     BORLEX_OPEN_PROJECT_DATABASE(database);
     TWClass_ObjectTypeDefinitions& definitions = *database->DatabaseOTD();
     AddTestObjectType(definitions, u"TESTA"_s);
