@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/TWDO_DF_DDLCommand.h"
 #include "database/connection/TWDODatabase.h"
 #include "foundation/model/TW_Borlex.h"
 #include "queries/TW_WQConfigSysExecute.h"
@@ -118,6 +119,14 @@ class TWClass_Database : public TW_Borlex
     void PROJECT_AddInvTypeQuery(TPJO_PrjDefs& list, const QString& invType);
     // Fills the project's parameters from the workflow-management database of the customer.
     void PROJECT_GetHOMP_JXQ_Info(TWClass_ProjectParams& params);
+
+    // ---- Document tables
+    // Checks (or creates) the four tables of the document archive and marks them present; the
+    // program schema is prepared first when creating in an empty database. A missing table raises
+    // under a check. Nothing when they are known already.
+    void DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction action);
+    // The check while a database opens: a database without document tables opens normally.
+    void DOCUMENTS_CheckTablesOnOpen(bool emptyDatabase);
 
     // ---- Registry rows
     // The registry rows of the project into the object registry cache.
