@@ -260,8 +260,9 @@ TEST_P(ProjectOpening, WorkflowInformationOfTheProject)
                 FAIL() << "no error";
         } catch (const EBorlexError& e) {
             EXPECT_EQ(e.Errors().last(), LocalizedStringFmt(4137, {number}));
-            if (server && number == u"NONE"_s)
+            if (server && number == u"NONE"_s) {
                 EXPECT_TRUE(e.Errors().contains(LocalizedStringFmt(4138, {number})));
+            }
         }
         EXPECT_EQ(params->EnhancedProjectParams()->Count(), server && number == u"it's"_s ? 2 : 0);
     }
