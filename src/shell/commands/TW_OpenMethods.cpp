@@ -1,6 +1,17 @@
 #include "shell/commands/TW_OpenMethods.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/text/TW_SystemUtils.h"
+#include "shell/commands/TW_MethodHandler.h"
+#include "shell/start/TBorlexProgramFlags.h"
+#include "shell/start/TW_BorlexMessages.h"
+
+#include <exception>
+
 namespace TWOpenMethodsDetail {
+
+// The help topic of windows without their own.
+constexpr int32_t GeneralHelpTopic = 56;
 
 TMethodIdent& RememberedFront()
 {
@@ -8,7 +19,85 @@ TMethodIdent& RememberedFront()
     return ident;
 }
 
+TBorlexMethods*& Installed()
+{
+    static TBorlexMethods* methods = nullptr;
+    return methods;
+}
+
+TBorlexMethods& CoreMethods()
+{
+    static TBorlexMethods methods;
+    return methods;
+}
+
 } // namespace TWOpenMethodsDetail
+
+TBorlexMethods::TBorlexMethods() = default;
+
+TBorlexMethods::~TBorlexMethods()
+{
+    if (TWOpenMethodsDetail::Installed() == this)
+        TWOpenMethodsDetail::Installed() = nullptr;
+}
+
+bool TBorlexMethods::CheckAllowChange(bool withFreeObj, bool showMessage)
+{
+    if (WOMInNodeChange || BorlexProgramFlags().ActionInProgress)
+        return false;
+    try {
+        TMethodIdent refusing = CWT_Unknown;
+        if (!CanChangeNode(showMessage, refusing)) {
+            // Starting the refusing command brings its window to the front.
+            PostBorlexMessage({bmc_StartMethod, refusing, {}});
+            return false;
+        }
+        TreeViewUpdateBeforeChange();
+        TreeViewSaveBeforeChange();
+        if (withFreeObj)
+            TreeViewFreeBeforeChange();
+        return true;
+    } catch (const std::exception& error) {
+        if (showMessage)
+            ApplicationShowException(error);
+        return false;
+    }
+}
+
+void TBorlexMethods::ReConnectNode(TWOM_Elementar* node)
+{
+    if (CheckAllowChange(true, true))
+        TreeViewChange(node);
+}
+
+bool TBorlexMethods::CanLeaveNode()
+{
+    return CheckAllowChange(false, true) && !HasModalMethods();
+}
+
+void TBorlexMethods::CallHelp()
+{
+    ShowHelpTopic(TWOpenMethodsDetail::GeneralHelpTopic);
+}
+
+void TBorlexMethods::AfterCloseBorlexMethod()
+{
+    if (!BorlexMethodHandler().StartupMethods().empty())
+        PostBorlexMessage({bmc_NextStartupMethod, 0, {}});
+}
+
+TBorlexMethods& BorlexMethods()
+{
+    TBorlexMethods* installed = TWOpenMethodsDetail::Installed();
+    return installed ? *installed : TWOpenMethodsDetail::CoreMethods();
+}
+
+TBorlexMethods* InstallBorlexMethods(TBorlexMethods* methods)
+{
+    TBorlexMethods* previous = TWOpenMethodsDetail::Installed();
+    TWOpenMethodsDetail::Installed() = methods;
+    return previous;
+}
 
 TMethodIdent RememberedFrontMethod()
 {
