@@ -1,6 +1,8 @@
 #include "shell/commands/TW_MethodHandler.h"
 
+#include "shell/commands/TW_MethodClasses.h"
 #include "shell/commands/TW_OpenMethods.h"
+#include "shell/objectmanager/TWOM_Elementar.h"
 #include "shell/start/TW_BorlexMessages.h"
 
 #include <QCoreApplication>
@@ -42,7 +44,12 @@ TMethodHiddenCheck TBorlexMethodHandler::SetHiddenCheck(TMethodHiddenCheck check
 
 bool TBorlexMethodHandler::IsHiddenForUser(TMethodIdent ident, const TWOM_Elementar* node) const
 {
-    return FHiddenCheck && FHiddenCheck(ident, node);
+    if (FHiddenCheck)
+        return FHiddenCheck(ident, node);
+    // The hidden-command rules do not apply to plug-in commands.
+    if (ident == CWT_ExecutePIFunc)
+        return false;
+    return IsMethodHiddenForUser(ident, node ? node->GetWDODatabase() : nullptr);
 }
 
 void TBorlexMethodHandler::SetRootNodes(TWOM_Elementar* databases, TWOM_Elementar* system)

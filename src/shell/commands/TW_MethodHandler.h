@@ -86,7 +86,8 @@ public:
     // Installs the window side (not owned); none uninstalls it. Returns the one it replaces.
     TMethodWindowSide* SetWindowSide(TMethodWindowSide* side);
     TMethodWindowSide* WindowSide() const { return FWindowSide; }
-    // Installs the rights rule; an empty one hides nothing. Returns the one it replaces.
+    // Replaces the rights rule (the users configuration, the solution design and the user rights
+    // of the node's database); an empty one restores it. Returns the one it replaces.
     TMethodHiddenCheck SetHiddenCheck(TMethodHiddenCheck check);
     bool IsHiddenForUser(TMethodIdent ident, const TWOM_Elementar* node) const;
 

@@ -1,7 +1,9 @@
 #include "shell/commands/TW_OpenMethods.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/text/TW_SystemUtils.h"
+#include "shell/commands/TW_MethodClasses.h"
 #include "shell/commands/TW_MethodHandler.h"
 #include "shell/start/TBorlexProgramFlags.h"
 #include "shell/start/TW_BorlexMessages.h"
@@ -12,6 +14,10 @@ namespace TWOpenMethodsDetail {
 
 // The help topic of windows without their own.
 constexpr int32_t GeneralHelpTopic = 56;
+// "The method with the ID:%d is not available."
+constexpr uint16_t MethodNotAvailableText = 2469;
+// The automation error of a command or plug-in that is not available.
+constexpr int32_t MethodNotAvailableError = 14;
 
 TMethodIdent& RememberedFront()
 {
@@ -78,6 +84,21 @@ bool TBorlexMethods::CanLeaveNode()
 void TBorlexMethods::CallHelp()
 {
     ShowHelpTopic(TWOpenMethodsDetail::GeneralHelpTopic);
+}
+
+const TW3_MethodReferenz* TBorlexMethods::COM_CheckCalledMethodReferenz(int32_t methodId) const
+{
+    const TW3_MethodReferenzes& records = BorlexMethodReferenzes();
+    for (const TW3_Method& method : BorlexNodeMethodList()) {
+        // Plug-in entries share one identifier: their own record is the one at their index.
+        const TW3_MethodReferenz* record = method.GlobalMethodIndex >= 0
+                                               ? records.At(method.GlobalMethodIndex)
+                                               : records.FindMethodReferenz(method.MethodIdent);
+        if (record && methodId != -1 && record->MethodVUID == methodId)
+            return record;
+    }
+    BorlexProgramFlags().AutomationErrorNumber = TWOpenMethodsDetail::MethodNotAvailableError;
+    throw EBorlexError::CreateResFmt(TWOpenMethodsDetail::MethodNotAvailableText, {TWVariant(methodId)});
 }
 
 void TBorlexMethods::AfterCloseBorlexMethod()

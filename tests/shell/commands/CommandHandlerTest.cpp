@@ -1,6 +1,9 @@
 #include "CommandTestSupport.h"
 
+#include "foundation/text/TW_IDList.h"
 #include "foundation/text/TW_Registry.h"
+#include "foundation/text/TW_SolutionDesign.h"
+#include "foundation/text/TW_SolutionMethods.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -131,7 +134,8 @@ TEST_F(CommandHandler, ModalAndFunctionCommandsEndWithTheirWindow)
         EXPECT_EQ(Logs[0].Dones, 1);
         EXPECT_EQ(Logs[0].Executes, c.Executes);
         EXPECT_EQ(Logs[0].Shown, c.Shown);
-        const std::vector<uint16_t> focus = c.TreeFocus ? std::vector<uint16_t>{bmc_FocusTree} : std::vector<uint16_t>{};
+        const std::vector<uint16_t> focus =
+            c.TreeFocus ? std::vector<uint16_t>{bmc_FocusTree} : std::vector<uint16_t>{};
         EXPECT_EQ(Codes(), focus);
         EXPECT_EQ(BorlexMethods().ActiveMethodCount(), 0);
     }
@@ -156,7 +160,8 @@ TEST_F(CommandHandler, ExceptionsOfTheCommandPassAfterItsWindowClosed)
         ++calls;
         throw std::runtime_error("on create");
     };
-    EXPECT_EQ(ShowBorlexMethod(CWT_BorlexMethodTemplate, -1, QPoint(), ewpt_Ignore, node.get(), failing), nullptr);
+    EXPECT_EQ(ShowBorlexMethod(CWT_BorlexMethodTemplate, -1, QPoint(), ewpt_Ignore, node.get(), failing),
+              nullptr);
     EXPECT_EQ(calls, 1);
     ASSERT_EQ(Logs.size(), 2u);
     EXPECT_FALSE(Logs[1].Alive);
@@ -164,7 +169,7 @@ TEST_F(CommandHandler, ExceptionsOfTheCommandPassAfterItsWindowClosed)
 }
 
 // Nothing starts for a command without record, without window factory, without window side, or
-// hidden for the user; the rights rule is asked with the node, whoever starts the command.
+// hidden for the user, whoever starts it.
 TEST_F(CommandHandler, CommandsThatCannotStartGiveNone)
 {
     auto node = Node();
@@ -174,20 +179,15 @@ TEST_F(CommandHandler, CommandsThatCannotStartGiveNone)
     EXPECT_EQ(Start(CWT_BorlexMethodTemplateNoModal, node.get()), nullptr) << "no window factory";
     EXPECT_TRUE(Made.empty());
 
-    Register(CWT_BorlexMethodTemplate, CWS_NoModal);
-    std::vector<std::pair<TMethodIdent, const TWOM_Elementar*>> asked;
-    BorlexMethodHandler().SetHiddenCheck([&asked](TMethodIdent ident, const TWOM_Elementar* at) {
-        asked.emplace_back(ident, at);
-        return ident == CWT_BorlexMethodTemplate;
-    });
+    // The active solution design hides the command by its public number: refused, also when it
+    // is asked for through the main window's start code.
+    Register(CWT_BorlexMethodTemplate, CWS_NoModal).MethodVUID = 9003;
+    InitSolutionDesign();
+    ActiveSolutionDesign()->SolutionMethods()->HiddenMethods()->AddID(9003);
     EXPECT_EQ(Start(CWT_BorlexMethodTemplate, node.get()), nullptr) << "hidden";
-    EXPECT_TRUE(Made.empty());
-    // The same refusal when the command is asked for through the main window's start code.
     SendBorlexMessage({bmc_StartMethod, CWT_BorlexMethodTemplate, {}});
     EXPECT_TRUE(Made.empty());
-    ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0], std::make_pair(CWT_BorlexMethodTemplate, static_cast<const TWOM_Elementar*>(node.get())));
-    BorlexMethodHandler().SetHiddenCheck({});
+    DoneSolutionDesign();
     EXPECT_NE(Start(CWT_BorlexMethodTemplate, node.get()), nullptr);
 
     FWindows.reset();
@@ -242,8 +242,10 @@ TEST_F(CommandHandler, ModalWindowsUseAndStoreTheirPosition)
         EXPECT_EQ(ExtReg_ReadInteger(key, QString(), u"Top"_s, -2), stores ? c.Expected.top() : c.Top);
         EXPECT_EQ(ExtReg_ReadInteger(key, QString(), u"Left"_s, -2), stores ? c.Expected.left() : c.Left);
         const bool storesSize = c.PosSave == MPS_All;
-        EXPECT_EQ(ExtReg_ReadInteger(key, QString(), u"Height"_s, -2), storesSize ? c.Expected.height() : c.Height);
-        EXPECT_EQ(ExtReg_ReadInteger(key, QString(), u"Width"_s, -2), storesSize ? c.Expected.width() : c.Width);
+        EXPECT_EQ(ExtReg_ReadInteger(key, QString(), u"Height"_s, -2),
+                  storesSize ? c.Expected.height() : c.Height);
+        EXPECT_EQ(ExtReg_ReadInteger(key, QString(), u"Width"_s, -2),
+                  storesSize ? c.Expected.width() : c.Width);
     }
 }
 

@@ -104,7 +104,7 @@ protected:
     {
         TBorlexMethodForm::showEvent(event);
         WasShown = true;
-        ShownGeometry = geometry();
+        ShownGeometry = QRect(pos(), size());
         if (Log) {
             Log->Shown = true;
             Log->ShownGeometry = ShownGeometry;

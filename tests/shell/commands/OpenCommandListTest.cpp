@@ -221,8 +221,9 @@ TEST_F(OpenCommandList, CloseAllStopsWhenTheVisibleWindowRefuses)
                 left.push_back(ident);
         }
         EXPECT_EQ(left, c.Left);
-        if (c.Left.empty())
+        if (c.Left.empty()) {
             EXPECT_NE(dynamic_cast<TMethodPlaceHolder*>(FArea.FrontForm()), nullptr);
+        }
     }
 }
 
