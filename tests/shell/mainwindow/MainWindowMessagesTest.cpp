@@ -7,6 +7,7 @@
 #include "shell/start/TBorlexProgramFlags.h"
 #include "shell/start/TW_BorlexMessages.h"
 #include "shell/ui/TBorlexPageControl.h"
+#include "shell/ui/TBorlexTreeView.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -118,6 +119,16 @@ TEST(MainWindowMessages, DroppedAccessFilesBecomeDatabasesWithDistinctNames)
         const QString connection = ExtReg_ReadString(u"Database"_s, name, u"ADOConnection"_s, QString());
         EXPECT_TRUE(connection.contains(file)) << connection.toStdString();
     }
+    // Both show in the databases tree; the node of the last one is selected and opened from the
+    // event loop, after the drop (not run here: opening an Access file needs its ODBC driver).
+    QStringList captions;
+    QTreeWidgetItem* root = window.DB_TreeView()->topLevelItem(0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->isExpanded());
+    for (int i = 0; i < root->childCount(); ++i)
+        captions.append(root->child(i)->text(0));
+    EXPECT_TRUE(captions.contains(u"Site survey"_s)) << captions.join(u", "_s).toStdString();
+    EXPECT_TRUE(captions.contains(u"Site survey [1]"_s)) << captions.join(u", "_s).toStdString();
     // Other files are no databases.
     EXPECT_EQ(window.WOM_CheckDragDropFromExplorer({harness.Folder() + u"BORLEX.INI"_s}), 0);
     EXPECT_EQ(databases->Count(), before + 2);

@@ -12,9 +12,13 @@
 #include "foundation/text/TW_SolutionResources.h"
 #include "foundation/util/Ext_UserFolders.h"
 #include "shell/TW_DefaultSystemLibrary.h"
+#include "shell/commands/TW_MethodClasses.h"
+#include "shell/commands/TW_MethodHandler.h"
+#include "shell/commands/TW_OpenMethods.h"
+#include "shell/objectmanager/TWOMDB_Databases.h"
+#include "shell/objectmanager/TWOMSY_System.h"
 #include "shell/start/TBorlexProgramFlags.h"
 #include "shell/start/TW_BorlexMessages.h"
-#include "shell/start/TW_StartupMethods.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 #include "shell/ui/BorlexCursors.h"
 #include "shell/ui/BorlexImages.h"
@@ -25,15 +29,19 @@
 #include "shell/ui/TBorlexTreeView.h"
 #include "shell/ui/TWE_ComCtrlTreeViewHandler.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
+#include "shell/ui/commands/TBorlexCommandWindows.h"
+#include "shell/ui/commands/TMethodPlaceHolder.h"
 #include "shell/ui/mainwindow/TSplashForm.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -42,6 +50,7 @@
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <unistd.h>
@@ -212,6 +221,13 @@ void TBorlexOM::Init_CreateApplication()
     if (!PropImages())
         CreateBorlexImages();
 
+    // The open-command list over the command windows, the handler's window side and the nodes'
+    // way to both.
+    FCommandWindows = std::make_unique<TBorlexCommandWindows>();
+    FDatabasesRoot = TW_Borlex::CreateRoot<TWOMDB_Databases>();
+    FSystemRoot = TW_Borlex::CreateRoot<TWOMSY_System>();
+    BorlexMethodHandler().SetRootNodes(FDatabasesRoot.get(), FSystemRoot.get());
+
     Init_WOMDesign();
     Init_SetControlResources();
 
@@ -334,7 +350,12 @@ void TBorlexOM::Init_WOMDesign()
     };
     FDB_TreeView = makeTree(FPageDatabases, u"DB_TreeView"_s, FDBPopup);
     FSY_TreeView = makeTree(FPageSystem, u"SY_TreeView"_s, FSYPopup);
-    connect(FMainPageControl, &QTabWidget::currentChanged, this, [this](int) { WOM_MainPageChange(); });
+    connect(FMainPageControl, &QTabWidget::currentChanged, this,
+            [this](int) { Guarded([this] { WOM_MainPageChange(); }); });
+    if (FDatabasesRoot)
+        FDatabasesRoot->TreeViewUI_AddRootClassNode(FDB_TreeView->TreeViewHandler());
+    if (FSystemRoot)
+        FSystemRoot->TreeViewUI_AddRootClassNode(FSY_TreeView->TreeViewHandler());
 
     auto* toolPanel = NamedWidget(FPN_WOM_Right, u"ToolPanel"_s);
     auto* toolLayout = new QHBoxLayout(toolPanel);
@@ -405,10 +426,8 @@ void TBorlexOM::Init_WOMDesign()
     FMethodListView->setWordWrap(true);
     FMethodListView->setGridSize(QSize(FSavedPNMethodSize - 24, 86));
     FMethodListView->setFrameShape(QFrame::NoFrame);
-    connect(FMethodListView, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { WOM_MethodListDblClick(item); });
     connect(FMethodListView, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { WOM_MethodListDblClick(item); });
+            [this](QListWidgetItem* item) { Guarded([&] { WOM_MethodListDblClick(item); }); });
     shadowLayout->addWidget(FMethodListView);
     mlRightLayout->addWidget(shadow, 1);
     methodsLayout->addWidget(FPN_ML_Right, 1);
@@ -481,6 +500,15 @@ void TBorlexOM::Init_WOMDesign()
     areaColours.setColor(QPalette::Window, QColor(0xDE, 0xDB, 0xCB));
     FCommandArea->setPalette(areaColours);
     TBorlexCommandArea::Install(FCommandArea);
+    FCommandArea->ShowForm(FCommandWindows->OpenMethods().PlaceHolder(), btr_Blend, true);
+    // A node dragged from a tree onto the placeholder starts its default command.
+    TMethodPlaceHolder::SetDraggedNodeResolver([this](const QDropEvent& event) -> TWOM_Elementar* {
+        for (TBorlexTreeView* tree : {FDB_TreeView, FSY_TreeView}) {
+            if (event.source() == tree)
+                return dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(tree->currentItem()));
+        }
+        return nullptr;
+    });
     activeColumn->addWidget(FCommandArea, 1);
     row->addWidget(FPN_MethodActive, 1);
 
@@ -491,8 +519,9 @@ void TBorlexOM::Init_WOMDesign()
     connect(FBT_HideMethodList, &QToolButton::clicked, this, [this] { WOM_HideMethodList(); });
     connect(FBT_MaximizeMethodWindow, &QToolButton::clicked, this, [this] { WOM_HideFull(); });
     connect(FBT_MinimizeMethodWindow, &QToolButton::clicked, this, [this] { WOM_ShowFull(); });
-    connect(FBT_CloseAllMethods, &QToolButton::clicked, this, [this] { BT_CloseAllMethodsClick(); });
-    connect(FTB_Start, &QToolButton::clicked, this, [this] { TB_StartClick(); });
+    connect(FBT_CloseAllMethods, &QToolButton::clicked, this,
+            [this] { Guarded([this] { BT_CloseAllMethodsClick(); }); });
+    connect(FTB_Start, &QToolButton::clicked, this, [this] { Guarded([this] { TB_StartClick(); }); });
     connect(FBTMethLeft, &QToolButton::clicked, this, [this] {
         FMethodIconPanel->move(FMethodIconPanel->x() - 75, 0);
         WOM_CheckIconScoller();
@@ -600,6 +629,10 @@ void TBorlexOM::FormDestroy()
     } catch (const std::exception&) {
         // Settings that cannot be written are lost, nothing else.
     }
+    TMethodPlaceHolder::SetDraggedNodeResolver({});
+    // Command windows let go of their nodes before the trees go.
+    if (FCommandWindows)
+        FCommandWindows->OpenMethods().CloseAllBorlexMethods();
     FDB_TreeView->TreeViewHandler()->Clear();
     FSY_TreeView->TreeViewHandler()->Clear();
     if (FDatabasesRoot)
@@ -612,7 +645,10 @@ void TBorlexOM::FormDestroy()
     if (FSystemLibraryLoaded)
         FreeSystemLibrary();
     DoneSolutionDesign();
-    StartupMethods().clear();
+    BorlexMethodHandler().StartupMethods().clear();
+    BorlexMethodHandler().SetRootNodes(nullptr, nullptr);
+    UnRegisterMethodClasses();
+    FCommandWindows.reset();
     if (FOwnsApplication)
         FreeBorlexApplication();
     if (FOwnsConfiguration)
@@ -771,7 +807,38 @@ void TBorlexOM::changeEvent(QEvent* event)
 
 void TBorlexOM::closeEvent(QCloseEvent* event)
 {
-    event->accept();
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TBorlexOM::FormCloseQuery()
+{
+    TBorlexMethods& methods = BorlexMethods();
+    bool allowed = true;
+    try {
+        allowed = methods.CheckAllowChange(false, true);
+    } catch (const std::exception&) {
+        allowed = true;
+    }
+    if (allowed) {
+        TMethodIdent refusing = CWT_Unknown;
+        methods.AllowAllClosing(allowed, refusing);
+        // The refusing window comes to the front, so that the user sees why.
+        if (!allowed && refusing != CWT_Unknown)
+            PostBorlexMessage({2, refusing, {}});
+    }
+    if (allowed) {
+        methods.CloseAllBorlexMethods();
+        WOM_RefreshActiveMethodList();
+        return true;
+    }
+    if (isMinimized())
+        showNormal();
+    else
+        raise();
+    return false;
 }
 
 bool TBorlexOM::eventFilter(QObject* watched, QEvent* event)
@@ -791,6 +858,22 @@ bool TBorlexOM::eventFilter(QObject* watched, QEvent* event)
                FMethodIconPanel->x() + FMethodIconPanel->width() + 75 <= FPNMethodScrollBound->width())
             FMethodIconPanel->move(FMethodIconPanel->x() + 75, 0);
         WOM_CheckIconScoller();
+    }
+    if (event->type() == QEvent::ToolTip) {
+        for (TBorlexTreeView* tree : {FDB_TreeView, FSY_TreeView}) {
+            if (watched != tree->viewport())
+                continue;
+            auto* help = static_cast<QHelpEvent*>(event);
+            QTreeWidgetItem* item = tree->itemAt(help->pos());
+            tree->LastHintNode = item;
+            const auto* node = dynamic_cast<const TWOM_Elementar*>(TBorlexTreeView::NodeData(item));
+            const QString hint = node ? node->GetHint() : QString();
+            if (hint.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), hint, tree->viewport());
+            return true;
+        }
     }
     if (event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);

@@ -25,6 +25,7 @@ class TBorlexCommandArea;
 class TBorlexMethodForm;
 class TBorlexPageControl;
 class TBorlexTreeView;
+class TBorlexCommandWindows;
 class TSplashForm;
 class TW_Borlex;
 class TWOM_Elementar;
@@ -97,6 +98,9 @@ public:
 
     // ---- Trees and command list
     TBorlexTreeView* DB_TreeView() const { return FDB_TreeView; }
+    // The roots of the two trees (databases side, system side); none while not built.
+    TWOM_Elementar* DatabasesRoot() const { return FDatabasesRoot.get(); }
+    TWOM_Elementar* SystemRoot() const { return FSystemRoot.get(); }
     TBorlexTreeView* SY_TreeView() const { return FSY_TreeView; }
     TBorlexPageControl* MainPageControl() const { return FMainPageControl; }
     QListWidget* MethodListView() const { return FMethodListView; }
@@ -146,6 +150,9 @@ public:
     // Sets the tree panel's width as the splitter does (150 to 800).
     void SetObjectsWidth(int width);
 
+    // The close query: the open command windows may save, refuse or close.
+    bool FormCloseQuery();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -189,8 +196,16 @@ private:
     void WOM_MainPageChange();
     void WOM_MethodListDblClick(QListWidgetItem* item);
     void WOM_ActiveMethodClick(int32_t tag);
+    void WOM_MethodPopupClick(qsizetype methodIndex);
+    // Runs a handler of a control event; an error goes to the error dialog instead of the loop.
+    void Guarded(const std::function<void()>& handler);
     void BT_CloseAllMethodsClick();
-    void AddDatabaseNode(const QString& databaseName);
+    // The tree node of a newly registered database (the databases root opens first when it never
+    // did); none when the tree does not show it.
+    QTreeWidgetItem* AddDatabaseNode(const QString& databaseName);
+    // Refreshes the dictionaries node of the system tree, with all the data-types and object-types
+    // nodes too; each only when present.
+    void RefreshSystemNodes(bool dictionariesOnly);
 
     BORLEX_StartInfo FCurrentStartInfo;
     bool FFirstActivate = true;
@@ -212,8 +227,9 @@ private:
     QString FStartupError;
     std::vector<TBorlexMessage> FWaitingForStartup;
 
-    std::unique_ptr<TW_Borlex> FDatabasesRoot;
-    std::unique_ptr<TW_Borlex> FSystemRoot;
+    std::unique_ptr<TWOM_Elementar> FDatabasesRoot;
+    std::unique_ptr<TWOM_Elementar> FSystemRoot;
+    std::unique_ptr<TBorlexCommandWindows> FCommandWindows;
 
     QWidget* FPN_WOMObjects = nullptr;
     QWidget* FPN_WOM_Right = nullptr;

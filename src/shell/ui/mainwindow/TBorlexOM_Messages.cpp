@@ -8,6 +8,9 @@
 #include "database/schema/TW_BorlexUsers.h"
 #include "database/schema/TW_BorlexUsersConfig.h"
 #include "foundation/text/TW_Registry.h"
+#include "shell/commands/TW_OpenMethods.h"
+#include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/start/TBorlexProgramFlags.h"
 #include "shell/start/TW_BorlexMessages.h"
 #include "shell/ui/TBorlexMethodForm.h"
@@ -19,6 +22,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -75,10 +79,21 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
     const auto param = message.Param;
     switch (message.Code) {
     case 1:
-    case 48:
-        // Closing goes through the open-command list; the bar and the list follow.
+        BorlexMethods().CloseBorlexMethod(static_cast<TMethodIdent>(param));
         WOM_ShowMethods();
         WOM_RefreshActiveMethodList();
+        break;
+    case 48:
+        BorlexMethods().TryCloseBorlexMethod(static_cast<TMethodIdent>(param), false);
+        QCoreApplication::processEvents();
+        WOM_ShowMethods();
+        break;
+    case 4:
+        BorlexMethods().ObjDataChanged(static_cast<TMethodIdent>(param));
+        break;
+    case 5:
+        if (TWOM_Elementar* node = SelectedWOMNode())
+            BorlexMethods().WOMClassRemove(node);
         break;
     case 2:
         WOM_StartMethod(static_cast<TMethodIdent>(param), -1, WOM_GetSelNodePos(), ewpt_TopLeft, {}, nullptr);
@@ -176,11 +191,29 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
         }
         break;
     }
-    case 69:
-        if (QTreeWidgetItem* node = WOM_GetSelectedNode()) {
-            if (TW_Borlex* object = TBorlexTreeView::NodeData(node))
-                object->TreeViewUI_RefreshChildNodes(node->isExpanded());
+    case 65: {
+        const QString name = Ext_RegReadString(u"System\\"_s, QString(), u"ProjectConvertDB"_s, QString());
+        if (name.isEmpty())
+            break;
+        Ext_RegWriteString(u"System\\"_s, QString(), u"ProjectConvertDB"_s, QString());
+        if (auto* databases = dynamic_cast<TWOMDB_Databases*>(FDatabasesRoot.get())) {
+            if (TWOMDB_Database* node = databases->FindDatabaseByName(name))
+                node->Close();
         }
+        break;
+    }
+    case 66:
+    case 70:
+        RefreshSystemNodes(message.Code == 66);
+        break;
+    case 69:
+        if (TWOM_Elementar* node = SelectedWOMNode())
+            node->Refresh(false, false);
+        break;
+    case 81:
+        if (auto* node =
+                dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(FDB_TreeView->currentItem())))
+            node->CloseCurrentDatabase();
         break;
     default:
         // Codes whose target (graphics window, editors, help, automation) is not part of the
@@ -226,8 +259,8 @@ int TBorlexOM::WOM_CheckDragDropFromExplorer(const QStringList& fileNames)
             ExtReg_WriteString(u"Database"_s, name, u"ADOConnection"_s,
                                ADOConnectionStringForFile(info.absoluteFilePath(), QString()));
             databases->AddDatabase(ADO_DataBase, name, QString(), true);
-            AddDatabaseNode(name);
-            lastAdded = name;
+            if (AddDatabaseNode(name))
+                lastAdded = name;
             ++added;
         } else if (extension == u"WLO"_s || extension == u"WGF"_s || extension == u"WLL"_s) {
             if (!UserMayUseGraphics())
@@ -236,11 +269,24 @@ int TBorlexOM::WOM_CheckDragDropFromExplorer(const QStringList& fileNames)
             WOM_StartMethod(CWT_GrfMain, -1, QPoint(), ewpt_Ignore, {}, nullptr);
         }
     }
-    if (!lastAdded.isEmpty() && FDatabasesRoot) {
-        if (QTreeWidgetItem* node = FDB_TreeView->FindNodeByCaption(lastAdded, true, false)) {
-            FDB_TreeView->setCurrentItem(node);
-            node->setExpanded(true);
-        }
+    // The drop has finished before the new database opens: its node is selected and expanded from
+    // the event loop.
+    if (!lastAdded.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, lastAdded] {
+                auto* databases = dynamic_cast<TWOMDB_Databases*>(FDatabasesRoot.get());
+                TWOMDB_Database* database = databases ? databases->FindDatabaseByName(lastAdded) : nullptr;
+                auto* node =
+                    database ? dynamic_cast<QTreeWidgetItem*>(database->TreeViewUI_TreeNode()) : nullptr;
+                if (!node)
+                    return;
+                Guarded([&] {
+                    FDB_TreeView->setCurrentItem(node);
+                    node->setExpanded(true);
+                });
+            },
+            Qt::QueuedConnection);
     }
     return added;
 }

@@ -1,6 +1,7 @@
 // The first activation of the main window and the start-up commands it queues.
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_DefaultDatabase.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
@@ -11,9 +12,11 @@
 #include "foundation/util/Ext_UserFolders.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
+#include "shell/commands/TW_MethodClasses.h"
+#include "shell/commands/TW_MethodHandler.h"
+#include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/start/TBorlexProgramFlags.h"
 #include "shell/start/TW_BorlexMessages.h"
-#include "shell/start/TW_StartupMethods.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 #include "shell/ui/TBorlexTreeView.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
@@ -107,19 +110,20 @@ void TBorlexOM::Init_FirstActivate(bool visibleForm)
     }
 
     try {
-        std::deque<TW3_StartupMethod>& queue = StartupMethods();
+        std::deque<TW3_StartupMethod>& queue = BorlexMethodHandler().StartupMethods();
+        const auto add = [&queue](int32_t code) { queue.push_back({code, 0}); };
         if (queue.empty()) {
             const TWClass_BorlexConfigSystem* system = BorlexConfig()->ConfigSystem();
             if (QFileInfo::exists(system->SysUpdateLstFile()))
-                AddStartupMethod(34, 0);
+                add(34);
             const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
             if (!definitions || definitions->ObjectTypes()->Count() == 0)
-                AddStartupMethod(32, 0);
+                add(32);
             if (queue.empty()) {
                 if (!FCOMMethodParams.isEmpty())
-                    AddStartupMethod(16, 0);
+                    add(16);
                 else if (!FCurrentStartInfo.ExecuteMethod.isEmpty())
-                    AddStartupMethod(60, 0);
+                    add(60);
             }
         }
         FStartUpMethodsCount = static_cast<qsizetype>(queue.size());
@@ -152,7 +156,12 @@ void TBorlexOM::FinishStartup()
 
 void TBorlexOM::SysStart_CheckStartUpMethods()
 {
-    PostNextStartupMethod();
+    std::deque<TW3_StartupMethod>& queue = BorlexMethodHandler().StartupMethods();
+    if (queue.empty())
+        return;
+    const TW3_StartupMethod entry = queue.front();
+    queue.pop_front();
+    PostBorlexMessage({static_cast<uint16_t>(entry.MethodIdent), entry.MethodParam, {}});
 }
 
 void TBorlexOM::Init_RebuildMethodClasses()
