@@ -3,10 +3,12 @@
 #include "shell/start/BORLEX_StartInfo.h"
 #include "shell/start/TBorlexProgramFlags.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QKeyEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -62,4 +64,10 @@ QString TestArtefactFolder()
         folder = QDir::temp().filePath(u"borlex-test-artefacts"_s);
     QDir().mkpath(folder);
     return folder;
+}
+
+void PressKey(QWidget& window, int key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&window, &press);
 }

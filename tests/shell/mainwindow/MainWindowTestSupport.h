@@ -35,6 +35,9 @@ private:
     std::unique_ptr<TBorlexOM> FWindow;
 };
 
+// A key press sent to the window (as the keyboard would, without the window being active).
+void PressKey(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // The folder where pictures of windows are kept for review: $BORLEX_TEST_ARTEFACTS, else
 // "borlex-test-artefacts" in the temporary folder (never the build folder, which the tests may not
 // be allowed to write).

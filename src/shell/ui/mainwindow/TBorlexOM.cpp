@@ -424,7 +424,7 @@ void TBorlexOM::Init_WOMDesign()
     FMethodListView->setResizeMode(QListView::Adjust);
     FMethodListView->setIconSize(QSize(48, 48));
     FMethodListView->setWordWrap(true);
-    FMethodListView->setGridSize(QSize(FSavedPNMethodSize - 24, 86));
+    FMethodListView->setGridSize(QSize(FSavedPNMethodSize - 24, 100));
     FMethodListView->setFrameShape(QFrame::NoFrame);
     connect(FMethodListView, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { Guarded([&] { WOM_MethodListDblClick(item); }); });
