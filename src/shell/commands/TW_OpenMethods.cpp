@@ -16,6 +16,8 @@ namespace TWOpenMethodsDetail {
 constexpr int32_t GeneralHelpTopic = 56;
 // "The method with the ID:%d is not available."
 constexpr uint16_t MethodNotAvailableText = 2469;
+// "There is no plugin with the name: %s."
+constexpr uint16_t PluginNotAvailableText = 5874;
 // The automation error of a command or plug-in that is not available.
 constexpr int32_t MethodNotAvailableError = 14;
 
@@ -99,6 +101,29 @@ const TW3_MethodReferenz* TBorlexMethods::COM_CheckCalledMethodReferenz(int32_t 
     }
     BorlexProgramFlags().AutomationErrorNumber = TWOpenMethodsDetail::MethodNotAvailableError;
     throw EBorlexError::CreateResFmt(TWOpenMethodsDetail::MethodNotAvailableText, {TWVariant(methodId)});
+}
+
+const TW3_MethodReferenz* TBorlexMethods::COM_CheckCalledPluginReferenz(const QString& pluginName) const
+{
+    const TW3_MethodReferenzes& records = BorlexMethodReferenzes();
+    for (const TW3_Method& method : BorlexNodeMethodList()) {
+        const TW3_MethodReferenz* record = records.At(method.GlobalMethodIndex);
+        if (record && record->MethodPlugin &&
+            record->MethodPlugin->SectionName.compare(pluginName, Qt::CaseInsensitive) == 0)
+            return record;
+    }
+    BorlexProgramFlags().AutomationErrorNumber = TWOpenMethodsDetail::MethodNotAvailableError;
+    throw EBorlexError::CreateResFmt(TWOpenMethodsDetail::PluginNotAvailableText, {TWVariant(pluginName)});
+}
+
+void TBorlexMethods::GetAutoStartPlugins(std::vector<int32_t>& plugins) const
+{
+    const TW3_MethodReferenzes& records = BorlexMethodReferenzes();
+    for (const TW3_Method& method : BorlexNodeMethodList()) {
+        const TW3_MethodReferenz* record = records.At(method.GlobalMethodIndex);
+        if (record && record->MethodPlugin && record->MethodPlugin->ExecuteAfterExpanding)
+            plugins.push_back(method.GlobalMethodIndex);
+    }
 }
 
 void TBorlexMethods::AfterCloseBorlexMethod()

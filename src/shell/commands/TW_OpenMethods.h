@@ -124,6 +124,12 @@ public:
     // The registration record of the first command offered on the selected node whose public
     // number is methodId. None offered: automation error 14 and EBorlexError 2469.
     const TW3_MethodReferenz* COM_CheckCalledMethodReferenz(int32_t methodId) const;
+    // The record of the first plug-in command offered on the selected node whose section is
+    // pluginName (ignoring case). None offered: automation error 14 and EBorlexError 5874.
+    const TW3_MethodReferenz* COM_CheckCalledPluginReferenz(const QString& pluginName) const;
+    // Appends the registration index of every plug-in command offered on the selected node that
+    // starts when its node is expanded, in list order.
+    void GetAutoStartPlugins(std::vector<int32_t>& plugins) const;
 
     // ---- Closing
     // Closes the window for good, without asking (a modal window's position is stored).

@@ -264,3 +264,42 @@ TEST_F(CommandHandler, MaximisedModalWindowStoresTheScreen)
     EXPECT_EQ(ExtReg_ReadInteger(key, QString(), u"Width"_s, -2), ScreenSize().width());
     EXPECT_EQ(record.DefaultHeight, ScreenSize().height());
 }
+
+// In-program links start commands by number through the main window; unknown numbers do nothing.
+TEST_F(CommandHandler, LinksStartCommandsByNumber)
+{
+    struct TCase
+    {
+        int32_t Number;
+        std::vector<int64_t> Started;
+    };
+    const TCase cases[] = {
+        {1, {CWT_BASEditor}},
+        {2, {CWT_GrfMain}},
+        {3, {CWT_MESEditor}},
+        {8, {CWT_ADCManager}},
+        {56, {CWT_ADCStartMethod}},
+        {4, {}},
+        {0, {}},
+        {-1, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Number);
+        Messages.clear();
+        BorlexMethodHandler().InternalExecuteMethodParams(c.Number, QString());
+        QApplication::sendPostedEvents();
+        std::vector<int64_t> started;
+        for (const TBorlexMessage& message : Messages) {
+            EXPECT_EQ(message.Code, bmc_StartMethod);
+            started.push_back(message.Param);
+        }
+        EXPECT_EQ(started, c.Started);
+    }
+    // With the graphics window open, number 2 switches it to its layout list.
+    Register(CWT_GrfMain, CWS_NoModal);
+    Start(CWT_GrfMain);
+    Messages.clear();
+    BorlexMethodHandler().InternalExecuteMethodParams(2, QString());
+    ASSERT_FALSE(Messages.empty());
+    EXPECT_EQ(Messages[0].Param, CWT_SwitchToWll);
+}

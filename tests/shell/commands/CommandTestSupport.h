@@ -136,7 +136,8 @@ protected:
     {
         FWindows.reset();
         SetBorlexMessageHook(FOldHook);
-        for (TMethodIdent ident : {CWT_BorlexMethodTemplate, CWT_BorlexMethodTemplateNoModal, CWT_TestThird})
+        for (TMethodIdent ident :
+             {CWT_BorlexMethodTemplate, CWT_BorlexMethodTemplateNoModal, CWT_TestThird, CWT_GrfMain})
             BorlexMethodHandler().UnregisterMethodForm(ident);
         BorlexMethodHandler().SetHiddenCheck({});
         TBorlexCommandArea::Install(nullptr);

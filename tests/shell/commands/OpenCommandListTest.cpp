@@ -1,8 +1,13 @@
 #include "CommandTestSupport.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
+#include "shell/objectmanager/TWOM_Hooks.h"
 #include "shell/start/TBorlexProgramFlags.h"
 #include "shell/ui/commands/TMethodPlaceHolder.h"
+
+#include <QDropEvent>
+#include <QMimeData>
 
 #include <gtest/gtest.h>
 
@@ -300,4 +305,134 @@ TEST_F(OpenCommandList, CalledCommandMustBeOfferedOnTheNode)
     }
     BorlexNodeMethodList().Clear();
     BorlexProgramFlags().AutomationErrorNumber = 0;
+}
+
+// Plug-ins called by name: only those offered on the node, any case of the section name; the
+// ones marked to start on expansion are listed in list order.
+TEST_F(OpenCommandList, CalledPluginMustBeOfferedOnTheNode)
+{
+    struct TPlugin
+    {
+        QString Section;
+        bool AutoStart;
+        bool Offered;
+    };
+    const TPlugin plugins[] = {{u"Report"_s, true, true},
+                               {u"Export"_s, false, true},
+                               {u"Hidden"_s, true, false},
+                               {u"Later"_s, true, true}};
+    BorlexNodeMethodList().Clear();
+    for (const TPlugin& p : plugins) {
+        auto plugin = std::make_unique<TW3_PluginReferenz>();
+        plugin->SectionName = p.Section;
+        plugin->ExecuteAfterExpanding = p.AutoStart;
+        TW3_MethodReferenz* record = BorlexMethodReferenzes().AddPlugin(std::move(plugin));
+        if (p.Offered) {
+            TW3_Method method;
+            method.MethodIdent = CWT_ExecutePIFunc;
+            method.GlobalMethodIndex = static_cast<int32_t>(BorlexMethodReferenzes().IndexOf(record));
+            BorlexNodeMethodList().Append(method);
+        }
+    }
+    const TW3_MethodReferenz* found = BorlexMethods().COM_CheckCalledPluginReferenz(u"EXPORT"_s);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->MethodPlugin->SectionName, u"Export"_s);
+    for (const QString& name : {u"Hidden"_s, u"Nothing"_s, QString()}) {
+        SCOPED_TRACE(name.toStdString());
+        BorlexProgramFlags().AutomationErrorNumber = 0;
+        try {
+            BorlexMethods().COM_CheckCalledPluginReferenz(name);
+            ADD_FAILURE() << "no exception";
+        } catch (const EBorlexError& error) {
+            EXPECT_EQ(error.WDError(), 5874);
+            EXPECT_EQ(error.Message(), u"There is no plugin with the name: %1."_s.arg(name));
+        }
+        EXPECT_EQ(BorlexProgramFlags().AutomationErrorNumber, 14);
+    }
+    std::vector<int32_t> autoStart{99};
+    BorlexMethods().GetAutoStartPlugins(autoStart);
+    EXPECT_EQ(autoStart, (std::vector<int32_t>{99, 0, 3}));
+    BorlexNodeMethodList().Clear();
+    BorlexProgramFlags().AutomationErrorNumber = 0;
+}
+
+// After a window closed, a waiting start-up step is asked for; none without one.
+TEST_F(OpenCommandList, ClosingRunsTheNextStartupStep)
+{
+    Register(A, CWS_NoModal);
+    for (bool queued : {false, true}) {
+        SCOPED_TRACE(queued);
+        BorlexMethodHandler().StartupMethods().clear();
+        if (queued)
+            WOMOpenMethods().AddStartupMethod(bmc_StartMethod, A);
+        Start(A);
+        Messages.clear();
+        EXPECT_TRUE(BorlexMethods().TryCloseBorlexMethod(A, false));
+        QApplication::sendPostedEvents();
+        const std::vector<uint16_t> closeOnly{bmc_CloseMethod};
+        const std::vector<uint16_t> closeAndNext{bmc_CloseMethod, bmc_NextStartupMethod};
+        EXPECT_EQ(Codes(), queued ? closeAndNext : closeOnly);
+    }
+    ASSERT_EQ(BorlexMethodHandler().StartupMethods().size(), 1u);
+    EXPECT_EQ(BorlexMethodHandler().StartupMethods().front().MethodIdent, bmc_StartMethod);
+    EXPECT_EQ(BorlexMethodHandler().StartupMethods().front().MethodParam, A);
+    BorlexMethodHandler().StartupMethods().clear();
+}
+
+// A window whose saving fails refuses the node change; the error goes to the error dialog only
+// when messages are asked for.
+TEST_F(OpenCommandList, FailedSaveRefusesTheNodeChange)
+{
+    struct TFailingSave : TTestMethodForm
+    {
+        void SaveObjChanges() override { throw EBorlexError::CreateStr(u"disk full"_s); }
+    };
+    std::vector<QString> shown;
+    const TApplicationExceptionHook old = SetApplicationExceptionHook(
+        [&shown](const std::exception& e) { shown.push_back(QString::fromUtf8(e.what())); });
+    std::unique_ptr<TFailingSave> form(CreateBorlexForm<TFailingSave>());
+    form->MIdent = A;
+    for (bool showMessage : {false, true}) {
+        SCOPED_TRACE(showMessage);
+        shown.clear();
+        EXPECT_FALSE(BorlexMethods().CheckAllowChange(false, showMessage));
+        EXPECT_EQ(shown.size(), showMessage ? 1u : 0u);
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(shown[0].contains(u"disk full"_s));
+    SetApplicationExceptionHook(old);
+}
+
+// A tree node dropped on the placeholder starts its default command through the main window;
+// other drags are refused.
+TEST_F(OpenCommandList, NodeDroppedOnThePlaceholderStartsItsDefaultCommand)
+{
+    Register(A, CWS_NoModal, MPS_All);
+    auto withCommand = Node();
+    withCommand->DefaultMethod = A;
+    auto withoutCommand = Node();
+    TWOM_Elementar* dragged = nullptr;
+    const auto old =
+        TMethodPlaceHolder::SetDraggedNodeResolver([&dragged](const QDropEvent&) { return dragged; });
+    TMethodPlaceHolder* placeHolder = FWindows->OpenMethods().PlaceHolder();
+    struct TCase
+    {
+        TWOM_Elementar* Node;
+        bool Starts;
+    };
+    const TCase cases[] = {{nullptr, false}, {withoutCommand.get(), false}, {withCommand.get(), true}};
+    for (const TCase& c : cases) {
+        Messages.clear();
+        dragged = c.Node;
+        QMimeData data;
+        // A drop reaches the widget that took the drag's entry.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(placeHolder, &enter);
+        EXPECT_EQ(enter.isAccepted(), c.Starts);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(placeHolder, &drop);
+        QApplication::sendPostedEvents();
+        EXPECT_EQ(Window(A) != nullptr, c.Starts);
+    }
+    TMethodPlaceHolder::SetDraggedNodeResolver(old);
 }
