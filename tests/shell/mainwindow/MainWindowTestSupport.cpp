@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QKeyEvent>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 TMainWindowHarness::TMainWindowHarness() = default;
@@ -61,7 +63,7 @@ QString TestArtefactFolder()
 {
     QString folder = qEnvironmentVariable("BORLEX_TEST_ARTEFACTS");
     if (folder.isEmpty())
-        folder = QDir::temp().filePath(u"borlex-test-artefacts"_s);
+        folder = QDir::temp().filePath(u"borlex-test-artefacts-"_s + QString::number(::geteuid()));
     QDir().mkpath(folder);
     return folder;
 }

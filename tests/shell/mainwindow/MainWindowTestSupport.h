@@ -39,6 +39,6 @@ private:
 void PressKey(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // The folder where pictures of windows are kept for review: $BORLEX_TEST_ARTEFACTS, else
-// "borlex-test-artefacts" in the temporary folder (never the build folder, which the tests may not
-// be allowed to write).
+// "borlex-test-artefacts-" + the user id in the temporary folder (never the build folder, which the
+// tests may not be allowed to write).
 QString TestArtefactFolder();
