@@ -21,11 +21,13 @@ TMainWindowHarness::~TMainWindowHarness()
     Free();
 }
 
-TBorlexOM& TMainWindowHarness::Create()
+TBorlexOM& TMainWindowHarness::Create(const std::function<void(BORLEX_StartInfo&)>& adjust)
 {
     Free();
     BORLEX_StartInfo info;
     info.AF_Folder = Folder();
+    if (adjust)
+        adjust(info);
     FWindow = std::make_unique<TBorlexOM>(info);
     FWindow->SplashMinimumMs = 0;
     return *FWindow;

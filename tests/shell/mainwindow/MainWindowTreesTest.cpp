@@ -60,7 +60,9 @@ TWOMDB_Database* OpenEmbeddedDatabase(TBorlexOM& window)
 class TBarTestForm : public TBorlexMethodForm
 {
 public:
+    bool AllowClose = true;
     bool AcceptWOMClass() override { return true; }
+    bool CanDestroyMethod() override { return AllowClose; }
 };
 
 // Commands the program does not register, each given a non-modal test window.
@@ -251,6 +253,40 @@ TEST(MainWindowTrees, BarOfOpenCommandsAndF8)
     QApplication::processEvents();
     window.WOM_CheckIconScoller();
     EXPECT_FALSE(window.findChild<QToolButton*>(u"BTMethLeft"_s)->isVisible());
+    harness.Free();
+    UnregisterTestCommands(idents);
+}
+
+// Closing the main window asks the command windows: one that refuses keeps the program open and
+// comes to the front; once all agree they close with it.
+TEST(MainWindowTrees, ClosingAsksTheCommandWindows)
+{
+    TMainWindowHarness harness;
+    TBorlexOM& window = harness.Start();
+    window.resize(1280, 800);
+    window.show();
+    QApplication::processEvents();
+    const std::vector<TMethodIdent> idents = RegisterTestCommands(2);
+    ASSERT_EQ(idents.size(), 2u);
+    for (TMethodIdent ident : idents)
+        ASSERT_TRUE(window.WOM_StartMethod(ident, -1, QPoint(), ewpt_Ignore, {}, nullptr));
+    QApplication::processEvents();
+    ASSERT_EQ(ContainerMethodForm()->MIdent, idents[1]);
+    auto* refusing = dynamic_cast<TBarTestForm*>(BorlexMethods().FindMethodForm(idents[0]));
+    ASSERT_NE(refusing, nullptr);
+    refusing->AllowClose = false;
+
+    EXPECT_FALSE(window.close());
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(ContainerMethodForm()->MIdent, idents[0]) << "the refusing window comes to the front";
+    EXPECT_NE(BorlexMethods().FindMethodForm(idents[1]), nullptr);
+
+    refusing->AllowClose = true;
+    EXPECT_TRUE(window.close());
+    QApplication::processEvents();
+    for (TMethodIdent ident : idents)
+        EXPECT_EQ(BorlexMethods().FindMethodForm(ident), nullptr);
     harness.Free();
     UnregisterTestCommands(idents);
 }

@@ -794,11 +794,6 @@ void TBorlexOM::FormActivate()
         TB_StartClick();
 }
 
-void TBorlexOM::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-}
-
 void TBorlexOM::closeEvent(QCloseEvent* event)
 {
     if (FormCloseQuery())
