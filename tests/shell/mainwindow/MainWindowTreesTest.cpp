@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -289,4 +290,50 @@ TEST(MainWindowTrees, ClosingAsksTheCommandWindows)
         EXPECT_EQ(BorlexMethods().FindMethodForm(ident), nullptr);
     harness.Free();
     UnregisterTestCommands(idents);
+}
+
+// A right click on a node that is not selected selects it first, then opens its pop-up menu with
+// the node's commands; the pop-up menu puts its own commands first, then a separator and the
+// commands of the command list.
+TEST(MainWindowTrees, RightClickSelectsTheNodeAndOpensItsMenu)
+{
+    TMainWindowHarness harness;
+    TBorlexOM& window = harness.Start();
+    window.resize(1280, 800);
+    window.show();
+    QApplication::processEvents();
+    TWOMDB_Database* database = OpenEmbeddedDatabase(window);
+    ASSERT_NE(database, nullptr);
+    QTreeWidgetItem* projectItem = ItemOf(database)->child(0);
+    ASSERT_NE(projectItem, nullptr);
+    window.DB_TreeView()->setCurrentItem(ItemOf(window.DatabasesRoot()));
+
+    const QPoint at = window.DB_TreeView()->visualItemRect(projectItem).center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at),
+                      window.DB_TreeView()->viewport()->mapToGlobal(QPointF(at)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(window.DB_TreeView()->viewport(), &press);
+    QApplication::processEvents();
+    EXPECT_EQ(window.DB_TreeView()->currentItem(), projectItem);
+    QMenu* popup = window.TreePopupMenu(window.DB_TreeView());
+    EXPECT_TRUE(popup->isVisible());
+    QStringList captions;
+    bool separator = false;
+    for (QAction* action : popup->actions()) {
+        if (action->isSeparator()) {
+            separator = true;
+            EXPECT_EQ(action->objectName(), u"DBPopup999"_s);
+            continue;
+        }
+        captions.append(action->text());
+    }
+    EXPECT_TRUE(separator) << "the refresh command of the pop-up menu comes first";
+    EXPECT_TRUE(captions.contains(LocalizedString(2378))) << captions.join(u", "_s).toStdString();
+    const QStringList commands = CommandCaptions(window);
+    ASSERT_FALSE(commands.isEmpty());
+    ASSERT_FALSE(captions.isEmpty());
+    EXPECT_EQ(captions.last(), QString(commands.last()).replace(u'\n', u' '));
+    for (const QString& command : commands)
+        EXPECT_TRUE(captions.contains(QString(command).replace(u'\n', u' '))) << command.toStdString();
+    popup->hide();
 }
