@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -57,6 +58,8 @@ public:
     bool ShowMaximised = false;
     bool KeepTreeFocus = true;
     bool ThrowOnExecute = false;
+    // Runs when the window shows (for a modal window: while it runs, before it ends).
+    std::function<void()> WhileShown;
 
     // ---- What happened
     int Loads = 0;
@@ -109,6 +112,8 @@ protected:
             Log->Shown = true;
             Log->ShownGeometry = ShownGeometry;
         }
+        if (WhileShown)
+            WhileShown();
         if (!isModal())
             return;
         if (ShowMaximised)
