@@ -70,12 +70,6 @@ public:
     int32_t GetHelpID() const override { return HelpId; }
 };
 
-void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(target, &press);
-}
-
 } // namespace CommandWindowFormsTestDetail
 
 using namespace CommandWindowFormsTestDetail;
@@ -116,8 +110,10 @@ TEST(CommandWindowForms, F1WithoutInstalledHelpShowsTheNotice)
         form->show();
         edit->setFocus();
         THelpScope help;
-        SendKey(edit, Qt::Key_F1, Qt::ControlModifier);
-        SendKey(edit, Qt::Key_F1);
+        PressKey(*edit, Qt::Key_F1, Qt::ControlModifier);
+        PressKey(*edit, Qt::Key_F1, Qt::AltModifier);
+        QApplication::sendPostedEvents();
+        PressKey(*edit, Qt::Key_F1);
         ASSERT_EQ(help.Boxes.size(), 1u);
         EXPECT_EQ(help.Boxes[0].Text.split(u"\n\n"_s), paragraphs);
         EXPECT_EQ(help.Boxes[0].Caption, LocalizedString(3005));
@@ -132,7 +128,7 @@ TEST(CommandWindowForms, F1WithoutInstalledHelpShowsTheNotice)
             return 1;
         });
     std::unique_ptr<TTestMethodForm> form(CreateBorlexForm<TTestMethodForm>());
-    SendKey(form.get(), Qt::Key_F1);
+    PressKey(*form, Qt::Key_F1);
     SetMessageBoxTextHook(old);
     EXPECT_TRUE(after.empty());
 }
@@ -263,12 +259,7 @@ TEST(CommandWindowForms, BarOfOpenCommandsWithTwoWindows)
     QApplication::processEvents();
     for (TMethodIdent ident : idents) {
         ASSERT_EQ(BorlexMethodReferenzes().FindMethodReferenz(ident), nullptr);
-        auto record = std::make_unique<TW3_MethodReferenz>();
-        record->MethodIdent = ident;
-        record->MethodShowType = CWS_NoModal;
-        record->MethodTree = MTT_DB;
-        record->MPosSaveType = MPS_All;
-        BorlexMethodReferenzes().Add(std::move(record));
+        AddTestCommandRecord(ident, CWS_NoModal, MPS_All);
         RegisterMethodForm(ident, [] { return CreateBorlexForm<TTestMethodForm>(); });
     }
     for (TMethodIdent ident : idents)
