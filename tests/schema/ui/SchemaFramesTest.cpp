@@ -3,6 +3,7 @@
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "foundation/model/TW_BorlexCompare.h"
 #include "foundation/model/TW_MetaClass.h"
+#include "foundation/model/TW_Variant.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_LocalizeString.h"
 #include "foundation/text/TW_LocalizeStrings.h"
@@ -10,6 +11,8 @@
 #include "foundation/ui/FoundationFrameRegistration.h"
 #include "foundation/ui/TWFRM_LocalizeString.h"
 #include "foundation/ui/TWFRM_TableStructuresRef.h"
+#include "foundation/units/TW_GUnitSystem.h"
+#include "schema/fields/TWFrame_FieldDefUnits.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_InputMasksRef.h"
@@ -23,6 +26,8 @@
 #include "schema/tables/TWFrame_SingleRecordView.h"
 #include "schema/tables/TWFrame_TableCompareView.h"
 #include "schema/tables/TWFrame_TableStructuresCollection.h"
+#include "schema/tables/TW_ParameterView.h"
+#include "schema/tables/TW_ParameterViews.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
@@ -30,6 +35,7 @@
 #include "schema/tables/TW_TableStructures.h"
 #include "schema/ui/SchemaFrameRegistration.h"
 #include "schema/ui/TBorlexCxGrid.h"
+#include "schema/ui/TWFRM_FieldDef_FieldUnit.h"
 #include "schema/ui/TWFRM_FieldDefs_LocStrs.h"
 #include "schema/ui/TWFRM_InputMasksRef.h"
 #include "schema/ui/TWFRM_ObjectType.h"
@@ -41,6 +47,7 @@
 #include "schema/ui/TWFRM_TableCompareView.h"
 #include "schema/ui/TWFRM_TableStructure.h"
 #include "shell/commands/TW_MessageDialogs.h"
+#include "shell/ui/TBorlexButtonEdit.h"
 #include "shell/ui/TBorlexCBDropDownList.h"
 #include "shell/ui/TBorlexCxTreeList.h"
 #include "shell/ui/TBorlexEdit.h"
@@ -49,9 +56,11 @@
 #include "shell/ui/TBorlexListBox.h"
 #include "shell/ui/TBorlexListViewItem.h"
 #include "shell/ui/TBorlexMemo.h"
+#include "shell/ui/TBorlexPanel.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +165,10 @@ TW_Borlex* SampleObjectOf(const TW_MetaClass& cls, std::unique_ptr<TW_Borlex>& h
 {
     if (&cls == &TWFrame_TableStructuresCollection::StaticClass()) {
         holder = TW_Borlex::CreateRoot<TWClass_TableStructures>();
+        return holder.get();
+    }
+    if (&cls == &TWFrame_FieldDefUnits::StaticClass()) {
+        holder = TW_Borlex::CreateRoot<TWClass_FieldDef>();
         return holder.get();
     }
     if (&cls == &TWFrame_TableCompareView::StaticClass()) {
@@ -911,4 +924,99 @@ TEST(SchemaFrames, ObjectTypeFormsListedFirst)
     TFrameOn<TWFRM_ObjectType> typeFrame(fix.ObjectType);
     EXPECT_EQ(Texts(typeFrame.Frame->MasksList()), (QStringList{u"Another form"_s, u"General form"_s}));
     EXPECT_FALSE(typeFrame.Frame->MasksList()->topLevelItem(0)->flags() & Qt::ItemIsEnabled);
+}
+
+namespace SchemaFramesTestDetail {
+
+// The program's unit conversion system, freed at the end of the test.
+struct TUnitSystemScope
+{
+    TUnitSystemScope()
+    {
+        LoadUnitConversionSystem(QFileInfo(QString::fromUtf8(BORLEX_UNITCONVERSION_FILE)).absolutePath());
+    }
+    ~TUnitSystemScope() { FreeUnitConversionSystem(); }
+    TUnitSystemScope(const TUnitSystemScope&) = delete;
+    TUnitSystemScope& operator=(const TUnitSystemScope&) = delete;
+};
+
+std::unique_ptr<TWClass_FieldDef> DoubleField(const QString& unit)
+{
+    auto field = TW_Borlex::CreateRoot<TWClass_FieldDef>();
+    field->SetField_Name(u"DEPTH"_s);
+    field->SetField_Type(u"N"_s);
+    field->SetField_Len(20);
+    field->SetField_Dec(4);
+    field->SetPVString(TWClass_FieldDef::PropField_Unit, unit);
+    return field;
+}
+
+} // namespace SchemaFramesTestDetail
+
+// Known units of Double fields get the check image and the large unit panel, unknown ones the
+// warning with its hint; other types are not checked.
+TEST(SchemaFrames, FieldUnitIsCheckedAgainstTheUnitSystem)
+{
+    TUnitSystemScope units;
+    ASSERT_NE(UnitConversionSystem()->FindUnit(u"m"_s), nullptr);
+    auto field = DoubleField(u"m"_s);
+    ASSERT_TRUE(field->IsDouble());
+    TFrameOn<TWFRM_FieldDef_FieldUnit> f(field.get());
+    EXPECT_EQ(f.Frame->EdUnit()->text(), u"m"_s);
+    struct TCase
+    {
+        QString Unit;
+        int32_t Image;
+        QString Hint;
+        int PanelHeight;
+    };
+    for (const TCase& c :
+         {TCase{u"m"_s, 364, QString(), 185}, TCase{u"qqq"_s, 420, LocalizedString(8372), 35},
+          TCase{u" m "_s, 364, QString(), 185}}) {
+        SCOPED_TRACE(c.Unit.toStdString());
+        QString hint;
+        int32_t image = -1;
+        f.Frame->OnValidateField_Unit(c.Unit, hint, image);
+        EXPECT_EQ(image, c.Image);
+        EXPECT_EQ(hint, c.Hint);
+        EXPECT_EQ(f.Frame->PanUnits()->height(), c.PanelHeight);
+    }
+    f.Frame->EdUnit()->setText(u" km "_s);
+    EXPECT_EQ(field->Field_Unit(), u"km"_s);
+    f.Frame->EdFieldFmt()->setText(u" 0.00 "_s);
+    EXPECT_EQ(field->GetPVString(TWClass_FieldDef::PropField_Fmt), u"0.00"_s);
+
+    auto text = TW_Borlex::CreateRoot<TWClass_FieldDef>();
+    text->SetField_Type(u"C"_s);
+    TFrameOn<TWFRM_FieldDef_FieldUnit> g(text.get());
+    QString hint;
+    int32_t image = -1;
+    g.Frame->OnValidateField_Unit(u"qqq"_s, hint, image);
+    EXPECT_EQ(image, 0);
+    EXPECT_TRUE(hint.isEmpty());
+}
+
+// Display units the new unit cannot be converted into are named in the hint and removed when the
+// user is done with the unit; half-typed units remove nothing.
+TEST(SchemaFrames, FieldUnitChangeDropsUnconvertibleViews)
+{
+    TUnitSystemScope units;
+    auto field = DoubleField(u"m"_s);
+    field->Field_ParameterViews()->AddClassToCollection<TWClass_ParameterView>()->SetUnitSymbol(u"cm"_s);
+    ASSERT_TRUE(field->Field_ParameterViews()->IsConvertable(u"m"_s));
+    TFrameOn<TWFRM_FieldDef_FieldUnit> f(field.get());
+    QString hint;
+    int32_t image = -1;
+    f.Frame->OnValidateField_Unit(u"qqq"_s, hint, image);
+    EXPECT_EQ(image, 420);
+    EXPECT_EQ(hint, LocalizedStringFmt(8379, {TWVariant(u"cm"_s)}));
+    f.Frame->EdUnit()->setText(u"mm"_s);
+    f.Frame->EdUnit()->setText(u"qqq"_s);
+    EXPECT_EQ(field->Field_ParameterViews()->Count(), 1) << "nothing goes while typing";
+    f.Frame->EdUnit()->setText(u"mm"_s);
+    Q_EMIT f.Frame->EdUnit()->editingFinished();
+    EXPECT_EQ(field->Field_ParameterViews()->Count(), 1);
+    f.Frame->EdUnit()->setText(u"qqq"_s);
+    Q_EMIT f.Frame->EdUnit()->editingFinished();
+    EXPECT_EQ(field->Field_ParameterViews()->Count(), 0);
 }
