@@ -1,6 +1,7 @@
 #include "BorlexTestSupport.h"
 
 #include "editor/masks/TW_InputMaskRegistration.h"
+#include "foundation/model/TWHint_DblClickSelect.h"
 #include "foundation/model/TW_BorlexCompare.h"
 #include "foundation/model/TW_MetaClass.h"
 #include "foundation/model/TW_Variant.h"
@@ -9,6 +10,7 @@
 #include "foundation/text/TW_LocalizeStrings.h"
 #include "foundation/text/TW_StringList.h"
 #include "foundation/ui/FoundationFrameRegistration.h"
+#include "foundation/ui/TWFRM_HintDblClickSelect.h"
 #include "foundation/ui/TWFRM_LocalizeString.h"
 #include "foundation/ui/TWFRM_TableStructuresRef.h"
 #include "foundation/units/TW_GUnitSystem.h"
@@ -47,11 +49,13 @@
 #include "schema/ui/TWFRM_TableCompareView.h"
 #include "schema/ui/TWFRM_TableStructure.h"
 #include "shell/commands/TW_MessageDialogs.h"
+#include "shell/ui/TBorlexButton.h"
 #include "shell/ui/TBorlexButtonEdit.h"
 #include "shell/ui/TBorlexCBDropDownList.h"
 #include "shell/ui/TBorlexCxTreeList.h"
 #include "shell/ui/TBorlexEdit.h"
 #include "shell/ui/TBorlexFrameClasses.h"
+#include "shell/ui/TBorlexFrameHandler.h"
 #include "shell/ui/TBorlexLabel.h"
 #include "shell/ui/TBorlexListBox.h"
 #include "shell/ui/TBorlexListViewItem.h"
@@ -165,6 +169,10 @@ TW_Borlex* SampleObjectOf(const TW_MetaClass& cls, std::unique_ptr<TW_Borlex>& h
 {
     if (&cls == &TWFrame_TableStructuresCollection::StaticClass()) {
         holder = TW_Borlex::CreateRoot<TWClass_TableStructures>();
+        return holder.get();
+    }
+    if (&cls == &TWHint_DblClickSelect::StaticClass()) {
+        holder = TW_Borlex::CreateRoot<TWClass_StringList>();
         return holder.get();
     }
     if (&cls == &TWFrame_FieldDefUnits::StaticClass()) {
@@ -1019,4 +1027,60 @@ TEST(SchemaFrames, FieldUnitChangeDropsUnconvertibleViews)
     f.Frame->EdUnit()->setText(u"qqq"_s);
     Q_EMIT f.Frame->EdUnit()->editingFinished();
     EXPECT_EQ(field->Field_ParameterViews()->Count(), 0);
+}
+
+namespace SchemaFramesTestDetail {
+
+// An element edited elsewhere: its panel shows the double-click hint.
+class TFrmHintElement : public TW_Borlex
+{
+    BORLEX_CLASS(TFrmHintElement)
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* /*referenceType*/) const override
+    {
+        return TWHint_DblClickSelect::StaticClass();
+    }
+};
+BORLEX_CLASS_IMPL(TFrmHintElement, TW_Borlex)
+
+} // namespace SchemaFramesTestDetail
+
+TEST(SchemaFrames, HintFrameShowsTheLayerAndZooms)
+{
+    TBorlexFrameClasses registry;
+    RegisterFoundationFrameClasses(registry);
+    auto element = TW_Borlex::CreateRoot<TFrmHintElement>();
+    auto other = TW_Borlex::CreateRoot<TWClass_StringList>();
+    EXPECT_EQ(registry.FindClass(element.get(), nullptr), &FrameClassOf<TWFRM_HintDblClickSelect>());
+    TGraphicLayerNameHook old = SetGraphicLayerNameHook([&element](const TW_Borlex* object, QString& name) {
+        if (object != element.get())
+            return false;
+        name = u"Layer 3: Text"_s;
+        return true;
+    });
+    struct TCase
+    {
+        TW_Borlex* Object;
+        QString Layer;
+    };
+    for (const TCase& c : {TCase{element.get(), u"Layer 3: Text"_s}, TCase{other.get(), QString()}}) {
+        TFrameOn<TWFRM_HintDblClickSelect> f(c.Object);
+        EXPECT_EQ(f.Frame->LBAuf()->text(), c.Layer);
+        EXPECT_EQ(f.Frame->LBHint()->text(), LocalizedString(3095));
+    }
+    SetGraphicLayerNameHook(old);
+
+    TBorlexFrameHandler handler;
+    std::vector<std::pair<uint16_t, uint16_t>> notes;
+    handler.OnNotify = [&notes](uint16_t notification, uint16_t param, TW_Borlex*) {
+        notes.emplace_back(notification, param);
+    };
+    QWidget owner;
+    auto* frame =
+        static_cast<TWFRM_HintDblClickSelect*>(FrameClassOf<TWFRM_HintDblClickSelect>().Create(&owner));
+    frame->SetPropertyClassObject(element.get(), &handler);
+    frame->RunSetupEdits();
+    frame->BtZoom()->click();
+    QApplication::processEvents();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], std::make_pair(uint16_t(fnt_PropertyChange), uint16_t(290)));
 }
