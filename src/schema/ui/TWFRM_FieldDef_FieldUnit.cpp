@@ -8,21 +8,17 @@
 #include "foundation/units/TW_GUnitSystem.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/tables/TW_ParameterViews.h"
+#include "schema/ui/SchemaFrameHooks.h"
 #include "shell/ui/TBorlexButtonEdit.h"
 #include "shell/ui/TBorlexEdit.h"
 #include "shell/ui/TBorlexEditNotify.h"
 #include "shell/ui/TBorlexLabel.h"
 #include "shell/ui/TBorlexPanel.h"
+#include "shell/ui/TW3PropertyBinders.h"
 
 using namespace Qt::StringLiterals;
 
 namespace TWFRM_FieldDef_FieldUnitDetail {
-
-TUnitSelectionDialogHook& UnitDialogHook()
-{
-    static TUnitSelectionDialogHook hook;
-    return hook;
-}
 
 bool SystemEditAllowed()
 {
@@ -42,13 +38,6 @@ constexpr int UnitsPanelOther = 35;
 } // namespace TWFRM_FieldDef_FieldUnitDetail
 
 using namespace TWFRM_FieldDef_FieldUnitDetail;
-
-TUnitSelectionDialogHook SetUnitSelectionDialogHook(TUnitSelectionDialogHook hook)
-{
-    TUnitSelectionDialogHook old = std::move(UnitDialogHook());
-    UnitDialogHook() = std::move(hook);
-    return old;
-}
 
 TWFRM_FieldDef_FieldUnit::TWFRM_FieldDef_FieldUnit(QWidget* owner) : TW3PropertyFrame(owner)
 {
@@ -85,18 +74,8 @@ TWFRM_FieldDef_FieldUnit::TWFRM_FieldDef_FieldUnit(QWidget* owner) : TW3Property
         OnValidateField_Unit(text, hint, imageIndex);
     };
     FEdUnit->OnButtonClick = [this](QObject*) { UnitButtonClick(); };
-    connect(FEdFieldFmt, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (InSetup() || !Field())
-            return;
-        Field()->SetPVString(TWClass_FieldDef::PropField_Fmt, text.trimmed());
-        PropertyChange(0);
-    });
-    connect(FEdUnit, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (InSetup() || !Field())
-            return;
-        Field()->SetPVString(TWClass_FieldDef::PropField_Unit, text.trimmed());
-        PropertyChange(0);
-    });
+    BindText(this, FEdFieldFmt, TWClass_FieldDef::PropField_Fmt, btr_Trim, 0);
+    BindText(this, FEdUnit, TWClass_FieldDef::PropField_Unit, btr_Trim, 0);
     connect(FEdUnit, &QLineEdit::editingFinished, this, [this] { UnitEditFinished(); });
 }
 
@@ -171,10 +150,10 @@ void TWFRM_FieldDef_FieldUnit::UnitEditFinished()
 void TWFRM_FieldDef_FieldUnit::UnitButtonClick()
 {
     TWClass_FieldDef* field = Field();
-    if (!field || !field->IsDouble() || !UnitDialogHook())
+    if (!field || !field->IsDouble())
         return;
     QString symbol;
-    if (UnitDialogHook()(symbol)) {
+    if (ExecuteUnitSelectionDialog(symbol)) {
         FEdUnit->setText(symbol);
         UnitEditFinished();
     }

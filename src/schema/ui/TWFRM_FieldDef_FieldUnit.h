@@ -2,18 +2,11 @@
 
 #include "shell/ui/TW3PropertyFrame.h"
 
-#include <functional>
-
 class TBorlexButtonEdit;
 class TBorlexEdit;
 class TBorlexLabel;
 class TBorlexPanel;
 class TWClass_FieldDef;
-
-// Chooses a unit symbol for a field in the unit-selection dialog; true with the symbol. The
-// measurement layer installs its dialog; until then the button chooses nothing.
-using TUnitSelectionDialogHook = std::function<bool(QString& symbol)>;
-TUnitSelectionDialogHook SetUnitSelectionDialogHook(TUnitSelectionDialogHook hook);
 
 // The unit and display format of one field. The unit is checked against the unit conversion
 // system as it is typed; display units the new unit cannot be converted into are removed when

@@ -1,4 +1,5 @@
 #include "BorlexTestSupport.h"
+#include "MessageDialogRecorder.h"
 
 #include "foundation/text/LocalizedString.h"
 #include "measurements/model/TW_MeasurementDataType.h"
@@ -15,25 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace FieldDefsDialogTestDetail {
-
-class TAnswers
-{
-public:
-    explicit TAnswers(int answer)
-    {
-        FOld = SetMessageDialogHook([this, answer](const TMessageDialogRequest& request) {
-            Requests.push_back(request);
-            return answer;
-        });
-    }
-    ~TAnswers() { SetMessageDialogHook(FOld); }
-    TAnswers(const TAnswers&) = delete;
-    TAnswers& operator=(const TAnswers&) = delete;
-    std::vector<TMessageDialogRequest> Requests;
-
-private:
-    TMessageDialogHook FOld;
-};
 
 std::unique_ptr<TWClass_FieldDefs> Parameters(const std::vector<int32_t>& valueCounts)
 {
@@ -62,7 +44,7 @@ TEST(FieldDefsDialog, AddedParametersNeedNoQuestion)
     auto dataType = TW_Borlex::CreateRoot<TWClass_MeasurementDataType>();
     dataType->SetPVString(TWClass_MeasurementDataType::PropDisplayNameCLDefault, u"Water levels"_s);
     auto fields = Parameters({-1, 3});
-    TAnswers answers(mrNo);
+    TMessageDialogRecorder answers(mrNo);
     TDlgFieldDefs dialog(dataType.get(), fields.get(), TDlgFieldDefs::fdm_Added);
     dialog.FormShow();
     EXPECT_EQ(dialog.windowTitle(), LocalizedStringColon(6420) + u" Water levels"_s);
@@ -97,7 +79,7 @@ TEST(FieldDefsDialog, RemovingAsksAccordingToTheMeasurements)
         SCOPED_TRACE(c.WithValues);
         auto dataType = TW_Borlex::CreateRoot<TWClass_MeasurementDataType>();
         auto fields = Parameters(c.Counts);
-        TAnswers answers(c.Answer);
+        TMessageDialogRecorder answers(c.Answer);
         TDlgFieldDefs dialog(dataType.get(), fields.get(), TDlgFieldDefs::fdm_Removed);
         dialog.FormShow();
         EXPECT_EQ(dialog.LBAction()->text(), LocalizedStringColon(5180));

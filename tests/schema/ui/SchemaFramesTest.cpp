@@ -1,4 +1,5 @@
 #include "BorlexTestSupport.h"
+#include "MessageDialogRecorder.h"
 
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "foundation/model/TWHint_DblClickSelect.h"
@@ -35,6 +36,7 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "schema/ui/SchemaFrameHooks.h"
 #include "schema/ui/SchemaFrameRegistration.h"
 #include "schema/ui/TBorlexCxGrid.h"
 #include "schema/ui/TWFRM_FieldDef_FieldUnit.h"
@@ -73,26 +75,6 @@ using namespace Qt::StringLiterals;
 namespace SchemaFramesTestDetail {
 
 using Definitions = TWClass_ObjectTypeDefinitions;
-
-// Records the message dialogs and answers them.
-class TDialogRecorder
-{
-public:
-    explicit TDialogRecorder(int answer = mrOk)
-    {
-        FOld = SetMessageDialogHook([this, answer](const TMessageDialogRequest& request) {
-            Requests.push_back(request);
-            return answer;
-        });
-    }
-    ~TDialogRecorder() { SetMessageDialogHook(FOld); }
-    TDialogRecorder(const TDialogRecorder&) = delete;
-    TDialogRecorder& operator=(const TDialogRecorder&) = delete;
-    std::vector<TMessageDialogRequest> Requests;
-
-private:
-    TMessageDialogHook FOld;
-};
 
 // A frame of the class bound to the object and filled, as the frame handler makes it.
 template <class TFrame> struct TFrameOn
@@ -380,7 +362,7 @@ TEST(SchemaFrames, TableStructureOptionBits)
     TTablesFixture fix;
     TWClass_TableStructure* layers = fix.Defs->TableStructures()->TableStructureByDescriptor(u"W1LAYER"_s);
     layers->Description()->SetTab_Opt(1u << 4);
-    TDialogRecorder dialogs(mrNo);
+    TMessageDialogRecorder dialogs(mrNo);
     TFrameOn<TWFRM_TableStructure> f(layers);
     ASSERT_EQ(f.Frame->OptionsList()->topLevelItemCount(), 14);
     EXPECT_EQ(CheckedTexts(f.Frame->OptionsList()), (QStringList{u"Schreibsperre"_s}));
@@ -408,7 +390,7 @@ TEST(SchemaFrames, TableStructureOptionBits)
 // types of the system definitions.
 TEST(SchemaFrames, TableStructureDescriptorValidation)
 {
-    TDialogRecorder dialogs;
+    TMessageDialogRecorder dialogs;
     auto system = TW_Borlex::CreateRoot<Definitions>();
     AddObjectType(*system, u"BH"_s)->TableNames()->AddString(u"W1AUX"_s);
     AddTable(*system, u"W1AUX"_s, u"Auxiliary"_s, 4);
@@ -474,7 +456,7 @@ TEST(SchemaFrames, ObjectTypeEditsAndOptions)
 
 TEST(SchemaFrames, ObjectTypeVersionMustParse)
 {
-    TDialogRecorder dialogs;
+    TMessageDialogRecorder dialogs;
     TTablesFixture fix;
     TFrameOn<TWFRM_ObjectType> f(fix.ObjectType);
     struct TCase
@@ -702,7 +684,7 @@ constexpr int FieldOptColumn = 6;
 // A new row counts as the last field, its options 0; names are stored in upper case.
 TEST(SchemaFrames, FieldDefsGridAddsAndNamesFields)
 {
-    TDialogRecorder dialogs;
+    TMessageDialogRecorder dialogs;
     TFieldDefsFixture fix;
     TFrameOn<TWFRM_FieldDefs_LocStrs> f(fix.Fields.get());
     TBorlexCxGrid* grid = f.Frame->Grid();
@@ -735,7 +717,7 @@ TEST(SchemaFrames, FieldDefsGridRefusesBadNames)
     for (const TCase& c : {TCase{u"select"_s, 5148}, TCase{u"1A"_s, 8616}, TCase{u"ABCDEFGHIJK"_s, 8616},
                            TCase{u"soil"_s, 1036}}) {
         SCOPED_TRACE(c.Typed.toStdString());
-        TDialogRecorder dialogs;
+        TMessageDialogRecorder dialogs;
         TFieldDefsFixture fix;
         const QByteArray before = fix.Fields->SaveToBytes();
         TFrameOn<TWFRM_FieldDefs_LocStrs> f(fix.Fields.get());
@@ -752,7 +734,7 @@ TEST(SchemaFrames, FieldDefsGridRefusesBadNames)
 
 TEST(SchemaFrames, FieldDefsValidationOfTheWholeList)
 {
-    TDialogRecorder dialogs;
+    TMessageDialogRecorder dialogs;
     TFieldDefsFixture fix;
     TFrameOn<TWFRM_FieldDefs_LocStrs> f(fix.Fields.get());
     // A name changed behind the grid is checked when the frame is left.
