@@ -1,10 +1,13 @@
 #pragma once
 
+// The translations dialog the message box opens (ExecuteLocalizeStringsDialog).
+#include "schema/ui/SchemaFrameHooks.h"
 #include "shell/ui/TW3PropertyFrame.h"
 
 class TBorlexCBDropDownList;
 class TBorlexEdit;
 class TBorlexMemo;
+
 // The frame of one version option of an object type: what happens on opening a database of an
 // older version (action and error type), up to which version, and the message shown.
 class TWFRM_ObjectTypeVersionOptionSet : public TW3PropertyFrame

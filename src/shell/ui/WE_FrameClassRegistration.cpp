@@ -1,5 +1,6 @@
 #include "shell/ui/WE_FrameClassRegistration.h"
 
+#include "database/ui/DatabaseFrameRegistration.h"
 #include "foundation/ui/FoundationFrameRegistration.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
 #include "schema/ui/SchemaFrameRegistration.h"
@@ -15,5 +16,6 @@ void RegisterFrameClasses()
     // Each subsystem registers its own rows, in the order of the subsystems.
     RegisterFoundationFrameClasses(registry);
     RegisterSchemaFrameClasses(registry);
+    RegisterDatabaseFrameClasses(registry);
     RegisterObjectsFrameClasses(registry);
 }
