@@ -36,29 +36,34 @@ struct TShownBox
     int DialogType = -1;
 };
 
-// The help as the program installs it, with the message boxes collected instead of shown.
-class THelpScope
+// Collects the message boxes shown while it lives instead of showing them.
+class TMessageBoxRecorder
 {
 public:
-    THelpScope()
+    TMessageBoxRecorder()
     {
-        FOldBox = SetMessageBoxTextHook([this](const QString& text, const QString& caption, int type) {
+        FOld = SetMessageBoxTextHook([this](const QString& text, const QString& caption, int type) {
             Boxes.push_back({text, caption, type});
             return 1;
         });
-        InitHelpHelper();
     }
-    ~THelpScope()
-    {
-        DoneHelpHelper();
-        SetMessageBoxTextHook(FOldBox);
-    }
-    THelpScope(const THelpScope&) = delete;
-    THelpScope& operator=(const THelpScope&) = delete;
+    ~TMessageBoxRecorder() { SetMessageBoxTextHook(FOld); }
+    TMessageBoxRecorder(const TMessageBoxRecorder&) = delete;
+    TMessageBoxRecorder& operator=(const TMessageBoxRecorder&) = delete;
     std::vector<TShownBox> Boxes;
 
 private:
-    TMessageBoxTextHook FOldBox;
+    TMessageBoxTextHook FOld;
+};
+
+// The help as the program installs it, with the message boxes collected.
+class THelpScope : public TMessageBoxRecorder
+{
+public:
+    THelpScope() { InitHelpHelper(); }
+    ~THelpScope() { DoneHelpHelper(); }
+    THelpScope(const THelpScope&) = delete;
+    THelpScope& operator=(const THelpScope&) = delete;
 };
 
 // A form of each base class, with or without a help topic of its own.
@@ -121,16 +126,10 @@ TEST(CommandWindowForms, F1WithoutInstalledHelpShowsTheNotice)
         QApplication::sendPostedEvents();
     }
     // Without the help installed behind it, F1 is quiet again.
-    std::vector<TShownBox> after;
-    const TMessageBoxTextHook old =
-        SetMessageBoxTextHook([&after](const QString& text, const QString& caption, int type) {
-            after.push_back({text, caption, type});
-            return 1;
-        });
+    TMessageBoxRecorder after;
     std::unique_ptr<TTestMethodForm> form(CreateBorlexForm<TTestMethodForm>());
     PressKey(*form, Qt::Key_F1);
-    SetMessageBoxTextHook(old);
-    EXPECT_TRUE(after.empty());
+    EXPECT_TRUE(after.Boxes.empty());
 }
 
 // A tree change reaches every open window through the open-command list: the modal window keeps
