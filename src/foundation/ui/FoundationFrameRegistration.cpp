@@ -1,0 +1,14 @@
+#include "foundation/ui/FoundationFrameRegistration.h"
+
+#include "foundation/text/TW_LocalizeString.h"
+#include "foundation/text/TW_StringList.h"
+#include "foundation/ui/TWFRM_LocalizeString.h"
+#include "foundation/ui/TWFRM_TableStructuresRef.h"
+#include "shell/ui/TBorlexFrameClasses.h"
+
+void RegisterFoundationFrameClasses(TBorlexFrameClasses& registry)
+{
+    registry.RegisterClass<TWClass_LocalizeString, TWFRM_LocalizeString>();
+    // The string lists that get a frame are the table lists of object types.
+    registry.RegisterClass<TWClass_StringList, TWFRM_TableStructuresRef>();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/ui/TW3PropertyFrame.h"
+
+#include <functional>
+
+class TBorlexCBDropDownList;
+class TBorlexEdit;
+class TBorlexMemo;
+class TWClass_LocalizeStrings;
+
+// Edits the translations of a text in a dialog placed at the screen point; true when confirmed.
+// The measurement layer installs its translations dialog; until then entering the message box
+// opens nothing.
+using TLocalizeStringsDialogHook =
+    std::function<bool(TWClass_LocalizeStrings* strings, const QString& caption, const QPoint& at)>;
+TLocalizeStringsDialogHook SetLocalizeStringsDialogHook(TLocalizeStringsDialogHook hook);
+// Runs the installed dialog; false (nothing changed) without one.
+bool ExecuteLocalizeStringsDialog(TWClass_LocalizeStrings* strings, const QString& caption, const QPoint& at);
+
+// The frame of one version option of an object type: what happens on opening a database of an
+// older version (action and error type), up to which version, and the message shown.
+class TWFRM_ObjectTypeVersionOptionSet : public TW3PropertyFrame
+{
+public:
+    explicit TWFRM_ObjectTypeVersionOptionSet(QWidget* owner = nullptr);
+
+    void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
+    void SetupEdits() override;
+
+    TBorlexCBDropDownList* DdlActionType() const { return FDdlActionType; }
+    TBorlexCBDropDownList* DdlErrorType() const { return FDdlErrorType; }
+    TBorlexEdit* EdValidVersion() const { return FEdValidVersion; }
+    TBorlexMemo* MemVersionMessage() const { return FMemVersionMessage; }
+    // The message box was entered: the translations dialog edits the message.
+    void MemVersionMessageEnter();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TBorlexCBDropDownList* FDdlActionType = nullptr;
+    TBorlexCBDropDownList* FDdlErrorType = nullptr;
+    TBorlexEdit* FEdValidVersion = nullptr;
+    TBorlexMemo* FMemVersionMessage = nullptr;
+};
