@@ -33,38 +33,10 @@ BORLEX_CLASS_IMPL(TWOMDB_Database, TWOM_Elementar)
 
 namespace TWOMDBDatabaseDetail {
 
-TWClass_Databases* RegisteredDatabases()
-{
-    TWClass_BorlexApplication* application = BorlexApplication();
-    return application ? application->Databases() : nullptr;
-}
-
 const TWClass_BorlexConfigSpecialFunctions* SpecialFunctions()
 {
     const TWClass_BorlexConfig* config = BorlexConfig();
     return config ? config->ConfigSpecialFunctions() : nullptr;
-}
-
-// The first child of the class; none.
-template <class T> T* FirstChild(const TW_Borlex& node)
-{
-    for (const auto& item : node.Items()) {
-        TW_Borlex* child = item->AsBorlex();
-        if (child && child->ClassType().InheritsFrom(T::StaticClass()))
-            return static_cast<T*>(child);
-    }
-    return nullptr;
-}
-
-template <class T> std::vector<T*> Children(const TW_Borlex& node)
-{
-    std::vector<T*> children;
-    for (const auto& item : node.Items()) {
-        TW_Borlex* child = item->AsBorlex();
-        if (child && child->ClassType().InheritsFrom(T::StaticClass()))
-            children.push_back(static_cast<T*>(child));
-    }
-    return children;
 }
 
 // The database's object types are not empty: its own object-manager queries exist.
@@ -147,10 +119,10 @@ void TWOMDB_Database::Close()
 {
     if (!CloseAllADCMethods())
         return;
-    for (TWOMDB_Project* project : TWOMDBDatabaseDetail::Children<TWOMDB_Project>(*this))
+    for (TWOMDB_Project* project : ChildNodes<TWOMDB_Project>())
         project->Close();
     if (FDatabase) {
-        if (TWClass_Databases* databases = TWOMDBDatabaseDetail::RegisteredDatabases())
+        if (TWClass_Databases* databases = RegisteredDatabases())
             databases->RemoveDatabaseProjects(FDatabase->DatabaseName());
         FDatabase->BorlexClose();
     }
@@ -167,12 +139,12 @@ bool TWOMDB_Database::CloseAllADCMethods()
 
 TWOMDB_Objects* TWOMDB_Database::GetLocationsNode() const
 {
-    return TWOMDBDatabaseDetail::FirstChild<TWOMDB_Objects>(*this);
+    return FirstChildNode<TWOMDB_Objects>();
 }
 
 TWOMDB_MesPoints* TWOMDB_Database::GetMesPointsNode() const
 {
-    return TWOMDBDatabaseDetail::FirstChild<TWOMDB_MesPoints>(*this);
+    return FirstChildNode<TWOMDB_MesPoints>();
 }
 
 bool TWOMDB_Database::PluginDB(const TW3_PluginNodeDesc& nodeDesc) const
@@ -326,7 +298,7 @@ TWOMDB_Project* TWOMDB_Database::AddProjektNode(const TWClass_ProjectParams& par
 
 TWOMDB_Project* TWOMDB_Database::SearchProjektKnoten(const QString& projectID) const
 {
-    for (TWOMDB_Project* node : TWOMDBDatabaseDetail::Children<TWOMDB_Project>(*this)) {
+    for (TWOMDB_Project* node : ChildNodes<TWOMDB_Project>()) {
         if (node->ProjectParams()->PrjID() == projectID)
             return node;
     }
@@ -335,7 +307,7 @@ TWOMDB_Project* TWOMDB_Database::SearchProjektKnoten(const QString& projectID) c
 
 TWOMDB_Project* TWOMDB_Database::SearchProjektKnotenByAlias(const QString& alias) const
 {
-    for (TWOMDB_Project* node : TWOMDBDatabaseDetail::Children<TWOMDB_Project>(*this)) {
+    for (TWOMDB_Project* node : ChildNodes<TWOMDB_Project>()) {
         if (node->ProjectParams()->PrjAlias() == alias)
             return node;
     }
