@@ -16,8 +16,10 @@
 #include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/text/TW_Registry.h"
+#include "foundation/text/TW_StringList.h"
 #include "foundation/text/TW_UserLanguage.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "measurements/TW_DatabaseProject.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "shell/commands/TW_MessageDialogs.h"
@@ -364,4 +366,56 @@ bool TWOMDB_Database::CreateProject(const QString& projectName, const QString& p
     QString errorMessage;
     return CreateProject(QString(), projectName, projectAuthor, QString(), QString(), QString(), QString(),
                          QString(), QString(), QString(), QString(), false, errorMessage);
+}
+
+bool TWOMDB_Database::ModifyProject(TWClass_DatabaseProject& databaseProject, const QString& projectName,
+                                    const QString& projectAuthor, const QString& projectAlias,
+                                    const QString& projectReport, const QString& projectTitle,
+                                    const QString& projectClient, const QString& projectGeoPos,
+                                    const QString& projectCUWAClient, const QString& projectCUWAContractor,
+                                    const QString& projectCUWALTP, QString& errorMessage)
+{
+    TPJO_Database* physical = PPJO_Database();
+    TWClass_ProjectParams* params = databaseProject.ProjectParams();
+    if (!physical || !FDatabase || !params)
+        return false;
+    const QString projectID = params->PrjID();
+    {
+        // The check alone; its fresh parameters are thrown away.
+        auto scratch = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
+        if (!physical->PRJMAN_PrepareProjectParams(
+                *scratch, projectID, errorMessage, params->CreateObjectImperialUnit(), projectCUWALTP,
+                projectCUWAContractor, projectCUWAClient, projectGeoPos, projectClient, projectTitle,
+                projectReport, projectAlias, projectAuthor, projectName))
+            return false;
+    }
+    params->SetPrjName(projectName);
+    params->SetPrjAuthor(projectAuthor);
+    params->SetPrjAlias(projectAlias);
+    if (physical->ZERUVEProjectManager()) {
+        TWClass_StringList* enhanced = params->EnhancedProjectParams();
+        enhanced->FreeAll();
+        for (const QString& field : {projectReport, projectTitle, projectClient, projectGeoPos,
+                                     projectCUWAClient, projectCUWAContractor, projectCUWALTP})
+            enhanced->AddString(field);
+    }
+    physical->PRJMAN_Prepare();
+    physical->PRJMAN_HandleProjectParams(tecmd_update, *params);
+    if (TWClass_ProjectParams* listed = FDatabase->ProjectList()->FindProjectParams(projectID))
+        listed->AssignClass(params);
+    if (TWOMDB_Project* node = SearchProjektKnoten(projectID)) {
+        node->ProjectParams()->AssignClass(params);
+        node->TreeViewUI_RefreshNodeName();
+    }
+    return true;
+}
+
+TWOMDB_Objects* TWOMDB_Database::CheckPrepareWOMDB_Objects()
+{
+    TWOMDB_Objects* objects = GetLocationsNode();
+    if (!objects)
+        objects = AddChildNode<TWOMDB_Objects>();
+    TreeViewUI_ExpandNode(false);
+    objects->Expand();
+    return objects;
 }

@@ -6,6 +6,7 @@
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TWE_CustomListViewHandler.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_BorlexConfig.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
@@ -211,4 +212,38 @@ TWClass_DatabaseProject* TWOMDB_Databases::OpenPrjStringParams(const QString& da
     if (!project)
         throw EBorlexError::CreateResFmt(2466, {projectID});
     return project;
+}
+
+void TWOMDB_Databases::ListViewUI_AddDatabases(TWE_CustomListViewHandler& handler,
+                                               TWOMDB_DatabasesAddOptions options,
+                                               const QString& excludeDBName)
+{
+    handler.BeginUpdate();
+    for (TWOMDB_Database* node : ChildNodes<TWOMDB_Database>()) {
+        const TPJO_Database* physical = node->PPJO_Database();
+        if (!node->Database() || !physical)
+            continue;
+        if (node->Database()->DatabaseName().compare(excludeDBName, Qt::CaseInsensitive) == 0)
+            continue;
+        if ((options & tdbt_OpenDB) && !physical->IsOpen())
+            continue;
+        if ((options & tdbt_AllowPrjCreate) && !node->AllowPrjCreate)
+            continue;
+        node->ListViewUI_AddListItem(&handler, -1);
+    }
+    handler.EndUpdate();
+}
+
+TPJO_Database* TWOMDB_Databases::OpenDataBaseCOMEditMesData(const QString& databaseName,
+                                                            const QString& userName, const QString& password)
+{
+    TWOMDB_Database* node = FindDatabaseByName(databaseName);
+    if (!node || !node->Database())
+        throw EBorlexError::CreateResFmt(2354, {databaseName});
+    try {
+        node->Database()->INIT_OpenPhysicalLink(userName, password, true);
+    } catch (const std::exception&) {
+        throw EBorlexError::CreateResFmt(2729, {databaseName});
+    }
+    return node->PPJO_Database();
 }

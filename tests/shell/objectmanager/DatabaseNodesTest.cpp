@@ -6,12 +6,14 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/text/TW_Registry.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "measurements/TW_DatabaseProject.h"
 #include "measurements/TW_DatabaseProjectsCache.h"
 #include "shell/commands/TW_MessageDialogs.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
@@ -400,6 +402,76 @@ TEST_P(DatabaseNodes, WithoutTheProjectListAProjectIsAddedWhenNeeded)
     EXPECT_EQ(ErrorNumberOf([&] { one->ProjektNeeded(u"NOSUCH"_s); }), 2466);
     EXPECT_EQ(ErrorNumberOf([&] { view.Root->OpenPrjStringParams(u"Gone"_s, u"P00001"_s); }), 2465);
     EXPECT_NE(view.Root->OpenPrjStringParams(u"one"_s, u"P00001"_s), nullptr);
+}
+
+TEST_P(DatabaseNodes, ModifyingAProjectChangesTheDatabaseTheListAndTheNode)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    TWClass_Databases& databases = Start(FourDatabases(BackendConnection()));
+    PrepareDatabaseOne(databases);
+    TDatabasesTree view;
+    TWOMDB_Database* one = view.Root->FindDatabaseByName(u"One"_s);
+    ASSERT_TRUE(one->Expand());
+    TWOMDB_Project* node = one->SearchProjektKnoten(u"P00001"_s);
+    ASSERT_TRUE(node->Expand());
+    TWClass_DatabaseProject* project = node->GetProjekt();
+    ASSERT_NE(project, nullptr);
+    QString message;
+    // A refused change changes nothing.
+    EXPECT_FALSE(one->ModifyProject(*project, QString(), u"carl"_s, QString(), QString(), QString(),
+                                    QString(), QString(), QString(), QString(), QString(), message));
+    EXPECT_EQ(message, LocalizedString(2007));
+    EXPECT_EQ(node->ProjectParams()->PrjName(), u"Site"_s);
+    ASSERT_TRUE(one->ModifyProject(*project, u"Renamed site"_s, u"carl"_s, u"RS"_s, QString(), QString(),
+                                   QString(), QString(), QString(), QString(), QString(), message));
+    EXPECT_EQ(node->ProjectParams()->PrjName(), u"Renamed site"_s);
+    EXPECT_EQ(node->ProjectParams()->PrjAuthor(), u"carl"_s);
+    EXPECT_EQ(one->SearchProjektKnotenByAlias(u"RS"_s), node);
+    EXPECT_EQ(one->Database()->ProjectList()->FindProjectParams(u"P00001"_s)->PrjName(), u"Renamed site"_s);
+    EXPECT_EQ(view.NodeOf(node)->Caption, node->GetUserClassName());
+    // The stored row: the database read again lists the new name.
+    one->Close();
+    ASSERT_TRUE(one->Expand());
+    TWOMDB_Project* again = one->SearchProjektKnoten(u"P00001"_s);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->ProjectParams()->PrjName(), u"Renamed site"_s);
+    EXPECT_EQ(again->ProjectParams()->PrjAlias(), u"RS"_s);
+}
+
+TEST_P(DatabaseNodes, ListsOfDatabasesAndOpeningForAutomation)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    PrepareDatabaseOne(Start(FourDatabases(BackendConnection(), u"[DBCreateList]\n1=Three\n"_s)));
+    TDatabasesTree view;
+    struct TCase
+    {
+        const char* Name;
+        TWOMDB_DatabasesAddOptions Options;
+        QString Exclude;
+        QStringList Expected;
+    };
+    const TCase cases[] = {
+        {"all", 0, QString(), {u"One"_s, u"Three"_s, u"Two"_s}},
+        {"without one", 0, u"ONE"_s, {u"Three"_s, u"Two"_s}},
+        {"taking projects", tdbt_AllowPrjCreate, QString(), {u"Three"_s}},
+        {"open ones", tdbt_OpenDB, QString(), {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TW_FakeListViewHandler list;
+        view.Root->ListViewUI_AddDatabases(list, c.Options, c.Exclude);
+        EXPECT_EQ(list.Captions(), c.Expected);
+        for (const auto& item : view.Root->Items())
+            item->AsBorlex()->SetListViewUI_ListItem(nullptr);
+    }
+    EXPECT_EQ(ErrorNumberOf([&] { view.Root->OpenDataBaseCOMEditMesData(u"Gone"_s, QString(), QString()); }),
+              2354);
+    TPJO_Database* physical = view.Root->OpenDataBaseCOMEditMesData(u"one"_s, QString(), QString());
+    ASSERT_NE(physical, nullptr);
+    EXPECT_TRUE(physical->IsOpen());
+    TW_FakeListViewHandler open;
+    view.Root->ListViewUI_AddDatabases(open, tdbt_OpenDB, QString());
+    EXPECT_EQ(open.Captions(), QStringList{u"One"_s});
 }
 
 BORLEX_INSTANTIATE_OBJECTMANAGER_TESTS(DatabaseNodes);
