@@ -6,7 +6,6 @@
 #include "shell/ui/TBorlexEdit.h"
 #include "shell/ui/TBorlexLabel.h"
 #include "shell/ui/TBorlexMemo.h"
-#include "shell/ui/TBorlexPanel.h"
 
 using namespace Qt::StringLiterals;
 
