@@ -2,6 +2,8 @@
 
 #include "foundation/model/TSelectTableOptions.h"
 #include "shell/ui/TBasicBorlexFrame.h"
+// Frames put their controls on the panel FindFramePanel returns: they need the complete type.
+#include "shell/ui/TBorlexPanel.h"
 
 #include <QPoint>
 #include <QStringList>
@@ -14,7 +16,6 @@ class TBorlexButtonEdit;
 class TBorlexFrameHandler;
 class TBorlexImage;
 class TBorlexListView;
-class TBorlexPanel;
 class TTW_ValidInfo;
 class TW3PropertyFrame;
 class TW_Borlex;

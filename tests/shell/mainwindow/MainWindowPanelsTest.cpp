@@ -41,9 +41,7 @@ using namespace MainWindowPanelsTestDetail;
 TEST(MainWindowPanels, F9CyclesThePanelStates)
 {
     TMainWindowHarness harness;
-    TBorlexOM& window = harness.Start();
-    window.resize(1280, 800);
-    window.show();
+    TBorlexOM& window = harness.StartShown();
     const TPanelState expected[] = {
         {true, false, true},   // the list collapses
         {false, false, false}, // the trees follow

@@ -40,6 +40,15 @@ TBorlexOM& TMainWindowHarness::Start()
     return window;
 }
 
+TBorlexOM& TMainWindowHarness::StartShown()
+{
+    TBorlexOM& window = Start();
+    window.resize(1280, 800);
+    window.show();
+    QApplication::processEvents();
+    return window;
+}
+
 void TMainWindowHarness::Free()
 {
     FWindow.reset();

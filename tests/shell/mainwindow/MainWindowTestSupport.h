@@ -27,6 +27,8 @@ public:
     TBorlexOM& Create(const std::function<void(BORLEX_StartInfo&)>& adjust = {});
     // Create, then the first activation without splash.
     TBorlexOM& Start();
+    // Start, then the window shown at 1280 x 800.
+    TBorlexOM& StartShown();
     void Free();
     TBorlexOM* Window() const { return FWindow.get(); }
 

@@ -66,31 +66,37 @@ public:
     bool CanDestroyMethod() override { return AllowClose; }
 };
 
-// Commands the program does not register, each given a non-modal test window.
-std::vector<TMethodIdent> RegisterTestCommands(int count)
+// Commands the program does not register, each given a non-modal test window for the lifetime of
+// the object.
+class TTestCommands
 {
-    std::vector<TMethodIdent> idents;
-    for (int value = CWT_BorlexMethodTemplateNoModal; value > 0 && static_cast<int>(idents.size()) < count;
-         --value) {
-        const auto ident = static_cast<TMethodIdent>(value);
-        if (BorlexMethodReferenzes().FindMethodReferenz(ident))
-            continue;
-        auto record = std::make_unique<TW3_MethodReferenz>();
-        record->MethodIdent = ident;
-        record->MethodShowType = CWS_NoModal;
-        record->MethodTree = MTT_DB;
-        BorlexMethodReferenzes().Add(std::move(record));
-        RegisterMethodForm(ident, [] { return CreateBorlexForm<TBarTestForm>(); });
-        idents.push_back(ident);
+public:
+    explicit TTestCommands(int count)
+    {
+        for (int value = CWT_BorlexMethodTemplateNoModal;
+             value > 0 && static_cast<int>(Idents.size()) < count; --value) {
+            const auto ident = static_cast<TMethodIdent>(value);
+            if (BorlexMethodReferenzes().FindMethodReferenz(ident))
+                continue;
+            auto record = std::make_unique<TW3_MethodReferenz>();
+            record->MethodIdent = ident;
+            record->MethodShowType = CWS_NoModal;
+            record->MethodTree = MTT_DB;
+            BorlexMethodReferenzes().Add(std::move(record));
+            RegisterMethodForm(ident, [] { return CreateBorlexForm<TBarTestForm>(); });
+            Idents.push_back(ident);
+        }
     }
-    return idents;
-}
+    ~TTestCommands()
+    {
+        for (TMethodIdent ident : Idents)
+            BorlexMethodHandler().UnregisterMethodForm(ident);
+    }
+    TTestCommands(const TTestCommands&) = delete;
+    TTestCommands& operator=(const TTestCommands&) = delete;
 
-void UnregisterTestCommands(const std::vector<TMethodIdent>& idents)
-{
-    for (TMethodIdent ident : idents)
-        BorlexMethodHandler().UnregisterMethodForm(ident);
-}
+    std::vector<TMethodIdent> Idents;
+};
 
 } // namespace MainWindowTreesTestDetail
 
@@ -101,10 +107,7 @@ using namespace MainWindowTreesTestDetail;
 TEST(MainWindowTrees, DatabasesAndSystemPagesShowTheirNodes)
 {
     TMainWindowHarness harness;
-    TBorlexOM& window = harness.Start();
-    window.resize(1280, 800);
-    window.show();
-    QApplication::processEvents();
+    TBorlexOM& window = harness.StartShown();
 
     TWOMDB_Database* database = OpenEmbeddedDatabase(window);
     ASSERT_NE(database, nullptr);
@@ -198,11 +201,9 @@ TEST(MainWindowTrees, AutoOpenDatabasesOpenAtTheFirstActivation)
 TEST(MainWindowTrees, BarOfOpenCommandsAndF8)
 {
     TMainWindowHarness harness;
-    TBorlexOM& window = harness.Start();
-    window.resize(1280, 800);
-    window.show();
-    QApplication::processEvents();
-    const std::vector<TMethodIdent> idents = RegisterTestCommands(7);
+    TBorlexOM& window = harness.StartShown();
+    const TTestCommands commands(7);
+    const std::vector<TMethodIdent>& idents = commands.Idents;
     ASSERT_EQ(idents.size(), 7u);
 
     // One window: F8 leaves it in front.
@@ -255,7 +256,6 @@ TEST(MainWindowTrees, BarOfOpenCommandsAndF8)
     window.WOM_CheckIconScoller();
     EXPECT_FALSE(window.findChild<QToolButton*>(u"BTMethLeft"_s)->isVisible());
     harness.Free();
-    UnregisterTestCommands(idents);
 }
 
 // Closing the main window asks the command windows: one that refuses keeps the program open and
@@ -263,11 +263,9 @@ TEST(MainWindowTrees, BarOfOpenCommandsAndF8)
 TEST(MainWindowTrees, ClosingAsksTheCommandWindows)
 {
     TMainWindowHarness harness;
-    TBorlexOM& window = harness.Start();
-    window.resize(1280, 800);
-    window.show();
-    QApplication::processEvents();
-    const std::vector<TMethodIdent> idents = RegisterTestCommands(2);
+    TBorlexOM& window = harness.StartShown();
+    const TTestCommands commands(2);
+    const std::vector<TMethodIdent>& idents = commands.Idents;
     ASSERT_EQ(idents.size(), 2u);
     for (TMethodIdent ident : idents)
         ASSERT_TRUE(window.WOM_StartMethod(ident, -1, QPoint(), ewpt_Ignore, {}, nullptr));
@@ -289,7 +287,6 @@ TEST(MainWindowTrees, ClosingAsksTheCommandWindows)
     for (TMethodIdent ident : idents)
         EXPECT_EQ(BorlexMethods().FindMethodForm(ident), nullptr);
     harness.Free();
-    UnregisterTestCommands(idents);
 }
 
 // A right click on a node that is not selected selects it first, then opens its pop-up menu with
@@ -298,10 +295,7 @@ TEST(MainWindowTrees, ClosingAsksTheCommandWindows)
 TEST(MainWindowTrees, RightClickSelectsTheNodeAndOpensItsMenu)
 {
     TMainWindowHarness harness;
-    TBorlexOM& window = harness.Start();
-    window.resize(1280, 800);
-    window.show();
-    QApplication::processEvents();
+    TBorlexOM& window = harness.StartShown();
     TWOMDB_Database* database = OpenEmbeddedDatabase(window);
     ASSERT_NE(database, nullptr);
     QTreeWidgetItem* projectItem = ItemOf(database)->child(0);
