@@ -201,7 +201,7 @@ TEST_P(DatabaseNodes, AnOldStructureWarnsAndShowsNoChildren)
     {
         TPJO_Database setup(FDC_DataBase, u"Setup"_s);
         QString whyNot;
-        ASSERT_TRUE(OpenTestConnection(setup, GetParam(), FDir.path(), whyNot));
+        ASSERT_TRUE(OpenBackend(setup, whyNot));
         setup.TABLES_CheckSystemTable(u"LOC_"_s, u"LOCREG"_s, QString(), {}, tddl_Create);
         setup.WDO_CloseDataBase();
     }
