@@ -23,6 +23,9 @@
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -201,7 +204,7 @@ TEST_P(DatabaseNodes, AnOldStructureWarnsAndShowsNoChildren)
     {
         TPJO_Database setup(FDC_DataBase, u"Setup"_s);
         QString whyNot;
-        ASSERT_TRUE(OpenTestConnection(setup, GetParam(), FDir.path(), whyNot));
+        ASSERT_TRUE(OpenBackend(setup, whyNot));
         setup.TABLES_CheckSystemTable(u"LOC_"_s, u"LOCREG"_s, QString(), {}, tddl_Create);
         setup.WDO_CloseDataBase();
     }
@@ -475,5 +478,45 @@ TEST_P(DatabaseNodes, ListsOfDatabasesAndOpeningForAutomation)
 }
 
 BORLEX_INSTANTIATE_OBJECTMANAGER_TESTS(DatabaseNodes);
+
+} // namespace DatabaseNodesTest
+
+namespace DatabaseNodesTest {
+
+// A database that cannot be reached: the expansion fails, the node stays closed and can be tried
+// again; the progress window has stopped.
+TEST(DatabaseNodesUnreachable, AFailedOpenLeavesTheNodeClosedWithItsMark)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(u"BORLEX.INI"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[SystemDataBases]\n1=Far\n[Far]\nFireDACConnection=DriverID=PG;Server=127.0.0.1;Port=1;"
+               "Database=none;User_Name=nobody;Password=none\n");
+    file.close();
+    CreateConfiguration({QString(), dir.path(), false, QString()});
+    RefreshConfigDatabase();
+    CreateBorlexApplication();
+    int depth = 0;
+    const TProgressStartHook oldStart = SetProgressStartHook([&](uint16_t, int32_t, bool) { ++depth; });
+    const TProgressStopHook oldStop = SetProgressStopHook([&] { --depth; });
+    {
+        TDatabasesTree view;
+        TWOMDB_Database* far = view.Root->FindDatabaseByName(u"Far"_s);
+        ASSERT_NE(far, nullptr);
+        EXPECT_THROW(far->Expand(), std::exception);
+        EXPECT_EQ(depth, 0);
+        EXPECT_FALSE(far->PPJO_Database()->IsOpen());
+        EXPECT_EQ(far->Count(), 0);
+        EXPECT_TRUE(view.NodeOf(far)->HasChildren);
+        EXPECT_FALSE(view.NodeOf(far)->Expanded);
+        EXPECT_EQ(MethodIdents(far->BuildMethodList()).mid(1, 1),
+                  QStringList{QString::number(CWT_OpenDatabase)});
+    }
+    SetProgressStartHook(oldStart);
+    SetProgressStopHook(oldStop);
+    FreeBorlexApplication();
+    FreeConfiguration();
+    RefreshConfigDatabase();
+}
 
 } // namespace DatabaseNodesTest

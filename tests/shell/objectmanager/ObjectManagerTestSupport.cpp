@@ -6,6 +6,7 @@
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/text/TW_StringList.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -20,6 +21,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -113,9 +117,76 @@ void ObjectManagerDatabaseTest::TearDown()
     RefreshConfigDatabase();
 }
 
+namespace ObjectManagerTestSupportDetail {
+
+// The server database of these tests: the test database's name + "_objectmanager".
+QString OwnDatabaseName(const TTestServerSettings& settings)
+{
+    return settings.Database + u"_objectmanager"_s;
+}
+
+// Made once per server (CREATE DATABASE cannot run inside the connection layer's transactions).
+bool CreateOwnDatabase(const TTestServerSettings& settings, QString& whyNot)
+{
+    const QString connectionName = u"borlex_objectmanager_setup"_s;
+    bool ok = false;
+    {
+        QSqlDatabase server = QSqlDatabase::addDatabase(u"QPSQL"_s, connectionName);
+        server.setHostName(settings.Host);
+        server.setPort(settings.Port);
+        server.setUserName(settings.User);
+        server.setPassword(settings.Password);
+        server.setDatabaseName(settings.Database);
+        if (!server.open()) {
+            whyNot = server.lastError().text();
+        } else {
+            const QString name = OwnDatabaseName(settings);
+            {
+                QSqlQuery query(server);
+                query.prepare(u"SELECT 1 FROM pg_database WHERE datname = ?"_s);
+                query.addBindValue(name);
+                ok = query.exec();
+                const bool exists = ok && query.next();
+                query.finish();
+                if (ok && !exists)
+                    ok = query.exec(u"CREATE DATABASE "_s + name);
+                if (!ok)
+                    whyNot = query.lastError().text();
+            }
+            server.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    return ok;
+}
+
+} // namespace ObjectManagerTestSupportDetail
+
 QString ObjectManagerDatabaseTest::BackendConnection() const
 {
-    return TestConnectionString(GetParam(), FDir.path());
+    QString connection = TestConnectionString(GetParam(), FDir.path());
+    TTestServerSettings settings;
+    if (GetParam() != TTestBackend::SQLite && TestServerSettings(GetParam(), settings))
+        connection.replace(u";Database="_s + settings.Database + u';',
+                           u";Database="_s + ObjectManagerTestSupportDetail::OwnDatabaseName(settings) +
+                               u';');
+    return connection;
+}
+
+bool ObjectManagerDatabaseTest::OpenBackend(TWDODatabase& database, QString& whyNot) const
+{
+    TTestServerSettings settings;
+    if (GetParam() == TTestBackend::SQLite || !TestServerSettings(GetParam(), settings))
+        return OpenTestConnection(database, GetParam(), FDir.path(), whyNot);
+    if (!ObjectManagerTestSupportDetail::CreateOwnDatabase(settings, whyNot))
+        return false;
+    try {
+        database.WDO_OpenConnection(BackendConnection(), QString(), true);
+    } catch (const std::exception& e) {
+        whyNot = GetErrorTextSingleLine(e);
+        return false;
+    }
+    return true;
 }
 
 bool ObjectManagerDatabaseTest::CleanBackend(QString& whyNot)
@@ -123,7 +194,7 @@ bool ObjectManagerDatabaseTest::CleanBackend(QString& whyNot)
     if (GetParam() == TTestBackend::SQLite)
         QFile::remove(FDir.filePath(u"test.db"_s));
     TPJO_Database database(FDC_DataBase, u"Setup"_s);
-    if (!OpenTestConnection(database, GetParam(), FDir.path(), whyNot))
+    if (!OpenBackend(database, whyNot))
         return false;
     DropTestTables(database, database.OneTableSetPrefix());
     DropTestTable(database, u"LOCPRMGR"_s);

@@ -76,8 +76,13 @@ class ObjectManagerDatabaseTest : public ::testing::TestWithParam<TTestBackend>
 protected:
     void TearDown() override;
 
-    // The backend's connection string.
+    // The backend's connection string. On a server the tests use a database of their own next to
+    // the test database, so that they can run beside the database tests (which drop the same
+    // tables).
     QString BackendConnection() const;
+    // Opens the connection of the database object to the backend (creating the server database
+    // of these tests when it is missing); false with the reason.
+    bool OpenBackend(TWDODatabase& database, QString& whyNot) const;
     // Drops what an earlier test left on the backend; false (with the reason) when it is not
     // reachable.
     bool CleanBackend(QString& whyNot);
