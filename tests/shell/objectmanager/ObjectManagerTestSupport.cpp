@@ -21,9 +21,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -117,76 +114,16 @@ void ObjectManagerDatabaseTest::TearDown()
     RefreshConfigDatabase();
 }
 
-namespace ObjectManagerTestSupportDetail {
-
-// The server database of these tests: the test database's name + "_objectmanager".
-QString OwnDatabaseName(const TTestServerSettings& settings)
-{
-    return settings.Database + u"_objectmanager"_s;
-}
-
-// Made once per server (CREATE DATABASE cannot run inside the connection layer's transactions).
-bool CreateOwnDatabase(const TTestServerSettings& settings, QString& whyNot)
-{
-    const QString connectionName = u"borlex_objectmanager_setup"_s;
-    bool ok = false;
-    {
-        QSqlDatabase server = QSqlDatabase::addDatabase(u"QPSQL"_s, connectionName);
-        server.setHostName(settings.Host);
-        server.setPort(settings.Port);
-        server.setUserName(settings.User);
-        server.setPassword(settings.Password);
-        server.setDatabaseName(settings.Database);
-        if (!server.open()) {
-            whyNot = server.lastError().text();
-        } else {
-            const QString name = OwnDatabaseName(settings);
-            {
-                QSqlQuery query(server);
-                query.prepare(u"SELECT 1 FROM pg_database WHERE datname = ?"_s);
-                query.addBindValue(name);
-                ok = query.exec();
-                const bool exists = ok && query.next();
-                query.finish();
-                if (ok && !exists)
-                    ok = query.exec(u"CREATE DATABASE "_s + name);
-                if (!ok)
-                    whyNot = query.lastError().text();
-            }
-            server.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(connectionName);
-    return ok;
-}
-
-} // namespace ObjectManagerTestSupportDetail
-
+// Each test executable has a server database of its own (see the test support), so the tests
+// of the trees never meet the tables of the database tests.
 QString ObjectManagerDatabaseTest::BackendConnection() const
 {
-    QString connection = TestConnectionString(GetParam(), FDir.path());
-    TTestServerSettings settings;
-    if (GetParam() != TTestBackend::SQLite && TestServerSettings(GetParam(), settings))
-        connection.replace(u";Database="_s + settings.Database + u';',
-                           u";Database="_s + ObjectManagerTestSupportDetail::OwnDatabaseName(settings) +
-                               u';');
-    return connection;
+    return TestConnectionString(GetParam(), FDir.path());
 }
 
 bool ObjectManagerDatabaseTest::OpenBackend(TWDODatabase& database, QString& whyNot) const
 {
-    TTestServerSettings settings;
-    if (GetParam() == TTestBackend::SQLite || !TestServerSettings(GetParam(), settings))
-        return OpenTestConnection(database, GetParam(), FDir.path(), whyNot);
-    if (!ObjectManagerTestSupportDetail::CreateOwnDatabase(settings, whyNot))
-        return false;
-    try {
-        database.WDO_OpenConnection(BackendConnection(), QString(), true);
-    } catch (const std::exception& e) {
-        whyNot = GetErrorTextSingleLine(e);
-        return false;
-    }
-    return true;
+    return OpenTestConnection(database, GetParam(), FDir.path(), whyNot);
 }
 
 bool ObjectManagerDatabaseTest::CleanBackend(QString& whyNot)

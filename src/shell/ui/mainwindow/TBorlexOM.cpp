@@ -1,5 +1,7 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include "help/TW_BorlexHelper.h"
+
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_DefaultDatabase.h"
@@ -233,6 +235,7 @@ void TBorlexOM::Init_CreateApplication()
 
     SetBorlexMessageHook([this](const TBorlexMessage& message) { HandleBorlexMessage(message); });
     LoadProgramCursors();
+    InitHelpHelper();
 
     // The configuration root; the program-data folder of the command line, else the user's.
     if (!BorlexConfig()) {
@@ -617,6 +620,7 @@ void TBorlexOM::FormDestroy()
         return;
     FDestroyed = true;
     SetBorlexMessageHook({});
+    DoneHelpHelper();
     try {
         WriteRegistryInteger(u"System\\"_s, QString(), u"Handle"_s, 0);
         ExtReg_WriteInteger(MainWindowKey(), QString(), u"ObjectsWidth"_s, FSavedPNWOMSize);

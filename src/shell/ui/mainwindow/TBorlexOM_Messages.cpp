@@ -8,6 +8,7 @@
 #include "database/schema/TW_BorlexUsers.h"
 #include "database/schema/TW_BorlexUsersConfig.h"
 #include "foundation/text/TW_Registry.h"
+#include "help/TW_BorlexHelper.h"
 #include "shell/commands/TW_OpenMethods.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
@@ -212,6 +213,12 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
         if (TWOM_Elementar* node = SelectedWOMNode())
             node->Refresh(false, false);
         break;
+    case 42:
+        ToggleHelpWindow();
+        break;
+    case 83:
+        ShowHelpWindow(static_cast<int32_t>(param));
+        break;
     case 81:
         if (auto* node =
                 dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(FDB_TreeView->currentItem())))
@@ -302,6 +309,16 @@ void TBorlexOM::keyPressEvent(QKeyEvent* event)
     case Qt::Key_F8:
         WOM_ShowF8ActiveMethod(modifiers & Qt::ControlModifier);
         return;
+    case Qt::Key_F1:
+        // Alt+F1 shows or hides the help window; F1 alone asks for the help of the command in use.
+        if (!(modifiers & Qt::ControlModifier)) {
+            if (modifiers & Qt::AltModifier)
+                ToggleHelpWindow();
+            else
+                BorlexMethods().CallHelp();
+            return;
+        }
+        break;
     case Qt::Key_F9:
         if (modifiers & Qt::ControlModifier) {
             if (TreesShown() || MethodListShown())
