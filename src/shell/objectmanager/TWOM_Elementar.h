@@ -1,14 +1,165 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "shell/commands/TW_MethodClasses.h"
 #include "shell/commands/TW_MethodIdent.h"
 
+#include <QString>
+
+#include <cstdint>
+
+class TPJO_Database;
+class TWClass_Database;
+class TWClass_DatabaseProject;
+class TWClass_ObjectTypeDefinitions;
+class TWClass_ProjectParams;
+class TWOMDB_Database;
+class TWOMDB_Project;
+
+// Where a node is dragged to.
+enum TWOMDragDropDest : uint8_t
+{
+    twomdd_SingleFrame, // a single-object frame of a layout
+    twomdd_MultiFrame,  // a multi-object frame
+    twomdd_QVLayout,    // a quick-view layout
+};
+
 // A node of the object-manager trees (databases and system side). Nodes are run-time objects:
-// they declare no numbered properties and are never streamed; the parent node owns its children.
+// they declare no numbered properties and are never streamed; the parent node owns its children
+// (its child objects) and frees them when it removes them or is freed itself.
+//
+// A node offers the commands that may run on it (GetMethodList fills the program's command list of
+// the selected node, BuildMethodList adds the plug-in commands after them), builds its children on
+// the first expansion, refreshes them, and finds the database and project nodes above it.
 class TWOM_Elementar : public TW_Borlex
 {
     BORLEX_CLASS(TWOM_Elementar)
 
-    // The command a double click on the node starts; CWT_Unknown for none.
+    // The children go first; then the windows bound to the node are told to let it go, so that
+    // no window ever holds a freed node.
+    ~TWOM_Elementar() override;
+
+    // ---- Overridden operations of the object model
+    void InitRuntimeFields() override;
+    // "..." until a node class knows better.
+    QString GetDetails() const override;
+    // A leaf starts its default command (when offered and not open yet); a node with children
+    // leaves the double click to the tree.
+    void TreeViewUI_HandleOnDblClick() override;
+    // ExpandingEvent; when expanding is allowed the open windows hear of it.
+    void TreeViewUI_HandleExpandingEvent(bool& allowExpansion) override;
+
+    // ---- The command started by a double click; CWT_Unknown for none
     TMethodIdent DefaultMethod = CWT_Unknown;
+
+    // ---- Virtual operations of the node classes (the base answers in the comment)
+    // The tool tip of the node: empty.
+    virtual QString GetHint() const { return QString(); }
+    virtual bool CanDragDrop(TWOMDragDropDest /*destination*/) const { return false; }
+    // Builds the children when there are none yet (TreeViewUI_AddChildsOnExpand); expansion is
+    // allowed when children exist afterwards. A failure keeps the has-children mark and passes on.
+    virtual void ExpandingEvent(bool& allowExpansion);
+    virtual void BeforeRefresh() {}
+    virtual void AfterRefresh() {}
+    // Appends the node's commands to the command list of the selected node: none.
+    virtual void GetMethodList() {}
+    // Whether the node's query configuration hides the command of the public number: false.
+    virtual bool IsHiddenQueryMethod(int32_t /*methodVUID*/) const { return false; }
+    virtual bool Publication_CanSendData() const { return false; }
+    virtual bool Publication_CanCreateDatabaseReport() const { return false; }
+    // The node kind number under which the plug-in configuration attaches commands: 0.
+    virtual int32_t PluginNodeID() const { return 0; }
+    // Whether the plug-in is offered on the node for the node description: false.
+    virtual bool PluginEnable(const TW3_PluginReferenz& /*plugin*/,
+                              const TW3_PluginNodeDesc& /*nodeDesc*/) const
+    {
+        return false;
+    }
+    // The project parameters of the node: none.
+    virtual TWClass_ProjectParams* GetProjectParams() const { return nullptr; }
+    virtual QString PRJ_ID() const { return QString(); }
+    virtual int32_t LOC_ID() const { return 0; }
+    virtual QString INV_ID() const { return QString(); }
+    virtual bool ShowDocumentsNodeOnlyIfDocsExists() const { return true; }
+    // The folder a system-side folder node stands for: empty.
+    virtual QString GetFolderName() const { return QString(); }
+
+    // ---- Command list
+    // The program's command list of the selected node, emptied and filled with GetMethodList and
+    // then GetPluginMethodList, in the order the main window shows it.
+    TW3_Methods& BuildMethodList();
+    // Whether the command is hidden here: for the user (users configuration, solution design,
+    // user rights of the node's database), else by the node's query configuration. A command that
+    // is not registered is not hidden.
+    bool IsHiddenMethod(TMethodIdent ident) const;
+    // Whether the user rights of the node's database grant the command to the user.
+    bool IsUserMethod(TMethodIdent ident) const;
+    // Appends an icon command unless it is hidden; none then. Text number -1 or 0: empty text.
+    TW3_Method* AddIconMethod(TMethodIdent ident, CDB_MethodImages image, int32_t nameId,
+                              int32_t popupImage = -1, int32_t shortNameId = -1);
+    // Appends a pop-up-menu command unless it is hidden.
+    TW3_Method* AddPopupMethod(TMethodIdent ident, const QString& name);
+    TW3_Method* AddPopupMethod(TMethodIdent ident, int32_t nameId);
+    // The plug-in commands the node accepts, each at its description's insert position.
+    void GetPluginMethodList();
+    // The graphics command: switch to the open graphics window, else start it.
+    void AddGraphicMethod();
+    // A web-portal command with the address as its start parameter; nothing for an empty address.
+    void AddWebPortalMethod(const QString& url, const QString& methodName);
+    // Whether a window of the command is open.
+    bool MethodIsActive(TMethodIdent ident) const;
+    // Whether the command is in the current command list.
+    bool HasMethodInList(TMethodIdent ident) const;
+    // Starts the command on the selected node (main-window message) when it is in the command list
+    // and its window is not open yet.
+    void StartPossibleAndNotActiveMethod(TMethodIdent ident);
+
+    // ---- Tree
+    // What a tree does on opening the node: the expanding event, then the node opens in the view.
+    // False when the node has no children to show.
+    bool Expand();
+    // Rebuilds the node's children unless an open window refuses the change; expands it again when
+    // it was expanded (or forceExpand), never with noExpand.
+    void Refresh(bool forceExpand, bool noExpand);
+    // The nearest ancestor that is a node; none.
+    TWOM_Elementar* ParentKnoten() const;
+    // The database node this node is or lies below; none.
+    TWOMDB_Database* GetDataBaseKnoten() const;
+    // The physical database of that node; none.
+    TPJO_Database* GetWDODatabase() const;
+    TWClass_Database* GetDatabase() const;
+    QString GetDatabaseName() const;
+    void CloseCurrentDatabase();
+    // The project node this node is or lies below; none.
+    TWOMDB_Project* GetProjektKnoten() const;
+    // The open project of that node in the application's databases; none.
+    TWClass_DatabaseProject* GetProjekt() const;
+    // The object-type definitions of the node's database while it is open; none.
+    TWClass_ObjectTypeDefinitions* GetNodeDatabaseOTD() const;
+    // Below a database node, but not below a project node.
+    bool IsChildInTableSetDB() const;
+    // The database above is of the database-server kind.
+    bool IsChildOfWebServerDB() const;
+    // Characters 11 to 13 of INV_ID.
+    QString INV_TYPE() const;
+
+    // ---- Folder nodes of the system side
+    // A folder node for every sub-folder of GetFolderName, recursively, each shown in the tree.
+    void AddFolders();
+    // This node when its folder is the folder (ignoring case), else the folder node below it.
+    TWOM_Elementar* FindFolder(const QString& folderName);
+
+protected:
+    // The node itself or its nearest ancestor of the class; none.
+    TW_Borlex* SelfOrAncestor(const TW_MetaClass& cls) const;
+    // Appends the node's tree node below this node's (when this node is shown).
+    template <class T> T* AddChildNode()
+    {
+        T* child = AddClassToCollection<T>();
+        TreeViewUI_AddChildNode(child);
+        return child;
+    }
+    // The plug-in test shared by the database-side node kinds: the node kind, the database node
+    // above and the project above.
+    bool PluginEnableDefault(const TW3_PluginNodeDesc& nodeDesc) const;
 };

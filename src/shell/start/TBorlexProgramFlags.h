@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The program-wide flags of the main thread that the start-up, the automation layer, the
 // progress window and the message boxes share.
 struct TBorlexProgramFlags
@@ -18,6 +20,9 @@ struct TBorlexProgramFlags
     bool ActionSuppressed = false;
     // False in an automation start until the automation layer allows the progress window.
     bool ActionWindowEnabled = true;
+    // The error number of the current automation call (14: command or plug-in not available),
+    // set before the exception is raised; 0 at the start of a call.
+    int32_t AutomationErrorNumber = 0;
 };
 
 // The one set of flags (main thread only).

@@ -13,14 +13,19 @@
 // Codes this layer itself sends; the main window's dispatcher knows them all.
 enum TBorlexMessageCode : uint16_t
 {
+    bmc_CloseMethod = 1,      // close the command window (the ident) for good
+    bmc_StartMethod = 2,      // start the command (the ident); an open one comes to the front
+    bmc_FocusTree = 3,        // focus the active tree (0 always, 1 databases page, 2 system page)
     bmc_ObjDataChanged = 4,   // a command window (the ident) changed object data; tell the others
     bmc_LoadGraphicFile = 16, // load the graphic file named in the text
     bmc_HandOverFile = 17,    // a further start handed over a graphic file (the text)
     bmc_BringToFront = 23,    // bring the application to the front
     bmc_NextStartupMethod = 33,
-    bmc_ToggleHelpWindow = 42, // show or hide the help window
-    bmc_HighlightMethod = 49,  // highlight the command (the ident) in the bar of open commands
-    bmc_HandOverCommand = 60,  // a further start handed over a command text (the text)
+    bmc_ToggleHelpWindow = 42,     // show or hide the help window
+    bmc_RefreshActiveMethods = 47, // refresh the bar of open commands
+    bmc_TryCloseMethod = 48,       // try to close the command window (the ident); it may refuse
+    bmc_HighlightMethod = 49,      // highlight the command (the ident) in the bar of open commands
+    bmc_HandOverCommand = 60,      // a further start handed over a command text (the text)
 };
 
 struct TBorlexMessage

@@ -5,9 +5,30 @@
 
 #include <QCloseEvent>
 
-TBorlexMethodForm::TBorlexMethodForm(QWidget* parent) : TBorlexSubForm(parent) {}
+namespace TBorlexMethodFormDetail {
 
-TBorlexMethodForm::~TBorlexMethodForm() = default;
+std::vector<TBorlexMethodForm*>& LiveFormList()
+{
+    static std::vector<TBorlexMethodForm*> forms;
+    return forms;
+}
+
+} // namespace TBorlexMethodFormDetail
+
+TBorlexMethodForm::TBorlexMethodForm(QWidget* parent) : TBorlexSubForm(parent)
+{
+    TBorlexMethodFormDetail::LiveFormList().push_back(this);
+}
+
+TBorlexMethodForm::~TBorlexMethodForm()
+{
+    std::erase(TBorlexMethodFormDetail::LiveFormList(), this);
+}
+
+const std::vector<TBorlexMethodForm*>& TBorlexMethodForm::LiveForms()
+{
+    return TBorlexMethodFormDetail::LiveFormList();
+}
 
 void TBorlexMethodForm::AfterCreate()
 {
@@ -76,10 +97,21 @@ void TBorlexMethodForm::BringMeToFront()
     SetRememberedFrontMethod(MIdent);
     ShowEffectForm(btr_Blend);
     PostBorlexMessage({bmc_HighlightMethod, MIdent, {}});
-    if (FHandleWOMObjectOnBringToFront) {
-        FHandleWOMObjectOnBringToFront = false;
-        LoadWOMClass();
-    }
+    LoadPendingWOMClass();
+}
+
+void TBorlexMethodForm::ShowInFront(TBorlexTransition transition)
+{
+    ShowEffectForm(transition);
+    LoadPendingWOMClass();
+}
+
+void TBorlexMethodForm::LoadPendingWOMClass()
+{
+    if (!FHandleWOMObjectOnBringToFront)
+        return;
+    FHandleWOMObjectOnBringToFront = false;
+    LoadWOMClass();
 }
 
 void TBorlexMethodForm::BeforeClose()

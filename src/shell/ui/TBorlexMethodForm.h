@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class TWOM_Elementar;
 class TW_Borlex;
@@ -58,7 +59,7 @@ public:
     virtual void HandleObjDataChange(TMethodIdent /*senderType*/) {}
     virtual bool ADCUsedInMethod(const QString& /*dataBaseName*/, int32_t /*adcId*/) { return false; }
     virtual bool ADCCanDatabaseClose(const QString& /*dataBaseName*/) { return true; }
-    virtual void ADCProjectDelete(const QString& /*dataBaseName*/, int32_t /*projectId*/) {}
+    virtual void ADCProjectDelete(const QString& /*dataBaseName*/, const QString& /*projectId*/) {}
     virtual bool ADCLoadDocument(TW_Borlex* /*adcObject*/, int32_t /*extraData*/) { return false; }
     virtual void DatabaseOpenEvent(const QString& /*dataBaseName*/) {}
     virtual bool CrossSection_CanShowMethod() { return true; }
@@ -103,6 +104,12 @@ public:
     void ObjDataChanged();
     // Releases the bound node without any hook (the node is about to be freed).
     void ReleaseWOMClass();
+    // Shows the window in front of the command area with the transition and loads a node that was
+    // bound while it was hidden.
+    void ShowInFront(TBorlexTransition transition);
+
+    // Every command window alive, in the order they were made (the program's screen order).
+    static const std::vector<TBorlexMethodForm*>& LiveForms();
 
     void AfterCreate() override;
     // Runs DoneMethod once. A destructor cannot reach the descendant's override, so the window
@@ -116,6 +123,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void LoadPendingWOMClass();
+
     TWOM_Elementar* FWOMClass = nullptr;
     bool FHandleWOMObjectOnBringToFront = false;
     bool FIsNodeChanging = false;

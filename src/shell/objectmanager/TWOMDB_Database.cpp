@@ -1,0 +1,395 @@
+#include "shell/objectmanager/TWOMDB_Database.h"
+
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_BorlexConfigDatabase.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "database/schema/TW_BorlexUser.h"
+#include "database/schema/TW_BorlexUserZIROConfig.h"
+#include "database/schema/TW_BorlexUsers.h"
+#include "database/schema/TW_BorlexUsersConfig.h"
+#include "database/schema/TW_ProjectList.h"
+#include "database/schema/TW_ProjectParams.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/text/LocalizedString.h"
+#include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
+#include "foundation/text/TW_Registry.h"
+#include "foundation/text/TW_UserLanguage.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "shell/commands/TW_MessageDialogs.h"
+#include "shell/objectmanager/TWOMDB_MesPoints.h"
+#include "shell/objectmanager/TWOMDB_Objects.h"
+#include "shell/objectmanager/TWOMDB_Project.h"
+#include "shell/objectmanager/TWOM_Hooks.h"
+#include "shell/start/TW_BorlexMessages.h"
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWOMDB_Database, TWOM_Elementar)
+
+namespace TWOMDBDatabaseDetail {
+
+TWClass_Databases* RegisteredDatabases()
+{
+    TWClass_BorlexApplication* application = BorlexApplication();
+    return application ? application->Databases() : nullptr;
+}
+
+const TWClass_BorlexConfigSpecialFunctions* SpecialFunctions()
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    return config ? config->ConfigSpecialFunctions() : nullptr;
+}
+
+// The first child of the class; none.
+template <class T> T* FirstChild(const TW_Borlex& node)
+{
+    for (const auto& item : node.Items()) {
+        TW_Borlex* child = item->AsBorlex();
+        if (child && child->ClassType().InheritsFrom(T::StaticClass()))
+            return static_cast<T*>(child);
+    }
+    return nullptr;
+}
+
+template <class T> std::vector<T*> Children(const TW_Borlex& node)
+{
+    std::vector<T*> children;
+    for (const auto& item : node.Items()) {
+        TW_Borlex* child = item->AsBorlex();
+        if (child && child->ClassType().InheritsFrom(T::StaticClass()))
+            children.push_back(static_cast<T*>(child));
+    }
+    return children;
+}
+
+// The database's object types are not empty: its own object-manager queries exist.
+bool HasDatabaseQueries(const TPJO_Database& physical)
+{
+    const TWClass_ObjectTypeDefinitions* definitions = physical.DatabaseOTD();
+    return definitions && definitions->ObjectTypes() && definitions->ObjectTypes()->Count() > 0;
+}
+
+} // namespace TWOMDBDatabaseDetail
+
+QString TWOMDB_Database::GetUserClassName() const
+{
+    return FDatabase ? FDatabase->DatabaseName() : LocalizedString(2324);
+}
+
+int32_t TWOMDB_Database::ClassImageIndex() const
+{
+    const TPJO_Database* physical = PPJO_Database();
+    if (!physical)
+        return PR_DataSource;
+    return physical->IsOpen() ? physical->OpenImageIndex() : physical->CloseImageIndex();
+}
+
+QString TWOMDB_Database::GetDetails() const
+{
+    const QString hint = GetHint();
+    return hint.isEmpty() ? TWOM_Elementar::GetDetails() : hint;
+}
+
+QString TWOMDB_Database::GetHint() const
+{
+    const TPJO_Database* physical = PPJO_Database();
+    return physical ? physical->WOMHint() : QString();
+}
+
+TPJO_Database* TWOMDB_Database::PPJO_Database() const
+{
+    return FDatabase ? FDatabase->WDODatabase() : nullptr;
+}
+
+void TWOMDB_Database::TreeViewUI_AddChildsOnExpand()
+{
+    if (!FDatabase || !PPJO_Database())
+        return;
+    if (FDatabase->DuplicateName)
+        throw EBorlexError::CreateRes(3012);
+    TPJO_Database& physical = *PPJO_Database();
+    {
+        TProgressActionScope progress(2325, 2, false);
+        ProgressAction_SetActionTxtInc(LocalizedString(1997));
+        FDatabase->INIT_OpenPhysicalLink();
+        try {
+            if (physical.DetailsInObjectManager()) {
+                ProgressAction_SetActionTxtInc(LocalizedString(3054));
+                physical.INFO_PrepareObjectDetails();
+            }
+            if (physical.OneTableSetDB())
+                AddProjectNodes();
+        } catch (...) {
+            TreeViewUI_RemoveChildNodes();
+            FDatabase->BorlexClose();
+            throw;
+        }
+    }
+    TreeViewUI_RefreshImage();
+    if (!physical.OneTableSetDB()) {
+        MessageDialogEx(LocalizedString(2108) + u"\r\n\r\n"_s + LocalizedString(2117), LocalizedString(2325),
+                        {mbOK}, mbOK, mtWarning, -1, -1, ewpt_Center);
+        return;
+    }
+    if (TWOMDBDatabaseDetail::HasDatabaseQueries(physical) && !physical.HideDBSysQueries()) {
+        AddChildNode<TWOMDB_Objects>();
+        AddChildNode<TWOMDB_MesPoints>();
+    }
+    WOMOpenMethods().DatabaseOpenEvent(FDatabase->DatabaseName());
+}
+
+void TWOMDB_Database::Close()
+{
+    if (!CloseAllADCMethods())
+        return;
+    for (TWOMDB_Project* project : TWOMDBDatabaseDetail::Children<TWOMDB_Project>(*this))
+        project->Close();
+    if (FDatabase) {
+        if (TWClass_Databases* databases = TWOMDBDatabaseDetail::RegisteredDatabases())
+            databases->RemoveDatabaseProjects(FDatabase->DatabaseName());
+        FDatabase->BorlexClose();
+    }
+    TreeViewUI_RemoveChildNodes();
+    TreeViewUI_RefreshImage();
+    if (TreeViewUI_NodeIsSelected())
+        PostBorlexMessage({womc_RefreshMethodPanel, 0, QString()});
+}
+
+bool TWOMDB_Database::CloseAllADCMethods()
+{
+    return WOMOpenMethods().ADCCanDatabaseClose(FDatabase ? FDatabase->DatabaseName() : QString());
+}
+
+TWOMDB_Objects* TWOMDB_Database::GetLocationsNode() const
+{
+    return TWOMDBDatabaseDetail::FirstChild<TWOMDB_Objects>(*this);
+}
+
+TWOMDB_MesPoints* TWOMDB_Database::GetMesPointsNode() const
+{
+    return TWOMDBDatabaseDetail::FirstChild<TWOMDB_MesPoints>(*this);
+}
+
+bool TWOMDB_Database::PluginDB(const TW3_PluginNodeDesc& nodeDesc) const
+{
+    const QString parameter = nodeDesc.GetDBParam();
+    if (parameter.isEmpty() || parameter == u"0"_s || parameter == u"1"_s)
+        return true;
+    const TPJO_Database* physical = PPJO_Database();
+    if (parameter == u"2"_s)
+        return physical && physical->OneTableSetDB();
+    return FDatabase && FDatabase->DatabaseName().compare(parameter, Qt::CaseInsensitive) == 0;
+}
+
+bool TWOMDB_Database::PluginEnable(const TW3_PluginReferenz& /*plugin*/,
+                                   const TW3_PluginNodeDesc& nodeDesc) const
+{
+    if (nodeDesc.NodeID != 2 || !PluginDB(nodeDesc))
+        return false;
+    const TPJO_Database* physical = PPJO_Database();
+    const bool open = physical && physical->IsOpen();
+    if (nodeDesc.GetMustBeOpen() && !open)
+        return false;
+    return !(nodeDesc.GetMustBeClose() && open);
+}
+
+bool TWOMDB_Database::Publication_CanSendData() const
+{
+    TPJO_Database* physical = PPJO_Database();
+    if (IsHiddenMethod(CWT_SendData) || !physical || physical->IsOpen())
+        return false;
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    return config && physical->WDO_IsDesktopDataBase(config->BorlexIniFileName()) &&
+           physical->CanCopyProject();
+}
+
+bool TWOMDB_Database::Publication_CanCreateDatabaseReport() const
+{
+    const TPJO_Database* physical = PPJO_Database();
+    return !IsHiddenMethod(CWT_CreateDatabaseReport) && physical && physical->IsOpen();
+}
+
+void TWOMDB_Database::GetMethodList()
+{
+    AddPopupMethod(CWT_DBPropertys, LocalizedString(2416) + u"..."_s);
+    const TPJO_Database* physical = PPJO_Database();
+    if (!physical)
+        return;
+    const TWClass_BorlexConfigSpecialFunctions* special = TWOMDBDatabaseDetail::SpecialFunctions();
+    auto flag = [special](bool (TWClass_BorlexConfigSpecialFunctions::*read)() const) {
+        return special && (special->*read)();
+    };
+    if (!physical->IsOpen()) {
+        AddIconMethod(CWT_OpenDatabase, MI_DatabaseOpen, 2325);
+        if (BorlexConfigDatabase().UserADODatabases && physical->UserRegistry()) {
+            AddIconMethod(CWT_DBConnectionCreate, MI_DBConnectionEdit, 7679);
+            AddIconMethod(CWT_DBConnectionDelete, MI_DBConnectionDelete, 7677);
+        }
+        if (Publication_CanSendData())
+            AddIconMethod(CWT_Publication, MI_Publication, 2277);
+        return;
+    }
+    if (!physical->OneTableSetDB()) {
+        AddIconMethod(CWT_CloseDatabase, MI_DatabaseClose, 2326);
+        if (UserLanguage() != gstr_russian)
+            AddIconMethod(CWT_ProjectConvert, MI_PrjConvert, 7798);
+        return;
+    }
+    AddPopupMethod(CWT_DatabaseConfig, 3219);
+    AddIconMethod(CWT_CloseDatabase, MI_DatabaseClose, 2326, -1, 3195);
+    AddWebPortalMethods();
+    if (physical->MIRDProjectManager()) {
+        AddIconMethod(CWT_ProjectCreateMIRD, MI_ProjektCreate, 2313);
+    } else if (physical->UniqueLocationID()) {
+        if (physical->CanAddLoc()) {
+            AddIconMethod(CWT_CreateLoc, MI_CreateLoc, 2318);
+            if (!MethodIsActive(CWT_DatabaseAddObjects))
+                AddIconMethod(CWT_DatabaseAddObjects, MI_AddLocToPrj, 2393);
+            AddIconMethod(CWT_ImportGeneralData, MI_ImportGeneralData, 4143);
+            AddIconMethod(CWT_ImportSondis, MI_ImportSondis, 2586);
+        }
+    } else if (AllowPrjCreate && physical->AllowPrjCreate()) {
+        AddIconMethod(CWT_ProjectCreate, MI_ProjektCreate, 2313);
+    }
+    const bool dataTypeManager = !physical->IsReadOnly() && physical->AllowDatTypMan();
+    if (dataTypeManager)
+        AddIconMethod(CWT_MesDB_DTM, MI_DatTypMan, 6208);
+    const QString upperName = physical->DatabaseName().toUpper();
+    if (dataTypeManager && flag(&TWClass_BorlexConfigSpecialFunctions::NetworkPlenk) &&
+        (upperName == u"RUR"_s || upperName == u"VORMAKS"_s))
+        AddIconMethod(CWT_PlenkImportWst, MI_MesImport, 7125);
+    if (physical->CanCopyProject() && !physical->UniqueLocationID())
+        AddIconMethod(CWT_ProjectCopyAll, MI_DBCopy, 2558);
+    if (flag(&TWClass_BorlexConfigSpecialFunctions::NetworkPESKB) && physical->CanAddLoc() &&
+        physical->LocCreateProc().compare(u"KRUV"_s, Qt::CaseInsensitive) == 0 &&
+        ExtReg_ReadBool(u"Database\\"_s, physical->DatabaseName(), u"ShowProjectList"_s, true))
+        AddIconMethod(CWT_KRUVIMPEXT, MI_AddLocToPrj, 9016);
+    if (flag(&TWClass_BorlexConfigSpecialFunctions::DBSep3Convert))
+        AddIconMethod(CWT_ImportQueries, MI_ExportSEP, 2450);
+    if (flag(&TWClass_BorlexConfigSpecialFunctions::NetworkPlenk))
+        AddIconMethod(CWT_SurferISOLine, MI_Isolines, 3757);
+    AddIconMethod(CWT_VEZO_ChooseMap, MI_MapInWindow, 4933);
+    AddIconMethod(CWT_Publication, MI_Publication, 2277);
+}
+
+void TWOMDB_Database::AddWebPortalMethods()
+{
+    const TPJO_Database* physical = PPJO_Database();
+    QString address = physical ? physical->WebPortalDatabase() : QString();
+    if (address.isEmpty())
+        return;
+    if (const TWClass_BorlexUsersConfig* usersConfig = BorlexUsersConfig()) {
+        const TWClass_BorlexUsers* users = usersConfig->BorlexUsers();
+        const TWClass_BorlexUser* user = users ? users->FindUser(physical->WDO_GetObjOwner()) : nullptr;
+        if (const TWClass_BorlexUserZIROConfig* portal = user ? user->ZIROConfig() : nullptr)
+            address = portal->AssignZIROParams(address);
+    }
+    AddWebPortalMethod(address, QString());
+}
+
+// ---- Projects
+
+bool TWOMDB_Database::AddProjectNodes()
+{
+    TPJO_Database* physical = PPJO_Database();
+    if (!physical)
+        return false;
+    auto list = TW_Borlex::CreateRoot<TWClass_ProjectList>();
+    physical->PRJMAN_ReadProjectList(*list, false, IgnoreWhere);
+    for (qsizetype i = 0; i < list->Count(); ++i)
+        AddProjektNode(*list->Item(i));
+    return list->Count() > 0;
+}
+
+TWOMDB_Project* TWOMDB_Database::AddProjektNode(const TWClass_ProjectParams& params)
+{
+    TW_Borlex* before = GetLocationsNode();
+    TWOMDB_Project* node = nullptr;
+    if (before) {
+        node = static_cast<TWOMDB_Project*>(
+            InsertClassToCollection(IndexOf(before), TWOMDB_Project::StaticClass()));
+    } else {
+        node = AddClassToCollection<TWOMDB_Project>();
+    }
+    node->ProjectParams()->AssignClass(&params);
+    if (before)
+        TreeViewUI_InsertChildNode(before, node);
+    else
+        TreeViewUI_AddChildNode(node);
+    return node;
+}
+
+TWOMDB_Project* TWOMDB_Database::SearchProjektKnoten(const QString& projectID) const
+{
+    for (TWOMDB_Project* node : TWOMDBDatabaseDetail::Children<TWOMDB_Project>(*this)) {
+        if (node->ProjectParams()->PrjID() == projectID)
+            return node;
+    }
+    return nullptr;
+}
+
+TWOMDB_Project* TWOMDB_Database::SearchProjektKnotenByAlias(const QString& alias) const
+{
+    for (TWOMDB_Project* node : TWOMDBDatabaseDetail::Children<TWOMDB_Project>(*this)) {
+        if (node->ProjectParams()->PrjAlias() == alias)
+            return node;
+    }
+    return nullptr;
+}
+
+TWOMDB_Project* TWOMDB_Database::ProjektNeeded(const QString& projectID)
+{
+    TWOMDB_Project* node = SearchProjektKnoten(projectID);
+    TPJO_Database* physical = PPJO_Database();
+    if (!node && physical &&
+        !ExtReg_ReadBool(u"Database\\"_s, physical->DatabaseName(), u"ShowProjectList"_s, true)) {
+        auto list = TW_Borlex::CreateRoot<TWClass_ProjectList>();
+        physical->PRJMAN_ReadProjectList(*list, true, true);
+        for (qsizetype i = 0; i < list->Count(); ++i) {
+            if (list->Item(i)->PrjID() == projectID) {
+                AddProjektNode(*list->Item(i));
+                break;
+            }
+        }
+        node = SearchProjektKnoten(projectID);
+    }
+    if (!node)
+        throw EBorlexError::CreateResFmt(2466, {projectID});
+    node->Expand();
+    return node;
+}
+
+bool TWOMDB_Database::CreateProject(const QString& projectID, const QString& projectName,
+                                    const QString& projectAuthor, const QString& projectAlias,
+                                    const QString& projectReport, const QString& projectTitle,
+                                    const QString& projectClient, const QString& projectGeoPos,
+                                    const QString& projectCUWAClient, const QString& projectCUWAContractor,
+                                    const QString& projectCUWALTP, bool imperialUnits, QString& errorMessage)
+{
+    TPJO_Database* physical = PPJO_Database();
+    if (!physical || !FDatabase)
+        return false;
+    auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
+    if (!physical->PRJMAN_PrepareProjectParams(*params, projectID, errorMessage, imperialUnits,
+                                               projectCUWALTP, projectCUWAContractor, projectCUWAClient,
+                                               projectGeoPos, projectClient, projectTitle, projectReport,
+                                               projectAlias, projectAuthor, projectName))
+        return false;
+    FDatabase->PROJECT_Create(*params);
+    TWOMDB_Project* node = AddProjektNode(*params);
+    node->TreeViewUI_SelectNode();
+    node->Expand();
+    return true;
+}
+
+bool TWOMDB_Database::CreateProject(const QString& projectName, const QString& projectAuthor)
+{
+    QString errorMessage;
+    return CreateProject(QString(), projectName, projectAuthor, QString(), QString(), QString(), QString(),
+                         QString(), QString(), QString(), QString(), false, errorMessage);
+}

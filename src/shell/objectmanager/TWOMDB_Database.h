@@ -1,0 +1,87 @@
+#pragma once
+
+#include "shell/objectmanager/TWOM_Elementar.h"
+
+#include <QString>
+
+class TPJO_Database;
+class TWClass_Database;
+class TWClass_DatabaseProject;
+class TWClass_ProjectParams;
+class TWOMDB_DatabaseGroup;
+class TWOMDB_MesPoints;
+class TWOMDB_Objects;
+class TWOMDB_Project;
+
+// One registered database. Its first expansion opens the database and lists its projects, then
+// the database-level objects and measuring-points nodes; Close frees them and closes the database.
+class TWOMDB_Database : public TWOM_Elementar
+{
+    BORLEX_CLASS(TWOMDB_Database)
+
+    // The database's name; "Database" without one.
+    QString GetUserClassName() const override;
+    // The open or closed image of the connection kind.
+    int32_t ClassImageIndex() const override;
+    bool TreeViewUI_NodeHasChildren() const override { return true; }
+    // The database's object-manager hint (its file), else "...".
+    QString GetDetails() const override;
+    QString GetHint() const override;
+    void TreeViewUI_AddChildsOnExpand() override;
+    void GetMethodList() override;
+    int32_t PluginNodeID() const override { return 2; }
+    bool PluginEnable(const TW3_PluginReferenz& plugin, const TW3_PluginNodeDesc& nodeDesc) const override;
+    bool Publication_CanSendData() const override;
+    bool Publication_CanCreateDatabaseReport() const override;
+    bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
+    // The portal address of the database's settings, filled in for the user of the database's
+    // object owner.
+    void AddWebPortalMethods();
+
+    TWClass_Database* Database() const { return FDatabase; }
+    void SetDatabase(TWClass_Database* database) { FDatabase = database; }
+    // The physical database; none without a database.
+    TPJO_Database* PPJO_Database() const;
+    TWOMDB_DatabaseGroup* DatabaseGroup() const { return FDatabaseGroup; }
+    void SetDatabaseGroup(TWOMDB_DatabaseGroup* group) { FDatabaseGroup = group; }
+    // New projects may be created here ("[DBCreateList]").
+    bool AllowPrjCreate = true;
+    // The configured project filter is ignored (automation).
+    bool IgnoreWhere = false;
+
+    // Closes the projects and the database and frees the children, unless the document windows of
+    // the database refuse to close.
+    void Close();
+    // Whether the database's document windows may close.
+    bool CloseAllADCMethods();
+    TWOMDB_Objects* GetLocationsNode() const;
+    TWOMDB_MesPoints* GetMesPointsNode() const;
+    // Whether the plug-in node description accepts this database: the database parameter empty,
+    // "0" or "1" (any), "2" (one table set only), or the database's name.
+    bool PluginDB(const TW3_PluginNodeDesc& nodeDesc) const;
+
+    // ---- Projects
+    // A node for each project of the project list; true when there was one.
+    bool AddProjectNodes();
+    // A node with a copy of the parameters, before the objects node (else the documents node, else
+    // last).
+    TWOMDB_Project* AddProjektNode(const TWClass_ProjectParams& params);
+    // The first project node of the id / alias (exact); none.
+    TWOMDB_Project* SearchProjektKnoten(const QString& projectID) const;
+    TWOMDB_Project* SearchProjektKnotenByAlias(const QString& alias) const;
+    // The project's node, added when the project list is not shown, expanded; raises 2466 when the
+    // project does not exist.
+    TWOMDB_Project* ProjektNeeded(const QString& projectID);
+    // Prepares and creates the project and adds, selects and expands its node; false with the
+    // refusal in errorMessage.
+    bool CreateProject(const QString& projectID, const QString& projectName, const QString& projectAuthor,
+                       const QString& projectAlias, const QString& projectReport, const QString& projectTitle,
+                       const QString& projectClient, const QString& projectGeoPos,
+                       const QString& projectCUWAClient, const QString& projectCUWAContractor,
+                       const QString& projectCUWALTP, bool imperialUnits, QString& errorMessage);
+    bool CreateProject(const QString& projectName, const QString& projectAuthor);
+
+private:
+    TWOMDB_DatabaseGroup* FDatabaseGroup = nullptr;
+    TWClass_Database* FDatabase = nullptr;
+};

@@ -1,0 +1,235 @@
+#include "shell/objectmanager/TWOMDB_Databases.h"
+
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_BorlexConfigDatabase.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/text/LocalizedString.h"
+#include "foundation/text/TW_BorlexConfig.h"
+#include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOMDB_DatabaseGroup.h"
+#include "shell/objectmanager/TWOMDB_Project.h"
+#include "shell/objectmanager/TWOM_Hooks.h"
+#include "shell/start/TW_BorlexMessages.h"
+
+#include <QCoreApplication>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWOMDB_Databases, TWOM_Elementar)
+
+namespace TWOMDBDatabasesDetail {
+
+TWClass_Databases* RegisteredDatabases()
+{
+    TWClass_BorlexApplication* application = BorlexApplication();
+    return application ? application->Databases() : nullptr;
+}
+
+std::vector<TWOMDB_Database*> DatabaseNodes(const TW_Borlex& root)
+{
+    std::vector<TWOMDB_Database*> nodes;
+    for (const auto& item : root.Items()) {
+        TW_Borlex* child = item->AsBorlex();
+        if (child && child->ClassType().InheritsFrom(TWOMDB_Database::StaticClass()))
+            nodes.push_back(static_cast<TWOMDB_Database*>(child));
+    }
+    return nodes;
+}
+
+} // namespace TWOMDBDatabasesDetail
+
+QString TWOMDB_Databases::GetUserClassName() const
+{
+    return LocalizedString(2424);
+}
+
+QString TWOMDB_Databases::GetDetails() const
+{
+    const TWClass_Databases* databases = TWOMDBDatabasesDetail::RegisteredDatabases();
+    return QString::number(databases ? databases->Count() : 0) + u' ' + LocalizedString(2115);
+}
+
+void TWOMDB_Databases::TreeViewUI_AddChildsOnExpand()
+{
+    TWClass_Databases* databases = TWOMDBDatabasesDetail::RegisteredDatabases();
+    if (!databases)
+        return;
+    databases->InitConfigDataBases();
+    if (!TreeViewUI_HasConnection())
+        return;
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    std::vector<TWOMDB_DatabaseGroup*> groups;
+    if (config) {
+        for (const QString& groupName : config->SystemDatabasesGroups()) {
+            auto* group = AddClassToCollection<TWOMDB_DatabaseGroup>();
+            group->GroupName = groupName;
+            groups.push_back(group);
+        }
+    }
+    for (TWOMDB_DatabaseGroup* group : groups)
+        TreeViewUI_AddChildNode(group);
+
+    std::vector<TWOMDB_Database*> added;
+    for (qsizetype i = 0; i < databases->Count(); ++i) {
+        TWClass_Database* database = databases->Item(i);
+        const TPJO_Database* physical = database ? database->WDODatabase() : nullptr;
+        if (!physical || !physical->WOMVisible)
+            continue;
+        auto* node = AddClassToCollection<TWOMDB_Database>();
+        node->SetDatabase(database);
+        node->AllowPrjCreate = !config || config->AllowProjectCreateInDatabase(database->DatabaseName());
+        for (TWOMDB_DatabaseGroup* group : groups) {
+            if (group->GroupName.compare(physical->WOMGroup(), Qt::CaseInsensitive) == 0) {
+                node->SetDatabaseGroup(group);
+                break;
+            }
+        }
+        added.push_back(node);
+    }
+    TreeViewUI_BeginUpdate();
+    for (TWOMDB_Database* node : added)
+        TreeViewUI_AddChildNode(node, node->DatabaseGroup());
+    TreeViewUI_EndUpdate();
+
+    const TWClass_BorlexConfigDatabase& databaseConfig = BorlexConfigDatabase();
+    if (!databaseConfig.IgnoreDefaultDatabase && !databaseConfig.DefaultDatabase.isEmpty()) {
+        if (TWOMDB_Database* node = FindDatabaseByName(databaseConfig.DefaultDatabase))
+            node->TreeViewUI_SelectNode();
+    }
+}
+
+void TWOMDB_Databases::GetMethodList()
+{
+    if (BorlexConfigDatabase().UserADODatabases)
+        AddIconMethod(CWT_DBConnectionCreate, MI_DBConnectionCreate, 7672, -1, 1084);
+}
+
+bool TWOMDB_Databases::PluginEnable(const TW3_PluginReferenz& /*plugin*/,
+                                    const TW3_PluginNodeDesc& nodeDesc) const
+{
+    if (nodeDesc.NodeID != 1)
+        return false;
+    return !nodeDesc.OnlyWhenWOMEmpty() || Count() == 0;
+}
+
+TWOMDB_Database* TWOMDB_Databases::FindDatabaseByName(const QString& name) const
+{
+    for (TWOMDB_Database* node : TWOMDBDatabasesDetail::DatabaseNodes(*this)) {
+        if (node->Database() && node->Database()->DatabaseName().compare(name, Qt::CaseInsensitive) == 0)
+            return node;
+    }
+    return nullptr;
+}
+
+TWOMDB_Database* TWOMDB_Databases::OpenDatabase(const QString& name)
+{
+    TWOMDB_Database* node = FindDatabaseByName(name);
+    if (!node)
+        return nullptr;
+    node->Expand();
+    QCoreApplication::processEvents();
+    return node;
+}
+
+TWOMDB_Database* TWOMDB_Databases::AddNewDB(qsizetype databaseIndex)
+{
+    TWClass_Databases* databases = TWOMDBDatabasesDetail::RegisteredDatabases();
+    TWClass_Database* database = databases ? databases->Item(databaseIndex) : nullptr;
+    if (!database)
+        return nullptr;
+    const QString name = database->DatabaseName();
+    TWOMDB_Database* before = nullptr;
+    for (TWOMDB_Database* node : TWOMDBDatabasesDetail::DatabaseNodes(*this)) {
+        if (node->DatabaseGroup() || !node->Database())
+            continue;
+        if (node->Database()->DatabaseName().compare(name, Qt::CaseInsensitive) >= 0) {
+            before = node;
+            break;
+        }
+    }
+    TWOMDB_Database* added = nullptr;
+    if (before) {
+        added = static_cast<TWOMDB_Database*>(
+            InsertClassToCollection(IndexOf(before), TWOMDB_Database::StaticClass()));
+        added->SetDatabase(database);
+        TreeViewUI_InsertChildNode(before, added);
+    } else {
+        added = AddClassToCollection<TWOMDB_Database>();
+        added->SetDatabase(database);
+        TreeViewUI_AddChildNode(added);
+    }
+    return added;
+}
+
+void TWOMDB_Databases::CheckAutoOpenDatabases()
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    const QString iniFileName = config ? config->BorlexIniFileName() : QString();
+    for (TWOMDB_Database* node : TWOMDBDatabasesDetail::DatabaseNodes(*this)) {
+        TPJO_Database* physical = node->PPJO_Database();
+        if (!physical || physical->IsOpen())
+            continue;
+        try {
+            physical->WDO_GetIniParams(physical->DatabaseName(), iniFileName, false);
+            if (!physical->AutoOpen())
+                continue;
+            node->Expand();
+            node->TreeViewUI_SelectNode();
+            const int32_t methodID = physical->AutoOpenMethodID();
+            if (methodID != 0) {
+                if (methodID == 32)
+                    WOMOpenMethods().AddStartupMethod(womc_StartMethod, CWT_VEZO_ChooseMap);
+                else if (methodID == 49)
+                    WOMOpenMethods().AddStartupMethod(womc_StartMethod, CWT_XMLExportAutomation);
+                PostBorlexMessage({womc_NextStartupMethod, 0, QString()});
+            }
+        } catch (const std::exception&) {
+            // One database that cannot open must not keep the others closed.
+        }
+    }
+}
+
+TWOMDB_Project* TWOMDB_Databases::SearchProjektKnoten(const QString& projectID) const
+{
+    for (const TWOMDB_Database* node : TWOMDBDatabasesDetail::DatabaseNodes(*this)) {
+        if (TWOMDB_Project* project = node->SearchProjektKnoten(projectID))
+            return project;
+    }
+    return nullptr;
+}
+
+void TWOMDB_Databases::DatabaseOpenEvent(const QString& databaseName)
+{
+    if (TWOMDB_Database* node = FindDatabaseByName(databaseName))
+        node->TreeViewUI_RefreshImage();
+}
+
+void TWOMDB_Databases::ProjectOpenEvent(const QString& projectID)
+{
+    TWOMDB_Project* node = SearchProjektKnoten(projectID);
+    if (!node)
+        return;
+    node->TreeViewUI_RefreshImage();
+    if (node->TreeViewUI_NodeIsSelected())
+        PostBorlexMessage({womc_RefreshMethodPanel, 0, QString()});
+}
+
+TWClass_DatabaseProject* TWOMDB_Databases::OpenPrjStringParams(const QString& databaseName,
+                                                               const QString& projectID)
+{
+    TWOMDB_Database* node = FindDatabaseByName(databaseName);
+    if (!node)
+        throw EBorlexError::CreateResFmt(2465, {databaseName});
+    node->Expand();
+    node->ProjektNeeded(projectID);
+    TWClass_Databases* databases = TWOMDBDatabasesDetail::RegisteredDatabases();
+    TWClass_DatabaseProject* project = databases ? databases->FindProject(databaseName, projectID) : nullptr;
+    if (!project)
+        throw EBorlexError::CreateResFmt(2466, {projectID});
+    return project;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shell/objectmanager/TWOM_Elementar.h"
+
+#include <QString>
+
+class TWClass_DatabaseProject;
+class TWOMDB_Database;
+class TWOMDB_Project;
+
+// The root of the databases side: the group nodes of "[SystemDataBasesGroups]", then one node per
+// visible registered database. A database with a known group shows below its group's tree node,
+// the others below the root's; in the object model every database node is a child of the root.
+class TWOMDB_Databases : public TWOM_Elementar
+{
+    BORLEX_CLASS(TWOMDB_Databases)
+
+    // "Databases".
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return PR_Databases; }
+    bool TreeViewUI_NodeHasChildren() const override { return true; }
+    // The number of registered databases and "Element(s)".
+    QString GetDetails() const override;
+    // The group and database nodes (only while the root is shown in a tree); then the default
+    // database's node is selected.
+    void TreeViewUI_AddChildsOnExpand() override;
+    void GetMethodList() override;
+    int32_t PluginNodeID() const override { return 1; }
+    bool PluginEnable(const TW3_PluginReferenz& plugin, const TW3_PluginNodeDesc& nodeDesc) const override;
+
+    // The first database node whose database has the name (ignoring case); none.
+    TWOMDB_Database* FindDatabaseByName(const QString& name) const;
+    // Finds the node and expands it (which opens the database); none when there is no node.
+    TWOMDB_Database* OpenDatabase(const QString& name);
+    // A node for the registered database at the index: before the first ungrouped database node
+    // whose name is not below the new one (ignoring case), else last.
+    TWOMDB_Database* AddNewDB(qsizetype databaseIndex);
+    // Opens (and selects) every closed database whose settings ask for it, queues its start-up
+    // command, and asks the main window to work off the queue; one database's failure does not
+    // stop the others.
+    void CheckAutoOpenDatabases();
+    // The first project node of the id among the database nodes; none.
+    TWOMDB_Project* SearchProjektKnoten(const QString& projectID) const;
+    // The database's node shows its open or closed image again.
+    void DatabaseOpenEvent(const QString& databaseName);
+    // The project's node shows its image again; the command panel is refreshed when it is selected.
+    void ProjectOpenEvent(const QString& projectID);
+    // Opens the database and the project; raises 2465 or 2466 when one is missing.
+    TWClass_DatabaseProject* OpenPrjStringParams(const QString& databaseName, const QString& projectID);
+};

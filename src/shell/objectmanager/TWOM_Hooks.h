@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shell/commands/TW_MethodIdent.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class TWOM_Elementar;
+
+// What the object-manager nodes ask of the open command windows and the main window. The window
+// layer (the open-command list and the main window) installs its implementation at start-up;
+// headless runs keep the quiet default: no window is open, every change is allowed, nothing is
+// queued. Main thread only.
+class IWOMOpenMethods
+{
+public:
+    virtual ~IWOMOpenMethods() = default;
+
+    // The node is going away: windows bound to it must let it go. Called from the node's
+    // destructor: use the pointer only to compare it with the nodes the windows hold.
+    virtual void WOMClassDestroy(TWOM_Elementar* /*node*/) {}
+    // The node was expanded.
+    virtual void WOMClassExpanded(TWOM_Elementar* /*node*/) {}
+    // Whether the open command windows let the tree's node change (a refusing window shows its own
+    // message when showMessage is set).
+    virtual bool CanChangeNode(bool /*showMessage*/) { return true; }
+    // Whether a window of the command is open.
+    virtual bool HasMethodForm(TMethodIdent /*ident*/) const { return false; }
+    // Whether an open window of the command works on the node.
+    virtual bool MethodHandleWOMClass(TMethodIdent /*ident*/, const TWOM_Elementar* /*node*/) const
+    {
+        return false;
+    }
+    // Whether the document windows of the database may close.
+    virtual bool ADCCanDatabaseClose(const QString& /*databaseName*/) { return true; }
+    // Closes the document windows of the project.
+    virtual void ADCProjectDelete(const QString& /*databaseName*/, const QString& /*projectID*/) {}
+    // The database was opened.
+    virtual void DatabaseOpenEvent(const QString& /*databaseName*/) {}
+    // Appends a command to the start-up queue: a main-window message code and its argument.
+    virtual void AddStartupMethod(uint16_t /*code*/, int32_t /*param*/) {}
+};
+
+// The installed implementation (the quiet default when none is).
+IWOMOpenMethods& WOMOpenMethods();
+// Installs the implementation (not owned); none restores the quiet default. Returns the previous
+// one (none for the default).
+IWOMOpenMethods* SetWOMOpenMethods(IWOMOpenMethods* hook);
+
+// The main-window message codes the nodes send.
+enum TWOMMessageCode : uint16_t
+{
+    womc_StartMethod = 2,        // start the command (the ident) on the selected node
+    womc_RefreshMethodPanel = 6, // show the commands of the selected node again
+    womc_NextStartupMethod = 33, // work off the start-up queue
+};

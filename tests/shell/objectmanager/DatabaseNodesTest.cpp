@@ -1,0 +1,321 @@
+#include "BorlexTestSupport.h"
+#include "ObjectManagerTestSupport.h"
+
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_BorlexConfigDatabase.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "database/schema/TW_ProjectParams.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/text/LocalizedString.h"
+#include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "measurements/TW_DatabaseProjectsCache.h"
+#include "shell/commands/TW_MessageDialogs.h"
+#include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOMDB_DatabaseGroup.h"
+#include "shell/objectmanager/TWOMDB_Databases.h"
+#include "shell/objectmanager/TWOMDB_MesPoints.h"
+#include "shell/objectmanager/TWOMDB_Objects.h"
+#include "shell/objectmanager/TWOMDB_Project.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace DatabaseNodesTest {
+
+// Registered: "One" on the backend (no group), "Two" in the known group "Field", "Three" in a
+// group nobody lists, "Hidden" listed in [DBHiddenList]; the default database is "One".
+QString FourDatabases(const QString& connection, const QString& extraLines = QString())
+{
+    return u"[SystemDataBasesGroups]\n1=Field\n2=Archive\n"
+           u"[SystemDataBases]\n1=One\n2=Two\n3=Three\n4=Hidden\n"
+           u"[DBHiddenList]\n1=Hidden\n"
+           u"[Database]\nDefaultDB=One\n"
+           u"[One]\nFireDACConnection="_s +
+           connection +
+           u"\n[Two]\nFireDACConnection=DriverID=SQLite;Database=two.db\nWOMGroup=field\n"
+           u"[Three]\nFireDACConnection=DriverID=SQLite;Database=three.db\nWOMGroup=Nowhere\n"
+           u"[Hidden]\nFireDACConnection=DriverID=SQLite;Database=hidden.db\n"_s +
+           extraLines;
+}
+
+// The root shown in a fake tree and expanded.
+struct TDatabasesTree
+{
+    TDatabasesTree()
+    {
+        Root = TW_Borlex::CreateRoot<TWOMDB_Databases>();
+        Root->TreeViewUI_AddRootClassNode(&Tree);
+        Root->Expand();
+    }
+    TW_FakeTreeNode* NodeOf(const TW_Borlex* object) const
+    {
+        return Tree.Node(object->TreeViewUI_TreeNode());
+    }
+
+    TW_FakeTreeViewHandler Tree;
+    std::unique_ptr<TWOMDB_Databases> Root;
+};
+
+using DatabaseNodes = ObjectManagerDatabaseTest;
+
+TEST_P(DatabaseNodes, TheRootListsGroupsThenTheVisibleDatabasesBelowTheirGroups)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    Start(FourDatabases(BackendConnection()));
+    TDatabasesTree view;
+    // Four registered, the hidden one included.
+    EXPECT_EQ(view.Root->GetDetails(), u"4 "_s + LocalizedString(2115));
+    EXPECT_EQ(view.Root->GetUserClassName(), LocalizedString(2424));
+    // The groups sorted, first; "Three" names an unknown group and stays below the root.
+    EXPECT_EQ(view.Tree.Captions(view.Root->TreeViewUI_TreeNode()),
+              (QStringList{u"Archive"_s, u"Field"_s, u"One"_s, u"Three"_s}));
+    TWOMDB_Database* two = view.Root->FindDatabaseByName(u"TWO"_s);
+    ASSERT_NE(two, nullptr);
+    ASSERT_NE(two->DatabaseGroup(), nullptr);
+    EXPECT_EQ(two->DatabaseGroup()->GroupName, u"Field"_s);
+    EXPECT_EQ(view.NodeOf(two)->Parent, view.NodeOf(two->DatabaseGroup()));
+    EXPECT_EQ(view.Root->FindDatabaseByName(u"Three"_s)->DatabaseGroup(), nullptr);
+    EXPECT_EQ(view.Root->FindDatabaseByName(u"Hidden"_s), nullptr);
+    // In the object model all database nodes are children of the root, after the groups.
+    ASSERT_EQ(view.Root->Count(), 5);
+    EXPECT_TRUE(view.Root->At(1)->AsBorlex()->InheritsFrom(TWOMDB_DatabaseGroup::StaticClass()));
+    EXPECT_TRUE(view.Root->At(2)->AsBorlex()->InheritsFrom(TWOMDB_Database::StaticClass()));
+    // The default database is selected; nothing is opened.
+    TWOMDB_Database* one = view.Root->FindDatabaseByName(u"one"_s);
+    EXPECT_TRUE(view.NodeOf(one)->Selected);
+    EXPECT_FALSE(one->PPJO_Database()->IsOpen());
+    EXPECT_EQ(one->ClassImageIndex(), one->PPJO_Database()->CloseImageIndex());
+    EXPECT_TRUE(view.NodeOf(one)->HasChildren);
+}
+
+TEST_P(DatabaseNodes, ExpandingOpensTheDatabaseWithProgressAndListsProjectsFirst)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    PrepareDatabaseOne(Start(FourDatabases(BackendConnection())));
+    TW_FakeWOMOpenMethods windows;
+    TDatabasesTree view;
+    TWOMDB_Database* one = view.Root->FindDatabaseByName(u"One"_s);
+    QList<uint16_t> captions;
+    QStringList steps;
+    const TProgressStartHook oldStart =
+        SetProgressStartHook([&](uint16_t caption, int32_t, bool) { captions.append(caption); });
+    const TProgressStepHook oldStep = SetProgressStepHook([&](const QString& text) { steps.append(text); });
+    const bool expanded = one->Expand();
+    SetProgressStartHook(oldStart);
+    SetProgressStepHook(oldStep);
+    ASSERT_TRUE(expanded);
+    ASSERT_FALSE(captions.isEmpty());
+    EXPECT_EQ(captions.first(), 2325);
+    EXPECT_EQ(LocalizedString(2325), u"Open database"_s);
+    EXPECT_TRUE(steps.contains(LocalizedString(1997)));
+    EXPECT_TRUE(one->PPJO_Database()->IsOpen());
+    EXPECT_EQ(view.NodeOf(one)->ImageIndex, one->PPJO_Database()->OpenImageIndex());
+    EXPECT_TRUE(view.NodeOf(one)->Expanded);
+    EXPECT_TRUE(windows.Log.contains(u"DatabaseOpenEvent One"_s));
+    EXPECT_TRUE(windows.Log.contains(u"Expanded"_s));
+    // The project, then the database-level objects and measuring-points nodes.
+    ASSERT_EQ(one->Count(), 3);
+    auto* project = dynamic_cast<TWOMDB_Project*>(one->At(0)->AsBorlex());
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(one->At(1)->AsBorlex(), one->GetLocationsNode());
+    EXPECT_EQ(one->At(2)->AsBorlex(), one->GetMesPointsNode());
+    EXPECT_EQ(view.Tree.Captions(one->TreeViewUI_TreeNode()),
+              (QStringList{project->GetUserClassName(), LocalizedString(2330), LocalizedString(2379)}));
+    EXPECT_TRUE(project->GetHint().startsWith(u"ID: P00001"_s));
+    EXPECT_TRUE(project->GetHint().contains(u"anna"_s));
+    EXPECT_EQ(project->PRJ_ID(), u"P00001"_s);
+    EXPECT_FALSE(project->IsProjectOpen());
+    EXPECT_EQ(project->ClassImageIndex(), PR_Project);
+    EXPECT_EQ(project->GetDataBaseKnoten(), one);
+    EXPECT_TRUE(project->IsChildInTableSetDB() == false);
+    EXPECT_TRUE(one->GetLocationsNode()->IsChildInTableSetDB());
+}
+
+TEST_P(DatabaseNodes, AProjectOpensOnExpansionEntersTheHistoryAndCloseFreesEverything)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    PrepareDatabaseOne(Start(FourDatabases(BackendConnection())));
+    TW_FakeWOMOpenMethods windows;
+    TW_MessageRecorder messages;
+    TDatabasesTree view;
+    TWOMDB_Database* one = view.Root->FindDatabaseByName(u"One"_s);
+    one->Expand();
+    TWOMDB_Project* project = one->SearchProjektKnoten(u"P00001"_s);
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(view.Root->SearchProjektKnoten(u"P00001"_s), project);
+    ASSERT_TRUE(project->Expand());
+    EXPECT_TRUE(project->IsProjectOpen());
+    EXPECT_EQ(view.NodeOf(project)->ImageIndex, PR_ProjectOpen);
+    EXPECT_EQ(view.Tree.Captions(project->TreeViewUI_TreeNode()),
+              (QStringList{LocalizedString(2330), LocalizedString(2379)}));
+    EXPECT_EQ(project->GetLocationsNode()->PRJ_ID(), u"P00001"_s);
+    EXPECT_EQ(project->GetLocationsNode()->GetProjektKnoten(), project);
+    EXPECT_EQ(BorlexConfig()->ProjectHistoryList().value(0), u"1,One,P00001,Site"_s);
+
+    // Close: every child node goes, the database closes, the node can open again.
+    one->TreeViewUI_SelectNode();
+    const TWOM_Elementar* objectsNode = project->GetLocationsNode();
+    one->Close();
+    EXPECT_EQ(one->Count(), 0);
+    EXPECT_FALSE(one->PPJO_Database()->IsOpen());
+    EXPECT_EQ(view.Tree.ChildCount(one->TreeViewUI_TreeNode()), 0);
+    EXPECT_TRUE(view.NodeOf(one)->HasChildren);
+    EXPECT_EQ(view.NodeOf(one)->ImageIndex, one->PPJO_Database()->CloseImageIndex());
+    EXPECT_EQ(one->Database()->DatabaseProjectsCache()->Count(), 0);
+    // Each freed node told the windows, the objects node of the project among them.
+    EXPECT_NE(std::find(windows.Destroyed.begin(), windows.Destroyed.end(), objectsNode),
+              windows.Destroyed.end());
+    messages.Flush();
+    EXPECT_NE(
+        std::find(messages.Messages.begin(), messages.Messages.end(), std::pair<uint16_t, int64_t>{6, 0}),
+        messages.Messages.end());
+    ASSERT_TRUE(one->Expand());
+    EXPECT_EQ(one->Count(), 3);
+}
+
+TEST_P(DatabaseNodes, ClosingIsRefusedWhileDocumentWindowsKeepTheDatabase)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    PrepareDatabaseOne(Start(FourDatabases(BackendConnection())));
+    TW_FakeWOMOpenMethods windows;
+    TDatabasesTree view;
+    TWOMDB_Database* one = view.Root->FindDatabaseByName(u"One"_s);
+    one->Expand();
+    windows.AllowDatabaseClose = false;
+    one->Close();
+    EXPECT_TRUE(one->PPJO_Database()->IsOpen());
+    EXPECT_EQ(one->Count(), 3);
+    EXPECT_TRUE(windows.Log.contains(u"ADCCanDatabaseClose One"_s));
+}
+
+TEST_P(DatabaseNodes, AnOldStructureWarnsAndShowsNoChildren)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    {
+        TPJO_Database setup(FDC_DataBase, u"Setup"_s);
+        QString whyNot;
+        ASSERT_TRUE(OpenTestConnection(setup, GetParam(), FDir.path(), whyNot));
+        setup.TABLES_CheckSystemTable(u"LOC_"_s, u"LOCREG"_s, QString(), {}, tddl_Create);
+        setup.WDO_CloseDataBase();
+    }
+    Start(FourDatabases(BackendConnection()));
+    QStringList shown;
+    const TMessageDialogHook old = SetMessageDialogHook([&](const TMessageDialogRequest& request) {
+        shown.append(request.Caption + u"|"_s + request.Text);
+        return mrOk;
+    });
+    TDatabasesTree view;
+    TWOMDB_Database* one = view.Root->FindDatabaseByName(u"One"_s);
+    EXPECT_FALSE(one->Expand());
+    SetMessageDialogHook(old);
+    EXPECT_TRUE(one->PPJO_Database()->IsOpen());
+    EXPECT_EQ(one->Count(), 0);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().startsWith(LocalizedString(2325) + u"|"_s));
+    EXPECT_TRUE(shown.first().contains(u"OneTableSet=0"_s));
+}
+
+TEST_P(DatabaseNodes, ADuplicateNameRefusesToOpen)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    TWClass_Databases& databases = Start(FourDatabases(BackendConnection()));
+    TDatabasesTree view;
+    const qsizetype index = databases.AddDatabase(FDC_DataBase, u"one"_s, QString(), true);
+    TWOMDB_Database* duplicate = view.Root->AddNewDB(index);
+    ASSERT_NE(duplicate, nullptr);
+    EXPECT_EQ(ErrorNumberOf([&] { duplicate->Expand(); }), 3012);
+    EXPECT_EQ(duplicate->Count(), 0);
+    EXPECT_TRUE(view.NodeOf(duplicate)->HasChildren);
+}
+
+TEST_P(DatabaseNodes, ANewDatabaseGoesBeforeTheFirstUngroupedNodeNotBelowItsName)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    struct TCase
+    {
+        QString Name;
+        QStringList RootCaptions; // the tree below the root afterwards
+    };
+    // Ungrouped database nodes: One, Three. "Two" (grouped) never serves as insertion point.
+    const TCase cases[] = {
+        {u"Alpha"_s, {u"Archive"_s, u"Field"_s, u"Alpha"_s, u"One"_s, u"Three"_s}},
+        {u"Sigma"_s, {u"Archive"_s, u"Field"_s, u"One"_s, u"Sigma"_s, u"Three"_s}},
+        {u"three b"_s, {u"Archive"_s, u"Field"_s, u"One"_s, u"Three"_s, u"three b"_s}},
+        {u"Tz"_s, {u"Archive"_s, u"Field"_s, u"One"_s, u"Three"_s, u"Tz"_s}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name.toStdString());
+        TWClass_Databases& databases = Start(FourDatabases(BackendConnection()));
+        TDatabasesTree view;
+        const qsizetype index = databases.AddDatabase(FDC_DataBase, c.Name, QString(), true);
+        TWOMDB_Database* added = view.Root->AddNewDB(index);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(view.Tree.Captions(view.Root->TreeViewUI_TreeNode()), c.RootCaptions);
+        EXPECT_TRUE(added->AllowPrjCreate);
+        EXPECT_EQ(added->DatabaseGroup(), nullptr);
+        // The object model has the same order as the tree below the root.
+        QStringList databaseOrder;
+        for (const auto& item : view.Root->Items()) {
+            if (auto* node = dynamic_cast<TWOMDB_Database*>(item->AsBorlex()); node && !node->DatabaseGroup())
+                databaseOrder.append(node->GetUserClassName());
+        }
+        EXPECT_EQ(databaseOrder, c.RootCaptions.mid(2));
+        view.Root.reset();
+        FreeBorlexApplication();
+        FreeConfiguration();
+    }
+}
+
+TEST_P(DatabaseNodes, AutoOpenOpensSelectsAndQueuesTheStartupCommand)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    struct TCase
+    {
+        QString Settings;
+        bool Opens;
+        std::vector<std::pair<uint16_t, int32_t>> Queued;
+        bool Posted;
+    };
+    const TCase cases[] = {
+        {u"AutoOpen=1\n"_s, true, {}, false},
+        {u"AutoOpen=1\nAutoOpenMethodID=32\n"_s, true, {{2, CWT_VEZO_ChooseMap}}, true},
+        {u"AutoOpen=1\nAutoOpenMethodID=49\n"_s, true, {{2, CWT_XMLExportAutomation}}, true},
+        {u"AutoOpen=1\nAutoOpenMethodID=7\n"_s, true, {}, true},
+        {u"AutoOpen=0\nAutoOpenMethodID=32\n"_s, false, {}, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Settings.toStdString());
+        QString whyNot;
+        ASSERT_TRUE(CleanBackend(whyNot));
+        TWClass_Databases& databases =
+            Start(FourDatabases(BackendConnection()).replace(u"[Two]"_s, c.Settings + u"[Two]"_s));
+        PrepareDatabaseOne(databases);
+        TW_FakeWOMOpenMethods windows;
+        TW_MessageRecorder messages;
+        TDatabasesTree view;
+        view.Root->FindDatabaseByName(u"Three"_s)->TreeViewUI_SelectNode();
+        view.Root->CheckAutoOpenDatabases();
+        messages.Flush();
+        TWOMDB_Database* one = view.Root->FindDatabaseByName(u"One"_s);
+        EXPECT_EQ(one->PPJO_Database()->IsOpen(), c.Opens);
+        EXPECT_EQ(view.NodeOf(one)->Selected, c.Opens);
+        EXPECT_EQ(one->Count() > 0, c.Opens);
+        EXPECT_EQ(windows.StartupQueue, c.Queued);
+        const bool posted = std::find(messages.Messages.begin(), messages.Messages.end(),
+                                      std::pair<uint16_t, int64_t>{33, 0}) != messages.Messages.end();
+        EXPECT_EQ(posted, c.Posted);
+        // The unreachable SQLite files of the other databases were skipped without an error.
+        EXPECT_FALSE(view.Root->FindDatabaseByName(u"Three"_s)->PPJO_Database()->IsOpen());
+        view.Root.reset();
+        FreeBorlexApplication();
+        FreeConfiguration();
+    }
+}
+
+BORLEX_INSTANTIATE_OBJECTMANAGER_TESTS(DatabaseNodes);
+
+} // namespace DatabaseNodesTest
