@@ -1,0 +1,42 @@
+#include "shell/objectmanager/TWOMSY_Dictionary.h"
+
+#include "dictionaries/model/TW_DictionaryRegistrationItem.h"
+#include "foundation/text/TW_BorlexConfig.h"
+#include "shell/objectmanager/TWOMSY_System.h"
+
+BORLEX_CLASS_IMPL(TWOMSY_Dictionary, TWOM_Elementar)
+
+TWOMSY_Dictionary::TWOMSY_Dictionary() = default;
+TWOMSY_Dictionary::~TWOMSY_Dictionary() = default;
+
+void TWOMSY_Dictionary::InitRuntimeFields()
+{
+    TWOM_Elementar::InitRuntimeFields();
+    DefaultMethod = CWT_EditDic;
+}
+
+QString TWOMSY_Dictionary::GetUserClassName() const
+{
+    return FRegistrationItem ? FRegistrationItem->DisplayNameUILocalized() : QString();
+}
+
+void TWOMSY_Dictionary::SetRegistrationItem(const TWClass_DictionaryRegistrationItem& item)
+{
+    FRegistrationItem = TW_Borlex::CreateRoot<TWClass_DictionaryRegistrationItem>();
+    FRegistrationItem->AssignClass(&item);
+}
+
+void TWOMSY_Dictionary::GetMethodList()
+{
+    if (!FRegistrationItem)
+        return;
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    const bool editable = config && config->CanEditDictionary(FRegistrationItem->Descriptor());
+    const bool databaseDictionary = FRegistrationItem->IsDatabaseDictionary();
+    DefaultMethod = databaseDictionary ? CWT_ExtDicProp : CWT_EditDic;
+    AddIconMethod(DefaultMethod, editable ? MI_DicEdit : MI_DicView, TWOMSY_System::EditOrViewText(editable));
+    if (!databaseDictionary)
+        AddIconMethod(CWT_ExportDic, MI_ExportDic, 2438);
+    // Deleting needs the measurement description's answer whether the dictionary is in use, which
+    // the measurement subsystem does not give yet: not offered until it does.
+}
