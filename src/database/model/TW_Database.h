@@ -12,6 +12,7 @@
 class TPJO_Database;
 class TPJO_PrjDefs;
 class TWClass_DatabaseProject;
+class TWClass_DatabaseProjects;
 class TWClass_DatabaseProjectsCache;
 class TWClass_ObjectRegistry;
 class TWClass_ObjectTypeDefinitions;
@@ -45,6 +46,14 @@ class TWClass_Database : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override;
     QString ObjectPathCollectionItemIdentifier() const override { return DatabaseName(); }
+    // Object paths through a database: the automation copies of its object types, measurement
+    // description and projects are filled while a path passes and freed by ObjectPathReduceData.
+    TW_Borlex* ObjectPathFindItem(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem) override;
+    TW_Borlex* ObjectPathLastItem(TWClass_BorlexObjectPathItem* pathItem) override;
+    void ObjectPathReduceData();
+    // The automation copy of the project list, read anew while the database is open.
+    void API_RefreshDatabaseProjects();
+    TWClass_DatabaseProjects* APIDatabaseProjects() const;
 
     QString DatabaseName() const { return GetPVString(1); }
     TWClass_ProjectList* ProjectList() const;
