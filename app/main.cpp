@@ -1,33 +1,25 @@
-#include "database/model/TW_BorlexApplication.h"
-#include "database/model/TW_BorlexConfigDatabase.h"
-#include "database/model/TW_Database.h"
-#include "database/model/TW_DefaultDatabase.h"
-#include "database/schema/TW_ProjectList.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/model/TW_MetaClass.h"
 #include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/text/TW_BorlexConfigSystem.h"
 #include "foundation/text/TW_StringResources.h"
 #include "foundation/text/TW_SystemUtils.h"
+#include "foundation/ui/TBorlexErrorDlg.h"
 #include "foundation/util/Ext_UserFolders.h"
 #include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
-#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-#include "schema/objecttypes/TW_ObjectTypes.h"
-#include "schema/tables/TW_TableStructures.h"
-#include "shell/TW_DefaultSystemLibrary.h"
 #include "shell/start/BORLEX_StartInfo.h"
 #include "shell/start/TBorlexHandOverQueue.h"
-#include "shell/start/TBorlexProgramFlags.h"
 #include "shell/start/TBorlexSingleInstance.h"
 #include "shell/start/TW_BorlexMessages.h"
-#include "shell/start/TW_SystemLibraryLoad.h"
+#include "shell/ui/BorlexUiStartup.h"
+#include "shell/ui/TWAction.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include "BorlexEmbeddedTexts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -52,8 +44,8 @@ int PrintMessage(const QString& text, const QString& caption, int /*dialogType*/
     return 1;
 }
 
-// Until the main window exists, the program reports what it was asked. A command text is never
-// printed: it may hold a user name and a password.
+// What further starts hand over is reported on the standard output as well. A command text is
+// never printed: it may hold a user name and a password.
 void ReportMessage(const TBorlexMessage& message)
 {
     QTextStream out(stdout);
@@ -62,7 +54,6 @@ void ReportMessage(const TBorlexMessage& message)
         out << "Hand-over: to the front" << Qt::endl;
         break;
     case bmc_HandOverFile:
-    case bmc_LoadGraphicFile:
         out << "Hand-over: open " << message.Text << Qt::endl;
         break;
     case bmc_HandOverCommand:
@@ -115,64 +106,25 @@ int HandOverToRunningInstance(const TBorlexSingleInstance& instance, const BORLE
     return 0;
 }
 
-// Configuration, default system library and system library; what was loaded is printed.
-void StartUp(const BORLEX_StartInfo& info, qsizetype builtClasses)
-{
-    QTextStream out(stdout);
-    TW_ClassRegistry& registry = TW_ClassRegistry::Current();
-    TBorlexConfigFolders folders;
-    folders.ProgramFileFolder = QCoreApplication::applicationDirPath();
-    folders.ProgramDataFolder =
-        info.AF_Folder.isEmpty() ? Ext_UserDataFolder() + u"/borlex"_s : info.AF_Folder;
-    TWClass_BorlexConfig& config = CreateConfiguration(folders);
-    const QString syslibFolder = config.ConfigSystem()->SyslibFolder();
-    out << "Borlex " << QCoreApplication::applicationVersion() << Qt::endl;
-    out << "Program-data folder: " << config.ConfigSystem()->ProgramDataFolder() << Qt::endl;
-    out << "Class numbers registered: " << registry.Count() << ", of which built: " << builtClasses
-        << " (content of the others is kept unchanged when files are loaded and saved)" << Qt::endl;
-    out << "Text numbers loaded: " << GlobalStringResources()->Count() << Qt::endl;
-    const QStringList installed = InstallDefaultSystemLibrary(syslibFolder);
-    if (!installed.isEmpty())
-        out << "Default system library installed: " << installed.join(u", "_s) << Qt::endl;
-    RegisterDictionarySystemLibraryStep();
-    LoadSystemLibrary(syslibFolder);
-    const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
-    out << "System library: " << syslibFolder << Qt::endl;
-    out << "Object types: " << definitions->ObjectTypes()->Count()
-        << ", table structures: " << definitions->TableStructures()->Count() << Qt::endl;
-
-    // The embedded default database: made on the first start, opened on every start.
-    RefreshConfigDatabase();
-    CreateBorlexApplication();
-    TWClass_Database* database = PrepareDefaultDatabase(Ext_PasswordDatabaseEntry().UserName);
-    out << "Database: " << database->DatabaseName() << " (" << config.ConfigSystem()->ProgramDataFolder()
-        << "databases/borlex.sqlite), projects: " << database->ProjectList()->Count() << Qt::endl;
-}
-
 } // namespace BorlexMainDetail
 
 int main(int argc, char* argv[])
 {
     using namespace BorlexMainDetail;
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"Borlex"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(BORLEX_VERSION_TEXT));
     SetMessageBoxTextHook(&PrintMessage);
 
     // Every class number is known before any object (the text tables too) is loaded; the texts
     // come next, since every message, the first ones included, is taken from them.
-    TW_ClassRegistry& registry = TW_ClassRegistry::Current();
-    RegisterBorlexClasses(registry);
-    qsizetype built = 0;
-    for (uint16_t number : registry.Numbers()) {
-        if (!registry.GetBorlexClass(number)->IsStandIn())
-            ++built;
-    }
+    RegisterBorlexClasses(TW_ClassRegistry::Current());
     for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();
     RegisterMeasurementSystemLibraryLoader();
     RegisterInputMaskAndFilterLoaders();
+    RegisterDictionarySystemLibraryStep();
 
     BORLEX_StartInfo info;
     ParseCommandLine(QCoreApplication::arguments(), info);
@@ -190,26 +142,39 @@ int main(int argc, char* argv[])
         TBorlexHandOverQueue handOvers;
         instance.SetReceiver(
             [&handOvers](const TBorlexSingleInstance::THandOver& handOver) { handOvers.Receive(handOver); });
-        SetBorlexMessageHook(&ReportMessage);
         QuitOnSignals(app);
 
-        try {
-            StartUp(info, built);
-        } catch (const std::exception&) {
+        // From here on messages, errors and progress are shown in windows.
+        BorlexUi_InstallHooks();
+        TWAction progressWindow;
+        TBorlexOM window(info);
+        InstallBorlexErrorDlg(&window);
+        const TBorlexMessageHook windowHook = SetBorlexMessageHook({});
+        SetBorlexMessageHook([windowHook](const TBorlexMessage& message) {
+            ReportMessage(message);
+            windowHook(message);
+        });
+        window.OnStartupComplete = [&handOvers, &window] {
+            handOvers.StartupCompleted();
+            QTextStream(stdout) << "Borlex " << QCoreApplication::applicationVersion() << ": "
+                                << BorlexConfig()->ConfigSystem()->ProgramDataFolder() << Qt::endl
+                                << "The main window is open. This instance takes over what further "
+                                   "starts hand over until it is ended."
+                                << Qt::endl;
+            Q_UNUSED(window);
+        };
+        window.OnStartupFailed = [&handOvers](const QString& message) {
             // What further starts asked cannot be done without a started program.
             handOvers.StartupFailed();
-            throw;
-        }
-        handOvers.StartupCompleted();
-        // This start's own request, as a further start would hand it over.
-        if (!info.LoadGraphicFile.isEmpty())
-            PostBorlexMessage({bmc_LoadGraphicFile, 0, info.LoadGraphicFile});
-        else if (!info.ExecuteMethod.isEmpty())
-            PostBorlexMessage({bmc_HandOverCommand, 0, info.ExecuteMethod});
-        QTextStream(stdout) << "The main window is not built yet. This instance takes over "
-                               "what further starts hand over until it is ended (Ctrl+C)."
-                            << Qt::endl;
-        exitCode = QCoreApplication::exec();
+            QTextStream(stderr) << message << Qt::endl;
+            QCoreApplication::exit(1);
+        };
+        window.ShowMainWindow();
+        if (window.StartupError().isEmpty())
+            exitCode = QCoreApplication::exec();
+        else
+            exitCode = 1;
+        SetBorlexMessageHook({});
     } catch (const EBorlexError& error) {
         QTextStream(stderr) << error.Message() << Qt::endl;
         exitCode = 1;
@@ -218,9 +183,6 @@ int main(int argc, char* argv[])
         exitCode = 1;
     }
     SetBorlexMessageHook({});
-    FreeBorlexApplication();
-    FreeSystemLibrary();
-    FreeConfiguration();
     DoneStringResources();
     return exitCode;
 }

@@ -1,0 +1,333 @@
+// The main window's message dispatcher, its keys, file drops and the mouse wheel.
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include "database/connection/TWDODatabase.h"
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_BorlexConfigDatabase.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TW_BorlexUsers.h"
+#include "database/schema/TW_BorlexUsersConfig.h"
+#include "foundation/text/TW_Registry.h"
+#include "shell/commands/TW_OpenMethods.h"
+#include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOMDB_Databases.h"
+#include "shell/start/TBorlexProgramFlags.h"
+#include "shell/start/TW_BorlexMessages.h"
+#include "shell/ui/TBorlexMethodForm.h"
+#include "shell/ui/TBorlexPageControl.h"
+#include "shell/ui/TBorlexTreeView.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QWheelEvent>
+
+using namespace Qt::StringLiterals;
+
+namespace TBorlexOMMessagesDetail {
+
+// The local files of a drop; anything else (remote addresses, texts) is not taken.
+QStringList DroppedFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+bool UserMayCreateConnections()
+{
+    const TWClass_BorlexUsersConfig* config = BorlexUsersConfig();
+    const TWClass_BorlexUsers* users = config ? config->BorlexUsers() : nullptr;
+    return !users || users->CanUseDBConnectionCreate();
+}
+
+bool UserMayUseGraphics()
+{
+    const TWClass_BorlexUsersConfig* config = BorlexUsersConfig();
+    const TWClass_BorlexUsers* users = config ? config->BorlexUsers() : nullptr;
+    return !users || users->CanUseLayoutMain();
+}
+
+} // namespace TBorlexOMMessagesDetail
+
+using namespace TBorlexOMMessagesDetail;
+
+void TBorlexOM::HandleBorlexMessage(const TBorlexMessage& message)
+{
+    if (message.Code == 0 || message.Code > 83)
+        return;
+    DispatchCode(message);
+}
+
+void TBorlexOM::RunWhenStarted(const TBorlexMessage& message)
+{
+    // Hand-overs wait for the start-up; they run right after it, in the order they came.
+    FWaitingForStartup.push_back(message);
+}
+
+void TBorlexOM::DispatchCode(const TBorlexMessage& message)
+{
+    const auto param = message.Param;
+    switch (message.Code) {
+    case 1:
+        BorlexMethods().CloseBorlexMethod(static_cast<TMethodIdent>(param));
+        WOM_ShowMethods();
+        WOM_RefreshActiveMethodList();
+        break;
+    case 48:
+        BorlexMethods().TryCloseBorlexMethod(static_cast<TMethodIdent>(param), false);
+        QCoreApplication::processEvents();
+        WOM_ShowMethods();
+        break;
+    case 4:
+        BorlexMethods().ObjDataChanged(static_cast<TMethodIdent>(param));
+        break;
+    case 5:
+        if (TWOM_Elementar* node = SelectedWOMNode())
+            BorlexMethods().WOMClassRemove(node);
+        break;
+    case 2:
+        WOM_StartMethod(static_cast<TMethodIdent>(param), -1, WOM_GetSelNodePos(), ewpt_TopLeft, {}, nullptr);
+        WOM_RefreshActiveMethodList();
+        break;
+    case 3:
+        if (param == 0 || (param == 1 && DatabasesPageActive()) || (param == 2 && !DatabasesPageActive())) {
+            WOM_SetFocus();
+            WOM_ShowMethods();
+        }
+        break;
+    case 6:
+        WOM_ShowMethods();
+        break;
+    case 8:
+    case 41:
+        WOM_StartMethod(CWT_BASEditor, -1, WOM_GetSelNodePos(), ewpt_TopLeft, {}, nullptr);
+        break;
+    case 11:
+    case 12:
+        WOM_StartMethod(CWT_GrfMain, -1, QPoint(), ewpt_Ignore, {}, nullptr);
+        break;
+    case 16:
+        // Graphic files open in the graphics window; without it nothing opens.
+        WOM_ExpandDataBases();
+        WOM_StartMethod(CWT_GrfMain, -1, QPoint(), ewpt_Ignore, {}, nullptr);
+        break;
+    case 17:
+        if (!BorlexProgramFlags().StartupComplete) {
+            RunWhenStarted(message);
+            break;
+        }
+        BringApplicationToFront();
+        FCOMMethodParams = message.Text;
+        PostBorlexMessage({16, 0, message.Text});
+        break;
+    case 19:
+        close();
+        break;
+    case 23:
+        BringApplicationToFront();
+        break;
+    case 28:
+        Init_RebuildMethodClasses();
+        break;
+    case 30:
+        WOM_StartMethod(CWT_ADCManager, -1, WOM_GetSelNodePos(), ewpt_TopLeft, {}, nullptr);
+        break;
+    case 32:
+    case 82:
+        SysStart_InstallLoctypes();
+        break;
+    case 33:
+        SysStart_CheckStartUpMethods();
+        break;
+    case 34:
+        SysStart_DoSysUpdate();
+        break;
+    case 35:
+        WOM_StartMethod(CWT_Shutdown, -1, WOM_GetSelNodePos(), ewpt_TopLeft, {}, nullptr);
+        break;
+    case 47:
+        WOM_RefreshActiveMethodList();
+        break;
+    case 49:
+        WOM_HighlightActiveMethod(static_cast<int32_t>(param));
+        break;
+    case 57:
+        WOM_StartMethod(CWT_ExecutePIFunc, static_cast<int32_t>(param), WOM_GetSelNodePos(), ewpt_TopLeft, {},
+                        nullptr);
+        WOM_RefreshActiveMethodList();
+        break;
+    case 60:
+        if (!BorlexProgramFlags().StartupComplete) {
+            RunWhenStarted(message);
+            break;
+        }
+        // Command texts are run by the automation layer; the text itself stays in memory only.
+        FCOMMethodParams = message.Text.isEmpty() ? FCurrentStartInfo.ExecuteMethod : message.Text;
+        break;
+    case 62:
+        SysStart_CheckStartUpMethods();
+        break;
+    case 63:
+        WOM_HideFull();
+        break;
+    case 64: {
+        const QString name = Ext_RegReadString(u"System\\"_s, QString(), u"ProjectConvertDB"_s, QString());
+        if (name.isEmpty())
+            break;
+        Ext_RegWriteString(u"System\\"_s, QString(), u"ProjectConvertDB"_s, QString());
+        if (TWClass_BorlexApplication* application = BorlexApplication()) {
+            application->Databases()->AddDatabase(ADO_DataBase, name, QString(), true);
+            AddDatabaseNode(name);
+        }
+        break;
+    }
+    case 65: {
+        const QString name = Ext_RegReadString(u"System\\"_s, QString(), u"ProjectConvertDB"_s, QString());
+        if (name.isEmpty())
+            break;
+        Ext_RegWriteString(u"System\\"_s, QString(), u"ProjectConvertDB"_s, QString());
+        if (auto* databases = dynamic_cast<TWOMDB_Databases*>(FDatabasesRoot.get())) {
+            if (TWOMDB_Database* node = databases->FindDatabaseByName(name))
+                node->Close();
+        }
+        break;
+    }
+    case 66:
+    case 70:
+        RefreshSystemNodes(message.Code == 66);
+        break;
+    case 69:
+        if (TWOM_Elementar* node = SelectedWOMNode())
+            node->Refresh(false, false);
+        break;
+    case 81:
+        if (auto* node =
+                dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(FDB_TreeView->currentItem())))
+            node->CloseCurrentDatabase();
+        break;
+    default:
+        // Codes whose target (graphics window, editors, help, automation) is not part of the
+        // program yet do nothing, as when that window is not open.
+        break;
+    }
+}
+
+// ---- Drops
+
+void TBorlexOM::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TBorlexOM::dropEvent(QDropEvent* event)
+{
+    const QStringList files = DroppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    WOM_CheckDragDropFromExplorer(files);
+}
+
+int TBorlexOM::WOM_CheckDragDropFromExplorer(const QStringList& fileNames)
+{
+    int added = 0;
+    QString lastAdded;
+    for (const QString& fileName : fileNames) {
+        if (fileName.size() > 255)
+            continue;
+        const QFileInfo info(fileName);
+        const QString extension = info.suffix().toUpper();
+        if (extension == u"MDB"_s || extension == u"ACCDB"_s) {
+            TWClass_BorlexApplication* application = BorlexApplication();
+            if (!application || !BorlexConfigDatabase().UserADODatabases || !UserMayCreateConnections())
+                continue;
+            TWClass_Databases* databases = application->Databases();
+            databases->InitConfigDataBases();
+            const QString name = databases->GetUniqueDatabaseName(info.completeBaseName());
+            // The connection layer reads Access files through a read-only ODBC connection.
+            ExtReg_WriteString(u"Database"_s, name, u"ADOConnection"_s,
+                               ADOConnectionStringForFile(info.absoluteFilePath(), QString()));
+            databases->AddDatabase(ADO_DataBase, name, QString(), true);
+            if (AddDatabaseNode(name))
+                lastAdded = name;
+            ++added;
+        } else if (extension == u"WLO"_s || extension == u"WGF"_s || extension == u"WLL"_s) {
+            if (!UserMayUseGraphics())
+                continue;
+            FCOMMethodParams = info.absoluteFilePath();
+            WOM_StartMethod(CWT_GrfMain, -1, QPoint(), ewpt_Ignore, {}, nullptr);
+        }
+    }
+    // The drop has finished before the new database opens: its node is selected and expanded from
+    // the event loop.
+    if (!lastAdded.isEmpty()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, lastAdded] {
+                auto* databases = dynamic_cast<TWOMDB_Databases*>(FDatabasesRoot.get());
+                TWOMDB_Database* database = databases ? databases->FindDatabaseByName(lastAdded) : nullptr;
+                auto* node =
+                    database ? dynamic_cast<QTreeWidgetItem*>(database->TreeViewUI_TreeNode()) : nullptr;
+                if (!node)
+                    return;
+                Guarded([&] {
+                    FDB_TreeView->setCurrentItem(node);
+                    node->setExpanded(true);
+                });
+            },
+            Qt::QueuedConnection);
+    }
+    return added;
+}
+
+// ---- Keys and wheel
+
+void TBorlexOM::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    switch (event->key()) {
+    case Qt::Key_F8:
+        WOM_ShowF8ActiveMethod(modifiers & Qt::ControlModifier);
+        return;
+    case Qt::Key_F9:
+        if (modifiers & Qt::ControlModifier) {
+            if (TreesShown() || MethodListShown())
+                WOM_HideFull();
+            else
+                WOM_ShowFull();
+        } else {
+            StepPanelState();
+        }
+        return;
+    default:
+        break;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TBorlexOM::wheelEvent(QWheelEvent* event)
+{
+    if (TBorlexMethodForm* form = ContainerMethodForm()) {
+        bool handled = false;
+        if (event->angleDelta().y() < 0)
+            form->HandleMouseWheelDown(event->modifiers(), event->position().toPoint(), handled);
+        else
+            form->HandleMouseWheelUp(event->modifiers(), event->position().toPoint(), handled);
+        if (handled) {
+            event->accept();
+            return;
+        }
+    }
+    QMainWindow::wheelEvent(event);
+}

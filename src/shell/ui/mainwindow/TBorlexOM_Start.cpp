@@ -1,0 +1,215 @@
+// The first activation of the main window and the start-up commands it queues.
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_DefaultDatabase.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/text/TW_BorlexConfigSystem.h"
+#include "foundation/text/TW_Registry.h"
+#include "foundation/text/TW_SolutionDesign.h"
+#include "foundation/util/Ext_UserFolders.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "shell/commands/TW_MethodClasses.h"
+#include "shell/commands/TW_MethodHandler.h"
+#include "shell/objectmanager/TWOMDB_Databases.h"
+#include "shell/start/TBorlexProgramFlags.h"
+#include "shell/start/TW_BorlexMessages.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
+#include "shell/ui/TBorlexTreeView.h"
+#include "shell/ui/WE_FrameClassRegistration.h"
+#include "shell/ui/mainwindow/TSplashForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSystemTrayIcon>
+#include <QThread>
+
+using namespace Qt::StringLiterals;
+
+namespace TBorlexOMStartDetail {
+
+// Pending events are handled until the condition holds.
+void ProcessEventsUntil(const std::function<bool()>& done)
+{
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+}
+
+} // namespace TBorlexOMStartDetail
+
+using namespace TBorlexOMStartDetail;
+
+void TBorlexOM::Init_FirstActivate(bool visibleForm)
+{
+    if (!FFirstActivate)
+        return;
+    FFirstActivate = false;
+    QElapsedTimer splashTime;
+    const auto closeSplash = [this] {
+        if (FSplash) {
+            FSplash->hide();
+            delete FSplash.data();
+        }
+        setEnabled(true);
+    };
+    try {
+        TWClass_BorlexConfig* config = BorlexConfig();
+        if (!config || !QFileInfo::exists(config->BorlexIniFileName()))
+            throw EBorlexError::CreateResFmt(1044, {config ? config->BorlexIniFileName() : u"BORLEX.INI"_s});
+        const TWClass_BorlexConfigSystem* system = config->ConfigSystem();
+        if (QDir(config->ExecuteFolder()).exists())
+            QDir::setCurrent(config->ExecuteFolder());
+
+        InitSolutionDesignAtStartup(system->SyslibFolder());
+        Init_PositionFromRegistry();
+        Init_SetControlResources();
+
+        if (visibleForm) {
+            FSplash = new TSplashForm(this);
+            splashTime.start();
+            setEnabled(false);
+            FSplash->move(GetCenterPos() - QPoint(FSplash->width() / 2, FSplash->height() / 2));
+            FSplash->show();
+            QCoreApplication::processEvents();
+        }
+
+        LoadSystemLibrary(system->SyslibFolder(), visibleForm);
+        FSystemLibraryLoaded = true;
+        // The first start makes the embedded default database once the object types are known.
+        if (FFirstStart)
+            PrepareDefaultDatabase(Ext_PasswordDatabaseEntry().UserName);
+        Init_ReadRegConfig();
+        RegisterFrameClasses();
+
+        if (visibleForm && FSplash) {
+            ProcessEventsUntil([&] { return !FSplash || splashTime.elapsed() >= SplashMinimumMs; });
+            closeSplash();
+            activateWindow();
+        }
+        Init_RebuildMethodClasses();
+        Init_UIEvents();
+    } catch (const std::exception& error) {
+        closeSplash();
+        FStartupError = error.what() ? QString::fromUtf8(error.what()) : QString();
+        if (const auto* borlexError = dynamic_cast<const EBorlexError*>(&error))
+            FStartupError = borlexError->Message();
+        if (visibleForm) {
+            QCoreApplication::processEvents();
+            ApplicationShowException(error);
+        }
+        if (OnStartupFailed)
+            OnStartupFailed(FStartupError);
+        return;
+    }
+
+    try {
+        std::deque<TW3_StartupMethod>& queue = BorlexMethodHandler().StartupMethods();
+        const auto add = [&queue](int32_t code) { queue.push_back({code, 0}); };
+        if (queue.empty()) {
+            const TWClass_BorlexConfigSystem* system = BorlexConfig()->ConfigSystem();
+            if (QFileInfo::exists(system->SysUpdateLstFile()))
+                add(34);
+            const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+            if (!definitions || definitions->ObjectTypes()->Count() == 0)
+                add(32);
+            if (queue.empty()) {
+                if (!FCOMMethodParams.isEmpty())
+                    add(16);
+                else if (!FCurrentStartInfo.ExecuteMethod.isEmpty())
+                    add(60);
+            }
+        }
+        FStartUpMethodsCount = static_cast<qsizetype>(queue.size());
+        SysStart_CheckStartUpMethods();
+    } catch (const std::exception& error) {
+        if (visibleForm)
+            ApplicationShowException(error);
+    }
+    FinishStartup();
+}
+
+void TBorlexOM::FinishStartup()
+{
+    try {
+        WriteRegistryInteger(u"System\\"_s, QString(), u"Handle"_s,
+                             static_cast<int32_t>(QCoreApplication::applicationPid()));
+    } catch (const std::exception&) {
+        // The hand-over runs through the instance socket; the value is for outside programs only.
+    }
+    BorlexProgramFlags().StartupComplete = true;
+    FStartResidentSize = BorlexResidentSize();
+    // Hand-overs that arrived during the start-up run now, in the order they came.
+    std::vector<TBorlexMessage> waiting;
+    waiting.swap(FWaitingForStartup);
+    for (const TBorlexMessage& message : waiting)
+        PostBorlexMessage(message);
+    if (OnStartupComplete)
+        OnStartupComplete();
+}
+
+void TBorlexOM::SysStart_CheckStartUpMethods()
+{
+    std::deque<TW3_StartupMethod>& queue = BorlexMethodHandler().StartupMethods();
+    if (queue.empty())
+        return;
+    const TW3_StartupMethod entry = queue.front();
+    queue.pop_front();
+    PostBorlexMessage({static_cast<uint16_t>(entry.MethodIdent), entry.MethodParam, {}});
+}
+
+void TBorlexOM::Init_RebuildMethodClasses()
+{
+    WOM_ShowMethods();
+}
+
+void TBorlexOM::Init_UIEvents() {}
+
+void TBorlexOM::SysStart_StartOnNode(QTreeWidgetItem* node, TMethodIdent method)
+{
+    // Start-up commands never stop the start-up: their errors are swallowed.
+    try {
+        if (node) {
+            node->treeWidget()->setCurrentItem(node);
+        }
+        WOM_StartMethod(method, -1, WOM_GetSelNodePos(), ewpt_TopLeft, {}, nullptr);
+    } catch (const std::exception&) {
+    }
+}
+
+void TBorlexOM::SysStart_InstallLoctypes()
+{
+    MainPageControl()->setCurrentIndex(1);
+    WOM_ExpandSystem();
+    SysStart_StartOnNode(SY_TreeView()->currentItem(), CWT_ManagLT);
+}
+
+void TBorlexOM::SysStart_DoSysUpdate()
+{
+    MainPageControl()->setCurrentIndex(1);
+    SysStart_StartOnNode(SY_TreeView()->topLevelItemCount() > 0 ? SY_TreeView()->topLevelItem(0) : nullptr,
+                         CWT_SysSync);
+}
+
+void TBorlexOM::BorlexTrayIconDblClick()
+{
+    show();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    FTrayIcon->setVisible(false);
+}
+
+void TBorlexOM::BringApplicationToFront()
+{
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    if (!isVisible() && !(FTrayIcon && FTrayIcon->isVisible()))
+        show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,535 @@
+// The object-manager trees, the command list and the bar of open commands of the main window.
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TW_BorlexUsers.h"
+#include "database/schema/TW_BorlexUsersConfig.h"
+#include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/text/LocalizedString.h"
+#include "shell/commands/TW_MethodClasses.h"
+#include "shell/commands/TW_MethodHandler.h"
+#include "shell/commands/TW_OpenMethods.h"
+#include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOMDB_Databases.h"
+#include "shell/objectmanager/TWOMSY_DataTypes.h"
+#include "shell/objectmanager/TWOMSY_Dictionaries.h"
+#include "shell/objectmanager/TWOMSY_ObjectTypes.h"
+#include "shell/objectmanager/TWOMSY_System.h"
+#include "shell/objectmanager/TWOM_Elementar.h"
+#include "shell/start/TBorlexProgramFlags.h"
+#include "shell/start/TW_BorlexMessages.h"
+#include "shell/ui/BorlexImages.h"
+#include "shell/ui/TBorlexCommandArea.h"
+#include "shell/ui/TBorlexImageList.h"
+#include "shell/ui/TBorlexMethodForm.h"
+#include "shell/ui/TBorlexPageControl.h"
+#include "shell/ui/TBorlexTreeView.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHelpEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QStyle>
+#include <QToolButton>
+#include <QToolTip>
+
+using namespace Qt::StringLiterals;
+
+namespace TBorlexOMTreesDetail {
+
+constexpr int ActiveMethodStep = 91;
+constexpr int ScrollStep = 75;
+
+const TWClass_BorlexUsers* Users()
+{
+    const TWClass_BorlexUsersConfig* config = BorlexUsersConfig();
+    return config ? config->BorlexUsers() : nullptr;
+}
+
+bool IsNoModal(TMethodIdent ident)
+{
+    const TW3_MethodReferenz* reference = BorlexMethodReferenzes().FindMethodReferenz(ident);
+    return reference &&
+           (reference->MethodShowType == CWS_NoModal || reference->MethodShowType == CWS_NoModalObj);
+}
+
+} // namespace TBorlexOMTreesDetail
+
+using namespace TBorlexOMTreesDetail;
+
+void TBorlexOM::Guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ApplicationShowException(error);
+    }
+}
+
+TBorlexTreeView* TBorlexOM::ActiveTreeView() const
+{
+    return DatabasesPageActive() ? FDB_TreeView : FSY_TreeView;
+}
+
+bool TBorlexOM::DatabasesPageActive() const
+{
+    return FMainPageControl->currentIndex() == 0;
+}
+
+QTreeWidgetItem* TBorlexOM::WOM_GetSelectedNode() const
+{
+    return ActiveTreeView()->currentItem();
+}
+
+TWOM_Elementar* TBorlexOM::SelectedWOMNode() const
+{
+    return dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(WOM_GetSelectedNode()));
+}
+
+QPoint TBorlexOM::WOM_GetSelNodePos() const
+{
+    return ActiveTreeView()->SelectedNodeMethodPosition();
+}
+
+QPoint TBorlexOM::WOM_GetSelMethodPos() const
+{
+    QListWidgetItem* item = FMethodListView->currentItem();
+    if (!item)
+        return FMethodListView->mapToGlobal(QPoint());
+    return FMethodListView->viewport()->mapToGlobal(FMethodListView->visualItemRect(item).bottomRight());
+}
+
+QMenu* TBorlexOM::TreePopupMenu(const TBorlexTreeView* tree) const
+{
+    return tree == FDB_TreeView ? FDBPopup : FSYPopup;
+}
+
+// ---- Command list
+
+void TBorlexOM::WOM_ShowMethods()
+{
+    const bool databasesPage = DatabasesPageActive();
+    QMenu* popup = TreePopupMenu(ActiveTreeView());
+    const QString prefix = databasesPage ? u"DB"_s : u"SY"_s;
+    FMethodListView->setUpdatesEnabled(false);
+    FMethodListView->clear();
+    popup->clear();
+    TWOM_Elementar* node = SelectedWOMNode();
+    if (node) {
+        const TW3_Methods& methods = node->BuildMethodList();
+        const TBorlexImageList* methodImages = MethodImagesMasked();
+        const TBorlexImageList* nodeImages = PropImagesMasked();
+        for (qsizetype i = 0; i < methods.Count(); ++i) {
+            const TW3_Method& method = methods.At(i);
+            if (method.MethodCallType != MCT_Icon || !method.MethodWOMVisible)
+                continue;
+            auto* item = new QListWidgetItem(method.MethodName, FMethodListView);
+            if (methodImages)
+                item->setIcon(methodImages->Icon(method.MethodImage));
+            item->setData(Qt::UserRole, static_cast<qlonglong>(i));
+            item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        }
+        const auto addPopupItems = [&](TMethodCallType callType) {
+            for (qsizetype i = 0; i < methods.Count(); ++i) {
+                const TW3_Method& method = methods.At(i);
+                if (method.MethodCallType != callType || !method.MethodWOMVisible)
+                    continue;
+                QString caption = method.MethodName;
+                caption.replace(u'\n', u' ');
+                QAction* action = popup->addAction(caption);
+                action->setObjectName(prefix + u"Popup"_s + QString::number(i));
+                int32_t image = method.PopupImage;
+                if (image == -1) {
+                    const TW3_MethodReferenz* reference =
+                        BorlexMethodReferenzes().FindMethodReferenz(method.MethodIdent);
+                    image = reference ? reference->PopupImage : -1;
+                }
+                if (nodeImages && image >= 0)
+                    action->setIcon(nodeImages->Icon(image));
+                connect(action, &QAction::triggered, this,
+                        [this, i] { Guarded([this, i] { WOM_MethodPopupClick(i); }); });
+            }
+        };
+        addPopupItems(MCT_Popup);
+        if (!popup->isEmpty())
+            popup->addSeparator()->setObjectName(prefix + u"Popup999"_s);
+        addPopupItems(MCT_Icon);
+    }
+    FMethodListView->setUpdatesEnabled(true);
+
+    const TWClass_BorlexUsers* users = Users();
+    bool graphics = !users || users->CanUseLayoutMain();
+    bool layouts = !users || users->CanUseLayoutWLL();
+    if (graphics && node && node->IsHiddenMethod(CWT_GrfMain))
+        graphics = layouts = false;
+    FTB_Graph->setVisible(graphics);
+    FTB_QV->setVisible(layouts);
+}
+
+bool TBorlexOM::WOM_StartMethod(TMethodIdent type, int32_t globalIndex, const QPoint& position,
+                                TEW_PosType posType, const std::function<void(TBorlexMethodForm*)>& onCreate,
+                                TW_Borlex* methodParams)
+{
+    if (type == CWT_PrnSVZ && !BorlexMethods().CheckAllowChange(false, true))
+        return false;
+    const TW3_MethodReferenz* reference = type == CWT_ExecutePIFunc
+                                              ? BorlexMethodReferenzes().At(globalIndex)
+                                              : BorlexMethodReferenzes().FindMethodReferenz(type);
+    bool shown = false;
+    if (reference) {
+        TBorlexTreeView* tree = reference->MethodTree == MTT_DB    ? FDB_TreeView
+                                : reference->MethodTree == MTT_SYS ? FSY_TreeView
+                                                                   : ActiveTreeView();
+        auto* node = dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(tree->currentItem()));
+        TBorlexMethodForm* form =
+            ShowBorlexMethod(type, globalIndex, position, posType, node, onCreate, methodParams);
+        shown = form != nullptr || BorlexMethods().HasMethodForm(type);
+    }
+    WOM_ShowMethods();
+    return shown;
+}
+
+void TBorlexOM::WOM_MethodListDblClick(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const qsizetype index = item->data(Qt::UserRole).toLongLong();
+    const TW3_Methods& methods = BorlexNodeMethodList();
+    if (index < 0 || index >= methods.Count())
+        return;
+    const TW3_Method method = methods.At(index);
+    TW_Borlex* params = nullptr;
+    WOM_StartMethod(method.MethodIdent, method.GlobalMethodIndex, WOM_GetSelMethodPos(), ewpt_TopLeft, {},
+                    params);
+    WOM_RefreshActiveMethodList();
+}
+
+void TBorlexOM::WOM_MethodPopupClick(qsizetype methodIndex)
+{
+    if (BorlexProgramFlags().ActionInProgress || !WOM_GetSelectedNode())
+        return;
+    const TW3_Methods& methods = BorlexNodeMethodList();
+    if (methodIndex < 0 || methodIndex >= methods.Count())
+        return;
+    const TW3_Method method = methods.At(methodIndex);
+    WOM_StartMethod(method.MethodIdent, method.GlobalMethodIndex, WOM_GetSelNodePos(), ewpt_TopLeft, {},
+                    nullptr);
+    WOM_RefreshActiveMethodList();
+}
+
+// ---- Trees
+
+void TBorlexOM::WOM_SetFocus()
+{
+    if (TreesShown())
+        ActiveTreeView()->setFocus();
+}
+
+void TBorlexOM::WOM_ExpandDataBases()
+{
+    if (FDB_TreeView->topLevelItemCount() > 0)
+        FDB_TreeView->topLevelItem(0)->setExpanded(true);
+    QCoreApplication::processEvents();
+}
+
+void TBorlexOM::WOM_ExpandSystem()
+{
+    if (FSY_TreeView->topLevelItemCount() > 0)
+        FSY_TreeView->topLevelItem(0)->setExpanded(true);
+    QCoreApplication::processEvents();
+}
+
+void TBorlexOM::TB_StartClick()
+{
+    if (!BorlexProgramFlags().StartupComplete)
+        return;
+    WOM_SetFocus();
+    TBorlexTreeView* tree = ActiveTreeView();
+    if (tree->topLevelItemCount() > 0)
+        tree->topLevelItem(0)->setExpanded(true);
+    if (auto* databases = dynamic_cast<TWOMDB_Databases*>(FDatabasesRoot.get()))
+        databases->CheckAutoOpenDatabases();
+}
+
+bool TBorlexOM::WOM_TreeViewCanChange()
+{
+    return BorlexMethods().CheckAllowChange(true, true);
+}
+
+void TBorlexOM::WOM_TreeViewOnChange(TBorlexTreeView* tree, QTreeWidgetItem* node)
+{
+    if (tree != ActiveTreeView())
+        return;
+    TBorlexMethods& methods = BorlexMethods();
+    bool openPopup = false;
+    if (methods.WOMRightMouseClick) {
+        methods.WOMRightMouseClick = false;
+        openPopup = true;
+    }
+    if (methods.WOMInNodeChange)
+        return;
+    methods.WOMInNodeChange = true;
+    try {
+        WOM_ShowMethods();
+        try {
+            methods.TreeViewChange(dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(node)));
+        } catch (...) {
+            methods.TreeViewChangeException();
+            throw;
+        }
+        if (openPopup) {
+            QMenu* popup = TreePopupMenu(tree);
+            if (!popup->isEmpty())
+                popup->popup(tree->viewport()->mapToGlobal(methods.WOMRightMousePos));
+        }
+    } catch (...) {
+        methods.WOMInNodeChange = false;
+        throw;
+    }
+    methods.WOMInNodeChange = false;
+}
+
+void TBorlexOM::WOM_MainPageChange()
+{
+    if (!FDB_TreeView || !FSY_TreeView)
+        return;
+    WOM_TreeViewOnChange(ActiveTreeView(), ActiveTreeView()->currentItem());
+}
+
+void TBorlexOM::WOM_TreeViewOnExpanding(QTreeWidgetItem* node)
+{
+    if (FInTreeViewOnExpanding)
+        return;
+    auto* womNode = dynamic_cast<TWOM_Elementar*>(TBorlexTreeView::NodeData(node));
+    if (!womNode)
+        return;
+    FInTreeViewOnExpanding = true;
+    try {
+        // The node builds its children itself and decides whether it opens.
+        bool allowExpansion = false;
+        womNode->TreeViewUI_HandleExpandingEvent(allowExpansion);
+        if (!allowExpansion)
+            node->setExpanded(false);
+        WOM_ShowMethods();
+    } catch (...) {
+        FInTreeViewOnExpanding = false;
+        node->setExpanded(false);
+        throw;
+    }
+    FInTreeViewOnExpanding = false;
+}
+
+void TBorlexOM::WOM_TreeViewOnDblClick(QTreeWidgetItem* node)
+{
+    if (TW_Borlex* object = TBorlexTreeView::NodeData(node))
+        object->TreeViewUI_HandleOnDblClick();
+}
+
+void TBorlexOM::WOM_TreeViewOnMouseDown(TBorlexTreeView* tree, const QPoint& position)
+{
+    QTreeWidgetItem* node = tree->itemAt(position);
+    if (!node)
+        return;
+    if (node == tree->currentItem()) {
+        QMenu* popup = TreePopupMenu(tree);
+        if (!popup->isEmpty())
+            popup->popup(tree->viewport()->mapToGlobal(position));
+        return;
+    }
+    if (!WOM_TreeViewCanChange())
+        return;
+    // The change handler opens the pop-up menu of the newly selected node.
+    TBorlexMethods& methods = BorlexMethods();
+    methods.WOMRightMouseClick = true;
+    methods.WOMRightMousePos = position;
+    tree->setCurrentItem(node);
+    methods.WOMRightMouseClick = false;
+}
+
+QTreeWidgetItem* TBorlexOM::AddDatabaseNode(const QString& databaseName)
+{
+    auto* databases = dynamic_cast<TWOMDB_Databases*>(FDatabasesRoot.get());
+    TWClass_BorlexApplication* application = BorlexApplication();
+    if (!databases || !application)
+        return nullptr;
+    // A root that never opened builds every database node, the new one included, when it opens.
+    if (databases->Count() == 0) {
+        if (FDB_TreeView->topLevelItemCount() > 0)
+            FDB_TreeView->topLevelItem(0)->setExpanded(true);
+    } else {
+        TWClass_Databases* registered = application->Databases();
+        for (qsizetype i = 0; i < registered->Count(); ++i) {
+            if (registered->Item(i)->DatabaseName().compare(databaseName, Qt::CaseInsensitive) == 0) {
+                databases->AddNewDB(i);
+                break;
+            }
+        }
+    }
+    TWOMDB_Database* node = databases->FindDatabaseByName(databaseName);
+    return node ? dynamic_cast<QTreeWidgetItem*>(node->TreeViewUI_TreeNode()) : nullptr;
+}
+
+void TBorlexOM::RefreshSystemNodes(bool dictionariesOnly)
+{
+    auto* system = dynamic_cast<TWOMSY_System*>(FSystemRoot.get());
+    if (!system)
+        return;
+    std::vector<const TW_MetaClass*> classes{&TWOMSY_Dictionaries::StaticClass()};
+    if (!dictionariesOnly) {
+        classes.push_back(&TWOMSY_DataTypes::StaticClass());
+        classes.push_back(&TWOMSY_ObjectTypes::StaticClass());
+    }
+    for (const TW_MetaClass* cls : classes) {
+        if (TWOM_Elementar* node = system->GetSystemClass(*cls))
+            node->Refresh(false, false);
+    }
+}
+
+// ---- Bar of open commands
+
+void TBorlexOM::WOM_RefreshActiveMethodList()
+{
+    TBorlexMethods& methods = BorlexMethods();
+    methods.RefreshActiveScreenMethods();
+    methods.ActiveNoModalMethods.clear();
+    FMethodIconPanel->setVisible(false);
+    qDeleteAll(FMethodIconPanel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    int placed = 0;
+    for (const TMethodIdent ident : methods.ActiveScreenMethods) {
+        if (!IsNoModal(ident))
+            continue;
+        TBorlexMethodForm* form = methods.FindMethodForm(ident);
+        const TW3_MethodReferenz* reference = BorlexMethodReferenzes().FindMethodReferenz(ident);
+        const int x = ActiveMethodStep * placed;
+        methods.ActiveNoModalMethods.push_back(ident);
+        auto* marker = new QFrame(FMethodIconPanel);
+        marker->setObjectName(u"ActiveMethodMarker"_s);
+        marker->setProperty("Tag", static_cast<int>(ident));
+        marker->setGeometry(x + 5, 0, 76, 52);
+        marker->setFrameShape(QFrame::Box);
+        marker->setStyleSheet(u"QFrame { border: 1px solid #F7CEA5; }"_s);
+        marker->setVisible(form && form->isVisible());
+        auto* button = new QToolButton(FMethodIconPanel);
+        button->setObjectName(u"ActiveMethodButton"_s);
+        button->setProperty("Tag", static_cast<int>(ident));
+        button->setAutoRaise(true);
+        button->setGeometry(x + 6, 1, 50, 50);
+        button->setIconSize(QSize(48, 48));
+        button->setToolTip(form ? form->windowTitle() : QString());
+        if (reference && reference->MethodImage != MI_Empty && MethodImagesMasked())
+            button->setIcon(MethodImagesMasked()->Icon(reference->MethodImage));
+        connect(button, &QToolButton::clicked, this,
+                [this, ident] { Guarded([this, ident] { WOM_ActiveMethodClick(ident); }); });
+        auto* close = new QToolButton(FMethodIconPanel);
+        close->setObjectName(u"ActiveMethodClose"_s);
+        close->setProperty("Tag", -static_cast<int>(ident));
+        close->setAutoRaise(true);
+        close->setGeometry(x + 59, 1, 18, 18);
+        close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+        close->setToolTip(LocalizedString(3195));
+        connect(close, &QToolButton::clicked, this, [this, ident] {
+            Guarded([this, ident] { WOM_ActiveMethodClick(-static_cast<int32_t>(ident)); });
+        });
+        ++placed;
+    }
+    if (placed == 0) {
+        FBT_CloseAllMethods->setEnabled(false);
+        FMethodIconPanel->resize(0, FMethodIconPanel->height());
+    } else {
+        FMethodIconPanel->resize(ActiveMethodStep * placed + 5, FMethodIconPanel->height());
+        FMethodIconPanel->setVisible(true);
+        for (QWidget* child :
+             FMethodIconPanel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->objectName() != u"ActiveMethodMarker"_s)
+                child->setVisible(true);
+        }
+        FBT_CloseAllMethods->setEnabled(true);
+    }
+    WOM_CheckIconScoller();
+}
+
+void TBorlexOM::WOM_HighlightActiveMethod(int32_t method)
+{
+    const QList<QWidget*> markers = FMethodIconPanel->findChildren<QWidget*>(u"ActiveMethodMarker"_s);
+    for (QWidget* marker : markers)
+        marker->setVisible(marker->property("Tag").toInt() == method);
+}
+
+QToolButton* TBorlexOM::WOM_FindMethodButton(int32_t method) const
+{
+    const QList<QToolButton*> buttons = FMethodIconPanel->findChildren<QToolButton*>(u"ActiveMethodButton"_s);
+    for (QToolButton* button : buttons) {
+        if (button->property("Tag").toInt() == method)
+            return button;
+    }
+    return nullptr;
+}
+
+void TBorlexOM::WOM_ShowF8ActiveMethod(bool previous)
+{
+    TBorlexMethods& methods = BorlexMethods();
+    methods.RefreshActiveScreenMethods();
+    const int index = methods.CurrentActiveNoModalMethodIndex();
+    const int count = static_cast<int>(methods.ActiveScreenMethods.size());
+    if (index < 0 || count == 0)
+        return;
+    const int next = previous ? (index - 1 + count) % count : (index + 1) % count;
+    const TMethodIdent ident = methods.ActiveScreenMethods.at(static_cast<size_t>(next));
+    if (WOM_FindMethodButton(ident))
+        WOM_ActiveMethodClick(ident);
+}
+
+void TBorlexOM::WOM_CheckIconScoller()
+{
+    if (FMethodIconPanel->x() + FMethodIconPanel->width() < 10)
+        FMethodIconPanel->move(0, 0);
+    const int bound = FPNMethodScrollBound->width();
+    const bool shown = !FMethodIconPanel->isHidden();
+    const bool scroll = shown && (FMethodIconPanel->width() > bound || FMethodIconPanel->x() < 0);
+    FBTMethLeft->setVisible(scroll);
+    FBTMethRight->setVisible(scroll);
+    FBTMethLeft->setEnabled(FMethodIconPanel->x() + FMethodIconPanel->width() > bound);
+    FBTMethRight->setEnabled(FMethodIconPanel->x() < 0);
+}
+
+void TBorlexOM::WOM_ActiveMethodClick(int32_t tag)
+{
+    if (tag < 0) {
+        PostBorlexMessage({48, -tag, {}});
+        return;
+    }
+    const auto ident = static_cast<TMethodIdent>(tag);
+    TBorlexMethodForm* form = BorlexMethods().FindMethodForm(ident);
+    if (!form || form->isVisible())
+        return;
+    const TW3_MethodReferenz* reference = BorlexMethodReferenzes().FindMethodReferenz(ident);
+    const int page = !reference || reference->MethodTree == MTT_Act ? -1
+                     : reference->MethodTree == MTT_DB              ? 0
+                                                                    : 1;
+    if (page < 0 || page == FMainPageControl->currentIndex()) {
+        form->BringMeToFront();
+        return;
+    }
+    if (!WOM_TreeViewCanChange())
+        return;
+    const QSignalBlocker blocker(FMainPageControl);
+    FMainPageControl->setCurrentIndex(page);
+    form->BringMeToFront();
+    WOM_MainPageChange();
+}
+
+void TBorlexOM::BT_CloseAllMethodsClick()
+{
+    try {
+        BorlexMethods().TryCloseAllBorlexMethods();
+    } catch (...) {
+        WOM_ShowMethods();
+        WOM_RefreshActiveMethodList();
+        throw;
+    }
+    WOM_ShowMethods();
+    WOM_RefreshActiveMethodList();
+}

@@ -1,0 +1,65 @@
+#include "MainWindowTestSupport.h"
+
+#include "shell/start/BORLEX_StartInfo.h"
+#include "shell/start/TBorlexProgramFlags.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+using namespace Qt::StringLiterals;
+
+TMainWindowHarness::TMainWindowHarness() = default;
+
+TMainWindowHarness::~TMainWindowHarness()
+{
+    Free();
+}
+
+TBorlexOM& TMainWindowHarness::Create()
+{
+    Free();
+    BORLEX_StartInfo info;
+    info.AF_Folder = Folder();
+    FWindow = std::make_unique<TBorlexOM>(info);
+    FWindow->SplashMinimumMs = 0;
+    return *FWindow;
+}
+
+TBorlexOM& TMainWindowHarness::Start()
+{
+    TBorlexOM& window = Create();
+    window.Init_FirstActivate(false);
+    return window;
+}
+
+void TMainWindowHarness::Free()
+{
+    FWindow.reset();
+    BorlexProgramFlags().StartupComplete = false;
+}
+
+QMap<QString, QByteArray> TMainWindowHarness::Checksums() const
+{
+    QMap<QString, QByteArray> sums;
+    const QDir root(FFolder.path());
+    QDirIterator it(FFolder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        sums.insert(root.relativeFilePath(file.fileName()),
+                    QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex());
+    }
+    return sums;
+}
+
+QString TestArtefactFolder()
+{
+    QString folder = qEnvironmentVariable("BORLEX_TEST_ARTEFACTS");
+    if (folder.isEmpty())
+        folder = QDir::temp().filePath(u"borlex-test-artefacts"_s);
+    QDir().mkpath(folder);
+    return folder;
+}
