@@ -10,6 +10,8 @@
 #include "database/ui/TMethDatabaseCreateConnection.h"
 #include "database/ui/TMethDatabaseDeleteConnection.h"
 #include "database/ui/TMethDatabaseProperties.h"
+#include "database/ui/TMethProjectCopy.h"
+#include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
 #include "shell/commands/TW_MethodHandler.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
@@ -35,6 +37,8 @@ void DatabaseUi_RegisterMethodForms()
     Register<TFunc_CloseDataBase>(CWT_CloseDatabase);
     Register<TFunc_CallBorlexProjectConvert>(CWT_ProjectConvert);
     Register<TMethProjectCreate>(CWT_ProjectCreate);
+    Register<TMethProjectCopy>(CWT_ProjectCopy);
+    Register<TMethProjectCopyAll>(CWT_ProjectCopyAll);
     Register<TFunc_ProjectOpen>(CWT_ProjectOpen);
     Register<TFunc_ProjectClose>(CWT_ProjectClose);
     TMethDatabaseProperties::SetDatabaseOfNodeHook([](TWOM_Elementar* node) -> TPJO_Database* {

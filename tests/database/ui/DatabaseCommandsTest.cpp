@@ -10,6 +10,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "database/ui/TDlgShowCopyDiffs.h"
 #include "database/ui/TDlg_Allg_SelectDB.h"
 #include "database/ui/TFunc_CallBorlexProjectConvert.h"
 #include "database/ui/TFunc_CloseDataBase.h"
@@ -19,7 +20,10 @@
 #include "database/ui/TMethDatabaseConfig.h"
 #include "database/ui/TMethDatabaseCreateConnection.h"
 #include "database/ui/TMethDatabaseDeleteConnection.h"
+#include "database/ui/TMethProjectCopy.h"
+#include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
+#include "database/ui/TProjectCopyContent.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_BorlexConfig.h"
@@ -31,6 +35,7 @@
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/ui/TBorlexButton.h"
+#include "shell/ui/TBorlexCBDropDownList.h"
 #include "shell/ui/TBorlexCheckBox.h"
 #include "shell/ui/TBorlexCxMaskEdit.h"
 #include "shell/ui/TBorlexEdit.h"
@@ -537,14 +542,16 @@ bool PrepareOne(TTestBackend backend, const QString& folder, QString& whyNot)
     return true;
 }
 
-QStringList ProjectRows(TPJO_Database& database)
+// The rows of the project manager: id|name|author|alias, sorted; with guids the GUID appended.
+QStringList ProjectRows(TPJO_Database& database, bool guids = false)
 {
     auto list = TW_Borlex::CreateRoot<TWClass_ProjectList>();
     database.PRJMAN_ReadProjectList(*list, true, true);
     QStringList rows;
     for (qsizetype i = 0; i < list->Count(); ++i) {
         const auto* p = dynamic_cast<const TWClass_ProjectParams*>(list->At(i));
-        rows.append(p->PrjID() + u'|' + p->PrjName() + u'|' + p->PrjAuthor() + u'|' + p->PrjAlias());
+        rows.append(p->PrjID() + u'|' + p->PrjName() + u'|' + p->PrjAuthor() + u'|' + p->PrjAlias() +
+                    (guids ? u'|' + p->PrjGUID() : QString()));
     }
     rows.sort();
     return rows;
@@ -673,3 +680,193 @@ INSTANTIATE_TEST_SUITE_P(Backends, DatabaseProjectCommands,
                          [](const ::testing::TestParamInfo<TTestBackend>& info) {
                              return std::string(TestBackendName(info.param));
                          });
+
+namespace DatabaseCommandsTestDetail {
+
+// The content requests the copy commands hand on.
+class TContentRecorder
+{
+public:
+    TContentRecorder()
+    {
+        FOld =
+            SetProjectCopyContentHook([this](const TProjectCopyContentRequest& r) { Requests.push_back(r); });
+    }
+    ~TContentRecorder() { SetProjectCopyContentHook(FOld); }
+    TContentRecorder(const TContentRecorder&) = delete;
+    TContentRecorder& operator=(const TContentRecorder&) = delete;
+    std::vector<TProjectCopyContentRequest> Requests;
+
+private:
+    TProjectCopyContentHook FOld;
+};
+
+// "One" on the backend with the project "SRC001", "Two" an empty SQLite file with the extra
+// INI lines; both shown in the tree, "One" open.
+struct TCopyScope
+{
+    TCopyScope(TTestBackend backend, const QString& folder, const QString& twoLines)
+    {
+        {
+            QFile two(folder + u"/two.db"_s);
+            two.remove();
+            two.open(QIODevice::WriteOnly);
+        }
+        Scope = std::make_unique<TDatabasesScope>(
+            u"[SystemDataBases]\n1=One\n2=Two\n[One]\nFireDACConnection="_s +
+            TestConnectionString(backend, folder) +
+            u"\n[Two]\nFireDACConnection=DriverID=SQLite;Database="_s + folder + u"/two.db\n"_s + twoLines);
+        One = Scope->Node(u"One"_s);
+        Two = Scope->Node(u"Two"_s);
+        One->Expand();
+        One->PPJO_Database()->TABLES_CheckSystemTables(true);
+        QString error;
+        One->CreateProject(u"SRC001"_s, u"Quarry"_s, u"anna"_s, u"QA"_s, {}, {}, {}, {}, {}, {}, {}, false,
+                           error);
+        Source = One->SearchProjektKnoten(u"SRC001"_s);
+    }
+    std::unique_ptr<TDatabasesScope> Scope;
+    TWOMDB_Database* One = nullptr;
+    TWOMDB_Database* Two = nullptr;
+    TWOMDB_Project* Source = nullptr;
+};
+
+} // namespace DatabaseCommandsTestDetail
+
+// The refusals of a single copy and its two outcomes: beside the source (a new GUID) and into
+// another database (the GUID kept).
+TEST_P(DatabaseProjectCommands, CopyProjectRefusesWhereItMustAndCopiesTheEntry)
+{
+    struct TCase
+    {
+        const char* What;
+        QString TwoLines;
+        QString Destination;
+        QString TypedID;
+        bool UserID;
+        int Answer;
+        QString Message;
+        bool Copied;
+    };
+    const std::vector<TCase> cases{
+        {"write protected",
+         u"StatusFlag=32\n"_s,
+         u"Two"_s,
+         {},
+         false,
+         mrYes,
+         LocalizedStringFmt(2623, {u"Two"_s}),
+         false},
+        {"unique location ids",
+         u"UniqueLocationID=1\n"_s,
+         u"Two"_s,
+         {},
+         false,
+         mrYes,
+         LocalizedStringFmt(1777, {u"Two"_s}),
+         false},
+        {"same database, no", {}, u"One"_s, {}, false, mrNo, LocalizedString(2553), false},
+        {"id of the source",
+         {},
+         u"Two"_s,
+         u"SRC001"_s,
+         true,
+         mrYes,
+         LocalizedStringFmt(1986, {u"SRC001"_s}),
+         false},
+        {"same database, yes", {}, u"One"_s, {}, false, mrYes, LocalizedString(2553), true},
+        {"other database", {}, u"Two"_s, u"CPY001"_s, true, mrYes, QString(), true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        QString whyNot;
+        if (!PrepareOne(GetParam(), FDir.path(), whyNot)) {
+            if (TestServersRequired())
+                FAIL() << whyNot.toStdString();
+            GTEST_SKIP() << whyNot.toStdString();
+        }
+        TCopyScope copy(GetParam(), FDir.path(), c.TwoLines);
+        ASSERT_NE(copy.Source, nullptr);
+        const QString sourceGUID = copy.Source->ProjectParams()->PrjGUID();
+        TContentRecorder content;
+        TCmdDialogs dialogs;
+        dialogs.Answer = c.Answer;
+        TCmdWindow<TMethProjectCopy> w;
+        ASSERT_TRUE(w.Form->TreeViewChange(copy.Source));
+        w.Form->InitAfterShow();
+        EXPECT_EQ(w.Form->DBCBox()->currentText(), u"One"_s) << "the source database comes preselected";
+        EXPECT_EQ(w.Form->EPrjName()->text(), LocalizedString(2362) + u" Quarry"_s);
+        EXPECT_EQ(w.Form->EPrjAutor()->text(), u"anna"_s);
+        EXPECT_TRUE(w.Form->OptionNodeVersions()->isHidden());
+        w.Form->SelectDestination(c.Destination);
+        w.Form->CBUserPrjID()->setChecked(c.UserID);
+        w.Form->EPrjID()->setText(c.TypedID);
+        w.Form->ButtonOKClick();
+        if (!c.Message.isEmpty())
+            EXPECT_TRUE(dialogs.Shows(c.Message)) << dialogs.Texts.join(u'|').toStdString();
+        EXPECT_EQ(w.Form->result() == QDialog::Accepted, c.Copied);
+        ASSERT_EQ(content.Requests.size(), c.Copied ? 1u : 0u);
+        TPJO_Database& destination = *(c.Destination == u"One"_s ? copy.One : copy.Two)->PPJO_Database();
+        if (!c.Copied) {
+            if (destination.IsOpen() && c.Destination == u"One"_s)
+                EXPECT_EQ(ProjectRows(destination).size(), 1);
+            continue;
+        }
+        const QString newID = w.Form->NewProjectID();
+        EXPECT_EQ(content.Requests[0].SourceProjectID, u"SRC001"_s);
+        EXPECT_EQ(content.Requests[0].DestinationProjectID, newID);
+        EXPECT_EQ(content.Requests[0].Options, CopyMeasurementOptions);
+        const QStringList rows = ProjectRows(destination, true);
+        const QString row = newID + u'|' + LocalizedString(2362) + u" Quarry|anna|QA|"_s;
+        if (c.Destination == u"One"_s) {
+            EXPECT_NE(newID, u"SRC001"_s);
+            EXPECT_EQ(rows.size(), 2);
+            EXPECT_FALSE(rows.contains(row + sourceGUID)) << "a copy beside the source gets its own GUID";
+        } else {
+            EXPECT_EQ(newID, u"CPY001"_s);
+            EXPECT_EQ(rows, QStringList{row + sourceGUID});
+        }
+    }
+}
+
+// Copy-all keeps the ids, copies every project and reports the count; both databases close.
+TEST_P(DatabaseProjectCommands, CopyAllCopiesEveryProjectAndReportsTheCount)
+{
+    QString whyNot;
+    if (!PrepareOne(GetParam(), FDir.path(), whyNot)) {
+        if (TestServersRequired())
+            FAIL() << whyNot.toStdString();
+        GTEST_SKIP() << whyNot.toStdString();
+    }
+    TCopyScope copy(GetParam(), FDir.path(), QString());
+    QString error;
+    ASSERT_TRUE(copy.One->CreateProject(u"SRC002"_s, u"Pit"_s, u"ben"_s, QString(), {}, {}, {}, {}, {}, {},
+                                        {}, false, error));
+    const QStringList sourceRows = ProjectRows(*copy.One->PPJO_Database(), true);
+    TContentRecorder content;
+    TCmdDialogs dialogs;
+    TCmdWindow<TMethProjectCopyAll> w;
+    ASSERT_TRUE(w.Form->TreeViewChange(copy.One));
+    EXPECT_FALSE(w.Form->ButtonOK()->isEnabled());
+    ASSERT_EQ(w.Form->DBListView()->topLevelItemCount(), 1);
+    EXPECT_EQ(w.Form->DBListView()->topLevelItem(0)->text(0), u"Two"_s);
+    w.Form->SelectDestination(u"Two"_s);
+    EXPECT_TRUE(w.Form->ButtonOK()->isEnabled());
+    w.Form->CBxMES()->setChecked(false);
+    w.Form->ButtonOKClick();
+    ASSERT_EQ(w.Form->result(), QDialog::Accepted) << dialogs.Texts.join(u'|').toStdString();
+    EXPECT_TRUE(dialogs.Shows(LocalizedStringFmt(2565, {2})));
+    EXPECT_EQ(dialogs.Captions.last(), LocalizedString(2558));
+    ASSERT_EQ(content.Requests.size(), 2u);
+    for (const TProjectCopyContentRequest& r : content.Requests) {
+        EXPECT_EQ(r.SourceProjectID, r.DestinationProjectID);
+        EXPECT_EQ(r.Options, 0) << "measurement values off";
+        EXPECT_TRUE(r.SourceObjectTypes.isEmpty());
+    }
+    EXPECT_TRUE(content.Requests[0].FirstProject);
+    EXPECT_FALSE(content.Requests[1].FirstProject);
+    EXPECT_FALSE(copy.One->PPJO_Database()->IsOpen());
+    EXPECT_FALSE(copy.Two->PPJO_Database()->IsOpen());
+    copy.Two->Expand();
+    EXPECT_EQ(ProjectRows(*copy.Two->PPJO_Database(), true), sourceRows);
+}
