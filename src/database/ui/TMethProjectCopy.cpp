@@ -1,9 +1,11 @@
 #include "database/ui/TMethProjectCopy.h"
 
+#include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "database/ui/TDlgShowCopyDiffs.h"
+#include "database/ui/TKorvaProjectFields.h"
 #include "foundation/text/LocalizedString.h"
 #include "measurements/TW_DatabaseProject.h"
 #include "shell/commands/TW_MessageDialogs.h"
@@ -65,6 +67,7 @@ TMethProjectCopy::TMethProjectCopy(QWidget* parent) : TBorlexMethodForm(parent)
     FDBCBox->setObjectName(u"DBCBox"_s);
     FDBCBox->setGeometry(158, 50, 300, 22);
     auto* group = new TBorlexGroupBox(this);
+    FGBDefault = group;
     group->setObjectName(u"GBDefault"_s);
     group->setTitle(LocalizedString(2044));
     group->setGeometry(8, 80, 454, 180);
@@ -80,6 +83,8 @@ TMethProjectCopy::TMethProjectCopy(QWidget* parent) : TBorlexMethodForm(parent)
     FCBUserPrjID->setObjectName(u"CBUserPrjID"_s);
     FCBUserPrjID->setText(LocalizedString(1664));
     FCBUserPrjID->setGeometry(12, 146, 420, 20);
+    FKorva = std::make_unique<TKorvaProjectFields>(this, TKorvaProjectFields::TLengths{40, 30, 80, 80});
+    FKorva->GBKorva->hide();
     auto* options = new TBorlexGroupBox(this);
     options->setObjectName(u"GpBCopyOptions"_s);
     options->setTitle(LocalizedString(6611));
@@ -176,6 +181,13 @@ bool TMethProjectCopy::AcceptWOMClass()
     FEPrjAlias->setText(FProjectParams->PrjAlias());
     FEPrjAutor->setText(FProjectParams->PrjAuthor());
     FEPrjID->clear();
+    FUsesKorva = FSourceDatabase->WDODatabase() && FSourceDatabase->WDODatabase()->ZERUVEProjectManager();
+    FKorva->GBKorva->setVisible(FUsesKorva);
+    FGBDefault->setVisible(!FUsesKorva);
+    if (FUsesKorva) {
+        FKorva->LoadDictionaries(*FSourceDatabase);
+        FKorva->Fill(*FProjectParams, LocalizedString(2362) + u' ' + FProjectParams->PrjName());
+    }
     return true;
 }
 
@@ -248,6 +260,23 @@ void TMethProjectCopy::ButtonOKClick()
         return;
     }
     TPJO_Database& source = *FSourceDatabase->WDODatabase();
+    if (FUsesKorva && !destination.EmptyDatabase()) {
+        // The target gets the extended project manager for this call only.
+        bool& dialog = BorlexConfigDatabase().GeotechnicalProjectDialog;
+        const bool old = dialog;
+        dialog = true;
+        try {
+            destination.PRJMAN_Prepare();
+        } catch (...) {
+            dialog = old;
+            throw;
+        }
+        dialog = old;
+        if (!destination.ZERUVEProjectManager()) {
+            MessageBoxRes(3294, 2313, mtError);
+            return;
+        }
+    }
     if (!sameDatabase) {
         FSourceNode->Expand();
         if (CheckBorlexGUIDsForCopy(source, destination, FProjectParams->PrjID()))

@@ -12,6 +12,8 @@ class QTreeWidgetItem;
 class TBorlexCBDropDownList;
 class TBorlexCheckBox;
 class TBorlexEdit;
+class TBorlexGroupBox;
+class TKorvaProjectFields;
 class TWClass_Database;
 class TWClass_ProjectParams;
 class TWOMDB_Database;
@@ -51,6 +53,8 @@ public:
     QTreeWidgetItem* OptionNodeVersions() const { return FOptionNodeVersions; }
     // The id the copy got (empty until a copy ran).
     QString NewProjectID() const { return FNewProjectID; }
+    TKorvaProjectFields& Korva() const { return *FKorva; }
+    bool UsesKorva() const { return FUsesKorva; }
 
 private:
     bool Refuse(uint16_t textId, const QString& argument);
@@ -65,6 +69,9 @@ private:
     QStringList FSourceObjectTypes;
     QStringList FVersionCodes;
     QString FNewProjectID;
+    std::unique_ptr<TKorvaProjectFields> FKorva;
+    bool FUsesKorva = false;
+    TBorlexGroupBox* FGBDefault = nullptr;
 
     TBorlexCBDropDownList* FDBCBox = nullptr;
     TBorlexEdit* FEPrjID = nullptr;

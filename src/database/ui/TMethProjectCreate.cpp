@@ -6,8 +6,10 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "database/ui/TKorvaProjectFields.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/LocalizedString.h"
+#include "foundation/text/TW_StringList.h"
 #include "shell/commands/TW_MessageDialogs.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
@@ -80,6 +82,8 @@ TMethProjectCreate::TMethProjectCreate(QWidget* parent) : TBorlexMethodForm(pare
     FCBUserPrjID->setObjectName(u"CBUserPrjID"_s);
     FCBUserPrjID->setText(LocalizedString(1664));
     FCBUserPrjID->setGeometry(12, 148, 420, 20);
+    FKorva = std::make_unique<TKorvaProjectFields>(this, TKorvaProjectFields::TLengths{});
+    FKorva->GBKorva->hide();
     FButtonOK = PCPlaceButton(this, u"ButtonOK"_s, 1651, 200, 252);
     FButtonOK->setDefault(true);
     FButtonCancel = PCPlaceButton(this, u"ButtonCancel"_s, 1652, 290, 252);
@@ -92,6 +96,8 @@ TMethProjectCreate::TMethProjectCreate(QWidget* parent) : TBorlexMethodForm(pare
     connect(FButtonCancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(FButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
 }
+
+TMethProjectCreate::~TMethProjectCreate() = default;
 
 void TMethProjectCreate::CreateHintsAndTags()
 {
@@ -138,6 +144,16 @@ bool TMethProjectCreate::AcceptWOMClass()
     TPJO_Database* physical = FWOMDB_Database->PPJO_Database();
     if (!physical)
         return false;
+    FUsesKorva = physical->ZERUVEProjectManager();
+    if (FUsesKorva) {
+        FKorva->GBKorva->show();
+        FGBDefault->hide();
+        if (TWClass_Database* database = FWOMDB_Database->Database())
+            FKorva->LoadDictionaries(*database);
+        if (FMethodMode == mpem_Update)
+            FKorva->Fill(*FWOMDB_Project->ProjectParams(), FWOMDB_Project->ProjectParams()->PrjName());
+        return true;
+    }
     if (!physical->ProjectAliasDesc().isEmpty())
         FLBD_Alias->SetCaption(physical->ProjectAliasDesc());
     if (!physical->ProjectAliasFormat().isEmpty())
@@ -155,23 +171,31 @@ bool TMethProjectCreate::AcceptWOMClass()
 
 void TMethProjectCreate::InitAfterShow()
 {
-    FEDD_Name->setFocus();
+    if (FUsesKorva)
+        FKorva->EDF_Name->setFocus();
+    else
+        FEDD_Name->setFocus();
 }
 
 bool TMethProjectCreate::ModifyProject(const QString& name, const QString& alias, const QString& author,
-                                       QString& errorMessage)
+                                       const QStringList& enhanced, QString& errorMessage)
 {
     TPJO_Database* physical = FWOMDB_Database->PPJO_Database();
     TWClass_ProjectParams& params = *FWOMDB_Project->ProjectParams();
     // The same checks as a new project, on a scratch copy.
     auto check = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
-    if (!physical->PRJMAN_PrepareProjectParams(
-            *check, params.PrjID(), errorMessage, params.CreateObjectImperialUnit(), QString(), QString(),
-            QString(), QString(), QString(), QString(), QString(), alias, author, name))
+    const auto item = [&enhanced](int index) {
+        return index < enhanced.size() ? enhanced[index] : QString();
+    };
+    if (!physical->PRJMAN_PrepareProjectParams(*check, params.PrjID(), errorMessage,
+                                               params.CreateObjectImperialUnit(), item(6), item(5), item(4),
+                                               item(3), item(2), item(1), item(0), alias, author, name))
         return false;
     params.SetPrjName(name);
     params.SetPrjAlias(alias);
     params.SetPrjAuthor(author);
+    if (!enhanced.isEmpty())
+        params.EnhancedProjectParams()->AssignClass(check->EnhancedProjectParams());
     physical->PRJMAN_HandleProjectParams(tecmd_update, params);
     // The project list of the database and the open project show the new values.
     if (TWClass_Database* database = FWOMDB_Database->Database()) {
@@ -187,17 +211,36 @@ void TMethProjectCreate::ButtonOKClick()
     if (!FWOMDB_Database)
         return;
     TPJO_Database* physical = FWOMDB_Database->PPJO_Database();
-    if (physical && !physical->ProjectAliasFormat().isEmpty() && !FEDD_Alias->IsValidInput()) {
-        MessageBoxTextAt(LocalizedString(1637), FLBD_Alias->text(), mtError, -1, -1);
-        FEDD_Alias->setFocus();
+    if (!physical)
         return;
+    TKorvaProjectFields::TValues k;
+    QString name;
+    QString author;
+    QString alias;
+    QStringList enhanced;
+    if (FUsesKorva) {
+        physical->PRJMAN_Prepare();
+        if (!physical->ZERUVEProjectManager()) {
+            MessageBoxRes(3294, 2313, mtError);
+            return;
+        }
+        k = FKorva->Values();
+        name = k.Name;
+        author = k.Author;
+        enhanced = {k.Report, k.Title, k.Client, k.GeoPos, k.CWClient, k.CWContractor, k.CWLTP};
+    } else {
+        if (!physical->ProjectAliasFormat().isEmpty() && !FEDD_Alias->IsValidInput()) {
+            MessageBoxTextAt(LocalizedString(1637), FLBD_Alias->text(), mtError, -1, -1);
+            FEDD_Alias->setFocus();
+            return;
+        }
+        name = FEDD_Name->text();
+        author = FEDD_Autor->text();
+        alias = FEDD_Alias->text();
     }
-    const QString name = FEDD_Name->text();
-    const QString author = FEDD_Autor->text();
-    const QString alias = FEDD_Alias->text();
     QString errorMessage;
     if (FMethodMode == mpem_Update) {
-        if (ModifyProject(name, alias, author, errorMessage)) {
+        if (ModifyProject(name, alias, author, enhanced, errorMessage)) {
             accept();
             return;
         }
@@ -205,8 +248,8 @@ void TMethProjectCreate::ButtonOKClick()
         return;
     }
     const QString projectID = FCBUserPrjID->isChecked() ? FEDD_ID->text() : QString();
-    if (FWOMDB_Database->CreateProject(projectID, name, author, alias, QString(), QString(), QString(),
-                                       QString(), QString(), QString(), QString(), false, errorMessage)) {
+    if (FWOMDB_Database->CreateProject(projectID, name, author, alias, k.Report, k.Title, k.Client, k.GeoPos,
+                                       k.CWClient, k.CWContractor, k.CWLTP, false, errorMessage)) {
         accept();
         return;
     }

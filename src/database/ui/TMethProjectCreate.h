@@ -3,6 +3,9 @@
 #include "shell/ui/TBorlexMethodForm.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <memory>
 
 class TBorlexButton;
 class TBorlexCheckBox;
@@ -10,6 +13,7 @@ class TBorlexCxMaskEdit;
 class TBorlexEdit;
 class TBorlexGroupBox;
 class TBorlexLabel;
+class TKorvaProjectFields;
 class TWClass_ProjectParams;
 class TWOMDB_Database;
 class TWOMDB_Project;
@@ -26,6 +30,7 @@ class TMethProjectCreate : public TBorlexMethodForm
 {
 public:
     explicit TMethProjectCreate(QWidget* parent = nullptr);
+    ~TMethProjectCreate() override;
 
     void CreateHintsAndTags() override;
     void InitMethod() override;
@@ -43,16 +48,21 @@ public:
     TBorlexEdit* EDD_Autor() const { return FEDD_Autor; }
     TBorlexCheckBox* CBUserPrjID() const { return FCBUserPrjID; }
     TBorlexLabel* LBD_Alias() const { return FLBD_Alias; }
+    // The fields of the extended project manager (shown instead of the general ones).
+    TKorvaProjectFields& Korva() const { return *FKorva; }
+    bool UsesKorva() const { return FUsesKorva; }
 
 private:
     // Writes the edited values into the project's row and its copies in memory; false with the
     // refusal in errorMessage.
     bool ModifyProject(const QString& name, const QString& alias, const QString& author,
-                       QString& errorMessage);
+                       const QStringList& enhanced, QString& errorMessage);
 
     TMethProjectEditMode FMethodMode = mpem_Create;
     TWOMDB_Database* FWOMDB_Database = nullptr;
     TWOMDB_Project* FWOMDB_Project = nullptr;
+    std::unique_ptr<TKorvaProjectFields> FKorva;
+    bool FUsesKorva = false;
 
     TBorlexLabel* FLBHelp = nullptr;
     TBorlexGroupBox* FGBDefault = nullptr;

@@ -17,6 +17,7 @@
 #include "database/ui/TFunc_OpenDatabase.h"
 #include "database/ui/TFunc_ProjectClose.h"
 #include "database/ui/TFunc_ProjectOpen.h"
+#include "database/ui/TKorvaProjectFields.h"
 #include "database/ui/TMethDatabaseConfig.h"
 #include "database/ui/TMethDatabaseCreateConnection.h"
 #include "database/ui/TMethDatabaseDeleteConnection.h"
@@ -24,10 +25,13 @@
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
 #include "database/ui/TProjectCopyContent.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/text/TW_Registry.h"
+#include "foundation/text/TW_StringList.h"
 #include "foundation/text/TW_UserLanguage.h"
 #include "foundation/util/TW_RootFolder.h"
 #include "shell/commands/TW_MessageDialogs.h"
@@ -39,6 +43,7 @@
 #include "shell/ui/TBorlexCheckBox.h"
 #include "shell/ui/TBorlexCxMaskEdit.h"
 #include "shell/ui/TBorlexEdit.h"
+#include "shell/ui/TBorlexGroupBox.h"
 #include "shell/ui/TBorlexLabel.h"
 #include "shell/ui/TBorlexListView.h"
 #include "shell/ui/TBorlexMemo.h"
@@ -869,4 +874,83 @@ TEST_P(DatabaseProjectCommands, CopyAllCopiesEveryProjectAndReportsTheCount)
     EXPECT_FALSE(copy.Two->PPJO_Database()->IsOpen());
     copy.Two->Expand();
     EXPECT_EQ(ProjectRows(*copy.Two->PPJO_Database(), true), sourceRows);
+}
+
+// The extended project manager: its own name check, the LTP standard required, and the codes of
+// the chosen long texts stored with the project.
+TEST_P(DatabaseProjectCommands, ExtendedProjectManagerStoresTheCodesOfTheChosenTexts)
+{
+    QString whyNot;
+    if (!PrepareOne(GetParam(), FDir.path(), whyNot)) {
+        if (TestServersRequired())
+            FAIL() << whyNot.toStdString();
+        GTEST_SKIP() << whyNot.toStdString();
+    }
+    LoadDictionaryRegistration(QFileInfo(QStringLiteral(BORLEX_UNITCONVERSION_FILE)).absolutePath());
+    ASSERT_NE(DictionaryRegistration(), nullptr);
+    struct TFreeDictionaries
+    {
+        ~TFreeDictionaries() { FreeDictionaryRegistration(); }
+    } freeDictionaries;
+    if (!DictionaryRegistration()->HasRegistrationItem(u"W1GEOZON"_s))
+        DictionaryRegistration()->AddRegistrationItem(u"W1GEOZON"_s, u"Geological zones"_s, QString(), 1, 0,
+                                                      QString());
+    const QStringList zones{u"GZ1\tZone one"_s, u"GZ2\tZone two"_s};
+    DictionaryRegistration()->CreateInMemDic(u"W1GEOZON"_s, u"Geological zones"_s, &zones, 0);
+    TDatabasesScope scope(u"[SystemDataBases]\n1=One\n[One]\nFireDACConnection="_s +
+                          TestConnectionString(GetParam(), FDir.path()) +
+                          u"\n[Database]\nGeotechnicalProjectDialog=true\n"_s);
+    TWOMDB_Database* one = scope.Node(u"One"_s);
+    ASSERT_NE(one, nullptr);
+    one->Expand();
+    one->PPJO_Database()->TABLES_CheckSystemTables(true);
+    struct TCase
+    {
+        const char* What;
+        QString Name;
+        bool WithLTP;
+        QString Refusal;
+    };
+    for (const TCase& c : {TCase{"no number", QString(), true, LocalizedString(5296)},
+                           TCase{"no LTP dictionary", u"K-17"_s, false, LocalizedString(9339)},
+                           TCase{"complete", u"K-17"_s, true, QString()}}) {
+        SCOPED_TRACE(c.What);
+        if (c.WithLTP) {
+            const QStringList standards{u"L1\tStandard one"_s};
+            DictionaryRegistration()->CreateInMemDic(u"CUWALTP"_s, u"LTP"_s, &standards, 0);
+        } else {
+            DictionaryRegistration()->UnLoadDictionary(u"CUWALTP"_s);
+        }
+        TCmdDialogs dialogs;
+        TCmdWindow<TMethProjectCreate> w;
+        ASSERT_TRUE(w.Form->TreeViewChange(one));
+        ASSERT_TRUE(w.Form->UsesKorva());
+        TKorvaProjectFields& k = w.Form->Korva();
+        EXPECT_FALSE(k.GBKorva->isHidden());
+        EXPECT_EQ(k.EDF_BB_LTP->isEnabled(), c.WithLTP);
+        EXPECT_FALSE(k.EDF_BB_Client->isEnabled()) << "no client dictionary";
+        k.EDF_Name->setText(c.Name);
+        k.EDF_Autor->setText(u"anna"_s);
+        k.EDF_Report->setText(u"R-9"_s);
+        k.EDF_GeoPos->setCurrentIndex(k.EDF_GeoPos->findText(u"Zone two"_s));
+        if (c.WithLTP)
+            k.EDF_BB_LTP->setCurrentIndex(k.EDF_BB_LTP->findText(u"Standard one"_s));
+        w.Form->ButtonOKClick();
+        if (!c.Refusal.isEmpty()) {
+            EXPECT_NE(w.Form->result(), QDialog::Accepted);
+            EXPECT_TRUE(dialogs.Shows(c.Refusal)) << dialogs.Texts.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(w.Form->result(), QDialog::Accepted) << dialogs.Texts.join(u'|').toStdString();
+    }
+    auto list = TW_Borlex::CreateRoot<TWClass_ProjectList>();
+    one->PPJO_Database()->PRJMAN_ReadProjectList(*list, true, true);
+    ASSERT_EQ(list->Count(), 1);
+    const auto* stored = dynamic_cast<const TWClass_ProjectParams*>(list->At(0));
+    EXPECT_EQ(stored->PrjName(), u"K-17"_s);
+    const TWClass_StringList* items = stored->EnhancedProjectParams();
+    ASSERT_GE(items->Count(), 7);
+    EXPECT_EQ(items->GetString(0).trimmed(), u"R-9"_s);
+    EXPECT_EQ(items->GetString(3).trimmed(), u"GZ2"_s);
+    EXPECT_EQ(items->GetString(6).trimmed(), u"L1"_s);
 }
