@@ -1,3 +1,4 @@
+#include "../ProjectDatabaseTestSupport.h"
 #include "BorlexTestSupport.h"
 #include "DatabaseTestServers.h"
 #include "TW_FakeConnectionHooks.h"
@@ -10,6 +11,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "database/ui/DatabaseMethodRegistration.h"
 #include "database/ui/TDlgShowCopyDiffs.h"
 #include "database/ui/TDlg_Allg_SelectDB.h"
 #include "database/ui/TFunc_CallBorlexProjectConvert.h"
@@ -17,10 +19,12 @@
 #include "database/ui/TFunc_OpenDatabase.h"
 #include "database/ui/TFunc_ProjectClose.h"
 #include "database/ui/TFunc_ProjectOpen.h"
+#include "database/ui/TFunc_Refresh_Tree.h"
 #include "database/ui/TKorvaProjectFields.h"
 #include "database/ui/TMethDatabaseConfig.h"
 #include "database/ui/TMethDatabaseCreateConnection.h"
 #include "database/ui/TMethDatabaseDeleteConnection.h"
+#include "database/ui/TMethDatabaseProperties.h"
 #include "database/ui/TMethProjectCopy.h"
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
@@ -34,7 +38,10 @@
 #include "foundation/text/TW_StringList.h"
 #include "foundation/text/TW_UserLanguage.h"
 #include "foundation/util/TW_RootFolder.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/commands/TW_MessageDialogs.h"
+#include "shell/commands/TW_MethodClasses.h"
+#include "shell/commands/TW_MethodHandler.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
@@ -48,6 +55,7 @@
 #include "shell/ui/TBorlexListView.h"
 #include "shell/ui/TBorlexMemo.h"
 #include "shell/ui/TBorlexRadioButton.h"
+#include "shell/ui/commands/TBorlexCommandWindows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -953,4 +961,141 @@ TEST_P(DatabaseProjectCommands, ExtendedProjectManagerStoresTheCodesOfTheChosenT
     EXPECT_EQ(items->GetString(0).trimmed(), u"R-9"_s);
     EXPECT_EQ(items->GetString(3).trimmed(), u"GZ2"_s);
     EXPECT_EQ(items->GetString(6).trimmed(), u"L1"_s);
+}
+
+// The windows are registered for their commands and run through the command handler.
+TEST_P(DatabaseProjectCommands, CommandsRunThroughTheHandler)
+{
+    QString whyNot;
+    if (!PrepareOne(GetParam(), FDir.path(), whyNot)) {
+        if (TestServersRequired())
+            FAIL() << whyNot.toStdString();
+        GTEST_SKIP() << whyNot.toStdString();
+    }
+    struct TCase
+    {
+        TMethodIdent Ident;
+        std::function<bool(TBorlexMethodForm*)> IsItsClass;
+    };
+    const auto is = [](auto* typed) {
+        return [](TBorlexMethodForm* f) { return dynamic_cast<decltype(typed)>(f) != nullptr; };
+    };
+    const std::vector<TCase> cases{
+        {CWT_DBConnectionCreate, is(static_cast<TMethDatabaseCreateConnection*>(nullptr))},
+        {CWT_DBConnectionDelete, is(static_cast<TMethDatabaseDeleteConnection*>(nullptr))},
+        {CWT_DBPropertys, is(static_cast<TMethDatabaseProperties*>(nullptr))},
+        {CWT_DatabaseConfig, is(static_cast<TMethDatabaseConfig*>(nullptr))},
+        {CWT_Refresh, is(static_cast<TFunc_Refresh_Tree*>(nullptr))},
+        {CWT_OpenDatabase, is(static_cast<TFunc_OpenDatabase*>(nullptr))},
+        {CWT_CloseDatabase, is(static_cast<TFunc_CloseDataBase*>(nullptr))},
+        {CWT_ProjectConvert, is(static_cast<TFunc_CallBorlexProjectConvert*>(nullptr))},
+        {CWT_ProjectCreate, is(static_cast<TMethProjectCreate*>(nullptr))},
+        {CWT_ProjectCopy, is(static_cast<TMethProjectCopy*>(nullptr))},
+        {CWT_ProjectCopyAll, is(static_cast<TMethProjectCopyAll*>(nullptr))},
+        {CWT_ProjectOpen, is(static_cast<TFunc_ProjectOpen*>(nullptr))},
+        {CWT_ProjectClose, is(static_cast<TFunc_ProjectClose*>(nullptr))},
+    };
+    UnRegisterMethodClasses();
+    RegisterMethodClasses(nullptr);
+    DatabaseUi_RegisterMethodForms();
+    struct TUnregister
+    {
+        const std::vector<TCase>& Cases;
+        ~TUnregister()
+        {
+            for (const TCase& c : Cases)
+                BorlexMethodHandler().UnregisterMethodForm(c.Ident);
+            UnRegisterMethodClasses();
+            TMethDatabaseProperties::SetDatabaseOfNodeHook({});
+            TMethDatabaseProperties::SetRefreshNodeHook({});
+        }
+    } unregister{cases};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(int(c.Ident));
+        const TMethodFormCreator* creator = BorlexMethodHandler().FindMethodVCLForm(c.Ident);
+        ASSERT_NE(creator, nullptr);
+        TBorlexMethodForm* form = (*creator)();
+        EXPECT_TRUE(c.IsItsClass(form));
+        FreeMethodForm(form);
+    }
+    TBorlexCommandWindows windows;
+    TDatabasesScope scope(u"[SystemDataBases]\n1=One\n[One]\nFireDACConnection="_s +
+                          TestConnectionString(GetParam(), FDir.path()) + u"\n"_s);
+    TWOMDB_Database* one = scope.Node(u"One"_s);
+    ASSERT_NE(one, nullptr);
+    ShowBorlexMethod(CWT_OpenDatabase, -1, QPoint(), ewpt_Ignore, one);
+    ASSERT_TRUE(one->PPJO_Database()->IsOpen());
+    one->PPJO_Database()->TABLES_CheckSystemTables(true);
+    // With an object type the database is a table set, whose node lists its projects.
+    {
+        auto source = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+        AddTestObjectType(*source, u"TESTA"_s);
+        AddTestTable(*source, u"TESTA"_s, u"TESTHEAD"_s, 1);
+        one->PPJO_Database()->LOCTYPE_AddToDatabase(u"TESTA"_s, *source);
+    }
+    ShowBorlexMethod(CWT_CloseDatabase, -1, QPoint(), ewpt_Ignore, one);
+    EXPECT_FALSE(one->PPJO_Database()->IsOpen());
+    EXPECT_EQ(one->Count(), 0);
+    ShowBorlexMethod(CWT_OpenDatabase, -1, QPoint(), ewpt_Ignore, one);
+    ASSERT_TRUE(one->PPJO_Database()->IsOpen());
+    // A project made behind the tree's back shows after the refresh command.
+    auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
+    QString error;
+    ASSERT_TRUE(one->PPJO_Database()->PRJMAN_PrepareProjectParams(
+        *params, u"REF001"_s, error, false, {}, {}, {}, {}, {}, {}, {}, {}, u"anna"_s, u"Behind"_s));
+    one->Database()->PROJECT_Create(*params);
+    EXPECT_EQ(one->SearchProjektKnoten(u"REF001"_s), nullptr);
+    const qsizetype before = one->Count();
+    ShowBorlexMethod(CWT_Refresh, -1, QPoint(), ewpt_Ignore, one);
+    EXPECT_GT(before, 0);
+    TWOMDB_Project* project = one->SearchProjektKnoten(u"REF001"_s);
+    ASSERT_NE(project, nullptr);
+    ShowBorlexMethod(CWT_ProjectOpen, -1, QPoint(), ewpt_Ignore, project);
+    EXPECT_TRUE(project->IsProjectOpen());
+    ShowBorlexMethod(CWT_ProjectClose, -1, QPoint(), ewpt_Ignore, project);
+    EXPECT_FALSE(project->IsProjectOpen());
+    ShowBorlexMethod(CWT_CloseDatabase, -1, QPoint(), ewpt_Ignore, one);
+    EXPECT_FALSE(one->PPJO_Database()->IsOpen());
+}
+
+// Objects sharing GUIDs with the target stop the copy; the dialog lists each pair.
+TEST_P(DatabaseProjectCommands, SharedGUIDsStopTheCopyAndAreListed)
+{
+    QString whyNot;
+    if (!PrepareOne(GetParam(), FDir.path(), whyNot)) {
+        if (TestServersRequired())
+            FAIL() << whyNot.toStdString();
+        GTEST_SKIP() << whyNot.toStdString();
+    }
+    TCopyScope copy(GetParam(), FDir.path(), QString());
+    QStringList listed;
+    const TShowCopyDiffsHook old = SetShowCopyDiffsHook([&listed](TDlgShowCopyDiffs& dialog) {
+        for (int i = 0; i < dialog.OTList()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = dialog.OTList()->topLevelItem(i);
+            listed.append(item->text(0) + u'>' + item->text(1) + u'#' +
+                          item->data(0, Qt::UserRole).toString());
+        }
+    });
+    struct TRestore
+    {
+        TShowCopyDiffsHook Old;
+        ~TRestore() { SetShowCopyDiffsHook(Old); }
+    } restore{old};
+    TContentRecorder content;
+    for (const QString& id : {u"CPY001"_s, u"CPY002"_s}) {
+        SCOPED_TRACE(id.toStdString());
+        TCmdDialogs dialogs;
+        TCmdWindow<TMethProjectCopy> w;
+        ASSERT_TRUE(w.Form->TreeViewChange(copy.Source));
+        w.Form->SelectDestination(u"Two"_s);
+        w.Form->CBUserPrjID()->setChecked(true);
+        w.Form->EPrjID()->setText(id);
+        w.Form->ButtonOKClick();
+        // The first copy keeps the project's GUID; the second finds it in the target.
+        EXPECT_EQ(w.Form->result() == QDialog::Accepted, id == u"CPY001"_s);
+    }
+    EXPECT_EQ(content.Requests.size(), 1u);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_TRUE(listed.first().endsWith(u"#99"_s)) << listed.first().toStdString();
+    EXPECT_EQ(ProjectRows(*copy.Two->PPJO_Database()).size(), 1);
 }
