@@ -1,6 +1,7 @@
 #include "database/ui/TMethDatabaseConfig.h"
 
 #include "database/schema/TPJO_Database.h"
+#include "database/ui/DatabaseUiControls.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_BorlexConfig.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
@@ -22,14 +23,8 @@ TMethDatabaseConfig::TMethDatabaseConfig(QWidget* parent) : TBorlexMethodForm(pa
     FMemoParams->setReadOnly(true);
     FMemoParams->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     FMemoParams->setGeometry(8, 50, 504, 340);
-    auto* close = new TBorlexButton(this);
-    close->setObjectName(u"ButtonClose"_s);
-    close->setText(LocalizedString(3195));
-    close->setGeometry(340, 402, 80, 25);
-    auto* helpButton = new TBorlexButton(this);
-    helpButton->setObjectName(u"ButtonHelp"_s);
-    helpButton->setText(LocalizedString(2684));
-    helpButton->setGeometry(430, 402, 80, 25);
+    auto* close = PlaceDatabaseButton(this, u"ButtonClose"_s, 3195, 340, 402);
+    auto* helpButton = PlaceDatabaseButton(this, u"ButtonHelp"_s, 2684, 430, 402);
     connect(close, &QPushButton::clicked, this, [this] { reject(); });
     connect(helpButton, &QPushButton::clicked, this, [this] { CallHelp(); });
 }

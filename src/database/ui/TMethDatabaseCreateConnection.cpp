@@ -8,6 +8,7 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/ui/DatabaseUiControls.h"
 #include "database/ui/TWDOConnectionDialog.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/LocalizedString.h"
@@ -461,14 +462,7 @@ void TMethDatabaseCreateConnection::SelectDatabaseFile(const QString& fileName)
 void TMethDatabaseCreateConnection::CreateSQLiteFile(const QString& fileName)
 {
     FLab_DBCreate->SetCaption(FNotSelected);
-    // Never over an existing file: it may be a database with data.
-    if (QFileInfo::exists(fileName))
-        throw EBorlexError::CreateResFmt(10105, {fileName});
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw EBorlexError::CreateResFmt(1709, {fileName});
-    file.close();
+    CreateEmptySQLiteFile(fileName);
     FRdB_DBCreate->setChecked(true);
     FLab_DBCreate->SetCaption(QDir::fromNativeSeparators(fileName));
     FLab_DBCreate->setToolTip(FLab_DBCreate->text());

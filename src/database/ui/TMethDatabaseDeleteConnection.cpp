@@ -4,6 +4,7 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/ui/DatabaseUiControls.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/text/TW_Registry.h"
@@ -30,15 +31,6 @@ TBorlexLabel* DCPlaceLabel(QWidget* parent, const QString& name, const QString& 
     return label;
 }
 
-TBorlexButton* DCPlaceButton(QWidget* parent, const QString& name, uint16_t textId, int x, int y)
-{
-    auto* button = new TBorlexButton(parent);
-    button->setObjectName(name);
-    button->setText(LocalizedString(textId));
-    button->setGeometry(x, y, 80, 25);
-    return button;
-}
-
 } // namespace TMethDatabaseDeleteConnectionDetail
 
 using namespace TMethDatabaseDeleteConnectionDetail;
@@ -57,10 +49,10 @@ TMethDatabaseDeleteConnection::TMethDatabaseDeleteConnection(QWidget* parent) : 
     FCBxDeleteFile->setObjectName(u"CBxDeleteFile"_s);
     FCBxDeleteFile->setText(LocalizedString(7684));
     FCBxDeleteFile->setGeometry(12, 202, 436, 20);
-    FBtnOK = DCPlaceButton(this, u"BtnOK"_s, 1651, 190, 260);
-    FBtnCancel = DCPlaceButton(this, u"BtnCancel"_s, 1652, 280, 260);
+    FBtnOK = PlaceDatabaseButton(this, u"BtnOK"_s, 1651, 190, 260);
+    FBtnCancel = PlaceDatabaseButton(this, u"BtnCancel"_s, 1652, 280, 260);
     FBtnCancel->setDefault(true);
-    FButtonHelp = DCPlaceButton(this, u"ButtonHelp"_s, 2684, 370, 260);
+    FButtonHelp = PlaceDatabaseButton(this, u"ButtonHelp"_s, 2684, 370, 260);
     connect(FBtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
     connect(FBtnCancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(FButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });

@@ -4,6 +4,7 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "database/ui/DatabaseUiControls.h"
 #include "database/ui/TDlgShowCopyDiffs.h"
 #include "database/ui/TKorvaProjectFields.h"
 #include "foundation/text/LocalizedString.h"
@@ -97,19 +98,10 @@ TMethProjectCopy::TMethProjectCopy(QWidget* parent) : TBorlexMethodForm(parent)
     FOptionsTreeList->setColumnHidden(1, true);
     FOptionsTreeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FOptionsTreeList->setGeometry(8, 20, 438, 132);
-    auto* ok = new TBorlexButton(this);
-    ok->setObjectName(u"ButtonOK"_s);
-    ok->setText(LocalizedString(1651));
+    auto* ok = PlaceDatabaseButton(this, u"ButtonOK"_s, 1651, 200, 436);
     ok->setDefault(true);
-    ok->setGeometry(200, 436, 80, 25);
-    auto* cancel = new TBorlexButton(this);
-    cancel->setObjectName(u"ButtonCancel"_s);
-    cancel->setText(LocalizedString(1652));
-    cancel->setGeometry(290, 436, 80, 25);
-    auto* helpButton = new TBorlexButton(this);
-    helpButton->setObjectName(u"ButtonHelp"_s);
-    helpButton->setText(LocalizedString(2684));
-    helpButton->setGeometry(380, 436, 80, 25);
+    auto* cancel = PlaceDatabaseButton(this, u"ButtonCancel"_s, 1652, 290, 436);
+    auto* helpButton = PlaceDatabaseButton(this, u"ButtonHelp"_s, 2684, 380, 436);
     connect(FDBCBox, &QComboBox::activated, this, [this] { SelectDestination(FDBCBox->currentText()); });
     connect(ok, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });

@@ -3,6 +3,7 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "database/ui/DatabaseUiControls.h"
 #include "database/ui/TDlgShowCopyDiffs.h"
 #include "database/ui/TProjectCopyContent.h"
 #include "foundation/text/LocalizedString.h"
@@ -62,19 +63,10 @@ TMethProjectCopyAll::TMethProjectCopyAll(QWidget* parent) : TBorlexMethodForm(pa
     FCBxLOC->setEnabled(false);
     FCBxMES = box(u"CBxMES"_s, 7374, 42);
     FCBxADC = box(u"CBxADC"_s, 2968, 64);
-    FButtonOK = new TBorlexButton(this);
-    FButtonOK->setObjectName(u"ButtonOK"_s);
-    FButtonOK->setText(LocalizedString(1651));
+    FButtonOK = PlaceDatabaseButton(this, u"ButtonOK"_s, 1651, 200, 406);
     FButtonOK->setDefault(true);
-    FButtonOK->setGeometry(200, 406, 80, 25);
-    auto* cancel = new TBorlexButton(this);
-    cancel->setObjectName(u"ButtonCancel"_s);
-    cancel->setText(LocalizedString(1652));
-    cancel->setGeometry(290, 406, 80, 25);
-    auto* helpButton = new TBorlexButton(this);
-    helpButton->setObjectName(u"ButtonHelp"_s);
-    helpButton->setText(LocalizedString(2684));
-    helpButton->setGeometry(380, 406, 80, 25);
+    auto* cancel = PlaceDatabaseButton(this, u"ButtonCancel"_s, 1652, 290, 406);
+    auto* helpButton = PlaceDatabaseButton(this, u"ButtonHelp"_s, 2684, 380, 406);
     connect(FDBListView, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { SelectDestination(item ? item->text(0) : QString()); });
     connect(FButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });

@@ -6,6 +6,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "database/ui/DatabaseUiControls.h"
 #include "database/ui/TKorvaProjectFields.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/LocalizedString.h"
@@ -26,11 +27,7 @@ namespace TMethProjectCreateDetail {
 
 TBorlexLabel* PCPlaceLabel(QWidget* parent, const QString& name, const QString& caption, int y)
 {
-    auto* label = new TBorlexLabel(parent);
-    label->setObjectName(name);
-    label->SetCaption(caption);
-    label->setGeometry(12, y, 130, 20);
-    return label;
+    return PlaceDatabaseLabel(parent, name, caption, 12, y, 130);
 }
 
 template <class T> T* PCPlaceEdit(QWidget* parent, const QString& name, int maxLength, int y)
@@ -41,15 +38,6 @@ template <class T> T* PCPlaceEdit(QWidget* parent, const QString& name, int maxL
         edit->setMaxLength(maxLength);
     edit->setGeometry(150, y, 280, 22);
     return edit;
-}
-
-TBorlexButton* PCPlaceButton(QWidget* parent, const QString& name, uint16_t textId, int x, int y)
-{
-    auto* button = new TBorlexButton(parent);
-    button->setObjectName(name);
-    button->setText(LocalizedString(textId));
-    button->setGeometry(x, y, 80, 25);
-    return button;
 }
 
 } // namespace TMethProjectCreateDetail
@@ -84,10 +72,10 @@ TMethProjectCreate::TMethProjectCreate(QWidget* parent) : TBorlexMethodForm(pare
     FCBUserPrjID->setGeometry(12, 148, 420, 20);
     FKorva = std::make_unique<TKorvaProjectFields>(this, TKorvaProjectFields::TLengths{});
     FKorva->GBKorva->hide();
-    FButtonOK = PCPlaceButton(this, u"ButtonOK"_s, 1651, 200, 252);
+    FButtonOK = PlaceDatabaseButton(this, u"ButtonOK"_s, 1651, 200, 252);
     FButtonOK->setDefault(true);
-    FButtonCancel = PCPlaceButton(this, u"ButtonCancel"_s, 1652, 290, 252);
-    FButtonHelp = PCPlaceButton(this, u"ButtonHelp"_s, 2684, 380, 252);
+    FButtonCancel = PlaceDatabaseButton(this, u"ButtonCancel"_s, 1652, 290, 252);
+    FButtonHelp = PlaceDatabaseButton(this, u"ButtonHelp"_s, 2684, 380, 252);
     connect(FCBUserPrjID, &QCheckBox::toggled, this, [this](bool on) {
         FLBD_ID->setEnabled(on);
         FEDD_ID->setEnabled(on);

@@ -555,6 +555,17 @@ bool PrepareOne(TTestBackend backend, const QString& folder, QString& whyNot)
     return true;
 }
 
+// Ends the test when the backend cannot be reached: FAIL when servers are required, else SKIP.
+#define BORLEX_COMMANDS_BACKEND()                                                                            \
+    {                                                                                                        \
+        QString borlexWhyNot;                                                                                \
+        if (!PrepareOne(GetParam(), FDir.path(), borlexWhyNot)) {                                            \
+            if (TestServersRequired())                                                                       \
+                FAIL() << borlexWhyNot.toStdString();                                                        \
+            GTEST_SKIP() << borlexWhyNot.toStdString();                                                      \
+        }                                                                                                    \
+    }
+
 // The rows of the project manager: id|name|author|alias, sorted; with guids the GUID appended.
 QStringList ProjectRows(TPJO_Database& database, bool guids = false)
 {
@@ -574,12 +585,7 @@ QStringList ProjectRows(TPJO_Database& database, bool guids = false)
 
 TEST_P(DatabaseProjectCommands, ProjectWindowCreatesEditsAndTheTreeOpensAndCloses)
 {
-    QString whyNot;
-    if (!PrepareOne(GetParam(), FDir.path(), whyNot)) {
-        if (TestServersRequired())
-            FAIL() << whyNot.toStdString();
-        GTEST_SKIP() << whyNot.toStdString();
-    }
+    BORLEX_COMMANDS_BACKEND();
     TDatabasesScope scope(u"[SystemDataBases]\n1=One\n[One]\nFireDACConnection="_s +
                           TestConnectionString(GetParam(), FDir.path()) + u"\nProjectAliasFormat=>LL00\n"_s);
     TWOMDB_Database* one = scope.Node(u"One"_s);
@@ -792,12 +798,7 @@ TEST_P(DatabaseProjectCommands, CopyProjectRefusesWhereItMustAndCopiesTheEntry)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        QString whyNot;
-        if (!PrepareOne(GetParam(), FDir.path(), whyNot)) {
-            if (TestServersRequired())
-                FAIL() << whyNot.toStdString();
-            GTEST_SKIP() << whyNot.toStdString();
-        }
+        BORLEX_COMMANDS_BACKEND();
         TCopyScope copy(GetParam(), FDir.path(), c.TwoLines);
         ASSERT_NE(copy.Source, nullptr);
         const QString sourceGUID = copy.Source->ProjectParams()->PrjGUID();
@@ -845,12 +846,7 @@ TEST_P(DatabaseProjectCommands, CopyProjectRefusesWhereItMustAndCopiesTheEntry)
 // Copy-all keeps the ids, copies every project and reports the count; both databases close.
 TEST_P(DatabaseProjectCommands, CopyAllCopiesEveryProjectAndReportsTheCount)
 {
-    QString whyNot;
-    if (!PrepareOne(GetParam(), FDir.path(), whyNot)) {
-        if (TestServersRequired())
-            FAIL() << whyNot.toStdString();
-        GTEST_SKIP() << whyNot.toStdString();
-    }
+    BORLEX_COMMANDS_BACKEND();
     TCopyScope copy(GetParam(), FDir.path(), QString());
     QString error;
     ASSERT_TRUE(copy.One->CreateProject(u"SRC002"_s, u"Pit"_s, u"ben"_s, QString(), {}, {}, {}, {}, {}, {},
@@ -888,12 +884,7 @@ TEST_P(DatabaseProjectCommands, CopyAllCopiesEveryProjectAndReportsTheCount)
 // the chosen long texts stored with the project.
 TEST_P(DatabaseProjectCommands, ExtendedProjectManagerStoresTheCodesOfTheChosenTexts)
 {
-    QString whyNot;
-    if (!PrepareOne(GetParam(), FDir.path(), whyNot)) {
-        if (TestServersRequired())
-            FAIL() << whyNot.toStdString();
-        GTEST_SKIP() << whyNot.toStdString();
-    }
+    BORLEX_COMMANDS_BACKEND();
     LoadDictionaryRegistration(QFileInfo(QStringLiteral(BORLEX_UNITCONVERSION_FILE)).absolutePath());
     ASSERT_NE(DictionaryRegistration(), nullptr);
     struct TFreeDictionaries
@@ -966,12 +957,7 @@ TEST_P(DatabaseProjectCommands, ExtendedProjectManagerStoresTheCodesOfTheChosenT
 // The windows are registered for their commands and run through the command handler.
 TEST_P(DatabaseProjectCommands, CommandsRunThroughTheHandler)
 {
-    QString whyNot;
-    if (!PrepareOne(GetParam(), FDir.path(), whyNot)) {
-        if (TestServersRequired())
-            FAIL() << whyNot.toStdString();
-        GTEST_SKIP() << whyNot.toStdString();
-    }
+    BORLEX_COMMANDS_BACKEND();
     struct TCase
     {
         TMethodIdent Ident;
@@ -1061,12 +1047,7 @@ TEST_P(DatabaseProjectCommands, CommandsRunThroughTheHandler)
 // Objects sharing GUIDs with the target stop the copy; the dialog lists each pair.
 TEST_P(DatabaseProjectCommands, SharedGUIDsStopTheCopyAndAreListed)
 {
-    QString whyNot;
-    if (!PrepareOne(GetParam(), FDir.path(), whyNot)) {
-        if (TestServersRequired())
-            FAIL() << whyNot.toStdString();
-        GTEST_SKIP() << whyNot.toStdString();
-    }
+    BORLEX_COMMANDS_BACKEND();
     TCopyScope copy(GetParam(), FDir.path(), QString());
     QStringList listed;
     const TShowCopyDiffsHook old = SetShowCopyDiffsHook([&listed](TDlgShowCopyDiffs& dialog) {
