@@ -164,8 +164,9 @@ TEST_P(DatabasePaths, APathOpensTheDatabaseAndTheProject)
     EXPECT_EQ(project->OwnerDatabase(), database);
     EXPECT_TRUE(database->WDODatabase()->IsOpen());
     // The server connection names its own login, which wins over the step's.
-    if (GetParam() == TTestBackend::SQLite)
+    if (GetParam() == TTestBackend::SQLite) {
         EXPECT_EQ(database->WDODatabase()->UserName(), u"anna"_s);
+    }
     EXPECT_EQ(StatesOf(*path), QList<TBorlexObjectPathItemState>(5, cpts_Successful));
     ASSERT_EQ(database->APIDatabaseProjects()->Count(), 1);
     EXPECT_EQ(database->APIDatabaseProjects()->Item(0)->PrjName(), u"Site"_s);

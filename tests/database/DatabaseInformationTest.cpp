@@ -116,19 +116,50 @@ TEST_P(Information, MeasurementsAndDocumentsOfObjectsProjectsAndTheDatabase)
     EXPECT_EQ(database.INFO_ObjectDetailsINVIDs(u"P00001"_s, 70, QString(), invids, u"MES_MESREG"_s), 0);
 }
 
+TEST_P(Information, DocumentTablesAreFoundWhileOpening)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    setup->TABLES_CheckSystemTables(true);
+    const QStringList tables = {u"BORLEX_ADC_ADCDATA"_s, u"BORLEX_ADC_ADCLINK"_s, u"BORLEX_ADC_ADCSTRUC"_s,
+                                u"BORLEX_ADC_ADCALIAS"_s};
+    const QString connection = BackendConnection();
+    {
+        TWClass_Database& database =
+            *Start(IniOf(u"One"_s, connection)).OpenDB(u"One"_s, QString(), QString(), true);
+        // None yet: the database opens without them and the check creates nothing.
+        EXPECT_FALSE(database.WDODatabase()->HasADCTabs);
+        for (const QString& table : tables)
+            EXPECT_FALSE(TestTableExists(*setup, table)) << table.toStdString();
+        database.DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
+        EXPECT_TRUE(database.WDODatabase()->HasADCTabs);
+        for (const QString& table : tables)
+            EXPECT_TRUE(TestTableExists(*setup, table)) << table.toStdString();
+        FreeBorlexApplication();
+    }
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly);
+        const QString ini = IniOf(u"One"_s, connection + (readOnly ? u";ReadOnly=True"_s : QString()));
+        EXPECT_TRUE(Start(ini).OpenDB(u"One"_s, QString(), QString(), true)->WDODatabase()->HasADCTabs);
+        FreeBorlexApplication();
+    }
+    // One table missing: not present, and not made again by opening.
+    setup->ExecuteSQL(u"DROP TABLE BORLEX_ADC_ADCSTRUC"_s);
+    TWClass_Database& database =
+        *Start(IniOf(u"One"_s, connection)).OpenDB(u"One"_s, QString(), QString(), true);
+    EXPECT_TRUE(database.WDODatabase()->IsOpen());
+    EXPECT_FALSE(database.WDODatabase()->HasADCTabs);
+    EXPECT_FALSE(TestTableExists(*setup, u"BORLEX_ADC_ADCSTRUC"_s));
+    EXPECT_THROW(database.DOCUMENTS_CheckOrCreateDatabaseTables(tddl_Check), std::exception);
+    EXPECT_FALSE(database.WDODatabase()->HasADCTabs);
+}
+
 TEST_P(Information, MeasurementDetailsOfAnObjectAreReadAnew)
 {
     BORLEX_CLEAN_BACKEND(setup);
     setup->TABLES_CheckSystemTables(true);
     setup->ExecuteSQL(u"INSERT INTO BORLEX_MES_MESREG (SMPID, INVID) VALUES (1, 'P000010007BOH001')"_s);
     // The details are kept only where the database has data types.
-    IBorlexDatabaseMeasurementDescription* previous =
-        IBorlexDatabaseMeasurementDescription::Install(&TMeasurementDatabaseDescriptionHook::Instance());
-    struct TRestore
-    {
-        IBorlexDatabaseMeasurementDescription* Previous;
-        ~TRestore() { IBorlexDatabaseMeasurementDescription::Install(Previous); }
-    } restore{previous};
+    TMeasurementDescriptionScope measurementDescriptions;
     TWClass_Databases& databases = Start(IniOf(u"One"_s, BackendConnection()));
     TPJO_Database& database = OpenOne(databases);
     TWClass_ObjectDetails& details = *database.ObjectDetailsMeasurements();

@@ -244,6 +244,7 @@ void TWClass_Database::BorlexOpen(bool skipLogin, const QString& mdbFileName)
     ProgressAction_SetActionTxtInc(LocalizedString(2125));
     database->PRJDEF_LoadDatabaseDEFs();
     database->LAYERQUERIES_CheckTables(false);
+    DOCUMENTS_CheckTablesOnOpen(false);
     closeOnFailure.Armed = false;
     if (const TWClass_BorlexApplication* application = BorlexApplication();
         application && application->OnUIDatabaseOpen)

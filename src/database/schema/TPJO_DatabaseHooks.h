@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -56,6 +57,14 @@ public:
     virtual bool CheckDataTypeConditions(const TW_Borlex* description,
                                          const TWClass_StringList& conditions) const;
 
+    // The measurement tables (without prefix and family) of the data types of the investigation
+    // type that the description holds: descriptor + "TAB01" for a data type of one table, else the
+    // three value tables (none by default).
+    virtual QStringList InvTypeMeasurementTables(const TW_Borlex* /*description*/,
+                                                 const QString& /*invType*/) const
+    {
+        return {};
+    }
     // The measurement description of the system library; none by default.
     virtual TW_Borlex* SystemDescription() const { return nullptr; }
 

@@ -212,8 +212,23 @@ QString TPJO_Database::PLOTWISE_GetFingerPrint()
             for (int t = 0; t < tables.Count(); ++t)
                 names.Add(tables[t]);
         }
-        // The measurement tables of the investigation types come with the measurement description
-        // of the database (none here yet: it has no data types).
+        // The measurement tables of the investigation types of the master, sample and filter tables.
+        const TWClass_StringList* tableNames = type->TableNames();
+        for (qsizetype t = 0; tableNames && t < tableNames->Count(); ++t) {
+            const TWClass_TableStructure* structure =
+                DatabaseOTD()->TableStructureByDescriptor(tableNames->GetString(t));
+            const TWClass_TableDescription* description = structure ? structure->Description() : nullptr;
+            const uint16_t tableType = description ? description->Tab_Type() : 0;
+            if (tableType != 1 && tableType != 8 && tableType != 9)
+                continue;
+            const QString invType = description->GetInvTypeDesc();
+            if (invType.isEmpty())
+                continue;
+            for (const QString& table :
+                 IBorlexDatabaseMeasurementDescription::Current().InvTypeMeasurementTables(DatabaseINV(),
+                                                                                           invType))
+                names.Add(OneTableSetPrefix() + u"_MES_"_s + table);
+        }
     }
     QStringList lines;
     for (int i = 0; i < names.Count(); ++i) {

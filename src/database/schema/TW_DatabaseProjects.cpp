@@ -2,6 +2,7 @@
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Databases.h"
+#include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TW_BorlexObjectPathItem.h"
@@ -35,12 +36,7 @@ TWClass_ProjectParams* TWClass_DatabaseProjects::Item(qsizetype index) const
 
 TWClass_ProjectParams* TWClass_DatabaseProjects::FindProjectParams(const QString& projectID) const
 {
-    for (const auto& item : Items()) {
-        auto* params = dynamic_cast<TWClass_ProjectParams*>(item.get());
-        if (params && params->PrjID().compare(projectID, Qt::CaseInsensitive) == 0)
-            return params;
-    }
-    return nullptr;
+    return TWClass_ProjectList::FindProjectParamsIn(*this, projectID);
 }
 
 TW_Borlex* TWClass_DatabaseProjects::ObjectPathFindItem(uint16_t classNumber,

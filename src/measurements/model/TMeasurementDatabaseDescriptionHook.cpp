@@ -1,6 +1,8 @@
 #include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
 
 #include "database/schema/TPJO_Database.h"
+#include "foundation/text/TW_StringList.h"
+#include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvType.h"
@@ -57,6 +59,28 @@ bool TMeasurementDatabaseDescriptionHook::CheckDataTypeConditions(const TW_Borle
     return measurements
                ? measurements->DESCRIPTION_CheckDataTypeConditions(conditions)
                : IBorlexDatabaseMeasurementDescription::CheckDataTypeConditions(description, conditions);
+}
+
+QStringList TMeasurementDatabaseDescriptionHook::InvTypeMeasurementTables(const TW_Borlex* description,
+                                                                          const QString& invType) const
+{
+    QStringList tables;
+    const auto* measurements = dynamic_cast<const TWClass_MeasurementDescription*>(description);
+    const TWClass_MeasurementInvType* type =
+        measurements ? measurements->InvTypes()->FindInvType(invType) : nullptr;
+    const TWClass_StringList* dataTypes = type ? type->DataTypes() : nullptr;
+    for (qsizetype i = 0; dataTypes && i < dataTypes->Count(); ++i) {
+        const TWClass_MeasurementDataType* dataType =
+            measurements->DATATYPE_ROOT_FindDataType(dataTypes->GetString(i));
+        if (!dataType)
+            continue;
+        if (dataType->Option_SDM())
+            tables.append(dataType->INFO_TableTab01());
+        else
+            tables << dataType->INFO_TableTabVal() << dataType->INFO_TableTabTxt()
+                   << dataType->INFO_TableTabDat();
+    }
+    return tables;
 }
 
 TW_Borlex* TMeasurementDatabaseDescriptionHook::SystemDescription() const

@@ -15,6 +15,7 @@ public:
                      TDatabaseInvTypeInfo& info) const override;
     bool CheckDataTypeConditions(const TW_Borlex* description,
                                  const TWClass_StringList& conditions) const override;
+    QStringList InvTypeMeasurementTables(const TW_Borlex* description, const QString& invType) const override;
     TW_Borlex* SystemDescription() const override;
 
     // The one hook of the process.
