@@ -16,8 +16,10 @@
 #include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/text/TW_Registry.h"
+#include "foundation/text/TW_StringList.h"
 #include "foundation/text/TW_UserLanguage.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "measurements/TW_DatabaseProject.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "shell/commands/TW_MessageDialogs.h"
@@ -33,38 +35,10 @@ BORLEX_CLASS_IMPL(TWOMDB_Database, TWOM_Elementar)
 
 namespace TWOMDBDatabaseDetail {
 
-TWClass_Databases* RegisteredDatabases()
-{
-    TWClass_BorlexApplication* application = BorlexApplication();
-    return application ? application->Databases() : nullptr;
-}
-
 const TWClass_BorlexConfigSpecialFunctions* SpecialFunctions()
 {
     const TWClass_BorlexConfig* config = BorlexConfig();
     return config ? config->ConfigSpecialFunctions() : nullptr;
-}
-
-// The first child of the class; none.
-template <class T> T* FirstChild(const TW_Borlex& node)
-{
-    for (const auto& item : node.Items()) {
-        TW_Borlex* child = item->AsBorlex();
-        if (child && child->ClassType().InheritsFrom(T::StaticClass()))
-            return static_cast<T*>(child);
-    }
-    return nullptr;
-}
-
-template <class T> std::vector<T*> Children(const TW_Borlex& node)
-{
-    std::vector<T*> children;
-    for (const auto& item : node.Items()) {
-        TW_Borlex* child = item->AsBorlex();
-        if (child && child->ClassType().InheritsFrom(T::StaticClass()))
-            children.push_back(static_cast<T*>(child));
-    }
-    return children;
 }
 
 // The database's object types are not empty: its own object-manager queries exist.
@@ -147,10 +121,10 @@ void TWOMDB_Database::Close()
 {
     if (!CloseAllADCMethods())
         return;
-    for (TWOMDB_Project* project : TWOMDBDatabaseDetail::Children<TWOMDB_Project>(*this))
+    for (TWOMDB_Project* project : ChildNodes<TWOMDB_Project>())
         project->Close();
     if (FDatabase) {
-        if (TWClass_Databases* databases = TWOMDBDatabaseDetail::RegisteredDatabases())
+        if (TWClass_Databases* databases = RegisteredDatabases())
             databases->RemoveDatabaseProjects(FDatabase->DatabaseName());
         FDatabase->BorlexClose();
     }
@@ -167,12 +141,12 @@ bool TWOMDB_Database::CloseAllADCMethods()
 
 TWOMDB_Objects* TWOMDB_Database::GetLocationsNode() const
 {
-    return TWOMDBDatabaseDetail::FirstChild<TWOMDB_Objects>(*this);
+    return FirstChildNode<TWOMDB_Objects>();
 }
 
 TWOMDB_MesPoints* TWOMDB_Database::GetMesPointsNode() const
 {
-    return TWOMDBDatabaseDetail::FirstChild<TWOMDB_MesPoints>(*this);
+    return FirstChildNode<TWOMDB_MesPoints>();
 }
 
 bool TWOMDB_Database::PluginDB(const TW3_PluginNodeDesc& nodeDesc) const
@@ -326,7 +300,7 @@ TWOMDB_Project* TWOMDB_Database::AddProjektNode(const TWClass_ProjectParams& par
 
 TWOMDB_Project* TWOMDB_Database::SearchProjektKnoten(const QString& projectID) const
 {
-    for (TWOMDB_Project* node : TWOMDBDatabaseDetail::Children<TWOMDB_Project>(*this)) {
+    for (TWOMDB_Project* node : ChildNodes<TWOMDB_Project>()) {
         if (node->ProjectParams()->PrjID() == projectID)
             return node;
     }
@@ -335,7 +309,7 @@ TWOMDB_Project* TWOMDB_Database::SearchProjektKnoten(const QString& projectID) c
 
 TWOMDB_Project* TWOMDB_Database::SearchProjektKnotenByAlias(const QString& alias) const
 {
-    for (TWOMDB_Project* node : TWOMDBDatabaseDetail::Children<TWOMDB_Project>(*this)) {
+    for (TWOMDB_Project* node : ChildNodes<TWOMDB_Project>()) {
         if (node->ProjectParams()->PrjAlias() == alias)
             return node;
     }
@@ -392,4 +366,56 @@ bool TWOMDB_Database::CreateProject(const QString& projectName, const QString& p
     QString errorMessage;
     return CreateProject(QString(), projectName, projectAuthor, QString(), QString(), QString(), QString(),
                          QString(), QString(), QString(), QString(), false, errorMessage);
+}
+
+bool TWOMDB_Database::ModifyProject(TWClass_DatabaseProject& databaseProject, const QString& projectName,
+                                    const QString& projectAuthor, const QString& projectAlias,
+                                    const QString& projectReport, const QString& projectTitle,
+                                    const QString& projectClient, const QString& projectGeoPos,
+                                    const QString& projectCUWAClient, const QString& projectCUWAContractor,
+                                    const QString& projectCUWALTP, QString& errorMessage)
+{
+    TPJO_Database* physical = PPJO_Database();
+    TWClass_ProjectParams* params = databaseProject.ProjectParams();
+    if (!physical || !FDatabase || !params)
+        return false;
+    const QString projectID = params->PrjID();
+    {
+        // The check alone; its fresh parameters are thrown away.
+        auto scratch = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
+        if (!physical->PRJMAN_PrepareProjectParams(
+                *scratch, projectID, errorMessage, params->CreateObjectImperialUnit(), projectCUWALTP,
+                projectCUWAContractor, projectCUWAClient, projectGeoPos, projectClient, projectTitle,
+                projectReport, projectAlias, projectAuthor, projectName))
+            return false;
+    }
+    params->SetPrjName(projectName);
+    params->SetPrjAuthor(projectAuthor);
+    params->SetPrjAlias(projectAlias);
+    if (physical->ZERUVEProjectManager()) {
+        TWClass_StringList* enhanced = params->EnhancedProjectParams();
+        enhanced->FreeAll();
+        for (const QString& field : {projectReport, projectTitle, projectClient, projectGeoPos,
+                                     projectCUWAClient, projectCUWAContractor, projectCUWALTP})
+            enhanced->AddString(field);
+    }
+    physical->PRJMAN_Prepare();
+    physical->PRJMAN_HandleProjectParams(tecmd_update, *params);
+    if (TWClass_ProjectParams* listed = FDatabase->ProjectList()->FindProjectParams(projectID))
+        listed->AssignClass(params);
+    if (TWOMDB_Project* node = SearchProjektKnoten(projectID)) {
+        node->ProjectParams()->AssignClass(params);
+        node->TreeViewUI_RefreshNodeName();
+    }
+    return true;
+}
+
+TWOMDB_Objects* TWOMDB_Database::CheckPrepareWOMDB_Objects()
+{
+    TWOMDB_Objects* objects = GetLocationsNode();
+    if (!objects)
+        objects = AddChildNode<TWOMDB_Objects>();
+    TreeViewUI_ExpandNode(false);
+    objects->Expand();
+    return objects;
 }

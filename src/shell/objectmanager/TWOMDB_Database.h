@@ -80,6 +80,17 @@ class TWOMDB_Database : public TWOM_Elementar
                        const QString& projectCUWAClient, const QString& projectCUWAContractor,
                        const QString& projectCUWALTP, bool imperialUnits, QString& errorMessage);
     bool CreateProject(const QString& projectName, const QString& projectAuthor);
+    // New name, author and alias (and, with the geotechnical project form, the seven extended
+    // fields) for the project, in the database, its project list and its node; false with the
+    // refusal in errorMessage, nothing changed then.
+    bool ModifyProject(TWClass_DatabaseProject& databaseProject, const QString& projectName,
+                       const QString& projectAuthor, const QString& projectAlias,
+                       const QString& projectReport, const QString& projectTitle,
+                       const QString& projectClient, const QString& projectGeoPos,
+                       const QString& projectCUWAClient, const QString& projectCUWAContractor,
+                       const QString& projectCUWALTP, QString& errorMessage);
+    // The database-level objects node, added when missing; the database node and it are expanded.
+    TWOMDB_Objects* CheckPrepareWOMDB_Objects();
 
 private:
     TWOMDB_DatabaseGroup* FDatabaseGroup = nullptr;

@@ -6,6 +6,7 @@
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TWE_CustomListViewHandler.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_BorlexConfig.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
@@ -22,27 +23,6 @@ using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWOMDB_Databases, TWOM_Elementar)
 
-namespace TWOMDBDatabasesDetail {
-
-TWClass_Databases* RegisteredDatabases()
-{
-    TWClass_BorlexApplication* application = BorlexApplication();
-    return application ? application->Databases() : nullptr;
-}
-
-std::vector<TWOMDB_Database*> DatabaseNodes(const TW_Borlex& root)
-{
-    std::vector<TWOMDB_Database*> nodes;
-    for (const auto& item : root.Items()) {
-        TW_Borlex* child = item->AsBorlex();
-        if (child && child->ClassType().InheritsFrom(TWOMDB_Database::StaticClass()))
-            nodes.push_back(static_cast<TWOMDB_Database*>(child));
-    }
-    return nodes;
-}
-
-} // namespace TWOMDBDatabasesDetail
-
 QString TWOMDB_Databases::GetUserClassName() const
 {
     return LocalizedString(2424);
@@ -50,13 +30,13 @@ QString TWOMDB_Databases::GetUserClassName() const
 
 QString TWOMDB_Databases::GetDetails() const
 {
-    const TWClass_Databases* databases = TWOMDBDatabasesDetail::RegisteredDatabases();
+    const TWClass_Databases* databases = RegisteredDatabases();
     return QString::number(databases ? databases->Count() : 0) + u' ' + LocalizedString(2115);
 }
 
 void TWOMDB_Databases::TreeViewUI_AddChildsOnExpand()
 {
-    TWClass_Databases* databases = TWOMDBDatabasesDetail::RegisteredDatabases();
+    TWClass_Databases* databases = RegisteredDatabases();
     if (!databases)
         return;
     databases->InitConfigDataBases();
@@ -119,7 +99,7 @@ bool TWOMDB_Databases::PluginEnable(const TW3_PluginReferenz& /*plugin*/,
 
 TWOMDB_Database* TWOMDB_Databases::FindDatabaseByName(const QString& name) const
 {
-    for (TWOMDB_Database* node : TWOMDBDatabasesDetail::DatabaseNodes(*this)) {
+    for (TWOMDB_Database* node : ChildNodes<TWOMDB_Database>()) {
         if (node->Database() && node->Database()->DatabaseName().compare(name, Qt::CaseInsensitive) == 0)
             return node;
     }
@@ -138,13 +118,13 @@ TWOMDB_Database* TWOMDB_Databases::OpenDatabase(const QString& name)
 
 TWOMDB_Database* TWOMDB_Databases::AddNewDB(qsizetype databaseIndex)
 {
-    TWClass_Databases* databases = TWOMDBDatabasesDetail::RegisteredDatabases();
+    TWClass_Databases* databases = RegisteredDatabases();
     TWClass_Database* database = databases ? databases->Item(databaseIndex) : nullptr;
     if (!database)
         return nullptr;
     const QString name = database->DatabaseName();
     TWOMDB_Database* before = nullptr;
-    for (TWOMDB_Database* node : TWOMDBDatabasesDetail::DatabaseNodes(*this)) {
+    for (TWOMDB_Database* node : ChildNodes<TWOMDB_Database>()) {
         if (node->DatabaseGroup() || !node->Database())
             continue;
         if (node->Database()->DatabaseName().compare(name, Qt::CaseInsensitive) >= 0) {
@@ -170,7 +150,7 @@ void TWOMDB_Databases::CheckAutoOpenDatabases()
 {
     const TWClass_BorlexConfig* config = BorlexConfig();
     const QString iniFileName = config ? config->BorlexIniFileName() : QString();
-    for (TWOMDB_Database* node : TWOMDBDatabasesDetail::DatabaseNodes(*this)) {
+    for (TWOMDB_Database* node : ChildNodes<TWOMDB_Database>()) {
         TPJO_Database* physical = node->PPJO_Database();
         if (!physical || physical->IsOpen())
             continue;
@@ -196,7 +176,7 @@ void TWOMDB_Databases::CheckAutoOpenDatabases()
 
 TWOMDB_Project* TWOMDB_Databases::SearchProjektKnoten(const QString& projectID) const
 {
-    for (const TWOMDB_Database* node : TWOMDBDatabasesDetail::DatabaseNodes(*this)) {
+    for (const TWOMDB_Database* node : ChildNodes<TWOMDB_Database>()) {
         if (TWOMDB_Project* project = node->SearchProjektKnoten(projectID))
             return project;
     }
@@ -227,9 +207,43 @@ TWClass_DatabaseProject* TWOMDB_Databases::OpenPrjStringParams(const QString& da
         throw EBorlexError::CreateResFmt(2465, {databaseName});
     node->Expand();
     node->ProjektNeeded(projectID);
-    TWClass_Databases* databases = TWOMDBDatabasesDetail::RegisteredDatabases();
+    TWClass_Databases* databases = RegisteredDatabases();
     TWClass_DatabaseProject* project = databases ? databases->FindProject(databaseName, projectID) : nullptr;
     if (!project)
         throw EBorlexError::CreateResFmt(2466, {projectID});
     return project;
+}
+
+void TWOMDB_Databases::ListViewUI_AddDatabases(TWE_CustomListViewHandler& handler,
+                                               TWOMDB_DatabasesAddOptions options,
+                                               const QString& excludeDBName)
+{
+    handler.BeginUpdate();
+    for (TWOMDB_Database* node : ChildNodes<TWOMDB_Database>()) {
+        const TPJO_Database* physical = node->PPJO_Database();
+        if (!node->Database() || !physical)
+            continue;
+        if (node->Database()->DatabaseName().compare(excludeDBName, Qt::CaseInsensitive) == 0)
+            continue;
+        if ((options & tdbt_OpenDB) && !physical->IsOpen())
+            continue;
+        if ((options & tdbt_AllowPrjCreate) && !node->AllowPrjCreate)
+            continue;
+        node->ListViewUI_AddListItem(&handler, -1);
+    }
+    handler.EndUpdate();
+}
+
+TPJO_Database* TWOMDB_Databases::OpenDataBaseCOMEditMesData(const QString& databaseName,
+                                                            const QString& userName, const QString& password)
+{
+    TWOMDB_Database* node = FindDatabaseByName(databaseName);
+    if (!node || !node->Database())
+        throw EBorlexError::CreateResFmt(2354, {databaseName});
+    try {
+        node->Database()->INIT_OpenPhysicalLink(userName, password, true);
+    } catch (const std::exception&) {
+        throw EBorlexError::CreateResFmt(2729, {databaseName});
+    }
+    return node->PPJO_Database();
 }

@@ -4,9 +4,19 @@
 
 #include <QString>
 
+class TPJO_Database;
 class TWClass_DatabaseProject;
+class TWE_CustomListViewHandler;
 class TWOMDB_Database;
 class TWOMDB_Project;
+
+// Which database nodes a list of databases shows.
+enum TWOMDB_DatabasesAddOption : uint8_t
+{
+    tdbt_OpenDB = 1u << 0,         // only open databases
+    tdbt_AllowPrjCreate = 1u << 1, // only databases that take new projects
+};
+using TWOMDB_DatabasesAddOptions = uint8_t;
 
 // The root of the databases side: the group nodes of "[SystemDataBasesGroups]", then one node per
 // visible registered database. A database with a known group shows below its group's tree node,
@@ -45,6 +55,14 @@ class TWOMDB_Databases : public TWOM_Elementar
     void DatabaseOpenEvent(const QString& databaseName);
     // The project's node shows its image again; the command panel is refreshed when it is selected.
     void ProjectOpenEvent(const QString& projectID);
+    // Every database node as an item of the list (the options restrict them), except the one of the
+    // name (ignoring case; an empty name excludes nothing but a node without name).
+    void ListViewUI_AddDatabases(TWE_CustomListViewHandler& handler, TWOMDB_DatabasesAddOptions options,
+                                 const QString& excludeDBName);
+    // Opens the database with the login of an automation client, without login dialog: 2354 when
+    // it is not registered, 2729 when it cannot be opened.
+    TPJO_Database* OpenDataBaseCOMEditMesData(const QString& databaseName, const QString& userName,
+                                              const QString& password);
     // Opens the database and the project; raises 2465 or 2466 when one is missing.
     TWClass_DatabaseProject* OpenPrjStringParams(const QString& databaseName, const QString& projectID);
 };

@@ -26,26 +26,6 @@ using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWOMDB_Project, TWOM_Elementar)
 
-namespace TWOMDBProjectDetail {
-
-TWClass_Databases* RegisteredDatabases()
-{
-    TWClass_BorlexApplication* application = BorlexApplication();
-    return application ? application->Databases() : nullptr;
-}
-
-template <class T> T* FirstChild(const TW_Borlex& node)
-{
-    for (const auto& item : node.Items()) {
-        TW_Borlex* child = item->AsBorlex();
-        if (child && child->ClassType().InheritsFrom(T::StaticClass()))
-            return static_cast<T*>(child);
-    }
-    return nullptr;
-}
-
-} // namespace TWOMDBProjectDetail
-
 TWOMDB_Project::TWOMDB_Project() : FProjectParams(TW_Borlex::CreateRoot<TWClass_ProjectParams>()) {}
 
 TWOMDB_Project::~TWOMDB_Project() = default;
@@ -99,7 +79,7 @@ QString TWOMDB_Project::PRJ_ID() const
 
 bool TWOMDB_Project::IsProjectOpen() const
 {
-    const TWClass_Databases* databases = TWOMDBProjectDetail::RegisteredDatabases();
+    const TWClass_Databases* databases = RegisteredDatabases();
     return databases && databases->FindProject(FProjectParams->PrjDatabaseName(), FProjectParams->PrjID());
 }
 
@@ -110,7 +90,7 @@ void TWOMDB_Project::TreeViewUI_AddChildsOnExpand()
         TWOMDB_Project& Node;
         ~RefreshImageOnExit() { Node.TreeViewUI_RefreshImage(); }
     } refreshImage{*this};
-    TWClass_Databases* databases = TWOMDBProjectDetail::RegisteredDatabases();
+    TWClass_Databases* databases = RegisteredDatabases();
     if (!GetDatabase() || !databases)
         return;
     if (!databases->ProjectNeeded(*FProjectParams, 0))
@@ -165,12 +145,12 @@ void TWOMDB_Project::DeleteFromHistory()
 
 TWOMDB_Objects* TWOMDB_Project::GetLocationsNode() const
 {
-    return TWOMDBProjectDetail::FirstChild<TWOMDB_Objects>(*this);
+    return FirstChildNode<TWOMDB_Objects>();
 }
 
 TWOMDB_MesPoints* TWOMDB_Project::GetMesPointsNode() const
 {
-    return TWOMDBProjectDetail::FirstChild<TWOMDB_MesPoints>(*this);
+    return FirstChildNode<TWOMDB_MesPoints>();
 }
 
 void TWOMDB_Project::GetMethodList()

@@ -267,6 +267,12 @@ void TWOM_Elementar::Refresh(bool forceExpand, bool noExpand)
     AfterRefresh();
 }
 
+TWClass_Databases* TWOM_Elementar::RegisteredDatabases()
+{
+    TWClass_BorlexApplication* application = BorlexApplication();
+    return application ? application->Databases() : nullptr;
+}
+
 TW_Borlex* TWOM_Elementar::SelfOrAncestor(const TW_MetaClass& cls) const
 {
     for (const TW_Borlex* node = this; node; node = node->ParentBorlex()) {
@@ -322,11 +328,11 @@ TWOMDB_Project* TWOM_Elementar::GetProjektKnoten() const
 TWClass_DatabaseProject* TWOM_Elementar::GetProjekt() const
 {
     const TWOMDB_Project* node = GetProjektKnoten();
-    const TWClass_BorlexApplication* application = BorlexApplication();
-    if (!node || !application || !application->Databases())
+    const TWClass_Databases* databases = RegisteredDatabases();
+    if (!node || !databases)
         return nullptr;
     const TWClass_ProjectParams* params = node->ProjectParams();
-    return application->Databases()->FindProject(params->PrjDatabaseName(), params->PrjID());
+    return databases->FindProject(params->PrjDatabaseName(), params->PrjID());
 }
 
 TWClass_ObjectTypeDefinitions* TWOM_Elementar::GetNodeDatabaseOTD() const

@@ -7,10 +7,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class TPJO_Database;
 class TWClass_Database;
 class TWClass_DatabaseProject;
+class TWClass_Databases;
 class TWClass_ObjectTypeDefinitions;
 class TWClass_ProjectParams;
 class TWOMDB_Database;
@@ -150,6 +152,29 @@ class TWOM_Elementar : public TW_Borlex
     TWOM_Elementar* FindFolder(const QString& folderName);
 
 protected:
+    // The application's registered databases; none without an application root.
+    static TWClass_Databases* RegisteredDatabases();
+    // The first child node of the class; none.
+    template <class T> T* FirstChildNode() const
+    {
+        for (const auto& item : Items()) {
+            TW_Borlex* child = item->AsBorlex();
+            if (child && child->ClassType().InheritsFrom(T::StaticClass()))
+                return static_cast<T*>(child);
+        }
+        return nullptr;
+    }
+    // The child nodes of the class in their order.
+    template <class T> std::vector<T*> ChildNodes() const
+    {
+        std::vector<T*> children;
+        for (const auto& item : Items()) {
+            TW_Borlex* child = item->AsBorlex();
+            if (child && child->ClassType().InheritsFrom(T::StaticClass()))
+                children.push_back(static_cast<T*>(child));
+        }
+        return children;
+    }
     // The node itself or its nearest ancestor of the class; none.
     TW_Borlex* SelfOrAncestor(const TW_MetaClass& cls) const;
     // Appends the node's tree node below this node's (when this node is shown).

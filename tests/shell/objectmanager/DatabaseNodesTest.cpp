@@ -6,11 +6,14 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/text/TW_Registry.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "measurements/TW_DatabaseProject.h"
 #include "measurements/TW_DatabaseProjectsCache.h"
 #include "shell/commands/TW_MessageDialogs.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
@@ -314,6 +317,161 @@ TEST_P(DatabaseNodes, AutoOpenOpensSelectsAndQueuesTheStartupCommand)
         FreeBorlexApplication();
         FreeConfiguration();
     }
+}
+
+TEST_P(DatabaseNodes, ANewProjectGoesBeforeTheObjectsNodeOpenAndSelected)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    PrepareDatabaseOne(Start(FourDatabases(BackendConnection())));
+    TDatabasesTree view;
+    TWOMDB_Database* one = view.Root->FindDatabaseByName(u"One"_s);
+    ASSERT_TRUE(one->Expand());
+    QString message;
+    EXPECT_FALSE(one->CreateProject(QString(), QString(), u"bob"_s, QString(), QString(), QString(),
+                                    QString(), QString(), QString(), QString(), QString(), false, message));
+    EXPECT_EQ(message, LocalizedString(2007));
+    EXPECT_EQ(one->Count(), 3);
+    ASSERT_TRUE(one->CreateProject(u"Second site"_s, u"bob"_s));
+    ASSERT_EQ(one->Count(), 4);
+    auto* added = dynamic_cast<TWOMDB_Project*>(one->At(1)->AsBorlex());
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->ProjectParams()->PrjName(), u"Second site"_s);
+    EXPECT_EQ(added->ProjectParams()->PrjDatabaseName(), u"One"_s);
+    EXPECT_EQ(one->At(2)->AsBorlex(), one->GetLocationsNode());
+    EXPECT_EQ(view.Tree.Captions(one->TreeViewUI_TreeNode()).at(1), added->GetUserClassName());
+    EXPECT_TRUE(view.NodeOf(added)->Selected);
+    EXPECT_TRUE(added->IsProjectOpen());
+    EXPECT_EQ(added->Count(), 2);
+}
+
+TEST_P(DatabaseNodes, TheHistoryKeepsFiveProjectsMostRecentFirst)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    PrepareDatabaseOne(Start(FourDatabases(BackendConnection())));
+    TDatabasesTree view;
+    TWOMDB_Database* one = view.Root->FindDatabaseByName(u"One"_s);
+    ASSERT_TRUE(one->Expand());
+    TWOMDB_Project* project = one->SearchProjektKnoten(u"P00001"_s);
+    const QString entry = u"1,One,P00001,Site"_s;
+    struct TCase
+    {
+        const char* Name;
+        QStringList Before;
+        QStringList After;
+    };
+    const QStringList five = {u"1,A,X1,a"_s, u"1,A,X2,b"_s, u"1,A,X3,c"_s, u"1,A,X4,d"_s, u"1,A,X5,e"_s};
+    const TCase cases[] = {
+        {"empty", {}, {entry}},
+        {"a sixth drops the oldest", five, QStringList{entry} + five.mid(0, 4)},
+        {"a listed one moves to the front",
+         {u"1,A,X1,a"_s, entry, u"1,A,X2,b"_s},
+         {entry, u"1,A,X1,a"_s, u"1,A,X2,b"_s}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BorlexConfig()->ProjectHistoryList() = c.Before;
+        project->Close();
+        ASSERT_TRUE(project->Expand());
+        EXPECT_EQ(BorlexConfig()->ProjectHistoryList(), c.After);
+    }
+    // Deleting goes by the project id alone, whatever the database.
+    BorlexConfig()->ProjectHistoryList() = {u"1,Other,P00001,Elsewhere"_s, entry};
+    project->DeleteFromHistory();
+    EXPECT_EQ(BorlexConfig()->ProjectHistoryList(), QStringList{entry});
+}
+
+TEST_P(DatabaseNodes, WithoutTheProjectListAProjectIsAddedWhenNeeded)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    PrepareDatabaseOne(Start(FourDatabases(BackendConnection())));
+    ExtReg_WriteBool(u"Database\\"_s, u"One"_s, u"ShowProjectList"_s, false);
+    struct TRestore
+    {
+        ~TRestore() { ExtReg_WriteBool(u"Database\\"_s, u"One"_s, u"ShowProjectList"_s, true); }
+    } restore;
+    TDatabasesTree view;
+    TWOMDB_Database* one = view.Root->FindDatabaseByName(u"One"_s);
+    ASSERT_TRUE(one->Expand());
+    EXPECT_EQ(one->SearchProjektKnoten(u"P00001"_s), nullptr);
+    EXPECT_EQ(one->Count(), 2);
+    TWOMDB_Project* project = one->ProjektNeeded(u"P00001"_s);
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(one->At(0)->AsBorlex(), project);
+    EXPECT_TRUE(project->IsProjectOpen());
+    EXPECT_EQ(one->ProjektNeeded(u"P00001"_s), project);
+    EXPECT_EQ(ErrorNumberOf([&] { one->ProjektNeeded(u"NOSUCH"_s); }), 2466);
+    EXPECT_EQ(ErrorNumberOf([&] { view.Root->OpenPrjStringParams(u"Gone"_s, u"P00001"_s); }), 2465);
+    EXPECT_NE(view.Root->OpenPrjStringParams(u"one"_s, u"P00001"_s), nullptr);
+}
+
+TEST_P(DatabaseNodes, ModifyingAProjectChangesTheDatabaseTheListAndTheNode)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    TWClass_Databases& databases = Start(FourDatabases(BackendConnection()));
+    PrepareDatabaseOne(databases);
+    TDatabasesTree view;
+    TWOMDB_Database* one = view.Root->FindDatabaseByName(u"One"_s);
+    ASSERT_TRUE(one->Expand());
+    TWOMDB_Project* node = one->SearchProjektKnoten(u"P00001"_s);
+    ASSERT_TRUE(node->Expand());
+    TWClass_DatabaseProject* project = node->GetProjekt();
+    ASSERT_NE(project, nullptr);
+    QString message;
+    // A refused change changes nothing.
+    EXPECT_FALSE(one->ModifyProject(*project, QString(), u"carl"_s, QString(), QString(), QString(),
+                                    QString(), QString(), QString(), QString(), QString(), message));
+    EXPECT_EQ(message, LocalizedString(2007));
+    EXPECT_EQ(node->ProjectParams()->PrjName(), u"Site"_s);
+    ASSERT_TRUE(one->ModifyProject(*project, u"Renamed site"_s, u"carl"_s, u"RS"_s, QString(), QString(),
+                                   QString(), QString(), QString(), QString(), QString(), message));
+    EXPECT_EQ(node->ProjectParams()->PrjName(), u"Renamed site"_s);
+    EXPECT_EQ(node->ProjectParams()->PrjAuthor(), u"carl"_s);
+    EXPECT_EQ(one->SearchProjektKnotenByAlias(u"RS"_s), node);
+    EXPECT_EQ(one->Database()->ProjectList()->FindProjectParams(u"P00001"_s)->PrjName(), u"Renamed site"_s);
+    EXPECT_EQ(view.NodeOf(node)->Caption, node->GetUserClassName());
+    // The stored row: the database read again lists the new name.
+    one->Close();
+    ASSERT_TRUE(one->Expand());
+    TWOMDB_Project* again = one->SearchProjektKnoten(u"P00001"_s);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->ProjectParams()->PrjName(), u"Renamed site"_s);
+    EXPECT_EQ(again->ProjectParams()->PrjAlias(), u"RS"_s);
+}
+
+TEST_P(DatabaseNodes, ListsOfDatabasesAndOpeningForAutomation)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    PrepareDatabaseOne(Start(FourDatabases(BackendConnection(), u"[DBCreateList]\n1=Three\n"_s)));
+    TDatabasesTree view;
+    struct TCase
+    {
+        const char* Name;
+        TWOMDB_DatabasesAddOptions Options;
+        QString Exclude;
+        QStringList Expected;
+    };
+    const TCase cases[] = {
+        {"all", 0, QString(), {u"One"_s, u"Three"_s, u"Two"_s}},
+        {"without one", 0, u"ONE"_s, {u"Three"_s, u"Two"_s}},
+        {"taking projects", tdbt_AllowPrjCreate, QString(), {u"Three"_s}},
+        {"open ones", tdbt_OpenDB, QString(), {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TW_FakeListViewHandler list;
+        view.Root->ListViewUI_AddDatabases(list, c.Options, c.Exclude);
+        EXPECT_EQ(list.Captions(), c.Expected);
+        for (const auto& item : view.Root->Items())
+            item->AsBorlex()->SetListViewUI_ListItem(nullptr);
+    }
+    EXPECT_EQ(ErrorNumberOf([&] { view.Root->OpenDataBaseCOMEditMesData(u"Gone"_s, QString(), QString()); }),
+              2354);
+    TPJO_Database* physical = view.Root->OpenDataBaseCOMEditMesData(u"one"_s, QString(), QString());
+    ASSERT_NE(physical, nullptr);
+    EXPECT_TRUE(physical->IsOpen());
+    TW_FakeListViewHandler open;
+    view.Root->ListViewUI_AddDatabases(open, tdbt_OpenDB, QString());
+    EXPECT_EQ(open.Captions(), QStringList{u"One"_s});
 }
 
 BORLEX_INSTANTIATE_OBJECTMANAGER_TESTS(DatabaseNodes);

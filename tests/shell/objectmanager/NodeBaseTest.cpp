@@ -141,10 +141,11 @@ TEST_F(NodeBase, RefreshRebuildsAsTheNodeWasUnlessAWindowRefuses)
         EXPECT_EQ(FRoot->Builds - before, c.ChildrenAfter ? 1 : 0);
         EXPECT_EQ(FRoot->Count() > 0, c.ChildrenAfter);
         EXPECT_EQ(FView.ChildCount(FRoot->TreeViewUI_TreeNode()) > 0, c.ChildrenAfter);
-        if (c.ChildrenAfter)
+        if (c.ChildrenAfter) {
             EXPECT_TRUE(RootNode()->Expanded);
-        else if (!c.ExpandedBefore)
+        } else if (!c.ExpandedBefore) {
             EXPECT_FALSE(RootNode()->Expanded);
+        }
         // The mark stays, so that the next expansion builds the children again.
         EXPECT_TRUE(RootNode()->HasChildren);
         TearDown();
