@@ -45,6 +45,24 @@ void Drop(TBorlexOM& window, const QList<QUrl>& urls)
     QApplication::sendEvent(&window, &drop);
 }
 
+// The user databases a test registered leave the per-user settings with it.
+class TUserDatabasesScope
+{
+public:
+    explicit TUserDatabasesScope(QStringList names) : FNames(std::move(names)) { Erase(); }
+    ~TUserDatabasesScope() { Erase(); }
+    TUserDatabasesScope(const TUserDatabasesScope&) = delete;
+    TUserDatabasesScope& operator=(const TUserDatabasesScope&) = delete;
+
+private:
+    void Erase()
+    {
+        for (const QString& name : FNames)
+            Ext_RegEraseSection(u"Database"_s, name);
+    }
+    QStringList FNames;
+};
+
 } // namespace MainWindowMessagesTestDetail
 
 using namespace MainWindowMessagesTestDetail;
@@ -99,6 +117,7 @@ TEST(MainWindowMessages, HandOversBeforeTheStartUpRunAfterIt)
 // Only local files count.
 TEST(MainWindowMessages, DroppedAccessFilesBecomeDatabasesWithDistinctNames)
 {
+    const TUserDatabasesScope registered({u"Site survey"_s, u"Site survey [1]"_s});
     TMainWindowHarness harness;
     TBorlexOM& window = harness.Start();
     const QString file = harness.Folder() + u"Site survey.ACCDB"_s;

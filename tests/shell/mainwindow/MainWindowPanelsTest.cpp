@@ -26,12 +26,6 @@ TPanelState StateOf(const TBorlexOM& window)
     return {window.TreesShown(), window.MethodListShown(), window.WOM_CloseMode()};
 }
 
-void PressKey(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(&window, &press);
-}
-
 std::string Describe(const TPanelState& state)
 {
     return std::string("trees ") + (state.Trees ? "shown" : "hidden") + ", list " +

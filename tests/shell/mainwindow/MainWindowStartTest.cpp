@@ -9,12 +9,14 @@
 #include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/text/TW_BorlexConfigSystem.h"
 #include "shell/start/TBorlexProgramFlags.h"
+#include "shell/start/TW_BorlexMessages.h"
 #include "shell/ui/TBorlexPageControl.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSystemTrayIcon>
 
 #include <gtest/gtest.h>
 
@@ -109,4 +111,29 @@ TEST(MainWindowStart, MissingMainIniStopsTheStartUp)
     EXPECT_EQ(harness.Checksums(), before);
     EXPECT_EQ(QDir(harness.Folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{u"notes.txt"_s});
+}
+
+// A tray start runs the first activation at once; behind the tray icon when the desktop has a
+// tray, else as a minimised window.
+TEST(MainWindowStart, TrayStartWithoutTrayStartsMinimised)
+{
+    TMainWindowHarness harness;
+    harness.Start();
+    harness.Free();
+    TBorlexOM& window = harness.Create([](BORLEX_StartInfo& info) { info.StartAsTray = true; });
+    EXPECT_TRUE(window.StartAsTray());
+    window.ShowMainWindow();
+    EXPECT_TRUE(BorlexProgramFlags().StartupComplete) << "no need to wait for the window to show";
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        EXPECT_TRUE(window.BorlexTrayIcon()->isVisible());
+        EXPECT_FALSE(window.isVisible());
+        window.BorlexTrayIconDblClick();
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_FALSE(window.BorlexTrayIcon()->isVisible());
+    } else {
+        EXPECT_FALSE(window.BorlexTrayIcon()->isVisible());
+        EXPECT_TRUE(window.isMinimized());
+        SendBorlexMessage({23, 0, {}});
+        EXPECT_FALSE(window.isMinimized()) << "code 23 brings it to the front";
+    }
 }

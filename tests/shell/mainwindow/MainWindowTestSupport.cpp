@@ -3,10 +3,14 @@
 #include "shell/start/BORLEX_StartInfo.h"
 #include "shell/start/TBorlexProgramFlags.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QKeyEvent>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -17,11 +21,13 @@ TMainWindowHarness::~TMainWindowHarness()
     Free();
 }
 
-TBorlexOM& TMainWindowHarness::Create()
+TBorlexOM& TMainWindowHarness::Create(const std::function<void(BORLEX_StartInfo&)>& adjust)
 {
     Free();
     BORLEX_StartInfo info;
     info.AF_Folder = Folder();
+    if (adjust)
+        adjust(info);
     FWindow = std::make_unique<TBorlexOM>(info);
     FWindow->SplashMinimumMs = 0;
     return *FWindow;
@@ -59,7 +65,13 @@ QString TestArtefactFolder()
 {
     QString folder = qEnvironmentVariable("BORLEX_TEST_ARTEFACTS");
     if (folder.isEmpty())
-        folder = QDir::temp().filePath(u"borlex-test-artefacts"_s);
+        folder = QDir::temp().filePath(u"borlex-test-artefacts-"_s + QString::number(::geteuid()));
     QDir().mkpath(folder);
     return folder;
+}
+
+void PressKey(QWidget& window, int key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&window, &press);
 }

@@ -2,11 +2,14 @@
 
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include "shell/start/BORLEX_StartInfo.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // A program-data folder of its own for a main window under test; the window is made for it and
@@ -20,8 +23,8 @@ public:
     TMainWindowHarness& operator=(const TMainWindowHarness&) = delete;
 
     QString Folder() const { return FFolder.path() + u'/'; }
-    // A new window for the folder (the previous one is freed first).
-    TBorlexOM& Create();
+    // A new window for the folder (the previous one is freed first); adjust changes the start record.
+    TBorlexOM& Create(const std::function<void(BORLEX_StartInfo&)>& adjust = {});
     // Create, then the first activation without splash.
     TBorlexOM& Start();
     void Free();
@@ -35,7 +38,10 @@ private:
     std::unique_ptr<TBorlexOM> FWindow;
 };
 
+// A key press sent to the window (as the keyboard would, without the window being active).
+void PressKey(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // The folder where pictures of windows are kept for review: $BORLEX_TEST_ARTEFACTS, else
-// "borlex-test-artefacts" in the temporary folder (never the build folder, which the tests may not
-// be allowed to write).
+// "borlex-test-artefacts-" + the user id in the temporary folder (never the build folder, which the
+// tests may not be allowed to write).
 QString TestArtefactFolder();

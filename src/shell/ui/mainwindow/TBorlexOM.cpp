@@ -131,6 +131,40 @@ QLabel* HeadLabel(QWidget* parent, const QString& name)
     return label;
 }
 
+// Layouts without margins and spacing.
+template <class TLayout> TLayout* Tight(QWidget* parent)
+{
+    auto* layout = new TLayout(parent);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+// The strip that stands in for a collapsed panel: its width and the button that shows the panel
+// again; hidden while the panel shows.
+QWidget* CollapsedStrip(QWidget* parent, const QString& name, const QString& buttonName, QToolButton*& button)
+{
+    QWidget* strip = NamedWidget(parent, name);
+    strip->setFixedWidth(StripWidth);
+    auto* layout = new QVBoxLayout(strip);
+    layout->setContentsMargins(0, 4, 0, 0);
+    button = NamedButton(strip, buttonName, QStyle::SP_ArrowRight);
+    layout->addWidget(button);
+    layout->addStretch(1);
+    strip->setVisible(false);
+    return strip;
+}
+
+// The heading bar of a panel: the heading label and the button that collapses the panel, with
+// whatever comes before the heading.
+QHBoxLayout* HeadingBar(QWidget* bar)
+{
+    bar->setFixedHeight(34);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(6, 0, 2, 0);
+    return layout;
+}
+
 // The program-data folder holds nothing yet (or does not exist).
 bool FolderIsEmpty(const QString& folder)
 {
@@ -267,40 +301,23 @@ void TBorlexOM::Init_WOMDesign()
 {
     auto* window = NamedWidget(this, u"PN_Window"_s);
     setCentralWidget(window);
-    auto* windowLayout = new QVBoxLayout(window);
-    windowLayout->setContentsMargins(0, 0, 0, 0);
-    windowLayout->setSpacing(0);
+    auto* windowLayout = Tight<QVBoxLayout>(window);
     auto* topBevel = NamedWidget(window, u"TopBevel"_s);
     topBevel->setFixedHeight(2);
     windowLayout->addWidget(topBevel);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto* row = Tight<QHBoxLayout>(nullptr);
     windowLayout->addLayout(row, 1);
 
     // ---- Trees
     FPN_WOMObjects = NamedWidget(window, u"PN_WOMObjects"_s);
-    auto* objectsLayout = new QHBoxLayout(FPN_WOMObjects);
-    objectsLayout->setContentsMargins(0, 0, 0, 0);
-    objectsLayout->setSpacing(0);
-    FPN_WOM_Left = NamedWidget(FPN_WOMObjects, u"PN_WOM_Left"_s);
-    FPN_WOM_Left->setFixedWidth(StripWidth);
-    auto* stripLayout = new QVBoxLayout(FPN_WOM_Left);
-    stripLayout->setContentsMargins(0, 4, 0, 0);
-    FBT_ShowWOM = NamedButton(FPN_WOM_Left, u"BT_ShowWOM"_s, QStyle::SP_ArrowRight);
-    stripLayout->addWidget(FBT_ShowWOM);
-    stripLayout->addStretch(1);
-    FPN_WOM_Left->setVisible(false);
+    auto* objectsLayout = Tight<QHBoxLayout>(FPN_WOMObjects);
+    FPN_WOM_Left = CollapsedStrip(FPN_WOMObjects, u"PN_WOM_Left"_s, u"BT_ShowWOM"_s, FBT_ShowWOM);
     objectsLayout->addWidget(FPN_WOM_Left);
 
     FPN_WOM_Right = NamedWidget(FPN_WOMObjects, u"PN_WOM_Right"_s);
-    auto* rightLayout = new QVBoxLayout(FPN_WOM_Right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    rightLayout->setSpacing(0);
+    auto* rightLayout = Tight<QVBoxLayout>(FPN_WOM_Right);
     auto* pageTop = NamedWidget(FPN_WOM_Right, u"PN_PageControlTop"_s);
-    pageTop->setFixedHeight(34);
-    auto* pageTopLayout = new QHBoxLayout(pageTop);
-    pageTopLayout->setContentsMargins(6, 0, 2, 0);
+    QHBoxLayout* pageTopLayout = HeadingBar(pageTop);
     FHLbFile = HeadLabel(pageTop, u"HLbFile"_s);
     pageTopLayout->addWidget(FHLbFile);
     FBT_Filemenu = NamedButton(pageTop, u"BT_Filemenu"_s, QStyle::SP_ArrowDown);
@@ -321,8 +338,7 @@ void TBorlexOM::Init_WOMDesign()
     FPageSystem->setObjectName(u"PageSystem"_s);
     rightLayout->addWidget(FMainPageControl, 1);
     const auto makeTree = [this](QWidget* page, const QString& name, QMenu*& popup) {
-        auto* layout = new QVBoxLayout(page);
-        layout->setContentsMargins(0, 0, 0, 0);
+        auto* layout = Tight<QVBoxLayout>(page);
         auto* tree = new TBorlexTreeView(page);
         tree->setObjectName(name);
         tree->setFrameShape(QFrame::NoFrame);
@@ -385,26 +401,13 @@ void TBorlexOM::Init_WOMDesign()
     // ---- Command list
     FPN_WOMMethods = NamedWidget(window, u"PN_WOMMethods"_s);
     FPN_WOMMethods->setFixedWidth(FSavedPNMethodSize);
-    auto* methodsLayout = new QHBoxLayout(FPN_WOMMethods);
-    methodsLayout->setContentsMargins(0, 0, 0, 0);
-    methodsLayout->setSpacing(0);
-    FPN_ML_Left = NamedWidget(FPN_WOMMethods, u"PN_ML_Left"_s);
-    FPN_ML_Left->setFixedWidth(StripWidth);
-    auto* mlStripLayout = new QVBoxLayout(FPN_ML_Left);
-    mlStripLayout->setContentsMargins(0, 4, 0, 0);
-    FBT_ShowMethodList = NamedButton(FPN_ML_Left, u"BT_ShowMethodList"_s, QStyle::SP_ArrowRight);
-    mlStripLayout->addWidget(FBT_ShowMethodList);
-    mlStripLayout->addStretch(1);
-    FPN_ML_Left->setVisible(false);
+    auto* methodsLayout = Tight<QHBoxLayout>(FPN_WOMMethods);
+    FPN_ML_Left = CollapsedStrip(FPN_WOMMethods, u"PN_ML_Left"_s, u"BT_ShowMethodList"_s, FBT_ShowMethodList);
     methodsLayout->addWidget(FPN_ML_Left);
     FPN_ML_Right = NamedWidget(FPN_WOMMethods, u"PN_ML_Right"_s);
-    auto* mlRightLayout = new QVBoxLayout(FPN_ML_Right);
-    mlRightLayout->setContentsMargins(0, 0, 0, 0);
-    mlRightLayout->setSpacing(0);
+    auto* mlRightLayout = Tight<QVBoxLayout>(FPN_ML_Right);
     auto* methodsTop = NamedWidget(FPN_ML_Right, u"PNAMTB"_s);
-    methodsTop->setFixedHeight(34);
-    auto* methodsTopLayout = new QHBoxLayout(methodsTop);
-    methodsTopLayout->setContentsMargins(6, 0, 2, 0);
+    QHBoxLayout* methodsTopLayout = HeadingBar(methodsTop);
     FHLbMeth = HeadLabel(methodsTop, u"HLbMeth"_s);
     FHLbMeth->installEventFilter(this);
     methodsTopLayout->addWidget(FHLbMeth);
@@ -424,7 +427,7 @@ void TBorlexOM::Init_WOMDesign()
     FMethodListView->setResizeMode(QListView::Adjust);
     FMethodListView->setIconSize(QSize(48, 48));
     FMethodListView->setWordWrap(true);
-    FMethodListView->setGridSize(QSize(FSavedPNMethodSize - 24, 86));
+    FMethodListView->setGridSize(QSize(FSavedPNMethodSize - 24, 100));
     FMethodListView->setFrameShape(QFrame::NoFrame);
     connect(FMethodListView, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { Guarded([&] { WOM_MethodListDblClick(item); }); });
@@ -436,15 +439,11 @@ void TBorlexOM::Init_WOMDesign()
 
     // ---- Command area with the bar of open commands
     FPN_MethodActive = NamedWidget(window, u"PN_MethodActive"_s);
-    auto* activeLayout = new QHBoxLayout(FPN_MethodActive);
-    activeLayout->setContentsMargins(0, 0, 0, 0);
-    activeLayout->setSpacing(0);
+    auto* activeLayout = Tight<QHBoxLayout>(FPN_MethodActive);
     FPN_MethodActiveLeft = NamedWidget(FPN_MethodActive, u"PN_MethodActiveLeft"_s);
     FPN_MethodActiveLeft->setFixedWidth(2);
     activeLayout->addWidget(FPN_MethodActiveLeft);
-    auto* activeColumn = new QVBoxLayout;
-    activeColumn->setContentsMargins(0, 0, 0, 0);
-    activeColumn->setSpacing(0);
+    auto* activeColumn = Tight<QVBoxLayout>(nullptr);
     activeLayout->addLayout(activeColumn, 1);
     auto* topList = NamedWidget(FPN_MethodActive, u"MethodPanelTopList"_s);
     topList->setFixedHeight(56);
@@ -452,8 +451,7 @@ void TBorlexOM::Init_WOMDesign()
     topListLayout->setContentsMargins(2, 0, 2, 0);
     topListLayout->setSpacing(2);
     FPNLeft = NamedWidget(topList, u"PNLeft"_s);
-    auto* leftLayout = new QHBoxLayout(FPNLeft);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
+    auto* leftLayout = Tight<QHBoxLayout>(FPNLeft);
     FBT_MaximizeMethodWindow =
         NamedButton(FPNLeft, u"BT_MaximizeMethodWindow"_s, QStyle::SP_TitleBarMaxButton);
     FBT_MinimizeMethodWindow =
@@ -464,9 +462,7 @@ void TBorlexOM::Init_WOMDesign()
     leftLayout->addWidget(FLBActMeth);
     topListLayout->addWidget(FPNLeft);
     auto* scroll = NamedWidget(topList, u"PNMethodScroll"_s);
-    auto* scrollLayout = new QHBoxLayout(scroll);
-    scrollLayout->setContentsMargins(0, 0, 0, 0);
-    scrollLayout->setSpacing(0);
+    auto* scrollLayout = Tight<QHBoxLayout>(scroll);
     FBTMethLeft = NamedButton(scroll, u"BTMethLeft"_s, QStyle::SP_ArrowLeft);
     FBTMethRight = NamedButton(scroll, u"BTMethRight"_s, QStyle::SP_ArrowRight);
     FPNMethodScrollBound = NamedWidget(scroll, u"PNMethodScrollBound"_s);
@@ -479,15 +475,13 @@ void TBorlexOM::Init_WOMDesign()
     scrollLayout->addWidget(FBTMethRight);
     topListLayout->addWidget(scroll, 1);
     auto* pnRight = NamedWidget(topList, u"PNRight"_s);
-    auto* pnRightLayout = new QHBoxLayout(pnRight);
-    pnRightLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pnRightLayout = Tight<QHBoxLayout>(pnRight);
     FBT_CloseAllMethods = NamedButton(pnRight, u"BT_CloseAllMethods"_s, QStyle::SP_DialogCloseButton);
     FBT_CloseAllMethods->setEnabled(false);
     pnRightLayout->addWidget(FBT_CloseAllMethods);
     topListLayout->addWidget(pnRight);
     auto* pnHelp = NamedWidget(topList, u"PNHelp"_s);
-    auto* pnHelpLayout = new QHBoxLayout(pnHelp);
-    pnHelpLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pnHelpLayout = Tight<QHBoxLayout>(pnHelp);
     pnHelpLayout->addWidget(NamedButton(pnHelp, u"BT_Help"_s, QStyle::SP_DialogHelpButton));
     pnHelpLayout->addWidget(NamedButton(pnHelp, u"BT_Info"_s, QStyle::SP_MessageBoxInformation));
     topListLayout->addWidget(pnHelp);
@@ -798,11 +792,6 @@ void TBorlexOM::FormActivate()
     Init_FirstActivate(true);
     if (BorlexProgramFlags().StartupComplete && FStartUpMethodsCount == 0)
         TB_StartClick();
-}
-
-void TBorlexOM::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
 }
 
 void TBorlexOM::closeEvent(QCloseEvent* event)

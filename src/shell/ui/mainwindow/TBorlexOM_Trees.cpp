@@ -460,7 +460,8 @@ void TBorlexOM::WOM_HighlightActiveMethod(int32_t method)
 
 QToolButton* TBorlexOM::WOM_FindMethodButton(int32_t method) const
 {
-    const QList<QToolButton*> buttons = FMethodIconPanel->findChildren<QToolButton*>(u"ActiveMethodButton"_s);
+    const QList<QToolButton*> buttons =
+        FMethodIconPanel->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
     for (QToolButton* button : buttons) {
         if (button->property("Tag").toInt() == method)
             return button;
