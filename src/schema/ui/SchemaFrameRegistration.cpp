@@ -1,5 +1,6 @@
 #include "schema/ui/SchemaFrameRegistration.h"
 
+#include "schema/fields/TWFrame_FieldDefUnits.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_InputMasksRef.h"
 #include "schema/objecttypes/TW_ObjectType.h"
@@ -11,6 +12,7 @@
 #include "schema/tables/TWFrame_TableStructuresCollection.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "schema/ui/TWFRM_FieldDef_FieldUnit.h"
 #include "schema/ui/TWFRM_FieldDefs_LocStrs.h"
 #include "schema/ui/TWFRM_InputMasksRef.h"
 #include "schema/ui/TWFRM_ObjectType.h"
@@ -27,6 +29,7 @@
 void RegisterSchemaFrameClasses(TBorlexFrameClasses& registry)
 {
     registry.RegisterClass<TWClass_FieldDefs, TWFRM_FieldDefs_LocStrs>();
+    registry.RegisterClass<TWFrame_FieldDefUnits, TWFRM_FieldDef_FieldUnit>();
     registry.RegisterClass<TWClass_TableStructure, TWFRM_TableStructure>();
     registry.RegisterClass<TWFrame_TableStructuresCollection, TWFRM_Collection>();
     registry.RegisterClass<TWClass_Table, TWFRM_Table>();

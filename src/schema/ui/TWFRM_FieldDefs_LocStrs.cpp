@@ -6,17 +6,12 @@
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
-#include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "schema/ui/SchemaFrameHooks.h"
 #include "schema/ui/TBorlexCxGrid.h"
-#include "schema/ui/TWLocalizeSubFrame.h"
 #include "shell/commands/TW_MessageDialogs.h"
-#include "shell/ui/TBorlexGroupBox.h"
-#include "shell/ui/TBorlexPanel.h"
 #include "shell/ui/TBorlexSpeedButton.h"
-
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -27,22 +22,9 @@ constexpr int NameField = 1;
 constexpr int CntField = 5;
 constexpr int OptField = 6;
 
-TOptionBitsDialogHook& OptionBitsHook()
-{
-    static TOptionBitsDialogHook hook;
-    return hook;
-}
-
 } // namespace TWFRM_FieldDefs_LocStrsDetail
 
 using namespace TWFRM_FieldDefs_LocStrsDetail;
-
-TOptionBitsDialogHook SetOptionBitsDialogHook(TOptionBitsDialogHook hook)
-{
-    TOptionBitsDialogHook old = std::move(OptionBitsHook());
-    OptionBitsHook() = std::move(hook);
-    return old;
-}
 
 const QStringList& TWFRM_FieldDefs_LocStrs::OptionNames()
 {
@@ -86,42 +68,13 @@ const std::vector<uint8_t>& TWFRM_FieldDefs_LocStrs::FieldProperties()
     return properties;
 }
 
-TWFRM_FieldDefs_LocStrs::TWFRM_FieldDefs_LocStrs(QWidget* owner) : TW3PropertyFrame(owner)
+TWFRM_FieldDefs_LocStrs::TWFRM_FieldDefs_LocStrs(QWidget* owner)
+    : TW3CollectionGridFrame(owner, u"LOCSTRS"_s, FieldProperties())
 {
-    SetDesignSize(560, 420);
-    AlignClient = true;
-    QWidget* panel = FindFramePanel();
-    FTopPanel = new TBorlexPanel(panel);
-    FTopPanel->setObjectName(u"pan_Top"_s);
-    FTopPanel->AlignMarginsHeight(bal_Top, 0, 0, 0, 0, 30);
-    FDeleteButton = new TBorlexSpeedButton(FTopPanel);
+    FDeleteButton = new TBorlexSpeedButton(TopPanel());
     FDeleteButton->setObjectName(u"spd_Delete"_s);
     FDeleteButton->move(4, 3);
     connect(FDeleteButton, &QToolButton::clicked, this, [this] { DeleteClick(); });
-    auto* group = new TBorlexGroupBox(panel);
-    group->setObjectName(u"grp_Localize"_s);
-    group->setTitle(LocalizedString(1880));
-    TBorlexAlignment::Apply(group, bal_Bottom, QMargins(0, 0, 0, 0));
-    group->resize(group->width(), 140);
-    auto* groupLayout = new QVBoxLayout(group);
-    FLocalizePanel = new TBorlexPanel(group);
-    FLocalizePanel->setObjectName(u"pan_Localize"_s);
-    groupLayout->addWidget(FLocalizePanel);
-    FClientPanel = new TBorlexPanel(panel);
-    FClientPanel->setObjectName(u"pan_Client"_s);
-    FClientPanel->setGeometry(0, 30, 560, 250);
-    FLocalize = std::make_unique<TWLocalizeSubFrame>(this, FLocalizePanel);
-}
-
-TW3PropertyFrame* TWFRM_FieldDefs_LocStrs::LocalizeFrame() const
-{
-    return FLocalize->Frame();
-}
-
-TWFRM_FieldDefs_LocStrs::~TWFRM_FieldDefs_LocStrs()
-{
-    FLocalize->Free();
-    ReleaseGrid();
 }
 
 TWClass_FieldDefs* TWFRM_FieldDefs_LocStrs::FieldDefs() const
@@ -129,65 +82,42 @@ TWClass_FieldDefs* TWFRM_FieldDefs_LocStrs::FieldDefs() const
     return dynamic_cast<TWClass_FieldDefs*>(GetPropertyClassObject());
 }
 
-void TWFRM_FieldDefs_LocStrs::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
+void TWFRM_FieldDefs_LocStrs::PrepareTable(TWClass_TableStructure& structure, TW_Borlex& collection)
 {
-    TW3PropertyFrame::SetPropertyClassObject(object, handler);
-    TSetupGuard guard(this);
-    BuildGrid();
-}
-
-void TWFRM_FieldDefs_LocStrs::ReleaseGrid()
-{
-    if (FGrid) {
-        FGrid->ReleaseViews();
-        delete FGrid;
-        FGrid = nullptr;
-    }
-    FTable.reset();
-}
-
-void TWFRM_FieldDefs_LocStrs::BuildGrid()
-{
-    FLocalize->Free();
-    ReleaseGrid();
-    TWClass_FieldDefs* fields = FieldDefs();
-    if (!fields)
-        return;
-    FTable = TW_Borlex::CreateRoot<TWClass_Table>();
-    if (const TWClass_TableStructure* system = SystemStructures().GetSystemStructure(u"LOCSTRS"_s))
-        FTable->TableStructure()->AssignClass(system);
-    if (TWClass_FieldDef* options = FTable->TableStructure()->FieldDefs()->FieldDef(OptField)) {
+    if (TWClass_FieldDef* options = structure.FieldDefs()->FieldDef(OptField)) {
         // The options are edited as a number through a button in the cell.
         options->SetField_Dic(u"@BTNDICT"_s);
         options->SetField_Type(u"C"_s);
         options->SetField_Len(20);
     }
-    fields->SortUpByValue(TWClass_FieldDef::PropField_Cnt, false);
-    FTable->CollectionClassToTable(fields, FieldProperties());
+    collection.SortUpByValue(TWClass_FieldDef::PropField_Cnt, false);
+}
 
-    FGrid = new TBorlexCxGrid(FClientPanel);
-    FGrid->setObjectName(u"GGrid"_s);
-    FGrid->AlignClientWithMargins(FClientPanel, 6, 6, 6, 6);
-    FGrid->ShowFields({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-    FGrid->Initialize(FTable.get());
-    FGrid->SetEditMode(true);
-    FGrid->OnAfterInsertRecord = [this](TWClass_Record* record) {
+void TWFRM_FieldDefs_LocStrs::SetupGrid(TBorlexCxGrid& grid)
+{
+    grid.ShowFields({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    grid.OnAfterInsertRecord = [this](TWClass_Record* record) {
         TWClass_FieldDefs* list = FieldDefs();
         if (!list)
             return;
         record->BorlexTag = static_cast<TW_Borlex*>(list->AddClassToCollection<TWClass_FieldDef>());
         record->SetValue(OptField, u"0"_s);
-        record->SetValue(CntField, QString::number(FTable->RecordCount()));
+        record->SetValue(CntField, QString::number(Table()->RecordCount()));
     };
-    FGrid->OnValidateValue = [this](TWClass_Record* record, int fieldIndex, QString& value) {
+    grid.OnValidateValue = [this](TWClass_Record* record, int fieldIndex, QString& value) {
         return fieldIndex != NameField || ValidateName(record, value);
     };
-    FGrid->OnRecordPost = [this](TWClass_Record* record) {
+    grid.OnRecordPost = [this](TWClass_Record* record) {
         record->SetValue(0, record->GetValue(NameField));
         WriteBack();
         PropertyChange(0);
     };
-    FGrid->OnFocusedRecordChanged = [this](TWClass_Record* record) { ShowLocalizeFrame(record); };
+}
+
+TWClass_LocalizeStrings* TWFRM_FieldDefs_LocStrs::ItemTranslations(TW_Borlex* item) const
+{
+    auto* field = dynamic_cast<TWClass_FieldDef*>(item);
+    return field ? field->Field_LongLocalizeStrings() : nullptr;
 }
 
 bool TWFRM_FieldDefs_LocStrs::ValidateName(TWClass_Record* record, QString& name)
@@ -204,8 +134,8 @@ bool TWFRM_FieldDefs_LocStrs::ValidateName(TWClass_Record* record, QString& name
         return false;
     }
     // Two fields of one table cannot share a name.
-    for (int32_t i = 0; i < FTable->RecordCount(); ++i) {
-        const TWClass_Record* other = FTable->GetRecord(i);
+    for (int32_t i = 0; i < Table()->RecordCount(); ++i) {
+        const TWClass_Record* other = Table()->GetRecord(i);
         if (other != record && other->GetValue(NameField).compare(name, Qt::CaseInsensitive) == 0) {
             MessageBoxResFmt(1036, {TWVariant(name)}, 2787, mtError);
             return false;
@@ -214,45 +144,25 @@ bool TWFRM_FieldDefs_LocStrs::ValidateName(TWClass_Record* record, QString& name
     return true;
 }
 
-void TWFRM_FieldDefs_LocStrs::WriteBack()
-{
-    TWClass_FieldDefs* fields = FieldDefs();
-    if (!fields || !FTable)
-        return;
-    // The translations frame shows an object the rebuilt list replaces.
-    const bool hadLocalizeFrame = FLocalize->Frame() != nullptr;
-    FLocalize->Free();
-    FTable->CollectionTableToClass(fields, FieldProperties());
-    if (hadLocalizeFrame && FGrid)
-        ShowLocalizeFrame(FGrid->FocusedRecord());
-}
-
-void TWFRM_FieldDefs_LocStrs::ShowLocalizeFrame(TWClass_Record* record)
-{
-    auto* field =
-        dynamic_cast<TWClass_FieldDef*>(record ? static_cast<TW_Borlex*>(record->BorlexTag) : nullptr);
-    FLocalize->Show(field ? field->Field_LongLocalizeStrings() : nullptr);
-}
-
 void TWFRM_FieldDefs_LocStrs::EditFieldOptions(int row)
 {
-    TWClass_Record* record = FTable ? FTable->FindRecord(row) : nullptr;
-    if (!record || !OptionBitsHook())
+    TWClass_Record* record = Table() ? Table()->FindRecord(row) : nullptr;
+    if (!record)
         return;
     bool ok = false;
     uint32_t value = record->GetValue(OptField).toUInt(&ok);
     if (!ok)
         value = 0;
-    if (OptionBitsHook()(value, LocalizedString(3675), OptionNames()))
-        FGrid->EditCell(row, OptField, QString::number(value));
+    if (ExecuteOptionBitsDialog(value, LocalizedString(3675), OptionNames()))
+        Grid()->EditCell(row, OptField, QString::number(value));
 }
 
 void TWFRM_FieldDefs_LocStrs::DeleteClick()
 {
-    if (!FGrid || !FGrid->FocusedRecord())
+    if (!Grid() || !Grid()->FocusedRecord())
         return;
-    FLocalize->Free();
-    FGrid->DeleteSelectedRecords();
+    FreeTranslations();
+    Grid()->DeleteSelectedRecords();
     WriteBack();
     PropertyChange(0);
 }
@@ -260,9 +170,9 @@ void TWFRM_FieldDefs_LocStrs::DeleteClick()
 bool TWFRM_FieldDefs_LocStrs::FrameIsValid(bool showErrorMessage)
 {
     TWClass_FieldDefs* fields = FieldDefs();
-    if (!fields || !FTable)
+    if (!fields || !Table())
         return true;
-    FGrid->PostEditValue();
+    Grid()->PostEditValue();
     WriteBack();
     QStringList seen;
     for (qsizetype i = 0; i < fields->Count(); ++i) {

@@ -1,20 +1,13 @@
 #include "schema/ui/TWFRM_ObjectTypeVars.h"
 
-#include "foundation/text/LocalizedString.h"
 #include "schema/objecttypes/TW_ObjectTypeVar.h"
 #include "schema/objecttypes/TW_ObjectTypeVars.h"
 #include "schema/tables/TW_Record.h"
-#include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/ui/TBorlexCxGrid.h"
-#include "schema/ui/TWLocalizeSubFrame.h"
-#include "shell/ui/TBorlexGroupBox.h"
-#include "shell/ui/TBorlexPanel.h"
 #include "shell/ui/TBorlexSpeedButton.h"
-
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -62,44 +55,15 @@ bool TWFRM_ObjectTypeVars::IsCalculatedType(int32_t varType)
     return (varType >= 1 && varType <= 4) || varType == 12;
 }
 
-TWFRM_ObjectTypeVars::TWFRM_ObjectTypeVars(QWidget* owner) : TW3PropertyFrame(owner)
+TWFRM_ObjectTypeVars::TWFRM_ObjectTypeVars(QWidget* owner)
+    : TW3CollectionGridFrame(owner, u"LOCVARS"_s, VarProperties())
 {
-    SetDesignSize(560, 420);
-    AlignClient = true;
-    QWidget* panel = FindFramePanel();
-    auto* top = new TBorlexPanel(panel);
-    top->setObjectName(u"pan_Top"_s);
-    top->AlignMarginsHeight(bal_Top, 0, 0, 0, 0, 30);
-    FDelete = MakeVarsButton(top, u"spd_Delete"_s, 4);
-    FMoveUp = MakeVarsButton(top, u"spd_MoveUp"_s, 32);
-    FMoveDown = MakeVarsButton(top, u"spd_MoveDown"_s, 60);
-    connect(FDelete, &QToolButton::clicked, this, [this] { DeleteClick(); });
-    connect(FMoveUp, &QToolButton::clicked, this, [this] { MoveUpClick(); });
-    connect(FMoveDown, &QToolButton::clicked, this, [this] { MoveDownClick(); });
-    auto* group = new TBorlexGroupBox(panel);
-    group->setObjectName(u"grp_Localize"_s);
-    group->setTitle(LocalizedString(1880));
-    TBorlexAlignment::Apply(group, bal_Bottom, QMargins(0, 0, 0, 0));
-    group->resize(group->width(), 140);
-    auto* groupLayout = new QVBoxLayout(group);
-    FLocalizePanel = new TBorlexPanel(group);
-    FLocalizePanel->setObjectName(u"pan_Localize"_s);
-    groupLayout->addWidget(FLocalizePanel);
-    FClientPanel = new TBorlexPanel(panel);
-    FClientPanel->setObjectName(u"pan_Client"_s);
-    FClientPanel->setGeometry(0, 30, 560, 250);
-    FLocalize = std::make_unique<TWLocalizeSubFrame>(this, FLocalizePanel);
-}
-
-TWFRM_ObjectTypeVars::~TWFRM_ObjectTypeVars()
-{
-    FLocalize->Free();
-    ReleaseGrid();
-}
-
-TW3PropertyFrame* TWFRM_ObjectTypeVars::LocalizeFrame() const
-{
-    return FLocalize->Frame();
+    TBorlexSpeedButton* remove = MakeVarsButton(TopPanel(), u"spd_Delete"_s, 4);
+    TBorlexSpeedButton* up = MakeVarsButton(TopPanel(), u"spd_MoveUp"_s, 32);
+    TBorlexSpeedButton* down = MakeVarsButton(TopPanel(), u"spd_MoveDown"_s, 60);
+    connect(remove, &QToolButton::clicked, this, [this] { DeleteClick(); });
+    connect(up, &QToolButton::clicked, this, [this] { MoveUpClick(); });
+    connect(down, &QToolButton::clicked, this, [this] { MoveDownClick(); });
 }
 
 TWClass_ObjectTypeVars* TWFRM_ObjectTypeVars::Vars() const
@@ -107,80 +71,43 @@ TWClass_ObjectTypeVars* TWFRM_ObjectTypeVars::Vars() const
     return dynamic_cast<TWClass_ObjectTypeVars*>(GetPropertyClassObject());
 }
 
-void TWFRM_ObjectTypeVars::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
+TWClass_LocalizeStrings* TWFRM_ObjectTypeVars::ItemTranslations(TW_Borlex* item) const
 {
-    TW3PropertyFrame::SetPropertyClassObject(object, handler);
-    TSetupGuard guard(this);
-    BuildGrid();
+    auto* var = dynamic_cast<TWClass_ObjectTypeVar*>(item);
+    return var ? var->DisplayName_LocalizeStrings() : nullptr;
 }
 
-void TWFRM_ObjectTypeVars::ReleaseGrid()
+void TWFRM_ObjectTypeVars::SetupGrid(TBorlexCxGrid& grid)
 {
-    if (FGrid) {
-        FGrid->ReleaseViews();
-        delete FGrid;
-        FGrid = nullptr;
-    }
-    FTable.reset();
-}
-
-void TWFRM_ObjectTypeVars::BuildGrid()
-{
-    FLocalize->Free();
-    ReleaseGrid();
-    TWClass_ObjectTypeVars* vars = Vars();
-    if (!vars)
-        return;
-    FTable = TW_Borlex::CreateRoot<TWClass_Table>();
-    if (const TWClass_TableStructure* system = SystemStructures().GetSystemStructure(u"LOCVARS"_s))
-        FTable->TableStructure()->AssignClass(system);
-    FTable->CollectionClassToTable(vars, VarProperties());
-
-    FGrid = new TBorlexCxGrid(FClientPanel);
-    FGrid->setObjectName(u"GGrid"_s);
-    FGrid->AlignClientWithMargins(FClientPanel, 6, 6, 6, 6);
-    FGrid->ShowFields({VarOptField, VarDescField, VarNameField, VarLangField, 3});
-    FGrid->Initialize(FTable.get());
-    FGrid->SetEditMode(true);
-    FGrid->OnCanEditCell = [](const TWClass_Record* record, int fieldIndex) {
+    grid.ShowFields({VarOptField, VarDescField, VarNameField, VarLangField, 3});
+    grid.OnCanEditCell = [](const TWClass_Record* record, int fieldIndex) {
         return fieldIndex != VarLangField || IsLanguageType(VarTypeOf(record));
     };
-    FGrid->OnCellBackground = [this](const TWClass_Record* record, int fieldIndex) {
+    grid.OnCellBackground = [this](const TWClass_Record* record, int fieldIndex) {
         if ((fieldIndex == VarDescField || fieldIndex == VarNameField) && IsCalculatedType(VarTypeOf(record)))
             return palette().color(QPalette::Highlight).lighter(170);
         return QColor();
     };
-    FGrid->OnAfterInsertRecord = [this](TWClass_Record* record) {
+    grid.OnAfterInsertRecord = [this](TWClass_Record* record) {
         if (TWClass_ObjectTypeVars* list = Vars())
             record->BorlexTag = static_cast<TW_Borlex*>(list->AddClassToCollection<TWClass_ObjectTypeVar>());
     };
-    FGrid->OnRecordPost = [this](TWClass_Record*) {
-        FLocalize->Free();
+    grid.OnRecordPost = [this](TWClass_Record*) {
+        FreeTranslations();
         WriteBack();
         PropertyChange(0);
     };
-    FGrid->OnFocusedRecordChanged = [this](TWClass_Record* record) {
-        auto* var = dynamic_cast<TWClass_ObjectTypeVar*>(record ? static_cast<TW_Borlex*>(record->BorlexTag)
-                                                                : nullptr);
-        FLocalize->Show(var ? var->DisplayName_LocalizeStrings() : nullptr);
-    };
-}
-
-void TWFRM_ObjectTypeVars::WriteBack()
-{
-    if (TWClass_ObjectTypeVars* vars = Vars(); vars && FTable)
-        FTable->CollectionTableToClass(vars, VarProperties());
 }
 
 void TWFRM_ObjectTypeVars::DeleteClick()
 {
-    if (!FGrid)
+    if (!Grid())
         return;
-    const int row = FGrid->FocusedRow();
+    const int row = Grid()->FocusedRow();
     if (row >= 0) {
-        FLocalize->Free();
-        FTable->DeleteRecord(row);
-        FGrid->RefreshView();
+        FreeTranslations();
+        Table()->DeleteRecord(row);
+        Grid()->RefreshView();
     }
     WriteBack();
     PropertyChange(0);
@@ -188,23 +115,23 @@ void TWFRM_ObjectTypeVars::DeleteClick()
 
 void TWFRM_ObjectTypeVars::MoveFocused(int step)
 {
-    if (!FGrid)
+    if (!Grid())
         return;
-    const int row = FGrid->FocusedRow();
+    const int row = Grid()->FocusedRow();
     const int target = row + step;
-    if (row >= 0 && target >= 0 && target < FTable->RecordCount()) {
-        FTable->TableData()->Exchange(row, target);
-        FGrid->RefreshView();
-        FGrid->FocusRow(target);
+    if (row >= 0 && target >= 0 && target < Table()->RecordCount()) {
+        Table()->TableData()->Exchange(row, target);
+        Grid()->RefreshView();
+        Grid()->FocusRow(target);
     }
-    FLocalize->Free();
+    FreeTranslations();
     WriteBack();
     PropertyChange(0);
 }
 
 bool TWFRM_ObjectTypeVars::FrameIsValid(bool /*showErrorMessage*/)
 {
-    if (FGrid)
-        FGrid->PostEditValue();
+    if (Grid())
+        Grid()->PostEditValue();
     return true;
 }

@@ -1,27 +1,18 @@
 #pragma once
 
-#include "shell/ui/TW3PropertyFrame.h"
+#include "schema/ui/TW3CollectionGridFrame.h"
 
-#include <memory>
-
-class TBorlexCxGrid;
-class TBorlexPanel;
 class TBorlexSpeedButton;
 class TWClass_ObjectTypeVars;
-class TWClass_Record;
-class TWClass_Table;
-class TWLocalizeSubFrame;
 
 // The frame of the variables of an object type: one grid row per variable (type, descriptor,
 // name, language, value), buttons to delete and move rows, and the translations of the focused
 // variable's name. Every posted row writes the grid back into the variables.
-class TWFRM_ObjectTypeVars : public TW3PropertyFrame
+class TWFRM_ObjectTypeVars : public TW3CollectionGridFrame
 {
 public:
     explicit TWFRM_ObjectTypeVars(QWidget* owner = nullptr);
-    ~TWFRM_ObjectTypeVars() override;
 
-    void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
     bool FrameIsValid(bool showErrorMessage) override;
 
     // Grid field n holds the variable property VarProperties()[n].
@@ -31,26 +22,15 @@ public:
     // Calculated values: their descriptor and name cells are highlighted.
     static bool IsCalculatedType(int32_t varType);
 
-    TBorlexCxGrid* Grid() const { return FGrid; }
-    TWClass_Table* Table() const { return FTable.get(); }
-    TW3PropertyFrame* LocalizeFrame() const;
     void DeleteClick();
     void MoveUpClick() { MoveFocused(-1); }
     void MoveDownClick() { MoveFocused(1); }
 
+protected:
+    void SetupGrid(TBorlexCxGrid& grid) override;
+    TWClass_LocalizeStrings* ItemTranslations(TW_Borlex* item) const override;
+
 private:
     TWClass_ObjectTypeVars* Vars() const;
-    void BuildGrid();
-    void ReleaseGrid();
-    void WriteBack();
     void MoveFocused(int step);
-
-    std::unique_ptr<TWClass_Table> FTable;
-    TBorlexCxGrid* FGrid = nullptr;
-    TBorlexPanel* FClientPanel = nullptr;
-    TBorlexPanel* FLocalizePanel = nullptr;
-    TBorlexSpeedButton* FDelete = nullptr;
-    TBorlexSpeedButton* FMoveUp = nullptr;
-    TBorlexSpeedButton* FMoveDown = nullptr;
-    std::unique_ptr<TWLocalizeSubFrame> FLocalize;
 };

@@ -3,6 +3,7 @@
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_LocalizeStrings.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSet.h"
+#include "schema/ui/SchemaFrameHooks.h"
 #include "shell/ui/TBorlexCBDropDownList.h"
 #include "shell/ui/TBorlexEdit.h"
 #include "shell/ui/TBorlexLabel.h"
@@ -14,12 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace TWFRM_ObjectTypeVersionOptionSetDetail {
-
-TLocalizeStringsDialogHook& DialogHook()
-{
-    static TLocalizeStringsDialogHook hook;
-    return hook;
-}
 
 TBorlexLabel* MakeVersionLabel(QWidget* parent, const QString& name, const QString& caption, int y)
 {
@@ -33,19 +28,6 @@ TBorlexLabel* MakeVersionLabel(QWidget* parent, const QString& name, const QStri
 } // namespace TWFRM_ObjectTypeVersionOptionSetDetail
 
 using namespace TWFRM_ObjectTypeVersionOptionSetDetail;
-
-TLocalizeStringsDialogHook SetLocalizeStringsDialogHook(TLocalizeStringsDialogHook hook)
-{
-    TLocalizeStringsDialogHook old = std::move(DialogHook());
-    DialogHook() = std::move(hook);
-    return old;
-}
-
-bool ExecuteLocalizeStringsDialog(TWClass_LocalizeStrings* strings, const QString& caption, const QPoint& at)
-{
-    const TLocalizeStringsDialogHook& hook = DialogHook();
-    return hook && hook(strings, caption, at);
-}
 
 TWFRM_ObjectTypeVersionOptionSet::TWFRM_ObjectTypeVersionOptionSet(QWidget* owner) : TW3PropertyFrame(owner)
 {
@@ -131,9 +113,7 @@ void TWFRM_ObjectTypeVersionOptionSet::MemVersionMessageEnter()
     if (!option || !option->VersionMessage())
         return;
     const QPoint at = FMemVersionMessage->mapToGlobal(QPoint(5, FMemVersionMessage->height() + 4));
-    bool changed = false;
-    if (const TLocalizeStringsDialogHook& hook = DialogHook())
-        changed = hook(option->VersionMessage(), LocalizedString(1880), at);
+    const bool changed = ExecuteLocalizeStringsDialog(option->VersionMessage(), LocalizedString(1880), at);
     // Leaving the memo keeps a second focus event from opening the dialog again.
     setFocus();
     RunSetupEdits();

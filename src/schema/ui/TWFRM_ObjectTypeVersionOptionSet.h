@@ -1,22 +1,12 @@
 #pragma once
 
+// The translations dialog the message box opens (ExecuteLocalizeStringsDialog).
+#include "schema/ui/SchemaFrameHooks.h"
 #include "shell/ui/TW3PropertyFrame.h"
-
-#include <functional>
 
 class TBorlexCBDropDownList;
 class TBorlexEdit;
 class TBorlexMemo;
-class TWClass_LocalizeStrings;
-
-// Edits the translations of a text in a dialog placed at the screen point; true when confirmed.
-// The measurement layer installs its translations dialog; until then entering the message box
-// opens nothing.
-using TLocalizeStringsDialogHook =
-    std::function<bool(TWClass_LocalizeStrings* strings, const QString& caption, const QPoint& at)>;
-TLocalizeStringsDialogHook SetLocalizeStringsDialogHook(TLocalizeStringsDialogHook hook);
-// Runs the installed dialog; false (nothing changed) without one.
-bool ExecuteLocalizeStringsDialog(TWClass_LocalizeStrings* strings, const QString& caption, const QPoint& at);
 
 // The frame of one version option of an object type: what happens on opening a database of an
 // older version (action and error type), up to which version, and the message shown.

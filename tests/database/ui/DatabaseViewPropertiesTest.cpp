@@ -1,5 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "DatabaseTestServers.h"
+#include "MessageDialogRecorder.h"
 
 #include "database/schema/TPJO_Database.h"
 #include "database/ui/TMethDatabaseProperties.h"
@@ -45,25 +46,6 @@ struct TWindow
     TWindow() = default;
     TWindow(const TWindow&) = delete;
     TWindow& operator=(const TWindow&) = delete;
-};
-
-class TDialogCounter
-{
-public:
-    TDialogCounter()
-    {
-        FOld = SetMessageDialogHook([this](const TMessageDialogRequest& request) {
-            Requests.push_back(request);
-            return int(mrOk);
-        });
-    }
-    ~TDialogCounter() { SetMessageDialogHook(FOld); }
-    TDialogCounter(const TDialogCounter&) = delete;
-    TDialogCounter& operator=(const TDialogCounter&) = delete;
-    std::vector<TMessageDialogRequest> Requests;
-
-private:
-    TMessageDialogHook FOld;
 };
 
 } // namespace DatabaseViewPropertiesTestDetail
@@ -175,7 +157,7 @@ TEST(DatabaseViewProperties, OpenDatabaseRefreshesAndAdminSwitchInforms)
     ASSERT_TRUE(OpenTestConnection(database, TTestBackend::SQLite, folder.path(), whyNot))
         << whyNot.toStdString();
     TViewKeyScope key(database.DatabaseName());
-    TDialogCounter dialogs;
+    TMessageDialogRecorder dialogs;
     TWindow w;
     ASSERT_TRUE(w.Form->AcceptDatabase(&database));
     EXPECT_TRUE(dialogs.Requests.empty());

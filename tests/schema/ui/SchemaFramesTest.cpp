@@ -1,15 +1,21 @@
 #include "BorlexTestSupport.h"
+#include "MessageDialogRecorder.h"
 
 #include "editor/masks/TW_InputMaskRegistration.h"
+#include "foundation/model/TWHint_DblClickSelect.h"
 #include "foundation/model/TW_BorlexCompare.h"
 #include "foundation/model/TW_MetaClass.h"
+#include "foundation/model/TW_Variant.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_LocalizeString.h"
 #include "foundation/text/TW_LocalizeStrings.h"
 #include "foundation/text/TW_StringList.h"
 #include "foundation/ui/FoundationFrameRegistration.h"
+#include "foundation/ui/TWFRM_HintDblClickSelect.h"
 #include "foundation/ui/TWFRM_LocalizeString.h"
 #include "foundation/ui/TWFRM_TableStructuresRef.h"
+#include "foundation/units/TW_GUnitSystem.h"
+#include "schema/fields/TWFrame_FieldDefUnits.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_InputMasksRef.h"
@@ -23,13 +29,17 @@
 #include "schema/tables/TWFrame_SingleRecordView.h"
 #include "schema/tables/TWFrame_TableCompareView.h"
 #include "schema/tables/TWFrame_TableStructuresCollection.h"
+#include "schema/tables/TW_ParameterView.h"
+#include "schema/tables/TW_ParameterViews.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "schema/ui/SchemaFrameHooks.h"
 #include "schema/ui/SchemaFrameRegistration.h"
 #include "schema/ui/TBorlexCxGrid.h"
+#include "schema/ui/TWFRM_FieldDef_FieldUnit.h"
 #include "schema/ui/TWFRM_FieldDefs_LocStrs.h"
 #include "schema/ui/TWFRM_InputMasksRef.h"
 #include "schema/ui/TWFRM_ObjectType.h"
@@ -41,17 +51,22 @@
 #include "schema/ui/TWFRM_TableCompareView.h"
 #include "schema/ui/TWFRM_TableStructure.h"
 #include "shell/commands/TW_MessageDialogs.h"
+#include "shell/ui/TBorlexButton.h"
+#include "shell/ui/TBorlexButtonEdit.h"
 #include "shell/ui/TBorlexCBDropDownList.h"
 #include "shell/ui/TBorlexCxTreeList.h"
 #include "shell/ui/TBorlexEdit.h"
 #include "shell/ui/TBorlexFrameClasses.h"
+#include "shell/ui/TBorlexFrameHandler.h"
 #include "shell/ui/TBorlexLabel.h"
 #include "shell/ui/TBorlexListBox.h"
 #include "shell/ui/TBorlexListViewItem.h"
 #include "shell/ui/TBorlexMemo.h"
+#include "shell/ui/TBorlexPanel.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -60,26 +75,6 @@ using namespace Qt::StringLiterals;
 namespace SchemaFramesTestDetail {
 
 using Definitions = TWClass_ObjectTypeDefinitions;
-
-// Records the message dialogs and answers them.
-class TDialogRecorder
-{
-public:
-    explicit TDialogRecorder(int answer = mrOk)
-    {
-        FOld = SetMessageDialogHook([this, answer](const TMessageDialogRequest& request) {
-            Requests.push_back(request);
-            return answer;
-        });
-    }
-    ~TDialogRecorder() { SetMessageDialogHook(FOld); }
-    TDialogRecorder(const TDialogRecorder&) = delete;
-    TDialogRecorder& operator=(const TDialogRecorder&) = delete;
-    std::vector<TMessageDialogRequest> Requests;
-
-private:
-    TMessageDialogHook FOld;
-};
 
 // A frame of the class bound to the object and filled, as the frame handler makes it.
 template <class TFrame> struct TFrameOn
@@ -156,6 +151,14 @@ TW_Borlex* SampleObjectOf(const TW_MetaClass& cls, std::unique_ptr<TW_Borlex>& h
 {
     if (&cls == &TWFrame_TableStructuresCollection::StaticClass()) {
         holder = TW_Borlex::CreateRoot<TWClass_TableStructures>();
+        return holder.get();
+    }
+    if (&cls == &TWHint_DblClickSelect::StaticClass()) {
+        holder = TW_Borlex::CreateRoot<TWClass_StringList>();
+        return holder.get();
+    }
+    if (&cls == &TWFrame_FieldDefUnits::StaticClass()) {
+        holder = TW_Borlex::CreateRoot<TWClass_FieldDef>();
         return holder.get();
     }
     if (&cls == &TWFrame_TableCompareView::StaticClass()) {
@@ -359,7 +362,7 @@ TEST(SchemaFrames, TableStructureOptionBits)
     TTablesFixture fix;
     TWClass_TableStructure* layers = fix.Defs->TableStructures()->TableStructureByDescriptor(u"W1LAYER"_s);
     layers->Description()->SetTab_Opt(1u << 4);
-    TDialogRecorder dialogs(mrNo);
+    TMessageDialogRecorder dialogs(mrNo);
     TFrameOn<TWFRM_TableStructure> f(layers);
     ASSERT_EQ(f.Frame->OptionsList()->topLevelItemCount(), 14);
     EXPECT_EQ(CheckedTexts(f.Frame->OptionsList()), (QStringList{u"Schreibsperre"_s}));
@@ -387,7 +390,7 @@ TEST(SchemaFrames, TableStructureOptionBits)
 // types of the system definitions.
 TEST(SchemaFrames, TableStructureDescriptorValidation)
 {
-    TDialogRecorder dialogs;
+    TMessageDialogRecorder dialogs;
     auto system = TW_Borlex::CreateRoot<Definitions>();
     AddObjectType(*system, u"BH"_s)->TableNames()->AddString(u"W1AUX"_s);
     AddTable(*system, u"W1AUX"_s, u"Auxiliary"_s, 4);
@@ -453,7 +456,7 @@ TEST(SchemaFrames, ObjectTypeEditsAndOptions)
 
 TEST(SchemaFrames, ObjectTypeVersionMustParse)
 {
-    TDialogRecorder dialogs;
+    TMessageDialogRecorder dialogs;
     TTablesFixture fix;
     TFrameOn<TWFRM_ObjectType> f(fix.ObjectType);
     struct TCase
@@ -681,7 +684,7 @@ constexpr int FieldOptColumn = 6;
 // A new row counts as the last field, its options 0; names are stored in upper case.
 TEST(SchemaFrames, FieldDefsGridAddsAndNamesFields)
 {
-    TDialogRecorder dialogs;
+    TMessageDialogRecorder dialogs;
     TFieldDefsFixture fix;
     TFrameOn<TWFRM_FieldDefs_LocStrs> f(fix.Fields.get());
     TBorlexCxGrid* grid = f.Frame->Grid();
@@ -714,7 +717,7 @@ TEST(SchemaFrames, FieldDefsGridRefusesBadNames)
     for (const TCase& c : {TCase{u"select"_s, 5148}, TCase{u"1A"_s, 8616}, TCase{u"ABCDEFGHIJK"_s, 8616},
                            TCase{u"soil"_s, 1036}}) {
         SCOPED_TRACE(c.Typed.toStdString());
-        TDialogRecorder dialogs;
+        TMessageDialogRecorder dialogs;
         TFieldDefsFixture fix;
         const QByteArray before = fix.Fields->SaveToBytes();
         TFrameOn<TWFRM_FieldDefs_LocStrs> f(fix.Fields.get());
@@ -731,7 +734,7 @@ TEST(SchemaFrames, FieldDefsGridRefusesBadNames)
 
 TEST(SchemaFrames, FieldDefsValidationOfTheWholeList)
 {
-    TDialogRecorder dialogs;
+    TMessageDialogRecorder dialogs;
     TFieldDefsFixture fix;
     TFrameOn<TWFRM_FieldDefs_LocStrs> f(fix.Fields.get());
     // A name changed behind the grid is checked when the frame is left.
@@ -911,4 +914,155 @@ TEST(SchemaFrames, ObjectTypeFormsListedFirst)
     TFrameOn<TWFRM_ObjectType> typeFrame(fix.ObjectType);
     EXPECT_EQ(Texts(typeFrame.Frame->MasksList()), (QStringList{u"Another form"_s, u"General form"_s}));
     EXPECT_FALSE(typeFrame.Frame->MasksList()->topLevelItem(0)->flags() & Qt::ItemIsEnabled);
+}
+
+namespace SchemaFramesTestDetail {
+
+// The program's unit conversion system, freed at the end of the test.
+struct TUnitSystemScope
+{
+    TUnitSystemScope()
+    {
+        LoadUnitConversionSystem(QFileInfo(QString::fromUtf8(BORLEX_UNITCONVERSION_FILE)).absolutePath());
+    }
+    ~TUnitSystemScope() { FreeUnitConversionSystem(); }
+    TUnitSystemScope(const TUnitSystemScope&) = delete;
+    TUnitSystemScope& operator=(const TUnitSystemScope&) = delete;
+};
+
+std::unique_ptr<TWClass_FieldDef> DoubleField(const QString& unit)
+{
+    auto field = TW_Borlex::CreateRoot<TWClass_FieldDef>();
+    field->SetField_Name(u"DEPTH"_s);
+    field->SetField_Type(u"N"_s);
+    field->SetField_Len(20);
+    field->SetField_Dec(4);
+    field->SetPVString(TWClass_FieldDef::PropField_Unit, unit);
+    return field;
+}
+
+} // namespace SchemaFramesTestDetail
+
+// Known units of Double fields get the check image and the large unit panel, unknown ones the
+// warning with its hint; other types are not checked.
+TEST(SchemaFrames, FieldUnitIsCheckedAgainstTheUnitSystem)
+{
+    TUnitSystemScope units;
+    ASSERT_NE(UnitConversionSystem()->FindUnit(u"m"_s), nullptr);
+    auto field = DoubleField(u"m"_s);
+    ASSERT_TRUE(field->IsDouble());
+    TFrameOn<TWFRM_FieldDef_FieldUnit> f(field.get());
+    EXPECT_EQ(f.Frame->EdUnit()->text(), u"m"_s);
+    struct TCase
+    {
+        QString Unit;
+        int32_t Image;
+        QString Hint;
+        int PanelHeight;
+    };
+    for (const TCase& c :
+         {TCase{u"m"_s, 364, QString(), 185}, TCase{u"qqq"_s, 420, LocalizedString(8372), 35},
+          TCase{u" m "_s, 364, QString(), 185}}) {
+        SCOPED_TRACE(c.Unit.toStdString());
+        QString hint;
+        int32_t image = -1;
+        f.Frame->OnValidateField_Unit(c.Unit, hint, image);
+        EXPECT_EQ(image, c.Image);
+        EXPECT_EQ(hint, c.Hint);
+        EXPECT_EQ(f.Frame->PanUnits()->height(), c.PanelHeight);
+    }
+    f.Frame->EdUnit()->setText(u" km "_s);
+    EXPECT_EQ(field->Field_Unit(), u"km"_s);
+    f.Frame->EdFieldFmt()->setText(u" 0.00 "_s);
+    EXPECT_EQ(field->GetPVString(TWClass_FieldDef::PropField_Fmt), u"0.00"_s);
+
+    auto text = TW_Borlex::CreateRoot<TWClass_FieldDef>();
+    text->SetField_Type(u"C"_s);
+    TFrameOn<TWFRM_FieldDef_FieldUnit> g(text.get());
+    QString hint;
+    int32_t image = -1;
+    g.Frame->OnValidateField_Unit(u"qqq"_s, hint, image);
+    EXPECT_EQ(image, 0);
+    EXPECT_TRUE(hint.isEmpty());
+}
+
+// Display units the new unit cannot be converted into are named in the hint and removed when the
+// user is done with the unit; half-typed units remove nothing.
+TEST(SchemaFrames, FieldUnitChangeDropsUnconvertibleViews)
+{
+    TUnitSystemScope units;
+    auto field = DoubleField(u"m"_s);
+    field->Field_ParameterViews()->AddClassToCollection<TWClass_ParameterView>()->SetUnitSymbol(u"cm"_s);
+    ASSERT_TRUE(field->Field_ParameterViews()->IsConvertable(u"m"_s));
+    TFrameOn<TWFRM_FieldDef_FieldUnit> f(field.get());
+    QString hint;
+    int32_t image = -1;
+    f.Frame->OnValidateField_Unit(u"qqq"_s, hint, image);
+    EXPECT_EQ(image, 420);
+    EXPECT_EQ(hint, LocalizedStringFmt(8379, {TWVariant(u"cm"_s)}));
+    f.Frame->EdUnit()->setText(u"mm"_s);
+    f.Frame->EdUnit()->setText(u"qqq"_s);
+    EXPECT_EQ(field->Field_ParameterViews()->Count(), 1) << "nothing goes while typing";
+    f.Frame->EdUnit()->setText(u"mm"_s);
+    Q_EMIT f.Frame->EdUnit()->editingFinished();
+    EXPECT_EQ(field->Field_ParameterViews()->Count(), 1);
+    f.Frame->EdUnit()->setText(u"qqq"_s);
+    Q_EMIT f.Frame->EdUnit()->editingFinished();
+    EXPECT_EQ(field->Field_ParameterViews()->Count(), 0);
+}
+
+namespace SchemaFramesTestDetail {
+
+// An element edited elsewhere: its panel shows the double-click hint.
+class TFrmHintElement : public TW_Borlex
+{
+    BORLEX_CLASS(TFrmHintElement)
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* /*referenceType*/) const override
+    {
+        return TWHint_DblClickSelect::StaticClass();
+    }
+};
+BORLEX_CLASS_IMPL(TFrmHintElement, TW_Borlex)
+
+} // namespace SchemaFramesTestDetail
+
+TEST(SchemaFrames, HintFrameShowsTheLayerAndZooms)
+{
+    TBorlexFrameClasses registry;
+    RegisterFoundationFrameClasses(registry);
+    auto element = TW_Borlex::CreateRoot<TFrmHintElement>();
+    auto other = TW_Borlex::CreateRoot<TWClass_StringList>();
+    EXPECT_EQ(registry.FindClass(element.get(), nullptr), &FrameClassOf<TWFRM_HintDblClickSelect>());
+    TGraphicLayerNameHook old = SetGraphicLayerNameHook([&element](const TW_Borlex* object, QString& name) {
+        if (object != element.get())
+            return false;
+        name = u"Layer 3: Text"_s;
+        return true;
+    });
+    struct TCase
+    {
+        TW_Borlex* Object;
+        QString Layer;
+    };
+    for (const TCase& c : {TCase{element.get(), u"Layer 3: Text"_s}, TCase{other.get(), QString()}}) {
+        TFrameOn<TWFRM_HintDblClickSelect> f(c.Object);
+        EXPECT_EQ(f.Frame->LBAuf()->text(), c.Layer);
+        EXPECT_EQ(f.Frame->LBHint()->text(), LocalizedString(3095));
+    }
+    SetGraphicLayerNameHook(old);
+
+    TBorlexFrameHandler handler;
+    std::vector<std::pair<uint16_t, uint16_t>> notes;
+    handler.OnNotify = [&notes](uint16_t notification, uint16_t param, TW_Borlex*) {
+        notes.emplace_back(notification, param);
+    };
+    QWidget owner;
+    auto* frame =
+        static_cast<TWFRM_HintDblClickSelect*>(FrameClassOf<TWFRM_HintDblClickSelect>().Create(&owner));
+    frame->SetPropertyClassObject(element.get(), &handler);
+    frame->RunSetupEdits();
+    frame->BtZoom()->click();
+    QApplication::processEvents();
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], std::make_pair(uint16_t(fnt_PropertyChange), uint16_t(290)));
 }
