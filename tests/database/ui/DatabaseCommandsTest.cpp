@@ -1080,3 +1080,41 @@ TEST_P(DatabaseProjectCommands, SharedGUIDsStopTheCopyAndAreListed)
     EXPECT_TRUE(listed.first().endsWith(u"#99"_s)) << listed.first().toStdString();
     EXPECT_EQ(ProjectRows(*copy.Two->PPJO_Database()).size(), 1);
 }
+
+// A project with documents asks before it is copied into a database without document tables.
+TEST_P(DatabaseProjectCommands, DocumentsTheTargetCannotStoreAreAskedFor)
+{
+    BORLEX_COMMANDS_BACKEND();
+    const QStringList documentTables{u"ADC_ADCDATA"_s, u"ADC_ADCLINK"_s, u"ADC_ADCSTRUC"_s,
+                                     u"ADC_ADCALIAS"_s};
+    for (const int answer : {int(mrNo), int(mrYes)}) {
+        SCOPED_TRACE(answer);
+        BORLEX_COMMANDS_BACKEND();
+        TCopyScope copy(GetParam(), FDir.path(), QString());
+        TPJO_Database& one = *copy.One->PPJO_Database();
+        for (const QString& table : documentTables)
+            DropTestTable(one, one.WDO_GetPrefixTabName(table));
+        one.HasADCTabs = false;
+        copy.One->Database()->DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
+        ASSERT_TRUE(one.HasADCTabs);
+        one.ExecuteSQL(u"INSERT INTO "_s + one.WDO_GetPrefixTabName(u"ADC_ADCLINK"_s) +
+                       u" (ADC_ID, PRJ_ID) VALUES (1, 'SRC001')"_s);
+        TContentRecorder content;
+        TCmdDialogs dialogs;
+        dialogs.Answer = answer;
+        TCmdWindow<TMethProjectCopy> w;
+        ASSERT_TRUE(w.Form->TreeViewChange(copy.Source));
+        w.Form->InitAfterShow();
+        EXPECT_TRUE(w.Form->OptionNodeADC()->text(0).contains(LocalizedString(2970)));
+        EXPECT_EQ(w.Form->OptionNodeADC()->checkState(0), Qt::Checked);
+        w.Form->SelectDestination(u"Two"_s);
+        w.Form->ButtonOKClick();
+        EXPECT_TRUE(dialogs.Shows(LocalizedString(2971))) << dialogs.Texts.join(u'|').toStdString();
+        EXPECT_EQ(dialogs.Captions.first(), LocalizedString(2968));
+        ASSERT_EQ(content.Requests.size(), answer == mrYes ? 1u : 0u);
+        if (answer == mrYes)
+            EXPECT_TRUE(content.Requests[0].Options & CopyOptionBit(cpop_Documents));
+        for (const QString& table : documentTables)
+            DropTestTable(one, one.WDO_GetPrefixTabName(table));
+    }
+}
