@@ -491,6 +491,7 @@ TEST(DatabaseConnectionCommands, ConfigurationDisplayAndDatabaseSelection)
         ASSERT_TRUE(w.Form->TreeViewChange(scope.Node(u"Alpha"_s)));
         const QString text = w.Form->MemoParams()->toPlainText();
         EXPECT_TRUE(text.contains(u"DriverID=SQLite"_s)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u"Password=*****"_s)) << text.toStdString();
         EXPECT_FALSE(text.contains(u"Secret9"_s));
         EXPECT_FALSE(w.Form->TreeViewChange(scope.Root.get()));
     }
