@@ -138,25 +138,21 @@ TMethDatabaseCreateConnection::TMethDatabaseCreateConnection(QWidget* parent) : 
     FBtnCancel = CCPlaceText<TBorlexButton>(this, u"BtnCancel"_s, LocalizedString(1652), 380, 430, 80);
     FButtonHelp = CCPlaceText<TBorlexButton>(this, u"ButtonHelp"_s, LocalizedString(2684), 470, 430, 80);
 
-    // Radio buttons of one choice sit in one group each.
+    // Radio buttons of one choice sit in one group each; every change sets pages and states.
     auto group = [this](std::initializer_list<QAbstractButton*> buttons) {
         auto* g = new QButtonGroup(this);
-        for (QAbstractButton* b : buttons)
+        for (QAbstractButton* b : buttons) {
             g->addButton(b);
+            connect(b, &QAbstractButton::toggled, this, [this] {
+                SetPanels();
+                SetState();
+            });
+        }
     };
     group({FRdB_AccessDB, FRdB_ADOConnection});
     group({FRdB_DBSelect, FRdB_DBCreate});
     group({FP1_RB_OLEDB, FP1_RB_FireDAC});
     group({FP2_RB_OLEDB, FP2_RB_FireDAC});
-    for (QAbstractButton* b :
-         {static_cast<QAbstractButton*>(FRdB_AccessDB), static_cast<QAbstractButton*>(FRdB_ADOConnection),
-          static_cast<QAbstractButton*>(FRdB_DBSelect), static_cast<QAbstractButton*>(FRdB_DBCreate),
-          static_cast<QAbstractButton*>(FP1_RB_OLEDB), static_cast<QAbstractButton*>(FP1_RB_FireDAC),
-          static_cast<QAbstractButton*>(FP2_RB_OLEDB), static_cast<QAbstractButton*>(FP2_RB_FireDAC)})
-        connect(b, &QAbstractButton::toggled, this, [this] {
-            SetPanels();
-            SetState();
-        });
     connect(FBtn_DBSelect, &QPushButton::clicked, this, [this] { Btn_DBSelectClick(); });
     connect(FBtn_DBCreate, &QPushButton::clicked, this, [this] { Btn_DBCreateClick(); });
     connect(p1Ini, &QPushButton::clicked, this, [this] { IniFileClick(FP1_LabIniFile); });

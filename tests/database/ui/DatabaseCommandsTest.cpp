@@ -54,6 +54,7 @@
 #include "shell/ui/TBorlexLabel.h"
 #include "shell/ui/TBorlexListView.h"
 #include "shell/ui/TBorlexMemo.h"
+#include "shell/ui/TBorlexPanel.h"
 #include "shell/ui/TBorlexRadioButton.h"
 #include "shell/ui/commands/TBorlexCommandWindows.h"
 
@@ -1118,4 +1119,48 @@ TEST_P(DatabaseProjectCommands, DocumentsTheTargetCannotStoreAreAskedFor)
         for (const QString& table : documentTables)
             DropTestTable(one, one.WDO_GetPrefixTabName(table));
     }
+}
+
+// The page and the buttons follow the options at every change.
+TEST(DatabaseConnectionCommands, PagesAndButtonsFollowTheOptions)
+{
+    TDatabasesScope scope{QString()};
+    TCmdWindow<TMethDatabaseCreateConnection> w;
+    ASSERT_TRUE(w.Form->TreeViewChange(scope.Root.get()));
+    TMethDatabaseCreateConnection& f = *w.Form;
+    EXPECT_TRUE(f.RdB_AccessDB()->isChecked());
+    EXPECT_TRUE(f.RdB_DBSelect()->isChecked());
+    struct TCase
+    {
+        const char* What;
+        std::function<void()> Click;
+        bool FilePage;
+        bool SelectEnabled;
+        bool UdlEnabled;
+    };
+    const std::vector<TCase> cases{
+        {"string page", [&] { f.RdB_ADOConnection()->setChecked(true); }, false, true, false},
+        {"OLE-DB", [&] { f.P2_RB_OLEDB()->setChecked(true); }, false, true, true},
+        {"file page", [&] { f.RdB_AccessDB()->setChecked(true); }, true, true, true},
+        {"new file", [&] { f.RdB_DBCreate()->setChecked(true); }, true, false, true},
+        {"FireDAC", [&] { f.P2_RB_FireDAC()->setChecked(true); }, true, false, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        c.Click();
+        EXPECT_EQ(!f.Pan_AccessDB()->isHidden(), c.FilePage);
+        EXPECT_EQ(!f.Pan_ADOConnection()->isHidden(), !c.FilePage);
+        EXPECT_EQ(f.Btn_DBSelect()->isEnabled(), c.SelectEnabled);
+        EXPECT_EQ(f.Btn_DBCreate()->isEnabled(), !c.SelectEnabled);
+        EXPECT_EQ(f.P2_BtnUdl()->isEnabled(), c.UdlEnabled);
+    }
+    EXPECT_EQ(f.GetHelpID(), 1072);
+    f.RdB_ADOConnection()->setChecked(true);
+    EXPECT_EQ(f.GetHelpID(), 1062);
+    // An Access file is read-only, whatever the box said.
+    f.RdB_AccessDB()->setChecked(true);
+    f.CBReadOnly()->setChecked(false);
+    f.SelectDatabaseFile(u"/data/site.MDB"_s);
+    EXPECT_TRUE(f.CBReadOnly()->isChecked());
+    EXPECT_FALSE(f.CBReadOnly()->isEnabled());
 }
