@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QWindow>
 
 namespace TBorlexSubFormDetail {
 
@@ -85,8 +86,19 @@ void TBorlexSubForm::MoveToParentCenter()
 void TBorlexSubForm::ShowNearFullScreen()
 {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        setGeometry(NearFullScreenRect(screen->geometry()));
+    if (!screen)
+        return;
+    const QRect outer = NearFullScreenRect(screen->geometry());
+    if (!isWindow()) {
+        setGeometry(outer);
+        return;
+    }
+    // The rectangle is the window's outer bounds: move places the frame, the size given to resize
+    // is the client area inside it.
+    create();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    move(outer.topLeft());
+    resize(outer.size().shrunkBy(frame));
 }
 
 QRect TBorlexSubForm::NearFullScreenRect(const QRect& screen)

@@ -50,7 +50,7 @@ public:
     void MoveToPosition(const QPoint& point, TEW_PosType posType);
     // Centres the form on ActiveControlCenter, kept on the desktop.
     void MoveToParentCenter();
-    // The form 30 pixels inside each edge of its screen.
+    // The form's outer bounds (frame included) 30 pixels inside each edge of its screen.
     void ShowNearFullScreen();
     static QRect NearFullScreenRect(const QRect& screen);
     // The first panel of that name among the form's children, searched depth first; none.

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -24,6 +25,20 @@
 
 // A third test command: also never registered by the program.
 inline constexpr TMethodIdent CWT_TestThird = CWT_DatabaseTestWDO;
+
+// A registration record of a test command on the databases tree.
+inline TW3_MethodReferenz& AddTestCommandRecord(TMethodIdent ident, TMethodShowType showType,
+                                                TMethodPosSaveType posSave = MPS_None,
+                                                const QString& regName = {})
+{
+    auto record = std::make_unique<TW3_MethodReferenz>();
+    record->MethodIdent = ident;
+    record->MethodShowType = showType;
+    record->MethodTree = MTT_DB;
+    record->MPosSaveType = posSave;
+    record->RegName = regName;
+    return *BorlexMethodReferenzes().Add(std::move(record));
+}
 
 // What a test window did, kept after it is gone.
 struct TTestFormLog
@@ -57,6 +72,8 @@ public:
     bool ShowMaximised = false;
     bool KeepTreeFocus = true;
     bool ThrowOnExecute = false;
+    // Runs when the window shows (for a modal window: while it runs, before it ends).
+    std::function<void()> WhileShown;
 
     // ---- What happened
     int Loads = 0;
@@ -109,6 +126,8 @@ protected:
             Log->Shown = true;
             Log->ShownGeometry = ShownGeometry;
         }
+        if (WhileShown)
+            WhileShown();
         if (!isModal())
             return;
         if (ShowMaximised)
@@ -150,13 +169,7 @@ protected:
     TW3_MethodReferenz& Register(TMethodIdent ident, TMethodShowType showType,
                                  TMethodPosSaveType posSave = MPS_None, const QString& regName = {})
     {
-        auto record = std::make_unique<TW3_MethodReferenz>();
-        record->MethodIdent = ident;
-        record->MethodShowType = showType;
-        record->MethodTree = MTT_DB;
-        record->MPosSaveType = posSave;
-        record->RegName = regName;
-        TW3_MethodReferenz* added = BorlexMethodReferenzes().Add(std::move(record));
+        TW3_MethodReferenz& added = AddTestCommandRecord(ident, showType, posSave, regName);
         RegisterMethodForm(ident, [this] {
             auto* form = CreateBorlexForm<TTestMethodForm>();
             form->Log = &Logs.emplace_back();
@@ -165,7 +178,7 @@ protected:
             Made.push_back(form);
             return form;
         });
-        return *added;
+        return added;
     }
 
     // Starts the command on the node and delivers what it posted.
