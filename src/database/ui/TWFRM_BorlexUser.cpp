@@ -5,6 +5,7 @@
 #include "foundation/text/TW_SystemUtils.h"
 #include "shell/ui/TBorlexEdit.h"
 #include "shell/ui/TBorlexLabel.h"
+#include "shell/ui/TBorlexPanel.h"
 
 using namespace Qt::StringLiterals;
 

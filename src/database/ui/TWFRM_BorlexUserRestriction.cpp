@@ -6,6 +6,7 @@
 #include "foundation/text/TW_BorlexConfigSystem.h"
 #include "shell/ui/TBorlexCheckBox.h"
 #include "shell/ui/TBorlexGroupBox.h"
+#include "shell/ui/TBorlexPanel.h"
 #include "shell/ui/TW3PropertyBinders.h"
 
 using namespace Qt::StringLiterals;

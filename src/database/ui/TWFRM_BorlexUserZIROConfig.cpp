@@ -6,6 +6,7 @@
 #include "shell/ui/TBorlexEdit.h"
 #include "shell/ui/TBorlexLabel.h"
 #include "shell/ui/TBorlexMemo.h"
+#include "shell/ui/TBorlexPanel.h"
 
 using namespace Qt::StringLiterals;
 

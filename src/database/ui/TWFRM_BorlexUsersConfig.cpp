@@ -5,6 +5,7 @@
 #include "foundation/text/TW_SystemUtils.h"
 #include "shell/ui/TBorlexCheckBox.h"
 #include "shell/ui/TBorlexLabel.h"
+#include "shell/ui/TBorlexPanel.h"
 #include "shell/ui/TW3PropertyBinders.h"
 
 using namespace Qt::StringLiterals;

@@ -16,7 +16,9 @@
 #include "shell/ui/TBorlexMethodForm.h"
 #include "shell/ui/TBorlexPageControl.h"
 #include "shell/ui/TBorlexTreeView.h"
+#include "shell/ui/TBorlexTreeViewNode.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>

@@ -18,6 +18,7 @@
 #include "shell/start/TBorlexProgramFlags.h"
 #include "shell/start/TW_BorlexMessages.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
+#include "shell/ui/TBorlexPageControl.h"
 #include "shell/ui/TBorlexTreeView.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 #include "shell/ui/mainwindow/TSplashForm.h"

@@ -26,6 +26,7 @@
 #include "shell/ui/TBorlexMethodForm.h"
 #include "shell/ui/TBorlexPageControl.h"
 #include "shell/ui/TBorlexTreeView.h"
+#include "shell/ui/TBorlexTreeViewNode.h"
 
 #include <QApplication>
 #include <QFrame>
