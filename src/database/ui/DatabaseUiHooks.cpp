@@ -1,5 +1,7 @@
 #include "database/ui/DatabaseUiHooks.h"
 
+#include "database/ui/DatabaseMethodRegistration.h"
+
 #include "database/connection/TWDO_ConnectionHooks.h"
 #include "database/model/TW_DatabaseOpenHooks.h"
 #include "database/ui/TDlgShowObjectTypeVersion.h"
@@ -41,4 +43,5 @@ void DatabaseUi_InstallHooks()
         [](const QString& text) { return EditConnectionString(text, ADO_DataBase); });
     SetSelectUDLFileHook(&SelectUDL);
     SetObjectTypeVersionDialogHook(&ShowObjectTypeVersionDialogModal);
+    DatabaseUi_RegisterMethodForms();
 }

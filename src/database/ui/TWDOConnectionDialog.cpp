@@ -1,5 +1,7 @@
 #include "database/ui/TWDOConnectionDialog.h"
 
+#include "database/ui/DatabaseUiControls.h"
+
 #include "database/connection/TWDO_ConnectionHooks.h"
 #include "database/connection/TWDO_ConnectionString.h"
 #include "database/connection/TWDO_PasswordStore.h"
@@ -392,13 +394,7 @@ void TWDOConnectionDialog::accept()
 
 void TWDOConnectionDialog::CreateNewSQLiteFile(const QString& fileName)
 {
-    if (QFileInfo::exists(fileName))
-        throw EBorlexError::CreateResFmt(10105, {fileName});
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw EBorlexError::CreateResFmt(1709, {fileName});
-    file.close();
+    CreateEmptySQLiteFile(fileName);
     SelectDialect(TSQLDialect::SQLite);
     SelectDatabaseFile(fileName);
 }

@@ -1,0 +1,49 @@
+#include "database/ui/DatabaseMethodRegistration.h"
+
+#include "database/ui/TFunc_CallBorlexProjectConvert.h"
+#include "database/ui/TFunc_CloseDataBase.h"
+#include "database/ui/TFunc_OpenDatabase.h"
+#include "database/ui/TFunc_ProjectClose.h"
+#include "database/ui/TFunc_ProjectOpen.h"
+#include "database/ui/TFunc_Refresh_Tree.h"
+#include "database/ui/TMethDatabaseConfig.h"
+#include "database/ui/TMethDatabaseCreateConnection.h"
+#include "database/ui/TMethDatabaseDeleteConnection.h"
+#include "database/ui/TMethDatabaseProperties.h"
+#include "database/ui/TMethProjectCopy.h"
+#include "database/ui/TMethProjectCopyAll.h"
+#include "database/ui/TMethProjectCreate.h"
+#include "shell/commands/TW_MethodHandler.h"
+#include "shell/objectmanager/TWOMDB_Database.h"
+
+namespace DatabaseMethodRegistrationDetail {
+
+template <class T> void Register(TMethodIdent ident)
+{
+    RegisterMethodForm(ident, [] { return CreateBorlexForm<T>(); });
+}
+
+} // namespace DatabaseMethodRegistrationDetail
+
+void DatabaseUi_RegisterMethodForms()
+{
+    using namespace DatabaseMethodRegistrationDetail;
+    Register<TMethDatabaseCreateConnection>(CWT_DBConnectionCreate);
+    Register<TMethDatabaseDeleteConnection>(CWT_DBConnectionDelete);
+    Register<TMethDatabaseProperties>(CWT_DBPropertys);
+    Register<TMethDatabaseConfig>(CWT_DatabaseConfig);
+    Register<TFunc_Refresh_Tree>(CWT_Refresh);
+    Register<TFunc_OpenDatabase>(CWT_OpenDatabase);
+    Register<TFunc_CloseDataBase>(CWT_CloseDatabase);
+    Register<TFunc_CallBorlexProjectConvert>(CWT_ProjectConvert);
+    Register<TMethProjectCreate>(CWT_ProjectCreate);
+    Register<TMethProjectCopy>(CWT_ProjectCopy);
+    Register<TMethProjectCopyAll>(CWT_ProjectCopyAll);
+    Register<TFunc_ProjectOpen>(CWT_ProjectOpen);
+    Register<TFunc_ProjectClose>(CWT_ProjectClose);
+    TMethDatabaseProperties::SetDatabaseOfNodeHook([](TWOM_Elementar* node) -> TPJO_Database* {
+        auto* database = dynamic_cast<TWOMDB_Database*>(node);
+        return database ? database->PPJO_Database() : nullptr;
+    });
+    TMethDatabaseProperties::SetRefreshNodeHook([](TWOM_Elementar* node) { node->Refresh(false, false); });
+}

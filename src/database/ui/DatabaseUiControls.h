@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class QWidget;
+class TBorlexButton;
+class TBorlexLabel;
+
+// Small helpers of the database layer's windows, which place their controls by coordinates.
+
+// A button with its object name and the text of the number, 80 x 25 at (x, y).
+TBorlexButton* PlaceDatabaseButton(QWidget* parent, const QString& name, uint16_t textId, int x, int y);
+// A label with its object name and caption, w x 20 at (x, y).
+TBorlexLabel* PlaceDatabaseLabel(QWidget* parent, const QString& name, const QString& caption, int x, int y,
+                                 int w);
+// Creates the file as an empty SQLite database (an empty file is one): an existing file is
+// refused with 10105, one that cannot be made with 1709; missing folders are made.
+void CreateEmptySQLiteFile(const QString& fileName);

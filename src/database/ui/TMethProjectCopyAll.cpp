@@ -1,0 +1,212 @@
+#include "database/ui/TMethProjectCopyAll.h"
+
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "database/schema/TW_ProjectParams.h"
+#include "database/ui/DatabaseUiControls.h"
+#include "database/ui/TDlgShowCopyDiffs.h"
+#include "database/ui/TProjectCopyContent.h"
+#include "foundation/text/LocalizedString.h"
+#include "measurements/TW_DatabaseProject.h"
+#include "shell/commands/TW_MessageDialogs.h"
+#include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOMDB_Databases.h"
+#include "shell/objectmanager/TWOMDB_Project.h"
+#include "shell/start/TBorlexProgramFlags.h"
+#include "shell/ui/TBorlexButton.h"
+#include "shell/ui/TBorlexCheckBox.h"
+#include "shell/ui/TBorlexGroupBox.h"
+#include "shell/ui/TBorlexLabel.h"
+#include "shell/ui/TBorlexListView.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+TMethProjectCopyAll::TMethProjectCopyAll(QWidget* parent) : TBorlexMethodForm(parent)
+{
+    resize(470, 440);
+    int y = 8;
+    for (const char* name : {"LBHelp", "LBHelp2", "LBHelp3"}) {
+        auto* help = new TBorlexLabel(this);
+        help->setObjectName(QString::fromLatin1(name));
+        help->setWordWrap(true);
+        help->setGeometry(8, y, 454, 34);
+        y += 36;
+    }
+    auto* lbdb = new TBorlexLabel(this);
+    lbdb->setObjectName(u"LBDB"_s);
+    lbdb->SetCaption(LocalizedStringColon(2361));
+    lbdb->setGeometry(8, y, 454, 20);
+    FDBListView = new TBorlexListView(this);
+    FDBListView->setObjectName(u"DBListView"_s);
+    FDBListView->setColumnCount(1);
+    FDBListView->header()->hide();
+    FDBListView->setRootIsDecorated(false);
+    FDBListView->setGeometry(8, y + 22, 454, 140);
+    auto* options = new TBorlexGroupBox(this);
+    options->setObjectName(u"GpBCopyOptions"_s);
+    options->setTitle(LocalizedString(6611));
+    options->setGeometry(8, y + 170, 454, 90);
+    auto box = [options](const QString& name, uint16_t textId, int top) {
+        auto* b = new TBorlexCheckBox(options);
+        b->setObjectName(name);
+        b->setText(LocalizedString(textId));
+        b->setGeometry(12, top, 420, 20);
+        b->setChecked(true);
+        return b;
+    };
+    FCBxLOC = box(u"CBxLOC"_s, 7373, 20);
+    FCBxLOC->setEnabled(false);
+    FCBxMES = box(u"CBxMES"_s, 7374, 42);
+    FCBxADC = box(u"CBxADC"_s, 2968, 64);
+    FButtonOK = PlaceDatabaseButton(this, u"ButtonOK"_s, 1651, 200, 406);
+    FButtonOK->setDefault(true);
+    auto* cancel = PlaceDatabaseButton(this, u"ButtonCancel"_s, 1652, 290, 406);
+    auto* helpButton = PlaceDatabaseButton(this, u"ButtonHelp"_s, 2684, 380, 406);
+    connect(FDBListView, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { SelectDestination(item ? item->text(0) : QString()); });
+    connect(FButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
+    connect(helpButton, &QPushButton::clicked, this, [this] { CallHelp(); });
+}
+
+void TMethProjectCopyAll::CreateHintsAndTags()
+{
+    setWindowTitle(LocalizedString(2558));
+    const std::array<uint16_t, 3> texts{2561, 2562, 2563};
+    int i = 0;
+    for (const char* name : {"LBHelp", "LBHelp2", "LBHelp3"}) {
+        if (auto* help = findChild<TBorlexLabel*>(QString::fromLatin1(name)))
+            help->SetCaption(LocalizedString(texts[size_t(i)]));
+        ++i;
+    }
+}
+
+void TMethProjectCopyAll::InitMethod()
+{
+    FButtonOK->setEnabled(false);
+}
+
+bool TMethProjectCopyAll::AcceptWOMClass()
+{
+    auto* node = dynamic_cast<TWOMDB_Database*>(WOMClass());
+    auto* root = node ? dynamic_cast<TWOMDB_Databases*>(node->ParentBorlex()) : nullptr;
+    if (!node || !root || !node->PPJO_Database())
+        return false;
+    FSourceDB = node;
+    FDBListView->clear();
+    for (const auto& item : root->Items()) {
+        auto* other = dynamic_cast<TWOMDB_Database*>(item->AsBorlex());
+        if (!other || other == node || !other->AllowPrjCreate || !other->Database())
+            continue;
+        FDBListView->addTopLevelItem(new QTreeWidgetItem(QStringList{other->Database()->DatabaseName()}));
+    }
+    const bool documents = node->PPJO_Database()->HasADCTabs;
+    FCBxADC->setEnabled(documents);
+    FCBxADC->setChecked(documents);
+    return true;
+}
+
+void TMethProjectCopyAll::SelectDestination(const QString& databaseName)
+{
+    auto* root = FSourceDB ? dynamic_cast<TWOMDB_Databases*>(FSourceDB->ParentBorlex()) : nullptr;
+    FDestDB = root ? root->FindDatabaseByName(databaseName) : nullptr;
+    const bool sourceDocuments = FSourceDB && FSourceDB->PPJO_Database()->HasADCTabs;
+    const bool destDocuments = FDestDB && FDestDB->PPJO_Database() && FDestDB->PPJO_Database()->HasADCTabs;
+    FCBxADC->setChecked(sourceDocuments && destDocuments);
+    FCBxADC->setEnabled(sourceDocuments && destDocuments);
+    FButtonOK->setEnabled(FDestDB != nullptr);
+}
+
+void TMethProjectCopyAll::ButtonOKClick()
+{
+    if (!FSourceDB || !FDestDB || !FDestDB->PPJO_Database())
+        return;
+    FDestDB->Expand();
+    TPJO_Database& destination = *FDestDB->PPJO_Database();
+    const QString destName = FDestDB->Database()->DatabaseName();
+    if (!destination.AllowPrjCreate()) {
+        MessageBoxResFmt(2623, {destName}, 2558, mtInformation);
+        return;
+    }
+    if (destination.UniqueLocationID()) {
+        MessageBoxResFmt(1777, {destName}, 2358, mtInformation);
+        return;
+    }
+    FCopiedCount = 0;
+    try {
+        CopyProjects();
+    } catch (...) {
+        FDestDB->Close();
+        FSourceDB->Close();
+        setResult(QDialog::Accepted);
+        throw;
+    }
+}
+
+void TMethProjectCopyAll::CopyProjects()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    struct TRestore
+    {
+        ~TRestore() { QGuiApplication::restoreOverrideCursor(); }
+    } restore;
+    FSourceDB->Expand();
+    FDestDB->Expand();
+    TPJO_Database& source = *FSourceDB->PPJO_Database();
+    TPJO_Database& destination = *FDestDB->PPJO_Database();
+    if (CheckBorlexGUIDsForCopy(source, destination, QString()))
+        return;
+    // The data-type check of measurement values belongs to the object transfer; until it exists
+    // the check counts as passed (and the object-type list stays empty).
+    TCopyObjectOptions options = FCBxMES->isChecked() ? CopyMeasurementOptions : 0;
+    if (FCBxADC->isChecked())
+        options |= CopyOptionBit(cpop_Documents);
+    TWClass_Database& sourceDatabase = *FSourceDB->Database();
+    TWClass_Database& destDatabase = *FDestDB->Database();
+    std::vector<TWOMDB_Project*> projects;
+    for (const auto& item : FSourceDB->Items()) {
+        if (auto* project = dynamic_cast<TWOMDB_Project*>(item->AsBorlex()))
+            projects.push_back(project);
+    }
+    for (TWOMDB_Project* project : projects) {
+        if (BorlexProgramFlags().ActionCancelRequested)
+            break;
+        ++FCopiedCount;
+        project->Expand();
+        if (BorlexProgramFlags().ActionCancelRequested)
+            break;
+        TWClass_DatabaseProject* copy = destDatabase.PROJECT_Add();
+        TWClass_ProjectParams& params = *copy->ProjectParams();
+        params.AssignClass(project->ProjectParams());
+        params.SetPrjDatabaseName(destDatabase.DatabaseName());
+        struct TCloseCopy
+        {
+            TWClass_Database& Database;
+            TWClass_DatabaseProject* Project;
+            ~TCloseCopy() { Database.PROJECT_Close(Project); }
+        } closeCopy{destDatabase, copy};
+        destDatabase.PROJECT_Create(params);
+        destDatabase.PROJECT_Open(*copy);
+        if (BorlexProgramFlags().ActionCancelRequested)
+            break;
+        TProjectCopyContentRequest request;
+        request.Source = &sourceDatabase;
+        request.SourceProjectID = params.PrjID();
+        request.Destination = &destDatabase;
+        request.DestinationProjectID = params.PrjID();
+        request.Options = options;
+        request.FirstProject = FCopiedCount == 1;
+        ProjectCopyContent(request);
+    }
+    if (!BorlexProgramFlags().ActionCancelRequested)
+        source.PRJDEF_CopyDatabaseDEFs(destination);
+    FDestDB->Close();
+    FSourceDB->Close();
+    MessageBoxResFmt(2565, {FCopiedCount}, 2558, mtInformation);
+    accept();
+}
