@@ -263,6 +263,26 @@ class TWClass_BorlexObject : public TW_Borlex
     // True without a TK25 number in the project id, else when TK25 holds exactly that number.
     bool GENDATA_CHECK_TK25PRJID(const QString& projectID);
 
+    // --- RUNTIME_: set-up for a database project ---
+    // Sets the parameters and run-time fields of the project, copies the object type with its
+    // structures from the source definitions (structures present are updated), builds the
+    // temporary table sets and sets the location INVID.
+    void RUNTIME_InitialisationLoadFromProject(const QString& databaseName, const QString& projectID,
+                                               int32_t objectID,
+                                               const TWClass_ObjectTypeDefinitions& sourceDefinitions,
+                                               const QString& objectType, const QString& createDate,
+                                               uint32_t locRegOptions);
+    // The same with today's date and no registry options.
+    void RUNTIME_InitialisationNewInProject(const QString& databaseName, const QString& projectID,
+                                            int32_t objectID,
+                                            const TWClass_ObjectTypeDefinitions& sourceDefinitions,
+                                            const QString& objectType);
+    // Rebuilds the four temporary table sets: pipes by category (6), soundings (10/11), layer
+    // versions (18/19) and 1:n data with sub id (22/23), each split by field 2.
+    void RUNTIME_PrepareTempTables();
+    // Remembers TK25, ARFACH, ARNUM and the position as loaded.
+    void RUNTIME_SpecialInitsAfterLoad();
+
     // --- TTABS_: temporary table sets and versions ---
     // A detail table (pipes 6, soundings 11, versioned layers 19, 1:n details 23) is split into a
     // set of one table per id ("ABRT", "SOND", "SV_V", "HNMT" + the id in 4 digits) for editing
@@ -309,6 +329,9 @@ class TWClass_BorlexObject : public TW_Borlex
     // The number of the first title of that name; the first version's for an unknown or empty
     // name; -1 without well versions or titles.
     int32_t WELL_GetVersionByName(const QString& name) const;
+    // The plain well-construction table types (3 to 8, 15) and their versioned forms (26 to 32).
+    static bool WELL_IsPlainTableType(uint16_t type) { return (type >= 3 && type <= 8) || type == 15; }
+    static bool WELL_IsVersionTableType(uint16_t type) { return type >= 26 && type <= 32; }
     // The object type keeps its well construction in versions (a structure of type 26).
     bool WELL_HasVersions() const;
     // Sets the plain well tables and the category set aside while another version is shown;

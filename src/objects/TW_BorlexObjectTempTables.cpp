@@ -79,11 +79,6 @@ uint16_t DetailType(TVersionTableType kind)
 constexpr std::pair<uint16_t, uint16_t> WellVersionPairs[] = {{26, 3}, {27, 4}, {28, 5}, {29, 6},
                                                               {30, 7}, {31, 8}, {32, 15}};
 
-bool IsPlainWellType(uint16_t type)
-{
-    return (type >= 3 && type <= 8) || type == 15;
-}
-
 uint16_t TypeOf(const TWClass_Table& table)
 {
     return table.TableStructure() && table.TableStructure()->Description()
@@ -491,7 +486,7 @@ void TWClass_BorlexObject::WELL_SaveCurentVersion()
     TWClass_Tables* tables = DataTables();
     for (qsizetype i = 0; i < tables->Count();) {
         TWClass_Table* table = tables->Table(i);
-        if (table && IsPlainWellType(TypeOf(*table))) {
+        if (table && WELL_IsPlainTableType(TypeOf(*table))) {
             std::unique_ptr<TW_Object> item = tables->AtDelete(i);
             table->SetParentBorlex(SavedWellTables.get());
             SavedWellTables->Insert(std::move(item));
@@ -509,7 +504,7 @@ void TWClass_BorlexObject::WELL_RestoreCurentVersion()
     TWClass_Tables* tables = DataTables();
     for (qsizetype i = tables->Count() - 1; i >= 0; --i) {
         const TWClass_Table* table = tables->Table(i);
-        if (table && IsPlainWellType(TypeOf(*table)))
+        if (table && WELL_IsPlainTableType(TypeOf(*table)))
             tables->AtFree(i);
     }
     while (SavedWellTables->Count() > 0) {
