@@ -2,14 +2,18 @@
 
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/Ext_Units.h"
+#include "schema/fields/TLTO_BuildFieldListOptions.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class TBorlexStringList;
+class TPJO_Database;
 class TWClass_BorlexObjectParams;
 class TWClass_Database;
 class TWClass_FieldDef;
@@ -186,6 +190,21 @@ class TWClass_BorlexObject : public TW_Borlex
                                                   QString& tableName, int32_t& recordNumber,
                                                   QString& listDelimiter) const;
 
+    // In a component layer table the last record of the layer (-1: the main layers) goes when it
+    // is empty; in other tables the last record when it is empty.
+    void TABLES_DeleteLastEmptyRecord(const QString& descriptor, int32_t layerID);
+    // Type 1: the field names of all master-data tables; types 8 and 9: those of that table from
+    // startField, returning the long name of its first primary-sign field. Other types: nothing.
+    QString TABLES_GetINVTabFieldNames(uint16_t invTableType, TBorlexStringList& list,
+                                       TLTO_BuildFieldListOptions options, qsizetype startField) const;
+    // The field indexes the data grid shows: fields 3 to n-1 of the design profile for
+    // "$DPSTRUC", else those the definitions prepare for the object type.
+    void TABLES_SetGridFldIndexes(const TWClass_TableStructure& structure, QList<int32_t>& indexes) const;
+    void TABLES_SetGridFldIndexes(const QString& descriptor, QList<int32_t>& indexes) const;
+    // The layer data a graphic or query reads for a data source "TABLE" or "TABLE:MACRO": the table
+    // itself, or the borehole class data of a class-data table; none otherwise.
+    TW_Borlex* TABLES_FindLayerDataClass(const QString& dataSource) const;
+
     // --- TABLES_: update flags ---
     void TABLES_ResetUpdateFlags();
     void TABLES_SetAllUpdStatus();
@@ -206,6 +225,11 @@ class TWClass_BorlexObject : public TW_Borlex
     void TABLES_AssignDataByFieldName(const TWClass_BorlexObject& source, const QString& sourceDescriptor,
                                       const QString& targetDescriptor, const QStringList* changeList);
     void TABLES_AssignClassData(const TWClass_BorlexObject& source);
+    // Copies the master data field by field name (overriding) and BORLEXGUID of the master tables.
+    void TABLES_AssignGENDATA(TWClass_BorlexObject& source);
+    // Master data, class data, then every other table by field name into the table of the same
+    // descriptor; the source tables are emptied when asked.
+    void TABLES_AssignMapObjectType(TWClass_BorlexObject& source, bool clearSourceTables);
     void TABLES_CreateDummyRecordWithData();
 
     // --- GENDATA_: the general-data record ---
@@ -257,6 +281,19 @@ class TWClass_BorlexObject : public TW_Borlex
     // Also when the general-data structure does not allow editing; without one only the object
     // decides.
     bool GENDATA_ReadOnly() const;
+    // The value read as a date with optional time ("dd.mm.yyyy hh:nn:ss"); 0 when empty.
+    double GENDATA_GetFieldContentDateTime(const QString& fieldName);
+    // As GENDATA_SetFieldContent with the text in each field's own date format.
+    void GENDATA_SetFieldContentDateTime(const QString& fieldName, double dateTime, bool override,
+                                         bool onlyChangedRecords = false);
+    // One structure with the fields of all master-data tables of the object's type.
+    void GENDATA_BuildTableStructure(TWClass_TableStructure& structure) const;
+    // The master-data tables take the default values of the source definitions' structures and
+    // fill them into their record; LocRegUpdate when a value changed.
+    void GENDATA_SetDefaults(const TWClass_ObjectTypeDefinitions& sourceDefinitions);
+    // True when the archive number ARNUM is empty, the object has no database, or no object of the
+    // project (other than this one when asked) has the same number in "LOC_" + tableName.
+    bool GENDATA_CHECK_KWEPARNUM(const QString& tableName, bool excludeThisObject);
     // The first 4-character piece from character 1, 2 or 3 of the project id that reads as a
     // non-zero integer; 0 when none does.
     static int32_t GENDATA_CHECK_GETTK25PRJID(const QString& projectID);
@@ -359,8 +396,32 @@ class TWClass_BorlexObject : public TW_Borlex
     // Link tables (type 12): field 2 gets the new project and location, field 3 (the linked
     // object) the new project only. Record states stay.
     void INVID_ChangeLinks(const QString& newProjectID, int16_t newLocationID);
+    // The display name of a measuring point: the location's LONGNAME, or "name (from - to)" of the
+    // filter or sample that carries the INVID (the sample's when both do).
+    QString INVID_GetLongName(const QString& invid);
+    QString INVID_GetLongNameByDataSourcePosition(int32_t dataSourceType, int32_t position);
+    // A picking list: kind 1 the location, 2 the filters, 3 the samples, as "name<TAB>[INVID]".
+    void INVID_GetInvIDList(int32_t kind, TBorlexStringList& list);
+    // Appends the INVIDs of the type (1, 8, 9) that lie in the frame INVID (when given), pass the
+    // type values of the type field (in the list, or not in it with exclude) and the selection.
+    void INVID_PrepareINVIDs(uint16_t invidType, const QString& frameINVID, TBorlexStringList& result,
+                             const QString& selection, bool exclude, const QString& typeFieldName,
+                             const QString& typeValues);
+    void INVID_PrepareINVIDs(uint16_t invidType, TBorlexStringList& result);
+    // The language number of the well-design table drawn, else GetLanguageID.
+    int32_t TRC_GetASBDrvNumb() const;
     int32_t TRC_GetPRBDrvNumb() const;
     int32_t TRC_GetDrvNumb(const QString& tableDescriptor) const;
+
+    // --- Neighbour services: layers, samples, filters ---
+    // Deletes the record (a main layer of a component table with its components).
+    void LAYERS_DeleteRecord(const QString& descriptor, int32_t recordIndex, int32_t layerID);
+    // The sample (type 9, INVID in field 2) with the INVID; false without table or match.
+    bool SAMPLES_FindSampleByInvID(const QString& invid, TWClass_Record*& record,
+                                   TWClass_TableStructure*& structure) const;
+    // The filter (type 8, field 2; without such a table type 31, field 3) with the INVID.
+    bool WELL_FindFilterByInvID(const QString& invid, TWClass_Record*& record,
+                                TWClass_TableStructure*& structure) const;
 
 private:
     // The object's own type: the first of the definitions; none when there is none.
@@ -369,4 +430,9 @@ private:
     std::vector<TWClass_TableStructure*> GeneralDataStructures() const;
     TWClass_Tables* TemporaryTableSet(const QString& descriptor) const;
     void CreateTableClassData(TWClass_Table& table) const;
+    void GENDATA_SetFieldContentBy(const QString& fieldName,
+                                   const std::function<QString(const TWClass_FieldDef&)>& textOf,
+                                   bool override, bool onlyChangedRecords);
+    int32_t GENDATA_CountArchiveNumber(TPJO_Database& database, const QString& tableName,
+                                       const QString& archiveNumber, bool excludeThisObject) const;
 };

@@ -1,5 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "DatabaseTestServers.h"
+#include "ObjectTestSupport.h"
 #include "TextTestPrinters.h"
 
 #include "database/model/TObjectLOCRegistry.h"
@@ -37,19 +38,8 @@ TWClass_TableStructure* AddTable(TWClass_ObjectTypeDefinitions& definitions, con
                                  uint16_t tableType, const QString& systemName, const QString& invType,
                                  const QStringList& extraFields)
 {
-    auto* structure = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
-    TWClass_TableDescription* description = structure->Description();
-    description->SetTab_Desc(descriptor);
-    description->SetDisplayNameCLDefault(descriptor + u" name"_s);
-    description->SetTab_Type(tableType);
-    description->SetTab_InvestigationType(invType);
-    description->SetIsMainTab(tableType == 1);
-    structure->FieldDefs()->AppendFields(*SystemStructures().GetSystemStructure(systemName)->FieldDefs(), {});
-    for (const QString& name : extraFields)
-        structure->FieldDefs()->AddTextFieldDef(name, 40, QString());
-    structure->FieldDefs()->SetFieldCnt();
-    definitions.FindObjectType(ObjectType)->TableNames()->AddString(descriptor);
-    return structure;
+    return AddObjectTestTable(definitions, ObjectType, descriptor, tableType, systemName, invType,
+                              extraFields);
 }
 
 // A borehole type: master data, layers, samples and filters.
