@@ -160,7 +160,7 @@ QString TWClass_BorlexObject::INVID_GetLongName(const QString& invid)
     if (invid == INVID_GetLocationINVID())
         return result;
     // "name (from - to)" of a filter or sample record; a sample carrying the INVID wins.
-    const auto pointName = [](const TWClass_Record& record) {
+    const auto pointName = [](const TWClass_Record& record) -> QString {
         return record.GetValue(5) + u" ("_s + record.GetValue(3) + u" - "_s + record.GetValue(4) + u')';
     };
     TWClass_Record* record = nullptr;

@@ -1,0 +1,272 @@
+#include "BorlexTestSupport.h"
+#include "ObjectTestSupport.h"
+#include "TextTestPrinters.h"
+
+#include "foundation/text/Ext_Dates.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_Tables.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace BorlexObjectFamiliesTest {
+
+const QString Location = u"PRJ0010042BOH000"_s;
+
+// The test borehole named "Borehole 42" with two filters and three samples; the second filter
+// and the third sample share one INVID.
+std::unique_ptr<TWClass_BorlexObject> BoreholeWithPoints()
+{
+    auto object = TestBorehole();
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Borehole 42"_s, true);
+    TWClass_Table& filters = *object->TABLES_TableNeeded(u"BHFILTER"_s);
+    AddTestRecord(filters, {u""_s, u""_s, u"PRJ0010042FIL001"_s, u"2"_s, u"6"_s, u"F1"_s, u"slot"_s});
+    AddTestRecord(filters, {u""_s, u""_s, u"PRJ0010042FIL002"_s, u"7"_s, u"9"_s, u"F2"_s, u"mesh"_s});
+    TWClass_Table& samples = *object->TABLES_TableNeeded(u"BHSAMPLE"_s);
+    AddTestRecord(samples, {u""_s, u""_s, u"PRJ0010042PRB001"_s, u"1"_s, u"1.5"_s, u"P1"_s, u"GP"_s});
+    AddTestRecord(samples, {u""_s, u""_s, u"PRJ0010042PRB002"_s, u"3"_s, u"3.5"_s, u"P2"_s, u"KP"_s});
+    AddTestRecord(samples, {u""_s, u""_s, u"PRJ0010042FIL002"_s, u"8"_s, u"8.5"_s, u"P3"_s, u""_s});
+    return object;
+}
+
+QStringList Lines(const TBorlexStringList& list)
+{
+    QStringList lines;
+    for (int i = 0; i < list.Count(); ++i)
+        lines.append(list.Strings(i));
+    return lines;
+}
+
+TEST(BorlexObjectFamilies, LongNamesOfMeasuringPoints)
+{
+    auto object = BoreholeWithPoints();
+    const std::pair<QString, QString> cases[] = {
+        {Location, u"Borehole 42"_s},
+        {u"PRJ0010042FIL001"_s, u"F1 (2 - 6)"_s},
+        {u"PRJ0010042PRB002"_s, u"P2 (3 - 3.5)"_s},
+        // Filter and sample both carry it: the sample's text stands.
+        {u"PRJ0010042FIL002"_s, u"P3 (8 - 8.5)"_s},
+        // Nobody carries it: the location's name.
+        {u"PRJ0010042FIL009"_s, u"Borehole 42"_s},
+    };
+    for (const auto& [invid, name] : cases)
+        EXPECT_EQ(object->INVID_GetLongName(invid), name) << invid.toStdString();
+    EXPECT_EQ(object->INVID_GetLongNameByDataSourcePosition(8, 1), u"F1 (2 - 6)"_s);
+    EXPECT_EQ(object->INVID_GetLongNameByDataSourcePosition(9, 4), QString());
+
+    const std::pair<int32_t, QStringList> lists[] = {
+        {1, {u"Borehole 42\t[PRJ0010042BOH000]"_s}},
+        {2, {u"F1 (2 - 6)\t[PRJ0010042FIL001]"_s, u"P3 (8 - 8.5)\t[PRJ0010042FIL002]"_s}},
+        {3,
+         {u"P1 (1 - 1.5)\t[PRJ0010042PRB001]"_s, u"P2 (3 - 3.5)\t[PRJ0010042PRB002]"_s,
+          u"P3 (8 - 8.5)\t[PRJ0010042FIL002]"_s}},
+        {4, {}},
+    };
+    for (const auto& [kind, expected] : lists) {
+        TBorlexStringList list;
+        object->INVID_GetInvIDList(kind, list);
+        EXPECT_EQ(Lines(list), expected) << kind;
+    }
+}
+
+TEST(BorlexObjectFamilies, CollectingINVIDs)
+{
+    auto object = BoreholeWithPoints();
+    struct TCase
+    {
+        uint16_t Type;
+        QString Frame;
+        QString TypeField;
+        QString TypeValues;
+        bool Exclude;
+        QStringList Expected;
+    };
+    const TCase cases[] = {
+        {9, {}, {}, {}, false, {u"PRJ0010042PRB001"_s, u"PRJ0010042PRB002"_s, u"PRJ0010042FIL002"_s}},
+        {9, {}, u"SAMPLETYPE"_s, u" GP , ,KP"_s, false, {u"PRJ0010042PRB001"_s, u"PRJ0010042PRB002"_s}},
+        // Excluded values: the sample without a type passes neither way.
+        {9, {}, u"SAMPLETYPE"_s, u"GP"_s, true, {u"PRJ0010042PRB002"_s}},
+        {9, {}, u"SAMPLETYPE"_s, u"gp"_s, false, {}},
+        {9, u"PRJ0010042PRB002"_s, {}, {}, false, {u"PRJ0010042PRB002"_s}},
+        {8, {}, u"KIND"_s, u"mesh"_s, false, {u"PRJ0010042FIL002"_s}},
+        {1, {}, {}, {}, false, {Location}},
+        {1, u"PRJ0010043BOH000"_s, {}, {}, false, {}},
+        {1, Location, u"LONGNAME"_s, u"Borehole 42"_s, false, {Location}},
+        {1, {}, u"LONGNAME"_s, u"Borehole 42"_s, true, {}},
+        {6, {}, {}, {}, false, {}},
+    };
+    for (const TCase& c : cases) {
+        TBorlexStringList list;
+        object->INVID_PrepareINVIDs(c.Type, c.Frame, list, QString(), c.Exclude, c.TypeField, c.TypeValues);
+        EXPECT_EQ(Lines(list), c.Expected) << c.Type << " " << c.TypeValues.toStdString();
+        // The sample and filter lines carry their records.
+        for (int i = 0; c.Type != 1 && i < list.Count(); ++i)
+            EXPECT_EQ(static_cast<TWClass_Record*>(list.Objects(i))->GetValue(2), list.Strings(i));
+    }
+    TBorlexStringList all;
+    object->INVID_PrepareINVIDs(8, all);
+    EXPECT_EQ(all.Count(), 2);
+}
+
+TEST(BorlexObjectFamilies, LastEmptyRecordAndLayerDeletion)
+{
+    auto object = BoreholeWithPoints();
+    TWClass_Table& samples = *object->TABLES_FindTable(u"BHSAMPLE"_s);
+    // A full last record stays.
+    object->TABLES_DeleteLastEmptyRecord(u"BHSAMPLE"_s, -1);
+    EXPECT_EQ(samples.RecordCount(), 3);
+    samples.AppendObjectRecord(false);
+    object->TABLES_DeleteLastEmptyRecord(u"BHSAMPLE"_s, -1);
+    EXPECT_EQ(samples.RecordCount(), 3);
+    object->TABLES_DeleteLastEmptyRecord(u"NOSUCH"_s, -1);
+
+    object->LAYERS_DeleteRecord(u"BHSAMPLE"_s, 1, -1);
+    ASSERT_EQ(samples.RecordCount(), 2);
+    EXPECT_EQ(samples.GetRecord(1)->GetValue(2), u"PRJ0010042FIL002"_s);
+    object->LAYERS_DeleteRecord(u"BHSAMPLE"_s, 5, -1);
+    EXPECT_EQ(samples.RecordCount(), 2);
+
+    TWClass_Record* record = nullptr;
+    TWClass_TableStructure* structure = nullptr;
+    EXPECT_TRUE(object->SAMPLES_FindSampleByInvID(u"PRJ0010042PRB001"_s, record, structure));
+    EXPECT_EQ(record, samples.GetRecord(0));
+    EXPECT_EQ(structure, samples.TableStructure());
+    EXPECT_FALSE(object->SAMPLES_FindSampleByInvID(u"PRJ0010042PRB002"_s, record, structure));
+    EXPECT_EQ(record, nullptr);
+    EXPECT_TRUE(object->WELL_FindFilterByInvID(u"PRJ0010042FIL002"_s, record, structure));
+    EXPECT_EQ(record->GetValue(5), u"F2"_s);
+}
+
+TEST(BorlexObjectFamilies, DateTimeMasterFields)
+{
+    auto object = TestBorehole();
+    TWClass_FieldDefs& fields = *object->TABLES_FindStructure(u"BHHEAD"_s)->FieldDefs();
+    fields.AddDateFieldDef(u"DRILLDATE"_s, QString());
+    fields.AddTimeStampFieldDef(u"LOGGED"_s, QString());
+    fields.SetFieldCnt();
+    const double day = Ext_StrToDateTimeDMY(u"03.01.1964"_s);
+    const double moment = Ext_StrToDateTimeDMY(u"17.12.2026 13:45:10"_s);
+    ASSERT_GT(day, 0.0);
+    ASSERT_GT(moment, day);
+    struct TCase
+    {
+        QString Field;
+        double Value;
+        double Expected;
+    };
+    // A date field keeps the day only; a time stamp the time as well.
+    const TCase cases[] = {
+        {u"DRILLDATE"_s, day, day},
+        {u"DRILLDATE"_s, moment, std::floor(moment)},
+        {u"LOGGED"_s, moment, moment},
+    };
+    for (const TCase& c : cases) {
+        object->GENDATA_SetFieldContentDateTime(c.Field, c.Value, true);
+        EXPECT_NEAR(object->GENDATA_GetFieldContentDateTime(c.Field), c.Expected, 1e-6)
+            << c.Field.toStdString() << " " << object->GENDATA_GetFieldContent(c.Field).toStdString();
+    }
+    // Without override a filled field keeps its value.
+    object->GENDATA_SetFieldContentDateTime(u"DRILLDATE"_s, day + 5, false);
+    EXPECT_NEAR(object->GENDATA_GetFieldContentDateTime(u"DRILLDATE"_s), std::floor(moment), 1e-6);
+    EXPECT_EQ(object->GENDATA_GetFieldContentDateTime(u"NOSUCH"_s), 0.0);
+}
+
+TEST(BorlexObjectFamilies, DefaultsFromOtherDefinitions)
+{
+    auto object = TestBorehole();
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, QString(), true);
+    object->TABLES_ResetUpdateFlags();
+    auto source = TestBorehole();
+    source->ObjectTypeDefinitions()
+        ->TableStructureByDescriptor(u"BHHEAD"_s)
+        ->FieldDefs()
+        ->FindFieldDef(u"LONGNAME"_s)
+        ->SetField_Def(u"New borehole"_s);
+    object->GENDATA_SetDefaults(*source->ObjectTypeDefinitions());
+    EXPECT_EQ(object->GENDATA_GetLongName(), u"New borehole"_s);
+    EXPECT_EQ(object->GENDATA_FindRecord(u"BHHEAD"_s)->RecordState(), trst_update);
+    // Definitions without the object type change nothing.
+    auto other = TestBorehole();
+    other->GENDATA_SetDefaults(*TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>());
+    EXPECT_EQ(other->GENDATA_GetLongName(), QString());
+}
+
+TEST(BorlexObjectFamilies, DataCopiedIntoAnotherObject)
+{
+    auto source = BoreholeWithPoints();
+    TWClass_Table& layers = *source->TABLES_TableNeeded(u"BHLAYER"_s);
+    AddTestRecord(layers, {u""_s, u""_s, u"2.5"_s, u"Sand"_s});
+    AddTestRecord(layers, {u""_s, u""_s, u"4"_s, u"Clay"_s});
+    auto target = TestBorehole();
+    target->TABLES_AssignMapObjectType(*source, true);
+
+    EXPECT_EQ(target->GENDATA_GetLongName(), u"Borehole 42"_s);
+    EXPECT_TRUE(target->TABLES_FindTable(u"BHHEAD"_s)->TableData()->WasUpdateC);
+    for (const QString& descriptor : {u"BHLAYER"_s, u"BHSAMPLE"_s, u"BHFILTER"_s}) {
+        SCOPED_TRACE(descriptor.toStdString());
+        const TWClass_Table* copied = target->TABLES_FindTable(descriptor);
+        ASSERT_NE(copied, nullptr);
+        EXPECT_TRUE(copied->TableData()->WasUpdateC);
+        // The source was emptied after its rows were copied.
+        EXPECT_EQ(source->TABLES_GetRecordCount(descriptor), 0);
+        EXPECT_GT(copied->RecordCount(), 0);
+    }
+    EXPECT_EQ(target->TABLES_GetRecord(u"BHLAYER"_s, 1, -1)->GetValue(3), u"Clay"_s);
+    EXPECT_EQ(target->TABLES_GetRecord(u"BHSAMPLE"_s, 2, -1)->GetValue(5), u"P3"_s);
+    // The master data stay in the source.
+    EXPECT_EQ(source->GENDATA_GetLongName(), u"Borehole 42"_s);
+}
+
+TEST(BorlexObjectFamilies, LayerDataByDataSource)
+{
+    auto object = BoreholeWithPoints();
+    AddTestRecord(*object->TABLES_TableNeeded(u"BHLAYER"_s), {u""_s, u""_s, u"2.5"_s, u"Sand"_s});
+    const TW_Borlex* layers = object->TABLES_FindTable(u"BHLAYER"_s);
+    const std::pair<QString, const TW_Borlex*> cases[] = {
+        {u"BHLAYER"_s, layers}, {u"bhlayer:LAST"_s, layers}, {u"BHLAYER:"_s, nullptr},
+        {u":LAST"_s, nullptr},  {u"NOSUCH:LAST"_s, nullptr}, {u"NOSUCH"_s, nullptr},
+    };
+    for (const auto& [source, expected] : cases)
+        EXPECT_EQ(object->TABLES_FindLayerDataClass(source), expected) << source.toStdString();
+}
+
+TEST(BorlexObjectFamilies, FieldNameListsAndGridIndexes)
+{
+    auto object = BoreholeWithPoints();
+    TBorlexStringList names;
+    object->TABLES_GetINVTabFieldNames(9, names, {}, 0);
+    const QStringList sampleLines = Lines(names);
+    EXPECT_TRUE(sampleLines.filter(u"SAMPLETYPE"_s).size() == 1) << sampleLines.join(u"; "_s).toStdString();
+    EXPECT_TRUE(sampleLines.filter(u"KIND"_s).isEmpty());
+    TBorlexStringList none;
+    EXPECT_EQ(object->TABLES_GetINVTabFieldNames(6, none, {}, 0), QString());
+    EXPECT_EQ(none.Count(), 0);
+
+    QList<int32_t> indexes{99};
+    object->TABLES_SetGridFldIndexes(u"NOSUCH"_s, indexes);
+    EXPECT_TRUE(indexes.isEmpty());
+    object->TABLES_SetGridFldIndexes(u"BHSAMPLE"_s, indexes);
+    EXPECT_FALSE(indexes.isEmpty());
+    // The design profile shows its fields from index 3 on.
+    object->DesignProfile = TW_Borlex::CreateRoot<TWClass_Table>();
+    for (const QString& name : {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s})
+        object->DesignProfile->TableStructure()->FieldDefs()->AddTextFieldDef(name, 10, QString());
+    auto profile = TW_Borlex::CreateRoot<TWClass_TableStructure>();
+    profile->Description()->SetTab_Desc(u"$dpstruc"_s);
+    object->TABLES_SetGridFldIndexes(*profile, indexes);
+    EXPECT_EQ(indexes, (QList<int32_t>{3, 4}));
+}
+
+} // namespace BorlexObjectFamiliesTest
