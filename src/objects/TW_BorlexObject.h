@@ -219,6 +219,12 @@ class TWClass_BorlexObject : public TW_Borlex
     // running number of characters 14-16 of the INVID field.
     QString TABLES_GetNewInvID(const TWClass_Table* table, qsizetype invidField) const;
     bool TABLES_GetInvIdByRecId(uint16_t tableType, int32_t recordID, QString& invid) const;
+    // Replaces one code (or, searched in apostrophes, one quoted text) in the content of a coded
+    // field; true when it was there. A field without dictionary replaces every occurrence of the
+    // text; a field whose dictionary cannot be read keeps its content (false).
+    bool TABLES_ReplaceCodes(const TWClass_TableStructure& structure, qsizetype fieldIndex,
+                             const QString& oldContent, const QString& searched, const QString& replacement,
+                             QString& newContent) const;
     static bool TABLES_ObjectHasOnlyGeneralData(TPJO_ImportLOCOptions options);
     // Copies the records of the source's table into this object's table of the target descriptor,
     // field by field name (fields 0 and 1 excepted); "A|B" entries of the change list rename.

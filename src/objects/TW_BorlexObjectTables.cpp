@@ -2,10 +2,12 @@
 // counts, update flags, class data, new INVIDs and copies between objects.
 #include "objects/TW_BorlexObject.h"
 
+#include "dictionaries/TW_DictionaryHooks.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "objects/TObjectCodeCutter.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -724,4 +726,66 @@ void TWClass_BorlexObject::TABLES_AssignMapObjectType(TWClass_BorlexObject& sour
         if (clearSourceTables)
             sourceTable->TableData()->ClearRecords();
     }
+}
+
+bool TWClass_BorlexObject::TABLES_ReplaceCodes(const TWClass_TableStructure& structure, qsizetype fieldIndex,
+                                               const QString& oldContent, const QString& searched,
+                                               const QString& replacement, QString& newContent) const
+{
+    newContent.clear();
+    if (oldContent.isEmpty() || searched.isEmpty())
+        return false;
+    const QString dictionary = structure.FieldDefs()->GetFieldDictionaryDesc(fieldIndex);
+    if (dictionary.isEmpty()) {
+        newContent = oldContent;
+        newContent.replace(searched, replacement, Qt::CaseSensitive);
+        return oldContent.contains(searched, Qt::CaseSensitive);
+    }
+    // A dictionary that cannot be read leaves the content as it is: nothing may be lost because a
+    // code could not be checked.
+    std::vector<TObjectCodePiece> pieces;
+    const int32_t field = static_cast<int32_t>(fieldIndex);
+    if (!IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(dictionary) ||
+        !IObjectCodeCutter::Current().CutContent(dictionary, structure.IsSEPCompatible(field),
+                                                 structure.GetSEPDefWB(field), oldContent, pieces)) {
+        newContent = oldContent;
+        return false;
+    }
+    const bool searchedQuoted = searched.startsWith(u'\'');
+    QString searchedText = searched;
+    if (searchedQuoted) {
+        searchedText.remove(0, 1);
+        if (searchedText.endsWith(u'\''))
+            searchedText.chop(1);
+    }
+    bool result = false;
+    for (const TObjectCodePiece& piece : pieces) {
+        if (piece.CutCode == 0)
+            break;
+        QString text;
+        if (piece.CutCode >= 3) {
+            if (!searchedQuoted && piece.Text == searched) {
+                text = replacement;
+                result = true;
+            } else {
+                text = piece.Text;
+            }
+        } else if (piece.CutCode == 2) {
+            if (searchedQuoted && piece.Text == searchedText) {
+                text = replacement;
+                result = true;
+            } else {
+                text = u'\'' + piece.Text + u'\'';
+            }
+        } else {
+            text = u'\'' + piece.Text;
+        }
+        // A code or text taken out takes its separator along.
+        if (text.isEmpty())
+            continue;
+        newContent += text;
+        if (!piece.Separator.isNull())
+            newContent += piece.Separator;
+    }
+    return result;
 }

@@ -1,9 +1,11 @@
 #include "BorlexTestSupport.h"
 #include "ObjectTestSupport.h"
+#include "TW_FakeDictionaries.h"
 #include "TextTestPrinters.h"
 
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "objects/TObjectCodeCutter.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -267,6 +269,102 @@ TEST(BorlexObjectFamilies, FieldNameListsAndGridIndexes)
     profile->Description()->SetTab_Desc(u"$dpstruc"_s);
     object->TABLES_SetGridFldIndexes(*profile, indexes);
     EXPECT_EQ(indexes, (QList<int32_t>{3, 4}));
+}
+
+// Cuts "A,'a text',S:B2,'open" at the commas: apostrophes make texts (without the closing one
+// the rest), anything else is a code.
+class TCommaCutter : public IObjectCodeCutter
+{
+public:
+    bool CutContent(const QString& dictionaryDesc, bool, int32_t, const QString& content,
+                    std::vector<TObjectCodePiece>& pieces) const override
+    {
+        pieces.clear();
+        if (dictionaryDesc != u"PETRO"_s)
+            return false;
+        const QStringList parts = content.split(u',');
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            TObjectCodePiece piece;
+            const QString& part = parts[i];
+            if (part.startsWith(u'\'') && part.size() > 1 && part.endsWith(u'\'')) {
+                piece.CutCode = 2;
+                piece.Text = part.mid(1, part.size() - 2);
+            } else if (part.startsWith(u'\'')) {
+                piece.CutCode = 1;
+                piece.Text = part.mid(1);
+            } else {
+                piece.CutCode = 3;
+                piece.Text = part;
+            }
+            piece.Separator = i + 1 < parts.size() ? QChar(u',') : QChar();
+            pieces.push_back(piece);
+        }
+        return true;
+    }
+};
+
+TEST(BorlexObjectFamilies, ReplacingCodesInCodedFields)
+{
+    auto object = TestBorehole();
+    TWClass_TableStructure& layers = *object->TABLES_FindStructure(u"BHLAYER"_s);
+    const qsizetype petro = layers.FieldDefs()->FindFieldIndex(u"PETRO"_s);
+    const qsizetype plain = layers.FieldDefs()->FindFieldIndex(u"DEPTH"_s);
+    layers.FieldDefs()->FieldDef(petro)->SetField_Dic(u"PETRO"_s);
+    struct TCase
+    {
+        qsizetype Field;
+        QString Old;
+        QString Searched;
+        QString Replacement;
+        bool Result;
+        QString New;
+    };
+    const TCase cases[] = {
+        {petro, u"G,S:U2,'sandy',fS"_s, u"S:U2"_s, u"T"_s, true, u"G,T,'sandy',fS"_s},
+        // A code taken out takes its separator along; "S" is no part of another code.
+        {petro, u"G,S,fS"_s, u"S"_s, QString(), true, u"G,fS"_s},
+        // Quoted texts match only a quoted search.
+        {petro, u"G,'S',fS"_s, u"S"_s, u"X"_s, false, u"G,'S',fS"_s},
+        {petro, u"G,'sandy',fS"_s, u"'sandy'"_s, u"'silty'"_s, true, u"G,'silty',fS"_s},
+        {petro, u"G,'open"_s, u"G"_s, u"U"_s, true, u"U,'open"_s},
+        {petro, u"G,fS"_s, u"X"_s, u"Y"_s, false, u"G,fS"_s},
+        // Without dictionary every occurrence, case-sensitive.
+        {plain, u"1.5 and 1.5"_s, u"1.5"_s, u"2"_s, true, u"2 and 2"_s},
+        {plain, u"abc"_s, u"B"_s, u"x"_s, false, u"abc"_s},
+        {petro, QString(), u"S"_s, u"T"_s, false, QString()},
+        {petro, u"G,S"_s, QString(), u"T"_s, false, QString()},
+    };
+    TW_FakeDictionaries dictionaries;
+    dictionaries.AddDictionary(u"PETRO"_s);
+    const TBorlexDictionaryRegistrationScope registration(dictionaries);
+    TCommaCutter cutter;
+    const TObjectCodeCutterScope cutting(cutter);
+    for (const TCase& c : cases) {
+        QString result = u"untouched"_s;
+        EXPECT_EQ(object->TABLES_ReplaceCodes(layers, c.Field, c.Old, c.Searched, c.Replacement, result),
+                  c.Result)
+            << c.Old.toStdString();
+        EXPECT_EQ(result, c.New) << c.Old.toStdString();
+    }
+}
+
+TEST(BorlexObjectFamilies, AMissingDictionaryNeverChangesACodedField)
+{
+    auto object = TestBorehole();
+    TWClass_TableStructure& layers = *object->TABLES_FindStructure(u"BHLAYER"_s);
+    const qsizetype petro = layers.FieldDefs()->FindFieldIndex(u"PETRO"_s);
+    layers.FieldDefs()->FieldDef(petro)->SetField_Dic(u"PETRO"_s);
+    const QString content = u"G,S,fS"_s;
+    QString result;
+    // Neither registered nor cut: the content stays whole, whatever is searched.
+    EXPECT_FALSE(object->TABLES_ReplaceCodes(layers, petro, content, u"S"_s, QString(), result));
+    EXPECT_EQ(result, content);
+    TW_FakeDictionaries dictionaries;
+    dictionaries.AddDictionary(u"PETRO"_s);
+    const TBorlexDictionaryRegistrationScope registration(dictionaries);
+    // Registered, but no cutter installed (the quiet default).
+    EXPECT_FALSE(object->TABLES_ReplaceCodes(layers, petro, content, u"S"_s, QString(), result));
+    EXPECT_EQ(result, content);
 }
 
 } // namespace BorlexObjectFamiliesTest
