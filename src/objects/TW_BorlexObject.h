@@ -377,6 +377,11 @@ class TWClass_BorlexObject : public TW_Borlex
     static bool WELL_IsVersionTableType(uint16_t type) { return type >= 26 && type <= 32; }
     // The object type keeps its well construction in versions (a structure of type 26).
     bool WELL_HasVersions() const;
+    // Brings the filters (type 8, or 31 for the version pipes 29) in line with the pipes of the
+    // table: a pipe with a measuring-point code gets an INVID and a filter with its depths, other
+    // pipes lose theirs; filters no pipe carries go. Pipes whose code cannot be checked (no
+    // dictionary) stay as they are. True when a filter was added, changed or removed.
+    bool WELL_CheckINVIDs(const QString& pipesDescriptor);
     // Sets the plain well tables and the category set aside while another version is shown;
     // RestoreCurentVersion puts them back.
     void WELL_SaveCurentVersion();

@@ -7,7 +7,7 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "objects/TObjectCodeCutter.h"
+#include "objects/TObjectDictionaryServices.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -746,8 +746,8 @@ bool TWClass_BorlexObject::TABLES_ReplaceCodes(const TWClass_TableStructure& str
     std::vector<TObjectCodePiece> pieces;
     const int32_t field = static_cast<int32_t>(fieldIndex);
     if (!IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(dictionary) ||
-        !IObjectCodeCutter::Current().CutContent(dictionary, structure.IsSEPCompatible(field),
-                                                 structure.GetSEPDefWB(field), oldContent, pieces)) {
+        !IObjectDictionaryServices::Current().CutContent(dictionary, structure.IsSEPCompatible(field),
+                                                         structure.GetSEPDefWB(field), oldContent, pieces)) {
         newContent = oldContent;
         return false;
     }

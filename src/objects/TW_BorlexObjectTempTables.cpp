@@ -3,6 +3,8 @@
 // through the plain well tables.
 #include "objects/TW_BorlexObject.h"
 
+#include "objects/TObjectDictionaryServices.h"
+
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -13,6 +15,8 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_Tables.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <set>
@@ -238,6 +242,8 @@ void TWClass_BorlexObject::TTABS_UpdateTempTables(uint16_t detailTableType,
             editedRecordID = moved->RecordID;
     }
     detailData->WasUpdateC = true;
+    if (detailTableType == 6 && !WELL_HasVersions())
+        WELL_CheckINVIDs(structure->Description()->Tab_Desc());
 
     switch (detailTableType) {
     case 6:
@@ -476,6 +482,105 @@ void TWClass_BorlexObject::TTABS_UpdateDataFromTempVersion(int32_t version, uint
     }
     versionData->WasUpdateC = true;
     versionData->RecordIDs().Clear();
+    if (plainTableType != 6 || !WELL_CheckINVIDs(versions->Descriptor()))
+        return;
+    // The filters follow the pipes of this version: the version filters are written anew, the
+    // plain filters show them, and each pipe takes its INVID back from its version record.
+    if (TWClass_Table* versionFilters = TABLES_FindTableByType(31)) {
+        versionFilters->TableData()->WasUpdateC = true;
+        versionFilters->TableData()->RecordIDs().Clear();
+    }
+    TTABS_PrepareWELLTable(version, 31, 8);
+    for (int32_t i = 0; i < plain->RecordCount(); ++i) {
+        TWClass_Record* pipe = plain->GetRecord(i);
+        for (qsizetype v = 0; v < versionData->RecordCount(); ++v) {
+            const TWClass_Record* source = versionData->Record(v);
+            if (source->RecordID == pipe->RecordID && Ext_StrToIntOrZero(source->GetValue(2)) == version) {
+                pipe->SetValue(2, source->GetValue(3));
+                break;
+            }
+        }
+    }
+}
+
+bool TWClass_BorlexObject::WELL_CheckINVIDs(const QString& pipesDescriptor)
+{
+    TWClass_Table* pipes = TABLES_FindTable(pipesDescriptor);
+    const uint16_t type = pipes ? TypeOf(*pipes) : 0;
+    if (type != 6 && type != 29)
+        return false;
+    const bool versions = type == 29;
+    const qsizetype codeField = versions ? 5 : 4;
+    const qsizetype invidField = versions ? 3 : 2;
+    const qsizetype topField = versions ? 6 : 5;
+    const qsizetype bottomField = versions ? 7 : 6;
+    const qsizetype filterINVID = versions ? 3 : 2;
+    const qsizetype filterTop = versions ? 4 : 3;
+    const qsizetype filterBottom = versions ? 5 : 4;
+    TWClass_Table* filters = TABLES_TableNeeded(uint16_t(versions ? 31 : 8));
+    if (!filters)
+        return false;
+    const QString dictionary = pipes->TableStructure()->FieldDefs()->GetFieldDictionaryDesc(codeField);
+    const IObjectDictionaryServices& services = IObjectDictionaryServices::Current();
+    const auto findFilter = [&](const QString& invid) -> qsizetype {
+        return filters->TableData()->FindRecordIndexByFieldValue(filterINVID, invid);
+    };
+    bool changed = false;
+    QSet<QString> carried;
+    for (int32_t i = 0; i < pipes->RecordCount(); ++i) {
+        TWClass_Record* pipe = pipes->GetRecord(i);
+        QString invid = pipe->GetValue(invidField);
+        bool known = false;
+        const bool measuringPoint =
+            services.IsMeasurementPointCode(dictionary, pipe->GetValue(codeField), known);
+        // A code that cannot be checked leaves the pipe and its filter as they are.
+        if (!known || (!measuringPoint && invid.isEmpty())) {
+            if (!invid.isEmpty())
+                carried.insert(invid);
+            continue;
+        }
+        if (!measuringPoint) {
+            const qsizetype filter = findFilter(invid);
+            if (filter >= 0) {
+                filters->DeleteRecord(static_cast<int32_t>(filter));
+                changed = true;
+            }
+            pipe->SetValue(invidField, QString());
+            pipe->SetRecordState(trst_update);
+            continue;
+        }
+        if (invid.isEmpty()) {
+            invid = TABLES_GetNewInvID(pipes, invidField);
+            pipe->SetValue(invidField, invid);
+            pipe->SetRecordState(trst_update);
+        }
+        carried.insert(invid);
+        qsizetype filterIndex = findFilter(invid);
+        if (filterIndex < 0) {
+            TWClass_Record* added = filters->AppendObjectRecord(false);
+            added->SetValue(filterINVID, invid);
+            if (versions)
+                added->SetValue(2, pipe->GetValue(2));
+            filterIndex = filters->RecordCount() - 1;
+            changed = true;
+        }
+        TWClass_Record* filter = filters->GetRecord(static_cast<int32_t>(filterIndex));
+        for (const auto& [from, to] :
+             {std::pair{topField, filterTop}, std::pair{bottomField, filterBottom}}) {
+            if (filter->GetValue(to) != pipe->GetValue(from)) {
+                filter->SetValue(to, pipe->GetValue(from));
+                filter->SetRecordState(trst_update);
+                changed = true;
+            }
+        }
+    }
+    for (int32_t i = filters->RecordCount() - 1; i >= 0; --i) {
+        if (!carried.contains(filters->GetRecord(i)->GetValue(filterINVID))) {
+            filters->DeleteRecord(i);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void TWClass_BorlexObject::WELL_SaveCurentVersion()

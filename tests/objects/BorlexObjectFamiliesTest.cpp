@@ -5,7 +5,7 @@
 
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "objects/TObjectCodeCutter.h"
+#include "objects/TObjectDictionaryServices.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -273,7 +273,7 @@ TEST(BorlexObjectFamilies, FieldNameListsAndGridIndexes)
 
 // Cuts "A,'a text',S:B2,'open" at the commas: apostrophes make texts (without the closing one
 // the rest), anything else is a code.
-class TCommaCutter : public IObjectCodeCutter
+class TCommaCutter : public IObjectDictionaryServices
 {
 public:
     bool CutContent(const QString& dictionaryDesc, bool, int32_t, const QString& content,
@@ -338,7 +338,7 @@ TEST(BorlexObjectFamilies, ReplacingCodesInCodedFields)
     dictionaries.AddDictionary(u"PETRO"_s);
     const TBorlexDictionaryRegistrationScope registration(dictionaries);
     TCommaCutter cutter;
-    const TObjectCodeCutterScope cutting(cutter);
+    const TObjectDictionaryServicesScope cutting(cutter);
     for (const TCase& c : cases) {
         QString result = u"untouched"_s;
         EXPECT_EQ(object->TABLES_ReplaceCodes(layers, c.Field, c.Old, c.Searched, c.Replacement, result),
@@ -365,6 +365,67 @@ TEST(BorlexObjectFamilies, AMissingDictionaryNeverChangesACodedField)
     // Registered, but no cutter installed (the quiet default).
     EXPECT_FALSE(object->TABLES_ReplaceCodes(layers, petro, content, u"S"_s, QString(), result));
     EXPECT_EQ(result, content);
+}
+
+// "fir" and "mst" mark measuring points, "vr" does not; other codes are unknown to the dictionary
+// "ELCODES" (as if it were not loaded).
+class TPipeCodes : public IObjectDictionaryServices
+{
+public:
+    bool IsMeasurementPointCode(const QString& dictionaryDesc, const QString& code,
+                                bool& known) const override
+    {
+        known = dictionaryDesc == u"ELCODES"_s && (code == u"fir"_s || code == u"mst"_s || code == u"vr"_s);
+        return known && code != u"vr"_s;
+    }
+};
+
+TEST(BorlexObjectFamilies, FiltersFollowThePipes)
+{
+    auto object = TestBorehole();
+    TWClass_Table& pipes = *object->TABLES_TableNeeded(u"BHPIPES"_s);
+    pipes.TableStructure()->FieldDefs()->FieldDef(4)->SetField_Dic(u"ELCODES"_s);
+    TWClass_Table& filters = *object->TABLES_TableNeeded(u"BHFILTER"_s);
+    // LOCID, RECID, INVID, TOURID, ELCODE, ELBEG, ELEND.
+    AddTestRecord(pipes, {u""_s, u""_s, u""_s, u"1"_s, u"fir"_s, u"2"_s, u"6"_s});
+    AddTestRecord(pipes, {u""_s, u""_s, u"PRJ0010042ROH004"_s, u"1"_s, u"mst"_s, u"7"_s, u"9"_s});
+    AddTestRecord(pipes, {u""_s, u""_s, u"PRJ0010042ROH007"_s, u"1"_s, u"vr"_s, u"0"_s, u"2"_s});
+    AddTestRecord(pipes, {u""_s, u""_s, u"PRJ0010042ROH009"_s, u"1"_s, u"xyz"_s, u"9"_s, u"10"_s});
+    // LOCID, RECID, INVID, INVZBEG, INVZEND, INVNAME.
+    AddTestRecord(filters, {u""_s, u""_s, u"PRJ0010042ROH004"_s, u"7"_s, u"8"_s, u"kept name"_s});
+    AddTestRecord(filters, {u""_s, u""_s, u"PRJ0010042ROH007"_s, u"0"_s, u"2"_s});
+    AddTestRecord(filters, {u""_s, u""_s, u"PRJ0010042ROH009"_s, u"9"_s, u"10"_s});
+    AddTestRecord(filters, {u""_s, u""_s, u"PRJ0010042ROH011"_s, u"1"_s, u"1"_s});
+
+    TPipeCodes codes;
+    const TObjectDictionaryServicesScope scope(codes);
+    EXPECT_TRUE(object->WELL_CheckINVIDs(u"BHPIPES"_s));
+    QStringList pipeINVIDs;
+    for (int32_t i = 0; i < pipes.RecordCount(); ++i)
+        pipeINVIDs.append(pipes.GetRecord(i)->GetValue(2));
+    // A new measuring point takes the next running number after 009; "vr" loses its INVID; the
+    // unknown code keeps its own.
+    EXPECT_EQ(pipeINVIDs,
+              (QStringList{u"PRJ0010042ROH010"_s, u"PRJ0010042ROH004"_s, QString(), u"PRJ0010042ROH009"_s}));
+    QStringList filterRows;
+    for (int32_t i = 0; i < filters.RecordCount(); ++i) {
+        const TWClass_Record& filter = *filters.GetRecord(i);
+        filterRows.append(filter.GetValue(2) + u'|' + filter.GetValue(3) + u'|' + filter.GetValue(4) + u'|' +
+                          filter.GetValue(5));
+    }
+    EXPECT_EQ(filterRows, (QStringList{u"PRJ0010042ROH004|7|9|kept name"_s, u"PRJ0010042ROH009|9|10|"_s,
+                                       u"PRJ0010042ROH010|2|6|"_s}));
+    // In line now: a second check changes nothing.
+    EXPECT_FALSE(object->WELL_CheckINVIDs(u"BHPIPES"_s));
+    EXPECT_FALSE(object->WELL_CheckINVIDs(u"BHFILTER"_s));
+
+    // A code field without a readable dictionary: nothing is checked, nothing goes.
+    auto unchecked = TestBorehole();
+    AddTestRecord(*unchecked->TABLES_TableNeeded(u"BHPIPES"_s),
+                  {u""_s, u""_s, u"PRJ0010042ROH001"_s, u"1"_s, u"vr"_s, u"2"_s, u"6"_s});
+    AddTestRecord(*unchecked->TABLES_TableNeeded(u"BHFILTER"_s), {u""_s, u""_s, u"PRJ0010042ROH001"_s});
+    EXPECT_FALSE(unchecked->WELL_CheckINVIDs(u"BHPIPES"_s));
+    EXPECT_EQ(unchecked->TABLES_GetRecordCount(u"BHFILTER"_s), 1);
 }
 
 } // namespace BorlexObjectFamiliesTest
