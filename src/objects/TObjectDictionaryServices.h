@@ -12,7 +12,7 @@ struct TObjectCodePiece
     // 1 an open remainder (its apostrophe not closed), 2 a text in apostrophes, 3 and above a code.
     uint8_t CutCode = 0;
     // A code with its set prefix ("S:", "P:", ...), number and follow character; the text of a
-    // quoted piece without its apostrophes; the remainder as it stands.
+    // quoted piece or of an open remainder without its apostrophes.
     QString Text;
     // The separator that followed the piece in the content; the null character for none.
     QChar Separator;
