@@ -367,6 +367,30 @@ class TWClass_BorlexObject : public TW_Borlex
     // Deletes the title record of the version; layer and 1:n versions also lose their records
     // and give the first remaining version. -1 for other kinds or without title table.
     int32_t TTABS_DeleteVersion(TVersionTableType kind, int32_t version);
+    // The detail table of a register record (types 10, 18, 22 by its field 2).
+    TWClass_Table* TTABS_GetDetailTabByRegisterRecord(uint16_t tableType,
+                                                      const TWClass_Record& registerRecord) const;
+    // Types 18 and 22: the register record is empty.
+    bool TTABS_RegisterRecordEmpty(uint16_t tableType, const TWClass_Table& registerTable,
+                                   const TWClass_Record& registerRecord) const;
+    // The detail table is missing, has no record or one empty record; soundings (10) only count
+    // once their values were loaded.
+    bool TTABS_DetailTabEmpty(uint16_t tableType, const TWClass_Record& registerRecord) const;
+    int32_t TTABS_GetRecordVersion(const QString& descriptor, const TWClass_Record& record) const;
+    // The layer structure (type 2, else 19); true when the object has its table.
+    bool TTABS_HasLayerTab(QString& descriptor) const;
+    // A table of the set with a copy of the structure under the new descriptor; none for an
+    // unknown structure.
+    TWClass_Table* TTABS_CreateNewVersionTable(TWClass_Tables& set, const QString& structureDescriptor,
+                                               const QString& newDescriptor) const;
+    // The title record of the version (appended with the title table's initial values when
+    // missing) and the version's detail table: "SV_V"/"HNMT" + number in its set, or the plain
+    // well master table of the version. None without title structure.
+    TWClass_Table* TTABS_CreateNewVersion(TVersionTableType kind, int32_t version, int32_t& titleRow,
+                                          QString& detailDescriptor, QString& titleDescriptor);
+    // With well versions: the plain structures ("$%ABST" ...) the object type lacks, derived from
+    // the version structures without the version field.
+    void TTABS_PrepareTempASBVersionsStructures();
     // One line "name [number]" per well version title, in table order.
     void WELL_AddVersionNames(QStringList& list) const;
     // The number of the first title of that name; the first version's for an unknown or empty

@@ -21,6 +21,7 @@ void TWClass_BorlexObject::RUNTIME_InitialisationLoadFromProject(
     CreateDate = createDate;
     LocRegOptions = locRegOptions;
     ObjectTypeDefinitions()->AddObjectType(sourceDefinitions, objectType, false, true);
+    TTABS_PrepareTempASBVersionsStructures();
     RUNTIME_PrepareTempTables();
     Params()->SetINVID(INVID_GetLocationINVID());
 }

@@ -16,6 +16,7 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_Tables.h"
 
+#include <QDate>
 #include <QSet>
 
 #include <algorithm>
@@ -620,4 +621,131 @@ void TWClass_BorlexObject::WELL_RestoreCurentVersion()
     }
     SavedWellTables.reset();
     CategorieTables = std::move(SavedCategorieTables);
+}
+
+TWClass_Table*
+TWClass_BorlexObject::TTABS_GetDetailTabByRegisterRecord(uint16_t tableType,
+                                                         const TWClass_Record& registerRecord) const
+{
+    const bool byRecord = tableType == 10 || tableType == 18 || tableType == 22;
+    return TTABS_GetDetailTab(tableType, byRecord ? Ext_StrToIntOrZero(registerRecord.GetValue(2)) : 0);
+}
+
+bool TWClass_BorlexObject::TTABS_RegisterRecordEmpty(uint16_t tableType, const TWClass_Table& registerTable,
+                                                     const TWClass_Record& registerRecord) const
+{
+    return (tableType == 18 || tableType == 22) && registerTable.RecordEmpty(&registerRecord);
+}
+
+bool TWClass_BorlexObject::TTABS_DetailTabEmpty(uint16_t tableType,
+                                                const TWClass_Record& registerRecord) const
+{
+    if (tableType == 10 && !DataSeqDataLoaded)
+        return false;
+    const TWClass_Table* detail = TTABS_GetDetailTabByRegisterRecord(tableType, registerRecord);
+    return !detail || detail->RecordCount() == 0 || (detail->RecordCount() == 1 && detail->RecordEmpty(0));
+}
+
+int32_t TWClass_BorlexObject::TTABS_GetRecordVersion(const QString& descriptor,
+                                                     const TWClass_Record& record) const
+{
+    return Ext_StrToIntOrZero(
+        record.GetValue(TTABS_GetVersionFieldIndex(TTABS_GetVersionTableType(descriptor))));
+}
+
+bool TWClass_BorlexObject::TTABS_HasLayerTab(QString& descriptor) const
+{
+    const TWClass_TableStructure* structure = TABLES_FindStructure(uint16_t(2));
+    if (!structure)
+        structure = TABLES_FindStructure(uint16_t(19));
+    descriptor = structure ? structure->Description()->Tab_Desc() : QString();
+    return structure && TABLES_FindTable(descriptor);
+}
+
+TWClass_Table* TWClass_BorlexObject::TTABS_CreateNewVersionTable(TWClass_Tables& set,
+                                                                 const QString& structureDescriptor,
+                                                                 const QString& newDescriptor) const
+{
+    const TWClass_TableStructure* structure = TABLES_FindStructure(structureDescriptor);
+    if (!structure)
+        return nullptr;
+    auto* table = set.AddClassToCollection<TWClass_Table>();
+    table->TableStructure()->AssignClass(structure);
+    table->TableStructure()->Description()->SetTab_Desc(newDescriptor);
+    return table;
+}
+
+TWClass_Table* TWClass_BorlexObject::TTABS_CreateNewVersion(TVersionTableType kind, int32_t version,
+                                                            int32_t& titleRow, QString& detailDescriptor,
+                                                            QString& titleDescriptor)
+{
+    titleRow = -1;
+    detailDescriptor.clear();
+    qsizetype versionField = -1;
+    QString detailStructure;
+    if (!TTABS_GetTITDesc(kind, titleDescriptor, versionField, detailStructure))
+        return nullptr;
+    TWClass_Table* title = TABLES_TableNeeded(titleDescriptor);
+    if (!title)
+        return nullptr;
+    const QString number = QString::number(version);
+    for (int32_t i = 0; i < title->RecordCount() && titleRow < 0; ++i) {
+        const QString value = title->GetRecord(i)->GetValue(versionField);
+        if (!value.isEmpty() && value == number)
+            titleRow = i;
+    }
+    if (titleRow < 0) {
+        TWClass_Record* record = title->AppendObjectRecord(false);
+        record->SetValue(versionField, number);
+        titleRow = title->RecordCount() - 1;
+        // The initial values of the customer title tables.
+        if (Ext_SameTextAZ(titleDescriptor, u"S3SCHTIT"_s)) {
+            if (version != 0) {
+                record->SetValue(13, u"2"_s);
+            } else {
+                const qsizetype group = title->TableStructure()->FieldDefs()->FindFieldIndex(u"INTGRUPPE"_s);
+                if (group >= 0)
+                    record->SetValue(group, u"ERST"_s);
+                record->SetValue(13, u"1"_s);
+            }
+            record->SetValue(12, u"0"_s);
+        } else if (Ext_SameTextAZ(titleDescriptor, u"KRU2SVST"_s)) {
+            record->SetValue(8, QDate::currentDate().toString(u"dd.MM.yyyy"_s));
+            record->SetValue(7, DatabaseUserName());
+        }
+    }
+    if (kind == vttps_WellDesign) {
+        TTABS_PrepareWELLVersion(version);
+        detailDescriptor = u"$%ABST"_s;
+        return TABLES_FindTable(detailDescriptor);
+    }
+    std::unique_ptr<TWClass_Tables>& set = kind == vttps_Layer ? LayerVersionTables : PumpingTables;
+    detailDescriptor = TTABS_GetTempTabDesc(kind == vttps_Layer ? u"SV_V"_s : u"HNMT"_s, version);
+    if (TWClass_Table* existing = TTABS_FindTempTable(set.get(), version))
+        return existing;
+    if (!set)
+        set = TW_Borlex::CreateRoot<TWClass_Tables>();
+    return TTABS_CreateNewVersionTable(*set, detailStructure, detailDescriptor);
+}
+
+void TWClass_BorlexObject::TTABS_PrepareTempASBVersionsStructures()
+{
+    if (!WELL_HasVersions())
+        return;
+    static const char16_t* const PlainDescriptors[] = {u"$%ABST", u"$%ABBL", u"$%ABVF", u"$%ABRT",
+                                                       u"$%ABSE", u"$%ABFI", u"$%ABSP"};
+    TWClass_ObjectTypeDefinitions& definitions = *ObjectTypeDefinitions();
+    for (qsizetype i = 0; i < qsizetype(std::size(WellVersionPairs)); ++i) {
+        const auto& [versionType, plainType] = WellVersionPairs[i];
+        const TWClass_TableStructure* versionStructure = TABLES_FindStructure(versionType);
+        if (!versionStructure || TABLES_FindStructure(plainType))
+            continue;
+        auto* plain = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
+        plain->AssignClass(versionStructure);
+        plain->Description()->SetTab_Desc(QString::fromUtf16(PlainDescriptors[i]));
+        plain->Description()->SetTab_Type(plainType);
+        plain->FieldDefs()->RemoveField(plain->FieldDefs()->GetFieldName(2));
+        plain->FieldDefs()->SetFieldCnt();
+        plain->ObjectTypeStructureChecked = true;
+    }
 }

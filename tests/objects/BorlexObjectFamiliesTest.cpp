@@ -15,6 +15,7 @@
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
 #include "schema/tables/TW_Tables.h"
 
 #include <QDateTime>
@@ -426,6 +427,95 @@ TEST(BorlexObjectFamilies, FiltersFollowThePipes)
     AddTestRecord(*unchecked->TABLES_TableNeeded(u"BHFILTER"_s), {u""_s, u""_s, u"PRJ0010042ROH001"_s});
     EXPECT_FALSE(unchecked->WELL_CheckINVIDs(u"BHPIPES"_s));
     EXPECT_EQ(unchecked->TABLES_GetRecordCount(u"BHFILTER"_s), 1);
+}
+
+TEST(BorlexObjectFamilies, NewVersionsWithTheirTitleRecords)
+{
+    auto object = TestBorehole();
+    TWClass_ObjectTypeDefinitions& definitions = *object->ObjectTypeDefinitions();
+    QStringList titleFields;
+    for (int i = 0; i < 12; ++i)
+        titleFields.append(u"T%1"_s.arg(i));
+    titleFields.append(u"INTGRUPPE"_s);
+    AddObjectTestTable(definitions, u"BOREHOLE"_s, u"S3SCHTIT"_s, 18, u"LOCSVZN"_s, QString(), titleFields);
+    AddObjectTestTable(definitions, u"BOREHOLE"_s, u"SVLAYER"_s, 19, u"LOCDEPTV"_s, QString(), {u"PETRO"_s});
+    definitions.CheckObjectTypeStructures();
+    const qsizetype group =
+        definitions.TableStructureByDescriptor(u"S3SCHTIT"_s)->FieldDefs()->FindFieldIndex(u"INTGRUPPE"_s);
+    ASSERT_GT(group, 13);
+
+    struct TCase
+    {
+        int32_t Version;
+        int32_t TitleRow;
+        QString Field12;
+        QString Field13;
+        QString Group;
+    };
+    const TCase cases[] = {
+        {0, 0, u"0"_s, u"1"_s, u"ERST"_s},
+        {3, 1, u"0"_s, u"2"_s, QString()},
+        // An existing version keeps its title record.
+        {0, 0, u"0"_s, u"1"_s, u"ERST"_s},
+    };
+    for (const TCase& c : cases) {
+        int32_t row = -1;
+        QString detail;
+        QString title;
+        TWClass_Table* table = object->TTABS_CreateNewVersion(vttps_Layer, c.Version, row, detail, title);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(title, u"S3SCHTIT"_s);
+        EXPECT_EQ(detail, TWClass_BorlexObject::TTABS_GetTempTabDesc(u"SV_V"_s, c.Version));
+        EXPECT_EQ(table->Descriptor(), detail);
+        EXPECT_EQ(object->TABLES_FindTable(detail), table);
+        EXPECT_EQ(row, c.TitleRow);
+        const TWClass_Record& record = *object->TABLES_FindTable(u"S3SCHTIT"_s)->GetRecord(row);
+        EXPECT_EQ(record.GetValue(2), QString::number(c.Version));
+        EXPECT_EQ(record.GetValue(12), c.Field12);
+        EXPECT_EQ(record.GetValue(13), c.Field13);
+        EXPECT_EQ(record.GetValue(group), c.Group);
+    }
+    EXPECT_EQ(object->TABLES_GetRecordCount(u"S3SCHTIT"_s), 2);
+    EXPECT_EQ(object->LayerVersionTables->Count(), 2);
+    EXPECT_EQ(
+        object->TTABS_GetRecordVersion(u"S3SCHTIT"_s, *object->TABLES_FindTable(u"S3SCHTIT"_s)->GetRecord(1)),
+        3);
+
+    // Register records and their detail tables.
+    const TWClass_Table& titles = *object->TABLES_FindTable(u"S3SCHTIT"_s);
+    EXPECT_TRUE(object->TTABS_DetailTabEmpty(18, *titles.GetRecord(1)));
+    AddTestRecord(*object->TABLES_FindTable(u"SV_V0003"_s), {u""_s, u""_s, u"3"_s, u"2.5"_s});
+    EXPECT_FALSE(object->TTABS_DetailTabEmpty(18, *titles.GetRecord(1)));
+    EXPECT_EQ(object->TTABS_GetDetailTabByRegisterRecord(18, *titles.GetRecord(1)),
+              object->TABLES_FindTable(u"SV_V0003"_s));
+    EXPECT_FALSE(object->TTABS_RegisterRecordEmpty(18, titles, *titles.GetRecord(1)));
+    EXPECT_FALSE(object->TTABS_RegisterRecordEmpty(10, titles, *titles.GetRecord(1)));
+    int32_t row = 0;
+    QString detail;
+    QString title;
+    EXPECT_EQ(object->TTABS_CreateNewVersion(vttps_Pumping, 1, row, detail, title), nullptr);
+    EXPECT_EQ(row, -1);
+}
+
+TEST(BorlexObjectFamilies, PlainWellStructuresDerivedFromTheVersions)
+{
+    auto object = TestBorehole();
+    TWClass_ObjectTypeDefinitions& definitions = *object->ObjectTypeDefinitions();
+    // The borehole has plain pipes (6) already; master data (3) come only as versions.
+    AddObjectTestTable(definitions, u"BOREHOLE"_s, u"WVTITLE"_s, 26, u"ASBVTI"_s, QString());
+    AddObjectTestTable(definitions, u"BOREHOLE"_s, u"WVPIPES"_s, 29, u"ASBVRT"_s, QString());
+    definitions.CheckObjectTypeStructures();
+    const qsizetype before = definitions.TableStructures()->Count();
+    object->TTABS_PrepareTempASBVersionsStructures();
+    object->TTABS_PrepareTempASBVersionsStructures();
+    EXPECT_EQ(definitions.TableStructures()->Count(), before + 1);
+    const TWClass_TableStructure* master = object->TABLES_FindStructure(u"$%ABST"_s);
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->Description()->Tab_Type(), 3);
+    const TWClass_TableStructure* versions = object->TABLES_FindStructure(u"WVTITLE"_s);
+    EXPECT_EQ(master->FieldDefs()->Count(), versions->FieldDefs()->Count() - 1);
+    EXPECT_EQ(master->FieldDefs()->GetFieldName(2), versions->FieldDefs()->GetFieldName(3));
+    EXPECT_EQ(object->TABLES_FindStructure(u"$%ABRT"_s), nullptr);
 }
 
 } // namespace BorlexObjectFamiliesTest
