@@ -11,6 +11,8 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/text/LocalizedString.h"
+#include "queries/TW_WQConfig.h"
+#include "queries/TW_WQConfigSysExecute.h"
 #include "queries/TW_WQResult.h"
 #include "queries/TW_WQResultObject.h"
 #include "queries/TW_WQResultObjects.h"
@@ -59,7 +61,7 @@ void TWClass_WQQuery::InitProperties()
         SetQueryType(wqwqt_User);
     InitProperty<TW_PropertyByte>(3);
     InitProperty<TW_PropertyByte>(4);
-    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(423), 5, 1);
+    InitBorlexClass<TWClass_WQConfig>(5, 1);
     InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(415), 6);
     InitBorlexClass<TWClass_WQResult>(7);
     InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(425), 8);
@@ -134,18 +136,36 @@ TWClass_WQResult* TWClass_WQQuery::QueryResult() const
     return ChildAs<TWClass_WQResult>(7);
 }
 
+void TWClass_WQQuery::InitLocTypeQuery(const QString& /*objectType*/, const QString& /*prefix*/)
+{
+    SetQueryResultType(wqqrt_loc);
+    SetQueryExecuteType(wqqet_sqlselect);
+}
+
+void TWClass_WQQuery::InitInvTypeQuery(const QString& /*invType*/, uint8_t /*registerType*/,
+                                       bool /*withUnits*/, const QString& /*prefix*/)
+{
+    SetQueryResultType(wqqrt_mes);
+    SetQueryExecuteType(wqqet_sqlselect);
+}
+
 void TWClass_WQQuery::SetOnlyIfResultsExists(bool value)
 {
-    TW_Borlex* config = QueryConfig();
-    if (TW_Borlex* sysExecute = config ? config->GetChildObject(2) : nullptr)
-        sysExecute->SetPVBoolean(3, value);
+    TWClass_WQConfig* config = QueryConfig();
+    if (TWClass_WQConfigSysExecute* sysExecute = config ? config->ConfigSysExecute() : nullptr)
+        sysExecute->SetOnlyIfResultsExists(value);
 }
 
 bool TWClass_WQQuery::OnlyIfResultsExists() const
 {
-    TW_Borlex* config = QueryConfig();
-    TW_Borlex* sysExecute = config ? config->GetChildObject(2) : nullptr;
-    return sysExecute && sysExecute->GetPVBoolean(3);
+    const TWClass_WQConfig* config = QueryConfig();
+    const TWClass_WQConfigSysExecute* sysExecute = config ? config->ConfigSysExecute() : nullptr;
+    return sysExecute && sysExecute->OnlyIfResultsExists();
+}
+
+TWClass_WQConfig* TWClass_WQQuery::QueryConfig() const
+{
+    return ChildAs<TWClass_WQConfig>(5);
 }
 
 bool TWClass_WQQuery::DeleteResultObj(const QString& projectID, int32_t objectID)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+class TWClass_WQConfig;
 class TWClass_WQResult;
 
 // The kind of an object query.
@@ -36,6 +37,12 @@ enum TWQ_QueryResultType : uint8_t
     wqqrt_loc,
     wqqrt_mes,
 };
+// A set of result types, one bit per type.
+using TWQ_QueryResultTypes = uint8_t;
+constexpr TWQ_QueryResultTypes WQResultTypes(TWQ_QueryResultType type)
+{
+    return static_cast<TWQ_QueryResultTypes>(1u << type);
+}
 
 // A stored object query or object group: its name, kind, configuration, single queries and, for a
 // group, its objects. Stored as "Borlex30-LOCMESQUERY" 4.0 (in files and in the blobs of the stored
@@ -64,7 +71,7 @@ class TWClass_WQQuery : public TW_Borlex
     void SetQueryExecuteType(TWQ_QueryExecuteType type) { SetPVByte(3, type); }
     TWQ_QueryResultType QueryResultType() const { return static_cast<TWQ_QueryResultType>(GetPVByte(4)); }
     void SetQueryResultType(TWQ_QueryResultType type) { SetPVByte(4, type); }
-    TW_Borlex* QueryConfig() const { return GetChildObject(5); }
+    TWClass_WQConfig* QueryConfig() const;
     TWClass_WQResult* QueryResult() const;
     bool AllowForeignObjects() const { return GetPVBoolean(10); }
     bool ReplaceDefaultBorlexQuery() const { return GetPVBoolean(13); }
@@ -74,6 +81,13 @@ class TWClass_WQQuery : public TW_Borlex
 
     // The object-type or investigation-type descriptor of a built-in query.
     QString ObjectDescriptor;
+
+    // The plain query of an object type (of all objects for an empty one) and of an investigation
+    // type over the table set of the prefix: result and execute type. The single query they run
+    // (tables, condition, shown fields) comes with the single-query model.
+    void InitLocTypeQuery(const QString& objectType, const QString& prefix);
+    void InitInvTypeQuery(const QString& invType, uint8_t registerType, bool withUnits,
+                          const QString& prefix);
 
     // Sets "OnlyIfResultsExists" of the display conditions.
     void SetOnlyIfResultsExists(bool value);

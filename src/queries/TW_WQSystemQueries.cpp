@@ -1,15 +1,25 @@
 #include "queries/TW_WQSystemQueries.h"
 
-#include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TCollectionOptions.h"
+#include "queries/TW_WQSystemQuery.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQSystemQueries, TW_Borlex)
 
 void TWClass_WQSystemQueries::InitProperties()
 {
     TW_Borlex::InitProperties();
-    // The entries (system query files) are kept as read until their class is built.
-    if (const TW_MetaClass* entry = TW_ClassRegistry::Current().GetBorlexClass(1254))
-        LoadClassCollection(*entry);
+    LoadClassCollection(TWClass_WQSystemQuery::StaticClass());
+}
+
+void TWClass_WQSystemQueries::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TW_Borlex::GetCollectionClassInfo(options);
+    options.CollectionClass = &TWClass_WQSystemQuery::StaticClass();
+}
+
+TWClass_WQSystemQuery* TWClass_WQSystemQueries::Item(qsizetype index) const
+{
+    return dynamic_cast<TWClass_WQSystemQuery*>(At(index));
 }
 
 TWClass_WQSystemQueries& WQSystemQueries()

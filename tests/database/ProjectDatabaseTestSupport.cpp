@@ -1,7 +1,9 @@
 #include "ProjectDatabaseTestSupport.h"
 
 #include "database/TW_DatabaseTrace.h"
+#include "database/schema/TPJO_DatabaseHooks.h"
 #include "foundation/text/TW_StringList.h"
+#include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
@@ -13,6 +15,17 @@
 #include "schema/tables/TW_TableStructures.h"
 
 using namespace Qt::StringLiterals;
+
+TMeasurementDescriptionScope::TMeasurementDescriptionScope()
+    : FPrevious(
+          IBorlexDatabaseMeasurementDescription::Install(&TMeasurementDatabaseDescriptionHook::Instance()))
+{
+}
+
+TMeasurementDescriptionScope::~TMeasurementDescriptionScope()
+{
+    IBorlexDatabaseMeasurementDescription::Install(FPrevious);
+}
 
 TWClass_ObjectType* AddTestObjectType(TWClass_ObjectTypeDefinitions& definitions, const QString& descriptor)
 {

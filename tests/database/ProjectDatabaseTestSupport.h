@@ -30,6 +30,22 @@ bool TestTableExists(TWDOBASDatabase& database, const QString& tableName);
 // The DDL statements of the collected trace lines (CREATE, ALTER, DROP).
 QStringList TraceDDLStatements();
 
+class IBorlexDatabaseMeasurementDescription;
+
+// The measurement data model answers what the database layer asks of measurement descriptions for
+// the lifetime of the scope (databases opened inside get a description of their own).
+class TMeasurementDescriptionScope
+{
+public:
+    TMeasurementDescriptionScope();
+    ~TMeasurementDescriptionScope();
+    TMeasurementDescriptionScope(const TMeasurementDescriptionScope&) = delete;
+    TMeasurementDescriptionScope& operator=(const TMeasurementDescriptionScope&) = delete;
+
+private:
+    IBorlexDatabaseMeasurementDescription* FPrevious;
+};
+
 // The database tests of the schema, run on a SQLite file and on PostgreSQL.
 class ProjectDatabaseTest : public ::testing::TestWithParam<TTestBackend>
 {

@@ -5,6 +5,7 @@
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_DatabaseHooks.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TPJO_PrjDefs.h"
 #include "database/schema/TW_ProjectList.h"
@@ -14,12 +15,20 @@
 #include "foundation/text/TW_StringList.h"
 #include "measurements/TW_DatabaseProject.h"
 #include "measurements/TW_DatabaseProjectsCache.h"
+#include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDataTypes.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementInvType.h"
+#include "measurements/model/TW_MeasurementInvTypes.h"
 #include "queries/TW_WQQuery.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_CopyGUIDsDiff.h"
 #include "schema/objecttypes/TW_CopyGUIDsDiffs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QRegularExpression>
 
@@ -223,6 +232,42 @@ TEST_P(Fingerprint, DigestOfTheRowCounts)
     EXPECT_EQ(database->PLOTWISE_GetFingerPrint(), empty);
     database->WDO_CloseDataBase();
     EXPECT_TRUE(database->PLOTWISE_GetFingerPrint().isEmpty());
+}
+
+TEST_P(Fingerprint, MeasurementTablesOfTheInvestigationTypesCount)
+{
+    TMeasurementDescriptionScope measurementDescriptions;
+    BORLEX_OPEN_PROJECT_DATABASE(database);
+    TWClass_ObjectTypeDefinitions& definitions = *database->DatabaseOTD();
+    AddTestObjectType(definitions, u"TESTA"_s);
+    AddTestTable(definitions, u"TESTA"_s, u"TSTHEAD"_s, 1)->Description()->SetTab_InvestigationType(u"WAS"_s);
+    // Water samples: one data type of one table, one of the three value tables.
+    auto* description = dynamic_cast<TWClass_MeasurementDescription*>(database->DatabaseINV());
+    ASSERT_NE(description, nullptr);
+    auto* invType = description->InvTypes()->AddClassToCollection<TWClass_MeasurementInvType>();
+    invType->SetDescriptor(u"WAS"_s);
+    invType->DataTypes()->AddString(u"WQA"_s);
+    invType->DataTypes()->AddString(u"WQB"_s);
+    description->DataTypes()->AddClassToCollection<TWClass_MeasurementDataType>()->SetDescriptor(u"WQA"_s);
+    auto* values = description->DataTypes()->AddClassToCollection<TWClass_MeasurementDataType>();
+    values->SetDescriptor(u"WQB"_s);
+    values->TABLE_SetLDM();
+    const QStringList measurementTables = {u"BORLEX_MES_WQATAB01"_s, u"BORLEX_MES_WQBVAL01"_s,
+                                           u"BORLEX_MES_WQBTXT01"_s, u"BORLEX_MES_WQBDAT01"_s};
+    for (const QString& table :
+         QStringList{u"BORLEX_LOC_TSTHEAD"_s, u"BORLEX_LOC_LOCREG"_s} + measurementTables) {
+        auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
+        fields->AddField(u"INVID"_s, u"C"_s, 0, 16);
+        database->CreateTableInDB(*fields, table);
+    }
+    const QString empty = database->PLOTWISE_GetFingerPrint();
+    for (const QString& table : measurementTables) {
+        SCOPED_TRACE(table.toStdString());
+        database->ExecuteSQL(u"INSERT INTO "_s + table + u" (INVID) VALUES ('A')"_s);
+        EXPECT_NE(database->PLOTWISE_GetFingerPrint(), empty);
+        database->ExecuteSQL(u"DELETE FROM "_s + table);
+        EXPECT_EQ(database->PLOTWISE_GetFingerPrint(), empty);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Fingerprint,

@@ -1,4 +1,7 @@
+#include "database/connection/TWDO_ConnectionHooks.h"
+#include "database/model/TW_DatabaseOpenHooks.h"
 #include "foundation/text/TW_SystemUtils.h"
+#include "shell/commands/TW_MessageDialogs.h"
 #include "shell/ui/BorlexUiStartup.h"
 
 #include <QAbstractButton>
@@ -12,9 +15,43 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Puts back every hook the widget layer's start-up installs: a real dialog left installed would
+// block any later test of the process that reaches it.
+template <typename Hook> Hook CurrentHook(Hook (*set)(Hook))
+{
+    const Hook current = set({});
+    set(current);
+    return current;
+}
+
+class TUiHooksRestore
+{
+public:
+    ~TUiHooksRestore()
+    {
+        SetMessageDialogHook(FMessageDialog);
+        SetMessageBoxTextHook(FMessageBoxText);
+        SetLoginDialogHook(FLogin);
+        SetEditFireDACConnectionStringHook(FFireDAC);
+        SetEditADOConnectionStringHook(FADO);
+        SetSelectUDLFileHook(FUDL);
+        SetObjectTypeVersionDialogHook(FVersion);
+    }
+
+private:
+    TMessageDialogHook FMessageDialog = CurrentHook(&SetMessageDialogHook);
+    TMessageBoxTextHook FMessageBoxText = CurrentHook(&SetMessageBoxTextHook);
+    TWDOLoginDialogHook FLogin = CurrentHook(&SetLoginDialogHook);
+    TWDOEditConnectionStringHook FFireDAC = CurrentHook(&SetEditFireDACConnectionStringHook);
+    TWDOEditConnectionStringHook FADO = CurrentHook(&SetEditADOConnectionStringHook);
+    TWDOEditConnectionStringHook FUDL = CurrentHook(&SetSelectUDLFileHook);
+    TObjectTypeVersionDialogHook FVersion = CurrentHook(&SetObjectTypeVersionDialogHook);
+};
+
 TEST(MessageBoxHook, ShowsTheWrappedTextAndAnswersOk)
 {
-    const TMessageBoxTextHook previous = SetMessageBoxTextHook({});
+    const TUiHooksRestore restore;
+    SetMessageBoxTextHook({});
     EXPECT_EQ(MessageBoxText(u"quiet"_s, u"c"_s, 2), 1) << "the headless default shows nothing";
 
     BorlexUi_InstallHooks();
@@ -34,7 +71,6 @@ TEST(MessageBoxHook, ShowsTheWrappedTextAndAnswersOk)
     EXPECT_EQ(shownTitle, u"Caption"_s);
     EXPECT_EQ(shownIcon, QMessageBox::Critical);
     EXPECT_TRUE(shownText.contains(u"\r\n"_s)) << shownText.toStdString();
-    SetMessageBoxTextHook(previous);
 }
 
 } // namespace

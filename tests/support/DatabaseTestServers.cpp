@@ -3,7 +3,15 @@
 #include "database/connection/TWDOBASDatabase.h"
 #include "foundation/errors/EBorlexError.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +28,59 @@ const char* TestBackendName(TTestBackend backend)
     return "?";
 }
 
+namespace {
+// Every test executable works in a server database of its own ("<base>_<suite>"), so that suites
+// running at the same time never drop or rebuild each other's tables.
+QString SuiteDatabaseName(const QString& base)
+{
+    QString suite = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toLower();
+    if (suite.startsWith(u"test_"_s))
+        suite = suite.mid(5);
+    QString clean;
+    for (const QChar c : suite)
+        clean += (c.isLetterOrNumber() && c.unicode() < 128) ? c : u'_';
+    return clean.isEmpty() ? base : base + u'_' + clean;
+}
+
+// Creates the suite's database on the server once per process (the base database's user may
+// create databases there: scripts/dbservers grants it).
+bool EnsureSuiteDatabase(TTestBackend backend, const TTestServerSettings& base, const QString& name)
+{
+    static QMutex mutex;
+    static QSet<QString> ensured;
+    const QMutexLocker lock(&mutex);
+    const QString key = QString::number(int(backend)) + u'/' + name;
+    if (ensured.contains(key))
+        return true;
+    bool ok = false;
+    const QString connection = u"suite-db-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            backend == TTestBackend::PostgreSQL ? u"QPSQL"_s : u"QMYSQL"_s, connection);
+        db.setHostName(base.Host);
+        db.setPort(base.Port);
+        db.setUserName(base.User);
+        db.setPassword(base.Password);
+        db.setDatabaseName(base.Database);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (backend == TTestBackend::PostgreSQL) {
+                query.prepare(u"SELECT 1 FROM pg_database WHERE datname = ?"_s);
+                query.addBindValue(name);
+                ok = query.exec() && (query.next() || query.exec(u"CREATE DATABASE \""_s + name + u'"'));
+            } else {
+                ok = query.exec(u"CREATE DATABASE IF NOT EXISTS `"_s + name + u"` CHARACTER SET utf8mb4"_s);
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (ok)
+        ensured.insert(key);
+    return ok;
+}
+} // namespace
+
 bool TestServerSettings(TTestBackend backend, TTestServerSettings& settings)
 {
     if (backend == TTestBackend::SQLite)
@@ -34,7 +95,12 @@ bool TestServerSettings(TTestBackend backend, TTestServerSettings& settings)
     settings.User = env(u"USER");
     settings.Password = env(u"PASSWORD");
     settings.Database = env(u"DB");
-    return !settings.Host.isEmpty() && settings.Port > 0 && !settings.Database.isEmpty();
+    if (settings.Host.isEmpty() || settings.Port <= 0 || settings.Database.isEmpty())
+        return false;
+    const QString suiteDatabase = SuiteDatabaseName(settings.Database);
+    if (suiteDatabase != settings.Database && EnsureSuiteDatabase(backend, settings, suiteDatabase))
+        settings.Database = suiteDatabase;
+    return true;
 }
 
 bool TestServersRequired()

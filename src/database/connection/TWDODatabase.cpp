@@ -171,6 +171,16 @@ QString FireDACConnectionStringForFile(const QString& fileName)
     return QString();
 }
 
+TSQLDialect WDO_DialectOfDriverID(const QString& driverID)
+{
+    return TWDODatabaseDetail::DialectOfDriverID(driverID);
+}
+
+void WDO_SplitHostPort(const QString& server, QString& host, int& port)
+{
+    TWDODatabaseDetail::SplitHostPort(server, host, port);
+}
+
 // ---- Construction ------------------------------------------------------------------------------
 
 TWDODatabase::TWDODatabase(TWDO_DataBaseType databaseType, const QString& databaseName)

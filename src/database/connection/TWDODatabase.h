@@ -61,6 +61,10 @@ QList<qsizetype> WDO_ExecuteBatchSizes(qsizetype recordCount);
 QString ADOConnectionStringForFile(const QString& fileName, const QString& extendedOptions);
 // "DriverID=MSAcc;Database=<file>" for ".MDB" and ".ACCDB", else empty.
 QString FireDACConnectionStringForFile(const QString& fileName);
+// The dialect a FireDAC driver id names (ignoring case); Unknown for any other.
+TSQLDialect WDO_DialectOfDriverID(const QString& driverID);
+// A server item "host", "host:port" or "host,port": the host, and the port (-1 without one).
+void WDO_SplitHostPort(const QString& server, QString& host, int& port);
 
 // The one physical connection to a relational database, over Qt Sql: it maps the stored ADO or
 // FireDAC connection string onto a Qt driver, finds the dialect, opens and closes with or without

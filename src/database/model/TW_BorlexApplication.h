@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class TWClass_BorlexObjectPath;
 class TWClass_Databases;
 class TWClass_SystemConfiguration;
 
@@ -21,6 +22,17 @@ class TWClass_BorlexApplication : public TW_Borlex
 
     TWClass_Databases* Databases() const;
     TWClass_SystemConfiguration* SystemConfiguration() const;
+
+    // ---- Automation: object paths start at the application ("BorlexApplication")
+    // Whether the first step names the application; the step (or an added one) says so.
+    bool API_CheckApplicationPath(TWClass_BorlexObjectPath* path);
+    // The object at the end of the path, or none (the failing step carries the reason).
+    TW_Borlex* API_ReadObject(TWClass_BorlexObjectPath* path);
+    // Inserts an object of the last step's class, described by the data, into the object the rest
+    // of the path leads to; the outcome is written into the last step.
+    void API_InsertObject(TWClass_BorlexObjectPath* path, const TWVariant& objectData);
+    // A path of the application alone stands for a new application object held by the step.
+    TW_Borlex* ObjectPathLastItem(TWClass_BorlexObjectPathItem* pathItem) override;
 
     std::function<bool(const QString& objectTypeDesc, const QString& objectTypeName)> OnUIInstallObjectType;
     std::function<bool(const QString& databaseName, QString& newDatabaseName)> OnUIChooseGraphicLinkDatabase;

@@ -7,6 +7,7 @@
 #include "database/model/TW_DatabaseOpenHooks.h"
 #include "database/model/TW_ObjectRegistry.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TW_DatabaseProjects.h"
 #include "database/schema/TW_ProjectList.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
@@ -64,7 +65,7 @@ void TWClass_Database::InitProperties()
     // object path asks for them.
     InitBorlexClass<TWClass_ObjectTypeDefinitions>(3);
     InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(582), 4);
-    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(1072), 5);
+    InitBorlexClass<TWClass_DatabaseProjects>(5);
     InitBorlexClass<TWClass_ProjectList>(6);
     InitBorlexClass<TWClass_DatabaseProjectsCache>(7);
 }
@@ -221,6 +222,7 @@ void TWClass_Database::BorlexOpen(bool skipLogin, const QString& mdbFileName)
         return;
     }
     const bool readOnly = OpensReadOnly();
+    ProgressAction_SetMax(4);
     database->TABLES_CheckSystemTables(false);
     database->SYSINFO_CheckCurrentDBVersion();
     database->USERRIGHTS_LoadFromDatabase(false);
@@ -242,6 +244,7 @@ void TWClass_Database::BorlexOpen(bool skipLogin, const QString& mdbFileName)
     ProgressAction_SetActionTxtInc(LocalizedString(2125));
     database->PRJDEF_LoadDatabaseDEFs();
     database->LAYERQUERIES_CheckTables(false);
+    DOCUMENTS_CheckTablesOnOpen(false);
     closeOnFailure.Armed = false;
     if (const TWClass_BorlexApplication* application = BorlexApplication();
         application && application->OnUIDatabaseOpen)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "database/TWDO_DF_DDLCommand.h"
 #include "database/connection/TWDODatabase.h"
 #include "foundation/model/TW_Borlex.h"
+#include "queries/TW_WQConfigSysExecute.h"
+#include "queries/TW_WQQuery.h"
 
 #include <QString>
 
@@ -12,6 +15,7 @@
 class TPJO_Database;
 class TPJO_PrjDefs;
 class TWClass_DatabaseProject;
+class TWClass_DatabaseProjects;
 class TWClass_DatabaseProjectsCache;
 class TWClass_ObjectRegistry;
 class TWClass_ObjectTypeDefinitions;
@@ -19,6 +23,7 @@ class TWClass_ObjectTypeVersionOptionSets;
 class TWClass_ProjectList;
 class TWClass_ProjectParams;
 class TWClass_Table;
+class TWClass_WQSystemQuery;
 
 // The error that ends an open refused for outdated object types: it carries no text; the
 // application's exception handling shows the list of outdated object types instead.
@@ -45,6 +50,14 @@ class TWClass_Database : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override;
     QString ObjectPathCollectionItemIdentifier() const override { return DatabaseName(); }
+    // Object paths through a database: the automation copies of its object types, measurement
+    // description and projects are filled while a path passes and freed by ObjectPathReduceData.
+    TW_Borlex* ObjectPathFindItem(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem) override;
+    TW_Borlex* ObjectPathLastItem(TWClass_BorlexObjectPathItem* pathItem) override;
+    void ObjectPathReduceData();
+    // The automation copy of the project list, read anew while the database is open.
+    void API_RefreshDatabaseProjects();
+    TWClass_DatabaseProjects* APIDatabaseProjects() const;
 
     QString DatabaseName() const { return GetPVString(1); }
     TWClass_ProjectList* ProjectList() const;
@@ -99,6 +112,36 @@ class TWClass_Database : public TW_Borlex
     bool PROJECT_CanEditMesData(const QString& projectID) const;
     bool PROJECT_CanEditDocuments(const QString& projectID) const;
     bool PROJECT_CanEditQueries(const QString& projectID) const;
+
+    // The built-in queries of a project: of an object type (of all objects for an empty code) and
+    // of an investigation type; nothing when the list has one or the type is not to be shown.
+    void PROJECT_AddObjectTypeQuery(TPJO_PrjDefs& list, const QString& objectType);
+    void PROJECT_AddInvTypeQuery(TPJO_PrjDefs& list, const QString& invType);
+    // Fills the project's parameters from the workflow-management database of the customer.
+    void PROJECT_GetHOMP_JXQ_Info(TWClass_ProjectParams& params);
+
+    // ---- Document tables
+    // Checks (or creates) the four tables of the document archive and marks them present; the
+    // program schema is prepared first when creating in an empty database. A missing table raises
+    // under a check. Nothing when they are known already.
+    void DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction action);
+    // The check while a database opens: a database without document tables opens normally.
+    void DOCUMENTS_CheckTablesOnOpen(bool emptyDatabase);
+
+    // ---- Registry rows
+    // The registry rows of the project into the object registry cache.
+    void OBJECT_ReadProjectLOCREG(const QString& projectID);
+
+    // ---- System queries on object-tree nodes
+    // Whether any loaded system query runs on nodes of the type in this database.
+    bool QUERY_HasNodeQueries(TWQ_QueryParentNodeType nodeType) const;
+    // Whether the system query is shown below a node of the type (with the node's object type as
+    // condition for object and measuring-point nodes).
+    bool QUERY_CanAddQueryToWOM(const TWClass_WQQuery& query, TWQ_QueryParentNodeType nodeType,
+                                TWQ_QueryResultTypes resultTypes, const QString& condition) const;
+    // The system query that stands in for the built-in query of the name; none when none does.
+    TWClass_WQSystemQuery* QUERY_FindReplaceDefaultQuery(TWQ_QueryResultTypes resultTypes,
+                                                         const QString& name) const;
 
 private:
     void ReadProjectList();

@@ -3,23 +3,36 @@
 
 #include "database/model/TW_Database.h"
 
+#include "database/TSQLDialect.h"
 #include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_ObjectRegistry.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_DatabaseHooks.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TPJO_PrjDefs.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_Strings.h"
 #include "foundation/text/LocalizedString.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/text/TW_Registry.h"
 #include "foundation/text/TW_StringList.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "measurements/TW_DatabaseProject.h"
 #include "measurements/TW_DatabaseProjectsCache.h"
 #include "queries/TW_WQQuery.h"
+#include "queries/TW_WQSystemQuery.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableStructure.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +45,19 @@ bool RegistrySwitch(const QString& databaseName, const QString& name)
     } catch (const std::exception&) {
         return true;
     }
+}
+
+// A built-in query as the definition shown under the project.
+void AddDefaultQuery(TPJO_PrjDefs& list, std::unique_ptr<TWClass_WQQuery> query, const QString& kind,
+                     const QString& descriptor)
+{
+    auto definition = std::make_unique<TPJO_PrjDefObj>();
+    definition->Obj_Ident = -1;
+    definition->Obj_Desc = kind;
+    definition->Obj_Name = query->QueryName();
+    definition->Obj_EnhDesc = descriptor;
+    definition->Obj_TWData = std::move(query);
+    list.Add(std::move(definition));
 }
 
 } // namespace TWDatabaseProjectsDetail
@@ -69,37 +95,90 @@ void TWClass_Database::PROJECT_CloseAll()
     DatabaseProjectsCache()->FreeAll();
 }
 
-void TWClass_Database::BuildDefaultQueries(TPJO_PrjDefs& list)
+void TWClass_Database::PROJECT_AddObjectTypeQuery(TPJO_PrjDefs& list, const QString& objectType)
 {
     TPJO_Database& database = *WDODatabase();
-    const auto addQuery = [&list](const QString& name, TWQ_QueryType type, const QString& descriptor,
-                                  const QString& kind) {
-        auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
-        query->SetQueryName(name);
-        query->SetQueryType(type);
-        query->ObjectDescriptor = descriptor;
-        auto definition = std::make_unique<TPJO_PrjDefObj>();
-        definition->Obj_Ident = -1;
-        definition->Obj_Desc = kind;
-        definition->Obj_Name = name;
-        definition->Obj_EnhDesc = descriptor.left(8);
-        definition->Obj_TWData = std::move(query);
-        return list.Add(std::move(definition))->Query();
-    };
-    if (!list.QUERREL_HasObjectTypeQuery(QString()))
-        addQuery(LocalizedString(2316), wqwqt_AllObjects, QString(), u"LOCQUERY"_s);
-    if (database.HideLocationTypes() || !RegistrySwitch(DatabaseName(), u"QShowLocationTypes"_s))
+    if (list.QUERREL_HasObjectTypeQuery(objectType))
         return;
-    const TWClass_ObjectTypes* types = database.DatabaseOTD()->ObjectTypes();
-    for (qsizetype i = 0; types && i < types->Count(); ++i) {
-        const TWClass_ObjectType* type = types->ObjectType(i);
-        if (!type || !type->IsObjectType() || list.QUERREL_HasObjectTypeQuery(type->Descriptor()))
-            continue;
-        TWClass_WQQuery* query =
-            addQuery(type->DisplayNameUILocalized(), wqwqt_LocTypes, type->Descriptor(), u"LOCQUERY"_s);
+    QString name = LocalizedString(2316);
+    if (!objectType.isEmpty()) {
+        if (database.HideLocationTypes() || !RegistrySwitch(DatabaseName(), u"QShowLocationTypes"_s))
+            return;
+        const TWClass_ObjectType* type = database.DatabaseOTD()->FindObjectType(objectType);
+        if (!type || !type->IsObjectType())
+            return;
+        name = type->DisplayNameUILocalized();
+    }
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    const TWClass_WQSystemQuery* standIn = QUERY_FindReplaceDefaultQuery(WQResultTypes(wqqrt_loc), name);
+    if (standIn) {
+        query->AssignClass(standIn->GetWQQuery());
+    } else {
+        query->InitLocTypeQuery(objectType, database.OneTableSetPrefix());
+        query->SetQueryName(name);
+    }
+    query->ObjectDescriptor = objectType;
+    if (objectType.isEmpty()) {
+        query->SetQueryType(standIn ? wqwqt_AllObjectsReplace : wqwqt_AllObjects);
+    } else {
+        query->SetQueryType(wqwqt_LocTypes);
         if (database.HideEmptyLocationTypes())
             query->SetOnlyIfResultsExists(true);
     }
+    AddDefaultQuery(list, std::move(query), u"LOCQUERY"_s, objectType.left(8));
+}
+
+void TWClass_Database::PROJECT_AddInvTypeQuery(TPJO_PrjDefs& list, const QString& invType)
+{
+    TPJO_Database& database = *WDODatabase();
+    if (list.QUERREL_HasInvTypeQuery(invType) || database.HideMesPointTypes() ||
+        !RegistrySwitch(DatabaseName(), u"QShowMesPointTypes"_s))
+        return;
+    TDatabaseInvTypeInfo info;
+    if (!IBorlexDatabaseMeasurementDescription::Current().FindInvType(database.DatabaseINV(), invType,
+                                                                      info) ||
+        info.DisplayNameCLDefault == u"????????"_s)
+        return;
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    if (const TWClass_WQSystemQuery* standIn =
+            QUERY_FindReplaceDefaultQuery(WQResultTypes(wqqrt_mes), info.DisplayName)) {
+        query->AssignClass(standIn->GetWQQuery());
+    } else {
+        // Without the borehole-log object type the depths of measuring points carry no units.
+        query->InitInvTypeQuery(invType, info.RegTyp, !database.DatabaseOTD()->FindObjectType(u"W1BORLOG"_s),
+                                database.OneTableSetPrefix());
+        query->SetQueryName(info.DisplayName);
+    }
+    query->SetQueryType(wqwqt_InvTypes);
+    query->ObjectDescriptor = invType;
+    if (database.HideEmptyMesPointTypes())
+        query->SetOnlyIfResultsExists(true);
+    AddDefaultQuery(list, std::move(query), u"MESQUERY"_s, invType);
+}
+
+void TWClass_Database::BuildDefaultQueries(TPJO_PrjDefs& list)
+{
+    TPJO_Database& database = *WDODatabase();
+    PROJECT_AddObjectTypeQuery(list, QString());
+    const TWClass_ObjectTypes* types = database.DatabaseOTD()->ObjectTypes();
+    for (qsizetype i = 0; types && i < types->Count(); ++i) {
+        if (const TWClass_ObjectType* type = types->ObjectType(i))
+            PROJECT_AddObjectTypeQuery(list, type->Descriptor());
+    }
+    // The investigation types in the order of their names.
+    QStringList invTypes;
+    database.DatabaseOTD()->GetAllInvTypes(invTypes);
+    TBorlexStringList lines;
+    lines.SetSorted(true);
+    lines.SetDuplicates(dupIgnore);
+    for (const QString& invType : invTypes) {
+        TDatabaseInvTypeInfo info;
+        if (IBorlexDatabaseMeasurementDescription::Current().FindInvType(database.DatabaseINV(), invType,
+                                                                         info))
+            lines.Add(info.DisplayName + u'\t' + info.Descriptor);
+    }
+    for (int i = 0; i < lines.Count(); ++i)
+        PROJECT_AddInvTypeQuery(list, lines[i].mid(lines[i].lastIndexOf(u'\t') + 1));
 }
 
 void TWClass_Database::PROJECT_Open(TWClass_DatabaseProject& project)
@@ -114,10 +193,61 @@ void TWClass_Database::PROJECT_Open(TWClass_DatabaseProject& project)
         BuildDefaultQueries(project.ProjectQueries());
         if (database->AllowWQ())
             database->PRJDEF_LoadInfo(projectID, QString(), false, project.ProjectQueries());
+        if (!ObjectRegistry()->HasProject(projectID))
+            OBJECT_ReadProjectLOCREG(projectID);
+        if (database->ProjectCreateProcHOMP_JXQ()) {
+            // The workflow database only adds information; the project opens without it.
+            try {
+                PROJECT_GetHOMP_JXQ_Info(*project.ProjectParams());
+            } catch (const std::exception&) {
+            }
+        }
     } catch (const EBorlexError& e) {
         RaiseChainedErrorRes(e, 2, e.WDError() == 1881 ? 1996 : 1995, -1, {projectID, project.ProjectName()});
     } catch (const std::exception& e) {
         RaiseChainedErrorRes(e, 2, 1995, -1, {projectID, project.ProjectName()});
+    }
+}
+
+void TWClass_Database::PROJECT_GetHOMP_JXQ_Info(TWClass_ProjectParams& params)
+{
+    const QString alias = params.PrjAlias();
+    try {
+        params.EnhancedProjectParams()->FreeAll();
+        const TWClass_BorlexConfig* config = BorlexConfig();
+        const TWClass_BorlexConfigSpecialFunctions* functions =
+            config ? config->ConfigSpecialFunctions() : nullptr;
+        // The setting may also hold a connection in the FireDAC form (a driver id).
+        const QString connection = functions ? functions->HOMP_JXQ_ADOConnection() : QString();
+        const bool fireDAC = connection.contains(u"DriverID="_s, Qt::CaseInsensitive);
+        TWDOBASDatabase workflow(fireDAC ? FDC_DataBase : ADO_DataBase, u"BORLEX_JXQDB"_s);
+        workflow.WDO_OpenConnection(connection, QString(), true);
+        // The procedure name is the administrator's setting; the project number is a text literal.
+        const QString procedure = functions ? functions->HOMP_JXQ_Procedure() : QString();
+        const QString argument = workflow.WDO_FormatSQLParameter(alias, brlxft_Text);
+        QString sql;
+        switch (workflow.ProviderType()) {
+        case TSQLDialect::PostgreSQL:
+        case TSQLDialect::SQLite:
+            sql = u"SELECT * FROM "_s + procedure + u'(' + argument + u')';
+            break;
+        case TSQLDialect::MySQL:
+            sql = u"CALL "_s + procedure + u'(' + argument + u')';
+            break;
+        default:
+            sql = u"EXEC "_s + procedure + u' ' + argument;
+            break;
+        }
+        auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+        workflow.ReadUnstructuredTableData(sql, *table, {});
+        const TWClass_TableData& data = *table->TableData();
+        if (data.RecordCount() == 0)
+            throw EBorlexError::CreateResFmt(4138, {alias});
+        const qsizetype columns = table->TableStructure()->FieldDefs()->Count();
+        for (qsizetype column = 1; column < columns; ++column)
+            params.EnhancedProjectParams()->AddString(Ext_TrimRightBlanks(data.Record(0)->GetValue(column)));
+    } catch (const std::exception& e) {
+        RaiseChainedErrorRes(e, 2, 4137, -1, {alias});
     }
 }
 

@@ -4,10 +4,12 @@
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TW_PathItemOptionsDatabase.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TCollectionOptions.h"
+#include "foundation/model/TW_BorlexObjectPathItem.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/text/TW_Registry.h"
@@ -313,4 +315,31 @@ TWClass_Database* TWClass_Databases::ProjectDatabaseNeeded(TWClass_ProjectParams
     if (options & prnop_AllowChooseDB)
         CheckChooseDatabaseName(params);
     return DataBaseNeed(params.PrjDatabaseName());
+}
+
+TW_Borlex* TWClass_Databases::ObjectPathFindItem(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem)
+{
+    TW_Borlex* found = TW_Borlex::ObjectPathFindItem(classNumber, pathItem);
+    if (auto* database = dynamic_cast<TWClass_Database*>(found)) {
+        const auto* login =
+            pathItem ? dynamic_cast<const TWClass_PathItemOptionsDatabase*>(pathItem->PathItemOptions())
+                     : nullptr;
+        OpenDB(database->DatabaseName(), login ? login->Username() : QString(),
+               login ? login->Password() : QString(), true);
+    }
+    return found;
+}
+
+TW_Borlex* TWClass_Databases::ObjectPathLastItem(TWClass_BorlexObjectPathItem* pathItem)
+{
+    std::unique_ptr<TW_Borlex> copy = TW_Borlex::CreateRuntime(StaticClass(), nullptr);
+    copy->AssignClass(this);
+    for (const auto& item : copy->Items()) {
+        if (auto* database = dynamic_cast<TWClass_Database*>(item.get()))
+            database->ObjectPathReduceData();
+    }
+    if (!pathItem)
+        return nullptr;
+    pathItem->SetRuntimeObject(std::move(copy));
+    return pathItem->RuntimeObject();
 }

@@ -67,6 +67,11 @@ class TWClass_Databases : public TW_Borlex
     TWClass_DatabaseProject* ProjectNeeded(TWClass_ProjectParams& params, TProjectNeedOptions options);
     TWClass_Database* ProjectDatabaseNeeded(TWClass_ProjectParams& params, TProjectNeedOptions options);
 
+    // Object paths: a database named by a step is opened (with the login of the step's options);
+    // a path ending here stands for a run-time copy of the list without the automation children.
+    TW_Borlex* ObjectPathFindItem(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem) override;
+    TW_Borlex* ObjectPathLastItem(TWClass_BorlexObjectPathItem* pathItem) override;
+
     // Names for which the user declined to choose a replacement, and old=new lines of the choices,
     // during this program run.
     TBorlexStringList CancelChooseRenameDatabases;

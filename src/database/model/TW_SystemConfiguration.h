@@ -7,4 +7,6 @@
 class TWClass_SystemConfiguration : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_SystemConfiguration)
+
+    TW_Borlex* ObjectPathFindItem(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem) override;
 };

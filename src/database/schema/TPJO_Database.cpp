@@ -71,6 +71,7 @@ void TPJO_Database::ResetParams()
     FDatabaseDEF = std::make_unique<TPJO_PrjDefs>();
     // Nothing is known of the schema any more: no version read, no column positions.
     FCheckedDBVersion = 0;
+    FMissingSystemTables.clear();
     FMESREGField_PARSMPID = -1;
     FMESREGField_BORLEXGUID = -1;
     FLOCTYPESField_GENVERS = -1;

@@ -19,6 +19,7 @@ class TWClass_CopyGUIDsDiffs;
 class TWClass_ObjectDetails;
 class TWClass_ProjectList;
 class TWClass_ProjectParams;
+class TWClass_StringList;
 class TWClass_WQQuery;
 class TWClass_ObjectTypeDefinitions;
 class TWClass_Table;
@@ -175,8 +176,11 @@ public:
                                  const QString& combinationIndexDefs, TCheckTableOptions options,
                                  TDDLAction action);
     // All system tables; a new database gets them created and the version 1, an existing one has
-    // them checked and its version rows read.
+    // them checked and its version rows read. A check writes nothing: the measurement system tables
+    // an older database lacks are only listed in MissingSystemTables.
     void TABLES_CheckSystemTables(bool prepareNewDatabase);
+    // The prefixed names of the system tables the last check found missing and left alone.
+    const QStringList& MissingSystemTables() const { return FMissingSystemTables; }
     // TABLES_CheckSystemTables for a new database when the schema has not been checked yet.
     void TABLES_UniquePrepareDatabase();
     // Refuses a database newer than this program (8986, 8987, 8988).
@@ -309,6 +313,28 @@ public:
     // The values of table "." field under root + table; the count.
     int32_t INFO_GetValueList(const QString& projectID, const QString& root, QStringList& valueList,
                               bool distinct, const QString& condition, const QString& tableField);
+    // Whether "SELECT DISTINCT" of the field of the table (prefix rule) under the condition gives
+    // a value.
+    bool INFO_ObjektHasRecords(const QString& table, const QString& field, const QString& condition);
+    // The distinct INVIDs of the object in the table (prefix rule), of one investigation type or,
+    // with an empty one, of all; the count.
+    int32_t INFO_ObjectDetailsINVIDs(const QString& projectID, int32_t objectID, const QString& invType,
+                                     QStringList& list, const QString& table);
+    // Measurements registered for the object / for the measuring point.
+    bool INFO_LocationHasINV(const QString& projectID, int32_t objectID);
+    bool INFO_MesPointHasINV(const QString& invid);
+    // Archive documents linked to the object, the measuring point, the project or the database
+    // itself; false while no document tables were found.
+    bool INFO_LocationHasADC(const QString& projectID, int32_t objectID);
+    bool INFO_MesPointHasADC(const QString& invid);
+    bool INFO_ProjektHasADC(const QString& projectID);
+    bool INFO_DataBaseHasADC();
+    // Reads the object's measuring points into the measurement details anew (only where the
+    // object manager shows details and the database has data types).
+    void INFO_RefreshObjectMeasurementDetails(const QString& projectID, int32_t objectID);
+    // Whether a configuration entry with these conditions applies to this database: user names,
+    // the login, parts of the connection string, object types and data types.
+    bool INFO_CheckConfigConditions(const TWClass_StringList& conditions) const;
     // The "[Params]" text handed to a plug-in.
     void PLUGIN_GetParams(QStringList& params, const QStringList& objectIDs, const QString& module) const;
     // The MD5 of the row counts of the object tables; empty when the database is not open.
@@ -330,6 +356,7 @@ private:
     std::unique_ptr<TWClass_UserRights> FUserRights;
     std::unique_ptr<TWClass_Table> FSysInfo;
     int32_t FCheckedDBVersion = 0;
+    QStringList FMissingSystemTables;
     bool FOneTableSetDB = true;
     int32_t FMESREGField_PARSMPID = -1;
     int32_t FMESREGField_BORLEXGUID = -1;

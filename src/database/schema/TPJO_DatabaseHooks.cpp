@@ -1,6 +1,10 @@
 #include "database/schema/TPJO_DatabaseHooks.h"
 
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "foundation/text/TW_StringList.h"
+
+using namespace Qt::StringLiterals;
 
 namespace TPJODatabaseHooksDetail {
 
@@ -32,4 +36,11 @@ std::unique_ptr<TW_Borlex>
 IBorlexDatabaseMeasurementDescription::CreateDatabaseDescription(TPJO_Database& /*database*/)
 {
     return nullptr;
+}
+
+bool IBorlexDatabaseMeasurementDescription::CheckDataTypeConditions(
+    const TW_Borlex* /*description*/, const TWClass_StringList& conditions) const
+{
+    TBorlexStringList dataTypes;
+    return conditions.GetConditionList(u"DatType"_s, dataTypes) == 0;
 }

@@ -1,11 +1,26 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <cstdint>
 #include <memory>
 
 class TPJO_Database;
 class TW_Borlex;
+class TWClass_StringList;
 class TWClass_UserRights;
+
+// What the database side needs to know of one investigation type.
+struct TDatabaseInvTypeInfo
+{
+    QString Descriptor;
+    // In the user's language, and the stored default.
+    QString DisplayName;
+    QString DisplayNameCLDefault;
+    // Where its measuring points are registered (TMesPointRegType).
+    uint8_t RegTyp = 0;
+};
 
 // What a project database asks of the measurement data model, which is built above this layer:
 // the measurement description of the database (its investigation and data types). The
@@ -29,6 +44,29 @@ public:
                                                const TWClass_UserRights& /*rights*/)
     {
     }
+
+    // The investigation type of the descriptor in the description, else in the system's; false when
+    // neither knows it (the default: none is known).
+    virtual bool FindInvType(const TW_Borlex* /*description*/, const QString& /*descriptor*/,
+                             TDatabaseInvTypeInfo& /*info*/) const
+    {
+        return false;
+    }
+    // Whether every "DatType" condition names a data type of the description (the default: there
+    // is no data type, so only a list without such conditions passes).
+    virtual bool CheckDataTypeConditions(const TW_Borlex* description,
+                                         const TWClass_StringList& conditions) const;
+
+    // The measurement tables (without prefix and family) of the data types of the investigation
+    // type that the description holds: descriptor + "TAB01" for a data type of one table, else the
+    // three value tables (none by default).
+    virtual QStringList InvTypeMeasurementTables(const TW_Borlex* /*description*/,
+                                                 const QString& /*invType*/) const
+    {
+        return {};
+    }
+    // The measurement description of the system library; none by default.
+    virtual TW_Borlex* SystemDescription() const { return nullptr; }
 
     static IBorlexDatabaseMeasurementDescription& Current();
     // Makes the hook current (none: the quiet default) and returns the one it replaces.

@@ -4,6 +4,8 @@
 #include "database/schema/TPJO_Database.h"
 
 #include "database/TW_DatabaseTrace.h"
+#include "database/model/TW_ObjectDetails.h"
+#include "database/schema/TPJO_DatabaseHooks.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/LocalizedString.h"
@@ -12,8 +14,11 @@
 #include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/text/TW_SolutionDesign.h"
 #include "foundation/text/TW_SolutionResources.h"
+#include "foundation/text/TW_StringList.h"
+#include "foundation/text/TW_SystemUtils.h"
 #include "foundation/util/TW_MD5.h"
 #include "foundation/util/TW_Math.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TTableTypeSet.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -24,7 +29,6 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
-#include "schema/fields/TW_FieldDefs.h"
 
 #include <cmath>
 
@@ -89,6 +93,81 @@ int32_t TPJO_Database::INFO_GetValueList(const QString& projectID, const QString
     return ReadFieldValues(table, field, where, distinct, &valueList, true, true);
 }
 
+bool TPJO_Database::INFO_ObjektHasRecords(const QString& table, const QString& field,
+                                          const QString& condition)
+{
+    QStringList values;
+    return ReadFieldValues(WDO_GetPrefixTabName(table), field, condition, true, &values, false, true) > 0;
+}
+
+int32_t TPJO_Database::INFO_ObjectDetailsINVIDs(const QString& projectID, int32_t objectID,
+                                                const QString& invType, QStringList& list,
+                                                const QString& table)
+{
+    const QString pattern = projectID + QString::number(objectID).rightJustified(4, u'0') +
+                            (invType.isEmpty() ? WDO_SingleJoker(6) : invType + WDO_SingleJoker(3));
+    return ReadFieldValues(WDO_GetPrefixTabName(table), u"INVID"_s, u"INVID LIKE "_s + QuotedValue(pattern),
+                           true, &list, false, true);
+}
+
+bool TPJO_Database::INFO_LocationHasINV(const QString& projectID, int32_t objectID)
+{
+    return INFO_ObjektHasRecords(u"MES_MESREG"_s, u"INVID"_s,
+                                 u"INVID LIKE "_s + GetSQLINVIDJoker(projectID, objectID));
+}
+
+bool TPJO_Database::INFO_MesPointHasINV(const QString& invid)
+{
+    return INFO_ObjektHasRecords(u"MES_MESREG"_s, u"INVID"_s, u"INVID = "_s + QuotedValue(invid));
+}
+
+bool TPJO_Database::INFO_LocationHasADC(const QString& projectID, int32_t objectID)
+{
+    return HasADCTabs && INFO_ObjektHasRecords(u"ADC_ADCLINK"_s, u"ADC_ID"_s,
+                                               u"INVID LIKE "_s + GetSQLINVIDJoker(projectID, objectID));
+}
+
+bool TPJO_Database::INFO_MesPointHasADC(const QString& invid)
+{
+    return HasADCTabs &&
+           INFO_ObjektHasRecords(u"ADC_ADCLINK"_s, u"ADC_ID"_s, u"INVID = "_s + QuotedValue(invid));
+}
+
+bool TPJO_Database::INFO_ProjektHasADC(const QString& projectID)
+{
+    return HasADCTabs &&
+           INFO_ObjektHasRecords(u"ADC_ADCLINK"_s, u"ADC_ID"_s, u"PRJ_ID = "_s + QuotedValue(projectID));
+}
+
+bool TPJO_Database::INFO_DataBaseHasADC()
+{
+    // Documents of the whole database are linked under this owner key.
+    return HasADCTabs &&
+           INFO_ObjektHasRecords(u"ADC_ADCLINK"_s, u"ADC_ID"_s, u"INVID = "_s + QuotedValue(u"DATABASE"_s));
+}
+
+void TPJO_Database::INFO_RefreshObjectMeasurementDetails(const QString& projectID, int32_t objectID)
+{
+    if (!DetailsInObjectManager() || !HasDatTypes())
+        return;
+    TWClass_ObjectDetails& details = *ObjectDetailsMeasurements();
+    details.DeleteObject(projectID, objectID);
+    QStringList invids;
+    INFO_ObjectDetailsINVIDs(projectID, objectID, QString(), invids, u"MES_MESREG"_s);
+    for (const QString& invid : invids)
+        details.CheckAddINVID(invid);
+}
+
+bool TPJO_Database::INFO_CheckConfigConditions(const TWClass_StringList& conditions) const
+{
+    return conditions.ConditionOR(u"Username"_s, WDO_GetObjOwner()) &&
+           conditions.ConditionOR(u"WORKSTATIONLOGIN"_s, GetWindowsUserName()) &&
+           conditions.ConditionContains(u"ADOConnectionHas"_s, DatabaseConnectionParam()) &&
+           DatabaseOTD()->CheckObjectTypeConditions(conditions) &&
+           IBorlexDatabaseMeasurementDescription::Current().CheckDataTypeConditions(DatabaseINV(),
+                                                                                    conditions);
+}
+
 void TPJO_Database::PLUGIN_GetParams(QStringList& params, const QStringList& objectIDs,
                                      const QString& module) const
 {
@@ -133,8 +212,23 @@ QString TPJO_Database::PLOTWISE_GetFingerPrint()
             for (int t = 0; t < tables.Count(); ++t)
                 names.Add(tables[t]);
         }
-        // The measurement tables of the investigation types come with the measurement description
-        // of the database (none here yet: it has no data types).
+        // The measurement tables of the investigation types of the master, sample and filter tables.
+        const TWClass_StringList* tableNames = type->TableNames();
+        for (qsizetype t = 0; tableNames && t < tableNames->Count(); ++t) {
+            const TWClass_TableStructure* structure =
+                DatabaseOTD()->TableStructureByDescriptor(tableNames->GetString(t));
+            const TWClass_TableDescription* description = structure ? structure->Description() : nullptr;
+            const uint16_t tableType = description ? description->Tab_Type() : 0;
+            if (tableType != 1 && tableType != 8 && tableType != 9)
+                continue;
+            const QString invType = description->GetInvTypeDesc();
+            if (invType.isEmpty())
+                continue;
+            for (const QString& table :
+                 IBorlexDatabaseMeasurementDescription::Current().InvTypeMeasurementTables(DatabaseINV(),
+                                                                                           invType))
+                names.Add(OneTableSetPrefix() + u"_MES_"_s + table);
+        }
     }
     QStringList lines;
     for (int i = 0; i < names.Count(); ++i) {
@@ -153,7 +247,8 @@ QString TPJO_Database::PLOTWISE_GetFingerPrint()
     return MD5DigestToHex(digest);
 }
 
-bool TPJO_Database::BorlexGUIDSOK(TPJO_Database& sourceDB, TWClass_CopyGUIDsDiffs* diffs, const QString& projectID)
+bool TPJO_Database::BorlexGUIDSOK(TPJO_Database& sourceDB, TWClass_CopyGUIDsDiffs* diffs,
+                                  const QString& projectID)
 {
     bool result = true;
     const auto compare = [&](const QString& table) {
@@ -171,7 +266,8 @@ bool TPJO_Database::BorlexGUIDSOK(TPJO_Database& sourceDB, TWClass_CopyGUIDsDiff
     for (qsizetype i = 0; structures && i < structures->Count(); ++i) {
         const TWClass_TableStructure* structure = structures->Structure(i);
         const TWClass_TableDescription* description = structure ? structure->Description() : nullptr;
-        if (!description || description->Tab_Type() != 1 || !structure->FieldDefs()->HasField(u"BORLEXGUID"_s) ||
+        if (!description || description->Tab_Type() != 1 ||
+            !structure->FieldDefs()->HasField(u"BORLEXGUID"_s) ||
             !sourceDB.DatabaseOTD()->TableStructureByDescriptor(description->Tab_Desc()))
             continue;
         // Both read under this database's table-set prefix.

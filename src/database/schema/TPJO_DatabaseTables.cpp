@@ -115,11 +115,22 @@ void TPJO_Database::TABLES_CheckSystemTables(bool prepareNewDatabase)
     const TDDLAction action = prepareNewDatabase ? tddl_CheckOrCreate : tddl_Check;
     const QString loc = u"LOC_"_s;
     const QString sys = u"SYS_"_s;
+    FMissingSystemTables.clear();
+    // The measurement tables came later than the rest of the schema, so an older database may lack
+    // them. A check only reports them: it never writes, and a read-only database must still open.
+    const auto checkOrCreateLater = [&](const QString& root, const QString& descriptor,
+                                        const QString& combinationIndexDefs, TCheckTableOptions options) {
+        if (!prepareNewDatabase && !TableInDBExists(WDO_GetPrefixTabName(root + descriptor))) {
+            FMissingSystemTables.append(WDO_GetPrefixTabName(root + descriptor));
+            return;
+        }
+        TABLES_CheckSystemTable(root, descriptor, combinationIndexDefs, options, tddl_CheckOrCreate);
+    };
     TABLES_CheckSystemTable(loc, u"LOCREG"_s, QString(), O::ctopt_AppendExtendedFields, action);
     TABLES_CheckSystemTable(loc, u"FILREG"_s, QString(), O::ctopt_RemoveFieldPrjID, action);
     TABLES_CheckSystemTable(loc, u"PRBREG"_s, QString(), O::ctopt_RemoveFieldPrjID, action);
-    TABLES_CheckSystemTable(u"MES_"_s, u"MESREG"_s, u"INVID,DAT_TYPE"_s,
-                            O::ctopt_ExpandStructure | O::ctopt_AllowAlternateOrder, tddl_CheckOrCreate);
+    checkOrCreateLater(u"MES_"_s, u"MESREG"_s, u"INVID,DAT_TYPE"_s,
+                       O::ctopt_ExpandStructure | O::ctopt_AllowAlternateOrder);
     MEASUREMENTS_ReadMESREGFieldIndexes();
     TABLES_CheckSystemTable(sys, u"LOCTYPES"_s, QString(), O::ctopt_AppendExtendedFields, action);
     for (const char16_t* descriptor : {u"LOCTABS", u"LOCTABTY", u"LOCSTRS"})
@@ -129,8 +140,8 @@ void TPJO_Database::TABLES_CheckSystemTables(bool prepareNewDatabase)
         locTypes ? static_cast<int32_t>(locTypes->FieldDefs()->FindFieldIndex(u"GEN_VERS"_s)) : -1;
     TABLES_CheckSystemTable(sys, u"PRJDEFS"_s, QString(), {}, action);
     for (const char16_t* descriptor : {u"INVTYPES", u"INVTABS", u"DATTYPES", u"STFGRP"})
-        TABLES_CheckSystemTable(sys, QString::fromUtf16(descriptor), QString(), {}, tddl_CheckOrCreate);
-    TABLES_CheckSystemTable(sys, u"MESSTRS"_s, QString(), O::ctopt_ExpandStructure, tddl_CheckOrCreate);
+        checkOrCreateLater(sys, QString::fromUtf16(descriptor), QString(), {});
+    checkOrCreateLater(sys, u"MESSTRS"_s, QString(), O::ctopt_ExpandStructure);
     if (prepareNewDatabase) {
         SYSINFO_WriteDBVersion(1);
         return;

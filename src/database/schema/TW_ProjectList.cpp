@@ -24,7 +24,13 @@ TWClass_ProjectParams* TWClass_ProjectList::Item(qsizetype index) const
 
 TWClass_ProjectParams* TWClass_ProjectList::FindProjectParams(const QString& projectID) const
 {
-    for (const auto& item : Items()) {
+    return FindProjectParamsIn(*this, projectID);
+}
+
+TWClass_ProjectParams* TWClass_ProjectList::FindProjectParamsIn(const TW_Borlex& collection,
+                                                                const QString& projectID)
+{
+    for (const auto& item : collection.Items()) {
         auto* params = dynamic_cast<TWClass_ProjectParams*>(item.get());
         if (params && params->PrjID().compare(projectID, Qt::CaseInsensitive) == 0)
             return params;

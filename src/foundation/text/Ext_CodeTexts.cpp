@@ -35,12 +35,6 @@ bool IsOneOf(const QString& code, std::initializer_list<const char16_t*> codes)
     return false;
 }
 
-// The list separator goes with the decimal separator, as in the usual regional settings.
-QChar ListSeparator()
-{
-    return UserFormatSettings().DecimalSeparator == u',' ? u';' : u',';
-}
-
 // The strict chromatic form: hue step (a digit, an optional "0", an optional ".5"), the hue, the
 // value digit, "." and the chroma.
 bool IsWellFormedChromatic(QStringView t, QStringView hue)
@@ -79,6 +73,12 @@ bool IsWellFormedChromatic(QStringView t, QStringView hue)
 }
 
 } // namespace ExtCodeTextsDetail
+
+// The list separator goes with the decimal separator, as in the usual regional settings.
+QChar Ext_ListSeparator()
+{
+    return UserFormatSettings().DecimalSeparator == u',' ? u';' : u',';
+}
 
 // ---- Identifiers and codes
 
@@ -208,7 +208,7 @@ QStringList Ext_SplitLineToFields(const QString& line, QChar sep, bool splitAtLi
     QStringList fields(Ext_LineFieldCount);
     if (splitAtListSeparator) {
         QStringList parts;
-        Ext_SplitByChar(line, ExtCodeTextsDetail::ListSeparator(), parts, true, false);
+        Ext_SplitByChar(line, Ext_ListSeparator(), parts, true, false);
         for (qsizetype i = 0; i < parts.size() && i < Ext_LineFieldCount; ++i)
             fields[i] = parts[i];
         return fields;

@@ -38,6 +38,9 @@ int Ext_SplitTrailingDigit(QString& t, int low, int high);
 // "2.5Y6.4"), and whether it follows the notation's strict form.
 bool Ext_MunsellNotation(const QString& t, bool& wellFormed);
 
+// The user's list separator: ";" where the decimal separator is ",", else ",".
+QChar Ext_ListSeparator();
+
 // Number of fields of Ext_SplitLineToFields.
 inline constexpr int Ext_LineFieldCount = 160;
 // Always Ext_LineFieldCount fields. With splitAtListSeparator, the trimmed parts at the user's

@@ -11,6 +11,7 @@ struct Hooks
     TProgressStartHook Start;
     TProgressStepHook Step;
     TProgressStopHook Stop;
+    TProgressSetMaxHook SetMax;
     TUserAbortRequestedHook AbortRequested;
 };
 
@@ -42,6 +43,11 @@ TProgressStopHook SetProgressStopHook(TProgressStopHook hook)
     return TWProgressHooksDetail::Replace(TWProgressHooksDetail::InstalledHooks().Stop, std::move(hook));
 }
 
+TProgressSetMaxHook SetProgressSetMaxHook(TProgressSetMaxHook hook)
+{
+    return TWProgressHooksDetail::Replace(TWProgressHooksDetail::InstalledHooks().SetMax, std::move(hook));
+}
+
 TUserAbortRequestedHook SetUserAbortRequestedHook(TUserAbortRequestedHook hook)
 {
     return TWProgressHooksDetail::Replace(TWProgressHooksDetail::InstalledHooks().AbortRequested,
@@ -60,6 +66,13 @@ void ProgressAction_SetActionTxtInc(const QString& text)
     const TProgressStepHook& hook = TWProgressHooksDetail::InstalledHooks().Step;
     if (hook)
         hook(text);
+}
+
+void ProgressAction_SetMax(int32_t maxSteps)
+{
+    const TProgressSetMaxHook& hook = TWProgressHooksDetail::InstalledHooks().SetMax;
+    if (hook)
+        hook(maxSteps);
 }
 
 bool ProgressAction_Shown()

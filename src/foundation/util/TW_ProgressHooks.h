@@ -22,16 +22,21 @@ using TProgressStartHook =
 using TProgressStepHook = std::function<void(const QString& text)>;
 // Ends one level; the window goes with the last.
 using TProgressStopHook = std::function<void()>;
+// Changes the number of steps of the running level (an operation that learns on the way how much
+// work remains).
+using TProgressSetMaxHook = std::function<void(int32_t maxSteps)>;
 // True while the user's cancel request stands.
 using TUserAbortRequestedHook = std::function<bool()>;
 
 TProgressStartHook SetProgressStartHook(TProgressStartHook hook);
 TProgressStepHook SetProgressStepHook(TProgressStepHook hook);
 TProgressStopHook SetProgressStopHook(TProgressStopHook hook);
+TProgressSetMaxHook SetProgressSetMaxHook(TProgressSetMaxHook hook);
 TUserAbortRequestedHook SetUserAbortRequestedHook(TUserAbortRequestedHook hook);
 
 void ProgressAction_Start(uint16_t captionTextNumber, int32_t maxSteps, bool allowCancel);
 void ProgressAction_SetActionTxtInc(const QString& text);
+void ProgressAction_SetMax(int32_t maxSteps);
 // Whether a progress window shows the steps (a start or step hook is installed): a loop over many
 // items counts them and builds its step texts only then.
 bool ProgressAction_Shown();

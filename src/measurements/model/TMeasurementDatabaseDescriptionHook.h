@@ -11,6 +11,12 @@ public:
     std::unique_ptr<TW_Borlex> CreateDatabaseDescription(TPJO_Database& database) override;
     int32_t DataTypeCount(const TW_Borlex* description) const override;
     void USERRIGHTS_SetDataTypeOptions(TW_Borlex* description, const TWClass_UserRights& rights) override;
+    bool FindInvType(const TW_Borlex* description, const QString& descriptor,
+                     TDatabaseInvTypeInfo& info) const override;
+    bool CheckDataTypeConditions(const TW_Borlex* description,
+                                 const TWClass_StringList& conditions) const override;
+    QStringList InvTypeMeasurementTables(const TW_Borlex* description, const QString& invType) const override;
+    TW_Borlex* SystemDescription() const override;
 
     // The one hook of the process.
     static TMeasurementDatabaseDescriptionHook& Instance();

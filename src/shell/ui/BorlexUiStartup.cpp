@@ -1,5 +1,6 @@
 #include "shell/ui/BorlexUiStartup.h"
 
+#include "database/ui/DatabaseUiHooks.h"
 #include "foundation/text/TW_SystemUtils.h"
 #include "shell/commands/TW_MessageDialogs.h"
 #include "shell/ui/TBorlexMessageDialog.h"
@@ -20,4 +21,5 @@ void BorlexUi_InstallHooks()
 {
     SetMessageDialogHook(&TBorlexMessageDialog::Execute);
     SetMessageBoxTextHook(&BorlexUiStartupDetail::ShowMessageBoxText);
+    DatabaseUi_InstallHooks();
 }

@@ -92,6 +92,7 @@ struct TWAction::THooks
     TProgressStartHook Start;
     TProgressStepHook Step;
     TProgressStopHook Stop;
+    TProgressSetMaxHook SetMax;
     TUserAbortRequestedHook AbortRequested;
 };
 
@@ -200,6 +201,10 @@ TWAction::TWAction(QWidget* parent) : QDialog(parent)
         if (TWAction* window = Current())
             window->Stop();
     });
+    FReplacedHooks->SetMax = SetProgressSetMaxHook([](int32_t maxSteps) {
+        if (TWAction* window = Current())
+            window->SetMax(maxSteps);
+    });
     FReplacedHooks->AbortRequested = SetUserAbortRequestedHook([] {
         // Events first, so that a click on Cancel is seen by the operation that polls.
         if (TWAction* window = Current())
@@ -217,6 +222,7 @@ TWAction::~TWAction()
     SetProgressStartHook(FReplacedHooks->Start);
     SetProgressStepHook(FReplacedHooks->Step);
     SetProgressStopHook(FReplacedHooks->Stop);
+    SetProgressSetMaxHook(FReplacedHooks->SetMax);
     SetUserAbortRequestedHook(FReplacedHooks->AbortRequested);
     if (TWActionDetail::CurrentWindow() == this)
         TWActionDetail::CurrentWindow() = FPrevious;

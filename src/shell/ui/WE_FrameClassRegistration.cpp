@@ -1,6 +1,9 @@
 #include "shell/ui/WE_FrameClassRegistration.h"
 
+#include "database/ui/DatabaseFrameRegistration.h"
+#include "foundation/ui/FoundationFrameRegistration.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
+#include "schema/ui/SchemaFrameRegistration.h"
 #include "shell/ui/TBorlexFrameClasses.h"
 
 void RegisterFrameClasses()
@@ -11,5 +14,8 @@ void RegisterFrameClasses()
     registered = true;
     TBorlexFrameClasses& registry = FrameClassRegistry();
     // Each subsystem registers its own rows, in the order of the subsystems.
+    RegisterFoundationFrameClasses(registry);
+    RegisterSchemaFrameClasses(registry);
+    RegisterDatabaseFrameClasses(registry);
     RegisterObjectsFrameClasses(registry);
 }

@@ -1,0 +1,27 @@
+#include "database/ui/DatabaseFrameRegistration.h"
+
+#include "database/TW_UnitSystem.h"
+#include "database/TW_UnitSystems.h"
+#include "database/schema/TW_BorlexUser.h"
+#include "database/schema/TW_BorlexUserRestriction.h"
+#include "database/schema/TW_BorlexUserZIROConfig.h"
+#include "database/schema/TW_BorlexUsers.h"
+#include "database/schema/TW_BorlexUsersConfig.h"
+#include "database/ui/TWFRM_BorlexUser.h"
+#include "database/ui/TWFRM_BorlexUserRestriction.h"
+#include "database/ui/TWFRM_BorlexUserZIROConfig.h"
+#include "database/ui/TWFRM_BorlexUsersConfig.h"
+#include "database/ui/TWfrm_UnitSystem.h"
+#include "shell/ui/TBorlexFrameClasses.h"
+#include "shell/ui/TWFRM_Collection.h"
+
+void RegisterDatabaseFrameClasses(TBorlexFrameClasses& registry)
+{
+    registry.RegisterClass<TWClass_BorlexUsersConfig, TWFRM_BorlexUsersConfig>();
+    registry.RegisterClass<TWClass_BorlexUsers, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_BorlexUser, TWFRM_BorlexUser>();
+    registry.RegisterClass<TWClass_BorlexUserZIROConfig, TWFRM_BorlexUserZIROConfig>();
+    registry.RegisterClass<TWClass_BorlexUserRestriction, TWFRM_BorlexUserRestriction>();
+    registry.RegisterClass<TWClass_UnitSystems, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_UnitSystem, TWfrm_UnitSystem>();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class TBorlexFrameClasses;
+
+// The property frames of the foundation's model classes.
+void RegisterFoundationFrameClasses(TBorlexFrameClasses& registry);

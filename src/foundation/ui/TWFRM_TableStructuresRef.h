@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/ui/TW3PropertyFrame.h"
+
+class QTreeWidgetItem;
+class TBorlexCxTreeList;
+class TWClass_StringList;
+
+// The frame of a list of table descriptors (the tables of an object type): every table structure
+// of the surrounding object-type definitions with a check box, checked when the list names it.
+// Checking adds the descriptor, unchecking removes it; checked tables are listed first.
+class TWFRM_TableStructuresRef : public TW3PropertyFrame
+{
+public:
+    explicit TWFRM_TableStructuresRef(QWidget* owner = nullptr);
+
+    void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
+
+    TBorlexCxTreeList* TablesList() const { return FTablesList; }
+    // Checked nodes before unchecked ones, each group by the first column ignoring case.
+    static bool NodeLess(QTreeWidgetItem* node1, QTreeWidgetItem* node2);
+
+private:
+    void FillTables();
+    void OnNodeCheckChangedTables(QTreeWidgetItem* node);
+    void OnDblClick();
+    TWClass_StringList* EditedList() const;
+
+    TBorlexCxTreeList* FTablesList = nullptr;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+
+#include <cstdint>
+
+class TWClass_StringList;
+
+// The kind of object-tree node a system query is shown under.
+enum TWQ_QueryParentNodeType : uint8_t
+{
+    wqqn_Database,
+    wqqn_DatabaseQueries,
+    wqqn_Project,
+    wqqn_ProjectQueries,
+    wqqn_Location,
+    wqqn_Mespoint,
+};
+
+// The display conditions of a system query that runs on an object-tree node.
+class TWClass_WQConfigSysExecute : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_WQConfigSysExecute)
+
+    void InitProperties() override;
+
+    TWQ_QueryParentNodeType ParentNodeType() const
+    {
+        return static_cast<TWQ_QueryParentNodeType>(GetPVByte(1));
+    }
+    void SetParentNodeType(TWQ_QueryParentNodeType type) { SetPVByte(1, type); }
+    // For object and measuring-point nodes: "LOCTYPE=" lines the node's object type must match.
+    TWClass_StringList* NodeConditions() const;
+    bool OnlyIfResultsExists() const { return GetPVBoolean(3); }
+    void SetOnlyIfResultsExists(bool value) { SetPVBoolean(3, value); }
+    int32_t OrderID() const { return GetPVInt32(4); }
+    void SetOrderID(int32_t value) { SetPVInt32(4, value); }
+};
