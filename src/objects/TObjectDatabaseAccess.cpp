@@ -156,7 +156,7 @@ QString TObjectDatabaseAccess::ObjectCondition(const QString& projectID, int32_t
 
 QString TObjectDatabaseAccess::ObjectTableName(const QString& tablePrefix, const QString& descriptor) const
 {
-    return FDatabase.WDO_GetOwnerTabName(FDatabase.WDO_GetPrefixTabName(tablePrefix + descriptor));
+    return FDatabase.WDO_GetPrefixTabName(tablePrefix + descriptor);
 }
 
 void TObjectDatabaseAccess::SetLastSaveObjectFailed(bool failed)
@@ -470,15 +470,15 @@ void TObjectDatabaseAccess::OBJECT_WriteTables(TWClass_BorlexObject& object, con
             set.Add(std::move(command));
         }
         if (!changes.Updated.empty()) {
-            std::unique_ptr<TWDO_DF_ExecuteCommand> command =
-                structure.LOCATION_CreateUpdateCmd(tableName, condition, lastField, dialect);
+            std::unique_ptr<TWDO_DF_ExecuteCommand> command = structure.LOCATION_CreateUpdateCmd(
+                FDatabase.WDO_GetOwnerTabName(tableName), condition, lastField, dialect);
             for (const TWClass_Record* record : changes.Updated)
                 AddCommandRow(*command, *record);
             set.Add(std::move(command));
         }
         if (!changes.Inserted.empty()) {
-            std::unique_ptr<TWDO_DF_ExecuteCommand> command =
-                structure.LOCATION_CreateInsertCmd(tableName, projectID, lastField, objectID, true, dialect);
+            std::unique_ptr<TWDO_DF_ExecuteCommand> command = structure.LOCATION_CreateInsertCmd(
+                FDatabase.WDO_GetOwnerTabName(tableName), projectID, lastField, objectID, true, dialect);
             for (const TWClass_Record* record : changes.Inserted)
                 AddCommandRow(*command, *record);
             set.Add(std::move(command));
@@ -503,6 +503,16 @@ void TObjectDatabaseAccess::OBJECT_WriteTables(TWClass_BorlexObject& object, con
     if (set.CommandSet.Count() > 0)
         FDatabase.WDO_ExecuteCommandSet(set);
 
+    if (options.testFlag(TPJO_SaveLOCOption::slo_History)) {
+        for (const TTableWrite& write : writes) {
+            if (!write.Rewrite)
+                WriteHistoryRows(
+                    object, write.ObjectStructure->Description()->Tab_Desc(),
+                    ObjectTableName(tablePrefix, write.ObjectStructure->Description()->Tab_Desc()),
+                    write.Changes);
+        }
+    }
+
     // Rewrites replace the object's rows of the table at once, inserting in batches.
     for (const TTableWrite& write : writes) {
         if (!write.Rewrite)
@@ -515,7 +525,7 @@ void TObjectDatabaseAccess::OBJECT_WriteTables(TWClass_BorlexObject& object, con
         for (int32_t first = 0; first < count; first += RewriteBatchSize) {
             TWDO_DF_ExecuteCommandSet batch;
             std::unique_ptr<TWDO_DF_ExecuteCommand> command = write.ObjectStructure->LOCATION_CreateInsertCmd(
-                tableName, projectID, -1, objectID, true, dialect);
+                FDatabase.WDO_GetOwnerTabName(tableName), projectID, -1, objectID, true, dialect);
             const int32_t last = std::min<int32_t>(count, first + RewriteBatchSize);
             for (int32_t i = first; i < last; ++i)
                 AddCommandRow(*command, *write.Table->GetRecord(i));
@@ -523,4 +533,47 @@ void TObjectDatabaseAccess::OBJECT_WriteTables(TWClass_BorlexObject& object, con
             FDatabase.WDO_ExecuteCommandSet(batch);
         }
     }
+}
+
+void TObjectDatabaseAccess::WriteHistoryRows(const TWClass_BorlexObject& object, const QString& descriptor,
+                                             const QString& tableName, const TTableChanges& changes)
+{
+    TWClass_TableStructure* stored = FDatabase.DatabaseOTD()->TableStructureByDescriptor(descriptor);
+    const TWClass_FieldDefs* historyFields = stored ? stored->HistoryTableFieldDefs() : nullptr;
+    const TWClass_Table* table = object.TABLES_FindTable(descriptor);
+    if (!historyFields || !table || (changes.Inserted.empty() && changes.Updated.empty()))
+        return;
+    QString historyName = tableName;
+    const qsizetype at = historyName.indexOf(u"LOC_"_s, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return;
+    historyName.replace(at, 4, u"HIS_"_s);
+    auto history = TW_Borlex::CreateRoot<TWClass_Table>();
+    history->TableStructure()->FieldDefs()->AssignClass(historyFields);
+    int32_t lastID = static_cast<int32_t>(stored->HistoryLastID);
+    int32_t nextID = FDatabase.GetFreeID(historyName, u"HISID"_s, QString(), lastID);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString owner = FDatabase.WDO_GetObjOwner();
+    const TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();
+    const auto addRow = [&](const TWClass_Record& record) {
+        TWClass_Record* row = history->AppendRecord();
+        for (qsizetype f = 0; f < historyFields->Count(); ++f) {
+            const qsizetype source = fields.FindFieldIndex(historyFields->GetFieldName(f));
+            if (source >= 0)
+                row->SetValue(f, record.GetValue(source));
+        }
+        row->SetValue(0, QString::number(nextID++));
+        row->SetValue(1, now.date().toString(u"dd.MM.yyyy"_s));
+        row->SetValue(2, now.time().toString(u"hh:mm"_s));
+        row->SetValue(3, owner);
+        row->SetValue(4, object.ProjectID());
+        row->SetValue(5, QString::number(object.ObjectID()));
+        row->SetValue(6, u"0"_s);
+    };
+    for (const TWClass_Record* record : changes.Inserted)
+        addRow(*record);
+    for (const TWClass_Record* record : changes.Updated)
+        addRow(*record);
+    FDatabase.InsertTableData(historyName, *history, true);
+    stored->HistoryLastID = static_cast<uint32_t>(nextID - 1);
 }

@@ -17,6 +17,10 @@ class TWClass_Table;
 class TWClass_TableStructure;
 struct TObjectLOCRegistry;
 
+namespace TObjectDatabaseAccessDetail {
+struct TTableChanges;
+}
+
 // How a location object is loaded. Set bit = ordinal.
 enum class TObjectLoadOption : uint32_t
 {
@@ -63,7 +67,8 @@ public:
     bool LastSaveObjectFailed() const { return FLastSaveObjectFailed; }
     // "(PRJ_ID = 'ABC123') AND (LOCID = 7)".
     QString ObjectCondition(const QString& projectID, int32_t objectID) const;
-    // The prefixed, owner-qualified name of the table: "BORLEX_LOC_" + descriptor.
+    // The prefixed name of the table: "BORLEX_LOC_" + descriptor (the owner goes in front where
+    // the statements are made).
     QString ObjectTableName(const QString& tablePrefix, const QString& descriptor) const;
 
     // ---- Registry rows
@@ -110,6 +115,11 @@ public:
 
 private:
     void SetLastSaveObjectFailed(bool failed);
+    // One row per new or changed record in the history table ("HIS_" for "LOC_") of a table
+    // that keeps a history.
+    void WriteHistoryRows(const TWClass_BorlexObject& object, const QString& descriptor,
+                          const QString& tableName,
+                          const TObjectDatabaseAccessDetail::TTableChanges& changes);
 
     TPJO_Database& FDatabase;
     TWClass_Database* FRegistered = nullptr;

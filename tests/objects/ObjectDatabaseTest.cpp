@@ -102,11 +102,12 @@ protected:
     QTemporaryDir FDir;
 
     // The project database with the object type registered and its tables checked.
-    void Prepare(TPJO_Database& database)
+    void Prepare(TPJO_Database& database, bool headHistory = false)
     {
         DropTestTables(database, database.OneTableSetPrefix());
         database.TABLES_UniquePrepareDatabase();
         FSource = SourceDefinitions();
+        FSource->TableStructureByDescriptor(u"BHHEAD"_s)->Description()->SetHasHistory(headHistory);
         TObjectDatabaseAccess(database).OBJECT_PrepareObjectType(
             ObjectType, FSource.get(), Project, TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries,
             {}, {});
@@ -417,6 +418,36 @@ TEST_P(ObjectDatabase, TheRegistryRowFollowsTheObject)
                                    database->WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u'.'))
             << lines.join(u" | "_s).toStdString();
     }
+}
+
+TEST_P(ObjectDatabase, ChangedMasterDataLeaveTheirHistory)
+{
+    BORLEX_OPEN_TEST_DATABASE_AS(database, TPJO_Database, GetParam(), FDir.path());
+    Prepare(*database, true);
+    TObjectDatabaseAccess access(*database);
+    StoreNewObject(access);
+    const QString history = database->WDO_GetPrefixTabName(u"HIS_BHHEAD"_s);
+    // Only a save that asks for it writes history rows.
+    EXPECT_EQ(RowCount(*database, u"HIS_BHHEAD"_s), 0);
+    for (const QString& name : {u"Renamed"_s, u"Renamed again"_s}) {
+        auto object = Load(access);
+        object->GENDATA_SetFieldContent(u"LONGNAME"_s, name, true);
+        access.OBJECT_SaveData(*object,
+                               TPJO_SaveLOCOption::slo_CalcUpdateFlags | TPJO_SaveLOCOption::slo_History);
+    }
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    database->ReadTableContent(u"SELECT HISID, PRJ_ID, LOCID, RECID, LONGNAME FROM "_s + history +
+                                   u" ORDER BY HISID"_s,
+                               *table, TReadTableContentOption::rtcoo_ExpandStructure);
+    QStringList rows;
+    for (int32_t i = 0; i < table->RecordCount(); ++i) {
+        QStringList values;
+        for (qsizetype f = 0; f < 5; ++f)
+            values.append(table->GetRecordFieldData(i, f));
+        rows.append(values.join(u'|'));
+    }
+    EXPECT_EQ(rows, (QStringList{u"1|PRJ001|7|0|Renamed"_s, u"2|PRJ001|7|0|Renamed again"_s}));
+    EXPECT_EQ(Load(access)->GENDATA_GetLongName(), u"Renamed again"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ObjectDatabase,
