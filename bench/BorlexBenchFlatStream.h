@@ -290,6 +290,23 @@ template <class Work> double BaselineSeconds(Work work)
     return seconds / Repetitions;
 }
 
+// The product's mean time over the benchmark's iterations. What an iteration made is freed after its
+// time was taken.
+template <class Work> double ProductSeconds(benchmark::State& state, Work work)
+{
+    double seconds = 0;
+    for (auto _ : state) {
+        BorlexBenchSettleFreedMemory();
+        const Clock::time_point t0 = Clock::now();
+        auto result = work();
+        const Clock::time_point t1 = Clock::now();
+        benchmark::DoNotOptimize(&result);
+        seconds += Seconds(t0, t1);
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    return seconds / double(state.iterations());
+}
+
 // Speeds per repetition and their ratio (product to baseline).
 inline void ReportRatio(benchmark::State& state, qint64 bytes, double productSeconds, double baselineSeconds,
                         double goal)

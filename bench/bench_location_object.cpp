@@ -154,18 +154,8 @@ static void BM_SaveLocationObject(benchmark::State& state)
         return;
     }
     const double baselineSeconds = BaselineSeconds([&] { return FlatWriter().Write(flat); });
-    double productSeconds = 0;
-    for (auto _ : state) {
-        BorlexBenchSettleFreedMemory();
-        const Clock::time_point t0 = Clock::now();
-        QByteArray product = fixture.Borehole->SaveToBytes();
-        const Clock::time_point t1 = Clock::now();
-        benchmark::DoNotOptimize(product.constData());
-        productSeconds += Seconds(t0, t1);
-        state.SetIterationTime(Seconds(t0, t1));
-    }
-    ReportRatio(state, fixture.Bytes.size(), productSeconds / double(state.iterations()), baselineSeconds,
-                0.5);
+    const double productSeconds = ProductSeconds(state, [&] { return fixture.Borehole->SaveToBytes(); });
+    ReportRatio(state, fixture.Bytes.size(), productSeconds, baselineSeconds, 0.5);
 }
 BENCHMARK(BM_SaveLocationObject)
     ->UseManualTime()
@@ -181,19 +171,12 @@ static void BM_LoadLocationObject(benchmark::State& state)
     Fixture& fixture = SharedFixture();
     const QByteArray body = Body(fixture.Bytes);
     const double baselineSeconds = BaselineSeconds([&] { return FlatReader(body).Read(); });
-    double productSeconds = 0;
-    for (auto _ : state) {
-        BorlexBenchSettleFreedMemory();
-        const Clock::time_point t0 = Clock::now();
+    const double productSeconds = ProductSeconds(state, [&] {
         auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
         object->LoadFromBytes(fixture.Bytes);
-        const Clock::time_point t1 = Clock::now();
-        benchmark::DoNotOptimize(object.get());
-        productSeconds += Seconds(t0, t1);
-        state.SetIterationTime(Seconds(t0, t1));
-    }
-    ReportRatio(state, fixture.Bytes.size(), productSeconds / double(state.iterations()), baselineSeconds,
-                1.0 / 3.0);
+        return object;
+    });
+    ReportRatio(state, fixture.Bytes.size(), productSeconds, baselineSeconds, 1.0 / 3.0);
 }
 BENCHMARK(BM_LoadLocationObject)
     ->UseManualTime()

@@ -119,18 +119,8 @@ static void BM_SaveObjectTree(benchmark::State& state)
         return;
     }
     const double baselineSeconds = BaselineSeconds([&] { return FlatWriter().Write(flat); });
-    double productSeconds = 0;
-    for (auto _ : state) {
-        BorlexBenchSettleFreedMemory();
-        const Clock::time_point t0 = Clock::now();
-        QByteArray product = root->SaveToBytes();
-        const Clock::time_point t1 = Clock::now();
-        benchmark::DoNotOptimize(product.constData());
-        productSeconds += Seconds(t0, t1);
-        state.SetIterationTime(Seconds(t0, t1));
-        // The bytes are freed here, outside the measured time.
-    }
-    ReportRatio(state, reference.size(), productSeconds / double(state.iterations()), baselineSeconds, 0.5);
+    const double productSeconds = ProductSeconds(state, [&] { return root->SaveToBytes(); });
+    ReportRatio(state, reference.size(), productSeconds, baselineSeconds, 0.5);
 }
 BENCHMARK(BM_SaveObjectTree)
     ->UseManualTime()
@@ -146,19 +136,12 @@ static void BM_LoadObjectTree(benchmark::State& state)
     BenchClasses classes;
     const QByteArray data = BuildTree()->SaveToBytes();
     const double baselineSeconds = BaselineSeconds([&] { return FlatReader(data).Read(); });
-    double productSeconds = 0;
-    for (auto _ : state) {
-        BorlexBenchSettleFreedMemory();
-        const Clock::time_point t0 = Clock::now();
+    const double productSeconds = ProductSeconds(state, [&] {
         auto root = TW_Borlex::CreateRoot<TBenchRoot>();
         root->LoadFromBytes(data);
-        const Clock::time_point t1 = Clock::now();
-        benchmark::DoNotOptimize(root.get());
-        productSeconds += Seconds(t0, t1);
-        state.SetIterationTime(Seconds(t0, t1));
-        // The loaded tree is freed here, outside the measured time.
-    }
-    ReportRatio(state, data.size(), productSeconds / double(state.iterations()), baselineSeconds, 1.0 / 3.0);
+        return root;
+    });
+    ReportRatio(state, data.size(), productSeconds, baselineSeconds, 1.0 / 3.0);
 }
 BENCHMARK(BM_LoadObjectTree)
     ->UseManualTime()
