@@ -300,6 +300,8 @@ class TWClass_BorlexObject : public TW_Borlex
     // True when the archive number ARNUM is empty, the object has no database, or no object of the
     // project (other than this one when asked) has the same number in "LOC_" + tableName.
     bool GENDATA_CHECK_KWEPARNUM(const QString& tableName, bool excludeThisObject);
+    // The same against the given project database.
+    bool GENDATA_CHECK_KWEPARNUM(TPJO_Database& database, const QString& tableName, bool excludeThisObject);
     // The first 4-character piece from character 1, 2 or 3 of the project id that reads as a
     // non-zero integer; 0 when none does.
     static int32_t GENDATA_CHECK_GETTK25PRJID(const QString& projectID);
@@ -468,6 +470,4 @@ private:
     void GENDATA_SetFieldContentBy(const QString& fieldName,
                                    const std::function<QString(const TWClass_FieldDef&)>& textOf,
                                    bool override, bool onlyChangedRecords);
-    int32_t GENDATA_CountArchiveNumber(TPJO_Database& database, const QString& tableName,
-                                       const QString& archiveNumber, bool excludeThisObject) const;
 };

@@ -326,16 +326,15 @@ bool TWClass_BorlexObject::GENDATA_CHECK_KWEPARNUM(const QString& tableName, boo
 {
     TWClass_Database* database = ParentDatabase();
     TPJO_Database* connection = database ? database->WDODatabase() : nullptr;
-    const QString archiveNumber = GENDATA_GetFieldContent(u"ARNUM"_s);
-    if (!connection || archiveNumber.isEmpty())
-        return true;
-    return GENDATA_CountArchiveNumber(*connection, tableName, archiveNumber, excludeThisObject) == 0;
+    return !connection || GENDATA_CHECK_KWEPARNUM(*connection, tableName, excludeThisObject);
 }
 
-int32_t TWClass_BorlexObject::GENDATA_CountArchiveNumber(TPJO_Database& database, const QString& tableName,
-                                                         const QString& archiveNumber,
-                                                         bool excludeThisObject) const
+bool TWClass_BorlexObject::GENDATA_CHECK_KWEPARNUM(TPJO_Database& database, const QString& tableName,
+                                                   bool excludeThisObject)
 {
+    const QString archiveNumber = GENDATA_GetFieldContent(u"ARNUM"_s);
+    if (archiveNumber.isEmpty())
+        return true;
     // The archive number is the one parameter set of the query: it is bound, never spliced in.
     auto query = TW_Borlex::CreateRoot<TWClass_Table>();
     query->TableStructure()->FieldDefs()->AddTextFieldDef(u"ARNUM"_s, 254, QString());
@@ -348,5 +347,5 @@ int32_t TWClass_BorlexObject::GENDATA_CountArchiveNumber(TPJO_Database& database
                         u" WHERE "_s + condition;
     database.ReadTableContent(sql, *query, {});
     const TWClass_Record* row = query->FindRecord(0);
-    return row ? Ext_StrToIntOrZero(row->GetValue(0)) : 0;
+    return !row || Ext_StrToIntOrZero(row->GetValue(0)) == 0;
 }

@@ -50,7 +50,7 @@ std::unique_ptr<TWClass_ObjectTypeDefinitions> SourceDefinitions()
     type->SetDescriptor(ObjectType);
     type->SetDisplayNameCLDefault(u"Test borehole"_s);
     AddTable(*definitions, u"BHHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
-             {u"SHORTNAME"_s, u"LONGNAME"_s, u"REMARK"_s});
+             {u"SHORTNAME"_s, u"LONGNAME"_s, u"REMARK"_s, u"ARNUM"_s});
     definitions->TableStructureByDescriptor(u"BHHEAD"_s)
         ->FieldDefs()
         ->AddDoubleFieldDef(u"XCOORD"_s, QString());
@@ -448,6 +448,38 @@ TEST_P(ObjectDatabase, ChangedMasterDataLeaveTheirHistory)
     }
     EXPECT_EQ(rows, (QStringList{u"1|PRJ001|7|0|Renamed"_s, u"2|PRJ001|7|0|Renamed again"_s}));
     EXPECT_EQ(Load(access)->GENDATA_GetLongName(), u"Renamed again"_s);
+}
+
+TEST_P(ObjectDatabase, ArchiveNumbersAreUniqueInTheProject)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    auto stored = StoreNewObject(access);
+    stored->GENDATA_SetFieldContent(u"ARNUM"_s, u"A-1'7"_s, true);
+    access.OBJECT_SaveData(*stored, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    struct TCase
+    {
+        QString Number;
+        bool Exclude;
+        bool Free;
+    };
+    const TCase cases[] = {
+        {u"A-1'7"_s, false, false},
+        // Only the object itself has it.
+        {u"A-1'7"_s, true, true},
+        {u"A-2"_s, false, true},
+        // A quote inside the number is no part of the statement.
+        {u"x' OR '1'='1"_s, false, true},
+        {QString(), false, true},
+    };
+    for (const TCase& c : cases) {
+        auto object = Load(access);
+        object->GENDATA_SetFieldContent(u"ARNUM"_s, c.Number, true);
+        EXPECT_EQ(object->GENDATA_CHECK_KWEPARNUM(*database, u"BHHEAD"_s, c.Exclude), c.Free)
+            << c.Number.toStdString() << " " << c.Exclude;
+    }
+    // Without a registered database the number cannot be checked and counts as free.
+    EXPECT_TRUE(Load(access)->GENDATA_CHECK_KWEPARNUM(u"BHHEAD"_s, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ObjectDatabase,
