@@ -300,6 +300,9 @@ class TWClass_BorlexObject : public TW_Borlex
     // True when the archive number ARNUM is empty, the object has no database, or no object of the
     // project (other than this one when asked) has the same number in "LOC_" + tableName.
     bool GENDATA_CHECK_KWEPARNUM(const QString& tableName, bool excludeThisObject);
+    // Switches the general-data input mask to the first mask variable (kind 17) whose value its
+    // field holds, the primary mask when that one does not load; true when the mask changed.
+    bool GENDATA_SetMaskFromLocVars();
     // The same against the given project database.
     bool GENDATA_CHECK_KWEPARNUM(TPJO_Database& database, const QString& tableName, bool excludeThisObject);
     // The first 4-character piece from character 1, 2 or 3 of the project id that reads as a

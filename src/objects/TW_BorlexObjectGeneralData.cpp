@@ -8,11 +8,14 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TW_StringList.h"
+#include "objects/TObjectMaskServices.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeVar.h"
+#include "schema/objecttypes/TW_ObjectTypeVars.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
@@ -348,4 +351,27 @@ bool TWClass_BorlexObject::GENDATA_CHECK_KWEPARNUM(TPJO_Database& database, cons
     database.ReadTableContent(sql, *query, {});
     const TWClass_Record* row = query->FindRecord(0);
     return !row || Ext_StrToIntOrZero(row->GetValue(0)) == 0;
+}
+
+bool TWClass_BorlexObject::GENDATA_SetMaskFromLocVars()
+{
+    const TWClass_ObjectType* type = FirstObjectType();
+    const TWClass_ObjectTypeVars* vars = type ? type->ObjectTypeVars() : nullptr;
+    for (qsizetype i = 0; vars && i < vars->Count(); ++i) {
+        const TWClass_ObjectTypeVar* var = vars->Var(i);
+        // A mask variable names its general-data field where other variables keep their name.
+        if (!var || var->VarType() != 17 ||
+            var->VarValue() != GENDATA_GetFieldContent(var->DisplayNameCLDefault()))
+            continue;
+        IObjectMaskServices& masks = IObjectMaskServices::Current();
+        const QString previous = masks.LastGeneralDataMask();
+        masks.SetLastGeneralDataMask(var->Descriptor());
+        try {
+            masks.LoadGeneralDataMask(var->Descriptor());
+        } catch (const std::exception&) {
+            masks.PreparePrimaryMask(ObjectDescriptor());
+        }
+        return !Ext_SameTextAZ(var->Descriptor(), previous);
+    }
+    return false;
 }

@@ -14,6 +14,7 @@
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
 #include "schema/tables/TW_Tables.h"
 
 #include <QDate>

@@ -3,13 +3,19 @@
 #include "TW_FakeDictionaries.h"
 #include "TextTestPrinters.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "objects/TObjectDictionaryServices.h"
+#include "objects/TObjectMaskServices.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeVar.h"
+#include "schema/objecttypes/TW_ObjectTypeVars.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
@@ -516,6 +522,67 @@ TEST(BorlexObjectFamilies, PlainWellStructuresDerivedFromTheVersions)
     EXPECT_EQ(master->FieldDefs()->Count(), versions->FieldDefs()->Count() - 1);
     EXPECT_EQ(master->FieldDefs()->GetFieldName(2), versions->FieldDefs()->GetFieldName(3));
     EXPECT_EQ(object->TABLES_FindStructure(u"$%ABRT"_s), nullptr);
+}
+
+// Records what the object asks of the mask registration; "BROKEN" does not load.
+class TRecordedMasks : public IObjectMaskServices
+{
+public:
+    QString LastGeneralDataMask() const override { return Last; }
+    void SetLastGeneralDataMask(const QString& descriptor) override { Last = descriptor; }
+    void LoadGeneralDataMask(const QString& descriptor) override
+    {
+        if (descriptor == u"BROKEN"_s)
+            throw EBorlexError::CreateStr(u"no such mask"_s);
+        Loaded = descriptor;
+    }
+    void PreparePrimaryMask(const QString& objectType) override { Primary = objectType; }
+
+    QString Last;
+    QString Loaded;
+    QString Primary;
+};
+
+TEST(BorlexObjectFamilies, GeneralDataMaskFromTheObjectTypeVariables)
+{
+    struct TCase
+    {
+        QString LongName;
+        QString Previous;
+        bool Changed;
+        QString Last;
+        QString Loaded;
+        QString Primary;
+    };
+    const TCase cases[] = {
+        {u"Clay pit"_s, u"MASKA"_s, true, u"MASKB"_s, u"MASKB"_s, QString()},
+        {u"Clay pit"_s, u"maskb"_s, false, u"MASKB"_s, u"MASKB"_s, QString()},
+        {u"Quarry"_s, u"MASKA"_s, false, u"MASKA"_s, QString(), QString()},
+        {u"Broken"_s, u"MASKA"_s, true, u"BROKEN"_s, QString(), u"BOREHOLE"_s},
+    };
+    for (const TCase& c : cases) {
+        auto object = TestBorehole();
+        TWClass_ObjectTypeVars& vars =
+            *object->ObjectTypeDefinitions()->ObjectTypes()->ObjectType(0)->ObjectTypeVars();
+        // A variable of another kind with a matching value does not count.
+        for (const auto& [type, descriptor, value] :
+             {std::tuple{5, u"OTHER"_s, u"Quarry"_s}, std::tuple{17, u"MASKB"_s, u"Clay pit"_s},
+              std::tuple{17, u"BROKEN"_s, u"Broken"_s}}) {
+            auto* var = vars.AddClassToCollection<TWClass_ObjectTypeVar>();
+            var->SetVarType(type);
+            var->SetDescriptor(descriptor);
+            var->SetDisplayNameCLDefault(u"LONGNAME"_s);
+            var->SetVarValue(value);
+        }
+        object->GENDATA_SetFieldContent(u"LONGNAME"_s, c.LongName, true);
+        TRecordedMasks masks;
+        masks.Last = c.Previous;
+        const TObjectMaskServicesScope scope(masks);
+        EXPECT_EQ(object->GENDATA_SetMaskFromLocVars(), c.Changed) << c.LongName.toStdString();
+        EXPECT_EQ(masks.Last, c.Last);
+        EXPECT_EQ(masks.Loaded, c.Loaded);
+        EXPECT_EQ(masks.Primary, c.Primary);
+    }
 }
 
 } // namespace BorlexObjectFamiliesTest
