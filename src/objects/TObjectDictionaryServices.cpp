@@ -15,6 +15,15 @@ bool IObjectDictionaryServices::IsMeasurementPointCode(const QString& /*dictiona
     return false;
 }
 
+bool IObjectDictionaryServices::SitePlanSymbol(const QString& /*dictionaryDesc*/, const QString& /*code*/,
+                                               int32_t& symbol, QString& description, int32_t& order) const
+{
+    symbol = 0;
+    order = 0;
+    description.clear();
+    return false;
+}
+
 IObjectDictionaryServices*& IObjectDictionaryServices::InstalledPointer()
 {
     static IObjectDictionaryServices* installed = nullptr;

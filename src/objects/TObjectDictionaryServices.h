@@ -40,6 +40,13 @@ public:
     virtual bool IsMeasurementPointCode(const QString& dictionaryDesc, const QString& code,
                                         bool& known) const;
 
+    // The site-plan symbol of a code: the code's default long text as description, the symbol
+    // number and draw order of its default code definition's graphic. False (symbol 0) when the
+    // dictionary, the code or the definition is missing; the description is set once the code is
+    // found.
+    virtual bool SitePlanSymbol(const QString& dictionaryDesc, const QString& code, int32_t& symbol,
+                                QString& description, int32_t& order) const;
+
     // The installed services, else the quiet default.
     static IObjectDictionaryServices& Current();
 

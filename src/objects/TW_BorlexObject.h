@@ -303,6 +303,10 @@ class TWClass_BorlexObject : public TW_Borlex
     // Switches the general-data input mask to the first mask variable (kind 17) whose value its
     // field holds, the primary mask when that one does not load; true when the mask changed.
     bool GENDATA_SetMaskFromLocVars();
+    // The site-plan symbol number from a general-data field: its integer content, or for a coded
+    // field the symbol of the code's default definition with its long text and draw order.
+    int32_t GENDATA_GetSitePlanSymbol(const QString& fieldName, QString& symbolDescription,
+                                      int32_t& symbolOrder);
     // The same against the given project database.
     bool GENDATA_CHECK_KWEPARNUM(TPJO_Database& database, const QString& tableName, bool excludeThisObject);
     // The first 4-character piece from character 1, 2 or 3 of the project id that reads as a

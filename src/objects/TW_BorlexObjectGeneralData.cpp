@@ -8,6 +8,7 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TW_StringList.h"
+#include "objects/TObjectDictionaryServices.h"
 #include "objects/TObjectMaskServices.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -374,4 +375,22 @@ bool TWClass_BorlexObject::GENDATA_SetMaskFromLocVars()
         return !Ext_SameTextAZ(var->Descriptor(), previous);
     }
     return false;
+}
+
+int32_t TWClass_BorlexObject::GENDATA_GetSitePlanSymbol(const QString& fieldName, QString& symbolDescription,
+                                                        int32_t& symbolOrder)
+{
+    symbolDescription.clear();
+    symbolOrder = 0;
+    TWClass_TableStructure* structure = nullptr;
+    const TWClass_FieldDef* field = GENDATA_FindField(fieldName, structure);
+    const QString content = field ? GENDATA_GetFieldContent(fieldName) : QString();
+    if (content.isEmpty())
+        return 0;
+    if (field->Field_Dic().isEmpty())
+        return Ext_StrToIntOrZero(content);
+    int32_t symbol = 0;
+    IObjectDictionaryServices::Current().SitePlanSymbol(field->Field_Dic(), content, symbol,
+                                                        symbolDescription, symbolOrder);
+    return symbol;
 }

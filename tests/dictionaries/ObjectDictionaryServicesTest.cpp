@@ -4,6 +4,8 @@
 #include "dictionaries/model/TDictionaryObjectServices.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
+#include "dictionaries/model/TW_DictionaryCodeDef.h"
+#include "dictionaries/model/TW_DictionaryCodeGraphic.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -33,8 +35,10 @@ protected:
         Dictionaries.Add(u"PETRO"_s, 0, u",;()"_s, [](TWClass_Dictionary& d) {
             for (const QString& code : {u"G"_s, u"S"_s, u"fS"_s, u"U"_s, u"T"_s})
                 TTestDictionaries::AddCode(d, code, code + u" long"_s);
-            TTestDictionaries::AddCode(d, u"fir"_s, u"Filter"_s)
-                ->SetCodeBaseOption(dcbo_SyntaxOptionMeasurementPoint, true);
+            TWClass_DictionaryCode* filter = TTestDictionaries::AddCode(d, u"fir"_s, u"Filter"_s);
+            filter->SetCodeBaseOption(dcbo_SyntaxOptionMeasurementPoint, true);
+            filter->DefaultCodeDef()->Graphic()->SetSymbolNumber(412);
+            filter->DefaultCodeDef()->Graphic()->SetDrawOrder(3);
         });
     }
 
@@ -67,6 +71,34 @@ TEST_F(ObjectDictionaryServices, MeasuringPointCodes)
     EXPECT_TRUE(known);
     EXPECT_FALSE(Services.IsMeasurementPointCode(u"NOTLOADED"_s, u"fir"_s, known));
     EXPECT_FALSE(known);
+}
+
+TEST_F(ObjectDictionaryServices, SitePlanSymbolsOfCodes)
+{
+    struct TCase
+    {
+        QString Dictionary;
+        QString Code;
+        bool Found;
+        int32_t Symbol;
+        QString Description;
+        int32_t Order;
+    };
+    const TCase cases[] = {
+        {u"PETRO"_s, u"fir"_s, true, 412, u"Filter"_s, 3},
+        {u"PETRO"_s, u"G"_s, true, 0, u"G long"_s, 0},
+        {u"PETRO"_s, u"nosuch"_s, false, 0, QString(), 0},
+        {u"NOTLOADED"_s, u"fir"_s, false, 0, QString(), 0},
+    };
+    for (const TCase& c : cases) {
+        int32_t symbol = -1;
+        int32_t order = -1;
+        QString description = u"old"_s;
+        Services.SitePlanSymbol(c.Dictionary, c.Code, symbol, description, order);
+        EXPECT_EQ(symbol, c.Symbol) << c.Code.toStdString();
+        EXPECT_EQ(description, c.Description) << c.Code.toStdString();
+        EXPECT_EQ(order, c.Order) << c.Code.toStdString();
+    }
 }
 
 TEST_F(ObjectDictionaryServices, CodesAreReplacedInAnObjectField)

@@ -585,4 +585,52 @@ TEST(BorlexObjectFamilies, GeneralDataMaskFromTheObjectTypeVariables)
     }
 }
 
+// "WELL" has the symbol 412 with order 3 in the dictionary "SYMBOLS".
+class TSymbolCodes : public IObjectDictionaryServices
+{
+public:
+    bool SitePlanSymbol(const QString& dictionaryDesc, const QString& code, int32_t& symbol,
+                        QString& description, int32_t& order) const override
+    {
+        const bool found = dictionaryDesc == u"SYMBOLS"_s && code == u"WELL"_s;
+        symbol = found ? 412 : 0;
+        order = found ? 3 : 0;
+        description = found ? u"Well"_s : QString();
+        return found;
+    }
+};
+
+TEST(BorlexObjectFamilies, SitePlanSymbolsFromTheMasterData)
+{
+    auto object = TestBorehole();
+    TWClass_FieldDefs& fields = *object->TABLES_FindStructure(u"BHHEAD"_s)->FieldDefs();
+    fields.AddTextFieldDef(u"SYMBOL"_s, 10, QString());
+    fields.AddTextFieldDef(u"SYMCODE"_s, 10, QString())->SetField_Dic(u"SYMBOLS"_s);
+    fields.SetFieldCnt();
+    TSymbolCodes codes;
+    const TObjectDictionaryServicesScope scope(codes);
+    struct TCase
+    {
+        QString Field;
+        QString Content;
+        int32_t Symbol;
+        QString Description;
+        int32_t Order;
+    };
+    const TCase cases[] = {
+        {u"SYMBOL"_s, u"17"_s, 17, QString(), 0},     {u"SYMBOL"_s, u"x"_s, 0, QString(), 0},
+        {u"SYMCODE"_s, u"WELL"_s, 412, u"Well"_s, 3}, {u"SYMCODE"_s, u"PIT"_s, 0, QString(), 0},
+        {u"SYMCODE"_s, QString(), 0, QString(), 0},   {u"NOSUCH"_s, u"17"_s, 0, QString(), 0},
+    };
+    for (const TCase& c : cases) {
+        object->GENDATA_SetFieldContent(c.Field, c.Content, true);
+        QString description = u"old"_s;
+        int32_t order = -1;
+        EXPECT_EQ(object->GENDATA_GetSitePlanSymbol(c.Field, description, order), c.Symbol)
+            << c.Content.toStdString();
+        EXPECT_EQ(description, c.Description);
+        EXPECT_EQ(order, c.Order);
+    }
+}
+
 } // namespace BorlexObjectFamiliesTest

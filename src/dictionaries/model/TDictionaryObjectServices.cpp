@@ -2,6 +2,10 @@
 
 #include "dictionaries/model/TDictionaryParseHelper.h"
 #include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryCode.h"
+#include "dictionaries/model/TW_DictionaryCodeDef.h"
+#include "dictionaries/model/TW_DictionaryCodeGraphic.h"
+#include "dictionaries/model/TW_DictionaryCodes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,4 +53,25 @@ bool TDictionaryObjectServices::IsMeasurementPointCode(const QString& dictionary
     const TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(dictionaryDesc);
     known = dictionary != nullptr;
     return known && dictionary->SEARCH_CODEIsMeasurementPointCode(code);
+}
+
+bool TDictionaryObjectServices::SitePlanSymbol(const QString& dictionaryDesc, const QString& code,
+                                               int32_t& symbol, QString& description, int32_t& order) const
+{
+    symbol = 0;
+    order = 0;
+    description.clear();
+    const TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(dictionaryDesc);
+    const TWClass_DictionaryCode* found =
+        dictionary ? dictionary->Codes()->SEARCH_SearchCode(code, false) : nullptr;
+    if (!found)
+        return false;
+    description = found->DefaultLong();
+    const TWClass_DictionaryCodeDef* definition = found->DefaultCodeDef();
+    const TWClass_DictionaryCodeGraphic* graphic = definition ? definition->Graphic() : nullptr;
+    if (!graphic)
+        return false;
+    symbol = graphic->SymbolNumber();
+    order = graphic->DrawOrder();
+    return true;
 }

@@ -11,4 +11,6 @@ public:
                     std::vector<TObjectCodePiece>& pieces) const override;
     bool IsMeasurementPointCode(const QString& dictionaryDesc, const QString& code,
                                 bool& known) const override;
+    bool SitePlanSymbol(const QString& dictionaryDesc, const QString& code, int32_t& symbol,
+                        QString& description, int32_t& order) const override;
 };
