@@ -532,6 +532,25 @@ void TObjectDatabaseAccess::OBJECT_WriteTables(TWClass_BorlexObject& object, con
             batch.Add(std::move(command));
             FDatabase.WDO_ExecuteCommandSet(batch);
         }
+        // Filter versions also rebuild the object's filter register.
+        const TWClass_TableStructure* filterRegister =
+            systemStructures ? systemStructures->TableStructureByDescriptor(u"FILREG"_s) : nullptr;
+        if (write.ObjectStructure->Description()->Tab_Type() == 31 && filterRegister) {
+            const QString registerName = ObjectTableName(u"LOC_"_s, u"FILREG"_s);
+            FDatabase.ExecuteSQL(u"DELETE FROM "_s + FDatabase.WDO_SQLTableName(registerName) + u" WHERE "_s +
+                                 condition);
+            const std::unique_ptr<TWClass_Table> rows = object.WELL_CreateFILREGTable(*write.Table);
+            if (rows->RecordCount() > 0) {
+                TWDO_DF_ExecuteCommandSet registerSet;
+                std::unique_ptr<TWDO_DF_ExecuteCommand> command = filterRegister->LOCATION_CreateInsertCmd(
+                    FDatabase.WDO_GetOwnerTabName(registerName), projectID, RegisterLastField, objectID, true,
+                    dialect);
+                for (int32_t i = 0; i < rows->RecordCount(); ++i)
+                    AddCommandRow(*command, *rows->GetRecord(i));
+                registerSet.Add(std::move(command));
+                FDatabase.WDO_ExecuteCommandSet(registerSet);
+            }
+        }
     }
 }
 

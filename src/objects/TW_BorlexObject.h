@@ -408,6 +408,9 @@ class TWClass_BorlexObject : public TW_Borlex
     // The plain well-construction table types (3 to 8, 15) and their versioned forms (26 to 32).
     static bool WELL_IsPlainTableType(uint16_t type) { return (type >= 3 && type <= 8) || type == 15; }
     static bool WELL_IsVersionTableType(uint16_t type) { return type >= 26 && type <= 32; }
+    // The filter register rows of the version filters: a run-time copy whose records lose their
+    // version field 2; the caller owns it.
+    std::unique_ptr<TWClass_Table> WELL_CreateFILREGTable(const TWClass_Table& versionFilters) const;
     // The object type keeps its well construction in versions (a structure of type 26).
     bool WELL_HasVersions() const;
     // Brings the filters (type 8, or 31 for the version pipes 29) in line with the pipes of the

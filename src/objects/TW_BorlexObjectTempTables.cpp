@@ -750,3 +750,15 @@ void TWClass_BorlexObject::TTABS_PrepareTempASBVersionsStructures()
         plain->ObjectTypeStructureChecked = true;
     }
 }
+
+std::unique_ptr<TWClass_Table>
+TWClass_BorlexObject::WELL_CreateFILREGTable(const TWClass_Table& versionFilters) const
+{
+    auto result = TW_Borlex::CreateRoot<TWClass_Table>();
+    result->TableStructure()->AssignClass(versionFilters.TableStructure());
+    for (int32_t i = 0; i < versionFilters.RecordCount(); ++i) {
+        TWClass_Record* copy = result->AddRecord(versionFilters.GetRecord(i));
+        RemoveField(*copy, 2);
+    }
+    return result;
+}

@@ -482,6 +482,56 @@ TEST_P(ObjectDatabase, ArchiveNumbersAreUniqueInTheProject)
     EXPECT_TRUE(Load(access)->GENDATA_CHECK_KWEPARNUM(u"BHHEAD"_s, false));
 }
 
+TEST_P(ObjectDatabase, FilterVersionsRewriteTheFilterRegister)
+{
+    OPEN_OBJECT_DATABASE(database);
+    const QString well = u"TESTWELL"_s;
+    auto* type = FSource->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    type->SetDescriptor(well);
+    AddObjectTestTable(*FSource, well, u"WLHEAD"_s, 1, u"LOCHEAD"_s, u"BRU"_s, {u"LONGNAME"_s});
+    AddObjectTestTable(*FSource, well, u"WLTITLE"_s, 26, u"ASBVTI"_s, QString());
+    AddObjectTestTable(*FSource, well, u"WLFILV"_s, 31, u"ASBVFI"_s, u"FIL"_s);
+    TObjectDatabaseAccess access(*database);
+    access.OBJECT_PrepareObjectType(well, FSource.get(), Project,
+                                    TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->RUNTIME_InitialisationNewInProject(u"Test"_s, Project, 3, *database->DatabaseOTD(), well);
+    ASSERT_TRUE(object->WELL_HasVersions());
+    SetValues(*object->TABLES_TableNeeded(u"WLTITLE"_s)->AppendObjectRecord(false),
+              {{2, u"1"_s}, {3, u"First"_s}});
+    TWClass_Table& filters = *object->TABLES_TableNeeded(u"WLFILV"_s);
+    // LOCID, RECID, INTV, INVID, INVZBEG, INVZEND, INVNAME.
+    SetValues(*filters.AppendObjectRecord(false),
+              {{2, u"1"_s}, {3, u"PRJ0010003FIL001"_s}, {4, u"2"_s}, {5, u"4"_s}, {6, u"F1"_s}});
+    SetValues(*filters.AppendObjectRecord(false),
+              {{2, u"1"_s}, {3, u"PRJ0010003FIL002"_s}, {4, u"6"_s}, {5, u"8"_s}, {6, u"F2"_s}});
+    object->TABLES_SetAllUpdStatus();
+    access.OBJECT_LOCREGCmd(tecmd_insert, *object);
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+
+    const auto registerRows = [&database] {
+        QStringList rows;
+        database->GetValueListUserSQL(u"SELECT INVID FROM "_s +
+                                          database->WDO_GetPrefixTabName(u"LOC_FILREG"_s) +
+                                          u" WHERE LOCID = 3 ORDER BY INVID"_s,
+                                      rows);
+        return rows;
+    };
+    EXPECT_EQ(registerRows(), (QStringList{u"PRJ0010003FIL001"_s, u"PRJ0010003FIL002"_s}));
+    EXPECT_EQ(RowCount(*database, u"LOC_FILREG"_s, u"INVID = 'PRJ0010003FIL002' AND INVZBEG = 6"_s), 1);
+
+    // A filter of the version goes: the register follows.
+    auto loaded = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*loaded, Project, 3);
+    EXPECT_EQ(Dump(*loaded), Dump(*object));
+    loaded->TABLES_FindTable(u"WLFILV"_s)->DeleteRecord(0);
+    // Version tables are marked changed by the version write-back, not by the update calculation.
+    loaded->TABLES_FindTable(u"WLFILV"_s)->TableData()->WasUpdateC = true;
+    access.OBJECT_SaveData(*loaded, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    EXPECT_EQ(registerRows(), (QStringList{u"PRJ0010003FIL002"_s}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ObjectDatabase,
                          ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
                          [](const ::testing::TestParamInfo<TTestBackend>& info) {
