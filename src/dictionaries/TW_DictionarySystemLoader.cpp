@@ -1,6 +1,7 @@
 #include "dictionaries/TW_DictionarySystemLoader.h"
 
 #include "dictionaries/TW_DictionaryTableServices.h"
+#include "dictionaries/model/TDictionaryObjectServices.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/errors/EBorlexError.h"
@@ -19,6 +20,9 @@ struct Installed
     std::unique_ptr<TWClass_DictionaryRegistration> Registration;
     std::unique_ptr<TBorlexDictionaryRegistrationScope> Scope;
     std::unique_ptr<TWDictionaryTableServices> Services;
+    // What the location objects ask of the loaded dictionaries.
+    std::unique_ptr<TDictionaryObjectServices> ObjectServices;
+    std::unique_ptr<TObjectDictionaryServicesScope> ObjectServicesScope;
     IBorlexDictionaryRegistrationFiles* PreviousFiles = nullptr;
     // The table services before the registration's, which keep answering what it does not know.
     const ITableValidationServices* PreviousValidation = nullptr;
@@ -62,6 +66,9 @@ void LoadDictionaryRegistration(const QString& systemLibraryFolder)
                                                                      otherEditSupport);
     ITableValidationServices::Install(installed.Services.get());
     ITableEditSupportServices::Install(installed.Services.get());
+    installed.ObjectServices = std::make_unique<TDictionaryObjectServices>();
+    installed.ObjectServicesScope =
+        std::make_unique<TObjectDictionaryServicesScope>(*installed.ObjectServices);
     InstallTranslationTypes(true);
     TWClass_DictionaryRegistration::PrepareRussianGrammatik();
     if (failure)
@@ -75,6 +82,8 @@ void FreeDictionaryRegistration()
     if (!installed.Registration)
         return;
     InstallTranslationTypes(false);
+    installed.ObjectServicesScope.reset();
+    installed.ObjectServices.reset();
     ITableValidationServices::Install(installed.PreviousValidation);
     ITableEditSupportServices::Install(installed.PreviousEditSupport);
     installed.PreviousValidation = nullptr;

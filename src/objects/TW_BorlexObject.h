@@ -2,14 +2,18 @@
 
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/Ext_Units.h"
+#include "schema/fields/TLTO_BuildFieldListOptions.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class TBorlexStringList;
+class TPJO_Database;
 class TWClass_BorlexObjectParams;
 class TWClass_Database;
 class TWClass_FieldDef;
@@ -186,6 +190,21 @@ class TWClass_BorlexObject : public TW_Borlex
                                                   QString& tableName, int32_t& recordNumber,
                                                   QString& listDelimiter) const;
 
+    // In a component layer table the last record of the layer (-1: the main layers) goes when it
+    // is empty; in other tables the last record when it is empty.
+    void TABLES_DeleteLastEmptyRecord(const QString& descriptor, int32_t layerID);
+    // Type 1: the field names of all master-data tables; types 8 and 9: those of that table from
+    // startField, returning the long name of its first primary-sign field. Other types: nothing.
+    QString TABLES_GetINVTabFieldNames(uint16_t invTableType, TBorlexStringList& list,
+                                       TLTO_BuildFieldListOptions options, qsizetype startField) const;
+    // The field indexes the data grid shows: fields 3 to n-1 of the design profile for
+    // "$DPSTRUC", else those the definitions prepare for the object type.
+    void TABLES_SetGridFldIndexes(const TWClass_TableStructure& structure, QList<int32_t>& indexes) const;
+    void TABLES_SetGridFldIndexes(const QString& descriptor, QList<int32_t>& indexes) const;
+    // The layer data a graphic or query reads for a data source "TABLE" or "TABLE:MACRO": the table
+    // itself, or the borehole class data of a class-data table; none otherwise.
+    TW_Borlex* TABLES_FindLayerDataClass(const QString& dataSource) const;
+
     // --- TABLES_: update flags ---
     void TABLES_ResetUpdateFlags();
     void TABLES_SetAllUpdStatus();
@@ -200,12 +219,23 @@ class TWClass_BorlexObject : public TW_Borlex
     // running number of characters 14-16 of the INVID field.
     QString TABLES_GetNewInvID(const TWClass_Table* table, qsizetype invidField) const;
     bool TABLES_GetInvIdByRecId(uint16_t tableType, int32_t recordID, QString& invid) const;
+    // Replaces one code (or, searched in apostrophes, one quoted text) in the content of a coded
+    // field; true when it was there. A field without dictionary replaces every occurrence of the
+    // text; a field whose dictionary cannot be read keeps its content (false).
+    bool TABLES_ReplaceCodes(const TWClass_TableStructure& structure, qsizetype fieldIndex,
+                             const QString& oldContent, const QString& searched, const QString& replacement,
+                             QString& newContent) const;
     static bool TABLES_ObjectHasOnlyGeneralData(TPJO_ImportLOCOptions options);
     // Copies the records of the source's table into this object's table of the target descriptor,
     // field by field name (fields 0 and 1 excepted); "A|B" entries of the change list rename.
     void TABLES_AssignDataByFieldName(const TWClass_BorlexObject& source, const QString& sourceDescriptor,
                                       const QString& targetDescriptor, const QStringList* changeList);
     void TABLES_AssignClassData(const TWClass_BorlexObject& source);
+    // Copies the master data field by field name (overriding) and BORLEXGUID of the master tables.
+    void TABLES_AssignGENDATA(TWClass_BorlexObject& source);
+    // Master data, class data, then every other table by field name into the table of the same
+    // descriptor; the source tables are emptied when asked.
+    void TABLES_AssignMapObjectType(TWClass_BorlexObject& source, bool clearSourceTables);
     void TABLES_CreateDummyRecordWithData();
 
     // --- GENDATA_: the general-data record ---
@@ -257,11 +287,53 @@ class TWClass_BorlexObject : public TW_Borlex
     // Also when the general-data structure does not allow editing; without one only the object
     // decides.
     bool GENDATA_ReadOnly() const;
+    // The value read as a date with optional time ("dd.mm.yyyy hh:nn:ss"); 0 when empty.
+    double GENDATA_GetFieldContentDateTime(const QString& fieldName);
+    // As GENDATA_SetFieldContent with the text in each field's own date format.
+    void GENDATA_SetFieldContentDateTime(const QString& fieldName, double dateTime, bool override,
+                                         bool onlyChangedRecords = false);
+    // One structure with the fields of all master-data tables of the object's type.
+    void GENDATA_BuildTableStructure(TWClass_TableStructure& structure) const;
+    // The master-data tables take the default values of the source definitions' structures and
+    // fill them into their record; LocRegUpdate when a value changed.
+    void GENDATA_SetDefaults(const TWClass_ObjectTypeDefinitions& sourceDefinitions);
+    // True when the archive number ARNUM is empty, the object has no database, or no object of the
+    // project (other than this one when asked) has the same number in "LOC_" + tableName.
+    bool GENDATA_CHECK_KWEPARNUM(const QString& tableName, bool excludeThisObject);
+    // Switches the general-data input mask to the first mask variable (kind 17) whose value its
+    // field holds, the primary mask when that one does not load; true when the mask changed.
+    bool GENDATA_SetMaskFromLocVars();
+    // The site-plan symbol number from a general-data field: its integer content, or for a coded
+    // field the symbol of the code's default definition with its long text and draw order.
+    int32_t GENDATA_GetSitePlanSymbol(const QString& fieldName, QString& symbolDescription,
+                                      int32_t& symbolOrder);
+    // The same against the given project database.
+    bool GENDATA_CHECK_KWEPARNUM(TPJO_Database& database, const QString& tableName, bool excludeThisObject);
     // The first 4-character piece from character 1, 2 or 3 of the project id that reads as a
     // non-zero integer; 0 when none does.
     static int32_t GENDATA_CHECK_GETTK25PRJID(const QString& projectID);
     // True without a TK25 number in the project id, else when TK25 holds exactly that number.
     bool GENDATA_CHECK_TK25PRJID(const QString& projectID);
+
+    // --- RUNTIME_: set-up for a database project ---
+    // Sets the parameters and run-time fields of the project, copies the object type with its
+    // structures from the source definitions (structures present are updated), builds the
+    // temporary table sets and sets the location INVID.
+    void RUNTIME_InitialisationLoadFromProject(const QString& databaseName, const QString& projectID,
+                                               int32_t objectID,
+                                               const TWClass_ObjectTypeDefinitions& sourceDefinitions,
+                                               const QString& objectType, const QString& createDate,
+                                               uint32_t locRegOptions);
+    // The same with today's date and no registry options.
+    void RUNTIME_InitialisationNewInProject(const QString& databaseName, const QString& projectID,
+                                            int32_t objectID,
+                                            const TWClass_ObjectTypeDefinitions& sourceDefinitions,
+                                            const QString& objectType);
+    // Rebuilds the four temporary table sets: pipes by category (6), soundings (10/11), layer
+    // versions (18/19) and 1:n data with sub id (22/23), each split by field 2.
+    void RUNTIME_PrepareTempTables();
+    // Remembers TK25, ARFACH, ARNUM and the position as loaded.
+    void RUNTIME_SpecialInitsAfterLoad();
 
     // --- TTABS_: temporary table sets and versions ---
     // A detail table (pipes 6, soundings 11, versioned layers 19, 1:n details 23) is split into a
@@ -304,13 +376,48 @@ class TWClass_BorlexObject : public TW_Borlex
     // Deletes the title record of the version; layer and 1:n versions also lose their records
     // and give the first remaining version. -1 for other kinds or without title table.
     int32_t TTABS_DeleteVersion(TVersionTableType kind, int32_t version);
+    // The detail table of a register record (types 10, 18, 22 by its field 2).
+    TWClass_Table* TTABS_GetDetailTabByRegisterRecord(uint16_t tableType,
+                                                      const TWClass_Record& registerRecord) const;
+    // Types 18 and 22: the register record is empty.
+    bool TTABS_RegisterRecordEmpty(uint16_t tableType, const TWClass_Table& registerTable,
+                                   const TWClass_Record& registerRecord) const;
+    // The detail table is missing, has no record or one empty record; soundings (10) only count
+    // once their values were loaded.
+    bool TTABS_DetailTabEmpty(uint16_t tableType, const TWClass_Record& registerRecord) const;
+    int32_t TTABS_GetRecordVersion(const QString& descriptor, const TWClass_Record& record) const;
+    // The layer structure (type 2, else 19); true when the object has its table.
+    bool TTABS_HasLayerTab(QString& descriptor) const;
+    // A table of the set with a copy of the structure under the new descriptor; none for an
+    // unknown structure.
+    TWClass_Table* TTABS_CreateNewVersionTable(TWClass_Tables& set, const QString& structureDescriptor,
+                                               const QString& newDescriptor) const;
+    // The title record of the version (appended with the title table's initial values when
+    // missing) and the version's detail table: "SV_V"/"HNMT" + number in its set, or the plain
+    // well master table of the version. None without title structure.
+    TWClass_Table* TTABS_CreateNewVersion(TVersionTableType kind, int32_t version, int32_t& titleRow,
+                                          QString& detailDescriptor, QString& titleDescriptor);
+    // With well versions: the plain structures ("$%ABST" ...) the object type lacks, derived from
+    // the version structures without the version field.
+    void TTABS_PrepareTempASBVersionsStructures();
     // One line "name [number]" per well version title, in table order.
     void WELL_AddVersionNames(QStringList& list) const;
     // The number of the first title of that name; the first version's for an unknown or empty
     // name; -1 without well versions or titles.
     int32_t WELL_GetVersionByName(const QString& name) const;
+    // The plain well-construction table types (3 to 8, 15) and their versioned forms (26 to 32).
+    static bool WELL_IsPlainTableType(uint16_t type) { return (type >= 3 && type <= 8) || type == 15; }
+    static bool WELL_IsVersionTableType(uint16_t type) { return type >= 26 && type <= 32; }
+    // The filter register rows of the version filters: a run-time copy whose records lose their
+    // version field 2; the caller owns it.
+    std::unique_ptr<TWClass_Table> WELL_CreateFILREGTable(const TWClass_Table& versionFilters) const;
     // The object type keeps its well construction in versions (a structure of type 26).
     bool WELL_HasVersions() const;
+    // Brings the filters (type 8, or 31 for the version pipes 29) in line with the pipes of the
+    // table: a pipe with a measuring-point code gets an INVID and a filter with its depths, other
+    // pipes lose theirs; filters no pipe carries go. Pipes whose code cannot be checked (no
+    // dictionary) stay as they are. True when a filter was added, changed or removed.
+    bool WELL_CheckINVIDs(const QString& pipesDescriptor);
     // Sets the plain well tables and the category set aside while another version is shown;
     // RestoreCurentVersion puts them back.
     void WELL_SaveCurentVersion();
@@ -336,8 +443,32 @@ class TWClass_BorlexObject : public TW_Borlex
     // Link tables (type 12): field 2 gets the new project and location, field 3 (the linked
     // object) the new project only. Record states stay.
     void INVID_ChangeLinks(const QString& newProjectID, int16_t newLocationID);
+    // The display name of a measuring point: the location's LONGNAME, or "name (from - to)" of the
+    // filter or sample that carries the INVID (the sample's when both do).
+    QString INVID_GetLongName(const QString& invid);
+    QString INVID_GetLongNameByDataSourcePosition(int32_t dataSourceType, int32_t position);
+    // A picking list: kind 1 the location, 2 the filters, 3 the samples, as "name<TAB>[INVID]".
+    void INVID_GetInvIDList(int32_t kind, TBorlexStringList& list);
+    // Appends the INVIDs of the type (1, 8, 9) that lie in the frame INVID (when given), pass the
+    // type values of the type field (in the list, or not in it with exclude) and the selection.
+    void INVID_PrepareINVIDs(uint16_t invidType, const QString& frameINVID, TBorlexStringList& result,
+                             const QString& selection, bool exclude, const QString& typeFieldName,
+                             const QString& typeValues);
+    void INVID_PrepareINVIDs(uint16_t invidType, TBorlexStringList& result);
+    // The language number of the well-design table drawn, else GetLanguageID.
+    int32_t TRC_GetASBDrvNumb() const;
     int32_t TRC_GetPRBDrvNumb() const;
     int32_t TRC_GetDrvNumb(const QString& tableDescriptor) const;
+
+    // --- Neighbour services: layers, samples, filters ---
+    // Deletes the record (a main layer of a component table with its components).
+    void LAYERS_DeleteRecord(const QString& descriptor, int32_t recordIndex, int32_t layerID);
+    // The sample (type 9, INVID in field 2) with the INVID; false without table or match.
+    bool SAMPLES_FindSampleByInvID(const QString& invid, TWClass_Record*& record,
+                                   TWClass_TableStructure*& structure) const;
+    // The filter (type 8, field 2; without such a table type 31, field 3) with the INVID.
+    bool WELL_FindFilterByInvID(const QString& invid, TWClass_Record*& record,
+                                TWClass_TableStructure*& structure) const;
 
 private:
     // The object's own type: the first of the definitions; none when there is none.
@@ -346,4 +477,7 @@ private:
     std::vector<TWClass_TableStructure*> GeneralDataStructures() const;
     TWClass_Tables* TemporaryTableSet(const QString& descriptor) const;
     void CreateTableClassData(TWClass_Table& table) const;
+    void GENDATA_SetFieldContentBy(const QString& fieldName,
+                                   const std::function<QString(const TWClass_FieldDef&)>& textOf,
+                                   bool override, bool onlyChangedRecords);
 };

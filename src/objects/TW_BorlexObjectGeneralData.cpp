@@ -4,11 +4,19 @@
 
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
+#include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/text/TW_StringList.h"
+#include "objects/TObjectDictionaryServices.h"
+#include "objects/TObjectMaskServices.h"
 #include "objects/TW_BorlexObjectParams.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeVar.h"
+#include "schema/objecttypes/TW_ObjectTypeVars.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
@@ -93,14 +101,24 @@ bool TWClass_BorlexObject::GENDATA_HasSameFieldContent(const QString& fieldName,
 void TWClass_BorlexObject::GENDATA_SetFieldContent(const QString& fieldName, const QString& text,
                                                    bool override, bool onlyChangedRecords)
 {
+    GENDATA_SetFieldContentBy(
+        fieldName, [&text](const TWClass_FieldDef&) { return text; }, override, onlyChangedRecords);
+}
+
+void TWClass_BorlexObject::GENDATA_SetFieldContentBy(
+    const QString& fieldName, const std::function<QString(const TWClass_FieldDef&)>& textOf, bool override,
+    bool onlyChangedRecords)
+{
     bool changed = false;
     for (const TWClass_TableStructure* structure : GeneralDataStructures()) {
-        const qsizetype field = structure->FieldDefs()->FindFieldIndex(fieldName);
-        if (field < 0)
+        qsizetype field = -1;
+        const TWClass_FieldDef* fieldDef = structure->FieldDefs()->FindFieldDef(fieldName, field);
+        if (!fieldDef)
             continue;
         TWClass_Record* record = GENDATA_FindRecord(structure->Description()->Tab_Desc());
         if (!record || (onlyChangedRecords && record->RecordState() != trst_update))
             continue;
+        const QString text = textOf(*fieldDef);
         const QString old = record->GetValue(field);
         if (old != text && (override || old.isEmpty())) {
             record->SetValue(field, text);
@@ -267,4 +285,112 @@ bool TWClass_BorlexObject::GENDATA_CHECK_TK25PRJID(const QString& projectID)
 {
     const int32_t number = GENDATA_CHECK_GETTK25PRJID(projectID);
     return number == 0 || QString::number(number) == GENDATA_GetFieldContent(u"TK25"_s);
+}
+
+double TWClass_BorlexObject::GENDATA_GetFieldContentDateTime(const QString& fieldName)
+{
+    const QString text = GENDATA_GetFieldContent(fieldName);
+    return text.isEmpty() ? 0.0 : Ext_StrToDateTimeDMY(text);
+}
+
+void TWClass_BorlexObject::GENDATA_SetFieldContentDateTime(const QString& fieldName, double dateTime,
+                                                           bool override, bool onlyChangedRecords)
+{
+    GENDATA_SetFieldContentBy(
+        fieldName, [dateTime](const TWClass_FieldDef& field) { return field.GetDateTimeAsString(dateTime); },
+        override, onlyChangedRecords);
+}
+
+void TWClass_BorlexObject::GENDATA_BuildTableStructure(TWClass_TableStructure& structure) const
+{
+    ObjectTypeDefinitions()->GeneralDataBuildTableStructure(ObjectDescriptor(), structure);
+}
+
+void TWClass_BorlexObject::GENDATA_SetDefaults(const TWClass_ObjectTypeDefinitions& sourceDefinitions)
+{
+    const TWClass_ObjectType* objectType = sourceDefinitions.FindObjectType(ObjectDescriptor());
+    const TWClass_StringList* names = objectType ? objectType->TableNames() : nullptr;
+    for (qsizetype i = 0; names && i < names->Count(); ++i) {
+        const QString descriptor = names->GetString(i);
+        TWClass_Table* table = TABLES_FindTable(descriptor);
+        const TWClass_TableStructure* source = sourceDefinitions.TableStructureByDescriptor(descriptor);
+        if (!table || !source || !table->TableStructure()->ObjectTypeStructureOK(1))
+            continue;
+        TWClass_Record* record = GENDATA_FindRecord(descriptor);
+        if (!record)
+            continue;
+        table->TableStructure()->FieldDefs()->AssignDefaultValues(*source->FieldDefs());
+        if (table->SetDefaultValues(record))
+            LocRegUpdate = true;
+        record->SetRecordState(trst_update);
+    }
+}
+
+bool TWClass_BorlexObject::GENDATA_CHECK_KWEPARNUM(const QString& tableName, bool excludeThisObject)
+{
+    TWClass_Database* database = ParentDatabase();
+    TPJO_Database* connection = database ? database->WDODatabase() : nullptr;
+    return !connection || GENDATA_CHECK_KWEPARNUM(*connection, tableName, excludeThisObject);
+}
+
+bool TWClass_BorlexObject::GENDATA_CHECK_KWEPARNUM(TPJO_Database& database, const QString& tableName,
+                                                   bool excludeThisObject)
+{
+    const QString archiveNumber = GENDATA_GetFieldContent(u"ARNUM"_s);
+    if (archiveNumber.isEmpty())
+        return true;
+    // The archive number is the one parameter set of the query: it is bound, never spliced in.
+    auto query = TW_Borlex::CreateRoot<TWClass_Table>();
+    query->TableStructure()->FieldDefs()->AddTextFieldDef(u"ARNUM"_s, 254, QString());
+    query->TableData()->AppendRecord()->SetValue(0, archiveNumber);
+    QString condition = database.GetSQLPrjID(ProjectID()) + u" AND (ARNUM = :P0)"_s;
+    if (excludeThisObject)
+        condition += u" AND (LOCID <> "_s + QString::number(ObjectID()) + u')';
+    const QString sql = u"SELECT COUNT(DISTINCT ARNUM) FROM "_s +
+                        database.WDO_SQLTableName(database.WDO_GetPrefixTabName(u"LOC_"_s + tableName)) +
+                        u" WHERE "_s + condition;
+    database.ReadTableContent(sql, *query, {});
+    const TWClass_Record* row = query->FindRecord(0);
+    return !row || Ext_StrToIntOrZero(row->GetValue(0)) == 0;
+}
+
+bool TWClass_BorlexObject::GENDATA_SetMaskFromLocVars()
+{
+    const TWClass_ObjectType* type = FirstObjectType();
+    const TWClass_ObjectTypeVars* vars = type ? type->ObjectTypeVars() : nullptr;
+    for (qsizetype i = 0; vars && i < vars->Count(); ++i) {
+        const TWClass_ObjectTypeVar* var = vars->Var(i);
+        // A mask variable names its general-data field where other variables keep their name.
+        if (!var || var->VarType() != 17 ||
+            var->VarValue() != GENDATA_GetFieldContent(var->DisplayNameCLDefault()))
+            continue;
+        IObjectMaskServices& masks = IObjectMaskServices::Current();
+        const QString previous = masks.LastGeneralDataMask();
+        masks.SetLastGeneralDataMask(var->Descriptor());
+        try {
+            masks.LoadGeneralDataMask(var->Descriptor());
+        } catch (const std::exception&) {
+            masks.PreparePrimaryMask(ObjectDescriptor());
+        }
+        return !Ext_SameTextAZ(var->Descriptor(), previous);
+    }
+    return false;
+}
+
+int32_t TWClass_BorlexObject::GENDATA_GetSitePlanSymbol(const QString& fieldName, QString& symbolDescription,
+                                                        int32_t& symbolOrder)
+{
+    symbolDescription.clear();
+    symbolOrder = 0;
+    TWClass_TableStructure* structure = nullptr;
+    const TWClass_FieldDef* field = GENDATA_FindField(fieldName, structure);
+    const QString content = field ? GENDATA_GetFieldContent(fieldName) : QString();
+    if (content.isEmpty())
+        return 0;
+    if (field->Field_Dic().isEmpty())
+        return Ext_StrToIntOrZero(content);
+    int32_t symbol = 0;
+    IObjectDictionaryServices::Current().SitePlanSymbol(field->Field_Dic(), content, symbol,
+                                                        symbolDescription, symbolOrder);
+    return symbol;
 }

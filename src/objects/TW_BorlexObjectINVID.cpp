@@ -3,10 +3,13 @@
 #include "objects/TW_BorlexObject.h"
 
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/text/TBorlexStringList.h"
 #include "objects/TW_BorlexObjectParams.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_Tables.h"
@@ -143,4 +146,112 @@ int32_t TWClass_BorlexObject::TRC_GetDrvNumb(const QString& tableDescriptor) con
 {
     const TWClass_TableStructure* structure = TABLES_FindStructure(tableDescriptor);
     return structure ? structure->Description()->Tab_Language() : GetLanguageID();
+}
+
+int32_t TWClass_BorlexObject::TRC_GetASBDrvNumb() const
+{
+    const QString descriptor = ObjectTypeDefinitions()->FindWellDesignTableDesc(WELL_HasVersions());
+    return descriptor.isEmpty() ? GetLanguageID() : TRC_GetDrvNumb(descriptor);
+}
+
+QString TWClass_BorlexObject::INVID_GetLongName(const QString& invid)
+{
+    QString result = GENDATA_GetLongName();
+    if (invid == INVID_GetLocationINVID())
+        return result;
+    // "name (from - to)" of a filter or sample record; a sample carrying the INVID wins.
+    const auto pointName = [](const TWClass_Record& record) -> QString {
+        return record.GetValue(5) + u" ("_s + record.GetValue(3) + u" - "_s + record.GetValue(4) + u')';
+    };
+    TWClass_Record* record = nullptr;
+    TWClass_TableStructure* structure = nullptr;
+    if (WELL_FindFilterByInvID(invid, record, structure))
+        result = pointName(*record);
+    if (SAMPLES_FindSampleByInvID(invid, record, structure))
+        result = pointName(*record);
+    return result;
+}
+
+QString TWClass_BorlexObject::INVID_GetLongNameByDataSourcePosition(int32_t dataSourceType, int32_t position)
+{
+    const QString invid = INVID_GetINVIDByDataSourcePosition(dataSourceType, position);
+    return invid.isEmpty() ? QString() : INVID_GetLongName(invid);
+}
+
+void TWClass_BorlexObject::INVID_GetInvIDList(int32_t kind, TBorlexStringList& list)
+{
+    list.BeginUpdate();
+    if (kind == 1) {
+        list.Add(GENDATA_GetLongName() + u'\t' + u'[' + INVID_GetLocationINVID() + u']');
+    } else if (kind == 2 || kind == 3) {
+        if (const TWClass_Table* table = TABLES_FindTableByType(kind == 2 ? 8 : 9)) {
+            for (int32_t i = 0; i < table->RecordCount(); ++i) {
+                const QString invid = table->GetRecord(i)->GetValue(2);
+                list.Add(INVID_GetLongName(invid) + u'\t' + u'[' + invid + u']');
+            }
+        }
+    }
+    list.EndUpdate();
+}
+
+void TWClass_BorlexObject::INVID_PrepareINVIDs(uint16_t invidType, const QString& frameINVID,
+                                               TBorlexStringList& result, const QString& selection,
+                                               bool exclude, const QString& typeFieldName,
+                                               const QString& typeValues)
+{
+    const TWClass_TableStructure* structure = TABLES_FindStructure(invidType);
+    const TWClass_Table* table = TABLES_FindTableByType(invidType);
+    if (!structure || !table || table->RecordCount() == 0)
+        return;
+    QStringList values;
+    for (const QString& part : typeValues.split(u',')) {
+        const QString value = part.trimmed();
+        if (!value.isEmpty())
+            values.append(value);
+    }
+    const auto passes = [&values, exclude](const QString& value) {
+        return values.contains(value) != exclude;
+    };
+    const QString locationINVID = INVID_GetLocationINVID();
+
+    if (invidType == 1) {
+        if (!frameINVID.isEmpty() && frameINVID != locationINVID)
+            return;
+        if (values.isEmpty() || typeFieldName.isEmpty()) {
+            result.Add(locationINVID);
+            return;
+        }
+        const QString value = GENDATA_GetFieldContent(typeFieldName);
+        if (!value.isEmpty() && passes(value))
+            result.Add(locationINVID);
+        return;
+    }
+    if (invidType != 8 && invidType != 9)
+        return;
+    const qsizetype typeField = typeFieldName.isEmpty()
+                                    ? structure->FieldDefs()->GetFirstPrimarySignField()
+                                    : structure->FieldDefs()->FindFieldIndex(typeFieldName);
+    const std::vector<TWClass_Record*> selected =
+        selection.isEmpty()
+            ? std::vector<TWClass_Record*>()
+            : table->TableData()->SelectionRecords(structure->FieldDefs(), selection, u'_', u'%');
+    for (int32_t i = 0; i < table->RecordCount(); ++i) {
+        TWClass_Record* record = table->GetRecord(i);
+        const QString invid = record->GetValue(2);
+        if (invid.isEmpty() || (!frameINVID.isEmpty() && invid != frameINVID))
+            continue;
+        if (!values.isEmpty()) {
+            const QString value = record->GetValue(typeField);
+            if (value.isEmpty() || !passes(value))
+                continue;
+        }
+        if (!selection.isEmpty() && std::find(selected.begin(), selected.end(), record) == selected.end())
+            continue;
+        result.AddObject(invid, record);
+    }
+}
+
+void TWClass_BorlexObject::INVID_PrepareINVIDs(uint16_t invidType, TBorlexStringList& result)
+{
+    INVID_PrepareINVIDs(invidType, QString(), result, QString(), false, QString(), QString());
 }

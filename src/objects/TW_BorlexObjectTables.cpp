@@ -2,9 +2,12 @@
 // counts, update flags, class data, new INVIDs and copies between objects.
 #include "objects/TW_BorlexObject.h"
 
+#include "dictionaries/TW_DictionaryHooks.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "objects/TObjectDictionaryServices.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -598,4 +601,191 @@ void TWClass_BorlexObject::TABLES_CreateDummyRecordWithData()
             }
         }
     }
+}
+
+void TWClass_BorlexObject::TABLES_DeleteLastEmptyRecord(const QString& descriptor, int32_t layerID)
+{
+    TWClass_Table* table = TABLES_FindTable(descriptor);
+    if (!table)
+        return;
+    if (table->TableStructure()->Description()->LayerHasComponents()) {
+        const int32_t count = table->GetTypeDependedRecordCount(layerID);
+        const TWClass_Record* last = count > 0 ? TABLES_GetRecord(descriptor, count - 1, layerID) : nullptr;
+        if (last && table->RecordEmpty(last))
+            LAYERS_DeleteRecord(descriptor, count - 1, layerID);
+        return;
+    }
+    const int32_t last = table->RecordCount() - 1;
+    if (last >= 0 && table->RecordEmpty(last))
+        table->DeleteRecord(last);
+}
+
+QString TWClass_BorlexObject::TABLES_GetINVTabFieldNames(uint16_t invTableType, TBorlexStringList& list,
+                                                         TLTO_BuildFieldListOptions options,
+                                                         qsizetype startField) const
+{
+    const TBorlexStringListUpdate update(list);
+    const TWClass_ObjectTypeDefinitions& definitions = *ObjectTypeDefinitions();
+    if (invTableType == 1) {
+        definitions.GetFieldNamesExt(list, MakeTableTypeSet({1}), ObjectDescriptor(), startField, options);
+        return QString();
+    }
+    if (invTableType != 8 && invTableType != 9)
+        return QString();
+    const TWClass_TableStructure* structure = TABLES_FindStructure(invTableType);
+    if (!structure)
+        return QString();
+    definitions.GetFieldNamesExt(structure->Description()->Tab_Desc(), list, startField, options);
+    const qsizetype primary = structure->FieldDefs()->GetFirstPrimarySignField();
+    return primary >= 0 ? structure->FieldDefs()->GetFieldLongName(primary) : QString();
+}
+
+void TWClass_BorlexObject::TABLES_SetGridFldIndexes(const TWClass_TableStructure& structure,
+                                                    QList<int32_t>& indexes) const
+{
+    indexes.clear();
+    if (Ext_SameTextAZ(structure.Description()->Tab_Desc(), u"$DPSTRUC"_s)) {
+        const qsizetype fields = DesignProfile ? DesignProfile->TableStructure()->FieldDefs()->Count() : 0;
+        for (qsizetype i = 3; fields > 3 && i < fields; ++i)
+            indexes.append(static_cast<int32_t>(i));
+        return;
+    }
+    ObjectTypeDefinitions()->PrepareGridFldIndexes(ObjectDescriptor(), structure, indexes);
+}
+
+void TWClass_BorlexObject::TABLES_SetGridFldIndexes(const QString& descriptor, QList<int32_t>& indexes) const
+{
+    indexes.clear();
+    if (const TWClass_TableStructure* structure = TABLES_FindStructure(descriptor))
+        TABLES_SetGridFldIndexes(*structure, indexes);
+}
+
+TW_Borlex* TWClass_BorlexObject::TABLES_FindLayerDataClass(const QString& dataSource) const
+{
+    const TWClass_Table* table = TABLES_FindTable(dataSource);
+    QString macro;
+    if (!table) {
+        const qsizetype colon = dataSource.indexOf(u':');
+        const QString tablePart = colon >= 0 ? dataSource.left(colon) : dataSource;
+        macro = colon >= 0 ? dataSource.mid(colon + 1) : QString();
+        if (tablePart.isEmpty() || macro.isEmpty())
+            return nullptr;
+        table = TABLES_FindTable(tablePart);
+        if (!table)
+            return nullptr;
+    }
+    if (table->TableStructure()->Description()->IsClassData()) {
+        // A borehole of a ground description is reached only through the ground-description
+        // classes; a single borehole is its own layer data.
+        TW_Borlex* classData = table->TableClassData();
+        return classData && classData->IsClassType(539) ? classData : nullptr;
+    }
+    return macro.isEmpty() ? const_cast<TWClass_Table*>(table) : nullptr;
+}
+
+void TWClass_BorlexObject::TABLES_AssignGENDATA(TWClass_BorlexObject& source)
+{
+    for (const TWClass_TableStructure* structure : source.GeneralDataStructures()) {
+        const TWClass_FieldDefs& fields = *structure->FieldDefs();
+        for (qsizetype f = 0; f < fields.Count(); ++f) {
+            const QString name = fields.GetFieldName(f);
+            GENDATA_SetFieldContent(name, source.GENDATA_GetFieldContent(name), true);
+        }
+        if (TWClass_Table* own = TABLES_FindTable(structure->Description()->Tab_Desc()))
+            own->TableData()->WasUpdateC = true;
+    }
+    const TWClass_Tables& sourceTables = *source.DataTables();
+    for (qsizetype i = 0; i < sourceTables.Count(); ++i) {
+        const TWClass_Table* sourceTable = sourceTables.Table(i);
+        if (!sourceTable || TWBorlexObjectTablesDetail::TableTypeOf(*sourceTable) != 1)
+            continue;
+        const qsizetype sourceField =
+            sourceTable->TableStructure()->FieldDefs()->FindFieldIndex(u"BORLEXGUID"_s);
+        TWClass_Table* own = TABLES_FindTable(sourceTable->Descriptor());
+        const qsizetype ownField =
+            own ? own->TableStructure()->FieldDefs()->FindFieldIndex(u"BORLEXGUID"_s) : -1;
+        const TWClass_Record* sourceRecord = sourceTable->FindRecord(0);
+        TWClass_Record* ownRecord = own ? own->FindRecord(0) : nullptr;
+        if (sourceField < 0 || ownField < 0 || !sourceRecord || !ownRecord)
+            continue;
+        ownRecord->SetValue(ownField, sourceRecord->GetValue(sourceField));
+        own->TableData()->WasUpdateC = true;
+    }
+}
+
+void TWClass_BorlexObject::TABLES_AssignMapObjectType(TWClass_BorlexObject& source, bool clearSourceTables)
+{
+    TABLES_AssignGENDATA(source);
+    TABLES_AssignClassData(source);
+    TWClass_Tables& sourceTables = *source.DataTables();
+    for (qsizetype i = 0; i < sourceTables.Count(); ++i) {
+        TWClass_Table* sourceTable = sourceTables.Table(i);
+        if (!sourceTable || TWBorlexObjectTablesDetail::TableTypeOf(*sourceTable) == 1)
+            continue;
+        TABLES_AssignDataByFieldName(source, sourceTable->Descriptor(), sourceTable->Descriptor(), nullptr);
+        if (clearSourceTables)
+            sourceTable->TableData()->ClearRecords();
+    }
+}
+
+bool TWClass_BorlexObject::TABLES_ReplaceCodes(const TWClass_TableStructure& structure, qsizetype fieldIndex,
+                                               const QString& oldContent, const QString& searched,
+                                               const QString& replacement, QString& newContent) const
+{
+    newContent.clear();
+    if (oldContent.isEmpty() || searched.isEmpty())
+        return false;
+    const QString dictionary = structure.FieldDefs()->GetFieldDictionaryDesc(fieldIndex);
+    if (dictionary.isEmpty()) {
+        newContent = oldContent;
+        newContent.replace(searched, replacement, Qt::CaseSensitive);
+        return oldContent.contains(searched, Qt::CaseSensitive);
+    }
+    // A dictionary that cannot be read leaves the content as it is: nothing may be lost because a
+    // code could not be checked.
+    std::vector<TObjectCodePiece> pieces;
+    const int32_t field = static_cast<int32_t>(fieldIndex);
+    if (!IBorlexDictionaryRegistration::Current().GetDictionaryByDescriptor(dictionary) ||
+        !IObjectDictionaryServices::Current().CutContent(dictionary, structure.IsSEPCompatible(field),
+                                                         structure.GetSEPDefWB(field), oldContent, pieces)) {
+        newContent = oldContent;
+        return false;
+    }
+    const bool searchedQuoted = searched.startsWith(u'\'');
+    QString searchedText = searched;
+    if (searchedQuoted) {
+        searchedText.remove(0, 1);
+        if (searchedText.endsWith(u'\''))
+            searchedText.chop(1);
+    }
+    bool result = false;
+    for (const TObjectCodePiece& piece : pieces) {
+        if (piece.CutCode == 0)
+            break;
+        QString text;
+        if (piece.CutCode >= 3) {
+            if (!searchedQuoted && piece.Text == searched) {
+                text = replacement;
+                result = true;
+            } else {
+                text = piece.Text;
+            }
+        } else if (piece.CutCode == 2) {
+            if (searchedQuoted && piece.Text == searchedText) {
+                text = replacement;
+                result = true;
+            } else {
+                text = u'\'' + piece.Text + u'\'';
+            }
+        } else {
+            text = u'\'' + piece.Text;
+        }
+        // A code or text taken out takes its separator along.
+        if (text.isEmpty())
+            continue;
+        newContent += text;
+        if (!piece.Separator.isNull())
+            newContent += piece.Separator;
+    }
+    return result;
 }

@@ -3,6 +3,8 @@
 // through the plain well tables.
 #include "objects/TW_BorlexObject.h"
 
+#include "objects/TObjectDictionaryServices.h"
+
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -12,7 +14,11 @@
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
 #include "schema/tables/TW_Tables.h"
+
+#include <QDate>
+#include <QSet>
 
 #include <algorithm>
 #include <set>
@@ -78,11 +84,6 @@ uint16_t DetailType(TVersionTableType kind)
 // The well version tables and the plain tables they feed.
 constexpr std::pair<uint16_t, uint16_t> WellVersionPairs[] = {{26, 3}, {27, 4}, {28, 5}, {29, 6},
                                                               {30, 7}, {31, 8}, {32, 15}};
-
-bool IsPlainWellType(uint16_t type)
-{
-    return (type >= 3 && type <= 8) || type == 15;
-}
 
 uint16_t TypeOf(const TWClass_Table& table)
 {
@@ -243,6 +244,8 @@ void TWClass_BorlexObject::TTABS_UpdateTempTables(uint16_t detailTableType,
             editedRecordID = moved->RecordID;
     }
     detailData->WasUpdateC = true;
+    if (detailTableType == 6 && !WELL_HasVersions())
+        WELL_CheckINVIDs(structure->Description()->Tab_Desc());
 
     switch (detailTableType) {
     case 6:
@@ -481,6 +484,105 @@ void TWClass_BorlexObject::TTABS_UpdateDataFromTempVersion(int32_t version, uint
     }
     versionData->WasUpdateC = true;
     versionData->RecordIDs().Clear();
+    if (plainTableType != 6 || !WELL_CheckINVIDs(versions->Descriptor()))
+        return;
+    // The filters follow the pipes of this version: the version filters are written anew, the
+    // plain filters show them, and each pipe takes its INVID back from its version record.
+    if (TWClass_Table* versionFilters = TABLES_FindTableByType(31)) {
+        versionFilters->TableData()->WasUpdateC = true;
+        versionFilters->TableData()->RecordIDs().Clear();
+    }
+    TTABS_PrepareWELLTable(version, 31, 8);
+    for (int32_t i = 0; i < plain->RecordCount(); ++i) {
+        TWClass_Record* pipe = plain->GetRecord(i);
+        for (qsizetype v = 0; v < versionData->RecordCount(); ++v) {
+            const TWClass_Record* source = versionData->Record(v);
+            if (source->RecordID == pipe->RecordID && Ext_StrToIntOrZero(source->GetValue(2)) == version) {
+                pipe->SetValue(2, source->GetValue(3));
+                break;
+            }
+        }
+    }
+}
+
+bool TWClass_BorlexObject::WELL_CheckINVIDs(const QString& pipesDescriptor)
+{
+    TWClass_Table* pipes = TABLES_FindTable(pipesDescriptor);
+    const uint16_t type = pipes ? TypeOf(*pipes) : 0;
+    if (type != 6 && type != 29)
+        return false;
+    const bool versions = type == 29;
+    const qsizetype codeField = versions ? 5 : 4;
+    const qsizetype invidField = versions ? 3 : 2;
+    const qsizetype topField = versions ? 6 : 5;
+    const qsizetype bottomField = versions ? 7 : 6;
+    const qsizetype filterINVID = versions ? 3 : 2;
+    const qsizetype filterTop = versions ? 4 : 3;
+    const qsizetype filterBottom = versions ? 5 : 4;
+    TWClass_Table* filters = TABLES_TableNeeded(uint16_t(versions ? 31 : 8));
+    if (!filters)
+        return false;
+    const QString dictionary = pipes->TableStructure()->FieldDefs()->GetFieldDictionaryDesc(codeField);
+    const IObjectDictionaryServices& services = IObjectDictionaryServices::Current();
+    const auto findFilter = [&](const QString& invid) -> qsizetype {
+        return filters->TableData()->FindRecordIndexByFieldValue(filterINVID, invid);
+    };
+    bool changed = false;
+    QSet<QString> carried;
+    for (int32_t i = 0; i < pipes->RecordCount(); ++i) {
+        TWClass_Record* pipe = pipes->GetRecord(i);
+        QString invid = pipe->GetValue(invidField);
+        bool known = false;
+        const bool measuringPoint =
+            services.IsMeasurementPointCode(dictionary, pipe->GetValue(codeField), known);
+        // A code that cannot be checked leaves the pipe and its filter as they are.
+        if (!known || (!measuringPoint && invid.isEmpty())) {
+            if (!invid.isEmpty())
+                carried.insert(invid);
+            continue;
+        }
+        if (!measuringPoint) {
+            const qsizetype filter = findFilter(invid);
+            if (filter >= 0) {
+                filters->DeleteRecord(static_cast<int32_t>(filter));
+                changed = true;
+            }
+            pipe->SetValue(invidField, QString());
+            pipe->SetRecordState(trst_update);
+            continue;
+        }
+        if (invid.isEmpty()) {
+            invid = TABLES_GetNewInvID(pipes, invidField);
+            pipe->SetValue(invidField, invid);
+            pipe->SetRecordState(trst_update);
+        }
+        carried.insert(invid);
+        qsizetype filterIndex = findFilter(invid);
+        if (filterIndex < 0) {
+            TWClass_Record* added = filters->AppendObjectRecord(false);
+            added->SetValue(filterINVID, invid);
+            if (versions)
+                added->SetValue(2, pipe->GetValue(2));
+            filterIndex = filters->RecordCount() - 1;
+            changed = true;
+        }
+        TWClass_Record* filter = filters->GetRecord(static_cast<int32_t>(filterIndex));
+        for (const auto& [from, to] :
+             {std::pair{topField, filterTop}, std::pair{bottomField, filterBottom}}) {
+            if (filter->GetValue(to) != pipe->GetValue(from)) {
+                filter->SetValue(to, pipe->GetValue(from));
+                filter->SetRecordState(trst_update);
+                changed = true;
+            }
+        }
+    }
+    for (int32_t i = filters->RecordCount() - 1; i >= 0; --i) {
+        if (!carried.contains(filters->GetRecord(i)->GetValue(filterINVID))) {
+            filters->DeleteRecord(i);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void TWClass_BorlexObject::WELL_SaveCurentVersion()
@@ -491,7 +593,7 @@ void TWClass_BorlexObject::WELL_SaveCurentVersion()
     TWClass_Tables* tables = DataTables();
     for (qsizetype i = 0; i < tables->Count();) {
         TWClass_Table* table = tables->Table(i);
-        if (table && IsPlainWellType(TypeOf(*table))) {
+        if (table && WELL_IsPlainTableType(TypeOf(*table))) {
             std::unique_ptr<TW_Object> item = tables->AtDelete(i);
             table->SetParentBorlex(SavedWellTables.get());
             SavedWellTables->Insert(std::move(item));
@@ -509,7 +611,7 @@ void TWClass_BorlexObject::WELL_RestoreCurentVersion()
     TWClass_Tables* tables = DataTables();
     for (qsizetype i = tables->Count() - 1; i >= 0; --i) {
         const TWClass_Table* table = tables->Table(i);
-        if (table && IsPlainWellType(TypeOf(*table)))
+        if (table && WELL_IsPlainTableType(TypeOf(*table)))
             tables->AtFree(i);
     }
     while (SavedWellTables->Count() > 0) {
@@ -520,4 +622,143 @@ void TWClass_BorlexObject::WELL_RestoreCurentVersion()
     }
     SavedWellTables.reset();
     CategorieTables = std::move(SavedCategorieTables);
+}
+
+TWClass_Table*
+TWClass_BorlexObject::TTABS_GetDetailTabByRegisterRecord(uint16_t tableType,
+                                                         const TWClass_Record& registerRecord) const
+{
+    const bool byRecord = tableType == 10 || tableType == 18 || tableType == 22;
+    return TTABS_GetDetailTab(tableType, byRecord ? Ext_StrToIntOrZero(registerRecord.GetValue(2)) : 0);
+}
+
+bool TWClass_BorlexObject::TTABS_RegisterRecordEmpty(uint16_t tableType, const TWClass_Table& registerTable,
+                                                     const TWClass_Record& registerRecord) const
+{
+    return (tableType == 18 || tableType == 22) && registerTable.RecordEmpty(&registerRecord);
+}
+
+bool TWClass_BorlexObject::TTABS_DetailTabEmpty(uint16_t tableType,
+                                                const TWClass_Record& registerRecord) const
+{
+    if (tableType == 10 && !DataSeqDataLoaded)
+        return false;
+    const TWClass_Table* detail = TTABS_GetDetailTabByRegisterRecord(tableType, registerRecord);
+    return !detail || detail->RecordCount() == 0 || (detail->RecordCount() == 1 && detail->RecordEmpty(0));
+}
+
+int32_t TWClass_BorlexObject::TTABS_GetRecordVersion(const QString& descriptor,
+                                                     const TWClass_Record& record) const
+{
+    return Ext_StrToIntOrZero(
+        record.GetValue(TTABS_GetVersionFieldIndex(TTABS_GetVersionTableType(descriptor))));
+}
+
+bool TWClass_BorlexObject::TTABS_HasLayerTab(QString& descriptor) const
+{
+    const TWClass_TableStructure* structure = TABLES_FindStructure(uint16_t(2));
+    if (!structure)
+        structure = TABLES_FindStructure(uint16_t(19));
+    descriptor = structure ? structure->Description()->Tab_Desc() : QString();
+    return structure && TABLES_FindTable(descriptor);
+}
+
+TWClass_Table* TWClass_BorlexObject::TTABS_CreateNewVersionTable(TWClass_Tables& set,
+                                                                 const QString& structureDescriptor,
+                                                                 const QString& newDescriptor) const
+{
+    const TWClass_TableStructure* structure = TABLES_FindStructure(structureDescriptor);
+    if (!structure)
+        return nullptr;
+    auto* table = set.AddClassToCollection<TWClass_Table>();
+    table->TableStructure()->AssignClass(structure);
+    table->TableStructure()->Description()->SetTab_Desc(newDescriptor);
+    return table;
+}
+
+TWClass_Table* TWClass_BorlexObject::TTABS_CreateNewVersion(TVersionTableType kind, int32_t version,
+                                                            int32_t& titleRow, QString& detailDescriptor,
+                                                            QString& titleDescriptor)
+{
+    titleRow = -1;
+    detailDescriptor.clear();
+    qsizetype versionField = -1;
+    QString detailStructure;
+    if (!TTABS_GetTITDesc(kind, titleDescriptor, versionField, detailStructure))
+        return nullptr;
+    TWClass_Table* title = TABLES_TableNeeded(titleDescriptor);
+    if (!title)
+        return nullptr;
+    const QString number = QString::number(version);
+    for (int32_t i = 0; i < title->RecordCount() && titleRow < 0; ++i) {
+        const QString value = title->GetRecord(i)->GetValue(versionField);
+        if (!value.isEmpty() && value == number)
+            titleRow = i;
+    }
+    if (titleRow < 0) {
+        TWClass_Record* record = title->AppendObjectRecord(false);
+        record->SetValue(versionField, number);
+        titleRow = title->RecordCount() - 1;
+        // The initial values of the customer title tables.
+        if (Ext_SameTextAZ(titleDescriptor, u"S3SCHTIT"_s)) {
+            if (version != 0) {
+                record->SetValue(13, u"2"_s);
+            } else {
+                const qsizetype group = title->TableStructure()->FieldDefs()->FindFieldIndex(u"INTGRUPPE"_s);
+                if (group >= 0)
+                    record->SetValue(group, u"ERST"_s);
+                record->SetValue(13, u"1"_s);
+            }
+            record->SetValue(12, u"0"_s);
+        } else if (Ext_SameTextAZ(titleDescriptor, u"KRU2SVST"_s)) {
+            record->SetValue(8, QDate::currentDate().toString(u"dd.MM.yyyy"_s));
+            record->SetValue(7, DatabaseUserName());
+        }
+    }
+    if (kind == vttps_WellDesign) {
+        TTABS_PrepareWELLVersion(version);
+        detailDescriptor = u"$%ABST"_s;
+        return TABLES_FindTable(detailDescriptor);
+    }
+    std::unique_ptr<TWClass_Tables>& set = kind == vttps_Layer ? LayerVersionTables : PumpingTables;
+    detailDescriptor = TTABS_GetTempTabDesc(kind == vttps_Layer ? u"SV_V"_s : u"HNMT"_s, version);
+    if (TWClass_Table* existing = TTABS_FindTempTable(set.get(), version))
+        return existing;
+    if (!set)
+        set = TW_Borlex::CreateRoot<TWClass_Tables>();
+    return TTABS_CreateNewVersionTable(*set, detailStructure, detailDescriptor);
+}
+
+void TWClass_BorlexObject::TTABS_PrepareTempASBVersionsStructures()
+{
+    if (!WELL_HasVersions())
+        return;
+    static const char16_t* const PlainDescriptors[] = {u"$%ABST", u"$%ABBL", u"$%ABVF", u"$%ABRT",
+                                                       u"$%ABSE", u"$%ABFI", u"$%ABSP"};
+    TWClass_ObjectTypeDefinitions& definitions = *ObjectTypeDefinitions();
+    for (qsizetype i = 0; i < qsizetype(std::size(WellVersionPairs)); ++i) {
+        const auto& [versionType, plainType] = WellVersionPairs[i];
+        const TWClass_TableStructure* versionStructure = TABLES_FindStructure(versionType);
+        if (!versionStructure || TABLES_FindStructure(plainType))
+            continue;
+        auto* plain = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
+        plain->AssignClass(versionStructure);
+        plain->Description()->SetTab_Desc(QString::fromUtf16(PlainDescriptors[i]));
+        plain->Description()->SetTab_Type(plainType);
+        plain->FieldDefs()->RemoveField(plain->FieldDefs()->GetFieldName(2));
+        plain->FieldDefs()->SetFieldCnt();
+        plain->ObjectTypeStructureChecked = true;
+    }
+}
+
+std::unique_ptr<TWClass_Table>
+TWClass_BorlexObject::WELL_CreateFILREGTable(const TWClass_Table& versionFilters) const
+{
+    auto result = TW_Borlex::CreateRoot<TWClass_Table>();
+    result->TableStructure()->AssignClass(versionFilters.TableStructure());
+    for (int32_t i = 0; i < versionFilters.RecordCount(); ++i) {
+        TWClass_Record* copy = result->AddRecord(versionFilters.GetRecord(i));
+        RemoveField(*copy, 2);
+    }
+    return result;
 }

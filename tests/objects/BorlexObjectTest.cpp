@@ -1,4 +1,5 @@
 #include "BorlexTestSupport.h"
+#include "ObjectTestSupport.h"
 
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/text/TW_StringList.h"
@@ -24,51 +25,23 @@ using namespace Qt::StringLiterals;
 
 namespace BorlexObjectTest {
 
+// The shared test objects under their short names here.
 TWClass_TableStructure* AddTable(TWClass_ObjectTypeDefinitions& definitions, const QString& descriptor,
                                  uint16_t tableType, const QString& systemName, const QString& invType,
                                  const QStringList& extraFields = {})
 {
-    auto* structure = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
-    structure->Description()->SetTab_Desc(descriptor);
-    structure->Description()->SetDisplayNameCLDefault(descriptor + u" name"_s);
-    structure->Description()->SetTab_Type(tableType);
-    structure->Description()->SetTab_InvestigationType(invType);
-    if (!systemName.isEmpty())
-        structure->FieldDefs()->AppendFields(*SystemStructures().GetSystemStructure(systemName)->FieldDefs(),
-                                             {});
-    for (const QString& name : extraFields)
-        structure->FieldDefs()->AddTextFieldDef(name, 20, QString());
-    structure->FieldDefs()->SetFieldCnt();
-    definitions.FindObjectType(u"BOREHOLE"_s)->TableNames()->AddString(descriptor);
-    return structure;
+    return AddObjectTestTable(definitions, u"BOREHOLE"_s, descriptor, tableType, systemName, invType,
+                              extraFields);
 }
 
-// A borehole of project PRJ001, location 42: master data, layers, samples, filters, pipes.
 std::unique_ptr<TWClass_BorlexObject> Borehole(bool withMaster = true)
 {
-    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-    object->Params()->SetProjectID(u"PRJ001"_s);
-    object->Params()->SetLocationID(42);
-    TWClass_ObjectTypeDefinitions& definitions = *object->ObjectTypeDefinitions();
-    auto* type = definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
-    type->SetDescriptor(u"BOREHOLE"_s);
-    if (withMaster)
-        AddTable(definitions, u"BHHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s});
-    AddTable(definitions, u"BHLAYER"_s, 2, u"LOCDEPTH"_s, QString(), {u"PETRO"_s});
-    AddTable(definitions, u"BHSAMPLE"_s, 9, u"LOCPRBS"_s, u"PRB"_s, {u"SAMPLETYPE"_s});
-    AddTable(definitions, u"BHFILTER"_s, 8, u"ASBFILTR"_s, u"FIL"_s, {u"KIND"_s});
-    AddTable(definitions, u"BHPIPES"_s, 6, u"ASBRTOUR"_s, u"ROH"_s);
-    definitions.CheckObjectTypeStructures();
-    return object;
+    return TestBorehole(withMaster);
 }
 
 TWClass_Record* AddRecord(TWClass_Table& table, const QStringList& values)
 {
-    TWClass_Record* record = table.AppendObjectRecord(false);
-    for (qsizetype i = 0; i < values.size(); ++i)
-        if (!values[i].isEmpty())
-            record->SetValue(i, values[i]);
-    return record;
+    return AddTestRecord(table, values);
 }
 
 TEST(BorlexObject, StreamRoundTripsAndRefusesOtherVersions)

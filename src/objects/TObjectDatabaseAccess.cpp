@@ -1,0 +1,598 @@
+#include "objects/TObjectDatabaseAccess.h"
+
+#include "database/TWDO_DF_DataRecord.h"
+#include "database/TWDO_DF_ExecuteCommand.h"
+#include "database/TWDO_DF_ExecuteCommandSet.h"
+#include "database/TWDO_DF_ReadCommandSet.h"
+#include "database/TW_UnitSystems.h"
+#include "database/TW_UnitSystemsHolder.h"
+#include "database/model/TObjectLOCRegistry.h"
+#include "database/model/TW_Database.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_Strings.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_SystemStructures.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
+#include "schema/tables/TW_Tables.h"
+
+#include <QDateTime>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace TObjectDatabaseAccessDetail {
+
+constexpr qsizetype RewriteBatchSize = 500;
+// The register tables take the first six fields of the filter and sample rows.
+constexpr int32_t RegisterLastField = 5;
+
+// The project id is in the object's definitions only while the rows are read.
+struct TPrjIDFieldScope
+{
+    explicit TPrjIDFieldScope(TWClass_ObjectTypeDefinitions& definitions) : Definitions(definitions)
+    {
+        Definitions.AddFieldPrjID();
+    }
+    ~TPrjIDFieldScope() { Definitions.RemoveFieldPrjID(); }
+    TPrjIDFieldScope(const TPrjIDFieldScope&) = delete;
+    TPrjIDFieldScope& operator=(const TPrjIDFieldScope&) = delete;
+
+    TWClass_ObjectTypeDefinitions& Definitions;
+};
+
+// The ORDER BY of an object table by its table type; empty for none.
+QString OrderByTableType(const TWClass_TableStructure& structure, bool layerComponents)
+{
+    switch (structure.Description()->Tab_Type()) {
+    case 2:
+        return layerComponents ? u"DEPTHTO,LAYERID,LAYERCNTR"_s : u"DEPTH"_s;
+    case 4:
+    case 27:
+        return u"BLBEG"_s;
+    case 5:
+    case 28:
+        return u"VFBEG"_s;
+    case 6:
+    case 29:
+    case 7:
+    case 30:
+        return u"ELBEG"_s;
+    case 8:
+    case 31:
+        return u"INVZBEG"_s;
+    case 9:
+        return u"INVZEND"_s;
+    case 11:
+        return u"DEPTH"_s;
+    case 15:
+    case 32:
+        return u"SPBEG"_s;
+    case 18:
+    case 26:
+        return u"INTV"_s;
+    case 19:
+        return layerComponents ? u"INTV,DEPTHTO,LAYERID,LAYERCNTR"_s : u"DEPTH"_s;
+    case 22:
+        return u"SUBID"_s;
+    case 23: {
+        const QString fifth = structure.FieldDefs()->GetFieldName(4);
+        return fifth.isEmpty() ? u"SUBID"_s : fifth;
+    }
+    default:
+        return QString();
+    }
+}
+
+// The row of a record for a command: its values by field index, field 1 its record id.
+void AddCommandRow(TWDO_DF_ExecuteCommand& command, const TWClass_Record& record)
+{
+    TWDO_DF_DataRecord* row = record.AddDFRecord(command);
+    row->SetIntValue(1, record.RecordID);
+}
+
+// What the incremental write of a table will do.
+struct TTableChanges
+{
+    QList<int32_t> DeletedIDs;
+    std::vector<const TWClass_Record*> Updated;
+    std::vector<const TWClass_Record*> Inserted;
+};
+
+TTableChanges TableChanges(const TWClass_Table& table)
+{
+    TTableChanges changes;
+    const TWClass_TableData& data = *table.TableData();
+    const TBorlexStringList& loaded = data.RecordIDs();
+    for (int i = 0; i < loaded.Count(); ++i) {
+        const int32_t id = Ext_StrToIntOrZero(loaded.Strings(i));
+        if (!table.FindRecordByRecordID(id))
+            changes.DeletedIDs.append(id);
+    }
+    for (int32_t i = 0; i < table.RecordCount(); ++i) {
+        const TWClass_Record* record = table.GetRecord(i);
+        if (data.RecordIDs_RecordWasInserted(record))
+            changes.Inserted.push_back(record);
+        else if (data.RecordIDs_RecordWasUpdated(record))
+            changes.Updated.push_back(record);
+    }
+    return changes;
+}
+
+// One table to write and how.
+struct TTableWrite
+{
+    const TWClass_TableStructure* DatabaseStructure = nullptr;
+    const TWClass_TableStructure* ObjectStructure = nullptr;
+    TWClass_Table* Table = nullptr;
+    bool Rewrite = false;
+    TTableChanges Changes;
+};
+
+} // namespace TObjectDatabaseAccessDetail
+
+using namespace TObjectDatabaseAccessDetail;
+
+TObjectDatabaseAccess::TObjectDatabaseAccess(TPJO_Database& database, TWClass_Database* registered)
+    : FDatabase(database), FRegistered(registered)
+{
+}
+
+QString TObjectDatabaseAccess::ObjectCondition(const QString& projectID, int32_t objectID) const
+{
+    return FDatabase.GetSQLPrjIDLOCID(projectID, objectID);
+}
+
+QString TObjectDatabaseAccess::ObjectTableName(const QString& tablePrefix, const QString& descriptor) const
+{
+    return FDatabase.WDO_GetPrefixTabName(tablePrefix + descriptor);
+}
+
+void TObjectDatabaseAccess::SetLastSaveObjectFailed(bool failed)
+{
+    FLastSaveObjectFailed = failed;
+    if (FRegistered)
+        FRegistered->LastSaveObjectFailed = failed;
+}
+
+// ---- Registry rows ------------------------------------------------------------------------------
+
+void TObjectDatabaseAccess::OBJECT_ReadREGTable(const QString& regTableName, TWClass_Table& destinationTable,
+                                                const QString& projectID, int32_t objectID,
+                                                TReadTableContentOptions options, const QString& selectINVID)
+{
+    const QString condition = selectINVID.isEmpty() ? ObjectCondition(projectID, objectID)
+                                                    : u"INVID = "_s + FDatabase.QuotedValue(selectINVID);
+    const QString sql = FDatabase.WDO_CreateSimpleSelect(FDatabase.WDO_GetPrefixTabName(regTableName), true,
+                                                         u"*"_s, condition, QString());
+    FDatabase.ReadTableContent(sql, destinationTable, options);
+}
+
+void TObjectDatabaseAccess::OBJECT_ReadLOCREG(const QString& projectID, int32_t objectID,
+                                              TObjectLOCRegistry& registry)
+{
+    ClearObjectRegistryRecord(registry);
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    OBJECT_ReadREGTable(u"LOC_LOCREG"_s, *table, projectID, objectID,
+                        TReadTableContentOption::rtcoo_ExpandStructure, QString());
+    const TWClass_Record* row = table->FindRecord(0);
+    if (!row)
+        throw EBorlexError::CreateResFmt(2025, {TWVariant::FromInt32(objectID)});
+    const auto text = [row](const char16_t* name) { return row->GetValue(QString::fromUtf16(name)); };
+    const auto real = [&text](const char16_t* name) { return Ext_StrToFloatOrZero(text(name)); };
+    registry.PRJ_ID = projectID;
+    registry.LOCID = objectID;
+    registry.LOCTYPE = text(u"LOCTYPE");
+    registry.INVID = text(u"INVID");
+    registry.OPT_PARAM = Ext_StrToIntOrZero(text(u"OPT_PARAM"));
+    registry.XCOORD = real(u"XCOORD");
+    registry.YCOORD = real(u"YCOORD");
+    registry.ZCOORDB = real(u"ZCOORDB");
+    registry.ZCOORDE = real(u"ZCOORDE");
+    registry.SHORTNAME = text(u"SHORTNAME");
+    registry.LONGNAME = text(u"LONGNAME");
+    registry.CREADATE = text(u"PHYSFILE");
+    registry.EPSG = Ext_StrToIntOrZero(text(u"EPSG"));
+}
+
+void TObjectDatabaseAccess::OBJECT_LOCREGCmd(TExeCmdAction action, TWClass_BorlexObject& object)
+{
+    const QString tableName = FDatabase.WDO_GetPrefixTabName(u"LOC_LOCREG"_s);
+    try {
+        FDatabase.USERRIGHTS_CheckWrite(action == tecmd_insert   ? dbw_AddObject
+                                        : action == tecmd_delete ? dbw_DeleteObject
+                                                                 : dbw_ObjectData);
+        std::unique_ptr<TWClass_Table> table = FDatabase.CreateTableFromDatabaseStr(u"LOCREG"_s);
+        if (!table)
+            table = TPJO_Database::CreateTableFromSystemStr(u"LOCREG"_s);
+        // The row keeps to the columns this program knows, whatever else the registry carries.
+        TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();
+        const TWClass_FieldDefs& known = *SystemStructures().GetSystemStructure(u"LOCREG"_s)->FieldDefs();
+        for (qsizetype i = fields.Count() - 1; i >= 0; --i) {
+            const QString name = fields.GetFieldName(i);
+            if (!known.HasField(name) && !Ext_SameTextAZ(name, u"EPSG"_s))
+                fields.RemoveField(name);
+        }
+        TWClass_Record* row = table->AppendRecord();
+        const auto set = [&](const char16_t* name, const QString& value) {
+            const qsizetype index = fields.FindFieldIndex(QString::fromUtf16(name));
+            if (index >= 0)
+                row->SetValue(index, value);
+        };
+        const auto setReal = [&](const char16_t* name) {
+            const QString name16 = QString::fromUtf16(name);
+            if (!object.GENDATA_GetFieldContent(name16).isEmpty())
+                set(name, Ext_FloatToStrDot(object.GENDATA_GetFieldContentReal(name16)));
+        };
+        set(u"PRJ_ID", object.ProjectID());
+        set(u"LOCID", QString::number(object.ObjectID()));
+        set(u"LOCTYPE", object.ObjectDescriptor());
+        set(u"INVID", object.INVID_GetLocationINVID());
+        set(u"OPT_PARAM", QString::number(object.LocRegOptions));
+        setReal(u"XCOORD");
+        setReal(u"YCOORD");
+        setReal(u"ZCOORDB");
+        setReal(u"ZCOORDE");
+        set(u"SHORTNAME", object.GENDATA_GetShortName());
+        set(u"LONGNAME", object.GENDATA_GetLongName());
+        set(u"PHYSFILE", object.CreateDate);
+        const int32_t epsg = object.GENDATA_GetEPSG();
+        if (epsg != 0)
+            set(u"EPSG", QString::number(epsg));
+        FDatabase.IDCMD_RecordActionExecute(action, row, tableName, u"INVID"_s, fields, -1, false);
+    } catch (const std::exception& e) {
+        RaiseChainedErrorRes(e, 2, 10132, -1, {tableName});
+    }
+}
+
+// ---- Object types -------------------------------------------------------------------------------
+
+void TObjectDatabaseAccess::OBJECT_PrepareObjectType(const QString& objectType,
+                                                     const TWClass_ObjectTypeDefinitions* sourceDefinitions,
+                                                     const QString& /*projectID*/,
+                                                     TObjectTypeRegisterOptions options,
+                                                     const TTableTypeSet& loadTabs,
+                                                     const TTableTypeSet& skipTabs)
+{
+    FDatabase.LOCTYPE_Register(objectType, sourceDefinitions, skipTabs, loadTabs, options);
+    FDatabase.TABLES_CheckObjectTypeLOCTables(objectType);
+}
+
+// ---- Loading ------------------------------------------------------------------------------------
+
+void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const QString& projectID,
+                                            int32_t objectID, TUnitType unitType,
+                                            const TTableTypeSet& loadTabs, const TTableTypeSet& skipTabs,
+                                            TObjectLoadOptions options, const QString& unitSystem)
+{
+    try {
+        TObjectLOCRegistry registry;
+        OBJECT_ReadLOCREG(projectID, objectID, registry);
+        TObjectTypeRegisterOptions registerOptions = TObjectTypeRegisterOption::otrop_MustExist;
+        if (options.testFlag(TObjectLoadOption::oblopt_LoadTabsDictionaries))
+            registerOptions |= TObjectTypeRegisterOption::otrop_LoadTabsDictionaries;
+        if (options.testFlag(TObjectLoadOption::oblopt_NoRegisterDictionaries))
+            registerOptions |= TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries;
+        OBJECT_PrepareObjectType(registry.LOCTYPE, nullptr, projectID, registerOptions, loadTabs, skipTabs);
+        if (!unitSystem.isEmpty()) {
+            const TWClass_UnitSystemsHolder* holder = UnitSystemsHolder();
+            if (!holder || !holder->UnitSystems()->FindUnitSystem(unitSystem))
+                throw EBorlexError::CreateResFmt(8713, {unitSystem});
+        }
+        object.RUNTIME_InitialisationLoadFromProject(
+            FRegistered ? FRegistered->DatabaseName() : FDatabase.DatabaseName(), projectID, objectID,
+            *FDatabase.DatabaseOTD(), registry.LOCTYPE, registry.CREADATE,
+            static_cast<uint32_t>(registry.OPT_PARAM));
+        object.LoadedUnitType = unitType;
+        OBJECT_LoadFromDatabase(object, loadTabs, skipTabs, u"LOC_"_s);
+        object.DataSeqDataLoaded = !TableTypeInSet(skipTabs, 11);
+        object.TABLES_RemoveEmptyTables();
+        object.TABLES_ResetUpdateFlags();
+        object.RUNTIME_PrepareTempTables();
+        object.RUNTIME_SpecialInitsAfterLoad();
+    } catch (const std::exception& e) {
+        RaiseChainedErrorRes(e, 1, 2014);
+    }
+}
+
+void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const QString& projectID,
+                                            int32_t objectID, const TTableTypeSet& loadTabs,
+                                            const TTableTypeSet& skipTabs)
+{
+    OBJECT_LoadData(object, projectID, objectID, tuc_original, loadTabs, skipTabs, {}, QString());
+}
+
+void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const QString& projectID,
+                                            int32_t objectID)
+{
+    OBJECT_LoadData(object, projectID, objectID, TTableTypeSet(), TTableTypeSet());
+}
+
+void TObjectDatabaseAccess::OBJECT_LoadFromDatabase(TWClass_BorlexObject& object,
+                                                    const TTableTypeSet& loadTabs,
+                                                    const TTableTypeSet& skipTabs, const QString& tablePrefix)
+{
+    TWClass_ObjectTypeDefinitions& definitions = *object.ObjectTypeDefinitions();
+    const bool hasWellVersions = object.WELL_HasVersions();
+    const QString objectType = object.ObjectDescriptor();
+    const TWClass_ObjectTypeDefinitions* databaseDefinitions = FDatabase.DatabaseOTD();
+
+    // The tables to read, created without the project id before it is added for the read.
+    std::vector<std::pair<TWClass_TableStructure*, TWClass_Table*>> reads;
+    for (TWClass_TableStructure* structure : definitions.AllStructures()) {
+        const TWClass_TableDescription* description = structure->Description();
+        const uint16_t type = description->Tab_Type();
+        if (hasWellVersions && TWClass_BorlexObject::WELL_IsPlainTableType(type))
+            continue;
+        if (description->HasClassData())
+            continue;
+        if ((loadTabs.any() && !TableTypeInSet(loadTabs, type)) || TableTypeInSet(skipTabs, type))
+            continue;
+        const TWClass_TableStructure* stored =
+            databaseDefinitions->TableStructureByDescriptor(description->Tab_Desc());
+        if (!structure->ObjectTypeStructureChecked || !stored || !stored->StructurePhysicalChecked)
+            continue;
+        // A table of an earlier load of the same object gives way to the rows read now.
+        object.TABLES_DeleteTable(description->Tab_Desc());
+        if (TWClass_Table* table = object.TABLES_CreateObjectTable(structure))
+            reads.emplace_back(structure, table);
+    }
+    if (reads.empty())
+        return;
+
+    const QString condition = ObjectCondition(object.ProjectID(), object.ObjectID());
+    TWDO_DF_ReadCommandSet set;
+    {
+        TPrjIDFieldScope withProjectID(definitions);
+        for (const auto& [structure, table] : reads) {
+            const QString descriptor = structure->Description()->Tab_Desc();
+            QString orderBy = definitions.GetObjectTypeVarsSQLOrder(objectType, descriptor);
+            if (orderBy.isEmpty())
+                orderBy = OrderByTableType(*structure, structure->Description()->LayerHasComponents());
+            auto command = std::make_unique<TWDO_DF_ReadCommand>();
+            command->SQLCmd.SQLCmd = FDatabase.WDO_CreateSimpleSelect(
+                FDatabase.WDO_GetPrefixTabName(tablePrefix + descriptor), false, u"*"_s, condition, orderBy);
+            structure->FieldDefs()->AssignToDFTabDef(command->TabDef);
+            command->RecIDField = 2;
+            command->ReadColumns = static_cast<int32_t>(command->TabDef.Count());
+            set.Add(std::move(command));
+        }
+    }
+    FDatabase.WDO_ReadCommandSet(set);
+    for (qsizetype i = 0; i < static_cast<qsizetype>(reads.size()); ++i) {
+        TWClass_Table* table = reads[i].second;
+        // Columns from 3 on (after PRJ_ID, LOCID, RECID) are the fields from 2 on.
+        table->TableData()->AssignDataFromWDOOffset(set.CommandSet.At(i)->DataRecords, 3, false, -1);
+        if (table->RecordCount() == 0)
+            object.TABLES_DeleteTable(table->Descriptor());
+    }
+}
+
+// ---- Saving -------------------------------------------------------------------------------------
+
+void TObjectDatabaseAccess::OBJECT_SaveData(TWClass_BorlexObject& object, TPJO_SaveLOCOptions options)
+{
+    if (options.testFlag(TPJO_SaveLOCOption::slo_CalcUpdateFlags) && !object.TABLES_CalculateUpdated())
+        return;
+    SetLastSaveObjectFailed(true);
+    try {
+        FDatabase.USERRIGHTS_CheckWrite(dbw_ObjectData);
+        if (object.LocRegUpdate)
+            OBJECT_LOCREGCmd(tecmd_update, object);
+        FDatabase.TABLES_CheckObjectTypeLOCTables(object.ObjectDescriptor());
+        object.TABLES_RecodeInputCodes();
+        OBJECT_WriteTables(object, TTableTypeSet(), u"LOC_"_s, options);
+        object.TABLES_RemoveEmptyTables();
+        object.TABLES_ResetUpdateFlags();
+        object.RUNTIME_PrepareTempTables();
+        SetLastSaveObjectFailed(false);
+    } catch (const std::exception& e) {
+        RaiseChainedErrorRes(e, 1, 2017);
+    }
+}
+
+void TObjectDatabaseAccess::OBJECT_WriteTables(TWClass_BorlexObject& object, const TTableTypeSet& tableTypes,
+                                               const QString& tablePrefix, TPJO_SaveLOCOptions options)
+{
+    const TWClass_ObjectTypeDefinitions& databaseDefinitions = *FDatabase.DatabaseOTD();
+    const bool hasWellVersions = object.WELL_HasVersions();
+    const QString projectID = object.ProjectID();
+    const int32_t objectID = object.ObjectID();
+    const QString condition = ObjectCondition(projectID, objectID);
+    const TSQLDialect dialect = FDatabase.ProviderType();
+
+    std::vector<TTableWrite> writes;
+    for (const TWClass_TableStructure* structure : object.ObjectTypeDefinitions()->AllStructures()) {
+        const TWClass_TableDescription* description = structure->Description();
+        const uint16_t type = description->Tab_Type();
+        if (hasWellVersions && TWClass_BorlexObject::WELL_IsPlainTableType(type))
+            continue;
+        if (tableTypes.any() && !TableTypeInSet(tableTypes, type))
+            continue;
+        if (description->HasClassData())
+            continue;
+        TWClass_Table* table = object.TABLES_FindTable(description->Tab_Desc());
+        if (!table || !table->TableData()->WasUpdateC)
+            continue;
+        const TWClass_TableStructure* stored =
+            databaseDefinitions.TableStructureByDescriptor(description->Tab_Desc());
+        if (!stored)
+            continue;
+        if (type == 11 && options.testFlag(TPJO_SaveLOCOption::slo_ExtractDSBlobs))
+            table->TableData()->DuplRecIDsLoaded = true;
+        TTableWrite write;
+        write.DatabaseStructure = stored;
+        write.ObjectStructure = structure;
+        write.Table = table;
+        write.Rewrite =
+            TWClass_BorlexObject::WELL_IsVersionTableType(type) || table->TableData()->DuplRecIDsLoaded;
+        write.Changes = TableChanges(*table);
+        writes.push_back(std::move(write));
+    }
+
+    // Every refusal comes before the first row is written.
+    for (const TTableWrite& write : writes) {
+        const QString descriptor = write.ObjectStructure->Description()->Tab_Desc();
+        const bool deletes = write.Rewrite ? write.Table->TableData()->RecordIDs().Count() > 0
+                                           : !write.Changes.DeletedIDs.isEmpty();
+        const bool inserts = write.Rewrite ? write.Table->RecordCount() > 0 : !write.Changes.Inserted.empty();
+        if (deletes)
+            FDatabase.USERRIGHTS_CheckRecordWrite(descriptor, tecmd_delete);
+        if (!write.Changes.Updated.empty())
+            FDatabase.USERRIGHTS_CheckRecordWrite(descriptor, tecmd_update);
+        if (inserts)
+            FDatabase.USERRIGHTS_CheckRecordWrite(descriptor, tecmd_insert);
+    }
+
+    // The incremental commands of all tables in one set: deleted, changed, then new rows.
+    TWDO_DF_ExecuteCommandSet set;
+    const auto addIncremental = [&](const TWClass_TableStructure& structure, const QString& tableName,
+                                    const TTableChanges& changes, int32_t lastField) {
+        if (!changes.DeletedIDs.isEmpty()) {
+            auto command = std::make_unique<TWDO_DF_ExecuteCommand>();
+            command->SQLCmd.SQLCmd = u"DELETE FROM "_s + FDatabase.WDO_SQLTableName(tableName) +
+                                     u" WHERE "_s + condition + u" AND ("_s +
+                                     FDatabase.WDO_QuoteName(u"RECID"_s) + u" = :P1)"_s;
+            structure.FieldDefs()->AssignToDFTabDef(command->TabDef);
+            for (const int32_t id : changes.DeletedIDs)
+                command->AppendRecord()->SetIntValue(1, id);
+            set.Add(std::move(command));
+        }
+        if (!changes.Updated.empty()) {
+            std::unique_ptr<TWDO_DF_ExecuteCommand> command = structure.LOCATION_CreateUpdateCmd(
+                FDatabase.WDO_GetOwnerTabName(tableName), condition, lastField, dialect);
+            for (const TWClass_Record* record : changes.Updated)
+                AddCommandRow(*command, *record);
+            set.Add(std::move(command));
+        }
+        if (!changes.Inserted.empty()) {
+            std::unique_ptr<TWDO_DF_ExecuteCommand> command = structure.LOCATION_CreateInsertCmd(
+                FDatabase.WDO_GetOwnerTabName(tableName), projectID, lastField, objectID, true, dialect);
+            for (const TWClass_Record* record : changes.Inserted)
+                AddCommandRow(*command, *record);
+            set.Add(std::move(command));
+        }
+    };
+    const TWClass_TableStructures* systemStructures = FDatabase.DatabaseStructures();
+    for (const TTableWrite& write : writes) {
+        if (write.Rewrite)
+            continue;
+        const QString descriptor = write.ObjectStructure->Description()->Tab_Desc();
+        addIncremental(*write.DatabaseStructure, ObjectTableName(tablePrefix, descriptor), write.Changes, -1);
+        const uint16_t type = write.ObjectStructure->Description()->Tab_Type();
+        if (type != 8 && type != 9)
+            continue;
+        const QString registerDescriptor = type == 8 ? u"FILREG"_s : u"PRBREG"_s;
+        const TWClass_TableStructure* registerStructure =
+            systemStructures ? systemStructures->TableStructureByDescriptor(registerDescriptor) : nullptr;
+        if (registerStructure)
+            addIncremental(*registerStructure, ObjectTableName(u"LOC_"_s, registerDescriptor), write.Changes,
+                           RegisterLastField);
+    }
+    if (set.CommandSet.Count() > 0)
+        FDatabase.WDO_ExecuteCommandSet(set);
+
+    if (options.testFlag(TPJO_SaveLOCOption::slo_History)) {
+        for (const TTableWrite& write : writes) {
+            if (!write.Rewrite)
+                WriteHistoryRows(
+                    object, write.ObjectStructure->Description()->Tab_Desc(),
+                    ObjectTableName(tablePrefix, write.ObjectStructure->Description()->Tab_Desc()),
+                    write.Changes);
+        }
+    }
+
+    // Rewrites replace the object's rows of the table at once, inserting in batches.
+    for (const TTableWrite& write : writes) {
+        if (!write.Rewrite)
+            continue;
+        const QString tableName =
+            ObjectTableName(tablePrefix, write.ObjectStructure->Description()->Tab_Desc());
+        FDatabase.ExecuteSQL(u"DELETE FROM "_s + FDatabase.WDO_SQLTableName(tableName) + u" WHERE "_s +
+                             condition);
+        const int32_t count = write.Table->RecordCount();
+        for (int32_t first = 0; first < count; first += RewriteBatchSize) {
+            TWDO_DF_ExecuteCommandSet batch;
+            std::unique_ptr<TWDO_DF_ExecuteCommand> command = write.ObjectStructure->LOCATION_CreateInsertCmd(
+                FDatabase.WDO_GetOwnerTabName(tableName), projectID, -1, objectID, true, dialect);
+            const int32_t last = std::min<int32_t>(count, first + RewriteBatchSize);
+            for (int32_t i = first; i < last; ++i)
+                AddCommandRow(*command, *write.Table->GetRecord(i));
+            batch.Add(std::move(command));
+            FDatabase.WDO_ExecuteCommandSet(batch);
+        }
+        // Filter versions also rebuild the object's filter register.
+        const TWClass_TableStructure* filterRegister =
+            systemStructures ? systemStructures->TableStructureByDescriptor(u"FILREG"_s) : nullptr;
+        if (write.ObjectStructure->Description()->Tab_Type() == 31 && filterRegister) {
+            const QString registerName = ObjectTableName(u"LOC_"_s, u"FILREG"_s);
+            FDatabase.ExecuteSQL(u"DELETE FROM "_s + FDatabase.WDO_SQLTableName(registerName) + u" WHERE "_s +
+                                 condition);
+            const std::unique_ptr<TWClass_Table> rows = object.WELL_CreateFILREGTable(*write.Table);
+            if (rows->RecordCount() > 0) {
+                TWDO_DF_ExecuteCommandSet registerSet;
+                std::unique_ptr<TWDO_DF_ExecuteCommand> command = filterRegister->LOCATION_CreateInsertCmd(
+                    FDatabase.WDO_GetOwnerTabName(registerName), projectID, RegisterLastField, objectID, true,
+                    dialect);
+                for (int32_t i = 0; i < rows->RecordCount(); ++i)
+                    AddCommandRow(*command, *rows->GetRecord(i));
+                registerSet.Add(std::move(command));
+                FDatabase.WDO_ExecuteCommandSet(registerSet);
+            }
+        }
+    }
+}
+
+void TObjectDatabaseAccess::WriteHistoryRows(const TWClass_BorlexObject& object, const QString& descriptor,
+                                             const QString& tableName, const TTableChanges& changes)
+{
+    TWClass_TableStructure* stored = FDatabase.DatabaseOTD()->TableStructureByDescriptor(descriptor);
+    const TWClass_FieldDefs* historyFields = stored ? stored->HistoryTableFieldDefs() : nullptr;
+    const TWClass_Table* table = object.TABLES_FindTable(descriptor);
+    if (!historyFields || !table || (changes.Inserted.empty() && changes.Updated.empty()))
+        return;
+    QString historyName = tableName;
+    const qsizetype at = historyName.indexOf(u"LOC_"_s, 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return;
+    historyName.replace(at, 4, u"HIS_"_s);
+    auto history = TW_Borlex::CreateRoot<TWClass_Table>();
+    history->TableStructure()->FieldDefs()->AssignClass(historyFields);
+    int32_t lastID = static_cast<int32_t>(stored->HistoryLastID);
+    int32_t nextID = FDatabase.GetFreeID(historyName, u"HISID"_s, QString(), lastID);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString owner = FDatabase.WDO_GetObjOwner();
+    const TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();
+    const auto addRow = [&](const TWClass_Record& record) {
+        TWClass_Record* row = history->AppendRecord();
+        for (qsizetype f = 0; f < historyFields->Count(); ++f) {
+            const qsizetype source = fields.FindFieldIndex(historyFields->GetFieldName(f));
+            if (source >= 0)
+                row->SetValue(f, record.GetValue(source));
+        }
+        row->SetValue(0, QString::number(nextID++));
+        row->SetValue(1, now.date().toString(u"dd.MM.yyyy"_s));
+        row->SetValue(2, now.time().toString(u"hh:mm"_s));
+        row->SetValue(3, owner);
+        row->SetValue(4, object.ProjectID());
+        row->SetValue(5, QString::number(object.ObjectID()));
+        row->SetValue(6, u"0"_s);
+    };
+    for (const TWClass_Record* record : changes.Inserted)
+        addRow(*record);
+    for (const TWClass_Record* record : changes.Updated)
+        addRow(*record);
+    FDatabase.InsertTableData(historyName, *history, true);
+    stored->HistoryLastID = static_cast<uint32_t>(nextID - 1);
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "database/TWDO_DF_ReadCommand.h"
+#include "database/connection/TWDOBASDatabase.h"
+#include "database/schema/TPJO_Database.h"
+#include "foundation/text/Ext_Units.h"
+#include "schema/objecttypes/TTableTypeSet.h"
+
+#include <QFlags>
+#include <QString>
+
+#include <cstdint>
+
+class TWClass_BorlexObject;
+class TWClass_Database;
+class TWClass_Table;
+class TWClass_TableStructure;
+struct TObjectLOCRegistry;
+
+namespace TObjectDatabaseAccessDetail {
+struct TTableChanges;
+}
+
+// How a location object is loaded. Set bit = ordinal.
+enum class TObjectLoadOption : uint32_t
+{
+    oblopt_LockMeasurementPoints = 1u << 0,
+    oblopt_LoadTabsDictionaries = 1u << 1,
+    oblopt_RemoveParameterViews = 1u << 2,
+    oblopt_NoRegisterDictionaries = 1u << 3,
+};
+Q_DECLARE_FLAGS(TObjectLoadOptions, TObjectLoadOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TObjectLoadOptions)
+
+// How a location object is saved. Set bit = ordinal.
+enum class TPJO_SaveLOCOption : uint32_t
+{
+    // Compute the update flags first and write nothing when nothing changed.
+    slo_CalcUpdateFlags = 1u << 0,
+    // Also write the history rows of tables that keep a history.
+    slo_History = 1u << 1,
+    // Rewrite the sounding data as rows even where the object keeps them as blobs.
+    slo_ExtractDSBlobs = 1u << 2,
+};
+Q_DECLARE_FLAGS(TPJO_SaveLOCOptions, TPJO_SaveLOCOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TPJO_SaveLOCOptions)
+
+// Moves location objects between a project database and memory: the registry row LOC_LOCREG,
+// the object-type tables "LOC_" + descriptor keyed by project id and object id, and the filter and
+// sample registers. A load reads all tables of the object in one read command set; a save writes
+// only the tables that changed, incrementally (deleted, changed and new rows) in one execute
+// command set, and rewrites whole only the tables that must be (well-construction versions,
+// tables whose loaded record ids were not unique).
+//
+// Every write is checked first against the rights of the database (USERRIGHTS_CheckWrite for
+// object data, USERRIGHTS_CheckRecordWrite per table and action); a refused write raises before
+// anything is written.
+class TObjectDatabaseAccess
+{
+public:
+    // registered, when given, is the registered database the project database belongs to: the
+    // objects are named after it and it receives LastSaveObjectFailed too.
+    explicit TObjectDatabaseAccess(TPJO_Database& database, TWClass_Database* registered = nullptr);
+
+    TPJO_Database& Database() const { return FDatabase; }
+    // True from the start of a save until it succeeded.
+    bool LastSaveObjectFailed() const { return FLastSaveObjectFailed; }
+    // "(PRJ_ID = 'ABC123') AND (LOCID = 7)".
+    QString ObjectCondition(const QString& projectID, int32_t objectID) const;
+    // The prefixed name of the table: "BORLEX_LOC_" + descriptor (the owner goes in front where
+    // the statements are made).
+    QString ObjectTableName(const QString& tablePrefix, const QString& descriptor) const;
+
+    // ---- Registry rows
+    // The rows of a register table ("LOC_LOCREG", "LOC_FILREG", ...) of one object, or of one
+    // INVID when selectINVID is given.
+    void OBJECT_ReadREGTable(const QString& regTableName, TWClass_Table& destinationTable,
+                             const QString& projectID, int32_t objectID, TReadTableContentOptions options,
+                             const QString& selectINVID);
+    // The registry row of the object; 2025 when it is missing.
+    void OBJECT_ReadLOCREG(const QString& projectID, int32_t objectID, TObjectLOCRegistry& registry);
+    // Inserts, updates or deletes the object's registry row (key INVID); a failure is chained
+    // with 10132 naming the table.
+    void OBJECT_LOCREGCmd(TExeCmdAction action, TWClass_BorlexObject& object);
+
+    // ---- Object types
+    // Registers the object type in the database and checks its LOC tables.
+    void OBJECT_PrepareObjectType(const QString& objectType,
+                                  const TWClass_ObjectTypeDefinitions* sourceDefinitions,
+                                  const QString& projectID, TObjectTypeRegisterOptions options,
+                                  const TTableTypeSet& loadTabs, const TTableTypeSet& skipTabs);
+
+    // ---- Loading
+    // Loads the object with the tables of loadTabs (empty: all) except skipTabs into the given
+    // object. unitType is kept for the callers; a unit system must be one the program knows
+    // (8713). Any failure is chained with 2014.
+    void OBJECT_LoadData(TWClass_BorlexObject& object, const QString& projectID, int32_t objectID,
+                         TUnitType unitType, const TTableTypeSet& loadTabs, const TTableTypeSet& skipTabs,
+                         TObjectLoadOptions options, const QString& unitSystem);
+    void OBJECT_LoadData(TWClass_BorlexObject& object, const QString& projectID, int32_t objectID,
+                         const TTableTypeSet& loadTabs, const TTableTypeSet& skipTabs);
+    void OBJECT_LoadData(TWClass_BorlexObject& object, const QString& projectID, int32_t objectID);
+    // Reads the tables of an initialised object from the tables tablePrefix + descriptor.
+    void OBJECT_LoadFromDatabase(TWClass_BorlexObject& object, const TTableTypeSet& loadTabs,
+                                 const TTableTypeSet& skipTabs, const QString& tablePrefix);
+
+    // ---- Saving
+    // Saves what changed; with slo_CalcUpdateFlags an object without changes is not touched. Any
+    // failure is chained with 2017 and leaves LastSaveObjectFailed set.
+    void OBJECT_SaveData(TWClass_BorlexObject& object, TPJO_SaveLOCOptions options);
+    // Writes the changed tables of the types in tableTypes (empty: all) into tablePrefix +
+    // descriptor.
+    void OBJECT_WriteTables(TWClass_BorlexObject& object, const TTableTypeSet& tableTypes,
+                            const QString& tablePrefix, TPJO_SaveLOCOptions options);
+
+private:
+    void SetLastSaveObjectFailed(bool failed);
+    // One row per new or changed record in the history table ("HIS_" for "LOC_") of a table
+    // that keeps a history.
+    void WriteHistoryRows(const TWClass_BorlexObject& object, const QString& descriptor,
+                          const QString& tableName,
+                          const TObjectDatabaseAccessDetail::TTableChanges& changes);
+
+    TPJO_Database& FDatabase;
+    TWClass_Database* FRegistered = nullptr;
+    bool FLastSaveObjectFailed = false;
+};

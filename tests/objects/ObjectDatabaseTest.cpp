@@ -1,0 +1,541 @@
+#include "BorlexTestSupport.h"
+#include "DatabaseTestServers.h"
+#include "ObjectTestSupport.h"
+#include "TextTestPrinters.h"
+
+#include "database/model/TObjectLOCRegistry.h"
+#include "database/schema/TPJO_Database.h"
+#include "foundation/errors/EBorlexError.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_SystemStructures.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
+#include "schema/tables/TW_Tables.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace ObjectDatabaseTest {
+
+const QString ObjectType = u"TESTBH"_s;
+const QString Project = u"PRJ001"_s;
+
+TWClass_TableStructure* AddTable(TWClass_ObjectTypeDefinitions& definitions, const QString& descriptor,
+                                 uint16_t tableType, const QString& systemName, const QString& invType,
+                                 const QStringList& extraFields)
+{
+    return AddObjectTestTable(definitions, ObjectType, descriptor, tableType, systemName, invType,
+                              extraFields);
+}
+
+// A borehole type: master data, layers, samples and filters.
+std::unique_ptr<TWClass_ObjectTypeDefinitions> SourceDefinitions()
+{
+    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    type->SetDescriptor(ObjectType);
+    type->SetDisplayNameCLDefault(u"Test borehole"_s);
+    AddTable(*definitions, u"BHHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+             {u"SHORTNAME"_s, u"LONGNAME"_s, u"REMARK"_s, u"ARNUM"_s});
+    definitions->TableStructureByDescriptor(u"BHHEAD"_s)
+        ->FieldDefs()
+        ->AddDoubleFieldDef(u"XCOORD"_s, QString());
+    AddTable(*definitions, u"BHLAYER"_s, 2, u"LOCDEPTH"_s, QString(), {u"PETRO"_s});
+    AddTable(*definitions, u"BHSAMPLE"_s, 9, u"LOCPRBS"_s, u"PRB"_s, {u"SMPTYPE"_s});
+    AddTable(*definitions, u"BHFILTER"_s, 8, u"ASBFILTR"_s, u"FIL"_s, {u"KIND"_s});
+    return definitions;
+}
+
+void SetValues(TWClass_Record& record, const QList<std::pair<qsizetype, QString>>& values)
+{
+    for (const auto& [field, value] : values)
+        record.SetValue(field, value);
+}
+
+// Every table of the object: "descriptor#record id:value|value..." for the fields from 2 on,
+// sorted by descriptor, rows in table order.
+QStringList Dump(const TWClass_BorlexObject& object)
+{
+    QStringList lines;
+    const TWClass_Tables& tables = *object.DataTables();
+    for (qsizetype t = 0; t < tables.Count(); ++t) {
+        const TWClass_Table& table = *tables.Table(t);
+        for (int32_t r = 0; r < table.RecordCount(); ++r) {
+            const TWClass_Record& record = *table.GetRecord(r);
+            QStringList values;
+            for (qsizetype f = 2; f < table.TableStructure()->FieldDefs()->Count(); ++f)
+                values.append(record.GetValue(f));
+            lines.append(table.Descriptor() + u'#' + QString::number(record.RecordID) + u':' +
+                         values.join(u'|'));
+        }
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
+        return a.section(u'#', 0, 0) < b.section(u'#', 0, 0);
+    });
+    return lines;
+}
+
+QStringList ErrorLines(const std::exception& e)
+{
+    QStringList lines;
+    GetErrorMessages(e, lines);
+    return lines;
+}
+
+class ObjectDatabase : public ::testing::TestWithParam<TTestBackend>
+{
+protected:
+    QTemporaryDir FDir;
+
+    // The project database with the object type registered and its tables checked.
+    void Prepare(TPJO_Database& database, bool headHistory = false)
+    {
+        DropTestTables(database, database.OneTableSetPrefix());
+        database.TABLES_UniquePrepareDatabase();
+        FSource = SourceDefinitions();
+        FSource->TableStructureByDescriptor(u"BHHEAD"_s)->Description()->SetHasHistory(headHistory);
+        TObjectDatabaseAccess(database).OBJECT_PrepareObjectType(
+            ObjectType, FSource.get(), Project, TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries,
+            {}, {});
+    }
+
+    // Object 7 of the project: master data, three layers, two samples, one filter; registered and
+    // saved.
+    std::unique_ptr<TWClass_BorlexObject> StoreNewObject(TObjectDatabaseAccess& access)
+    {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        object->RUNTIME_InitialisationNewInProject(u"Test"_s, Project, 7, *access.Database().DatabaseOTD(),
+                                                   ObjectType);
+        object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Borehole 7"_s, true);
+        object->GENDATA_SetFieldContent(u"SHORTNAME"_s, u"B7"_s, true);
+        object->GENDATA_SetFieldContent(u"XCOORD"_s, u"3512345.25"_s, true);
+        object->GENDATA_SetFieldContent(u"REMARK"_s, u"it's \"quoted\""_s, true);
+        TWClass_Table& layers = *object->TABLES_TableNeeded(u"BHLAYER"_s);
+        SetValues(*layers.AppendObjectRecord(false), {{2, u"1.5"_s}, {3, u"Sand"_s}});
+        SetValues(*layers.AppendObjectRecord(false), {{2, u"4.25"_s}, {3, u"Clay"_s}});
+        SetValues(*layers.AppendObjectRecord(false), {{2, u"9"_s}, {3, u"Rock"_s}});
+        TWClass_Table& samples = *object->TABLES_TableNeeded(u"BHSAMPLE"_s);
+        SetValues(*samples.AppendObjectRecord(false),
+                  {{2, u"PRJ0010007PRB001"_s}, {3, u"1"_s}, {4, u"1.5"_s}, {6, u"gestört"_s}});
+        SetValues(*samples.AppendObjectRecord(false),
+                  {{2, u"PRJ0010007PRB002"_s}, {3, u"3"_s}, {4, u"3.5"_s}, {6, u"Kern"_s}});
+        TWClass_Table& filters = *object->TABLES_TableNeeded(u"BHFILTER"_s);
+        SetValues(*filters.AppendObjectRecord(false), {{2, u"PRJ0010007FIL001"_s}, {3, u"2"_s}, {4, u"6"_s}});
+        object->TABLES_SetAllUpdStatus();
+        access.OBJECT_LOCREGCmd(tecmd_insert, *object);
+        access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+        return object;
+    }
+
+    std::unique_ptr<TWClass_BorlexObject> Load(TObjectDatabaseAccess& access, const TTableTypeSet& load = {},
+                                               const TTableTypeSet& skip = {})
+    {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*object, Project, 7, load, skip);
+        return object;
+    }
+
+    int32_t RowCount(TPJO_Database& database, const QString& table, const QString& condition = QString())
+    {
+        return database.GetRecordCount(database.WDO_GetPrefixTabName(table), u"*"_s, condition,
+                                       wod_nodistinct);
+    }
+
+    std::unique_ptr<TWClass_ObjectTypeDefinitions> FSource;
+};
+
+#define OPEN_OBJECT_DATABASE(var)                                                                            \
+    BORLEX_OPEN_TEST_DATABASE_AS(var, TPJO_Database, GetParam(), FDir.path());                               \
+    Prepare(*var)
+
+TEST_P(ObjectDatabase, ANewObjectIsStoredAndLoadedBackWithItsRegisters)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    auto stored = StoreNewObject(access);
+    EXPECT_FALSE(access.LastSaveObjectFailed());
+
+    auto loaded = Load(access);
+    EXPECT_EQ(Dump(*loaded), Dump(*stored));
+    EXPECT_EQ(loaded->ObjectDescriptor(), ObjectType);
+    EXPECT_EQ(loaded->ProjectID(), Project);
+    EXPECT_EQ(loaded->ObjectID(), 7);
+    EXPECT_EQ(loaded->CreateDate, stored->CreateDate);
+    EXPECT_EQ(loaded->INVID_GetLocationINVID(), u"PRJ0010007BOH000"_s);
+    EXPECT_DOUBLE_EQ(loaded->REM_CurrentXCoord, 3512345.25);
+    EXPECT_FALSE(loaded->TABLES_CalculateUpdated());
+
+    // The filter and sample registers carry the measuring points.
+    EXPECT_EQ(RowCount(*database, u"LOC_PRBREG"_s, u"INVID = 'PRJ0010007PRB002'"_s), 1);
+    EXPECT_EQ(RowCount(*database, u"LOC_PRBREG"_s), 2);
+    EXPECT_EQ(RowCount(*database, u"LOC_FILREG"_s, u"INVID = 'PRJ0010007FIL001'"_s), 1);
+
+    TObjectLOCRegistry registry;
+    access.OBJECT_ReadLOCREG(Project, 7, registry);
+    EXPECT_EQ(registry.LOCTYPE, ObjectType);
+    EXPECT_EQ(registry.INVID, u"PRJ0010007BOH000"_s);
+    EXPECT_EQ(registry.LONGNAME, u"Borehole 7"_s);
+    EXPECT_EQ(registry.SHORTNAME, u"B7"_s);
+    EXPECT_DOUBLE_EQ(registry.XCOORD, 3512345.25);
+    EXPECT_EQ(registry.CREADATE, stored->CreateDate);
+}
+
+TEST_P(ObjectDatabase, ChangedRowsAreWrittenIncrementallyAndKeepTheirIds)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    StoreNewObject(access);
+    auto object = Load(access);
+
+    TWClass_Table& layers = *object->TABLES_FindTable(u"BHLAYER"_s);
+    layers.GetRecord(1)->SetValue(3, u"Silt"_s);
+    layers.GetRecord(1)->SetRecordState(trst_update);
+    layers.DeleteRecord(0);
+    SetValues(*layers.AppendObjectRecord(false), {{2, u"12"_s}, {3, u"Marl"_s}});
+    // The first sample goes, in the table and in the register.
+    object->TABLES_FindTable(u"BHSAMPLE"_s)->DeleteRecord(0);
+    object->GENDATA_SetFieldContent(u"REMARK"_s, QString(), true, false);
+    object->GENDATA_FindRecord(u"BHHEAD"_s)->SetRecordState(trst_update);
+    const QStringList expected = Dump(*object);
+
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    EXPECT_FALSE(object->TABLES_CalculateUpdated());
+    EXPECT_EQ(Dump(*Load(access)), expected);
+    EXPECT_EQ(RowCount(*database, u"LOC_PRBREG"_s), 1);
+    EXPECT_EQ(RowCount(*database, u"LOC_PRBREG"_s, u"INVID = 'PRJ0010007PRB002'"_s), 1);
+}
+
+TEST_P(ObjectDatabase, RowsStoredWithDuplicateIdsAreRewrittenWhole)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    StoreNewObject(access);
+    database->ExecuteSQL(u"UPDATE "_s + database->WDO_GetPrefixTabName(u"LOC_BHLAYER"_s) +
+                         u" SET RECID = 1"_s);
+    auto object = Load(access);
+    ASSERT_TRUE(object->TABLES_FindTable(u"BHLAYER"_s)->TableData()->DuplRecIDsLoaded);
+    const QStringList expected = Dump(*object);
+
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    QStringList ids;
+    database->GetValueListUserSQL(u"SELECT RECID FROM "_s + database->WDO_GetPrefixTabName(u"LOC_BHLAYER"_s) +
+                                      u" ORDER BY RECID"_s,
+                                  ids);
+    EXPECT_EQ(ids, (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+    EXPECT_EQ(Dump(*Load(access)), expected);
+}
+
+TEST_P(ObjectDatabase, ASaveWithoutChangesTouchesNothing)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    StoreNewObject(access);
+    auto object = Load(access);
+    const QStringList before = Dump(*object);
+
+    // A read-only database refuses every write: an unchanged object does not get that far.
+    database->SetReadOnly();
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    EXPECT_FALSE(access.LastSaveObjectFailed());
+
+    object->TABLES_FindTable(u"BHLAYER"_s)->GetRecord(0)->SetValue(3, u"Gravel"_s);
+    object->TABLES_FindTable(u"BHLAYER"_s)->GetRecord(0)->SetRecordState(trst_update);
+    try {
+        access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+        ADD_FAILURE() << "saved into a read-only database";
+    } catch (const EBorlexError& e) {
+        EXPECT_TRUE(ErrorLines(e).contains(u"The object could not be saved."_s))
+            << ErrorLines(e).join(u" | "_s).toStdString();
+    }
+    EXPECT_TRUE(access.LastSaveObjectFailed());
+    EXPECT_EQ(Dump(*Load(access)), before);
+}
+
+// A lock of a table in the database's rights against the change made.
+struct TRightsCase
+{
+    const char* Name;
+    void (*Lock)(TWClass_TableDescription&);
+    void (*Change)(TWClass_Table&);
+    bool Refused;
+};
+
+void ChangeLayer(TWClass_Table& layers)
+{
+    layers.GetRecord(0)->SetValue(3, u"Gravel"_s);
+    layers.GetRecord(0)->SetRecordState(trst_update);
+}
+void DeleteLayer(TWClass_Table& layers)
+{
+    layers.DeleteRecord(0);
+}
+void InsertLayer(TWClass_Table& layers)
+{
+    SetValues(*layers.AppendObjectRecord(false), {{2, u"20"_s}, {3, u"Chalk"_s}});
+}
+
+const TRightsCase RightsCases[] = {
+    {"DeleteLockedDelete", [](TWClass_TableDescription& d) { d.SetAllowDeleteRecord(false); }, DeleteLayer,
+     true},
+    {"DeleteLockedChange", [](TWClass_TableDescription& d) { d.SetAllowDeleteRecord(false); }, ChangeLayer,
+     false},
+    {"InsertLockedInsert", [](TWClass_TableDescription& d) { d.SetAllowInsertRecord(false); }, InsertLayer,
+     true},
+    {"InsertLockedChange", [](TWClass_TableDescription& d) { d.SetAllowInsertRecord(false); }, ChangeLayer,
+     false},
+    {"EditLockedChange", [](TWClass_TableDescription& d) { d.SetAllowEdit(false); }, ChangeLayer, true},
+    {"EditLockedInsert", [](TWClass_TableDescription& d) { d.SetAllowEdit(false); }, InsertLayer, true},
+};
+
+TEST_P(ObjectDatabase, TableRightsAreCheckedBeforeAnythingIsWritten)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    StoreNewObject(access);
+    const QStringList stored = Dump(*Load(access));
+    TWClass_TableDescription& layerRights =
+        *database->DatabaseOTD()->TableStructureByDescriptor(u"BHLAYER"_s)->Description();
+    auto unlocked = TW_Borlex::CreateRoot<TWClass_TableDescription>();
+    unlocked->AssignClass(&layerRights);
+    for (const TRightsCase& rightsCase : RightsCases) {
+        SCOPED_TRACE(rightsCase.Name);
+        auto object = Load(access);
+        // The rights change after the object was opened (the object's own copy stays unlocked).
+        rightsCase.Lock(layerRights);
+        // A change of the master data comes first in table order: it must not be written either.
+        object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Renamed"_s, true);
+        object->GENDATA_FindRecord(u"BHHEAD"_s)->SetRecordState(trst_update);
+        rightsCase.Change(*object->TABLES_FindTable(u"BHLAYER"_s));
+        const QStringList changed = Dump(*object);
+        bool refused = false;
+        try {
+            access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+        } catch (const EBorlexError&) {
+            refused = true;
+        }
+        EXPECT_EQ(refused, rightsCase.Refused);
+        layerRights.AssignClass(unlocked.get());
+        EXPECT_EQ(Dump(*Load(access)), refused ? stored : changed);
+        if (!refused) {
+            // Back to the stored state for the next case.
+            database->ExecuteSQL(u"DELETE FROM "_s + database->WDO_GetPrefixTabName(u"LOC_BHLAYER"_s));
+            database->ExecuteSQL(u"DELETE FROM "_s + database->WDO_GetPrefixTabName(u"LOC_BHHEAD"_s));
+            database->ExecuteSQL(u"DELETE FROM "_s + database->WDO_GetPrefixTabName(u"LOC_BHSAMPLE"_s));
+            database->ExecuteSQL(u"DELETE FROM "_s + database->WDO_GetPrefixTabName(u"LOC_BHFILTER"_s));
+            database->ExecuteSQL(u"DELETE FROM "_s + database->WDO_GetPrefixTabName(u"LOC_PRBREG"_s));
+            database->ExecuteSQL(u"DELETE FROM "_s + database->WDO_GetPrefixTabName(u"LOC_FILREG"_s));
+            database->ExecuteSQL(u"DELETE FROM "_s + database->WDO_GetPrefixTabName(u"LOC_LOCREG"_s));
+            StoreNewObject(access);
+        }
+    }
+}
+
+TEST_P(ObjectDatabase, LoadSetsChooseTheTables)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    StoreNewObject(access);
+    struct TCase
+    {
+        TTableTypeSet Load;
+        TTableTypeSet Skip;
+        QStringList Tables;
+    };
+    const TCase cases[] = {
+        {{}, {}, {u"BHFILTER"_s, u"BHHEAD"_s, u"BHLAYER"_s, u"BHSAMPLE"_s}},
+        {MakeTableTypeSet({1}), {}, {u"BHHEAD"_s}},
+        {{}, MakeTableTypeSet({9, 8}), {u"BHHEAD"_s, u"BHLAYER"_s}},
+        {MakeTableTypeSet({1, 2}), MakeTableTypeSet({2}), {u"BHHEAD"_s}},
+    };
+    for (const TCase& c : cases) {
+        auto object = Load(access, c.Load, c.Skip);
+        QStringList tables;
+        for (qsizetype t = 0; t < object->DataTables()->Count(); ++t)
+            tables.append(object->DataTables()->Table(t)->Descriptor());
+        tables.sort();
+        EXPECT_EQ(tables, c.Tables);
+    }
+}
+
+TEST_P(ObjectDatabase, AnObjectThatIsNotRegisteredIsNotOpened)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    StoreNewObject(access);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    try {
+        access.OBJECT_LoadData(*object, Project, 8);
+        ADD_FAILURE() << "loaded";
+    } catch (const EBorlexError& e) {
+        const QStringList lines = ErrorLines(e);
+        EXPECT_TRUE(lines.contains(u"The object with the ID: 8 could not be found."_s))
+            << lines.join(u" | "_s).toStdString();
+        EXPECT_TRUE(lines.contains(u"The object could not be opened."_s));
+    }
+    EXPECT_EQ(object->DataTables()->Count(), 0);
+}
+
+TEST_P(ObjectDatabase, TheRegistryRowFollowsTheObject)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    StoreNewObject(access);
+    auto object = Load(access);
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"O'Brien's well"_s, true);
+    object->GENDATA_SetFieldContent(u"XCOORD"_s, u"12,5"_s, true);
+    object->LocRegOptions = 5;
+    object->LocRegUpdate = true;
+    access.OBJECT_SaveData(*object, {});
+    TObjectLOCRegistry registry;
+    access.OBJECT_ReadLOCREG(Project, 7, registry);
+    EXPECT_EQ(registry.LONGNAME, u"O'Brien's well"_s);
+    EXPECT_DOUBLE_EQ(registry.XCOORD, 12.5);
+    EXPECT_EQ(registry.OPT_PARAM, 5);
+    EXPECT_EQ(Load(access)->LocRegOptions, 5u);
+
+    // A registry that cannot be written names its table.
+    DropTestTable(*database, database->WDO_GetPrefixTabName(u"LOC_LOCREG"_s));
+    try {
+        access.OBJECT_LOCREGCmd(tecmd_update, *object);
+        ADD_FAILURE() << "written";
+    } catch (const EBorlexError& e) {
+        const QStringList lines = ErrorLines(e);
+        EXPECT_TRUE(lines.contains(u"An error occurred when writing to the table "_s +
+                                   database->WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u'.'))
+            << lines.join(u" | "_s).toStdString();
+    }
+}
+
+TEST_P(ObjectDatabase, ChangedMasterDataLeaveTheirHistory)
+{
+    BORLEX_OPEN_TEST_DATABASE_AS(database, TPJO_Database, GetParam(), FDir.path());
+    Prepare(*database, true);
+    TObjectDatabaseAccess access(*database);
+    StoreNewObject(access);
+    const QString history = database->WDO_GetPrefixTabName(u"HIS_BHHEAD"_s);
+    // Only a save that asks for it writes history rows.
+    EXPECT_EQ(RowCount(*database, u"HIS_BHHEAD"_s), 0);
+    for (const QString& name : {u"Renamed"_s, u"Renamed again"_s}) {
+        auto object = Load(access);
+        object->GENDATA_SetFieldContent(u"LONGNAME"_s, name, true);
+        access.OBJECT_SaveData(*object,
+                               TPJO_SaveLOCOption::slo_CalcUpdateFlags | TPJO_SaveLOCOption::slo_History);
+    }
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    database->ReadTableContent(u"SELECT HISID, PRJ_ID, LOCID, RECID, LONGNAME FROM "_s + history +
+                                   u" ORDER BY HISID"_s,
+                               *table, TReadTableContentOption::rtcoo_ExpandStructure);
+    QStringList rows;
+    for (int32_t i = 0; i < table->RecordCount(); ++i) {
+        QStringList values;
+        for (qsizetype f = 0; f < 5; ++f)
+            values.append(table->GetRecordFieldData(i, f));
+        rows.append(values.join(u'|'));
+    }
+    EXPECT_EQ(rows, (QStringList{u"1|PRJ001|7|0|Renamed"_s, u"2|PRJ001|7|0|Renamed again"_s}));
+    EXPECT_EQ(Load(access)->GENDATA_GetLongName(), u"Renamed again"_s);
+}
+
+TEST_P(ObjectDatabase, ArchiveNumbersAreUniqueInTheProject)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    auto stored = StoreNewObject(access);
+    stored->GENDATA_SetFieldContent(u"ARNUM"_s, u"A-1'7"_s, true);
+    access.OBJECT_SaveData(*stored, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    struct TCase
+    {
+        QString Number;
+        bool Exclude;
+        bool Free;
+    };
+    const TCase cases[] = {
+        {u"A-1'7"_s, false, false},
+        // Only the object itself has it.
+        {u"A-1'7"_s, true, true},
+        {u"A-2"_s, false, true},
+        // A quote inside the number is no part of the statement.
+        {u"x' OR '1'='1"_s, false, true},
+        {QString(), false, true},
+    };
+    for (const TCase& c : cases) {
+        auto object = Load(access);
+        object->GENDATA_SetFieldContent(u"ARNUM"_s, c.Number, true);
+        EXPECT_EQ(object->GENDATA_CHECK_KWEPARNUM(*database, u"BHHEAD"_s, c.Exclude), c.Free)
+            << c.Number.toStdString() << " " << c.Exclude;
+    }
+    // Without a registered database the number cannot be checked and counts as free.
+    EXPECT_TRUE(Load(access)->GENDATA_CHECK_KWEPARNUM(u"BHHEAD"_s, false));
+}
+
+TEST_P(ObjectDatabase, FilterVersionsRewriteTheFilterRegister)
+{
+    OPEN_OBJECT_DATABASE(database);
+    const QString well = u"TESTWELL"_s;
+    auto* type = FSource->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    type->SetDescriptor(well);
+    AddObjectTestTable(*FSource, well, u"WLHEAD"_s, 1, u"LOCHEAD"_s, u"BRU"_s, {u"LONGNAME"_s});
+    AddObjectTestTable(*FSource, well, u"WLTITLE"_s, 26, u"ASBVTI"_s, QString());
+    AddObjectTestTable(*FSource, well, u"WLFILV"_s, 31, u"ASBVFI"_s, u"FIL"_s);
+    TObjectDatabaseAccess access(*database);
+    access.OBJECT_PrepareObjectType(well, FSource.get(), Project,
+                                    TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->RUNTIME_InitialisationNewInProject(u"Test"_s, Project, 3, *database->DatabaseOTD(), well);
+    ASSERT_TRUE(object->WELL_HasVersions());
+    SetValues(*object->TABLES_TableNeeded(u"WLTITLE"_s)->AppendObjectRecord(false),
+              {{2, u"1"_s}, {3, u"First"_s}});
+    TWClass_Table& filters = *object->TABLES_TableNeeded(u"WLFILV"_s);
+    // LOCID, RECID, INTV, INVID, INVZBEG, INVZEND, INVNAME.
+    SetValues(*filters.AppendObjectRecord(false),
+              {{2, u"1"_s}, {3, u"PRJ0010003FIL001"_s}, {4, u"2"_s}, {5, u"4"_s}, {6, u"F1"_s}});
+    SetValues(*filters.AppendObjectRecord(false),
+              {{2, u"1"_s}, {3, u"PRJ0010003FIL002"_s}, {4, u"6"_s}, {5, u"8"_s}, {6, u"F2"_s}});
+    object->TABLES_SetAllUpdStatus();
+    access.OBJECT_LOCREGCmd(tecmd_insert, *object);
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+
+    const auto registerRows = [&database] {
+        QStringList rows;
+        database->GetValueListUserSQL(u"SELECT INVID FROM "_s +
+                                          database->WDO_GetPrefixTabName(u"LOC_FILREG"_s) +
+                                          u" WHERE LOCID = 3 ORDER BY INVID"_s,
+                                      rows);
+        return rows;
+    };
+    EXPECT_EQ(registerRows(), (QStringList{u"PRJ0010003FIL001"_s, u"PRJ0010003FIL002"_s}));
+    EXPECT_EQ(RowCount(*database, u"LOC_FILREG"_s, u"INVID = 'PRJ0010003FIL002' AND INVZBEG = 6"_s), 1);
+
+    // A filter of the version goes: the register follows.
+    auto loaded = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*loaded, Project, 3);
+    EXPECT_EQ(Dump(*loaded), Dump(*object));
+    loaded->TABLES_FindTable(u"WLFILV"_s)->DeleteRecord(0);
+    // Version tables are marked changed by the version write-back, not by the update calculation.
+    loaded->TABLES_FindTable(u"WLFILV"_s)->TableData()->WasUpdateC = true;
+    access.OBJECT_SaveData(*loaded, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    EXPECT_EQ(registerRows(), (QStringList{u"PRJ0010003FIL002"_s}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ObjectDatabase,
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
+                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
+                             return std::string(TestBackendName(info.param));
+                         });
+
+} // namespace ObjectDatabaseTest

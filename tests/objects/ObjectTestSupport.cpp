@@ -1,0 +1,67 @@
+#include "ObjectTestSupport.h"
+
+#include "foundation/text/TW_StringList.h"
+#include "objects/TW_BorlexObject.h"
+#include "objects/TW_BorlexObjectParams.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_SystemStructures.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
+
+using namespace Qt::StringLiterals;
+
+TWClass_TableStructure* AddObjectTestTable(TWClass_ObjectTypeDefinitions& definitions,
+                                           const QString& objectType, const QString& descriptor,
+                                           uint16_t tableType, const QString& systemName,
+                                           const QString& invType, const QStringList& extraFields)
+{
+    auto* structure = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
+    TWClass_TableDescription* description = structure->Description();
+    description->SetTab_Desc(descriptor);
+    description->SetDisplayNameCLDefault(descriptor + u" name"_s);
+    description->SetTab_Type(tableType);
+    description->SetTab_InvestigationType(invType);
+    description->SetIsMainTab(tableType == 1);
+    if (!systemName.isEmpty())
+        structure->FieldDefs()->AppendFields(*SystemStructures().GetSystemStructure(systemName)->FieldDefs(),
+                                             {});
+    for (const QString& name : extraFields)
+        structure->FieldDefs()->AddTextFieldDef(name, 40, QString());
+    structure->FieldDefs()->SetFieldCnt();
+    definitions.FindObjectType(objectType)->TableNames()->AddString(descriptor);
+    return structure;
+}
+
+std::unique_ptr<TWClass_BorlexObject> TestBorehole(bool withMaster)
+{
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->Params()->SetProjectID(u"PRJ001"_s);
+    object->Params()->SetLocationID(42);
+    TWClass_ObjectTypeDefinitions& definitions = *object->ObjectTypeDefinitions();
+    auto* type = definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    type->SetDescriptor(u"BOREHOLE"_s);
+    const QString code = u"BOREHOLE"_s;
+    if (withMaster)
+        AddObjectTestTable(definitions, code, u"BHHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s});
+    AddObjectTestTable(definitions, code, u"BHLAYER"_s, 2, u"LOCDEPTH"_s, QString(), {u"PETRO"_s});
+    AddObjectTestTable(definitions, code, u"BHSAMPLE"_s, 9, u"LOCPRBS"_s, u"PRB"_s, {u"SAMPLETYPE"_s});
+    AddObjectTestTable(definitions, code, u"BHFILTER"_s, 8, u"ASBFILTR"_s, u"FIL"_s, {u"KIND"_s});
+    AddObjectTestTable(definitions, code, u"BHPIPES"_s, 6, u"ASBRTOUR"_s, u"ROH"_s);
+    definitions.CheckObjectTypeStructures();
+    return object;
+}
+
+TWClass_Record* AddTestRecord(TWClass_Table& table, const QStringList& values)
+{
+    TWClass_Record* record = table.AppendObjectRecord(false);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        if (!values[i].isEmpty())
+            record->SetValue(i, values[i]);
+    return record;
+}

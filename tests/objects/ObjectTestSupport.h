@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+class TWClass_BorlexObject;
+class TWClass_ObjectTypeDefinitions;
+class TWClass_Record;
+class TWClass_Table;
+class TWClass_TableStructure;
+
+// A structure of the object type with the fields of the system structure and further text fields
+// of 40 characters; a table of type 1 is the main master-data table.
+TWClass_TableStructure* AddObjectTestTable(TWClass_ObjectTypeDefinitions& definitions,
+                                           const QString& objectType, const QString& descriptor,
+                                           uint16_t tableType, const QString& systemName,
+                                           const QString& invType, const QStringList& extraFields = {});
+// A borehole "BOREHOLE" of project PRJ001, location 42: master data BHHEAD (with LONGNAME, unless
+// left out), layers BHLAYER, samples BHSAMPLE, filters BHFILTER, pipes BHPIPES; checked.
+std::unique_ptr<TWClass_BorlexObject> TestBorehole(bool withMaster = true);
+// A new record with the values from field 0 on (empty texts left out).
+TWClass_Record* AddTestRecord(TWClass_Table& table, const QStringList& values);
