@@ -115,6 +115,20 @@ void FillTable(TWClass_Table& table, int recordCount)
     }
 }
 
+// Row by row as an editor or import adds new rows: each takes the free record id.
+void FillObjectRecords(TWClass_Table& table, int recordCount)
+{
+    TRowSource source;
+    TRow row;
+    for (int i = 0; i < recordCount; ++i) {
+        source.Next(row);
+        TWClass_Record* record = table.AppendObjectRecord(false);
+        record->SetValue(NameField, row.Name);
+        record->SetValueReal(ValueField, 3, row.Value);
+        record->SetValueDate(DateField, row.Date);
+    }
+}
+
 std::unique_ptr<TWClass_Table> MakeTable(int recordCount)
 {
     std::unique_ptr<TWClass_Table> table = MakeEmptyTable();
@@ -262,6 +276,35 @@ static void BM_FillTable(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FillTable)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Adding new rows one by one (each with the free record id), against the same inserts in SQLite, at
+// two sizes: "growth" is how much longer twice the rows take (2 for work that grows linearly).
+static void BM_FillObjectRecords(benchmark::State& state)
+{
+    using namespace BenchTablesDetail;
+    constexpr int Rows = 50'000;
+    for (auto _ : state) {
+        double ours[2] = {};
+        double sqliteTime = 0;
+        for (int size = 0; size < 2; ++size) {
+            const int rows = Rows << size;
+            std::unique_ptr<TWClass_Table> table = MakeEmptyTable();
+            ours[size] = TimeOf([&] { FillObjectRecords(*table, rows); });
+            benchmark::DoNotOptimize(table->RecordCount());
+            if (size == 1) {
+                TSqliteDb db = OpenSqlite();
+                sqliteTime = TimeOf([&] { FillSqlite(db.get(), rows); });
+            }
+        }
+        ReportAgainst(state, ours[1], sqliteTime, 1.0);
+        state.counters["growth"] = ours[1] / ours[0];
+    }
+}
+BENCHMARK(BM_FillObjectRecords)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Sorting by a number field, as a chart or report over a large measurement series waits for it,
 // against ORDER BY stepping through the sorted rows.

@@ -332,7 +332,7 @@ TEST(BorlexObject, TemporaryTableSets)
         if (record->GetValue(4) == u"C")
             newRecord = record;
         else
-            highest = std::max(highest, record->RecordID);
+            highest = std::max<int32_t>(highest, record->RecordID);
         if (record->RecordID == editedID) {
             EXPECT_EQ(record->GetValue(4), u"A2"_s);
         }

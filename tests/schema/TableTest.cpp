@@ -358,6 +358,68 @@ TEST(Table, ObjectRecordsTakeTheFirstFreeRecordID)
     EXPECT_EQ(table->FindRecord(6), nullptr);
 }
 
+// The identifiers handed out while rows come and go: the lowest free one, as the whole table says
+// (the reference reads every row's identifier afresh), however the rows or identifiers changed.
+TEST(Table, ObjectRecordIDsFollowDeletesAndChangedIDs)
+{
+    const auto table = MakeTable(2, {u"A"_s});
+    TWClass_TableData& data = *table->TableData();
+    const auto lowestFree = [&data] {
+        TBorlexIntegerCollection ids(false);
+        data.WorkAllRecords([&ids](TWClass_Record* record) { ids.Add(record->RecordID); });
+        return ids.GetFirstFreeValue();
+    };
+    const auto append = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const int32_t expected = lowestFree();
+        const int32_t id = table->AppendObjectRecord(false)->RecordID;
+        EXPECT_EQ(id, expected);
+        return id;
+    };
+    for (int32_t i = 1; i <= 6; ++i)
+        EXPECT_EQ(append("fill"), i);
+    // Rows with ids 2 and 4 go: their ids come back first, lowest first.
+    table->DeleteRecord(1);
+    table->DeleteRecord(2);
+    EXPECT_EQ(append("after deletes"), 2);
+    EXPECT_EQ(append("after deletes"), 4);
+    EXPECT_EQ(append("after deletes"), 7);
+    table->DeleteRecord(table->RecordCount() - 1);
+    EXPECT_EQ(append("last row deleted"), 7);
+    // Identifiers changed on the rows themselves: ids 0, 3, 5, 6, 2, 4, 7.
+    table->GetRecord(0)->RecordID = 0;
+    EXPECT_EQ(append("id 1 cleared"), 1);
+    // The id that would come next is taken by a row: 8 is no longer free.
+    table->GetRecord(0)->RecordID = 8;
+    EXPECT_EQ(append("the next free id taken by a row"), 9);
+    // A row's id moves up: 6 becomes free.
+    table->GetRecord(3)->RecordID = 20;
+    EXPECT_EQ(append("a row's id moved up"), 6);
+    const int32_t beforeInsert = lowestFree();
+    EXPECT_EQ(table->InsertObjectRecord(0, false)->RecordID, beforeInsert);
+    append("after an insert");
+    data.RecordIDs_RecountIDs();
+    const qsizetype renumbered = table->RecordCount();
+    EXPECT_EQ(append("renumbered"), renumbered + 1);
+    // A copied row brings its id along.
+    table->AddRecord(table->GetRecord(0));
+    append("a copy");
+    // A row moved in from another table holds the id that would come next; it got that id before
+    // the table was asked.
+    const auto other = MakeTable(2, {u"A"_s});
+    const int32_t next = lowestFree();
+    AddRow(*other, {u"moved"_s}, next);
+    EXPECT_EQ(data.RecordIDs_GetFreeRecordID(), next);
+    std::unique_ptr<TW_Object> moved = other->TableData()->AtDelete(0);
+    moved->AsBorlex()->SetParentBorlex(&data);
+    data.Insert(std::move(moved));
+    EXPECT_NE(append("a row moved in"), next);
+    table->DeleteLastEmptyRecords();
+    append("empty rows at the end deleted");
+    table->TableData()->ClearRecords();
+    EXPECT_EQ(append("cleared"), 1);
+}
+
 TEST(Table, DefaultValues)
 {
     struct Case

@@ -138,7 +138,11 @@ void* TW_PropertyPool::Allocate(size_t size)
     const size_t sizeClass = ClassOf(size);
     Cache& cache = TheCache;
     if (FreeBlock* block = cache.Free[sizeClass]) {
-        cache.Free[sizeClass] = block->Next;
+        // Freed blocks lie scattered: the next one is fetched now rather than missed on the next
+        // call.
+        FreeBlock* next = block->Next;
+        cache.Free[sizeClass] = next;
+        __builtin_prefetch(next, 1);
         return block;
     }
     const size_t blockSize = BlockSizeOf(sizeClass);

@@ -6,6 +6,7 @@
 #include "foundation/text/Ext_Format.h"
 #include "foundation/text/LocalizedString.h"
 #include "measurements/TMEMClass_RecordValues.h"
+#include "measurements/TW_RecordValue.h"
 #include "measurements/TW_RecordValues.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -16,13 +17,32 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <limits>
 
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_Record, TW_Borlex)
+
+namespace TWRecordIDDetail {
+
+std::atomic<uint64_t> Changes{0};
+
+} // namespace TWRecordIDDetail
+
+uint64_t TRecordIDField::ChangeCount()
+{
+    return TWRecordIDDetail::Changes.load(std::memory_order_relaxed);
+}
+
+void TRecordIDField::NoteChange()
+{
+    TWRecordIDDetail::Changes.fetch_add(1, std::memory_order_relaxed);
+}
 
 namespace TWRecordDetail {
 
@@ -88,6 +108,32 @@ TWClass_Table* AsTable(TW_Borlex* object)
 {
     return object && object->InheritsFrom(TWClass_Table::StaticClass()) ? static_cast<TWClass_Table*>(object)
                                                                         : nullptr;
+}
+
+// The stored values without extensions (the usual case) go straight into the compact form, as
+// AssignClass2MEMItems and AssignEntries would put them: empty values are left out and the first
+// value of a field counts. False, with the values cleared, when a value has an extension.
+bool AppendStoredValues(const TWClass_RecordValues& stored, TRecordValueStore& values)
+{
+    QVarLengthArray<uint16_t, 64> fields;
+    for (qsizetype i = 0; i < stored.Count(); ++i) {
+        const TWClass_RecordValue* item = stored.RecordValue(i);
+        if (!item)
+            continue;
+        if (item->MesValExt()) {
+            values.Clear();
+            return false;
+        }
+        const QString text = item->Value();
+        if (text.isEmpty())
+            continue;
+        const uint16_t field = item->FieldIndex();
+        if (std::find(fields.begin(), fields.end(), field) != fields.end())
+            continue;
+        fields.push_back(field);
+        values.Append(field, text);
+    }
+    return true;
 }
 
 } // namespace TWRecordDetail
@@ -235,13 +281,13 @@ void TWClass_Record::AfterTGLoad()
 {
     TW_Borlex::AfterTGLoad();
     // A load into an existing record replaces its values.
-    if (const auto* stored = ChildAs<TWClass_RecordValues>(PropRecordValues)) {
-        TMEMClass_RecordValues entries;
-        stored->AssignClass2MEMItems(entries);
-        FValues.AssignEntries(entries);
-    } else {
-        FValues.Clear();
-    }
+    FValues.Clear();
+    const auto* stored = ChildAs<TWClass_RecordValues>(PropRecordValues);
+    if (!stored || TWRecordDetail::AppendStoredValues(*stored, FValues))
+        return;
+    TMEMClass_RecordValues entries;
+    stored->AssignClass2MEMItems(entries);
+    FValues.AssignEntries(entries);
 }
 
 void TWClass_Record::BeforeCompareClass()

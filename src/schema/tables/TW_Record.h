@@ -30,6 +30,39 @@ class TWDO_DF_DataRecord;
 class TWDO_DF_ExecuteCommand;
 enum TUnitConversionType : uint8_t;
 
+// A record's identifier, read and written like an int32_t. Every change that involves a positive
+// identifier (and the end of a record that holds one) is counted process-wide: a table's cached
+// free identifier sees from the count whether identifiers may have changed since it was taken.
+class TRecordIDField
+{
+public:
+    TRecordIDField() = default;
+    ~TRecordIDField()
+    {
+        if (FValue > 0)
+            NoteChange();
+    }
+    TRecordIDField(const TRecordIDField&) = delete;
+    TRecordIDField& operator=(const TRecordIDField& source) { return *this = source.FValue; }
+    TRecordIDField& operator=(int32_t value)
+    {
+        if (value != FValue) {
+            if (value > 0 || FValue > 0)
+                NoteChange();
+            FValue = value;
+        }
+        return *this;
+    }
+    operator int32_t() const { return FValue; }
+
+    // Grows with every counted change, on any thread.
+    static uint64_t ChangeCount();
+
+private:
+    static void NoteChange();
+    int32_t FValue = 0;
+};
+
 enum TRecordState : uint8_t
 {
     trst_read = 0,
@@ -118,7 +151,7 @@ class TWClass_Record : public TW_Borlex, public IBorlexRecord
     const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     // --- Run-time fields ---
-    int32_t RecordID = 0;
+    TRecordIDField RecordID;
     bool RecordSelected = false;
     TRecordLockType RecordLockType = rlockt_None;
     TRecordReadOnlyType RecordReadOnlyType = rroyt_NotCalculated;

@@ -78,6 +78,7 @@ void TWClass_TableData::InitRuntimeFields()
     FRecordIDs->Clear();
     DuplRecIDsLoaded = false;
     WasUpdateC = false;
+    FFreeRecordID = {};
 }
 
 void TWClass_TableData::AssignRuntime(const TW_Borlex* source)
@@ -87,6 +88,7 @@ void TWClass_TableData::AssignRuntime(const TW_Borlex* source)
         return;
     const auto* data = static_cast<const TWClass_TableData*>(source);
     DuplRecIDsLoaded = data->DuplRecIDsLoaded;
+    FFreeRecordID = {};
     FRecordIDs->Clear();
     FRecordIDs->AddStrings(*data->FRecordIDs);
 }

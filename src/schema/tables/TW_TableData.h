@@ -181,7 +181,13 @@ class TWClass_TableData : public TW_Borlex
     void RecordIDs_Create();
     // 1, 2, 3 ... in row order.
     void RecordIDs_RecountIDs();
+    // The smallest identifier of 1 or more that no row holds. Filling a table asks once per row,
+    // so the answer is kept, together with the identifiers above it, for as long as the row count
+    // and the process-wide count of identifier changes stay what they were.
     int32_t RecordIDs_GetFreeRecordID() const;
+    // Gives a row just added the identifier RecordIDs_GetFreeRecordID answered before it was added;
+    // the kept answer moves on to the next free identifier.
+    void RecordIDs_AssignFreeRecordID(TWClass_Record* record, int32_t freeID);
     bool RecordIDs_RecordExists(int32_t id) const;
     bool RecordIDs_RecordIdInList(int32_t id) const;
     bool RecordIDs_RecordWasInserted(const TWClass_Record* record) const;
@@ -229,4 +235,16 @@ private:
     void KeepSelectionRecords(const std::vector<TWClass_Record*>& matches);
 
     std::unique_ptr<TBorlexStringList> FRecordIDs;
+
+    // The kept answer of RecordIDs_GetFreeRecordID.
+    struct TFreeRecordID
+    {
+        bool Valid = false;
+        uint64_t Changes = 0; // TRecordIDField::ChangeCount() when it was taken
+        qsizetype Rows = 0;
+        int32_t Free = 1;
+        std::vector<int32_t> Above; // the identifiers above Free, ascending
+        size_t Next = 0;            // the first of them not yet passed
+    };
+    mutable TFreeRecordID FFreeRecordID;
 };

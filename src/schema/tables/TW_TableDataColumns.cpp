@@ -5,13 +5,15 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/util/TBorlexIntegerCollection.h"
 #include "foundation/util/TW_Math.h"
 #include "measurements/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
 
 #include <QSet>
 #include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -147,9 +149,58 @@ void TWClass_TableData::RecordIDs_RecountIDs()
 
 int32_t TWClass_TableData::RecordIDs_GetFreeRecordID() const
 {
-    TBorlexIntegerCollection ids(false);
-    WorkAllRecords([&ids](TWClass_Record* record) { ids.Add(record->RecordID); });
-    return ids.GetFirstFreeValue();
+    TFreeRecordID& kept = FFreeRecordID;
+    if (kept.Valid && kept.Changes == TRecordIDField::ChangeCount() && kept.Rows == Count())
+        return kept.Free;
+    const uint64_t changes = TRecordIDField::ChangeCount();
+    std::vector<int32_t> ids;
+    ids.reserve(static_cast<size_t>(Count()));
+    WorkAllRecords([&ids](TWClass_Record* record) {
+        if (record->RecordID > 0)
+            ids.push_back(record->RecordID);
+    });
+    std::sort(ids.begin(), ids.end());
+    // The first gap (duplicates count once); past the largest int32_t it wraps as it always has.
+    int64_t free = 1;
+    size_t next = 0;
+    while (next < ids.size() && ids[next] <= free) {
+        if (ids[next] == free)
+            ++free;
+        ++next;
+    }
+    ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(next));
+    kept.Above = std::move(ids);
+    kept.Next = 0;
+    kept.Free = static_cast<int32_t>(free);
+    kept.Rows = Count();
+    kept.Changes = changes;
+    kept.Valid = true;
+    return kept.Free;
+}
+
+void TWClass_TableData::RecordIDs_AssignFreeRecordID(TWClass_Record* record, int32_t freeID)
+{
+    TFreeRecordID& kept = FFreeRecordID;
+    // Still good when nothing but this row came along since the answer: one row more, and the
+    // one change of its identifier from 0.
+    const bool stillKept = kept.Valid && kept.Free == freeID && freeID > 0 && record &&
+                           record->RecordID == 0 && kept.Rows + 1 == Count() &&
+                           kept.Changes == TRecordIDField::ChangeCount();
+    if (record)
+        record->RecordID = freeID;
+    if (!stillKept || kept.Changes + 1 != TRecordIDField::ChangeCount()) {
+        kept.Valid = false;
+        return;
+    }
+    int64_t free = int64_t(freeID) + 1;
+    while (kept.Next < kept.Above.size() && kept.Above[kept.Next] <= free) {
+        if (kept.Above[kept.Next] == free)
+            ++free;
+        ++kept.Next;
+    }
+    kept.Free = static_cast<int32_t>(free);
+    kept.Rows = Count();
+    kept.Changes = TRecordIDField::ChangeCount();
 }
 
 bool TWClass_TableData::RecordIDs_RecordExists(int32_t id) const

@@ -57,7 +57,7 @@ TWClass_Record* TWClass_Table::NewObjectRecordAt(int32_t position)
     // Taken before the record exists, so that the new record's id 0 does not count.
     const int32_t recordID = data->RecordIDs_GetFreeRecordID();
     TWClass_Record* record = position == -1 ? data->AppendRecord() : data->InsertRecord(position);
-    record->RecordID = recordID;
+    data->RecordIDs_AssignFreeRecordID(record, recordID);
     record->SetRecordState(trst_update);
     return record;
 }
