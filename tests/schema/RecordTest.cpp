@@ -15,6 +15,8 @@
 #include "measurements/TMEMClass_RecordValues.h"
 #include "measurements/TW_GMesImportRecordInfo.h"
 #include "measurements/TW_GMesImportRecordValueInfos.h"
+#include "measurements/TW_RecordValue.h"
+#include "measurements/TW_RecordValues.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TRecordMatchItems.h"
@@ -371,6 +373,34 @@ TEST(Record, LoadIntoAnExistingRecordReplacesItsValues)
     target->SetValue(9, u"gone"_s);
     target->LoadFromBytes(source->SaveToBytes());
     EXPECT_EQ(FieldIndexesAndValues(*target), (QStringList{u"4=four"_s, u"1=one"_s}));
+}
+
+// A stored form written elsewhere may repeat a field or hold empty values: the first value of a
+// field counts and empty ones are left out, with or without extensions among the values.
+TEST(Record, LoadTakesTheFirstStoredValueOfAFieldAndLeavesEmptyOnesOut)
+{
+    for (const bool withExtension : {false, true}) {
+        SCOPED_TRACE(withExtension);
+        auto record = TW_Borlex::CreateRoot<TWClass_Record>();
+        record->SetValue(4, u"four"_s);
+        record->SetValue(1, u"one"_s);
+        record->BeforeTGStore();
+        auto* stored = record->ChildAs<TWClass_RecordValues>(TWClass_Record::PropRecordValues);
+        ASSERT_NE(stored, nullptr);
+        const QList<std::pair<uint16_t, QString>> extra = {
+            {4, u"second four"_s}, {7, QString()}, {2, u"two"_s}};
+        for (const auto& [field, text] : extra) {
+            TWClass_RecordValue* value = stored->AddRecordValue();
+            value->SetFieldIndex(field);
+            value->SetValue(text);
+            if (withExtension && field == 2)
+                value->MesValueExtensionNeed();
+        }
+        record->AfterTGLoad();
+        record->AfterTGStore();
+        EXPECT_EQ(FieldIndexesAndValues(*record), (QStringList{u"4=four"_s, u"1=one"_s, u"2=two"_s}));
+        EXPECT_EQ(record->GetValueExtRead(2) != nullptr, withExtension);
+    }
 }
 
 TEST(Record, ClassDataIsStoredButOnlyDatabaseObjectsLoadIt)
