@@ -532,10 +532,6 @@ TEST_P(ObjectDatabase, FilterVersionsRewriteTheFilterRegister)
     EXPECT_EQ(registerRows(), (QStringList{u"PRJ0010003FIL002"_s}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ObjectDatabase,
-                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
-                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
-                             return std::string(TestBackendName(info.param));
-                         });
+BORLEX_INSTANTIATE_BACKEND_TESTS(ObjectDatabase);
 
 } // namespace ObjectDatabaseTest

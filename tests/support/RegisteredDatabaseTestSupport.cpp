@@ -14,7 +14,7 @@ void RegisteredDatabaseTest::TearDown()
     FreeBorlexApplication();
     FreeConfiguration();
     RefreshConfigDatabase();
-    ProjectDatabaseTest::TearDown();
+    ::testing::TestWithParam<TTestBackend>::TearDown();
 }
 
 QString RegisteredDatabaseTest::BackendConnection() const
@@ -22,7 +22,7 @@ QString RegisteredDatabaseTest::BackendConnection() const
     return TestConnectionString(GetParam(), FDir.path());
 }
 
-TWClass_Databases& RegisteredDatabaseTest::Start(const QString& iniText)
+TWClass_Databases& RegisteredDatabaseTest::Start(const QString& iniText, bool readDatabases)
 {
     QFile file(FDir.filePath(u"BORLEX.INI"_s));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -31,7 +31,8 @@ TWClass_Databases& RegisteredDatabaseTest::Start(const QString& iniText)
     CreateConfiguration({QString(), FDir.path(), false, QString()});
     RefreshConfigDatabase();
     TWClass_Databases& databases = *CreateBorlexApplication().Databases();
-    databases.InitConfigDataBases();
+    if (readDatabases)
+        databases.InitConfigDataBases();
     return databases;
 }
 
