@@ -2,6 +2,7 @@
 #include "BorlexTestSupport.h"
 #include "DatabaseTestServers.h"
 #include "MessageDialogRecorder.h"
+#include "RegisteredDatabaseTestSupport.h"
 #include "TW_FakeConnectionHooks.h"
 #include "TW_FakeViewHandlers.h"
 
@@ -111,11 +112,7 @@ public:
     explicit TDatabasesScope(const QString& iniText, const QStringList& userKeys = {}) : FUserKeys(userKeys)
     {
         EraseKeys();
-        QFile file(FDir.filePath(u"BORLEX.INI"_s));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(iniText.toUtf8());
-        file.close();
-        CreateConfiguration({QString(), FDir.path(), false, QString()});
+        EXPECT_TRUE(ConfigureFromMainIni(FDir.path(), iniText));
         RefreshConfigDatabase();
         Databases = CreateBorlexApplication().Databases();
         Databases->InitConfigDataBases();

@@ -2,6 +2,7 @@
 #include "BorlexTestSupport.h"
 #include "MessageDialogRecorder.h"
 #include "PropertyFrameHost.h"
+#include "RegisteredDatabaseTestSupport.h"
 
 #include "database/TW_UnitSystem.h"
 #include "database/TW_UnitSystems.h"
@@ -236,11 +237,7 @@ class TConfigurationScope
 public:
     explicit TConfigurationScope(const QString& iniText)
     {
-        QFile file(FDir.filePath(u"BORLEX.INI"_s));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(iniText.toUtf8());
-        file.close();
-        CreateConfiguration({QString(), FDir.path(), false, QString()});
+        EXPECT_TRUE(ConfigureFromMainIni(FDir.path(), iniText));
     }
     ~TConfigurationScope() { FreeConfiguration(); }
     TConfigurationScope(const TConfigurationScope&) = delete;
