@@ -1,3 +1,4 @@
+#include "../ProjectDatabaseTestSupport.h"
 #include "BorlexTestSupport.h"
 #include "DatabaseTestServers.h"
 #include "RegisteredDatabaseTestSupport.h"
