@@ -439,13 +439,7 @@ TEST_P(ObjectDatabase, ChangedMasterDataLeaveTheirHistory)
     database->ReadTableContent(u"SELECT HISID, PRJ_ID, LOCID, RECID, LONGNAME FROM "_s + history +
                                    u" ORDER BY HISID"_s,
                                *table, TReadTableContentOption::rtcoo_ExpandStructure);
-    QStringList rows;
-    for (int32_t i = 0; i < table->RecordCount(); ++i) {
-        QStringList values;
-        for (qsizetype f = 0; f < 5; ++f)
-            values.append(table->GetRecordFieldData(i, f));
-        rows.append(values.join(u'|'));
-    }
+    const QStringList rows = TableRowTexts(*table, 5);
     EXPECT_EQ(rows, (QStringList{u"1|PRJ001|7|0|Renamed"_s, u"2|PRJ001|7|0|Renamed again"_s}));
     EXPECT_EQ(Load(access)->GENDATA_GetLongName(), u"Renamed again"_s);
 }
