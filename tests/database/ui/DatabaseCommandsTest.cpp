@@ -790,14 +790,16 @@ TEST_P(DatabaseProjectCommands, CopyProjectRefusesWhereItMustAndCopiesTheEntry)
         w.Form->CBUserPrjID()->setChecked(c.UserID);
         w.Form->EPrjID()->setText(c.TypedID);
         w.Form->ButtonOKClick();
-        if (!c.Message.isEmpty())
+        if (!c.Message.isEmpty()) {
             EXPECT_TRUE(dialogs.Shows(c.Message)) << dialogs.Texts().join(u'|').toStdString();
+        }
         EXPECT_EQ(w.Form->result() == QDialog::Accepted, c.Copied);
         ASSERT_EQ(content.Requests.size(), c.Copied ? 1u : 0u);
         TPJO_Database& destination = *(c.Destination == u"One"_s ? copy.One : copy.Two)->PPJO_Database();
         if (!c.Copied) {
-            if (destination.IsOpen() && c.Destination == u"One"_s)
+            if (destination.IsOpen() && c.Destination == u"One"_s) {
                 EXPECT_EQ(ProjectRows(destination).size(), 1);
+            }
             continue;
         }
         const QString newID = w.Form->NewProjectID();
@@ -1086,8 +1088,9 @@ TEST_P(DatabaseProjectCommands, DocumentsTheTargetCannotStoreAreAskedFor)
         EXPECT_TRUE(dialogs.Shows(LocalizedString(2971))) << dialogs.Texts().join(u'|').toStdString();
         EXPECT_EQ(dialogs.Captions().first(), LocalizedString(2968));
         ASSERT_EQ(content.Requests.size(), answer == mrYes ? 1u : 0u);
-        if (answer == mrYes)
+        if (answer == mrYes) {
             EXPECT_TRUE(content.Requests[0].Options & CopyOptionBit(cpop_Documents));
+        }
         for (const QString& table : documentTables)
             DropTestTable(one, one.WDO_GetPrefixTabName(table));
     }
