@@ -272,6 +272,17 @@ inline double Seconds(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double>(to - from).count();
 }
 
+// One run of the work on settled memory, in seconds; what it made is freed after its time was taken.
+template <class Work> double TimedRun(Work& work)
+{
+    BorlexBenchSettleFreedMemory();
+    const Clock::time_point t0 = Clock::now();
+    auto result = work();
+    const Clock::time_point t1 = Clock::now();
+    benchmark::DoNotOptimize(&result);
+    return Seconds(t0, t1);
+}
+
 // The baseline's mean time over its own repetitions, run before the product's so that neither
 // works in the memory the other left behind. What a repetition made is freed outside its time.
 template <class Work> double BaselineSeconds(Work work)
@@ -279,14 +290,8 @@ template <class Work> double BaselineSeconds(Work work)
     constexpr int Repetitions = 10;
     work(); // warm-up
     double seconds = 0;
-    for (int i = 0; i < Repetitions; ++i) {
-        BorlexBenchSettleFreedMemory();
-        const Clock::time_point t0 = Clock::now();
-        auto result = work();
-        const Clock::time_point t1 = Clock::now();
-        benchmark::DoNotOptimize(&result);
-        seconds += Seconds(t0, t1);
-    }
+    for (int i = 0; i < Repetitions; ++i)
+        seconds += TimedRun(work);
     return seconds / Repetitions;
 }
 
@@ -296,13 +301,9 @@ template <class Work> double ProductSeconds(benchmark::State& state, Work work)
 {
     double seconds = 0;
     for (auto _ : state) {
-        BorlexBenchSettleFreedMemory();
-        const Clock::time_point t0 = Clock::now();
-        auto result = work();
-        const Clock::time_point t1 = Clock::now();
-        benchmark::DoNotOptimize(&result);
-        seconds += Seconds(t0, t1);
-        state.SetIterationTime(Seconds(t0, t1));
+        const double run = TimedRun(work);
+        seconds += run;
+        state.SetIterationTime(run);
     }
     return seconds / double(state.iterations());
 }

@@ -1,4 +1,5 @@
 #include "BorlexTestSupport.h"
+#include "ProjectDatabaseTestSupport.h"
 #include "RegisteredDatabaseTestSupport.h"
 
 #include "database/model/TW_BorlexApplication.h"

@@ -34,14 +34,7 @@ QStringList SysInfoRows(TPJO_Database& database)
     auto table = TW_Borlex::CreateRoot<TWClass_Table>();
     database.TABLES_ReadBorlexTableData(u"SYS_SYSINFO"_s, u"INFO_ID, INFO_TYPE, INFO_DEF, INFO_VAL"_s, {},
                                         *table, false, u"INFO_ID"_s, QString());
-    QStringList rows;
-    for (int32_t i = 0; i < table->RecordCount(); ++i) {
-        QStringList values;
-        for (qsizetype f = 0; f < 4; ++f)
-            values.append(table->GetRecordFieldData(i, f));
-        rows.append(values.join(u'|'));
-    }
-    return rows;
+    return TableRowTexts(*table, 4);
 }
 
 // The definition texts of the database's indexes on the table.

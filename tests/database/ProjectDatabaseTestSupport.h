@@ -58,9 +58,4 @@ protected:
     BORLEX_OPEN_TEST_DATABASE_AS(var, TPJO_Database, GetParam(), FDir.path());                               \
     DropTestTables(*var, var->OneTableSetPrefix())
 
-#define BORLEX_INSTANTIATE_PROJECT_DATABASE_TESTS(Suite)                                                     \
-    INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                                \
-                             ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),              \
-                             [](const ::testing::TestParamInfo<TTestBackend>& info) {                        \
-                                 return std::string(TestBackendName(info.param));                            \
-                             })
+#define BORLEX_INSTANTIATE_PROJECT_DATABASE_TESTS(Suite) BORLEX_INSTANTIATE_BACKEND_TESTS(Suite)

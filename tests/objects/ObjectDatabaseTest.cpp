@@ -439,13 +439,7 @@ TEST_P(ObjectDatabase, ChangedMasterDataLeaveTheirHistory)
     database->ReadTableContent(u"SELECT HISID, PRJ_ID, LOCID, RECID, LONGNAME FROM "_s + history +
                                    u" ORDER BY HISID"_s,
                                *table, TReadTableContentOption::rtcoo_ExpandStructure);
-    QStringList rows;
-    for (int32_t i = 0; i < table->RecordCount(); ++i) {
-        QStringList values;
-        for (qsizetype f = 0; f < 5; ++f)
-            values.append(table->GetRecordFieldData(i, f));
-        rows.append(values.join(u'|'));
-    }
+    const QStringList rows = TableRowTexts(*table, 5);
     EXPECT_EQ(rows, (QStringList{u"1|PRJ001|7|0|Renamed"_s, u"2|PRJ001|7|0|Renamed again"_s}));
     EXPECT_EQ(Load(access)->GENDATA_GetLongName(), u"Renamed again"_s);
 }
@@ -532,10 +526,6 @@ TEST_P(ObjectDatabase, FilterVersionsRewriteTheFilterRegister)
     EXPECT_EQ(registerRows(), (QStringList{u"PRJ0010003FIL002"_s}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ObjectDatabase,
-                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
-                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
-                             return std::string(TestBackendName(info.param));
-                         });
+BORLEX_INSTANTIATE_BACKEND_TESTS(ObjectDatabase);
 
 } // namespace ObjectDatabaseTest

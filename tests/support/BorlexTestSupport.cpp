@@ -6,6 +6,7 @@
 #include "foundation/text/TResourceLanguage.h"
 #include "foundation/text/TW_StringResourceEntry.h"
 #include "foundation/text/TW_StringResources.h"
+#include "schema/tables/TW_Table.h"
 
 #include <QFile>
 
@@ -200,4 +201,16 @@ TPermissionsScope::TPermissionsScope(const QString& path, QFileDevice::Permissio
 TPermissionsScope::~TPermissionsScope()
 {
     QFile::setPermissions(FPath, FSaved);
+}
+
+QStringList TableRowTexts(const TWClass_Table& table, qsizetype fieldCount)
+{
+    QStringList rows;
+    for (int32_t i = 0; i < table.RecordCount(); ++i) {
+        QStringList values;
+        for (qsizetype f = 0; f < fieldCount; ++f)
+            values.append(table.GetRecordFieldData(i, f));
+        rows.append(values.join(u'|'));
+    }
+    return rows;
 }

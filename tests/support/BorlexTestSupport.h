@@ -89,6 +89,11 @@ private:
     QFileDevice::Permissions FSaved;
 };
 
+class TWClass_Table;
+
+// The records of the table, each as the texts of its first `fieldCount` fields joined by "|".
+QStringList TableRowTexts(const TWClass_Table& table, qsizetype fieldCount);
+
 // Runs the call and returns the number of the EBorlexError it raised; fails the test when it
 // raised nothing or something else.
 uint16_t ErrorNumberOf(const std::function<void()>& call);

@@ -50,6 +50,17 @@ void DropTestTable(TWDOBASDatabase& database, const QString& tableName);
 // starts each test without the tables of an earlier one.
 void DropTestTables(TWDOBASDatabase& database, const QString& prefix);
 
+// Ends the test for a backend that cannot be reached (the reason in `whyNot`): FAIL when servers
+// are required, else SKIP.
+#define BORLEX_END_UNREACHABLE(backend, whyNot)                                                              \
+    do {                                                                                                     \
+        if (TestServersRequired())                                                                           \
+            FAIL() << TestBackendName(backend)                                                               \
+                   << " is required but not reachable: " << (whyNot).toStdString();                          \
+        GTEST_SKIP() << TestBackendName(backend)                                                             \
+                     << " not reachable (start scripts/dbservers): " << (whyNot).toStdString();              \
+    } while (false)
+
 // Opens the backend into `var` or ends the test: FAIL when servers are required, else SKIP.
 #define BORLEX_OPEN_TEST_DATABASE(var, backend, folder)                                                      \
     BORLEX_OPEN_TEST_DATABASE_AS(var, TWDOBASDatabase, backend, folder)
@@ -59,11 +70,14 @@ void DropTestTables(TWDOBASDatabase& database, const QString& prefix);
     auto var = std::make_unique<Class>(FDC_DataBase, QString::fromUtf8(TestBackendName(backend)));           \
     {                                                                                                        \
         QString borlexWhyNot;                                                                                \
-        if (!OpenTestConnection(*var, backend, folder, borlexWhyNot)) {                                      \
-            if (TestServersRequired())                                                                       \
-                FAIL() << TestBackendName(backend)                                                           \
-                       << " is required but not reachable: " << borlexWhyNot.toStdString();                  \
-            GTEST_SKIP() << TestBackendName(backend)                                                         \
-                         << " not reachable (start scripts/dbservers): " << borlexWhyNot.toStdString();      \
-        }                                                                                                    \
+        if (!OpenTestConnection(*var, backend, folder, borlexWhyNot))                                        \
+            BORLEX_END_UNREACHABLE(backend, borlexWhyNot);                                                   \
     }
+
+// Instantiates a suite of backend tests for SQLite and PostgreSQL, named after the backend.
+#define BORLEX_INSTANTIATE_BACKEND_TESTS(Suite)                                                              \
+    INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                                \
+                             ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),              \
+                             [](const ::testing::TestParamInfo<TTestBackend>& info) {                        \
+                                 return std::string(TestBackendName(info.param));                            \
+                             })

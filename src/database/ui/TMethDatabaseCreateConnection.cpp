@@ -70,6 +70,33 @@ T* CCPlaceText(QWidget* parent, const QString& name, const QString& text, int x,
     return control;
 }
 
+// The foot both pages share: the driver choice, the button choosing the main INI file with the
+// label showing it, and the hint on the configuration.
+struct TCCPageFoot
+{
+    TBorlexRadioButton* OLEDB;
+    TBorlexRadioButton* FireDAC;
+    TBorlexButton* IniButton;
+    TBorlexLabel* IniLabel;
+};
+
+TCCPageFoot CCPlacePageFoot(QWidget* page, const QString& prefix, const QString& hintName)
+{
+    TCCPageFoot foot{};
+    auto* driver = CCPlace<TBorlexGroupBox>(page, prefix + u"Driver"_s, 8, 176, 528, 52);
+    driver->setTitle(LocalizedString(2097));
+    foot.OLEDB =
+        CCPlaceText<TBorlexRadioButton>(driver, prefix + u"RB_OLEDB"_s, LocalizedString(2098), 12, 22, 200);
+    foot.FireDAC = CCPlaceText<TBorlexRadioButton>(driver, prefix + u"RB_FireDAC"_s, LocalizedString(2109),
+                                                   260, 22, 200);
+    foot.IniButton =
+        CCPlaceText<TBorlexButton>(page, prefix + u"BtnIniFile"_s, LocalizedString(7671), 8, 236, 260);
+    foot.IniLabel = CCPlaceLabel(page, prefix + u"LabIniFile"_s, QString(), 8, 264, 528);
+    auto* hint = CCPlaceLabel(page, hintName, LocalizedString(3069), 8, 286, 528);
+    hint->setWordWrap(true);
+    return foot;
+}
+
 } // namespace TMethDatabaseCreateConnectionDetail
 
 using namespace TMethDatabaseCreateConnectionDetail;
@@ -100,16 +127,10 @@ TMethDatabaseCreateConnection::TMethDatabaseCreateConnection(QWidget* parent) : 
     FBtn_DBCreate = CCPlaceText<TBorlexButton>(p1, u"Btn_DBCreate"_s, u"..."_s, 500, 92, 30);
     FLab_DBCreate = CCPlaceLabel(p1, u"Lab_DBCreate"_s, QString(), 28, 118, 500);
     FCBReadOnly = CCPlaceText<TBorlexCheckBox>(p1, u"CBReadOnly"_s, LocalizedString(1537), 8, 146, 500);
-    auto* p1Driver = CCPlace<TBorlexGroupBox>(p1, u"P1_Driver"_s, 8, 176, 528, 52);
-    p1Driver->setTitle(LocalizedString(2097));
-    FP1_RB_OLEDB =
-        CCPlaceText<TBorlexRadioButton>(p1Driver, u"P1_RB_OLEDB"_s, LocalizedString(2098), 12, 22, 200);
-    FP1_RB_FireDAC =
-        CCPlaceText<TBorlexRadioButton>(p1Driver, u"P1_RB_FireDAC"_s, LocalizedString(2109), 260, 22, 200);
-    auto* p1Ini = CCPlaceText<TBorlexButton>(p1, u"P1_BtnIniFile"_s, LocalizedString(7671), 8, 236, 260);
-    FP1_LabIniFile = CCPlaceLabel(p1, u"P1_LabIniFile"_s, QString(), 8, 264, 528);
-    auto* hint1 = CCPlaceLabel(p1, u"LabConfigHint"_s, LocalizedString(3069), 8, 286, 528);
-    hint1->setWordWrap(true);
+    const TCCPageFoot p1Foot = CCPlacePageFoot(p1, u"P1_"_s, u"LabConfigHint"_s);
+    FP1_RB_OLEDB = p1Foot.OLEDB;
+    FP1_RB_FireDAC = p1Foot.FireDAC;
+    FP1_LabIniFile = p1Foot.IniLabel;
 
     // The connection-string page.
     FPan_ADOConnection = CCPlace<TBorlexPanel>(this, u"Pan_ADOConnection"_s, 8, 98, 544, 320);
@@ -122,16 +143,10 @@ TMethDatabaseCreateConnection::TMethDatabaseCreateConnection(QWidget* parent) : 
         CCPlaceText<TBorlexButton>(p2, u"P2_BtnConnectionString"_s, LocalizedString(7670), 8, 90, 250);
     FP2_BtnUdl = CCPlaceText<TBorlexButton>(p2, u"P2_BtnUdl"_s, LocalizedString(3072), 270, 90, 260);
     FP2_BtnTest = CCPlaceText<TBorlexButton>(p2, u"P2_BtnTest"_s, LocalizedString(3073), 8, 120, 250);
-    auto* p2Driver = CCPlace<TBorlexGroupBox>(p2, u"P2_Driver"_s, 8, 176, 528, 52);
-    p2Driver->setTitle(LocalizedString(2097));
-    FP2_RB_OLEDB =
-        CCPlaceText<TBorlexRadioButton>(p2Driver, u"P2_RB_OLEDB"_s, LocalizedString(2098), 12, 22, 200);
-    FP2_RB_FireDAC =
-        CCPlaceText<TBorlexRadioButton>(p2Driver, u"P2_RB_FireDAC"_s, LocalizedString(2109), 260, 22, 200);
-    auto* p2Ini = CCPlaceText<TBorlexButton>(p2, u"P2_BtnIniFile"_s, LocalizedString(7671), 8, 236, 260);
-    FP2_LabIniFile = CCPlaceLabel(p2, u"P2_LabIniFile"_s, QString(), 8, 264, 528);
-    auto* hint2 = CCPlaceLabel(p2, u"LabConfigHint2"_s, LocalizedString(3069), 8, 286, 528);
-    hint2->setWordWrap(true);
+    const TCCPageFoot p2Foot = CCPlacePageFoot(p2, u"P2_"_s, u"LabConfigHint2"_s);
+    FP2_RB_OLEDB = p2Foot.OLEDB;
+    FP2_RB_FireDAC = p2Foot.FireDAC;
+    FP2_LabIniFile = p2Foot.IniLabel;
 
     FBtnOK = CCPlaceText<TBorlexButton>(this, u"BtnOK"_s, LocalizedString(1651), 290, 430, 80);
     FBtnOK->setDefault(true);
@@ -155,8 +170,8 @@ TMethDatabaseCreateConnection::TMethDatabaseCreateConnection(QWidget* parent) : 
     group({FP2_RB_OLEDB, FP2_RB_FireDAC});
     connect(FBtn_DBSelect, &QPushButton::clicked, this, [this] { Btn_DBSelectClick(); });
     connect(FBtn_DBCreate, &QPushButton::clicked, this, [this] { Btn_DBCreateClick(); });
-    connect(p1Ini, &QPushButton::clicked, this, [this] { IniFileClick(FP1_LabIniFile); });
-    connect(p2Ini, &QPushButton::clicked, this, [this] { IniFileClick(FP2_LabIniFile); });
+    connect(p1Foot.IniButton, &QPushButton::clicked, this, [this] { IniFileClick(FP1_LabIniFile); });
+    connect(p2Foot.IniButton, &QPushButton::clicked, this, [this] { IniFileClick(FP2_LabIniFile); });
     connect(FP2_BtnConnectionString, &QPushButton::clicked, this, [this] { P2_BtnConnectionStringClick(); });
     connect(FP2_BtnUdl, &QPushButton::clicked, this, [this] { P2_BtnUdlClick(); });
     connect(FP2_BtnTest, &QPushButton::clicked, this, [this] { BtnTestClick(); });

@@ -21,10 +21,7 @@ TWFRM_TableStructuresRef::TWFRM_TableStructuresRef(QWidget* owner) : TW3Property
     auto* panTables = new TBorlexPanel(FindFramePanel());
     panTables->setObjectName(u"pan_Tables"_s);
     panTables->AlignMargins(bal_Client, 0, 0, 0, 0);
-    FTablesList = new TBorlexCxTreeList(panTables);
-    FTablesList->setObjectName(u"TablesList"_s);
-    FTablesList->PlaceInParent(panTables, 0, 0, 0, 0);
-    FTablesList->InitCheckList(1137, bso_None);
+    FTablesList = TBorlexCxTreeList::CreateCheckListIn(panTables, u"TablesList"_s, 1137);
     connect(FTablesList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int column) {
         if (column == 0)
             OnNodeCheckChangedTables(node);

@@ -19,10 +19,7 @@ TWFRM_InputMasksRef::TWFRM_InputMasksRef(QWidget* owner) : TW3PropertyFrame(owne
     auto* holder = new TBorlexPanel(FindFramePanel());
     holder->setObjectName(u"pan_Masks"_s);
     holder->AlignMargins(bal_Client, 0, 0, 0, 0);
-    FMasksList = new TBorlexCxTreeList(holder);
-    FMasksList->setObjectName(u"MasksList"_s);
-    FMasksList->PlaceInParent(holder, 0, 0, 0, 0);
-    FMasksList->InitCheckList(4130, bso_None);
+    FMasksList = TBorlexCxTreeList::CreateCheckListIn(holder, u"MasksList"_s, 4130);
     connect(FMasksList, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node, int column) {
         if (column == 0)
             OnNodeCheckChanged(node);

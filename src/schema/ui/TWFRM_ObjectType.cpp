@@ -14,6 +14,7 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "schema/ui/SchemaUiControls.h"
 #include "shell/commands/TW_MessageDialogs.h"
 #include "shell/ui/TBorlexCxTreeList.h"
 #include "shell/ui/TBorlexEdit.h"
@@ -30,24 +31,11 @@ namespace TWFRM_ObjectTypeDetail {
 
 constexpr int ObjectTypeOptionBitRole = Qt::UserRole + 61;
 
-TBorlexLabel* MakeObjectTypeLabel(QWidget* parent, const QString& name, uint16_t textId, int x, int y)
-{
-    auto* label = new TBorlexLabel(parent);
-    label->setObjectName(name);
-    label->SetCaption(LocalizedStringColon(textId));
-    label->move(x, y);
-    return label;
-}
-
 TBorlexCxTreeList* MakeCheckList(QWidget* parent, const QString& name, uint16_t captionId, const QRect& place)
 {
     auto* holder = new TBorlexPanel(parent);
     holder->setGeometry(place);
-    auto* list = new TBorlexCxTreeList(holder);
-    list->setObjectName(name);
-    list->PlaceInParent(holder, 0, 0, 0, 0);
-    list->InitCheckList(captionId, bso_None);
-    return list;
+    return TBorlexCxTreeList::CreateCheckListIn(holder, name, captionId);
 }
 
 void DisableNode(QTreeWidgetItem* node)
@@ -74,25 +62,25 @@ TWFRM_ObjectType::TWFRM_ObjectType(QWidget* owner) : TW3PropertyFrame(owner)
 {
     SetDesignSize(440, 560);
     QWidget* panel = FindFramePanel();
-    MakeObjectTypeLabel(panel, u"lbl_DisplayName"_s, 5519, 8, 8);
+    PlaceSchemaLabel(panel, u"lbl_DisplayName"_s, 5519, 8, 8);
     FEdDisplayName = new TBorlexEdit(panel);
     FEdDisplayName->setObjectName(u"tbx_DisplayName"_s);
     FEdDisplayName->setGeometry(130, 6, 300, 21);
-    MakeObjectTypeLabel(panel, u"lbl_Desc"_s, 3669, 8, 36);
+    PlaceSchemaLabel(panel, u"lbl_Desc"_s, 3669, 8, 36);
     FEdDesc = new TBorlexEdit(panel);
     FEdDesc->setObjectName(u"tbx_Desc"_s);
     FEdDesc->setGeometry(130, 34, 300, 21);
-    MakeObjectTypeLabel(panel, u"lbl_Version"_s, 2806, 8, 64);
+    PlaceSchemaLabel(panel, u"lbl_Version"_s, 2806, 8, 64);
     FEdVersion = new TBorlexEdit(panel);
     FEdVersion->setObjectName(u"tbx_Version"_s);
     FEdVersion->setGeometry(130, 62, 300, 21);
-    MakeObjectTypeLabel(panel, u"lbl_Options"_s, 1367, 8, 92);
+    PlaceSchemaLabel(panel, u"lbl_Options"_s, 1367, 8, 92);
     FOptionsList = MakeCheckList(panel, u"OptionsList"_s, 7081, QRect(8, 110, 422, 110));
-    MakeObjectTypeLabel(panel, u"lbl_Tables"_s, 1137, 8, 226);
+    PlaceSchemaLabel(panel, u"lbl_Tables"_s, 1137, 8, 226);
     FTablesList = MakeCheckList(panel, u"TablesList"_s, 1137, QRect(8, 244, 422, 90));
-    MakeObjectTypeLabel(panel, u"lbl_InputMasks"_s, 4130, 8, 340);
+    PlaceSchemaLabel(panel, u"lbl_InputMasks"_s, 4130, 8, 340);
     FMasksList = MakeCheckList(panel, u"MasksList"_s, 4130, QRect(8, 358, 422, 70));
-    MakeObjectTypeLabel(panel, u"lbl_LinkedObjectTypes"_s, 2223, 8, 434);
+    PlaceSchemaLabel(panel, u"lbl_LinkedObjectTypes"_s, 2223, 8, 434);
     FLinkedList = MakeCheckList(panel, u"LinkedObjectTypesList"_s, 1982, QRect(8, 452, 422, 100));
 
     BindText(this, FEdDesc, TWClass_ObjectType::PropDescriptor, btr_NoTrim, 0);

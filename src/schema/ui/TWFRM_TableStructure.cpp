@@ -7,6 +7,7 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "schema/ui/SchemaUiControls.h"
 #include "shell/commands/TW_MessageDialogs.h"
 #include "shell/ui/TBorlexCBDropDownList.h"
 #include "shell/ui/TBorlexCxTreeList.h"
@@ -22,15 +23,6 @@ namespace TWFRM_TableStructureDetail {
 
 constexpr int OptionBitRole = Qt::UserRole + 60;
 
-TBorlexLabel* MakeLabel(QWidget* parent, const QString& name, uint16_t textId, int x, int y)
-{
-    auto* label = new TBorlexLabel(parent);
-    label->setObjectName(name);
-    label->SetCaption(LocalizedStringColon(textId));
-    label->move(x, y);
-    return label;
-}
-
 // Investigation types belong to general data (1) and the two measurement-point tables (8, 9).
 bool HasInvestigationType(uint16_t tableType)
 {
@@ -45,35 +37,32 @@ TWFRM_TableStructure::TWFRM_TableStructure(QWidget* owner) : TW3PropertyFrame(ow
 {
     SetDesignSize(420, 470);
     QWidget* panel = FindFramePanel();
-    MakeLabel(panel, u"lbl_TabName"_s, 2475, 8, 8);
+    PlaceSchemaLabel(panel, u"lbl_TabName"_s, 2475, 8, 8);
     FEdTabName = new TBorlexEdit(panel);
     FEdTabName->setObjectName(u"tbx_TabName"_s);
     FEdTabName->setGeometry(150, 6, 260, 21);
-    MakeLabel(panel, u"lbl_Desc"_s, 3956, 8, 36);
+    PlaceSchemaLabel(panel, u"lbl_Desc"_s, 3956, 8, 36);
     FEdDesc = new TBorlexEdit(panel);
     FEdDesc->setObjectName(u"tbx_Desc"_s);
     FEdDesc->setGeometry(150, 34, 260, 21);
-    MakeLabel(panel, u"lbl_Type"_s, 8122, 8, 64);
+    PlaceSchemaLabel(panel, u"lbl_Type"_s, 8122, 8, 64);
     FDdlType = new TBorlexCBDropDownList(panel);
     FDdlType->setObjectName(u"ddl_Type"_s);
     FDdlType->setGeometry(150, 62, 260, 22);
-    MakeLabel(panel, u"lbl_Language"_s, 4319, 8, 92);
+    PlaceSchemaLabel(panel, u"lbl_Language"_s, 4319, 8, 92);
     FDdlLanguageType = new TBorlexCBDropDownList(panel);
     FDdlLanguageType->setObjectName(u"ddl_LanguageType"_s);
     FDdlLanguageType->setGeometry(150, 90, 260, 22);
-    MakeLabel(panel, u"lbl_InvestigationType"_s, 3673, 8, 120);
+    PlaceSchemaLabel(panel, u"lbl_InvestigationType"_s, 3673, 8, 120);
     FEdInvestigationType = new TBorlexEdit(panel);
     FEdInvestigationType->setObjectName(u"tbx_InvestigationType"_s);
     FEdInvestigationType->setGeometry(150, 118, 260, 21);
-    MakeLabel(panel, u"lbl_Opt"_s, 7081, 8, 148);
+    PlaceSchemaLabel(panel, u"lbl_Opt"_s, 7081, 8, 148);
     auto* optionsPanel = new TBorlexPanel(panel);
     optionsPanel->setObjectName(u"pan_Options"_s);
     optionsPanel->setGeometry(8, 166, 402, 200);
-    FOptionsList = new TBorlexCxTreeList(optionsPanel);
-    FOptionsList->setObjectName(u"OptionsList"_s);
-    FOptionsList->PlaceInParent(optionsPanel, 0, 0, 0, 0);
-    FOptionsList->InitCheckList(7081, bso_None);
-    MakeLabel(panel, u"lbl_ObjectTypes"_s, 1982, 8, 374);
+    FOptionsList = TBorlexCxTreeList::CreateCheckListIn(optionsPanel, u"OptionsList"_s, 7081);
+    PlaceSchemaLabel(panel, u"lbl_ObjectTypes"_s, 1982, 8, 374);
     FObjectTypes = new TBorlexListBox(panel);
     FObjectTypes->setObjectName(u"lbx_ObjectTypes"_s);
     FObjectTypes->setGeometry(8, 392, 402, 70);

@@ -132,6 +132,16 @@ int TBorlexCxTreeList::InitCheckList(uint16_t captionId, TBorlexColumnSortOrder 
     return column;
 }
 
+TBorlexCxTreeList* TBorlexCxTreeList::CreateCheckListIn(QWidget* holder, const QString& name,
+                                                        uint16_t captionId)
+{
+    auto* list = new TBorlexCxTreeList(holder);
+    list->setObjectName(name);
+    list->PlaceInParent(holder, 0, 0, 0, 0);
+    list->InitCheckList(captionId, bso_None);
+    return list;
+}
+
 void TBorlexCxTreeList::SetupTwoColumns(uint16_t captionId1, uint16_t captionId2)
 {
     AddSortedColumnRes(captionId1, -1, bso_Ascending);

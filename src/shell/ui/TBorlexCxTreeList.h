@@ -45,6 +45,8 @@ public:
     int AddAutoWidthColumn(uint16_t captionId, TBorlexColumnSortOrder sortOrder);
     // AddAutoWidthColumn; top-level nodes get check boxes from then on.
     int InitCheckList(uint16_t captionId, TBorlexColumnSortOrder sortOrder);
+    // A new unsorted check list with its object name, filling the holder.
+    static TBorlexCxTreeList* CreateCheckListIn(QWidget* holder, const QString& name, uint16_t captionId);
     void SetupTwoColumns(uint16_t captionId1, uint16_t captionId2);
     // A column whose values 0, 1, 2 ... show the given class images.
     int AddImageComboColumn(uint16_t captionId, int width, const std::vector<int32_t>& imageIndexes);

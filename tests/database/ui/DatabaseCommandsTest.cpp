@@ -1,6 +1,8 @@
 #include "../ProjectDatabaseTestSupport.h"
 #include "BorlexTestSupport.h"
 #include "DatabaseTestServers.h"
+#include "MessageDialogRecorder.h"
+#include "RegisteredDatabaseTestSupport.h"
 #include "TW_FakeConnectionHooks.h"
 #include "TW_FakeViewHandlers.h"
 
@@ -70,38 +72,19 @@ namespace DatabaseCommandsTestDetail {
 const QString CmdKey = u"Database\\"_s;
 
 // Every message box: its text and caption; questions get the answer set.
-class TCmdDialogs
+class TCmdDialogs : public TMessageDialogRecorder
 {
 public:
-    TCmdDialogs()
-    {
-        FOld = SetMessageDialogHook([this](const TMessageDialogRequest& request) {
-            Texts.append(request.Text);
-            Captions.append(request.Caption);
-            Types.push_back(request.DialogType);
-            return Answer;
-        });
-    }
-    ~TCmdDialogs() { SetMessageDialogHook(FOld); }
-    TCmdDialogs(const TCmdDialogs&) = delete;
-    TCmdDialogs& operator=(const TCmdDialogs&) = delete;
     // The wrapping of the dialog layer aside.
     bool Shows(const QString& text) const
     {
         const QString flat = QString(text).remove(u'\r').remove(u'\n').remove(u' ');
-        for (const QString& shown : Texts) {
+        for (const QString& shown : Texts()) {
             if (QString(shown).remove(u'\r').remove(u'\n').remove(u' ') == flat)
                 return true;
         }
         return false;
     }
-    QStringList Texts;
-    QStringList Captions;
-    std::vector<TMsgDlgType> Types;
-    int Answer = mrOk;
-
-private:
-    TMessageDialogHook FOld;
 };
 
 template <class T> struct TCmdWindow
@@ -129,11 +112,7 @@ public:
     explicit TDatabasesScope(const QString& iniText, const QStringList& userKeys = {}) : FUserKeys(userKeys)
     {
         EraseKeys();
-        QFile file(FDir.filePath(u"BORLEX.INI"_s));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(iniText.toUtf8());
-        file.close();
-        CreateConfiguration({QString(), FDir.path(), false, QString()});
+        EXPECT_TRUE(ConfigureFromMainIni(FDir.path(), iniText));
         RefreshConfigDatabase();
         Databases = CreateBorlexApplication().Databases();
         Databases->InitConfigDataBases();
@@ -217,9 +196,9 @@ TEST(DatabaseConnectionCommands, NameChecksRefuseWithTheirMessage)
         w.Form->P2_EdtDBName()->setText(c.Name);
         w.Form->P2_EdtConnectionString()->setText(u"DriverID=SQLite;Database=x.db"_s);
         EXPECT_FALSE(w.Form->FormCheck());
-        ASSERT_EQ(dialogs.Texts.size(), 1);
-        EXPECT_TRUE(dialogs.Shows(c.Expected)) << dialogs.Texts.first().toStdString();
-        EXPECT_EQ(dialogs.Captions.first(), LocalizedString(c.Caption));
+        ASSERT_EQ(dialogs.Texts().size(), 1);
+        EXPECT_TRUE(dialogs.Shows(c.Expected)) << dialogs.Texts().first().toStdString();
+        EXPECT_EQ(dialogs.Captions().first(), LocalizedString(c.Caption));
     }
     // A renamed duplicate passes.
     TCmdDialogs dialogs;
@@ -229,7 +208,7 @@ TEST(DatabaseConnectionCommands, NameChecksRefuseWithTheirMessage)
     w.Form->P2_EdtDBName()->setText(u"Twin again"_s);
     w.Form->P2_EdtConnectionString()->setText(u"DriverID=SQLite;Database=x.db"_s);
     EXPECT_TRUE(w.Form->FormCheck());
-    EXPECT_TRUE(dialogs.Texts.isEmpty());
+    EXPECT_TRUE(dialogs.Texts().isEmpty());
 }
 
 // A new SQLite file is registered as a FireDAC connection of the user and opens.
@@ -421,10 +400,10 @@ TEST(DatabaseConnectionCommands, DeleteAsksAndReportsTheFile)
         w.Form->CBxDeleteFile()->setChecked(c.TickDelete);
         w.Form->BtnOKClick();
         if (c.TickDelete) {
-            ASSERT_FALSE(dialogs.Texts.isEmpty());
+            ASSERT_FALSE(dialogs.Texts().isEmpty());
             EXPECT_TRUE(
                 dialogs.Shows(LocalizedStringFmt(4630, {file}) + u"\r\n\r\n"_s + LocalizedString(2102)));
-            EXPECT_EQ(dialogs.Captions.first(), LocalizedString(7683));
+            EXPECT_EQ(dialogs.Captions().first(), LocalizedString(7683));
         }
         EXPECT_EQ(w.Form->result() == QDialog::Accepted, c.Deleted);
         EXPECT_EQ(Ext_RegSectionExists(CmdKey, u"Gone"_s), !c.Deleted);
@@ -432,7 +411,7 @@ TEST(DatabaseConnectionCommands, DeleteAsksAndReportsTheFile)
         EXPECT_EQ(scope.Node(u"Gone"_s) == nullptr, c.Deleted);
         if (c.Report != 0) {
             EXPECT_TRUE(dialogs.Shows(LocalizedString(c.Report)));
-            EXPECT_EQ(dialogs.Captions.last(), LocalizedString(7677));
+            EXPECT_EQ(dialogs.Captions().last(), LocalizedString(7677));
         }
         EXPECT_EQ(QFileInfo::exists(file), c.FileExists && !(c.Deleted && c.TickDelete));
     }
@@ -472,7 +451,7 @@ TEST(DatabaseConnectionCommands, TestShowsSuccessOrRaisesTheOpenError)
     w.Form->P2_EdtConnectionString()->setText(u"DriverID=SQLite;Database="_s + scope.Path(u"probe.db"_s));
     w.Form->BtnTestClick();
     EXPECT_TRUE(dialogs.Shows(LocalizedString(3074)));
-    EXPECT_EQ(dialogs.Captions.last(), LocalizedString(3073));
+    EXPECT_EQ(dialogs.Captions().last(), LocalizedString(3073));
     w.Form->P2_EdtConnectionString()->setText(u"DriverID=SQLite;Database="_s +
                                               scope.Path(u"no/such/dir/x.db"_s) + u";ReadOnly=True"_s);
     EXPECT_THROW(w.Form->BtnTestClick(), EBorlexError);
@@ -530,7 +509,7 @@ TEST(DatabaseTreeCommands, ProjectConverterIsFoundByLanguage)
     w.Form->ExecuteModalOK(treeFocus);
     EXPECT_TRUE(
         dialogs.Shows(LocalizedStringFmt(4593, {TFunc_CallBorlexProjectConvert::ConverterFileName()})));
-    EXPECT_EQ(dialogs.Captions.last(), LocalizedString(7798));
+    EXPECT_EQ(dialogs.Captions().last(), LocalizedString(7798));
     EXPECT_FALSE(treeFocus);
 }
 
@@ -561,11 +540,8 @@ bool PrepareOne(TTestBackend backend, const QString& folder, QString& whyNot)
 #define BORLEX_COMMANDS_BACKEND()                                                                            \
     {                                                                                                        \
         QString borlexWhyNot;                                                                                \
-        if (!PrepareOne(GetParam(), FDir.path(), borlexWhyNot)) {                                            \
-            if (TestServersRequired())                                                                       \
-                FAIL() << borlexWhyNot.toStdString();                                                        \
-            GTEST_SKIP() << borlexWhyNot.toStdString();                                                      \
-        }                                                                                                    \
+        if (!PrepareOne(GetParam(), FDir.path(), borlexWhyNot))                                              \
+            BORLEX_END_UNREACHABLE(GetParam(), borlexWhyNot);                                                \
     }
 
 // The rows of the project manager: id|name|author|alias, sorted; with guids the GUID appended.
@@ -635,7 +611,7 @@ TEST_P(DatabaseProjectCommands, ProjectWindowCreatesEditsAndTheTreeOpensAndClose
         w.Form->EDD_Alias()->setText(c.Alias);
         w.Form->ButtonOKClick();
         EXPECT_NE(w.Form->result(), QDialog::Accepted);
-        EXPECT_TRUE(dialogs.Shows(c.Refusal)) << dialogs.Texts.join(u'|').toStdString();
+        EXPECT_TRUE(dialogs.Shows(c.Refusal)) << dialogs.Texts().join(u'|').toStdString();
         EXPECT_EQ(ProjectRows(physical), before);
     }
     {
@@ -648,7 +624,7 @@ TEST_P(DatabaseProjectCommands, ProjectWindowCreatesEditsAndTheTreeOpensAndClose
         w.Form->EDD_Autor()->setText(u"anna"_s);
         w.Form->EDD_Alias()->setText(u"HB12"_s);
         w.Form->ButtonOKClick();
-        ASSERT_EQ(w.Form->result(), QDialog::Accepted) << dialogs.Texts.join(u'|').toStdString();
+        ASSERT_EQ(w.Form->result(), QDialog::Accepted) << dialogs.Texts().join(u'|').toStdString();
     }
     EXPECT_TRUE(ProjectRows(physical).contains(u"NEW001|Harbour|anna|HB12"_s));
     TWOMDB_Project* project = one->SearchProjektKnoten(u"NEW001"_s);
@@ -663,7 +639,7 @@ TEST_P(DatabaseProjectCommands, ProjectWindowCreatesEditsAndTheTreeOpensAndClose
         EXPECT_FALSE(w.Form->CBUserPrjID()->isEnabled());
         w.Form->EDD_Name()->setText(u"Harbour North"_s);
         w.Form->ButtonOKClick();
-        ASSERT_EQ(w.Form->result(), QDialog::Accepted) << dialogs.Texts.join(u'|').toStdString();
+        ASSERT_EQ(w.Form->result(), QDialog::Accepted) << dialogs.Texts().join(u'|').toStdString();
     }
     EXPECT_TRUE(ProjectRows(physical).contains(u"NEW001|Harbour North|anna|HB12"_s));
     EXPECT_EQ(project->ProjectParams()->PrjName(), u"Harbour North"_s);
@@ -696,11 +672,7 @@ TEST_P(DatabaseProjectCommands, ProjectWindowCreatesEditsAndTheTreeOpensAndClose
     EXPECT_FALSE(physical.IsOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, DatabaseProjectCommands,
-                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
-                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
-                             return std::string(TestBackendName(info.param));
-                         });
+BORLEX_INSTANTIATE_BACKEND_TESTS(DatabaseProjectCommands);
 
 namespace DatabaseCommandsTestDetail {
 
@@ -818,14 +790,16 @@ TEST_P(DatabaseProjectCommands, CopyProjectRefusesWhereItMustAndCopiesTheEntry)
         w.Form->CBUserPrjID()->setChecked(c.UserID);
         w.Form->EPrjID()->setText(c.TypedID);
         w.Form->ButtonOKClick();
-        if (!c.Message.isEmpty())
-            EXPECT_TRUE(dialogs.Shows(c.Message)) << dialogs.Texts.join(u'|').toStdString();
+        if (!c.Message.isEmpty()) {
+            EXPECT_TRUE(dialogs.Shows(c.Message)) << dialogs.Texts().join(u'|').toStdString();
+        }
         EXPECT_EQ(w.Form->result() == QDialog::Accepted, c.Copied);
         ASSERT_EQ(content.Requests.size(), c.Copied ? 1u : 0u);
         TPJO_Database& destination = *(c.Destination == u"One"_s ? copy.One : copy.Two)->PPJO_Database();
         if (!c.Copied) {
-            if (destination.IsOpen() && c.Destination == u"One"_s)
+            if (destination.IsOpen() && c.Destination == u"One"_s) {
                 EXPECT_EQ(ProjectRows(destination).size(), 1);
+            }
             continue;
         }
         const QString newID = w.Form->NewProjectID();
@@ -865,9 +839,9 @@ TEST_P(DatabaseProjectCommands, CopyAllCopiesEveryProjectAndReportsTheCount)
     EXPECT_TRUE(w.Form->ButtonOK()->isEnabled());
     w.Form->CBxMES()->setChecked(false);
     w.Form->ButtonOKClick();
-    ASSERT_EQ(w.Form->result(), QDialog::Accepted) << dialogs.Texts.join(u'|').toStdString();
+    ASSERT_EQ(w.Form->result(), QDialog::Accepted) << dialogs.Texts().join(u'|').toStdString();
     EXPECT_TRUE(dialogs.Shows(LocalizedStringFmt(2565, {2})));
-    EXPECT_EQ(dialogs.Captions.last(), LocalizedString(2558));
+    EXPECT_EQ(dialogs.Captions().last(), LocalizedString(2558));
     ASSERT_EQ(content.Requests.size(), 2u);
     for (const TProjectCopyContentRequest& r : content.Requests) {
         EXPECT_EQ(r.SourceProjectID, r.DestinationProjectID);
@@ -939,10 +913,10 @@ TEST_P(DatabaseProjectCommands, ExtendedProjectManagerStoresTheCodesOfTheChosenT
         w.Form->ButtonOKClick();
         if (!c.Refusal.isEmpty()) {
             EXPECT_NE(w.Form->result(), QDialog::Accepted);
-            EXPECT_TRUE(dialogs.Shows(c.Refusal)) << dialogs.Texts.join(u'|').toStdString();
+            EXPECT_TRUE(dialogs.Shows(c.Refusal)) << dialogs.Texts().join(u'|').toStdString();
             continue;
         }
-        ASSERT_EQ(w.Form->result(), QDialog::Accepted) << dialogs.Texts.join(u'|').toStdString();
+        ASSERT_EQ(w.Form->result(), QDialog::Accepted) << dialogs.Texts().join(u'|').toStdString();
     }
     auto list = TW_Borlex::CreateRoot<TWClass_ProjectList>();
     one->PPJO_Database()->PRJMAN_ReadProjectList(*list, true, true);
@@ -1111,11 +1085,12 @@ TEST_P(DatabaseProjectCommands, DocumentsTheTargetCannotStoreAreAskedFor)
         EXPECT_EQ(w.Form->OptionNodeADC()->checkState(0), Qt::Checked);
         w.Form->SelectDestination(u"Two"_s);
         w.Form->ButtonOKClick();
-        EXPECT_TRUE(dialogs.Shows(LocalizedString(2971))) << dialogs.Texts.join(u'|').toStdString();
-        EXPECT_EQ(dialogs.Captions.first(), LocalizedString(2968));
+        EXPECT_TRUE(dialogs.Shows(LocalizedString(2971))) << dialogs.Texts().join(u'|').toStdString();
+        EXPECT_EQ(dialogs.Captions().first(), LocalizedString(2968));
         ASSERT_EQ(content.Requests.size(), answer == mrYes ? 1u : 0u);
-        if (answer == mrYes)
+        if (answer == mrYes) {
             EXPECT_TRUE(content.Requests[0].Options & CopyOptionBit(cpop_Documents));
+        }
         for (const QString& table : documentTables)
             DropTestTable(one, one.WDO_GetPrefixTabName(table));
     }

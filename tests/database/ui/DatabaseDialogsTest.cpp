@@ -1,6 +1,7 @@
-#include "../RegisteredDatabaseTestSupport.h"
+#include "../ProjectDatabaseTestSupport.h"
 #include "BorlexTestSupport.h"
 #include "DatabaseTestServers.h"
+#include "RegisteredDatabaseTestSupport.h"
 #include "TW_FakeConnectionHooks.h"
 
 #include "database/connection/TWDO_ConnectionHooks.h"

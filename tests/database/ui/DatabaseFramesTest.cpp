@@ -1,5 +1,8 @@
 #include "../ProjectDatabaseTestSupport.h"
 #include "BorlexTestSupport.h"
+#include "MessageDialogRecorder.h"
+#include "PropertyFrameHost.h"
+#include "RegisteredDatabaseTestSupport.h"
 
 #include "database/TW_UnitSystem.h"
 #include "database/TW_UnitSystems.h"
@@ -47,9 +50,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
-#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -58,68 +59,6 @@
 using namespace Qt::StringLiterals;
 
 namespace DatabaseFramesTestDetail {
-
-// Records the message dialogs and answers OK.
-class TDialogRecorder
-{
-public:
-    TDialogRecorder()
-    {
-        FOld = SetMessageDialogHook([this](const TMessageDialogRequest& request) {
-            Texts.append(request.Text);
-            return mrOk;
-        });
-    }
-    ~TDialogRecorder() { SetMessageDialogHook(FOld); }
-    TDialogRecorder(const TDialogRecorder&) = delete;
-    TDialogRecorder& operator=(const TDialogRecorder&) = delete;
-    QStringList Texts;
-
-private:
-    TMessageDialogHook FOld;
-};
-
-// A property host: the tree on the left, the frames on the right.
-struct THost
-{
-    QWidget Window;
-    TBorlexTreeView* Tree;
-    TBorlexPanel* Panel;
-    TBorlexScrollBox* Box;
-    TBorlexFrameHandler Handler;
-
-    THost()
-    {
-        Window.resize(760, 480);
-        auto* layout = new QHBoxLayout(&Window);
-        Tree = new TBorlexTreeView(&Window);
-        Tree->setFixedWidth(220);
-        layout->addWidget(Tree);
-        Panel = new TBorlexPanel(&Window);
-        auto* panelLayout = new QHBoxLayout(Panel);
-        panelLayout->setContentsMargins(0, 0, 0, 0);
-        Box = new TBorlexScrollBox(Panel);
-        panelLayout->addWidget(Box);
-        layout->addWidget(Panel, 1);
-        Window.show();
-        Handler.InitTreeViewLink(Tree, Panel, Box);
-    }
-    ~THost()
-    {
-        Handler.SetPropertyObject(nullptr);
-        Handler.DoneTreeViewLink();
-    }
-    THost(const THost&) = delete;
-    THost& operator=(const THost&) = delete;
-
-    QStringList NodeTexts() const
-    {
-        QStringList texts;
-        for (QTreeWidgetItemIterator it(Tree); *it; ++it)
-            texts.append((*it)->text(0));
-        return texts;
-    }
-};
 
 // A frame of the registry on the object, filled as the framework fills it.
 template <class TFrame> struct TFrameOn
@@ -298,11 +237,7 @@ class TConfigurationScope
 public:
     explicit TConfigurationScope(const QString& iniText)
     {
-        QFile file(FDir.filePath(u"BORLEX.INI"_s));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(iniText.toUtf8());
-        file.close();
-        CreateConfiguration({QString(), FDir.path(), false, QString()});
+        EXPECT_TRUE(ConfigureFromMainIni(FDir.path(), iniText));
     }
     ~TConfigurationScope() { FreeConfiguration(); }
     TConfigurationScope(const TConfigurationScope&) = delete;
@@ -320,7 +255,7 @@ TEST(UsersFrames, ConfigurationSwitchShowsTheRestrictions)
 {
     RegisterFrameClasses();
     auto config = UsersConfig();
-    THost host;
+    TPropertyFrameHost host(QSize(760, 480), 220);
     host.Handler.SetPropertyObject(config.get());
     auto* frame = dynamic_cast<TWFRM_BorlexUsersConfig*>(
         TBorlexFrameHandler::FrameOf(host.Handler.ActivePropertyFrames().at(0)));
@@ -381,17 +316,17 @@ TEST(UsersFrames, UserEntriesAreTrimmedAndRefusedWhenTaken)
         ben->SetDBLoginName(u"BEN_DB"_s);
         ben->SetSYSLoginName(u"ben"_s);
         users->AddClassToCollection<TWClass_BorlexUser>(); // no name, no logins
-        TDialogRecorder dialogs;
+        TMessageDialogRecorder dialogs;
         TFrameOn<TWFRM_BorlexUser> f(ben);
         EXPECT_EQ((f.Frame->*c.Edit)()->text(), ben->GetPVString(c.Ident));
         (f.Frame->*c.Edit)()->setText(c.Typed);
         EXPECT_EQ(ben->GetPVString(c.Ident), c.Stored);
         if (c.Refused) {
-            ASSERT_EQ(dialogs.Texts.size(), 1);
-            EXPECT_EQ(dialogs.Texts[0], LocalizedStringFmt(1036, {c.Typed.trimmed()}));
+            ASSERT_EQ(dialogs.Texts().size(), 1);
+            EXPECT_EQ(dialogs.Texts()[0], LocalizedStringFmt(1036, {c.Typed.trimmed()}));
             EXPECT_EQ((f.Frame->*c.Edit)()->text(), c.Stored);
         } else {
-            EXPECT_TRUE(dialogs.Texts.isEmpty());
+            EXPECT_TRUE(dialogs.Texts().isEmpty());
         }
         // The other entries are not touched.
         EXPECT_EQ(users->User(0)->UserDisplayName(), u"Anna"_s);
@@ -404,7 +339,7 @@ TEST(UsersFrames, UserLabelsAndCaptionFollowTheName)
     RegisterFrameClasses();
     auto config = UsersConfig();
     TWClass_BorlexUser* anna = config->BorlexUsers()->User(0);
-    THost host;
+    TPropertyFrameHost host(QSize(760, 480), 220);
     host.Handler.SetPropertyObject(anna);
     auto* frame = dynamic_cast<TWFRM_BorlexUser*>(
         TBorlexFrameHandler::FrameOf(host.Handler.ActivePropertyFrames().at(0)));
@@ -586,9 +521,9 @@ TEST(UnitSystemFrame, CreatorEntryIsMarked)
         EXPECT_EQ(fixture.User->CreatedBy(), c.Typed) << "stored as typed";
         EXPECT_EQ(f.Frame->CreatedByImageIndex(), c.Image);
         EXPECT_EQ(f.Frame->CreatedByHint(), c.Hint ? LocalizedString(c.Hint) : QString());
-        TDialogRecorder dialogs;
+        TMessageDialogRecorder dialogs;
         EXPECT_EQ(f.Frame->FrameIsValid(true), c.Hint == 0);
-        EXPECT_EQ(dialogs.Texts, c.Hint ? QStringList{LocalizedString(c.Hint)} : QStringList());
+        EXPECT_EQ(dialogs.Texts(), c.Hint ? QStringList{LocalizedString(c.Hint)} : QStringList());
     }
     TUnitSystemsFixture fixture(false);
     TFrameOn<TWfrm_UnitSystem> metric(fixture.Holder->UnitSystems()->UnitSystem(1));

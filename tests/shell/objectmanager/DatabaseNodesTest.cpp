@@ -488,12 +488,9 @@ namespace DatabaseNodesTest {
 TEST(DatabaseNodesUnreachable, AFailedOpenLeavesTheNodeClosedWithItsMark)
 {
     QTemporaryDir dir;
-    QFile file(dir.filePath(u"BORLEX.INI"_s));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[SystemDataBases]\n1=Far\n[Far]\nFireDACConnection=DriverID=PG;Server=127.0.0.1;Port=1;"
-               "Database=none;User_Name=nobody;Password=none\n");
-    file.close();
-    CreateConfiguration({QString(), dir.path(), false, QString()});
+    ASSERT_TRUE(ConfigureFromMainIni(
+        dir.path(), u"[SystemDataBases]\n1=Far\n[Far]\nFireDACConnection=DriverID=PG;"
+                    "Server=127.0.0.1;Port=1;Database=none;User_Name=nobody;Password=none\n"_s));
     RefreshConfigDatabase();
     CreateBorlexApplication();
     int depth = 0;

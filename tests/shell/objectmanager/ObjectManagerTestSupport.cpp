@@ -107,47 +107,9 @@ QStringList MethodIdents(const TW3_Methods& methods)
 
 // ---- Databases
 
-void ObjectManagerDatabaseTest::TearDown()
-{
-    FreeBorlexApplication();
-    FreeConfiguration();
-    RefreshConfigDatabase();
-}
-
-// Each test executable has a server database of its own (see the test support), so the tests
-// of the trees never meet the tables of the database tests.
-QString ObjectManagerDatabaseTest::BackendConnection() const
-{
-    return TestConnectionString(GetParam(), FDir.path());
-}
-
 bool ObjectManagerDatabaseTest::OpenBackend(TWDODatabase& database, QString& whyNot) const
 {
     return OpenTestConnection(database, GetParam(), FDir.path(), whyNot);
-}
-
-bool ObjectManagerDatabaseTest::CleanBackend(QString& whyNot)
-{
-    if (GetParam() == TTestBackend::SQLite)
-        QFile::remove(FDir.filePath(u"test.db"_s));
-    TPJO_Database database(FDC_DataBase, u"Setup"_s);
-    if (!OpenBackend(database, whyNot))
-        return false;
-    DropTestTables(database, database.OneTableSetPrefix());
-    DropTestTable(database, u"LOCPRMGR"_s);
-    database.WDO_CloseDataBase();
-    return true;
-}
-
-TWClass_Databases& ObjectManagerDatabaseTest::Start(const QString& iniText)
-{
-    QFile file(FDir.filePath(u"BORLEX.INI"_s));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(iniText.toUtf8());
-    file.close();
-    CreateConfiguration({QString(), FDir.path(), false, QString()});
-    RefreshConfigDatabase();
-    return *CreateBorlexApplication().Databases();
 }
 
 void ObjectManagerDatabaseTest::PrepareDatabaseOne(TWClass_Databases& databases)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatabaseTestServers.h"
+#include "RegisteredDatabaseTestSupport.h"
 #include "TW_FakeViewHandlers.h"
 
 #include "shell/objectmanager/TWOM_Hooks.h"
@@ -71,42 +72,25 @@ QStringList MethodIdents(const TW3_Methods& methods);
 // The databases tree over registered databases of a main INI file the test writes; the database
 // "One" lies on the test's backend, holds the system tables, one object type and the project
 // "P00001" named "Site".
-class ObjectManagerDatabaseTest : public ::testing::TestWithParam<TTestBackend>
+class ObjectManagerDatabaseTest : public RegisteredDatabaseTest
 {
 protected:
-    void TearDown() override;
-
-    // The backend's connection string. On a server the tests use a database of their own next to
-    // the test database, so that they can run beside the database tests (which drop the same
-    // tables).
-    QString BackendConnection() const;
     // Opens the connection of the database object to the backend (creating the server database
     // of these tests when it is missing); false with the reason.
     bool OpenBackend(TWDODatabase& database, QString& whyNot) const;
-    // Drops what an earlier test left on the backend; false (with the reason) when it is not
-    // reachable.
-    bool CleanBackend(QString& whyNot);
-    // Writes "BORLEX.INI" and creates the configuration and application roots.
-    TWClass_Databases& Start(const QString& iniText);
+    // Writes "BORLEX.INI" and creates the configuration and application roots; the trees read the
+    // registered databases in themselves.
+    TWClass_Databases& Start(const QString& iniText) { return RegisteredDatabaseTest::Start(iniText, false); }
     // Opens "One", builds its schema with an object type and the project, then closes it again.
     void PrepareDatabaseOne(TWClass_Databases& databases);
-
-    QTemporaryDir FDir;
 };
 
+// Drops what an earlier test left on the backend (the connection closed again) or ends the test.
 #define BORLEX_OBJECTMANAGER_BACKEND()                                                                       \
     {                                                                                                        \
         QString borlexWhyNot;                                                                                \
-        if (!CleanBackend(borlexWhyNot)) {                                                                   \
-            if (TestServersRequired())                                                                       \
-                FAIL() << TestBackendName(GetParam()) << " is required: " << borlexWhyNot.toStdString();     \
-            GTEST_SKIP() << TestBackendName(GetParam()) << " not reachable: " << borlexWhyNot.toStdString(); \
-        }                                                                                                    \
+        if (!CleanBackend(borlexWhyNot))                                                                     \
+            BORLEX_END_UNREACHABLE(GetParam(), borlexWhyNot);                                                \
     }
 
-#define BORLEX_INSTANTIATE_OBJECTMANAGER_TESTS(Suite)                                                        \
-    INSTANTIATE_TEST_SUITE_P(Backends, Suite,                                                                \
-                             ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),              \
-                             [](const ::testing::TestParamInfo<TTestBackend>& info) {                        \
-                                 return std::string(TestBackendName(info.param));                            \
-                             })
+#define BORLEX_INSTANTIATE_OBJECTMANAGER_TESTS(Suite) BORLEX_INSTANTIATE_BACKEND_TESTS(Suite)

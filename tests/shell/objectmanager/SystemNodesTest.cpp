@@ -1,5 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "ObjectManagerTestSupport.h"
+#include "RegisteredDatabaseTestSupport.h"
 
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_BorlexConfig.h"
@@ -51,11 +52,7 @@ protected:
 
     void Start(const QString& systemLines)
     {
-        QFile file(FDir.filePath(u"BORLEX.INI"_s));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write((u"[System]\n"_s + systemLines).toUtf8());
-        file.close();
-        CreateConfiguration({QString(), FDir.path(), false, QString()});
+        ASSERT_TRUE(ConfigureFromMainIni(FDir.path(), u"[System]\n"_s + systemLines));
         RegisterMethodClasses(nullptr);
     }
 

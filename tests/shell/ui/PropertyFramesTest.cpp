@@ -1,4 +1,6 @@
 #include "BorlexTestSupport.h"
+#include "MessageDialogRecorder.h"
+#include "PropertyFrameHost.h"
 
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Property.h"
@@ -30,9 +32,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -153,80 +153,6 @@ private:
     TBorlexFrameClasses FSaved;
 };
 
-// Records the message dialogs and answers them.
-class TDialogScope
-{
-public:
-    explicit TDialogScope(int answer = mrOk)
-    {
-        FOld = SetMessageDialogHook([this, answer](const TMessageDialogRequest& request) {
-            Requests.push_back(request);
-            return answer;
-        });
-    }
-    ~TDialogScope() { SetMessageDialogHook(FOld); }
-    TDialogScope(const TDialogScope&) = delete;
-    TDialogScope& operator=(const TDialogScope&) = delete;
-    std::vector<TMessageDialogRequest> Requests;
-
-private:
-    TMessageDialogHook FOld;
-};
-
-// A property host: the tree on the left, the property box on the right.
-struct THost
-{
-    QWidget Window;
-    TBorlexTreeView* Tree;
-    TBorlexPanel* Panel;
-    TBorlexScrollBox* Box;
-    TBorlexFrameHandler Handler;
-    std::vector<std::tuple<uint16_t, uint16_t, TW_Borlex*>> Notes;
-
-    THost()
-    {
-        Window.resize(640, 420);
-        auto* layout = new QHBoxLayout(&Window);
-        Tree = new TBorlexTreeView(&Window);
-        Tree->setFixedWidth(200);
-        layout->addWidget(Tree);
-        Panel = new TBorlexPanel(&Window);
-        auto* panelLayout = new QHBoxLayout(Panel);
-        panelLayout->setContentsMargins(0, 0, 0, 0);
-        Box = new TBorlexScrollBox(Panel);
-        panelLayout->addWidget(Box);
-        layout->addWidget(Panel, 1);
-        Window.show();
-        Handler.InitTreeViewLink(Tree, Panel, Box);
-        Handler.OnNotify = [this](uint16_t notification, uint16_t param, TW_Borlex* sender) {
-            Notes.emplace_back(notification, param, sender);
-        };
-    }
-    ~THost()
-    {
-        Handler.SetPropertyObject(nullptr);
-        Handler.DoneTreeViewLink();
-    }
-    THost(const THost&) = delete;
-    THost& operator=(const THost&) = delete;
-
-    TW3PropertyFrame* Frame(size_t index) const
-    {
-        const auto panels = Handler.ActivePropertyFrames();
-        return index < panels.size() ? TBorlexFrameHandler::FrameOf(panels[index]) : nullptr;
-    }
-    void Click(QTreeWidgetItem* node, Qt::MouseButton button = Qt::LeftButton)
-    {
-        const QPoint at = Tree->visualItemRect(node).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, Tree->viewport()->mapToGlobal(at), button, button,
-                          Qt::NoModifier);
-        QApplication::sendEvent(Tree->viewport(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, Tree->viewport()->mapToGlobal(at), button,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(Tree->viewport(), &release);
-    }
-};
-
 QTreeWidgetItem* NodeOf(const TBorlexTreeView* tree, const TW_Borlex* object)
 {
     for (QTreeWidgetItemIterator it(const_cast<TBorlexTreeView*>(tree)); *it; ++it) {
@@ -267,7 +193,7 @@ TEST(PropertyFrames, ChildrenFramesInChildOrder)
     TRegistryScope scope;
     FrameClassRegistry().RegisterClass<TFrmTestLeaf, TFrmTestLeafFrame>();
     auto holder = Holder(u"one"_s, u"two"_s, u"three"_s);
-    THost host;
+    TPropertyFrameHost host;
     host.Handler.SetPropertyObject(holder.get());
     ASSERT_EQ(host.Handler.FrameSelectedClass(), holder.get());
     const auto panels = host.Handler.ActivePropertyFrames();
@@ -294,7 +220,7 @@ TEST(PropertyFrames, AlignClientFrameFillsTheBox)
     TRegistryScope scope;
     FrameClassRegistry().RegisterClass<TFrmTestLeaf, TFrmTestAlignFrame>();
     auto leaf = TW_Borlex::CreateRoot<TFrmTestLeaf>();
-    THost host;
+    TPropertyFrameHost host;
     QWidget content;
     content.resize(300, 400);
     int sumHeight = 0;
@@ -338,9 +264,9 @@ TEST(PropertyFrames, InvalidFrameBlocksLeavingItsNode)
 {
     TRegistryScope scope;
     FrameClassRegistry().RegisterClass<TFrmTestLeaf, TFrmTestLeafFrame>();
-    TDialogScope dialogs;
+    TMessageDialogRecorder dialogs;
     auto holder = Holder(u"bad"_s, u"good"_s, u"fine"_s);
-    THost host;
+    TPropertyFrameHost host;
     host.Handler.SetPropertyObject(holder.get());
     QTreeWidgetItem* bad = NodeOf(host.Tree, holder->Leaf(1));
     QTreeWidgetItem* good = NodeOf(host.Tree, holder->Leaf(2));
@@ -370,7 +296,7 @@ TEST(PropertyFrames, NotificationsAreQueuedInOrder)
     TRegistryScope scope;
     FrameClassRegistry().RegisterClass<TFrmTestLeaf, TFrmTestLeafFrame>();
     auto holder = Holder(u"one"_s, u"two"_s, u"three"_s);
-    THost host;
+    TPropertyFrameHost host;
     host.Handler.SetPropertyObject(holder.get());
     QApplication::processEvents();
     host.Notes.clear();
@@ -401,9 +327,9 @@ TEST(PropertyFrames, NotificationsAreQueuedInOrder)
 TEST(PropertyFrames, ReplaceAsksFirst)
 {
     TRegistryScope scope;
-    TDialogScope dialogs(mrNo);
+    TMessageDialogRecorder dialogs(mrNo);
     auto holder = Holder(u"one"_s, u"two"_s, u"three"_s);
-    THost host;
+    TPropertyFrameHost host;
     host.Handler.SetPropertyObject(holder.get());
     QMenu* menu = host.Handler.PopupMenu();
     ASSERT_NE(menu, nullptr);
@@ -434,7 +360,7 @@ TEST(FieldDependencyFrames, NameEditStoresAndRefreshes)
     EXPECT_EQ(FrameClassRegistry().FindClass(def, nullptr), &FrameClassOf<TWFRM_FieldDependencyDef>());
     EXPECT_EQ(FrameClassRegistry().FindClass(defs.get(), nullptr), &FrameClassOf<TWFRM_Collection>());
 
-    THost host;
+    TPropertyFrameHost host;
     host.Handler.SetPropertyObject(defs.get());
     QTreeWidgetItem* node = NodeOf(host.Tree, def);
     ASSERT_NE(node, nullptr);
@@ -508,7 +434,7 @@ TEST(CollectionFrames, MaximumOfOneShowsAddAndDelete)
 {
     TTextTableScope texts(
         {{4244, u"No additional elements can be added. The maximum number of %d is reached."_s}});
-    TDialogScope dialogs;
+    TMessageDialogRecorder dialogs;
     TCollectionOptions options;
     options.MaxItemCount = 1;
     TCollectionFixture f(0, options);
@@ -562,7 +488,7 @@ TEST(CollectionFrames, SpecialButtonSetStacksTheButtons)
 
 TEST(CollectionFrames, InsertWithoutSelectionAppendsAndMovesWork)
 {
-    TDialogScope dialogs(mrYes);
+    TMessageDialogRecorder dialogs(mrYes);
     TCollectionFixture f(2, TCollectionOptions());
     f.Select({});
     f.Frame->InsertElement();
@@ -590,7 +516,7 @@ TEST(CollectionFrames, InsertWithoutSelectionAppendsAndMovesWork)
 // The collection dialog edits a copy: Cancel leaves the collection as it was, OK takes the edits.
 TEST(CollectionFrames, CollectionDialogCancelRestores)
 {
-    TDialogScope dialogs(mrYes);
+    TMessageDialogRecorder dialogs(mrYes);
     TCollectionFixture f(3, TCollectionOptions());
     auto deleteAllThen = [](bool confirm) {
         QTimer::singleShot(0, [confirm] {
@@ -623,7 +549,7 @@ TEST(PropertyFrames, HostPicture)
     RegisterObjectsFrameClasses(FrameClassRegistry());
     auto def = TW_Borlex::CreateRoot<TWClass_FieldDependencyDef>();
     def->SetName(u"Region chain"_s);
-    THost host;
+    TPropertyFrameHost host;
     host.Handler.SetPropertyObject(def.get());
     QApplication::processEvents();
     const auto panels = host.Handler.ActivePropertyFrames();
@@ -683,12 +609,12 @@ TEST(PropertyFrames, DeleteElementFromThePopup)
 {
     TRegistryScope scope;
     RegisterObjectsFrameClasses(FrameClassRegistry());
-    TDialogScope dialogs(mrYes);
+    TMessageDialogRecorder dialogs(mrYes);
     auto defs = TW_Borlex::CreateRoot<TWClass_FieldDependencyDefs>();
     defs->AddClassToCollection<TWClass_FieldDependencyDef>()->SetName(u"first"_s);
     auto* second = defs->AddClassToCollection<TWClass_FieldDependencyDef>();
     second->SetName(u"second"_s);
-    THost host;
+    TPropertyFrameHost host;
     host.Handler.SetPropertyObject(defs.get());
     QTreeWidgetItem* node = NodeOf(host.Tree, second);
     ASSERT_NE(node, nullptr);
@@ -716,7 +642,7 @@ TEST(PropertyFrames, DeleteElementFromThePopup)
 // Keys in the list act only through a usable button, and are taken in any case.
 TEST(CollectionFrames, ListKeysAndExportOfTheWholeList)
 {
-    TDialogScope dialogs(mrYes);
+    TMessageDialogRecorder dialogs(mrYes);
     TCollectionOptions options;
     options.MinItemCount = 2;
     options.CollectionFrameOption = TCollectionFrameOption::tcfb_SpecialButtonSet;

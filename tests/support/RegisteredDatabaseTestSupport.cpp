@@ -5,16 +5,27 @@
 #include "database/model/TW_Databases.h"
 #include "foundation/text/TW_BorlexConfig.h"
 
+#include <QDir>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
+
+bool ConfigureFromMainIni(const QString& folder, const QString& iniText)
+{
+    QFile file(QDir(folder).filePath(u"BORLEX.INI"_s));
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         file.write(iniText.toUtf8()) == iniText.toUtf8().size();
+    file.close();
+    CreateConfiguration({QString(), folder, false, QString()});
+    return written;
+}
 
 void RegisteredDatabaseTest::TearDown()
 {
     FreeBorlexApplication();
     FreeConfiguration();
     RefreshConfigDatabase();
-    ProjectDatabaseTest::TearDown();
+    ::testing::TestWithParam<TTestBackend>::TearDown();
 }
 
 QString RegisteredDatabaseTest::BackendConnection() const
@@ -22,16 +33,13 @@ QString RegisteredDatabaseTest::BackendConnection() const
     return TestConnectionString(GetParam(), FDir.path());
 }
 
-TWClass_Databases& RegisteredDatabaseTest::Start(const QString& iniText)
+TWClass_Databases& RegisteredDatabaseTest::Start(const QString& iniText, bool readDatabases)
 {
-    QFile file(FDir.filePath(u"BORLEX.INI"_s));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(iniText.toUtf8());
-    file.close();
-    CreateConfiguration({QString(), FDir.path(), false, QString()});
+    EXPECT_TRUE(ConfigureFromMainIni(FDir.path(), iniText));
     RefreshConfigDatabase();
     TWClass_Databases& databases = *CreateBorlexApplication().Databases();
-    databases.InitConfigDataBases();
+    if (readDatabases)
+        databases.InitConfigDataBases();
     return databases;
 }
 

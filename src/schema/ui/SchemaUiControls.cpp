@@ -1,0 +1,13 @@
+#include "schema/ui/SchemaUiControls.h"
+
+#include "foundation/text/LocalizedString.h"
+#include "shell/ui/TBorlexLabel.h"
+
+TBorlexLabel* PlaceSchemaLabel(QWidget* parent, const QString& name, uint16_t textId, int x, int y)
+{
+    auto* label = new TBorlexLabel(parent);
+    label->setObjectName(name);
+    label->SetCaption(LocalizedStringColon(textId));
+    label->move(x, y);
+    return label;
+}

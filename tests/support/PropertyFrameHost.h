@@ -1,0 +1,91 @@
+#pragma once
+
+// Header only: the host needs the window classes (borlex_ui), which the shared test library does
+// not link; the test executables that include it do.
+
+#include "shell/ui/TBorlexCaptionPanel.h"
+#include "shell/ui/TBorlexFrameHandler.h"
+#include "shell/ui/TBorlexPanel.h"
+#include "shell/ui/TBorlexScrollBox.h"
+#include "shell/ui/TBorlexTreeView.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QSize>
+#include <QStringList>
+#include <QTreeWidgetItemIterator>
+#include <QWidget>
+
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+class TW_Borlex;
+class TW3PropertyFrame;
+
+// A property host for tests: the tree on the left, the property box with the frames on the right,
+// linked by a frame handler; the handler's notifications are recorded in Notes.
+class TPropertyFrameHost
+{
+public:
+    explicit TPropertyFrameHost(QSize size = QSize(640, 420), int treeWidth = 200)
+    {
+        Window.resize(size);
+        auto* layout = new QHBoxLayout(&Window);
+        Tree = new TBorlexTreeView(&Window);
+        Tree->setFixedWidth(treeWidth);
+        layout->addWidget(Tree);
+        Panel = new TBorlexPanel(&Window);
+        auto* panelLayout = new QHBoxLayout(Panel);
+        panelLayout->setContentsMargins(0, 0, 0, 0);
+        Box = new TBorlexScrollBox(Panel);
+        panelLayout->addWidget(Box);
+        layout->addWidget(Panel, 1);
+        Window.show();
+        Handler.InitTreeViewLink(Tree, Panel, Box);
+        Handler.OnNotify = [this](uint16_t notification, uint16_t param, TW_Borlex* sender) {
+            Notes.emplace_back(notification, param, sender);
+        };
+    }
+    ~TPropertyFrameHost()
+    {
+        Handler.SetPropertyObject(nullptr);
+        Handler.DoneTreeViewLink();
+    }
+    TPropertyFrameHost(const TPropertyFrameHost&) = delete;
+    TPropertyFrameHost& operator=(const TPropertyFrameHost&) = delete;
+
+    // The frame shown in the index-th panel of the box; none past the last.
+    TW3PropertyFrame* Frame(size_t index) const
+    {
+        const auto panels = Handler.ActivePropertyFrames();
+        return index < panels.size() ? TBorlexFrameHandler::FrameOf(panels[index]) : nullptr;
+    }
+    // Presses and releases the mouse button on the node, as a user clicks it.
+    void Click(QTreeWidgetItem* node, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const QPoint at = Tree->visualItemRect(node).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, Tree->viewport()->mapToGlobal(at), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(Tree->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, Tree->viewport()->mapToGlobal(at), button,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Tree->viewport(), &release);
+    }
+    // The texts of all nodes of the tree, top down.
+    QStringList NodeTexts() const
+    {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(Tree); *it; ++it)
+            texts.append((*it)->text(0));
+        return texts;
+    }
+
+    QWidget Window;
+    TBorlexTreeView* Tree;
+    TBorlexPanel* Panel;
+    TBorlexScrollBox* Box;
+    TBorlexFrameHandler Handler;
+    std::vector<std::tuple<uint16_t, uint16_t, TW_Borlex*>> Notes;
+};
