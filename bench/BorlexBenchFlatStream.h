@@ -320,4 +320,29 @@ inline void ReportRatio(benchmark::State& state, qint64 bytes, double productSec
     state.SetBytesProcessed(bytes * state.iterations());
 }
 
+// The product's save against the flat writer of the same stream body (whose bytes it must match):
+// the ratio over `bytes`, with the save goal of one half.
+template <class Save>
+void RunSaveAgainstFlatWriter(benchmark::State& state, const QByteArray& body, qint64 bytes, Save save)
+{
+    const FlatTree flat = FlatReader(body).Read();
+    if (FlatWriter().Write(flat) != body) {
+        state.SkipWithError("the baseline writer does not write the product's bytes");
+        return;
+    }
+    const double baselineSeconds = BaselineSeconds([&] { return FlatWriter().Write(flat); });
+    const double productSeconds = ProductSeconds(state, save);
+    ReportRatio(state, bytes, productSeconds, baselineSeconds, 0.5);
+}
+
+// The product's load against the flat reader of the same stream body, with the load goal of one
+// third.
+template <class Load>
+void RunLoadAgainstFlatReader(benchmark::State& state, const QByteArray& body, qint64 bytes, Load load)
+{
+    const double baselineSeconds = BaselineSeconds([&] { return FlatReader(body).Read(); });
+    const double productSeconds = ProductSeconds(state, load);
+    ReportRatio(state, bytes, productSeconds, baselineSeconds, 1.0 / 3.0);
+}
+
 } // namespace BorlexBenchFlatStream

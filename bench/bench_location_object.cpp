@@ -147,15 +147,8 @@ static void BM_SaveLocationObject(benchmark::State& state)
     using namespace BenchLocationObjectDetail;
     using namespace BorlexBenchFlatStream;
     Fixture& fixture = SharedFixture();
-    const QByteArray body = Body(fixture.Bytes);
-    const FlatTree flat = FlatReader(body).Read();
-    if (FlatWriter().Write(flat) != body) {
-        state.SkipWithError("the baseline writer does not write the product's bytes");
-        return;
-    }
-    const double baselineSeconds = BaselineSeconds([&] { return FlatWriter().Write(flat); });
-    const double productSeconds = ProductSeconds(state, [&] { return fixture.Borehole->SaveToBytes(); });
-    ReportRatio(state, fixture.Bytes.size(), productSeconds, baselineSeconds, 0.5);
+    RunSaveAgainstFlatWriter(state, Body(fixture.Bytes), fixture.Bytes.size(),
+                             [&] { return fixture.Borehole->SaveToBytes(); });
 }
 BENCHMARK(BM_SaveLocationObject)
     ->UseManualTime()
@@ -169,14 +162,11 @@ static void BM_LoadLocationObject(benchmark::State& state)
     using namespace BenchLocationObjectDetail;
     using namespace BorlexBenchFlatStream;
     Fixture& fixture = SharedFixture();
-    const QByteArray body = Body(fixture.Bytes);
-    const double baselineSeconds = BaselineSeconds([&] { return FlatReader(body).Read(); });
-    const double productSeconds = ProductSeconds(state, [&] {
+    RunLoadAgainstFlatReader(state, Body(fixture.Bytes), fixture.Bytes.size(), [&] {
         auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
         object->LoadFromBytes(fixture.Bytes);
         return object;
     });
-    ReportRatio(state, fixture.Bytes.size(), productSeconds, baselineSeconds, 1.0 / 3.0);
 }
 BENCHMARK(BM_LoadLocationObject)
     ->UseManualTime()

@@ -113,14 +113,7 @@ static void BM_SaveObjectTree(benchmark::State& state)
     BenchClasses classes;
     const auto root = BuildTree();
     const QByteArray reference = root->SaveToBytes();
-    const FlatTree flat = FlatReader(reference).Read();
-    if (FlatWriter().Write(flat) != reference) {
-        state.SkipWithError("the baseline writer does not write the product's bytes");
-        return;
-    }
-    const double baselineSeconds = BaselineSeconds([&] { return FlatWriter().Write(flat); });
-    const double productSeconds = ProductSeconds(state, [&] { return root->SaveToBytes(); });
-    ReportRatio(state, reference.size(), productSeconds, baselineSeconds, 0.5);
+    RunSaveAgainstFlatWriter(state, reference, reference.size(), [&] { return root->SaveToBytes(); });
 }
 BENCHMARK(BM_SaveObjectTree)
     ->UseManualTime()
@@ -135,13 +128,11 @@ static void BM_LoadObjectTree(benchmark::State& state)
     using namespace BorlexBenchFlatStream;
     BenchClasses classes;
     const QByteArray data = BuildTree()->SaveToBytes();
-    const double baselineSeconds = BaselineSeconds([&] { return FlatReader(data).Read(); });
-    const double productSeconds = ProductSeconds(state, [&] {
+    RunLoadAgainstFlatReader(state, data, data.size(), [&] {
         auto root = TW_Borlex::CreateRoot<TBenchRoot>();
         root->LoadFromBytes(data);
         return root;
     });
-    ReportRatio(state, data.size(), productSeconds, baselineSeconds, 1.0 / 3.0);
 }
 BENCHMARK(BM_LoadObjectTree)
     ->UseManualTime()
