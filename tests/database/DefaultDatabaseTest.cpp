@@ -83,6 +83,7 @@ TEST_F(DefaultDatabase, FirstStartCreatesRegistersAndOpensWithOneProject)
     const QByteArray databaseBefore = FileDigest(u"databases/borlex.sqlite"_s);
     StartProgram();
     TWClass_Database* again = PrepareDefaultDatabase(u"other"_s);
+    ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->WDODatabase()->IsOpen());
     ASSERT_EQ(again->ProjectList()->Count(), 1);
     EXPECT_EQ(again->ProjectList()->Item(0)->PrjID(), projectID);

@@ -21,6 +21,9 @@ using namespace Qt::StringLiterals;
 
 namespace TWDefaultDatabaseDetail {
 
+// The program's own database file, under the program data folder (the root folder in the INI file).
+const QString DatabaseFile = u"databases/borlex.sqlite"_s;
+
 void CreateDatabaseFile(const QString& fileName);
 
 // Registers the database in the main INI file, with its file, unless a database of the name is
@@ -40,11 +43,11 @@ void RegisterDefaultDatabase(TWClass_BorlexConfig& config)
     int key = 1;
     while (keys.contains(QString::number(key), Qt::CaseInsensitive))
         ++key;
-    CreateDatabaseFile(ProgramDataFolder() + u"databases/borlex.sqlite"_s);
+    CreateDatabaseFile(ProgramDataFolder() + DatabaseFile);
     config.WriteString(u"SystemDataBases"_s, QString::number(key), name);
     config.WriteString(name, u"FireDACConnection"_s,
-                       u"DriverID=SQLite;Database="_s + QString::fromUtf16(BorlexRootMacro) +
-                           u"/databases/borlex.sqlite"_s);
+                       u"DriverID=SQLite;Database="_s + QString::fromUtf16(BorlexRootMacro) + u'/' +
+                           DatabaseFile);
     if (ini->ReadString(u"Database"_s, u"DefaultDB"_s, QString()).isEmpty())
         config.WriteString(u"Database"_s, u"DefaultDB"_s, name);
     config.RefreshSystemDatabases();
@@ -85,7 +88,7 @@ TWClass_Database* PrepareDefaultDatabase(const QString& loginName)
     TPJO_Database& physical = *database->WDODatabase();
     // Only the program's own file, while it has no table, gets the schema and its first project: a
     // database registered under the name by someone else is opened as it is.
-    const QString ownFile = QFileInfo(ProgramDataFolder() + u"databases/borlex.sqlite"_s).absoluteFilePath();
+    const QString ownFile = QFileInfo(ProgramDataFolder() + DatabaseFile).absoluteFilePath();
     const QString registeredFile =
         QFileInfo(ExpandRootFolderMacro(physical.DesktopDBFileName())).absoluteFilePath();
     if (physical.ProviderType() == ProviderType_SQLite && registeredFile == ownFile &&
