@@ -154,14 +154,13 @@ int main(int argc, char* argv[])
             ReportMessage(message);
             windowHook(message);
         });
-        window.OnStartupComplete = [&handOvers, &window] {
+        window.OnStartupComplete = [&handOvers] {
             handOvers.StartupCompleted();
             QTextStream(stdout) << "Borlex " << QCoreApplication::applicationVersion() << ": "
                                 << BorlexConfig()->ConfigSystem()->ProgramDataFolder() << Qt::endl
                                 << "The main window is open. This instance takes over what further "
                                    "starts hand over until it is ended."
                                 << Qt::endl;
-            Q_UNUSED(window);
         };
         window.OnStartupFailed = [&handOvers](const QString& message) {
             // What further starts asked cannot be done without a started program.

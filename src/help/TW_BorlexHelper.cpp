@@ -9,7 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace TWBorlexHelperDetail {
 
-constexpr int32_t GeneralHelpTopic = 56;
 constexpr int InformationBox = 2;
 
 // The hook installed before InitHelpHelper; none while the help is not installed as the hook.
@@ -59,5 +58,5 @@ void ShowHelpWindow(int32_t /*helpClassId*/)
 
 void ToggleHelpWindow()
 {
-    ShowHelpWindow(TWBorlexHelperDetail::GeneralHelpTopic);
+    ShowHelpWindow(BorlexGeneralHelpTopic);
 }

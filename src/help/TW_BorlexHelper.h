@@ -5,6 +5,9 @@
 // The program's online help as the rest of the program reaches it. This build has no help
 // viewer and no help files, so every request shows the notice that the help is not installed.
 
+// The help topic of windows without their own.
+constexpr int32_t BorlexGeneralHelpTopic = 56;
+
 // Installs the help behind ShowHelpTopic (called once when the main window is made).
 void InitHelpHelper();
 // Restores the quiet behaviour that was installed before InitHelpHelper.
@@ -13,5 +16,5 @@ void DoneHelpHelper();
 bool HelpInstalled();
 // Opens the help at the topic; without installed help, the information box saying so.
 void ShowHelpWindow(int32_t helpClassId);
-// Shows or hides the help window (the general topic 56 when it opens).
+// Shows or hides the help window (the general topic when it opens).
 void ToggleHelpWindow();

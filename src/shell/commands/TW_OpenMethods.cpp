@@ -3,6 +3,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/text/TW_SystemUtils.h"
+#include "help/TW_BorlexHelper.h"
 #include "shell/commands/TW_MethodClasses.h"
 #include "shell/commands/TW_MethodHandler.h"
 #include "shell/start/TBorlexProgramFlags.h"
@@ -12,8 +13,6 @@
 
 namespace TWOpenMethodsDetail {
 
-// The help topic of windows without their own.
-constexpr int32_t GeneralHelpTopic = 56;
 // "The method with the ID:%d is not available."
 constexpr uint16_t MethodNotAvailableText = 2469;
 // "There is no plugin with the name: %s."
@@ -85,7 +84,7 @@ bool TBorlexMethods::CanLeaveNode()
 
 void TBorlexMethods::CallHelp()
 {
-    ShowHelpTopic(TWOpenMethodsDetail::GeneralHelpTopic);
+    ShowHelpTopic(BorlexGeneralHelpTopic);
 }
 
 const TW3_MethodReferenz* TBorlexMethods::COM_CheckCalledMethodReferenz(int32_t methodId) const

@@ -3,6 +3,7 @@
 #include "foundation/text/TW_SystemUtils.h"
 #include "foundation/ui/Ext_Forms.h"
 #include "foundation/ui/TBorlexFrame.h"
+#include "help/TW_BorlexHelper.h"
 #include "shell/start/TW_BorlexMessages.h"
 #include "shell/ui/TBorlexMethodForm.h"
 #include "shell/ui/TBorlexPanel.h"
@@ -16,8 +17,6 @@
 
 namespace TBorlexSubFormDetail {
 
-// The help topic of windows without their own.
-constexpr int32_t GeneralHelpTopic = 56;
 constexpr int ModalTransitionMilliseconds = 150;
 
 TBorlexPanel* FindPanelIn(const QObject* owner, const QString& panelName)
@@ -51,7 +50,7 @@ TBorlexSubForm::~TBorlexSubForm() = default;
 void TBorlexSubForm::CallHelp()
 {
     const int32_t helpId = GetHelpID();
-    ShowHelpTopic(helpId == -1 ? TBorlexSubFormDetail::GeneralHelpTopic : helpId);
+    ShowHelpTopic(helpId == -1 ? BorlexGeneralHelpTopic : helpId);
 }
 
 void TBorlexSubForm::LanguageChanged()

@@ -1,7 +1,6 @@
 #include "shell/ui/commands/TBorlexOpenMethods.h"
 
 #include "foundation/text/TW_Registry.h"
-#include "foundation/text/TW_SystemUtils.h"
 #include "shell/commands/TW_MethodClasses.h"
 #include "shell/start/TW_BorlexMessages.h"
 #include "shell/ui/TBorlexCommandArea.h"
@@ -18,9 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace TBorlexOpenMethodsDetail {
-
-// The help topic of windows without their own.
-constexpr int32_t GeneralHelpTopic = 56;
 
 bool IsNoModal(TMethodShowType showType)
 {
@@ -275,7 +271,7 @@ void TBorlexOpenMethods::CallHelp()
     if (auto* form = dynamic_cast<TBorlexSubForm*>(ActiveProgramForm()))
         form->CallHelp();
     else
-        ShowHelpTopic(TBorlexOpenMethodsDetail::GeneralHelpTopic);
+        TBorlexMethods::CallHelp();
 }
 
 bool TBorlexOpenMethods::CrossSection_CanShowMethod()

@@ -62,11 +62,8 @@ public:
     // start-up commands, then sets StartupComplete. An error ends the first activation: it is shown
     // (visibleForm) and the program is told to quit; StartupComplete stays false.
     void Init_FirstActivate(bool visibleForm);
-    bool FirstActivate() const { return FFirstActivate; }
     // True when the program-data folder was missing or empty at creation.
     bool FirstStart() const { return FFirstStart; }
-    // Number of start-up commands queued at the first activation.
-    qsizetype StartUpMethodsCount() const { return FStartUpMethodsCount; }
     // The error that ended the first activation; empty when none did.
     const QString& StartupError() const { return FStartupError; }
     // Shortest time the splash stays up from its creation (7 ticks of 500 ms).
