@@ -110,7 +110,7 @@ bool TWOM_Elementar::IsHiddenMethod(TMethodIdent ident) const
     const TW3_MethodReferenz* record = BorlexMethodReferenzes().FindMethodReferenz(ident);
     if (!record)
         return false;
-    if (IsMethodHiddenForUser(ident, GetWDODatabase()))
+    if (IsMethodHiddenForUser(*record, GetWDODatabase()))
         return true;
     return IsHiddenQueryMethod(record->MethodVUID);
 }
