@@ -493,19 +493,22 @@ TMethodIdent MethodIdentOfVUID(int32_t methodVUID)
 bool IsMethodHiddenForUser(TMethodIdent ident, const TPJO_Database* database)
 {
     const TW3_MethodReferenz* record = BorlexMethodReferenzes().FindMethodReferenz(ident);
-    if (!record)
-        return false;
+    return record && IsMethodHiddenForUser(*record, database);
+}
+
+bool IsMethodHiddenForUser(const TW3_MethodReferenz& record, const TPJO_Database* database)
+{
     if (const TWClass_BorlexUsersConfig* users = BorlexUsersConfig()) {
-        if (users->BorlexUsers() && users->BorlexUsers()->IsHiddenMethod(ident))
+        if (users->BorlexUsers() && users->BorlexUsers()->IsHiddenMethod(record.MethodIdent))
             return true;
     }
     if (const TWClass_SolutionDesign* design = ActiveSolutionDesign()) {
         const TWClass_SolutionMethods* methods = design->SolutionMethods();
         const TWClass_IDList* hidden = methods ? methods->HiddenMethods() : nullptr;
-        if (hidden && record->MethodVUID >= 0 && hidden->HasID(static_cast<uint32_t>(record->MethodVUID)))
+        if (hidden && record.MethodVUID >= 0 && hidden->HasID(static_cast<uint32_t>(record.MethodVUID)))
             return true;
     }
-    return database && database->USERRIGHTS_IsHiddenMethod(record->MethodVUID);
+    return database && database->USERRIGHTS_IsHiddenMethod(record.MethodVUID);
 }
 
 // ---- The command list of the selected node

@@ -155,6 +155,8 @@ TMethodIdent MethodIdentOfVUID(int32_t methodVUID);
 // configuration, by the active solution design's list of hidden public numbers, or by the user
 // rights of the database (when one is given). A command that is not registered is never hidden.
 bool IsMethodHiddenForUser(TMethodIdent ident, const TPJO_Database* database);
+// The same for a registered command already looked up.
+bool IsMethodHiddenForUser(const TW3_MethodReferenz& record, const TPJO_Database* database);
 
 // One command offered on the selected node.
 struct TW3_Method

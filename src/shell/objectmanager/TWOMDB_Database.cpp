@@ -35,12 +35,6 @@ BORLEX_CLASS_IMPL(TWOMDB_Database, TWOM_Elementar)
 
 namespace TWOMDBDatabaseDetail {
 
-const TWClass_BorlexConfigSpecialFunctions* SpecialFunctions()
-{
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    return config ? config->ConfigSpecialFunctions() : nullptr;
-}
-
 // The database's object types are not empty: its own object-manager queries exist.
 bool HasDatabaseQueries(const TPJO_Database& physical)
 {
@@ -194,7 +188,7 @@ void TWOMDB_Database::GetMethodList()
     const TPJO_Database* physical = PPJO_Database();
     if (!physical)
         return;
-    const TWClass_BorlexConfigSpecialFunctions* special = TWOMDBDatabaseDetail::SpecialFunctions();
+    const TWClass_BorlexConfigSpecialFunctions* special = SpecialFunctions();
     auto flag = [special](bool (TWClass_BorlexConfigSpecialFunctions::*read)() const) {
         return special && (special->*read)();
     };

@@ -175,18 +175,16 @@ void TWOMDB_Project::GetMethodList()
         AddIconMethod(CWT_ProjectCopy, MI_ProjektCopy, 2358);
     if (open)
         AddIconMethod(CWT_Publication, MI_Publication, 2277);
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    if (config && config->ConfigSystem()) {
+    if (const TWClass_BorlexConfigSystem* systemConfig = SystemConfig()) {
         const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
         const bool installed = system && system->FindObjectType(u"ABDBSEP3"_s);
-        if (installed &&
-            QFileInfo::exists(QDir(config->ConfigSystem()->SyslibFolder()).filePath(u"ABVZVKQ.PDF"_s)))
+        if (installed && QFileInfo::exists(QDir(systemConfig->SyslibFolder()).filePath(u"ABVZVKQ.PDF"_s)))
             AddIconMethod(CWT_ShowABVZVkQ, MI_ABVZVKQ, 9001);
     }
     if (!blocked && !WOMOpenMethods().MethodHandleWOMClass(CWT_BuildLocGroup, this) &&
         physical->AllowPrjDelete() && FProjectParams->CanDelete())
         AddIconMethod(CWT_ProjectDelete, MI_ProjektDelete, 2321);
-    const TWClass_BorlexConfigSpecialFunctions* special = config ? config->ConfigSpecialFunctions() : nullptr;
+    const TWClass_BorlexConfigSpecialFunctions* special = SpecialFunctions();
     if (special && special->NetworkSorvanic() && open)
         AddIconMethod(CWT_SampleMixer, MI_SampleMixer, 7942);
     AddPopupMethod(CWT_Refresh, 2378);

@@ -7,7 +7,6 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
 #include "shell/objectmanager/TWOMSY_Dictionary.h"
 #include "shell/objectmanager/TWOMSY_System.h"
@@ -48,8 +47,7 @@ void TWOMSY_Dictionaries::TreeViewUI_AddChildsOnExpand()
 void TWOMSY_Dictionaries::GetMethodList()
 {
     const bool edit = TWOMSY_System::EditMode();
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    const TWClass_BorlexConfigSpecialFunctions* special = config ? config->ConfigSpecialFunctions() : nullptr;
+    const TWClass_BorlexConfigSpecialFunctions* special = SpecialFunctions();
     const bool kwep = special && special->NetworkKWEP();
     AddIconMethod(CWT_ExportAllDictionaries, MI_ExportDic, 1883);
     if (edit && special && (kwep || special->NetworkDANOMS()))

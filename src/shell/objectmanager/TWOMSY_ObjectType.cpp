@@ -1,7 +1,6 @@
 #include "shell/objectmanager/TWOMSY_ObjectType.h"
 
 #include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/text/TW_StringList.h"
 #include "foundation/units/TW_GUnitSystem.h"
@@ -68,7 +67,7 @@ void TWOMSY_ObjectType::GetMethodList()
     AddIconMethod(CWT_ExportLT, MI_LoctypeExport, 2438);
     if (edit)
         AddIconMethod(CWT_DeleteLT, MI_DeleteLocType, 1983);
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    if (config && config->ConfigSpecialFunctions() && config->ConfigSpecialFunctions()->NetworkFUMT())
+    const TWClass_BorlexConfigSpecialFunctions* special = SpecialFunctions();
+    if (special && special->NetworkFUMT())
         AddIconMethod(CWT_ObjConvertConfig, MI_ObjConvertConfig, 6112);
 }

@@ -1,7 +1,6 @@
 #include "shell/objectmanager/TWOMSY_Signs.h"
 
 #include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/text/TW_BorlexConfigSystem.h"
 #include "shell/objectmanager/TWOMSY_Sign.h"
 #include "shell/objectmanager/TWOMSY_System.h"
@@ -22,10 +21,8 @@ QString TWOMSY_Signs::GetUserClassName() const
 
 QStringList TWOMSY_Signs::SourceFolders()
 {
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    if (!config || !config->ConfigSystem())
-        return {};
-    return config->ConfigSystem()->SourceFolder().split(u';', Qt::SkipEmptyParts);
+    const TWClass_BorlexConfigSystem* system = SystemConfig();
+    return system ? system->SourceFolder().split(u';', Qt::SkipEmptyParts) : QStringList();
 }
 
 std::vector<std::pair<QString, QString>> TWOMSY_Signs::SourceFiles(const QStringList& folders,

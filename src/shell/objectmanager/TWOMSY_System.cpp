@@ -1,7 +1,6 @@
 #include "shell/objectmanager/TWOMSY_System.h"
 
 #include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/text/TW_BorlexConfigSystem.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/objectmanager/TWOMSY_DataTypes.h"
@@ -20,16 +19,6 @@
 
 BORLEX_CLASS_IMPL(TWOMSY_System, TWOM_Elementar)
 
-namespace TWOMSYSystemDetail {
-
-const TWClass_BorlexConfigSystem* ConfigSystem()
-{
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    return config ? config->ConfigSystem() : nullptr;
-}
-
-} // namespace TWOMSYSystemDetail
-
 QString TWOMSY_System::GetUserClassName() const
 {
     return LocalizedString(2425);
@@ -37,7 +26,7 @@ QString TWOMSY_System::GetUserClassName() const
 
 bool TWOMSY_System::EditMode()
 {
-    const TWClass_BorlexConfigSystem* system = TWOMSYSystemDetail::ConfigSystem();
+    const TWClass_BorlexConfigSystem* system = SystemConfig();
     return system && system->SystemEdit();
 }
 
@@ -66,7 +55,7 @@ void TWOMSY_System::TreeViewUI_AddChildsOnExpand()
 
 void TWOMSY_System::GetMethodList()
 {
-    const TWClass_BorlexConfigSystem* system = TWOMSYSystemDetail::ConfigSystem();
+    const TWClass_BorlexConfigSystem* system = SystemConfig();
     if (!system)
         return;
     const bool edit = system->SystemEdit();

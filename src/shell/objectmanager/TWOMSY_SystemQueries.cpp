@@ -1,7 +1,6 @@
 #include "shell/objectmanager/TWOMSY_SystemQueries.h"
 
 #include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/text/TW_BorlexConfigSystem.h"
 #include "shell/objectmanager/TWOMSY_System.h"
 
@@ -14,8 +13,8 @@ QString TWOMSY_SystemQueries::GetUserClassName() const
 
 QString TWOMSY_SystemQueries::GetFolderName() const
 {
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    return config && config->ConfigSystem() ? config->ConfigSystem()->QueryDefFolder() : QString();
+    const TWClass_BorlexConfigSystem* system = SystemConfig();
+    return system ? system->QueryDefFolder() : QString();
 }
 
 void TWOMSY_SystemQueries::TreeViewUI_AddChildsOnExpand()

@@ -6,6 +6,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/text/LocalizedString.h"
+#include "foundation/text/TW_BorlexConfig.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/objectmanager/TWOMSY_Folder.h"
@@ -109,7 +110,7 @@ bool TWOM_Elementar::IsHiddenMethod(TMethodIdent ident) const
     const TW3_MethodReferenz* record = BorlexMethodReferenzes().FindMethodReferenz(ident);
     if (!record)
         return false;
-    if (IsMethodHiddenForUser(ident, GetWDODatabase()))
+    if (IsMethodHiddenForUser(*record, GetWDODatabase()))
         return true;
     return IsHiddenQueryMethod(record->MethodVUID);
 }
@@ -273,6 +274,18 @@ TWClass_Databases* TWOM_Elementar::RegisteredDatabases()
     return application ? application->Databases() : nullptr;
 }
 
+const TWClass_BorlexConfigSystem* TWOM_Elementar::SystemConfig()
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    return config ? config->ConfigSystem() : nullptr;
+}
+
+const TWClass_BorlexConfigSpecialFunctions* TWOM_Elementar::SpecialFunctions()
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    return config ? config->ConfigSpecialFunctions() : nullptr;
+}
+
 TW_Borlex* TWOM_Elementar::SelfOrAncestor(const TW_MetaClass& cls) const
 {
     for (const TW_Borlex* node = this; node; node = node->ParentBorlex()) {
@@ -379,12 +392,9 @@ TWOM_Elementar* TWOM_Elementar::FindFolder(const QString& folderName)
 {
     if (GetFolderName().compare(folderName, Qt::CaseInsensitive) == 0)
         return this;
-    for (const auto& item : Items()) {
-        TW_Borlex* child = item->AsBorlex();
-        if (child && child->ClassType().InheritsFrom(TWOMSY_Folder::StaticClass())) {
-            if (TWOM_Elementar* found = static_cast<TWOM_Elementar*>(child)->FindFolder(folderName))
-                return found;
-        }
+    for (TWOMSY_Folder* child : ChildNodes<TWOMSY_Folder>()) {
+        if (TWOM_Elementar* found = child->FindFolder(folderName))
+            return found;
     }
     return nullptr;
 }

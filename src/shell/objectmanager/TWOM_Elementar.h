@@ -10,6 +10,8 @@
 #include <vector>
 
 class TPJO_Database;
+class TWClass_BorlexConfigSpecialFunctions;
+class TWClass_BorlexConfigSystem;
 class TWClass_Database;
 class TWClass_DatabaseProject;
 class TWClass_Databases;
@@ -154,6 +156,9 @@ class TWOM_Elementar : public TW_Borlex
 protected:
     // The application's registered databases; none without an application root.
     static TWClass_Databases* RegisteredDatabases();
+    // The system and special-function sections of the application's configuration; none without one.
+    static const TWClass_BorlexConfigSystem* SystemConfig();
+    static const TWClass_BorlexConfigSpecialFunctions* SpecialFunctions();
     // The first child node of the class; none.
     template <class T> T* FirstChildNode() const
     {
