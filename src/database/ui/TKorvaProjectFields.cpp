@@ -2,6 +2,7 @@
 
 #include "database/model/TW_Database.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "database/ui/DatabaseUiControls.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
@@ -13,7 +14,6 @@
 #include "shell/ui/TBorlexCBDropDownList.h"
 #include "shell/ui/TBorlexEdit.h"
 #include "shell/ui/TBorlexGroupBox.h"
-#include "shell/ui/TBorlexLabel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,10 +21,7 @@ namespace TKorvaProjectFieldsDetail {
 
 void KorvaLabel(QWidget* parent, const QString& name, const QString& text, int y)
 {
-    auto* label = new TBorlexLabel(parent);
-    label->setObjectName(name);
-    label->SetCaption(text.endsWith(u':') ? text : text + u':');
-    label->setGeometry(12, y + 2, 130, 20);
+    PlaceDatabaseLabel(parent, name, text.endsWith(u':') ? text : text + u':', 12, y + 2, 130);
 }
 
 template <class T> T* KorvaControl(QWidget* parent, const QString& name, int y)
