@@ -7,6 +7,7 @@
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "foundation/text/Ext_Strings.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_StringList.h"
@@ -21,7 +22,7 @@ namespace TKorvaProjectFieldsDetail {
 
 void KorvaLabel(QWidget* parent, const QString& name, const QString& text, int y)
 {
-    PlaceDatabaseLabel(parent, name, text.endsWith(u':') ? text : text + u':', 12, y + 2, 130);
+    PlaceDatabaseLabel(parent, name, Ext_IncludeTrailingChar(text, u':'), 12, y + 2, 130);
 }
 
 template <class T> T* KorvaControl(QWidget* parent, const QString& name, int y)
