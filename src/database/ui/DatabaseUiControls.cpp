@@ -2,6 +2,7 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/LocalizedString.h"
+#include "foundation/text/TW_SystemUtils.h"
 #include "shell/ui/TBorlexButton.h"
 #include "shell/ui/TBorlexLabel.h"
 
@@ -37,4 +38,14 @@ void CreateEmptySQLiteFile(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw EBorlexError::CreateResFmt(1709, {fileName});
+}
+
+TDatabaseBusyCursor::TDatabaseBusyCursor()
+{
+    BeginBusyCursor();
+}
+
+TDatabaseBusyCursor::~TDatabaseBusyCursor()
+{
+    EndBusyCursor();
 }

@@ -18,3 +18,13 @@ TBorlexLabel* PlaceDatabaseLabel(QWidget* parent, const QString& name, const QSt
 // Creates the file as an empty SQLite database (an empty file is one): an existing file is
 // refused with 10105, one that cannot be made with 1709; missing folders are made.
 void CreateEmptySQLiteFile(const QString& fileName);
+
+// The program's busy cursor (BeginBusyCursor/EndBusyCursor) for the scope.
+class TDatabaseBusyCursor
+{
+public:
+    TDatabaseBusyCursor();
+    ~TDatabaseBusyCursor();
+    TDatabaseBusyCursor(const TDatabaseBusyCursor&) = delete;
+    TDatabaseBusyCursor& operator=(const TDatabaseBusyCursor&) = delete;
+};

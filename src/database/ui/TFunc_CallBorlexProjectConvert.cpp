@@ -1,5 +1,6 @@
 #include "database/ui/TFunc_CallBorlexProjectConvert.h"
 
+#include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TW_UserLanguage.h"
 #include "foundation/util/Ext_Programs.h"
 #include "foundation/util/TW_RootFolder.h"
@@ -14,9 +15,7 @@ using namespace Qt::StringLiterals;
 
 QString TFunc_CallBorlexProjectConvert::ConverterFileName()
 {
-    QString folder = QDir::fromNativeSeparators(ProgramDataFolder());
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
+    const QString folder = Ext_IncludeTrailingChar(QDir::fromNativeSeparators(ProgramDataFolder()), u'/');
     return folder + u"ProjectConvert/BIN/BorlexProjectConvert"_s +
            (UserLanguage() == gstr_german ? u"DEU.exe"_s : u"ENG.exe"_s);
 }

@@ -2,10 +2,12 @@
 
 #include "database/model/TW_Database.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "database/ui/DatabaseUiControls.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "foundation/text/Ext_Strings.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_StringList.h"
@@ -13,7 +15,6 @@
 #include "shell/ui/TBorlexCBDropDownList.h"
 #include "shell/ui/TBorlexEdit.h"
 #include "shell/ui/TBorlexGroupBox.h"
-#include "shell/ui/TBorlexLabel.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,10 +22,7 @@ namespace TKorvaProjectFieldsDetail {
 
 void KorvaLabel(QWidget* parent, const QString& name, const QString& text, int y)
 {
-    auto* label = new TBorlexLabel(parent);
-    label->setObjectName(name);
-    label->SetCaption(text.endsWith(u':') ? text : text + u':');
-    label->setGeometry(12, y + 2, 130, 20);
+    PlaceDatabaseLabel(parent, name, Ext_IncludeTrailingChar(text, u':'), 12, y + 2, 130);
 }
 
 template <class T> T* KorvaControl(QWidget* parent, const QString& name, int y)

@@ -79,14 +79,12 @@ public:
     TBorlexCheckBox* CBReadOnly() const { return FCBReadOnly; }
     TBorlexRadioButton* P1_RB_OLEDB() const { return FP1_RB_OLEDB; }
     TBorlexRadioButton* P1_RB_FireDAC() const { return FP1_RB_FireDAC; }
-    TBorlexLabel* P1_LabIniFile() const { return FP1_LabIniFile; }
     TBorlexEdit* P2_EdtDBName() const { return FP2_EdtDBName; }
     TBorlexEdit* P2_EdtConnectionString() const { return FP2_EdtConnectionString; }
     TBorlexButton* P2_BtnUdl() const { return FP2_BtnUdl; }
     TBorlexButton* P2_BtnTest() const { return FP2_BtnTest; }
     TBorlexRadioButton* P2_RB_OLEDB() const { return FP2_RB_OLEDB; }
     TBorlexRadioButton* P2_RB_FireDAC() const { return FP2_RB_FireDAC; }
-    TBorlexLabel* P2_LabIniFile() const { return FP2_LabIniFile; }
     TBorlexButton* BtnOK() const { return FBtnOK; }
 
 private:

@@ -1,6 +1,7 @@
 #include "database/ui/TMethDatabaseProperties.h"
 
 #include "database/schema/TPJO_Database.h"
+#include "database/ui/DatabaseUiControls.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_Registry.h"
 #include "shell/ui/TBorlexButton.h"
@@ -134,19 +135,10 @@ TMethDatabaseProperties::TMethDatabaseProperties(QWidget* parent) : TBorlexMetho
     FCBInvTypes = PlaceCheckBox(this, u"CB_InvTypes"_s, 2992, 270);
     FCBDBAdmin = PlaceCheckBox(this, u"CB_DBAdmin"_s, 2993, 294);
     FCBADCTree = PlaceCheckBox(this, u"CB_ADCTree"_s, 3054, 318);
-    FBtnOK = new TBorlexButton(this);
-    FBtnOK->setObjectName(u"BtnOK"_s);
-    FBtnOK->setText(LocalizedString(1651));
+    FBtnOK = PlaceDatabaseButton(this, u"BtnOK"_s, 1651, 180, 380);
     FBtnOK->setDefault(true);
-    FBtnOK->setGeometry(180, 380, 80, 25);
-    FBtnCancel = new TBorlexButton(this);
-    FBtnCancel->setObjectName(u"BtnCancel"_s);
-    FBtnCancel->setText(LocalizedString(1652));
-    FBtnCancel->setGeometry(270, 380, 80, 25);
-    FButtonHelp = new TBorlexButton(this);
-    FButtonHelp->setObjectName(u"ButtonHelp"_s);
-    FButtonHelp->setText(LocalizedString(2684));
-    FButtonHelp->setGeometry(360, 380, 80, 25);
+    FBtnCancel = PlaceDatabaseButton(this, u"BtnCancel"_s, 1652, 270, 380);
+    FButtonHelp = PlaceDatabaseButton(this, u"ButtonHelp"_s, 2684, 360, 380);
 
     connect(FBtnOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
     connect(FBtnCancel, &QPushButton::clicked, this, [this] { reject(); });

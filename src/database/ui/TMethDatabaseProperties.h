@@ -43,15 +43,12 @@ public:
     // Writes the changed values and closes with OK.
     void ButtonOKClick();
 
-    TPJO_Database* DbObj() const { return FDbObj; }
     bool MustRefresh() const { return FMustRefresh; }
     TBorlexCBDropDownList* CBSort() const { return FCBSort; }
     TBorlexCBDropDownList* CBVis() const { return FCBVis; }
     TBorlexEdit* EDWhere() const { return FEDWhere; }
     TBorlexEdit* EDVis() const { return FEDVis; }
     TBorlexCheckBox* CBShowProjects() const { return FCBShowProjects; }
-    TBorlexCheckBox* CBLocTypes() const { return FCBLocTypes; }
-    TBorlexCheckBox* CBInvTypes() const { return FCBInvTypes; }
     TBorlexCheckBox* CBDBAdmin() const { return FCBDBAdmin; }
     TBorlexCheckBox* CBADCTree() const { return FCBADCTree; }
     TBorlexButton* BtnOK() const { return FBtnOK; }

@@ -20,7 +20,6 @@
 #include "shell/ui/TBorlexGroupBox.h"
 #include "shell/ui/TBorlexLabel.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTreeWidget>
 
@@ -30,25 +29,13 @@ namespace TMethProjectCopyDetail {
 
 TBorlexEdit* CopyEdit(QWidget* parent, const QString& name, uint16_t labelId, int maxLength, int y)
 {
-    auto* label = new TBorlexLabel(parent);
-    label->setObjectName(u"LB"_s + name);
-    label->SetCaption(LocalizedStringColon(labelId));
-    label->setGeometry(12, y + 2, 130, 20);
+    PlaceDatabaseLabel(parent, u"LB"_s + name, LocalizedStringColon(labelId), 12, y + 2, 130);
     auto* edit = new TBorlexEdit(parent);
     edit->setObjectName(name);
     edit->setMaxLength(maxLength);
     edit->setGeometry(150, y, 280, 22);
     return edit;
 }
-
-// The waiting cursor for the scope.
-struct TCopyBusyCursor
-{
-    TCopyBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TCopyBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    TCopyBusyCursor(const TCopyBusyCursor&) = delete;
-    TCopyBusyCursor& operator=(const TCopyBusyCursor&) = delete;
-};
 
 } // namespace TMethProjectCopyDetail
 
@@ -60,10 +47,7 @@ TMethProjectCopy::TMethProjectCopy(QWidget* parent) : TBorlexMethodForm(parent)
     help->setObjectName(u"LBHelp"_s);
     help->setWordWrap(true);
     help->setGeometry(8, 8, 454, 36);
-    auto* lbdb = new TBorlexLabel(this);
-    lbdb->setObjectName(u"LBDB"_s);
-    lbdb->SetCaption(LocalizedStringColon(2361));
-    lbdb->setGeometry(8, 52, 140, 20);
+    PlaceDatabaseLabel(this, u"LBDB"_s, LocalizedStringColon(2361), 8, 52, 140);
     FDBCBox = new TBorlexCBDropDownList(this);
     FDBCBox->setObjectName(u"DBCBox"_s);
     FDBCBox->setGeometry(158, 50, 300, 22);
@@ -188,7 +172,7 @@ void TMethProjectCopy::InitAfterShow()
     if (!FFirstActivate || !FSourceDatabase)
         return;
     FFirstActivate = false;
-    TMethProjectCopyDetail::TCopyBusyCursor busy;
+    const TDatabaseBusyCursor busy;
     TPJO_Database* source = FSourceDatabase->WDODatabase();
     // The object types and layer versions of the project come with the object transfer; until
     // then the layer-data node stays hidden.
@@ -274,7 +258,7 @@ void TMethProjectCopy::ButtonOKClick()
         if (CheckBorlexGUIDsForCopy(source, destination, FProjectParams->PrjID()))
             return;
     }
-    TMethProjectCopyDetail::TCopyBusyCursor busy;
+    const TDatabaseBusyCursor busy;
     FSourceNode->Expand();
     // The data-type check of measurement values belongs to the object transfer; until it exists
     // the check counts as passed.

@@ -41,14 +41,12 @@ public:
     void SelectDestination(const QString& databaseName);
     void ButtonOKClick();
 
-    TWOMDB_Database* DestWOMDB_Database() const { return FDestWOMDB_Database; }
     TBorlexCBDropDownList* DBCBox() const { return FDBCBox; }
     TBorlexEdit* EPrjID() const { return FEPrjID; }
     TBorlexEdit* EPrjName() const { return FEPrjName; }
     TBorlexEdit* EPrjAlias() const { return FEPrjAlias; }
     TBorlexEdit* EPrjAutor() const { return FEPrjAutor; }
     TBorlexCheckBox* CBUserPrjID() const { return FCBUserPrjID; }
-    QTreeWidgetItem* OptionNodeMES() const { return FOptionNodeMES; }
     QTreeWidgetItem* OptionNodeADC() const { return FOptionNodeADC; }
     QTreeWidgetItem* OptionNodeVersions() const { return FOptionNodeVersions; }
     // The id the copy got (empty until a copy ran).

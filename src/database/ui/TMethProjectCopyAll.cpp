@@ -19,7 +19,6 @@
 #include "shell/ui/TBorlexLabel.h"
 #include "shell/ui/TBorlexListView.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 
 #include <array>
@@ -37,10 +36,7 @@ TMethProjectCopyAll::TMethProjectCopyAll(QWidget* parent) : TBorlexMethodForm(pa
         help->setGeometry(8, y, 454, 34);
         y += 36;
     }
-    auto* lbdb = new TBorlexLabel(this);
-    lbdb->setObjectName(u"LBDB"_s);
-    lbdb->SetCaption(LocalizedStringColon(2361));
-    lbdb->setGeometry(8, y, 454, 20);
+    PlaceDatabaseLabel(this, u"LBDB"_s, LocalizedStringColon(2361), 8, y, 454);
     FDBListView = new TBorlexListView(this);
     FDBListView->setObjectName(u"DBListView"_s);
     FDBListView->setColumnCount(1);
@@ -150,11 +146,7 @@ void TMethProjectCopyAll::ButtonOKClick()
 
 void TMethProjectCopyAll::CopyProjects()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    struct TRestore
-    {
-        ~TRestore() { QGuiApplication::restoreOverrideCursor(); }
-    } restore;
+    const TDatabaseBusyCursor busy;
     FSourceDB->Expand();
     FDestDB->Expand();
     TPJO_Database& source = *FSourceDB->PPJO_Database();

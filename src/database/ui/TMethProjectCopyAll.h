@@ -30,7 +30,6 @@ public:
     TBorlexCheckBox* CBxMES() const { return FCBxMES; }
     TBorlexCheckBox* CBxADC() const { return FCBxADC; }
     TBorlexButton* ButtonOK() const { return FButtonOK; }
-    int CopiedCount() const { return FCopiedCount; }
 
 private:
     void CopyProjects();
