@@ -21,11 +21,14 @@ inline void BorlexBenchSettleFreedMemory()
     std::free(std::malloc(1 << 16));
 }
 
-#define BORLEX_BENCHMARK_MAIN()                                                                              \
+// prepare() runs once after the memory settings and before any benchmark (a warm-up outside all
+// timing).
+#define BORLEX_BENCHMARK_MAIN_PREPARED(prepare)                                                              \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
         mallopt(M_MMAP_THRESHOLD, 32 << 20);                                                                 \
         mallopt(M_TRIM_THRESHOLD, 1 << 30);                                                                  \
+        prepare();                                                                                           \
         benchmark::Initialize(&argc, argv);                                                                  \
         if (benchmark::ReportUnrecognizedArguments(argc, argv))                                              \
             return 1;                                                                                        \
@@ -33,3 +36,5 @@ inline void BorlexBenchSettleFreedMemory()
         benchmark::Shutdown();                                                                               \
         return 0;                                                                                            \
     }
+
+#define BORLEX_BENCHMARK_MAIN() BORLEX_BENCHMARK_MAIN_PREPARED([] {})

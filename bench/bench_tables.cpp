@@ -6,6 +6,7 @@
 //
 // Every repetition works on freshly filled, unsorted rows; building the rows beforehand and freeing
 // them afterwards are not timed.
+#include "BorlexBenchMain.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/util/TBorlexSortedObjectCollection.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -15,7 +16,6 @@
 #include "schema/tables/TW_TableStructure.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -407,23 +407,12 @@ BENCHMARK(BM_SortedCollectionByNumberField)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// Memory a repetition frees stays with the process and the first table is built once before any
-// timing: the repetitions then measure the work on the rows, not how fast the machine hands out
-// fresh pages (in virtual machines the first touch of a page can cost more than the work on it).
-int main(int argc, char** argv)
-{
+// The first table is built once before any timing: the repetitions then measure the work on the
+// rows, not how fast the machine hands out fresh pages (in virtual machines the first touch of a
+// page can cost more than the work on it).
+BORLEX_BENCHMARK_MAIN_PREPARED([] {
     using namespace BenchTablesDetail;
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    {
-        const TSqliteDb db = MakeSqlite(RecordCount);
-        const std::unique_ptr<TWClass_Table> table = MakeTable(RecordCount);
-        benchmark::DoNotOptimize(table->RecordCount());
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    const TSqliteDb db = MakeSqlite(RecordCount);
+    const std::unique_ptr<TWClass_Table> table = MakeTable(RecordCount);
+    benchmark::DoNotOptimize(table->RecordCount());
+})

@@ -408,6 +408,8 @@ class TWClass_BorlexObject : public TW_Borlex
     // The plain well-construction table types (3 to 8, 15) and their versioned forms (26 to 32).
     static bool WELL_IsPlainTableType(uint16_t type) { return (type >= 3 && type <= 8) || type == 15; }
     static bool WELL_IsVersionTableType(uint16_t type) { return type >= 26 && type <= 32; }
+    // The table type of the table's description; 0 without structure or description.
+    static uint16_t TABLES_TypeOf(const TWClass_Table& table);
     // The filter register rows of the version filters: a run-time copy whose records lose their
     // version field 2; the caller owns it.
     std::unique_ptr<TWClass_Table> WELL_CreateFILREGTable(const TWClass_Table& versionFilters) const;

@@ -29,20 +29,15 @@ namespace TWBorlexObjectTablesDetail {
 // Source field indexes beyond this bound are not mapped by a copy by field name.
 constexpr qsizetype MaxMappedSourceField = 1024;
 
-uint16_t TableTypeOf(const TWClass_Table& table)
+} // namespace TWBorlexObjectTablesDetail
+
+using namespace TWBorlexObjectTablesDetail;
+
+uint16_t TWClass_BorlexObject::TABLES_TypeOf(const TWClass_Table& table)
 {
     const TWClass_TableStructure* structure = table.TableStructure();
     return structure && structure->Description() ? structure->Description()->Tab_Type() : 0;
 }
-
-bool HasPlainClassData(const TWClass_Table& table)
-{
-    return table.EmptyTableClassData();
-}
-
-} // namespace TWBorlexObjectTablesDetail
-
-using namespace TWBorlexObjectTablesDetail;
 
 TWClass_TableStructure* TWClass_BorlexObject::TABLES_FindStructure(const QString& descriptor) const
 {
@@ -193,7 +188,7 @@ void TWClass_BorlexObject::TABLES_DeleteSpezialTabs(uint16_t tableType)
     TWClass_Tables* tables = DataTables();
     for (qsizetype i = tables->Count() - 1; i >= 0; --i) {
         const TWClass_Table* table = tables->Table(i);
-        if (table && TableTypeOf(*table) == tableType)
+        if (table && TABLES_TypeOf(*table) == tableType)
             tables->AtFree(i);
     }
 }
@@ -203,7 +198,7 @@ void TWClass_BorlexObject::TABLES_RemoveEmptyTables()
     TWClass_Tables* tables = DataTables();
     for (qsizetype i = tables->Count() - 1; i >= 0; --i) {
         const TWClass_Table* table = tables->Table(i);
-        if (table && table->RecordCount() == 0 && HasPlainClassData(*table))
+        if (table && table->RecordCount() == 0 && table->EmptyTableClassData())
             tables->AtFree(i);
     }
 }
@@ -314,7 +309,7 @@ double TWClass_BorlexObject::TABLES_GetMaxTableDepth(const TWClass_Table* table)
     const int32_t depthTo = structure->GetDepthToFldNr();
     if (depthTo == -1)
         return 0.0;
-    const uint16_t type = TableTypeOf(*table);
+    const uint16_t type = TABLES_TypeOf(*table);
     if (type == 2 || type == 19 || type == 40) {
         const int32_t mainCount = table->GetTypeDependedRecordCount(-1);
         const TWClass_Record* last =
@@ -443,8 +438,8 @@ bool TWClass_BorlexObject::TABLES_CalculateUpdated()
         if (!table)
             continue;
         TWClass_TableData* data = table->TableData();
-        const uint16_t type = TableTypeOf(*table);
-        if (!HasPlainClassData(*table) || (type >= 26 && type <= 32))
+        const uint16_t type = TABLES_TypeOf(*table);
+        if (!table->EmptyTableClassData() || WELL_IsVersionTableType(type))
             result = result || data->WasUpdateC;
         else
             result = table->STATE_CalculateUpdated() || result;
@@ -697,7 +692,7 @@ void TWClass_BorlexObject::TABLES_AssignGENDATA(TWClass_BorlexObject& source)
     const TWClass_Tables& sourceTables = *source.DataTables();
     for (qsizetype i = 0; i < sourceTables.Count(); ++i) {
         const TWClass_Table* sourceTable = sourceTables.Table(i);
-        if (!sourceTable || TWBorlexObjectTablesDetail::TableTypeOf(*sourceTable) != 1)
+        if (!sourceTable || TABLES_TypeOf(*sourceTable) != 1)
             continue;
         const qsizetype sourceField =
             sourceTable->TableStructure()->FieldDefs()->FindFieldIndex(u"BORLEXGUID"_s);
@@ -720,7 +715,7 @@ void TWClass_BorlexObject::TABLES_AssignMapObjectType(TWClass_BorlexObject& sour
     TWClass_Tables& sourceTables = *source.DataTables();
     for (qsizetype i = 0; i < sourceTables.Count(); ++i) {
         TWClass_Table* sourceTable = sourceTables.Table(i);
-        if (!sourceTable || TWBorlexObjectTablesDetail::TableTypeOf(*sourceTable) == 1)
+        if (!sourceTable || TABLES_TypeOf(*sourceTable) == 1)
             continue;
         TABLES_AssignDataByFieldName(source, sourceTable->Descriptor(), sourceTable->Descriptor(), nullptr);
         if (clearSourceTables)

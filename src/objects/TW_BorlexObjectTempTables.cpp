@@ -85,13 +85,6 @@ uint16_t DetailType(TVersionTableType kind)
 constexpr std::pair<uint16_t, uint16_t> WellVersionPairs[] = {{26, 3}, {27, 4}, {28, 5}, {29, 6},
                                                               {30, 7}, {31, 8}, {32, 15}};
 
-uint16_t TypeOf(const TWClass_Table& table)
-{
-    return table.TableStructure() && table.TableStructure()->Description()
-               ? table.TableStructure()->Description()->Tab_Type()
-               : 0;
-}
-
 // A copy of the record without the field at the index (later fields move down by one).
 void RemoveField(TWClass_Record& record, qsizetype field)
 {
@@ -508,7 +501,7 @@ void TWClass_BorlexObject::TTABS_UpdateDataFromTempVersion(int32_t version, uint
 bool TWClass_BorlexObject::WELL_CheckINVIDs(const QString& pipesDescriptor)
 {
     TWClass_Table* pipes = TABLES_FindTable(pipesDescriptor);
-    const uint16_t type = pipes ? TypeOf(*pipes) : 0;
+    const uint16_t type = pipes ? TABLES_TypeOf(*pipes) : 0;
     if (type != 6 && type != 29)
         return false;
     const bool versions = type == 29;
@@ -593,7 +586,7 @@ void TWClass_BorlexObject::WELL_SaveCurentVersion()
     TWClass_Tables* tables = DataTables();
     for (qsizetype i = 0; i < tables->Count();) {
         TWClass_Table* table = tables->Table(i);
-        if (table && WELL_IsPlainTableType(TypeOf(*table))) {
+        if (table && WELL_IsPlainTableType(TABLES_TypeOf(*table))) {
             std::unique_ptr<TW_Object> item = tables->AtDelete(i);
             table->SetParentBorlex(SavedWellTables.get());
             SavedWellTables->Insert(std::move(item));
@@ -611,7 +604,7 @@ void TWClass_BorlexObject::WELL_RestoreCurentVersion()
     TWClass_Tables* tables = DataTables();
     for (qsizetype i = tables->Count() - 1; i >= 0; --i) {
         const TWClass_Table* table = tables->Table(i);
-        if (table && WELL_IsPlainTableType(TypeOf(*table)))
+        if (table && WELL_IsPlainTableType(TABLES_TypeOf(*table)))
             tables->AtFree(i);
     }
     while (SavedWellTables->Count() > 0) {
