@@ -21,8 +21,6 @@
 #include "shell/ui/TBorlexPanel.h"
 #include "shell/ui/TW3PropertyBinders.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace TWFRM_ObjectTypeDetail {
@@ -39,17 +37,6 @@ TBorlexCxTreeList* MakeCheckList(QWidget* parent, const QString& name, uint16_t 
 void DisableNode(QTreeWidgetItem* node)
 {
     node->setFlags(node->flags() & ~Qt::ItemIsEnabled);
-}
-
-// The lists are sorted once when they are filled; checking does not move a node.
-void SortNodes(TBorlexCxTreeList* list)
-{
-    std::vector<QTreeWidgetItem*> nodes;
-    while (list->topLevelItemCount() > 0)
-        nodes.push_back(list->takeTopLevelItem(0));
-    std::stable_sort(nodes.begin(), nodes.end(), TWFRM_TableStructuresRef::NodeLess);
-    for (QTreeWidgetItem* node : nodes)
-        list->addTopLevelItem(node);
 }
 
 } // namespace TWFRM_ObjectTypeDetail
@@ -166,7 +153,7 @@ void TWFRM_ObjectType::FillMasks()
         node->setCheckState(0, Qt::Checked);
         DisableNode(node);
     }
-    SortNodes(FMasksList);
+    TWFRM_TableStructuresRef::SortCheckedFirst(FMasksList);
 }
 
 void TWFRM_ObjectType::FillLinkedObjectTypes()
