@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -40,13 +41,20 @@ void TWFRM_TableStructuresRef::SetPropertyClassObject(TW_Borlex* object, TBorlex
     FillTables();
 }
 
-bool TWFRM_TableStructuresRef::NodeLess(QTreeWidgetItem* node1, QTreeWidgetItem* node2)
+void TWFRM_TableStructuresRef::SortCheckedFirst(TBorlexCxTreeList* list)
 {
-    const int state1 = node1->checkState(0);
-    const int state2 = node2->checkState(0);
-    if (state1 != state2)
-        return state1 > state2;
-    return node1->text(0).compare(node2->text(0), Qt::CaseInsensitive) < 0;
+    std::vector<QTreeWidgetItem*> nodes;
+    while (list->topLevelItemCount() > 0)
+        nodes.push_back(list->takeTopLevelItem(0));
+    std::stable_sort(nodes.begin(), nodes.end(), [](QTreeWidgetItem* node1, QTreeWidgetItem* node2) {
+        const int state1 = node1->checkState(0);
+        const int state2 = node2->checkState(0);
+        if (state1 != state2)
+            return state1 > state2;
+        return node1->text(0).compare(node2->text(0), Qt::CaseInsensitive) < 0;
+    });
+    for (QTreeWidgetItem* node : nodes)
+        list->addTopLevelItem(node);
 }
 
 void TWFRM_TableStructuresRef::FillTables()
@@ -59,7 +67,6 @@ void TWFRM_TableStructuresRef::FillTables()
                                    list->GetParentClass(TWClass_ObjectTypeDefinitions::StaticClass()))
                              : nullptr;
     TWClass_TableStructures* structures = definitions ? definitions->TableStructures() : nullptr;
-    std::vector<QTreeWidgetItem*> nodes;
     for (qsizetype i = 0; structures && i < structures->Count(); ++i) {
         TWClass_TableStructure* structure = structures->Structure(i);
         const TWClass_TableDescription* description = structure ? structure->Description() : nullptr;
@@ -69,14 +76,8 @@ void TWFRM_TableStructuresRef::FillTables()
         node->setText(0, description->DisplayNameCLDefault() + u" ("_s + description->Tab_Desc() + u')');
         node->SetImageIndex(structure->ClassImageIndex());
         node->setCheckState(0, list->HasString(description->Tab_Desc(), true) ? Qt::Checked : Qt::Unchecked);
-        nodes.push_back(node);
     }
-    // The list keeps this order until it is filled again; a check change does not move a node.
-    std::stable_sort(nodes.begin(), nodes.end(), NodeLess);
-    while (FTablesList->topLevelItemCount() > 0)
-        FTablesList->takeTopLevelItem(0);
-    for (QTreeWidgetItem* node : nodes)
-        FTablesList->addTopLevelItem(node);
+    SortCheckedFirst(FTablesList);
     FTablesList->setUpdatesEnabled(true);
 }
 

@@ -17,8 +17,9 @@ public:
     void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
 
     TBorlexCxTreeList* TablesList() const { return FTablesList; }
-    // Checked nodes before unchecked ones, each group by the first column ignoring case.
-    static bool NodeLess(QTreeWidgetItem* node1, QTreeWidgetItem* node2);
+    // Sorts the top-level nodes once: checked before unchecked, each group by the first column
+    // ignoring case. A later check change does not move a node.
+    static void SortCheckedFirst(TBorlexCxTreeList* list);
 
 private:
     void FillTables();

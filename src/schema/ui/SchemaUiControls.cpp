@@ -1,6 +1,7 @@
 #include "schema/ui/SchemaUiControls.h"
 
 #include "foundation/text/LocalizedString.h"
+#include "shell/ui/TBorlexEdit.h"
 #include "shell/ui/TBorlexLabel.h"
 
 TBorlexLabel* PlaceSchemaLabel(QWidget* parent, const QString& name, uint16_t textId, int x, int y)
@@ -10,4 +11,12 @@ TBorlexLabel* PlaceSchemaLabel(QWidget* parent, const QString& name, uint16_t te
     label->SetCaption(LocalizedStringColon(textId));
     label->move(x, y);
     return label;
+}
+
+TBorlexEdit* PlaceSchemaEdit(QWidget* parent, const QString& name, const QRect& place)
+{
+    auto* edit = new TBorlexEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(place);
+    return edit;
 }

@@ -9,8 +9,6 @@
 #include "shell/ui/TBorlexListViewItem.h"
 #include "shell/ui/TBorlexPanel.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 TWFRM_InputMasksRef::TWFRM_InputMasksRef(QWidget* owner) : TW3PropertyFrame(owner)
@@ -46,7 +44,6 @@ void TWFRM_InputMasksRef::FillMasks()
         FRegistration ? FRegistration->RegistrationItems() : nullptr;
     if (!reference || !items)
         return;
-    std::vector<QTreeWidgetItem*> nodes;
     for (qsizetype i = 0; i < items->Count(); ++i) {
         TWClass_InputMaskRegistrationItem* item = items->Item(i);
         if (!item)
@@ -60,13 +57,8 @@ void TWFRM_InputMasksRef::FillMasks()
         // A form the owner may no longer use shows unchecked; its entry stays until it is edited.
         const bool listed = FRegistration->InputMaskListHasItem(reference->Descriptor(), item->Descriptor());
         node->setCheckState(0, listed && enabled ? Qt::Checked : Qt::Unchecked);
-        nodes.push_back(node);
     }
-    std::stable_sort(nodes.begin(), nodes.end(), TWFRM_TableStructuresRef::NodeLess);
-    while (FMasksList->topLevelItemCount() > 0)
-        FMasksList->takeTopLevelItem(0);
-    for (QTreeWidgetItem* node : nodes)
-        FMasksList->addTopLevelItem(node);
+    TWFRM_TableStructuresRef::SortCheckedFirst(FMasksList);
 }
 
 void TWFRM_InputMasksRef::OnNodeCheckChanged(QTreeWidgetItem* node)

@@ -4,7 +4,6 @@
 #include "editor/masks/TW_InputMaskRegistrationItem.h"
 #include "editor/masks/TW_InputMaskRegistrationItems.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_StringList.h"
 #include "foundation/ui/TWFRM_TableStructuresRef.h"
@@ -18,12 +17,9 @@
 #include "shell/commands/TW_MessageDialogs.h"
 #include "shell/ui/TBorlexCxTreeList.h"
 #include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexLabel.h"
 #include "shell/ui/TBorlexListViewItem.h"
 #include "shell/ui/TBorlexPanel.h"
 #include "shell/ui/TW3PropertyBinders.h"
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -43,17 +39,6 @@ void DisableNode(QTreeWidgetItem* node)
     node->setFlags(node->flags() & ~Qt::ItemIsEnabled);
 }
 
-// The lists are sorted once when they are filled; checking does not move a node.
-void SortNodes(TBorlexCxTreeList* list)
-{
-    std::vector<QTreeWidgetItem*> nodes;
-    while (list->topLevelItemCount() > 0)
-        nodes.push_back(list->takeTopLevelItem(0));
-    std::stable_sort(nodes.begin(), nodes.end(), TWFRM_TableStructuresRef::NodeLess);
-    for (QTreeWidgetItem* node : nodes)
-        list->addTopLevelItem(node);
-}
-
 } // namespace TWFRM_ObjectTypeDetail
 
 using namespace TWFRM_ObjectTypeDetail;
@@ -63,17 +48,11 @@ TWFRM_ObjectType::TWFRM_ObjectType(QWidget* owner) : TW3PropertyFrame(owner)
     SetDesignSize(440, 560);
     QWidget* panel = FindFramePanel();
     PlaceSchemaLabel(panel, u"lbl_DisplayName"_s, 5519, 8, 8);
-    FEdDisplayName = new TBorlexEdit(panel);
-    FEdDisplayName->setObjectName(u"tbx_DisplayName"_s);
-    FEdDisplayName->setGeometry(130, 6, 300, 21);
+    FEdDisplayName = PlaceSchemaEdit(panel, u"tbx_DisplayName"_s, QRect(130, 6, 300, 21));
     PlaceSchemaLabel(panel, u"lbl_Desc"_s, 3669, 8, 36);
-    FEdDesc = new TBorlexEdit(panel);
-    FEdDesc->setObjectName(u"tbx_Desc"_s);
-    FEdDesc->setGeometry(130, 34, 300, 21);
+    FEdDesc = PlaceSchemaEdit(panel, u"tbx_Desc"_s, QRect(130, 34, 300, 21));
     PlaceSchemaLabel(panel, u"lbl_Version"_s, 2806, 8, 64);
-    FEdVersion = new TBorlexEdit(panel);
-    FEdVersion->setObjectName(u"tbx_Version"_s);
-    FEdVersion->setGeometry(130, 62, 300, 21);
+    FEdVersion = PlaceSchemaEdit(panel, u"tbx_Version"_s, QRect(130, 62, 300, 21));
     PlaceSchemaLabel(panel, u"lbl_Options"_s, 1367, 8, 92);
     FOptionsList = MakeCheckList(panel, u"OptionsList"_s, 7081, QRect(8, 110, 422, 110));
     PlaceSchemaLabel(panel, u"lbl_Tables"_s, 1137, 8, 226);
@@ -174,7 +153,7 @@ void TWFRM_ObjectType::FillMasks()
         node->setCheckState(0, Qt::Checked);
         DisableNode(node);
     }
-    SortNodes(FMasksList);
+    TWFRM_TableStructuresRef::SortCheckedFirst(FMasksList);
 }
 
 void TWFRM_ObjectType::FillLinkedObjectTypes()

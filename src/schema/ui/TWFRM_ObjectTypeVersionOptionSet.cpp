@@ -4,9 +4,9 @@
 #include "foundation/text/TW_LocalizeStrings.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSet.h"
 #include "schema/ui/SchemaFrameHooks.h"
+#include "schema/ui/SchemaUiControls.h"
 #include "shell/ui/TBorlexCBDropDownList.h"
 #include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexLabel.h"
 #include "shell/ui/TBorlexMemo.h"
 #include "shell/ui/TBorlexPanel.h"
 
@@ -14,38 +14,21 @@
 
 using namespace Qt::StringLiterals;
 
-namespace TWFRM_ObjectTypeVersionOptionSetDetail {
-
-TBorlexLabel* MakeVersionLabel(QWidget* parent, const QString& name, const QString& caption, int y)
-{
-    auto* label = new TBorlexLabel(parent);
-    label->setObjectName(name);
-    label->SetCaption(caption);
-    label->move(8, y);
-    return label;
-}
-
-} // namespace TWFRM_ObjectTypeVersionOptionSetDetail
-
-using namespace TWFRM_ObjectTypeVersionOptionSetDetail;
-
 TWFRM_ObjectTypeVersionOptionSet::TWFRM_ObjectTypeVersionOptionSet(QWidget* owner) : TW3PropertyFrame(owner)
 {
     SetDesignSize(320, 190);
     QWidget* panel = FindFramePanel();
-    MakeVersionLabel(panel, u"lbl_ActionType"_s, LocalizedStringColon(6190), 8);
+    PlaceSchemaLabel(panel, u"lbl_ActionType"_s, 6190, 8, 8);
     FDdlActionType = new TBorlexCBDropDownList(panel);
     FDdlActionType->setObjectName(u"ddl_ActionType"_s);
     FDdlActionType->setGeometry(120, 6, 190, 22);
-    MakeVersionLabel(panel, u"lbl_ErrorType"_s, LocalizedStringColon(8764), 36);
+    PlaceSchemaLabel(panel, u"lbl_ErrorType"_s, 8764, 8, 36);
     FDdlErrorType = new TBorlexCBDropDownList(panel);
     FDdlErrorType->setObjectName(u"ddl_Errortype"_s);
     FDdlErrorType->setGeometry(120, 34, 190, 22);
-    MakeVersionLabel(panel, u"lbl_VersionStr"_s, LocalizedStringColon(9342), 64);
-    FEdValidVersion = new TBorlexEdit(panel);
-    FEdValidVersion->setObjectName(u"tbx_ValidVersion"_s);
-    FEdValidVersion->setGeometry(120, 62, 190, 21);
-    MakeVersionLabel(panel, u"lbl_VersionMessage"_s, LocalizedStringColon(8301), 92);
+    PlaceSchemaLabel(panel, u"lbl_VersionStr"_s, 9342, 8, 64);
+    FEdValidVersion = PlaceSchemaEdit(panel, u"tbx_ValidVersion"_s, QRect(120, 62, 190, 21));
+    PlaceSchemaLabel(panel, u"lbl_VersionMessage"_s, 8301, 8, 92);
     FMemVersionMessage = new TBorlexMemo(panel);
     FMemVersionMessage->setObjectName(u"mem_VersionMessage"_s);
     FMemVersionMessage->setGeometry(8, 110, 302, 72);

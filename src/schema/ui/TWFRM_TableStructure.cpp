@@ -2,7 +2,6 @@
 
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/model/TW_Variant.h"
-#include "foundation/text/LocalizedString.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -12,7 +11,6 @@
 #include "shell/ui/TBorlexCBDropDownList.h"
 #include "shell/ui/TBorlexCxTreeList.h"
 #include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexLabel.h"
 #include "shell/ui/TBorlexListBox.h"
 #include "shell/ui/TBorlexListViewItem.h"
 #include "shell/ui/TBorlexPanel.h"
@@ -38,13 +36,9 @@ TWFRM_TableStructure::TWFRM_TableStructure(QWidget* owner) : TW3PropertyFrame(ow
     SetDesignSize(420, 470);
     QWidget* panel = FindFramePanel();
     PlaceSchemaLabel(panel, u"lbl_TabName"_s, 2475, 8, 8);
-    FEdTabName = new TBorlexEdit(panel);
-    FEdTabName->setObjectName(u"tbx_TabName"_s);
-    FEdTabName->setGeometry(150, 6, 260, 21);
+    FEdTabName = PlaceSchemaEdit(panel, u"tbx_TabName"_s, QRect(150, 6, 260, 21));
     PlaceSchemaLabel(panel, u"lbl_Desc"_s, 3956, 8, 36);
-    FEdDesc = new TBorlexEdit(panel);
-    FEdDesc->setObjectName(u"tbx_Desc"_s);
-    FEdDesc->setGeometry(150, 34, 260, 21);
+    FEdDesc = PlaceSchemaEdit(panel, u"tbx_Desc"_s, QRect(150, 34, 260, 21));
     PlaceSchemaLabel(panel, u"lbl_Type"_s, 8122, 8, 64);
     FDdlType = new TBorlexCBDropDownList(panel);
     FDdlType->setObjectName(u"ddl_Type"_s);
@@ -54,9 +48,7 @@ TWFRM_TableStructure::TWFRM_TableStructure(QWidget* owner) : TW3PropertyFrame(ow
     FDdlLanguageType->setObjectName(u"ddl_LanguageType"_s);
     FDdlLanguageType->setGeometry(150, 90, 260, 22);
     PlaceSchemaLabel(panel, u"lbl_InvestigationType"_s, 3673, 8, 120);
-    FEdInvestigationType = new TBorlexEdit(panel);
-    FEdInvestigationType->setObjectName(u"tbx_InvestigationType"_s);
-    FEdInvestigationType->setGeometry(150, 118, 260, 21);
+    FEdInvestigationType = PlaceSchemaEdit(panel, u"tbx_InvestigationType"_s, QRect(150, 118, 260, 21));
     PlaceSchemaLabel(panel, u"lbl_Opt"_s, 7081, 8, 148);
     auto* optionsPanel = new TBorlexPanel(panel);
     optionsPanel->setObjectName(u"pan_Options"_s);
