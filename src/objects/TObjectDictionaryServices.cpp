@@ -24,6 +24,62 @@ bool IObjectDictionaryServices::SitePlanSymbol(const QString& /*dictionaryDesc*/
     return false;
 }
 
+bool IObjectDictionaryServices::DictionaryInfo(const QString& /*dictionaryDesc*/,
+                                               TObjectDictionaryInfo& info) const
+{
+    info = TObjectDictionaryInfo();
+    return false;
+}
+
+bool IObjectDictionaryServices::FindCode(const QString& /*dictionaryDesc*/, const QString& /*code*/,
+                                         QChar /*marker*/, int32_t /*translateLanguage*/,
+                                         TObjectCodeInfo& info) const
+{
+    info = TObjectCodeInfo();
+    return false;
+}
+
+int32_t IObjectDictionaryServices::NumberProzent(const QString& /*dictionaryDesc*/, int32_t /*number*/) const
+{
+    return 0;
+}
+
+QString IObjectDictionaryServices::NumberNormExtension(const QString& /*dictionaryDesc*/, int32_t /*number*/,
+                                                       int32_t /*translateLanguage*/) const
+{
+    return QString();
+}
+
+QString IObjectDictionaryServices::NumberTranslation(const QString& /*dictionaryDesc*/, int32_t /*number*/,
+                                                     int32_t /*translateLanguage*/, uint8_t /*numberType*/) const
+{
+    return QString();
+}
+
+QString IObjectDictionaryServices::MinusTranslation(const QString& /*dictionaryDesc*/,
+                                                    int32_t /*translateLanguage*/) const
+{
+    return QString();
+}
+
+QString IObjectDictionaryServices::PlusTranslation(const QString& /*dictionaryDesc*/,
+                                                   int32_t /*translateLanguage*/) const
+{
+    return QString();
+}
+
+void IObjectDictionaryServices::SEP3ComponentShares(const QString& /*dictionaryDesc*/, const QString& /*text*/,
+                                                    int32_t /*translateLanguage*/,
+                                                    TConsistencyRefs& /*konsistenz*/,
+                                                    TWBO_GAnteile& /*parts*/) const
+{
+}
+
+QString IObjectDictionaryServices::SignTable(int32_t /*translationType*/) const
+{
+    return QString();
+}
+
 IObjectDictionaryServices*& IObjectDictionaryServices::InstalledPointer()
 {
     static IObjectDictionaryServices* installed = nullptr;
