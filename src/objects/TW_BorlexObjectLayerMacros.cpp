@@ -247,6 +247,9 @@ void TWClass_BorlexObject::LAYERS_CalculateMacro(const TWClass_Table* dataTable,
         return;
     const int32_t fromField = structure->GetDepthFromFldNr();
     const int32_t toField = structure->GetDepthToFldNr();
+    // Without depths the layers cannot be told apart.
+    if (toField < 0)
+        return;
     const bool components = HasComponents(*table);
     const bool nullBased = structure->Description()->NullBasedLayers();
     const double elevation = GENDATA_GetElevation();

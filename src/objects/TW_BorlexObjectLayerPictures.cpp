@@ -185,6 +185,9 @@ bool TWClass_BorlexObject::LAYERS_CalculateTablePictures(const QString& tabDesc,
         return false;
     const int32_t fromField = structure->GetDepthFromFldNr();
     const int32_t toField = structure->GetDepthToFldNr();
+    // Without depths there is no column to draw.
+    if (toField < 0)
+        return false;
     const bool components = HasComponents(*table);
     const bool nullBased = structure->Description()->NullBasedLayers();
 
@@ -487,6 +490,8 @@ bool TWClass_BorlexObject::LAYERS_CalcSpezialPictures(const QString& tabDesc, in
     const bool withComponents = useComponentData && components;
     const int32_t fromField = structure->GetDepthFromFldNr();
     const int32_t toField = structure->GetDepthToFldNr();
+    if (toField < 0)
+        return false;
     const bool nullBased = structure->Description()->NullBasedLayers();
     const QList<TWClass_Record*> mains = MainRecords(*table);
     double hg = 0.0;

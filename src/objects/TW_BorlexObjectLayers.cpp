@@ -126,7 +126,7 @@ QString TWClass_BorlexObject::LAYERS_GetMainFromTo(const QString& tabDesc, int32
 TWClass_Record* TWClass_BorlexObject::LAYERS_GetRecordByDepth(const QString& tabDesc, double depth) const
 {
     const TWClass_Table* table = TABLES_FindTable(tabDesc);
-    if (!table || table->RecordCount() == 0)
+    if (!table || table->RecordCount() == 0 || table->TableStructure()->GetDepthToFldNr() < 0)
         return nullptr;
     for (TWClass_Record* record : MainRecords(*table)) {
         double hg = 0.0;
