@@ -8,6 +8,15 @@ bool IObjectDictionaryServices::CutContent(const QString& /*dictionaryDesc*/, bo
     return false;
 }
 
+bool IObjectDictionaryServices::CutCodes(const QString& /*dictionaryDesc*/, bool /*useTheSEP*/,
+                                         int32_t /*sepDefWB*/, const QString& /*content*/,
+                                         int32_t /*translateLanguage*/, bool /*withTranslations*/,
+                                         std::vector<TObjectCodePiece>& pieces) const
+{
+    pieces.clear();
+    return false;
+}
+
 bool IObjectDictionaryServices::IsMeasurementPointCode(const QString& /*dictionaryDesc*/,
                                                        const QString& /*code*/, bool& known) const
 {
@@ -33,7 +42,7 @@ bool IObjectDictionaryServices::DictionaryInfo(const QString& /*dictionaryDesc*/
 
 bool IObjectDictionaryServices::FindCode(const QString& /*dictionaryDesc*/, const QString& /*code*/,
                                          QChar /*marker*/, int32_t /*translateLanguage*/,
-                                         TObjectCodeInfo& info) const
+                                         TObjectCodeInfo& info, bool /*withTranslations*/) const
 {
     info = TObjectCodeInfo();
     return false;
@@ -76,6 +85,11 @@ void IObjectDictionaryServices::SEP3ComponentShares(const QString& /*dictionaryD
 }
 
 QString IObjectDictionaryServices::SignTable(int32_t /*translationType*/) const
+{
+    return QString();
+}
+
+QString IObjectDictionaryServices::CalcMacroValue(const QString& /*macroText*/, double /*datum*/) const
 {
     return QString();
 }

@@ -11,25 +11,6 @@
 
 class TWBO_GAnteile;
 
-// One piece of a coded field content as its dictionary cuts it.
-struct TObjectCodePiece
-{
-    // 1 an open remainder (its apostrophe not closed), 2 a text in apostrophes, 3 and above a code.
-    uint8_t CutCode = 0;
-    // A code with its set prefix ("S:", "P:", ...), number and follow character; the text of a
-    // quoted piece or of an open remainder without its apostrophes.
-    QString Text;
-    // The separator that followed the piece in the content; the null character for none.
-    QChar Separator;
-    // The code alone (without prefix, number and marker), the "?" or "!" marker (a blank for
-    // none), the number written behind it (0 for none) and the dictionary the code belongs to
-    // (the SEP dictionary of its kind, else the field's own).
-    QString CutTeil;
-    QChar FZ = QChar(u' ');
-    int32_t Zahl = 0;
-    QString PieceDictionary;
-};
-
 // What the description of a loaded dictionary tells the layer operations.
 struct TObjectDictionaryInfo
 {
@@ -51,8 +32,9 @@ struct TObjectCodeInfo
     uint8_t TranslateNumberType = 0;
     // Bit n: the code belongs to code group n.
     uint32_t CodeGroupOptions = 0;
+    // With translations only: the default long text, and the norm and long text (without comment)
+    // of the language (the default ones without it).
     QString DefaultLong;
-    // The norm and long text (without comment) of the language; the default ones without it.
     QString TranslationNorm;
     QString TranslationLong;
     // The definition of the language; what follows holds only with it.
@@ -77,11 +59,38 @@ struct TObjectCodeInfo
     }
 };
 
-// What the location object asks of the dictionaries: a coded field content cut into its pieces by
-// the field's dictionary (to replace codes inside it) and whether a code marks a measuring point
-// (well pipes with filters). The dictionaries install the real services; the quiet default
-// answers as for a dictionary that is not loaded: nothing is cut, no code is known, and the
-// callers leave the data as they are.
+// One piece of a coded field content as its dictionary cuts it.
+struct TObjectCodePiece
+{
+    // 1 an open remainder (its apostrophe not closed), 2 a text in apostrophes, 3 and above a code.
+    uint8_t CutCode = 0;
+    // A code with its set prefix ("S:", "P:", ...), number and follow character; the text of a
+    // quoted piece or of an open remainder without its apostrophes.
+    QString Text;
+    // The separator that followed the piece in the content; the null character for none.
+    QChar Separator;
+    // The code alone (without prefix, number and marker), the "?" or "!" marker (a blank for
+    // none), the number written behind it (0 for none) and the dictionary the code belongs to
+    // (the SEP dictionary of its kind, else the field's own).
+    QString CutTeil;
+    QChar FZ = QChar(u' ');
+    int32_t Zahl = 0;
+    QString PieceDictionary;
+    // Filled by CutCodes for a code piece whose code exists: the code, and the percentage and norm
+    // extension of its number (the number written behind it, else its sign's intensity; none for
+    // the numbers 10 to 25, which stand for ten times their value).
+    bool CodeFound = false;
+    TObjectCodeInfo Code;
+    int32_t NumberProzent = 0;
+    QString NumberNormExtension;
+};
+
+// What the location object asks of the dictionaries and their formula language: a coded field
+// content cut into its pieces by the field's dictionary (to replace codes inside it, and for the
+// signs and texts of layers), whether a code marks a measuring point (well pipes with filters),
+// and the codes, numbers and signs of the layer operations. The dictionaries install the real
+// services; the quiet default answers as for a dictionary that is not loaded: nothing is cut, no
+// code is known, and the callers leave the data as they are.
 class IObjectDictionaryServices
 {
 public:
@@ -93,6 +102,11 @@ public:
     // False when the dictionary cannot cut the content (not loaded, not registered).
     virtual bool CutContent(const QString& dictionaryDesc, bool useTheSEP, int32_t sepDefWB,
                             const QString& content, std::vector<TObjectCodePiece>& pieces) const;
+
+    // CutContent, and for every code piece its code in the translation language.
+    virtual bool CutCodes(const QString& dictionaryDesc, bool useTheSEP, int32_t sepDefWB, const QString& content,
+                          int32_t translateLanguage, bool withTranslations,
+                          std::vector<TObjectCodePiece>& pieces) const;
 
     // Whether the code is a measuring-point code of the loaded dictionary. Without dictionary the
     // answer is unknown: known is false and the result does not count.
@@ -110,9 +124,10 @@ public:
     // False when the dictionary is not loaded.
     virtual bool DictionaryInfo(const QString& dictionaryDesc, TObjectDictionaryInfo& info) const;
     // The code (with its "?" or "!" marker, a blank for none); false when the dictionary is not
-    // loaded or has no such code.
+    // loaded or has no such code. The default long text and the translations are filled only when
+    // asked for.
     virtual bool FindCode(const QString& dictionaryDesc, const QString& code, QChar marker,
-                          int32_t translateLanguage, TObjectCodeInfo& info) const;
+                          int32_t translateLanguage, TObjectCodeInfo& info, bool withTranslations = false) const;
     // The percentage, norm extension and text of a number written behind a code; 0 and empty
     // without dictionary.
     virtual int32_t NumberProzent(const QString& dictionaryDesc, int32_t number) const;
@@ -129,6 +144,10 @@ public:
                                      TWBO_GAnteile& parts) const;
     // The sign library of a translation type; empty when unknown.
     virtual QString SignTable(int32_t translationType) const;
+    // The value of one "%CALC[formula]" macro in the formula language of the code lists (datum: the
+    // reference of elevation formats); empty when it cannot be calculated, and without the
+    // dictionaries.
+    virtual QString CalcMacroValue(const QString& macroText, double datum) const;
 
     // The installed services, else the quiet default.
     static IObjectDictionaryServices& Current();

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TBorlexStringList;
@@ -676,6 +677,11 @@ class TWClass_BorlexObject : public TW_Borlex
                                 TWClass_TableStructure*& structure) const;
 
 private:
+    friend class TWBorlexObjectMacroExpansion;
+    // The object's elevation while the texts of a layer table are expanded, so that it is read
+    // once for all layers.
+    std::optional<double> FMacroDatum;
+
     // The object's own type: the first of the definitions; none when there is none.
     const TWClass_ObjectType* FirstObjectType() const;
     // The checked structures of type 1 in definition order.

@@ -256,6 +256,12 @@ void TWClass_BorlexObject::LAYERS_CalculateMacro(const TWClass_Table* dataTable,
     const int decimals = DepthDecimals(*structure);
     TLTO_CalculatedLocTypeVars calcVars;
     const QList<TWClass_Record*> mains = MainRecords(*table);
+    struct TDatumScope
+    {
+        std::optional<double>& Datum;
+        ~TDatumScope() { Datum.reset(); }
+    } datumScope{FMacroDatum};
+    FMacroDatum = elevation;
     double hg = 0.0;
     double lg = 0.0;
     for (int32_t i = 0; i < mains.size(); ++i) {

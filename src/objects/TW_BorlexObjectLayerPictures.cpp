@@ -453,17 +453,14 @@ std::unique_ptr<TSVO_SpecialPic> SpecialOfRecord(const TWClass_Record& record,
             !services.DictionaryInfo(field->Field_Dic(), dictionary))
             continue;
         std::vector<TObjectCodePiece> pieces;
-        services.CutContent(field->Field_Dic(), structure.IsSEPCompatible(static_cast<int32_t>(i)),
-                            structure.GetSEPDefWB(static_cast<int32_t>(i)), text, pieces);
+        services.CutCodes(field->Field_Dic(), structure.IsSEPCompatible(static_cast<int32_t>(i)),
+                          structure.GetSEPDefWB(static_cast<int32_t>(i)), text, language, false, pieces);
         for (const TObjectCodePiece& piece : pieces) {
             if (filled >= 2)
                 break;
-            if (!IsCodePiece(piece) || piece.CutTeil.isEmpty())
-                continue;
-            const QString dictionaryDesc = piece.PieceDictionary.isEmpty() ? field->Field_Dic() : piece.PieceDictionary;
-            TObjectCodeInfo code;
-            if (!services.FindCode(dictionaryDesc, piece.CutTeil, piece.FZ, language, code) ||
-                code.SymbolLogGroup + 15 != spezCode || !code.HasDefinition || code.GraphicType == 0)
+            const TObjectCodeInfo& code = piece.Code;
+            if (!IsCodePiece(piece) || !piece.CodeFound || code.SymbolLogGroup + 15 != spezCode ||
+                !code.HasDefinition || code.GraphicType == 0)
                 continue;
             if (!picture)
                 picture = std::make_unique<TSVO_SpecialPic>(hg, lg);

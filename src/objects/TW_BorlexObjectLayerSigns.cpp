@@ -150,15 +150,14 @@ void TWClass_BorlexObject::LAYERS_CalulateFieldSignParts(const TWClass_Record& l
         return;
     }
     std::vector<TObjectCodePiece> pieces;
-    services.CutContent(dictionaryDesc, layerStructure.IsSEPCompatible(fieldNr),
-                        layerStructure.GetSEPDefWB(fieldNr), text, pieces);
+    services.CutCodes(dictionaryDesc, layerStructure.IsSEPCompatible(fieldNr), layerStructure.GetSEPDefWB(fieldNr),
+                      text, anLangDrv, false, pieces);
     bool secondary = false;
     WalkFieldPieces(pieces, dictionary.Delimiters, true, [&](const TObjectCodePiece& piece) {
         const QString pieceDictionary = piece.PieceDictionary.isEmpty() ? dictionaryDesc : piece.PieceDictionary;
         bool removeSign = false;
-        TObjectCodeInfo code;
-        const bool found =
-            IsCodePiece(piece) && services.FindCode(pieceDictionary, piece.CutTeil, piece.FZ, anLangDrv, code);
+        const TObjectCodeInfo& code = piece.Code;
+        const bool found = IsCodePiece(piece) && piece.CodeFound;
         if (found && code.IsKonsistenz && code.HasDefinition && konsistenz[1].DrType == 0) {
             TConsistencyRef& slot = konsistenz[0].DrType == 0 ? konsistenz[0] : konsistenz[1];
             slot.DrType = static_cast<uint8_t>(code.GraphicType);
@@ -176,6 +175,10 @@ void TWClass_BorlexObject::LAYERS_CalulateFieldSignParts(const TWClass_Record& l
                 QString extension;
                 if (zahl >= 10 && zahl <= 25) {
                     quantity = zahl * 10;
+                } else if (zahl == (piece.Zahl != 0 ? piece.Zahl : code.Intensity)) {
+                    // The number of the piece's own code, worked out with the cut.
+                    quantity = piece.NumberProzent;
+                    extension = piece.NumberNormExtension;
                 } else {
                     quantity = services.NumberProzent(pieceDictionary, zahl);
                     extension = services.NumberNormExtension(pieceDictionary, zahl, anLangDrv);
@@ -287,13 +290,13 @@ QString TWClass_BorlexObject::LAYERS_CalculateRecordSpecialText(const TWClass_Re
             !services.DictionaryInfo(field->Field_Dic(), dictionary))
             continue;
         std::vector<TObjectCodePiece> pieces;
-        services.CutContent(field->Field_Dic(), layerStructure.IsSEPCompatible(static_cast<int32_t>(i)),
-                            layerStructure.GetSEPDefWB(static_cast<int32_t>(i)), text, pieces);
+        services.CutCodes(field->Field_Dic(), layerStructure.IsSEPCompatible(static_cast<int32_t>(i)),
+                          layerStructure.GetSEPDefWB(static_cast<int32_t>(i)), text, aTrcDrv, true, pieces);
         WalkFieldPieces(pieces, dictionary.Delimiters, true, [&](const TObjectCodePiece& piece) {
             const QString pieceDictionary =
                 piece.PieceDictionary.isEmpty() ? field->Field_Dic() : piece.PieceDictionary;
-            TObjectCodeInfo code;
-            if (!IsCodePiece(piece) || !services.FindCode(pieceDictionary, piece.CutTeil, piece.FZ, aTrcDrv, code))
+            const TObjectCodeInfo& code = piece.Code;
+            if (!IsCodePiece(piece) || !piece.CodeFound)
                 return false;
             if (code.GraphicOptionRemoveSign)
                 return true;

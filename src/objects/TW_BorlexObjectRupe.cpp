@@ -92,7 +92,7 @@ QString TWClass_BorlexObject::LAYERS_CalcRUPETextDS(const TWClass_Record& layerR
     for (int32_t item = 0; item < 5; ++item) {
         const QString codeText = layerRecord.GetValue(start + 2 * item).trimmed();
         TObjectCodeInfo code;
-        if (codeText.isEmpty() || !services.FindCode(codeDictionary, codeText, QChar(u' '), aTrcDrv, code))
+        if (codeText.isEmpty() || !services.FindCode(codeDictionary, codeText, QChar(u' '), aTrcDrv, code, true))
             continue;
         const int32_t number = IntensityNumber(layerRecord.GetValue(start + 2 * item + 1).trimmed());
         const QString translation =

@@ -4,7 +4,6 @@
 // inserted, so an expansion is linear in the lengths of the macro and the values.
 #include "objects/TW_BorlexObject.h"
 
-#include "dictionaries/FormulaLanguage.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Identifiers.h"
@@ -15,6 +14,7 @@
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_BorlexConfig.h"
 #include "foundation/units/TW_GUnitSystem.h"
+#include "objects/TObjectDictionaryServices.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -96,14 +96,9 @@ std::vector<TEdit> FormulaEdits(const QString& text, double datum)
             edits.push_back({position, position + word.size(), u"%CERR"_s});
             break;
         }
-        QString value;
-        try {
-            value = CalcMacroValue(text.mid(position, close - position + 1), true, datum);
-        } catch (const std::exception&) {
-            // A formula that cannot be worked out gives no value.
-            value.clear();
-        }
-        edits.push_back({position, close + 1, value});
+        edits.push_back({position, close + 1,
+                         IObjectDictionaryServices::Current().CalcMacroValue(
+                             text.mid(position, close - position + 1), datum)});
         position = text.indexOf(word, close + 1, Qt::CaseInsensitive);
     }
     return edits;
@@ -269,7 +264,7 @@ private:
 double TWBorlexObjectMacroExpansion::Datum()
 {
     if (!FDatum)
-        FDatum = FObject.GENDATA_GetElevation();
+        FDatum = FObject.FMacroDatum ? *FObject.FMacroDatum : FObject.GENDATA_GetElevation();
     return *FDatum;
 }
 
@@ -372,8 +367,8 @@ bool TWBorlexObjectMacroExpansion::Resolve(const QString& token, TResolved& reso
         }
     } else {
         found = FieldValue(parts, parts.Name, value);
-        const QStringList nameParts = parts.Name.split(u'.', Qt::SkipEmptyParts);
-        depthField = found && !nameParts.isEmpty() && Ext_SameTextAZ(nameParts.last().trimmed(), u"DEPTH"_s);
+        const qsizetype dot = parts.Name.lastIndexOf(u'.');
+        depthField = found && Ext_SameTextAZ(parts.Name.mid(dot + 1).trimmed(), u"DEPTH"_s);
     }
     if (!found) {
         if (!Has(TSVO_TransOpt::to_IgnoreUnknownFields))
@@ -524,8 +519,9 @@ QString TWBorlexObjectMacroExpansion::FormatField(const TWClass_TableStructure& 
                                                   const QString& format)
 {
     QString value;
-    const TWClass_FieldDef* field = structure.FieldDefs() ? structure.FieldDefs()->FindFieldDef(fieldName) : nullptr;
     if (format.compare(u"~US"_s, Qt::CaseInsensitive) == 0 || format.compare(u"~UL"_s, Qt::CaseInsensitive) == 0) {
+        const TWClass_FieldDef* field =
+            structure.FieldDefs() ? structure.FieldDefs()->FindFieldDef(fieldName) : nullptr;
         const QString unit = field ? field->Field_Unit() : QString();
         const TWClass_GUnitSystem* units = UnitConversionSystem();
         const bool shortName = format.compare(u"~US"_s, Qt::CaseInsensitive) == 0;
@@ -534,7 +530,7 @@ QString TWBorlexObjectMacroExpansion::FormatField(const TWClass_TableStructure& 
                                         : units->GetUnitSymbolLongname(unit, FLanguage);
         return value;
     }
-    if (!FormatFunction(format, stored, value)) {
+    if (format.isEmpty() || !FormatFunction(format, stored, value)) {
         if (format.startsWith(u'~'))
             value = stored;
         else
@@ -588,11 +584,17 @@ bool TWBorlexObjectMacroExpansion::FieldValue(const TMacroTokenParts& parts, con
         return true;
     }
     QStringList nameParts;
-    for (const QString& part : name.split(u'.')) {
-        const QString trimmed = part.trimmed();
-        if (!trimmed.isEmpty())
-            nameParts.append(trimmed);
+    if (!name.contains(u'.')) {
+        nameParts.append(name.trimmed());
+    } else {
+        for (const QString& part : name.split(u'.')) {
+            const QString trimmed = part.trimmed();
+            if (!trimmed.isEmpty())
+                nameParts.append(trimmed);
+        }
     }
+    if (nameParts.isEmpty() || nameParts.front().isEmpty())
+        return false;
     const QString format = parts.Unit;
     if (nameParts.size() == 1) {
         const QString& fieldName = nameParts[0];
