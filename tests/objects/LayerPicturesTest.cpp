@@ -12,6 +12,7 @@
 #include "logs/pictures/TSVO_ComponentPics.h"
 #include "logs/pictures/TSVO_LayerPics.h"
 #include "logs/pictures/TSVO_SpecialPics.h"
+#include "logs/pictures/TWBO_GAnteile.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -248,6 +249,34 @@ TEST(LayerPictureModel, SharesOfComponents)
     EXPECT_EQ(shares({40, 30, 20, 10}, 10, 3), (QList<int32_t>{44, 33, 22}));
     EXPECT_EQ(shares({-1, -1, -1}, 10, 3), (QList<int32_t>{33, 33, 33}));
     EXPECT_EQ(shares({0, 0}, 0, 3), (QList<int32_t>{0, 0}));
+}
+
+TEST(LayerPictureModel, ComponentsOfALayerDescription)
+{
+    TWBO_GAnteile parts;
+    const auto add = [&parts](const QString& code, uint8_t intensity, int32_t number, int32_t share, int32_t sign) {
+        parts.AddAnteil(code, code, QString(), code, intensity, false, number, share, 100, 0, sign, 0, 0, SignColorWhite);
+    };
+    add(u"u"_s, 5, 3, 15, 7);
+    add(u"S"_s, 10, 10, 100, 1);
+    add(u"G"_s, 10, 10, 100, 2);
+    // Merged: a higher number wins, an equal one keeps the first values.
+    add(u"u"_s, 5, 5, 30, 7);
+    add(u"G"_s, 10, 10, 90, 2);
+    // Left out: no intensity, or a main part without any sign.
+    add(u"x"_s, 0, 8, 80, 9);
+    add(u"Y"_s, 10, 12, 100, 0);
+    QStringList found;
+    for (const TWBO_GA& part : parts.Anteile())
+        found.append(part.SignCode + u'/' + QString::number(part.OriZahl) + u'/' + QString::number(part.SignProz));
+    EXPECT_EQ(found, (QStringList{u"S/10/100"_s, u"G/10/100"_s, u"u/5/30"_s}));
+    TCodeSignRef sub;
+    parts.Anteile()[2].ToSubSign(sub);
+    EXPECT_EQ(sub.Index, 7);
+    EXPECT_EQ(sub.Quantity, 30);
+    TLegendSign legend;
+    parts.Anteile()[0].ToLegendSign(legend);
+    EXPECT_EQ(legend.LegendText, u"S"_s);
 }
 
 TEST(LayerPictureModel, LayersSortedAndMadeGapless)
