@@ -46,7 +46,8 @@ namespace BenchLayerPicturesDetail {
 constexpr int Boreholes = 1000;
 constexpr int Layers = 50;
 
-const QStringList Petro{u"S,G2,u3"_s, u"G,s3,x2"_s, u"fS,u2(t1)"_s, u"T,u3,h1"_s, u"mS-gS,g2"_s, u"U,s2,t3,g1"_s};
+const QStringList Petro{u"S,G2,u3"_s, u"G,s3,x2"_s,  u"fS,u2(t1)"_s,
+                        u"T,u3,h1"_s, u"mS-gS,g2"_s, u"U,s2,t3,g1"_s};
 const QStringList Colours{u"br"_s, u"gr"_s, u"br-gr"_s, u"ro,gr"_s};
 
 struct Fixture
@@ -58,23 +59,21 @@ struct Fixture
         Registration->SetSyslibFolder(Folder.path());
         RegistrationScope = std::make_unique<TBorlexDictionaryRegistrationScope>(*Registration);
         ServicesScope = std::make_unique<TObjectDictionaryServicesScope>(Services);
-        Soil = AddDictionaryFile(*Registration, u"BODEN"_s, 1u << dicopt_UseExtIntCodes, u",()-"_s,
-                                 [](TWClass_Dictionary& d) {
-                                     int sign = 1;
-                                     for (const QString& code : {u"S"_s, u"G"_s, u"fS"_s, u"mS"_s, u"gS"_s, u"T"_s,
-                                                                 u"U"_s})
-                                         AddCode(d, code, 10, sign++);
-                                     for (const QString& code : {u"s"_s, u"g"_s, u"u"_s, u"t"_s, u"x"_s, u"h"_s})
-                                         AddCode(d, code, 5, sign++);
-                                     for (int c = 0; c < 500; ++c)
-                                         AddCode(d, u"C%1"_s.arg(c), 5, 0);
-                                     for (int n = 1; n <= 3; ++n) {
-                                         auto* param = d.Params()->AddClassToCollection<TWClass_DictionaryParam>();
-                                         param->SetParamName(u"$TRNUMB%1"_s.arg(n));
-                                         param->ParamDefs()->LanguageParamDefNeeded(1)->SetContent(
-                                             QString::number(n * 10));
-                                     }
-                                 });
+        Soil = AddDictionaryFile(
+            *Registration, u"BODEN"_s, 1u << dicopt_UseExtIntCodes, u",()-"_s, [](TWClass_Dictionary& d) {
+                int sign = 1;
+                for (const QString& code : {u"S"_s, u"G"_s, u"fS"_s, u"mS"_s, u"gS"_s, u"T"_s, u"U"_s})
+                    AddCode(d, code, 10, sign++);
+                for (const QString& code : {u"s"_s, u"g"_s, u"u"_s, u"t"_s, u"x"_s, u"h"_s})
+                    AddCode(d, code, 5, sign++);
+                for (int c = 0; c < 500; ++c)
+                    AddCode(d, u"C%1"_s.arg(c), 5, 0);
+                for (int n = 1; n <= 3; ++n) {
+                    auto* param = d.Params()->AddClassToCollection<TWClass_DictionaryParam>();
+                    param->SetParamName(u"$TRNUMB%1"_s.arg(n));
+                    param->ParamDefs()->LanguageParamDefNeeded(1)->SetContent(QString::number(n * 10));
+                }
+            });
         AddDictionaryFile(*Registration, u"FARBE"_s, 0, u",-"_s, [](TWClass_Dictionary& d) {
             for (const QString& code : {u"br"_s, u"gr"_s, u"ro"_s})
                 AddCode(d, code, 0, 0);
@@ -90,7 +89,8 @@ struct Fixture
             structure->Description()->SetTab_Type(uint16_t(tableType));
             structure->Description()->SetIsMainTab(tableType == 1);
             structure->Description()->SetTab_Language(1);
-            structure->FieldDefs()->AppendFields(*SystemStructures().GetSystemStructure(system)->FieldDefs(), {});
+            structure->FieldDefs()->AppendFields(*SystemStructures().GetSystemStructure(system)->FieldDefs(),
+                                                 {});
             if (tableType == 2) {
                 TWClass_FieldDef* petro = structure->FieldDefs()->AddTextFieldDef(u"PETRO"_s, 80, QString());
                 petro->SetField_Dic(u"BODEN"_s);
@@ -157,7 +157,8 @@ double BaselineSeconds()
                 const TWClass_Table* table = object->TABLES_FindTable(u"LAYERS"_s);
                 for (int32_t r = 0; r < table->RecordCount(); ++r) {
                     const TWClass_Record* record = table->GetRecord(r);
-                    for (const auto& [field, dictionary] : {std::pair{3, u"BODEN"_s}, std::pair{4, u"FARBE"_s}}) {
+                    for (const auto& [field, dictionary] :
+                         {std::pair{3, u"BODEN"_s}, std::pair{4, u"FARBE"_s}}) {
                         TDictionaryParseHelper helper(record->GetValue(field));
                         const TWClass_Dictionary* loaded = TWClass_Dictionary::FindLoaded(dictionary);
                         for (int guard = 0; guard < 64; ++guard) {
@@ -172,7 +173,8 @@ double BaselineSeconds()
                     }
                 }
             }
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            best = std::min(best,
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             benchmark::DoNotOptimize(found);
         }
         return best;
@@ -198,8 +200,8 @@ static void BM_LayerPicturesAndTexts(benchmark::State& state)
             int32_t breakProz = 0;
             object->LAYERS_CalculateTablePictures(u"LAYERS"_s, 1, pictures, breakProz);
             TSVO_LayerTexts texts;
-            object->LAYERS_CalculateMacro(nullptr, u"LAYERS"_s, 1, 0, 0, true, TSVO_TransOpt::to_UseChar13, macro,
-                                          1.0, texts, nullptr);
+            object->LAYERS_CalculateMacro(nullptr, u"LAYERS"_s, 1, 0, 0, true, TSVO_TransOpt::to_UseChar13,
+                                          macro, 1.0, texts, nullptr);
             made += pictures.Count() + texts.Count();
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

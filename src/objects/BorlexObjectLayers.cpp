@@ -63,8 +63,8 @@ bool RangeOverlaps(double hg, double lg, double von, double bis)
     return hg < bis && lg > von;
 }
 
-void WalkFieldPieces(const std::vector<TObjectCodePiece>& pieces, const QString& delimiters, bool skipBrackets,
-                     const std::function<bool(const TObjectCodePiece&)>& visit)
+void WalkFieldPieces(const std::vector<TObjectCodePiece>& pieces, const QString& delimiters,
+                     bool skipBrackets, const std::function<bool(const TObjectCodePiece&)>& visit)
 {
     int32_t depth = 0;
     bool swallowing = false;

@@ -34,8 +34,8 @@ bool RangeOverlaps(double hg, double lg, double von, double bis);
 // pieces inside round brackets are passed over (the piece that opens the bracket is visited). When
 // visit answers true (a code that removes its sign), the following pieces are swallowed up to and
 // including the next piece outside brackets that ends with a delimiter other than "-".
-void WalkFieldPieces(const std::vector<TObjectCodePiece>& pieces, const QString& delimiters, bool skipBrackets,
-                     const std::function<bool(const TObjectCodePiece&)>& visit);
+void WalkFieldPieces(const std::vector<TObjectCodePiece>& pieces, const QString& delimiters,
+                     bool skipBrackets, const std::function<bool(const TObjectCodePiece&)>& visit);
 // Code pieces: a code of a plain field (3) or of a SEP field kind (4 to 12).
 bool IsCodePiece(const TObjectCodePiece& piece);
 

@@ -60,7 +60,8 @@ QString IObjectDictionaryServices::NumberNormExtension(const QString& /*dictiona
 }
 
 QString IObjectDictionaryServices::NumberTranslation(const QString& /*dictionaryDesc*/, int32_t /*number*/,
-                                                     int32_t /*translateLanguage*/, uint8_t /*numberType*/) const
+                                                     int32_t /*translateLanguage*/,
+                                                     uint8_t /*numberType*/) const
 {
     return QString();
 }
@@ -77,8 +78,8 @@ QString IObjectDictionaryServices::PlusTranslation(const QString& /*dictionaryDe
     return QString();
 }
 
-void IObjectDictionaryServices::SEP3ComponentShares(const QString& /*dictionaryDesc*/, const QString& /*text*/,
-                                                    int32_t /*translateLanguage*/,
+void IObjectDictionaryServices::SEP3ComponentShares(const QString& /*dictionaryDesc*/,
+                                                    const QString& /*text*/, int32_t /*translateLanguage*/,
                                                     TConsistencyRefs& /*konsistenz*/,
                                                     TWBO_GAnteile& /*parts*/) const
 {

@@ -104,8 +104,8 @@ public:
                             const QString& content, std::vector<TObjectCodePiece>& pieces) const;
 
     // CutContent, and for every code piece its code in the translation language.
-    virtual bool CutCodes(const QString& dictionaryDesc, bool useTheSEP, int32_t sepDefWB, const QString& content,
-                          int32_t translateLanguage, bool withTranslations,
+    virtual bool CutCodes(const QString& dictionaryDesc, bool useTheSEP, int32_t sepDefWB,
+                          const QString& content, int32_t translateLanguage, bool withTranslations,
                           std::vector<TObjectCodePiece>& pieces) const;
 
     // Whether the code is a measuring-point code of the loaded dictionary. Without dictionary the
@@ -127,14 +127,15 @@ public:
     // loaded or has no such code. The default long text and the translations are filled only when
     // asked for.
     virtual bool FindCode(const QString& dictionaryDesc, const QString& code, QChar marker,
-                          int32_t translateLanguage, TObjectCodeInfo& info, bool withTranslations = false) const;
+                          int32_t translateLanguage, TObjectCodeInfo& info,
+                          bool withTranslations = false) const;
     // The percentage, norm extension and text of a number written behind a code; 0 and empty
     // without dictionary.
     virtual int32_t NumberProzent(const QString& dictionaryDesc, int32_t number) const;
     virtual QString NumberNormExtension(const QString& dictionaryDesc, int32_t number,
                                         int32_t translateLanguage) const;
-    virtual QString NumberTranslation(const QString& dictionaryDesc, int32_t number, int32_t translateLanguage,
-                                      uint8_t numberType) const;
+    virtual QString NumberTranslation(const QString& dictionaryDesc, int32_t number,
+                                      int32_t translateLanguage, uint8_t numberType) const;
     // The plain-language words for "-" and "+" between two codes; empty without dictionary.
     virtual QString MinusTranslation(const QString& dictionaryDesc, int32_t translateLanguage) const;
     virtual QString PlusTranslation(const QString& dictionaryDesc, int32_t translateLanguage) const;

@@ -496,10 +496,11 @@ class TWClass_BorlexObject : public TW_Borlex
     //
     // Top and bottom of the record's layer; the flags tell that a component took that value from its
     // main layer (its own depth is empty). 0 and 0 without record or table.
-    void LAYERS_GetLayerBegEnd(const TWClass_Table& table, const TWClass_Record* layerRecord, double& depthFrom,
-                               double& depthTo, bool& hgCalculated, bool& lgCalculated) const;
-    void LAYERS_GetLayerBegEnd(const TWClass_Table& table, const TWClass_Record* layerRecord, double& depthFrom,
-                               double& depthTo) const;
+    void LAYERS_GetLayerBegEnd(const TWClass_Table& table, const TWClass_Record* layerRecord,
+                               double& depthFrom, double& depthTo, bool& hgCalculated,
+                               bool& lgCalculated) const;
+    void LAYERS_GetLayerBegEnd(const TWClass_Table& table, const TWClass_Record* layerRecord,
+                               double& depthFrom, double& depthTo) const;
     void LAYERS_GetLayerBegEnd(const QString& tableDescriptor, const TWClass_Record* layerRecord,
                                double& depthFrom, double& depthTo) const;
     // The range of the main layer of the layer id and its value of extFld (empty for an empty name
@@ -539,8 +540,9 @@ class TWClass_BorlexObject : public TW_Borlex
 
     // --- LAYERS_: sign parts, norm texts and special texts of coded layer fields ---
     // A missing or unloaded dictionary gives no parts and no text.
-    void LAYERS_CalulateFieldSignParts(const TWClass_Record& layerRecord, const TWClass_TableStructure& layerStructure,
-                                       int32_t fieldNr, TWBO_GAnteile& gAnteile, TConsistencyRefs& konsistenz,
+    void LAYERS_CalulateFieldSignParts(const TWClass_Record& layerRecord,
+                                       const TWClass_TableStructure& layerStructure, int32_t fieldNr,
+                                       TWBO_GAnteile& gAnteile, TConsistencyRefs& konsistenz,
                                        const QString& dictionaryDesc, int32_t anLangDrv) const;
     // Sign level 1 to 3, or 0 for the first of the levels 1, 2, 3 that gives parts.
     void LAYERS_CalulateRecordSignParts(const TWClass_Record& layerRecord,
@@ -548,8 +550,9 @@ class TWClass_BorlexObject : public TW_Borlex
                                         uint8_t whatSignUse, TWBO_GAnteile& gAnteile,
                                         TConsistencyRefs& konsistenz) const;
     QString LAYERS_CalculateRecordNormText(const TWClass_Record& layerRecord,
-                                           const TWClass_TableStructure& layerStructure, int32_t translateLanguage,
-                                           uint8_t whatSignUse, bool mainComponentsOnly, bool longText) const;
+                                           const TWClass_TableStructure& layerStructure,
+                                           int32_t translateLanguage, uint8_t whatSignUse,
+                                           bool mainComponentsOnly, bool longText) const;
     // The codes of one code group as text of the kind.
     QString LAYERS_CalculateRecordSpecialText(const TWClass_Record& layerRecord,
                                               const TWClass_TableStructure& layerStructure, int32_t aTrcDrv,
@@ -560,8 +563,8 @@ class TWClass_BorlexObject : public TW_Borlex
     // --- LAYERS_: layer pictures ---
     void LAYERS_CalculateRecordPicture(const TWClass_Record& layerRecord,
                                        const TWClass_TableStructure& layerStructure, int32_t aTrcDrv,
-                                       uint8_t whatSignUse, TLayerSignType layerSignType, TLayerSign& createdSign,
-                                       TConsistencyRefs& konsistenz) const;
+                                       uint8_t whatSignUse, TLayerSignType layerSignType,
+                                       TLayerSign& createdSign, TConsistencyRefs& konsistenz) const;
     // The pictures of the layers of a layer table, with the list's settings; true when pictures
     // were made.
     bool LAYERS_CalculateTablePictures(const QString& tabDesc, uint8_t signLevel, TSVO_LayerPics& resDINPic,
@@ -608,12 +611,13 @@ class TWClass_BorlexObject : public TW_Borlex
     QString LAYERS_GetDefaultMacro(const QString& tableDesc, const QString& dataSourceDesc,
                                    int32_t translateLanguage, TWB_WhatText whatText) const;
     // Adds the text of one layer (and, with resSubs, the texts of its components).
-    void LAYERS_CalculateRecordMacro(const TWClass_Table& table, TWClass_Record& gRecord, double hg, double lg,
-                                     const QString& macro, int32_t translationID,
+    void LAYERS_CalculateRecordMacro(const TWClass_Table& table, TWClass_Record& gRecord, double hg,
+                                     double lg, const QString& macro, int32_t translationID,
                                      const TLTO_CalculatedLocTypeVars* calcVars, TSVO_TransOpts transOpts,
                                      TSVO_LayerTexts& resTxte, TSVO_SubLayerTexts* resSubs);
-    QString LAYERS_CalculateRecordMacro(const TWClass_Table& table, TWClass_Record& gRecord, const QString& macro,
-                                        int32_t translationID, TSVO_TransOpts transOpts);
+    QString LAYERS_CalculateRecordMacro(const TWClass_Table& table, TWClass_Record& gRecord,
+                                        const QString& macro, int32_t translationID,
+                                        TSVO_TransOpts transOpts);
     // The texts of every layer of the table (dataTable when given, else the table of tabDesc).
     void LAYERS_CalculateMacro(const TWClass_Table* dataTable, const QString& tabDesc, int32_t aTRCDrv,
                                double von, double bis, bool autoRange, TSVO_TransOpts transOpts,
@@ -626,26 +630,30 @@ class TWClass_BorlexObject : public TW_Borlex
     // language 0 is the object's own; calcVars and record may be none. Never raises for the
     // content of the macro or of the values; an empty macro gives an empty text.
     QString TRANSLATE_RecordData(const QString& textMacro, int32_t translateLanguage,
-                                 const TWClass_Record* translateRecord, const TWClass_TableStructure* tableStructure,
+                                 const TWClass_Record* translateRecord,
+                                 const TWClass_TableStructure* tableStructure,
                                  const TLTO_CalculatedLocTypeVars* calcVars, const QString& anInvid,
                                  TSVO_TransOpts transOpts);
     QString TRANSLATE_RecordData(const QString& textMacro, int32_t translateLanguage,
-                                 const TWClass_Record* translateRecord, const TWClass_TableStructure* tableStructure,
+                                 const TWClass_Record* translateRecord,
+                                 const TWClass_TableStructure* tableStructure,
                                  const TLTO_CalculatedLocTypeVars* calcVars, TSVO_TransOpts transOpts);
     QString TRANSLATE_RecordData(const QString& textMacro, int32_t translateLanguage,
-                                 const TWClass_Record* translateRecord, const TWClass_TableStructure* tableStructure,
-                                 TSVO_TransOpts transOpts);
+                                 const TWClass_Record* translateRecord,
+                                 const TWClass_TableStructure* tableStructure, TSVO_TransOpts transOpts);
     // The same against the general data.
     QString TRANSLATE_GeneralData(const QString& textMacro, int32_t translateLanguage,
                                   const TLTO_CalculatedLocTypeVars* calcVars, const QString& anInvid,
                                   TSVO_TransOpts transOpts);
-    QString TRANSLATE_GeneralData(const QString& textMacro, int32_t translateLanguage, TSVO_TransOpts transOpts);
+    QString TRANSLATE_GeneralData(const QString& textMacro, int32_t translateLanguage,
+                                  TSVO_TransOpts transOpts);
     // The field that receives generated descriptions ("GEOLDESC" in layer tables, else "DESCRIPT"),
     // -1 when there is none.
     int32_t TRANSLATE_GenerateDescriptionGetInfo(const TWClass_TableStructure& tableStructure,
                                                  QString& gDescName) const;
-    void TRANSLATE_GenerateDescription(TWClass_Record& translateRecord, const TWClass_TableStructure& tableStructure,
-                                       int32_t gDescNr, int32_t actLayerID);
+    void TRANSLATE_GenerateDescription(TWClass_Record& translateRecord,
+                                       const TWClass_TableStructure& tableStructure, int32_t gDescNr,
+                                       int32_t actLayerID);
     // The fields and variables a macro editor offers for the table.
     void TRANSLATE_BuildParameters(const QString& tabDesc, TWClass_BorlexTree& tree,
                                    TWClass_BorlexTreeNode* parentNode, bool addLocVars) const;

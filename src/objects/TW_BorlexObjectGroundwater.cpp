@@ -94,7 +94,8 @@ bool TWClass_BorlexObject::GWATER_CalculatePictures(const QString& tabDesc, TSVO
         const QString value = GENDATA_GetFieldContent(tabDesc.mid(1, tabDesc.size() - 2));
         if (value.isEmpty())
             return false;
-        AddPicture(pics, Ext_StrToFloatStrict(QString(value).replace(u',', u'.')), 1, QString(), QString(), -1);
+        AddPicture(pics, Ext_StrToFloatStrict(QString(value).replace(u',', u'.')), 1, QString(), QString(),
+                   -1);
         return true;
     }
     const QString type = ObjectDescriptor();
@@ -137,7 +138,8 @@ bool TWClass_BorlexObject::GWATER_CalculateOENORM(const QString& gwTab, TSVO_GWa
     for (int32_t r = 0; r < table.Table->RecordCount(); ++r) {
         const TWClass_Record& record = *table.Table->GetRecord(r);
         TObjectCodeInfo code;
-        if (!services.FindCode(dictionary, Value(record, kindField).trimmed(), QChar(u' '), table.Language, code) ||
+        if (!services.FindCode(dictionary, Value(record, kindField).trimmed(), QChar(u' '), table.Language,
+                               code) ||
             !code.HasDefinition)
             continue;
         const double a = Depth(record, aField);
@@ -261,7 +263,8 @@ bool TWClass_BorlexObject::GWATER_CalculateZ1(const QString& gwTab, TSVO_GWaterP
         if (Value(record, startField).isEmpty())
             continue;
         const QString date = Value(record, dateField);
-        AddPicture(gwPics, Depth(record, startField), 1, date.isEmpty() ? QString() : u'\r' + date, QString(), r);
+        AddPicture(gwPics, Depth(record, startField), 1, date.isEmpty() ? QString() : u'\r' + date, QString(),
+                   r);
     }
     return gwPics.Count() > 0;
 }
@@ -280,7 +283,8 @@ bool TWClass_BorlexObject::GWATER_CalculateBotswana(const QString& gwTab, TSVO_G
         if (!Value(record, struckField).isEmpty()) {
             const QString tds = Value(record, tdsField);
             const QString yield = Value(record, yieldField);
-            const QString text = u"\rTDS: "_s + (tds.isEmpty() ? QString() : Ext_DotToDecimalSeparator(tds) + u" mg/l"_s) +
+            const QString text = u"\rTDS: "_s +
+                                 (tds.isEmpty() ? QString() : Ext_DotToDecimalSeparator(tds) + u" mg/l"_s) +
                                  u"\rYield: "_s + (yield.isEmpty() ? QString() : yield + u" m\u00B3/h"_s);
             AddPicture(gwPics, Depth(record, struckField), 10, text, QString(), r);
         }
@@ -306,13 +310,14 @@ bool TWClass_BorlexObject::GWATER_CalculateHOMP(const QString& gwTab, TSVO_GWate
     for (int32_t r = 0; r < table.Table->RecordCount(); ++r) {
         const TWClass_Record& record = *table.Table->GetRecord(r);
         TObjectCodeInfo code;
-        const int32_t kind =
-            services.FindCode(dictionary, Value(record, typeField).trimmed(), QChar(u' '), table.Language, code) &&
-                    code.HasDefinition
-                ? code.GraphicType
-                : 0;
+        const int32_t kind = services.FindCode(dictionary, Value(record, typeField).trimmed(), QChar(u' '),
+                                               table.Language, code) &&
+                                     code.HasDefinition
+                                 ? code.GraphicType
+                                 : 0;
         const QString date = Value(record, dateField);
-        QString text = (date.isEmpty() ? QString() : Ext_DMYToLocalDateText(date) + u' ') + Value(record, timeField);
+        QString text =
+            (date.isEmpty() ? QString() : Ext_DMYToLocalDateText(date) + u' ') + Value(record, timeField);
         if (!text.isEmpty())
             text.prepend(u'\r');
         AddPicture(gwPics, Depth(record, depthField), kind, text, QString(), r);

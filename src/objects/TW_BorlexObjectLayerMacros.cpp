@@ -108,7 +108,8 @@ QString TWClass_BorlexObject::LAYERS_GetDefaultMacro(const QString& tableDesc, c
     const TWClass_ObjectTypeVars* vars = ObjectTypeDefinitions()->FindObjectTypeVars(ObjectDescriptor());
     if (!structure || !structure->Description() || !vars)
         return QString();
-    const int16_t language = static_cast<int16_t>(translateLanguage == TRC_GetDrvNumb(tableDesc) ? 0 : translateLanguage);
+    const int16_t language =
+        static_cast<int16_t>(translateLanguage == TRC_GetDrvNumb(tableDesc) ? 0 : translateLanguage);
     const TWClass_TableDescription& description = *structure->Description();
     const QString table = description.Tab_Desc();
     QString macro;
@@ -123,8 +124,8 @@ QString TWClass_BorlexObject::LAYERS_GetDefaultMacro(const QString& tableDesc, c
         const int32_t depthTo = structure->GetDepthToFldNr();
         if (vars->GetObjectTypeVarInfoByTypeAndValue(1, name, descriptor, u"1"_s) && depthTo >= 0 &&
             depthTo < structure->FieldDefs()->Count())
-            return u'$' + structure->FieldDefs()->FieldDef(depthTo)->Field_Name() + u"[ ]$$[ ]%"_s + descriptor +
-                   u'$';
+            return u'$' + structure->FieldDefs()->FieldDef(depthTo)->Field_Name() + u"[ ]$$[ ]%"_s +
+                   descriptor + u'$';
         break;
     }
     case TWB_WhatText::SEP:
@@ -133,11 +134,14 @@ QString TWClass_BorlexObject::LAYERS_GetDefaultMacro(const QString& tableDesc, c
         break;
     case TWB_WhatText::Klartext:
         if (Ext_SameTextAZ(table, u"KLESCHS3"_s))
-            return u"$DEPTHTO$  $STRAT[, ]$$PETRO$$[, ]GENESE$$[, ]FARBE$$[, ]ZUSATZ$$[, ]KALKGEH$$[, ]BESCHBG$$[, "
-                   "]BESCHBV$$[, ]GRUPPE$\u00A7\\ -$[ von ]DEPTHFROM[m]$$[ bis ]DEPTHTO[m]$ $SART$  $STRAT[, ]$$PETRO$$["
+            return u"$DEPTHTO$  $STRAT[, ]$$PETRO$$[, ]GENESE$$[, ]FARBE$$[, ]ZUSATZ$$[, ]KALKGEH$$[, "
+                   u"]BESCHBG$$[, "
+                   "]BESCHBV$$[, ]GRUPPE$\u00A7\\ -$[ von ]DEPTHFROM[m]$$[ bis ]DEPTHTO[m]$ $SART$  $STRAT[, "
+                   "]$$PETRO$$["
                    ", ]GENESE$$[, ]FARBE$$[, ]ZUSATZ$$[, ]KALKGEH$$[, ]BESCHBG$$[, ]BESCHBV$$[, ]GRUPPE$\u00A7"_s;
         if (Ext_SameTextAZ(table, u"IBBSGRND"_s))
-            return u"$DEPTH$ $PARTTYPE[ ]$$DOMFRACT$$[, ]SECFRACT$$[, ]RDENSITY$$[, ]CONSIST$$[, ]CEMENT$$[, ]"
+            return u"$DEPTH$ $PARTTYPE[ ]$$DOMFRACT$$[, ]SECFRACT$$[, ]RDENSITY$$[, ]CONSIST$$[, ]CEMENT$$[, "
+                   u"]"
                    "STRENGTH$$[, ]STRUCPROP$$[, ]COLOUR$$[, ]ADDCOMP$"_s;
         if (vars->FindDefaultMacro(table, description.IsMainTab(), macro, language, 5))
             return macro;
@@ -229,14 +233,16 @@ QString TWClass_BorlexObject::LAYERS_CalculateRecordMacro(const TWClass_Table& t
     if (const TWClass_TableStructure* structure = table.TableStructure())
         calcVars.SetLAYERInfo(hg, lg, GENDATA_GetElevation(), 1.0, DepthDecimals(*structure));
     TSVO_LayerTexts texts;
-    LAYERS_CalculateRecordMacro(table, gRecord, hg, lg, macro, translationID, &calcVars, transOpts, texts, nullptr);
+    LAYERS_CalculateRecordMacro(table, gRecord, hg, lg, macro, translationID, &calcVars, transOpts, texts,
+                                nullptr);
     return texts.Count() > 0 ? texts.At(0)->TheText : QString();
 }
 
 void TWClass_BorlexObject::LAYERS_CalculateMacro(const TWClass_Table* dataTable, const QString& tabDesc,
                                                  int32_t aTRCDrv, double von, double bis, bool autoRange,
-                                                 TSVO_TransOpts transOpts, const QString& macro, double angleFactor,
-                                                 TSVO_LayerTexts& resTxte, TSVO_SubLayerTexts* resSubs)
+                                                 TSVO_TransOpts transOpts, const QString& macro,
+                                                 double angleFactor, TSVO_LayerTexts& resTxte,
+                                                 TSVO_SubLayerTexts* resSubs)
 {
     // Ground-description boreholes are not layer tables: their texts come with the ground
     // descriptions.
@@ -269,8 +275,8 @@ void TWClass_BorlexObject::LAYERS_CalculateMacro(const TWClass_Table* dataTable,
         LAYERS_CheckRecordRange(*table, *mains[i], i, nullBased, components, fromField, toField, hg, lg);
         if (autoRange || RangeOverlaps(hg, lg, von, bis)) {
             calcVars.SetLAYERInfo(hg, lg, elevation, angleFactor, decimals);
-            LAYERS_CalculateRecordMacro(*table, *mains[i], hg, lg, macro, aTRCDrv, &calcVars, transOpts, resTxte,
-                                        resSubs);
+            LAYERS_CalculateRecordMacro(*table, *mains[i], hg, lg, macro, aTRCDrv, &calcVars, transOpts,
+                                        resTxte, resSubs);
         }
         hg = lg;
     }

@@ -34,7 +34,11 @@ bool IsMainColumns(TLayerSignType type)
 void AddMainSign(TLayerSign& sign, const TWBO_GA& part, int32_t index)
 {
     TCodeSignRef& main = sign.MainSigns[static_cast<size_t>(sign.MainSignsC)];
-    main = TCodeSignRef{index, 0, part.BackC, part.SignC, static_cast<uint8_t>(part.RelWide),
+    main = TCodeSignRef{index,
+                        0,
+                        part.BackC,
+                        part.SignC,
+                        static_cast<uint8_t>(part.RelWide),
                         static_cast<uint8_t>(part.RelStart)};
     ++sign.MainSignsC;
 }
@@ -46,7 +50,9 @@ void SetPlaceCodes(TLayerSign& sign, const std::array<int32_t, 5>& numbers, bool
     if (k == 1 && sign.MainSignsC > 0)
         sign.MainSigns[0].Quantity = 5;
     const int32_t m = sign.MainSignsC - k;
-    auto code = [&sign, k](int32_t j, uint8_t value) { sign.MainSigns[static_cast<size_t>(k + j)].Quantity = value; };
+    auto code = [&sign, k](int32_t j, uint8_t value) {
+        sign.MainSigns[static_cast<size_t>(k + j)].Quantity = value;
+    };
     switch (m) {
     case 1:
         code(0, 1);
@@ -100,7 +106,8 @@ using namespace TWBorlexObjectLayerPicturesDetail;
 void TWClass_BorlexObject::LAYERS_CalculateRecordPicture(const TWClass_Record& layerRecord,
                                                          const TWClass_TableStructure& layerStructure,
                                                          int32_t aTrcDrv, uint8_t whatSignUse,
-                                                         TLayerSignType layerSignType, TLayerSign& createdSign,
+                                                         TLayerSignType layerSignType,
+                                                         TLayerSign& createdSign,
                                                          TConsistencyRefs& konsistenz) const
 {
     InitConsistencyRefs(konsistenz);
@@ -147,7 +154,8 @@ void TWClass_BorlexObject::LAYERS_CalculateRecordPicture(const TWClass_Record& l
             }
         }
         if (createdSign.MainLegendSignsC < 4)
-            part.ToLegendSign(createdSign.MainLegendSigns[static_cast<size_t>(createdSign.MainLegendSignsC++)]);
+            part.ToLegendSign(
+                createdSign.MainLegendSigns[static_cast<size_t>(createdSign.MainLegendSignsC++)]);
         madeMain11or12 = madeMain11or12 || part.Intensity == 11 || part.Intensity == 12;
         madeMain12 = madeMain12 || part.Intensity == 12;
     }
@@ -195,7 +203,8 @@ bool TWClass_BorlexObject::LAYERS_CalculateTablePictures(const QString& tabDesc,
     const bool kubran = Ext_SameTextAZ(ObjectDescriptor(), u"BOKUBRAN"_s);
     const TWClass_FieldDefs* fields = structure->FieldDefs();
     const int32_t typeField = toField + 1;
-    const TWClass_FieldDef* typeDef = kubran && typeField < fields->Count() ? fields->FieldDef(typeField) : nullptr;
+    const TWClass_FieldDef* typeDef =
+        kubran && typeField < fields->Count() ? fields->FieldDef(typeField) : nullptr;
     const QString typeDictionary = typeDef ? typeDef->Field_Dic() : QString();
     const qsizetype shareField = fields->FindFieldIndex(u"SBESTPROZ"_s);
     const qsizetype orderField = fields->FindFieldIndex(u"SBESTFOLGE"_s);
@@ -243,7 +252,8 @@ bool TWClass_BorlexObject::LAYERS_CalculateTablePictures(const QString& tabDesc,
                         component->SymbolNr = code.SymbolNumber;
                         TConsistencyRefs partKonsistenz;
                         LAYERS_CalculateRecordPicture(*part, *structure, resDINPic.ATRCDrv, signLevel,
-                                                      resDINPic.BSDrawTrc, component->FillSign, partKonsistenz);
+                                                      resDINPic.BSDrawTrc, component->FillSign,
+                                                      partKonsistenz);
                         const int32_t share = shareField >= 0 ? part->GetValueInt(shareField) : -1;
                         if (shareField >= 0 && !part->GetValueEmpty(shareField) && share >= 0 && share <= 100)
                             component->Anteil = share;
@@ -328,7 +338,8 @@ TLayerSign ComponentFill(const TWClass_BorlexObject& object, const TWClass_Recor
     TLayerSign background;
     object.LAYERS_CalculateRecordPicture(record, structure, settings.ATRCDrv, settings.BackColorLevel,
                                          settings.BSDrawTrc, background, konsistenz);
-    sign.MergeSignAndBackColor(background.MainSignsC > 0 ? background.MainSigns[0].BackColor : SignColorWhite);
+    sign.MergeSignAndBackColor(background.MainSignsC > 0 ? background.MainSigns[0].BackColor
+                                                         : SignColorWhite);
     return sign;
 }
 
@@ -496,7 +507,8 @@ bool TWClass_BorlexObject::LAYERS_CalcSpezialPictures(const QString& tabDesc, in
     for (int32_t i = 0; i < mains.size(); ++i) {
         const TWClass_Record* main = mains[i];
         if (LAYERS_CheckRecordRange(*table, *main, i, nullBased, components, fromField, toField, hg, lg)) {
-            std::unique_ptr<TSVO_SpecialPic> layerPicture = SpecialOfRecord(*main, *structure, spezCode, hg, lg);
+            std::unique_ptr<TSVO_SpecialPic> layerPicture =
+                SpecialOfRecord(*main, *structure, spezCode, hg, lg);
             const QList<TWClass_Record*> parts =
                 withComponents ? ComponentRecords(*table, main->GetValueInt(structure->GetDepthLayerIDFld()))
                                : QList<TWClass_Record*>();

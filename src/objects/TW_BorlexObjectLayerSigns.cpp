@@ -49,9 +49,8 @@ struct TCodeBar
 };
 
 // The bars a code's percent formula gives; none when the formula gives no part.
-std::vector<TCodeBar> BarsOfCode(const TObjectCodeInfo& code, const QString& dictionary,
-                                                         int32_t language, const TWClass_Record& record,
-                                                         const TWClass_TableStructure& structure)
+std::vector<TCodeBar> BarsOfCode(const TObjectCodeInfo& code, const QString& dictionary, int32_t language,
+                                 const TWClass_Record& record, const TWClass_TableStructure& structure)
 {
     std::vector<TCodeBar> bars;
     const QString formula = code.PercentFormula;
@@ -94,7 +93,8 @@ std::vector<TCodeBar> BarsOfCode(const TObjectCodeInfo& code, const QString& dic
         if (!services.FindCode(dictionary, itemCode, QChar(u' '), language, other) || !other.HasDefinition)
             continue;
         int32_t width = 0;
-        const bool hasWidth = equals >= 0 && IntegerOf(item.mid(equals + 1), width) && width >= 0 && width <= 100;
+        const bool hasWidth =
+            equals >= 0 && IntegerOf(item.mid(equals + 1), width) && width >= 0 && width <= 100;
         bars.push_back({other, TBar{hasWidth ? width : other.BarWide, 0}, true});
     }
     return bars;
@@ -138,7 +138,8 @@ void TWClass_BorlexObject::LAYERS_CalulateFieldSignParts(const TWClass_Record& l
                                                          const TWClass_TableStructure& layerStructure,
                                                          int32_t fieldNr, TWBO_GAnteile& gAnteile,
                                                          TConsistencyRefs& konsistenz,
-                                                         const QString& dictionaryDesc, int32_t anLangDrv) const
+                                                         const QString& dictionaryDesc,
+                                                         int32_t anLangDrv) const
 {
     const QString text = layerRecord.GetValue(fieldNr);
     IObjectDictionaryServices& services = IObjectDictionaryServices::Current();
@@ -146,15 +147,17 @@ void TWClass_BorlexObject::LAYERS_CalulateFieldSignParts(const TWClass_Record& l
     if (text.isEmpty() || !services.DictionaryInfo(dictionaryDesc, dictionary))
         return;
     if (dictionary.IsSEP3) {
-        services.SEP3ComponentShares(dictionaryDesc, Ext_TrimRightBlanks(text), anLangDrv, konsistenz, gAnteile);
+        services.SEP3ComponentShares(dictionaryDesc, Ext_TrimRightBlanks(text), anLangDrv, konsistenz,
+                                     gAnteile);
         return;
     }
     std::vector<TObjectCodePiece> pieces;
-    services.CutCodes(dictionaryDesc, layerStructure.IsSEPCompatible(fieldNr), layerStructure.GetSEPDefWB(fieldNr),
-                      text, anLangDrv, false, pieces);
+    services.CutCodes(dictionaryDesc, layerStructure.IsSEPCompatible(fieldNr),
+                      layerStructure.GetSEPDefWB(fieldNr), text, anLangDrv, false, pieces);
     bool secondary = false;
     WalkFieldPieces(pieces, dictionary.Delimiters, true, [&](const TObjectCodePiece& piece) {
-        const QString pieceDictionary = piece.PieceDictionary.isEmpty() ? dictionaryDesc : piece.PieceDictionary;
+        const QString pieceDictionary =
+            piece.PieceDictionary.isEmpty() ? dictionaryDesc : piece.PieceDictionary;
         bool removeSign = false;
         const TObjectCodeInfo& code = piece.Code;
         const bool found = IsCodePiece(piece) && piece.CodeFound;
@@ -168,7 +171,8 @@ void TWClass_BorlexObject::LAYERS_CalulateFieldSignParts(const TWClass_Record& l
         if (found && code.GraphicOptionRemoveSign) {
             removeSign = true;
         } else if (found && code.SymbolLogGroup == 0 && code.HasDefinition) {
-            for (const TCodeBar& part : BarsOfCode(code, pieceDictionary, anLangDrv, layerRecord, layerStructure)) {
+            for (const TCodeBar& part :
+                 BarsOfCode(code, pieceDictionary, anLangDrv, layerRecord, layerStructure)) {
                 const TObjectCodeInfo& partCode = part.Code;
                 const int32_t zahl = piece.Zahl != 0 ? piece.Zahl : partCode.Intensity;
                 int32_t quantity = 0;
@@ -187,9 +191,9 @@ void TWClass_BorlexObject::LAYERS_CalulateFieldSignParts(const TWClass_Record& l
                 if (secondary && (zahl > 9 || quantity > 99))
                     continue;
                 gAnteile.AddAnteil(part.Listed ? partCode.Code : piece.CutTeil, partCode.Norm, extension,
-                                   partCode.LongWithoutComment, partCode.Intensity, partCode.UseCommaSeparator,
-                                   zahl, quantity, part.Bar.Width, part.Bar.Start, partCode.Sign1,
-                                   partCode.Sign2, partCode.SignColor, partCode.BackColor);
+                                   partCode.LongWithoutComment, partCode.Intensity,
+                                   partCode.UseCommaSeparator, zahl, quantity, part.Bar.Width, part.Bar.Start,
+                                   partCode.Sign1, partCode.Sign2, partCode.SignColor, partCode.BackColor);
             }
         }
         if (!dictionary.CutMain.isNull() && piece.Separator == dictionary.CutMain)
@@ -220,11 +224,12 @@ void TWClass_BorlexObject::LAYERS_CalulateRecordSignParts(const TWClass_Record& 
                 best = digit;
             }
         }
-        const qsizetype rockField = best > 0 ? fields->FindFieldIndex(u"ROCKNAME"_s + QString::number(best)) : -1;
+        const qsizetype rockField =
+            best > 0 ? fields->FindFieldIndex(u"ROCKNAME"_s + QString::number(best)) : -1;
         const TWClass_FieldDef* rock = rockField >= 0 ? fields->FieldDef(rockField) : nullptr;
         if (rock && rock->IsDicField())
-            LAYERS_CalulateFieldSignParts(layerRecord, layerStructure, static_cast<int32_t>(rockField), gAnteile,
-                                          konsistenz, rock->Field_Dic(), aTrcDrv);
+            LAYERS_CalulateFieldSignParts(layerRecord, layerStructure, static_cast<int32_t>(rockField),
+                                          gAnteile, konsistenz, rock->Field_Dic(), aTrcDrv);
         return;
     }
     const int32_t first = std::max(layerStructure.GetDepthToFldNr() + 1, 0);
@@ -317,8 +322,8 @@ QString TWClass_BorlexObject::LAYERS_CalculateRecordSpecialText(const TWClass_Re
                         contribution += u',';
                     }
                 }
-                const QString number =
-                    services.NumberTranslation(pieceDictionary, piece.Zahl, aTrcDrv, code.TranslateNumberType);
+                const QString number = services.NumberTranslation(pieceDictionary, piece.Zahl, aTrcDrv,
+                                                                  code.TranslateNumberType);
                 if (!number.isEmpty())
                     contribution += number + u' ';
                 contribution += code.TranslationLong;
@@ -328,7 +333,8 @@ QString TWClass_BorlexObject::LAYERS_CalculateRecordSpecialText(const TWClass_Re
                 if (whatText == TWB_WhatText::DIN)
                     contribution += code.TranslationNorm;
                 else
-                    contribution += piece.CutTeil + (piece.Zahl != 0 ? QString::number(piece.Zahl) : QString());
+                    contribution +=
+                        piece.CutTeil + (piece.Zahl != 0 ? QString::number(piece.Zahl) : QString());
             }
             // A marker that belongs to the code found is part of its texts already.
             if (piece.FZ != u' ' && !piece.FZ.isNull() && !code.Code.endsWith(piece.FZ))

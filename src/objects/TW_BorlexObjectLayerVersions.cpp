@@ -33,7 +33,8 @@ qsizetype GroupField(const TWClass_Table& table)
 // The title tables that name their versions in field 3.
 bool NamesVersions(const TWClass_Table& title)
 {
-    return Ext_SameTextAZ(title.Descriptor(), u"BOKUBTYP"_s) || Ext_SameTextAZ(title.Descriptor(), u"BKKUBTYP"_s);
+    return Ext_SameTextAZ(title.Descriptor(), u"BOKUBTYP"_s) ||
+           Ext_SameTextAZ(title.Descriptor(), u"BKKUBTYP"_s);
 }
 
 } // namespace TWBorlexObjectLayerVersionsDetail
@@ -114,10 +115,9 @@ QString TWClass_BorlexObject::LAYERS_GetSEPTabDesc() const
 bool TWClass_BorlexObject::LAYERS_TableHasIntKlassen(int32_t anSvzID) const
 {
     const TWClass_Table* table = TTABS_FindTempTable(LayerVersionTables.get(), anSvzID);
-    const qsizetype field =
-        table && table->TableStructure()->FieldDefs()
-            ? table->TableStructure()->FieldDefs()->FindFieldIndex(u"INTKLASSE"_s)
-            : -1;
+    const qsizetype field = table && table->TableStructure()->FieldDefs()
+                                ? table->TableStructure()->FieldDefs()->FindFieldIndex(u"INTKLASSE"_s)
+                                : -1;
     return field >= 0 && !table->IsEmptyColumn(field);
 }
 
@@ -139,7 +139,8 @@ bool TWClass_BorlexObject::LAYERS_SEP3SchichtVersionIsERST(int32_t aVersion) con
 {
     qsizetype groupField = -1;
     const TWClass_Record* title = TTABS_GetGenRecordByVersion(vttps_Layer, aVersion, groupField);
-    return title && groupField >= 0 && title->GetValue(groupField).compare(u"ERST"_s, Qt::CaseInsensitive) == 0;
+    return title && groupField >= 0 &&
+           title->GetValue(groupField).compare(u"ERST"_s, Qt::CaseInsensitive) == 0;
 }
 
 int32_t TWClass_BorlexObject::LAYERS_CopyVersion(int32_t actVersion, int32_t& versionRecordIndex)
@@ -152,7 +153,8 @@ int32_t TWClass_BorlexObject::LAYERS_CopyVersion(int32_t actVersion, int32_t& ve
         return -1;
     TWClass_Table* title = TABLES_TableNeeded(titleDescriptor);
     qsizetype groupField = -1;
-    const TWClass_Record* source = title ? TTABS_GetGenRecordByVersion(vttps_Layer, actVersion, groupField) : nullptr;
+    const TWClass_Record* source =
+        title ? TTABS_GetGenRecordByVersion(vttps_Layer, actVersion, groupField) : nullptr;
     const int32_t newVersion = TTABS_GetNewVersionNumber(vttps_Layer);
     if (!source || newVersion < 0)
         return -1;
@@ -177,7 +179,8 @@ int32_t TWClass_BorlexObject::LAYERS_CopyVersion(int32_t actVersion, int32_t& ve
             LayerVersionTables = TW_Borlex::CreateRoot<TWClass_Tables>();
         TWClass_Table* target = TTABS_FindTempTable(LayerVersionTables.get(), newVersion);
         if (!target)
-            target = TTABS_CreateNewVersionTable(*LayerVersionTables, detailDescriptor, VersionDescriptor(newVersion));
+            target = TTABS_CreateNewVersionTable(*LayerVersionTables, detailDescriptor,
+                                                 VersionDescriptor(newVersion));
         if (!target)
             return -1;
         target->TableData()->ClearRecords();
@@ -212,8 +215,9 @@ TWClass_Record* TWClass_BorlexObject::LAYERS_FindSEP3LayerVersionRecord(const QS
     return nullptr;
 }
 
-TAssignLayerVersionResult TWClass_BorlexObject::LAYERS_AssignSEP3Version(const TWClass_BorlexObject& sourceBorlexObject,
-                                                                         const QString& aVersionCode)
+TAssignLayerVersionResult
+TWClass_BorlexObject::LAYERS_AssignSEP3Version(const TWClass_BorlexObject& sourceBorlexObject,
+                                               const QString& aVersionCode)
 {
     QString titleDescriptor;
     QString detailDescriptor;
@@ -242,13 +246,14 @@ TAssignLayerVersionResult TWClass_BorlexObject::LAYERS_AssignSEP3Version(const T
         LayerVersionTables = TW_Borlex::CreateRoot<TWClass_Tables>();
     TWClass_Table* target = TTABS_FindTempTable(LayerVersionTables.get(), version);
     if (!target)
-        target = TTABS_CreateNewVersionTable(*LayerVersionTables, detailDescriptor, VersionDescriptor(version));
+        target =
+            TTABS_CreateNewVersionTable(*LayerVersionTables, detailDescriptor, VersionDescriptor(version));
 
     TWClass_Record* titleRecord = title->AppendObjectRecord(false);
     titleRecord->AddValuesByName(*sourceTitle, *sourceTitleTable->TableStructure()->FieldDefs());
     titleRecord->SetValue(VersionField, QString::number(version));
-    const TWClass_Table* sourceTable =
-        TTABS_FindTempTable(sourceBorlexObject.LayerVersionTables.get(), TTABS_GetTempTabID(sourceVersionDescriptor));
+    const TWClass_Table* sourceTable = TTABS_FindTempTable(sourceBorlexObject.LayerVersionTables.get(),
+                                                           TTABS_GetTempTabID(sourceVersionDescriptor));
     if (target && sourceTable) {
         for (int32_t i = 0; i < sourceTable->RecordCount(); ++i) {
             TWClass_Record* record = target->AppendObjectRecord(false);

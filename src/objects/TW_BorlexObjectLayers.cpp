@@ -17,8 +17,9 @@
 using namespace Qt::StringLiterals;
 using namespace BorlexObjectLayers;
 
-void TWClass_BorlexObject::LAYERS_GetLayerBegEnd(const TWClass_Table& table, const TWClass_Record* layerRecord,
-                                                 double& depthFrom, double& depthTo, bool& hgCalculated,
+void TWClass_BorlexObject::LAYERS_GetLayerBegEnd(const TWClass_Table& table,
+                                                 const TWClass_Record* layerRecord, double& depthFrom,
+                                                 double& depthTo, bool& hgCalculated,
                                                  bool& lgCalculated) const
 {
     depthFrom = 0.0;
@@ -71,8 +72,9 @@ void TWClass_BorlexObject::LAYERS_GetLayerBegEnd(const TWClass_Table& table, con
     depthTo = nextValue <= 0.0 ? nextValue : 0.0;
 }
 
-void TWClass_BorlexObject::LAYERS_GetLayerBegEnd(const TWClass_Table& table, const TWClass_Record* layerRecord,
-                                                 double& depthFrom, double& depthTo) const
+void TWClass_BorlexObject::LAYERS_GetLayerBegEnd(const TWClass_Table& table,
+                                                 const TWClass_Record* layerRecord, double& depthFrom,
+                                                 double& depthTo) const
 {
     bool hgCalculated = false;
     bool lgCalculated = false;
@@ -138,10 +140,10 @@ TWClass_Record* TWClass_BorlexObject::LAYERS_GetRecordByDepth(const QString& tab
     return nullptr;
 }
 
-bool TWClass_BorlexObject::LAYERS_CheckRecordRange(const TWClass_Table& table, const TWClass_Record& layerRecord,
-                                                   int32_t i, bool isNullBased, bool isDepthNumb,
-                                                   int32_t depthFromFld, int32_t depthToFld, double& hg,
-                                                   double& lg) const
+bool TWClass_BorlexObject::LAYERS_CheckRecordRange(const TWClass_Table& table,
+                                                   const TWClass_Record& layerRecord, int32_t i,
+                                                   bool isNullBased, bool isDepthNumb, int32_t depthFromFld,
+                                                   int32_t depthToFld, double& hg, double& lg) const
 {
     if (isNullBased && !isDepthNumb) {
         // The stored value is the top of the layer; the last record closes the column.
@@ -278,7 +280,8 @@ bool TWClass_BorlexObject::LAYERS_RecordNeeded(const QString& tabDesc, int32_t r
     return true;
 }
 
-void TWClass_BorlexObject::LAYERS_DeleteRecord(const QString& descriptor, int32_t recordIndex, int32_t layerID)
+void TWClass_BorlexObject::LAYERS_DeleteRecord(const QString& descriptor, int32_t recordIndex,
+                                               int32_t layerID)
 {
     TWClass_Table* table = TABLES_FindTable(descriptor);
     if (!table)

@@ -92,12 +92,14 @@ QString TWClass_BorlexObject::LAYERS_CalcRUPETextDS(const TWClass_Record& layerR
     for (int32_t item = 0; item < 5; ++item) {
         const QString codeText = layerRecord.GetValue(start + 2 * item).trimmed();
         TObjectCodeInfo code;
-        if (codeText.isEmpty() || !services.FindCode(codeDictionary, codeText, QChar(u' '), aTrcDrv, code, true))
+        if (codeText.isEmpty() ||
+            !services.FindCode(codeDictionary, codeText, QChar(u' '), aTrcDrv, code, true))
             continue;
         const int32_t number = IntensityNumber(layerRecord.GetValue(start + 2 * item + 1).trimmed());
         const QString translation =
-            number < 0 ? QString()
-                       : services.NumberTranslation(intensityDictionary, number, aTrcDrv, code.TranslateNumberType);
+            number < 0
+                ? QString()
+                : services.NumberTranslation(intensityDictionary, number, aTrcDrv, code.TranslateNumberType);
         if (!translation.isEmpty())
             result += (written ? u", "_s : QString()) + translation + u' ';
         else if (written)
@@ -119,7 +121,8 @@ void TWClass_BorlexObject::LAYERS_GetRUPESchichtInfo(const TWClass_Record* recor
     if (!record || !structure)
         return;
     const TRupeField main = FieldOf(*structure, *record, u"HBS1"_s);
-    if (const IBorlexDictionary* dictionary = main.Index >= 0 ? structure->GetFieldDictionary(main.Index) : nullptr) {
+    if (const IBorlexDictionary* dictionary =
+            main.Index >= 0 ? structure->GetFieldDictionary(main.Index) : nullptr) {
         isRUPEW = dictionary->TYPES_CodeHasType(main.Value, 1);
         isRUPEK = dictionary->TYPES_CodeHasType(main.Value, 2);
     }
@@ -195,7 +198,8 @@ bool TWClass_BorlexObject::LAYERS_RUPEValidation(const TWClass_TableStructure& v
             if (codes[i].Value.isEmpty())
                 continue;
             for (size_t j = i + 1; j < codes.size(); ++j) {
-                if (!codes[j].Value.isEmpty() && codes[i].Value.compare(codes[j].Value, Qt::CaseInsensitive) == 0)
+                if (!codes[j].Value.isEmpty() &&
+                    codes[i].Value.compare(codes[j].Value, Qt::CaseInsensitive) == 0)
                     return Refuse(validInfo, main1.Index, 4438);
             }
             if (i < 2) {
@@ -237,8 +241,10 @@ bool TWClass_BorlexObject::LAYERS_RUPEValidation(const TWClass_TableStructure& v
         std::array<TRupeField, 5> attributes{};
         std::array<TRupeField, 5> intensities{};
         for (int32_t i = 1; i <= 5; ++i) {
-            attributes[static_cast<size_t>(i - 1)] = FieldOf(structure, record, u"MERKM"_s + QString::number(i));
-            intensities[static_cast<size_t>(i - 1)] = FieldOf(structure, record, u"MA"_s + QString::number(i));
+            attributes[static_cast<size_t>(i - 1)] =
+                FieldOf(structure, record, u"MERKM"_s + QString::number(i));
+            intensities[static_cast<size_t>(i - 1)] =
+                FieldOf(structure, record, u"MA"_s + QString::number(i));
         }
         for (size_t i = 0; i < attributes.size(); ++i) {
             for (size_t j = i + 1; j < attributes.size() && !attributes[i].Value.isEmpty(); ++j) {

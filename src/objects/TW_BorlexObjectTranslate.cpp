@@ -218,8 +218,9 @@ class TWBorlexObjectMacroExpansion
 {
 public:
     TWBorlexObjectMacroExpansion(TWClass_BorlexObject& object, int32_t language, const TWClass_Record* record,
-                                 const TWClass_TableStructure* structure, const TLTO_CalculatedLocTypeVars* calcVars,
-                                 const QString& invid, TSVO_TransOpts options)
+                                 const TWClass_TableStructure* structure,
+                                 const TLTO_CalculatedLocTypeVars* calcVars, const QString& invid,
+                                 TSVO_TransOpts options)
         : FObject(object), FLanguage(language == 0 ? object.GetLanguageID() : language), FRecord(record),
           FStructure(structure), FCalcVars(calcVars), FInvid(invid), FOptions(options)
     {
@@ -243,8 +244,8 @@ private:
     std::optional<QString> VariableValue(const TMacroTokenParts& parts);
     QString CalculatedVariable(int32_t number, const QString& format);
     bool FieldValue(const TMacroTokenParts& parts, const QString& name, QString& value);
-    QString FormatField(const TWClass_TableStructure& structure, const QString& fieldName, const QString& stored,
-                        const QString& format);
+    QString FormatField(const TWClass_TableStructure& structure, const QString& fieldName,
+                        const QString& stored, const QString& format);
     bool GeneralDataValue(const QString& fieldName, const QString& format, QString& value);
     const TWClass_Record* VersionRecord(const TWClass_TableStructure& structure, const TWClass_Table& table,
                                         int32_t recordNumber) const;
@@ -294,11 +295,14 @@ QString TWBorlexObjectMacroExpansion::Expand(const QString& macro)
         if (Has(TSVO_TransOpt::to_SymboltoGK)) {
             edits.clear();
             const QString text = document.toPlainText();
-            for (const auto& [marker, brace] : {std::pair{BraceLeftMarker, u"{"_s}, std::pair{BraceRightMarker, u"}"_s}}) {
-                for (qsizetype at = text.indexOf(marker); at >= 0; at = text.indexOf(marker, at + marker.size()))
+            for (const auto& [marker, brace] :
+                 {std::pair{BraceLeftMarker, u"{"_s}, std::pair{BraceRightMarker, u"}"_s}}) {
+                for (qsizetype at = text.indexOf(marker); at >= 0;
+                     at = text.indexOf(marker, at + marker.size()))
                     edits.push_back({at, at + marker.size(), brace});
             }
-            std::sort(edits.begin(), edits.end(), [](const TEdit& a, const TEdit& b) { return a.Start < b.Start; });
+            std::sort(edits.begin(), edits.end(),
+                      [](const TEdit& a, const TEdit& b) { return a.Start < b.Start; });
             ApplyEdits(document, edits);
         }
         return RichEditToRTFText(document);
@@ -410,7 +414,8 @@ std::optional<QString> TWBorlexObjectMacroExpansion::VariableValue(const TMacroT
         const TWB_WhatText what = kind == u'C'   ? TWB_WhatText::SEP
                                   : kind == u'R' ? TWB_WhatText::DIN
                                                  : TWB_WhatText::Klartext;
-        QString text = FObject.LAYERS_CalculateRecordSpecialText(*FRecord, *FStructure, FLanguage, codeGroup, what);
+        QString text =
+            FObject.LAYERS_CalculateRecordSpecialText(*FRecord, *FStructure, FLanguage, codeGroup, what);
         QString result;
         for (qsizetype i = 0; i < text.size(); ++i) {
             result += text[i];
@@ -486,7 +491,8 @@ QString TWBorlexObjectMacroExpansion::CalculatedVariable(int32_t number, const Q
     case 35:
         if (!FRecord || !FStructure || !FStructure->Description())
             return QString();
-        return FObject.LAYERS_CalcRUPETextDS(*FRecord, FStructure->Description()->Tab_Desc(), number, FLanguage);
+        return FObject.LAYERS_CalcRUPETextDS(*FRecord, FStructure->Description()->Tab_Desc(), number,
+                                             FLanguage);
     case 36:
     case 37:
     case 38: {
@@ -519,15 +525,16 @@ QString TWBorlexObjectMacroExpansion::FormatField(const TWClass_TableStructure& 
                                                   const QString& format)
 {
     QString value;
-    if (format.compare(u"~US"_s, Qt::CaseInsensitive) == 0 || format.compare(u"~UL"_s, Qt::CaseInsensitive) == 0) {
+    if (format.compare(u"~US"_s, Qt::CaseInsensitive) == 0 ||
+        format.compare(u"~UL"_s, Qt::CaseInsensitive) == 0) {
         const TWClass_FieldDef* field =
             structure.FieldDefs() ? structure.FieldDefs()->FindFieldDef(fieldName) : nullptr;
         const QString unit = field ? field->Field_Unit() : QString();
         const TWClass_GUnitSystem* units = UnitConversionSystem();
         const bool shortName = format.compare(u"~US"_s, Qt::CaseInsensitive) == 0;
         value = !units || unit.isEmpty() ? unit
-                : shortName             ? units->GetUnitSymbolShortname(unit, FLanguage)
-                                        : units->GetUnitSymbolLongname(unit, FLanguage);
+                : shortName              ? units->GetUnitSymbolShortname(unit, FLanguage)
+                                         : units->GetUnitSymbolLongname(unit, FLanguage);
         return value;
     }
     if (format.isEmpty() || !FormatFunction(format, stored, value)) {
@@ -576,7 +583,8 @@ const TWClass_Record* TWBorlexObjectMacroExpansion::VersionRecord(const TWClass_
     return FObject.TTABS_GetGenRecordByVersion(kind, FRecord->GetValueInt(2), groupField);
 }
 
-bool TWBorlexObjectMacroExpansion::FieldValue(const TMacroTokenParts& parts, const QString& name, QString& value)
+bool TWBorlexObjectMacroExpansion::FieldValue(const TMacroTokenParts& parts, const QString& name,
+                                              QString& value)
 {
     value.clear();
     if (name.size() >= 2 && name.startsWith(u'\'') && name.endsWith(u'\'')) {
@@ -600,9 +608,11 @@ bool TWBorlexObjectMacroExpansion::FieldValue(const TMacroTokenParts& parts, con
         const QString& fieldName = nameParts[0];
         if (FStructure && FStructure->Description() && FStructure->Description()->Tab_Type() == 1)
             return GeneralDataValue(fieldName, format, value);
-        const qsizetype index = FStructure && FStructure->FieldDefs() ? FStructure->FieldDefs()->FindFieldIndex(fieldName) : -1;
+        const qsizetype index =
+            FStructure && FStructure->FieldDefs() ? FStructure->FieldDefs()->FindFieldIndex(fieldName) : -1;
         if (index >= 0) {
-            value = FormatField(*FStructure, fieldName, FRecord ? FRecord->GetValue(index) : QString(), format);
+            value =
+                FormatField(*FStructure, fieldName, FRecord ? FRecord->GetValue(index) : QString(), format);
             return true;
         }
         if (Ext_SameTextAZ(fieldName, u"COUNT"_s) && FRecord && FRecord->OwningTable()) {
@@ -628,7 +638,8 @@ bool TWBorlexObjectMacroExpansion::FieldValue(const TMacroTokenParts& parts, con
     const TWClass_Table* table = nullptr;
     const TWClass_TableStructure* structure = nullptr;
     if (nameParts.size() == 2) {
-        structure = FObject.TABLES_FindMacroTable(fillVersions(nameParts[0]), FInvid, tableCode, recordNumber, delimiter);
+        structure = FObject.TABLES_FindMacroTable(fillVersions(nameParts[0]), FInvid, tableCode, recordNumber,
+                                                  delimiter);
         if (!structure)
             return Ext_SameTextAZ(tableCode, u"LOCREGHD"_s) && GeneralDataValue(fieldName, format, value);
         table = FObject.TABLES_FindTable(tableCode);
@@ -636,16 +647,18 @@ bool TWBorlexObjectMacroExpansion::FieldValue(const TMacroTokenParts& parts, con
         // Version table, table and field: the table's working table of that version.
         QString versionCode;
         int32_t versionRecord = -2;
-        const TWClass_TableStructure* versionStructure =
-            FObject.TABLES_FindMacroTable(fillVersions(nameParts[0]), FInvid, versionCode, versionRecord, delimiter);
+        const TWClass_TableStructure* versionStructure = FObject.TABLES_FindMacroTable(
+            fillVersions(nameParts[0]), FInvid, versionCode, versionRecord, delimiter);
         const TWClass_Table* versionTable = FObject.TABLES_FindTable(versionCode);
         const TWClass_Record* title =
             versionTable ? versionTable->FindRecord(versionRecord == -2 ? 0 : versionRecord) : nullptr;
-        const uint16_t versionType =
-            versionStructure && versionStructure->Description() ? versionStructure->Description()->Tab_Type() : 0;
+        const uint16_t versionType = versionStructure && versionStructure->Description()
+                                         ? versionStructure->Description()->Tab_Type()
+                                         : 0;
         if (!title || (versionType != 18 && versionType != 22))
             return false;
-        structure = FObject.TABLES_FindMacroTable(fillVersions(nameParts[1]), FInvid, tableCode, recordNumber, delimiter);
+        structure = FObject.TABLES_FindMacroTable(fillVersions(nameParts[1]), FInvid, tableCode, recordNumber,
+                                                  delimiter);
         table = FObject.TTABS_GetDetailTab(versionType, title->GetValueInt(2));
         if (!structure)
             return false;
@@ -666,8 +679,8 @@ bool TWBorlexObjectMacroExpansion::FieldValue(const TMacroTokenParts& parts, con
         const QString token = u'$' + fieldName + (format.isEmpty() ? QString() : u'@' + format) + u'$';
         QStringList values;
         for (int32_t i = 0; i < table->RecordCount(); ++i) {
-            TWBorlexObjectMacroExpansion inner(FObject, FLanguage, table->GetRecord(i), table->TableStructure(),
-                                               FCalcVars, FInvid, FOptions);
+            TWBorlexObjectMacroExpansion inner(FObject, FLanguage, table->GetRecord(i),
+                                               table->TableStructure(), FCalcVars, FInvid, FOptions);
             const QString item = inner.Expand(token);
             if (!item.isEmpty())
                 values.append(item);
@@ -688,8 +701,8 @@ QString TWClass_BorlexObject::TRANSLATE_RecordData(const QString& textMacro, int
 {
     if (textMacro.isEmpty())
         return QString();
-    TWBorlexObjectMacroExpansion expansion(*this, translateLanguage, translateRecord, tableStructure, calcVars,
-                                           anInvid, transOpts);
+    TWBorlexObjectMacroExpansion expansion(*this, translateLanguage, translateRecord, tableStructure,
+                                           calcVars, anInvid, transOpts);
     return expansion.Expand(textMacro);
 }
 
@@ -716,8 +729,8 @@ QString TWClass_BorlexObject::TRANSLATE_GeneralData(const QString& textMacro, in
                                                     const TLTO_CalculatedLocTypeVars* calcVars,
                                                     const QString& anInvid, TSVO_TransOpts transOpts)
 {
-    return TRANSLATE_RecordData(textMacro, translateLanguage, nullptr, TABLES_FindGenDataStructure(), calcVars,
-                                anInvid, transOpts);
+    return TRANSLATE_RecordData(textMacro, translateLanguage, nullptr, TABLES_FindGenDataStructure(),
+                                calcVars, anInvid, transOpts);
 }
 
 QString TWClass_BorlexObject::TRANSLATE_GeneralData(const QString& textMacro, int32_t translateLanguage,
@@ -726,8 +739,9 @@ QString TWClass_BorlexObject::TRANSLATE_GeneralData(const QString& textMacro, in
     return TRANSLATE_GeneralData(textMacro, translateLanguage, nullptr, QString(), transOpts);
 }
 
-int32_t TWClass_BorlexObject::TRANSLATE_GenerateDescriptionGetInfo(const TWClass_TableStructure& tableStructure,
-                                                                   QString& gDescName) const
+int32_t
+TWClass_BorlexObject::TRANSLATE_GenerateDescriptionGetInfo(const TWClass_TableStructure& tableStructure,
+                                                           QString& gDescName) const
 {
     gDescName.clear();
     const uint16_t type = tableStructure.Description() ? tableStructure.Description()->Tab_Type() : 0;
@@ -767,7 +781,8 @@ void TWClass_BorlexObject::TRANSLATE_GenerateDescription(TWClass_Record& transla
         if (macro.isEmpty())
             ObjectTypeDefinitions()->GetObjectTypeVarValueByType(ObjectDescriptor(), 13, macro);
     }
-    QString text = TRANSLATE_RecordData(macro, description->Tab_Language(), &translateRecord, &tableStructure, {});
+    QString text =
+        TRANSLATE_RecordData(macro, description->Tab_Language(), &translateRecord, &tableStructure, {});
     qsizetype start = 0;
     while (start < text.size() && (text[start] == u' ' || text[start] == u','))
         ++start;
@@ -781,7 +796,8 @@ void TWClass_BorlexObject::TRANSLATE_GenerateDescription(TWClass_Record& transla
 }
 
 void TWClass_BorlexObject::TRANSLATE_BuildParameters(const QString& tabDesc, TWClass_BorlexTree& tree,
-                                                     TWClass_BorlexTreeNode* parentNode, bool addLocVars) const
+                                                     TWClass_BorlexTreeNode* parentNode,
+                                                     bool addLocVars) const
 {
     const TWClass_TableStructure* structure = TABLES_FindStructure(tabDesc);
     if (!structure)
@@ -802,8 +818,9 @@ void TWClass_BorlexObject::TRANSLATE_BuildParameters(const QString& tabDesc, TWC
             varType1 = 4;
         }
     }
-    ObjectTypeDefinitions()->BuildObjectTypeParameters(tree, parentNode, QString(), options, varType2, varType1,
-                                                       structure->Description()->Tab_Desc(), ObjectDescriptor());
+    ObjectTypeDefinitions()->BuildObjectTypeParameters(tree, parentNode, QString(), options, varType2,
+                                                       varType1, structure->Description()->Tab_Desc(),
+                                                       ObjectDescriptor());
 }
 
 void TWClass_BorlexObject::HNM_AddTableNames(TBorlexStringList& list) const

@@ -284,8 +284,12 @@ TEST_F(SEP3CodeTree, ComponentsOfALayer)
 {
     // Components without intensity are no components: the main component has 10, the minor 5.
     for (const auto& [code, intensity] : {std::pair{u"fS"_s, 10}, std::pair{u"u"_s, 5}, std::pair{u"t"_s, 5}})
-        Dic(u"DINBODEN"_s)->Codes()->SEARCH_SearchCode(code, false)->DefaultCodeDef()->Sign()->SetIntensity(
-            uint8_t(intensity));
+        Dic(u"DINBODEN"_s)
+            ->Codes()
+            ->SEARCH_SearchCode(code, false)
+            ->DefaultCodeDef()
+            ->Sign()
+            ->SetIntensity(uint8_t(intensity));
     TWBO_GAnteile components;
     TConsistencyRefs consistency;
     InitConsistencyRefs(consistency);

@@ -39,8 +39,8 @@ protected:
     void SetUp() override
     {
         Dictionaries.Add(u"GWKIND"_s, u","_s, [](TWClass_Dictionary& d) {
-            for (const auto& [code, kind] : {std::pair{u"RUHE"_s, 4}, std::pair{u"ANG"_s, 2}, std::pair{u"BERG"_s, 13},
-                                             std::pair{u"BLAU"_s, 1}}) {
+            for (const auto& [code, kind] : {std::pair{u"RUHE"_s, 4}, std::pair{u"ANG"_s, 2},
+                                             std::pair{u"BERG"_s, 13}, std::pair{u"BLAU"_s, 1}}) {
                 TWClass_DictionaryCode* item = TTestDictionaries::AddCode(d, code, code + u" level"_s);
                 item->DefaultCodeDef()->Graphic()->SetGraphicType(uint16_t(kind));
             }
@@ -64,33 +64,88 @@ TEST_F(GroundwaterFamilies, LevelsOfEveryFamily)
     };
     const TCase cases[] = {
         // ÖNORM: a mountain-water level and the level it rose or fell to.
-        {u"OENBGLOC"_s, u"ONGRUNDW"_s, {u"GWART"_s, u"GWTIEFEA"_s, u"GWTIEFEZ"_s}, u"GWART"_s,
-         {{u"BERG"_s, u"3.0"_s, u"2.5"_s}}, true, {u"2.5:3"_s, u"3:13"_s}},
-        {u"OESRMLOC"_s, u"ONGRUNDW"_s, {u"GWART"_s, u"GWTIEFEA"_s, u"GWTIEFEZ"_s}, u"GWART"_s,
-         {{u"BERG"_s, u"3.0"_s, u"3.0"_s}}, true, {u"3:2"_s, u"3:13"_s}},
-        {u"WDUD4022"_s, u"WDUGW"_s, {u"GWART"_s, u"GWTIEFEA"_s, u"GWTIEFEZ"_s}, u"GWART"_s,
-         {{u"ANG"_s, u"4"_s, u"1.5"_s}, {u"RUHE"_s, u"2"_s, u""_s}, {u"NOSUCH"_s, u"9"_s, u""_s}}, true,
+        {u"OENBGLOC"_s,
+         u"ONGRUNDW"_s,
+         {u"GWART"_s, u"GWTIEFEA"_s, u"GWTIEFEZ"_s},
+         u"GWART"_s,
+         {{u"BERG"_s, u"3.0"_s, u"2.5"_s}},
+         true,
+         {u"2.5:3"_s, u"3:13"_s}},
+        {u"OESRMLOC"_s,
+         u"ONGRUNDW"_s,
+         {u"GWART"_s, u"GWTIEFEA"_s, u"GWTIEFEZ"_s},
+         u"GWART"_s,
+         {{u"BERG"_s, u"3.0"_s, u"3.0"_s}},
+         true,
+         {u"3:2"_s, u"3:13"_s}},
+        {u"WDUD4022"_s,
+         u"WDUGW"_s,
+         {u"GWART"_s, u"GWTIEFEA"_s, u"GWTIEFEZ"_s},
+         u"GWART"_s,
+         {{u"ANG"_s, u"4"_s, u"1.5"_s}, {u"RUHE"_s, u"2"_s, u""_s}, {u"NOSUCH"_s, u"9"_s, u""_s}},
+         true,
          {u"1.5:2"_s, u"2:4"_s, u"4:1"_s}},
         // Generation 1: the second drilling day starts at the depth the first reached.
-        {u"W1BORLOG"_s, u"W1WATLEV"_s, {u"DRILLDATE"_s, u"WLSTART"_s, u"WLEND"_s, u"BHDEPTH"_s}, QString(),
-         {{u"01.02.2024"_s, u"1.5"_s, u"2"_s, u"10"_s}, {u""_s, u"9"_s, u""_s, u""_s},
+        {u"W1BORLOG"_s,
+         u"W1WATLEV"_s,
+         {u"DRILLDATE"_s, u"WLSTART"_s, u"WLEND"_s, u"BHDEPTH"_s},
+         QString(),
+         {{u"01.02.2024"_s, u"1.5"_s, u"2"_s, u"10"_s},
+          {u""_s, u"9"_s, u""_s, u""_s},
           {u"02.02.2024"_s, u"3"_s, u"3.5"_s, u"20"_s}},
-         true, {u"0:8"_s, u"10:8"_s, u"10:9"_s, u"10:8"_s, u"20:9"_s, u"20:8"_s}},
-        {u"W2BORLOG"_s, u"W2WATLEV"_s, {u"DRILLDATE"_s, u"WLSTART"_s}, QString(),
-         {{u"01.02.2024"_s, u"1.5"_s}}, false, {}},
-        {u"R1BORLOG"_s, u"R1WATLEV"_s, {u"DRILLDATE"_s, u"WLSTART"_s, u"WLUP"_s, u"WLDOWN"_s, u"WLEND"_s}, QString(),
-         {{u"03.04.2024"_s, u"1"_s, u"2"_s, u""_s, u"4"_s}}, true, {u"1:1"_s, u"2:3"_s, u"4:4"_s}},
-        {u"Z1BORLOG"_s, u"Z1WATLEV"_s, {u"DRILLDATE"_s, u"WLSTART"_s}, QString(),
-         {{u"03.04.2024"_s, u"1.25"_s}, {u""_s, u""_s}}, true, {u"1.25:1"_s}},
-        {u"BABORLOG"_s, u"BAAQUDET"_s, {u"WATSTRUCK"_s, u"WATLEVEL"_s, u"EYIELD"_s, u"TDS"_s}, QString(),
-         {{u"12"_s, u"8"_s, u""_s, u""_s}}, true, {u"8:1"_s, u"12:10"_s}},
-        {u"HMBORSND"_s, u"HMWATER"_s, {u"GWTYPE"_s, u"WDSTGW"_s, u"WDTGW"_s, u"WTMGW"_s}, u"GWTYPE"_s,
-         {{u"RUHE"_s, u"3.5"_s, u""_s, u"10:30"_s}, {u"NOSUCH"_s, u""_s, u""_s, u""_s}}, true,
+         true,
+         {u"0:8"_s, u"10:8"_s, u"10:9"_s, u"10:8"_s, u"20:9"_s, u"20:8"_s}},
+        {u"W2BORLOG"_s,
+         u"W2WATLEV"_s,
+         {u"DRILLDATE"_s, u"WLSTART"_s},
+         QString(),
+         {{u"01.02.2024"_s, u"1.5"_s}},
+         false,
+         {}},
+        {u"R1BORLOG"_s,
+         u"R1WATLEV"_s,
+         {u"DRILLDATE"_s, u"WLSTART"_s, u"WLUP"_s, u"WLDOWN"_s, u"WLEND"_s},
+         QString(),
+         {{u"03.04.2024"_s, u"1"_s, u"2"_s, u""_s, u"4"_s}},
+         true,
+         {u"1:1"_s, u"2:3"_s, u"4:4"_s}},
+        {u"Z1BORLOG"_s,
+         u"Z1WATLEV"_s,
+         {u"DRILLDATE"_s, u"WLSTART"_s},
+         QString(),
+         {{u"03.04.2024"_s, u"1.25"_s}, {u""_s, u""_s}},
+         true,
+         {u"1.25:1"_s}},
+        {u"BABORLOG"_s,
+         u"BAAQUDET"_s,
+         {u"WATSTRUCK"_s, u"WATLEVEL"_s, u"EYIELD"_s, u"TDS"_s},
+         QString(),
+         {{u"12"_s, u"8"_s, u""_s, u""_s}},
+         true,
+         {u"8:1"_s, u"12:10"_s}},
+        {u"HMBORSND"_s,
+         u"HMWATER"_s,
+         {u"GWTYPE"_s, u"WDSTGW"_s, u"WDTGW"_s, u"WTMGW"_s},
+         u"GWTYPE"_s,
+         {{u"RUHE"_s, u"3.5"_s, u""_s, u"10:30"_s}, {u"NOSUCH"_s, u""_s, u""_s, u""_s}},
+         true,
          {u"0:0"_s, u"3.5:4"_s}},
         // Without a groundwater dictionary the HOMP levels cannot be read.
-        {u"HMBORSND"_s, u"HMWATER"_s, {u"GWTYPE"_s, u"WDSTGW"_s}, QString(), {{u"RUHE"_s, u"3.5"_s}}, false, {}},
+        {u"HMBORSND"_s,
+         u"HMWATER"_s,
+         {u"GWTYPE"_s, u"WDSTGW"_s},
+         QString(),
+         {{u"RUHE"_s, u"3.5"_s}},
+         false,
+         {}},
         // The other object types are not calculated here.
-        {u"OTHER"_s, u"ONGRUNDW"_s, {u"GWART"_s, u"GWTIEFEA"_s}, u"GWART"_s, {{u"RUHE"_s, u"2"_s}}, false, {}},
+        {u"OTHER"_s,
+         u"ONGRUNDW"_s,
+         {u"GWART"_s, u"GWTIEFEA"_s},
+         u"GWART"_s,
+         {{u"RUHE"_s, u"2"_s}},
+         false,
+         {}},
     };
     for (const TCase& c : cases) {
         TLayerObject object(c.ObjectType);
@@ -101,7 +156,8 @@ TEST_F(GroundwaterFamilies, LevelsOfEveryFamily)
         for (const QStringList& values : c.Records)
             object.Add(c.Table, QStringList{u""_s, u""_s} + values);
         TSVO_GWaterPics pictures;
-        EXPECT_EQ(object->GWATER_CalculatePictures(c.Table, pictures), c.Result) << c.ObjectType.toStdString();
+        EXPECT_EQ(object->GWATER_CalculatePictures(c.Table, pictures), c.Result)
+            << c.ObjectType.toStdString();
         EXPECT_EQ(Levels(pictures), c.Levels) << c.ObjectType.toStdString();
     }
 }

@@ -124,7 +124,8 @@ TEST(LayerDepthModel, LayerByDepth)
     for (const QString& depth : {u"2"_s, u"5"_s, u"9"_s})
         object.Add(u"PLAIN"_s, {u""_s, u""_s, depth});
     const TWClass_Table& table = object.Table(u"PLAIN"_s);
-    const std::pair<double, int> cases[] = {{0.0, 0}, {1.0, 0}, {2.0, 0}, {2.001, 1}, {5.0, 1}, {9.0, 2}, {9.5, -1}};
+    const std::pair<double, int> cases[] = {{0.0, 0}, {1.0, 0}, {2.0, 0}, {2.001, 1},
+                                            {5.0, 1}, {9.0, 2}, {9.5, -1}};
     for (const auto& [depth, index] : cases) {
         const TWClass_Record* found = object->LAYERS_GetRecordByDepth(u"PLAIN"_s, depth);
         EXPECT_EQ(found, index < 0 ? nullptr : table.GetRecord(index)) << depth;
@@ -143,8 +144,10 @@ TEST(LayerDepthModel, RunningRangeOfNullBasedLayers)
     double hg = 0;
     double lg = 0;
     for (int32_t i = 0; i < table.RecordCount(); ++i) {
-        const bool yields = object->LAYERS_CheckRecordRange(table, *table.GetRecord(i), i, true, false, -1, 2, hg, lg);
-        found.append((yields ? u"true "_s : u"false "_s) + QString::number(hg) + u".."_s + QString::number(lg));
+        const bool yields =
+            object->LAYERS_CheckRecordRange(table, *table.GetRecord(i), i, true, false, -1, 2, hg, lg);
+        found.append((yields ? u"true "_s : u"false "_s) + QString::number(hg) + u".."_s +
+                     QString::number(lg));
         hg = lg;
     }
     EXPECT_EQ(found, (QStringList{u"true 0..2"_s, u"true 2..5"_s, u"false 5..5"_s}));
@@ -161,8 +164,8 @@ TEST(LayerDepthModel, RecordListsAndComponents)
     TWClass_Table& table = object.Table(u"COMP"_s);
     QList<TWClass_Record*> records{nullptr};
     EXPECT_EQ(object->LAYERS_GetLayerRecordPointers(u"COMP"_s, true, records), 6);
-    EXPECT_EQ(records, (QList<TWClass_Record*>{nullptr, table.GetRecord(0), table.GetRecord(2), table.GetRecord(4),
-                                                table.GetRecord(1), table.GetRecord(3)}));
+    EXPECT_EQ(records, (QList<TWClass_Record*>{nullptr, table.GetRecord(0), table.GetRecord(2),
+                                               table.GetRecord(4), table.GetRecord(1), table.GetRecord(3)}));
     records.clear();
     EXPECT_EQ(object->LAYERS_GetLayerRecordPointers(u"COMP"_s, false, records), 2);
     EXPECT_EQ(object->LAYERS_GetLayerRecordPointers(u"NOSUCH"_s, false, records), 0);

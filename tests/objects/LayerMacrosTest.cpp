@@ -79,7 +79,8 @@ TEST_F(LayerMacros, DefaultMacros)
     stored->SetDescriptor(u"PLAIN"_s);
     stored->SetVarType(5);
     stored->SetVarValue(u"$PETRO$ stored"_s);
-    EXPECT_EQ(Object->LAYERS_GetDefaultMacro(u"PLAIN"_s, QString(), 0, TWB_WhatText::Klartext), u"$PETRO$ stored"_s);
+    EXPECT_EQ(Object->LAYERS_GetDefaultMacro(u"PLAIN"_s, QString(), 0, TWB_WhatText::Klartext),
+              u"$PETRO$ stored"_s);
     auto* normText = vars->AddClassToCollection<TWClass_ObjectTypeVar>();
     normText->SetDescriptor(u"NORMTEXT"_s);
     normText->SetVarType(1);
@@ -95,13 +96,13 @@ TEST_F(LayerMacros, TextsOfTheLayers)
     Object.Add(u"PLAIN"_s, {u""_s, u""_s, u"9"_s, u"S"_s, u""_s});
     const TSVO_TransOpts options = TSVO_TransOpt::to_WithOutReformat;
     TSVO_LayerTexts texts;
-    Object->LAYERS_CalculateMacro(nullptr, u"PLAIN"_s, 1, 0, 0, true, options, u"$[ ]PETRO$$[, ]FARBE$"_s, 1.0,
-                                  texts, nullptr);
+    Object->LAYERS_CalculateMacro(nullptr, u"PLAIN"_s, 1, 0, 0, true, options, u"$[ ]PETRO$$[, ]FARBE$"_s,
+                                  1.0, texts, nullptr);
     EXPECT_EQ(Texts(texts), (QStringList{u"2: Sand, rot"_s, u"5:, grau"_s, u"9: Sand"_s}));
     // Only the layers that reach into the range; an unmatched "§" stays with the rest of the text.
     TSVO_LayerTexts ranged;
-    Object->LAYERS_CalculateMacro(nullptr, u"PLAIN"_s, 1, 3, 4, false, options, u"$FARBE$ \u00A7 $PETRO$"_s, 1.0,
-                                  ranged, nullptr);
+    Object->LAYERS_CalculateMacro(nullptr, u"PLAIN"_s, 1, 3, 4, false, options, u"$FARBE$ \u00A7 $PETRO$"_s,
+                                  1.0, ranged, nullptr);
     EXPECT_EQ(Texts(ranged), QStringList{u"5:grau \u00A7 "_s});
     // The calculated depths of each layer.
     TWClass_ObjectTypeVars* vars = Object->ObjectTypeDefinitions()->FindObjectTypeVars(u"BOREHOLE"_s);
@@ -110,12 +111,13 @@ TEST_F(LayerMacros, TextsOfTheLayers)
     top->SetVarType(1);
     top->SetVarValue(u"15"_s);
     TSVO_LayerTexts depths;
-    Object->LAYERS_CalculateMacro(nullptr, u"PLAIN"_s, 1, 0, 0, true, options, u"$%VON$-$DEPTH$"_s, 1.0, depths,
-                                  nullptr);
+    Object->LAYERS_CalculateMacro(nullptr, u"PLAIN"_s, 1, 0, 0, true, options, u"$%VON$-$DEPTH$"_s, 1.0,
+                                  depths, nullptr);
     EXPECT_EQ(Texts(depths), (QStringList{u"2:0.0000-2"_s, u"5:2.0000-5"_s, u"9:5.0000-9"_s}));
     // One record to a string.
-    EXPECT_EQ(Object->LAYERS_CalculateRecordMacro(Object.Table(u"PLAIN"_s), *Object.Table(u"PLAIN"_s).GetRecord(1),
-                                                  u"$%VON$ $FARBE$"_s, 1, options),
+    EXPECT_EQ(Object->LAYERS_CalculateRecordMacro(Object.Table(u"PLAIN"_s),
+                                                  *Object.Table(u"PLAIN"_s).GetRecord(1), u"$%VON$ $FARBE$"_s,
+                                                  1, options),
               u"2.0000 grau"_s);
 }
 
@@ -135,10 +137,11 @@ TEST_F(LayerMacros, SubLayerSegments)
     // With them every component gets a text of its own at its depth.
     TSVO_LayerTexts texts;
     TSVO_SubLayerTexts subTexts;
-    Object->LAYERS_CalculateMacro(nullptr, u"COMP"_s, 1, 0, 0, true, options, u"$PETRO$\u00A7\r$PETRO$\u00A7"_s,
-                                  1.0, texts, &subTexts);
+    Object->LAYERS_CalculateMacro(nullptr, u"COMP"_s, 1, 0, 0, true, options,
+                                  u"$PETRO$\u00A7\r$PETRO$\u00A7"_s, 1.0, texts, &subTexts);
     EXPECT_EQ(Texts(texts), QStringList{u"4:main"_s});
-    EXPECT_EQ(SubTexts(subTexts), (QStringList{u"0..4@0:none"_s, u"1..2@1.5:both"_s, u"0..4@3.999:bottom"_s}));
+    EXPECT_EQ(SubTexts(subTexts),
+              (QStringList{u"0..4@0:none"_s, u"1..2@1.5:both"_s, u"0..4@3.999:bottom"_s}));
 }
 
 } // namespace LayerMacrosTest

@@ -32,24 +32,28 @@ class LayerPictures : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Dictionaries.Add(u"SOIL"_s, u",()"_s, [](TWClass_Dictionary& d) {
-            TLayerDictionaries::AddSignCode(d, u"S"_s, u"Sand"_s, u"S"_s, 10, 11);
-            TLayerDictionaries::AddSignCode(d, u"G"_s, u"Kies"_s, u"G"_s, 10, 12);
-            TLayerDictionaries::AddSignCode(d, u"T"_s, u"Ton"_s, u"T"_s, 10, 13);
-            TLayerDictionaries::AddSignCode(d, u"U"_s, u"Schluff"_s, u"U"_s, 10, 14, 15);
-            TLayerDictionaries::AddSignCode(d, u"u"_s, u"schluffig"_s, u"u"_s, 5, 21);
-            TLayerDictionaries::AddSignCode(d, u"M"_s, u"Mutterboden"_s, u"Mu"_s, 12, 31);
-            TLayerDictionaries::AddSignCode(d, u"A"_s, u"Auffuellung"_s, u"A"_s, 11, 32);
-            TLayerDictionaries::AddSignCode(d, u"Q"_s, u"Quelle"_s, u"Q"_s, 10, 90);
-            for (const auto& [code, symbol] : {std::pair{u"k1"_s, 501}, std::pair{u"k2"_s, 502}}) {
-                TWClass_DictionaryCode* special = TLayerDictionaries::AddSignCode(d, code, u"Fossil "_s + code, code, 0, 0);
-                special->SetSymbolLogGroup(2);
-                special->DefaultCodeDef()->Graphic()->SetGraphicType(1);
-                special->DefaultCodeDef()->Graphic()->SetSymbolNumber(uint16_t(symbol));
-            }
-            TLayerDictionaries::AddNumber(d, 5, 30);
-            TLayerDictionaries::AddNumber(d, 3, 20);
-        }, 1u << dicopt_UseExtIntCodes);
+        Dictionaries.Add(
+            u"SOIL"_s, u",()"_s,
+            [](TWClass_Dictionary& d) {
+                TLayerDictionaries::AddSignCode(d, u"S"_s, u"Sand"_s, u"S"_s, 10, 11);
+                TLayerDictionaries::AddSignCode(d, u"G"_s, u"Kies"_s, u"G"_s, 10, 12);
+                TLayerDictionaries::AddSignCode(d, u"T"_s, u"Ton"_s, u"T"_s, 10, 13);
+                TLayerDictionaries::AddSignCode(d, u"U"_s, u"Schluff"_s, u"U"_s, 10, 14, 15);
+                TLayerDictionaries::AddSignCode(d, u"u"_s, u"schluffig"_s, u"u"_s, 5, 21);
+                TLayerDictionaries::AddSignCode(d, u"M"_s, u"Mutterboden"_s, u"Mu"_s, 12, 31);
+                TLayerDictionaries::AddSignCode(d, u"A"_s, u"Auffuellung"_s, u"A"_s, 11, 32);
+                TLayerDictionaries::AddSignCode(d, u"Q"_s, u"Quelle"_s, u"Q"_s, 10, 90);
+                for (const auto& [code, symbol] : {std::pair{u"k1"_s, 501}, std::pair{u"k2"_s, 502}}) {
+                    TWClass_DictionaryCode* special =
+                        TLayerDictionaries::AddSignCode(d, code, u"Fossil "_s + code, code, 0, 0);
+                    special->SetSymbolLogGroup(2);
+                    special->DefaultCodeDef()->Graphic()->SetGraphicType(1);
+                    special->DefaultCodeDef()->Graphic()->SetSymbolNumber(uint16_t(symbol));
+                }
+                TLayerDictionaries::AddNumber(d, 5, 30);
+                TLayerDictionaries::AddNumber(d, 3, 20);
+            },
+            1u << dicopt_UseExtIntCodes);
         Signs.SignTypes.push_back({QString(), 90, 10});
         Object.AddTable(u"LAYERS"_s, 2, {u"PETRO"_s});
         Object.SetDictionary(u"LAYERS"_s, u"PETRO"_s, u"SOIL"_s, {1});
@@ -63,21 +67,24 @@ protected:
         const TWClass_Record* record = Object.Add(u"LAYERS"_s, {u""_s, u""_s, u"1"_s, petro});
         TLayerSign sign;
         TConsistencyRefs konsistenz;
-        Object->LAYERS_CalculateRecordPicture(*record, *record->TableStructure(), 1, 1, type, sign, konsistenz);
+        Object->LAYERS_CalculateRecordPicture(*record, *record->TableStructure(), 1, 1, type, sign,
+                                              konsistenz);
         return sign;
     }
     static QStringList Main(const TLayerSign& sign)
     {
         QStringList lines;
         for (int i = 0; i < sign.MainSignsC; ++i)
-            lines.append(QString::number(sign.MainSigns[i].Index) + u'@' + QString::number(sign.MainSigns[i].Quantity));
+            lines.append(QString::number(sign.MainSigns[i].Index) + u'@' +
+                         QString::number(sign.MainSigns[i].Quantity));
         return lines;
     }
     static QStringList Sub(const TLayerSign& sign)
     {
         QStringList lines;
         for (int i = 0; i < sign.SubSignsC; ++i)
-            lines.append(QString::number(sign.SubSigns[i].Index) + u'@' + QString::number(sign.SubSigns[i].Quantity));
+            lines.append(QString::number(sign.SubSigns[i].Index) + u'@' +
+                         QString::number(sign.SubSigns[i].Quantity));
         return lines;
     }
 
@@ -147,7 +154,8 @@ TEST_F(LayerPictures, SymbolSignsAreAddedSymbols)
 
 TEST_F(LayerPictures, PicturesOfATable)
 {
-    for (const auto& [depth, petro] : {std::pair{u"2"_s, u"S"_s}, std::pair{u"5"_s, u"G,u"_s}, std::pair{u"9"_s, u"T"_s}})
+    for (const auto& [depth, petro] :
+         {std::pair{u"2"_s, u"S"_s}, std::pair{u"5"_s, u"G,u"_s}, std::pair{u"9"_s, u"T"_s}})
         Object.Add(u"LAYERS"_s, {u""_s, u""_s, depth, petro});
     TSVO_LayerPics pictures;
     int32_t breakProz = 0;
@@ -254,8 +262,10 @@ TEST(LayerPictureModel, SharesOfComponents)
 TEST(LayerPictureModel, ComponentsOfALayerDescription)
 {
     TWBO_GAnteile parts;
-    const auto add = [&parts](const QString& code, uint8_t intensity, int32_t number, int32_t share, int32_t sign) {
-        parts.AddAnteil(code, code, QString(), code, intensity, false, number, share, 100, 0, sign, 0, 0, SignColorWhite);
+    const auto add = [&parts](const QString& code, uint8_t intensity, int32_t number, int32_t share,
+                              int32_t sign) {
+        parts.AddAnteil(code, code, QString(), code, intensity, false, number, share, 100, 0, sign, 0, 0,
+                        SignColorWhite);
     };
     add(u"u"_s, 5, 3, 15, 7);
     add(u"S"_s, 10, 10, 100, 1);
@@ -268,7 +278,8 @@ TEST(LayerPictureModel, ComponentsOfALayerDescription)
     add(u"Y"_s, 10, 12, 100, 0);
     QStringList found;
     for (const TWBO_GA& part : parts.Anteile())
-        found.append(part.SignCode + u'/' + QString::number(part.OriZahl) + u'/' + QString::number(part.SignProz));
+        found.append(part.SignCode + u'/' + QString::number(part.OriZahl) + u'/' +
+                     QString::number(part.SignProz));
     EXPECT_EQ(found, (QStringList{u"S/10/100"_s, u"G/10/100"_s, u"u/5/30"_s}));
     TCodeSignRef sub;
     parts.Anteile()[2].ToSubSign(sub);

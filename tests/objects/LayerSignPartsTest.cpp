@@ -26,20 +26,24 @@ class LayerSignParts : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Dictionaries.Add(u"PETRO"_s, u",()+-"_s, [](TWClass_Dictionary& d) {
-            TLayerDictionaries::AddSignCode(d, u"S"_s, u"Sand"_s, u"S"_s, 10, 1);
-            TLayerDictionaries::AddSignCode(d, u"G"_s, u"Kies"_s, u"G"_s, 10, 2);
-            TLayerDictionaries::AddSignCode(d, u"fS"_s, u"Feinsand"_s, u"fS"_s, 10, 4);
-            TLayerDictionaries::AddSignCode(d, u"u"_s, u"schluffig"_s, u"u"_s, 5, 3);
-            TLayerDictionaries::AddSignCode(d, u"X"_s, u"Block"_s, u"X"_s, 15, 5);
-            TLayerDictionaries::AddSignCode(d, u"Y"_s, u"ohne Zeichen"_s, u"Y"_s, 10, 0);
-            TWClass_DictionaryCode* stiff = TLayerDictionaries::AddSignCode(d, u"st"_s, u"steif"_s, u""_s, 0, 0);
-            stiff->SetSymbolLogGroup(1);
-            stiff->DefaultCodeDef()->Graphic()->SetGraphicType(3);
-            stiff->DefaultCodeDef()->Graphic()->SetSymbolNumber(77);
-            TLayerDictionaries::AddNumber(d, 3, 15, u"%MACRON"_s);
-            TLayerDictionaries::AddNumber(d, 5, 30);
-        }, 1u << dicopt_UseExtIntCodes);
+        Dictionaries.Add(
+            u"PETRO"_s, u",()+-"_s,
+            [](TWClass_Dictionary& d) {
+                TLayerDictionaries::AddSignCode(d, u"S"_s, u"Sand"_s, u"S"_s, 10, 1);
+                TLayerDictionaries::AddSignCode(d, u"G"_s, u"Kies"_s, u"G"_s, 10, 2);
+                TLayerDictionaries::AddSignCode(d, u"fS"_s, u"Feinsand"_s, u"fS"_s, 10, 4);
+                TLayerDictionaries::AddSignCode(d, u"u"_s, u"schluffig"_s, u"u"_s, 5, 3);
+                TLayerDictionaries::AddSignCode(d, u"X"_s, u"Block"_s, u"X"_s, 15, 5);
+                TLayerDictionaries::AddSignCode(d, u"Y"_s, u"ohne Zeichen"_s, u"Y"_s, 10, 0);
+                TWClass_DictionaryCode* stiff =
+                    TLayerDictionaries::AddSignCode(d, u"st"_s, u"steif"_s, u""_s, 0, 0);
+                stiff->SetSymbolLogGroup(1);
+                stiff->DefaultCodeDef()->Graphic()->SetGraphicType(3);
+                stiff->DefaultCodeDef()->Graphic()->SetSymbolNumber(77);
+                TLayerDictionaries::AddNumber(d, 3, 15, u"%MACRON"_s);
+                TLayerDictionaries::AddNumber(d, 5, 30);
+            },
+            1u << dicopt_UseExtIntCodes);
         Dictionaries.Add(u"FARBE"_s, u",-+"_s, [](TWClass_Dictionary& d) {
             for (const auto& [code, text] : {std::pair{u"br"_s, u"braun"_s}, std::pair{u"gr"_s, u"grau"_s},
                                              std::pair{u"ro"_s, u"rot"_s}}) {
@@ -70,12 +74,14 @@ protected:
             *konsistenz = refs;
         QStringList lines;
         for (const TWBO_GA& part : parts.Anteile())
-            lines.append(part.SignCode + u'/' + QString::number(part.OriZahl) + u'/' + QString::number(part.SignProz));
+            lines.append(part.SignCode + u'/' + QString::number(part.OriZahl) + u'/' +
+                         QString::number(part.SignProz));
         return lines;
     }
     QString Norm(const TWClass_Record& record, bool mainOnly = false, bool longText = false)
     {
-        return Object->LAYERS_CalculateRecordNormText(record, *record.TableStructure(), 1, 0, mainOnly, longText);
+        return Object->LAYERS_CalculateRecordNormText(record, *record.TableStructure(), 1, 0, mainOnly,
+                                                      longText);
     }
 
     TLayerDictionaries Dictionaries;

@@ -59,11 +59,13 @@ TLayerObject::TLayerObject(const QString& objectType)
 TLayerObject::~TLayerObject() = default;
 
 TWClass_TableStructure* TLayerObject::AddTable(const QString& descriptor, uint16_t tableType,
-                                               const QStringList& extraFields, bool components, bool nullBased)
+                                               const QStringList& extraFields, bool components,
+                                               bool nullBased)
 {
     TWClass_ObjectTypeDefinitions& definitions = *FObject->ObjectTypeDefinitions();
     TWClass_TableStructure* structure =
-        AddObjectTestTable(definitions, FObjectType, descriptor, tableType, LayerTestSupportDetail::SystemStructureOf(tableType, components),
+        AddObjectTestTable(definitions, FObjectType, descriptor, tableType,
+                           LayerTestSupportDetail::SystemStructureOf(tableType, components),
                            tableType == 1 ? u"BOH"_s : QString(), extraFields);
     structure->Description()->SetLayerHasComponents(components);
     structure->Description()->SetNullBasedLayers(nullBased);
@@ -102,12 +104,15 @@ TWClass_Record* TLayerObject::Add(const QString& descriptor, const QStringList& 
     return AddTestRecord(Table(descriptor), values);
 }
 
-TLayerDictionaries::TLayerDictionaries() : FScope(std::make_unique<TObjectDictionaryServicesScope>(FServices)) {}
+TLayerDictionaries::TLayerDictionaries() : FScope(std::make_unique<TObjectDictionaryServicesScope>(FServices))
+{
+}
 
 TLayerDictionaries::~TLayerDictionaries() = default;
 
 TWClass_Dictionary* TLayerDictionaries::Add(const QString& descriptor, const QString& delimiters,
-                                            const std::function<void(TWClass_Dictionary&)>& fill, uint32_t options)
+                                            const std::function<void(TWClass_Dictionary&)>& fill,
+                                            uint32_t options)
 {
     TWClass_Dictionary* dictionary = Dictionaries.Add(descriptor, options, delimiters, fill);
     EXPECT_NE(dictionary, nullptr) << descriptor.toStdString();

@@ -31,8 +31,9 @@ public:
 
     // A table of the type beginning with the fields of its system structure, then text fields of
     // 40 characters; a layer table (2, 19) with components when asked.
-    TWClass_TableStructure* AddTable(const QString& descriptor, uint16_t tableType, const QStringList& extraFields,
-                                     bool components = false, bool nullBased = false);
+    TWClass_TableStructure* AddTable(const QString& descriptor, uint16_t tableType,
+                                     const QStringList& extraFields, bool components = false,
+                                     bool nullBased = false);
     // The field's dictionary and the sign levels (1 to 3) it feeds.
     void SetDictionary(const QString& descriptor, const QString& field, const QString& dictionary,
                        std::initializer_list<int> signLevels = {});
@@ -62,8 +63,8 @@ public:
                             const std::function<void(TWClass_Dictionary&)>& fill, uint32_t options = 0);
     // A code with a sign of the intensity and sign numbers in the class language (1).
     static TWClass_DictionaryCode* AddSignCode(TWClass_Dictionary& dictionary, const QString& code,
-                                               const QString& longText, const QString& norm, uint8_t intensity,
-                                               uint16_t sign1, uint16_t sign2 = 0);
+                                               const QString& longText, const QString& norm,
+                                               uint8_t intensity, uint16_t sign1, uint16_t sign2 = 0);
     // "$TRNUMB" + number with its percentage and norm extension.
     static void AddNumber(TWClass_Dictionary& dictionary, int32_t number, int32_t percent,
                           const QString& normExtension = QString());

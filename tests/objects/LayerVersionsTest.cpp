@@ -25,8 +25,8 @@ struct TVersionObject : TLayerObject
     {
         AddTable(u"S3SEP"_s, 2, {u"PETRO"_s})->Description()->SetIsSEP1Compatible(true);
         AddTable(title, 18,
-                 {u"INTGRUPPE"_s, u"TITLE"_s, u"F5"_s, u"QUAL"_s, u"F7"_s, u"F8"_s, u"F9"_s, u"F10"_s, u"F11"_s,
-                  u"F12"_s, u"F13"_s});
+                 {u"INTGRUPPE"_s, u"TITLE"_s, u"F5"_s, u"QUAL"_s, u"F7"_s, u"F8"_s, u"F9"_s, u"F10"_s,
+                  u"F11"_s, u"F12"_s, u"F13"_s});
         AddTable(u"S3SCHICH"_s, 19, {u"PETRO"_s});
         Check();
         Title = title;
@@ -42,7 +42,8 @@ struct TVersionObject : TLayerObject
     // The layers of the version's working table, as their PETRO values.
     QStringList VersionLayers(int version)
     {
-        const TWClass_Table* table = Object().TABLES_FindTable(TWClass_BorlexObject::TTABS_GetTempTabDesc(u"SV_V"_s, version));
+        const TWClass_Table* table =
+            Object().TABLES_FindTable(TWClass_BorlexObject::TTABS_GetTempTabDesc(u"SV_V"_s, version));
         if (!table)
             return {u"none"_s};
         QStringList layers;
@@ -61,14 +62,13 @@ TEST(LayerVersions, VersionByInternalGroup)
     object.AddVersion(2, u"bgr"_s, QString(), QString(), {});
     QString descriptor;
     const std::tuple<QString, bool, bool, QString> cases[] = {
-        {u"SV_V0003"_s, false, true, u"SV_V0003"_s},
-        {u"SV_VXYZW"_s, false, true, u"SV_V9999"_s},
-        {u"SV_VBGR"_s, false, true, u"SV_V0002"_s},
-        {QString(), true, true, u"SV_V0001"_s},
+        {u"SV_V0003"_s, false, true, u"SV_V0003"_s}, {u"SV_VXYZW"_s, false, true, u"SV_V9999"_s},
+        {u"SV_VBGR"_s, false, true, u"SV_V0002"_s},  {QString(), true, true, u"SV_V0001"_s},
         {u"OTHER"_s, false, false, QString()},
     };
     for (const auto& [group, autoTab, result, expected] : cases) {
-        EXPECT_EQ(object->LAYERS_GetVersionByIntGruppe(group, autoTab, descriptor), result) << group.toStdString();
+        EXPECT_EQ(object->LAYERS_GetVersionByIntGruppe(group, autoTab, descriptor), result)
+            << group.toStdString();
         EXPECT_EQ(descriptor, expected) << group.toStdString();
     }
     EXPECT_TRUE(object->LAYERS_SEP3SchichtVersionIsERST(1));
@@ -148,7 +148,8 @@ TEST(LayerVersions, AssigningAVersionOfAnotherObject)
     target->RUNTIME_PrepareTempTables();
 
     // The code in both objects: replaced, the number kept.
-    EXPECT_EQ(target->LAYERS_AssignSEP3Version(*source, u"BGR"_s), TAssignLayerVersionResult::DestinationReplace);
+    EXPECT_EQ(target->LAYERS_AssignSEP3Version(*source, u"BGR"_s),
+              TAssignLayerVersionResult::DestinationReplace);
     EXPECT_EQ(target.VersionLayers(5), (QStringList{u"5:S"_s, u"5:G"_s}));
     EXPECT_EQ(target.VersionLayers(1), QStringList{u"1:U"_s});
     QString descriptor;
@@ -157,9 +158,11 @@ TEST(LayerVersions, AssigningAVersionOfAnotherObject)
     EXPECT_EQ(title->GetValue(4), u"survey"_s);
     EXPECT_EQ(descriptor, u"SV_V0005"_s);
 
-    EXPECT_EQ(target->LAYERS_AssignSEP3Version(*source, u"LBEG"_s), TAssignLayerVersionResult::DestinationAdd);
+    EXPECT_EQ(target->LAYERS_AssignSEP3Version(*source, u"LBEG"_s),
+              TAssignLayerVersionResult::DestinationAdd);
     EXPECT_EQ(target.VersionLayers(6), QStringList{u"6:T"_s});
-    EXPECT_EQ(target->LAYERS_AssignSEP3Version(*source, u"NONE"_s), TAssignLayerVersionResult::SourceNotFound);
+    EXPECT_EQ(target->LAYERS_AssignSEP3Version(*source, u"NONE"_s),
+              TAssignLayerVersionResult::SourceNotFound);
 
     target->LAYERS_RemoveSEP3Versions({u"LBEG"_s, u"NONE"_s});
     EXPECT_EQ(target.VersionLayers(6), QStringList{u"none"_s});

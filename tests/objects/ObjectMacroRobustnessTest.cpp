@@ -69,7 +69,8 @@ TEST(ObjectMacroRobustness, BadInputGivesEmptyResults)
     InitConsistencyRefs(konsistenz);
     object->LAYERS_CalulateRecordSignParts(record, *record.TableStructure(), 1, 0, parts, konsistenz);
     EXPECT_TRUE(parts.Anteile().empty());
-    EXPECT_EQ(object->LAYERS_CalculateRecordNormText(record, *record.TableStructure(), 1, 0, false, false), QString());
+    EXPECT_EQ(object->LAYERS_CalculateRecordNormText(record, *record.TableStructure(), 1, 0, false, false),
+              QString());
     TSVO_LayerPics pictures;
     int32_t breakProz = 0;
     EXPECT_TRUE(object->LAYERS_CalculateTablePictures(u"LAYERS"_s, 1, pictures, breakProz));
@@ -91,7 +92,8 @@ TEST(ObjectMacroRobustness, BadInputGivesEmptyResults)
 
     // A table without a depth field has no layers.
     TSVO_LayerTexts noDepth;
-    object->LAYERS_CalculateMacro(nullptr, u"NODEPTH"_s, 1, 0, 0, true, {}, u"$NAME$"_s, 1.0, noDepth, nullptr);
+    object->LAYERS_CalculateMacro(nullptr, u"NODEPTH"_s, 1, 0, 0, true, {}, u"$NAME$"_s, 1.0, noDepth,
+                                  nullptr);
     EXPECT_EQ(noDepth.Count(), 0);
     TSVO_LayerPics noPictures;
     EXPECT_FALSE(object->LAYERS_CalculateTablePictures(u"NODEPTH"_s, 1, noPictures, breakProz));

@@ -39,8 +39,9 @@ protected:
         TWClass_ObjectTypeVars* vars = Object->ObjectTypeDefinitions()->FindObjectTypeVars(u"BOREHOLE"_s);
         ASSERT_NE(vars, nullptr);
         for (const auto& [descriptor, type, value] :
-             {std::tuple{u"BIS"_s, 1, u"16"_s}, std::tuple{u"INVID"_s, 1, u"54"_s}, std::tuple{u"FAR"_s, 1, u"99"_s},
-              std::tuple{u"NORM"_s, 1, u"1"_s}, std::tuple{u"TEXT"_s, 7, u"x"_s}}) {
+             {std::tuple{u"BIS"_s, 1, u"16"_s}, std::tuple{u"INVID"_s, 1, u"54"_s},
+              std::tuple{u"FAR"_s, 1, u"99"_s}, std::tuple{u"NORM"_s, 1, u"1"_s},
+              std::tuple{u"TEXT"_s, 7, u"x"_s}}) {
             auto* var = vars->AddClassToCollection<TWClass_ObjectTypeVar>();
             var->SetDescriptor(descriptor);
             var->SetVarType(type);
@@ -155,8 +156,9 @@ TEST_F(ObjectTranslation, VariablesOfTheObjectType)
     EXPECT_EQ(Expand(u"[$%TEXT$]"_s), u"[]"_s);
     // No variable of that name: a field of that name, else the token stays.
     EXPECT_EQ(Expand(u"$%NOSUCH$"_s), u"$%NOSUCH$"_s);
-    EXPECT_EQ(Object->TRANSLATE_GeneralData(u"$LONGNAME$ at $ZCOORDB$"_s, 0, TSVO_TransOpt::to_WithOutReformat),
-              u"B1 at 100"_s);
+    EXPECT_EQ(
+        Object->TRANSLATE_GeneralData(u"$LONGNAME$ at $ZCOORDB$"_s, 0, TSVO_TransOpt::to_WithOutReformat),
+        u"B1 at 100"_s);
 }
 
 TEST_F(ObjectTranslation, GeneratedDescriptions)
@@ -169,7 +171,8 @@ TEST_F(ObjectTranslation, GeneratedDescriptions)
     QString name;
     EXPECT_EQ(object->TRANSLATE_GenerateDescriptionGetInfo(*layers, name), 4);
     EXPECT_EQ(name, u"GEOLDESC"_s);
-    EXPECT_EQ(object->TRANSLATE_GenerateDescriptionGetInfo(*object->TABLES_FindStructure(u"OTHER"_s), name), -1);
+    EXPECT_EQ(object->TRANSLATE_GenerateDescriptionGetInfo(*object->TABLES_FindStructure(u"OTHER"_s), name),
+              -1);
     TWClass_ObjectTypeVars* vars = object->ObjectTypeDefinitions()->FindObjectTypeVars(u"BOREHOLE"_s);
     auto* macro = vars->AddClassToCollection<TWClass_ObjectTypeVar>();
     macro->SetDescriptor(u"DESCMACRO"_s);

@@ -24,10 +24,11 @@ namespace RupeLayersTest {
 // The Rupe layer table: layer id 2, counter 3, depths 4 and 5, then F1, F2, ABFOLGE, REG, the minor
 // components NBS1..5 with their intensities A1..5 from field 10, CHRSTRAT, HBS1, HBS2, and the
 // attributes MERKM1..5 with MA1..5.
-const QStringList RupeFields{u"F1"_s,   u"F2"_s,     u"ABFOLGE"_s, u"REG"_s,    u"NBS1"_s,  u"A1"_s,   u"NBS2"_s,
-                             u"A2"_s,   u"NBS3"_s,   u"A3"_s,      u"NBS4"_s,   u"A4"_s,    u"NBS5"_s, u"A5"_s,
-                             u"CHRSTRAT"_s, u"HBS1"_s, u"HBS2"_s,  u"MERKM1"_s, u"MA1"_s,   u"MERKM2"_s,
-                             u"MA2"_s,  u"MERKM3"_s, u"MA3"_s,     u"MERKM4"_s, u"MA4"_s,   u"MERKM5"_s, u"MA5"_s};
+const QStringList RupeFields{u"F1"_s,   u"F2"_s,     u"ABFOLGE"_s,  u"REG"_s,    u"NBS1"_s, u"A1"_s,
+                             u"NBS2"_s, u"A2"_s,     u"NBS3"_s,     u"A3"_s,     u"NBS4"_s, u"A4"_s,
+                             u"NBS5"_s, u"A5"_s,     u"CHRSTRAT"_s, u"HBS1"_s,   u"HBS2"_s, u"MERKM1"_s,
+                             u"MA1"_s,  u"MERKM2"_s, u"MA2"_s,      u"MERKM3"_s, u"MA3"_s,  u"MERKM4"_s,
+                             u"MA4"_s,  u"MERKM5"_s, u"MA5"_s};
 
 class RupeLayers : public ::testing::Test
 {
@@ -53,7 +54,8 @@ protected:
                 TTestDictionaries::AddCode(d, code, code);
         });
         Object.AddTable(u"RUPESCHV"_s, 2, RupeFields, true);
-        for (const QString& field : {u"HBS1"_s, u"HBS2"_s, u"NBS1"_s, u"NBS2"_s, u"NBS3"_s, u"NBS4"_s, u"NBS5"_s})
+        for (const QString& field :
+             {u"HBS1"_s, u"HBS2"_s, u"NBS1"_s, u"NBS2"_s, u"NBS3"_s, u"NBS4"_s, u"NBS5"_s})
             Object.SetDictionary(u"RUPESCHV"_s, field, u"RUNBS"_s);
         Object.SetDictionary(u"RUPESCHV"_s, u"CHRSTRAT"_s, u"RUCHRO"_s);
         Object.Check();
@@ -82,7 +84,8 @@ protected:
             *message = info.ErrorMessage;
         if (valid)
             return info.IsValid ? u"valid"_s : u"valid but marked"_s;
-        return QString::number(info.ErrorNumber) + u'@' + Structure->FieldDefs()->GetFieldName(info.InFieldIndex);
+        return QString::number(info.ErrorNumber) + u'@' +
+               Structure->FieldDefs()->GetFieldName(info.InFieldIndex);
     }
 
     TLayerDictionaries Dictionaries;
@@ -92,10 +95,14 @@ protected:
 
 TEST_F(RupeLayers, TextOfTheComponents)
 {
-    const TWClass_Record* record =
-        Layer({{u"NBS1"_s, u"S"_s}, {u"A1"_s, u"+"_s}, {u"NBS2"_s, u"U"_s}, {u"NBS3"_s, u"nosuch"_s}, {u"NBS4"_s, u"T"_s},
-               {u"A4"_s, u"-"_s}});
-    EXPECT_EQ(Object->LAYERS_CalcRUPETextDS(*record, u"rupeschv"_s, 34, 1), u"stark Sand, Schluff, schwach Ton"_s);
+    const TWClass_Record* record = Layer({{u"NBS1"_s, u"S"_s},
+                                          {u"A1"_s, u"+"_s},
+                                          {u"NBS2"_s, u"U"_s},
+                                          {u"NBS3"_s, u"nosuch"_s},
+                                          {u"NBS4"_s, u"T"_s},
+                                          {u"A4"_s, u"-"_s}});
+    EXPECT_EQ(Object->LAYERS_CalcRUPETextDS(*record, u"rupeschv"_s, 34, 1),
+              u"stark Sand, Schluff, schwach Ton"_s);
     EXPECT_EQ(Object->LAYERS_CalcRUPETextDS(*record, u"OTHER"_s, 34, 1), QString());
     // The attribute dictionaries are not loaded.
     EXPECT_EQ(Object->LAYERS_CalcRUPETextDS(*record, u"RUPESCHV"_s, 35, 1), QString());
@@ -117,7 +124,9 @@ TEST_F(RupeLayers, EntryRules)
         {{{u"HBS1"_s, u"Kl"_s}, {u"LAYERCNTR"_s, u"1"_s}}, {u"HBS1"_s}, u"2819@HBS1"_s},
         {{{u"F1"_s, u"rot"_s}, {u"F2"_s, u"rot"_s}}, {u"F2"_s}, u"9002@F2"_s},
         {{{u"HBS1"_s, u"S"_s}, {u"NBS1"_s, u"s"_s}}, {u"HBS1"_s}, u"4438@HBS1"_s},
-        {{{u"HBS1"_s, u"S"_s}, {u"HBS2"_s, u"G"_s}, {u"NBS1"_s, u"U"_s}, {u"A1"_s, u"+"_s}}, {u"HBS1"_s}, u"4443@HBS1"_s},
+        {{{u"HBS1"_s, u"S"_s}, {u"HBS2"_s, u"G"_s}, {u"NBS1"_s, u"U"_s}, {u"A1"_s, u"+"_s}},
+         {u"HBS1"_s},
+         u"4443@HBS1"_s},
         {{{u"HBS1"_s, u"S"_s}, {u"HBS2"_s, u"G"_s}, {u"NBS1"_s, u"U"_s}}, {u"HBS1"_s}, u"valid"_s},
         // A gap among the minor components is named before an intensity without component.
         {{{u"HBS1"_s, u"S"_s}, {u"A1"_s, u"+"_s}, {u"NBS2"_s, u"U"_s}}, {u"HBS1"_s}, u"4439@HBS1"_s},
@@ -143,8 +152,10 @@ TEST_F(RupeLayers, EntryRules)
 TEST_F(RupeLayers, ASequenceOnlyInTheLastComponent)
 {
     Layer({{u"LAYERID"_s, u"5"_s}});
-    const TWClass_Record* first = Layer({{u"LAYERID"_s, u"5"_s}, {u"LAYERCNTR"_s, u"1"_s}, {u"ABFOLGE"_s, u"x"_s}});
-    const TWClass_Record* last = Layer({{u"LAYERID"_s, u"5"_s}, {u"LAYERCNTR"_s, u"2"_s}, {u"ABFOLGE"_s, u"x"_s}});
+    const TWClass_Record* first =
+        Layer({{u"LAYERID"_s, u"5"_s}, {u"LAYERCNTR"_s, u"1"_s}, {u"ABFOLGE"_s, u"x"_s}});
+    const TWClass_Record* last =
+        Layer({{u"LAYERID"_s, u"5"_s}, {u"LAYERCNTR"_s, u"2"_s}, {u"ABFOLGE"_s, u"x"_s}});
     EXPECT_EQ(Validate(*first, {u"ABFOLGE"_s}), u"4444@ABFOLGE"_s);
     EXPECT_EQ(Validate(*last, {u"ABFOLGE"_s}), u"valid"_s);
 }
@@ -156,7 +167,8 @@ TEST_F(RupeLayers, ChronostratigraphyClassData)
     EXPECT_EQ(Object->LAYERS_GetRUPERegStratClassData(QString(), u"RUCHRO"_s, count, alterOK), QString());
     EXPECT_EQ(count, 0);
     EXPECT_TRUE(alterOK);
-    EXPECT_EQ(Object->LAYERS_GetRUPERegStratClassData(u"jo-ju"_s, u"RUCHRO"_s, count, alterOK), u"S\tjo,0\tju,0\t"_s);
+    EXPECT_EQ(Object->LAYERS_GetRUPERegStratClassData(u"jo-ju"_s, u"RUCHRO"_s, count, alterOK),
+              u"S\tjo,0\tju,0\t"_s);
     EXPECT_EQ(count, 2);
     Object->GENDATA_SetFieldContent(u"QUALITAET"_s, u"2"_s, true);
     EXPECT_EQ(Object->LAYERS_GetRUPERegStratClassData(u"jo-jm-ju"_s, u"RUCHRO"_s, count, alterOK),

@@ -6,6 +6,7 @@
 #include "dictionaries/model/TDictionaryObjectServices.h"
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
 #include "dictionaries/model/TW_DictionaryCodeSign.h"
+#include "foundation/text/TW_StringList.h"
 #include "logs/pictures/TSVO_LayerTexts.h"
 #include "objects/TW_BorlexObject.h"
 #include "objects/TW_BorlexObjectParams.h"
@@ -24,7 +25,6 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
 #include "schema/tables/TW_Tables.h"
-#include "foundation/text/TW_StringList.h"
 
 #include <QTemporaryDir>
 
@@ -71,7 +71,8 @@ struct TMacroFixture
             structure->Description()->SetTab_Type(tableType);
             structure->Description()->SetIsMainTab(tableType == 1);
             structure->Description()->SetLayerHasComponents(components);
-            structure->FieldDefs()->AppendFields(*SystemStructures().GetSystemStructure(system)->FieldDefs(), {});
+            structure->FieldDefs()->AppendFields(*SystemStructures().GetSystemStructure(system)->FieldDefs(),
+                                                 {});
             for (const QString& name : fields)
                 structure->FieldDefs()->AddTextFieldDef(name, 40, QString());
             structure->FieldDefs()->SetFieldCnt();
@@ -86,8 +87,9 @@ struct TMacroFixture
         addTable(u"COMP"_s, 2, u"LOCDEPTN"_s, {u"PETRO"_s, u"NOTE"_s}, true);
         TWClass_ObjectTypeVars* vars = definitions.FindObjectTypeVars(u"BOREHOLE"_s);
         for (const auto& [descriptor, varType, value] :
-             {std::tuple{u"BIS"_s, 1, u"16"_s}, std::tuple{u"NORM"_s, 1, u"1"_s}, std::tuple{u"ID"_s, 1, u"54"_s},
-              std::tuple{u"COLOURS"_s, 2, u"1"_s}, std::tuple{u"RUPE"_s, 1, u"34"_s}}) {
+             {std::tuple{u"BIS"_s, 1, u"16"_s}, std::tuple{u"NORM"_s, 1, u"1"_s},
+              std::tuple{u"ID"_s, 1, u"54"_s}, std::tuple{u"COLOURS"_s, 2, u"1"_s},
+              std::tuple{u"RUPE"_s, 1, u"34"_s}}) {
             auto* var = vars->AddClassToCollection<TWClass_ObjectTypeVar>();
             var->SetDescriptor(descriptor);
             var->SetVarType(varType);
@@ -162,16 +164,16 @@ void CheckObjectMacroInput(const uint8_t* data, size_t size)
         TLTO_CalculatedLocTypeVars calcVars;
         calcVars.SetLAYERInfo(0.0, 3.5, 120.5, 1.0, 2);
         for (int32_t r = 0; r < layers->RecordCount(); ++r) {
-            const QString text = object.TRANSLATE_RecordData(macro, 0, layers->GetRecord(r), layers->TableStructure(),
-                                                             &calcVars, QString(), options);
+            const QString text = object.TRANSLATE_RecordData(
+                macro, 0, layers->GetRecord(r), layers->TableStructure(), &calcVars, QString(), options);
             CheckBound("TRANSLATE_RecordData", text, macro.size());
         }
         CheckBound("TRANSLATE_GeneralData", object.TRANSLATE_GeneralData(macro, 0, options), macro.size());
         for (const QString& table : {u"LAYERS"_s, u"COMP"_s}) {
             TSVO_LayerTexts texts;
             TSVO_SubLayerTexts subTexts;
-            object.LAYERS_CalculateMacro(nullptr, table, 1, 0.0, 10.0, (bits & 1u) != 0, options, macro, 1.0, texts,
-                                         (bits & 2u) != 0 ? &subTexts : nullptr);
+            object.LAYERS_CalculateMacro(nullptr, table, 1, 0.0, 10.0, (bits & 1u) != 0, options, macro, 1.0,
+                                         texts, (bits & 2u) != 0 ? &subTexts : nullptr);
             for (const TSVO_LayerText* text : texts)
                 CheckBound("LAYERS_CalculateMacro", text->TheText, macro.size() * 4);
             for (const TSVO_SubLayerText* text : subTexts)

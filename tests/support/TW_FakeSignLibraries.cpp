@@ -8,7 +8,8 @@ void TW_FakeSignLibraries::LoadSignLib(const QString& name, bool /*ignoreExcepti
 int32_t TW_FakeSignLibraries::GetSignTypeByNumber(const QString& signTable, int32_t number) const
 {
     for (const TSignType& sign : SignTypes) {
-        if (sign.Number == number && (sign.SignTable.isEmpty() || sign.SignTable.compare(signTable, Qt::CaseInsensitive) == 0))
+        if (sign.Number == number &&
+            (sign.SignTable.isEmpty() || sign.SignTable.compare(signTable, Qt::CaseInsensitive) == 0))
             return sign.Type;
     }
     return 0;

@@ -19,8 +19,8 @@ using namespace Qt::StringLiterals;
 namespace TDictionaryObjectServicesDetail {
 
 // The code in the translation language (0: the dictionary's class language).
-void FillCodeInfo(const TWClass_Dictionary& dictionary, const TWClass_DictionaryCode& found, int32_t translateLanguage,
-                  bool withTranslations, TObjectCodeInfo& info)
+void FillCodeInfo(const TWClass_Dictionary& dictionary, const TWClass_DictionaryCode& found,
+                  int32_t translateLanguage, bool withTranslations, TObjectCodeInfo& info)
 {
     info = TObjectCodeInfo();
     info.Code = found.Code();
@@ -101,13 +101,15 @@ bool Cut(const QString& dictionaryDesc, bool useTheSEP, int32_t sepDefWB, const 
                                helper.CutCode <= TDictionaryParseHelper::cut_SEPLast;
         if (translateLanguage >= 0 && codePiece && pieceDictionary && !helper.CutTeil.isEmpty()) {
             QString fz = helper.FZ == u' ' ? QString() : QString(helper.FZ);
-            if (const TWClass_DictionaryCode* found = pieceDictionary->SEARCH_CODEExt(helper.CutTeil, fz, nullptr)) {
+            if (const TWClass_DictionaryCode* found =
+                    pieceDictionary->SEARCH_CODEExt(helper.CutTeil, fz, nullptr)) {
                 piece.CodeFound = true;
                 FillCodeInfo(*pieceDictionary, *found, translateLanguage, withTranslations, piece.Code);
                 const int32_t number = piece.Zahl != 0 ? piece.Zahl : piece.Code.Intensity;
                 if (number < 10 || number > 25) {
                     piece.NumberProzent = pieceDictionary->PARAMS_GetProzent(number);
-                    piece.NumberNormExtension = pieceDictionary->PARAMS_GetNormExtension(number, translateLanguage);
+                    piece.NumberNormExtension =
+                        pieceDictionary->PARAMS_GetNormExtension(number, translateLanguage);
                 }
             }
         }
@@ -124,12 +126,13 @@ bool TDictionaryObjectServices::CutContent(const QString& dictionaryDesc, bool u
                                            const QString& content,
                                            std::vector<TObjectCodePiece>& pieces) const
 {
-    return TDictionaryObjectServicesDetail::Cut(dictionaryDesc, useTheSEP, sepDefWB, content, -1, false, pieces);
+    return TDictionaryObjectServicesDetail::Cut(dictionaryDesc, useTheSEP, sepDefWB, content, -1, false,
+                                                pieces);
 }
 
 bool TDictionaryObjectServices::CutCodes(const QString& dictionaryDesc, bool useTheSEP, int32_t sepDefWB,
-                                         const QString& content, int32_t translateLanguage, bool withTranslations,
-                                         std::vector<TObjectCodePiece>& pieces) const
+                                         const QString& content, int32_t translateLanguage,
+                                         bool withTranslations, std::vector<TObjectCodePiece>& pieces) const
 {
     return TDictionaryObjectServicesDetail::Cut(dictionaryDesc, useTheSEP, sepDefWB, content,
                                                 std::max(translateLanguage, 0), withTranslations, pieces);
@@ -164,7 +167,8 @@ bool TDictionaryObjectServices::SitePlanSymbol(const QString& dictionaryDesc, co
     return true;
 }
 
-bool TDictionaryObjectServices::DictionaryInfo(const QString& dictionaryDesc, TObjectDictionaryInfo& info) const
+bool TDictionaryObjectServices::DictionaryInfo(const QString& dictionaryDesc,
+                                               TObjectDictionaryInfo& info) const
 {
     info = TObjectDictionaryInfo();
     const TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(dictionaryDesc);
@@ -189,7 +193,8 @@ bool TDictionaryObjectServices::FindCode(const QString& dictionaryDesc, const QS
     const TWClass_DictionaryCode* found = dictionary->SEARCH_CODEExt(code, fz, nullptr);
     if (!found)
         return false;
-    TDictionaryObjectServicesDetail::FillCodeInfo(*dictionary, *found, translateLanguage, withTranslations, info);
+    TDictionaryObjectServicesDetail::FillCodeInfo(*dictionary, *found, translateLanguage, withTranslations,
+                                                  info);
     return true;
 }
 
@@ -235,7 +240,8 @@ void TDictionaryObjectServices::SEP3ComponentShares(const QString& dictionaryDes
                                                     TWBO_GAnteile& parts) const
 {
     if (TWClass_Dictionary::FindLoaded(dictionaryDesc))
-        ::SEP3ComponentShares(dictionaryDesc, text, static_cast<uint8_t>(translateLanguage), konsistenz, parts);
+        ::SEP3ComponentShares(dictionaryDesc, text, static_cast<uint8_t>(translateLanguage), konsistenz,
+                              parts);
 }
 
 QString TDictionaryObjectServices::SignTable(int32_t translationType) const

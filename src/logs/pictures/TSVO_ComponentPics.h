@@ -50,7 +50,8 @@ struct TSVO_ComponentPicsSettings
 };
 
 // A flat owning list of component pictures, for the object types whose layers carry sub-layers.
-class TSVO_ComponentPics : public TBorlexObjectCollection<TSVO_ComponentPic>, public TSVO_ComponentPicsSettings
+class TSVO_ComponentPics : public TBorlexObjectCollection<TSVO_ComponentPic>,
+                           public TSVO_ComponentPicsSettings
 {
 };
 

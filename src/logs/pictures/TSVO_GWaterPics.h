@@ -11,8 +11,8 @@
 class TSVO_GWaterPic
 {
 public:
-    TSVO_GWaterPic(double lg, uint8_t gwType, const QString& gwTypeText, const QString& txt, const QString& txt2,
-                   int32_t sNumb, int32_t gwColor);
+    TSVO_GWaterPic(double lg, uint8_t gwType, const QString& gwTypeText, const QString& txt,
+                   const QString& txt2, int32_t sNumb, int32_t gwColor);
 
     double LG = 0.0;
     uint8_t GWType = 0;
