@@ -823,26 +823,35 @@ void TWClass_BorlexObject::TRANSLATE_BuildParameters(const QString& tabDesc, TWC
                                                        ObjectDescriptor());
 }
 
+namespace TWBorlexObjectTranslateDetail {
+
+// The display names of the 1:n working tables, in set order.
+QStringList WorkingTableNames(const TWClass_Tables* set)
+{
+    QStringList names;
+    for (qsizetype i = 0; set && i < set->Count(); ++i) {
+        if (const TWClass_Table* table = set->Table(i))
+            names.append(table->DisplayName());
+    }
+    return names;
+}
+
+} // namespace TWBorlexObjectTranslateDetail
+
 void TWClass_BorlexObject::HNM_AddTableNames(TBorlexStringList& list) const
 {
     if (!PumpingTables)
         return;
     const TBorlexStringListUpdate update(list);
-    for (qsizetype i = 0; i < PumpingTables->Count(); ++i) {
-        if (const TWClass_Table* table = PumpingTables->Table(i))
-            list.Add(table->DisplayName());
-    }
+    for (const QString& name : WorkingTableNames(PumpingTables.get()))
+        list.Add(name);
 }
 
 void TWClass_BorlexObject::HNM_AddTableNamesLV(TBorlexStringList& list) const
 {
     if (!PumpingTables)
         return;
-    QStringList names;
-    for (qsizetype i = 0; i < PumpingTables->Count(); ++i) {
-        if (const TWClass_Table* table = PumpingTables->Table(i))
-            names.append(table->DisplayName());
-    }
+    QStringList names = WorkingTableNames(PumpingTables.get());
     names.sort();
     const TBorlexStringListUpdate update(list);
     for (const QString& name : names)

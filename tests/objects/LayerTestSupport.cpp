@@ -39,6 +39,9 @@ QString SystemStructureOf(uint16_t tableType, bool components)
         return u"LOCSVZN"_s;
     case 19:
         return components ? u"LOCDEPNV"_s : u"LOCDEPTV"_s;
+    case 22:
+    case 23:
+        return u"LOCHNM"_s;
     default:
         return QString();
     }

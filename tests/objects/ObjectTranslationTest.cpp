@@ -2,6 +2,10 @@
 #include "TextTestPrinters.h"
 
 #include "dictionaries/model/TW_Dictionary.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TW_BorlexTreeNodes.h"
+#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_BorlexConfig.h"
 #include "objects/TW_BorlexObject.h"
@@ -184,6 +188,51 @@ TEST_F(ObjectTranslation, GeneratedDescriptions)
     EXPECT_EQ(record->RecordState(), trst_update);
     object->TRANSLATE_GenerateDescription(*record, *layers, -1, -1);
     EXPECT_EQ(record->GetValue(4), u"Sand bis 3"_s);
+}
+
+TEST_F(ObjectTranslation, ParametersOfAMacroEditor)
+{
+    auto fields = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    Object->TRANSLATE_BuildParameters(u"LAYERS"_s, *fields, nullptr, false);
+    ASSERT_NE(fields->RootNode(), nullptr);
+    EXPECT_TRUE(fields->RootNode()->Text().startsWith(u"LAYERS name"_s));
+    const qsizetype fieldNodes = fields->Items()->Count();
+    auto withVariables = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    Object->TRANSLATE_BuildParameters(u"LAYERS"_s, *withVariables, nullptr, true);
+    // The layer variables (types 1 and 2) follow under a node of their own.
+    ASSERT_EQ(withVariables->Items()->Count(), fieldNodes + 1);
+    const TWClass_BorlexTreeNode* variables = withVariables->RootNode()->GetNextSibling();
+    ASSERT_NE(variables, nullptr);
+    EXPECT_EQ(variables->Text(), LocalizedString(3308) + u"   [CALCPARS]"_s);
+    int count = 0;
+    for (const TWClass_BorlexTreeNode* child = variables->GetFirstChild(); child;
+         child = variables->GetNextChild(child))
+        ++count;
+    EXPECT_EQ(count, 4);
+    auto none = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    Object->TRANSLATE_BuildParameters(u"NOSUCH"_s, *none, nullptr, true);
+    EXPECT_EQ(none->Items()->Count(), 0);
+}
+
+TEST(ObjectTranslationTables, NamesOfTheWorkingTables)
+{
+    TLayerObject object;
+    object.AddTable(u"PUMPTIT"_s, 22, {u"NAME"_s});
+    object.AddTable(u"PUMPDAT"_s, 23, {u"VALUE"_s});
+    object.Check();
+    TBorlexStringList names;
+    object->HNM_AddTableNames(names);
+    EXPECT_EQ(names.Count(), 0);
+    object.Add(u"PUMPTIT"_s, {u""_s, u""_s, u"2"_s});
+    object.Add(u"PUMPTIT"_s, {u""_s, u""_s, u"1"_s});
+    object->RUNTIME_PrepareTempTables();
+    object->HNM_AddTableNames(names);
+    EXPECT_EQ(names.Count(), 2);
+    EXPECT_EQ(names.Strings(0), u"PUMPDAT name"_s);
+    TBorlexStringList listView;
+    object->HNM_AddTableNamesLV(listView);
+    EXPECT_EQ(listView.Count(), 2);
+    EXPECT_EQ(listView.Strings(1), u"44\tPUMPDAT name"_s);
 }
 
 } // namespace ObjectTranslationTest

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/util/TBorlexSortedObjectCollection.h"
+#include "logs/pictures/TSVO_DepthSortedPics.h"
 
 #include <QString>
 
@@ -25,12 +25,6 @@ public:
 };
 
 // Ascending by depth; a picture goes before those of equal depth.
-class TSVO_GWaterPics : public TBorlexSortedObjectCollection<TSVO_GWaterPic>
+class TSVO_GWaterPics : public TSVO_DepthSortedPics<TSVO_GWaterPic, &TSVO_GWaterPic::LG>
 {
-public:
-    TSVO_GWaterPics() : TBorlexSortedObjectCollection<TSVO_GWaterPic>(true) {}
-
-    TWVariant KeyOf(const TSVO_GWaterPic* item) const override;
-    int Compare(const TWVariant& key1, const TWVariant& key2) const override;
-    int KeyFamily(const TWVariant& key) const override;
 };

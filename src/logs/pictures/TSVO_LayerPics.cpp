@@ -1,7 +1,6 @@
 #include "logs/pictures/TSVO_LayerPics.h"
 
-#include <algorithm>
-#include <vector>
+#include "logs/pictures/TSVO_DepthSortedPics.h"
 
 TSVO_LayerPic::TSVO_LayerPic(const TLayerSign& sign, const TConsistencyRefs& konsistenz, double hg, double lg)
     : HG(hg), LG(lg), FillSign(sign), Konsistenz(konsistenz)
@@ -38,14 +37,7 @@ void TSVO_LayerPics::AssignProperties(const TSVO_LayerPics& source)
 
 void TSVO_LayerPics::SortUp()
 {
-    // Each picture goes before the pictures of equal bottom already sorted.
-    std::vector<TSVO_LayerPic*> pictures(begin(), end());
-    std::reverse(pictures.begin(), pictures.end());
-    std::stable_sort(pictures.begin(), pictures.end(),
-                     [](const TSVO_LayerPic* a, const TSVO_LayerPic* b) { return a->LG < b->LG; });
-    DeleteAll();
-    for (TSVO_LayerPic* picture : pictures)
-        Insert(picture);
+    SortPicsUpByBottom(*this);
 }
 
 void TSVO_LayerPics::AdjustHG()

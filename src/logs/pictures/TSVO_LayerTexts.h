@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/util/TBorlexObjectCollection.h"
-#include "foundation/util/TBorlexSortedObjectCollection.h"
+#include "logs/pictures/TSVO_DepthSortedPics.h"
 
 #include <QString>
 
@@ -43,12 +43,6 @@ public:
 };
 
 // Ascending by sort depth; a text goes before those of equal sort depth.
-class TSVO_SubLayerTexts : public TBorlexSortedObjectCollection<TSVO_SubLayerText>
+class TSVO_SubLayerTexts : public TSVO_DepthSortedPics<TSVO_SubLayerText, &TSVO_SubLayerText::SortTiefe>
 {
-public:
-    TSVO_SubLayerTexts() : TBorlexSortedObjectCollection<TSVO_SubLayerText>(true) {}
-
-    TWVariant KeyOf(const TSVO_SubLayerText* item) const override;
-    int Compare(const TWVariant& key1, const TWVariant& key2) const override;
-    int KeyFamily(const TWVariant& key) const override;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/util/TBorlexSortedObjectCollection.h"
 #include "foundation/util/TConsistencyRef.h"
+#include "logs/pictures/TSVO_DepthSortedPics.h"
 
 // The special sign of a layer for one special code, drawn in the symbol column.
 class TSVO_SpecialPic
@@ -15,12 +15,6 @@ public:
 };
 
 // Ascending by bottom; a picture goes before those of equal bottom.
-class TSVO_SpecialPics : public TBorlexSortedObjectCollection<TSVO_SpecialPic>
+class TSVO_SpecialPics : public TSVO_DepthSortedPics<TSVO_SpecialPic, &TSVO_SpecialPic::LG>
 {
-public:
-    TSVO_SpecialPics() : TBorlexSortedObjectCollection<TSVO_SpecialPic>(true) {}
-
-    TWVariant KeyOf(const TSVO_SpecialPic* item) const override;
-    int Compare(const TWVariant& key1, const TWVariant& key2) const override;
-    int KeyFamily(const TWVariant& key) const override;
 };
