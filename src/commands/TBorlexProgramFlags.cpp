@@ -1,4 +1,4 @@
-#include "shell/start/TBorlexProgramFlags.h"
+#include "commands/TBorlexProgramFlags.h"
 
 TBorlexProgramFlags& BorlexProgramFlags()
 {

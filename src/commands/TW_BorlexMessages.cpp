@@ -1,4 +1,4 @@
-#include "shell/start/TW_BorlexMessages.h"
+#include "commands/TW_BorlexMessages.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,9 +1,9 @@
-#include "shell/commands/TW_MessageDialogs.h"
+#include "commands/TW_MessageDialogs.h"
 
+#include "commands/TBorlexProgramFlags.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Format.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
-#include "shell/start/TBorlexProgramFlags.h"
 
 #include <utility>
 

@@ -1,13 +1,7 @@
-#include "shell/commands/TW_MethodClasses.h"
+#include "commands/TW_MethodClasses.h"
 
-#include "database/schema/TPJO_Database.h"
-#include "database/schema/TW_BorlexUsers.h"
-#include "database/schema/TW_BorlexUsersConfig.h"
-#include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
-#include "foundation/text/TW_IDList.h"
-#include "foundation/text/TW_Registry.h"
-#include "foundation/text/TW_SolutionDesign.h"
-#include "foundation/text/TW_SolutionMethods.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
+#include "foundation/config/TW_Registry.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -488,27 +482,6 @@ TMethodIdent MethodIdentOfVUID(int32_t methodVUID)
 {
     const TW3_MethodReferenz* record = BorlexMethodReferenzes().FindMethodReferenzByVUID(methodVUID);
     return record ? record->MethodIdent : CWT_Unknown;
-}
-
-bool IsMethodHiddenForUser(TMethodIdent ident, const TPJO_Database* database)
-{
-    const TW3_MethodReferenz* record = BorlexMethodReferenzes().FindMethodReferenz(ident);
-    return record && IsMethodHiddenForUser(*record, database);
-}
-
-bool IsMethodHiddenForUser(const TW3_MethodReferenz& record, const TPJO_Database* database)
-{
-    if (const TWClass_BorlexUsersConfig* users = BorlexUsersConfig()) {
-        if (users->BorlexUsers() && users->BorlexUsers()->IsHiddenMethod(record.MethodIdent))
-            return true;
-    }
-    if (const TWClass_SolutionDesign* design = ActiveSolutionDesign()) {
-        const TWClass_SolutionMethods* methods = design->SolutionMethods();
-        const TWClass_IDList* hidden = methods ? methods->HiddenMethods() : nullptr;
-        if (hidden && record.MethodVUID >= 0 && hidden->HasID(static_cast<uint32_t>(record.MethodVUID)))
-            return true;
-    }
-    return database && database->USERRIGHTS_IsHiddenMethod(record.MethodVUID);
 }
 
 // ---- The command list of the selected node

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/commands/TW_MethodIdent.h"
+#include "commands/TW_MethodIdent.h"
 
 #include <QSize>
 #include <QString>
@@ -10,7 +10,6 @@
 #include <memory>
 #include <vector>
 
-class TPJO_Database;
 class TW_Borlex;
 class TWClass_BorlexConfigSpecialFunctions;
 
@@ -150,13 +149,6 @@ void UnRegisterMethodClasses();
 int32_t MethodVUIDOf(TMethodIdent ident);
 // The command of the first record with the public number; CWT_Unknown for none.
 TMethodIdent MethodIdentOfVUID(int32_t methodVUID);
-
-// Whether the command is hidden for the current user: a registered command is hidden by the users
-// configuration, by the active solution design's list of hidden public numbers, or by the user
-// rights of the database (when one is given). A command that is not registered is never hidden.
-bool IsMethodHiddenForUser(TMethodIdent ident, const TPJO_Database* database);
-// The same for a registered command already looked up.
-bool IsMethodHiddenForUser(const TW3_MethodReferenz& record, const TPJO_Database* database);
 
 // One command offered on the selected node.
 struct TW3_Method

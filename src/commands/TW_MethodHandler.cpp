@@ -1,13 +1,44 @@
-#include "shell/commands/TW_MethodHandler.h"
+#include "commands/TW_MethodHandler.h"
 
-#include "shell/commands/TW_MethodClasses.h"
-#include "shell/commands/TW_OpenMethods.h"
-#include "shell/objectmanager/TWOM_Elementar.h"
-#include "shell/start/TW_BorlexMessages.h"
+#include "commands/TW_BorlexMessages.h"
+#include "commands/TW_MethodClasses.h"
+#include "commands/TW_OpenMethods.h"
 
 #include <QCoreApplication>
 
 #include <utility>
+
+namespace TWMethodHandlerDetail {
+
+TMethodHiddenCheck& DefaultHiddenCheck()
+{
+    static TMethodHiddenCheck check;
+    return check;
+}
+
+TNodeDefaultMethodReader& DefaultMethodReader()
+{
+    static TNodeDefaultMethodReader reader;
+    return reader;
+}
+
+} // namespace TWMethodHandlerDetail
+
+TMethodHiddenCheck SetDefaultMethodHiddenCheck(TMethodHiddenCheck check)
+{
+    return std::exchange(TWMethodHandlerDetail::DefaultHiddenCheck(), std::move(check));
+}
+
+TNodeDefaultMethodReader SetNodeDefaultMethodReader(TNodeDefaultMethodReader reader)
+{
+    return std::exchange(TWMethodHandlerDetail::DefaultMethodReader(), std::move(reader));
+}
+
+TMethodIdent NodeDefaultMethod(const TWOM_Elementar* node)
+{
+    const TNodeDefaultMethodReader& reader = TWMethodHandlerDetail::DefaultMethodReader();
+    return node && reader ? reader(node) : CWT_Unknown;
+}
 
 TBorlexMethodHandler::TBorlexMethodHandler() = default;
 
@@ -49,7 +80,8 @@ bool TBorlexMethodHandler::IsHiddenForUser(TMethodIdent ident, const TWOM_Elemen
     // The hidden-command rules do not apply to plug-in commands.
     if (ident == CWT_ExecutePIFunc)
         return false;
-    return IsMethodHiddenForUser(ident, node ? node->GetWDODatabase() : nullptr);
+    const TMethodHiddenCheck& check = TWMethodHandlerDetail::DefaultHiddenCheck();
+    return check && check(ident, node);
 }
 
 void TBorlexMethodHandler::SetRootNodes(TWOM_Elementar* databases, TWOM_Elementar* system)

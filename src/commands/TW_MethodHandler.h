@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/commands/TW_MethodIdent.h"
+#include "commands/TW_MessageDialogs.h"
+#include "commands/TW_MethodIdent.h"
 
 #include <QPoint>
 #include <QString>
@@ -66,6 +66,16 @@ public:
 // Whether a command is hidden for the current user on that node (none: no database rights
 // apply): the users configuration, the solution design and the database's user rights.
 using TMethodHiddenCheck = std::function<bool(TMethodIdent ident, const TWOM_Elementar* node)>;
+// The default command of an object-manager node; CWT_Unknown for none.
+using TNodeDefaultMethodReader = std::function<TMethodIdent(const TWOM_Elementar* node)>;
+
+// The rights rule every handler starts with. The shell installs it when its library loads; without
+// it nothing is hidden. Returns the rule it replaces.
+TMethodHiddenCheck SetDefaultMethodHiddenCheck(TMethodHiddenCheck check);
+// How the command windows read a node's default command (a dragged node starts it). The shell
+// installs it; without it a node has none. Returns the reader it replaces.
+TNodeDefaultMethodReader SetNodeDefaultMethodReader(TNodeDefaultMethodReader reader);
+TMethodIdent NodeDefaultMethod(const TWOM_Elementar* node);
 
 class TBorlexMethodHandler
 {

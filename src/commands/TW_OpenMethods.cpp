@@ -1,13 +1,12 @@
-#include "shell/commands/TW_OpenMethods.h"
+#include "commands/TW_OpenMethods.h"
 
+#include "commands/TBorlexProgramFlags.h"
+#include "commands/TW_BorlexMessages.h"
+#include "commands/TW_MethodClasses.h"
+#include "commands/TW_MethodHandler.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
-#include "foundation/text/TW_SystemUtils.h"
-#include "help/TW_BorlexHelper.h"
-#include "shell/commands/TW_MethodClasses.h"
-#include "shell/commands/TW_MethodHandler.h"
-#include "shell/start/TBorlexProgramFlags.h"
-#include "shell/start/TW_BorlexMessages.h"
+#include "foundation/util/TW_SystemUtils.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
-#include "shell/ui/BorlexCursors.h"
+#include "gui/BorlexCursors.h"
 
-#include "shell/ui/BorlexImages.h"
+#include "gui/BorlexImages.h"
 
 #include <QPixmap>
 #include <QString>

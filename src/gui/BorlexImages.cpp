@@ -1,7 +1,7 @@
-#include "shell/ui/BorlexImages.h"
+#include "gui/BorlexImages.h"
 
 #include "foundation/errors/EBorlexError.h"
-#include "shell/ui/TBorlexImageList.h"
+#include "gui/TBorlexImageList.h"
 
 #include "BorlexImageResources.h"
 

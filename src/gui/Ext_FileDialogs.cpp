@@ -1,13 +1,13 @@
-#include "foundation/ui/Ext_FileDialogs.h"
+#include "gui/Ext_FileDialogs.h"
 
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_SystemUtils.h"
-#include "foundation/ui/Ext_Forms.h"
-#include "foundation/ui/TEIO_OpenName.h"
-#include "foundation/ui/TEIO_SaveName.h"
-#include "foundation/ui/TW_FileDialogSetup.h"
 #include "foundation/util/Ext_FileDialogSupport.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/Ext_Forms.h"
+#include "gui/TEIO_OpenName.h"
+#include "gui/TEIO_SaveName.h"
+#include "gui/TW_FileDialogSetup.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "foundation/ui/Ext_Forms.h"
+#include "gui/Ext_Forms.h"
 
-#include "foundation/ui/TBorlexFrame.h"
 #include "foundation/util/Ext_WindowHelpers.h"
+#include "gui/TBorlexFrame.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,3 +1,3 @@
-#include "shell/ui/TBasicBorlexFrame.h"
+#include "gui/TBasicBorlexFrame.h"
 
 TBasicBorlexFrame::TBasicBorlexFrame(QWidget* parent) : TBorlexFrame(parent) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/ui/TBorlexFrame.h"
+#include "gui/TBorlexFrame.h"
 
 // The base of the program's designed frames.
 class TBasicBorlexFrame : public TBorlexFrame

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexAlignment.h"
+#include "gui/TBorlexAlignment.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexBevel.h"
+#include "gui/TBorlexBevel.h"
 
 TBorlexBevel::TBorlexBevel(QWidget* parent) : QFrame(parent)
 {

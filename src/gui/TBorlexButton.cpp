@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexButton.h"
+#include "gui/TBorlexButton.h"
 
 TBorlexButton::TBorlexButton(QWidget* parent) : QPushButton(parent) {}
 

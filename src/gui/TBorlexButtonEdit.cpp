@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexButtonEdit.h"
+#include "gui/TBorlexButtonEdit.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexCustomEdit.h"
+#include "gui/TBorlexCustomEdit.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexCBDropDown.h"
+#include "gui/TBorlexCBDropDown.h"
 
 TBorlexCBDropDown::TBorlexCBDropDown(QWidget* parent) : TBorlexComboBox(parent)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexComboBox.h"
+#include "gui/TBorlexComboBox.h"
 
 // An editable combo box; showing a help text makes it a pick list.
 class TBorlexCBDropDown : public TBorlexComboBox

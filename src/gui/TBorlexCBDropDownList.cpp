@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexCBDropDownList.h"
 
 TBorlexCBDropDownList::TBorlexCBDropDownList(QWidget* parent) : TBorlexComboBox(parent)
 {

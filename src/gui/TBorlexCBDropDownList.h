@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexComboBox.h"
+#include "gui/TBorlexComboBox.h"
 
 // A pick list (not editable); entries usually carry their descriptor in brackets.
 class TBorlexCBDropDownList : public TBorlexComboBox

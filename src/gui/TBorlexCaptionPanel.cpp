@@ -1,6 +1,6 @@
-#include "shell/ui/TBorlexCaptionPanel.h"
+#include "gui/TBorlexCaptionPanel.h"
 
-#include "shell/ui/TBorlexLabel.h"
+#include "gui/TBorlexLabel.h"
 
 #include <QMouseEvent>
 

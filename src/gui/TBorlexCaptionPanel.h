@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexPanel.h"
+#include "gui/TBorlexPanel.h"
 
 #include <functional>
 

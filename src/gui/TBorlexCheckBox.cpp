@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexCheckBox.h"
+#include "gui/TBorlexCheckBox.h"
 
 TBorlexCheckBox::TBorlexCheckBox(QWidget* parent) : QCheckBox(parent) {}
 

@@ -1,8 +1,8 @@
-#include "shell/ui/TBorlexComboBox.h"
+#include "gui/TBorlexComboBox.h"
 
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "shell/ui/TBorlexEditNotify.h"
+#include "gui/TBorlexEditNotify.h"
 
 TBorlexComboBox::TBorlexComboBox(QWidget* parent) : QComboBox(parent)
 {

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexCommandArea.h"
+#include "gui/TBorlexCommandArea.h"
 
 #include <QResizeEvent>
 

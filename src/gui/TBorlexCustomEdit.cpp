@@ -1,6 +1,6 @@
-#include "shell/ui/TBorlexCustomEdit.h"
+#include "gui/TBorlexCustomEdit.h"
 
-#include "shell/ui/TBorlexEditNotify.h"
+#include "gui/TBorlexEditNotify.h"
 
 TBorlexCustomEdit::TBorlexCustomEdit(QWidget* parent) : QLineEdit(parent)
 {

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexCxDateEdit.h"
+#include "gui/TBorlexCxDateEdit.h"
 
 #include "foundation/text/Ext_Dates.h"
 

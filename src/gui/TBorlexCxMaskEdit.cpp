@@ -1,6 +1,6 @@
-#include "shell/ui/TBorlexCxMaskEdit.h"
+#include "gui/TBorlexCxMaskEdit.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexCxNumericEdit.h"
+#include "gui/TBorlexCxNumericEdit.h"
 
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/Ext_WindowHelpers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexEditSpellCheckLink.h"
+#include "gui/TBorlexEditSpellCheckLink.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexCxTextEdit.h"
+#include "gui/TBorlexCxTextEdit.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexCxTimeEdit.h"
+#include "gui/TBorlexCxTimeEdit.h"
 
 using namespace Qt::StringLiterals;
 

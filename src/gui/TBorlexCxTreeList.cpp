@@ -1,14 +1,14 @@
-#include "shell/ui/TBorlexCxTreeList.h"
+#include "gui/TBorlexCxTreeList.h"
 
-#include "database/TW_TreeNodeData.h"
+#include "foundation/model/IBorlexTreeColumns.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
-#include "foundation/text/LocalizedString.h"
-#include "shell/ui/BorlexImages.h"
-#include "shell/ui/TBorlexImageList.h"
-#include "shell/ui/TBorlexListViewItem.h"
-#include "shell/ui/TWE_ComCtrlListViewHandler.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/BorlexImages.h"
+#include "gui/TBorlexImageList.h"
+#include "gui/TBorlexListViewItem.h"
+#include "gui/TWE_ComCtrlListViewHandler.h"
 
 #include <QHeaderView>
 #include <QLayout>
@@ -254,10 +254,8 @@ void TBorlexCxTreeList::AddTreeNode(const TWClass_BorlexTreeNode* treeNode, QTre
 {
     TBorlexListViewItem* node = NewNode(parentNode, treeNode->Data(), QString(), treeNode->ClassImageIndex());
     QStringList texts;
-    if (const auto* data = dynamic_cast<const TWClass_TreeNodeData*>(treeNode->ExtData())) {
-        texts = {data->Name(), data->Descriptor(), data->MesUnit()};
-        if (columnCount() > 3)
-            texts.append(data->SymbolCAS());
+    if (const auto* data = dynamic_cast<const IBorlexTreeColumns*>(treeNode->ExtData())) {
+        texts = data->TreeColumnTexts(columnCount());
     } else {
         texts = TBorlexCxTreeListDetail::SplitNodeText(treeNode->Text(), flags);
     }

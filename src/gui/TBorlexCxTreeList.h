@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexListView.h"
+#include "gui/TBorlexListView.h"
 
 #include <QStringList>
 

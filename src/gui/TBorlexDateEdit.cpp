@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexDateEdit.h"
+#include "gui/TBorlexDateEdit.h"
 
 #include <QLineEdit>
 

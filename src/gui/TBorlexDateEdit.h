@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexCxDateEdit.h"
+#include "gui/TBorlexCxDateEdit.h"
 
 // The date editor of forms.
 class TBorlexDateEdit : public TBorlexCxDateEdit

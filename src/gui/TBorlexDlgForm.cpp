@@ -1,7 +1,7 @@
-#include "shell/ui/TBorlexDlgForm.h"
+#include "gui/TBorlexDlgForm.h"
 
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/ui/TBorlexButton.h"
+#include "commands/TW_MessageDialogs.h"
+#include "gui/TBorlexButton.h"
 
 #include <QBoxLayout>
 #include <QHBoxLayout>

@@ -1,3 +1,3 @@
-#include "shell/ui/TBorlexDrawGrid.h"
+#include "gui/TBorlexDrawGrid.h"
 
 TBorlexDrawGrid::TBorlexDrawGrid(QWidget* parent) : QTableWidget(parent) {}

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexEdit.h"
+#include "gui/TBorlexEdit.h"
 
 #include <QKeyEvent>
 

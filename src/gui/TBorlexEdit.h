@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexCustomEdit.h"
+#include "gui/TBorlexCustomEdit.h"
 
 // The program's plain edit. Enter types nothing and goes on to the form (its default button).
 class TBorlexEdit : public TBorlexCustomEdit

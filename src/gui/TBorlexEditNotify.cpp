@@ -1,8 +1,8 @@
-#include "shell/ui/TBorlexEditNotify.h"
+#include "gui/TBorlexEditNotify.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "shell/ui/BorlexImages.h"
-#include "shell/ui/TBorlexImageList.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/BorlexImages.h"
+#include "gui/TBorlexImageList.h"
 
 #include <QFileInfo>
 #include <QLabel>

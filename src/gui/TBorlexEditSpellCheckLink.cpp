@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexEditSpellCheckLink.h"
+#include "gui/TBorlexEditSpellCheckLink.h"
 
 #include <QEvent>
 #include <QLineEdit>

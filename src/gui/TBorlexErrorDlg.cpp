@@ -1,12 +1,12 @@
-#include "foundation/ui/TBorlexErrorDlg.h"
+#include "gui/TBorlexErrorDlg.h"
 
-#include "database/TW_DatabaseTrace.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/errors/TW_ErrorReport.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_SystemUtils.h"
-#include "foundation/ui/Ext_FileDialogs.h"
-#include "foundation/ui/TW_DialogPlacement.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_AutomationState.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/Ext_FileDialogs.h"
+#include "gui/TW_DialogPlacement.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -175,7 +175,7 @@ void TBorlexErrorDlg::showEvent(QShowEvent* event)
         return; // shown again by the window system (restored), not a new show
     PlaceDialogAtActiveControl(this);
     if (FTheException) {
-        DatabaseTraceError(*FTheException);
+        NotifyErrorShown(*FTheException);
         if (QStringList* log = ErrorModuleList()) {
             GetErrorMessagesReversed(*FTheException, *log);
             log->append(QString());

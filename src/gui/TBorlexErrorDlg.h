@@ -2,7 +2,7 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
-#include "foundation/ui/Ext_FileDialogs.h"
+#include "gui/Ext_FileDialogs.h"
 
 #include <QDialog>
 

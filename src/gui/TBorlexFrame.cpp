@@ -1,4 +1,4 @@
-#include "foundation/ui/TBorlexFrame.h"
+#include "gui/TBorlexFrame.h"
 
 TBorlexFrame::TBorlexFrame(QWidget* parent) : QWidget(parent) {}
 

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexFrameClasses.h"
+#include "gui/TBorlexFrameClasses.h"
 
 #include "foundation/model/TW_Borlex.h"
 

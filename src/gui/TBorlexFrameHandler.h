@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/model/TTW_ClipboardInfo.h"
-#include "shell/ui/TBorlexCaptionPanel.h"
-#include "shell/ui/TBorlexScrollBox.h"
-#include "shell/ui/TBorlexTreeView.h"
+#include "gui/TBorlexCaptionPanel.h"
+#include "gui/TBorlexScrollBox.h"
+#include "gui/TBorlexTreeView.h"
 
 #include <QPointer>
 #include <QStringList>

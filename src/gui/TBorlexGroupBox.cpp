@@ -1,3 +1,3 @@
-#include "shell/ui/TBorlexGroupBox.h"
+#include "gui/TBorlexGroupBox.h"
 
 TBorlexGroupBox::TBorlexGroupBox(QWidget* parent) : QGroupBox(parent) {}

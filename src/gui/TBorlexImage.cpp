@@ -1,6 +1,6 @@
-#include "shell/ui/TBorlexImage.h"
+#include "gui/TBorlexImage.h"
 
-#include "shell/ui/TBorlexImageList.h"
+#include "gui/TBorlexImageList.h"
 
 TBorlexImage::TBorlexImage(QWidget* parent) : QLabel(parent) {}
 

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexImageList.h"
+#include "gui/TBorlexImageList.h"
 
 #include <QBitmap>
 #include <QImage>

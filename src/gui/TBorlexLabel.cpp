@@ -1,7 +1,7 @@
-#include "shell/ui/TBorlexLabel.h"
+#include "gui/TBorlexLabel.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_SystemUtils.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,3 +1,3 @@
-#include "shell/ui/TBorlexListBox.h"
+#include "gui/TBorlexListBox.h"
 
 TBorlexListBox::TBorlexListBox(QWidget* parent) : QListWidget(parent) {}

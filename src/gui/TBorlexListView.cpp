@@ -1,10 +1,10 @@
-#include "shell/ui/TBorlexListView.h"
+#include "gui/TBorlexListView.h"
 
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_MetaClass.h"
 #include "foundation/text/Ext_Strings.h"
-#include "shell/ui/TBorlexListViewItem.h"
-#include "shell/ui/TWE_ComCtrlListViewHandler.h"
+#include "gui/TBorlexListViewItem.h"
+#include "gui/TWE_ComCtrlListViewHandler.h"
 
 #include <QDropEvent>
 

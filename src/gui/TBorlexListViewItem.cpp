@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexListViewItem.h"
+#include "gui/TBorlexListViewItem.h"
 
 TBorlexListViewItem::TBorlexListViewItem(TW_Borlex* data, const QString& caption)
     : QTreeWidgetItem(QStringList{caption}, QTreeWidgetItem::UserType + 1), FData(data)

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexMemo.h"
+#include "gui/TBorlexMemo.h"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
-#include "shell/ui/TBorlexMessageDialog.h"
+#include "gui/TBorlexMessageDialog.h"
 
-#include "foundation/text/TW_SystemUtils.h"
-#include "foundation/ui/Ext_Forms.h"
-#include "shell/commands/TW_MessageDialogs.h"
+#include "commands/TW_MessageDialogs.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/Ext_Forms.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "shell/ui/TBorlexMethodForm.h"
+#include "gui/TBorlexMethodForm.h"
 
-#include "shell/commands/TW_OpenMethods.h"
-#include "shell/start/TW_BorlexMessages.h"
+#include "commands/TW_BorlexMessages.h"
+#include "commands/TW_OpenMethods.h"
 
 #include <QCloseEvent>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/commands/TW_MethodIdent.h"
-#include "shell/ui/TBorlexCommandArea.h"
-#include "shell/ui/TBorlexSubForm.h"
+#include "commands/TW_MethodIdent.h"
+#include "gui/TBorlexCommandArea.h"
+#include "gui/TBorlexSubForm.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexNumericEdit.h"
+#include "gui/TBorlexNumericEdit.h"
 
 TBorlexNumericEdit::TBorlexNumericEdit(QWidget* parent) : TBorlexCxNumericEdit(parent)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexCxNumericEdit.h"
+#include "gui/TBorlexCxNumericEdit.h"
 
 // The numeric editor of forms: 0 is shown as "0".
 class TBorlexNumericEdit : public TBorlexCxNumericEdit

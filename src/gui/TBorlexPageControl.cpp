@@ -1,6 +1,6 @@
-#include "shell/ui/TBorlexPageControl.h"
+#include "gui/TBorlexPageControl.h"
 
-#include "shell/ui/TBorlexTabSheet.h"
+#include "gui/TBorlexTabSheet.h"
 
 #include <QFontInfo>
 

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexPanel.h"
+#include "gui/TBorlexPanel.h"
 
 #include <QApplication>
 #include <QFontMetrics>

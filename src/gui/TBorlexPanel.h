@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexAlignment.h"
+#include "gui/TBorlexAlignment.h"
 
 #include <QFrame>
 #include <QPixmap>

@@ -1,6 +1,6 @@
-#include "shell/ui/TBorlexPopupMenu.h"
+#include "gui/TBorlexPopupMenu.h"
 
-#include "shell/ui/TBorlexImageList.h"
+#include "gui/TBorlexImageList.h"
 
 #include <QAction>
 

@@ -1,9 +1,9 @@
-#include "foundation/ui/TBorlexPrinter.h"
+#include "gui/TBorlexPrinter.h"
 
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/Ext_PaperSizes.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/TW_BorlexConfig.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexPxButtonEdit.h"
+#include "gui/TBorlexPxButtonEdit.h"
 
 TBorlexPxButtonEdit::TBorlexPxButtonEdit(QWidget* parent) : TBorlexButtonEdit(parent) {}
 

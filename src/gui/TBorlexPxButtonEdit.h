@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/ui/TBorlexButtonEdit.h"
-#include "shell/ui/TBorlexEditSpellCheckLink.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexEditSpellCheckLink.h"
 
 // The button editor of grids and masks: a button edit with the spell-check hook.
 class TBorlexPxButtonEdit : public TBorlexButtonEdit

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexPxComboBox.h"
+#include "gui/TBorlexPxComboBox.h"
 
 #include <QLineEdit>
 

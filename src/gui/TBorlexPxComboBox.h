@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/ui/TBorlexComboBox.h"
-#include "shell/ui/TBorlexEditSpellCheckLink.h"
+#include "gui/TBorlexComboBox.h"
+#include "gui/TBorlexEditSpellCheckLink.h"
 
 #include <QStringList>
 

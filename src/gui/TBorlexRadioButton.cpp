@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexRadioButton.h"
+#include "gui/TBorlexRadioButton.h"
 
 TBorlexRadioButton::TBorlexRadioButton(QWidget* parent) : QRadioButton(parent) {}
 

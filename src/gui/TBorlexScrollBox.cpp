@@ -1,3 +1,3 @@
-#include "shell/ui/TBorlexScrollBox.h"
+#include "gui/TBorlexScrollBox.h"
 
 TBorlexScrollBox::TBorlexScrollBox(QWidget* parent) : QScrollArea(parent) {}

@@ -1,9 +1,9 @@
-#include "shell/ui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpeedButton.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "shell/ui/BorlexImages.h"
-#include "shell/ui/TBorlexImageList.h"
-#include "shell/ui/TBorlexPanel.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/BorlexImages.h"
+#include "gui/TBorlexImageList.h"
+#include "gui/TBorlexPanel.h"
 
 #include <QButtonGroup>
 

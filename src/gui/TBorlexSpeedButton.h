@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/ui/CPR_GlyphsImages1.h"
-#include "shell/ui/TBorlexAlignment.h"
+#include "gui/CPR_GlyphsImages1.h"
+#include "gui/TBorlexAlignment.h"
 
 #include <QPoint>
 #include <QToolButton>

@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexSpinEdit.h"
+#include "gui/TBorlexSpinEdit.h"
 
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/Ext_WindowHelpers.h"

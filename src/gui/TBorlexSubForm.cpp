@@ -1,12 +1,11 @@
-#include "shell/ui/TBorlexSubForm.h"
+#include "gui/TBorlexSubForm.h"
 
-#include "foundation/text/TW_SystemUtils.h"
-#include "foundation/ui/Ext_Forms.h"
-#include "foundation/ui/TBorlexFrame.h"
-#include "help/TW_BorlexHelper.h"
-#include "shell/start/TW_BorlexMessages.h"
-#include "shell/ui/TBorlexMethodForm.h"
-#include "shell/ui/TBorlexPanel.h"
+#include "commands/TW_BorlexMessages.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/Ext_Forms.h"
+#include "gui/TBorlexFrame.h"
+#include "gui/TBorlexMethodForm.h"
+#include "gui/TBorlexPanel.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,3 +1,3 @@
-#include "shell/ui/TBorlexTabSheet.h"
+#include "gui/TBorlexTabSheet.h"
 
 TBorlexTabSheet::TBorlexTabSheet(QWidget* parent) : QWidget(parent) {}

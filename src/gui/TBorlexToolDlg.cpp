@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexToolDlg.h"
+#include "gui/TBorlexToolDlg.h"
 
 TBorlexToolDlg::TBorlexToolDlg(QWidget* parent) : TBorlexSubForm(parent) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexSubForm.h"
+#include "gui/TBorlexSubForm.h"
 
 // A tool window of a command window or dialog: it hides when its owner hides and comes back when
 // the owner shows again, unless the user closed it meanwhile.

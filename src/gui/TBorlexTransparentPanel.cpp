@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexTransparentPanel.h"
+#include "gui/TBorlexTransparentPanel.h"
 
 TBorlexTransparentPanel::TBorlexTransparentPanel(QWidget* parent) : QWidget(parent)
 {

@@ -1,11 +1,11 @@
-#include "shell/ui/TBorlexTreeView.h"
+#include "gui/TBorlexTreeView.h"
 
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_MetaClass.h"
 #include "foundation/text/Ext_Strings.h"
-#include "shell/ui/TBorlexImageList.h"
-#include "shell/ui/TBorlexTreeViewNode.h"
-#include "shell/ui/TWE_ComCtrlTreeViewHandler.h"
+#include "gui/TBorlexImageList.h"
+#include "gui/TBorlexTreeViewNode.h"
+#include "gui/TWE_ComCtrlTreeViewHandler.h"
 
 #include <QDragMoveEvent>
 #include <QKeyEvent>

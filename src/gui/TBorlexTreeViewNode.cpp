@@ -1,4 +1,4 @@
-#include "shell/ui/TBorlexTreeViewNode.h"
+#include "gui/TBorlexTreeViewNode.h"
 
 TBorlexTreeViewNode::TBorlexTreeViewNode(TW_Borlex* data, const QString& caption)
     : QTreeWidgetItem(QStringList{caption}, QTreeWidgetItem::UserType), FData(data)

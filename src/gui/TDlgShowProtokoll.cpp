@@ -1,10 +1,10 @@
-#include "foundation/ui/TDlgShowProtokoll.h"
+#include "gui/TDlgShowProtokoll.h"
 
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/errors/TW_ApplicationException.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/ui/Ext_FileDialogs.h"
-#include "foundation/ui/TW_DialogPlacement.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/Ext_FileDialogs.h"
+#include "gui/TW_DialogPlacement.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

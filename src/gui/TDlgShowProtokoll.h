@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/ui/Ext_FileDialogs.h"
+#include "gui/Ext_FileDialogs.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "foundation/ui/TEIO_OpenName.h"
+#include "gui/TEIO_OpenName.h"
 
-#include "foundation/ui/Ext_Forms.h"
-#include "foundation/ui/TW_FileDialogSetup.h"
 #include "foundation/util/Ext_FileDialogSupport.h"
+#include "gui/Ext_Forms.h"
+#include "gui/TW_FileDialogSetup.h"
 
 #include <QFileDialog>
 #include <QScopedValueRollback>

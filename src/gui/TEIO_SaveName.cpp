@@ -1,10 +1,10 @@
-#include "foundation/ui/TEIO_SaveName.h"
+#include "gui/TEIO_SaveName.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_SystemUtils.h"
-#include "foundation/ui/Ext_Forms.h"
-#include "foundation/ui/TW_FileDialogSetup.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_FileDialogSupport.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/Ext_Forms.h"
+#include "gui/TW_FileDialogSetup.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
-#include "shell/ui/TFRMDLG_NewCollectionItem.h"
+#include "gui/TFRMDLG_NewCollectionItem.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "foundation/model/TW_Borlex.h"
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/ui/BorlexImages.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TBorlexListView.h"
-#include "shell/ui/TWE_ComCtrlListViewHandler.h"
+#include "gui/BorlexImages.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TWE_ComCtrlListViewHandler.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

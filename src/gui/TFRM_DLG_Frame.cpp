@@ -1,14 +1,14 @@
-#include "shell/ui/TFRM_DLG_Frame.h"
+#include "gui/TFRM_DLG_Frame.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/text/LocalizedString.h"
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/ui/CPR_GlyphsImages1.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexCaptionPanel.h"
-#include "shell/ui/TBorlexFrameClasses.h"
-#include "shell/ui/TBorlexPanel.h"
-#include "shell/ui/TW3PropertyFrame.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/CPR_GlyphsImages1.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCaptionPanel.h"
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexPanel.h"
+#include "gui/TW3PropertyFrame.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

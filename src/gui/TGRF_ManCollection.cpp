@@ -1,12 +1,12 @@
-#include "shell/ui/TGRF_ManCollection.h"
+#include "gui/TGRF_ManCollection.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "foundation/model/TW_Borlex.h"
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexListView.h"
-#include "shell/ui/TBorlexPanel.h"
-#include "shell/ui/TBorlexSpeedButton.h"
-#include "shell/ui/TWFRM_Collection.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexPanel.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TWFRM_Collection.h"
 
 #include <QLabel>
 

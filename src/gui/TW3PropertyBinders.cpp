@@ -1,10 +1,10 @@
-#include "shell/ui/TW3PropertyBinders.h"
+#include "gui/TW3PropertyBinders.h"
 
 #include "foundation/model/TW_Borlex.h"
-#include "shell/ui/TBorlexComboBox.h"
-#include "shell/ui/TBorlexCxNumericEdit.h"
-#include "shell/ui/TBorlexSpinEdit.h"
-#include "shell/ui/TW3PropertyFrame.h"
+#include "gui/TBorlexComboBox.h"
+#include "gui/TBorlexCxNumericEdit.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "gui/TW3PropertyFrame.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

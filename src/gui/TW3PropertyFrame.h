@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/model/TSelectTableOptions.h"
-#include "shell/ui/TBasicBorlexFrame.h"
+#include "gui/TBasicBorlexFrame.h"
 // Frames put their controls on the panel FindFramePanel returns: they need the complete type.
-#include "shell/ui/TBorlexPanel.h"
+#include "gui/TBorlexPanel.h"
 
 #include <QPoint>
 #include <QStringList>

@@ -1,10 +1,10 @@
-#include "shell/ui/TW3SingleTextFrame.h"
+#include "gui/TW3SingleTextFrame.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TBorlexPanel.h"
-#include "shell/ui/TW3PropertyBinders.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexPanel.h"
+#include "gui/TW3PropertyBinders.h"
 
 using namespace Qt::StringLiterals;
 

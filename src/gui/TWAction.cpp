@@ -1,11 +1,11 @@
-#include "shell/ui/TWAction.h"
+#include "gui/TWAction.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_SystemUtils.h"
-#include "foundation/ui/Ext_Forms.h"
+#include "commands/TBorlexProgramFlags.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "shell/start/TBorlexProgramFlags.h"
-#include "shell/ui/BorlexCursors.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/BorlexCursors.h"
+#include "gui/Ext_Forms.h"
 
 #include <QApplication>
 #include <QCloseEvent>

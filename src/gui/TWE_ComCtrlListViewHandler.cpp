@@ -1,8 +1,8 @@
-#include "shell/ui/TWE_ComCtrlListViewHandler.h"
+#include "gui/TWE_ComCtrlListViewHandler.h"
 
-#include "shell/ui/TBorlexImageList.h"
-#include "shell/ui/TBorlexListView.h"
-#include "shell/ui/TBorlexListViewItem.h"
+#include "gui/TBorlexImageList.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexListViewItem.h"
 
 TWE_ComCtrlListViewHandler::TWE_ComCtrlListViewHandler(TBorlexListView* listView) : FListView(listView) {}
 

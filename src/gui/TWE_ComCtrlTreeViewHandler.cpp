@@ -1,9 +1,9 @@
-#include "shell/ui/TWE_ComCtrlTreeViewHandler.h"
+#include "gui/TWE_ComCtrlTreeViewHandler.h"
 
 #include "foundation/model/TW_Borlex.h"
-#include "shell/ui/TBorlexImageList.h"
-#include "shell/ui/TBorlexTreeView.h"
-#include "shell/ui/TBorlexTreeViewNode.h"
+#include "gui/TBorlexImageList.h"
+#include "gui/TBorlexTreeView.h"
+#include "gui/TBorlexTreeViewNode.h"
 
 #include <QTreeWidgetItemIterator>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/model/TCollectionOptions.h"
-#include "shell/ui/TW3PropertyFrame.h"
+#include "gui/TW3PropertyFrame.h"
 
 #include <array>
 

@@ -1,13 +1,13 @@
-#include "foundation/ui/TWFRM_HintDblClickSelect.h"
+#include "gui/TWFRM_HintDblClickSelect.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "shell/ui/BorlexImages.h"
-#include "shell/ui/TBorlexBevel.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexImage.h"
-#include "shell/ui/TBorlexImageList.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TBorlexPanel.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/BorlexImages.h"
+#include "gui/TBorlexBevel.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexImage.h"
+#include "gui/TBorlexImageList.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexPanel.h"
 
 using namespace Qt::StringLiterals;
 

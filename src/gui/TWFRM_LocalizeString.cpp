@@ -1,10 +1,10 @@
-#include "foundation/ui/TWFRM_LocalizeString.h"
+#include "gui/TWFRM_LocalizeString.h"
 
-#include "foundation/text/TW_LocalizeString.h"
-#include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TBorlexPanel.h"
-#include "shell/ui/TW3PropertyBinders.h"
+#include "foundation/resources/TW_LocalizeString.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexPanel.h"
+#include "gui/TW3PropertyBinders.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "foundation/ui/TW_DialogPlacement.h"
+#include "gui/TW_DialogPlacement.h"
 
-#include "foundation/ui/Ext_Forms.h"
+#include "gui/Ext_Forms.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "foundation/ui/TW_FileDialogSetup.h"
+#include "gui/TW_FileDialogSetup.h"
 
 #include "foundation/util/Ext_FileDialogSupport.h"
 

@@ -1,4 +1,4 @@
-#include "measurements/TW_DatabaseProject.h"
+#include "database/model/TW_DatabaseProject.h"
 
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"

@@ -1,7 +1,7 @@
-#include "measurements/TW_DatabaseProjectsCache.h"
+#include "database/model/TW_DatabaseProjectsCache.h"
 
+#include "database/model/TW_DatabaseProject.h"
 #include "foundation/model/TCollectionOptions.h"
-#include "measurements/TW_DatabaseProject.h"
 
 BORLEX_CLASS_IMPL(TWClass_DatabaseProjectsCache, TW_Borlex)
 

@@ -1,4 +1,4 @@
-#include "foundation/text/Ext_SystemPassword.h"
+#include "foundation/config/Ext_SystemPassword.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Scramble.h"

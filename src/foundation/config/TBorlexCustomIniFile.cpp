@@ -1,4 +1,4 @@
-#include "foundation/text/TBorlexCustomIniFile.h"
+#include "foundation/config/TBorlexCustomIniFile.h"
 
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TBorlexStringList.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/text/TBorlexIniDocument.h"
+#include "foundation/config/TBorlexIniDocument.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "foundation/text/TBorlexIniDocument.h"
+#include "foundation/config/TBorlexIniDocument.h"
 
 #include <QSet>
 

@@ -1,4 +1,4 @@
-#include "foundation/text/TExtIniFile.h"
+#include "foundation/config/TExtIniFile.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_CodePages.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/text/TBorlexCustomIniFile.h"
+#include "foundation/config/TBorlexCustomIniFile.h"
 
 #include <QString>
 #include <QStringList>

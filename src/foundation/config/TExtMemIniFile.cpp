@@ -1,4 +1,4 @@
-#include "foundation/text/TExtMemIniFile.h"
+#include "foundation/config/TExtMemIniFile.h"
 
 #include "foundation/text/Ext_StringLists.h"
 

@@ -1,17 +1,17 @@
-#include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfig.h"
 
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_BorlexConfigDictionaryEdit.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/config/TW_DataseqCalculations.h"
+#include "foundation/config/TW_Registry.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_StringLists.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TExtIniFile.h"
-#include "foundation/text/TW_BorlexConfigDictionaryEdit.h"
-#include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
-#include "foundation/text/TW_BorlexConfigSystem.h"
-#include "foundation/text/TW_DataseqCalculations.h"
 #include "foundation/text/TW_FormatSettings.h"
-#include "foundation/text/TW_Registry.h"
-#include "foundation/text/TW_SystemUtils.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/TW_RootFolder.h"
+#include "foundation/util/TW_SystemUtils.h"
 
 #include <QDir>
 #include <QFileInfo>

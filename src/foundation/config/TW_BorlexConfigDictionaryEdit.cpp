@@ -1,6 +1,6 @@
-#include "foundation/text/TW_BorlexConfigDictionaryEdit.h"
+#include "foundation/config/TW_BorlexConfigDictionaryEdit.h"
 
-#include "foundation/text/TBorlexCustomIniFile.h"
+#include "foundation/config/TBorlexCustomIniFile.h"
 
 using namespace Qt::StringLiterals;
 

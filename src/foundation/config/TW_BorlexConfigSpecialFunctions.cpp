@@ -1,7 +1,7 @@
-#include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 
+#include "foundation/config/TBorlexCustomIniFile.h"
 #include "foundation/text/Ext_StringLists.h"
-#include "foundation/text/TBorlexCustomIniFile.h"
 #include "foundation/util/TW_RootFolder.h"
 
 using namespace Qt::StringLiterals;

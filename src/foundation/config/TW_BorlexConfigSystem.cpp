@@ -1,14 +1,14 @@
-#include "foundation/text/TW_BorlexConfigSystem.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 
+#include "foundation/config/Ext_SystemPassword.h"
+#include "foundation/config/TBorlexCustomIniFile.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_StringLists.h"
-#include "foundation/text/Ext_SystemPassword.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TBorlexCustomIniFile.h"
-#include "foundation/text/TW_SystemUtils.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/TW_RootFolder.h"
+#include "foundation/util/TW_SystemUtils.h"
 
 #include <QDir>
 #include <QFileInfo>

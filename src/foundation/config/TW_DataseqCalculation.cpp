@@ -1,4 +1,4 @@
-#include "foundation/text/TW_DataseqCalculation.h"
+#include "foundation/config/TW_DataseqCalculation.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/util/Ext_FileNames.h"

@@ -1,7 +1,7 @@
-#include "foundation/text/TW_DataseqCalculations.h"
+#include "foundation/config/TW_DataseqCalculations.h"
 
+#include "foundation/config/TW_DataseqCalculation.h"
 #include "foundation/model/TCollectionOptions.h"
-#include "foundation/text/TW_DataseqCalculation.h"
 #include "foundation/util/TW_RootFolder.h"
 
 using namespace Qt::StringLiterals;

@@ -1,8 +1,8 @@
-#include "foundation/text/TW_Registry.h"
+#include "foundation/config/TW_Registry.h"
 
+#include "foundation/config/TExtIniFile.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/text/TExtIniFile.h"
 #include "foundation/util/Ext_UserFolders.h"
 
 #include <QDir>

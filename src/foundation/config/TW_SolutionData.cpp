@@ -1,4 +1,4 @@
-#include "foundation/text/TW_SolutionData.h"
+#include "foundation/config/TW_SolutionData.h"
 
 #include "foundation/model/TW_Property.h"
 

@@ -1,16 +1,16 @@
-#include "foundation/text/TW_SolutionDesign.h"
+#include "foundation/config/TW_SolutionDesign.h"
 
+#include "foundation/config/TW_Registry.h"
+#include "foundation/config/TW_SolutionData.h"
+#include "foundation/config/TW_SolutionMethods.h"
+#include "foundation/config/TW_SolutionResources.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_StreamFormat.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_StringResources.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_Registry.h"
-#include "foundation/text/TW_SolutionData.h"
-#include "foundation/text/TW_SolutionMethods.h"
-#include "foundation/text/TW_SolutionResources.h"
-#include "foundation/text/TW_StringResources.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 
 #include <QDir>

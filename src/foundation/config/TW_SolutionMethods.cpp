@@ -1,6 +1,6 @@
-#include "foundation/text/TW_SolutionMethods.h"
+#include "foundation/config/TW_SolutionMethods.h"
 
-#include "foundation/text/TW_IDList.h"
+#include "foundation/model/TW_IDList.h"
 
 BORLEX_CLASS_IMPL(TWClass_SolutionMethods, TW_Borlex)
 

@@ -1,4 +1,4 @@
-#include "foundation/text/TW_SolutionResources.h"
+#include "foundation/config/TW_SolutionResources.h"
 
 #include "foundation/model/TW_Property.h"
 

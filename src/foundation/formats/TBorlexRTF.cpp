@@ -1,8 +1,8 @@
-#include "foundation/text/TBorlexRTF.h"
+#include "foundation/formats/TBorlexRTF.h"
 
-#include "foundation/text/TBorlexRTFReader.h"
-#include "foundation/text/TBorlexRTFWriter.h"
-#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/formats/TBorlexRTFReader.h"
+#include "foundation/formats/TBorlexRTFWriter.h"
+#include "foundation/util/TW_SystemUtils.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>

@@ -1,4 +1,4 @@
-#include "foundation/text/TBorlexRTFReader.h"
+#include "foundation/formats/TBorlexRTFReader.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_CodePages.h"

@@ -1,4 +1,4 @@
-#include "foundation/text/TBorlexRTFWriter.h"
+#include "foundation/formats/TBorlexRTFWriter.h"
 
 #include "foundation/text/Ext_CodePages.h"
 

@@ -1,7 +1,7 @@
-#include "foundation/text/TW_BorlexCollection.h"
+#include "foundation/model/TW_BorlexCollection.h"
 
+#include "foundation/model/TW_String.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_String.h"
 
 BORLEX_CLASS_IMPL(TWClass_BorlexCollection, TW_Borlex)
 

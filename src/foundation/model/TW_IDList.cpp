@@ -1,4 +1,4 @@
-#include "foundation/text/TW_IDList.h"
+#include "foundation/model/TW_IDList.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"

@@ -1,4 +1,4 @@
-#include "foundation/text/TW_String.h"
+#include "foundation/model/TW_String.h"
 
 #include "foundation/model/TW_Property.h"
 

@@ -1,10 +1,10 @@
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
 
+#include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_Registry.h"
 
 using namespace Qt::StringLiterals;
 

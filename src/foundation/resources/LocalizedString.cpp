@@ -1,11 +1,11 @@
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
+#include "foundation/resources/TW_StringResourceEntry.h"
+#include "foundation/resources/TW_StringResources.h"
+#include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Format.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_StringResourceEntry.h"
-#include "foundation/text/TW_StringResources.h"
-#include "foundation/text/TW_UserLanguage.h"
 
 #include <algorithm>
 #include <cstdint>

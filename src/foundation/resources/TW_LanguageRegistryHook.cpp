@@ -1,6 +1,6 @@
-#include "foundation/text/TW_LanguageRegistryHook.h"
+#include "foundation/resources/TW_LanguageRegistryHook.h"
 
-#include "foundation/text/TW_Registry.h"
+#include "foundation/config/TW_Registry.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
-#include "foundation/text/TW_LocalizeString.h"
+#include "foundation/resources/TW_LocalizeString.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_StringResources.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_StringResources.h"
 
 BORLEX_CLASS_IMPL(TWClass_LocalizeString, TW_Borlex)
 

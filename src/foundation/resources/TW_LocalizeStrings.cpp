@@ -1,8 +1,8 @@
-#include "foundation/text/TW_LocalizeStrings.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_LocalizeString.h"
-#include "foundation/text/TW_UserLanguage.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeString.h"
+#include "foundation/resources/TW_UserLanguage.h"
 
 BORLEX_CLASS_IMPL(TWClass_LocalizeStrings, TW_Borlex)
 

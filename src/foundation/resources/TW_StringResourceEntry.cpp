@@ -1,7 +1,7 @@
-#include "foundation/text/TW_StringResourceEntry.h"
+#include "foundation/resources/TW_StringResourceEntry.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/TW_UserLanguage.h"
+#include "foundation/resources/TW_UserLanguage.h"
 
 BORLEX_CLASS_IMPL(TWClass_StringResourceEntry, TW_Borlex)
 

@@ -1,11 +1,11 @@
-#include "foundation/text/TW_StringResources.h"
+#include "foundation/resources/TW_StringResources.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LanguageRegistryHook.h"
+#include "foundation/resources/TW_StringResourceEntry.h"
+#include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_LanguageRegistryHook.h"
-#include "foundation/text/TW_StringResourceEntry.h"
-#include "foundation/text/TW_UserLanguage.h"
 
 #include <QHash>
 

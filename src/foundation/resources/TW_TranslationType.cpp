@@ -1,7 +1,7 @@
-#include "foundation/text/TW_TranslationType.h"
+#include "foundation/resources/TW_TranslationType.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/TW_UserLanguage.h"
+#include "foundation/resources/TW_UserLanguage.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "foundation/text/TW_UserLanguage.h"
+#include "foundation/resources/TW_UserLanguage.h"
 
 #include <QLocale>
 

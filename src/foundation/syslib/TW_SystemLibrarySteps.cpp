@@ -1,57 +1,20 @@
-#include "shell/start/TW_SystemLibraryLoad.h"
+#include "foundation/syslib/TW_SystemLibrarySteps.h"
 
-#include "database/TW_UnitSystemsHolder.h"
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/model/TW_StreamFormat.h"
-#include "foundation/text/Ext_Strings.h"
-#include "foundation/text/TW_SystemUtils.h"
-#include "foundation/units/TW_GUnitSystem.h"
-#include "foundation/util/Ext_SystemLibraryFiles.h"
-#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-#include "schema/objecttypes/TW_SystemLibraryLoader.h"
-#include "shell/TW_DefaultSystemLibrary.h"
 
-#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
 
-namespace TWSystemLibraryLoadDetail {
+namespace TWSystemLibraryStepsDetail {
 
-constexpr uint16_t TextDamagedDefaultFile = 10222;
 constexpr int FirstSlotStep = 2;
 
 using TSlots = std::array<TSystemLibraryLoaderSlot, SystemLibraryStepCount - 1>;
 
-// The loaders of the subsystems below the shell; the later subsystems register theirs.
-TSlots BuiltInSlots()
-{
-    TSlots slots;
-    const auto at = [&slots](TSystemLibraryStep step) -> TSystemLibraryLoaderSlot& {
-        return slots[static_cast<size_t>(step) - FirstSlotStep];
-    };
-    at(TSystemLibraryStep::sls_ObjectTypes) = {&LoadSystemObjectTypeDefinitions,
-                                               &FreeSystemObjectTypeDefinitions,
-                                               QString::fromUtf16(TWClass_ObjectTypeDefinitions::FileName)};
-    // The ground-description configurations hang on the object-type definitions.
-    at(TSystemLibraryStep::sls_Dictionaries) = {[](const QString& folder) {
-                                                    if (const TWClass_ObjectTypeDefinitions* definitions =
-                                                            SystemObjectTypeDefinitions())
-                                                        definitions->LoadUGLConfigs(folder);
-                                                },
-                                                {},
-                                                QString()};
-    at(TSystemLibraryStep::sls_UnitConversions) = {&LoadUnitConversionSystem, &FreeUnitConversionSystem,
-                                                   QString::fromUtf16(UnitConversionFileName)};
-    // Reads the user's current unit system with the unit systems.
-    at(TSystemLibraryStep::sls_UnitSystems) = {&LoadUnitSystems, &FreeUnitSystems,
-                                               QString::fromUtf16(UnitSystemsFileName)};
-    return slots;
-}
-
 TSlots& Slots()
 {
-    static TSlots slots = BuiltInSlots();
+    static TSlots slots;
     return slots;
 }
 
@@ -64,7 +27,6 @@ TSystemLibraryLoaderSlot& SlotOf(TSystemLibraryStep step)
     return Slots()[static_cast<size_t>(index)];
 }
 
-// The order of freeing: registrations first, the unit systems last.
 constexpr TSystemLibraryStep FreeOrder[] = {
     TSystemLibraryStep::sls_Dictionaries,
     TSystemLibraryStep::sls_InputMasks,
@@ -88,65 +50,24 @@ constexpr TSystemLibraryStep FreeOrder[] = {
 };
 static_assert(std::size(FreeOrder) == SystemLibraryStepCount - 1);
 
-// A file whose bytes are no stream of its kind: broken body or another type.
-bool IsDamagedFileError(const EBorlexError& e)
-{
-    return e.WDError() == 1631 || e.WDError() == 1633;
-}
-
-bool IsDefaultSystemLibraryFile(const QString& name)
-{
-    const QStringList defaults = DefaultSystemLibraryFiles();
-    return std::any_of(defaults.cbegin(), defaults.cend(),
-                       [&name](const QString& file) { return Ext_SameTextAZ(file, name); });
-}
-
-// The program installs its own copy of a missing default file at the next start, so a damaged one
-// is named with the way out instead of the stream's inner errors.
-void RunStep(const TSystemLibraryLoaderSlot& slot, const QString& folder)
-{
-    try {
-        // Texts are Unicode again after the step, even when a legacy read failed half-way.
-        TWStringFormatScope unicode(sfUnicode);
-        slot.Load(folder);
-    } catch (const EBorlexError& e) {
-        if (slot.FileName.isEmpty() || !IsDamagedFileError(e) || !IsDefaultSystemLibraryFile(slot.FileName))
-            throw;
-        throw EBorlexError::CreateResFmt(TextDamagedDefaultFile,
-                                         {Ext_SystemLibraryFilePath(folder, slot.FileName)});
-    }
-}
-
-} // namespace TWSystemLibraryLoadDetail
+} // namespace TWSystemLibraryStepsDetail
 
 TSystemLibraryLoaderSlot RegisterSystemLibraryLoader(TSystemLibraryStep step, TSystemLibraryLoaderSlot slot)
 {
-    return std::exchange(TWSystemLibraryLoadDetail::SlotOf(step), std::move(slot));
+    return std::exchange(TWSystemLibraryStepsDetail::SlotOf(step), std::move(slot));
 }
 
 const TSystemLibraryLoaderSlot& SystemLibraryLoader(TSystemLibraryStep step)
 {
-    return TWSystemLibraryLoadDetail::SlotOf(step);
+    return TWSystemLibraryStepsDetail::SlotOf(step);
 }
 
-void LoadSystemLibrary(const QString& systemLibraryFolder, bool visibleForm)
+std::span<const TSystemLibraryLoaderSlot> SystemLibraryLoaders()
 {
-    using namespace TWSystemLibraryLoadDetail;
-    const QString folder = Ext_CheckedSystemLibraryFolder(systemLibraryFolder);
-    for (const TSystemLibraryLoaderSlot& slot : Slots()) {
-        if (!slot.Load)
-            continue;
-        RunStep(slot, folder);
-        if (visibleForm)
-            AppProcessMessages();
-    }
+    return TWSystemLibraryStepsDetail::Slots();
 }
 
-void FreeSystemLibrary()
+std::span<const TSystemLibraryStep> SystemLibraryFreeOrder()
 {
-    for (TSystemLibraryStep step : TWSystemLibraryLoadDetail::FreeOrder) {
-        const TSystemLibraryLoaderSlot& slot = SystemLibraryLoader(step);
-        if (slot.Free)
-            slot.Free();
-    }
+    return TWSystemLibraryStepsDetail::FreeOrder;
 }

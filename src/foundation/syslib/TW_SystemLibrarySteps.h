@@ -4,11 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
-// The system library load at start-up: the program-wide definitions read from the system library
-// folder in a fixed order of steps. Each subsystem registers the loader of its step when it is
-// built into the program; a step without a loader is passed over. The same load runs without any
-// window in tests, tools and the service mode.
+// The steps of the system library load: the program-wide definitions read from the system library
+// folder in a fixed order. Each subsystem registers the loader of its step here when it is built
+// into the program; a step without a loader is passed over. The shell runs the steps at start-up
+// (LoadSystemLibrary); the same load runs without any window in tests, tools and the service mode.
 
 // The steps in the order they load (step 1 checks the folder).
 enum class TSystemLibraryStep : uint8_t
@@ -55,12 +56,7 @@ struct TSystemLibraryLoaderSlot
 TSystemLibraryLoaderSlot RegisterSystemLibraryLoader(TSystemLibraryStep step, TSystemLibraryLoaderSlot slot);
 const TSystemLibraryLoaderSlot& SystemLibraryLoader(TSystemLibraryStep step);
 
-// Runs the steps in order. A missing folder raises 5032 with the folder on a line of its own, and
-// nothing is loaded. A step that raises ends the load; a damaged file that the program installs by
-// default raises 10222 instead, which names it and says that removing it brings the default back at
-// the next start. After every step the object stream reads texts as Unicode again, whatever the
-// step did. With visibleForm the pending events are processed after each step, so that a splash
-// window keeps painting.
-void LoadSystemLibrary(const QString& systemLibraryFolder, bool visibleForm = false);
-// Frees what the steps loaded, in the fixed order of freeing.
-void FreeSystemLibrary();
+// The registered slots in load order (step 2 first).
+std::span<const TSystemLibraryLoaderSlot> SystemLibraryLoaders();
+// The steps in the fixed order of freeing: registrations first, the unit systems last.
+std::span<const TSystemLibraryStep> SystemLibraryFreeOrder();

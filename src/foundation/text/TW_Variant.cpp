@@ -1,4 +1,4 @@
-#include "foundation/model/TW_Variant.h"
+#include "foundation/text/TW_Variant.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -127,19 +127,32 @@ bool TWVariant::IsNumeric() const
 const char* TWVariant::TypeName() const
 {
     switch (FType) {
-    case TWVarType::Empty: return "Empty";
-    case TWVarType::Null: return "Null";
-    case TWVarType::Boolean: return "Boolean";
-    case TWVarType::Byte: return "Byte";
-    case TWVarType::Int16: return "SmallInt";
-    case TWVarType::Word16: return "Word";
-    case TWVarType::Int32: return "Integer";
-    case TWVarType::Word32: return "LongWord";
-    case TWVarType::Int64: return "Int64";
-    case TWVarType::UInt64: return "UInt64";
-    case TWVarType::Double: return "Double";
-    case TWVarType::Date: return "Date";
-    case TWVarType::String: return "String";
+    case TWVarType::Empty:
+        return "Empty";
+    case TWVarType::Null:
+        return "Null";
+    case TWVarType::Boolean:
+        return "Boolean";
+    case TWVarType::Byte:
+        return "Byte";
+    case TWVarType::Int16:
+        return "SmallInt";
+    case TWVarType::Word16:
+        return "Word";
+    case TWVarType::Int32:
+        return "Integer";
+    case TWVarType::Word32:
+        return "LongWord";
+    case TWVarType::Int64:
+        return "Int64";
+    case TWVarType::UInt64:
+        return "UInt64";
+    case TWVarType::Double:
+        return "Double";
+    case TWVarType::Date:
+        return "Date";
+    case TWVarType::String:
+        return "String";
     }
     return "Unknown";
 }

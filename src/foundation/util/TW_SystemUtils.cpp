@@ -1,4 +1,4 @@
-#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/util/TW_SystemUtils.h"
 
 #include "foundation/util/Ext_UserFolders.h"
 

@@ -54,6 +54,8 @@ int BusyCursorCount();
 
 // ---- Shell services
 
+// The help topic of windows without their own.
+constexpr int32_t BorlexGeneralHelpTopic = 56;
 // Asks the main window to open the online help at the topic.
 void ShowHelpTopic(int32_t helpId);
 // Modal message box with an OK button; dialog type 0 is warning, 1 error, 2 information. Returns the modal

@@ -1,10 +1,10 @@
-#include "shell/ui/commands/TBorlexMethodWindowSide.h"
+#include "gui/commands/TBorlexMethodWindowSide.h"
 
-#include "shell/commands/TW_MethodClasses.h"
-#include "shell/commands/TW_OpenMethods.h"
-#include "shell/start/TW_BorlexMessages.h"
-#include "shell/ui/TBorlexCommandArea.h"
-#include "shell/ui/TBorlexMethodForm.h"
+#include "commands/TW_BorlexMessages.h"
+#include "commands/TW_MethodClasses.h"
+#include "commands/TW_OpenMethods.h"
+#include "gui/TBorlexCommandArea.h"
+#include "gui/TBorlexMethodForm.h"
 
 #include <QPointer>
 

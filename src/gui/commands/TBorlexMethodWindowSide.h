@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/commands/TW_MethodHandler.h"
+#include "commands/TW_MethodHandler.h"
 
 struct TW3_MethodReferenz;
 

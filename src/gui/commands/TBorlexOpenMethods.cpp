@@ -1,11 +1,11 @@
-#include "shell/ui/commands/TBorlexOpenMethods.h"
+#include "gui/commands/TBorlexOpenMethods.h"
 
-#include "foundation/text/TW_Registry.h"
-#include "shell/commands/TW_MethodClasses.h"
-#include "shell/start/TW_BorlexMessages.h"
-#include "shell/ui/TBorlexCommandArea.h"
-#include "shell/ui/TBorlexMethodForm.h"
-#include "shell/ui/commands/TMethodPlaceHolder.h"
+#include "commands/TW_BorlexMessages.h"
+#include "commands/TW_MethodClasses.h"
+#include "foundation/config/TW_Registry.h"
+#include "gui/TBorlexCommandArea.h"
+#include "gui/TBorlexMethodForm.h"
+#include "gui/commands/TMethodPlaceHolder.h"
 
 #include <QApplication>
 #include <QGuiApplication>

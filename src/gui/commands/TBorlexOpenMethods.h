@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/commands/TW_OpenMethods.h"
+#include "commands/TW_OpenMethods.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
-#include "shell/ui/commands/TMethodPlaceHolder.h"
+#include "gui/commands/TMethodPlaceHolder.h"
 
-#include "shell/objectmanager/TWOM_Elementar.h"
-#include "shell/start/TW_BorlexMessages.h"
+#include "commands/TW_BorlexMessages.h"
+#include "commands/TW_MethodHandler.h"
 
 #include <QDropEvent>
 
@@ -32,7 +32,7 @@ int TMethodPlaceHolder::DraggedDefaultMethod(const QDropEvent& event)
 {
     const TDraggedNodeResolver& resolver = TMethodPlaceHolderDetail::Resolver();
     const TWOM_Elementar* node = resolver ? resolver(event) : nullptr;
-    return node ? node->DefaultMethod : CWT_Unknown;
+    return NodeDefaultMethod(node);
 }
 
 void TMethodPlaceHolder::dragEnterEvent(QDragEnterEvent* event)

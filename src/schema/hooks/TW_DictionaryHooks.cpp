@@ -1,4 +1,4 @@
-#include "dictionaries/TW_DictionaryHooks.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 
 QString IBorlexDictionary::TRANSLATE_Content(const QString& content, int32_t, int32_t, bool, TSVO_TransOpts,
                                              TWB_WhatText) const

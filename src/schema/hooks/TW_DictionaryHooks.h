@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/text/TResourceLanguage.h"
+#include "foundation/resources/TResourceLanguage.h"
 
 #include <QFlags>
 #include <QString>

@@ -1,13 +1,13 @@
-#include "foundation/ui/TWFRM_TableStructuresRef.h"
+#include "schema/ui/TWFRM_TableStructuresRef.h"
 
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexListViewItem.h"
+#include "gui/TBorlexPanel.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
-#include "shell/ui/TBorlexCxTreeList.h"
-#include "shell/ui/TBorlexListViewItem.h"
-#include "shell/ui/TBorlexPanel.h"
 
 #include <QVBoxLayout>
 

@@ -1,12 +1,12 @@
-#include "foundation/ui/FoundationFrameRegistration.h"
+#include "shell/ui/FoundationFrameRegistration.h"
 
 #include "foundation/model/TWHint_DblClickSelect.h"
-#include "foundation/text/TW_LocalizeString.h"
-#include "foundation/text/TW_StringList.h"
-#include "foundation/ui/TWFRM_HintDblClickSelect.h"
-#include "foundation/ui/TWFRM_LocalizeString.h"
-#include "foundation/ui/TWFRM_TableStructuresRef.h"
-#include "shell/ui/TBorlexFrameClasses.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/TW_LocalizeString.h"
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TWFRM_HintDblClickSelect.h"
+#include "gui/TWFRM_LocalizeString.h"
+#include "schema/ui/TWFRM_TableStructuresRef.h"
 
 void RegisterFoundationFrameClasses(TBorlexFrameClasses& registry)
 {

@@ -1,0 +1,109 @@
+#include "shell/start/TW_SystemLibraryLoad.h"
+
+#include "database/TW_UnitSystemsHolder.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_StreamFormat.h"
+#include "foundation/text/Ext_Strings.h"
+#include "foundation/units/TW_GUnitSystem.h"
+#include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "measurements/TW_InputMaskAndFilterLoaders.h"
+#include "measurements/TW_MeasurementSystemLoader.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_SystemLibraryLoader.h"
+#include "shell/TW_DefaultSystemLibrary.h"
+
+#include <algorithm>
+
+namespace TWSystemLibraryLoadDetail {
+
+constexpr uint16_t TextDamagedDefaultFile = 10222;
+
+// The loaders of the subsystems below the shell that do not register their own steps.
+bool RegisterBuiltInLoaders()
+{
+    RegisterSystemLibraryLoader(TSystemLibraryStep::sls_ObjectTypes,
+                                {&LoadSystemObjectTypeDefinitions, &FreeSystemObjectTypeDefinitions,
+                                 QString::fromUtf16(TWClass_ObjectTypeDefinitions::FileName)});
+    // The ground-description configurations hang on the object-type definitions.
+    RegisterSystemLibraryLoader(TSystemLibraryStep::sls_Dictionaries,
+                                {[](const QString& folder) {
+                                     if (const TWClass_ObjectTypeDefinitions* definitions =
+                                             SystemObjectTypeDefinitions())
+                                         definitions->LoadUGLConfigs(folder);
+                                 },
+                                 {},
+                                 QString()});
+    RegisterSystemLibraryLoader(
+        TSystemLibraryStep::sls_UnitConversions,
+        {&LoadUnitConversionSystem, &FreeUnitConversionSystem, QString::fromUtf16(UnitConversionFileName)});
+    // Reads the user's current unit system with the unit systems.
+    RegisterSystemLibraryLoader(
+        TSystemLibraryStep::sls_UnitSystems,
+        {&LoadUnitSystems, &FreeUnitSystems, QString::fromUtf16(UnitSystemsFileName)});
+    return true;
+}
+
+// In place as soon as the library is loaded, before any subsystem chains its own loader onto them.
+const bool BuiltInLoadersRegistered = RegisterBuiltInLoaders();
+
+// A file whose bytes are no stream of its kind: broken body or another type.
+bool IsDamagedFileError(const EBorlexError& e)
+{
+    return e.WDError() == 1631 || e.WDError() == 1633;
+}
+
+bool IsDefaultSystemLibraryFile(const QString& name)
+{
+    const QStringList defaults = DefaultSystemLibraryFiles();
+    return std::any_of(defaults.cbegin(), defaults.cend(),
+                       [&name](const QString& file) { return Ext_SameTextAZ(file, name); });
+}
+
+// The program installs its own copy of a missing default file at the next start, so a damaged one
+// is named with the way out instead of the stream's inner errors.
+void RunStep(const TSystemLibraryLoaderSlot& slot, const QString& folder)
+{
+    try {
+        // Texts are Unicode again after the step, even when a legacy read failed half-way.
+        TWStringFormatScope unicode(sfUnicode);
+        slot.Load(folder);
+    } catch (const EBorlexError& e) {
+        if (slot.FileName.isEmpty() || !IsDamagedFileError(e) || !IsDefaultSystemLibraryFile(slot.FileName))
+            throw;
+        throw EBorlexError::CreateResFmt(TextDamagedDefaultFile,
+                                         {Ext_SystemLibraryFilePath(folder, slot.FileName)});
+    }
+}
+
+} // namespace TWSystemLibraryLoadDetail
+
+void LoadSystemLibrary(const QString& systemLibraryFolder, bool visibleForm)
+{
+    using namespace TWSystemLibraryLoadDetail;
+    const QString folder = Ext_CheckedSystemLibraryFolder(systemLibraryFolder);
+    for (const TSystemLibraryLoaderSlot& slot : SystemLibraryLoaders()) {
+        if (!slot.Load)
+            continue;
+        RunStep(slot, folder);
+        if (visibleForm)
+            AppProcessMessages();
+    }
+}
+
+void FreeSystemLibrary()
+{
+    for (TSystemLibraryStep step : SystemLibraryFreeOrder()) {
+        const TSystemLibraryLoaderSlot& slot = SystemLibraryLoader(step);
+        if (slot.Free)
+            slot.Free();
+    }
+}
+
+void RegisterSystemLibrarySteps()
+{
+    RegisterMeasurementSystemLibraryLoader();
+    RegisterInputMaskAndFilterLoaders();
+    RegisterDictionarySystemLibraryStep();
+}
