@@ -294,7 +294,8 @@ QVariant TBorlexCxDataSource::data(const QModelIndex& index, int role) const
 bool TBorlexCxDataSource::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     TWClass_Record* record = index.isValid() ? GetRecord(index.row()) : nullptr;
-    if (role != Qt::EditRole || !record || !(flags(index) & Qt::ItemIsEditable))
+    // Whether the cell may be edited is the view's question, asked before an editor opens.
+    if (role != Qt::EditRole || !record)
         return false;
     if (OnSetData)
         return OnSetData(record, index.column(), value);

@@ -141,11 +141,9 @@ TBorlexCxTableView::TBorlexCxTableView(TBorlexCxGridControl& grid, TBorlexCxTabl
     GroupByBoxVisible = IsTopLevel();
 }
 
-TBorlexCxTableView::~TBorlexCxTableView()
-{
-    if (FDataSource && FDataSource->Table())
-        FDataSource->Table()->OnGetExtendedValidationInfo = nullptr;
-}
+// The table may outlive the view or go before it: the view does not touch it here, and the table's
+// call-back holds only a weak link to the view.
+TBorlexCxTableView::~TBorlexCxTableView() = default;
 
 // ---- Construction ---------------------------------------------------------------------------------
 
@@ -174,9 +172,10 @@ void TBorlexCxTableView::Initialize(TWClass_Table* table, int masterKeyIndex, in
         table->EDIT_PrepareGridFields(*FFieldList, FixedEditCols);
         if (mustPrepareValidationOptions)
             table->TableStructure()->PrepareValidationOptions(displayUnitType);
-        table->OnGetExtendedValidationInfo = [this](TWClass_Table*, TWClass_Record* record,
-                                                    TTW_ValidInfo& validInfo) {
-            if (OnDictionaryRestriction && record)
+        const std::weak_ptr<bool> alive = FAlive;
+        table->OnGetExtendedValidationInfo = [this, alive](TWClass_Table*, TWClass_Record* record,
+                                                           TTW_ValidInfo& validInfo) {
+            if (!alive.expired() && OnDictionaryRestriction && record)
                 OnDictionaryRestriction(this, record, validInfo.InFieldIndex,
                                         validInfo.InFieldDictionaryRestriction);
         };
@@ -2107,8 +2106,9 @@ bool TBorlexCxTableView::GridTextToDate(const QString& text, bool withTime, doub
     if (Ext_TryStrToDateTimeDMY(trimmed, value))
         return true;
     try {
+        // The local reading answers 0 for what it cannot read.
         value = withTime ? Ext_StrToDateTimeLocal(trimmed) : Ext_StrToDateLocal(trimmed);
-        return true;
+        return value != 0.0;
     } catch (const std::exception&) {
         value = 0.0;
         return false;

@@ -446,6 +446,7 @@ private:
     TTW_ValidInfo FValidInfo;
     QElapsedTimer FLastValidationMessage;
     std::unique_ptr<TMessageHandler> FMessageHandler;
+    std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
     bool InBuildColumns = false;
     bool InsertingRecord = false;
     bool SkipSenselessRowChangeAfterAppend = false;
