@@ -94,8 +94,10 @@ TEST(GridViews, DamagedValuesLeaveEmptyViews)
     };
     const std::vector<TCase> cases{
         {"truncated", bytes.left(bytes.size() / 2)},
-        {"other identifier", StreamHeader(u"Borlex-Other"_s, 1, 0) + bytes.mid(StreamHeader(u"Borlex-BorlexCxUserView"_s, 1, 0).size())},
-        {"version 2.0", StreamHeader(u"Borlex-BorlexCxUserView"_s, 2, 0) + bytes.mid(StreamHeader(u"Borlex-BorlexCxUserView"_s, 1, 0).size())},
+        {"other identifier", StreamHeader(u"Borlex-Other"_s, 1, 0) +
+                                 bytes.mid(StreamHeader(u"Borlex-BorlexCxUserView"_s, 1, 0).size())},
+        {"version 2.0", StreamHeader(u"Borlex-BorlexCxUserView"_s, 2, 0) +
+                            bytes.mid(StreamHeader(u"Borlex-BorlexCxUserView"_s, 1, 0).size())},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
