@@ -35,7 +35,6 @@
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "measurements/TMEMClass_MesValueExtension.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -210,6 +209,17 @@ void TBorlexCxTableView::ReleaseView()
     FDataSource.reset();
     FFocusedRecordIndex = -1;
     FSelected.clear();
+}
+
+void TBorlexCxTableView::ShowFields(const std::vector<int>& fieldIndexes)
+{
+    FFieldList->Clear();
+    for (int field : fieldIndexes)
+        FFieldList->AddID(uint32_t(field));
+    if (!FDataSource)
+        return;
+    BuildColumns();
+    NotifyLayout();
 }
 
 void TBorlexCxTableView::SetViewConfiguration(std::unique_ptr<TW_Borlex> configuration)
@@ -1222,12 +1232,8 @@ TBorlexCxCellDrawInfo TBorlexCxTableView::CellDrawInfo(int viewRow, int fieldInd
             info.FrameColor = color;
         if (OnCellXColor && OnCellXColor(self, record, field, fieldIndex, color))
             info.XColor = color;
-        if (HandleExtMesValComments || HandleExtMesValText) {
-            const TMEMClass_MesValueExtension* extension = record->GetValueExtRead(fieldIndex);
-            info.CommentMarker =
-                extension && ((HandleExtMesValComments && !extension->MesComment().isEmpty()) ||
-                              (HandleExtMesValText && !extension->GetExtMesValText().isEmpty()));
-        }
+        info.CommentMarker = (HandleExtMesValComments && !record->GetValueExtComment(fieldIndex).isEmpty()) ||
+                             (HandleExtMesValText && !record->GetValueExtText(fieldIndex).isEmpty());
         info.Text = FDataSource->DisplayText(record, fieldIndex);
     } else if (viewRow >= 0 && viewRow < RowCount() && FRows[size_t(viewRow)].IsGroup) {
         info.Text = FRows[size_t(viewRow)].GroupText;
@@ -1249,12 +1255,10 @@ QString TBorlexCxTableView::CellHint(int viewRow, int fieldIndex, QPoint pointIn
     }
     if ((HandleExtMesValComments || HandleExtMesValText) && pointInCell.x() > cellWidth - 8 &&
         pointInCell.y() < 8) {
-        if (const TMEMClass_MesValueExtension* extension = record->GetValueExtRead(fieldIndex)) {
-            const QString hint =
-                HandleExtMesValComments ? extension->MesComment() : extension->GetExtMesValText();
-            if (!hint.isEmpty())
-                return hint;
-        }
+        const QString hint = HandleExtMesValComments ? record->GetValueExtComment(fieldIndex)
+                                                     : record->GetValueExtText(fieldIndex);
+        if (!hint.isEmpty())
+            return hint;
     }
     if (OnCellHint) {
         QString hint;

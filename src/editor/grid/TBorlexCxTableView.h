@@ -125,6 +125,8 @@ public:
     void Initialize(TWClass_Table* table, TUnitType displayUnitType, bool mustPrepareValidationOptions);
     // Cancels a pending edit, saves the user views, removes the columns and lets the table go.
     void ReleaseView();
+    // Only these fields are shown, in this order (the fixed band stays as wide).
+    void ShowFields(const std::vector<int>& fieldIndexes);
 
     TBorlexCxGridControl& Grid() const { return FGrid; }
     TBorlexCxTableView* MasterView() const { return FMasterView; }
