@@ -564,7 +564,7 @@ void TDlgSearchCode::ListHint(QListWidgetItem* item)
 
 bool TDlgSearchCode::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == LBKlar->viewport() && event->type() == QEvent::MouseMove)
+    if (LBKlar && watched == LBKlar->viewport() && event->type() == QEvent::MouseMove)
         ListHint(LBKlar->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
     return TBorlexDlgForm::eventFilter(watched, event);
 }

@@ -24,6 +24,7 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
@@ -1987,6 +1988,18 @@ bool TBorlexCxTableView::DictionaryButtonClick(QString& editorText, int& selStar
     if (!FDataEditMode || !record || !field)
         return false;
     auto* dictionary = dynamic_cast<TWClass_Dictionary*>(field->DICT_GetDictionary());
+    if (!dictionary && field->IsDicField()) {
+        // A dictionary that did not load says why.
+        try {
+            TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+            dictionary = registration ? registration->LoadDictionary(field->Field_Dic(), nullptr) : nullptr;
+            if (!dictionary)
+                throw EBorlexError::CreateResFmt(1745, {TWVariant(field->Field_Dic())});
+        } catch (const EBorlexError& error) {
+            MessageDialogText(error.Message(), LocalizedString(2787), {mbOK}, mbOK, mtError);
+            return false;
+        }
+    }
     if (!dictionary)
         return false;
     TDictionaryQueryHelper helper;
