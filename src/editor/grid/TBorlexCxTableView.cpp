@@ -1647,9 +1647,20 @@ bool TBorlexCxTableView::PostEdit()
         return false;
     }
     EndRecordEdit();
-    RebuildRows();
+    // The shown rows move only where values decide them (filter, sorting, grouping).
+    if (RowsDependOnValues())
+        RebuildRows();
     NotifyLayout();
     return true;
+}
+
+bool TBorlexCxTableView::RowsDependOnValues() const
+{
+    if (State_HasActiveFilter() || OnFilterRecord)
+        return true;
+    return std::any_of(FColumns.begin(), FColumns.end(), [](const TBorlexCxColumn& column) {
+        return column.GroupIndex >= 0 || column.SortOrder != gcx_soNone;
+    });
 }
 
 void TBorlexCxTableView::CancelEdit()

@@ -399,6 +399,7 @@ private:
     void BuildColumns();
     QString ColumnCaption(const TBorlexCxColumn& column) const;
     void RebuildRows();
+    bool RowsDependOnValues() const;
     TBorlexCxSortKey SortKey(const TWClass_Record* record, int fieldIndex) const;
     TBorlexCxSortKey ParseKey(int fieldIndex, const QString& text) const;
     bool RecordPassesFilter(const TWClass_Record* record) const;
