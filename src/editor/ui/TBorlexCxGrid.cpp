@@ -25,6 +25,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
@@ -176,6 +177,17 @@ TBorlexCxGrid::TBorlexCxGrid(QWidget* parent)
             menu->exec(horizontalHeader()->mapToGlobal(at));
     });
     WireFrameEvents();
+    OnClipboardCommand = [this](TClipBoardCommand command) {
+        auto* line = dynamic_cast<QLineEdit*>(OpenEditor());
+        if (!line)
+            return;
+        if (command == clpcm_Cut)
+            line->cut();
+        else if (command == clpcm_Copy)
+            line->copy();
+        else
+            line->paste();
+    };
 }
 
 TBorlexCxGrid::~TBorlexCxGrid()
