@@ -283,6 +283,36 @@ void TWClass_MeasurementParameterGroups::MESPARAM_GetByProperty(TBorlexStringLis
     }
 }
 
+void TWClass_MeasurementParameterGroups::MESPARAM_ReduceOnFieldList(const TBorlexStringList& names)
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TWClass_MeasurementParameterGroup* group = Group(i);
+        if (group && group->ParamDefs())
+            group->ParamDefs()->DeleteByNotInFieldList(names);
+    }
+    GROUPS_RemoveEmptyGroups();
+}
+
+void TWClass_MeasurementParameterGroups::MESPARAM_ReduceOnProperty(const QString& propertyName)
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TWClass_MeasurementParameterGroup* group = Group(i);
+        if (group && group->ParamDefs())
+            group->ParamDefs()->DeleteByMissingProperty(propertyName);
+    }
+    GROUPS_RemoveEmptyGroups();
+}
+
+void TWClass_MeasurementParameterGroups::MESPARAM_ReduceOnFieldDefs(const TWClass_FieldDefs& fieldDefs)
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TWClass_MeasurementParameterGroup* group = Group(i);
+        if (group && group->ParamDefs())
+            group->ParamDefs()->DeleteByNotInFieldDefs(fieldDefs);
+    }
+    GROUPS_RemoveEmptyGroups();
+}
+
 bool TWClass_MeasurementParameterGroups::MESPARAM_HasTimeStampParameter() const
 {
     for (qsizetype p = 0, n = MESPARAM_Count(); p < n; ++p) {
