@@ -21,11 +21,15 @@
 #include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace MeasurementTestSupport;
@@ -383,6 +387,73 @@ TEST(MeasurementTransfer, AFailedDictionaryCopyLeavesTheSystemDescription)
                  EBorlexError);
     EXPECT_EQ(library.System->SaveToBytes(), before);
     EXPECT_EQ(library.System->DATATYPE_ROOT_FindDataType(u"NEW"_s), nullptr);
+}
+
+TEST(MeasurementBadInput, APackageHoldingADescriptorTwiceIsRefused)
+{
+    TSystemLibrary library;
+    struct Case
+    {
+        const char* Name;
+        std::function<void(TWClass_MeasurementDescription&)> Build;
+    };
+    const std::vector<Case> cases = {
+        {"two roots",
+         [](TWClass_MeasurementDescription& package) {
+             AddDataType(*package.DataTypes(), u"NEW"_s, u"New"_s);
+             AddDataType(*package.DataTypes(), u"NEW"_s, u"New again"_s);
+         }},
+        {"a root and a sub data type",
+         [](TWClass_MeasurementDescription& package) {
+             TWClass_MeasurementDataType* root = AddDataType(*package.DataTypes(), u"NEW"_s, u"New"_s);
+             AddSubDataType(*root, u"Parts"_s, u"new"_s, u"New part"_s);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto package = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+        c.Build(*package);
+        auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
+        try {
+            library.System->DESCRIPTION_SYSTEM_Update(*package, nullptr, library.Folder, library.Dir.path(),
+                                                      *registration);
+            ADD_FAILURE() << "no error";
+        } catch (const EBorlexError& e) {
+            EXPECT_EQ(e.WDError(), 6819);
+            EXPECT_EQ(e.Errors().constLast(), LocalizedString(6834));
+        }
+        library.System->DESCRIPTION_SaveToFolder(library.Folder);
+        EXPECT_EQ(ReadFileBytes(library.Folder + u"INVDEF.SYS"_s), library.Saved);
+    }
+}
+
+TEST(MeasurementBadInput, RelationRowsInACircleOrOfAMissingRootChangeNothing)
+{
+    auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    description->DescriptionType = mesdest_DBDefault;
+    for (const QString& descriptor : {u"ROO"_s, u"SUB"_s})
+        AddDataType(*description->DataTypes(), descriptor, descriptor);
+    const auto addRow = [](TWClass_Table& table, const QStringList& values) {
+        TWClass_Record* record = table.AppendRecord();
+        for (qsizetype i = 0; i < values.size(); ++i)
+            record->SetValue(i, values.at(i));
+    };
+    std::unique_ptr<TWClass_Table> relations = TWClass_Table::CreateFromSystemStructure(u"DATRELAT"_s);
+    // A root that the description lacks, with its group and member.
+    addRow(*relations, {u"1"_s, u"0"_s, u"1"_s, u"1"_s, u"MIS"_s, u"MIS"_s});
+    addRow(*relations, {u"2"_s, u"1"_s, u"1"_s, u"2"_s, u"G"_s, u"MIS"_s});
+    addRow(*relations, {u"3"_s, u"2"_s, u"1"_s, u"3"_s, u"SUB"_s, u"MIS"_s});
+    // ROO's group holds SUB, whose group holds ROO again, and a group row that is its own parent.
+    addRow(*relations, {u"4"_s, u"0"_s, u"1"_s, u"1"_s, u"ROO"_s, u"ROO"_s});
+    addRow(*relations, {u"5"_s, u"4"_s, u"1"_s, u"2"_s, u"G"_s, u"ROO"_s});
+    addRow(*relations, {u"6"_s, u"5"_s, u"1"_s, u"3"_s, u"SUB"_s, u"ROO"_s});
+    addRow(*relations, {u"7"_s, u"6"_s, u"1"_s, u"2"_s, u"H"_s, u"ROO"_s});
+    addRow(*relations, {u"8"_s, u"7"_s, u"1"_s, u"3"_s, u"ROO"_s, u"ROO"_s});
+    addRow(*relations, {u"9"_s, u"9"_s, u"1"_s, u"2"_s, u"SELF"_s, u"ROO"_s});
+    description->DESCRIPTION_COMPLEX_BuildStructure(*relations);
+    ASSERT_EQ(description->DataTypes()->Count(), 1);
+    EXPECT_EQ(ComplexOf(*description->DataTypes()->DataType(0)), (QStringList{u"ROO"_s, u"SUB"_s}));
+    EXPECT_NO_THROW(description->DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs());
 }
 
 TEST(MeasurementModelChange, WithoutTheDialogTheModelStays)

@@ -318,7 +318,7 @@ TEST(MeasurementQueries, DictionariesOfTheDataTypes)
     for (const QString& file :
          QStringList{library + u"USED.WSD"_s, library + u"FREE.WSD"_s, dir.filePath(u"x.WSD"_s)})
         WriteFileBytes(file, "dictionary");
-    TBorlexStringList check(QStringList{u"USED"_s, u"FREE"_s, u"../x"_s, u"MISSING"_s});
+    TBorlexStringList check(QStringList{u"USED"_s, u"FREE"_s, u"../x"_s, u"../x.WSD"_s, u"MISSING"_s});
     auto other = QueryDescription();
     EXPECT_EQ(other->DICT_COMPLEX_RemoveUnusedDictionaries(library, check), 2);
     EXPECT_TRUE(QFile::exists(library + u"USED.WSD"_s));

@@ -392,6 +392,22 @@ TEST_F(SystemDescriptionLoad, TheDefaultLibraryKeepsProgrammesAndComplexes)
         ->MESPROGRAM_GetStandard()
         ->GetFields(fields);
     EXPECT_EQ(fields.ToQStringList(), (QStringList{u"GWDEPTH"_s, u"GWLEVEL"_s}));
+    // Without the automatic bit only a standard programme that names parameters of the data type
+    // brings it; names the data type lacks are skipped.
+    TWClass_MeasurementDataType* systemGws =
+        SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    systemGws->SetOption(TWClass_MeasurementDataType::dtopt_AutoCreate, false);
+    systemGws->MESPROGRAM_GetStandard()->FieldList()->SetText(u"MISSING\r\n"_s);
+    EXPECT_EQ(database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(u"BOREHOLE"_s), 0);
+    systemGws->MESPROGRAM_GetStandard()->FieldList()->SetText(u"MISSING\r\nGWLEVEL\r\n"_s);
+    EXPECT_EQ(database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(u"BOREHOLE"_s), 1);
+    // A programme naming a parameter the data type lacks is kept as it is through save and load.
+    SystemMeasurementDescription()->DESCRIPTION_SaveToFolder(Folder);
+    auto reloaded = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    reloaded->DESCRIPTION_LoadFromFolder(Folder);
+    EXPECT_EQ(reloaded->DATATYPE_ROOT_FindDataType(u"GWS"_s)->MESPROGRAM_GetStandard()->FieldList()->Text(),
+              u"MISSING\r\nGWLEVEL\r\n"_s);
+
     // Once the database has GWS there is nothing to create.
     AddDataType(*database->DataTypes(), u"GWS"_s, u"Levels"_s);
     EXPECT_EQ(database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(u"BOREHOLE"_s), 0);

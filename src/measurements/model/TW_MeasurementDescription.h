@@ -170,8 +170,9 @@ class TWClass_MeasurementDescription : public TW_Borlex,
     DATATYPE_ROOT_ObjectTypesDataTypesCount(const TWClass_ObjectTypeDefinitions& objectTypeDefinitions,
                                             const QString& objectType) const;
     // For a database description: the system's root data types of the object type that are no
-    // roots here and come automatically (option bit 20) or with a standard programme; each entry
-    // carries the system's data type as its object. The list is replaced.
+    // roots here and come automatically (option bit 20) or with a standard programme that names
+    // parameters of theirs; each entry carries the system's data type as its object. The list is
+    // replaced.
     void DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(const QString& objectType,
                                                      TBorlexStringList& dataTypes) const;
     int32_t DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(const QString& objectType) const;
@@ -273,8 +274,9 @@ class TWClass_MeasurementDescription : public TW_Borlex,
                                             const TWClass_MeasurementDataType& sourceDataType,
                                             TWClass_MeasurementDataType& destination);
     // Merges a package's description into this (system) description and copies the dictionaries
-    // its data types use. Raises 8773 or 8772 for a data type that is a root on one side and a
-    // sub data type on the other, before anything changes; the description changes only when the
+    // its data types use. Raises the package's structure error (a descriptor twice: 6819 or 6835
+    // chained with 6834), or 8773 or 8772 for a data type that is a root on one side and a sub
+    // data type on the other, before anything changes; the description changes only when the
     // dictionaries were copied too. Does not save.
     void DESCRIPTION_SYSTEM_Update(const TWClass_MeasurementDescription& source,
                                    const TWClass_DictionaryRegistration* sourceDicREG,

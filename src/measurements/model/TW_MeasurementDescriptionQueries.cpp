@@ -77,6 +77,17 @@ void AppendToJoin(TWClass_MeasurementDataType& dataType, TComplexDataTypeJoin& r
     }
 }
 
+bool StandardProgramHasParameters(const TWClass_MeasurementDataType& dataType)
+{
+    const TWClass_MesProgram* standard = dataType.MESPROGRAM_GetStandard();
+    const TWClass_StringList* fields = standard ? standard->FieldList() : nullptr;
+    for (qsizetype i = 0; fields && i < fields->Count(); ++i) {
+        if (dataType.MESPARAM_DATTYPE_HasField(fields->GetString(i)))
+            return true;
+    }
+    return false;
+}
+
 QString UsageList(uint16_t textNumber, const QString& dictionaryName, const QStringList& names)
 {
     QString text = LocalizedStringFmt(textNumber, {dictionaryName}) + u":\n\n"_s;
@@ -106,9 +117,9 @@ void TWClass_MeasurementDescription::DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes
         if (!systemDataType)
             continue;
         // Without the automatic bit the data type comes with its standard programme's fields,
-        // so a standard programme without fields brings nothing.
-        const TWClass_MesProgram* standard = systemDataType->MESPROGRAM_GetStandard();
-        if (systemDataType->Option_AutoCreate() || (standard && standard->FieldList()->Count() > 0))
+        // so a standard programme that names none of its parameters brings nothing.
+        if (systemDataType->Option_AutoCreate() ||
+            TWMeasurementDescriptionQueriesDetail::StandardProgramHasParameters(*systemDataType))
             dataTypes.AddObject(candidates[i], systemDataType);
     }
 }

@@ -175,6 +175,8 @@ void TWClass_MeasurementDescription::DESCRIPTION_SYSTEM_Update(
     const QString& destinationFolder, const QString& sourceFolder,
     TWClass_DictionaryRegistration& destinationDicREG)
 {
+    // A package that holds a descriptor twice cannot be merged by descriptor.
+    source.DESCRIPTION_COMPLEX_CheckBasicDataTypeDefs();
     TBorlexStringList descriptors;
     source.DATATYPE_COMPLEX_GetList(descriptors);
     for (int i = 0; i < descriptors.Count(); ++i) {
