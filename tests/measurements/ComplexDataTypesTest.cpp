@@ -35,13 +35,6 @@ TWClass_MeasurementDataType* BuildComplex(TWClass_MeasurementDataTypes& list)
     return root;
 }
 
-QStringList ComplexOf(const TWClass_MeasurementDataType& dataType)
-{
-    TBorlexStringList list;
-    dataType.INFO_COMPLEX_GetDescriptors(list);
-    return list.ToQStringList();
-}
-
 QStringList Column(const TWDO_DF_ExecuteCommand& command, int32_t field)
 {
     QStringList values;

@@ -36,31 +36,6 @@ using namespace MeasurementTestSupport;
 
 namespace DataTypeTransferTest {
 
-std::vector<uint32_t> IdsOf(const TWClass_MeasurementDataType& dataType)
-{
-    std::vector<uint32_t> ids;
-    for (const TWClass_MeasurementDataType* member : dataType.COMPLEX_GetPointer()) {
-        for (int32_t p = 0; p < member->INFO_FieldCount(); ++p)
-            ids.push_back(member->MeasurementParameterGroups()->MESPARAM_ParameterAt(p)->Param_ID());
-    }
-    return ids;
-}
-
-QStringList NamesOf(const TWClass_MeasurementDataType& dataType)
-{
-    QStringList names;
-    for (int32_t p = 0; p < dataType.INFO_FieldCount(); ++p)
-        names.append(dataType.MeasurementParameterGroups()->MESPARAM_ParameterAt(p)->Field_Name());
-    return names;
-}
-
-QStringList ComplexOf(const TWClass_MeasurementDataType& dataType)
-{
-    TBorlexStringList list;
-    dataType.INFO_COMPLEX_GetDescriptors(list);
-    return list.ToQStringList();
-}
-
 // Formulas as stored: the first active (option bit 2) and overwriting (bit 3), the second not active.
 QByteArray StoredFormulas()
 {
@@ -90,11 +65,11 @@ TEST(MeasurementTransfer, AnAddedDataTypeGetsNewIdsAndInactiveFormulas)
     // The destination's ids are low: the copy's still start above 50000.
     auto destination = SampleDescription();
     TWClass_MeasurementDataType* copy = destination->DATATYPE_COMPLEX_AddDataType(*source, nullptr, *root);
-    EXPECT_EQ(IdsOf(*copy), (std::vector<uint32_t>{50001, 50002, 50003, 50004}));
+    EXPECT_EQ(ParameterIdsOf(*copy), (std::vector<uint32_t>{50001, 50002, 50003, 50004}));
     EXPECT_EQ(FormulaOptions(*copy, 0), 8);
     EXPECT_EQ(FormulaOptions(*copy, 1), 16);
     EXPECT_EQ(FormulaOptions(*root, 0), 4 | 8);
-    EXPECT_EQ(IdsOf(*root), (std::vector<uint32_t>{1, 2, 1, 2}));
+    EXPECT_EQ(ParameterIdsOf(*root), (std::vector<uint32_t>{1, 2, 1, 2}));
     EXPECT_EQ(copy->GUID(), root->GUID());
     EXPECT_EQ(destination->InvTypes()->FindInvType(u"PRB"_s)->DataTypes()->Text(),
               u"CHE\r\nCHS\r\nROO\r\nSB1\r\nSB2\r\n"_s);
@@ -109,8 +84,8 @@ TEST(MeasurementTransfer, AnAddedDataTypeGetsNewIdsAndInactiveFormulas)
     TWClass_MeasurementDataType* reduced =
         destination->DATATYPE_COMPLEX_AddDataType(*group->MeasurementDataTypes(), *source, selected.get(),
                                                   *source->DATATYPE_COMPLEX_FindDataType(u"SB2"_s));
-    EXPECT_EQ(NamesOf(*reduced), QStringList{u"SB2B"_s});
-    EXPECT_EQ(IdsOf(*reduced), std::vector<uint32_t>{50005});
+    EXPECT_EQ(ParameterNamesOf(*reduced), QStringList{u"SB2B"_s});
+    EXPECT_EQ(ParameterIdsOf(*reduced), std::vector<uint32_t>{50005});
     EXPECT_EQ(reduced->INFO_GetParentDataType()->Descriptor(), u"GWS"_s);
 }
 
@@ -146,7 +121,7 @@ TEST(MeasurementTransfer, ExtendingAddsTheMissingParametersInTheirGroups)
     const uint32_t highest = f.destination->COMPLEX_PARAMID_GetLast();
     const auto added = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
     f.destination->DATATYPE_COMPLEX_ExtendDataType(*f.from, *f.target, added.get(), nullptr);
-    EXPECT_EQ(NamesOf(*f.target),
+    EXPECT_EQ(ParameterNamesOf(*f.target),
               (QStringList{u"GWDEPTH"_s, u"GWLEVEL"_s, u"GWTEMP"_s, u"GWCOND"_s, u"NEWA"_s}));
     EXPECT_EQ(added->GetCollectionPropertyNames(TWClass_FieldDef::PropField_Name),
               (QStringList{u"GWTEMP"_s, u"GWCOND"_s, u"NEWA"_s}));
@@ -159,7 +134,8 @@ TEST(MeasurementTransfer, ExtendingAddsTheMissingParametersInTheirGroups)
     EXPECT_EQ(f.target->MESPARAM_DATTYPE_FindFieldDef(u"GWTEMP"_s)->Field_Cnt(), 8);
     EXPECT_EQ(f.target->MESPARAM_DATTYPE_FindFieldDef(u"GWCOND"_s)->Field_Cnt(), 10);
     EXPECT_EQ(f.target->MESPARAM_DATTYPE_FindFieldDef(u"NEWA"_s)->Field_Cnt(), 4);
-    EXPECT_EQ(IdsOf(*f.target), (std::vector<uint32_t>{1, 2, highest + 1, highest + 2, highest + 3}));
+    EXPECT_EQ(ParameterIdsOf(*f.target),
+              (std::vector<uint32_t>{1, 2, highest + 1, highest + 2, highest + 3}));
     EXPECT_EQ(added->FieldDef(2)->Param_ID(), highest + 3);
 
     // With a selection only the selected fields are candidates.
@@ -168,7 +144,7 @@ TEST(MeasurementTransfer, ExtendingAddsTheMissingParametersInTheirGroups)
     selected->AddClassCopyToCollection(g.from->MESPARAM_DATTYPE_FindFieldDef(u"GWCOND"_s));
     selected->AddClassCopyToCollection(g.from->MESPARAM_DATTYPE_FindFieldDef(u"GWDEPTH"_s));
     g.destination->DATATYPE_COMPLEX_ExtendDataType(*g.from, *g.target, nullptr, selected.get());
-    EXPECT_EQ(NamesOf(*g.target), (QStringList{u"GWDEPTH"_s, u"GWLEVEL"_s, u"GWCOND"_s}));
+    EXPECT_EQ(ParameterNamesOf(*g.target), (QStringList{u"GWDEPTH"_s, u"GWLEVEL"_s, u"GWCOND"_s}));
 }
 
 TEST(MeasurementTransfer, MergingAddsAndNeverRemoves)
@@ -189,9 +165,10 @@ TEST(MeasurementTransfer, MergingAddsAndNeverRemoves)
     AddInvType(*package, u"LAB"_s, 3, {u"CHE"_s});
 
     system->DESCRIPTION_COMPLEX_UpdateDataType(*package, *packageChe, *che);
-    EXPECT_EQ(NamesOf(*che), (QStringList{u"PH"_s, u"OWNONLY"_s, u"PH2"_s}));
+    EXPECT_EQ(ParameterNamesOf(*che), (QStringList{u"PH"_s, u"OWNONLY"_s, u"PH2"_s}));
     EXPECT_EQ(ComplexOf(*che), (QStringList{u"CHE"_s, u"CHS"_s, u"CHT"_s, u"CHO"_s}));
-    EXPECT_EQ(NamesOf(*system->DATATYPE_COMPLEX_FindDataType(u"CHS"_s)), (QStringList{u"NA"_s, u"K"_s}));
+    EXPECT_EQ(ParameterNamesOf(*system->DATATYPE_COMPLEX_FindDataType(u"CHS"_s)),
+              (QStringList{u"NA"_s, u"K"_s}));
     EXPECT_EQ(che->MeasurementDataTypeGroups()->Count(), 2);
     EXPECT_EQ(system->InvTypes()->FindInvType(u"LAB"_s)->DataTypes()->Text(),
               u"CHE\r\nCHS\r\nCHT\r\nCHO\r\n"_s);
@@ -229,7 +206,7 @@ TEST(MeasurementTransfer, OneInvestigationTypeAndOneObjectType)
     ASSERT_EQ(reduced->DataTypes()->Count(), 1);
     EXPECT_EQ(ComplexOf(*reduced->DataTypes()->DataType(0)), (QStringList{u"CHE"_s, u"CHS"_s}));
     // The ids come over unchanged.
-    EXPECT_EQ(IdsOf(*reduced->DataTypes()->DataType(0)), (std::vector<uint32_t>{1, 1}));
+    EXPECT_EQ(ParameterIdsOf(*reduced->DataTypes()->DataType(0)), (std::vector<uint32_t>{1, 1}));
     reduced->API_AddMeasurementDescription(u"XYZ"_s, *source);
     EXPECT_EQ(reduced->InvTypes()->Count(), 1);
 }
@@ -325,7 +302,7 @@ TEST(MeasurementTransfer, APackageUpdatesTheSystemDescription)
     auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
     library.System->DESCRIPTION_SYSTEM_Update(*package, nullptr, library.Folder, library.Dir.path(),
                                               *registration);
-    EXPECT_EQ(NamesOf(*library.System->DATATYPE_ROOT_FindDataType(u"GWS"_s)),
+    EXPECT_EQ(ParameterNamesOf(*library.System->DATATYPE_ROOT_FindDataType(u"GWS"_s)),
               (QStringList{u"GWDEPTH"_s, u"GWLEVEL"_s, u"GWTEMP"_s}));
     EXPECT_NE(library.System->DATATYPE_ROOT_FindDataType(u"NEW"_s), nullptr);
     EXPECT_NE(library.System->DATATYPE_ROOT_FindDataType(u"G78"_s), nullptr);

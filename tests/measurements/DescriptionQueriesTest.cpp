@@ -194,14 +194,6 @@ TEST(MeasurementQueries, DataTypesTheEditorMayOffer)
     EXPECT_EQ(dataTypes.ToQStringList(), (QStringList{u"GWS"_s, u"SYS"_s}));
 }
 
-QStringList TreeLines(const TWClass_BorlexTree& tree)
-{
-    QStringList lines;
-    for (TWClass_BorlexTreeNode* node = tree.Items()->GetFirstNode(); node; node = node->GetNext())
-        lines.append(QString(node->Level() * 2, u' ') + node->Text());
-    return lines;
-}
-
 TEST(MeasurementQueries, ParameterTreesOfTheUserInterface)
 {
     auto description = QueryDescription();

@@ -25,22 +25,6 @@ using namespace MeasurementTestSupport;
 
 namespace ParameterGroupsTest {
 
-std::vector<uint32_t> IdsOf(const TWClass_MeasurementDataType& dataType)
-{
-    std::vector<uint32_t> ids;
-    for (int32_t p = 0; p < dataType.INFO_FieldCount(); ++p)
-        ids.push_back(dataType.MeasurementParameterGroups()->MESPARAM_ParameterAt(p)->Param_ID());
-    return ids;
-}
-
-QStringList NamesOf(const TWClass_MeasurementDataType& dataType)
-{
-    QStringList names;
-    for (int32_t p = 0; p < dataType.INFO_FieldCount(); ++p)
-        names.append(dataType.MeasurementParameterGroups()->MESPARAM_ParameterAt(p)->Field_Name());
-    return names;
-}
-
 QStringList GroupsOf(const TWClass_MeasurementDataType& dataType)
 {
     QStringList groups;
@@ -48,12 +32,6 @@ QStringList GroupsOf(const TWClass_MeasurementDataType& dataType)
     for (qsizetype g = 0; g < list->Count(); ++g)
         groups.append(list->Group(g)->Descriptor());
     return groups;
-}
-
-int32_t RefusalOf(TW_Borlex& object)
-{
-    TTW_ValidInfo info;
-    return object.ClassIsValid(info) ? 0 : info.ErrorNumber;
 }
 
 // A data type GWS of two groups: A (P1, P2) and B (P3).
@@ -91,7 +69,7 @@ TEST(MeasurementParameters, OperationsOverTheGroups)
              f.dataType->MeasurementParameterGroups()->PARAMID_Actualize(last);
          },
          [](TFixture& f) {
-             EXPECT_EQ(IdsOf(*f.dataType), (std::vector<uint32_t>{50001, 7, 50002}));
+             EXPECT_EQ(ParameterIdsOf(*f.dataType), (std::vector<uint32_t>{50001, 7, 50002}));
          }},
         {"repair: 5, 5, 0 after 100 give 5, 101, 102",
          [](TFixture& f) {
@@ -100,7 +78,7 @@ TEST(MeasurementParameters, OperationsOverTheGroups)
              EXPECT_FALSE(f.dataType->MESPARAM_DATATYPE_CheckParamIDs(100));
          },
          [](TFixture& f) {
-             EXPECT_EQ(IdsOf(*f.dataType), (std::vector<uint32_t>{5, 101, 102}));
+             EXPECT_EQ(ParameterIdsOf(*f.dataType), (std::vector<uint32_t>{5, 101, 102}));
          }},
         {"repair: 5, 6, 9 are kept",
          [](TFixture& f) {
@@ -110,7 +88,7 @@ TEST(MeasurementParameters, OperationsOverTheGroups)
              EXPECT_TRUE(f.dataType->MESPARAM_DATATYPE_CheckParamIDs(100));
          },
          [](TFixture& f) {
-             EXPECT_EQ(IdsOf(*f.dataType), (std::vector<uint32_t>{5, 6, 9}));
+             EXPECT_EQ(ParameterIdsOf(*f.dataType), (std::vector<uint32_t>{5, 6, 9}));
          }},
         {"reducing to a list naming none of B frees B",
          [](TFixture& f) {
@@ -120,7 +98,7 @@ TEST(MeasurementParameters, OperationsOverTheGroups)
          },
          [](TFixture& f) {
              EXPECT_EQ(GroupsOf(*f.dataType), QStringList{u"A"_s});
-             EXPECT_EQ(NamesOf(*f.dataType), QStringList{u"P2"_s});
+             EXPECT_EQ(ParameterNamesOf(*f.dataType), QStringList{u"P2"_s});
          }},
         {"reducing to the parameters with a property",
          [](TFixture& f) {
@@ -134,7 +112,7 @@ TEST(MeasurementParameters, OperationsOverTheGroups)
              f.dataType->MeasurementParameterGroups()->MESPARAM_DeleteParamByFieldName(u"p1"_s);
          },
          [](TFixture& f) {
-             EXPECT_EQ(NamesOf(*f.dataType), (QStringList{u"P2"_s, u"P3"_s, u"P1"_s}));
+             EXPECT_EQ(ParameterNamesOf(*f.dataType), (QStringList{u"P2"_s, u"P3"_s, u"P1"_s}));
          }},
         {"dropping fields frees the groups left empty",
          [](TFixture& f) {
@@ -151,7 +129,7 @@ TEST(MeasurementParameters, OperationsOverTheGroups)
              f.dataType->MESPARAM_DATTYPE_AddFieldDefs(*fields);
          },
          [](TFixture& f) {
-             EXPECT_EQ(NamesOf(*f.dataType), (QStringList{u"P1"_s, u"P2"_s, u"P3"_s, u"P4"_s}));
+             EXPECT_EQ(ParameterNamesOf(*f.dataType), (QStringList{u"P1"_s, u"P2"_s, u"P3"_s, u"P4"_s}));
          }},
         {"clearing keeps the groups", [](TFixture& f) { f.dataType->MESPARAM_DATTYPE_ClearAllParameters(); },
          [](TFixture& f) {
@@ -236,15 +214,6 @@ TEST(MeasurementParameters, ChecksOfGroupsAndParameters)
         if (c.Warning)
             EXPECT_TRUE(message.startsWith(LocalizedStringColon(5222)));
     }
-}
-
-// "name   [descriptor]" of every node, indented by its level, depth first.
-QStringList TreeLines(const TWClass_BorlexTree& tree)
-{
-    QStringList lines;
-    for (TWClass_BorlexTreeNode* node = tree.Items()->GetFirstNode(); node; node = node->GetNext())
-        lines.append(QString(node->Level() * 2, u' ') + node->Text());
-    return lines;
 }
 
 TEST(MeasurementParameters, PickerTreeOfAGroupAndAComplex)

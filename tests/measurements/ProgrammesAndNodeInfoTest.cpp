@@ -37,12 +37,6 @@ TWClass_MesProgram* AddProgram(TWClass_MesPrograms& programs, const QString& nam
     return program;
 }
 
-int32_t RefusalOf(TW_Borlex& object)
-{
-    TTW_ValidInfo info;
-    return object.ClassIsValid(info) ? 0 : info.ErrorNumber;
-}
-
 std::vector<bool> StandardsOf(const TWClass_MesPrograms& programs)
 {
     std::vector<bool> standards;

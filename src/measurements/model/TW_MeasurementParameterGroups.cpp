@@ -285,30 +285,26 @@ void TWClass_MeasurementParameterGroups::MESPARAM_GetByProperty(TBorlexStringLis
 
 void TWClass_MeasurementParameterGroups::MESPARAM_ReduceOnFieldList(const TBorlexStringList& names)
 {
-    for (qsizetype i = 0; i < Count(); ++i) {
-        TWClass_MeasurementParameterGroup* group = Group(i);
-        if (group && group->ParamDefs())
-            group->ParamDefs()->DeleteByNotInFieldList(names);
-    }
-    GROUPS_RemoveEmptyGroups();
+    ReduceGroups([&names](TWClass_FieldDefs& fields) { fields.DeleteByNotInFieldList(names); });
 }
 
 void TWClass_MeasurementParameterGroups::MESPARAM_ReduceOnProperty(const QString& propertyName)
 {
-    for (qsizetype i = 0; i < Count(); ++i) {
-        TWClass_MeasurementParameterGroup* group = Group(i);
-        if (group && group->ParamDefs())
-            group->ParamDefs()->DeleteByMissingProperty(propertyName);
-    }
-    GROUPS_RemoveEmptyGroups();
+    ReduceGroups(
+        [&propertyName](TWClass_FieldDefs& fields) { fields.DeleteByMissingProperty(propertyName); });
 }
 
 void TWClass_MeasurementParameterGroups::MESPARAM_ReduceOnFieldDefs(const TWClass_FieldDefs& fieldDefs)
 {
+    ReduceGroups([&fieldDefs](TWClass_FieldDefs& fields) { fields.DeleteByNotInFieldDefs(fieldDefs); });
+}
+
+void TWClass_MeasurementParameterGroups::ReduceGroups(const std::function<void(TWClass_FieldDefs&)>& reduce)
+{
     for (qsizetype i = 0; i < Count(); ++i) {
         TWClass_MeasurementParameterGroup* group = Group(i);
         if (group && group->ParamDefs())
-            group->ParamDefs()->DeleteByNotInFieldDefs(fieldDefs);
+            reduce(*group->ParamDefs());
     }
     GROUPS_RemoveEmptyGroups();
 }

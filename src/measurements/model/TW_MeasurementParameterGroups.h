@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class TBorlexStringList;
 class TWClass_FieldDef;
@@ -82,4 +83,8 @@ class TWClass_MeasurementParameterGroups : public TW_Borlex
     bool FRAME_CanEdit() const;
     bool FRAME_CanChangeSystemDT() const;
     TWClass_MeasurementDataType* OwningDataType() const;
+
+private:
+    // Each group's parameters reduced, then the groups left empty freed.
+    void ReduceGroups(const std::function<void(TWClass_FieldDefs&)>& reduce);
 };
