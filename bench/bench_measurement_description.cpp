@@ -7,7 +7,7 @@
 // Every repetition saves the description into a file and loads it into a fresh description; the
 // limit's repetitions run first, then the product's.
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
 #include "measurements/model/TW_MeasurementDataTypeGroups.h"

@@ -1,6 +1,6 @@
 #include "queries/TW_WQConfig.h"
 
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
 #include "queries/TW_WQConfigSysExecute.h"
 #include "queries/TW_WQConfigWOM.h"
 

@@ -1,7 +1,7 @@
 #include "queries/TW_WQConfigSysExecute.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQConfigSysExecute, TW_Borlex)
 

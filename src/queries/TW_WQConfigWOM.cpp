@@ -1,7 +1,7 @@
 #include "queries/TW_WQConfigWOM.h"
 
+#include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/TW_IDList.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQConfigWOM, TW_Borlex)
 

@@ -10,7 +10,7 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StreamFormat.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/TW_WQConfig.h"
 #include "queries/TW_WQConfigSysExecute.h"
 #include "queries/TW_WQResult.h"

@@ -1,7 +1,7 @@
 #include "BorlexTestSupport.h"
 #include "MeasurementTestSupport.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeDiffs.h"

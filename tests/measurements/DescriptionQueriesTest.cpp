@@ -4,7 +4,7 @@
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "measurements/model/TComplexDataTypeJoin.h"
 #include "measurements/model/TW_MESEditInvType.h"

@@ -1,9 +1,9 @@
 #include "BorlexTestSupport.h"
 #include "MeasurementTestSupport.h"
 
+#include "foundation/config/TW_Registry.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_Registry.h"
-#include "foundation/text/TW_StringList.h"
 #include "measurements/model/TW_MESEditInvType.h"
 #include "measurements/model/TW_MESEditInvTypes.h"
 #include "measurements/model/TW_MeasurementDataType.h"

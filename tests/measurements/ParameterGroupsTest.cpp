@@ -6,7 +6,7 @@
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"

@@ -3,9 +3,9 @@
 
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_StringList.h"
 #include "measurements/model/TW_DataChangeProtocol.h"
 #include "measurements/model/TW_DataEditNodeInfo.h"
 #include "measurements/model/TW_DataSeqParams.h"

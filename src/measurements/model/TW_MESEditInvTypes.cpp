@@ -1,8 +1,8 @@
 #include "measurements/model/TW_MESEditInvTypes.h"
 
+#include "foundation/config/TW_Registry.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_Registry.h"
 #include "measurements/model/TW_MESEditInvType.h"
 
 using namespace Qt::StringLiterals;

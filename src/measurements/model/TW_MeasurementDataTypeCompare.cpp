@@ -2,7 +2,7 @@
 // what would not fit when measurement data are copied from the source into the destination.
 #include "measurements/model/TW_MeasurementDataType.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "measurements/model/TW_MeasurementDataTypeDiffs.h"
 #include "schema/fields/TW_FieldDef.h"

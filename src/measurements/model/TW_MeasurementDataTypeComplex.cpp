@@ -4,8 +4,8 @@
 
 #include "database/TWDO_DF_ExecuteCommand.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
 #include "measurements/model/TW_MeasurementDataTypeGroups.h"

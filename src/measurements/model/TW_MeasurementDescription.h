@@ -3,7 +3,7 @@
 #include "database/TSQLDialect.h"
 #include "dictionaries/TW_DictionaryNeighbourHooks.h"
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/text/TResourceLanguage.h"
+#include "foundation/resources/TResourceLanguage.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
 #include "measurements/model/TW_MeasurementModelTypes.h"

@@ -3,9 +3,9 @@
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_BorlexCompare.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_StringList.h"
 #include "measurements/model/TW_MesPrograms.h"
 
 BORLEX_CLASS_IMPL(TWClass_MesProgram, TW_Borlex)

@@ -1,12 +1,12 @@
 #include "measurements/model/TW_MesPrograms.h"
 
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TTW_ValidInfo.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_BorlexConfig.h"
-#include "foundation/text/TW_BorlexConfigSystem.h"
-#include "foundation/text/TW_StringList.h"
 #include "measurements/model/TW_MesProgram.h"
 
 BORLEX_CLASS_IMPL(TWClass_MesPrograms, TW_Borlex)
