@@ -9,10 +9,10 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_Registry.h"
-#include "queries/TW_WQQuery.h"
-#include "queries/TW_WQResult.h"
-#include "queries/TW_WQResultObject.h"
-#include "queries/TW_WQResultObjects.h"
+#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "queries/objectqueries/model/TW_WQResult.h"
+#include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "queries/objectqueries/model/TW_WQResultObjects.h"
 
 #include <gtest/gtest.h>
 

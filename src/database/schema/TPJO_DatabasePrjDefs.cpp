@@ -14,7 +14,7 @@
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_Registry.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "queries/TW_WQQuery.h"
+#include "queries/objectqueries/model/TW_WQQuery.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"

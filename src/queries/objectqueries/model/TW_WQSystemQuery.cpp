@@ -1,6 +1,6 @@
-#include "queries/TW_WQSystemQuery.h"
+#include "queries/objectqueries/model/TW_WQSystemQuery.h"
 
-#include "queries/TW_WQQuery.h"
+#include "queries/objectqueries/model/TW_WQQuery.h"
 
 #include <QFileInfo>
 

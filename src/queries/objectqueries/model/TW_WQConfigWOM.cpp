@@ -1,4 +1,4 @@
-#include "queries/TW_WQConfigWOM.h"
+#include "queries/objectqueries/model/TW_WQConfigWOM.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/TW_IDList.h"

@@ -1,4 +1,4 @@
-#include "queries/TW_WQConfigSysExecute.h"
+#include "queries/objectqueries/model/TW_WQConfigSysExecute.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/TW_StringList.h"

@@ -1,8 +1,8 @@
-#include "queries/TW_WQConfig.h"
+#include "queries/objectqueries/model/TW_WQConfig.h"
 
 #include "foundation/text/TW_StringList.h"
-#include "queries/TW_WQConfigSysExecute.h"
-#include "queries/TW_WQConfigWOM.h"
+#include "queries/objectqueries/model/TW_WQConfigSysExecute.h"
+#include "queries/objectqueries/model/TW_WQConfigWOM.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQConfig, TW_Borlex)
 

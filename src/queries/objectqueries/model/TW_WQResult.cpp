@@ -1,8 +1,8 @@
-#include "queries/TW_WQResult.h"
+#include "queries/objectqueries/model/TW_WQResult.h"
 
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
-#include "queries/TW_WQResultObjects.h"
+#include "queries/objectqueries/model/TW_WQResultObjects.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQResult, TW_Borlex)
 

@@ -1,4 +1,4 @@
-#include "queries/TW_WQQuery.h"
+#include "queries/objectqueries/model/TW_WQQuery.h"
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Databases.h"
@@ -11,11 +11,11 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/text/LocalizedString.h"
-#include "queries/TW_WQConfig.h"
-#include "queries/TW_WQConfigSysExecute.h"
-#include "queries/TW_WQResult.h"
-#include "queries/TW_WQResultObject.h"
-#include "queries/TW_WQResultObjects.h"
+#include "queries/objectqueries/model/TW_WQConfig.h"
+#include "queries/objectqueries/model/TW_WQConfigSysExecute.h"
+#include "queries/objectqueries/model/TW_WQResult.h"
+#include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "queries/objectqueries/model/TW_WQResultObjects.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "queries/TW_WQSystemQueries.h"
+#include "queries/objectqueries/model/TW_WQSystemQueries.h"
 
 #include "foundation/model/TCollectionOptions.h"
-#include "queries/TW_WQSystemQuery.h"
+#include "queries/objectqueries/model/TW_WQSystemQuery.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQSystemQueries, TW_Borlex)
 

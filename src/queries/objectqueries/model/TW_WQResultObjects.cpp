@@ -1,7 +1,7 @@
-#include "queries/TW_WQResultObjects.h"
+#include "queries/objectqueries/model/TW_WQResultObjects.h"
 
 #include "foundation/model/TCollectionOptions.h"
-#include "queries/TW_WQResultObject.h"
+#include "queries/objectqueries/model/TW_WQResultObject.h"
 
 using namespace Qt::StringLiterals;
 
