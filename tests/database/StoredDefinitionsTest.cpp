@@ -45,11 +45,27 @@ QByteArray StoredQueryBytes(bool group)
                       StreamRecord(571, 3,
                                    {StreamByteItem(1, 1), StreamByteItem(2, 0), StreamRecord(207, 3, {}),
                                     StreamRecord(207, 4, {})})});
+    // A single query with every item, as the query writes it.
     const auto single = [](const QString& name, const QString& sql) {
+        const QByteArray templateDef =
+            StreamRecord(424, 4,
+                         {StreamRecord(426, 1, {StreamStringItem(1, QString())}),
+                          StreamRecord(427, 2,
+                                       {StreamStringItem(1, u"T.PRJ_ID"_s), StreamStringItem(2, u"T.LOCID"_s),
+                                        StreamStringItem(3, QString()), StreamStringItem(4, u"XCOORD"_s),
+                                        StreamStringItem(5, u"YCOORD"_s), StreamStringItem(6, QString()),
+                                        StreamStringItem(7, QString())}),
+                          StreamRecord(428, 3,
+                                       {StreamStringItem(1, QString()), StreamStringItem(2, QString()),
+                                        StreamStringItem(3, QString())}),
+                          StreamByteItem(4, 1), StreamByteItem(5, 0)});
         return StreamRecord(413, 0,
-                            {StreamStringItem(1, name), StreamByteItem(2, 2),
-                             StreamRecord(429, 7, {StreamStringItem(1, sql)}),
-                             StreamStringItem(13, u"$LONGNAME$"_s)});
+                            {StreamStringItem(1, name), StreamByteItem(2, 2), StreamRecord(418, 3, {}),
+                             templateDef, StreamRecord(412, 5, {}), StreamRecord(420, 6, {}),
+                             StreamRecord(429, 7, {StreamStringItem(1, sql)}), StreamByteItem(8, 0),
+                             StreamStringItem(9, QString()), StreamRecord(484, 10, {}),
+                             StreamRecord(575, 11, {}), StreamByteItem(12, 0),
+                             StreamStringItem(13, u"$LONGNAME$"_s), StreamStringItem(14, QString())});
     };
     const QByteArray queries =
         StreamRecord(415, 6,
@@ -79,10 +95,18 @@ QByteArray StoredQueryBytes(bool group)
                           {object(u"AAA1110007???000"_s, u"B7"_s), object(u"AAA1110009???000"_s, u"B9"_s)}),
              StreamRecord(215, 2, {project})}));
     }
-    items += {StreamRecord(425, 8, {}),       StreamRecord(632, 9, {}),
-              StreamByteItem(10, 0),          StreamRecord(770, 11, {StreamStringItem(1, u"layer"_s)}),
-              StreamRecord(751, 12, {}),      StreamByteItem(13, 0),
-              StreamStringItem(14, QString())};
+    // Favoured layouts (631) and portal links (750) are kept as stored.
+    items +=
+        {StreamRecord(425, 8, {}),
+         StreamRecord(632, 9,
+                      {StreamRecord(631, 1, {StreamStringItem(1, u"Log A4"_s)}), StreamRecord(631, 2, {})}),
+         StreamByteItem(10, 0),
+         StreamRecord(770, 11, {StreamStringItem(1, u"layer"_s)}),
+         StreamRecord(
+             751, 12,
+             {StreamRecord(750, 1, {}), StreamRecord(750, 2, {StreamStringItem(3, u"https://portal"_s)})}),
+         StreamByteItem(13, 0),
+         StreamStringItem(14, QString())};
     // The header as the query writes it: old class id, type identifier and version 4.0.
     const QByteArray header = TW_Borlex::CreateRoot<TWClass_WQQuery>()->SaveToBytes().left(26);
     return header + StreamRecord(416, 0, items);
@@ -134,8 +158,8 @@ TEST(StoredQuery, GroupsLoseObjectsAndMoveToOtherProjects)
     EXPECT_EQ(query->QueryResult()->Projects()->Count(), 1);
     query->ChangeGroupProjectParams(u"Other"_s, u"BBB222"_s);
     EXPECT_EQ(query->QueryResult()->Objects()->Item(0)->ObjectIdent(), u"BBB2220009???000"_s);
-    EXPECT_EQ(query->QueryResult()->Projects()->Item(0)->PrjID(), u"BBB222"_s);
-    EXPECT_EQ(query->QueryResult()->Projects()->Item(0)->PrjDatabaseName(), u"Other"_s);
+    EXPECT_EQ(query->QueryResult()->ProjectAt(0)->GetPVString(1), u"BBB222"_s);
+    EXPECT_EQ(query->QueryResult()->ProjectAt(0)->GetPVString(7), u"Other"_s);
     EXPECT_TRUE(query->DeleteResultObj(u"BBB222"_s, -1));
     EXPECT_EQ(query->QueryResult()->Objects()->Count(), 0);
     EXPECT_EQ(query->QueryResult()->Projects()->Count(), 0);

@@ -1,6 +1,7 @@
 #include "queries/objectqueries/model/TW_WQConfigSysExecute.h"
 
 #include "foundation/model/TW_Property.h"
+#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_StringList.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQConfigSysExecute, TW_Borlex)
@@ -17,4 +18,15 @@ void TWClass_WQConfigSysExecute::InitProperties()
 TWClass_StringList* TWClass_WQConfigSysExecute::NodeConditions() const
 {
     return ChildAs<TWClass_StringList>(2);
+}
+
+void TWClass_WQConfigSysExecute::AfterComplete()
+{
+    TW_Borlex::AfterComplete();
+    FHelpClassID = 7806;
+}
+
+QString TWClass_WQConfigSysExecute::GetUserClassName() const
+{
+    return LocalizedString(3488);
 }

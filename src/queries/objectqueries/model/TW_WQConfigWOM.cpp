@@ -1,6 +1,7 @@
 #include "queries/objectqueries/model/TW_WQConfigWOM.h"
 
 #include "foundation/model/TW_Property.h"
+#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_IDList.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQConfigWOM, TW_Borlex)
@@ -36,4 +37,15 @@ bool TWClass_WQConfigWOM::IsHiddenResultObjectsMethod(int32_t methodIdent) const
 {
     const TWClass_IDList* list = MethodListResultObjects();
     return list && list->Count() > 0 && !list->HasID(static_cast<uint32_t>(methodIdent));
+}
+
+void TWClass_WQConfigWOM::AfterComplete()
+{
+    TW_Borlex::AfterComplete();
+    FHelpClassID = 7808;
+}
+
+QString TWClass_WQConfigWOM::GetUserClassName() const
+{
+    return LocalizedString(5814);
 }

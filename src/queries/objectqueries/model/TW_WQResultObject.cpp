@@ -13,6 +13,20 @@ void TWClass_WQResultObject::InitProperties()
     InitProperty<TW_PropertyString>(3);
 }
 
+void TWClass_WQResultObject::InitRuntimeFields()
+{
+    TW_Borlex::InitRuntimeFields();
+    ExtendedInfo.clear();
+    KeepSequence = false;
+}
+
+void TWClass_WQResultObject::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* other = dynamic_cast<const TWClass_WQResultObject*>(source))
+        ExtendedInfo = other->ExtendedInfo;
+}
+
 TWVariant TWClass_WQResultObject::GetSortValue() const
 {
     return TWVariant(VisName());
