@@ -250,10 +250,10 @@ QString TWClass_WQSingleQuery::GetUserTemplateObjIDWhere(TWQ_QueryParentNodeType
                                                          TWQ_SQLArgs* args) const
 {
     const TWClass_WQTemplateWhereFields* fields = TemplateDef()->TemplateWhereFields();
-    const auto textValue = [&](const QString& value) {
+    const auto textValue = [&](const QString& value) -> QString {
         return args ? args->Add(TWVariant(value)) : Quoted(value);
     };
-    const auto projectPart = [&] {
+    const auto projectPart = [&]() -> QString {
         const QString value = asPreview ? u"'$PRJID'"_s : textValue(templateObjID.left(6));
         return u'(' + fields->WherePRJIDField() + u" = "_s + value + u')';
     };
@@ -262,12 +262,14 @@ QString TWClass_WQSingleQuery::GetUserTemplateObjIDWhere(TWQ_QueryParentNodeType
     case wqqn_ProjectQueries:
         return projectPart();
     case wqqn_Location: {
+        // The project first: bound values take their placeholders in text order.
+        const QString project = projectPart();
         QString location = u"$LOCID"_s;
         if (!asPreview) {
             const int number = templateObjID.mid(6, 4).toInt();
             location = args ? args->Add(TWVariant::FromInt32(number)) : QString::number(number);
         }
-        return projectPart() + u" AND "_s + u'(' + fields->WhereLOCIDField() + u" = "_s + location + u')';
+        return project + u" AND "_s + u'(' + fields->WhereLOCIDField() + u" = "_s + location + u')';
     }
     case wqqn_Mespoint: {
         const QString value = asPreview ? u"'$INVID'"_s : textValue(templateObjID);
