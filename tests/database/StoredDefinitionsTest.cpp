@@ -1,6 +1,8 @@
 #include "BorlexTestSupport.h"
 #include "ProjectDatabaseTestSupport.h"
+#include "QueryTestSupport.h"
 
+#include "database/TWDO_DF_SQLCmd.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TPJO_PrjDefs.h"
 #include "database/schema/TW_ProjectList.h"
@@ -321,6 +323,62 @@ TEST_P(StoredDefinitions, DeletedObjectsLeaveGroupsAndCopiesFollowTheProject)
             EXPECT_EQ(copy.Query()->QueryResult()->Objects()->Item(0)->PRJID(), u"CCC333"_s);
         }
     }
+}
+
+TEST_P(StoredDefinitions, AFullQueryTreeRoundTripsAndAnUnreadableBlobIsNeverOverwritten)
+{
+    BORLEX_OPEN_PROJECT_DATABASE(database);
+    database->TABLES_CheckSystemTables(true);
+    TPJO_PrjDefs list;
+    for (const bool group : {false, true}) {
+        SCOPED_TRACE(group);
+        const auto query = MakeTestQueryTree(group);
+        TPJO_PrjDefObj* definition = database->PRJDEF_AddQuery(*query, u"AAA111"_s, list);
+        TPJO_PrjDefs read;
+        database->PRJDEF_LoadInfo(u"AAA111"_s, u"OBJ_ID = "_s + QString::number(definition->Obj_Ident), true,
+                                  read);
+        ASSERT_EQ(read.Count(), 1);
+        database->PRJDEF_LoadData(u"AAA111"_s, *read.At(0), u"Borlex30-LOCMESQUERY"_s);
+        ASSERT_NE(read.At(0)->Query(), nullptr);
+        EXPECT_TRUE(read.At(0)->Query()->Compare_ClassIdenticalWith(definition->Query()));
+        EXPECT_EQ(read.At(0)->Query()->ObjectCount(), group ? 3 : 0);
+    }
+
+    // A blob that does not read (a newer version) stays as it is.
+    TPJO_PrjDefObj* definition = list.At(0);
+    const QString table = database->WDO_GetPrefixTabName(u"SYS_PRJDEFS"_s);
+    const QString row = u"OBJ_ID = "_s + QString::number(definition->Obj_Ident);
+    QByteArray newer = definition->Obj_TWData->SaveToBytes();
+    newer[25] = 1;
+    database->WDO_PutBlobData(table, u"OBJ_DATA"_s, row, brlxft_Blob, TBorlexStream(newer));
+    const auto storedBlob = [&] {
+        TWDO_DF_SQLCmd command;
+        command.SQLCmd = u"SELECT OBJ_DATA FROM "_s + database->WDO_SQLTableName(table) + u" WHERE "_s + row;
+        TBorlexStream stream;
+        database->WDO_GetBlobData(command, stream);
+        return stream.Data();
+    };
+    ASSERT_EQ(storedBlob(), newer);
+    TPJO_PrjDefs read;
+    database->PRJDEF_LoadInfo(u"AAA111"_s, row, true, read);
+    ASSERT_EQ(read.Count(), 1);
+    TPJO_PrjDefObj* unreadable = read.At(0);
+    EXPECT_THROW(database->PRJDEF_LoadData(u"AAA111"_s, *unreadable, u"Borlex30-LOCMESQUERY"_s),
+                 EBorlexError);
+    ASSERT_NE(unreadable->Query(), nullptr);
+    EXPECT_FALSE(unreadable->Query()->IsLoaded());
+    EXPECT_EQ(unreadable->Query()->UnloadedBytes(), newer);
+    unreadable->Obj_Name = u"Overwritten"_s;
+    EXPECT_THROW(database->PRJDEF_HandleData(2, u"AAA111"_s, &read, unreadable), EBorlexError);
+    EXPECT_EQ(storedBlob(), newer);
+    TPJO_PrjDefs again;
+    database->PRJDEF_LoadInfo(u"AAA111"_s, row, true, again);
+    EXPECT_EQ(again.At(0)->Obj_Name, definition->Obj_Name);
+    // Deleting it is possible.
+    database->PRJDEF_HandleData(3, u"AAA111"_s, &read, unreadable);
+    again.Clear();
+    database->PRJDEF_LoadInfo(u"AAA111"_s, row, true, again);
+    EXPECT_EQ(again.Count(), 0);
 }
 
 BORLEX_INSTANTIATE_PROJECT_DATABASE_TESTS(StoredDefinitions);
