@@ -1,6 +1,7 @@
 #include "measurements/TW_MeasurementSystemLoader.h"
 
 #include "database/TW_UnitSystemAssignments.h"
+#include "measurements/TMeasurementQueryServices.h"
 #include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -90,6 +91,7 @@ void FreeSystemMeasurementDescription()
 
 void RegisterMeasurementSystemLibraryLoader()
 {
+    InstallMeasurementQueryServices();
     RegisterSystemLibraryLoader(TSystemLibraryStep::sls_MeasurementDescription,
                                 {&LoadSystemMeasurementDescription, &FreeSystemMeasurementDescription,
                                  QString::fromUtf16(TWClass_MeasurementDescription::FileName)});

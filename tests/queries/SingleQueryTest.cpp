@@ -3,9 +3,14 @@
 
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "queries/objectqueries/model/TLoadedSingleQueryResults.h"
 #include "queries/objectqueries/model/TW_WQSQLArgs.h"
 #include "queries/objectqueries/model/TW_WQTemplateWhereFields.h"
 #include "queries/objectqueries/model/TW_WQVisual.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 using namespace Qt::StringLiterals;
 
@@ -151,3 +156,44 @@ TEST(SingleQuery, NamesStayUniqueInTheirList)
 }
 
 } // namespace SingleQueryTest
+
+namespace SingleQueryFrameTest {
+
+TEST(SingleQueryFrameResults, CachedResultsAreSelectedForTheFrame)
+{
+    auto single = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    TLoadedSingleQueryResult* entry = single->LoadedResults->Add(tmofot_mespoint, u"PRJ0010001WAS001"_s);
+    TWClass_Table& cached = *entry->ResultTable;
+    cached.TableStructure()->FieldDefs()->AddTextFieldDef(u"NAME"_s, 40, QString());
+    cached.TableStructure()->FieldDefs()->AddTextFieldDef(u"KIND"_s, 40, QString());
+    for (const auto& [name, kind] :
+         {std::pair{u"Anna"_s, u"A"_s}, std::pair{u"Bert"_s, u"B"_s}, std::pair{u"Anton"_s, u"B"_s}}) {
+        TWClass_Record* record = cached.AppendRecord();
+        record->SetValue(0, name);
+        record->SetValue(1, kind);
+    }
+    single->LoadedResults->Add(tmofot_mespoint, QString());
+    auto selection = TW_Borlex::CreateRoot<TWClass_PreSelection>();
+    TWClass_Selector* selector = selection->Selectors()->AddSelector();
+    selector->SetExpressionMacro(u"$KIND$ = %STRINGPARAM"_s);
+    selector->SetSelectorDefaultParam(u"B"_s);
+    // A selector whose number is none selects nothing out.
+    selection->Selectors()->AddSelector()->SetExpressionMacro(u"X > %NUMERICPARAM"_s);
+
+    auto result = TW_Borlex::CreateRoot<TWClass_Table>();
+    single->GetActFrameResult(tmofot_mespoint, u"PRJ0010001WAS001"_s, *result, {}, u"$NAME$ LIKE 'An%'"_s,
+                              selection.get());
+    EXPECT_EQ(TableRowTexts(*result, 2), (QStringList{u"Anton|B"_s}));
+    EXPECT_EQ(cached.RecordCount(), 3);
+    single->GetActFrameResult(tmofot_location, u"PRJ0010001WAS001"_s, *result, {}, QString(), nullptr);
+    EXPECT_EQ(result->RecordCount(), 0);
+    EXPECT_EQ(result->TableStructure()->FieldDefs()->Count(), 0);
+    single->AddActResultStructure(tmofot_mespoint, u"PRJ0010001WAS001"_s, *result);
+    EXPECT_EQ(result->TableStructure()->FieldDefs()->Count(), 2);
+    single->LoadedResults->ClearEmptyINVIDResults();
+    EXPECT_EQ(single->LoadedResults->Count(), 1);
+    single->ClearLoadedResults();
+    EXPECT_EQ(single->LoadedResults->Count(), 0);
+}
+
+} // namespace SingleQueryFrameTest

@@ -1,5 +1,6 @@
 #include "queries/objectqueries/model/TW_PreSelection.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/Ext_Conditions.h"
 #include "foundation/text/Ext_StringLists.h"
@@ -80,10 +81,15 @@ void TWClass_PreSelection::AddSelectorsToList(QStringList& list) const
 {
     const TWClass_Selectors* selectors = Selectors();
     for (qsizetype i = 0; i < selectors->Count(); ++i) {
-        if (const TWClass_Selector* selector = selectors->Item(i)) {
+        const TWClass_Selector* selector = selectors->Item(i);
+        if (!selector)
+            continue;
+        try {
             const QString expression = selector->Expression();
             if (!expression.isEmpty())
                 list.append(expression);
+        } catch (const EBorlexError&) {
+            // A numeric parameter that is no number selects nothing out.
         }
     }
 }

@@ -31,6 +31,8 @@ class TWClass_PreSelection : public TW_Borlex
     // Quick-config selectors of the name (ignoring case) take the text as parameter, or as macro
     // when they have no placeholder; true when one matched.
     bool HasChangedQVSelectors(const QString& selectorName, const QString& parameterText);
+    // The expressions that are not empty; a selector whose numeric parameter is no number is left
+    // out.
     void AddSelectorsToList(QStringList& list) const;
     // One entry per value of the first selector's HASLOOP: its HAS condition, a tab and the value.
     TWClass_Selector* GetLOOPSelection(QStringList& list) const;

@@ -5,6 +5,7 @@
 #include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "queries/objectqueries/model/TLoadedSingleQueryResults.h"
+#include "queries/objectqueries/model/TW_PreSelection.h"
 #include "queries/objectqueries/model/TW_WQOrders.h"
 #include "queries/objectqueries/model/TW_WQResultFields.h"
 #include "queries/objectqueries/model/TW_WQSQLArgs.h"
@@ -16,6 +17,9 @@
 #include "queries/objectqueries/model/TW_WQUserSQL.h"
 #include "queries/objectqueries/model/TW_WQVisuals.h"
 #include "queries/objectqueries/model/TW_WQWhere.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 using namespace Qt::StringLiterals;
 
@@ -368,4 +372,41 @@ void TWClass_WQSingleQuery::ClearLoadedResults()
 {
     if (LoadedResults)
         LoadedResults->Clear();
+}
+
+void TWClass_WQSingleQuery::GetActFrameResult(TWQResultObjectType objectType, const QString& objectIdent,
+                                              TWClass_Table& resultTable, TSVO_InterpretationTypes options,
+                                              const QString& selection,
+                                              const TWClass_PreSelection* preSelection) const
+{
+    const TLoadedSingleQueryResult* entry =
+        LoadedResults ? LoadedResults->FindResult(objectType, objectIdent) : nullptr;
+    if (!entry) {
+        resultTable.ResetProperties();
+        return;
+    }
+    resultTable.AssignClass(entry->ResultTable.get());
+    if (options.testFlag(tsvo_BuildSMPDATTIM))
+        resultTable.BuildSMPDATTIM();
+    QStringList selections;
+    if (preSelection)
+        preSelection->AddSelectorsToList(selections);
+    selections.append(selection);
+    for (const QString& condition : selections) {
+        if (!condition.isEmpty())
+            resultTable.TryMakeSelection(condition, u'%', u'_');
+    }
+    if (options.testFlag(tsvo_DoInterpret))
+        resultTable.MakeInterpretation(options);
+}
+
+void TWClass_WQSingleQuery::AddActResultStructure(TWQResultObjectType objectType, const QString& objectIdent,
+                                                  TWClass_Table& resultTable) const
+{
+    const TLoadedSingleQueryResult* entry =
+        LoadedResults ? LoadedResults->FindResult(objectType, objectIdent) : nullptr;
+    if (!entry || !entry->ResultTable->TableStructure() || !resultTable.TableStructure())
+        return;
+    resultTable.TableStructure()->FieldDefs()->AddCollectionClassItems(
+        entry->ResultTable->TableStructure()->FieldDefs());
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/model/TW_Borlex.h"
 #include "queries/objectqueries/model/TW_WQTypes.h"
+#include "schema/tables/TSVO_InterpretationType.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,8 @@
 #include <memory>
 
 class TBorlexStringList;
+class TWClass_PreSelection;
+class TWClass_Table;
 class TLoadedSingleQueryResults;
 class TWQ_SQLArgs;
 class TWClass_WQOrders;
@@ -128,6 +131,16 @@ class TWClass_WQSingleQuery : public TW_Borlex
     // The "SELECT=", "FROM=", "WHERE=" and "ORDER BY=" lines of a template query for plug-ins.
     void GetTemplateSQLParams(const QString& databaseUser, QStringList& list);
     void ClearLoadedResults();
+    // The cached frame result of the object into the result table: structure and records, the
+    // sample time stamps, the pre-selection's selectors and the selection text ("%" and "_" as
+    // wildcards; a selection that cannot be evaluated is ignored), the interpretation. The table
+    // is left empty when nothing is cached for the object.
+    void GetActFrameResult(TWQResultObjectType objectType, const QString& objectIdent,
+                           TWClass_Table& resultTable, TSVO_InterpretationTypes options,
+                           const QString& selection, const TWClass_PreSelection* preSelection) const;
+    // The field definitions of the cached result appended to the result table's structure.
+    void AddActResultStructure(TWQResultObjectType objectType, const QString& objectIdent,
+                               TWClass_Table& resultTable) const;
     // The single query lies in the frame query list of a graphic frame.
     bool IsInGraphic() const;
 };
