@@ -72,7 +72,10 @@ TEST_F(QueryFiles, AGroupKeepsItsObjectsAndAnSQLQueryStoresNoResult)
         if (!group)
             query->QueryResult()->Objects()->AddLocationObject(u"PRJ009"_s, 1, u"run"_s);
         query->SaveToWSQFile(File(u"q.WSQ"_s));
-        // Storing gives the result back to the query.
+        // Storing gives the result back to the query, also when writing failed.
+        ASSERT_NE(query->QueryResult(), nullptr);
+        EXPECT_EQ(query->ObjectCount(), group ? 3 : 1);
+        EXPECT_THROW(query->SaveToWSQFile(File(u"missing/folder/q.WSQ"_s)), EBorlexError);
         ASSERT_NE(query->QueryResult(), nullptr);
         EXPECT_EQ(query->ObjectCount(), group ? 3 : 1);
         auto read = TW_Borlex::CreateRoot<TWClass_WQQuery>();
