@@ -4,10 +4,10 @@
 
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_LocalizeStrings.h"
-#include "foundation/text/TW_StringList.h"
 #include "measurements/TW_CalcFormulas.h"
 #include "measurements/TW_Plausibilities.h"
 #include "measurements/model/TWFrame_MeasurementDataTypeDB.h"

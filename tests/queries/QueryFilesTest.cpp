@@ -2,7 +2,7 @@
 #include "QueryTestSupport.h"
 
 #include "foundation/model/TW_StreamFormat.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/model/TW_FavouredQueryLayouts.h"
 #include "queries/objectqueries/model/TW_WQResultObject.h"
 

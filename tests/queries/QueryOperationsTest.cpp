@@ -1,7 +1,7 @@
 #include "BorlexTestSupport.h"
 #include "QueryTestSupport.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/model/TW_FavouredQueryLayouts.h"
 #include "queries/objectqueries/model/TW_FavouredQueryURLs.h"
 #include "queries/objectqueries/model/TW_TableRelation.h"

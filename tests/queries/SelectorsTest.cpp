@@ -1,7 +1,7 @@
 #include "BorlexTestSupport.h"
 #include "QueryTestSupport.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 #include <QLocale>
 

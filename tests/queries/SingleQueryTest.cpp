@@ -1,7 +1,7 @@
 #include "BorlexTestSupport.h"
 #include "QueryTestSupport.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "queries/objectqueries/model/TLoadedSingleQueryResults.h"
 #include "queries/objectqueries/model/TW_WQSQLArgs.h"

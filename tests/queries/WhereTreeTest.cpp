@@ -2,7 +2,7 @@
 #include "QueryTestSupport.h"
 
 #include "database/TSQLDialect.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/model/TW_WQSQLArgs.h"
 
 #include <QLocale>

@@ -3,8 +3,8 @@
 // Object query trees for the tests and the query-file benchmark: every part of a query filled.
 
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/text/TW_IDList.h"
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_IDList.h"
+#include "foundation/model/TW_StringList.h"
 #include "queries/objectqueries/model/TW_PreSelection.h"
 #include "queries/objectqueries/model/TW_PreSelections.h"
 #include "queries/objectqueries/model/TW_Selector.h"

@@ -1,8 +1,8 @@
 #include "dictionaries/TW_DictionarySystemLoader.h"
+#include "foundation/config/Ext_SystemPassword.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/Ext_SystemPassword.h"
-#include "foundation/text/TW_Registry.h"
-#include "foundation/text/TW_StringResources.h"
+#include "foundation/resources/TW_StringResources.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
 
 #include "BorlexEmbeddedTexts.h"

@@ -2,7 +2,7 @@
 
 #include "dictionaries/TW_DictionaryNeighbourHooks.h"
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/text/TResourceLanguage.h"
+#include "foundation/resources/TResourceLanguage.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
 #include "measurements/model/TW_MeasurementModelTypes.h"

@@ -1,10 +1,10 @@
 #include "measurements/model/TW_MeasurementInvTypes.h"
 
 #include "foundation/model/TCollectionOptions.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_StringList.h"
 #include "measurements/model/TW_MeasurementInvType.h"
 
 BORLEX_CLASS_IMPL(TWClass_MeasurementInvTypes, TW_Borlex)

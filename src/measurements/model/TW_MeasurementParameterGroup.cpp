@@ -3,9 +3,9 @@
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_LocalizeStrings.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "schema/fields/TW_FieldDefs.h"
 

@@ -1,11 +1,11 @@
 #include "schema/ui/TBorlexCxGrid.h"
 
+#include "gui/TBorlexAlignment.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
-#include "shell/ui/TBorlexAlignment.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractTableModel>

@@ -1,14 +1,14 @@
 #include "schema/ui/TW3CollectionGridFrame.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexGroupBox.h"
+#include "gui/TBorlexPanel.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/ui/TBorlexCxGrid.h"
 #include "schema/ui/TWLocalizeSubFrame.h"
-#include "shell/ui/TBorlexGroupBox.h"
-#include "shell/ui/TBorlexPanel.h"
 
 #include <QVBoxLayout>
 

@@ -1,8 +1,10 @@
 #include "schema/ui/TWFRM_FieldDefs_LocStrs.h"
 
-#include "foundation/model/TW_Variant.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_LocalizeStrings.h"
+#include "commands/TW_MessageDialogs.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "foundation/text/TW_Variant.h"
+#include "gui/TBorlexSpeedButton.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -10,8 +12,6 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/ui/SchemaFrameHooks.h"
 #include "schema/ui/TBorlexCxGrid.h"
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/ui/TBorlexSpeedButton.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,6 @@
 #include "schema/ui/TWFRM_ObjectTypeVars.h"
 
+#include "gui/TBorlexSpeedButton.h"
 #include "schema/objecttypes/TW_ObjectTypeVar.h"
 #include "schema/objecttypes/TW_ObjectTypeVars.h"
 #include "schema/tables/TW_Record.h"
@@ -7,7 +8,6 @@
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/ui/TBorlexCxGrid.h"
-#include "shell/ui/TBorlexSpeedButton.h"
 
 using namespace Qt::StringLiterals;
 

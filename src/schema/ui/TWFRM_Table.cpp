@@ -1,8 +1,8 @@
 #include "schema/ui/TWFRM_Table.h"
 
+#include "gui/TBorlexPanel.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/ui/TBorlexCxGrid.h"
-#include "shell/ui/TBorlexPanel.h"
 
 using namespace Qt::StringLiterals;
 

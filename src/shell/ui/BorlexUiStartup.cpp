@@ -1,9 +1,9 @@
 #include "shell/ui/BorlexUiStartup.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "database/ui/DatabaseUiHooks.h"
-#include "foundation/text/TW_SystemUtils.h"
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/ui/TBorlexMessageDialog.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/TBorlexMessageDialog.h"
 
 namespace BorlexUiStartupDetail {
 

@@ -1,7 +1,7 @@
 #include "queries/objectqueries/model/TW_FavouredQueryLayouts.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_FavouredQueryLayouts, TW_Borlex)
 

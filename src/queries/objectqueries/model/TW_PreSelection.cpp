@@ -4,7 +4,7 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/Ext_Conditions.h"
 #include "foundation/text/Ext_StringLists.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/model/TW_Selector.h"
 #include "queries/objectqueries/model/TW_Selectors.h"
 

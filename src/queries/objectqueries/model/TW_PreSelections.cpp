@@ -1,6 +1,6 @@
 #include "queries/objectqueries/model/TW_PreSelections.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/model/TW_PreSelection.h"
 
 BORLEX_CLASS_IMPL(TWClass_PreSelections, TW_Borlex)

@@ -1,7 +1,7 @@
 #include "queries/objectqueries/model/TW_Selectors.h"
 
 #include "foundation/model/TCollectionOptions.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/model/TW_Selector.h"
 
 BORLEX_CLASS_IMPL(TWClass_Selectors, TW_Borlex)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/model/TW_Variant.h"
+#include "foundation/text/TW_Variant.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "queries/objectqueries/model/TW_WQAnds.h"
 
 #include "foundation/model/TCollectionOptions.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/model/TW_WQAnd.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQAnds, TW_Borlex)

@@ -1,8 +1,8 @@
 #include "queries/objectqueries/model/TW_WQConfigSysExecute.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQConfigSysExecute, TW_Borlex)
 

@@ -1,8 +1,8 @@
 #include "queries/objectqueries/model/TW_WQConfigWOM.h"
 
+#include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_IDList.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQConfigWOM, TW_Borlex)
 

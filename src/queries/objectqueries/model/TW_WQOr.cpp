@@ -1,6 +1,6 @@
 #include "queries/objectqueries/model/TW_WQOr.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/model/TW_WQAnd.h"
 #include "queries/objectqueries/model/TW_WQAnds.h"
 #include "queries/objectqueries/model/TW_WQSingleQuery.h"

@@ -6,7 +6,7 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StreamFormat.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/model/TW_FavouredQueryLayouts.h"
 #include "queries/objectqueries/model/TW_FavouredQueryURLs.h"
 #include "queries/objectqueries/model/TW_PreSelections.h"

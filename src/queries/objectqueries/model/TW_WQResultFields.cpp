@@ -1,7 +1,7 @@
 #include "queries/objectqueries/model/TW_WQResultFields.h"
 
 #include "foundation/model/TCollectionOptions.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "queries/objectqueries/model/TW_WQFieldParts.h"
 #include "queries/objectqueries/model/TW_WQResultField.h"

@@ -1,7 +1,7 @@
 #include "queries/objectqueries/model/TW_WQSingleQueries.h"
 
 #include "foundation/model/TCollectionOptions.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/model/TW_WQQuery.h"
 #include "queries/objectqueries/model/TW_WQSingleQuery.h"
 #include "queries/objectqueries/model/TW_WQWhere.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "queries/objectqueries/model/TLoadedSingleQueryResults.h"
 #include "queries/objectqueries/model/TW_PreSelection.h"

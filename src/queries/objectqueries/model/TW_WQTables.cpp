@@ -1,7 +1,7 @@
 #include "queries/objectqueries/model/TW_WQTables.h"
 
 #include "foundation/model/TCollectionOptions.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/model/TW_WQTable.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "queries/objectqueries/model/TW_WQTemplateDef.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/model/TW_WQSingleQuery.h"
 #include "queries/objectqueries/model/TW_WQTemplateDestFields.h"
 #include "queries/objectqueries/model/TW_WQTemplateJoin.h"

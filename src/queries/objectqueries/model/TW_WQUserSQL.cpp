@@ -1,7 +1,7 @@
 #include "queries/objectqueries/model/TW_WQUserSQL.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQUserSQL, TW_Borlex)
 
