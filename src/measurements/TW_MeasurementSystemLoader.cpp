@@ -2,7 +2,6 @@
 
 #include "database/TW_UnitSystemAssignments.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
-#include "measurements/TMeasurementQueryServices.h"
 #include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -91,7 +90,6 @@ void FreeSystemMeasurementDescription()
 
 void RegisterMeasurementSystemLibraryLoader()
 {
-    InstallMeasurementQueryServices();
     RegisterSystemLibraryLoader(TSystemLibraryStep::sls_MeasurementDescription,
                                 {&LoadSystemMeasurementDescription, &FreeSystemMeasurementDescription,
                                  QString::fromUtf16(TWClass_MeasurementDescription::FileName)});

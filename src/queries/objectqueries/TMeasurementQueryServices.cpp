@@ -1,4 +1,4 @@
-#include "measurements/TMeasurementQueryServices.h"
+#include "queries/objectqueries/TMeasurementQueryServices.h"
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Databases.h"

@@ -4,8 +4,8 @@
 
 // What the object query model asks of the subsystems above it, answered by them: the general data
 // of location objects, the register types of the measurement description and the project
-// parameters of the registered databases. The measurement start-up step installs it for the
-// whole program.
+// parameters of the registered databases. The shell installs it with the system library's load
+// steps, for the whole program.
 class TMeasurementQueryServices : public IWQModelServices
 {
 public:

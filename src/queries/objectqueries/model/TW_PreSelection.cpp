@@ -2,9 +2,9 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Conditions.h"
 #include "foundation/text/Ext_StringLists.h"
-#include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/model/TW_Selector.h"
 #include "queries/objectqueries/model/TW_Selectors.h"
 

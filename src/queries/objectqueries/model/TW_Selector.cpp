@@ -1,11 +1,11 @@
 #include "queries/objectqueries/model/TW_Selector.h"
 
-#include "schema/hooks/TW_DictionaryHooks.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/resources/LocalizedString.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 
 #include <QDate>
 #include <QLocale>

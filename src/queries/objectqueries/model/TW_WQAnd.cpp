@@ -2,11 +2,11 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_StringLists.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/model/TW_WQSQLArgs.h"
 #include "queries/objectqueries/model/TW_WQSingleQuery.h"
 

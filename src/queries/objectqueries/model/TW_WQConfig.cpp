@@ -1,8 +1,8 @@
 #include "queries/objectqueries/model/TW_WQConfig.h"
 
 #include "foundation/model/TW_BorlexCompare.h"
-#include "foundation/resources/LocalizedString.h"
 #include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/model/TW_WQConfigSysExecute.h"
 #include "queries/objectqueries/model/TW_WQConfigWOM.h"
 #include "queries/objectqueries/model/TW_WQQuery.h"
