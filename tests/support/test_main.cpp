@@ -4,6 +4,7 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/TW_StringResources.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
+#include "queries/objectqueries/TMeasurementQueryServices.h"
 
 #include "BorlexEmbeddedTexts.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();
     RegisterMeasurementSystemLibraryLoader();
+    InstallMeasurementQueryServices();
     // Texts in English whatever the locale of the machine that runs the tests.
     TWClass_StringResources::SetUserLanguage(9);
     // The system library loads as the program loads it.
