@@ -2,6 +2,8 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "database/ui/DatabaseUiHooks.h"
+#include "dictionaries/ui/DictionariesUiHooks.h"
+#include "editor/ui/EditorUiHooks.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gui/TBorlexMessageDialog.h"
 
@@ -22,4 +24,6 @@ void BorlexUi_InstallHooks()
     SetMessageDialogHook(&TBorlexMessageDialog::Execute);
     SetMessageBoxTextHook(&BorlexUiStartupDetail::ShowMessageBoxText);
     DatabaseUi_InstallHooks();
+    DictionariesUi_InstallHooks();
+    EditorUi_InstallHooks();
 }
