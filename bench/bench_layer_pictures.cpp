@@ -5,7 +5,7 @@
 #include "BorlexBenchMain.h"
 #include "DictionaryFileSupport.h"
 
-#include "dictionaries/TW_DictionaryHooks.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 #include "dictionaries/model/TDictionaryObjectServices.h"
 #include "dictionaries/model/TDictionaryParseHelper.h"
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
@@ -15,7 +15,7 @@
 #include "dictionaries/model/TW_DictionaryParamDefs.h"
 #include "dictionaries/model/TW_DictionaryParams.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
 #include "logs/pictures/TSVO_LayerPics.h"
 #include "logs/pictures/TSVO_LayerTexts.h"
 #include "objects/TObjectDictionaryServices.h"

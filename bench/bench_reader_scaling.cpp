@@ -4,11 +4,11 @@
 // above the limit of 2 means the time grows faster than the file, as it did for an element with
 // tens of thousands of attributes, INI files with 100,000 sections and a delimited file that
 // opens a quote and never closes it.
+#include "foundation/config/TBorlexIniDocument.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/TBorlexIniDocument.h"
-#include "foundation/text/TW_Registry.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Table.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dictionaries/TW_DictionaryHooks.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/Ext_Units.h"
 #include "foundation/util/TConsistencyRef.h"

@@ -4,8 +4,8 @@
 
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_IDList.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/model/TW_IDList.h"
 #include "objects/TObjectDictionaryServices.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"

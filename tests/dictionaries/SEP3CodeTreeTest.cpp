@@ -12,8 +12,8 @@
 #include "dictionaries/sep3/TSEP3_NodeCodeInfo.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_IDList.h"
+#include "foundation/model/TW_IDList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "logs/pictures/TWBO_GAnteile.h"
 
 #include <gtest/gtest.h>
