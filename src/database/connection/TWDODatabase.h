@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 
 class QSqlQuery;
@@ -112,6 +113,12 @@ public:
     void WDO_GetTableNamesList(QStringList& list);
     // True when AllowedObjectTypes is empty or lists the code (trimmed, empty parts skipped).
     bool ObjectTypeAllowed(const QString& descriptor) const;
+    // One unit of work (an object save, a copy): every statement the work runs on this connection
+    // in one transaction, committed at the end and rolled back when the work raises (its error is
+    // the one raised). Work inside a running transaction joins it. DDL stays outside: MySQL
+    // commits the transaction before every DDL statement.
+    void WDO_RunInTransaction(const std::function<void()>& work);
+    bool WDO_InTransaction() const;
     // ADO connections only; the other kinds raise "IWDO13", "IWDO14", "IWDO15".
     void WDO_BeginTransaction();
     void WDO_CommitTransaction();

@@ -240,6 +240,7 @@ void TWClass_Database::BorlexOpen(bool skipLogin, const QString& mdbFileName)
     if (!readOnly)
         database->LOCTYPE_CorrectOENRMLOC();
     definitions->SetUserRightTableOptions(database->UserRights(), QString(), false, QString());
+    database->MEASUREMENTS_LoadSystemData();
     database->USERRIGHTS_SetDataTypeOptions();
     ProgressAction_SetActionTxtInc(LocalizedString(2125));
     database->PRJDEF_LoadDatabaseDEFs();
