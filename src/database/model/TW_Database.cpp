@@ -298,6 +298,8 @@ void TWClass_Database::BorlexClose()
     if (FWDODatabase)
         FWDODatabase->WDO_CloseDataBase();
     FObjectRegistry = TW_Borlex::CreateRoot<TWClass_ObjectRegistry>();
+    // The alias list and the database's own archive settings are read again after the next open.
+    FDocumentState.reset();
     DuplicateName = false;
     LastSaveObjectFailed = false;
     LastDocumentID = 0;
