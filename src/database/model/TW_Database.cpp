@@ -119,7 +119,12 @@ TWClass_ObjectTypeDefinitions* TWClass_Database::ObjectTypeDefinitions() const
 
 QString TWClass_Database::DBRootFolder() const
 {
-    const QString file = FWDODatabase ? FWDODatabase->DesktopDBFileName() : QString();
+    // A server names its database, not a file: it has no folder.
+    const TWDO_ProviderType dialect = FWDODatabase ? FWDODatabase->ProviderType() : ProviderType_Unknown;
+    const bool fileDatabase =
+        FWDODatabase && (dialect == ProviderType_Unknown || dialect == ProviderType_SQLite ||
+                         dialect == ProviderType_MSAccess);
+    const QString file = fileDatabase ? FWDODatabase->DesktopDBFileName() : QString();
     if (file.isEmpty())
         return QString();
     QString folder = QFileInfo(QString(file).replace(u'\\', u'/')).path();
