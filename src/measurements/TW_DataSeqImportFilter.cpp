@@ -134,6 +134,38 @@ void TWClass_DataSeqImportFilter::SetSeriesCount(qsizetype count)
         series->AtFree(series->Count() - 1);
 }
 
+QString TWClass_DataSeqImportFilter::GetSeriesName(qsizetype index) const
+{
+    const TWClass_DataSeqImportSerie* serie =
+        index >= 0 && index < SeriesCount() ? ImportSeries()->Serie(index) : nullptr;
+    return serie ? serie->SeriesName() : QString();
+}
+
+void TWClass_DataSeqImportFilter::SetSeriesName(qsizetype index, const QString& name)
+{
+    if (index >= 0 && index < SeriesCount())
+        ImportSeries()->Serie(index)->SetSeriesName(name);
+}
+
+uint8_t TWClass_DataSeqImportFilter::GetSeriesDecimals(qsizetype index) const
+{
+    const TWClass_DataSeqImportSerie* serie =
+        index >= 0 && index < SeriesCount() ? ImportSeries()->Serie(index) : nullptr;
+    return serie ? serie->Decimals() : 0;
+}
+
+void TWClass_DataSeqImportFilter::SetSeriesDecimals(qsizetype index, uint8_t decimals)
+{
+    if (index >= 0 && index < SeriesCount())
+        ImportSeries()->Serie(index)->SetDecimals(decimals);
+}
+
+void TWClass_DataSeqImportFilter::SetAllSeriesDecimals(uint8_t decimals)
+{
+    for (qsizetype i = 0; i < SeriesCount(); ++i)
+        ImportSeries()->Serie(i)->SetDecimals(decimals);
+}
+
 bool TWClass_DataSeqImportFilter::IsFreeFilter() const
 {
     return Ext_SameTextAZ(Descriptor(), QString::fromUtf16(UserFormatDescriptor));

@@ -78,6 +78,13 @@ class TWClass_DataSeqImportFilter : public TW_Borlex
     void SetSeriesCount(qsizetype count);
     // The user-defined format.
     bool IsFreeFilter() const;
+    // Name and decimals of the series at the position; a position without series reads as the
+    // empty text or 0 and writes nothing.
+    QString GetSeriesName(qsizetype index) const;
+    void SetSeriesName(qsizetype index, const QString& name);
+    uint8_t GetSeriesDecimals(qsizetype index) const;
+    void SetSeriesDecimals(qsizetype index, uint8_t decimals);
+    void SetAllSeriesDecimals(uint8_t decimals);
 
     // The run-time fields of the filter and of every series, as after creation.
     void ResetRuntimeParams();

@@ -416,4 +416,37 @@ TEST(CompListFile, TheCurrentFormatLoadsTheOlderOneIsRefusedAndKept)
     EXPECT_EQ(ReadFileBytes(fileName), bytes);
 }
 
+TEST(CompListFile, StoredFixtures)
+{
+    // "COMPLIST.SYS" of version 2.2 with the lists of WAN and an empty entry of XYZ.
+    const QString fixtures = QStringLiteral(BORLEX_FIXTURES_DIR "/complist/");
+    auto current = TW_Borlex::CreateRoot<TWClass_CompListCollection>();
+    current->LoadBorlexClassFromFile(fixtures + u"COMPLIST.SYS"_s, true);
+    ASSERT_EQ(current->Count(), 2);
+    const TWClass_CompListGroup* group = current->DatTyp(0)->Groups()->GROUP_Get(u"Drinking water"_s);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->Short(), u"DW"_s);
+    TBorlexStringList names;
+    group->COMPLIST_GetListNames(names);
+    EXPECT_EQ(names.ToQStringList(), (QStringList{u"Class I"_s, u"Class II"_s, u"Class III"_s}));
+    EXPECT_EQ(group->COMPLIST_Get(u"Class III"_s)->FIELD_Get(u"NO3"_s)->Value(), 50.0);
+    EXPECT_EQ(group->COMPLIST_Get(u"Class III"_s)->FIELD_Get(u"NO3"_s)->Field()->Field_Unit(), u"mg/l"_s);
+    EXPECT_EQ(current->DatTyp(1)->DatTyp(), u"XYZ"_s);
+
+    // The same lists marked as version 1.0: refused, the file left as it is.
+    const QString older = fixtures + u"COMPLIST_1_0.SYS"_s;
+    const QByteArray bytes = ReadFileBytes(older);
+    auto refused = TW_Borlex::CreateRoot<TWClass_CompListCollection>();
+    try {
+        refused->LoadBorlexClassFromFile(older, true);
+        ADD_FAILURE() << "not refused";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.WDError(), 9552);
+        EXPECT_EQ(e.Errors().first(), LocalizedStringFmt(9552, {1, 0}));
+        EXPECT_EQ(e.Errors().last(), LocalizedStringFmt(1686, {older}));
+    }
+    EXPECT_EQ(refused->Count(), 0);
+    EXPECT_EQ(ReadFileBytes(older), bytes);
+}
+
 } // namespace ComparisonListsTest

@@ -111,6 +111,19 @@ TEST(DataSeqImportFilter, SeriesCountNamesAndReduction)
     EXPECT_TRUE(second->UniplotParamDescription.isEmpty());
     EXPECT_FALSE(second->SkipImport);
 
+    // Series by position; a position without series reads empty and takes nothing.
+    EXPECT_EQ(filter->GetSeriesName(1), u"Qc"_s);
+    EXPECT_EQ(filter->GetSeriesName(2), QString());
+    EXPECT_EQ(filter->GetSeriesDecimals(-1), 0);
+    filter->SetSeriesName(0, u"Depth"_s);
+    filter->SetSeriesName(5, u"Nowhere"_s);
+    filter->SetAllSeriesDecimals(3);
+    filter->SetSeriesDecimals(1, 1);
+    filter->SetSeriesDecimals(2, 7);
+    EXPECT_EQ(Names(*filter), (QStringList{u"Depth"_s, u"Qc"_s}));
+    EXPECT_EQ(filter->GetSeriesDecimals(0), 3);
+    EXPECT_EQ(filter->GetSeriesDecimals(1), 1);
+
     filter->PrepareBasicUniplot();
     EXPECT_TRUE(filter->IsUniPlot());
     EXPECT_EQ(filter->DataStart(), 4);

@@ -59,7 +59,8 @@ TWClass_FieldDefs* TWClass_Macro::SelectionFieldDefs() const
 const std::vector<TWClass_Macro::TSegment>& TWClass_Macro::Segments() const
 {
     const QString text = Macro();
-    if (FSegmentsValid && FSegmentsOf == text)
+    // The stored text is usually the very one cut last time (shared, not copied).
+    if (FSegmentsValid && (text.isSharedWith(FSegmentsOf) || FSegmentsOf == text))
         return FSegments;
     FSegments.clear();
     qsizetype position = 0;
