@@ -76,15 +76,15 @@ QString Ext_LoadExchangeText(const QString& fileName, qint64 maxBytes)
     if (file.size() > maxBytes)
         throw EBorlexError::CreateStr(
             u"The file \"%1\" is larger than %2 bytes and is not read."_s.arg(fileName).arg(maxBytes));
-    // Read in pieces up to the limit plus one, so that a file that grows while it is read is
+    // Read in blocks up to the limit plus one, so that a file that grows while it is read is
     // refused as well and no buffer of the limit's size is taken for a small file.
     QByteArray bytes;
-    constexpr qint64 Piece = 64 * 1024;
+    constexpr qint64 Block = 64 * 1024;
     while (bytes.size() <= maxBytes) {
-        const QByteArray piece = file.read(std::min(Piece, maxBytes + 1 - bytes.size()));
-        if (piece.isEmpty())
+        const QByteArray block = file.read(std::min(Block, maxBytes + 1 - bytes.size()));
+        if (block.isEmpty())
             break;
-        bytes += piece;
+        bytes += block;
     }
     if (file.error() != QFileDevice::NoError)
         throw EBorlexError::CreateStr(u"Cannot read the file \"%1\": %2"_s.arg(fileName, file.errorString()));
