@@ -20,6 +20,7 @@
 #include "foundation/util/Ext_UserFolders.h"
 #include "gui/BorlexCursors.h"
 #include "gui/BorlexImages.h"
+#include "gui/Ext_Forms.h"
 #include "gui/TBorlexCommandArea.h"
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexPageControl.h"
@@ -198,6 +199,8 @@ TBorlexOM::TBorlexOM(const BORLEX_StartInfo& startInfo, QWidget* parent)
 {
     setObjectName(u"BorlexOM"_s);
     CurrentWindow = this;
+    // Message boxes and dialogs without a better place sit over the main window.
+    SetMainForm(this);
     Init_CreateApplication();
 }
 
@@ -206,6 +209,8 @@ TBorlexOM::~TBorlexOM()
     FormDestroy();
     if (CurrentWindow == this)
         CurrentWindow = nullptr;
+    if (MainForm() == this)
+        SetMainForm(nullptr);
 }
 
 TBorlexOM* TBorlexOM::Current()
@@ -354,17 +359,21 @@ void TBorlexOM::Init_WOMDesign()
         layout->addWidget(tree);
         popup = new QMenu(tree);
         popup->setObjectName(name + u"Popup"_s);
+        // The hint of a command that is not part of this version shows on its entry.
+        popup->setToolTipsVisible(true);
         tree->CanChangeCurrent = [this](QTreeWidgetItem*, QTreeWidgetItem*) {
             return WOM_TreeViewCanChange();
         };
+        // The tree is in the middle of its own work when these arrive: an error is shown once it
+        // has finished.
         connect(tree, &QTreeWidget::currentItemChanged, this,
                 [this, tree](QTreeWidgetItem* current, QTreeWidgetItem*) {
-                    WOM_TreeViewOnChange(tree, current);
+                    GuardedLater([&] { WOM_TreeViewOnChange(tree, current); });
                 });
         connect(tree, &QTreeWidget::itemExpanded, this,
-                [this](QTreeWidgetItem* item) { WOM_TreeViewOnExpanding(item); });
+                [this](QTreeWidgetItem* item) { GuardedLater([&] { WOM_TreeViewOnExpanding(item); }); });
         connect(tree, &QTreeWidget::itemDoubleClicked, this,
-                [this](QTreeWidgetItem* item, int) { WOM_TreeViewOnDblClick(item); });
+                [this](QTreeWidgetItem* item, int) { GuardedLater([&] { WOM_TreeViewOnDblClick(item); }); });
         return tree;
     };
     FDB_TreeView = makeTree(FPageDatabases, u"DB_TreeView"_s, FDBPopup);
@@ -551,6 +560,8 @@ void TBorlexOM::Init_SetControlResources()
     FBT_MinimizeMethodWindow->setToolTip(LocalizedString(1283));
     FBTMethLeft->setToolTip(LocalizedString(1388));
     FBTMethRight->setToolTip(LocalizedString(1388));
+    FTB_Graph->setProperty("Hint", LocalizedString(1001));
+    FTB_QV->setProperty("Hint", LocalizedString(3557));
     FTB_Graph->setToolTip(LocalizedString(1001));
     FTB_QV->setToolTip(LocalizedString(3557));
     FHLbFile->setText(LocalizedString(1660).remove(u'&'));

@@ -195,6 +195,10 @@ private:
     void WOM_MethodPopupClick(qsizetype methodIndex);
     // Runs a handler of a control event; an error goes to the error dialog instead of the loop.
     void Guarded(const std::function<void()>& handler);
+    // The same for events that arrive while a control is in the middle of its own work (the
+    // trees' selection, expansion and double click): the error dialog shows once the control has
+    // finished.
+    void GuardedLater(const std::function<void()>& handler);
     void BT_CloseAllMethodsClick();
     // The tree node of a newly registered database (the databases root opens first when it never
     // did); none when the tree does not show it.

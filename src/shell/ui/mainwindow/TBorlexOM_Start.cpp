@@ -167,6 +167,9 @@ void TBorlexOM::SysStart_CheckStartUpMethods()
 
 void TBorlexOM::Init_RebuildMethodClasses()
 {
+    UnRegisterMethodClasses();
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    RegisterMethodClasses(config ? config->ConfigSpecialFunctions() : nullptr);
     WOM_ShowMethods();
 }
 
