@@ -143,6 +143,48 @@ bool OpenTestConnection(TWDODatabase& database, TTestBackend backend, const QStr
     return true;
 }
 
+bool RecreateTestServerDatabase(TTestBackend backend, const QString& name, TTestServerSettings& settings,
+                                QString& whyNot)
+{
+    TTestServerSettings base;
+    if (backend == TTestBackend::SQLite || !TestServerSettings(backend, base)) {
+        whyNot = u"its BORLEX_TEST_* settings are not set"_s;
+        return false;
+    }
+    // The base database of the server, not the suite's, holds the connection that drops and makes.
+    base.Database = qEnvironmentVariable(backend == TTestBackend::PostgreSQL ? "BORLEX_TEST_PG_DB"
+                                                                             : "BORLEX_TEST_MYSQL_DB");
+    bool ok = false;
+    const QString connection = u"recreate-db-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            backend == TTestBackend::PostgreSQL ? u"QPSQL"_s : u"QMYSQL"_s, connection);
+        db.setHostName(base.Host);
+        db.setPort(base.Port);
+        db.setUserName(base.User);
+        db.setPassword(base.Password);
+        db.setDatabaseName(base.Database);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (backend == TTestBackend::PostgreSQL)
+                ok = query.exec(u"DROP DATABASE IF EXISTS \""_s + name + u"\" WITH (FORCE)"_s) &&
+                     query.exec(u"CREATE DATABASE \""_s + name + u'"');
+            else
+                ok = query.exec(u"DROP DATABASE IF EXISTS `"_s + name + u'`') &&
+                     query.exec(u"CREATE DATABASE `"_s + name + u"` CHARACTER SET utf8mb4"_s);
+            if (!ok)
+                whyNot = query.lastError().text();
+            db.close();
+        } else {
+            whyNot = db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    settings = base;
+    settings.Database = name;
+    return ok;
+}
+
 std::unique_ptr<TWDOBASDatabase> OpenTestDatabase(TTestBackend backend, const QString& folder,
                                                   QString& whyNot)
 {

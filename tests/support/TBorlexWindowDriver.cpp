@@ -14,8 +14,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -246,6 +249,30 @@ void TBorlexWindowDriver::OnMessageBox(std::function<void(const QString& text)> 
         });
 }
 
+void TBorlexWindowDriver::OnFileDialog(const QString& fileName)
+{
+    OnWindow(
+        u"a file dialog for "_s + fileName,
+        [](QWidget& window) { return qobject_cast<QFileDialog*>(&window) != nullptr; },
+        [this, fileName](QWidget& window) {
+            auto* edit = window.findChild<QLineEdit*>(u"fileNameEdit"_s);
+            if (!edit) {
+                ADD_FAILURE() << "the file dialog has no name edit";
+                static_cast<QDialog&>(window).reject();
+                return;
+            }
+            // Set, not typed: typing a path opens the completion pop-up, which takes the next click.
+            edit->setText(fileName);
+            auto* buttons = window.findChild<QDialogButtonBox*>();
+            QAbstractButton* accept = nullptr;
+            for (QAbstractButton* button : buttons ? buttons->buttons() : QList<QAbstractButton*>()) {
+                if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                    accept = button;
+            }
+            Click(accept);
+        });
+}
+
 void TBorlexWindowDriver::ExpectAllWindowsSeen()
 {
     Settle();
@@ -285,6 +312,49 @@ void TBorlexWindowDriver::Type(QWidget* edit, const QString& text)
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
+}
+
+void TBorlexWindowDriver::Choose(QWidget* comboBox, const QString& text)
+{
+    auto* combo = qobject_cast<QComboBox*>(comboBox);
+    if (!combo || !combo->isEnabled()) {
+        ADD_FAILURE() << "no enabled combo box to choose " << text.toStdString() << " in";
+        return;
+    }
+    const int wanted = combo->findText(text);
+    if (wanted < 0) {
+        ADD_FAILURE() << "the combo box " << combo->objectName().toStdString() << " has no entry "
+                      << text.toStdString();
+        return;
+    }
+    combo->setFocus();
+    while (combo->currentIndex() != wanted) {
+        const int before = combo->currentIndex();
+        QTest::keyClick(combo, before < wanted ? Qt::Key_Down : Qt::Key_Up);
+        if (combo->currentIndex() == before) {
+            ADD_FAILURE() << "the arrow keys do not move the combo box " << combo->objectName().toStdString();
+            return;
+        }
+    }
+}
+
+QWidget* TBorlexWindowDriver::Child(const QWidget& window, const QString& objectName)
+{
+    auto* child = window.findChild<QWidget*>(objectName);
+    if (!child)
+        ADD_FAILURE() << QString::fromLatin1(window.metaObject()->className()).toStdString() << " has no "
+                      << objectName.toStdString();
+    return child;
+}
+
+void TBorlexWindowDriver::Click(const QWidget& window, const QString& buttonName)
+{
+    Click(qobject_cast<QAbstractButton*>(Child(window, buttonName)));
+}
+
+void TBorlexWindowDriver::Type(const QWidget& window, const QString& editName, const QString& text)
+{
+    Type(Child(window, editName), text);
 }
 
 bool TBorlexWindowDriver::WaitFor(const std::function<bool()>& condition, int timeoutMs)

@@ -121,6 +121,8 @@ public:
     // The next message box: its text; then the button with the caption (any text; the default
     // button when empty) is pressed.
     void OnMessageBox(std::function<void(const QString& text)> handler, const QString& button = QString());
+    // The next file dialog: the name is typed into it and accepted.
+    void OnFileDialog(const QString& fileName);
     // Fails the test for each handler no window came to.
     void ExpectAllWindowsSeen();
     // Handlers still waiting for their window.
@@ -133,6 +135,13 @@ public:
     void Click(QAbstractButton* button);
     // Replaces the edit's text by typing (select all, then the keys).
     void Type(QWidget* edit, const QString& text);
+    // Chooses the combo box's entry of the text with the arrow keys.
+    void Choose(QWidget* comboBox, const QString& text);
+    // The child of the window with the object name; none (and a failed test) when missing.
+    static QWidget* Child(const QWidget& window, const QString& objectName);
+    // Click and Type on the window's child of the object name.
+    void Click(const QWidget& window, const QString& buttonName);
+    void Type(const QWidget& window, const QString& editName, const QString& text);
     // Handles events until the condition holds; false after the time.
     bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 15000);
     // Handles the events that are due (posted messages, deferred errors, timers of 0).

@@ -35,6 +35,17 @@ BORLEX_CLASS_IMPL(TWOMDB_Database, TWOM_Elementar)
 
 namespace TWOMDBDatabaseDetail {
 
+constexpr uint16_t TextPrepareNewDatabase = 10252; // "The database %s holds none of ... Prepare it now?"
+constexpr uint16_t TextOpenDatabase = 2325;        // "Open database"
+constexpr uint16_t TextCreateTables = 1925;        // "Check / Create data table"
+
+// Neither the object registry nor the project manager is there: nothing of the program's yet.
+bool HoldsNoProgramTables(TPJO_Database& physical)
+{
+    return !physical.TableInDBExists(physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s)) &&
+           !physical.TableInDBExists(u"LOCPRMGR"_s);
+}
+
 // The database's object types are not empty: its own object-manager queries exist.
 bool HasDatabaseQueries(const TPJO_Database& physical)
 {
@@ -86,6 +97,7 @@ void TWOMDB_Database::TreeViewUI_AddChildsOnExpand()
         ProgressAction_SetActionTxtInc(LocalizedString(1997));
         FDatabase->INIT_OpenPhysicalLink();
         try {
+            OfferToPrepareNewDatabase();
             if (physical.DetailsInObjectManager()) {
                 ProgressAction_SetActionTxtInc(LocalizedString(3054));
                 physical.INFO_PrepareObjectDetails();
@@ -109,6 +121,30 @@ void TWOMDB_Database::TreeViewUI_AddChildsOnExpand()
         AddChildNode<TWOMDB_MesPoints>();
     }
     WOMOpenMethods().DatabaseOpenEvent(FDatabase->DatabaseName());
+}
+
+void TWOMDB_Database::OfferToPrepareNewDatabase()
+{
+    using namespace TWOMDBDatabaseDetail;
+    TPJO_Database& physical = *PPJO_Database();
+    if (!physical.IsOpen() || FDatabase->OpensReadOnly() || !HoldsNoProgramTables(physical))
+        return;
+    if (MessageDialogEx(LocalizedStringFmt(TextPrepareNewDatabase, {FDatabase->DatabaseName()}),
+                        LocalizedString(TextOpenDatabase), {mbYes, mbNo}, mbYes, mtConfirmation, -1, -1,
+                        ewpt_Center) != mrYes)
+        return;
+    {
+        TProgressActionScope progress(TextCreateTables, 2, false);
+        ProgressAction_SetActionTxtInc(LocalizedString(TextCreateTables));
+        physical.TABLES_UniquePrepareDatabase();
+        physical.PRJMAN_Prepare();
+    }
+    // Opened again like any database of the program, with the login it has.
+    const QString userName = physical.UserName();
+    const QString password = physical.Password();
+    FDatabase->BorlexClose();
+    FDatabase->ProjectList()->FreeAll();
+    FDatabase->INIT_OpenPhysicalLink(userName, password, true);
 }
 
 void TWOMDB_Database::Close()

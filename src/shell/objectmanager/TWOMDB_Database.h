@@ -93,6 +93,11 @@ class TWOMDB_Database : public TWOM_Elementar
     TWOMDB_Objects* CheckPrepareWOMDB_Objects();
 
 private:
+    // An open, writable database that holds none of the program's tables: the user is asked
+    // whether it shall be prepared (its system tables and project manager made), and on yes it is
+    // prepared and opened again as a database of the program, on the same login.
+    void OfferToPrepareNewDatabase();
+
     TWOMDB_DatabaseGroup* FDatabaseGroup = nullptr;
     TWClass_Database* FDatabase = nullptr;
 };
