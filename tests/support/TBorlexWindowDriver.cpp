@@ -5,6 +5,7 @@
 #include "commands/TBorlexProgramFlags.h"
 #include "database/connection/TWDO_PasswordStore.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexErrorDlg.h"
 #include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexTreeView.h"
@@ -247,6 +248,19 @@ void TBorlexWindowDriver::OnMessageBox(std::function<void(const QString& text)> 
                 pressed = box.buttons().front();
             Click(pressed);
         });
+}
+
+void TBorlexWindowDriver::Dismiss(QWidget& window)
+{
+    const QStringList captions{LocalizedString(1652), LocalizedString(3195)}; // "Cancel", "Close"
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->isEnabled() &&
+            captions.contains(QString(button->text()).remove(u'&'))) {
+            Click(button);
+            return;
+        }
+    }
+    QTest::keyClick(&window, Qt::Key_Escape);
 }
 
 void TBorlexWindowDriver::OnFileDialog(const QString& fileName)
@@ -511,6 +525,14 @@ std::vector<TBorlexWindowDriver::TCommandEntry> TBorlexWindowDriver::CommandList
     return entries;
 }
 
+bool TBorlexWindowDriver::Offers(const QString& caption) const
+{
+    const std::vector<TCommandEntry> entries = CommandList();
+    return std::any_of(entries.begin(), entries.end(), [&caption](const TCommandEntry& entry) {
+        return entry.Enabled && entry.Caption == caption;
+    });
+}
+
 QMenu* TBorlexWindowDriver::OpenPopup()
 {
     TBorlexTreeView* tree = Window().ActiveTreeView();
@@ -521,6 +543,9 @@ QMenu* TBorlexWindowDriver::OpenPopup()
     }
     QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, tree->visualItemRect(node).center());
     QMenu* menu = Window().TreePopupMenu(tree);
+    // A node without commands has no menu to open.
+    if (menu->isEmpty())
+        return nullptr;
     if (!WaitFor([menu] { return menu->isVisible(); }, 3000)) {
         ADD_FAILURE() << "the right click opened no pop-up menu";
         return nullptr;
@@ -588,8 +613,10 @@ void TBorlexWindowDriver::PressCommandKey(const QString& caption)
 void TBorlexWindowDriver::TriggerPopupEntry(const QString& caption)
 {
     QMenu* menu = OpenPopup();
-    if (!menu)
+    if (!menu) {
+        ADD_FAILURE() << "no pop-up menu to choose \"" << caption.toStdString() << "\" from";
         return;
+    }
     for (QAction* action : menu->actions()) {
         if (!action->isSeparator() && Flat(action->text()) == caption) {
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());

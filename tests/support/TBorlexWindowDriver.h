@@ -95,6 +95,8 @@ public:
     };
     // The command list ("Methods") as it shows.
     std::vector<TCommandEntry> CommandList() const;
+    // Whether the command list offers the command enabled.
+    bool Offers(const QString& caption) const;
     // The pop-up menu of the selected node: opened by a right click on the node, read and closed.
     std::vector<TCommandEntry> PopupMenu();
     // A double click on the command's item of the command list.
@@ -121,6 +123,9 @@ public:
     // The next message box: its text; then the button with the caption (any text; the default
     // button when empty) is pressed.
     void OnMessageBox(std::function<void(const QString& text)> handler, const QString& button = QString());
+    // Closes the window as a user leaves it without doing anything: its "Cancel" or "Close"
+    // button, else the Escape key.
+    void Dismiss(QWidget& window);
     // The next file dialog: the name is typed into it and accepted.
     void OnFileDialog(const QString& fileName);
     // Fails the test for each handler no window came to.

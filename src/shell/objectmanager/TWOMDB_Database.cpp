@@ -95,9 +95,11 @@ void TWOMDB_Database::TreeViewUI_AddChildsOnExpand()
     {
         TProgressActionScope progress(2325, 2, false);
         ProgressAction_SetActionTxtInc(LocalizedString(1997));
+        const bool wasOpen = physical.IsOpen();
         FDatabase->INIT_OpenPhysicalLink();
         try {
-            OfferToPrepareNewDatabase();
+            if (!wasOpen)
+                OfferToPrepareNewDatabase();
             if (physical.DetailsInObjectManager()) {
                 ProgressAction_SetActionTxtInc(LocalizedString(3054));
                 physical.INFO_PrepareObjectDetails();
@@ -245,6 +247,7 @@ void TWOMDB_Database::GetMethodList()
         return;
     }
     AddPopupMethod(CWT_DatabaseConfig, 3219);
+    AddPopupMethod(CWT_Refresh, 2378);
     AddIconMethod(CWT_CloseDatabase, MI_DatabaseClose, 2326, -1, 3195);
     AddWebPortalMethods();
     if (physical->MIRDProjectManager()) {

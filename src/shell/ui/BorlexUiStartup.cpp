@@ -62,10 +62,17 @@ TBorlexProgramWindows::TBorlexProgramWindows(const BORLEX_StartInfo& startInfo)
     FProgressWindow = std::make_unique<TWAction>();
     FMainWindow = std::make_unique<TBorlexOM>(startInfo);
     InstallBorlexErrorDlg(FMainWindow.get());
+    FErrorDialogHook = SetApplicationExceptionHook([this](const std::exception& error) {
+        if (FErrorDialogHook)
+            FErrorDialogHook(error);
+        FMainWindow->WOM_CloseLostDatabases();
+    });
 }
 
 TBorlexProgramWindows::~TBorlexProgramWindows()
 {
+    // The error dialog goes with the main window and puts back what it replaced.
+    SetApplicationExceptionHook(std::move(FErrorDialogHook));
     FMainWindow.reset();
     FProgressWindow.reset();
     BorlexUi_RemoveHooks();

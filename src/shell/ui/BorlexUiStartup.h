@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/errors/TW_ApplicationException.h"
+
 #include <memory>
 
 class TBorlexOM;
@@ -19,6 +21,9 @@ void BorlexUi_RemoveHooks();
 // window, the main window for the start record and the error dialog over it. The main window
 // goes first when they are freed. The program and the tests that drive its window start it the
 // same way.
+//
+// After each error the dialog has shown, the main window closes the databases whose server has
+// ended the connection: the step that failed was the use that noticed it.
 class TBorlexProgramWindows
 {
 public:
@@ -32,5 +37,6 @@ public:
 
 private:
     std::unique_ptr<TWAction> FProgressWindow;
+    TApplicationExceptionHook FErrorDialogHook;
     std::unique_ptr<TBorlexOM> FMainWindow;
 };

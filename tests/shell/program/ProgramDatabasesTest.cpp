@@ -3,6 +3,7 @@
 #include "BorlexTestSupport.h"
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
 
 #include "commands/TBorlexProgramFlags.h"
 #include "database/ui/TMethDatabaseCreateConnection.h"
@@ -82,98 +83,6 @@ QString ConnectionOf(const QString& name)
     return ExtReg_ReadString(u"Database\\"_s, name, u"FireDACConnection"_s, QString());
 }
 
-std::vector<QString> CommandCaptions(const TBorlexWindowDriver& driver)
-{
-    std::vector<QString> captions;
-    for (const TBorlexWindowDriver::TCommandEntry& entry : driver.CommandList()) {
-        if (entry.Enabled)
-            captions.push_back(entry.Caption);
-    }
-    return captions;
-}
-
-bool Offers(const TBorlexWindowDriver& driver, const QString& caption)
-{
-    const std::vector<QString> captions = CommandCaptions(driver);
-    return std::find(captions.begin(), captions.end(), caption) != captions.end();
-}
-
-// "Create database connection" on the databases root, on the file page: a new SQLite file or an
-// existing database file.
-void RegisterFileConnection(TBorlexWindowDriver& driver, const QString& name, const QString& file,
-                            bool create)
-{
-    driver.SelectNode({Databases});
-    driver.OnWindow<TMethDatabaseCreateConnection>([&](TMethDatabaseCreateConnection& form) {
-        driver.Type(form, u"P1_EdtDBName"_s, name);
-        driver.Click(form, create ? u"RdB_DBCreate"_s : u"RdB_DBSelect"_s);
-        driver.OnFileDialog(file);
-        driver.Click(form, create ? u"Btn_DBCreate"_s : u"Btn_DBSelect"_s);
-        driver.OnMessageBox(
-            [&](const QString& text) { EXPECT_TRUE(text.contains(name)) << text.toStdString(); });
-        driver.Click(form, u"BtnOK"_s);
-    });
-    driver.ClickCommand(u"Create database connection"_s);
-    driver.ExpectAllWindowsSeen();
-}
-
-// The same on the connection page, the connection entered in the connection editor.
-void RegisterServerConnection(TBorlexWindowDriver& driver, const QString& name, const QString& driverName,
-                              const TTestServerSettings& server)
-{
-    driver.SelectNode({Databases});
-    driver.OnWindow<TMethDatabaseCreateConnection>([&](TMethDatabaseCreateConnection& form) {
-        driver.Click(form, u"RdB_ADOConnection"_s);
-        driver.Type(form, u"P2_EdtDBName"_s, name);
-        driver.OnWindow<TWDOConnectionDialog>([&](TWDOConnectionDialog& dialog) {
-            driver.Choose(driver.Child(dialog, u"cbx_Driver"_s), driverName);
-            driver.Type(dialog, u"ed_Server"_s, server.Host);
-            driver.Type(dialog, u"sp_Port"_s, QString::number(server.Port));
-            driver.Type(dialog, u"ed_Database"_s, server.Database);
-            driver.Type(dialog, u"ed_UserName"_s, server.User);
-            driver.Type(dialog, u"ed_Password"_s, server.Password);
-            driver.Click(dialog, u"BtnOK"_s);
-        });
-        driver.Click(form, u"P2_BtnConnectionString"_s);
-        driver.OnMessageBox(
-            [&](const QString& text) { EXPECT_TRUE(text.contains(name)) << text.toStdString(); });
-        driver.Click(form, u"BtnOK"_s);
-    });
-    driver.ClickCommand(u"Create database connection"_s);
-    driver.ExpectAllWindowsSeen();
-}
-
-// The login dialog that opening asks with: the password typed, OK.
-void ExpectLogin(TBorlexWindowDriver& driver, const QString& password)
-{
-    driver.OnWindow<TWDOLoginDialog>([&driver, password](TWDOLoginDialog& dialog) {
-        driver.Type(dialog, u"Password"_s, password);
-        driver.Click(dialog, u"OKButton"_s);
-    });
-}
-
-// The question whether a database without the program's tables is prepared: Yes.
-void ExpectPrepareQuestion(TBorlexWindowDriver& driver, const QString& name)
-{
-    driver.OnMessageBox(
-        [name](const QString& text) {
-            EXPECT_TRUE(text.contains(name) && text.contains(u"Prepare"_s)) << text.toStdString();
-        },
-        u"Yes"_s);
-}
-
-void CreateProject(TBorlexWindowDriver& driver, const QStringList& database, const QString& name)
-{
-    driver.SelectNode(database);
-    driver.OnWindow<TMethProjectCreate>([&](TMethProjectCreate& form) {
-        driver.Type(form, u"EDD_Name"_s, name);
-        driver.Type(form, u"EDD_Autor"_s, u"Ann Field"_s);
-        driver.Click(form, u"ButtonOK"_s);
-    });
-    driver.ClickCommand(u"New project"_s);
-    driver.ExpectAllWindowsSeen();
-}
-
 QByteArray FileDigest(const QString& fileName)
 {
     return QCryptographicHash::hash(ReadFileBytes(fileName), QCryptographicHash::Md5);
@@ -199,7 +108,7 @@ TEST(ProgramDatabases, SQLiteConnectionFromCreationToDeletion)
     ExpectPrepareQuestion(driver, u"Site A"_s);
     driver.ExpandNode({Databases, u"Site A"_s});
     driver.ExpectAllWindowsSeen();
-    EXPECT_TRUE(Offers(driver, u"New project"_s));
+    EXPECT_TRUE(driver.Offers(u"New project"_s));
     CreateProject(driver, {Databases, u"Site A"_s}, u"Pit 7"_s);
     const QStringList project{Databases, u"Site A"_s, u"Pit 7"_s};
     ASSERT_TRUE(driver.HasNode(project));
@@ -207,15 +116,15 @@ TEST(ProgramDatabases, SQLiteConnectionFromCreationToDeletion)
     // Closed from the pop-up menu, opened again with the keyboard.
     driver.SelectNode(project);
     driver.TriggerPopupEntry(u"Close project"_s);
-    EXPECT_TRUE(Offers(driver, u"Open project"_s));
+    EXPECT_TRUE(driver.Offers(u"Open project"_s));
     driver.PressCommandKey(u"Open project"_s);
     EXPECT_EQ(driver.ChildCaptions(project), (QStringList{u"Objects"_s, u"Measurement points"_s}));
-    EXPECT_TRUE(Offers(driver, u"Close project"_s));
+    EXPECT_TRUE(driver.Offers(u"Close project"_s));
 
     driver.SelectNode({Databases, u"Site A"_s});
     driver.ClickCommand(u"Close database"_s);
     EXPECT_TRUE(driver.ChildCaptions({Databases, u"Site A"_s}).isEmpty());
-    EXPECT_TRUE(Offers(driver, u"Open database"_s));
+    EXPECT_TRUE(driver.Offers(u"Open database"_s));
 
     // Renamed: the node and the registry key follow.
     driver.OnWindow<TMethDatabaseCreateConnection>([&](TMethDatabaseCreateConnection& form) {
@@ -303,3 +212,141 @@ INSTANTIATE_TEST_SUITE_P(Servers, ProgramServerDatabases,
                          [](const ::testing::TestParamInfo<TTestBackend>& info) {
                              return std::string(TestBackendName(info.param));
                          });
+
+namespace ProgramDatabasesTestDetail {
+
+// The window after a failure: the start-up stays complete, the database node shows its database
+// closed and offers to open it again.
+void ExpectGoesOnWithDatabaseClosed(TBorlexWindowDriver& driver, const QStringList& database)
+{
+    EXPECT_TRUE(BorlexProgramFlags().StartupComplete);
+    EXPECT_TRUE(driver.Window().isVisible());
+    driver.SelectNode(database);
+    EXPECT_TRUE(driver.ChildCaptions(database).isEmpty());
+    EXPECT_TRUE(driver.Offers(u"Open database"_s));
+}
+
+} // namespace ProgramDatabasesTestDetail
+
+// A registered file of random bytes: opening it shows the error and changes nothing.
+TEST(ProgramDatabases, GarbageFileShowsItsErrorAndStaysUntouched)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString file = driver.Folder() + u"garbage.db"_s;
+    QByteArray bytes(64 * 1024, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 7919 + 13) % 251);
+    WriteFileBytes(file, bytes);
+    RegisterFileConnection(driver, u"Garbage"_s, file, false);
+
+    QStringList lines;
+    driver.OnErrorDialog([&lines](const QStringList& shown) { lines = shown; });
+    driver.ExpandNode({Databases, u"Garbage"_s});
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(lines.join(u' ').contains(u"Garbage"_s)) << lines.join(u" | "_s).toStdString();
+    ExpectGoesOnWithDatabaseClosed(driver, {Databases, u"Garbage"_s});
+    EXPECT_EQ(ReadFileBytes(file), bytes);
+}
+
+// A database of the program in a folder the user may only read: opening it shows why it cannot
+// be opened, and neither file nor folder changes.
+TEST(ProgramDatabases, ReadOnlyDatabaseInReadOnlyFolderShowsItsError)
+{
+    BORLEX_REQUIRE_ORDINARY_USER();
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString folder = driver.Folder() + u"readonly"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + u"/site.db"_s;
+    RegisterFileConnection(driver, u"Locked"_s, file, true);
+    ExpectPrepareQuestion(driver, u"Locked"_s);
+    driver.ExpandNode({Databases, u"Locked"_s});
+    CreateProject(driver, {Databases, u"Locked"_s}, u"Pit 7"_s);
+    driver.SelectNode({Databases, u"Locked"_s});
+    driver.ClickCommand(u"Close database"_s);
+    driver.ExpectAllWindowsSeen();
+    const QByteArray digest = FileDigest(file);
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    TPermissionsScope lockedFile(file, QFileDevice::ReadOwner);
+    TPermissionsScope lockedFolder(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QStringList lines;
+    driver.OnErrorDialog([&lines](const QStringList& shown) { lines = shown; });
+    driver.ExpandNode({Databases, u"Locked"_s});
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(lines.join(u' ').contains(u"Locked"_s)) << lines.join(u" | "_s).toStdString();
+    ExpectGoesOnWithDatabaseClosed(driver, {Databases, u"Locked"_s});
+    EXPECT_EQ(FileDigest(file), digest);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+}
+
+// A login that the user cancels: the error says so, the database stays closed.
+TEST(ProgramDatabases, CancelledLoginShowsItsErrorAndLeavesTheDatabaseClosed)
+{
+    TTestServerSettings server;
+    QString whyNot;
+    if (!RecreateTestServerDatabase(TTestBackend::PostgreSQL, u"borlex_test_shell_window"_s, server, whyNot))
+        BORLEX_END_UNREACHABLE(TTestBackend::PostgreSQL, whyNot);
+    TBorlexWindowDriver driver;
+    driver.Start();
+    RegisterServerConnection(driver, u"Site server"_s, u"PostgreSQL"_s, server);
+
+    driver.OnWindow<TWDOLoginDialog>(
+        [&driver](TWDOLoginDialog& dialog) { driver.Click(dialog, u"CancelButton"_s); });
+    QStringList lines;
+    driver.OnErrorDialog([&lines](const QStringList& shown) { lines = shown; });
+    driver.ExpandNode({Databases, u"Site server"_s});
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(lines.join(u' ').contains(u"Site server"_s)) << lines.join(u" | "_s).toStdString();
+    ExpectGoesOnWithDatabaseClosed(driver, {Databases, u"Site server"_s});
+    const TCheckConnection check(u"QPSQL"_s, server);
+    EXPECT_EQ(check.Values(u"SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'public'"_s),
+              QStringList{u"0"_s});
+}
+
+// The server ends the connection of an open database: the next use shows the driver's message
+// once, the node shows the database closed, and opening it again connects anew.
+TEST(ProgramDatabases, LostServerConnectionIsNoticedAtTheNextUse)
+{
+    TTestServerSettings server;
+    QString whyNot;
+    if (!RecreateTestServerDatabase(TTestBackend::PostgreSQL, u"borlex_test_shell_window"_s, server, whyNot))
+        BORLEX_END_UNREACHABLE(TTestBackend::PostgreSQL, whyNot);
+    TBorlexWindowDriver driver;
+    driver.Start();
+    RegisterServerConnection(driver, u"Site server"_s, u"PostgreSQL"_s, server);
+    ExpectLogin(driver, server.Password);
+    ExpectPrepareQuestion(driver, u"Site server"_s);
+    driver.ExpandNode({Databases, u"Site server"_s});
+    CreateProject(driver, {Databases, u"Site server"_s}, u"Pit 7"_s);
+    driver.ExpectAllWindowsSeen();
+
+    {
+        const TCheckConnection admin(u"QPSQL"_s, server);
+        EXPECT_FALSE(
+            admin
+                .Values(u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '"_s +
+                        server.Database + u"' AND pid <> pg_backend_pid()"_s)
+                .isEmpty());
+    }
+    int errors = 0;
+    QStringList lines;
+    driver.OnErrorDialog([&](const QStringList& shown) {
+        ++errors;
+        lines = shown;
+    });
+    driver.SelectNode({Databases, u"Site server"_s});
+    driver.TriggerPopupEntry(u"Refresh"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(lines.isEmpty());
+    ExpectGoesOnWithDatabaseClosed(driver, {Databases, u"Site server"_s});
+
+    // Opened again: a new connection (with a new login, as nothing stores the password), the
+    // project is there.
+    ExpectLogin(driver, server.Password);
+    driver.ClickCommand(u"Open database"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(driver.HasNode({Databases, u"Site server"_s, u"Pit 7"_s}));
+}

@@ -116,6 +116,9 @@ public:
     bool WOM_StartMethod(TMethodIdent type, int32_t globalIndex, const QPoint& position, TEW_PosType posType,
                          const std::function<void(TBorlexMethodForm*)>& onCreate, TW_Borlex* methodParams);
     void WOM_SetFocus();
+    // Closes the open databases whose server has ended the connection (run after an error was
+    // shown); returns how many.
+    int WOM_CloseLostDatabases();
     void WOM_ExpandDataBases();
     void WOM_ExpandSystem();
     void TB_StartClick();

@@ -268,6 +268,15 @@ void TBorlexOM::WOM_SetFocus()
         ActiveTreeView()->setFocus();
 }
 
+int TBorlexOM::WOM_CloseLostDatabases()
+{
+    auto* databases = dynamic_cast<TWOMDB_Databases*>(FDatabasesRoot.get());
+    const int closed = databases ? databases->CloseLostDatabases() : 0;
+    if (closed > 0)
+        WOM_ShowMethods();
+    return closed;
+}
+
 void TBorlexOM::WOM_ExpandDataBases()
 {
     if (FDB_TreeView->topLevelItemCount() > 0)
