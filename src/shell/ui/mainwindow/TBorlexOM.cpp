@@ -31,6 +31,7 @@
 #include "shell/TW_DefaultSystemLibrary.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMSY_System.h"
+#include "shell/start/TW_ProgramDataInstall.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 #include "shell/ui/commands/TBorlexCommandWindows.h"
@@ -168,14 +169,6 @@ QHBoxLayout* HeadingBar(QWidget* bar)
     return layout;
 }
 
-// The program-data folder holds nothing yet (or does not exist).
-bool FolderIsEmpty(const QString& folder)
-{
-    const QDir dir(folder);
-    return !dir.exists() ||
-           dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-}
-
 } // namespace TBorlexOMDetail
 
 using namespace TBorlexOMDetail;
@@ -249,13 +242,12 @@ void TBorlexOM::Init_CreateApplication()
         folders.ProgramDataFolder = FCurrentStartInfo.AF_Folder.isEmpty()
                                         ? Ext_UserDataFolder() + u"/borlex/"_s
                                         : FCurrentStartInfo.AF_Folder;
-        FFirstStart = FolderIsEmpty(folders.ProgramDataFolder);
+        FFirstStart = ProgramDataFolderNeedsInstall(folders.ProgramDataFolder);
+        FConfigFolders = folders;
         CreateConfiguration(folders);
         FOwnsConfiguration = true;
         RefreshConfigDatabase();
     }
-    if (FFirstStart)
-        Init_InstallFirstStart();
     if (!BorlexApplication()) {
         CreateBorlexApplication();
         FOwnsApplication = true;
@@ -297,12 +289,25 @@ void TBorlexOM::ShowMainWindow()
 
 void TBorlexOM::Init_InstallFirstStart()
 {
-    // The default system library and a main INI file; the default database is made once the
-    // system library is loaded (it needs the object types).
-    TWClass_BorlexConfig* config = BorlexConfig();
-    InstallDefaultSystemLibrary(config->ConfigSystem()->SyslibFolder());
-    if (!QFileInfo::exists(config->BorlexIniFileName()))
-        config->WriteString(u"Database"_s, u"DefaultDB"_s, DefaultDatabaseName());
+    // The installation makes the folder complete or not at all, with a configuration and
+    // application root of its own; the window's own are made again for the installed folder, also
+    // when it failed (the window goes on to show the error).
+    const QString folder = BorlexConfig()->ConfigSystem()->ProgramDataFolder();
+    FreeBorlexApplication();
+    FreeConfiguration();
+    const auto recreate = [this] {
+        CreateConfiguration(FConfigFolders);
+        RefreshConfigDatabase();
+        CreateBorlexApplication();
+    };
+    try {
+        InstallProgramDataFolder(folder, FConfigFolders.ProgramFileFolder,
+                                 Ext_PasswordDatabaseEntry().UserName);
+    } catch (...) {
+        recreate();
+        throw;
+    }
+    recreate();
 }
 
 void TBorlexOM::Init_WOMDesign()

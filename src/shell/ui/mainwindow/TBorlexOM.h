@@ -2,6 +2,7 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_MethodIdent.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "shell/start/BORLEX_StartInfo.h"
 
 #include <QMainWindow>
@@ -45,8 +46,8 @@ class TBorlexOM : public QMainWindow
 public:
     // Creation (Init_CreateApplication): the configuration root for the program-data folder of the
     // start record, the application root, image lists, trees and tray icon. A program-data folder
-    // that is missing or empty gets the default system library and a main INI file; the default
-    // database follows at the first activation, once the system library is loaded.
+    // that is missing or empty (or left unfinished) is installed at the first activation: the
+    // default system library, the main INI file and the default database, all or nothing.
     explicit TBorlexOM(const BORLEX_StartInfo& startInfo, QWidget* parent = nullptr);
     ~TBorlexOM() override;
 
@@ -62,7 +63,8 @@ public:
     // start-up commands, then sets StartupComplete. An error ends the first activation: it is shown
     // (visibleForm) and the program is told to quit; StartupComplete stays false.
     void Init_FirstActivate(bool visibleForm);
-    // True when the program-data folder was missing or empty at creation.
+    // True when the program-data folder was missing, empty or left unfinished by an earlier first
+    // start at creation: the first activation installs it.
     bool FirstStart() const { return FFirstStart; }
     // The error that ended the first activation; empty when none did.
     const QString& StartupError() const { return FStartupError; }
@@ -211,6 +213,8 @@ private:
     void RefreshSystemNodes(bool dictionariesOnly);
 
     BORLEX_StartInfo FCurrentStartInfo;
+    // The folders the window's configuration root was made for (made again after the install).
+    TBorlexConfigFolders FConfigFolders;
     bool FFirstActivate = true;
     bool FFirstStart = false;
     bool FStartAsTray = false;
