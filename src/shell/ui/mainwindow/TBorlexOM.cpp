@@ -542,6 +542,7 @@ void TBorlexOM::Init_WOMDesign()
         WOM_CheckIconScoller();
     });
 
+    Init_Menus();
     setAcceptDrops(true);
     ApplyObjectsWidth(FSavedPNWOMSize);
     WOM_MinMaxMethodWindowState();
@@ -859,6 +860,10 @@ bool TBorlexOM::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == FHLbMeth) {
             WOM_HideMethodList();
+            return true;
+        }
+        if (watched == FHLbFile) {
+            Guarded([this] { BT_FilemenuClick(); });
             return true;
         }
     }

@@ -152,6 +152,20 @@ public:
     // Sets the tree panel's width as the splitter does (150 to 800).
     void SetObjectsWidth(int width);
 
+    // ---- Menus (rebuilt each time they open)
+    QMenu* FilePopup() const { return FFilePopup; }
+    QMenu* InfoPopup() const { return FInfoPopup; }
+    void WOM_FileMenuPopup();
+    void WOM_InfoMenuPopup();
+    // Opens the database and the project of the history entry (0-based) and selects the project.
+    void FileMenuHistClick(qsizetype index);
+    // The help of the active command window (the notice that the help is not installed).
+    void InfoMenuHelpClick();
+    // The information window, modal.
+    void InfoMenuInfoToClick();
+    // Starts the SQL protocol after asking, or shows and stops the running one.
+    void InfoMenuLogClick();
+
     // The close query: the open command windows may save, refuse or close.
     bool FormCloseQuery();
 
@@ -168,6 +182,9 @@ private:
     // Creation
     void Init_CreateApplication();
     void Init_WOMDesign();
+    void Init_Menus();
+    void BT_FilemenuClick();
+    void BT_InfoClick();
     void Init_UIEvents();
     void Init_PositionFromRegistry();
     void Init_ReadRegConfig();
@@ -260,6 +277,8 @@ private:
     TBorlexTreeView* FDB_TreeView = nullptr;
     TBorlexTreeView* FSY_TreeView = nullptr;
     QMenu* FDBPopup = nullptr;
+    QMenu* FFilePopup = nullptr;
+    QMenu* FInfoPopup = nullptr;
     QMenu* FSYPopup = nullptr;
     QListWidget* FMethodListView = nullptr;
     QToolButton* FTB_Start = nullptr;
