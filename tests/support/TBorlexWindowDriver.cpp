@@ -158,6 +158,11 @@ void TBorlexWindowDriver::SchedulePoll()
 void TBorlexWindowDriver::Poll()
 {
     SchedulePoll();
+    // A window that was closed and shows again (dialogs are often kept for reuse) is a new one.
+    FSeen.erase(
+        std::remove_if(FSeen.begin(), FSeen.end(),
+                       [](const TSeenWindow& entry) { return !entry.Window || !entry.Window->isVisible(); }),
+        FSeen.end());
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* dialog = qobject_cast<QDialog*>(widget);
         if (!dialog || !dialog->isVisible() || dynamic_cast<TWAction*>(dialog))
@@ -206,9 +211,6 @@ void TBorlexWindowDriver::Poll()
             return;
         }
     }
-    FSeen.erase(
-        std::remove_if(FSeen.begin(), FSeen.end(), [](const TSeenWindow& entry) { return !entry.Window; }),
-        FSeen.end());
 }
 
 void TBorlexWindowDriver::OnWindow(const QString& what, TWindowTest test, TWindowHandler handler)

@@ -292,14 +292,20 @@ TEST(ProgramDatabases, CancelledLoginShowsItsErrorAndLeavesTheDatabaseClosed)
     driver.Start();
     RegisterServerConnection(driver, u"Site server"_s, u"PostgreSQL"_s, server);
 
-    driver.OnWindow<TWDOLoginDialog>(
-        [&driver](TWDOLoginDialog& dialog) { driver.Click(dialog, u"CancelButton"_s); });
-    QStringList lines;
-    driver.OnErrorDialog([&lines](const QStringList& shown) { lines = shown; });
-    driver.ExpandNode({Databases, u"Site server"_s});
-    driver.ExpectAllWindowsSeen();
-    EXPECT_TRUE(lines.join(u' ').contains(u"Site server"_s)) << lines.join(u" | "_s).toStdString();
-    ExpectGoesOnWithDatabaseClosed(driver, {Databases, u"Site server"_s});
+    // Cancelled with the button and with the Escape key.
+    const std::function<void(TWDOLoginDialog&)> cancels[] = {
+        [&driver](TWDOLoginDialog& dialog) { driver.Click(dialog, u"CancelButton"_s); },
+        [](TWDOLoginDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
+    };
+    for (const auto& cancel : cancels) {
+        driver.OnWindow<TWDOLoginDialog>(cancel);
+        QStringList lines;
+        driver.OnErrorDialog([&lines](const QStringList& shown) { lines = shown; });
+        driver.ExpandNode({Databases, u"Site server"_s});
+        driver.ExpectAllWindowsSeen();
+        EXPECT_TRUE(lines.join(u' ').contains(u"Site server"_s)) << lines.join(u" | "_s).toStdString();
+        ExpectGoesOnWithDatabaseClosed(driver, {Databases, u"Site server"_s});
+    }
     const TCheckConnection check(u"QPSQL"_s, server);
     EXPECT_EQ(check.Values(u"SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'public'"_s),
               QStringList{u"0"_s});

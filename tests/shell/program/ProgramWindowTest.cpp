@@ -5,6 +5,7 @@
 
 #include "database/TW_DatabaseTrace.h"
 #include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TDlgShowProtokoll.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
@@ -15,9 +16,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -82,9 +86,8 @@ TEST(ProgramWindow, FileMenuOpensTheProjectsOfTheHistory)
     QMenu* menu = window.FilePopup();
     QTest::mouseClick(window.findChild<QLabel*>(u"HLbFile"_s), Qt::LeftButton);
     ASSERT_TRUE(driver.WaitFor([menu] { return menu->isVisible(); }, 3000));
-    EXPECT_EQ(Captions(*menu),
-              (QStringList{u"1 -  New project"_s, LocalizedString(3447) + u" Borlex..."_s,
-                           LocalizedString(1665).section(u'\t', 0, 0)}));
+    EXPECT_EQ(Captions(*menu), (QStringList{u"1 -  New project"_s, LocalizedString(3447) + u" Borlex..."_s,
+                                            LocalizedString(1665).section(u'\t', 0, 0)}));
     QTest::keyClick(menu, Qt::Key_Escape);
 
     driver.Click(window.findChild<QToolButton*>(u"BT_Filemenu"_s));
@@ -159,6 +162,32 @@ TEST(ProgramWindow, InfoMenuShowsTheInformationAndTheSqlProtocol)
     EXPECT_FALSE(DatabaseTraceActive());
     EXPECT_TRUE(shown.join(u' ').contains(u"LOCPRMGR"_s, Qt::CaseInsensitive))
         << "the protocol lists the statements";
+}
+
+// An error that leaves an event handler (of any kind) is shown in the error dialog, and the program
+// goes on.
+TEST(ProgramWindow, ErrorsThatLeaveAnEventHandlerAreShownAndTheProgramGoesOn)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const std::function<void()> failures[] = {
+        [] { throw EBorlexError::CreateStr(u"A failure of the program's own"_s); },
+        [] { throw std::runtime_error("A failure of a library"); },
+        [] { throw 42; },
+    };
+    const QString expected[] = {u"A failure of the program's own"_s, u"A failure of a library"_s,
+                                LocalizedString(10251)};
+    for (size_t i = 0; i < std::size(failures); ++i) {
+        QStringList lines;
+        driver.OnErrorDialog([&lines](const QStringList& shown) { lines = shown; });
+        QTimer::singleShot(0, &window, failures[i]);
+        driver.Settle();
+        driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(lines.value(0), expected[i]);
+    }
+    EXPECT_TRUE(window.isVisible());
+    driver.SelectNode({u"Databases"_s, u"Borlex"_s});
+    EXPECT_TRUE(driver.Offers(u"Close database"_s)) << "the window still works";
 }
 
 // The graphics buttons start a window this version does not have: disabled, with the reason.
