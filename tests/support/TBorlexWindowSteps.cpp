@@ -77,12 +77,16 @@ void ExpectPrepareQuestion(TBorlexWindowDriver& driver, const QString& name)
 }
 
 void CreateProject(TBorlexWindowDriver& driver, const QStringList& database, const QString& name,
-                   const QString& author)
+                   const QString& author, const QString& projectID)
 {
     driver.SelectNode(database);
     driver.OnWindow<TMethProjectCreate>([&](TMethProjectCreate& form) {
         driver.Type(form, u"EDD_Name"_s, name);
         driver.Type(form, u"EDD_Autor"_s, author);
+        if (!projectID.isEmpty()) {
+            driver.Click(form, u"CBUserPrjID"_s);
+            driver.Type(form, u"EDD_ID"_s, projectID);
+        }
         driver.Click(form, u"ButtonOK"_s);
     });
     driver.ClickCommand(u"New project"_s);

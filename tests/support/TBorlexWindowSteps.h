@@ -22,6 +22,8 @@ void RegisterServerConnection(TBorlexWindowDriver& driver, const QString& name, 
 void ExpectLogin(TBorlexWindowDriver& driver, const QString& password);
 // Expects the question whether a database without the program's tables is prepared: Yes.
 void ExpectPrepareQuestion(TBorlexWindowDriver& driver, const QString& databaseName);
-// "New project" on the open database node: name and author typed, OK.
+// "New project" on the open database node: name and author typed, OK. With an id, the user's own
+// project id is ticked and typed; without, the program makes one from the time (ids made in one
+// second are equal, so tests that open two new projects together give one of them its id).
 void CreateProject(TBorlexWindowDriver& driver, const QStringList& database, const QString& name,
-                   const QString& author = QStringLiteral("Ann Field"));
+                   const QString& author = QStringLiteral("Ann Field"), const QString& projectID = QString());

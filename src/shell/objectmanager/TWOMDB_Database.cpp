@@ -95,11 +95,10 @@ void TWOMDB_Database::TreeViewUI_AddChildsOnExpand()
     {
         TProgressActionScope progress(2325, 2, false);
         ProgressAction_SetActionTxtInc(LocalizedString(1997));
-        const bool wasOpen = physical.IsOpen();
+        if (!physical.IsOpen())
+            FPreparationAsked = false;
         FDatabase->INIT_OpenPhysicalLink();
         try {
-            if (!wasOpen)
-                OfferToPrepareNewDatabase();
             if (physical.DetailsInObjectManager()) {
                 ProgressAction_SetActionTxtInc(LocalizedString(3054));
                 physical.INFO_PrepareObjectDetails();
@@ -128,8 +127,12 @@ void TWOMDB_Database::TreeViewUI_AddChildsOnExpand()
 void TWOMDB_Database::OfferToPrepareNewDatabase()
 {
     using namespace TWOMDBDatabaseDetail;
-    TPJO_Database& physical = *PPJO_Database();
-    if (!physical.IsOpen() || FDatabase->OpensReadOnly() || !HoldsNoProgramTables(physical))
+    TPJO_Database* opened = PPJO_Database();
+    if (!opened || !opened->IsOpen() || FPreparationAsked || FDatabase->OpensReadOnly())
+        return;
+    TPJO_Database& physical = *opened;
+    FPreparationAsked = true;
+    if (!HoldsNoProgramTables(physical))
         return;
     if (MessageDialogEx(LocalizedStringFmt(TextPrepareNewDatabase, {FDatabase->DatabaseName()}),
                         LocalizedString(TextOpenDatabase), {mbYes, mbNo}, mbYes, mtConfirmation, -1, -1,
@@ -147,6 +150,10 @@ void TWOMDB_Database::OfferToPrepareNewDatabase()
     FDatabase->BorlexClose();
     FDatabase->ProjectList()->FreeAll();
     FDatabase->INIT_OpenPhysicalLink(userName, password, true);
+    // What the prepared database holds now.
+    TreeViewUI_RemoveChildNodes();
+    Expand();
+    TreeViewUI_RefreshImage();
 }
 
 void TWOMDB_Database::Close()

@@ -196,7 +196,7 @@ TEST(ProgramCommands, EveryOfferedCommandOpensWorksOrIsDisabled)
     RegisterFileConnection(driver, u"Site A"_s, driver.Folder() + u"site.db"_s, true);
     ExpectPrepareQuestion(driver, u"Site A"_s);
     driver.ExpandNode({u"Databases"_s, u"Site A"_s});
-    CreateProject(driver, {u"Databases"_s, u"Site A"_s}, u"Pit 7"_s);
+    CreateProject(driver, {u"Databases"_s, u"Site A"_s}, u"Pit 7"_s, u"Ann Field"_s, u"PIT007"_s);
     driver.SelectNode({u"Databases"_s, u"Site A"_s});
     driver.ClickCommand(u"Close database"_s);
     driver.ExpectAllWindowsSeen();

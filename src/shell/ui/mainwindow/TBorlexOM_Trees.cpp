@@ -362,6 +362,9 @@ void TBorlexOM::WOM_TreeViewOnExpanding(QTreeWidgetItem* node)
         womNode->TreeViewUI_HandleExpandingEvent(allowExpansion);
         if (!allowExpansion)
             node->setExpanded(false);
+        // A database the user opened here may be new to the program.
+        if (auto* database = dynamic_cast<TWOMDB_Database*>(womNode))
+            database->OfferToPrepareNewDatabase();
         WOM_ShowMethods();
     } catch (...) {
         FInTreeViewOnExpanding = false;
