@@ -92,3 +92,13 @@ void CreateProject(TBorlexWindowDriver& driver, const QStringList& database, con
     driver.ClickCommand(u"New project"_s);
     driver.ExpectAllWindowsSeen();
 }
+
+void CreateDatabaseWithProject(TBorlexWindowDriver& driver, const QString& name, const QString& file,
+                               const QString& project, const QString& projectID)
+{
+    RegisterFileConnection(driver, name, file, true);
+    ExpectPrepareQuestion(driver, name);
+    driver.ExpandNode({u"Databases"_s, name});
+    CreateProject(driver, {u"Databases"_s, name}, project, u"Ann Field"_s, projectID);
+    driver.ExpectAllWindowsSeen();
+}

@@ -27,3 +27,7 @@ void ExpectPrepareQuestion(TBorlexWindowDriver& driver, const QString& databaseN
 // second are equal, so tests that open two new projects together give one of them its id).
 void CreateProject(TBorlexWindowDriver& driver, const QStringList& database, const QString& name,
                    const QString& author = QStringLiteral("Ann Field"), const QString& projectID = QString());
+// A new SQLite file registered under the name, opened, prepared and given the project (with its
+// own id when one is given).
+void CreateDatabaseWithProject(TBorlexWindowDriver& driver, const QString& name, const QString& file,
+                               const QString& project, const QString& projectID = QString());

@@ -193,10 +193,7 @@ TEST(ProgramCommands, EveryOfferedCommandOpensWorksOrIsDisabled)
     TBorlexOM& window = driver.Start();
     // A connection of the user's own, beside the default database: its closed node offers the
     // commands that edit and delete it.
-    RegisterFileConnection(driver, u"Site A"_s, driver.Folder() + u"site.db"_s, true);
-    ExpectPrepareQuestion(driver, u"Site A"_s);
-    driver.ExpandNode({u"Databases"_s, u"Site A"_s});
-    CreateProject(driver, {u"Databases"_s, u"Site A"_s}, u"Pit 7"_s, u"Ann Field"_s, u"PIT007"_s);
+    CreateDatabaseWithProject(driver, u"Site A"_s, driver.Folder() + u"site.db"_s, u"Pit 7"_s, u"PIT007"_s);
     driver.SelectNode({u"Databases"_s, u"Site A"_s});
     driver.ClickCommand(u"Close database"_s);
     driver.ExpectAllWindowsSeen();

@@ -88,9 +88,22 @@ QByteArray FileDigest(const QString& fileName)
     return QCryptographicHash::hash(ReadFileBytes(fileName), QCryptographicHash::Md5);
 }
 
+// The server database the window tests register: made new and empty for each test.
+const QString WindowTestDatabase = u"borlex_test_shell_window"_s;
+
 } // namespace ProgramDatabasesTestDetail
 
 using namespace ProgramDatabasesTestDetail;
+
+// A new, empty server database of the backend in `server`, or the test ends (skipped without the
+// servers, failed where they are required).
+#define PROGRAM_FRESH_SERVER_DATABASE(server, backend)                                                       \
+    TTestServerSettings server;                                                                              \
+    {                                                                                                        \
+        QString whyNot;                                                                                      \
+        if (!RecreateTestServerDatabase(backend, WindowTestDatabase, server, whyNot))                        \
+            BORLEX_END_UNREACHABLE(backend, whyNot);                                                         \
+    }
 
 // A SQLite connection with a new file, through the window only: registered, prepared, a project
 // created, closed and opened again, the database closed, the connection renamed and deleted.
@@ -165,10 +178,7 @@ class ProgramServerDatabases : public ::testing::TestWithParam<TTestBackend>
 TEST_P(ProgramServerDatabases, RegisteredLoggedInPreparedAndGivenAProject)
 {
     const TTestBackend backend = GetParam();
-    TTestServerSettings server;
-    QString whyNot;
-    if (!RecreateTestServerDatabase(backend, u"borlex_test_shell_window"_s, server, whyNot))
-        BORLEX_END_UNREACHABLE(backend, whyNot);
+    PROGRAM_FRESH_SERVER_DATABASE(server, backend);
     const QString driverName = backend == TTestBackend::PostgreSQL ? u"PostgreSQL"_s : u"MySQL Server"_s;
 
     TBorlexWindowDriver driver;
@@ -284,10 +294,7 @@ TEST(ProgramDatabases, ReadOnlyDatabaseInReadOnlyFolderShowsItsError)
 // A login that the user cancels: the error says so, the database stays closed.
 TEST(ProgramDatabases, CancelledLoginShowsItsErrorAndLeavesTheDatabaseClosed)
 {
-    TTestServerSettings server;
-    QString whyNot;
-    if (!RecreateTestServerDatabase(TTestBackend::PostgreSQL, u"borlex_test_shell_window"_s, server, whyNot))
-        BORLEX_END_UNREACHABLE(TTestBackend::PostgreSQL, whyNot);
+    PROGRAM_FRESH_SERVER_DATABASE(server, TTestBackend::PostgreSQL);
     TBorlexWindowDriver driver;
     driver.Start();
     RegisterServerConnection(driver, u"Site server"_s, u"PostgreSQL"_s, server);
@@ -315,10 +322,7 @@ TEST(ProgramDatabases, CancelledLoginShowsItsErrorAndLeavesTheDatabaseClosed)
 // once, the node shows the database closed, and opening it again connects anew.
 TEST(ProgramDatabases, LostServerConnectionIsNoticedAtTheNextUse)
 {
-    TTestServerSettings server;
-    QString whyNot;
-    if (!RecreateTestServerDatabase(TTestBackend::PostgreSQL, u"borlex_test_shell_window"_s, server, whyNot))
-        BORLEX_END_UNREACHABLE(TTestBackend::PostgreSQL, whyNot);
+    PROGRAM_FRESH_SERVER_DATABASE(server, TTestBackend::PostgreSQL);
     TBorlexWindowDriver driver;
     driver.Start();
     RegisterServerConnection(driver, u"Site server"_s, u"PostgreSQL"_s, server);

@@ -210,10 +210,8 @@ TEST(ProgramWindow, PictureForTheReadme)
 {
     TBorlexWindowDriver driver;
     TBorlexOM& window = driver.Start();
-    RegisterFileConnection(driver, u"Site survey"_s, driver.Folder() + u"site-survey.db"_s, true);
-    ExpectPrepareQuestion(driver, u"Site survey"_s);
-    driver.ExpandNode({u"Databases"_s, u"Site survey"_s});
-    CreateProject(driver, {u"Databases"_s, u"Site survey"_s}, u"Harbour wall"_s, u"Ann Field"_s, u"HW2026"_s);
+    CreateDatabaseWithProject(driver, u"Site survey"_s, driver.Folder() + u"site-survey.db"_s,
+                              u"Harbour wall"_s, u"HW2026"_s);
     driver.ExpandNode({u"Databases"_s, u"Borlex"_s, u"New project"_s});
     driver.SelectNode({u"Databases"_s, u"Site survey"_s});
     driver.ExpectAllWindowsSeen();
