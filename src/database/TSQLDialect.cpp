@@ -157,3 +157,12 @@ bool DialectParamDateFormat(TSQLDialect dialect, QString& format)
     }
     return false;
 }
+
+QString QuoteSQLStringLiteral(const QString& text, TSQLDialect dialect)
+{
+    QString quoted = text;
+    if (dialect == TSQLDialect::MySQL)
+        quoted.replace(u'\\', u"\\\\"_s);
+    quoted.replace(u'\'', u"''"_s);
+    return u'\'' + quoted + u'\'';
+}

@@ -41,6 +41,11 @@ QString QuoteSQLIdentifier(const QString& name, TSQLDialect dialect);
 // quoted already is kept as it is.
 QString QuoteSQLQualifiedName(const QString& name, TSQLDialect dialect);
 
+// A text as a string literal of the dialect: in apostrophes, every apostrophe inside doubled; on
+// MySQL and MariaDB, whose servers read a backslash in a literal as an escape unless told
+// otherwise, every backslash doubled too.
+QString QuoteSQLStringLiteral(const QString& text, TSQLDialect dialect);
+
 // The dialect's word for one of the eleven DDL keys ("DDL_BLOB" ...; key compared ignoring case),
 // from the fixed override table: the FireDAC word where the connection is a FireDAC one and the
 // table has one, else the common word. False when the dialect keeps the definition's word.

@@ -22,7 +22,7 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvType.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
-#include "queries/TW_WQQuery.h"
+#include "queries/objectqueries/model/TW_WQQuery.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_CopyGUIDsDiff.h"
 #include "schema/objecttypes/TW_CopyGUIDsDiffs.h"

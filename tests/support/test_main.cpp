@@ -5,6 +5,7 @@
 #include "foundation/resources/TW_StringResources.h"
 #include "gui/TBorlexGuiApplication.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
+#include "queries/objectqueries/TMeasurementQueryServices.h"
 
 #include "BorlexEmbeddedTexts.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();
     RegisterMeasurementSystemLibraryLoader();
+    InstallMeasurementQueryServices();
     // Texts in English whatever the locale of the machine that runs the tests.
     TWClass_StringResources::SetUserLanguage(9);
     // The system library loads as the program loads it.

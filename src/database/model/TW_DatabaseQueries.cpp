@@ -7,9 +7,9 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "queries/TW_WQConfig.h"
-#include "queries/TW_WQSystemQueries.h"
-#include "queries/TW_WQSystemQuery.h"
+#include "queries/objectqueries/model/TW_WQConfig.h"
+#include "queries/objectqueries/model/TW_WQSystemQueries.h"
+#include "queries/objectqueries/model/TW_WQSystemQuery.h"
 
 #include <limits>
 

@@ -14,15 +14,15 @@ enum class TWVarType : uint8_t
     Empty,
     Null,
     Boolean,
-    Byte,     // unsigned 8-bit
-    Int16,    // signed 16-bit
-    Word16,   // unsigned 16-bit
-    Int32,    // signed 32-bit
-    Word32,   // unsigned 32-bit
+    Byte,   // unsigned 8-bit
+    Int16,  // signed 16-bit
+    Word16, // unsigned 16-bit
+    Int32,  // signed 32-bit
+    Word32, // unsigned 32-bit
     Int64,
     UInt64,
     Double,
-    Date,     // days since 30.12.1899, the time as fraction
+    Date, // days since 30.12.1899, the time as fraction
     String,
 };
 

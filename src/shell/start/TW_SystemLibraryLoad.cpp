@@ -10,6 +10,7 @@
 #include "foundation/util/TW_SystemUtils.h"
 #include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
+#include "queries/objectqueries/TMeasurementQueryServices.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_SystemLibraryLoader.h"
 #include "shell/TW_DefaultSystemLibrary.h"
@@ -106,4 +107,5 @@ void RegisterSystemLibrarySteps()
     RegisterMeasurementSystemLibraryLoader();
     RegisterInputMaskAndFilterLoaders();
     RegisterDictionarySystemLibraryStep();
+    InstallMeasurementQueryServices();
 }

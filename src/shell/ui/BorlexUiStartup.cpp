@@ -2,6 +2,8 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "database/ui/DatabaseUiHooks.h"
+#include "dictionaries/ui/DictionariesUiHooks.h"
+#include "editor/ui/EditorUiHooks.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gui/TBorlexErrorDlg.h"
 #include "gui/TBorlexMessageDialog.h"
@@ -43,6 +45,8 @@ void BorlexUi_InstallHooks()
     if (!Replaced())
         Replaced() = std::move(replaced);
     DatabaseUi_InstallHooks();
+    DictionariesUi_InstallHooks();
+    EditorUi_InstallHooks();
 }
 
 void BorlexUi_RemoveHooks()
