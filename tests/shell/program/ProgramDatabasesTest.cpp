@@ -236,6 +236,17 @@ void ExpectGoesOnWithDatabaseClosed(TBorlexWindowDriver& driver, const QStringLi
     EXPECT_TRUE(driver.Offers(u"Open database"_s));
 }
 
+// Opening the database by its node fails: the error dialog names it, and the program goes on.
+void ExpectOpeningFails(TBorlexWindowDriver& driver, const QString& name)
+{
+    QStringList lines;
+    driver.OnErrorDialog([&lines](const QStringList& shown) { lines = shown; });
+    driver.ExpandNode({Databases, name});
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(lines.join(u' ').contains(name)) << lines.join(u" | "_s).toStdString();
+    ExpectGoesOnWithDatabaseClosed(driver, {Databases, name});
+}
+
 } // namespace ProgramDatabasesTestDetail
 
 // A registered file of random bytes: opening it shows the error and changes nothing.
@@ -250,12 +261,7 @@ TEST(ProgramDatabases, GarbageFileShowsItsErrorAndStaysUntouched)
     WriteFileBytes(file, bytes);
     RegisterFileConnection(driver, u"Garbage"_s, file, false);
 
-    QStringList lines;
-    driver.OnErrorDialog([&lines](const QStringList& shown) { lines = shown; });
-    driver.ExpandNode({Databases, u"Garbage"_s});
-    driver.ExpectAllWindowsSeen();
-    EXPECT_TRUE(lines.join(u' ').contains(u"Garbage"_s)) << lines.join(u" | "_s).toStdString();
-    ExpectGoesOnWithDatabaseClosed(driver, {Databases, u"Garbage"_s});
+    ExpectOpeningFails(driver, u"Garbage"_s);
     EXPECT_EQ(ReadFileBytes(file), bytes);
 }
 
@@ -281,12 +287,7 @@ TEST(ProgramDatabases, ReadOnlyDatabaseInReadOnlyFolderShowsItsError)
 
     TPermissionsScope lockedFile(file, QFileDevice::ReadOwner);
     TPermissionsScope lockedFolder(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QStringList lines;
-    driver.OnErrorDialog([&lines](const QStringList& shown) { lines = shown; });
-    driver.ExpandNode({Databases, u"Locked"_s});
-    driver.ExpectAllWindowsSeen();
-    EXPECT_TRUE(lines.join(u' ').contains(u"Locked"_s)) << lines.join(u" | "_s).toStdString();
-    ExpectGoesOnWithDatabaseClosed(driver, {Databases, u"Locked"_s});
+    ExpectOpeningFails(driver, u"Locked"_s);
     EXPECT_EQ(FileDigest(file), digest);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
 }
@@ -306,12 +307,7 @@ TEST(ProgramDatabases, CancelledLoginShowsItsErrorAndLeavesTheDatabaseClosed)
     };
     for (const auto& cancel : cancels) {
         driver.OnWindow<TWDOLoginDialog>(cancel);
-        QStringList lines;
-        driver.OnErrorDialog([&lines](const QStringList& shown) { lines = shown; });
-        driver.ExpandNode({Databases, u"Site server"_s});
-        driver.ExpectAllWindowsSeen();
-        EXPECT_TRUE(lines.join(u' ').contains(u"Site server"_s)) << lines.join(u" | "_s).toStdString();
-        ExpectGoesOnWithDatabaseClosed(driver, {Databases, u"Site server"_s});
+        ExpectOpeningFails(driver, u"Site server"_s);
     }
     const TCheckConnection check(u"QPSQL"_s, server);
     EXPECT_EQ(check.Values(u"SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = 'public'"_s),
