@@ -167,8 +167,9 @@ private:
             FDriver.ClickCommand(entry.Caption);
         FDriver.ExpectAllWindowsSeen();
         FDriver.SelectNode(node);
-        if (outcome->second.Done)
+        if (outcome->second.Done) {
             EXPECT_TRUE(outcome->second.Done(FDriver, node)) << "the command did not do its work";
+        }
         if (changesState) {
             WalkCommands(node, false);
             FDriver.SelectNode(node);
