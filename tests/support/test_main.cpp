@@ -6,6 +6,7 @@
 #include "measurements/TW_MeasurementSystemLoader.h"
 
 #include "BorlexEmbeddedTexts.h"
+#include "TestChildProcess.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -34,6 +35,11 @@ int main(int argc, char** argv)
     RegisterDictionarySystemLibraryStep();
     // Password hashes with few rounds; one test checks the program's real count.
     Ext_SetSystemPasswordIterations(1000);
+    // A process started for the work of one test runs that work only.
+    if (int childResult = 0; RunTestChildIfAsked(childResult)) {
+        DoneStringResources();
+        return childResult;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     DoneStringResources();
