@@ -148,8 +148,8 @@ TEST_P(ObjectSave, ARowTheServerRefusesKeepsEveryStoredRow)
 {
     OPEN_OBJECT_DATABASE(database);
     TObjectDatabaseAccess access(*database);
-    RefuseTestValue(*database, GetParam(), database->WDO_GetPrefixTabName(u"LOC_BHLAYER"_s), u"PETRO"_s,
-                    u"Refused"_s);
+    RefuseTestRows(*database, GetParam(), database->WDO_GetPrefixTabName(u"LOC_BHLAYER"_s),
+                   u"NEW.PETRO = 'Refused'"_s);
     // Three stored layers, the refused row in the first batch of the rewrite; 800, in the second.
     for (const int layerCount : {3, LayerCount}) {
         SCOPED_TRACE(layerCount);
@@ -185,8 +185,8 @@ TEST_P(ObjectSave, ARenameThatFailsLeavesTheRegistryAsTheData)
     OPEN_OBJECT_DATABASE(database);
     TObjectDatabaseAccess access(*database);
     StoreNewObject(access);
-    RefuseTestValue(*database, GetParam(), database->WDO_GetPrefixTabName(u"LOC_BHLAYER"_s), u"PETRO"_s,
-                    u"Refused"_s);
+    RefuseTestRows(*database, GetParam(), database->WDO_GetPrefixTabName(u"LOC_BHLAYER"_s),
+                   u"NEW.PETRO = 'Refused'"_s);
     auto object = Load(access);
     object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Renamed"_s, true);
     object->LocRegUpdate = true;

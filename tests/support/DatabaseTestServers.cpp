@@ -172,23 +172,23 @@ void DropTestTables(TWDOBASDatabase& database, const QString& prefix)
     }
 }
 
-void RefuseTestValue(TWDOBASDatabase& database, TTestBackend backend, const QString& tableName,
-                     const QString& fieldName, const QString& value)
+void RefuseTestRows(TWDOBASDatabase& database, TTestBackend backend, const QString& tableName,
+                    const QString& condition)
 {
     const QString table = database.WDO_SQLTableName(tableName);
-    const QString field = database.WDO_QuoteName(fieldName);
-    const QString literal = database.WDO_QuoteText(value);
-    const QString name = u"refuse_"_s + QString::number(qHash(tableName + fieldName + value), 16);
+    const QString name = u"refuse_"_s + QString::number(qHash(tableName + condition), 16);
     if (backend == TTestBackend::SQLite) {
         for (const QString& action : {u"INSERT"_s, u"UPDATE"_s}) {
             database.ExecuteSQL(u"CREATE TRIGGER "_s + name + u'_' + action + u" BEFORE "_s + action +
-                                u" ON "_s + table + u" WHEN NEW."_s + field + u" = "_s + literal +
+                                u" ON "_s + table + u" WHEN "_s + condition +
                                 u" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"_s);
         }
         return;
     }
-    database.ExecuteSQL(u"ALTER TABLE "_s + table + u" ADD CONSTRAINT "_s + name + u" CHECK ("_s + field +
-                        u" <> "_s + literal + u')');
+    QString check = condition;
+    check.replace(u"NEW."_s, QString());
+    database.ExecuteSQL(u"ALTER TABLE "_s + table + u" ADD CONSTRAINT "_s + name + u" CHECK (NOT ("_s +
+                        check + u"))"_s);
 }
 
 namespace DatabaseTestServersDetail {

@@ -50,11 +50,13 @@ void DropTestTable(TWDOBASDatabase& database, const QString& tableName);
 // starts each test without the tables of an earlier one.
 void DropTestTables(TWDOBASDatabase& database, const QString& prefix);
 
-// Makes the server refuse every row whose field holds the value, on insert and update: a CHECK
-// constraint, on SQLite (which adds no constraint to an existing table) a pair of triggers. A write
-// that meets such a row fails inside the server, as a real constraint violation does.
-void RefuseTestValue(TWDOBASDatabase& database, TTestBackend backend, const QString& tableName,
-                     const QString& fieldName, const QString& value);
+// Makes the server refuse every row it inserts or updates that meets the condition, which names
+// the columns of that row as "NEW." + name ("NEW.PETRO = 'Refused'"): a CHECK constraint, on
+// SQLite (which adds no constraint to an existing table) a pair of triggers. A write that meets such
+// a row fails inside the server, as a real constraint violation does. The servers check the rows
+// already stored too.
+void RefuseTestRows(TWDOBASDatabase& database, TTestBackend backend, const QString& tableName,
+                    const QString& condition);
 
 // Counts the transactions that SQLite commits on the connection opened to the file, for the
 // lifetime of the object (each commit is one sync of the database file).
