@@ -101,6 +101,34 @@ inline QStringList ErrorLines(const std::exception& e)
     return lines;
 }
 
+// Object 7 of the project: master data, three layers, two samples, one filter; registered and
+// saved.
+inline std::unique_ptr<TWClass_BorlexObject> StoreObject7(TObjectDatabaseAccess& access)
+{
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->RUNTIME_InitialisationNewInProject(u"Test"_s, Project, 7, *access.Database().DatabaseOTD(),
+                                               ObjectType);
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Borehole 7"_s, true);
+    object->GENDATA_SetFieldContent(u"SHORTNAME"_s, u"B7"_s, true);
+    object->GENDATA_SetFieldContent(u"XCOORD"_s, u"3512345.25"_s, true);
+    object->GENDATA_SetFieldContent(u"REMARK"_s, u"it's \"quoted\""_s, true);
+    TWClass_Table& layers = *object->TABLES_TableNeeded(u"BHLAYER"_s);
+    SetValues(*layers.AppendObjectRecord(false), {{2, u"1.5"_s}, {3, u"Sand"_s}});
+    SetValues(*layers.AppendObjectRecord(false), {{2, u"4.25"_s}, {3, u"Clay"_s}});
+    SetValues(*layers.AppendObjectRecord(false), {{2, u"9"_s}, {3, u"Rock"_s}});
+    TWClass_Table& samples = *object->TABLES_TableNeeded(u"BHSAMPLE"_s);
+    SetValues(*samples.AppendObjectRecord(false),
+              {{2, u"PRJ0010007PRB001"_s}, {3, u"1"_s}, {4, u"1.5"_s}, {6, u"gestört"_s}});
+    SetValues(*samples.AppendObjectRecord(false),
+              {{2, u"PRJ0010007PRB002"_s}, {3, u"3"_s}, {4, u"3.5"_s}, {6, u"Kern"_s}});
+    TWClass_Table& filters = *object->TABLES_TableNeeded(u"BHFILTER"_s);
+    SetValues(*filters.AppendObjectRecord(false), {{2, u"PRJ0010007FIL001"_s}, {3, u"2"_s}, {4, u"6"_s}});
+    object->TABLES_SetAllUpdStatus();
+    access.OBJECT_LOCREGCmd(tecmd_insert, *object);
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    return object;
+}
+
 class ObjectDatabase : public ::testing::TestWithParam<TTestBackend>
 {
 protected:
@@ -118,32 +146,9 @@ protected:
             {}, {});
     }
 
-    // Object 7 of the project: master data, three layers, two samples, one filter; registered and
-    // saved.
     std::unique_ptr<TWClass_BorlexObject> StoreNewObject(TObjectDatabaseAccess& access)
     {
-        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        object->RUNTIME_InitialisationNewInProject(u"Test"_s, Project, 7, *access.Database().DatabaseOTD(),
-                                                   ObjectType);
-        object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Borehole 7"_s, true);
-        object->GENDATA_SetFieldContent(u"SHORTNAME"_s, u"B7"_s, true);
-        object->GENDATA_SetFieldContent(u"XCOORD"_s, u"3512345.25"_s, true);
-        object->GENDATA_SetFieldContent(u"REMARK"_s, u"it's \"quoted\""_s, true);
-        TWClass_Table& layers = *object->TABLES_TableNeeded(u"BHLAYER"_s);
-        SetValues(*layers.AppendObjectRecord(false), {{2, u"1.5"_s}, {3, u"Sand"_s}});
-        SetValues(*layers.AppendObjectRecord(false), {{2, u"4.25"_s}, {3, u"Clay"_s}});
-        SetValues(*layers.AppendObjectRecord(false), {{2, u"9"_s}, {3, u"Rock"_s}});
-        TWClass_Table& samples = *object->TABLES_TableNeeded(u"BHSAMPLE"_s);
-        SetValues(*samples.AppendObjectRecord(false),
-                  {{2, u"PRJ0010007PRB001"_s}, {3, u"1"_s}, {4, u"1.5"_s}, {6, u"gestört"_s}});
-        SetValues(*samples.AppendObjectRecord(false),
-                  {{2, u"PRJ0010007PRB002"_s}, {3, u"3"_s}, {4, u"3.5"_s}, {6, u"Kern"_s}});
-        TWClass_Table& filters = *object->TABLES_TableNeeded(u"BHFILTER"_s);
-        SetValues(*filters.AppendObjectRecord(false), {{2, u"PRJ0010007FIL001"_s}, {3, u"2"_s}, {4, u"6"_s}});
-        object->TABLES_SetAllUpdStatus();
-        access.OBJECT_LOCREGCmd(tecmd_insert, *object);
-        access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
-        return object;
+        return StoreObject7(access);
     }
 
     std::unique_ptr<TWClass_BorlexObject> Load(TObjectDatabaseAccess& access, const TTableTypeSet& load = {},

@@ -1,7 +1,10 @@
 #include "ObjectDatabaseFixture.h"
+#include "RegisteredDatabaseTestSupport.h"
 #include "TestChildProcess.h"
 
 #include "database/model/TObjectLOCRegistry.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
 #include "foundation/text/LocalizedString.h"
 
 #include <QProcess>
@@ -305,6 +308,42 @@ TEST_P(ObjectSave, AnObjectDeletedByAnotherUserIsNotWrittenAgain)
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ObjectSave);
+
+// ---- A registered database: the registry row follows the general data -------------------------
+
+using RegisteredObjectSave = RegisteredDatabaseTest;
+
+TEST_P(RegisteredObjectSave, AChangedFieldOfTheRegistryMarksTheRegistryRow)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    setup->TABLES_UniquePrepareDatabase();
+    const std::unique_ptr<TWClass_ObjectTypeDefinitions> source = SourceDefinitions();
+    TObjectDatabaseAccess(*setup).OBJECT_PrepareObjectType(
+        ObjectType, source.get(), Project, TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {},
+        {});
+    TObjectDatabaseAccess setupAccess(*setup);
+    StoreObject7(setupAccess);
+    setup->WDO_CloseDataBase();
+
+    TWClass_Databases& databases = Start(IniOf(u"Main"_s, BackendConnection()));
+    TWClass_Database* database = databases.OpenDB(u"Main"_s, QString(), QString(), true);
+    ASSERT_NE(database, nullptr);
+    TObjectDatabaseAccess access(*database->WDODatabase(), database);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, Project, 7);
+    ASSERT_EQ(object->ParentDatabase(), database);
+    // A field the registry does not carry leaves the row alone; one it carries marks it.
+    object->GENDATA_SetFieldContent(u"REMARK"_s, u"Another remark"_s, true);
+    EXPECT_FALSE(object->LocRegUpdate);
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Renamed"_s, true);
+    EXPECT_TRUE(object->LocRegUpdate);
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    TObjectLOCRegistry registry;
+    access.OBJECT_ReadLOCREG(Project, 7, registry);
+    EXPECT_EQ(registry.LONGNAME, u"Renamed"_s);
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(RegisteredObjectSave);
 
 // ---- SQLite: one commit per save, and a save killed half-way --------------------------------------
 
