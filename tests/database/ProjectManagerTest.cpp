@@ -1,5 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "ProjectDatabaseTestSupport.h"
+#include "TextTestPrinters.h"
 
 #include "database/TW_UserRights.h"
 #include "database/schema/TW_ProjectList.h"
