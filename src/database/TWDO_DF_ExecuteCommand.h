@@ -29,7 +29,7 @@ public:
     // Placeholder (with its ":") and value, bound for every row besides the row's own values.
     QList<std::pair<QString, QString>> FixedParams;
     // An update or delete of rows that were read before: each run of the statement (once per data
-    // record, or once without records) must meet a row. One that meets none raises text 10226,
-    // for the row was deleted or changed by someone else since it was read.
+    // record, or once without records) must meet a row. One that meets none raises text 10226:
+    // another user deleted or changed the row since it was read.
     bool RowMustExist = false;
 };

@@ -11,7 +11,6 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -452,12 +451,6 @@ void TObjectDatabaseAccess::OBJECT_SaveData(TWClass_BorlexObject& object, TPJO_S
         object.TABLES_ResetUpdateFlags();
         object.RUNTIME_PrepareTempTables();
         SetLastSaveObjectFailed(false);
-    } catch (const EBorlexError& e) {
-        if (e.WDError() != 10226)
-            RaiseChainedErrorRes(e, 1, 2017);
-        EBorlexError changed = EBorlexError::CreateE(e);
-        changed.AddLine(LocalizedString(10227));
-        RaiseChainedErrorRes(changed, 1, 2017);
     } catch (const std::exception& e) {
         RaiseChainedErrorRes(e, 1, 2017);
     }

@@ -83,7 +83,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TPJO_SaveLOCOptions)
 // saves of one object by several users follow each other. A failure rolls it back whole and leaves
 // the object's update flags as they were, so that the next save writes the same once. A changed
 // or deleted row that no longer is in the database (another user deleted it since the object was
-// loaded) fails the save with text 10227. New rows get ids above the highest id stored for the
+// loaded) fails the save with text 10226. New rows get ids above the highest id stored for the
 // object in their table, read under the lock.
 class TObjectDatabaseAccess
 {
@@ -137,7 +137,7 @@ public:
     // ---- Saving
     // Saves what changed, in one transaction; with slo_CalcUpdateFlags an object without changes
     // is not touched. Any failure is chained with 2017 and leaves LastSaveObjectFailed set; a row
-    // that another user deleted meanwhile adds 10227 before it.
+    // that another user deleted meanwhile fails with 10226.
     void OBJECT_SaveData(TWClass_BorlexObject& object, TPJO_SaveLOCOptions options);
     // Writes the changed tables of the types in tableTypes (empty: all) into tablePrefix +
     // descriptor, in one transaction (or in the caller's).

@@ -231,7 +231,7 @@ TEST_P(ObjectSave, TheSecondOfTwoUsersChangingOneRowIsToldAndNothingIsLost)
         ADD_FAILURE() << "the second save went through";
     } catch (const EBorlexError& e) {
         const QStringList lines = ErrorLines(e);
-        EXPECT_TRUE(lines.contains(LocalizedString(10227))) << lines.join(u" | "_s).toStdString();
+        EXPECT_TRUE(lines.contains(LocalizedString(10226))) << lines.join(u" | "_s).toStdString();
         EXPECT_EQ(lines.last(), u"The object could not be saved."_s);
     }
     EXPECT_TRUE(second.LastSaveObjectFailed());
@@ -301,7 +301,7 @@ TEST_P(ObjectSave, AnObjectDeletedByAnotherUserIsNotWrittenAgain)
         access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
         ADD_FAILURE() << "saved";
     } catch (const EBorlexError& e) {
-        EXPECT_TRUE(ErrorLines(e).contains(LocalizedString(10227)))
+        EXPECT_TRUE(ErrorLines(e).contains(LocalizedString(10226)))
             << ErrorLines(e).join(u" | "_s).toStdString();
     }
     EXPECT_EQ(RowCount(*database, u"LOC_BHLAYER"_s), 3);
