@@ -63,9 +63,9 @@ void Report(const char* name, int smallN, const TCase& make)
     const double small = NanosecondsPerByte(smallRun, smallBytes);
     const double large = NanosecondsPerByte(largeRun, largeBytes);
     const double ratio = large / small;
-    std::printf("%-44s %9lld B %8.1f ns/B  %10lld B %8.1f ns/B  ratio %5.2f (limit %.1f)%s\n", name,
-                static_cast<long long>(smallBytes), small, static_cast<long long>(largeBytes), large, ratio,
-                RatioLimit, ratio > RatioLimit ? "  TOO SLOW" : "");
+    std::printf("%-44s %9lld B %8.1f ns/B  %10lld B %8.1f ns/B  large/small ns/B %5.2f (limit %.1f)%s\n",
+                name, static_cast<long long>(smallBytes), small, static_cast<long long>(largeBytes), large,
+                ratio, RatioLimit, ratio > RatioLimit ? "  TOO SLOW" : "");
     std::fflush(stdout);
 }
 
@@ -83,8 +83,8 @@ void ReportGrowth(const char* name, int n, const std::function<std::function<voi
     const double once = Milliseconds(make(n));
     const double twice = Milliseconds(make(2 * n));
     const double growth = twice / once;
-    std::printf("%-44s n %6d %8.2f ms  2n %8.2f ms  growth %5.2f (linear 2, limit %.1f)%s\n", name, n, once,
-                twice, growth, GrowthLimit, growth > GrowthLimit ? "  TOO SLOW" : "");
+    std::printf("%-44s n %6d %8.2f ms  2n %8.2f ms  2n/n time %5.2f (linear 2, limit %.1f)%s\n", name, n,
+                once, twice, growth, GrowthLimit, growth > GrowthLimit ? "  TOO SLOW" : "");
     std::fflush(stdout);
 }
 
