@@ -272,23 +272,43 @@ protected:
     QTemporaryDir FDir;
 };
 
+// A field of a test table: name, type, length and options.
+struct TTestField
+{
+    const char16_t* Name;
+    TBorlexFieldType Type;
+    uint8_t Length;
+    uint32_t Options;
+};
+
+// Creates the table anew with the fields; the set holds its definition as created.
+void CreateDialectTable(TWDOBASDatabase& database, const QString& table,
+                        std::initializer_list<TTestField> fields, TWDO_DF_DDLCommandSet& create)
+{
+    DropTestTable(database, table);
+    auto command = std::make_unique<TWDO_DF_DDLCommand>();
+    command->DDLAction = tddl_Create;
+    command->TableName = table;
+    for (const TTestField& field : fields)
+        command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(QString::fromUtf16(field.Name), field.Type,
+                                                                  field.Length, field.Options, 0, 0));
+    create.Add(std::move(command));
+    database.WDO_DDLCommandSet(create, {});
+}
+
 TEST_P(DialectOnServer, DropsModifiesCountsAndComparesDates)
 {
     BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
     const QString table = u"BORLEX_DIALECT"_s;
-    DropTestTable(*database, table);
     TWDO_DF_DDLCommandSet create;
-    auto command = std::make_unique<TWDO_DF_DDLCommand>();
-    command->DDLAction = tddl_Create;
-    command->TableName = table;
-    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"ID"_s, brlxft_Long, 10, 3, 0, 0));
-    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"NAME"_s, brlxft_Text, 10, 1, 0, 0));
-    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"D"_s, brlxft_Date, 10, 0, 0, 0));
-    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"T"_s, brlxft_TimeStamp, 20, 0, 0, 0));
-    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"A"_s, brlxft_Double, 20, 0, 0, 0));
-    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"B"_s, brlxft_Double, 20, 0, 0, 0));
-    create.Add(std::move(command));
-    database->WDO_DDLCommandSet(create, {});
+    CreateDialectTable(*database, table,
+                       {{u"ID", brlxft_Long, 10, 3},
+                        {u"NAME", brlxft_Text, 10, 1},
+                        {u"D", brlxft_Date, 10, 0},
+                        {u"T", brlxft_TimeStamp, 20, 0},
+                        {u"A", brlxft_Double, 20, 0},
+                        {u"B", brlxft_Double, 20, 0}},
+                       create);
 
     // Rows bound through an execute command: dates and time stamps around midnight.
     TWDO_DF_ExecuteCommandSet insert;
@@ -385,15 +405,9 @@ TEST_P(DialectOnServer, BackslashesInLiteralsStayAsTheyAre)
 {
     BORLEX_OPEN_TEST_DATABASE_AS(database, TPJO_Database, GetParam(), FDir.path());
     const QString table = u"BORLEX_LITERALS"_s;
-    DropTestTable(*database, table);
     TWDO_DF_DDLCommandSet create;
-    auto command = std::make_unique<TWDO_DF_DDLCommand>();
-    command->DDLAction = tddl_Create;
-    command->TableName = table;
-    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"ID"_s, brlxft_Long, 10, 0, 0, 0));
-    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"NAME"_s, brlxft_Text, 40, 0, 0, 0));
-    create.Add(std::move(command));
-    database->WDO_DDLCommandSet(create, {});
+    CreateDialectTable(*database, table, {{u"ID", brlxft_Long, 10, 0}, {u"NAME", brlxft_Text, 40, 0}},
+                       create);
     const TWDO_DF_TabDef& tabDef = create.CommandSet.At(0)->TabDef;
     // The program's MySQL sessions read a backslash as a plain character.
     if (GetParam() == TTestBackend::MariaDB) {

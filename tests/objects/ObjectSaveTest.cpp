@@ -86,15 +86,27 @@ protected:
         return registry.LONGNAME;
     }
 
-    // A second user's connection to the same database.
-    std::unique_ptr<TPJO_Database> SecondUser(QString& whyNot)
+    // Object 7 stored by the first user and loaded by both, the second over a connection of its
+    // own to the same database.
+    void LoadForTwoUsers(TPJO_Database& database)
     {
-        auto database = std::make_unique<TPJO_Database>(FDC_DataBase, u"Second"_s);
-        if (!OpenTestConnection(*database, GetParam(), FDir.path(), whyNot))
-            return nullptr;
-        database->TABLES_UniquePrepareDatabase();
-        return database;
+        FFirst = std::make_unique<TObjectDatabaseAccess>(database);
+        StoreNewObject(*FFirst);
+        FSecondDatabase = std::make_unique<TPJO_Database>(FDC_DataBase, u"Second"_s);
+        QString whyNot;
+        ASSERT_TRUE(OpenTestConnection(*FSecondDatabase, GetParam(), FDir.path(), whyNot))
+            << whyNot.toStdString();
+        FSecondDatabase->TABLES_UniquePrepareDatabase();
+        FSecond = std::make_unique<TObjectDatabaseAccess>(*FSecondDatabase);
+        FMine = Load(*FFirst);
+        FTheirs = Load(*FSecond);
     }
+
+    std::unique_ptr<TPJO_Database> FSecondDatabase;
+    std::unique_ptr<TObjectDatabaseAccess> FFirst;
+    std::unique_ptr<TObjectDatabaseAccess> FSecond;
+    std::unique_ptr<TWClass_BorlexObject> FMine;
+    std::unique_ptr<TWClass_BorlexObject> FTheirs;
 };
 
 TEST_P(ObjectSave, AFailureAtAnyStepLeavesTheStoredObjectAndTheRetryWritesItOnce)
@@ -204,15 +216,11 @@ TEST_P(ObjectSave, ARenameThatFailsLeavesTheRegistryAsTheData)
 TEST_P(ObjectSave, TheSecondOfTwoUsersChangingOneRowIsToldAndNothingIsLost)
 {
     OPEN_OBJECT_DATABASE(database);
-    TObjectDatabaseAccess first(*database);
-    StoreNewObject(first);
-    QString whyNot;
-    std::unique_ptr<TPJO_Database> secondDatabase = SecondUser(whyNot);
-    ASSERT_TRUE(secondDatabase) << whyNot.toStdString();
-    TObjectDatabaseAccess second(*secondDatabase);
-
-    auto mine = Load(first);
-    auto theirs = Load(second);
+    ASSERT_NO_FATAL_FAILURE(LoadForTwoUsers(*database));
+    TObjectDatabaseAccess& first = *FFirst;
+    TObjectDatabaseAccess& second = *FSecond;
+    std::unique_ptr<TWClass_BorlexObject>& mine = FMine;
+    std::unique_ptr<TWClass_BorlexObject>& theirs = FTheirs;
     // The first user appends a layer and deletes layer 1; the second changes layer 1 and appends.
     SetValues(*mine->TABLES_FindTable(u"BHLAYER"_s)->AppendObjectRecord(false),
               {{2, u"20"_s}, {3, u"Mine"_s}});
@@ -252,15 +260,11 @@ TEST_P(ObjectSave, TheSecondOfTwoUsersChangingOneRowIsToldAndNothingIsLost)
 TEST_P(ObjectSave, NewRowsOfTwoUsersGetIdsOfTheirOwn)
 {
     OPEN_OBJECT_DATABASE(database);
-    TObjectDatabaseAccess first(*database);
-    StoreNewObject(first);
-    QString whyNot;
-    std::unique_ptr<TPJO_Database> secondDatabase = SecondUser(whyNot);
-    ASSERT_TRUE(secondDatabase) << whyNot.toStdString();
-    TObjectDatabaseAccess second(*secondDatabase);
-
-    auto mine = Load(first);
-    auto theirs = Load(second);
+    ASSERT_NO_FATAL_FAILURE(LoadForTwoUsers(*database));
+    TObjectDatabaseAccess& first = *FFirst;
+    TObjectDatabaseAccess& second = *FSecond;
+    std::unique_ptr<TWClass_BorlexObject>& mine = FMine;
+    std::unique_ptr<TWClass_BorlexObject>& theirs = FTheirs;
     SetValues(*mine->TABLES_FindTable(u"BHLAYER"_s)->AppendObjectRecord(false),
               {{2, u"20"_s}, {3, u"Mine"_s}});
     SetValues(*theirs->TABLES_FindTable(u"BHLAYER"_s)->AppendObjectRecord(false),
