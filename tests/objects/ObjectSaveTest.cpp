@@ -217,60 +217,52 @@ TEST_P(ObjectSave, TheSecondOfTwoUsersChangingOneRowIsToldAndNothingIsLost)
 {
     OPEN_OBJECT_DATABASE(database);
     ASSERT_NO_FATAL_FAILURE(LoadForTwoUsers(*database));
-    TObjectDatabaseAccess& first = *FFirst;
-    TObjectDatabaseAccess& second = *FSecond;
-    std::unique_ptr<TWClass_BorlexObject>& mine = FMine;
-    std::unique_ptr<TWClass_BorlexObject>& theirs = FTheirs;
     // The first user appends a layer and deletes layer 1; the second changes layer 1 and appends.
-    SetValues(*mine->TABLES_FindTable(u"BHLAYER"_s)->AppendObjectRecord(false),
+    SetValues(*FMine->TABLES_FindTable(u"BHLAYER"_s)->AppendObjectRecord(false),
               {{2, u"20"_s}, {3, u"Mine"_s}});
-    mine->TABLES_FindTable(u"BHLAYER"_s)->DeleteRecord(0);
-    TWClass_Table& theirLayers = *theirs->TABLES_FindTable(u"BHLAYER"_s);
+    FMine->TABLES_FindTable(u"BHLAYER"_s)->DeleteRecord(0);
+    TWClass_Table& theirLayers = *FTheirs->TABLES_FindTable(u"BHLAYER"_s);
     theirLayers.GetRecord(0)->SetValue(3, u"Changed"_s);
     theirLayers.GetRecord(0)->SetRecordState(trst_update);
     SetValues(*theirLayers.AppendObjectRecord(false), {{2, u"30"_s}, {3, u"Theirs"_s}});
-    const QStringList theirChanges = Dump(*theirs);
+    const QStringList theirChanges = Dump(*FTheirs);
 
-    first.OBJECT_SaveData(*mine, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
-    const QStringList stored = Dump(*Load(first));
-    EXPECT_EQ(stored, Dump(*mine));
+    FFirst->OBJECT_SaveData(*FMine, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    const QStringList stored = Dump(*Load(*FFirst));
+    EXPECT_EQ(stored, Dump(*FMine));
     try {
-        second.OBJECT_SaveData(*theirs, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+        FSecond->OBJECT_SaveData(*FTheirs, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
         ADD_FAILURE() << "the second save went through";
     } catch (const EBorlexError& e) {
         const QStringList lines = ErrorLines(e);
         EXPECT_TRUE(lines.contains(LocalizedString(10226))) << lines.join(u" | "_s).toStdString();
         EXPECT_EQ(lines.last(), u"The object could not be saved."_s);
     }
-    EXPECT_TRUE(second.LastSaveObjectFailed());
+    EXPECT_TRUE(FSecond->LastSaveObjectFailed());
     // The first user's save stays whole; the second user keeps the changes to make again.
-    EXPECT_EQ(Dump(*Load(first)), stored);
-    EXPECT_EQ(Dump(*theirs), theirChanges);
-    EXPECT_TRUE(theirs->TABLES_CalculateUpdated());
+    EXPECT_EQ(Dump(*Load(*FFirst)), stored);
+    EXPECT_EQ(Dump(*FTheirs), theirChanges);
+    EXPECT_TRUE(FTheirs->TABLES_CalculateUpdated());
     EXPECT_EQ(RowIdentity(*database, u"LOC_BHLAYER"_s), u"3|3"_s);
 
     // Reloaded, the second user's change goes through.
-    auto again = Load(second);
+    auto again = Load(*FSecond);
     again->TABLES_FindTable(u"BHLAYER"_s)->GetRecord(0)->SetValue(3, u"Changed"_s);
     again->TABLES_FindTable(u"BHLAYER"_s)->GetRecord(0)->SetRecordState(trst_update);
-    second.OBJECT_SaveData(*again, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
-    EXPECT_EQ(Dump(*Load(first)), Dump(*again));
+    FSecond->OBJECT_SaveData(*again, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    EXPECT_EQ(Dump(*Load(*FFirst)), Dump(*again));
 }
 
 TEST_P(ObjectSave, NewRowsOfTwoUsersGetIdsOfTheirOwn)
 {
     OPEN_OBJECT_DATABASE(database);
     ASSERT_NO_FATAL_FAILURE(LoadForTwoUsers(*database));
-    TObjectDatabaseAccess& first = *FFirst;
-    TObjectDatabaseAccess& second = *FSecond;
-    std::unique_ptr<TWClass_BorlexObject>& mine = FMine;
-    std::unique_ptr<TWClass_BorlexObject>& theirs = FTheirs;
-    SetValues(*mine->TABLES_FindTable(u"BHLAYER"_s)->AppendObjectRecord(false),
+    SetValues(*FMine->TABLES_FindTable(u"BHLAYER"_s)->AppendObjectRecord(false),
               {{2, u"20"_s}, {3, u"Mine"_s}});
-    SetValues(*theirs->TABLES_FindTable(u"BHLAYER"_s)->AppendObjectRecord(false),
+    SetValues(*FTheirs->TABLES_FindTable(u"BHLAYER"_s)->AppendObjectRecord(false),
               {{2, u"30"_s}, {3, u"Theirs"_s}});
-    first.OBJECT_SaveData(*mine, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
-    second.OBJECT_SaveData(*theirs, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    FFirst->OBJECT_SaveData(*FMine, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    FSecond->OBJECT_SaveData(*FTheirs, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
 
     QStringList rows;
     database->GetValueListUserSQL(
@@ -285,11 +277,11 @@ TEST_P(ObjectSave, NewRowsOfTwoUsersGetIdsOfTheirOwn)
                   u" WHERE RECID = 5"_s),
               u"Theirs"_s);
     // The second user's object carries the id the row got, so that its next save meets the row.
-    const TWClass_Table& theirLayers = *theirs->TABLES_FindTable(u"BHLAYER"_s);
+    const TWClass_Table& theirLayers = *FTheirs->TABLES_FindTable(u"BHLAYER"_s);
     EXPECT_EQ(int32_t(theirLayers.GetRecord(theirLayers.RecordCount() - 1)->RecordID), 5);
     theirLayers.GetRecord(theirLayers.RecordCount() - 1)->SetValue(3, u"Theirs again"_s);
     theirLayers.GetRecord(theirLayers.RecordCount() - 1)->SetRecordState(trst_update);
-    second.OBJECT_SaveData(*theirs, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    FSecond->OBJECT_SaveData(*FTheirs, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
     EXPECT_EQ(RowIdentity(*database, u"LOC_BHLAYER"_s), u"5|5"_s);
 }
 
