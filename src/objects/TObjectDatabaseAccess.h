@@ -84,7 +84,10 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TPJO_SaveLOCOptions)
 // the object's update flags as they were, so that the next save writes the same once. A changed
 // or deleted row that no longer is in the database (another user deleted it since the object was
 // loaded) fails the save with text 10226. New rows get ids above the highest id stored for the
-// object in their table, read under the lock.
+// object in their table, read under the lock. A caller whose unit of work holds more (a new
+// object's registry row and its first save, a copy of many objects) runs it in a transaction of
+// its own (WDO_RunInTransaction), which the save joins; the object then counts as saved when its
+// part succeeded, whatever becomes of the caller's transaction.
 class TObjectDatabaseAccess
 {
 public:
