@@ -1,20 +1,18 @@
-#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "commands/TW_BorlexMessages.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/TW_BorlexConfig.h"
-#include "foundation/text/TW_BorlexConfigSystem.h"
-#include "foundation/text/TW_StringResources.h"
-#include "foundation/text/TW_SystemUtils.h"
-#include "foundation/ui/TBorlexErrorDlg.h"
+#include "foundation/resources/TW_StringResources.h"
 #include "foundation/util/Ext_UserFolders.h"
-#include "measurements/TW_InputMaskAndFilterLoaders.h"
-#include "measurements/TW_MeasurementSystemLoader.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/TBorlexErrorDlg.h"
+#include "gui/TWAction.h"
 #include "shell/start/BORLEX_StartInfo.h"
 #include "shell/start/TBorlexHandOverQueue.h"
 #include "shell/start/TBorlexSingleInstance.h"
-#include "shell/start/TW_BorlexMessages.h"
+#include "shell/start/TW_SystemLibraryLoad.h"
 #include "shell/ui/BorlexUiStartup.h"
-#include "shell/ui/TWAction.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include "BorlexEmbeddedTexts.h"
@@ -122,9 +120,7 @@ int main(int argc, char* argv[])
     for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();
-    RegisterMeasurementSystemLibraryLoader();
-    RegisterInputMaskAndFilterLoaders();
-    RegisterDictionarySystemLibraryStep();
+    RegisterSystemLibrarySteps();
 
     BORLEX_StartInfo info;
     ParseCommandLine(QCoreApplication::arguments(), info);

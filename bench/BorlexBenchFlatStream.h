@@ -49,17 +49,20 @@ struct FlatTree
 class FlatReader
 {
 public:
-    explicit FlatReader(const QByteArray& bytes)
-        : FNext(bytes.constData()), FEnd(bytes.constData() + bytes.size())
+    // Small inputs (a file of a few kilobytes) reserve room by their size instead of the room of
+    // a large tree.
+    explicit FlatReader(const QByteArray& bytes, bool reserveBySize = false)
+        : FNext(bytes.constData()), FEnd(bytes.constData() + bytes.size()), FReserveBySize(reserveBySize)
     {
     }
 
     FlatTree Read()
     {
         FlatTree tree;
-        tree.Records.reserve(16384);
-        tree.Items.reserve(1 << 20);
-        tree.Texts.reserve(1 << 18);
+        const size_t size = size_t(FEnd - FNext);
+        tree.Records.reserve(FReserveBySize ? size / 8 : 16384);
+        tree.Items.reserve(FReserveBySize ? size / 3 : 1 << 20);
+        tree.Texts.reserve(FReserveBySize ? size / 6 : 1 << 18);
         if (Take<uint8_t>() != 1)
             Bad();
         ReadRecord(tree, 0);
@@ -155,6 +158,7 @@ private:
 
     const char* FNext;
     const char* FEnd;
+    bool FReserveBySize = false;
 };
 
 // Counts the bytes first, then writes them into a buffer of exactly that size.

@@ -4,7 +4,6 @@
 // take ("time/limit": the time divided by that limit; below 1 is within it).
 #include "DictionaryFileSupport.h"
 
-#include "dictionaries/TW_DictionaryHooks.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeTypes.h"
@@ -16,7 +15,8 @@
 #include "dictionaries/sep3/TBorlexTreeSEP3.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/TW_IDList.h"
+#include "foundation/model/TW_IDList.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 
 #include <QTemporaryDir>
 

@@ -16,8 +16,8 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/TW_BorlexConfig.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

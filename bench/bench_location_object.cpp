@@ -8,7 +8,7 @@
 // is a ratio of at least 1/3 for loading and 1/2 for saving. The whole comparison runs five times;
 // the median counts.
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
 #include "objects/TW_BorlexObject.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDefs.h"

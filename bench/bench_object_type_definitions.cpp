@@ -2,7 +2,7 @@
 // master table, a layer table and a sample table of 40 fields: what the start of the program and
 // every save of the system definitions wait for.
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"

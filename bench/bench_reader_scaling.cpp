@@ -12,15 +12,15 @@
 #include "DictionaryFileSupport.h"
 
 #include "dictionaries/FormulaLanguage.h"
-#include "dictionaries/TW_DictionaryHooks.h"
 #include "dictionaries/sep3/TBorlexTreeSEP3.h"
+#include "foundation/config/TBorlexIniDocument.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/TBorlexIniDocument.h"
-#include "foundation/text/TW_Registry.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/tables/TW_Table.h"
 
 #include <QFile>

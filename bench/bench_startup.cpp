@@ -5,8 +5,8 @@
 //
 // Every repetition builds a fresh table; the previous one is freed outside the measured time.
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/TW_StringResourceEntry.h"
-#include "foundation/text/TW_StringResources.h"
+#include "foundation/resources/TW_StringResourceEntry.h"
+#include "foundation/resources/TW_StringResources.h"
 
 #include "BorlexEmbeddedTexts.h"
 

@@ -4,8 +4,8 @@
 // fonts, painting and text documents, every class number, and per-user settings in a temporary
 // file, so that a run never touches the user's own.
 
+#include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/TW_Registry.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

@@ -29,9 +29,9 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/TW_IDList.h"
-#include "foundation/text/TW_LocalizeStrings.h"
-#include "foundation/text/TW_UserLanguage.h"
+#include "foundation/model/TW_IDList.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "foundation/resources/TW_UserLanguage.h"
 
 #include <QDir>
 #include <QFile>

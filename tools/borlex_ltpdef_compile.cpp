@@ -10,8 +10,8 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/TResourceLanguage.h"
-#include "foundation/text/TW_UserLanguage.h"
+#include "foundation/resources/TResourceLanguage.h"
+#include "foundation/resources/TW_UserLanguage.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"

@@ -6,9 +6,9 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/TResourceLanguage.h"
-#include "foundation/text/TW_StringResourceEntry.h"
-#include "foundation/text/TW_StringResources.h"
+#include "foundation/resources/TResourceLanguage.h"
+#include "foundation/resources/TW_StringResourceEntry.h"
+#include "foundation/resources/TW_StringResources.h"
 
 #include <QByteArray>
 #include <QFile>

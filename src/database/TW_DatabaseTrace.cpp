@@ -1,10 +1,11 @@
 #include "database/TW_DatabaseTrace.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/Ext_TextFiles.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/util/Ext_SystemInfo.h"
 
 #include <QElapsedTimer>
@@ -228,3 +229,10 @@ void DatabaseTraceLogMemory()
     trace->append(QString());
     state.LastFreeMemory = freeMemory;
 }
+
+namespace TWDatabaseTraceDetail {
+
+// Every error the error dialog shows goes into the trace too.
+const TErrorShownHook ReplacedErrorShownHook = SetErrorShownHook(&DatabaseTraceError);
+
+} // namespace TWDatabaseTraceDetail

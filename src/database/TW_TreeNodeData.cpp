@@ -32,6 +32,13 @@ TWClass_BorlexTreeNode* TWClass_TreeNodeData::AddToTree(TWClass_BorlexTree* tree
 {
     if (!tree)
         return nullptr;
-    return tree->AddNameDescriptorNodeExt(parentNode, Name(), this, FFieldDef,
-                                          ImageIndex(), Descriptor());
+    return tree->AddNameDescriptorNodeExt(parentNode, Name(), this, FFieldDef, ImageIndex(), Descriptor());
+}
+
+QStringList TWClass_TreeNodeData::TreeColumnTexts(int columnCount) const
+{
+    QStringList texts = {Name(), Descriptor(), MesUnit()};
+    if (columnCount > 3)
+        texts.append(SymbolCAS());
+    return texts;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/model/IBorlexTreeColumns.h"
 #include "foundation/model/TW_Borlex.h"
 
 class TWClass_BorlexTree;
@@ -7,7 +8,7 @@ class TWClass_BorlexTreeNode;
 
 // What one node of a parameter tree stands for: a caption, a descriptor, a unit, a chemical
 // abstract service number and an image, and the field definition behind it when there is one.
-class TWClass_TreeNodeData : public TW_Borlex
+class TWClass_TreeNodeData : public TW_Borlex, public IBorlexTreeColumns
 {
     BORLEX_CLASS(TWClass_TreeNodeData)
 
@@ -16,6 +17,8 @@ class TWClass_TreeNodeData : public TW_Borlex
     void AssignRuntime(const TW_Borlex* source) override;
     // Name followed by Descriptor.
     TWVariant GetSortValue() const override;
+    // Name, descriptor and unit; the CAS number too when there are more than three columns.
+    QStringList TreeColumnTexts(int columnCount) const override;
 
     QString Name() const { return GetPVString(1); }
     void SetName(const QString& name) { SetPVString(1, name); }

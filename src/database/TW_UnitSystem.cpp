@@ -5,10 +5,10 @@
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/text/Ext_Identifiers.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_LocalizeString.h"
-#include "foundation/text/TW_LocalizeStrings.h"
 
 BORLEX_CLASS_IMPL(TWClass_UnitSystem, TW_Borlex)
 

@@ -3,9 +3,9 @@
 #include "database/TW_UnitSystem.h"
 #include "database/TW_UnitSystemAssignments.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_LocalizeStrings.h"
 
 using namespace Qt::StringLiterals;
 

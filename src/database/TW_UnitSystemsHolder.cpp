@@ -2,11 +2,11 @@
 
 #include "database/TW_UnitSystem.h"
 #include "database/TW_UnitSystems.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_StreamFormat.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_Registry.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 
 #include <QDir>

@@ -2,9 +2,9 @@
 
 #include "dictionaries/TBorlex_FormelTree.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 
 #include <algorithm>
 #include <exception>

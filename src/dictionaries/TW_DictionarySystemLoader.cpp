@@ -5,7 +5,7 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/errors/EBorlexError.h"
-#include "shell/start/TW_SystemLibraryLoad.h"
+#include "foundation/syslib/TW_SystemLibrarySteps.h"
 
 #include <QFileInfo>
 

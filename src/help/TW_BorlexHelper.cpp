@@ -1,7 +1,7 @@
 #include "help/TW_BorlexHelper.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_SystemUtils.h"
 
 #include <optional>
 

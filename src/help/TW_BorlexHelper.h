@@ -1,12 +1,11 @@
 #pragma once
 
+#include "foundation/util/TW_SystemUtils.h"
+
 #include <cstdint>
 
 // The program's online help as the rest of the program reaches it. This build has no help
 // viewer and no help files, so every request shows the notice that the help is not installed.
-
-// The help topic of windows without their own.
-constexpr int32_t BorlexGeneralHelpTopic = 56;
 
 // Installs the help behind ShowHelpTopic (called once when the main window is made).
 void InitHelpHelper();

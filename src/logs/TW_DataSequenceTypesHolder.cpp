@@ -1,7 +1,7 @@
 #include "logs/TW_DataSequenceTypesHolder.h"
 
-#include "foundation/text/TW_BorlexConfig.h"
-#include "foundation/text/TW_BorlexConfigSystem.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 
 using namespace Qt::StringLiterals;

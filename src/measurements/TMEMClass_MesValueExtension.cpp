@@ -1,10 +1,10 @@
 #include "measurements/TMEMClass_MesValueExtension.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include "measurements/TW_DataSeqImportFiltersDefs.h"
 
 #include "foundation/model/TW_StreamFormat.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 #include "measurements/TW_DataSeqImportFilters.h"

@@ -1,7 +1,7 @@
 #include "measurements/TW_DataSeqImportSerie.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_DataSeqImportSerie, TW_Borlex)
 

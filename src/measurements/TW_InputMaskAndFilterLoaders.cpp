@@ -2,9 +2,9 @@
 
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskSystemLoader.h"
+#include "foundation/syslib/TW_SystemLibrarySteps.h"
 #include "measurements/TW_DataSeqImportFilterLoader.h"
 #include "measurements/TW_DataSeqImportFiltersDefs.h"
-#include "shell/start/TW_SystemLibraryLoad.h"
 
 #include <memory>
 #include <utility>

@@ -1,10 +1,10 @@
 #include "measurements/TW_MeasurementSystemLoader.h"
 
 #include "database/TW_UnitSystemAssignments.h"
+#include "foundation/syslib/TW_SystemLibrarySteps.h"
 #include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-#include "shell/start/TW_SystemLibraryLoad.h"
 
 #include <memory>
 

@@ -9,7 +9,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"

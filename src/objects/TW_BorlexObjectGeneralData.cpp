@@ -4,10 +4,10 @@
 
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/TW_StringList.h"
 #include "objects/TObjectDictionaryServices.h"
 #include "objects/TObjectMaskServices.h"
 #include "objects/TW_BorlexObjectParams.h"

@@ -2,7 +2,6 @@
 // counts, update flags, class data, new INVIDs and copies between objects.
 #include "objects/TW_BorlexObject.h"
 
-#include "dictionaries/TW_DictionaryHooks.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
@@ -11,6 +10,7 @@
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"

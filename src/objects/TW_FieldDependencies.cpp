@@ -1,6 +1,6 @@
 #include "objects/TW_FieldDependencies.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "objects/TW_FieldDependency.h"
 
 #include <QStringList>

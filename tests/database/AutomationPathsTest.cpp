@@ -4,6 +4,7 @@
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
+#include "database/model/TW_DatabaseProject.h"
 #include "database/model/TW_Databases.h"
 #include "database/model/TW_SystemConfiguration.h"
 #include "database/schema/TW_DatabaseProjects.h"
@@ -12,8 +13,7 @@
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/model/TW_BorlexObjectPath.h"
 #include "foundation/model/TW_BorlexObjectPathItem.h"
-#include "foundation/model/TW_Variant.h"
-#include "measurements/TW_DatabaseProject.h"
+#include "foundation/text/TW_Variant.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 

@@ -6,7 +6,7 @@
 #include "database/TWDO_DF_ReadCommandSet.h"
 #include "database/TW_DatabaseTrace.h"
 #include "database/connection/TWDOBASDatabase.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 #include <QFile>
 #include <QRegularExpression>

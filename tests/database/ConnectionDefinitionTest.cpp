@@ -4,10 +4,10 @@
 #include "database/connection/TWDOBASDatabase.h"
 #include "database/connection/TWDO_ConnectionString.h"
 #include "database/connection/TWDO_PasswordStore.h"
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/text/Ext_Scramble.h"
 #include "foundation/text/Ext_TextFiles.h"
-#include "foundation/text/TExtIniFile.h"
-#include "foundation/text/TW_Registry.h"
 #include "foundation/util/TW_RootFolder.h"
 
 #include <QHash>

@@ -6,8 +6,8 @@
 #include "database/TWDO_DF_ReadCommand.h"
 #include "database/TWDO_DF_ReadCommandSet.h"
 #include "database/TWDO_DF_TabDef.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
-#include "foundation/text/LocalizedString.h"
 
 #include <gtest/gtest.h>
 

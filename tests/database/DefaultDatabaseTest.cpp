@@ -8,9 +8,9 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TExtIniFile.h"
-#include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/resources/LocalizedString.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "ProjectDatabaseTestSupport.h"
 
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"

@@ -2,7 +2,7 @@
 
 #include "database/TW_DatabaseTrace.h"
 #include "database/schema/TPJO_DatabaseHooks.h"
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
 #include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"

@@ -4,14 +4,14 @@
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
+#include "database/model/TW_DatabaseProject.h"
+#include "database/model/TW_DatabaseProjectsCache.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_Registry.h"
-#include "measurements/TW_DatabaseProject.h"
-#include "measurements/TW_DatabaseProjectsCache.h"
+#include "foundation/resources/LocalizedString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,20 @@
 #include "BorlexTestSupport.h"
 #include "ProjectDatabaseTestSupport.h"
+#include "QueryTestSupport.h"
 
+#include "database/TWDO_DF_SQLCmd.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TPJO_PrjDefs.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_Registry.h"
-#include "queries/TW_WQQuery.h"
-#include "queries/TW_WQResult.h"
-#include "queries/TW_WQResultObject.h"
-#include "queries/TW_WQResultObjects.h"
+#include "foundation/resources/LocalizedString.h"
+#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "queries/objectqueries/model/TW_WQResult.h"
+#include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "queries/objectqueries/model/TW_WQResultObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -45,11 +47,27 @@ QByteArray StoredQueryBytes(bool group)
                       StreamRecord(571, 3,
                                    {StreamByteItem(1, 1), StreamByteItem(2, 0), StreamRecord(207, 3, {}),
                                     StreamRecord(207, 4, {})})});
+    // A single query with every item, as the query writes it.
     const auto single = [](const QString& name, const QString& sql) {
+        const QByteArray templateDef =
+            StreamRecord(424, 4,
+                         {StreamRecord(426, 1, {StreamStringItem(1, QString())}),
+                          StreamRecord(427, 2,
+                                       {StreamStringItem(1, u"T.PRJ_ID"_s), StreamStringItem(2, u"T.LOCID"_s),
+                                        StreamStringItem(3, QString()), StreamStringItem(4, u"XCOORD"_s),
+                                        StreamStringItem(5, u"YCOORD"_s), StreamStringItem(6, QString()),
+                                        StreamStringItem(7, QString())}),
+                          StreamRecord(428, 3,
+                                       {StreamStringItem(1, QString()), StreamStringItem(2, QString()),
+                                        StreamStringItem(3, QString())}),
+                          StreamByteItem(4, 1), StreamByteItem(5, 0)});
         return StreamRecord(413, 0,
-                            {StreamStringItem(1, name), StreamByteItem(2, 2),
-                             StreamRecord(429, 7, {StreamStringItem(1, sql)}),
-                             StreamStringItem(13, u"$LONGNAME$"_s)});
+                            {StreamStringItem(1, name), StreamByteItem(2, 2), StreamRecord(418, 3, {}),
+                             templateDef, StreamRecord(412, 5, {}), StreamRecord(420, 6, {}),
+                             StreamRecord(429, 7, {StreamStringItem(1, sql)}), StreamByteItem(8, 0),
+                             StreamStringItem(9, QString()), StreamRecord(484, 10, {}),
+                             StreamRecord(575, 11, {}), StreamByteItem(12, 0),
+                             StreamStringItem(13, u"$LONGNAME$"_s), StreamStringItem(14, QString())});
     };
     const QByteArray queries =
         StreamRecord(415, 6,
@@ -79,10 +97,18 @@ QByteArray StoredQueryBytes(bool group)
                           {object(u"AAA1110007???000"_s, u"B7"_s), object(u"AAA1110009???000"_s, u"B9"_s)}),
              StreamRecord(215, 2, {project})}));
     }
-    items += {StreamRecord(425, 8, {}),       StreamRecord(632, 9, {}),
-              StreamByteItem(10, 0),          StreamRecord(770, 11, {StreamStringItem(1, u"layer"_s)}),
-              StreamRecord(751, 12, {}),      StreamByteItem(13, 0),
-              StreamStringItem(14, QString())};
+    // Favoured layouts (631) and portal links (750) are kept as stored.
+    items +=
+        {StreamRecord(425, 8, {}),
+         StreamRecord(632, 9,
+                      {StreamRecord(631, 1, {StreamStringItem(1, u"Log A4"_s)}), StreamRecord(631, 2, {})}),
+         StreamByteItem(10, 0),
+         StreamRecord(770, 11, {StreamStringItem(1, u"layer"_s)}),
+         StreamRecord(
+             751, 12,
+             {StreamRecord(750, 1, {}), StreamRecord(750, 2, {StreamStringItem(3, u"https://portal"_s)})}),
+         StreamByteItem(13, 0),
+         StreamStringItem(14, QString())};
     // The header as the query writes it: old class id, type identifier and version 4.0.
     const QByteArray header = TW_Borlex::CreateRoot<TWClass_WQQuery>()->SaveToBytes().left(26);
     return header + StreamRecord(416, 0, items);
@@ -134,8 +160,8 @@ TEST(StoredQuery, GroupsLoseObjectsAndMoveToOtherProjects)
     EXPECT_EQ(query->QueryResult()->Projects()->Count(), 1);
     query->ChangeGroupProjectParams(u"Other"_s, u"BBB222"_s);
     EXPECT_EQ(query->QueryResult()->Objects()->Item(0)->ObjectIdent(), u"BBB2220009???000"_s);
-    EXPECT_EQ(query->QueryResult()->Projects()->Item(0)->PrjID(), u"BBB222"_s);
-    EXPECT_EQ(query->QueryResult()->Projects()->Item(0)->PrjDatabaseName(), u"Other"_s);
+    EXPECT_EQ(query->QueryResult()->ProjectAt(0)->GetPVString(1), u"BBB222"_s);
+    EXPECT_EQ(query->QueryResult()->ProjectAt(0)->GetPVString(7), u"Other"_s);
     EXPECT_TRUE(query->DeleteResultObj(u"BBB222"_s, -1));
     EXPECT_EQ(query->QueryResult()->Objects()->Count(), 0);
     EXPECT_EQ(query->QueryResult()->Projects()->Count(), 0);
@@ -297,6 +323,62 @@ TEST_P(StoredDefinitions, DeletedObjectsLeaveGroupsAndCopiesFollowTheProject)
             EXPECT_EQ(copy.Query()->QueryResult()->Objects()->Item(0)->PRJID(), u"CCC333"_s);
         }
     }
+}
+
+TEST_P(StoredDefinitions, AFullQueryTreeRoundTripsAndAnUnreadableBlobIsNeverOverwritten)
+{
+    BORLEX_OPEN_PROJECT_DATABASE(database);
+    database->TABLES_CheckSystemTables(true);
+    TPJO_PrjDefs list;
+    for (const bool group : {false, true}) {
+        SCOPED_TRACE(group);
+        const auto query = MakeTestQueryTree(group);
+        TPJO_PrjDefObj* definition = database->PRJDEF_AddQuery(*query, u"AAA111"_s, list);
+        TPJO_PrjDefs read;
+        database->PRJDEF_LoadInfo(u"AAA111"_s, u"OBJ_ID = "_s + QString::number(definition->Obj_Ident), true,
+                                  read);
+        ASSERT_EQ(read.Count(), 1);
+        database->PRJDEF_LoadData(u"AAA111"_s, *read.At(0), u"Borlex30-LOCMESQUERY"_s);
+        ASSERT_NE(read.At(0)->Query(), nullptr);
+        EXPECT_TRUE(read.At(0)->Query()->Compare_ClassIdenticalWith(definition->Query()));
+        EXPECT_EQ(read.At(0)->Query()->ObjectCount(), group ? 3 : 0);
+    }
+
+    // A blob that does not read (a newer version) stays as it is.
+    TPJO_PrjDefObj* definition = list.At(0);
+    const QString table = database->WDO_GetPrefixTabName(u"SYS_PRJDEFS"_s);
+    const QString row = u"OBJ_ID = "_s + QString::number(definition->Obj_Ident);
+    QByteArray newer = definition->Obj_TWData->SaveToBytes();
+    newer[25] = 1;
+    database->WDO_PutBlobData(table, u"OBJ_DATA"_s, row, brlxft_Blob, TBorlexStream(newer));
+    const auto storedBlob = [&] {
+        TWDO_DF_SQLCmd command;
+        command.SQLCmd = u"SELECT OBJ_DATA FROM "_s + database->WDO_SQLTableName(table) + u" WHERE "_s + row;
+        TBorlexStream stream;
+        database->WDO_GetBlobData(command, stream);
+        return stream.Data();
+    };
+    ASSERT_EQ(storedBlob(), newer);
+    TPJO_PrjDefs read;
+    database->PRJDEF_LoadInfo(u"AAA111"_s, row, true, read);
+    ASSERT_EQ(read.Count(), 1);
+    TPJO_PrjDefObj* unreadable = read.At(0);
+    EXPECT_THROW(database->PRJDEF_LoadData(u"AAA111"_s, *unreadable, u"Borlex30-LOCMESQUERY"_s),
+                 EBorlexError);
+    ASSERT_NE(unreadable->Query(), nullptr);
+    EXPECT_FALSE(unreadable->Query()->IsLoaded());
+    EXPECT_EQ(unreadable->Query()->UnloadedBytes(), newer);
+    unreadable->Obj_Name = u"Overwritten"_s;
+    EXPECT_THROW(database->PRJDEF_HandleData(2, u"AAA111"_s, &read, unreadable), EBorlexError);
+    EXPECT_EQ(storedBlob(), newer);
+    TPJO_PrjDefs again;
+    database->PRJDEF_LoadInfo(u"AAA111"_s, row, true, again);
+    EXPECT_EQ(again.At(0)->Obj_Name, definition->Obj_Name);
+    // Deleting it is possible.
+    database->PRJDEF_HandleData(3, u"AAA111"_s, &read, unreadable);
+    again.Clear();
+    database->PRJDEF_LoadInfo(u"AAA111"_s, row, true, again);
+    EXPECT_EQ(again.Count(), 0);
 }
 
 BORLEX_INSTANTIATE_PROJECT_DATABASE_TESTS(StoredDefinitions);

@@ -10,7 +10,7 @@
 #include "editor/TVAL_Types.h"
 #include "foundation/model/TBorlexEditSpellChecker.h"
 #include "foundation/model/TTW_ValidInfo.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Table.h"

@@ -12,7 +12,7 @@
 #include "dictionaries/model/TW_DictionaryCodes.h"
 #include "dictionaries/model/TW_DictionaryDescription.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "dictionaries/translation/TW_DictCodeTransformItems.h"
 #include "dictionaries/translation/TW_DictCodeTransformer.h"
 #include "dictionaries/translation/TW_DictCodeTransformers.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 #include <QFile>
 #include <QTemporaryDir>

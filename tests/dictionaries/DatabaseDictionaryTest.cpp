@@ -6,7 +6,7 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 
 #include <QSqlDatabase>

@@ -14,7 +14,7 @@
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
 #include "dictionaries/model/TW_DictionaryTree.h"
 #include "dictionaries/model/TW_DictionaryTreeNode.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 #include "BorlexTestSupport.h"
 #include "TW_FakeDictionaries.h"
 
-#include "dictionaries/TW_DictionaryHooks.h"
 #include "foundation/model/TDictionaryQueryRestriction.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 
 #include <gtest/gtest.h>
 

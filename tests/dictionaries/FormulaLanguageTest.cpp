@@ -4,7 +4,7 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
 
 #include "BorlexTestSupport.h"

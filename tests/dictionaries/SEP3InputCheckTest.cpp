@@ -8,9 +8,9 @@
 #include "dictionaries/sep3/TBorlexTreeSEP3.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/model/TW_IDList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_IDList.h"
 
 #include <gtest/gtest.h>
 

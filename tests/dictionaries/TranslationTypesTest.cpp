@@ -1,6 +1,6 @@
 #include "dictionaries/translation/TW_TranslationTypes.h"
+#include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_UserLanguage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "BorlexTestSupport.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 #include "measurements/TW_DataSeqImportFilterLoader.h"

@@ -4,10 +4,10 @@
 
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_LocalizeStrings.h"
-#include "foundation/text/TW_StringList.h"
 #include "measurements/TW_CalcFormulas.h"
 #include "measurements/TW_Plausibilities.h"
 #include "measurements/model/TWFrame_MeasurementDataTypeDB.h"
@@ -389,10 +389,11 @@ TEST_F(MeasurementObjectTypes, DataTypesOfAnObjectType)
     const TWClass_MeasurementDescription& system = *SystemMeasurementDescription();
     TBorlexStringList dataTypes;
     system.DATATYPE_COMPLEX_ObjectTypesDataTypes(definitions, {u"BOREHOLE"_s}, dataTypes);
-    EXPECT_EQ(dataTypes.ToQStringList(), (QStringList{u"GWS"_s, u"L01"_s, u"G78"_s}));
+    EXPECT_EQ(dataTypes.ToQStringList(), (QStringList{u"GWS"_s, u"L01"_s, u"L02"_s, u"G78"_s}));
     // Data types already listed are not added twice.
     system.DATATYPE_COMPLEX_ObjectTypesDataTypes(definitions, {u"BOREHOLE"_s}, dataTypes);
-    EXPECT_EQ(dataTypes.Count(), 3);
+    EXPECT_EQ(dataTypes.Count(), 4);
+    // The sub data type L02 is no root.
     EXPECT_EQ(system.DATATYPE_ROOT_ObjectTypesDataTypesCount(definitions, u"BOREHOLE"_s), 3);
     EXPECT_EQ(system.DATATYPE_ROOT_ObjectTypesDataTypesCount(definitions, u"NOSUCHTYPE"_s), 0);
 

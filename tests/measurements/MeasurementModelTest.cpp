@@ -3,10 +3,10 @@
 
 #include "database/TW_UserRights.h"
 #include "foundation/model/TTW_ValidInfo.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_LocalizeStrings.h"
-#include "foundation/text/TW_StringList.h"
 #include "measurements/data/TW_ShortCut.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
@@ -36,13 +36,6 @@ QStringList DescriptorsOf(const TWClass_MeasurementDataTypes& list)
     for (qsizetype i = 0; i < list.Count(); ++i)
         descriptors.append(list.DataType(i)->Descriptor());
     return descriptors;
-}
-
-QStringList ComplexOf(const TWClass_MeasurementDataType& dataType)
-{
-    TBorlexStringList list;
-    dataType.INFO_COMPLEX_GetDescriptors(list);
-    return list.ToQStringList();
 }
 
 // --- Look-ups -----------------------------------------------------------------------------------

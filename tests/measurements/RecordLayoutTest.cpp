@@ -1,9 +1,9 @@
 #include "BorlexTestSupport.h"
 #include "MeasurementTestSupport.h"
 
+#include "foundation/model/TW_IDList.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_IDList.h"
 #include "foundation/util/TBorlexSortedIDIndexCollection.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"

@@ -2,7 +2,7 @@
 #include "ObjectTestSupport.h"
 
 #include "foundation/model/TW_StreamFormat.h"
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
 #include "objects/TW_BorlexObject.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "objects/TW_Invid.h"

@@ -5,7 +5,7 @@
 #include "database/model/TObjectLOCRegistry.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 #include <QProcess>
 

@@ -1,6 +1,6 @@
 #include "ObjectTestSupport.h"
 
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
 #include "objects/TW_BorlexObject.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"

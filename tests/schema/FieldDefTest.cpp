@@ -7,9 +7,9 @@
 #include "foundation/model/TSWriter.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_LocalizeStrings.h"
 #include "schema/fields/TBorlexFieldTypeDef.h"
 #include "schema/fields/TWFrame_FieldDefUnits.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -472,8 +472,8 @@ TEST(FieldDef, TheStreamRoundTripsByteForByte)
     field->ValidateOptionsNeeded().SetValidateType(VRealV);
     // Display units as a later version stores them survive unchanged.
     auto views = TW_Borlex::CreateRoot<TWClass_ParameterViews>();
-    views->LoadFromBytes(
-        StreamRecord(1277, 20, {StreamRecord(1276, 0, {StreamStringItem(1, u"cm"_s), StreamStringItem(2, u"8.2"_s)})}));
+    views->LoadFromBytes(StreamRecord(
+        1277, 20, {StreamRecord(1276, 0, {StreamStringItem(1, u"cm"_s), StreamStringItem(2, u"8.2"_s)})}));
     field->SetObject(TWClass_FieldDef::PropField_ParameterViews, std::move(views));
 
     const QByteArray saved = field->SaveToBytes();

@@ -3,11 +3,11 @@
 
 #include "database/TW_UnitSystemsHolder.h"
 #include "editor/TW_FieldValidate.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_FormatSettings.h"
-#include "foundation/text/TW_Registry.h"
-#include "foundation/text/TW_StringList.h"
 #include "foundation/units/TAffineConstant.h"
 #include "foundation/units/TW_GUnitSystem.h"
 #include "schema/fields/TW_FieldDef.h"

@@ -4,10 +4,10 @@
 
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_StringList.h"
-#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/units/TW_GUnitSystem.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
@@ -447,5 +447,6 @@ TEST(ObjectTypeDefinitions, DefaultSystemLibraryLoadsHeadless)
 // refused with the file's error.
 TEST(ObjectTypeDefinitions, FuzzCorpusLoadsOrIsRefused)
 {
-    EXPECT_GT(RunFuzzCorpus(QStringLiteral("object_type_definitions_corpus"), CheckObjectTypeDefinitionsInput), 0);
+    EXPECT_GT(
+        RunFuzzCorpus(QStringLiteral("object_type_definitions_corpus"), CheckObjectTypeDefinitionsInput), 0);
 }

@@ -2,11 +2,11 @@
 #include "TW_FakeDictionaries.h"
 
 #include "database/TW_UnitSystemsHolder.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/TW_Registry.h"
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/units/TW_GUnitSystem.h"
 #include "measurements/TMEMClass_MesValueExtension.h"
 #include "measurements/TMESLoadOption.h"

@@ -2,8 +2,8 @@
 
 #include "foundation/model/TBorlexEditSpellChecker.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/model/TW_IDList.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/TW_IDList.h"
 #include "measurements/TW_GMesImportRecordInfo.h"
 #include "measurements/TW_GMesImportRecordValueInfos.h"
 #include "schema/fields/TW_FieldDef.h"

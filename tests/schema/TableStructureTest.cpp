@@ -4,7 +4,7 @@
 
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/TW_LocalizeStrings.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 #include "measurements/TW_CalcFormulas.h"
 #include "measurements/TW_Plausibilities.h"
 #include "objects/TW_FieldDependencyDefs.h"

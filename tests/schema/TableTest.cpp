@@ -2,11 +2,11 @@
 #include "TW_FakeViewHandlers.h"
 #include "TextTestPrinters.h"
 
+#include "foundation/model/TW_IDList.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_IDList.h"
-#include "foundation/text/TW_SystemUtils.h"
 #include "foundation/util/TBorlexIntegerCollection.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TWFrame_TableCompareView.h"

@@ -1,7 +1,7 @@
+#include "commands/TW_MessageDialogs.h"
 #include "database/connection/TWDO_ConnectionHooks.h"
 #include "database/model/TW_DatabaseOpenHooks.h"
-#include "foundation/text/TW_SystemUtils.h"
-#include "shell/commands/TW_MessageDialogs.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "shell/ui/BorlexUiStartup.h"
 
 #include <QAbstractButton>

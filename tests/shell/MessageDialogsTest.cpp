@@ -1,9 +1,9 @@
 #include "TextTestPrinters.h"
 
-#include "foundation/ui/Ext_Forms.h"
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/start/TBorlexProgramFlags.h"
-#include "shell/ui/TBorlexMessageDialog.h"
+#include "commands/TBorlexProgramFlags.h"
+#include "commands/TW_MessageDialogs.h"
+#include "gui/Ext_Forms.h"
+#include "gui/TBorlexMessageDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "TextTestPrinters.h"
 
+#include "commands/TBorlexProgramFlags.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "shell/start/TBorlexProgramFlags.h"
-#include "shell/ui/TWAction.h"
+#include "gui/TWAction.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

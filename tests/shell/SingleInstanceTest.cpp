@@ -1,10 +1,10 @@
 #include "BorlexTestSupport.h"
 #include "TextTestPrinters.h"
 
+#include "commands/TBorlexProgramFlags.h"
+#include "commands/TW_BorlexMessages.h"
 #include "shell/start/TBorlexHandOverQueue.h"
-#include "shell/start/TBorlexProgramFlags.h"
 #include "shell/start/TBorlexSingleInstance.h"
-#include "shell/start/TW_BorlexMessages.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -4,7 +4,7 @@
 #include "database/TW_UnitSystems.h"
 #include "database/TW_UnitSystemsHolder.h"
 #include "foundation/model/TW_StreamFormat.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/units/TW_GUnitSystem.h"
 #include "foundation/units/TW_GUnitSystem_UnitsGroups.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"

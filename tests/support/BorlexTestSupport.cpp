@@ -3,9 +3,9 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSWriter.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/TResourceLanguage.h"
-#include "foundation/text/TW_StringResourceEntry.h"
-#include "foundation/text/TW_StringResources.h"
+#include "foundation/resources/TResourceLanguage.h"
+#include "foundation/resources/TW_StringResourceEntry.h"
+#include "foundation/resources/TW_StringResources.h"
 #include "schema/tables/TW_Table.h"
 
 #include <QFile>

@@ -3,7 +3,6 @@
 #include "DictionaryFileSupport.h"
 #include "FuzzCheckSupport.h"
 
-#include "dictionaries/TW_DictionaryHooks.h"
 #include "dictionaries/model/TDictionaryParseHelper.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
@@ -17,8 +16,9 @@
 #include "editor/TVAL_Types.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/model/TW_IDList.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_IDList.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 
 #include <QTemporaryDir>
 

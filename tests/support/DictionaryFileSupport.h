@@ -11,7 +11,7 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TW_DictionaryTypeParam.h"
 #include "dictionaries/model/TW_DictionaryTypeParams.h"
-#include "foundation/text/TW_IDList.h"
+#include "foundation/model/TW_IDList.h"
 
 #include <QDir>
 #include <QString>

@@ -2,9 +2,9 @@
 
 #include "FuzzCheckSupport.h"
 
+#include "foundation/config/TBorlexIniDocument.h"
+#include "foundation/config/TExtIniFile.h"
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/TBorlexIniDocument.h"
-#include "foundation/text/TExtIniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/commands/TW_MessageDialogs.h"
+#include "commands/TW_MessageDialogs.h"
 
 #include <QStringList>
 

@@ -3,11 +3,11 @@
 // Header only: the host needs the window classes (borlex_ui), which the shared test library does
 // not link; the test executables that include it do.
 
-#include "shell/ui/TBorlexCaptionPanel.h"
-#include "shell/ui/TBorlexFrameHandler.h"
-#include "shell/ui/TBorlexPanel.h"
-#include "shell/ui/TBorlexScrollBox.h"
-#include "shell/ui/TBorlexTreeView.h"
+#include "gui/TBorlexCaptionPanel.h"
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexPanel.h"
+#include "gui/TBorlexScrollBox.h"
+#include "gui/TBorlexTreeView.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 
 #include "FuzzCheckSupport.h"
 
-#include "foundation/text/TBorlexRTFReader.h"
-#include "foundation/text/TBorlexRTFWriter.h"
+#include "foundation/formats/TBorlexRTFReader.h"
+#include "foundation/formats/TBorlexRTFWriter.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

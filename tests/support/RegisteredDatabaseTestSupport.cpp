@@ -3,7 +3,7 @@
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Databases.h"
-#include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfig.h"
 
 #include <QDir>
 #include <QFile>

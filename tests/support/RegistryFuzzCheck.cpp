@@ -2,8 +2,8 @@
 
 #include "FuzzCheckSupport.h"
 
+#include "foundation/config/TW_Registry.h"
 #include "foundation/model/TBorlexStream.h"
-#include "foundation/text/TW_Registry.h"
 
 #include <QFile>
 #include <QTemporaryDir>

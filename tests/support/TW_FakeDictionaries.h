@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dictionaries/TW_DictionaryHooks.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 
 #include <QString>
 

@@ -1,9 +1,10 @@
 #include "dictionaries/TW_DictionarySystemLoader.h"
+#include "foundation/config/Ext_SystemPassword.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/Ext_SystemPassword.h"
-#include "foundation/text/TW_Registry.h"
-#include "foundation/text/TW_StringResources.h"
+#include "foundation/resources/TW_StringResources.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
+#include "queries/objectqueries/TMeasurementQueryServices.h"
 
 #include "BorlexEmbeddedTexts.h"
 #include "TestChildProcess.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();
     RegisterMeasurementSystemLibraryLoader();
+    InstallMeasurementQueryServices();
     // Texts in English whatever the locale of the machine that runs the tests.
     TWClass_StringResources::SetUserLanguage(9);
     // The system library loads as the program loads it.

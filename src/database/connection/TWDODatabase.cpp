@@ -7,13 +7,13 @@
 #include "database/connection/TWDO_ConnectionHooks.h"
 #include "database/connection/TWDO_ConnectionString.h"
 #include "database/connection/TWDO_PasswordStore.h"
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/Ext_TextFiles.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TExtIniFile.h"
-#include "foundation/text/TW_Registry.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>

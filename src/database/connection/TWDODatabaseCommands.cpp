@@ -12,11 +12,11 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/util/TW_SystemUtils.h"
 
 #include <QHash>
 #include <QSqlError>

@@ -7,7 +7,7 @@
 #include "database/TW_DatabaseTrace.h"
 #include "database/connection/TWDOQtConnection.h"
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

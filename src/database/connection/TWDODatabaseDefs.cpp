@@ -2,10 +2,10 @@
 
 #include "database/connection/TWDO_ConnectionString.h"
 #include "database/connection/TWDO_PasswordStore.h"
+#include "foundation/config/TBorlexCustomIniFile.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/text/Ext_Scramble.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/TBorlexCustomIniFile.h"
-#include "foundation/text/TW_Registry.h"
 #include "foundation/util/TW_RootFolder.h"
 
 using namespace Qt::StringLiterals;

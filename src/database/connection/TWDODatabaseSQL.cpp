@@ -11,7 +11,7 @@
 #include "foundation/text/Ext_Format.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "schema/fields/TW_FieldDef.h"
 
 using namespace Qt::StringLiterals;

@@ -7,8 +7,8 @@
 #include "foundation/model/TW_BorlexObjectPathItem.h"
 #include "foundation/model/TW_BorlexObjectPathItems.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/model/TW_Variant.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/text/TW_Variant.h"
 
 #include <QStringList>
 

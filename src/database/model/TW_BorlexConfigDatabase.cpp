@@ -1,10 +1,10 @@
 #include "database/model/TW_BorlexConfigDatabase.h"
 
+#include "foundation/config/TBorlexCustomIniFile.h"
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/text/Ext_Numbers.h"
-#include "foundation/text/TBorlexCustomIniFile.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TExtIniFile.h"
-#include "foundation/text/TW_BorlexConfig.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 #include "database/TWDO_DF_DDLCommand.h"
 #include "database/connection/TWDODatabase.h"
 #include "foundation/model/TW_Borlex.h"
-#include "queries/TW_WQConfigSysExecute.h"
-#include "queries/TW_WQQuery.h"
+#include "queries/objectqueries/model/TW_WQConfigSysExecute.h"
+#include "queries/objectqueries/model/TW_WQQuery.h"
 
 #include <QString>
 

@@ -3,13 +3,13 @@
 #include "database/model/TW_Database.h"
 
 #include "database/schema/TPJO_Database.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_StringList.h"
-#include "queries/TW_WQConfig.h"
-#include "queries/TW_WQSystemQueries.h"
-#include "queries/TW_WQSystemQuery.h"
+#include "queries/objectqueries/model/TW_WQConfig.h"
+#include "queries/objectqueries/model/TW_WQSystemQueries.h"
+#include "queries/objectqueries/model/TW_WQSystemQuery.h"
 
 #include <limits>
 

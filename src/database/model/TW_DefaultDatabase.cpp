@@ -7,10 +7,10 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TExtIniFile.h"
-#include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_RootFolder.h"
 
 #include <QDir>

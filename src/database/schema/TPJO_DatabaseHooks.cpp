@@ -1,8 +1,8 @@
 #include "database/schema/TPJO_DatabaseHooks.h"
 
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_StringList.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,14 +7,14 @@
 #include "database/TWDO_DF_ExecuteCommandSet.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TPJO_PrjDefs.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_Registry.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "queries/TW_WQQuery.h"
+#include "queries/objectqueries/model/TW_WQQuery.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -142,9 +142,10 @@ void TPJO_Database::PRJDEF_LoadData(const QString& projectID, TPJO_PrjDefObj& de
         TBorlexStream stream;
         WDO_GetBlobData(command, stream);
         if (streamType == ObjectQueryStream()) {
-            auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
-            query->LoadBorlexClassFromStream(stream);
-            definition.Obj_TWData = std::move(query);
+            // A blob that does not read stays with the definition as a query marked not loaded,
+            // which keeps its bytes and is never written back; only deleting it is possible.
+            definition.Obj_TWData = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+            static_cast<TWClass_WQQuery*>(definition.Obj_TWData.get())->LoadBorlexClassFromStream(stream);
         }
     } catch (const std::exception& e) {
         RaiseChainedErrorRes(e, 2, 2343, -1,
@@ -159,6 +160,8 @@ void TPJO_Database::PRJDEF_HandleData(int32_t action, const QString& projectID, 
         return;
     const uint16_t failureText = action == 1 ? 2344 : action == 2 ? 2345 : 2349;
     try {
+        if ((action == 1 || action == 2) && definition->Query() && !definition->Query()->IsLoaded())
+            throw EBorlexError::CreateRes(1631);
         USERRIGHTS_CheckWrite(dbw_Definitions);
         const QString table = WDO_SQLTableName(WDO_GetPrefixTabName(DefinitionTable()));
         const QString rowCondition = PRJDEF_RowCondition(projectID, *definition);
@@ -231,7 +234,7 @@ TPJO_PrjDefObj* TPJO_Database::PRJDEF_AddQuery(uint8_t executeType, uint8_t resu
     } catch (const std::exception& e) {
         RaiseChainedErrorRes(e, 1, 2347);
     }
-    const bool group = executeType == wqqet_group;
+    const bool group = executeType == WQOrdinal(wqqet_group);
     auto definition = std::make_unique<TPJO_PrjDefObj>();
     try {
         auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
@@ -239,7 +242,7 @@ TPJO_PrjDefObj* TPJO_Database::PRJDEF_AddQuery(uint8_t executeType, uint8_t resu
         query->SetQueryResultType(static_cast<TWQ_QueryResultType>(resultType));
         query->SetQueryName(name.isEmpty() ? LocalizedString(group ? 2350 : 2341) : name);
         definition->Obj_Ident = id;
-        if (resultType == wqqrt_mes)
+        if (resultType == WQOrdinal(wqqrt_mes))
             definition->Obj_Desc = group ? u"MESGROUP"_s : u"MESQUERY"_s;
         else
             definition->Obj_Desc = group ? u"LOCGROUP"_s : u"LOCQUERY"_s;
@@ -259,8 +262,9 @@ TPJO_PrjDefObj* TPJO_Database::PRJDEF_AddQuery(uint8_t executeType, uint8_t resu
 TPJO_PrjDefObj* TPJO_Database::PRJDEF_AddQuery(const TWClass_WQQuery& query, const QString& projectID,
                                                TPJO_PrjDefs& destination)
 {
-    TPJO_PrjDefObj* definition = PRJDEF_AddQuery(query.QueryExecuteType(), query.QueryResultType(),
-                                                 destination, projectID, query.QueryName());
+    TPJO_PrjDefObj* definition =
+        PRJDEF_AddQuery(WQOrdinal(query.QueryExecuteType()), WQOrdinal(query.QueryResultType()), destination,
+                        projectID, query.QueryName());
     definition->Obj_TWData->AssignClass(&query);
     PRJDEF_HandleData(2, projectID, &destination, definition);
     return definition;

@@ -1,7 +1,7 @@
 #include "database/schema/TW_BorlexUserRestriction.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_BorlexUserRestriction, TW_Borlex)
 

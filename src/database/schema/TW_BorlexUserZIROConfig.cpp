@@ -1,9 +1,9 @@
 #include "database/schema/TW_BorlexUserZIROConfig.h"
 
 #include "foundation/model/TW_Property.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Scramble.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_StringList.h"
 
 using namespace Qt::StringLiterals;
 

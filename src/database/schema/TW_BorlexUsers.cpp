@@ -4,8 +4,8 @@
 #include "database/schema/TW_BorlexUserZIROConfig.h"
 #include "database/schema/TW_BorlexUsersConfig.h"
 #include "foundation/model/TCollectionOptions.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_SystemUtils.h"
 
 BORLEX_CLASS_IMPL(TWClass_BorlexUsers, TW_Borlex)
 

@@ -5,7 +5,7 @@
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StreamFormat.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 #include <QFile>
 

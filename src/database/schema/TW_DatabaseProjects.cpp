@@ -1,12 +1,12 @@
 #include "database/schema/TW_DatabaseProjects.h"
 
 #include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_DatabaseProject.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TW_BorlexObjectPathItem.h"
-#include "measurements/TW_DatabaseProject.h"
 
 BORLEX_CLASS_IMPL(TWClass_DatabaseProjects, TW_Borlex)
 

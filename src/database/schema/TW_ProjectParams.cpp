@@ -1,8 +1,8 @@
 #include "database/schema/TW_ProjectParams.h"
 
 #include "foundation/model/TW_Property.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/text/Ext_Numbers.h"
-#include "foundation/text/TW_StringList.h"
 
 BORLEX_CLASS_IMPL(TWClass_ProjectParams, TW_Borlex)
 

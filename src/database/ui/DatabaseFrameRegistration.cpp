@@ -12,8 +12,8 @@
 #include "database/ui/TWFRM_BorlexUserZIROConfig.h"
 #include "database/ui/TWFRM_BorlexUsersConfig.h"
 #include "database/ui/TWfrm_UnitSystem.h"
-#include "shell/ui/TBorlexFrameClasses.h"
-#include "shell/ui/TWFRM_Collection.h"
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TWFRM_Collection.h"
 
 void RegisterDatabaseFrameClasses(TBorlexFrameClasses& registry)
 {

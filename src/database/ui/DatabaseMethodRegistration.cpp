@@ -1,5 +1,6 @@
 #include "database/ui/DatabaseMethodRegistration.h"
 
+#include "commands/TW_MethodHandler.h"
 #include "database/ui/TFunc_CallBorlexProjectConvert.h"
 #include "database/ui/TFunc_CloseDataBase.h"
 #include "database/ui/TFunc_OpenDatabase.h"
@@ -13,7 +14,6 @@
 #include "database/ui/TMethProjectCopy.h"
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
-#include "shell/commands/TW_MethodHandler.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 
 namespace DatabaseMethodRegistrationDetail {

@@ -1,10 +1,10 @@
 #include "database/ui/DatabaseUiControls.h"
 
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_SystemUtils.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexLabel.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexLabel.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,8 +7,8 @@
 #include "database/ui/TDlgShowObjectTypeVersion.h"
 #include "database/ui/TWDOConnectionDialog.h"
 #include "database/ui/TWDOLoginDialog.h"
-#include "foundation/text/LocalizedString.h"
-#include "shell/ui/TBorlexSubForm.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexSubForm.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
-#include "shell/ui/TBorlexListView.h"
-#include "shell/ui/TWE_ComCtrlListViewHandler.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TWE_ComCtrlListViewHandler.h"
 
 #include <QObject>
 

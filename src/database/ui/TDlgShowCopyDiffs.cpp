@@ -1,13 +1,13 @@
 #include "database/ui/TDlgShowCopyDiffs.h"
 
 #include "database/schema/TPJO_Database.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/BorlexImages.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexImageList.h"
+#include "gui/TBorlexLabel.h"
 #include "schema/objecttypes/TW_CopyGUIDsDiff.h"
 #include "schema/objecttypes/TW_CopyGUIDsDiffs.h"
-#include "shell/ui/BorlexImages.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexImageList.h"
-#include "shell/ui/TBorlexLabel.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

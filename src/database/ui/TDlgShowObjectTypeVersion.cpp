@@ -1,16 +1,16 @@
 #include "database/ui/TDlgShowObjectTypeVersion.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_LocalizeStrings.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "gui/BorlexImages.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexImageList.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexListViewItem.h"
+#include "gui/TBorlexPanel.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSet.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSets.h"
-#include "shell/ui/BorlexImages.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexCxTreeList.h"
-#include "shell/ui/TBorlexImageList.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TBorlexListViewItem.h"
-#include "shell/ui/TBorlexPanel.h"
 
 #include <QHeaderView>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexDlgForm.h"
+#include "gui/TBorlexDlgForm.h"
 
 class TBorlexButton;
 class TBorlexCxTreeList;

@@ -2,11 +2,11 @@
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Databases.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TBorlexListView.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexListView.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,11 +1,11 @@
 #include "database/ui/TFunc_CallBorlexProjectConvert.h"
 
+#include "commands/TW_MessageDialogs.h"
+#include "commands/TW_OpenMethods.h"
+#include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/TW_UserLanguage.h"
 #include "foundation/util/Ext_Programs.h"
 #include "foundation/util/TW_RootFolder.h"
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/commands/TW_OpenMethods.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "database/ui/TFunc_CloseDataBase.h"
 
+#include "commands/TW_BorlexMessages.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
-#include "shell/start/TW_BorlexMessages.h"
 
 bool TFunc_CloseDataBase::AcceptWOMClass()
 {

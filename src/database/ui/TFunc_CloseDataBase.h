@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexMethodForm.h"
+#include "gui/TBorlexMethodForm.h"
 
 // Closes a database: its projects, document windows, connection and child nodes; then the
 // main window lets an open measurement editor release the objects of the database.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexMethodForm.h"
+#include "gui/TBorlexMethodForm.h"
 
 // Opens a database by expanding its node (which opens it through the tree).
 // A command without a window: the handler binds the node and runs it at once.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexMethodForm.h"
+#include "gui/TBorlexMethodForm.h"
 
 // Closes a project: it leaves the project cache and its node loses its children.
 // A command without a window: the handler binds the node and runs it at once.

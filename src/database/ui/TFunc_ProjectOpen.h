@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexMethodForm.h"
+#include "gui/TBorlexMethodForm.h"
 
 // Opens a project by expanding its node.
 // A command without a window: the handler binds the node and runs it at once.

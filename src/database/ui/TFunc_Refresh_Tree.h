@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexMethodForm.h"
+#include "gui/TBorlexMethodForm.h"
 
 // Rebuilds the children of the selected node, whatever its kind.
 // A command without a window: the handler binds the node and runs it at once.

@@ -7,14 +7,14 @@
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_StringList.h"
-#include "foundation/text/TW_UserLanguage.h"
-#include "shell/ui/TBorlexCBDropDownList.h"
-#include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexGroupBox.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexGroupBox.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,12 +2,12 @@
 
 #include "database/schema/TPJO_Database.h"
 #include "database/ui/DatabaseUiControls.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexMemo.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TBorlexMemo.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexMethodForm.h"
+#include "gui/TBorlexMethodForm.h"
 
 class TBorlexMemo;
 

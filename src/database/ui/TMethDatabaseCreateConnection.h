@@ -1,7 +1,7 @@
 #pragma once
 
 #include "database/connection/TWDODatabase.h"
-#include "shell/ui/TBorlexMethodForm.h"
+#include "gui/TBorlexMethodForm.h"
 
 #include <QString>
 

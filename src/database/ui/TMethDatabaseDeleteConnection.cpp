@@ -1,18 +1,18 @@
 #include "database/ui/TMethDatabaseDeleteConnection.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/ui/DatabaseUiControls.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_BorlexConfig.h"
-#include "foundation/text/TW_Registry.h"
-#include "shell/commands/TW_MessageDialogs.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_Registry.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexLabel.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexCheckBox.h"
-#include "shell/ui/TBorlexLabel.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,13 +2,13 @@
 
 #include "database/schema/TPJO_Database.h"
 #include "database/ui/DatabaseUiControls.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_Registry.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexCBDropDownList.h"
-#include "shell/ui/TBorlexCheckBox.h"
-#include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexLabel.h"
+#include "foundation/config/TW_Registry.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
 
 #include <array>
 

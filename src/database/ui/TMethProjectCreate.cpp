@@ -1,5 +1,6 @@
 #include "database/ui/TMethProjectCreate.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
@@ -9,17 +10,16 @@
 #include "database/ui/DatabaseUiControls.h"
 #include "database/ui/TKorvaProjectFields.h"
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_StringList.h"
-#include "shell/commands/TW_MessageDialogs.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexCxMaskEdit.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexGroupBox.h"
+#include "gui/TBorlexLabel.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexCheckBox.h"
-#include "shell/ui/TBorlexCxMaskEdit.h"
-#include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexGroupBox.h"
-#include "shell/ui/TBorlexLabel.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,19 +2,19 @@
 
 #include "database/ui/DatabaseUiControls.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "database/connection/TWDO_ConnectionHooks.h"
 #include "database/connection/TWDO_ConnectionString.h"
 #include "database/connection/TWDO_PasswordStore.h"
+#include "foundation/config/TExtIniFile.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TExtIniFile.h"
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexCheckBox.h"
-#include "shell/ui/TBorlexComboBox.h"
-#include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexLabel.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexComboBox.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "database/TSQLDialect.h"
 #include "database/connection/TWDODatabase.h"
-#include "shell/ui/TBorlexDlgForm.h"
+#include "gui/TBorlexDlgForm.h"
 
 #include <QString>
 #include <QStringList>

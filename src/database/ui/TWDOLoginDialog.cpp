@@ -1,11 +1,11 @@
 #include "database/ui/TWDOLoginDialog.h"
 
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TBorlexPanel.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexPanel.h"
 
 #include <QFontMetrics>
 

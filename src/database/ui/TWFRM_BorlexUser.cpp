@@ -1,10 +1,10 @@
 #include "database/ui/TWFRM_BorlexUser.h"
 
 #include "database/schema/TW_BorlexUser.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_SystemUtils.h"
-#include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexLabel.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
 #include "database/ui/TWFRM_BorlexUserRestriction.h"
 
 #include "database/schema/TW_BorlexUserRestriction.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_BorlexConfig.h"
-#include "foundation/text/TW_BorlexConfigSystem.h"
-#include "shell/ui/TBorlexCheckBox.h"
-#include "shell/ui/TBorlexGroupBox.h"
-#include "shell/ui/TW3PropertyBinders.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexGroupBox.h"
+#include "gui/TW3PropertyBinders.h"
 
 using namespace Qt::StringLiterals;
 

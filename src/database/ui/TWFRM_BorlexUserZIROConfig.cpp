@@ -1,11 +1,11 @@
 #include "database/ui/TWFRM_BorlexUserZIROConfig.h"
 
 #include "database/schema/TW_BorlexUserZIROConfig.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_StringList.h"
-#include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TBorlexMemo.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexMemo.h"
 
 using namespace Qt::StringLiterals;
 

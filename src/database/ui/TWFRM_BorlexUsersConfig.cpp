@@ -1,11 +1,11 @@
 #include "database/ui/TWFRM_BorlexUsersConfig.h"
 
 #include "database/schema/TW_BorlexUsersConfig.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_SystemUtils.h"
-#include "shell/ui/TBorlexCheckBox.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TW3PropertyBinders.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TW3PropertyBinders.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "dictionaries/model/TDictionaryQueryHelper.h"
 
-#include "foundation/text/TW_UserLanguage.h"
+#include "foundation/resources/TW_UserLanguage.h"
 
 TDictionaryQueryHelper::TDictionaryQueryHelper() : ListLanguage(EffectiveLanguageID())
 {

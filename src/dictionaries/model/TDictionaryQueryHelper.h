@@ -2,8 +2,8 @@
 
 #include "editor/TVAL_Types.h"
 #include "foundation/model/TDictionaryQueryRestriction.h"
+#include "foundation/resources/TResourceLanguage.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TResourceLanguage.h"
 
 #include <QFlags>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dictionaries/TW_DictionaryHooks.h"
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/text/TResourceLanguage.h"
+#include "foundation/resources/TResourceLanguage.h"
 #include "foundation/util/TDrawSign.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 
 #include <QString>
 

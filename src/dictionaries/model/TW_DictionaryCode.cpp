@@ -5,10 +5,10 @@
 #include "dictionaries/model/TW_DictionaryCodeTypes.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
 #include "dictionaries/translation/TW_TranslationTypes.h"
+#include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_IDList.h"
-#include "foundation/text/TW_UserLanguage.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include "dictionaries/model/TW_DictionaryCodeSign.h"
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 
 BORLEX_CLASS_IMPL(TWClass_DictionaryCodeDef, TW_Borlex)

@@ -1,7 +1,7 @@
 #include "dictionaries/model/TW_DictionaryCodeSign.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_DictionaryCodeSign, TW_Borlex)
 

@@ -1,7 +1,7 @@
 #include "dictionaries/model/TW_DictionaryCodeTypes.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_IDList.h"
+#include "foundation/model/TW_IDList.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_DictionaryCodeTypes, TW_Borlex)
 

@@ -1,7 +1,7 @@
 #include "dictionaries/model/TW_DictionaryParamDef.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_DictionaryParamDef, TW_Borlex)
 

@@ -3,7 +3,7 @@
 #include "dictionaries/model/TW_DictionaryDefLists.h"
 #include "dictionaries/model/TW_DictionaryParamDef.h"
 #include "foundation/model/TCollectionOptions.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_DictionaryParamDefs, TW_Borlex)
 

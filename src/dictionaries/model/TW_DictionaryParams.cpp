@@ -3,8 +3,8 @@
 #include "dictionaries/model/TW_DictionaryParam.h"
 #include "dictionaries/model/TW_DictionaryParamDefs.h"
 #include "foundation/model/TCollectionOptions.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_DictionaryParams, TW_Borlex)
 

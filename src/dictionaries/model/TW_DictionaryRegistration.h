@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dictionaries/TW_DictionaryHooks.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItems.h"
 #include "foundation/model/TW_Borlex.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 
 #include <QHash>

@@ -4,7 +4,7 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
 #include "foundation/model/TCollectionOptions.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/Ext_Files.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"

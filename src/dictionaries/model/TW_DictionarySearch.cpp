@@ -10,9 +10,9 @@
 #include "dictionaries/model/TW_DictionaryTreeNodes.h"
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/model/TDictionaryQueryRestriction.h"
+#include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_UserLanguage.h"
 
 #include <algorithm>
 

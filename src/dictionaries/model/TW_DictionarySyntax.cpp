@@ -8,10 +8,10 @@
 #include "dictionaries/sep3/TBorlexTreeSEP3.h"
 #include "foundation/model/TBorlexEditSpellChecker.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 #include "dictionaries/model/TW_DictionaryTreeNodes.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,10 +14,10 @@
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/model/TW_IDList.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_IDList.h"
-#include "foundation/text/TW_UserLanguage.h"
 
 #include <algorithm>
 #include <functional>

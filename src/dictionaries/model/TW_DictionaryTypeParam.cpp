@@ -2,7 +2,7 @@
 
 #include "dictionaries/model/TW_DictionaryCodeTypes.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_DictionaryTypeParam, TW_Borlex)
 

@@ -5,8 +5,8 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "editor/TVAL_Types.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 
 using namespace Qt::StringLiterals;
 

@@ -17,11 +17,11 @@
 #include "dictionaries/sep3/TSEP3_NodeCodeInfo.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
+#include "foundation/model/TW_IDList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
-#include "foundation/text/TW_IDList.h"
 #include "logs/pictures/TWBO_GAnteile.h"
 
 #include <QRegularExpression>

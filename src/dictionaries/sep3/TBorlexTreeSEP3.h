@@ -1,9 +1,9 @@
 #pragma once
 
 #include "dictionaries/TBorlex_FormelTree.h"
-#include "dictionaries/TW_DictionaryHooks.h"
 #include "foundation/model/TDictionaryQueryRestriction.h"
 #include "foundation/util/TConsistencyRef.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 
 #include <QHash>
 #include <QString>

@@ -8,11 +8,11 @@
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
+#include "foundation/model/TW_IDList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_IDList.h"
 
 #include <algorithm>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeTypes.h"
-#include "foundation/text/TW_IDList.h"
+#include "foundation/model/TW_IDList.h"
 
 TSEP3_NodeCodeInfo::TSEP3_NodeCodeInfo() : DictCode(TW_Borlex::CreateRoot<TWClass_DictionaryCode>()) {}
 

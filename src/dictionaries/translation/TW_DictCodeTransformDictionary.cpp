@@ -3,8 +3,8 @@
 #include "dictionaries/translation/TW_DictCodeTransformItem.h"
 #include "dictionaries/translation/TW_DictCodeTransformItems.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_TextFiles.h"
-#include "foundation/text/LocalizedString.h"
 
 #include <QRegularExpression>
 

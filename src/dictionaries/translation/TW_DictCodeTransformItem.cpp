@@ -1,7 +1,7 @@
 #include "dictionaries/translation/TW_DictCodeTransformItem.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 using namespace Qt::StringLiterals;
 

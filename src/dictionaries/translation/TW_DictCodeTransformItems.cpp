@@ -2,7 +2,7 @@
 
 #include "dictionaries/translation/TW_DictCodeTransformItem.h"
 #include "foundation/model/TCollectionOptions.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,8 +5,8 @@
 #include "dictionaries/translation/TW_DictCodeTransformItem.h"
 #include "dictionaries/translation/TW_DictCodeTransformItems.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_DictCodeTransformer, TW_Borlex)
 

@@ -2,8 +2,8 @@
 
 #include "dictionaries/translation/TW_DictCodeTransformer.h"
 #include "foundation/model/TCollectionOptions.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_DictCodeTransformers, TW_Borlex)
 

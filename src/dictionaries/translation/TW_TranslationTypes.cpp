@@ -1,9 +1,9 @@
 #include "dictionaries/translation/TW_TranslationTypes.h"
 
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_UserLanguage.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 
 using namespace Qt::StringLiterals;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/text/TResourceLanguage.h"
-#include "foundation/text/TW_TranslationType.h"
+#include "foundation/resources/TResourceLanguage.h"
+#include "foundation/resources/TW_TranslationType.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "editor/masks/TW_InputMaskList.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
 
 BORLEX_CLASS_IMPL(TWClass_InputMaskList, TW_Borlex)
 

@@ -2,10 +2,10 @@
 
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TResourceLanguage.h"
-#include "foundation/text/TW_LocalizeStrings.h"
-#include "foundation/text/TW_TranslationType.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TResourceLanguage.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "foundation/resources/TW_TranslationType.h"
 
 #include <array>
 

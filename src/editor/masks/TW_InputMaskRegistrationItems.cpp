@@ -2,8 +2,8 @@
 
 #include "editor/masks/TW_InputMaskRegistrationItem.h"
 #include "foundation/model/TCollectionOptions.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_InputMaskRegistrationItems, TW_Borlex)
 

@@ -2,8 +2,8 @@
 
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_Mask.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/TW_Registry.h"
 
 #include <QFileInfo>
 

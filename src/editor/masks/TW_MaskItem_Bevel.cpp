@@ -1,6 +1,6 @@
 #include "editor/masks/TW_MaskItem_Bevel.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_MaskItem_Bevel, TWClass_MaskItem_Basic)
 

@@ -6,8 +6,8 @@
 #include "editor/masks/TW_MaskItem_EditValidLookup.h"
 #include "editor/masks/TW_MaskItem_EditValidRange.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_LocalizeStrings.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 
 BORLEX_CLASS_IMPL(TWClass_MaskItem_Edit, TWClass_MaskItem_Basic)
 

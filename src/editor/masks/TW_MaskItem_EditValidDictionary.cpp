@@ -1,7 +1,7 @@
 #include "editor/masks/TW_MaskItem_EditValidDictionary.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_MaskItem_EditValidDictionary, TW_Borlex)
 

@@ -2,7 +2,7 @@
 
 #include "editor/masks/TW_MaskItem_EditValidRange.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_MaskItem_EditValidFloat, TW_Borlex)
 

@@ -1,7 +1,7 @@
 #include "editor/masks/TW_MaskItem_EditValidLookup.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_MaskItem_EditValidLookup, TW_Borlex)
 

@@ -2,7 +2,7 @@
 
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_MaskItem_EditValidRange, TW_Borlex)
 

@@ -1,8 +1,8 @@
 #include "editor/masks/TW_MaskItem_Label.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_LocalizeStrings.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 #include "graphics/elements/text/TW_Font.h"
 
 using namespace Qt::StringLiterals;

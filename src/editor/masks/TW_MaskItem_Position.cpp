@@ -1,8 +1,8 @@
 #include "editor/masks/TW_MaskItem_Position.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_SystemUtils.h"
 
 #include <QtGlobal>
 

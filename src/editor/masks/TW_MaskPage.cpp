@@ -1,6 +1,5 @@
 #include "editor/masks/TW_MaskPage.h"
 
-#include "dictionaries/TW_DictionaryHooks.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "editor/TW_FieldValidate.h"
 #include "editor/masks/TW_MaskItem_Edit.h"
@@ -10,13 +9,14 @@
 #include "editor/masks/TW_MaskItem_EditValidLookup.h"
 #include "editor/masks/TW_MaskItem_EditValidRange.h"
 #include "editor/masks/TW_MaskItems.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/TResourceLanguage.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TResourceLanguage.h"
-#include "foundation/text/TW_LocalizeStrings.h"
-#include "foundation/text/TW_StringList.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/tables/TW_TableStructure.h"
 
 using namespace Qt::StringLiterals;

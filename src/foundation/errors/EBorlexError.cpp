@@ -1,14 +1,15 @@
 #include "foundation/errors/EBorlexError.h"
 
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Format.h"
-#include "foundation/text/LocalizedString.h"
 
 #include <memory>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
-EBorlexError::EBorlexError(uint16_t number, const QString& message, TBorlexErrorCategorie categorie, int32_t helpId)
+EBorlexError::EBorlexError(uint16_t number, const QString& message, TBorlexErrorCategorie categorie,
+                           int32_t helpId)
     : FWDError(number), FCategorie(categorie), FHelpClassID(helpId)
 {
     SetMessage(message);
@@ -21,7 +22,8 @@ void EBorlexError::SetMessage(const QString& message)
     FWhat = message.toUtf8();
 }
 
-EBorlexError EBorlexError::Create(uint16_t number, const QString& text, TBorlexErrorCategorie categorie, int32_t helpId)
+EBorlexError EBorlexError::Create(uint16_t number, const QString& text, TBorlexErrorCategorie categorie,
+                                  int32_t helpId)
 {
     return EBorlexError(number, text, categorie, helpId);
 }
@@ -51,7 +53,8 @@ EBorlexError EBorlexError::CreateResFmt(uint16_t textNumber, const TWVariants& a
     return EBorlexError(textNumber, LocalizedStringFmt(textNumber, args), EC_Unknown, helpId);
 }
 
-EBorlexError EBorlexError::CreateResFmt(uint16_t textNumber, const TWVariants& args, TBorlexErrorCategorie categorie)
+EBorlexError EBorlexError::CreateResFmt(uint16_t textNumber, const TWVariants& args,
+                                        TBorlexErrorCategorie categorie)
 {
     return EBorlexError(textNumber, LocalizedStringFmt(textNumber, args), categorie, -1);
 }
@@ -77,7 +80,8 @@ EBorlexError EBorlexError::CreateERes(const EBorlexError& previous, uint16_t tex
     return e;
 }
 
-EBorlexError EBorlexError::CreateEResFmt(const EBorlexError& previous, const TWVariants& args, uint16_t textNumber)
+EBorlexError EBorlexError::CreateEResFmt(const EBorlexError& previous, const TWVariants& args,
+                                         uint16_t textNumber)
 {
     EBorlexError e = CreateE(previous);
     e.AddLine(LocalizedStringFmt(textNumber, args));
@@ -129,7 +133,8 @@ QString GetErrorTextSingleLine(const std::exception& e)
     return text;
 }
 
-void RaiseChainedError(const std::exception& e, int mode, const QString& text, int32_t helpId, const TWVariants& args)
+void RaiseChainedError(const std::exception& e, int mode, const QString& text, int32_t helpId,
+                       const TWVariants& args)
 {
     EBorlexError chained = [&] {
         if (const auto* borlex = dynamic_cast<const EBorlexError*>(&e))
@@ -147,7 +152,8 @@ void RaiseChainedError(const std::exception& e, int mode, const QString& text, i
     throw chained;
 }
 
-void RaiseChainedError(std::exception_ptr e, int mode, const QString& text, int32_t helpId, const TWVariants& args)
+void RaiseChainedError(std::exception_ptr e, int mode, const QString& text, int32_t helpId,
+                       const TWVariants& args)
 {
     try {
         std::rethrow_exception(e);
@@ -158,12 +164,14 @@ void RaiseChainedError(std::exception_ptr e, int mode, const QString& text, int3
     }
 }
 
-void RaiseChainedErrorRes(const std::exception& e, int mode, uint16_t textNumber, int32_t helpId, const TWVariants& args)
+void RaiseChainedErrorRes(const std::exception& e, int mode, uint16_t textNumber, int32_t helpId,
+                          const TWVariants& args)
 {
     RaiseChainedError(e, mode, LocalizedString(textNumber), helpId, args);
 }
 
-void RaiseChainedErrorRes(std::exception_ptr e, int mode, uint16_t textNumber, int32_t helpId, const TWVariants& args)
+void RaiseChainedErrorRes(std::exception_ptr e, int mode, uint16_t textNumber, int32_t helpId,
+                          const TWVariants& args)
 {
     RaiseChainedError(e, mode, LocalizedString(textNumber), helpId, args);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/model/TW_Variant.h"
+#include "foundation/text/TW_Variant.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,19 +27,21 @@ class EBorlexError : public std::exception
 public:
     static constexpr uint16_t ForeignErrorNumber = 2000;
 
-    static EBorlexError Create(uint16_t number, const QString& text, TBorlexErrorCategorie categorie = EC_Unknown,
-                               int32_t helpId = -1);
+    static EBorlexError Create(uint16_t number, const QString& text,
+                               TBorlexErrorCategorie categorie = EC_Unknown, int32_t helpId = -1);
     static EBorlexError CreateStr(const QString& text);
     static EBorlexError CreateStrFmt(uint16_t number, const QString& format, const TWVariants& args);
     static EBorlexError CreateRes(uint16_t textNumber, int32_t helpId = -1);
     static EBorlexError CreateRes(uint16_t textNumber, TBorlexErrorCategorie categorie);
     static EBorlexError CreateResFmt(uint16_t textNumber, const TWVariants& args, int32_t helpId = -1);
-    static EBorlexError CreateResFmt(uint16_t textNumber, const TWVariants& args, TBorlexErrorCategorie categorie);
+    static EBorlexError CreateResFmt(uint16_t textNumber, const TWVariants& args,
+                                     TBorlexErrorCategorie categorie);
     static EBorlexError CreateList(const QStringList& lines);
     // Copies message, number and lines; help id and category are not copied.
     static EBorlexError CreateE(const EBorlexError& previous);
     static EBorlexError CreateERes(const EBorlexError& previous, uint16_t textNumber);
-    static EBorlexError CreateEResFmt(const EBorlexError& previous, const TWVariants& args, uint16_t textNumber);
+    static EBorlexError CreateEResFmt(const EBorlexError& previous, const TWVariants& args,
+                                      uint16_t textNumber);
 
     const char* what() const noexcept override { return FWhat.constData(); }
 
@@ -79,14 +81,14 @@ QString GetErrorTextSingleLine(const std::exception& e);
 
 // Re-raises a caught exception as an EBorlexError with one more line.
 // Mode 0 adds no line, 1 adds the text as it stands, 2 adds the text formatted with the arguments.
-[[noreturn]] void RaiseChainedError(const std::exception& e, int mode, const QString& text, int32_t helpId = -1,
-                                    const TWVariants& args = {});
+[[noreturn]] void RaiseChainedError(const std::exception& e, int mode, const QString& text,
+                                    int32_t helpId = -1, const TWVariants& args = {});
 [[noreturn]] void RaiseChainedError(std::exception_ptr e, int mode, const QString& text, int32_t helpId = -1,
                                     const TWVariants& args = {});
-[[noreturn]] void RaiseChainedErrorRes(const std::exception& e, int mode, uint16_t textNumber, int32_t helpId = -1,
-                                       const TWVariants& args = {});
-[[noreturn]] void RaiseChainedErrorRes(std::exception_ptr e, int mode, uint16_t textNumber, int32_t helpId = -1,
-                                       const TWVariants& args = {});
+[[noreturn]] void RaiseChainedErrorRes(const std::exception& e, int mode, uint16_t textNumber,
+                                       int32_t helpId = -1, const TWVariants& args = {});
+[[noreturn]] void RaiseChainedErrorRes(std::exception_ptr e, int mode, uint16_t textNumber,
+                                       int32_t helpId = -1, const TWVariants& args = {});
 [[noreturn]] void RaiseChainedErrorResHelp(const std::exception& e, uint16_t textNumber, int32_t helpId);
 [[noreturn]] void ReRaiseWithMessage(const std::exception& e, const QString& text, int32_t helpId = -1);
 

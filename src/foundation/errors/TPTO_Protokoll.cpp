@@ -1,10 +1,10 @@
 #include "foundation/errors/TPTO_Protokoll.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodePages.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/Ext_TextFiles.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/util/TBorlexObjectCollection.h"
 
 #include <QRegularExpression>

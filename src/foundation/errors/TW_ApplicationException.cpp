@@ -14,7 +14,24 @@ TApplicationExceptionHook& InstalledHook()
     return hook;
 }
 
+TErrorShownHook& ErrorShownHook()
+{
+    static TErrorShownHook hook;
+    return hook;
+}
+
 } // namespace TWApplicationExceptionDetail
+
+TErrorShownHook SetErrorShownHook(TErrorShownHook hook)
+{
+    return std::exchange(TWApplicationExceptionDetail::ErrorShownHook(), std::move(hook));
+}
+
+void NotifyErrorShown(const std::exception& e)
+{
+    if (const TErrorShownHook& hook = TWApplicationExceptionDetail::ErrorShownHook())
+        hook(e);
+}
 
 TApplicationExceptionHook SetApplicationExceptionHook(TApplicationExceptionHook hook)
 {

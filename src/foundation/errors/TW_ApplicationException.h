@@ -13,3 +13,9 @@ using TApplicationExceptionHook = std::function<void(const std::exception& e)>;
 
 TApplicationExceptionHook SetApplicationExceptionHook(TApplicationExceptionHook hook);
 void ApplicationShowException(const std::exception& e);
+
+// Told of every error the error dialog shows, so that a trace can record it (the database layer
+// installs its SQL trace here when its library loads). Default: nothing. Returns the hook it replaces.
+using TErrorShownHook = std::function<void(const std::exception& e)>;
+TErrorShownHook SetErrorShownHook(TErrorShownHook hook);
+void NotifyErrorShown(const std::exception& e);

@@ -3,9 +3,9 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/errors/TW_MailSending.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodePages.h"
 #include "foundation/text/Ext_Dates.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "foundation/graphics/Ext_Pictures.h"
 
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 

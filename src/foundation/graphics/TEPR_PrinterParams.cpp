@@ -2,8 +2,8 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/Ext_PaperSizes.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Format.h"
-#include "foundation/text/LocalizedString.h"
 
 #include <QPageLayout>
 #include <QRect>

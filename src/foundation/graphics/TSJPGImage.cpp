@@ -4,7 +4,7 @@
 #include "foundation/graphics/Ext_PcxReader.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
-#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/util/TW_SystemUtils.h"
 
 #include <QBuffer>
 #include <QFile>

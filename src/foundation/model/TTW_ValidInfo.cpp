@@ -1,7 +1,7 @@
 #include "foundation/model/TTW_ValidInfo.h"
 
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 void TTW_ValidInfo::Clear()
 {

@@ -6,8 +6,8 @@
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/model/TW_Object.h"
 #include "foundation/model/TW_StreamFormat.h"
-#include "foundation/model/TW_Variant.h"
 #include "foundation/model/TW_ViewHandlers.h"
+#include "foundation/text/TW_Variant.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "foundation/model/TW_BorlexObjectPathItem.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,5 @@
 // The object-stream forms of TW_Borlex: records, headers, files, texts.
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
@@ -6,7 +7,6 @@
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_BorlexLoaded.h"
 #include "foundation/text/Ext_CodePages.h"
-#include "foundation/text/TW_Registry.h"
 
 #include <QFile>
 

@@ -6,10 +6,10 @@
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
 #include "foundation/model/TW_ClassXMLReader.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Format.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/Ext_XMLScan.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 
 #include <QDomDocument>

@@ -4,8 +4,8 @@
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_BorlexLoaded.h"
 #include "foundation/model/TW_ClassTable.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 
 #include "foundation/model/TW_Object.h"
 #include "foundation/model/TW_PropertyPool.h"
-#include "foundation/model/TW_Variant.h"
+#include "foundation/text/TW_Variant.h"
 
 #include <QByteArray>
 #include <QString>

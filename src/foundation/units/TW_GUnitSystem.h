@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/text/TResourceLanguage.h"
+#include "foundation/resources/TResourceLanguage.h"
 #include "foundation/units/SymbolSource.h"
 
 #include <QHash>
@@ -125,8 +125,9 @@ private:
     TWClass_GUnitSystem_Unit* UnitAt(const TUnitPlace& place) const;
     TWClass_GUnitSystem_Unit* LookUp(const QString& symbol) const;
     // Every non-empty symbol of every unit in every language, in catalogue order.
-    void ForEachUnitSymbol(const std::function<void(const TUnitPlace&, const TWClass_GUnitSystem_UnitsGroup&,
-                                                    const TWClass_GUnitSystem_Unit&, const QString&)>& visit) const;
+    void ForEachUnitSymbol(
+        const std::function<void(const TUnitPlace&, const TWClass_GUnitSystem_UnitsGroup&,
+                                 const TWClass_GUnitSystem_Unit&, const QString&)>& visit) const;
 
     // Symbol -> position of its unit. Positions, not pointers: a catalogue edited since the last
     // rebuild can then never hand out a freed unit.

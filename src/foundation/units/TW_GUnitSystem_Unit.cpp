@@ -2,8 +2,8 @@
 
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_LocalizeStrings.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 
 BORLEX_CLASS_IMPL(TWClass_GUnitSystem_Unit, TW_Borlex)
 

@@ -1,7 +1,7 @@
 #include "foundation/units/TW_GUnitSystem_Units.h"
 
 #include "foundation/model/TTW_ClipboardInfo.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/units/TW_GUnitSystem_Unit.h"
 
 BORLEX_CLASS_IMPL(TWClass_GUnitSystem_Units, TW_Borlex)

@@ -1,6 +1,6 @@
 #include "foundation/units/TW_GUnitSystem_UnitsGroup.h"
 
-#include "foundation/text/TW_LocalizeStrings.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/units/TW_GUnitSystem_Units.h"
 
 BORLEX_CLASS_IMPL(TWClass_GUnitSystem_UnitsGroup, TW_Borlex)

@@ -1,7 +1,7 @@
 #include "foundation/util/Ext_FileDialogSupport.h"
 
+#include "foundation/config/TW_Registry.h"
 #include "foundation/text/Ext_StringLists.h"
-#include "foundation/text/TW_Registry.h"
 #include "foundation/util/Ext_FileNames.h"
 
 #include <QList>

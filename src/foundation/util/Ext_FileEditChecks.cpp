@@ -1,6 +1,6 @@
 #include "foundation/util/Ext_FileEditChecks.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "foundation/util/Ext_Programs.h"
 
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_DesktopEntries.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "foundation/util/Ext_WindowHelpers.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/util/Ext_DesktopEntries.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/model/TW_Variant.h"
+#include "foundation/text/TW_Variant.h"
 #include "foundation/util/TBorlexObjectCollection.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
 
 #include "database/schema/TPJO_Database.h"
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"

@@ -2,8 +2,8 @@
 
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Identifiers.h"
-#include "foundation/text/LocalizedString.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 

@@ -1,10 +1,10 @@
 #include "measurements/model/TW_MeasurementDataTypeGroups.h"
 
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_BorlexConfig.h"
-#include "foundation/text/TW_BorlexConfigSystem.h"
+#include "foundation/resources/LocalizedString.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
 

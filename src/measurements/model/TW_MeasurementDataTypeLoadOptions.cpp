@@ -1,7 +1,7 @@
 #include "measurements/model/TW_MeasurementDataTypeLoadOptions.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_MeasurementDataTypeLoadOptions, TW_Borlex)
 

@@ -2,8 +2,8 @@
 
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "measurements/model/TWFrame_MeasurementDataTypesDB.h"
 #include "measurements/model/TW_MeasurementDataType.h"

@@ -1,10 +1,10 @@
 #include "measurements/model/TW_MeasurementInvType.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_LocalizeStrings.h"
-#include "foundation/text/TW_StringList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 

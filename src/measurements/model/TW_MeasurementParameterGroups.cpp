@@ -1,12 +1,12 @@
 #include "measurements/model/TW_MeasurementParameterGroups.h"
 
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_BorlexConfig.h"
-#include "foundation/text/TW_BorlexConfigSystem.h"
 #include "measurements/model/TWFrame_MeasurementParameterGroupsDB.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementParameterGroup.h"
@@ -281,6 +281,32 @@ void TWClass_MeasurementParameterGroups::MESPARAM_GetByProperty(TBorlexStringLis
         if (field && field->HasProperty(propertyName))
             list.Add(field->Field_Name());
     }
+}
+
+void TWClass_MeasurementParameterGroups::MESPARAM_ReduceOnFieldList(const TBorlexStringList& names)
+{
+    ReduceGroups([&names](TWClass_FieldDefs& fields) { fields.DeleteByNotInFieldList(names); });
+}
+
+void TWClass_MeasurementParameterGroups::MESPARAM_ReduceOnProperty(const QString& propertyName)
+{
+    ReduceGroups(
+        [&propertyName](TWClass_FieldDefs& fields) { fields.DeleteByMissingProperty(propertyName); });
+}
+
+void TWClass_MeasurementParameterGroups::MESPARAM_ReduceOnFieldDefs(const TWClass_FieldDefs& fieldDefs)
+{
+    ReduceGroups([&fieldDefs](TWClass_FieldDefs& fields) { fields.DeleteByNotInFieldDefs(fieldDefs); });
+}
+
+void TWClass_MeasurementParameterGroups::ReduceGroups(const std::function<void(TWClass_FieldDefs&)>& reduce)
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TWClass_MeasurementParameterGroup* group = Group(i);
+        if (group && group->ParamDefs())
+            reduce(*group->ParamDefs());
+    }
+    GROUPS_RemoveEmptyGroups();
 }
 
 bool TWClass_MeasurementParameterGroups::MESPARAM_HasTimeStampParameter() const

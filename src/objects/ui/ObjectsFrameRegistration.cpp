@@ -1,13 +1,13 @@
 #include "objects/ui/ObjectsFrameRegistration.h"
 
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TWFRM_Collection.h"
 #include "objects/TW_FieldDependencies.h"
 #include "objects/TW_FieldDependency.h"
 #include "objects/TW_FieldDependencyDef.h"
 #include "objects/TW_FieldDependencyDefs.h"
 #include "objects/ui/TWFRM_FieldDependency.h"
 #include "objects/ui/TWFRM_FieldDependencyDef.h"
-#include "shell/ui/TBorlexFrameClasses.h"
-#include "shell/ui/TWFRM_Collection.h"
 
 void RegisterObjectsFrameClasses(TBorlexFrameClasses& registry)
 {

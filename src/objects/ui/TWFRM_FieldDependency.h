@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TW3SingleTextFrame.h"
+#include "gui/TW3SingleTextFrame.h"
 
 // The frame of one member of a dependency chain: its database field name.
 class TWFRM_FieldDependency : public TW3SingleTextFrame

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TW3SingleTextFrame.h"
+#include "gui/TW3SingleTextFrame.h"
 
 // The frame of one field dependency: its name.
 class TWFRM_FieldDependencyDef : public TW3SingleTextFrame

@@ -1,6 +1,6 @@
 #include "schema/fields/TBorlexFieldTypeDef.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 using namespace Qt::StringLiterals;
 

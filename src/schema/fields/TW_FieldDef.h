@@ -2,9 +2,9 @@
 
 #include "editor/TVAL_Types.h"
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/resources/TResourceLanguage.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TBorlexFieldType.h"
-#include "foundation/text/TResourceLanguage.h"
 
 #include <QString>
 

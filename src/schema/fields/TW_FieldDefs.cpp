@@ -1,13 +1,13 @@
 #include "schema/fields/TW_FieldDefs.h"
 
-#include "dictionaries/TW_DictionaryHooks.h"
 #include "editor/TW_FieldValidate.h"
+#include "foundation/model/TW_IDList.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_IDList.h"
-#include "foundation/text/TW_StringList.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/tables/TW_ParameterView.h"
 #include "schema/tables/TW_ParameterViews.h"
 

@@ -8,8 +8,8 @@
 #include "database/TWDO_DF_TabDef.h"
 #include "database/TW_TreeNodeDatas.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "schema/fields/TW_FieldDef.h"
 

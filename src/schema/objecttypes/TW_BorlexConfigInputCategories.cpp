@@ -1,7 +1,7 @@
 #include "schema/objecttypes/TW_BorlexConfigInputCategories.h"
 
+#include "foundation/config/TBorlexCustomIniFile.h"
 #include "foundation/text/Ext_StringLists.h"
-#include "foundation/text/TBorlexCustomIniFile.h"
 
 using namespace Qt::StringLiterals;
 

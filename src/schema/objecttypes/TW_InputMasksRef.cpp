@@ -1,6 +1,6 @@
 #include "schema/objecttypes/TW_InputMasksRef.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/text/TResourceLanguage.h"
+#include "foundation/resources/TResourceLanguage.h"
 
 #include <QString>
 #include <QStringList>

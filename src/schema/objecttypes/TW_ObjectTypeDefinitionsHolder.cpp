@@ -1,6 +1,6 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHolder.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"

@@ -1,6 +1,6 @@
 #include "schema/objecttypes/TW_ObjectTypeInputCategories.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "schema/objecttypes/TW_ObjectTypeInputCategory.h"
 

@@ -5,17 +5,17 @@
 // Names read from definition files, packages and registrations become file names here. They are
 // accepted only as plain names, and every file touched must lie inside the folder it is named
 // for, so that a hostile package cannot reach or delete files elsewhere.
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_StringLists.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_BorlexConfig.h"
-#include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
-#include "foundation/text/TW_BorlexConfigSystem.h"
-#include "foundation/text/TW_StringList.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"

@@ -1,11 +1,11 @@
 #include "schema/objecttypes/TW_ObjectTypeVar.h"
 
 #include "foundation/model/TW_Property.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "foundation/resources/TW_TranslationType.h"
 #include "foundation/text/Ext_Macros.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/TW_LocalizeStrings.h"
-#include "foundation/text/TW_TranslationType.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,8 +2,8 @@
 
 #include "database/TSQLDialect.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "schema/objecttypes/TW_ObjectTypeVar.h"
 
 using namespace Qt::StringLiterals;

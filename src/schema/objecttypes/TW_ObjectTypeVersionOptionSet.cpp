@@ -1,8 +1,8 @@
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSet.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_LocalizeStrings.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 
 BORLEX_CLASS_IMPL(TWClass_ObjectTypeVersionOptionSet, TW_Borlex)
 

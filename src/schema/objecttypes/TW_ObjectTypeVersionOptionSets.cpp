@@ -1,7 +1,7 @@
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSets.h"
 
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
-#include "foundation/text/LocalizedString.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSet.h"
 
 #include <limits>

@@ -1,10 +1,10 @@
 #include "schema/objecttypes/TW_ObjectTypes.h"
 
 #include "foundation/model/TTW_ClipboardInfo.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_StringList.h"
-#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 

@@ -1,7 +1,7 @@
 #include "schema/objecttypes/TW_SystemLibraryLoader.h"
 
-#include "foundation/text/TExtIniFile.h"
-#include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "schema/objecttypes/TW_BorlexConfigInputCategories.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"

@@ -2,17 +2,17 @@
 
 #include "dictionaries/FormulaLanguage.h"
 #include "dictionaries/TFormulaOperands.h"
-#include "dictionaries/TW_DictionaryHooks.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Conditions.h"
 #include "foundation/text/Ext_Macros.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_StringLists.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/tables/TW_Record.h"
 
 #include <memory>

@@ -3,9 +3,9 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_StringList.h"
 #include "schema/tables/TW_ParameterViews.h"
 
 #include <limits>

@@ -1,8 +1,8 @@
 #include "schema/tables/TW_ParameterViews.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_StringList.h"
 #include "foundation/units/TW_GUnitSystem.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/tables/TW_ParameterView.h"

@@ -2,18 +2,18 @@
 
 #include "schema/tables/TW_Record.h"
 
-#include "dictionaries/TW_DictionaryHooks.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_IDList.h"
 #include "foundation/text/Ext_DateChars.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_NumberChars.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TW_FormatSettings.h"
-#include "foundation/text/TW_IDList.h"
 #include "foundation/util/TW_Math.h"
 #include "measurements/TMEMClass_MesValueExtension.h"
 #include "measurements/TMEMClass_RecordValues.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 
 #include <charconv>
 #include <limits>
@@ -356,6 +356,18 @@ TMEMClass_MesValueExtension* TWClass_Record::GetValueExtRead(qsizetype index) co
     TRecordValueView view;
     GetValueView(index, view);
     return const_cast<TMEMClass_MesValueExtension*>(view.Extension);
+}
+
+QString TWClass_Record::GetValueExtComment(qsizetype index) const
+{
+    const TMEMClass_MesValueExtension* extension = GetValueExtRead(index);
+    return extension ? extension->MesComment() : QString();
+}
+
+QString TWClass_Record::GetValueExtText(qsizetype index) const
+{
+    const TMEMClass_MesValueExtension* extension = GetValueExtRead(index);
+    return extension ? extension->GetExtMesValText() : QString();
 }
 
 TMEMClass_MesValueExtension* TWClass_Record::GetValueExtWrite(qsizetype index)

@@ -4,10 +4,10 @@
 
 #include "database/TWDO_DF_DataRecord.h"
 #include "database/TWDO_DF_ExecuteCommand.h"
+#include "foundation/model/TW_IDList.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/TW_IDList.h"
 #include "foundation/util/TBorlexIntegerCollection.h"
 #include "measurements/TMEMClass_MesValueExtension.h"
 #include "measurements/TMEMClass_RecordValues.h"

@@ -3,16 +3,15 @@
 
 #include "schema/tables/TW_Record.h"
 
-#include "dictionaries/TW_DictionaryHooks.h"
+#include "foundation/model/TW_IDList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/Ext_Units.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
-#include "foundation/text/TW_IDList.h"
-#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "foundation/util/W3_TC.h"
 #include "measurements/TMEMClass_MesValueExtension.h"
 #include "measurements/TMEMClass_RecordValues.h"
@@ -21,6 +20,7 @@
 #include "measurements/TW_MeasurementFieldNumbers.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QColor>

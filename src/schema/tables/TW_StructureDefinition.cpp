@@ -1,6 +1,6 @@
 #include "schema/tables/TW_StructureDefinition.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "schema/fields/TW_FieldDefs.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "schema/tables/TW_SystemStructures.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TResourceLanguage.h"
-#include "foundation/text/TW_LocalizeStrings.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TResourceLanguage.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_SystemStructureTables.h"

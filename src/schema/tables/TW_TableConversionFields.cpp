@@ -4,7 +4,7 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/units/TAffineConstant.h"
 #include "foundation/util/W3_TC.h"

@@ -1,8 +1,8 @@
 #include "schema/tables/TW_TableData.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TBorlexObjectCollection.h"
 #include "foundation/util/TW_ProgressHooks.h"

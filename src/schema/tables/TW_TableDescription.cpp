@@ -1,8 +1,8 @@
 #include "schema/tables/TW_TableDescription.h"
 
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/TW_LocalizeStrings.h"
-#include "foundation/text/TW_TranslationType.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "foundation/resources/TW_TranslationType.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,5 +1,7 @@
 #include "schema/ui/SchemaFrameRegistration.h"
 
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TWFRM_Collection.h"
 #include "schema/fields/TWFrame_FieldDefUnits.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_InputMasksRef.h"
@@ -23,8 +25,6 @@
 #include "schema/ui/TWFRM_Table.h"
 #include "schema/ui/TWFRM_TableCompareView.h"
 #include "schema/ui/TWFRM_TableStructure.h"
-#include "shell/ui/TBorlexFrameClasses.h"
-#include "shell/ui/TWFRM_Collection.h"
 
 void RegisterSchemaFrameClasses(TBorlexFrameClasses& registry)
 {

@@ -1,8 +1,8 @@
 #include "schema/ui/SchemaUiControls.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexLabel.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
 
 TBorlexLabel* PlaceSchemaLabel(QWidget* parent, const QString& name, uint16_t textId, int x, int y)
 {

@@ -1,18 +1,18 @@
 #include "schema/ui/TDlgFieldDefs.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "commands/TW_MessageDialogs.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/BorlexImages.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexImage.h"
+#include "gui/TBorlexImageList.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexListViewItem.h"
+#include "gui/TBorlexPanel.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/ui/BorlexImages.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexCxTreeList.h"
-#include "shell/ui/TBorlexImage.h"
-#include "shell/ui/TBorlexImageList.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TBorlexListViewItem.h"
-#include "shell/ui/TBorlexPanel.h"
 
 #include <QHeaderView>
 

@@ -1,17 +1,17 @@
 #include "schema/ui/TDlg_ShowODTChangeProtocol.h"
 
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_TextFiles.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/ui/Ext_FileDialogs.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "shell/ui/BorlexImages.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexImage.h"
-#include "shell/ui/TBorlexImageList.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TBorlexListView.h"
-#include "shell/ui/TBorlexListViewItem.h"
+#include "gui/BorlexImages.h"
+#include "gui/Ext_FileDialogs.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexImage.h"
+#include "gui/TBorlexImageList.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexListViewItem.h"
 
 #include <QHeaderView>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TBorlexSubForm.h"
+#include "gui/TBorlexSubForm.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
 #include "schema/ui/TW3CollectionGridFrame.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexGroupBox.h"
+#include "gui/TBorlexPanel.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
-#include "schema/ui/TBorlexCxGrid.h"
+#include "schema/ui/TBorlexDataGrid.h"
 #include "schema/ui/TWLocalizeSubFrame.h"
-#include "shell/ui/TBorlexGroupBox.h"
-#include "shell/ui/TBorlexPanel.h"
 
 #include <QVBoxLayout>
 
@@ -85,7 +85,12 @@ void TW3CollectionGridFrame::BuildGrid()
     PrepareTable(*FTable->TableStructure(), *collection);
     FTable->CollectionClassToTable(collection, FProperties);
 
-    FGrid = new TBorlexCxGrid(FClientPanel);
+    FGrid = TBorlexDataGrid::Create(FClientPanel);
+    if (!FGrid) {
+        // No grid is installed (a headless run): nothing to edit.
+        FTable.reset();
+        return;
+    }
     FGrid->setObjectName(u"GGrid"_s);
     FGrid->AlignClientWithMargins(FClientPanel, 6, 6, 6, 6);
     FGrid->Initialize(FTable.get());

@@ -1,17 +1,17 @@
 #include "schema/ui/TWFRM_FieldDefs_LocStrs.h"
 
-#include "foundation/model/TW_Variant.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_LocalizeStrings.h"
+#include "commands/TW_MessageDialogs.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "foundation/text/TW_Variant.h"
+#include "gui/TBorlexSpeedButton.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/ui/SchemaFrameHooks.h"
-#include "schema/ui/TBorlexCxGrid.h"
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/ui/TBorlexSpeedButton.h"
+#include "schema/ui/TBorlexDataGrid.h"
 
 using namespace Qt::StringLiterals;
 
@@ -93,7 +93,7 @@ void TWFRM_FieldDefs_LocStrs::PrepareTable(TWClass_TableStructure& structure, TW
     collection.SortUpByValue(TWClass_FieldDef::PropField_Cnt, false);
 }
 
-void TWFRM_FieldDefs_LocStrs::SetupGrid(TBorlexCxGrid& grid)
+void TWFRM_FieldDefs_LocStrs::SetupGrid(TBorlexDataGrid& grid)
 {
     grid.ShowFields({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     grid.OnAfterInsertRecord = [this](TWClass_Record* record) {

@@ -3,11 +3,11 @@
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskRegistrationItem.h"
 #include "editor/masks/TW_InputMaskRegistrationItems.h"
-#include "foundation/ui/TWFRM_TableStructuresRef.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexListViewItem.h"
+#include "gui/TBorlexPanel.h"
 #include "schema/objecttypes/TW_InputMasksRef.h"
-#include "shell/ui/TBorlexCxTreeList.h"
-#include "shell/ui/TBorlexListViewItem.h"
-#include "shell/ui/TBorlexPanel.h"
+#include "schema/ui/TWFRM_TableStructuresRef.h"
 
 using namespace Qt::StringLiterals;
 

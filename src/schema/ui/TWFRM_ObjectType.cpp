@@ -1,12 +1,17 @@
 #include "schema/ui/TWFRM_ObjectType.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskRegistrationItem.h"
 #include "editor/masks/TW_InputMaskRegistrationItems.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_StringList.h"
-#include "foundation/ui/TWFRM_TableStructuresRef.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexListViewItem.h"
+#include "gui/TBorlexPanel.h"
+#include "gui/TW3PropertyBinders.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSets.h"
@@ -14,12 +19,7 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
 #include "schema/ui/SchemaUiControls.h"
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/ui/TBorlexCxTreeList.h"
-#include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexListViewItem.h"
-#include "shell/ui/TBorlexPanel.h"
-#include "shell/ui/TW3PropertyBinders.h"
+#include "schema/ui/TWFRM_TableStructuresRef.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
 #include "schema/ui/TWFRM_ObjectTypeInputCategory.h"
 
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexPanel.h"
+#include "gui/TW3PropertyBinders.h"
 #include "schema/objecttypes/TW_ObjectTypeInputCategory.h"
 #include "schema/ui/SchemaUiControls.h"
-#include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexPanel.h"
-#include "shell/ui/TW3PropertyBinders.h"
 
 using namespace Qt::StringLiterals;
 

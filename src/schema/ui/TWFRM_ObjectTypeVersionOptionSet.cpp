@@ -1,14 +1,14 @@
 #include "schema/ui/TWFRM_ObjectTypeVersionOptionSet.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_LocalizeStrings.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexMemo.h"
+#include "gui/TBorlexPanel.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSet.h"
 #include "schema/ui/SchemaFrameHooks.h"
 #include "schema/ui/SchemaUiControls.h"
-#include "shell/ui/TBorlexCBDropDownList.h"
-#include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexMemo.h"
-#include "shell/ui/TBorlexPanel.h"
 
 #include <QEvent>
 

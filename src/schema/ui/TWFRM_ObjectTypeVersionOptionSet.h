@@ -1,8 +1,8 @@
 #pragma once
 
 // The translations dialog the message box opens (ExecuteLocalizeStringsDialog).
+#include "gui/TW3PropertyFrame.h"
 #include "schema/ui/SchemaFrameHooks.h"
-#include "shell/ui/TW3PropertyFrame.h"
 
 class TBorlexCBDropDownList;
 class TBorlexEdit;

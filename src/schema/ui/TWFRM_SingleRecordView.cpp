@@ -2,14 +2,14 @@
 
 #include "foundation/model/TW_BorlexCompare.h"
 #include "foundation/util/TBorlexIntegerCollection.h"
+#include "gui/BorlexImages.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexImageList.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexListViewItem.h"
+#include "gui/TBorlexPanel.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
-#include "shell/ui/BorlexImages.h"
-#include "shell/ui/TBorlexCxTreeList.h"
-#include "shell/ui/TBorlexImageList.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TBorlexListViewItem.h"
-#include "shell/ui/TBorlexPanel.h"
 
 #include <QHeaderView>
 

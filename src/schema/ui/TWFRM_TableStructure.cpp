@@ -1,19 +1,19 @@
 #include "schema/ui/TWFRM_TableStructure.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "dictionaries/translation/TW_TranslationTypes.h"
-#include "foundation/model/TW_Variant.h"
+#include "foundation/text/TW_Variant.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexListBox.h"
+#include "gui/TBorlexListViewItem.h"
+#include "gui/TBorlexPanel.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
 #include "schema/ui/SchemaUiControls.h"
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/ui/TBorlexCBDropDownList.h"
-#include "shell/ui/TBorlexCxTreeList.h"
-#include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexListBox.h"
-#include "shell/ui/TBorlexListViewItem.h"
-#include "shell/ui/TBorlexPanel.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/ui/TW3PropertyFrame.h"
+#include "gui/TW3PropertyFrame.h"
 
 class QTreeWidgetItem;
 class TBorlexCBDropDownList;

@@ -1,7 +1,7 @@
 #include "schema/ui/TWLocalizeSubFrame.h"
 
-#include "foundation/text/TW_LocalizeStrings.h"
-#include "shell/ui/TWFRM_Collection.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "gui/TWFRM_Collection.h"
 
 using namespace Qt::StringLiterals;
 

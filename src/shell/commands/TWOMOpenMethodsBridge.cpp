@@ -1,7 +1,7 @@
 #include "shell/commands/TWOMOpenMethodsBridge.h"
 
-#include "shell/commands/TW_MethodHandler.h"
-#include "shell/commands/TW_OpenMethods.h"
+#include "commands/TW_MethodHandler.h"
+#include "commands/TW_OpenMethods.h"
 
 void TWOMOpenMethodsBridge::WOMClassDestroy(TWOM_Elementar* node)
 {

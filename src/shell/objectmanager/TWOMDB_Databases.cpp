@@ -1,19 +1,19 @@
 #include "shell/objectmanager/TWOMDB_Databases.h"
 
+#include "commands/TW_BorlexMessages.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TWE_CustomListViewHandler.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/resources/LocalizedString.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_DatabaseGroup.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
-#include "shell/start/TW_BorlexMessages.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 
 BORLEX_CLASS_IMPL(TWOMDB_MesPoints, TWOM_Elementar)

@@ -1,6 +1,6 @@
 #include "shell/objectmanager/TWOMDB_Objects.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 
 BORLEX_CLASS_IMPL(TWOMDB_Objects, TWOM_Elementar)

@@ -3,11 +3,11 @@
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
 #include "shell/objectmanager/TWOMSY_Dictionary.h"
 #include "shell/objectmanager/TWOMSY_System.h"
 

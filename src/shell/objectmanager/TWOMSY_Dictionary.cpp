@@ -1,7 +1,7 @@
 #include "shell/objectmanager/TWOMSY_Dictionary.h"
 
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
-#include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "shell/objectmanager/TWOMSY_System.h"
 
 BORLEX_CLASS_IMPL(TWOMSY_Dictionary, TWOM_Elementar)

@@ -1,6 +1,6 @@
 #include "shell/objectmanager/TWOMSY_LayerQueries.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWOMSY_LayerQueries, TWOM_Elementar)
 

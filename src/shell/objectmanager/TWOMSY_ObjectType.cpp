@@ -1,8 +1,8 @@
 #include "shell/objectmanager/TWOMSY_ObjectType.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
-#include "foundation/text/TW_StringList.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/units/TW_GUnitSystem.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"

@@ -1,7 +1,7 @@
 #include "shell/objectmanager/TWOMSY_ObjectTypes.h"
 
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/objectmanager/TWOMSY_ObjectType.h"

@@ -1,6 +1,6 @@
 #include "shell/objectmanager/TWOMSY_Publications.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "shell/objectmanager/TWOMSY_System.h"
 
 BORLEX_CLASS_IMPL(TWOMSY_Publications, TWOM_Elementar)

@@ -1,6 +1,6 @@
 #include "shell/objectmanager/TWOMSY_Symbols.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 #include "shell/objectmanager/TWOMSY_Signs.h"
 #include "shell/objectmanager/TWOMSY_Symbol.h"
 

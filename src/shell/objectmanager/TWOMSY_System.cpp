@@ -1,7 +1,7 @@
 #include "shell/objectmanager/TWOMSY_System.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_BorlexConfigSystem.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/resources/LocalizedString.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/objectmanager/TWOMSY_DataTypes.h"
 #include "shell/objectmanager/TWOMSY_Dictionaries.h"

@@ -1,7 +1,7 @@
 #include "shell/objectmanager/TWOMSY_SystemQueries.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_BorlexConfigSystem.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/resources/LocalizedString.h"
 #include "shell/objectmanager/TWOMSY_System.h"
 
 BORLEX_CLASS_IMPL(TWOMSY_SystemQueries, TWOM_Elementar)

@@ -1,17 +1,18 @@
 #include "shell/objectmanager/TWOM_Elementar.h"
 
+#include "commands/TW_BorlexMessages.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectParams.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/resources/LocalizedString.h"
+#include "shell/commands/TW_MethodRights.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/objectmanager/TWOMSY_Folder.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
-#include "shell/start/TW_BorlexMessages.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "commands/TW_MethodClasses.h"
+#include "commands/TW_MethodIdent.h"
 #include "foundation/model/TW_Borlex.h"
-#include "shell/commands/TW_MethodClasses.h"
-#include "shell/commands/TW_MethodIdent.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/commands/TW_MethodIdent.h"
+#include "commands/TW_MethodIdent.h"
 
 #include <QString>
 

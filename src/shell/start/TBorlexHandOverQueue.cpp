@@ -1,6 +1,6 @@
 #include "shell/start/TBorlexHandOverQueue.h"
 
-#include "shell/start/TBorlexProgramFlags.h"
+#include "commands/TBorlexProgramFlags.h"
 
 TBorlexMessage TBorlexHandOverQueue::MessageOf(const TBorlexSingleInstance::THandOver& handOver)
 {

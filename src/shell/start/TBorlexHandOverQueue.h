@@ -1,7 +1,7 @@
 #pragma once
 
+#include "commands/TW_BorlexMessages.h"
 #include "shell/start/TBorlexSingleInstance.h"
-#include "shell/start/TW_BorlexMessages.h"
 
 #include <vector>
 

@@ -1,92 +1,53 @@
 #include "shell/start/TW_SystemLibraryLoad.h"
 
 #include "database/TW_UnitSystemsHolder.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/text/TW_SystemUtils.h"
 #include "foundation/units/TW_GUnitSystem.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "measurements/TW_InputMaskAndFilterLoaders.h"
+#include "measurements/TW_MeasurementSystemLoader.h"
+#include "queries/objectqueries/TMeasurementQueryServices.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_SystemLibraryLoader.h"
 #include "shell/TW_DefaultSystemLibrary.h"
 
 #include <algorithm>
-#include <array>
-
-using namespace Qt::StringLiterals;
 
 namespace TWSystemLibraryLoadDetail {
 
 constexpr uint16_t TextDamagedDefaultFile = 10222;
-constexpr int FirstSlotStep = 2;
 
-using TSlots = std::array<TSystemLibraryLoaderSlot, SystemLibraryStepCount - 1>;
-
-// The loaders of the subsystems below the shell; the later subsystems register theirs.
-TSlots BuiltInSlots()
+// The loaders of the subsystems below the shell that do not register their own steps.
+bool RegisterBuiltInLoaders()
 {
-    TSlots slots;
-    const auto at = [&slots](TSystemLibraryStep step) -> TSystemLibraryLoaderSlot& {
-        return slots[static_cast<size_t>(step) - FirstSlotStep];
-    };
-    at(TSystemLibraryStep::sls_ObjectTypes) = {&LoadSystemObjectTypeDefinitions,
-                                               &FreeSystemObjectTypeDefinitions,
-                                               QString::fromUtf16(TWClass_ObjectTypeDefinitions::FileName)};
+    RegisterSystemLibraryLoader(TSystemLibraryStep::sls_ObjectTypes,
+                                {&LoadSystemObjectTypeDefinitions, &FreeSystemObjectTypeDefinitions,
+                                 QString::fromUtf16(TWClass_ObjectTypeDefinitions::FileName)});
     // The ground-description configurations hang on the object-type definitions.
-    at(TSystemLibraryStep::sls_Dictionaries) = {[](const QString& folder) {
-                                                    if (const TWClass_ObjectTypeDefinitions* definitions =
-                                                            SystemObjectTypeDefinitions())
-                                                        definitions->LoadUGLConfigs(folder);
-                                                },
-                                                {},
-                                                QString()};
-    at(TSystemLibraryStep::sls_UnitConversions) = {&LoadUnitConversionSystem, &FreeUnitConversionSystem,
-                                                   QString::fromUtf16(UnitConversionFileName)};
+    RegisterSystemLibraryLoader(TSystemLibraryStep::sls_Dictionaries,
+                                {[](const QString& folder) {
+                                     if (const TWClass_ObjectTypeDefinitions* definitions =
+                                             SystemObjectTypeDefinitions())
+                                         definitions->LoadUGLConfigs(folder);
+                                 },
+                                 {},
+                                 QString()});
+    RegisterSystemLibraryLoader(
+        TSystemLibraryStep::sls_UnitConversions,
+        {&LoadUnitConversionSystem, &FreeUnitConversionSystem, QString::fromUtf16(UnitConversionFileName)});
     // Reads the user's current unit system with the unit systems.
-    at(TSystemLibraryStep::sls_UnitSystems) = {&LoadUnitSystems, &FreeUnitSystems,
-                                               QString::fromUtf16(UnitSystemsFileName)};
-    return slots;
+    RegisterSystemLibraryLoader(
+        TSystemLibraryStep::sls_UnitSystems,
+        {&LoadUnitSystems, &FreeUnitSystems, QString::fromUtf16(UnitSystemsFileName)});
+    return true;
 }
 
-TSlots& Slots()
-{
-    static TSlots slots = BuiltInSlots();
-    return slots;
-}
-
-TSystemLibraryLoaderSlot& SlotOf(TSystemLibraryStep step)
-{
-    const int index = static_cast<int>(step) - FirstSlotStep;
-    if (index < 0 || index >= static_cast<int>(Slots().size()))
-        throw EBorlexError::CreateStr(u"There is no system library step "_s + QString::number(index + 2) +
-                                      u'.');
-    return Slots()[static_cast<size_t>(index)];
-}
-
-// The order of freeing: registrations first, the unit systems last.
-constexpr TSystemLibraryStep FreeOrder[] = {
-    TSystemLibraryStep::sls_Dictionaries,
-    TSystemLibraryStep::sls_InputMasks,
-    TSystemLibraryStep::sls_ObjectTypes,
-    TSystemLibraryStep::sls_ImportExportFilters,
-    TSystemLibraryStep::sls_DataSequenceImportFilters,
-    TSystemLibraryStep::sls_GeotechnicalConfiguration,
-    TSystemLibraryStep::sls_Users,
-    TSystemLibraryStep::sls_GrainSizeConfiguration,
-    TSystemLibraryStep::sls_SymbolsAndSigns,
-    TSystemLibraryStep::sls_LayerQueries,
-    TSystemLibraryStep::sls_Publications,
-    TSystemLibraryStep::sls_SystemQueries,
-    TSystemLibraryStep::sls_MeasurementDescription,
-    TSystemLibraryStep::sls_MesValueExtensions,
-    TSystemLibraryStep::sls_ReportPlugins,
-    TSystemLibraryStep::sls_PaperSizes,
-    TSystemLibraryStep::sls_UnitConversions,
-    TSystemLibraryStep::sls_UnitSystems,
-    TSystemLibraryStep::sls_CurrentUnitSystem,
-};
-static_assert(std::size(FreeOrder) == SystemLibraryStepCount - 1);
+// In place as soon as the library is loaded, before any subsystem chains its own loader onto them.
+const bool BuiltInLoadersRegistered = RegisterBuiltInLoaders();
 
 // A file whose bytes are no stream of its kind: broken body or another type.
 bool IsDamagedFileError(const EBorlexError& e)
@@ -119,21 +80,11 @@ void RunStep(const TSystemLibraryLoaderSlot& slot, const QString& folder)
 
 } // namespace TWSystemLibraryLoadDetail
 
-TSystemLibraryLoaderSlot RegisterSystemLibraryLoader(TSystemLibraryStep step, TSystemLibraryLoaderSlot slot)
-{
-    return std::exchange(TWSystemLibraryLoadDetail::SlotOf(step), std::move(slot));
-}
-
-const TSystemLibraryLoaderSlot& SystemLibraryLoader(TSystemLibraryStep step)
-{
-    return TWSystemLibraryLoadDetail::SlotOf(step);
-}
-
 void LoadSystemLibrary(const QString& systemLibraryFolder, bool visibleForm)
 {
     using namespace TWSystemLibraryLoadDetail;
     const QString folder = Ext_CheckedSystemLibraryFolder(systemLibraryFolder);
-    for (const TSystemLibraryLoaderSlot& slot : Slots()) {
+    for (const TSystemLibraryLoaderSlot& slot : SystemLibraryLoaders()) {
         if (!slot.Load)
             continue;
         RunStep(slot, folder);
@@ -144,9 +95,17 @@ void LoadSystemLibrary(const QString& systemLibraryFolder, bool visibleForm)
 
 void FreeSystemLibrary()
 {
-    for (TSystemLibraryStep step : TWSystemLibraryLoadDetail::FreeOrder) {
+    for (TSystemLibraryStep step : SystemLibraryFreeOrder()) {
         const TSystemLibraryLoaderSlot& slot = SystemLibraryLoader(step);
         if (slot.Free)
             slot.Free();
     }
+}
+
+void RegisterSystemLibrarySteps()
+{
+    RegisterMeasurementSystemLibraryLoader();
+    RegisterInputMaskAndFilterLoaders();
+    RegisterDictionarySystemLibraryStep();
+    InstallMeasurementQueryServices();
 }

@@ -1,9 +1,11 @@
 #include "shell/ui/BorlexUiStartup.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "database/ui/DatabaseUiHooks.h"
-#include "foundation/text/TW_SystemUtils.h"
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/ui/TBorlexMessageDialog.h"
+#include "dictionaries/ui/DictionariesUiHooks.h"
+#include "editor/ui/EditorUiHooks.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/TBorlexMessageDialog.h"
 
 namespace BorlexUiStartupDetail {
 
@@ -22,4 +24,6 @@ void BorlexUi_InstallHooks()
     SetMessageDialogHook(&TBorlexMessageDialog::Execute);
     SetMessageBoxTextHook(&BorlexUiStartupDetail::ShowMessageBoxText);
     DatabaseUi_InstallHooks();
+    DictionariesUi_InstallHooks();
+    EditorUi_InstallHooks();
 }

@@ -1,10 +1,10 @@
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include "database/ui/DatabaseFrameRegistration.h"
-#include "foundation/ui/FoundationFrameRegistration.h"
+#include "gui/TBorlexFrameClasses.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
 #include "schema/ui/SchemaFrameRegistration.h"
-#include "shell/ui/TBorlexFrameClasses.h"
+#include "shell/ui/FoundationFrameRegistration.h"
 
 void RegisterFrameClasses()
 {

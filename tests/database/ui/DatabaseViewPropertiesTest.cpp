@@ -2,14 +2,14 @@
 #include "DatabaseTestServers.h"
 #include "MessageDialogRecorder.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/ui/TMethDatabaseProperties.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_Registry.h"
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/ui/TBorlexCBDropDownList.h"
-#include "shell/ui/TBorlexCheckBox.h"
-#include "shell/ui/TBorlexEdit.h"
+#include "foundation/config/TW_Registry.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEdit.h"
 
 #include <QTemporaryDir>
 

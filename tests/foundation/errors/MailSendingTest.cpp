@@ -6,8 +6,8 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ErrorReport.h"
 #include "foundation/errors/TW_MailSending.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "foundation/text/TW_Registry.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/util/Ext_FileDialogSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "BorlexTestSupport.h"
 
-#include "foundation/text/TExtIniFile.h"
+#include "foundation/config/TExtIniFile.h"
 #include "foundation/util/Ext_Files.h"
 
 #include <QDir>

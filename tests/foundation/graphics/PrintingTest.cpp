@@ -1,10 +1,10 @@
 #include "BorlexTestSupport.h"
 
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/graphics/Ext_PaperSizes.h"
 #include "foundation/graphics/TBorlexPdfJob.h"
-#include "foundation/text/TW_BorlexConfig.h"
-#include "foundation/ui/TBorlexPrinter.h"
 #include "foundation/util/TW_RootFolder.h"
+#include "gui/TBorlexPrinter.h"
 
 #include <QFile>
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include "foundation/model/TSWriter.h"
 #include "foundation/model/TW_BorlexLoaded.h"
 #include "foundation/model/TW_StreamFormat.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #include "BorlexTestSupport.h"
 #include "TextTestPrinters.h"
 
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TExtMemIniFile.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TExtIniFile.h"
-#include "foundation/text/TExtMemIniFile.h"
 
 #include <QDateTime>
 #include <QDir>

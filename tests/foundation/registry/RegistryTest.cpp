@@ -4,9 +4,9 @@
 
 #include "../model/TestClasses.h"
 
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/model/TBorlexStream.h"
-#include "foundation/text/TExtIniFile.h"
-#include "foundation/text/TW_Registry.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/text/TW_Registry.h"
-#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/util/TW_RootFolder.h"
+#include "foundation/util/TW_SystemUtils.h"
 
 #include <QByteArray>
 #include <QDir>

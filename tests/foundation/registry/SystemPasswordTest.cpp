@@ -1,8 +1,8 @@
 #include "TextTestPrinters.h"
 
+#include "foundation/config/Ext_SystemPassword.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Scramble.h"
-#include "foundation/text/Ext_SystemPassword.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "RegistryTestSupport.h"
 #include "TextTestPrinters.h"
 
-#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/util/TW_SystemUtils.h"
 
 #include <QLocale>
 #include <QUrl>

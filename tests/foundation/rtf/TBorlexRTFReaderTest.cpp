@@ -1,5 +1,5 @@
-#include "foundation/text/TBorlexRTFReader.h"
-#include "foundation/text/TBorlexRTF.h"
+#include "foundation/formats/TBorlexRTFReader.h"
+#include "foundation/formats/TBorlexRTF.h"
 
 #include "TextTestPrinters.h"
 

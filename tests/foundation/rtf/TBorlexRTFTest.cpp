@@ -1,4 +1,4 @@
-#include "foundation/text/TBorlexRTF.h"
+#include "foundation/formats/TBorlexRTF.h"
 
 #include "foundation/model/TBorlexStream.h"
 

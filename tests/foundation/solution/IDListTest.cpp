@@ -1,9 +1,9 @@
 #include "BorlexTestSupport.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_IDList.h"
 #include "foundation/util/TBorlexIntegerCollection.h"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 #include "../texts/LanguageTestScopes.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_LocalizeString.h"
-#include "foundation/text/TW_LocalizeStrings.h"
-#include "foundation/text/TW_StringResources.h"
-#include "foundation/text/TW_UserLanguage.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "foundation/resources/TW_StringResources.h"
+#include "foundation/resources/TW_UserLanguage.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 
 #include "../texts/LanguageTestScopes.h"
 
+#include "foundation/model/TW_BorlexCollection.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/model/TW_String.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/TW_LocalizeString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "foundation/resources/TW_TranslationType.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_BorlexCollection.h"
-#include "foundation/text/TW_LocalizeString.h"
-#include "foundation/text/TW_LocalizeStrings.h"
-#include "foundation/text/TW_String.h"
-#include "foundation/text/TW_StringList.h"
-#include "foundation/text/TW_TranslationType.h"
 
 #include <gtest/gtest.h>
 

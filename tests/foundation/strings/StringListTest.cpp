@@ -5,9 +5,9 @@
 
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_StringList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/text/TW_TranslationType.h"
+#include "foundation/resources/TW_TranslationType.h"
 
 #include <memory>
 #include <vector>

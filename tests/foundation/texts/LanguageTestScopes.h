@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/text/TW_LanguageRegistryHook.h"
-#include "foundation/text/TW_UserLanguage.h"
+#include "foundation/resources/TW_LanguageRegistryHook.h"
+#include "foundation/resources/TW_UserLanguage.h"
 
 #include <QHash>
 #include <QString>

@@ -2,10 +2,10 @@
 #include "LanguageTestScopes.h"
 #include "TextTestPrinters.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_StringResourceEntry.h"
+#include "foundation/resources/TW_StringResources.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/text/TW_StringResourceEntry.h"
-#include "foundation/text/TW_StringResources.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSWriter.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_StringResourceEntry.h"
-#include "foundation/text/TW_StringResources.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_StringResourceEntry.h"
+#include "foundation/resources/TW_StringResources.h"
 
 #include "BorlexEmbeddedTexts.h"
 

@@ -4,9 +4,9 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/ui/TBorlexErrorDlg.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_AutomationState.h"
+#include "gui/TBorlexErrorDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,16 +1,16 @@
 #include "../registry/RegistryTestSupport.h"
 #include "TextTestPrinters.h"
 
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_Registry.h"
-#include "foundation/ui/Ext_FileDialogs.h"
-#include "foundation/ui/Ext_Forms.h"
-#include "foundation/ui/TBorlexErrorDlg.h"
-#include "foundation/ui/TDlgShowProtokoll.h"
-#include "foundation/ui/TW_DialogPlacement.h"
-#include "foundation/ui/TW_FileDialogSetup.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_FileEditChecks.h"
+#include "gui/Ext_FileDialogs.h"
+#include "gui/Ext_Forms.h"
+#include "gui/TBorlexErrorDlg.h"
+#include "gui/TDlgShowProtokoll.h"
+#include "gui/TW_DialogPlacement.h"
+#include "gui/TW_FileDialogSetup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

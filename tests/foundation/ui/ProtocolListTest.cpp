@@ -2,7 +2,7 @@
 #include "TextTestPrinters.h"
 
 #include "foundation/errors/TPTO_Protokoll.h"
-#include "foundation/ui/TDlgShowProtokoll.h"
+#include "gui/TDlgShowProtokoll.h"
 
 #include <QAbstractButton>
 #include <QApplication>

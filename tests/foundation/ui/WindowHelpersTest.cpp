@@ -1,9 +1,9 @@
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/ui/Ext_Forms.h"
-#include "foundation/ui/TBorlexFrame.h"
 #include "foundation/util/Ext_Programs.h"
 #include "foundation/util/Ext_WindowHelpers.h"
 #include "foundation/util/TEW_Timer.h"
+#include "gui/Ext_Forms.h"
+#include "gui/TBorlexFrame.h"
 
 #include "BorlexTestSupport.h"
 #include "TextTestPrinters.h"

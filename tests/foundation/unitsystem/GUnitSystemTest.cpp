@@ -5,8 +5,8 @@
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
+#include "foundation/resources/TW_TranslationType.h"
 #include "foundation/text/Ext_Numbers.h"
-#include "foundation/text/TW_TranslationType.h"
 #include "foundation/units/TAffineConstant.h"
 #include "foundation/units/TUnitConversionProtocol.h"
 

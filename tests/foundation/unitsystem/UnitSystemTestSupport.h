@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/text/TResourceLanguage.h"
-#include "foundation/text/TW_LocalizeStrings.h"
+#include "foundation/resources/TResourceLanguage.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/units/TW_GUnitSystem.h"
 #include "foundation/units/TW_GUnitSystem_Unit.h"
 #include "foundation/units/TW_GUnitSystem_Units.h"

@@ -5,7 +5,7 @@
 #include "foundation/model/TDictionaryQueryRestriction.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/text/LocalizedString.h"
+#include "foundation/resources/LocalizedString.h"
 
 #include <gtest/gtest.h>
 
@@ -104,9 +104,10 @@ TEST(TTW_ValidInfoTest, ClearResetsEverythingButIsWarning)
 
 TEST(TTW_ValidInfoTest, MessagesFillTheirPlaceholder)
 {
-    TTextTableScope texts({{1855, u"The divider %s may only be used once in this field!"_s},
-                       {8894, u"The length of the data field exceeds the maximum length of %d characters."_s},
-                       {1084, u"New"_s}});
+    TTextTableScope texts(
+        {{1855, u"The divider %s may only be used once in this field!"_s},
+         {8894, u"The length of the data field exceeds the maximum length of %d characters."_s},
+         {1084, u"New"_s}});
     TTW_ValidInfo info;
     info.ErrorNumber = 1855;
     info.ErrorChar = u';';

@@ -1,15 +1,15 @@
 #include "BorlexTestSupport.h"
 #include "MessageDialogRecorder.h"
 
-#include "foundation/text/LocalizedString.h"
+#include "commands/TW_MessageDialogs.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexListViewItem.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/ui/TDlgFieldDefs.h"
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/ui/TBorlexCxTreeList.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TBorlexListViewItem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "BorlexTestSupport.h"
 
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_TextFiles.h"
-#include "foundation/text/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexListViewItem.h"
 #include "schema/ui/TDlg_ShowODTChangeProtocol.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TBorlexListView.h"
-#include "shell/ui/TBorlexListViewItem.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

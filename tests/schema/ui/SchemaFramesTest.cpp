@@ -1,20 +1,32 @@
 #include "BorlexTestSupport.h"
 #include "MessageDialogRecorder.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
+#include "editor/ui/EditorUiHooks.h"
 #include "foundation/model/TWHint_DblClickSelect.h"
 #include "foundation/model/TW_BorlexCompare.h"
 #include "foundation/model/TW_MetaClass.h"
-#include "foundation/model/TW_Variant.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_LocalizeString.h"
-#include "foundation/text/TW_LocalizeStrings.h"
-#include "foundation/text/TW_StringList.h"
-#include "foundation/ui/FoundationFrameRegistration.h"
-#include "foundation/ui/TWFRM_HintDblClickSelect.h"
-#include "foundation/ui/TWFRM_LocalizeString.h"
-#include "foundation/ui/TWFRM_TableStructuresRef.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LocalizeString.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "foundation/text/TW_Variant.h"
 #include "foundation/units/TW_GUnitSystem.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexListBox.h"
+#include "gui/TBorlexListViewItem.h"
+#include "gui/TBorlexMemo.h"
+#include "gui/TBorlexPanel.h"
+#include "gui/TWFRM_HintDblClickSelect.h"
+#include "gui/TWFRM_LocalizeString.h"
 #include "schema/fields/TWFrame_FieldDefUnits.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -38,7 +50,7 @@
 #include "schema/tables/TW_TableStructures.h"
 #include "schema/ui/SchemaFrameHooks.h"
 #include "schema/ui/SchemaFrameRegistration.h"
-#include "schema/ui/TBorlexCxGrid.h"
+#include "schema/ui/TBorlexDataGrid.h"
 #include "schema/ui/TWFRM_FieldDef_FieldUnit.h"
 #include "schema/ui/TWFRM_FieldDefs_LocStrs.h"
 #include "schema/ui/TWFRM_InputMasksRef.h"
@@ -50,19 +62,8 @@
 #include "schema/ui/TWFRM_Table.h"
 #include "schema/ui/TWFRM_TableCompareView.h"
 #include "schema/ui/TWFRM_TableStructure.h"
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/ui/TBorlexButton.h"
-#include "shell/ui/TBorlexButtonEdit.h"
-#include "shell/ui/TBorlexCBDropDownList.h"
-#include "shell/ui/TBorlexCxTreeList.h"
-#include "shell/ui/TBorlexEdit.h"
-#include "shell/ui/TBorlexFrameClasses.h"
-#include "shell/ui/TBorlexFrameHandler.h"
-#include "shell/ui/TBorlexLabel.h"
-#include "shell/ui/TBorlexListBox.h"
-#include "shell/ui/TBorlexListViewItem.h"
-#include "shell/ui/TBorlexMemo.h"
-#include "shell/ui/TBorlexPanel.h"
+#include "schema/ui/TWFRM_TableStructuresRef.h"
+#include "shell/ui/FoundationFrameRegistration.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QApplication>
@@ -71,6 +72,9 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+
+// The frames make their grids through the grid factory the program installs.
+static const bool GridFactoryInstalled = (EditorUi_InstallHooks(), true);
 
 namespace SchemaFramesTestDetail {
 
@@ -603,8 +607,8 @@ TEST(SchemaFrames, TableFrameMakesOneGrid)
     const QByteArray before = table->SaveToBytes();
     TFrameOn<TWFRM_Table> f(table.get());
     f.Frame->RunSetupEdits();
-    EXPECT_EQ(f.Frame->findChildren<TBorlexCxGrid*>().size(), 1);
-    TBorlexCxGrid* grid = f.Frame->EditGrid();
+    EXPECT_EQ(f.Frame->findChildren<TBorlexDataGrid*>().size(), 1);
+    TBorlexDataGrid* grid = f.Frame->EditGrid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->model()->rowCount(), 2);
     EXPECT_EQ(grid->model()->columnCount(), 2);
@@ -626,7 +630,7 @@ TEST(SchemaFrames, TableCompareViewColoursCells)
     Pair(same, sameRight, ccmpst_SameClass);
     Pair(changed, changedRight, ccmpst_SameClassPropsDifferent);
     TFrameOn<TWFRM_TableCompareView> f(left.get());
-    TBorlexCxGrid* grid = f.Frame->EditGrid();
+    TBorlexDataGrid* grid = f.Frame->EditGrid();
     ASSERT_NE(grid, nullptr);
     const QColor green(215, 228, 188), lightRed(230, 185, 184), red(217, 151, 149);
     EXPECT_EQ(grid->CellBackground(0, 0), green);
@@ -687,7 +691,7 @@ TEST(SchemaFrames, FieldDefsGridAddsAndNamesFields)
     TMessageDialogRecorder dialogs;
     TFieldDefsFixture fix;
     TFrameOn<TWFRM_FieldDefs_LocStrs> f(fix.Fields.get());
-    TBorlexCxGrid* grid = f.Frame->Grid();
+    TBorlexDataGrid* grid = f.Frame->Grid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->model()->rowCount(), 2);
     EXPECT_EQ(grid->CellText(1, FieldNameColumn), u"SOIL"_s);
@@ -750,7 +754,7 @@ TEST(SchemaFrames, FieldDefsDeleteOptionsAndTranslations)
 {
     TFieldDefsFixture fix;
     TFrameOn<TWFRM_FieldDefs_LocStrs> f(fix.Fields.get());
-    TBorlexCxGrid* grid = f.Frame->Grid();
+    TBorlexDataGrid* grid = f.Frame->Grid();
     // The options cell edits its number as bits.
     QStringList shownNames;
     TOptionBitsDialogHook old =
@@ -790,7 +794,7 @@ TEST(SchemaFrames, ObjectTypeVarsGrid)
         var->SetVarType(row.Type);
     }
     TFrameOn<TWFRM_ObjectTypeVars> f(vars.get());
-    TBorlexCxGrid* grid = f.Frame->Grid();
+    TBorlexDataGrid* grid = f.Frame->Grid();
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->model()->rowCount(), 3);
     constexpr int descField = 0, langField = 4;

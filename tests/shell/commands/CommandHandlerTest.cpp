@@ -1,9 +1,9 @@
 #include "CommandTestSupport.h"
 
-#include "foundation/text/TW_IDList.h"
-#include "foundation/text/TW_Registry.h"
-#include "foundation/text/TW_SolutionDesign.h"
-#include "foundation/text/TW_SolutionMethods.h"
+#include "foundation/config/TW_Registry.h"
+#include "foundation/config/TW_SolutionDesign.h"
+#include "foundation/config/TW_SolutionMethods.h"
+#include "foundation/model/TW_IDList.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "shell/commands/TW_MethodClasses.h"
-#include "shell/commands/TW_MethodHandler.h"
-#include "shell/commands/TW_OpenMethods.h"
+#include "commands/TW_BorlexMessages.h"
+#include "commands/TW_MethodClasses.h"
+#include "commands/TW_MethodHandler.h"
+#include "commands/TW_OpenMethods.h"
+#include "gui/TBorlexCommandArea.h"
+#include "gui/TBorlexMethodForm.h"
 #include "shell/objectmanager/TWOM_Elementar.h"
-#include "shell/start/TW_BorlexMessages.h"
-#include "shell/ui/TBorlexCommandArea.h"
-#include "shell/ui/TBorlexMethodForm.h"
 #include "shell/ui/commands/TBorlexCommandWindows.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 
 #include "../mainwindow/MainWindowTestSupport.h"
 
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_SystemUtils.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/TBorlexDlgForm.h"
+#include "gui/TBorlexToolDlg.h"
 #include "help/TW_BorlexHelper.h"
-#include "shell/ui/TBorlexDlgForm.h"
-#include "shell/ui/TBorlexToolDlg.h"
 
 #include <QDir>
 #include <QFile>

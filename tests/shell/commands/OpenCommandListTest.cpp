@@ -1,10 +1,10 @@
 #include "CommandTestSupport.h"
 
+#include "commands/TBorlexProgramFlags.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "gui/commands/TMethodPlaceHolder.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
-#include "shell/start/TBorlexProgramFlags.h"
-#include "shell/ui/commands/TMethodPlaceHolder.h"
 
 #include <QDropEvent>
 #include <QMimeData>

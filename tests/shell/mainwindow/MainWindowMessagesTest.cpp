@@ -1,13 +1,13 @@
 #include "MainWindowTestSupport.h"
 
+#include "commands/TBorlexProgramFlags.h"
+#include "commands/TW_BorlexMessages.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
-#include "foundation/text/TW_Registry.h"
-#include "shell/start/TBorlexProgramFlags.h"
-#include "shell/start/TW_BorlexMessages.h"
-#include "shell/ui/TBorlexPageControl.h"
-#include "shell/ui/TBorlexTreeView.h"
+#include "foundation/config/TW_Registry.h"
+#include "gui/TBorlexPageControl.h"
+#include "gui/TBorlexTreeView.h"
 
 #include <QApplication>
 #include <QDropEvent>

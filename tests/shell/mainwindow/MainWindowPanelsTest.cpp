@@ -1,7 +1,7 @@
 #include "MainWindowTestSupport.h"
 
-#include "foundation/text/TW_BorlexConfig.h"
-#include "foundation/text/TW_Registry.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_Registry.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,16 +1,16 @@
 #include "MainWindowTestSupport.h"
 
+#include "commands/TBorlexProgramFlags.h"
+#include "commands/TW_BorlexMessages.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TW_ProjectList.h"
-#include "foundation/model/TW_Variant.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_BorlexConfig.h"
-#include "foundation/text/TW_BorlexConfigSystem.h"
-#include "shell/start/TBorlexProgramFlags.h"
-#include "shell/start/TW_BorlexMessages.h"
-#include "shell/ui/TBorlexPageControl.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_Variant.h"
+#include "gui/TBorlexPageControl.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "MainWindowTestSupport.h"
 
+#include "commands/TBorlexProgramFlags.h"
 #include "shell/start/BORLEX_StartInfo.h"
-#include "shell/start/TBorlexProgramFlags.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

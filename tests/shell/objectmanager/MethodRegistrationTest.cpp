@@ -1,8 +1,8 @@
+#include "commands/TW_MethodClasses.h"
+#include "foundation/config/TExtMemIniFile.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/text/TExtMemIniFile.h"
-#include "foundation/text/TW_BorlexConfigSpecialFunctions.h"
-#include "foundation/text/TW_Registry.h"
-#include "shell/commands/TW_MethodClasses.h"
 
 #include <QGuiApplication>
 #include <QScreen>

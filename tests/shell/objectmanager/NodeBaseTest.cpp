@@ -1,12 +1,12 @@
 #include "BorlexTestSupport.h"
 #include "ObjectManagerTestSupport.h"
 
+#include "commands/TW_MethodClasses.h"
+#include "foundation/config/TW_SolutionDesign.h"
+#include "foundation/config/TW_SolutionMethods.h"
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/LocalizedString.h"
-#include "foundation/text/TW_IDList.h"
-#include "foundation/text/TW_SolutionDesign.h"
-#include "foundation/text/TW_SolutionMethods.h"
-#include "shell/commands/TW_MethodClasses.h"
+#include "foundation/model/TW_IDList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "shell/objectmanager/TWOM_Elementar.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,15 @@
 #include "ObjectManagerTestSupport.h"
 
+#include "commands/TW_MethodClasses.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
-#include "foundation/text/TW_BorlexConfig.h"
-#include "foundation/text/TW_StringList.h"
+#include "foundation/model/TW_StringList.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -17,7 +18,6 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
-#include "shell/commands/TW_MethodClasses.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "RegisteredDatabaseTestSupport.h"
 #include "TW_FakeViewHandlers.h"
 
+#include "commands/TW_BorlexMessages.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
-#include "shell/start/TW_BorlexMessages.h"
 
 #include <QString>
 #include <QStringList>

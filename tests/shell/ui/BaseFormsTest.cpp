@@ -1,11 +1,11 @@
-#include "foundation/text/TW_SystemUtils.h"
-#include "shell/commands/TW_OpenMethods.h"
+#include "commands/TW_BorlexMessages.h"
+#include "commands/TW_OpenMethods.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/TBorlexCommandArea.h"
+#include "gui/TBorlexMethodForm.h"
+#include "gui/TBorlexPanel.h"
+#include "gui/TBorlexToolDlg.h"
 #include "shell/objectmanager/TWOM_Elementar.h"
-#include "shell/start/TW_BorlexMessages.h"
-#include "shell/ui/TBorlexCommandArea.h"
-#include "shell/ui/TBorlexMethodForm.h"
-#include "shell/ui/TBorlexPanel.h"
-#include "shell/ui/TBorlexToolDlg.h"
 
 #include <QApplication>
 #include <QKeyEvent>

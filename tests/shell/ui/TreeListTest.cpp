@@ -1,7 +1,7 @@
+#include "foundation/config/TW_DataseqCalculation.h"
 #include "foundation/model/TW_BorlexTree.h"
-#include "foundation/text/TW_DataseqCalculation.h"
-#include "shell/ui/TBorlexCxTreeList.h"
-#include "shell/ui/TBorlexListViewItem.h"
+#include "gui/TBorlexCxTreeList.h"
+#include "gui/TBorlexListViewItem.h"
 
 #include <gtest/gtest.h>
 

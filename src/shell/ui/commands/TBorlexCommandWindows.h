@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gui/commands/TBorlexMethodWindowSide.h"
+#include "gui/commands/TBorlexOpenMethods.h"
 #include "shell/commands/TWOMOpenMethodsBridge.h"
-#include "shell/ui/commands/TBorlexMethodWindowSide.h"
-#include "shell/ui/commands/TBorlexOpenMethods.h"
 
 // The window side of the command framework for as long as it lives: the open-command list over
 // the program's command windows, the handler's window side and the nodes' way to both are

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/commands/TW_MessageDialogs.h"
-#include "shell/commands/TW_MethodIdent.h"
+#include "commands/TW_MessageDialogs.h"
+#include "commands/TW_MethodIdent.h"
 #include "shell/start/BORLEX_StartInfo.h"
 
 #include <QMainWindow>

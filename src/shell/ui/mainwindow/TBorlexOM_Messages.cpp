@@ -1,23 +1,23 @@
 // The main window's message dispatcher, its keys, file drops and the mouse wheel.
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include "commands/TBorlexProgramFlags.h"
+#include "commands/TW_BorlexMessages.h"
+#include "commands/TW_OpenMethods.h"
 #include "database/connection/TWDODatabase.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TW_BorlexUsers.h"
 #include "database/schema/TW_BorlexUsersConfig.h"
-#include "foundation/text/TW_Registry.h"
+#include "foundation/config/TW_Registry.h"
+#include "gui/TBorlexMethodForm.h"
+#include "gui/TBorlexPageControl.h"
+#include "gui/TBorlexTreeView.h"
+#include "gui/TBorlexTreeViewNode.h"
 #include "help/TW_BorlexHelper.h"
-#include "shell/commands/TW_OpenMethods.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
-#include "shell/start/TBorlexProgramFlags.h"
-#include "shell/start/TW_BorlexMessages.h"
-#include "shell/ui/TBorlexMethodForm.h"
-#include "shell/ui/TBorlexPageControl.h"
-#include "shell/ui/TBorlexTreeView.h"
-#include "shell/ui/TBorlexTreeViewNode.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>

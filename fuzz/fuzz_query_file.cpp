@@ -1,0 +1,15 @@
+// libFuzzer entry for the query-file reader.
+#include "QueryFileFuzzCheck.h"
+
+#include "foundation/model/TW_ClassRegistry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const bool registered = [] {
+        RegisterBorlexClasses(TW_ClassRegistry::Current());
+        return true;
+    }();
+    (void)registered;
+    CheckQueryFileInput(data, size);
+    return 0;
+}

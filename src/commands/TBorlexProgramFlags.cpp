@@ -1,0 +1,7 @@
+#include "commands/TBorlexProgramFlags.h"
+
+TBorlexProgramFlags& BorlexProgramFlags()
+{
+    static TBorlexProgramFlags flags;
+    return flags;
+}

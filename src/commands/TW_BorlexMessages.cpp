@@ -1,0 +1,39 @@
+#include "commands/TW_BorlexMessages.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <utility>
+
+namespace TWBorlexMessagesDetail {
+
+TBorlexMessageHook& InstalledHook()
+{
+    static TBorlexMessageHook hook;
+    return hook;
+}
+
+} // namespace TWBorlexMessagesDetail
+
+TBorlexMessageHook SetBorlexMessageHook(TBorlexMessageHook hook)
+{
+    return std::exchange(TWBorlexMessagesDetail::InstalledHook(), std::move(hook));
+}
+
+void PostBorlexMessage(const TBorlexMessage& message)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    // The handler is looked up when the message is handled: a window installed meanwhile gets it.
+    QMetaObject::invokeMethod(
+        application, [message] { SendBorlexMessage(message); }, Qt::QueuedConnection);
+}
+
+void SendBorlexMessage(const TBorlexMessage& message)
+{
+    // A copy, so that a handler that replaces the hook finishes safely.
+    const TBorlexMessageHook hook = TWBorlexMessagesDetail::InstalledHook();
+    if (hook)
+        hook(message);
+}

@@ -1,0 +1,165 @@
+#include "commands/TW_MethodHandler.h"
+
+#include "commands/TW_BorlexMessages.h"
+#include "commands/TW_MethodClasses.h"
+#include "commands/TW_OpenMethods.h"
+
+#include <QCoreApplication>
+
+#include <utility>
+
+namespace TWMethodHandlerDetail {
+
+TMethodHiddenCheck& DefaultHiddenCheck()
+{
+    static TMethodHiddenCheck check;
+    return check;
+}
+
+TNodeDefaultMethodReader& DefaultMethodReader()
+{
+    static TNodeDefaultMethodReader reader;
+    return reader;
+}
+
+} // namespace TWMethodHandlerDetail
+
+TMethodHiddenCheck SetDefaultMethodHiddenCheck(TMethodHiddenCheck check)
+{
+    return std::exchange(TWMethodHandlerDetail::DefaultHiddenCheck(), std::move(check));
+}
+
+TNodeDefaultMethodReader SetNodeDefaultMethodReader(TNodeDefaultMethodReader reader)
+{
+    return std::exchange(TWMethodHandlerDetail::DefaultMethodReader(), std::move(reader));
+}
+
+TMethodIdent NodeDefaultMethod(const TWOM_Elementar* node)
+{
+    const TNodeDefaultMethodReader& reader = TWMethodHandlerDetail::DefaultMethodReader();
+    return node && reader ? reader(node) : CWT_Unknown;
+}
+
+TBorlexMethodHandler::TBorlexMethodHandler() = default;
+
+TBorlexMethodHandler::~TBorlexMethodHandler() = default;
+
+void TBorlexMethodHandler::RegisterMethodForm(TMethodIdent ident, TMethodFormCreator creator)
+{
+    if (creator)
+        FMethodVCLForms[ident] = std::move(creator);
+    else
+        FMethodVCLForms.erase(ident);
+}
+
+void TBorlexMethodHandler::UnregisterMethodForm(TMethodIdent ident)
+{
+    FMethodVCLForms.erase(ident);
+}
+
+const TMethodFormCreator* TBorlexMethodHandler::FindMethodVCLForm(TMethodIdent ident) const
+{
+    const auto found = FMethodVCLForms.find(ident);
+    return found == FMethodVCLForms.end() ? nullptr : &found->second;
+}
+
+TMethodWindowSide* TBorlexMethodHandler::SetWindowSide(TMethodWindowSide* side)
+{
+    return std::exchange(FWindowSide, side);
+}
+
+TMethodHiddenCheck TBorlexMethodHandler::SetHiddenCheck(TMethodHiddenCheck check)
+{
+    return std::exchange(FHiddenCheck, std::move(check));
+}
+
+bool TBorlexMethodHandler::IsHiddenForUser(TMethodIdent ident, const TWOM_Elementar* node) const
+{
+    if (FHiddenCheck)
+        return FHiddenCheck(ident, node);
+    // The hidden-command rules do not apply to plug-in commands.
+    if (ident == CWT_ExecutePIFunc)
+        return false;
+    const TMethodHiddenCheck& check = TWMethodHandlerDetail::DefaultHiddenCheck();
+    return check && check(ident, node);
+}
+
+void TBorlexMethodHandler::SetRootNodes(TWOM_Elementar* databases, TWOM_Elementar* system)
+{
+    FDatabasesRoot = databases;
+    FSystemRoot = system;
+}
+
+TBorlexMethodForm* TBorlexMethodHandler::ShowBorlexMethod(const TMethodStartRequest& request)
+{
+    // The one rights check: whoever asks (a command list, a drop, a message, an automation call),
+    // a command hidden for the user does not start.
+    if (request.MethodIdent == CWT_Unknown || IsHiddenForUser(request.MethodIdent, request.WOMClass))
+        return nullptr;
+    if (!FWindowSide)
+        return nullptr;
+    return FWindowSide->ShowMethod(request, FindMethodVCLForm(request.MethodIdent));
+}
+
+TBorlexMethodForm* TBorlexMethodHandler::GraphicMethodNeeded()
+{
+    if (TBorlexMethodForm* open = BorlexMethods().FindMethodForm(CWT_GrfMain)) {
+        BorlexMethods().BringChildToFront(CWT_GrfMain);
+        return open;
+    }
+    TMethodStartRequest request;
+    request.MethodIdent = CWT_GrfMain;
+    return ShowBorlexMethod(request);
+}
+
+void TBorlexMethodHandler::InternalExecuteMethodParams(int32_t methodId, const QString& /*methodParams*/)
+{
+    switch (methodId) {
+    case 1:
+        PostBorlexMessage({bmc_StartMethod, CWT_BASEditor, {}});
+        break;
+    case 2:
+        SendBorlexMessage({bmc_StartMethod,
+                           BorlexMethods().HasMethodForm(CWT_GrfMain) ? CWT_SwitchToWll : CWT_GrfMain,
+                           {}});
+        QCoreApplication::processEvents();
+        break;
+    case 3:
+        PostBorlexMessage({bmc_StartMethod, CWT_MESEditor, {}});
+        break;
+    case 8:
+        PostBorlexMessage({bmc_StartMethod, CWT_ADCManager, {}});
+        break;
+    case 56:
+        PostBorlexMessage({bmc_StartMethod, CWT_ADCStartMethod, {}});
+        break;
+    default:
+        break;
+    }
+}
+
+TBorlexMethodHandler& BorlexMethodHandler()
+{
+    static TBorlexMethodHandler handler;
+    return handler;
+}
+
+TBorlexMethodForm* ShowBorlexMethod(TMethodIdent methodIdent, int32_t glbIndex, const QPoint& pos,
+                                    TEW_PosType posType, TWOM_Elementar* womClass,
+                                    const TMethodOnCreate& onCreate, TW_Borlex* methodParams)
+{
+    TMethodStartRequest request;
+    request.MethodIdent = methodIdent;
+    request.GlbIndex = glbIndex;
+    request.Pos = pos;
+    request.PosType = posType;
+    request.WOMClass = womClass;
+    request.OnCreate = onCreate;
+    request.MethodParams = methodParams;
+    return BorlexMethodHandler().ShowBorlexMethod(request);
+}
+
+void RegisterMethodForm(TMethodIdent ident, TMethodFormCreator creator)
+{
+    BorlexMethodHandler().RegisterMethodForm(ident, std::move(creator));
+}

@@ -1,5 +1,0 @@
-#include "foundation/ui/TBorlexFrame.h"
-
-TBorlexFrame::TBorlexFrame(QWidget* parent) : QWidget(parent) {}
-
-TBorlexFrame::~TBorlexFrame() = default;

@@ -1,0 +1,3 @@
+#include "gui/TBasicBorlexFrame.h"
+
+TBasicBorlexFrame::TBasicBorlexFrame(QWidget* parent) : TBorlexFrame(parent) {}

@@ -1,0 +1,96 @@
+#include "gui/TBorlexButtonEdit.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+
+namespace TBorlexButtonEditDetail {
+
+constexpr int MinimumHeight = 5;
+
+// The three button pictures, drawn rather than loaded, in the palette's text colour.
+QIcon GlyphIcon(TBorlexButtonEditGlyph glyph, const QColor& colour)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(colour);
+    painter.setBrush(colour);
+    switch (glyph) {
+    case btglyph_3Dots:
+        for (int x : {3, 7, 11})
+            painter.drawRect(x, 11, 1, 1);
+        break;
+    case btglyph_Calc:
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(3, 1, 10, 13);
+        painter.drawLine(5, 4, 11, 4);
+        for (int y : {7, 9, 11})
+            for (int x : {5, 8, 11})
+                painter.drawPoint(x, y);
+        break;
+    case btglyph_Dictionar:
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(3, 2, 9, 12);
+        painter.drawLine(5, 2, 5, 14);
+        painter.drawLine(7, 5, 10, 5);
+        painter.drawLine(7, 7, 10, 7);
+        break;
+    }
+    return QIcon(pixmap);
+}
+
+} // namespace TBorlexButtonEditDetail
+
+TBorlexButtonEdit::TBorlexButtonEdit(QWidget* parent) : TBorlexCustomEdit(parent)
+{
+    FButton = addAction(TBorlexButtonEditDetail::GlyphIcon(FButtonGlyph, palette().color(QPalette::Text)),
+                        QLineEdit::TrailingPosition);
+    connect(FButton, &QAction::triggered, this, [this] {
+        if (OnButtonClick)
+            OnButtonClick(FButton);
+    });
+}
+
+void TBorlexButtonEdit::SetButtonGlyph(TBorlexButtonEditGlyph glyph)
+{
+    if (glyph == FButtonGlyph)
+        return;
+    FButtonGlyph = glyph;
+    FButton->setIcon(TBorlexButtonEditDetail::GlyphIcon(glyph, palette().color(QPalette::Text)));
+}
+
+void TBorlexButtonEdit::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Q_EMIT returnPressed();
+        event->ignore();
+        return;
+    case Qt::Key_PageDown:
+        event->accept();
+        return;
+    case Qt::Key_F2:
+        if (event->modifiers() == Qt::NoModifier) {
+            if (OnButtonClick && isEnabled())
+                OnButtonClick(this);
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    TBorlexCustomEdit::keyPressEvent(event);
+}
+
+void TBorlexButtonEdit::resizeEvent(QResizeEvent* event)
+{
+    if (height() < TBorlexButtonEditDetail::MinimumHeight) {
+        resize(width(), TBorlexButtonEditDetail::MinimumHeight);
+        return;
+    }
+    TBorlexCustomEdit::resizeEvent(event);
+}

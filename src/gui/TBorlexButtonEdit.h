@@ -1,0 +1,39 @@
+#pragma once
+
+#include "gui/TBorlexCustomEdit.h"
+
+#include <cstdint>
+#include <functional>
+
+class QAction;
+
+// The picture on the button of a button edit.
+enum TBorlexButtonEditGlyph : uint8_t
+{
+    btglyph_Dictionar, // a choice from a dictionary
+    btglyph_3Dots,     // "..."
+    btglyph_Calc,      // a calculator
+};
+
+// An edit with a button at its right end (dictionary, "..." or calculator). The text never runs
+// under the button; F2 works like a click on it. Keyboard entry selects the text (the line
+// edit's own rule).
+class TBorlexButtonEdit : public TBorlexCustomEdit
+{
+public:
+    explicit TBorlexButtonEdit(QWidget* parent = nullptr);
+
+    TBorlexButtonEditGlyph ButtonGlyph() const { return FButtonGlyph; }
+    void SetButtonGlyph(TBorlexButtonEditGlyph glyph);
+    QAction* Button() const { return FButton; }
+    // Called with the sender (the button or, for F2, the edit).
+    std::function<void(QObject* sender)> OnButtonClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QAction* FButton = nullptr;
+    TBorlexButtonEditGlyph FButtonGlyph = btglyph_Dictionar;
+};

@@ -1,0 +1,6 @@
+#include "gui/TBorlexCBDropDownList.h"
+
+TBorlexCBDropDownList::TBorlexCBDropDownList(QWidget* parent) : TBorlexComboBox(parent)
+{
+    setEditable(false);
+}

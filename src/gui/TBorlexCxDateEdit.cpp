@@ -1,0 +1,76 @@
+#include "gui/TBorlexCxDateEdit.h"
+
+#include "foundation/text/Ext_Dates.h"
+
+#include <QKeyEvent>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace TBorlexCxDateEditDetail {
+
+// The empty state is the minimum, shown as a blank.
+const QDateTime& NullDateTime()
+{
+    static const QDateTime null(QDate(100, 1, 1), QTime(0, 0));
+    return null;
+}
+
+} // namespace TBorlexCxDateEditDetail
+
+TBorlexCxDateEdit::TBorlexCxDateEdit(QWidget* parent) : QDateTimeEdit(parent)
+{
+    setCalendarPopup(true);
+    setMinimumDateTime(TBorlexCxDateEditDetail::NullDateTime());
+    setSpecialValueText(u" "_s);
+    setDisplayFormat(u"dd.MM.yyyy"_s);
+    setDateTime(TBorlexCxDateEditDetail::NullDateTime());
+}
+
+void TBorlexCxDateEdit::CxDateEditSetDateTimeKind()
+{
+    FDateTimeKind = true;
+    setDisplayFormat(u"dd.MM.yyyy HH:mm:ss"_s);
+}
+
+bool TBorlexCxDateEdit::IsNull() const
+{
+    return dateTime() == TBorlexCxDateEditDetail::NullDateTime();
+}
+
+double TBorlexCxDateEdit::GetValue() const
+{
+    if (IsNull())
+        return 0.0;
+    const QDateTime shown = dateTime();
+    double value = 0.0;
+    const QTime time = FDateTimeKind ? shown.time() : QTime(0, 0);
+    if (!Ext_EncodeDateTime(shown.date().year(), shown.date().month(), shown.date().day(), time.hour(),
+                            time.minute(), time.second(), time.msec(), value))
+        return 0.0;
+    return value;
+}
+
+void TBorlexCxDateEdit::SetValue(double value)
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
+    if (value <= 0.0 || !Ext_DecodeDateTime(value, year, month, day, hour, minute, second, msec)) {
+        setDateTime(TBorlexCxDateEditDetail::NullDateTime());
+        return;
+    }
+    const QTime time = FDateTimeKind ? QTime(hour, minute, second, msec) : QTime(0, 0);
+    setDateTime(QDateTime(QDate(year, month, day), time));
+}
+
+void TBorlexCxDateEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+        // The calendar opens on Alt+Down.
+        QKeyEvent open(QEvent::KeyPress, Qt::Key_Down, Qt::AltModifier);
+        QDateTimeEdit::keyPressEvent(&open);
+        event->accept();
+        return;
+    }
+    QDateTimeEdit::keyPressEvent(event);
+}

@@ -1,0 +1,145 @@
+#include "gui/TBorlexCxNumericEdit.h"
+
+#include "foundation/text/Ext_Numbers.h"
+#include "foundation/util/Ext_WindowHelpers.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <cmath>
+
+bool TBorlexCxNumericEditProperties::IsValidEditValue(const QString& text) const
+{
+    const QString value = text.trimmed();
+    if (value.isEmpty())
+        return true;
+    if (Exponent || General || Decimals > 0) {
+        double number = 0.0;
+        return Ext_TryStrToFloat(value, number);
+    }
+    bool ok = false;
+    value.toLongLong(&ok);
+    return ok;
+}
+
+TBorlexCxNumericEdit::TBorlexCxNumericEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void TBorlexCxNumericEdit::SetupNumericEditInteger()
+{
+    SetupNumericEdit(0, false, false, false);
+}
+
+void TBorlexCxNumericEdit::SetupNumericEdit(int decimals, bool isSigned, bool general, bool exponent)
+{
+    FProperties.Decimals = decimals;
+    FProperties.Signed = isSigned;
+    FProperties.General = general;
+    FProperties.Exponent = exponent;
+}
+
+double TBorlexCxNumericEdit::Clamped(double value) const
+{
+    if (!HasRange())
+        return value;
+    return std::clamp(value, std::min(FProperties.MinValue, FProperties.MaxValue),
+                      std::max(FProperties.MinValue, FProperties.MaxValue));
+}
+
+double TBorlexCxNumericEdit::GetValue() const
+{
+    double value = 0.0;
+    if (!Ext_TryStrToFloat(text(), value))
+        return FProperties.MinValue;
+    return Clamped(value);
+}
+
+int TBorlexCxNumericEdit::GetIntValue() const
+{
+    return static_cast<int>(std::lround(GetValue()));
+}
+
+void TBorlexCxNumericEdit::SetValue(double value)
+{
+    QString text;
+    if (!std::isfinite(value))
+        text.clear();
+    else if (FProperties.EmptyZero && value == 0.0)
+        text.clear();
+    else if (FProperties.General)
+        text = Ext_DotToDecimalSeparator(QString::number(value, 'g', 16));
+    else if (FProperties.Exponent)
+        text = Ext_FloatToExpStr(value);
+    else if (FProperties.Decimals <= 0)
+        text = QString::number(std::llround(value));
+    else
+        text = Ext_FloatToStrFixed(value, FProperties.Decimals);
+    setText(text);
+}
+
+QString TBorlexCxNumericEdit::ValueText() const
+{
+    const double value = GetValue();
+    if (FProperties.EmptyZero && value == 0.0)
+        return QString();
+    if (FProperties.Decimals != 0)
+        return Ext_DecimalSeparatorToDot(text());
+    return QString::number(std::llround(value));
+}
+
+void TBorlexCxNumericEdit::SetSpellCheckHandler(bool enable, const TOnSpellCheck& handler)
+{
+    FProperties.OnSpellCheck = enable ? handler : TOnSpellCheck();
+    ::SetSpellCheckHandler(this, this, enable, handler);
+}
+
+void TBorlexCxNumericEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (typed.size() != 1 || !typed.at(0).isPrint() || (event->modifiers() & Qt::ControlModifier)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QChar character = typed.at(0);
+    const QChar separator = Ext_LocaleDecimalSeparator();
+    bool valid = false;
+    if (FProperties.Exponent || FProperties.General) {
+        valid = character.isDigit() || character == u'+' || character == u'-' || character == u'E' ||
+                character == u'e' || character == separator;
+    } else if (character.isDigit()) {
+        valid = true;
+        const qsizetype separatorAt = text().indexOf(separator);
+        const int caret = cursorPosition();
+        if (FProperties.Decimals > 0 && separatorAt >= 0 && caret > separatorAt && !hasSelectedText() &&
+            text().size() - separatorAt - 1 >= FProperties.Decimals) {
+            if (caret >= text().size())
+                valid = false;
+            else
+                setSelection(caret, 1); // the digit replaces the next one
+        }
+    } else if (character == u'+' || character == u'-') {
+        valid = FProperties.Signed;
+    } else if (character == separator) {
+        valid = FProperties.Decimals > 0 && !text().contains(separator);
+    }
+    if (!valid) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TBorlexCxNumericEdit::focusOutEvent(QFocusEvent* event)
+{
+    if (HasRange()) {
+        double value = 0.0;
+        if (!Ext_TryStrToFloat(text(), value))
+            value = 0.0;
+        const double clamped = Clamped(value);
+        if (clamped != value) {
+            QApplication::beep();
+            SetValue(clamped);
+        }
+    }
+    QLineEdit::focusOutEvent(event);
+}

@@ -1,0 +1,3 @@
+#include "gui/TBorlexDrawGrid.h"
+
+TBorlexDrawGrid::TBorlexDrawGrid(QWidget* parent) : QTableWidget(parent) {}

@@ -1,0 +1,3 @@
+#include "gui/TBorlexGroupBox.h"
+
+TBorlexGroupBox::TBorlexGroupBox(QWidget* parent) : QGroupBox(parent) {}

@@ -1,0 +1,3 @@
+#include "gui/TBorlexListBox.h"
+
+TBorlexListBox::TBorlexListBox(QWidget* parent) : QListWidget(parent) {}

@@ -1,0 +1,6 @@
+#include "gui/TBorlexNumericEdit.h"
+
+TBorlexNumericEdit::TBorlexNumericEdit(QWidget* parent) : TBorlexCxNumericEdit(parent)
+{
+    Properties().EmptyZero = false;
+}

@@ -1,0 +1,3 @@
+#include "gui/TBorlexScrollBox.h"
+
+TBorlexScrollBox::TBorlexScrollBox(QWidget* parent) : QScrollArea(parent) {}

@@ -1,0 +1,3 @@
+#include "gui/TBorlexTabSheet.h"
+
+TBorlexTabSheet::TBorlexTabSheet(QWidget* parent) : QWidget(parent) {}

@@ -1,0 +1,627 @@
+#include "gui/TWAction.h"
+
+#include "commands/TBorlexProgramFlags.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/BorlexCursors.h"
+#include "gui/Ext_Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace TWActionDetail {
+
+constexpr uint16_t TextCaption = 1657;       // "Just a moment..."
+constexpr uint16_t TextCancel = 1652;        // "Cancel"
+constexpr uint16_t TextRemainingTime = 4710; // "Remaining time"
+constexpr uint16_t TextCalculation = 4537;   // "Calculation"
+constexpr uint16_t TextSeconds = 7813;
+constexpr uint16_t TextMinute = 7809;
+constexpr uint16_t TextMinutes = 3401;
+constexpr uint16_t TextHour = 7810;
+constexpr uint16_t TextHours = 6498;
+constexpr uint16_t TextDay = 4711;
+constexpr uint16_t TextDays = 6425;
+constexpr int ShowDelayMs = 500;
+constexpr int ProcessTimeIntervalMs = 5000;
+constexpr int PumpIntervalMs = 50;
+constexpr int ClockSize = 16;
+
+TWAction*& CurrentWindow()
+{
+    static TWAction* window = nullptr;
+    return window;
+}
+
+// x rounded up to the next multiple of 5.
+int R5(int x)
+{
+    return x <= 0 ? 0 : (x + 4) / 5 * 5;
+}
+
+QString Count(int n, uint16_t singular, uint16_t plural)
+{
+    return QString::number(n) + u' ' + LocalizedString(n == 1 ? singular : plural);
+}
+
+QPixmap Bullet()
+{
+    QPixmap pixmap(10, 10);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x49, 0x37, 0x04));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(1, 1, 8, 8);
+    return pixmap;
+}
+
+QPixmap Clock()
+{
+    QPixmap pixmap(ClockSize, ClockSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(1, 1, ClockSize - 2, ClockSize - 2));
+    painter.drawLine(QPointF(ClockSize / 2.0, ClockSize / 2.0), QPointF(ClockSize / 2.0, 4));
+    painter.drawLine(QPointF(ClockSize / 2.0, ClockSize / 2.0), QPointF(ClockSize - 5, ClockSize / 2.0));
+    return pixmap;
+}
+
+} // namespace TWActionDetail
+
+struct TWAction::THooks
+{
+    TProgressStartHook Start;
+    TProgressStepHook Step;
+    TProgressStopHook Stop;
+    TProgressSetMaxHook SetMax;
+    TUserAbortRequestedHook AbortRequested;
+};
+
+TWAction::TWAction(QWidget* parent) : QDialog(parent)
+{
+    using namespace TWActionDetail;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(this);
+
+    FStdPanel = new QWidget(this);
+    auto* standard = new QGridLayout(FStdPanel);
+    standard->setContentsMargins(0, 0, 0, 0);
+    FBullet1 = new QLabel(FStdPanel);
+    FBullet1->setPixmap(Bullet());
+    FAL1 = new QLabel(FStdPanel);
+    FAL1->setWordWrap(true);
+    FBullet2 = new QLabel(FStdPanel);
+    FBullet2->setPixmap(Bullet());
+    FAL2 = new QLabel(FStdPanel);
+    FAL2->setWordWrap(true);
+    FPF1 = new QProgressBar(FStdPanel);
+    FPF1->setTextVisible(false);
+    FPF1->setRange(0, 0);
+    FBTCancel = new QPushButton(FStdPanel);
+    FLBStop = new QLabel(FStdPanel);
+    standard->addWidget(FBullet1, 0, 0);
+    standard->addWidget(FAL1, 0, 1);
+    standard->addWidget(FBullet2, 1, 0);
+    standard->addWidget(FAL2, 1, 1);
+    standard->addWidget(FPF1, 2, 0, 1, 2);
+    auto* cancelRow = new QHBoxLayout;
+    cancelRow->addStretch();
+    cancelRow->addWidget(FLBStop);
+    cancelRow->addWidget(FBTCancel);
+    standard->addLayout(cancelRow, 3, 0, 1, 2);
+    layout->addWidget(FStdPanel);
+
+    FWebPanel = new QWidget(this);
+    auto* web = new QVBoxLayout(FWebPanel);
+    web->setContentsMargins(0, 5, 0, 0);
+    FWebLB1 = new QLabel(FWebPanel);
+    FPBar = new QProgressBar(FWebPanel);
+    FPBar->setTextVisible(false);
+    FLBC = new QLabel(FWebPanel);
+    FBtWebCancel = new QPushButton(FWebPanel);
+    web->addWidget(FWebLB1);
+    web->addWidget(FPBar);
+    auto* webRow = new QHBoxLayout;
+    webRow->addWidget(FLBC, 1);
+    webRow->addWidget(FBtWebCancel);
+    web->addLayout(webRow);
+    FWebPanel->hide();
+    layout->addWidget(FWebPanel);
+
+    FPNProcessTime = new QWidget(this);
+    auto* time = new QHBoxLayout(FPNProcessTime);
+    time->setContentsMargins(0, 0, 0, 0);
+    FImageTime = new QLabel(FPNProcessTime);
+    FImageTime->setPixmap(Clock());
+    FLBProcessTime = new QLabel(FPNProcessTime);
+    time->addWidget(FImageTime);
+    time->addWidget(FLBProcessTime, 1);
+    FPNProcessTime->hide();
+    layout->addWidget(FPNProcessTime);
+
+    FBullet2->hide();
+    FAL2->hide();
+    FBTCancel->hide();
+    FLBStop->hide();
+
+    QObject::connect(FBTCancel, &QPushButton::clicked, this,
+                     [] { BorlexProgramFlags().ActionCancelRequested = true; });
+    QObject::connect(FBtWebCancel, &QPushButton::clicked, this, [this] {
+        if (FWebCancelHandler)
+            FWebCancelHandler();
+    });
+
+    FShowTimer = new QTimer(this);
+    FShowTimer->setTimerType(Qt::PreciseTimer);
+    FShowTimer->setInterval(ShowDelayMs);
+    QObject::connect(FShowTimer, &QTimer::timeout, this, [this] {
+        if (FUsageCnt > 0 && !FStarted)
+            ShowWindow();
+    });
+    FProcessTimer = new QTimer(this);
+    FProcessTimer->setInterval(ProcessTimeIntervalMs);
+    QObject::connect(FProcessTimer, &QTimer::timeout, this, [this] { UpdateProcessTime(); });
+
+    resize(399, 85);
+    FInitialHeight = height();
+    LocalizeCaptions();
+    CheckShowHandCancel(false);
+
+    FPrevious = std::exchange(CurrentWindow(), this);
+    FReplacedHooks = std::make_unique<THooks>();
+    FReplacedHooks->Start = SetProgressStartHook([](uint16_t caption, int32_t maxSteps, bool allowCancel) {
+        if (TWAction* window = Current())
+            window->Start(caption, maxSteps, allowCancel ? wdaOpt_AllowCancel : 0);
+    });
+    FReplacedHooks->Step = SetProgressStepHook([](const QString& text) {
+        if (TWAction* window = Current())
+            window->SetActionTxtInc(text);
+    });
+    FReplacedHooks->Stop = SetProgressStopHook([] {
+        if (TWAction* window = Current())
+            window->Stop();
+    });
+    FReplacedHooks->SetMax = SetProgressSetMaxHook([](int32_t maxSteps) {
+        if (TWAction* window = Current())
+            window->SetMax(maxSteps);
+    });
+    FReplacedHooks->AbortRequested = SetUserAbortRequestedHook([] {
+        // Events first, so that a click on Cancel is seen by the operation that polls.
+        if (TWAction* window = Current())
+            window->Pump();
+        return BorlexProgramFlags().ActionCancelRequested;
+    });
+}
+
+TWAction::~TWAction()
+{
+    if (FSetCursor)
+        QGuiApplication::restoreOverrideCursor();
+    if (FStartForm)
+        FStartForm->setEnabled(true);
+    SetProgressStartHook(FReplacedHooks->Start);
+    SetProgressStepHook(FReplacedHooks->Step);
+    SetProgressStopHook(FReplacedHooks->Stop);
+    SetProgressSetMaxHook(FReplacedHooks->SetMax);
+    SetUserAbortRequestedHook(FReplacedHooks->AbortRequested);
+    if (TWActionDetail::CurrentWindow() == this)
+        TWActionDetail::CurrentWindow() = FPrevious;
+}
+
+TWAction* TWAction::Current()
+{
+    return TWActionDetail::CurrentWindow();
+}
+
+bool TWAction::Silent()
+{
+    const TBorlexProgramFlags& flags = BorlexProgramFlags();
+    return flags.ActionSuppressed || flags.AutomationRequestActive || !flags.ActionWindowEnabled;
+}
+
+bool TWAction::AtMainLevel() const
+{
+    return FUsageCnt == 1 || (FMainCaptured != 0 && FMainCaptured == FUsageCnt);
+}
+
+void TWAction::Pump(bool always)
+{
+    // Handling events costs more than most steps of a long loop: at most every 50 ms.
+    if (!always && FLastPump.isValid() && FLastPump.elapsed() < TWActionDetail::PumpIntervalMs)
+        return;
+    FLastPump.start();
+    AppProcessMessages();
+}
+
+void TWAction::UpdateSecondLine()
+{
+    const bool nested = FUsageCnt >= 2;
+    FBullet2->setVisible(nested);
+    FAL2->setVisible(nested);
+}
+
+void TWAction::Start(const QString& formCaption, int maxValue, TWDActionOptions options)
+{
+    using namespace TWActionDetail;
+    ++FUsageCnt;
+    TBorlexProgramFlags& flags = BorlexProgramFlags();
+    flags.ActionInProgress = true;
+    if (Silent())
+        return;
+    if (FUsageCnt == 1) {
+        FStarted = false;
+        FProcessTimerStart.start();
+        FLBProcessTime->setText(LocalizedStringColon(TextRemainingTime) + u"  "_s +
+                                LocalizedStringEllipsis(TextCalculation));
+        FProcessTimer->start();
+        FShowTimer->start();
+    }
+    UpdateSecondLine();
+    Pump();
+    SetMax(maxValue);
+    SetPosition(0);
+    if (FUsageCnt == 2)
+        FAL2->setText(formCaption);
+    if (FUsageCnt != 1)
+        return;
+    FStartOptions = options;
+    setWindowTitle(formCaption);
+    FAL1->setText(formCaption);
+    FAL2->clear();
+    flags.ActionCancelRequested = false;
+    FStartForm = ActiveModalForm() ? ActiveModalForm() : MainForm();
+    CheckShowHandCancel((options & wdaOpt_AllowCancel) != 0);
+    PlaceOnStartForm();
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    if (!cursor || cursor->shape() != BorlexCursor(BorlexBusyCursorId).shape()) {
+        QGuiApplication::setOverrideCursor(BorlexCursor(BorlexBusyCursorId));
+        FSetCursor = true;
+    }
+    if (options & wdaOpt_ForceShow)
+        ShowWindow();
+}
+
+void TWAction::Start(uint16_t formCaption, int maxValue, TWDActionOptions options)
+{
+    Start(LocalizedString(formCaption), maxValue, options);
+}
+
+void TWAction::StartCaptureMain(const QString& formCaption, int maxValue, TWDActionOptions options)
+{
+    Start(formCaption, maxValue, options);
+    FMainCaptured = FUsageCnt;
+    SetMax(maxValue);
+    SetPosition(0);
+    SetActionTxt(formCaption);
+}
+
+void TWAction::StartCaptureMain(uint16_t formCaption, int maxValue, TWDActionOptions options)
+{
+    StartCaptureMain(LocalizedString(formCaption), maxValue, options);
+}
+
+void TWAction::PlaceOnStartForm()
+{
+    const QWidget* form = FStartForm;
+    QPoint centre;
+    if (form && form->isVisible())
+        centre = form->frameGeometry().center();
+    else if (const QScreen* screen = QGuiApplication::primaryScreen())
+        centre = screen->availableGeometry().center();
+    else
+        return;
+    QPoint pos;
+    if (FitWindowToScreen(centre, 2, width(), height(), pos))
+        move(pos);
+}
+
+void TWAction::ShowWindow()
+{
+    FShowTimer->stop();
+    // Showing is a courtesy: a failure must not break the operation.
+    try {
+        if (FStartOptions & wdaOpt_StayOnTop)
+            setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        if (FStartForm && FStartForm->isVisible())
+            FStartForm->setEnabled(false);
+        show();
+        Pump(true);
+    } catch (...) {
+    }
+    FStarted = true;
+    QWidget* modal = ActiveModalForm();
+    if (modal && modal != FStartForm && modal != this)
+        modal->raise();
+}
+
+void TWAction::Stop()
+{
+    using namespace TWActionDetail;
+    FUsageCnt = std::max(FUsageCnt - 1, 0);
+    if (FMainCaptured > FUsageCnt)
+        FMainCaptured = 0;
+    if (FUsageCnt == 0) {
+        FProcessTimer->stop();
+        FShowTimer->stop();
+        FPNProcessTime->hide();
+    }
+    if (!Silent()) {
+        UpdateSecondLine();
+        Pump();
+    }
+    if (FUsageCnt > 0)
+        return;
+    if (!FWebStandAlone && height() != FInitialHeight)
+        resize(width(), FInitialHeight);
+    BorlexProgramFlags().ActionInProgress = false;
+    std::vector<std::function<void()>> idleCalls;
+    idleCalls.swap(FIdleCalls);
+    for (std::function<void()>& call : idleCalls)
+        QTimer::singleShot(0, this, std::move(call));
+    if (FSetCursor) {
+        QGuiApplication::restoreOverrideCursor();
+        FSetCursor = false;
+    }
+    if (FStarted) {
+        if (FStartForm && FStartForm->isVisible()) {
+            FStartForm->setEnabled(true);
+            FStartForm->activateWindow();
+        }
+        setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        hide();
+        FStarted = false;
+    }
+}
+
+void TWAction::CallWhenIdle(std::function<void()> call)
+{
+    if (!call)
+        return;
+    if (FUsageCnt == 0)
+        QTimer::singleShot(0, this, std::move(call));
+    else
+        FIdleCalls.push_back(std::move(call));
+}
+
+void TWAction::StopCaptureMain()
+{
+    Stop();
+    FMainCaptured = 0;
+}
+
+int TWAction::Max() const
+{
+    return AtMainLevel() ? FPF1->maximum() : 0;
+}
+
+void TWAction::SetMax(int value)
+{
+    if (!Silent() && AtMainLevel())
+        FPF1->setRange(0, std::max(value, 0));
+    Pump();
+}
+
+int TWAction::Position() const
+{
+    return AtMainLevel() ? std::max(FPF1->value(), 0) : 0;
+}
+
+void TWAction::SetPosition(int value)
+{
+    if (!Silent() && AtMainLevel())
+        FPF1->setValue(std::clamp(value, 0, std::max(FPF1->maximum(), 0)));
+    Pump();
+}
+
+void TWAction::IncProgressPosition()
+{
+    if (!Silent() && AtMainLevel())
+        FPF1->setValue(std::min(std::max(FPF1->value(), 0) + 1, std::max(FPF1->maximum(), 0)));
+    Pump();
+}
+
+void TWAction::SetActionTxt(const QString& text)
+{
+    if (!Silent()) {
+        if (FUsageCnt == 1)
+            FAL1->setText(text);
+        else if (FUsageCnt == 2 || (FMainCaptured != 0 && FMainCaptured == FUsageCnt))
+            FAL2->setText(text);
+    }
+    Pump();
+}
+
+void TWAction::SetActionRes(uint16_t textNumber)
+{
+    SetActionTxt(LocalizedString(textNumber));
+}
+
+void TWAction::SetActionTxtInc(const QString& text)
+{
+    IncProgressPosition();
+    SetActionTxt(text);
+}
+
+void TWAction::SetActionResInc(uint16_t textNumber)
+{
+    IncProgressPosition();
+    SetActionRes(textNumber);
+}
+
+int TWAction::WebBarMax() const
+{
+    return FPBar->maximum();
+}
+
+void TWAction::SetWebBarMax(int value)
+{
+    FPBar->setRange(0, std::max(value, 0));
+    Pump();
+}
+
+void TWAction::SetWebBarPosition(int value)
+{
+    FPBar->setValue(std::clamp(value, 0, std::max(FPBar->maximum(), 0)));
+    Pump();
+}
+
+void TWAction::SetWebBarLabelCaption(const QString& text)
+{
+    FWebLB1->setText(text);
+    Pump();
+}
+
+void TWAction::SetLBCCaption(const QString& text)
+{
+    FLBC->setText(text);
+}
+
+void TWAction::SetWebStandAlone()
+{
+    FWebStandAlone = true;
+    FStdPanel->hide();
+    FWebPanel->show();
+    adjustSize();
+}
+
+void TWAction::ResetWebStandAlone()
+{
+    FWebStandAlone = false;
+    FStdPanel->show();
+    FWebPanel->show();
+    resize(width(), FInitialHeight);
+}
+
+void TWAction::CheckShowHandCancel(bool withCancel)
+{
+    FBTCancel->setVisible(withCancel);
+    FLBStop->setVisible(withCancel);
+    const double dpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
+    setFixedWidth(static_cast<int>(std::lround(dpi * (withCancel ? 410 : 350) / 96.0)));
+}
+
+void TWAction::LocalizeCaptions()
+{
+    using namespace TWActionDetail;
+    setWindowTitle(LocalizedString(TextCaption));
+    FLBStop->setText(LocalizedString(TextCancel));
+    FBTCancel->setText(LocalizedString(TextCancel));
+    FBtWebCancel->setText(LocalizedString(TextCancel));
+    FLBProcessTime->setText(LocalizedStringColon(TextRemainingTime) + u"  "_s +
+                            LocalizedStringEllipsis(TextCalculation));
+}
+
+QString TWAction::RemainingTimeText(int seconds)
+{
+    using namespace TWActionDetail;
+    if (seconds <= 0)
+        return LocalizedStringEllipsis(TextCalculation);
+    if (seconds <= 60)
+        return QString::number(R5(seconds)) + u' ' + LocalizedString(TextSeconds);
+    if (seconds < 300) {
+        QString text = Count(seconds / 60, TextMinute, TextMinutes);
+        const int rest = std::min(R5(seconds % 60), 55);
+        if (rest > 0)
+            text += u' ' + QString::number(rest) + u' ' + LocalizedString(TextSeconds);
+        return text;
+    }
+    if (seconds < 3600)
+        return QString::number((seconds - 1) / 60 + 1) + u' ' + LocalizedString(TextMinutes);
+    if (seconds < 86400) {
+        const int hours = seconds / 3600;
+        QString text = Count(hours, TextHour, TextHours);
+        const int minutes = std::min(seconds / 60 - 60 * hours, 59);
+        if (minutes > 0)
+            text += u' ' + Count(minutes, TextMinute, TextMinutes);
+        return text;
+    }
+    QString text = Count(seconds / 86400, TextDay, TextDays);
+    const int hours = (seconds % 86400) / 3600;
+    if (hours > 0)
+        text += u' ' + Count(hours, TextHour, TextHours);
+    return text;
+}
+
+int TWAction::EstimateRemainingSeconds(int maxValue, int position, int elapsedSeconds)
+{
+    if (position <= 0)
+        return 0;
+    const double perStep = std::round(elapsedSeconds * 1000.0 / position);
+    const double total = std::round(maxValue * perStep / 1000.0);
+    if (!std::isfinite(total) || std::abs(total) > 1e9)
+        return 0;
+    const int remaining = static_cast<int>(total) - elapsedSeconds;
+    return remaining < 0 ? 1 : remaining;
+}
+
+void TWAction::UpdateProcessTime()
+{
+    using namespace TWActionDetail;
+    if (!FPNProcessTime->isVisible() && !FPNProcessTime->isVisibleTo(this)) {
+        FPNProcessTime->show();
+        resize(width(), 2 * ClockSize + FInitialHeight);
+    }
+    const int elapsed =
+        FProcessTimerStart.isValid() ? static_cast<int>(FProcessTimerStart.elapsed() / 1000) : 0;
+    const int remaining = EstimateRemainingSeconds(FPF1->maximum(), std::max(FPF1->value(), 0), elapsed);
+    if (remaining != 0)
+        FLBProcessTime->setText(LocalizedStringColon(TextRemainingTime) + u"  "_s +
+                                RemainingTimeText(remaining));
+    Pump();
+}
+
+QString TWAction::FirstLine() const
+{
+    return FAL1->text();
+}
+
+QString TWAction::SecondLine() const
+{
+    return FAL2->text();
+}
+
+bool TWAction::SecondLineVisible() const
+{
+    return FAL2->isVisibleTo(this);
+}
+
+bool TWAction::CancelVisible() const
+{
+    return FBTCancel->isVisibleTo(this);
+}
+
+bool TWAction::ProcessTimeVisible() const
+{
+    return FPNProcessTime->isVisibleTo(this);
+}
+
+QString TWAction::ProcessTimeText() const
+{
+    return FLBProcessTime->text();
+}
+
+void TWAction::closeEvent(QCloseEvent* event)
+{
+    // The window goes with the operation, never by the user's hand.
+    event->ignore();
+}

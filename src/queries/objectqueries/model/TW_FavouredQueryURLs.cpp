@@ -1,0 +1,43 @@
+#include "queries/objectqueries/model/TW_FavouredQueryURLs.h"
+
+#include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/resources/LocalizedString.h"
+
+BORLEX_CLASS_IMPL(TWClass_FavouredQueryURLs, TW_Borlex)
+
+namespace TWFavouredQueryURLsDetail {
+
+TW_Borlex* NonEmpty(TW_Borlex* list)
+{
+    return list && list->Count() > 0 ? list : nullptr;
+}
+
+} // namespace TWFavouredQueryURLsDetail
+
+void TWClass_FavouredQueryURLs::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(750), 1, 1);
+    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(750), 2, 2);
+}
+
+void TWClass_FavouredQueryURLs::AfterComplete()
+{
+    TW_Borlex::AfterComplete();
+    FHelpClassID = 7818;
+}
+
+QString TWClass_FavouredQueryURLs::GetUserClassName() const
+{
+    return LocalizedString(5818);
+}
+
+TW_Borlex* TWClass_FavouredQueryURLs::QueryURLsForNode() const
+{
+    return TWFavouredQueryURLsDetail::NonEmpty(QueryURLs());
+}
+
+TW_Borlex* TWClass_FavouredQueryURLs::ResultURLsForNode() const
+{
+    return TWFavouredQueryURLsDetail::NonEmpty(ResultURLs());
+}

@@ -1,0 +1,59 @@
+#include "queries/objectqueries/model/TW_WQModelServices.h"
+
+#include "foundation/model/TW_Borlex.h"
+
+QString IWQModelServices::Translate_GeneralData(TW_Borlex& /*locationObject*/, const QString& /*macro*/,
+                                                const QString& /*invid*/) const
+{
+    return QString();
+}
+
+bool IWQModelServices::GeneralDataField(TW_Borlex& /*locationObject*/, const QString& /*fieldName*/,
+                                        QString& content) const
+{
+    content.clear();
+    return false;
+}
+
+int32_t IWQModelServices::GetRegType(const TW_Borlex& /*measurementDescription*/,
+                                     const QString& /*invType*/) const
+{
+    return 0;
+}
+
+bool IWQModelServices::HasSEPFilter(const QString& /*descriptor*/) const
+{
+    return false;
+}
+
+void IWQModelServices::ChangeProjectParams(const QString& databaseName, const QString& projectID,
+                                           TW_Borlex& projectParams) const
+{
+    // Project id (1) and database name (7) of the project parameters.
+    projectParams.SetPVString(1, projectID);
+    projectParams.SetPVString(7, databaseName);
+}
+
+IWQModelServices*& IWQModelServices::InstalledPointer()
+{
+    static IWQModelServices* installed = nullptr;
+    return installed;
+}
+
+IWQModelServices& IWQModelServices::Current()
+{
+    static IWQModelServices quiet;
+    IWQModelServices* installed = InstalledPointer();
+    return installed ? *installed : quiet;
+}
+
+TWQModelServicesScope::TWQModelServicesScope(IWQModelServices& services)
+    : FPrevious(IWQModelServices::InstalledPointer())
+{
+    IWQModelServices::InstalledPointer() = &services;
+}
+
+TWQModelServicesScope::~TWQModelServicesScope()
+{
+    IWQModelServices::InstalledPointer() = FPrevious;
+}

@@ -1,0 +1,617 @@
+#include "queries/objectqueries/model/TW_WQQuery.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TSReader.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TW_Property.h"
+#include "foundation/model/TW_StreamFormat.h"
+#include "foundation/resources/LocalizedString.h"
+#include "queries/objectqueries/model/TW_FavouredQueryLayouts.h"
+#include "queries/objectqueries/model/TW_FavouredQueryURLs.h"
+#include "queries/objectqueries/model/TW_PreSelections.h"
+#include "queries/objectqueries/model/TW_WQAnd.h"
+#include "queries/objectqueries/model/TW_WQConfig.h"
+#include "queries/objectqueries/model/TW_WQConfigSysExecute.h"
+#include "queries/objectqueries/model/TW_WQFieldParts.h"
+#include "queries/objectqueries/model/TW_WQModelServices.h"
+#include "queries/objectqueries/model/TW_WQOr.h"
+#include "queries/objectqueries/model/TW_WQQueries.h"
+#include "queries/objectqueries/model/TW_WQResult.h"
+#include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "queries/objectqueries/model/TW_WQResultObjects.h"
+#include "queries/objectqueries/model/TW_WQSingleQueries.h"
+#include "queries/objectqueries/model/TW_WQSingleQuery.h"
+#include "queries/objectqueries/model/TW_WQTemplateDef.h"
+#include "queries/objectqueries/model/TW_WQTemplateDestFields.h"
+#include "queries/objectqueries/model/TW_WQVisual.h"
+#include "queries/objectqueries/model/TW_WQVisuals.h"
+#include "queries/objectqueries/model/TW_WQWhere.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_WQQuery, TW_Borlex)
+
+namespace TWWQQueryDetail {
+
+// The map-layer configuration of a query (kept as stored).
+constexpr uint16_t VEZOLayerConfigClassNumber = 770;
+
+const TWStreamIdentifier& StreamIdentifier()
+{
+    static const TWStreamIdentifier& row = *FindStreamIdentifier(u"Borlex30-LOCMESQUERY"_s);
+    return row;
+}
+
+} // namespace TWWQQueryDetail
+
+using namespace TWWQQueryDetail;
+
+TWClass_WQQuery::TWClass_WQQuery() = default;
+TWClass_WQQuery::~TWClass_WQQuery() = default;
+
+void TWClass_WQQuery::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    if (InitProperty<TW_PropertyString>(1))
+        SetQueryName(LocalizedString(1955));
+    if (InitProperty<TW_PropertyByte>(2))
+        SetQueryType(wqwqt_User);
+    InitProperty<TW_PropertyByte>(3);
+    InitProperty<TW_PropertyByte>(4);
+    InitBorlexClass<TWClass_WQConfig>(5, 1);
+    InitBorlexClass<TWClass_WQQueries>(6);
+    InitBorlexClass<TWClass_WQResult>(7);
+    InitBorlexClass<TWClass_PreSelections>(8);
+    InitBorlexClass<TWClass_FavouredQueryLayouts>(9);
+    InitProperty<TW_PropertyByte>(10);
+    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(VEZOLayerConfigClassNumber), 11);
+    InitBorlexClass<TWClass_FavouredQueryURLs>(12);
+    InitProperty<TW_PropertyByte>(13);
+    InitProperty<TW_PropertyString>(14);
+}
+
+void TWClass_WQQuery::InitRuntimeFields()
+{
+    TW_Borlex::InitRuntimeFields();
+    Executed = false;
+    RecCnt = 0;
+    GetNewParams = false;
+    TemplateObjID.clear();
+    ObjectDescriptor.clear();
+    FAllTemplates = TW_Borlex::CreateRoot<TWClass_WQSingleQueries>();
+}
+
+void TWClass_WQQuery::DoneRuntimeFields()
+{
+    FAllTemplates.reset();
+    TW_Borlex::DoneRuntimeFields();
+}
+
+void TWClass_WQQuery::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* query = dynamic_cast<const TWClass_WQQuery*>(source)) {
+        TemplateObjID = query->TemplateObjID;
+        ObjectDescriptor = query->ObjectDescriptor;
+    }
+}
+
+void TWClass_WQQuery::AfterComplete()
+{
+    TW_Borlex::AfterComplete();
+    FHelpClassID = 7798;
+}
+
+void TWClass_WQQuery::BeforeTGStore()
+{
+    TW_Borlex::BeforeTGStore();
+    // A SQL query is run again each time: only a group keeps its objects.
+    if (QueryExecuteType() == wqqet_group)
+        return;
+    if (TW_Borlex* result = GetChildObject(7)) {
+        FSavedResultsIndex = IndexOf(result);
+        FSavedResults = Delete(result);
+    }
+}
+
+void TWClass_WQQuery::AfterTGStore()
+{
+    // Runs also when writing failed (the store guard calls it), so the result always comes back.
+    if (FSavedResults) {
+        AtInsert(std::min(FSavedResultsIndex, Count()), std::move(FSavedResults));
+        FSavedResultsIndex = -1;
+    }
+    TW_Borlex::AfterTGStore();
+}
+
+QString TWClass_WQQuery::GetUserClassName() const
+{
+    return LocalizedString(2384);
+}
+
+TSTMIdf TWClass_WQQuery::GetStmIdf(int16_t& oldStreamClassId) const
+{
+    oldStreamClassId = static_cast<int16_t>(StreamIdentifier().OldStreamClassID);
+    return StreamIdentifier().Idf;
+}
+
+void TWClass_WQQuery::SaveBorlexClassToStream(TBorlexStream& stream)
+{
+    // What could not be read is never written over with defaults.
+    if (FNotLoaded)
+        throw EBorlexError::CreateRes(1631);
+    TW_Borlex::SaveBorlexClassToStream(stream);
+}
+
+void TWClass_WQQuery::LoadBorlexClassFromStream(TBorlexStream& stream)
+{
+    const qint64 start = stream.Position();
+    try {
+        const TSTMVersion version = stream.CheckStream(StreamIdentifier().Idf);
+        // The oldest object format needs the legacy query converter, which is not there yet: such
+        // a query is refused rather than read wrongly.
+        if (version.VHi <= 2)
+            throw EBorlexError::CreateRes(1631);
+        // Version 3 stored 8-bit strings; the scope restores UTF-16 however reading ends.
+        TWStringFormatScope format(version.VHi == 3 ? sfAnsiSystem : sfUnicode);
+        TSReader reader(stream);
+        SkipStreamHeader(reader);
+        ReadObjectRecord(reader);
+        FNotLoaded = false;
+        FUnloadedBytes.clear();
+    } catch (...) {
+        const QByteArray bytes = stream.Data().mid(start);
+        ResetProperties();
+        FNotLoaded = true;
+        FUnloadedBytes = bytes;
+        throw;
+    }
+}
+
+void TWClass_WQQuery::LoadFromWSQFile(const QString& fileName)
+{
+    SetClassFileName(fileName);
+    if (!QFile::exists(fileName))
+        throw EBorlexError::CreateResFmt(3692, {fileName});
+    TBorlexStream stream;
+    stream.LoadFromFile(fileName);
+    LoadBorlexClassFromStream(stream);
+}
+
+void TWClass_WQQuery::SaveToWSQFile(const QString& fileName)
+{
+    SaveBorlexClassToFile(fileName);
+}
+
+void TWClass_WQQuery::TreeViewUI_CreateChildNodes()
+{
+    TreeViewUI_AddChildClass(QueryConfig());
+    TreeViewUI_AddChildClass(SingleQueries());
+    // A comparison of two objects shows only configuration and single queries.
+    if (Compare_HasCompareInfo())
+        return;
+    TreeViewUI_AddChildClass(FavouredQueryLayouts());
+    TreeViewUI_AddChildClass(VEZO_LayerConfig());
+    TreeViewUI_AddChildClass(FavouredQueryURLs());
+}
+
+TWClass_WQConfig* TWClass_WQQuery::QueryConfig() const
+{
+    return ChildAs<TWClass_WQConfig>(5);
+}
+
+TWClass_WQQueries* TWClass_WQQuery::Queries() const
+{
+    return ChildAs<TWClass_WQQueries>(6);
+}
+
+TWClass_WQResult* TWClass_WQQuery::QueryResult() const
+{
+    return ChildAs<TWClass_WQResult>(7);
+}
+
+TWClass_PreSelections* TWClass_WQQuery::QuerySelections() const
+{
+    return ChildAs<TWClass_PreSelections>(8);
+}
+
+TWClass_FavouredQueryLayouts* TWClass_WQQuery::FavouredQueryLayouts() const
+{
+    return ChildAs<TWClass_FavouredQueryLayouts>(9);
+}
+
+TWClass_FavouredQueryURLs* TWClass_WQQuery::FavouredQueryURLs() const
+{
+    return ChildAs<TWClass_FavouredQueryURLs>(12);
+}
+
+TWClass_WQSingleQueries* TWClass_WQQuery::SingleQueries() const
+{
+    const TWClass_WQQueries* queries = Queries();
+    return queries ? queries->SingleQueries() : nullptr;
+}
+
+TWClass_WQSingleQuery* TWClass_WQQuery::FirstSingleQuery() const
+{
+    const TWClass_WQSingleQueries* singles = SingleQueries();
+    return singles && singles->Count() > 0 ? singles->Item(0) : nullptr;
+}
+
+bool TWClass_WQQuery::IsExecuted() const
+{
+    return QueryExecuteType() == wqqet_group || Executed;
+}
+
+bool TWClass_WQQuery::HasParams() const
+{
+    if (QueryExecuteType() == wqqet_group)
+        return false;
+    const TWClass_WQSingleQueries* singles = SingleQueries();
+    return singles && singles->HasParams();
+}
+
+bool TWClass_WQQuery::CanCreateLoc() const
+{
+    switch (QueryType()) {
+    case wqwqt_AllObjects:
+    case wqwqt_AllObjectsReplace:
+        return true;
+    case wqwqt_LocTypes: {
+        const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+        return definitions && definitions->HasObjectType(ObjectDescriptor, true);
+    }
+    default:
+        return false;
+    }
+}
+
+bool TWClass_WQQuery::CanSEPExport() const
+{
+    if (QueryType() != wqwqt_LocTypes)
+        return true;
+    if (ObjectDescriptor.compare(u"ABDBSEP3"_s, Qt::CaseInsensitive) == 0)
+        return false;
+    return IWQModelServices::Current().HasSEPFilter(ObjectDescriptor);
+}
+
+bool TWClass_WQQuery::CanLocTypeExport(const QString& objectTypeDescriptor) const
+{
+    return QueryType() == wqwqt_LocTypes &&
+           ObjectDescriptor.compare(objectTypeDescriptor, Qt::CaseInsensitive) == 0;
+}
+
+bool TWClass_WQQuery::CanDuplicateLoc() const
+{
+    if (QueryExecuteType() != wqqet_sqlselect)
+        return false;
+    switch (QueryType()) {
+    case wqwqt_AllObjects:
+    case wqwqt_LocTypes:
+    case wqwqt_User:
+    case wqwqt_UserSys:
+    case wqwqt_SysExecute:
+    case wqwqt_AllObjectsReplace:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TWClass_WQQuery::HasEPSGField() const
+{
+    const TWClass_WQSingleQuery* first = FirstSingleQuery();
+    return first && !first->TemplateDef()->TemplateDestFields()->DestEPSGField().isEmpty();
+}
+
+bool TWClass_WQQuery::LastSQuerySysTemplate() const
+{
+    const TWClass_WQSingleQuery* first = FirstSingleQuery();
+    return first && first->QueryType() == wqsqt_UserTemplate;
+}
+
+QString TWClass_WQQuery::LastSQueryExecuteSQL() const
+{
+    const TWClass_WQSingleQuery* first = FirstSingleQuery();
+    return first ? first->LastExecuteSQL : QString();
+}
+
+QString TWClass_WQQuery::LastSQueryPluginParams(const QString& databaseUser) const
+{
+    TWClass_WQSingleQuery* first = FirstSingleQuery();
+    if (!first)
+        return QString();
+    QStringList lines;
+    first->GetTemplateSQLParams(databaseUser, lines);
+    QString text = u"[Query]\r\n"_s;
+    for (const QString& line : lines)
+        text += line + u"\r\n"_s;
+    return text + u"\r\n"_s;
+}
+
+QString TWClass_WQQuery::GetQueryLabelMacro(bool withTableNames) const
+{
+    if (QueryExecuteType() == wqqet_group)
+        return u"{SHORTNAME}"_s;
+    const TWClass_WQSingleQuery* first = FirstSingleQuery();
+    if (!first)
+        return QString();
+    QString macro;
+    const TWClass_WQVisuals* visuals = first->Visuals();
+    for (qsizetype i = 0; i < visuals->Count(); ++i) {
+        const TWClass_WQVisual* visual = visuals->Item(i);
+        QString field = visual->FieldName();
+        if (!withTableNames) {
+            const qsizetype dot = field.indexOf(u'.');
+            if (dot >= 0)
+                field = field.mid(dot + 1);
+        }
+        macro += u'{' + field + u'}' + visual->ExtendText();
+    }
+    return macro;
+}
+
+TWClass_WQSingleQuery* TWClass_WQQuery::FindObjectDataQueryTemplate(const QString& objectTypeDescriptor,
+                                                                    const QString& tableDescriptor,
+                                                                    int32_t dataType) const
+{
+    const TWClass_WQSingleQueries* templates = AllTemplates();
+    for (qsizetype i = 0; templates && i < templates->Count(); ++i) {
+        TWClass_WQSingleQuery* single = templates->Item(i);
+        if (!single || single->TempTemplateLocType.compare(objectTypeDescriptor, Qt::CaseInsensitive) != 0 ||
+            single->TempTemplateTabType != dataType)
+            continue;
+        if (!tableDescriptor.isEmpty() &&
+            single->TempTemplateTabDesc.compare(tableDescriptor, Qt::CaseInsensitive) != 0)
+            continue;
+        return single;
+    }
+    return nullptr;
+}
+
+void TWClass_WQQuery::ChangeQueryPrjID(const QString& oldID, const QString& newID)
+{
+    if (oldID == newID)
+        return;
+    for (TWClass_WQSingleQueries* list :
+         {SingleQueries(), Queries() ? Queries()->SequenceQueries() : nullptr}) {
+        for (qsizetype i = 0; list && i < list->Count(); ++i) {
+            if (TWClass_WQSingleQuery* single = list->Item(i))
+                single->ChangeQueryPrjID(oldID, newID);
+        }
+    }
+}
+
+void TWClass_WQQuery::AddCondition(const QString& fieldName, const QString& condition)
+{
+    TWClass_WQSingleQuery* first = FirstSingleQuery();
+    if (!first)
+        return;
+    TWClass_WQWhere* where = first->Where();
+    TWClass_WQOr* group = where->Count() > 0 ? where->Item(0) : where->AddOr();
+    group->AddAnd(fieldName, condition, true);
+}
+
+void TWClass_WQQuery::ReSortResultObjects()
+{
+    const TWClass_WQQueries* queries = Queries();
+    TWClass_WQResult* result = QueryResult();
+    if (!queries || !result || queries->SortType() == wqsqs_NoSort || result->Objects()->Count() == 0)
+        return;
+    TWClass_WQResultObjects* objects = result->Objects();
+    if (queries->SortType() == wqsqs_AscSort)
+        objects->SortUp(false);
+    else
+        objects->SortDown(false);
+    objects->SetSortIDsByOrder();
+    objects->InvalidateIndex();
+}
+
+void TWClass_WQQuery::SetOnlyIfResultsExists(bool value)
+{
+    TWClass_WQConfig* config = QueryConfig();
+    if (TWClass_WQConfigSysExecute* sysExecute = config ? config->ConfigSysExecute() : nullptr)
+        sysExecute->SetOnlyIfResultsExists(value);
+}
+
+bool TWClass_WQQuery::OnlyIfResultsExists() const
+{
+    const TWClass_WQConfig* config = QueryConfig();
+    const TWClass_WQConfigSysExecute* sysExecute = config ? config->ConfigSysExecute() : nullptr;
+    return sysExecute && sysExecute->OnlyIfResultsExists();
+}
+
+qsizetype TWClass_WQQuery::ObjectCount() const
+{
+    const TWClass_WQResult* result = QueryResult();
+    return result ? result->Objects()->Count() : 0;
+}
+
+TWClass_WQResultObject* TWClass_WQQuery::ObjectAt(qsizetype index) const
+{
+    return QueryResult()->Objects()->Item(index);
+}
+
+void TWClass_WQQuery::ClearResult()
+{
+    if (TWClass_WQResult* result = QueryResult())
+        result->Clear();
+    RecCnt = 0;
+}
+
+void TWClass_WQQuery::GetObjectList(TWQ_QueryResultType resultType, QStringList& list) const
+{
+    for (qsizetype i = 0; i < ObjectCount(); ++i) {
+        const TWClass_WQResultObject* object = ObjectAt(i);
+        if (resultType == wqqrt_loc)
+            list.append(object->PRJID() + u',' + QString::number(object->LocationID()));
+        else
+            list.append(object->INVID());
+    }
+}
+
+bool TWClass_WQQuery::DeleteResultObj(const QString& projectID, int32_t objectID)
+{
+    TWClass_WQResult* result = QueryResult();
+    if (!result)
+        return false;
+    TWClass_WQResultObjects* objects = result->Objects();
+    bool removed = false;
+    for (qsizetype i = objects->Count() - 1; i >= 0; --i) {
+        const TWClass_WQResultObject* object = objects->Item(i);
+        if (!object || object->PRJID() != projectID)
+            continue;
+        if (objectID != -1 && object->LocationID() != objectID)
+            continue;
+        objects->FreeObjectAt(i);
+        removed = true;
+    }
+    result->DeleteUnUsedProjects();
+    return removed;
+}
+
+TWClass_WQResultObject* TWClass_WQQuery::AddResultObject(const TWClass_WQResultObject& object,
+                                                         TWClass_WQResult& destination) const
+{
+    const TWClass_WQResult* own = QueryResult();
+    const TW_Borlex* project = own ? own->FindProject(object.PRJID()) : nullptr;
+    if (!project)
+        return nullptr;
+    TWClass_WQResultObjects* objects = destination.Objects();
+    if (object.ObjectType() == tmofot_location) {
+        if (objects->FindLocationObject(object.PRJID(), object.LocationID()))
+            return nullptr;
+    } else if (objects->FindMesPointObject(object.INVID())) {
+        return nullptr;
+    }
+    destination.CheckAddProject(*project);
+    if (object.ObjectType() == tmofot_location)
+        return objects->AddLocationObject(object.ObjectIdent(), object.VisName());
+    return objects->AddMesPointObject(object.ObjectIdent(), object.VisName());
+}
+
+void TWClass_WQQuery::MakeResultFromObjectID(const QString& databaseName, const QString& objectIdent,
+                                             bool clearFirst)
+{
+    TWClass_WQResult* result = QueryResult();
+    if (clearFirst)
+        result->Clear();
+    if (objectIdent.size() != 16 || objectIdent.contains(u'$'))
+        throw EBorlexError::CreateResFmt(5931, {objectIdent});
+    if (objectIdent.right(3) != u"000"_s) {
+        result->Objects()->AddMesPointObject(objectIdent, objectIdent);
+        SetQueryResultType(wqqrt_mes);
+    } else {
+        result->Objects()->AddLocationObject(objectIdent, objectIdent);
+        SetQueryResultType(wqqrt_loc);
+    }
+    result->CheckAddProject(objectIdent.left(6), databaseName);
+    Executed = true;
+}
+
+void TWClass_WQQuery::MakeResultFromObjectIDs(const QString& databaseName, const QStringList& objectIdents)
+{
+    QueryResult()->Clear();
+    for (const QString& ident : objectIdents)
+        MakeResultFromObjectID(databaseName, ident, false);
+}
+
+void TWClass_WQQuery::ChangeGroupProjectParams(const QString& databaseName, const QString& projectID)
+{
+    TWClass_WQResult* result = QueryResult();
+    if (!result || result->ProjectCount() == 0)
+        return;
+    IWQModelServices::Current().ChangeProjectParams(databaseName, projectID, *result->ProjectAt(0));
+    TWClass_WQResultObjects* objects = result->Objects();
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        TWClass_WQResultObject* object = objects->Item(i);
+        object->SetObjectIdent(projectID + object->ObjectIdent().mid(6));
+    }
+    objects->InvalidateIndex();
+}
+
+void TWClass_WQQuery::HandleGroupDBName(const QString& databaseName)
+{
+    TWClass_WQResult* result = QueryResult();
+    if (QueryExecuteType() != wqqet_group || !result)
+        return;
+    for (qsizetype i = 0; i < result->ProjectCount(); ++i)
+        result->ProjectAt(i)->SetPVString(7, databaseName);
+}
+
+void TWClass_WQQuery::RemoveObjectsFromHiddenProjects(const QStringList& sortedProjectIDs)
+{
+    TWClass_WQResult* result = QueryResult();
+    if (QueryExecuteType() != wqqet_group || !result)
+        return;
+    TWClass_WQResultObjects* objects = result->Objects();
+    for (qsizetype i = objects->Count() - 1; i >= 0; --i) {
+        const QString projectID = objects->Item(i)->PRJID();
+        if (std::binary_search(sortedProjectIDs.cbegin(), sortedProjectIDs.cend(), projectID))
+            objects->FreeObjectAt(i);
+    }
+}
+
+bool TWClass_WQQuery::ObjectsHasFILPRBRegType(const TW_Borlex& measurementDescription) const
+{
+    const IWQModelServices& services = IWQModelServices::Current();
+    for (qsizetype i = 0; i < ObjectCount(); ++i) {
+        const int32_t type = services.GetRegType(measurementDescription, ObjectAt(i)->INVTYPE());
+        if (type == 2 || type == 3)
+            return true;
+    }
+    return false;
+}
+
+QString TWClass_WQQuery::GetChangedObjectName(const TWClass_WQResultObject& object, TW_Borlex& locationObject,
+                                              bool& found) const
+{
+    found = false;
+    const auto* single = static_cast<const TWClass_WQSingleQuery*>(
+        object.GetParentClass(TWClass_WQSingleQuery::StaticClass()));
+    if (!single)
+        return QString();
+    const IWQModelServices& services = IWQModelServices::Current();
+    if (!single->VisualUpdateMacro().isEmpty()) {
+        found = true;
+        return services.Translate_GeneralData(locationObject, single->VisualUpdateMacro(), object.INVID());
+    }
+    QString name;
+    const TWClass_WQVisuals* visuals = single->Visuals();
+    for (qsizetype i = 0; i < visuals->Count(); ++i) {
+        const TWClass_WQVisual* visual = visuals->Item(i);
+        if (visual->FieldName().isEmpty())
+            continue;
+        const QString field = WQFieldNamePart(visual->FieldName());
+        QString content;
+        if (field == u"LOCID"_s) {
+            name += QString::number(object.LocationID());
+            found = true;
+        } else if (field == u"PRJ_ID"_s) {
+            name += object.PRJID();
+        } else if (!field.isEmpty() && services.GeneralDataField(locationObject, field, content)) {
+            name += content;
+            found = true;
+        }
+        name += visual->ExtendText();
+    }
+    return name;
+}
+
+void TWClass_WQQuery::InitLocTypeQuery(const QString& /*objectType*/, const QString& /*prefix*/)
+{
+    SetQueryResultType(wqqrt_loc);
+    SetQueryExecuteType(wqqet_sqlselect);
+}
+
+void TWClass_WQQuery::InitInvTypeQuery(const QString& /*invType*/, uint8_t /*registerType*/,
+                                       bool /*withUnits*/, const QString& /*prefix*/)
+{
+    SetQueryResultType(wqqrt_mes);
+    SetQueryExecuteType(wqqet_sqlselect);
+}

@@ -1,0 +1,85 @@
+#include "queries/objectqueries/model/TW_WQResult.h"
+
+#include "foundation/model/TW_ClassRegistry.h"
+#include "queries/objectqueries/model/TW_WQResultObjects.h"
+
+#include <QSet>
+
+BORLEX_CLASS_IMPL(TWClass_WQResult, TW_Borlex)
+
+void TWClass_WQResult::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_WQResultObjects>(1);
+    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(WQProjectListClassNumber), 2);
+}
+
+TWClass_WQResultObjects* TWClass_WQResult::Objects() const
+{
+    return ChildAs<TWClass_WQResultObjects>(1);
+}
+
+TW_Borlex* TWClass_WQResult::Projects() const
+{
+    return GetChildObject(2);
+}
+
+qsizetype TWClass_WQResult::ProjectCount() const
+{
+    const TW_Borlex* projects = Projects();
+    return projects ? projects->Count() : 0;
+}
+
+TW_Borlex* TWClass_WQResult::ProjectAt(qsizetype index) const
+{
+    return Projects()->CollectionItemClass(index);
+}
+
+TW_Borlex* TWClass_WQResult::FindProject(const QString& projectID) const
+{
+    for (qsizetype i = 0; i < ProjectCount(); ++i) {
+        TW_Borlex* project = ProjectAt(i);
+        if (project && project->GetPVString(1).compare(projectID, Qt::CaseInsensitive) == 0)
+            return project;
+    }
+    return nullptr;
+}
+
+qsizetype TWClass_WQResult::CheckAddProject(const TW_Borlex& params)
+{
+    if (const TW_Borlex* found = FindProject(params.GetPVString(1)))
+        return Projects()->IndexOf(found);
+    Projects()->AddClassCopyToCollection(&params);
+    return ProjectCount() - 1;
+}
+
+qsizetype TWClass_WQResult::CheckAddProject(const QString& projectID, const QString& databaseName)
+{
+    if (const TW_Borlex* found = FindProject(projectID))
+        return Projects()->IndexOf(found);
+    TW_Borlex* project = Projects()->AddClassToCollection(
+        TW_ClassRegistry::Current().BorlexClassOrBase(WQProjectParamsClassNumber));
+    project->SetPVString(1, projectID);
+    project->SetPVString(7, databaseName);
+    return ProjectCount() - 1;
+}
+
+void TWClass_WQResult::Clear()
+{
+    Objects()->FreeAll();
+    Objects()->InvalidateIndex();
+    Projects()->FreeAll();
+}
+
+void TWClass_WQResult::DeleteUnUsedProjects()
+{
+    QSet<QString> used;
+    const TWClass_WQResultObjects* objects = Objects();
+    for (qsizetype i = 0; i < objects->Count(); ++i)
+        used.insert(objects->CollectionItemClass(i)->GetPVString(2).left(6));
+    TW_Borlex* projects = Projects();
+    for (qsizetype i = projects->Count() - 1; i >= 0; --i) {
+        if (!used.contains(ProjectAt(i)->GetPVString(1)))
+            projects->AtFree(i);
+    }
+}

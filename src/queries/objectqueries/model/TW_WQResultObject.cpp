@@ -1,0 +1,42 @@
+#include "queries/objectqueries/model/TW_WQResultObject.h"
+
+#include "foundation/model/TW_Property.h"
+#include "foundation/text/Ext_Numbers.h"
+
+BORLEX_CLASS_IMPL(TWClass_WQResultObject, TW_Borlex)
+
+void TWClass_WQResultObject::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyByte>(1);
+    InitProperty<TW_PropertyString>(2);
+    InitProperty<TW_PropertyString>(3);
+}
+
+void TWClass_WQResultObject::InitRuntimeFields()
+{
+    TW_Borlex::InitRuntimeFields();
+    ExtendedInfo.clear();
+    KeepSequence = false;
+}
+
+void TWClass_WQResultObject::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* other = dynamic_cast<const TWClass_WQResultObject*>(source))
+        ExtendedInfo = other->ExtendedInfo;
+}
+
+TWVariant TWClass_WQResultObject::GetSortValue() const
+{
+    return TWVariant(VisName());
+}
+
+int32_t TWClass_WQResultObject::LocationID() const
+{
+    const QString digits = ObjectIdent().mid(6, 4);
+    qint64 value = 0;
+    if (!Ext_TryStrToInt64(digits, value))
+        Ext_RaiseNotAnInteger(digits);
+    return static_cast<int32_t>(value);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+#include "queries/objectqueries/model/TW_WQTypes.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// One object of a query result: a location or a measuring point by its 16-character ident
+// (project id, four-digit location number, investigation type and number) with its display name.
+// A location's ident ends in "???000".
+class TWClass_WQResultObject : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_WQResultObject)
+
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void AssignRuntime(const TW_Borlex* source) override;
+    QString GetUserClassName() const override { return VisName(); }
+    int32_t ClassImageIndex() const override { return ObjectType() == tmofot_location ? 97 : 98; }
+    TWVariant GetSortValue() const override;
+
+    TWQResultObjectType ObjectType() const { return static_cast<TWQResultObjectType>(GetPVByte(1)); }
+    void SetObjectType(TWQResultObjectType type) { SetPVByte(1, WQOrdinal(type)); }
+    QString ObjectIdent() const { return GetPVString(2); }
+    void SetObjectIdent(const QString& ident) { SetPVString(2, ident); }
+    QString VisName() const { return GetPVString(3); }
+    void SetVisName(const QString& name) { SetPVString(3, name); }
+
+    // Characters 1 to 6 of the ident.
+    QString PRJID() const { return ObjectIdent().left(6); }
+    // Characters 1 to 10.
+    QString SVObjectID() const { return ObjectIdent().left(10); }
+    // Characters 7 to 10 as a number; raises the conversion error when they are none.
+    int32_t LocationID() const;
+    QString INVID() const { return ObjectIdent(); }
+    // Characters 11 to 13.
+    QString INVTYPE() const { return ObjectIdent().mid(10, 3); }
+    bool FullLocationIDCalulated() const { return INVTYPE() != u"???"; }
+
+    // Run-time fields, never stored.
+    QString ExtendedInfo;
+    // The object is kept by the sequence query that runs now.
+    bool KeepSequence = false;
+};

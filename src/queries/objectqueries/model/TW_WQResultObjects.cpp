@@ -1,0 +1,235 @@
+#include "queries/objectqueries/model/TW_WQResultObjects.h"
+
+#include "foundation/model/TCollectionOptions.h"
+#include "queries/objectqueries/model/TW_WQResultObject.h"
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_WQResultObjects, TW_Borlex)
+
+namespace TWWQResultObjectsDetail {
+
+QString LocationKey(const QString& projectID, int32_t locationID)
+{
+    return projectID + QString::number(locationID).rightJustified(4, u'0');
+}
+
+} // namespace TWWQResultObjectsDetail
+
+using namespace TWWQResultObjectsDetail;
+
+void TWClass_WQResultObjects::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    LoadClassCollection(TWClass_WQResultObject::StaticClass());
+}
+
+void TWClass_WQResultObjects::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TW_Borlex::GetCollectionClassInfo(options);
+    options.CollectionClass = &TWClass_WQResultObject::StaticClass();
+    options.CollectionFrameOption = TCollectionFrameOption::tcfb_onlymovedeletebuttons;
+    options.PropsMsg = 0;
+    options.HintRes = 0;
+}
+
+TWClass_WQResultObject* TWClass_WQResultObjects::Item(qsizetype index) const
+{
+    return dynamic_cast<TWClass_WQResultObject*>(At(index));
+}
+
+QString TWClass_WQResultObjects::ObjectKey(TWQResultObjectType type, const QString& ident)
+{
+    return QString::number(WQOrdinal(type)) + ident;
+}
+
+void TWClass_WQResultObjects::IndexObject(const TWClass_WQResultObject& object, qsizetype position) const
+{
+    FObjectIndex.insert(ObjectKey(object.ObjectType(), object.ObjectIdent()), position);
+    if (object.ObjectType() == tmofot_location)
+        FLocationIndex.insert(object.SVObjectID(), position);
+}
+
+void TWClass_WQResultObjects::RebuildIndex() const
+{
+    FObjectIndex.clear();
+    FLocationIndex.clear();
+    FObjectIndex.reserve(Count());
+    // Backwards, so that the first object of an ident is the one that stays in the index.
+    for (qsizetype i = Count() - 1; i >= 0; --i) {
+        if (const TWClass_WQResultObject* object = Item(i))
+            IndexObject(*object, i);
+    }
+    FIndexedCount = Count();
+}
+
+TWClass_WQResultObject*
+TWClass_WQResultObjects::Indexed(const QHash<QString, qsizetype>& index, const QString& key,
+                                 const std::function<bool(const TWClass_WQResultObject&)>& matches) const
+{
+    if (FIndexedCount != Count())
+        RebuildIndex();
+    const auto lookUp = [&]() -> TWClass_WQResultObject* {
+        const auto found = index.constFind(key);
+        if (found == index.constEnd() || found.value() >= Count())
+            return nullptr;
+        TWClass_WQResultObject* object = Item(found.value());
+        return object && matches(*object) ? object : nullptr;
+    };
+    if (TWClass_WQResultObject* object = lookUp())
+        return object;
+    // A hit that no longer matches: the list was reordered or changed in place.
+    if (index.contains(key)) {
+        RebuildIndex();
+        return lookUp();
+    }
+    return nullptr;
+}
+
+TWClass_WQResultObject* TWClass_WQResultObjects::FindObject(TWQResultObjectType type,
+                                                            const QString& ident) const
+{
+    return Indexed(FObjectIndex, ObjectKey(type, ident), [&](const TWClass_WQResultObject& object) {
+        return object.ObjectType() == type && object.ObjectIdent() == ident;
+    });
+}
+
+TWClass_WQResultObject* TWClass_WQResultObjects::FindLocationObject(const QString& projectID,
+                                                                    int32_t locationID) const
+{
+    const QString key = LocationKey(projectID, locationID);
+    return Indexed(FLocationIndex, key, [&](const TWClass_WQResultObject& object) {
+        return object.ObjectType() == tmofot_location && object.SVObjectID() == key;
+    });
+}
+
+TWClass_WQResultObject* TWClass_WQResultObjects::FindMesPointObject(const QString& invid) const
+{
+    return FindObject(tmofot_mespoint, invid);
+}
+
+TWClass_WQResultObject* TWClass_WQResultObjects::AddLocationObject(const QString& projectID,
+                                                                   int32_t locationID, const QString& name)
+{
+    return AddLocationObject(LocationKey(projectID, locationID) + u"???000"_s, name);
+}
+
+TWClass_WQResultObject* TWClass_WQResultObjects::AddLocationObject(const QString& ident, const QString& name)
+{
+    const bool indexed = FIndexedCount == Count();
+    auto* object = AddClassToCollection<TWClass_WQResultObject>();
+    object->SetObjectType(tmofot_location);
+    object->SetObjectIdent(ident);
+    object->SetVisName(name);
+    if (indexed) {
+        // An earlier object of the ident stays the one found.
+        const qsizetype position = Count() - 1;
+        FObjectIndex.insert(ObjectKey(tmofot_location, ident),
+                            FObjectIndex.value(ObjectKey(tmofot_location, ident), position));
+        FLocationIndex.insert(object->SVObjectID(), FLocationIndex.value(object->SVObjectID(), position));
+        FIndexedCount = Count();
+    }
+    return object;
+}
+
+TWClass_WQResultObject* TWClass_WQResultObjects::AddMesPointObject(const QString& invid, const QString& name)
+{
+    const bool indexed = FIndexedCount == Count();
+    auto* object = AddClassToCollection<TWClass_WQResultObject>();
+    object->SetObjectType(tmofot_mespoint);
+    object->SetObjectIdent(invid);
+    object->SetVisName(name);
+    if (indexed) {
+        const QString key = ObjectKey(tmofot_mespoint, invid);
+        FObjectIndex.insert(key, FObjectIndex.value(key, Count() - 1));
+        FIndexedCount = Count();
+    }
+    return object;
+}
+
+bool TWClass_WQResultObjects::UseThisProject(const QString& projectID) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (const TWClass_WQResultObject* object = Item(i); object && object->PRJID() == projectID)
+            return true;
+    }
+    return false;
+}
+
+bool TWClass_WQResultObjects::OnlyLocations() const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (const TWClass_WQResultObject* object = Item(i); object && object->ObjectType() == tmofot_mespoint)
+            return false;
+    }
+    return true;
+}
+
+bool TWClass_WQResultObjects::OnlyMesPoints() const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (const TWClass_WQResultObject* object = Item(i); object && object->ObjectType() == tmofot_location)
+            return false;
+    }
+    return true;
+}
+
+void TWClass_WQResultObjects::GetObjectIDs(QStringList& list) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (const TWClass_WQResultObject* object = Item(i))
+            list.append(object->ObjectIdent());
+    }
+}
+
+void TWClass_WQResultObjects::GetObjectIDs(QStringList& list, QStringList* names,
+                                           const QString& invType) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_WQResultObject* object = Item(i);
+        if (!object || (!invType.isEmpty() && object->INVTYPE().compare(invType, Qt::CaseInsensitive) != 0))
+            continue;
+        list.append(object->ObjectIdent());
+        if (names)
+            names->append(object->ObjectIdent() + u'\t' + object->VisName());
+    }
+}
+
+void TWClass_WQResultObjects::GetObjectIDsDictionary(QStringList& list) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (const TWClass_WQResultObject* object = Item(i))
+            list.append(object->ObjectIdent() + u'\t' + object->VisName());
+    }
+}
+
+void TWClass_WQResultObjects::GetObjectINVTypes(QStringList& list) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (const TWClass_WQResultObject* object = Item(i); object && !list.contains(object->INVTYPE()))
+            list.append(object->INVTYPE());
+    }
+}
+
+void TWClass_WQResultObjects::RemoveUnkeepedSequenceObjects()
+{
+    for (qsizetype i = Count() - 1; i >= 0; --i) {
+        if (const TWClass_WQResultObject* object = Item(i); object && !object->KeepSequence)
+            FreeObjectAt(i);
+    }
+    ResetKeepSequence();
+}
+
+void TWClass_WQResultObjects::ResetKeepSequence()
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (TWClass_WQResultObject* object = Item(i))
+            object->KeepSequence = false;
+    }
+}
+
+void TWClass_WQResultObjects::FreeObjectAt(qsizetype index)
+{
+    AtFree(index);
+    InvalidateIndex();
+}

@@ -1,0 +1,30 @@
+#include "queries/objectqueries/model/TW_WQSystemQuery.h"
+
+#include "queries/objectqueries/model/TW_WQQuery.h"
+
+#include <QFileInfo>
+
+BORLEX_CLASS_IMPL(TWClass_WQSystemQuery, TW_Borlex)
+
+void TWClass_WQSystemQuery::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_WQQuery>(1, 1);
+}
+
+void TWClass_WQSystemQuery::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* entry = dynamic_cast<const TWClass_WQSystemQuery*>(source))
+        FileName = entry->FileName;
+}
+
+QString TWClass_WQSystemQuery::GetUserClassName() const
+{
+    return QFileInfo(QString(FileName).replace(u'\\', u'/')).completeBaseName();
+}
+
+TWClass_WQQuery* TWClass_WQSystemQuery::GetWQQuery() const
+{
+    return ChildAs<TWClass_WQQuery>(1);
+}

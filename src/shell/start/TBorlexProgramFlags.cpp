@@ -1,7 +1,0 @@
-#include "shell/start/TBorlexProgramFlags.h"
-
-TBorlexProgramFlags& BorlexProgramFlags()
-{
-    static TBorlexProgramFlags flags;
-    return flags;
-}

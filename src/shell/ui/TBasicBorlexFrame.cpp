@@ -1,3 +1,0 @@
-#include "shell/ui/TBasicBorlexFrame.h"
-
-TBasicBorlexFrame::TBasicBorlexFrame(QWidget* parent) : TBorlexFrame(parent) {}

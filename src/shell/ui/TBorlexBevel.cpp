@@ -1,6 +1,0 @@
-#include "shell/ui/TBorlexBevel.h"
-
-TBorlexBevel::TBorlexBevel(QWidget* parent) : QFrame(parent)
-{
-    setFrameStyle(QFrame::HLine | QFrame::Sunken);
-}

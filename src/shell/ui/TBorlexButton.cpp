@@ -1,8 +1,0 @@
-#include "shell/ui/TBorlexButton.h"
-
-TBorlexButton::TBorlexButton(QWidget* parent) : QPushButton(parent) {}
-
-QPoint TBorlexButton::GetMessagePos() const
-{
-    return mapToGlobal(QPoint(width() / 2, height()));
-}

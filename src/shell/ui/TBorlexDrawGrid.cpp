@@ -1,3 +1,0 @@
-#include "shell/ui/TBorlexDrawGrid.h"
-
-TBorlexDrawGrid::TBorlexDrawGrid(QWidget* parent) : QTableWidget(parent) {}

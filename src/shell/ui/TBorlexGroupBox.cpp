@@ -1,3 +1,0 @@
-#include "shell/ui/TBorlexGroupBox.h"
-
-TBorlexGroupBox::TBorlexGroupBox(QWidget* parent) : QGroupBox(parent) {}

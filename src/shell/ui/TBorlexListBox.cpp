@@ -1,3 +1,0 @@
-#include "shell/ui/TBorlexListBox.h"
-
-TBorlexListBox::TBorlexListBox(QWidget* parent) : QListWidget(parent) {}

@@ -1,6 +1,0 @@
-#include "shell/ui/TBorlexNumericEdit.h"
-
-TBorlexNumericEdit::TBorlexNumericEdit(QWidget* parent) : TBorlexCxNumericEdit(parent)
-{
-    Properties().EmptyZero = false;
-}

@@ -1,3 +1,0 @@
-#include "shell/ui/TBorlexScrollBox.h"
-
-TBorlexScrollBox::TBorlexScrollBox(QWidget* parent) : QScrollArea(parent) {}

@@ -1,3 +1,0 @@
-#include "shell/ui/TBorlexTabSheet.h"
-
-TBorlexTabSheet::TBorlexTabSheet(QWidget* parent) : QWidget(parent) {}

@@ -1,0 +1,16 @@
+#include "FuzzCheckSupport.h"
+#include "QueryFileFuzzCheck.h"
+
+#include <gtest/gtest.h>
+
+namespace QueryFileFuzzCorpusTest {
+
+// The small corpus of the query-file fuzz target: valid queries and groups, a version-3 file, and
+// files that are truncated, too new, foreign, of the oldest format, nested too deep or claim
+// counts far beyond their size.
+TEST(QueryFileFuzzCorpus, EveryFileReadsOrIsRefused)
+{
+    EXPECT_GE(RunFuzzCorpus(QStringLiteral("query_file_corpus"), CheckQueryFileInput), 10);
+}
+
+} // namespace QueryFileFuzzCorpusTest
