@@ -9,11 +9,13 @@
 #include <QMutex>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 
 #include <functional>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -209,4 +211,55 @@ void DropTestTables(TWDOBASDatabase& database, const QString& prefix)
         if (name.startsWith(prefix + u'_', Qt::CaseInsensitive))
             database.DropTableInDB(name);
     }
+}
+
+void RefuseTestRows(TWDOBASDatabase& database, TTestBackend backend, const QString& tableName,
+                    const QString& condition)
+{
+    const QString table = database.WDO_SQLTableName(tableName);
+    const QString name = u"refuse_"_s + QString::number(qHash(tableName + condition), 16);
+    if (backend == TTestBackend::SQLite) {
+        for (const QString& action : {u"INSERT"_s, u"UPDATE"_s}) {
+            database.ExecuteSQL(u"CREATE TRIGGER "_s + name + u'_' + action + u" BEFORE "_s + action +
+                                u" ON "_s + table + u" WHEN "_s + condition +
+                                u" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"_s);
+        }
+        return;
+    }
+    QString check = condition;
+    check.replace(u"NEW."_s, QString());
+    database.ExecuteSQL(u"ALTER TABLE "_s + table + u" ADD CONSTRAINT "_s + name + u" CHECK (NOT ("_s +
+                        check + u"))"_s);
+}
+
+namespace DatabaseTestServersDetail {
+int CountCommit(void* counter)
+{
+    ++*static_cast<int*>(counter);
+    return 0;
+}
+} // namespace DatabaseTestServersDetail
+
+TSQLiteCommitCounter::TSQLiteCommitCounter(const QString& fileName)
+{
+    const QString wanted = QFileInfo(fileName).absoluteFilePath();
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase database = QSqlDatabase::database(name, false);
+        if (database.driverName() != u"QSQLITE"_s || !database.isOpen() ||
+            QFileInfo(database.databaseName()).absoluteFilePath() != wanted)
+            continue;
+        const QVariant handle = database.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+            FHandle = *static_cast<sqlite3* const*>(handle.constData());
+            sqlite3_commit_hook(static_cast<sqlite3*>(FHandle), DatabaseTestServersDetail::CountCommit,
+                                &FCommits);
+            return;
+        }
+    }
+}
+
+TSQLiteCommitCounter::~TSQLiteCommitCounter()
+{
+    if (FHandle)
+        sqlite3_commit_hook(static_cast<sqlite3*>(FHandle), nullptr, nullptr);
 }

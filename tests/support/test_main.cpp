@@ -8,6 +8,7 @@
 #include "queries/objectqueries/TMeasurementQueryServices.h"
 
 #include "BorlexEmbeddedTexts.h"
+#include "TestChildProcess.h"
 
 #include <QTemporaryDir>
 
@@ -37,6 +38,11 @@ int main(int argc, char** argv)
     RegisterDictionarySystemLibraryStep();
     // Password hashes with few rounds; one test checks the program's real count.
     Ext_SetSystemPasswordIterations(1000);
+    // A process started for the work of one test runs that work only.
+    if (int childResult = 0; RunTestChildIfAsked(childResult)) {
+        DoneStringResources();
+        return childResult;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     DoneStringResources();

@@ -915,6 +915,16 @@ void TWDODatabase::WDO_GetTableNamesList(QStringList& list)
     }
 }
 
+void TWDODatabase::WDO_RunInTransaction(const std::function<void()>& work)
+{
+    Connection().RunInTransaction(work);
+}
+
+bool TWDODatabase::WDO_InTransaction() const
+{
+    return FConnection && FConnection->InTransaction();
+}
+
 void TWDODatabase::WDO_BeginTransaction()
 {
     if (FDatabaseType != ADO_DataBase)

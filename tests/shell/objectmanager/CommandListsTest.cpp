@@ -2,6 +2,8 @@
 #include "ObjectManagerTestSupport.h"
 
 #include "commands/TW_MethodClasses.h"
+#include "commands/TW_MethodHandler.h"
+#include "database/TW_UserRights.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
@@ -200,6 +202,25 @@ TEST_P(CommandLists, ASolutionDesignHidesTheCommandsOfItsNumbers)
     EXPECT_FALSE(one.BuildMethodList().Contains(CWT_Publication));
     DoneSolutionDesign();
     EXPECT_TRUE(project->BuildMethodList().Contains(CWT_Publication));
+}
+
+TEST_P(CommandLists, TheDatabasesHiddenCommandRightHidesTheCommand)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    TWOMDB_Database& one = Tree();
+    ASSERT_TRUE(one.Expand());
+    TWOMDB_Project* project = one.SearchProjektKnoten(u"P00001"_s);
+    ASSERT_TRUE(project->Expand());
+    ASSERT_TRUE(project->BuildMethodList().Contains(CWT_Publication));
+    // A right of the kind "hidden command" (8) naming publishing (60) in this database's rights.
+    one.PPJO_Database()->UserRights()->AddRight(8, QString(), u"60"_s);
+    EXPECT_FALSE(project->BuildMethodList().Contains(CWT_Publication));
+    EXPECT_FALSE(one.BuildMethodList().Contains(CWT_Publication));
+    EXPECT_TRUE(project->IsHiddenMethod(CWT_Publication));
+    EXPECT_FALSE(project->IsHiddenMethod(CWT_ProjectClose));
+    // The command framework refuses to start it from the node.
+    EXPECT_TRUE(BorlexMethodHandler().IsHiddenForUser(CWT_Publication, project));
+    EXPECT_FALSE(BorlexMethodHandler().IsHiddenForUser(CWT_ProjectClose, project));
 }
 
 TEST_P(CommandLists, TheRootOffersNewConnectionsUnlessSwitchedOffOrHiddenForTheUser)
