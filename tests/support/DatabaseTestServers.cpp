@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QUuid>
 
+#include <functional>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,35 @@ const char* TestBackendName(TTestBackend backend)
 }
 
 namespace {
+// Runs the work on a connection of its own to the server database of the settings; false when the
+// connection cannot be made (the driver's message in whyNot) or the work fails.
+bool RunOnServer(TTestBackend backend, const TTestServerSettings& settings,
+                 const std::function<bool(QSqlQuery& query)>& work, QString* whyNot = nullptr)
+{
+    bool ok = false;
+    const QString connection = u"server-work-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            backend == TTestBackend::PostgreSQL ? u"QPSQL"_s : u"QMYSQL"_s, connection);
+        db.setHostName(settings.Host);
+        db.setPort(settings.Port);
+        db.setUserName(settings.User);
+        db.setPassword(settings.Password);
+        db.setDatabaseName(settings.Database);
+        if (db.open()) {
+            QSqlQuery query(db);
+            ok = work(query);
+            if (!ok && whyNot)
+                *whyNot = query.lastError().text();
+            db.close();
+        } else if (whyNot) {
+            *whyNot = db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
 // Every test executable works in a server database of its own ("<base>_<suite>"), so that suites
 // running at the same time never drop or rebuild each other's tables.
 QString SuiteDatabaseName(const QString& base)
@@ -55,29 +85,14 @@ bool EnsureSuiteDatabase(TTestBackend backend, const TTestServerSettings& base, 
     const QString key = QString::number(int(backend)) + u'/' + name;
     if (ensured.contains(key))
         return true;
-    bool ok = false;
-    const QString connection = u"suite-db-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(
-            backend == TTestBackend::PostgreSQL ? u"QPSQL"_s : u"QMYSQL"_s, connection);
-        db.setHostName(base.Host);
-        db.setPort(base.Port);
-        db.setUserName(base.User);
-        db.setPassword(base.Password);
-        db.setDatabaseName(base.Database);
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (backend == TTestBackend::PostgreSQL) {
-                query.prepare(u"SELECT 1 FROM pg_database WHERE datname = ?"_s);
-                query.addBindValue(name);
-                ok = query.exec() && (query.next() || query.exec(u"CREATE DATABASE \""_s + name + u'"'));
-            } else {
-                ok = query.exec(u"CREATE DATABASE IF NOT EXISTS `"_s + name + u"` CHARACTER SET utf8mb4"_s);
-            }
-            db.close();
+    const bool ok = RunOnServer(backend, base, [&](QSqlQuery& query) {
+        if (backend == TTestBackend::PostgreSQL) {
+            query.prepare(u"SELECT 1 FROM pg_database WHERE datname = ?"_s);
+            query.addBindValue(name);
+            return query.exec() && (query.next() || query.exec(u"CREATE DATABASE \""_s + name + u'"'));
         }
-    }
-    QSqlDatabase::removeDatabase(connection);
+        return query.exec(u"CREATE DATABASE IF NOT EXISTS `"_s + name + u"` CHARACTER SET utf8mb4"_s);
+    });
     if (ok)
         ensured.insert(key);
     return ok;
@@ -144,6 +159,32 @@ bool OpenTestConnection(TWDODatabase& database, TTestBackend backend, const QStr
         return false;
     }
     return true;
+}
+
+bool RecreateTestServerDatabase(TTestBackend backend, const QString& name, TTestServerSettings& settings,
+                                QString& whyNot)
+{
+    TTestServerSettings base;
+    if (backend == TTestBackend::SQLite || !TestServerSettings(backend, base)) {
+        whyNot = u"its BORLEX_TEST_* settings are not set"_s;
+        return false;
+    }
+    // The base database of the server, not the suite's, holds the connection that drops and makes.
+    base.Database = qEnvironmentVariable(backend == TTestBackend::PostgreSQL ? "BORLEX_TEST_PG_DB"
+                                                                             : "BORLEX_TEST_MYSQL_DB");
+    const bool ok = RunOnServer(
+        backend, base,
+        [&](QSqlQuery& query) {
+            if (backend == TTestBackend::PostgreSQL)
+                return query.exec(u"DROP DATABASE IF EXISTS \""_s + name + u"\" WITH (FORCE)"_s) &&
+                       query.exec(u"CREATE DATABASE \""_s + name + u'"');
+            return query.exec(u"DROP DATABASE IF EXISTS `"_s + name + u'`') &&
+                   query.exec(u"CREATE DATABASE `"_s + name + u"` CHARACTER SET utf8mb4"_s);
+        },
+        &whyNot);
+    settings = base;
+    settings.Database = name;
+    return ok;
 }
 
 std::unique_ptr<TWDOBASDatabase> OpenTestDatabase(TTestBackend backend, const QString& folder,

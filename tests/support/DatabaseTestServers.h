@@ -44,6 +44,11 @@ bool OpenTestConnection(TWDODatabase& database, TTestBackend backend, const QStr
 // An open connection to the backend; none, with the reason in whyNot, when it cannot be opened.
 std::unique_ptr<TWDOBASDatabase> OpenTestDatabase(TTestBackend backend, const QString& folder,
                                                   QString& whyNot);
+// Makes a new, empty server database of the name (dropped first when it exists) and fills settings
+// with the server's settings naming it; false, with the reason in whyNot, when the server is not
+// configured or cannot be reached. For tests that need a database without any table.
+bool RecreateTestServerDatabase(TTestBackend backend, const QString& name, TTestServerSettings& settings,
+                                QString& whyNot);
 // Drops the table when it exists.
 void DropTestTable(TWDOBASDatabase& database, const QString& tableName);
 // Drops every table whose name begins with the prefix and "_" (ignoring case): a server database

@@ -195,6 +195,8 @@ public:
     // ---- Properties
 
     bool IsOpen() const { return FIsOpen; }
+    // Open, and the server still answers (a server may have ended the connection meanwhile).
+    bool WDO_ConnectionAlive() const;
     TWDO_DataBaseType BorlexDBType() const { return FDatabaseType; }
     // A different kind resets the definition.
     void SetBorlexDBType(TWDO_DataBaseType databaseType);

@@ -431,6 +431,16 @@ bool TWDOQtConnection::IsOpen() const
     return !FConnectionName.isEmpty() && FDatabase.isOpen();
 }
 
+bool TWDOQtConnection::Alive() const
+{
+    if (!IsOpen())
+        return false;
+    if (FDialect == TSQLDialect::SQLite || FDialect == TSQLDialect::MSAccess)
+        return true;
+    QSqlQuery query = NewQuery();
+    return query.exec(FDialect == TSQLDialect::Oracle ? u"SELECT 1 FROM DUAL"_s : u"SELECT 1"_s);
+}
+
 bool TWDOQtConnection::OwnedByCurrentThread() const
 {
     return FThread == QThread::currentThread();

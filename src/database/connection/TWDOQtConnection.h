@@ -64,6 +64,9 @@ public:
     void Open(const TWDOConnectionParams& params);
     void Close();
     bool IsOpen() const;
+    // Whether the server still answers (a trivial statement runs); a file database answers while
+    // it is open. Drivers keep a connection open that the server has ended: this finds out.
+    bool Alive() const;
     const QSqlDatabase& Database() const { return FDatabase; }
     TSQLDialect Dialect() const { return FDialect; }
     void SetDialect(TSQLDialect dialect) { FDialect = dialect; }

@@ -102,31 +102,32 @@ TEST_P(CommandLists, AnOpenDatabaseFollowsItsStatusFlagsAndSpecialFunctions)
         QString OtherSections;
         QStringList Expected;
     };
-    const std::initializer_list<TMethodIdent> popups = {CWT_DBPropertys, CWT_DatabaseConfig};
+    // The open database also offers Refresh in its pop-up menu.
+    const std::initializer_list<TMethodIdent> popups = {CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh};
     const TCase cases[] = {
         {"default", QString(), QString(),
-         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_CloseDatabase, CWT_ProjectCreate, CWT_MesDB_DTM,
-                 CWT_ProjectCopyAll, CWT_VEZO_ChooseMap, CWT_Publication},
+         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_ProjectCreate,
+                 CWT_MesDB_DTM, CWT_ProjectCopyAll, CWT_VEZO_ChooseMap, CWT_Publication},
                 popups)},
         {"no project copies", u"StatusFlag=8\n"_s, QString(),
-         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_CloseDatabase, CWT_ProjectCreate, CWT_MesDB_DTM,
-                 CWT_VEZO_ChooseMap, CWT_Publication},
+         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_ProjectCreate,
+                 CWT_MesDB_DTM, CWT_VEZO_ChooseMap, CWT_Publication},
                 popups)},
         {"no data-type manager", u"StatusFlag=16\n"_s, QString(),
-         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_CloseDatabase, CWT_ProjectCreate,
+         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_ProjectCreate,
                  CWT_ProjectCopyAll, CWT_VEZO_ChooseMap, CWT_Publication},
                 popups)},
         {"no project creation", u"StatusFlag=32\n"_s, QString(),
-         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_CloseDatabase, CWT_MesDB_DTM, CWT_ProjectCopyAll,
-                 CWT_VEZO_ChooseMap, CWT_Publication},
+         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_MesDB_DTM,
+                 CWT_ProjectCopyAll, CWT_VEZO_ChooseMap, CWT_Publication},
                 popups)},
         {"not in the creation list", QString(), u"[DBCreateList]\n1=Other\n"_s,
-         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_CloseDatabase, CWT_MesDB_DTM, CWT_ProjectCopyAll,
-                 CWT_VEZO_ChooseMap, CWT_Publication},
+         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_MesDB_DTM,
+                 CWT_ProjectCopyAll, CWT_VEZO_ChooseMap, CWT_Publication},
                 popups)},
         {"special functions", QString(), u"[SpecialFunctions]\nNetworkPlenk=1\nDBSep3Convert=1\n"_s,
-         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_CloseDatabase, CWT_ProjectCreate, CWT_MesDB_DTM,
-                 CWT_ProjectCopyAll, CWT_ImportQueries, CWT_SurferISOLine, CWT_VEZO_ChooseMap,
+         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_ProjectCreate,
+                 CWT_MesDB_DTM, CWT_ProjectCopyAll, CWT_ImportQueries, CWT_SurferISOLine, CWT_VEZO_ChooseMap,
                  CWT_Publication},
                 popups)},
     };
