@@ -1,11 +1,11 @@
 #pragma once
 
-#include "schema/hooks/TW_DictionaryHooks.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/Ext_Units.h"
 #include "foundation/util/TConsistencyRef.h"
 #include "foundation/util/W3_TC.h"
 #include "schema/fields/TLTO_BuildFieldListOptions.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 
 #include <QList>
 #include <QString>
@@ -27,6 +27,8 @@ class TSVO_SpecialPics;
 class TSVO_SubLayerTexts;
 class TTW_ValidInfo;
 class TWBO_GAnteile;
+class TWClass_PreSelection;
+class TWClass_Selector;
 class TWClass_BorlexTree;
 class TWClass_BorlexTreeNode;
 class TWClass_IDList;
@@ -537,6 +539,18 @@ class TWClass_BorlexObject : public TW_Borlex
     void LAYERS_DeleteRecord(const QString& descriptor, int32_t recordIndex, int32_t layerID);
     // The layers reach the object's final depth (or the table is empty, or the check was done).
     bool LAYERS_CheckLastDepth(const QString& tabDesc);
+    // --- Depth selection: selectors of a pre-selection that test a layer table ---
+    // The layer table structure (types 2, 19, 40) the selector tests and its table in usedTable;
+    // none for a selector without expression (or one whose expression cannot be built), a
+    // data-type selection, a has-any condition or a table that is no layer table.
+    TWClass_TableStructure* LAYERS_IsDepthSelector(const TWClass_Selector& selector,
+                                                   QString& usedTable) const;
+    // Whether any selector of the pre-selection tests a layer table; false without one.
+    bool LAYERS_HasDepthSelection(const TWClass_PreSelection* preSelection) const;
+    // Whether every depth selector holds for the layer at bottomDepth: a record table needs a layer
+    // there whose record matches the selector's expression; a ground-description table without
+    // borehole layer data passes. True without pre-selection.
+    bool LAYERS_CheckDepthSelection(const TWClass_PreSelection* preSelection, double bottomDepth) const;
 
     // --- LAYERS_: sign parts, norm texts and special texts of coded layer fields ---
     // A missing or unloaded dictionary gives no parts and no text.

@@ -5,7 +5,12 @@
 
 #include "foundation/text/Ext_Strings.h"
 #include "objects/BorlexObjectLayers.h"
+#include "queries/objectqueries/model/TW_PreSelection.h"
+#include "queries/objectqueries/model/TW_Selector.h"
+#include "queries/objectqueries/model/TW_Selectors.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/BorlexSelections.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
@@ -312,4 +317,93 @@ bool TWClass_BorlexObject::LAYERS_CheckLastDepth(const QString& tabDesc)
         return true;
     const double maximum = TABLES_GetMaxTableDepth(tabDesc);
     return maximum == 0.0 || maximum >= GENDATA_GetEndDepth();
+}
+
+// --- Depth selection --------------------------------------------------------------------------
+
+namespace TWBorlexObjectLayersDepthDetail {
+
+// The sign-class table that stands for a ground description without borehole layers.
+constexpr char16_t SignClassTable[] = u"W1SRCLAS";
+
+QString SelectorExpression(const TWClass_Selector& selector)
+{
+    try {
+        return selector.Expression();
+    } catch (const std::exception&) {
+        // A parameter that is no value of its kind: the selector takes no part, as in lists.
+        return QString();
+    }
+}
+
+} // namespace TWBorlexObjectLayersDepthDetail
+
+TWClass_TableStructure* TWClass_BorlexObject::LAYERS_IsDepthSelector(const TWClass_Selector& selector,
+                                                                     QString& usedTable) const
+{
+    using namespace TWBorlexObjectLayersDepthDetail;
+    if (SelectorExpression(selector).isEmpty() || selector.IsDataTypeSelection() || selector.ContainsHasAny())
+        return nullptr;
+    usedTable = selector.SelectionObject();
+    const TWClass_ObjectTypeDefinitions* definitions = ObjectTypeDefinitions();
+    const QString groundDescription =
+        definitions ? definitions->GetObjectGroundDescriptionStructureDescriptor(ObjectDescriptor())
+                    : QString();
+    bool endedAsGroundDescription = false;
+    if (Ext_SameTextAZ(usedTable, QString::fromUtf16(SignClassTable))) {
+        if (TABLES_GetRecordCount(usedTable) < 1 && !groundDescription.isEmpty()) {
+            usedTable = groundDescription;
+            endedAsGroundDescription = true;
+        }
+    } else if (!groundDescription.isEmpty() && usedTable.startsWith(groundDescription, Qt::CaseInsensitive)) {
+        // Borehole layers of the ground description, else its sign classes.
+        if (TABLES_FindLayerDataClass(groundDescription)) {
+            usedTable = groundDescription;
+            endedAsGroundDescription = true;
+        } else {
+            usedTable = QString::fromUtf16(SignClassTable);
+        }
+    }
+    TWClass_TableStructure* structure = TABLES_FindStructure(usedTable);
+    if (!structure || !IsLayerTableType(structure->Description()->Tab_Type()))
+        return nullptr;
+    if (endedAsGroundDescription)
+        usedTable = selector.SelectionObject();
+    return structure;
+}
+
+bool TWClass_BorlexObject::LAYERS_HasDepthSelection(const TWClass_PreSelection* preSelection) const
+{
+    const TWClass_Selectors* selectors = preSelection ? preSelection->Selectors() : nullptr;
+    for (qsizetype i = 0; selectors && i < selectors->Count(); ++i) {
+        QString usedTable;
+        if (const TWClass_Selector* selector = selectors->Item(i);
+            selector && LAYERS_IsDepthSelector(*selector, usedTable))
+            return true;
+    }
+    return false;
+}
+
+bool TWClass_BorlexObject::LAYERS_CheckDepthSelection(const TWClass_PreSelection* preSelection,
+                                                      double bottomDepth) const
+{
+    using namespace TWBorlexObjectLayersDepthDetail;
+    const TWClass_Selectors* selectors = preSelection ? preSelection->Selectors() : nullptr;
+    for (qsizetype i = 0; selectors && i < selectors->Count(); ++i) {
+        const TWClass_Selector* selector = selectors->Item(i);
+        QString usedTable;
+        const TWClass_TableStructure* structure =
+            selector ? LAYERS_IsDepthSelector(*selector, usedTable) : nullptr;
+        if (!structure)
+            continue;
+        if (structure->Description()->IsClassData()) {
+            // Borehole layers of a ground description are tested by the ground description itself;
+            // a class-data table without them passes.
+            continue;
+        }
+        const TWClass_Record* record = LAYERS_GetRecordByDepth(usedTable, bottomDepth);
+        if (!record || !RecordMatchesSelection(SelectorExpression(*selector), record, structure->FieldDefs()))
+            return false;
+    }
+    return true;
 }

@@ -2,6 +2,9 @@
 #include "TextTestPrinters.h"
 
 #include "objects/TW_BorlexObject.h"
+#include "queries/objectqueries/model/TW_PreSelection.h"
+#include "queries/objectqueries/model/TW_Selector.h"
+#include "queries/objectqueries/model/TW_Selectors.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 
@@ -236,6 +239,45 @@ TEST(LayerDepthModel, LastDepth)
     object.Table(u"PLAIN"_s).DeleteRecord(1);
     object->LastLayerDepthChecked = true;
     EXPECT_TRUE(object->LAYERS_CheckLastDepth(u"PLAIN"_s));
+}
+
+TEST(LayerDepthModel, DepthSelectionOfAPreSelection)
+{
+    TDepthObject object;
+    object.Add(u"PLAIN"_s, {u""_s, u""_s, u"2"_s, u"S"_s});
+    object.Add(u"PLAIN"_s, {u""_s, u""_s, u"5"_s, u"G"_s});
+    auto selection = TW_Borlex::CreateRoot<TWClass_PreSelection>();
+    EXPECT_TRUE(object->LAYERS_CheckDepthSelection(nullptr, 1.0));
+    EXPECT_FALSE(object->LAYERS_HasDepthSelection(nullptr));
+
+    // A selector of a table that is no layer table, and one without expression: no depth selection.
+    TWClass_Selector* master = selection->Selectors()->AddSelector();
+    master->SetSelectionObject(u"HEAD"_s);
+    master->SetExpressionMacro(u"$LONGNAME$ = 'B1'"_s);
+    TWClass_Selector* empty = selection->Selectors()->AddSelector();
+    empty->SetSelectionObject(u"PLAIN"_s);
+    QString usedTable;
+    EXPECT_EQ(object->LAYERS_IsDepthSelector(*master, usedTable), nullptr);
+    EXPECT_EQ(object->LAYERS_IsDepthSelector(*empty, usedTable), nullptr);
+    EXPECT_FALSE(object->LAYERS_HasDepthSelection(selection.get()));
+    EXPECT_TRUE(object->LAYERS_CheckDepthSelection(selection.get(), 4.0));
+
+    // A selector on the layers passes where the layer at the bottom depth matches.
+    TWClass_Selector* gravel = selection->Selectors()->AddSelector();
+    gravel->SetSelectionObject(u"PLAIN"_s);
+    gravel->SetExpressionMacro(u"$PETRO$ = 'G'"_s);
+    EXPECT_NE(object->LAYERS_IsDepthSelector(*gravel, usedTable), nullptr);
+    EXPECT_EQ(usedTable, u"PLAIN"_s);
+    EXPECT_TRUE(object->LAYERS_HasDepthSelection(selection.get()));
+    const std::pair<double, bool> cases[] = {
+        {4.0, true}, {5.0, true}, {1.0, false}, {2.0, false}, {7.0, false}};
+    for (const auto& [depth, passes] : cases)
+        EXPECT_EQ(object->LAYERS_CheckDepthSelection(selection.get(), depth), passes) << depth;
+
+    // A parameter that is no number keeps the selector out rather than failing the check.
+    gravel->SetExpressionMacro(u"$PETRO$ = %NUMERICPARAM"_s);
+    gravel->SetSelectorDefaultParam(u"x"_s);
+    EXPECT_FALSE(object->LAYERS_HasDepthSelection(selection.get()));
 }
 
 } // namespace LayerDepthModelTest

@@ -826,6 +826,11 @@ void TWDODatabase::OpenQt(const QString& source, const QString& iniFileName, boo
     }
 }
 
+bool TWDODatabase::WDO_ConnectionAlive() const
+{
+    return FIsOpen && FConnection && FConnection->Alive();
+}
+
 TWDO_ProviderType TWDODatabase::DetectProviderType() const
 {
     using namespace TWDODatabaseDetail;

@@ -129,12 +129,14 @@ public:
 
     // ---- SQL texts of the dialect
 
+    // The text as a string literal of the connection's dialect (see QuoteSQLText).
+    QString WDO_QuoteText(const QString& s) const;
     // A 'dd.mm.yyyy' value as a date literal; empty stays empty.
     QString WDO_ReformatBorlexDateString(const QString& s) const;
     // A 'dd.mm.yyyy hh:nn:ss' value as a date-time literal; empty stays empty.
     QString WDO_ReformatBorlexDateTimeString(const QString& s) const;
     // A value as a literal of its field type: numbers must read as numbers (else EBorlexError),
-    // texts are quoted with inner quotes doubled.
+    // texts are quoted as WDO_QuoteText quotes them.
     QString WDO_FormatSQLParameter(const QString& s, TBorlexFieldType fieldType) const;
     QString WDO_FormatPortalParameter(const QString& s, TBorlexFieldType fieldType,
                                       QString& finalCondition) const;
@@ -193,6 +195,8 @@ public:
     // ---- Properties
 
     bool IsOpen() const { return FIsOpen; }
+    // Open, and the server still answers (a server may have ended the connection meanwhile).
+    bool WDO_ConnectionAlive() const;
     TWDO_DataBaseType BorlexDBType() const { return FDatabaseType; }
     // A different kind resets the definition.
     void SetBorlexDBType(TWDO_DataBaseType databaseType);
