@@ -8,6 +8,7 @@
 #include "database/TW_UnitSystemsHolder.h"
 #include "database/model/TObjectLOCRegistry.h"
 #include "database/model/TW_Database.h"
+#include "database/model/TW_ObjectRegistry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
@@ -257,19 +258,6 @@ void TObjectDatabaseAccess::OBJECT_LOCREGCmd(TExeCmdAction action, TWClass_Borle
     }
 }
 
-// ---- Object types -------------------------------------------------------------------------------
-
-void TObjectDatabaseAccess::OBJECT_PrepareObjectType(const QString& objectType,
-                                                     const TWClass_ObjectTypeDefinitions* sourceDefinitions,
-                                                     const QString& /*projectID*/,
-                                                     TObjectTypeRegisterOptions options,
-                                                     const TTableTypeSet& loadTabs,
-                                                     const TTableTypeSet& skipTabs)
-{
-    FDatabase.LOCTYPE_Register(objectType, sourceDefinitions, skipTabs, loadTabs, options);
-    FDatabase.TABLES_CheckObjectTypeLOCTables(objectType);
-}
-
 // ---- Loading ------------------------------------------------------------------------------------
 
 void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const QString& projectID,
@@ -278,8 +266,16 @@ void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const 
                                             TObjectLoadOptions options, const QString& unitSystem)
 {
     try {
+        // The registry cache answers a second load of the project without a query.
         TObjectLOCRegistry registry;
-        OBJECT_ReadLOCREG(projectID, objectID, registry);
+        if (FRegistered) {
+            const TObjectLOCRegistryItem* item = OBJECT_LOCRegistryItemNeeded(projectID, objectID);
+            registry.LOCTYPE = item->ObjectType;
+            registry.CREADATE = item->CreaDate;
+            registry.OPT_PARAM = item->ObjectOpt;
+        } else {
+            OBJECT_ReadLOCREG(projectID, objectID, registry);
+        }
         TObjectTypeRegisterOptions registerOptions = TObjectTypeRegisterOption::otrop_MustExist;
         if (options.testFlag(TObjectLoadOption::oblopt_LoadTabsDictionaries))
             registerOptions |= TObjectTypeRegisterOption::otrop_LoadTabsDictionaries;
@@ -291,6 +287,8 @@ void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const 
             if (!holder || !holder->UnitSystems()->FindUnitSystem(unitSystem))
                 throw EBorlexError::CreateResFmt(8713, {unitSystem});
         }
+        if (FRegistered)
+            LOCDEF_GetDefaults(registry.LOCTYPE, projectID);
         object.RUNTIME_InitialisationLoadFromProject(
             FRegistered ? FRegistered->DatabaseName() : FDatabase.DatabaseName(), projectID, objectID,
             *FDatabase.DatabaseOTD(), registry.LOCTYPE, registry.CREADATE,
@@ -300,6 +298,15 @@ void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const 
         object.DataSeqDataLoaded = !TableTypeInSet(skipTabs, 11);
         object.TABLES_RemoveEmptyTables();
         object.TABLES_ResetUpdateFlags();
+        if (!unitSystem.isEmpty()) {
+            const TWClass_Tables& tables = *object.DataTables();
+            for (qsizetype i = 0; i < tables.Count(); ++i) {
+                if (TWClass_Table* table = tables.Table(i))
+                    table->UNITSYSTEM_ConvertValues(unitSystem, {});
+            }
+        }
+        if (options.testFlag(TObjectLoadOption::oblopt_LockMeasurementPoints))
+            OBJECT_MarkLockedINV(object, lim_OnLoad);
         object.RUNTIME_PrepareTempTables();
         object.RUNTIME_SpecialInitsAfterLoad();
     } catch (const std::exception& e) {

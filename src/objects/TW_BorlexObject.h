@@ -361,6 +361,38 @@ class TWClass_BorlexObject : public TW_Borlex
     void RUNTIME_PrepareTempTables();
     // Remembers TK25, ARFACH, ARNUM and the position as loaded.
     void RUNTIME_SpecialInitsAfterLoad();
+    // The object-type specific set-up of a new object (the head records, automatic fields and
+    // customer rules when not created by an import) or of an imported one.
+    void RUNTIME_SpecialInitsAfterCreate(bool createdByImport);
+
+    // --- Calculations before saving ---
+    // Everything derived before a save, in order: empty register records removed, the rules of
+    // particular object types, layer tops, automatic fields, fields filled on change. Nothing
+    // without a parent database.
+    void TABLES_SpecialCalcBeforeSave(TPJO_ImportLOCOptions options);
+    void TABLES_SpecialCalcLayersBeforeSave(TPJO_ImportLOCOptions options);
+    // Field macros of kinds 15, 24 and 28 and new record GUIDs.
+    void TABLES_AutoCalculateFields(TPJO_ImportLOCOptions options);
+    // Fields of kind 30.
+    void TABLES_AutoCalculateOnChangeFields(TPJO_ImportLOCOptions options);
+    // Formulas of kinds 18, 25 and 29.
+    void TABLES_AutoCalculateFormulas(TPJO_ImportLOCOptions options);
+    // The value with its "$%CHECKTABLECOUNT...$" and "$%MAXDEPTH...$" macros expanded; a macro
+    // that cannot be evaluated sets parameterError; text between dollar signs without a keyword
+    // stays.
+    QString TABLES_LOCVARS_SpecialMacros(TPJO_ImportLOCOptions options, const QString& value,
+                                         const TWClass_Table* table, const TWClass_Record* record,
+                                         bool formulaCalculation, bool& parameterError);
+    // Empties the automatic character ids of a duplicated record.
+    void TABLES_ClearAutoCharIDs(const TWClass_TableStructure& structure, TWClass_Record& record);
+
+    // --- UNITS_ and links ---
+    // The unit type the values are stored in (bit 2 of the registry options: imperial).
+    void UNITS_SetPrimary(TUnitType unitType);
+    // Takes over the unit bits (2 and 3) of registry options.
+    void UNITS_AssignLocRegOpt(uint32_t locRegOptions);
+    // A link record (field 2 the object, 3 the linked INVID, 4 its investigation type).
+    void TABLES_InsertLink(uint16_t tableType, const QString& inv, const QString& invType);
 
     // --- TTABS_: temporary table sets and versions ---
     // A detail table (pipes 6, soundings 11, versioned layers 19, 1:n details 23) is split into a

@@ -125,6 +125,12 @@ class TWClass_Database : public TW_Borlex
     void PROJECT_Close(TWClass_DatabaseProject* project);
     void PROJECT_CloseAll();
     void PROJECT_Create(TWClass_ProjectParams& params);
+    // Deletes the project with its objects, measurements, documents and stored definitions:
+    // the project row first, then its data in one transaction; when that fails the project row
+    // is written again (2032) and the data stay.
+    void PROJECT_Delete(const TWClass_ProjectParams& params);
+    // "LOCID,LOCTYPE,LONGNAME" of the project's registry rows, by LOCID.
+    void PROJECT_GetLocationList(const QString& projectID, TWClass_Table& locationList);
     TWClass_DatabaseProject* PROJECT_Needed(TWClass_ProjectParams& params);
     TWClass_DatabaseProject* PROJECT_Needed(const QString& projectID);
     bool PROJECT_IsReadOnly(const QString& projectID) const;

@@ -308,6 +308,9 @@ public:
                                           TWClass_FieldDef& oldFieldDef, const TWClass_FieldDef& newFieldDef);
     // Brings SYS_INVTYPES and SYS_INVTABS in step with the investigation types of DatabaseINV.
     void MEASUREMENTS_INVTYPESTABS(TExeCmdAction action, const QString& dataTypeDescriptor);
+    // Offers the investigation types to the database's description (those it lacks and has data
+    // types for are taken over) and writes the investigation-type tables when it took any.
+    void MEASUREMENTS_AddPossibleInvTypes(const QStringList& invTypes);
     void MEASUREMENTS_DATRELAT(TExeCmdAction action, const TWClass_MeasurementDataType& dataType);
     void MEASUREMENTS_RecordTimeStampVersion(const TWClass_MeasurementDataType& dataType);
     bool MEASUREMENTS_DataTypeExist(const QString& dataTypeDescriptor);
@@ -363,6 +366,11 @@ public:
     // The value rows matching the condition, in every table of the root's complex.
     void MEASUREMENTS_ROOT_DeleteData(const TWClass_MeasurementDataType& rootDataType, const QString& where);
     void MEASUREMENTS_DeleteMESREGData(const QString& where);
+    // Every measurement record of the project ("INVID LIKE 'ABC123%'") and its register rows.
+    void MEASUREMENTS_DeleteProject(const QString& projectID);
+    // Every measurement record of the object's measuring points, of the data types its object
+    // type uses, and its register rows.
+    void MEASUREMENTS_DeleteObject(const QString& projectID, int32_t objectID, const QString& objectType);
     void MEASUREMENTS_GetChildSMPIDs(const QString& dataTypeDescriptor, int32_t parentSMPID,
                                      QStringList& smpIDs);
     // Copies the measurement records of one object into an object of the destination database.
