@@ -1,13 +1,16 @@
 #include "shell/ui/BorlexUiStartup.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "database/model/TW_Database.h"
 #include "database/ui/DatabaseUiHooks.h"
+#include "database/ui/TProjectCopyContent.h"
 #include "dictionaries/ui/DictionariesUiHooks.h"
 #include "editor/ui/EditorUiHooks.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gui/TBorlexErrorDlg.h"
 #include "gui/TBorlexMessageDialog.h"
 #include "gui/TWAction.h"
+#include "objects/TObjectDatabaseAccess.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <optional>
@@ -27,7 +30,26 @@ struct TReplacedHooks
 {
     TMessageDialogHook MessageDialog;
     TMessageBoxTextHook MessageBoxText;
+    TProjectCopyContentHook ProjectCopyContent;
 };
+
+// The copy commands carry the objects of a project with their measurements and documents.
+void CopyProjectContent(const TProjectCopyContentRequest& request)
+{
+    if (!request.Source || !request.Destination || !request.Source->WDODatabase() ||
+        !request.Destination->WDODatabase())
+        return;
+    TObjectDatabaseAccess source(*request.Source->WDODatabase(), request.Source);
+    TObjectDatabaseAccess destination(*request.Destination->WDODatabase(), request.Destination);
+    QStringList objectTypes = request.SourceObjectTypes;
+    if (objectTypes.isEmpty())
+        source.Database().LOCTYPE_GetObjectTypes(objectTypes, request.SourceProjectID);
+    if ((request.Options & CopyOptionBit(cpop_Measurements)) != 0 && request.FirstProject &&
+        request.Source != request.Destination)
+        destination.Database().MEASUREMENTS_AddDataTypes(source.Database(), request.SourceProjectID);
+    source.PROJECT_CopyProject(request.SourceProjectID, destination, request.DestinationProjectID,
+                               objectTypes, request.RemoveLayerVersions, request.Options);
+}
 
 std::optional<TReplacedHooks>& Replaced()
 {
@@ -41,7 +63,8 @@ void BorlexUi_InstallHooks()
 {
     using namespace BorlexUiStartupDetail;
     TReplacedHooks replaced{SetMessageDialogHook(&TBorlexMessageDialog::Execute),
-                            SetMessageBoxTextHook(&ShowMessageBoxText)};
+                            SetMessageBoxTextHook(&ShowMessageBoxText),
+                            SetProjectCopyContentHook(&CopyProjectContent)};
     if (!Replaced())
         Replaced() = std::move(replaced);
     DatabaseUi_InstallHooks();
@@ -57,6 +80,7 @@ void BorlexUi_RemoveHooks()
         return;
     SetMessageDialogHook(Replaced()->MessageDialog);
     SetMessageBoxTextHook(Replaced()->MessageBoxText);
+    SetProjectCopyContentHook(Replaced()->ProjectCopyContent);
     Replaced().reset();
 }
 
