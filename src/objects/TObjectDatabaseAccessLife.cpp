@@ -162,8 +162,11 @@ void TObjectDatabaseAccess::OBJECT_PrepareLinkedObjectTypes(
     }
     for (const QString& code : codes) {
         const TWClass_ObjectTypeDefinitions* from = source && source->FindObjectType(code) ? source : system;
-        if (!from || !from->FindObjectType(code))
+        if (!from || !from->FindObjectType(code)) {
+            // Registered in the database only, or unknown (which the registration reports).
+            OBJECT_PrepareObjectType(code, source, projectID, options, loadTabs, skipTabs);
             continue;
+        }
         if (from->ObjectTypeIsDocumentDescription(code)) {
             FDatabase.LOCTYPE_Register(code, from, {}, {}, {});
             FDatabase.TABLES_CheckObjectTypeADCTables(code);
