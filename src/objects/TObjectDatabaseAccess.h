@@ -317,6 +317,9 @@ private:
     void ReadClassData(TWClass_BorlexObject& object, const TTableTypeSet& loadTabs,
                        const TTableTypeSet& skipTabs, const QString& tablePrefix);
     void ReadDataSequenceBlobs(TWClass_BorlexObject& object, const QString& tablePrefix);
+    void ReadTables(TWClass_BorlexObject& object,
+                    const std::vector<std::pair<TWClass_TableStructure*, TWClass_Table*>>& reads,
+                    const QString& tablePrefix, const QString& condition);
     // Copies one loaded object (or defaults object 9999) into the destination project.
     void CopyOneObject(TWClass_BorlexObject& object, TObjectDatabaseAccess& destination,
                        const QString& destinationProjectID, const QStringList& removeLayerVersions,

@@ -386,6 +386,13 @@ class TWClass_BorlexObject : public TW_Borlex
     // Empties the automatic character ids of a duplicated record.
     void TABLES_ClearAutoCharIDs(const TWClass_TableStructure& structure, TWClass_Record& record);
 
+    // --- DATASEQ_: data sequences ---
+    // The sequences are kept as one text blob each (the registry structure of table type 10 is
+    // the main table of its object type), not as rows of the data table.
+    bool DATASEQ_HasBlobs() const;
+    // "depth TAB value CR LF" for every record of the sequence table with a depth.
+    static QString DATASEQ_CreateSndBlobString(const TWClass_Table& sequence);
+
     // --- UNITS_ and links ---
     // The unit type the values are stored in (bit 2 of the registry options: imperial).
     void UNITS_SetPrimary(TUnitType unitType);

@@ -108,6 +108,26 @@ TVarTarget TargetOf(const TWClass_ObjectTypeVar& var)
 
 using namespace TWBorlexObjectCalcBeforeSaveDetail;
 
+// ---- Data-sequence blobs ---------------------------------------------------------------------------
+
+bool TWClass_BorlexObject::DATASEQ_HasBlobs() const
+{
+    const TWClass_TableStructure* registry = TABLES_FindStructure(uint16_t(10));
+    return registry && registry->Description()->IsMainTab();
+}
+
+QString TWClass_BorlexObject::DATASEQ_CreateSndBlobString(const TWClass_Table& sequence)
+{
+    QString text;
+    for (int32_t i = 0; i < sequence.RecordCount(); ++i) {
+        const TWClass_Record* record = sequence.GetRecord(i);
+        const QString depth = record->GetValue(3);
+        if (!depth.isEmpty())
+            text += depth + u'\t' + record->GetValue(4) + u"\r\n"_s;
+    }
+    return text;
+}
+
 // ---- Units and links ----------------------------------------------------------------------------
 
 void TWClass_BorlexObject::UNITS_SetPrimary(TUnitType unitType)
