@@ -268,6 +268,14 @@ class TWClass_Database : public TW_Borlex
                                         TWClass_DocumentLinks& links);
     void DOCUMENTS_ReadADCDataOfLinks(TWClass_Table& dataTable, const TWClass_DocumentLinks& links);
 
+    // ---- SQL names and conditions
+    // The owner-qualified, prefixed table name followed by one blank.
+    QString SQL_GetTableName(const QString& tableName) const;
+    // "(PRJ_ID = '000123')".
+    QString SQL_GetProjectIDCondition(const QString& projectID) const;
+    // The project condition + " AND (LOCID = 7)".
+    QString SQL_GetObjectIDCondition(const QString& projectID, int32_t objectID) const;
+
     // ---- Registry rows
     // The registry rows of the project into the object registry cache.
     void OBJECT_ReadProjectLOCREG(const QString& projectID);

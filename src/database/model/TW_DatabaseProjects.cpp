@@ -373,6 +373,21 @@ void TWClass_Database::PROJECT_GetLocationList(const QString& projectID, TWClass
                                         u"LOCID"_s, database.GetSQLPrjID(projectID));
 }
 
+QString TWClass_Database::SQL_GetTableName(const QString& tableName) const
+{
+    return WDODatabase()->WDO_GetOwnerPrefixTabName(tableName);
+}
+
+QString TWClass_Database::SQL_GetProjectIDCondition(const QString& projectID) const
+{
+    return WDODatabase()->GetSQLPrjID(projectID);
+}
+
+QString TWClass_Database::SQL_GetObjectIDCondition(const QString& projectID, int32_t objectID) const
+{
+    return WDODatabase()->GetSQLPrjIDLOCID(projectID, objectID);
+}
+
 const TWClass_ProjectParams* TWClass_Database::ListedProject(const QString& projectID) const
 {
     return ProjectList()->FindProjectParams(projectID);
