@@ -866,20 +866,24 @@ void TObjectDatabaseAccess::ReadClassData(TWClass_BorlexObject& object, const TT
             continue;
         if (!vezo)
             UnzipStreamInPlace(blob);
-        if (!table->TableClassData()) {
-            // A class the object type does not name: the stored class number says which.
+        // The class the object type names for the table, else the stored class number; loaded as
+        // an object of its own and then handed to the table.
+        uint16_t classNumber = 0;
+        if (const TW_Borlex* named = table->TableClassData(); named && !table->EmptyTableClassData()) {
+            classNumber = TW_ClassRegistry::Current().GetBorlexClassGUID(named->ClassType());
+        } else {
             QStringList number;
             FDatabase.ReadFieldValues(tableName, u"WCLASSID"_s, condition, false, &number, false, true);
-            table->SetTableClassData(TW_ClassRegistry::Current().CreateClassByNumber(
-                static_cast<uint16_t>(Ext_StrToIntOrZero(number.value(0)))));
+            classNumber = static_cast<uint16_t>(Ext_StrToIntOrZero(number.value(0)));
         }
-        TW_Borlex* classData = table->TableClassData();
-        if (!classData)
-            continue;
+        std::unique_ptr<TW_Borlex> loaded = TW_ClassRegistry::Current().CreateClassByNumber(classNumber);
+        blob.SetPosition(0);
         if (vezo || type == 37)
-            classData->LoadBorlexClassFromStream(blob);
+            loaded->LoadBorlexClassFromStream(blob);
         else
-            classData->LoadFromClassXMLStream(blob);
+            loaded->LoadFromClassXMLStream(blob);
+        table->SetTableClassData(std::move(loaded));
+        TW_Borlex* classData = table->TableClassData();
         classData->WObjectClassData_AfterLoad();
         table->TableData()->WasUpdateC = false;
     }
@@ -904,7 +908,8 @@ void TObjectDatabaseAccess::WriteClassData(TWClass_BorlexObject& object, const T
         if (!table || !stored)
             continue;
         const QString tableName = FDatabase.WDO_GetPrefixTabName(tablePrefix + descriptor);
-        const bool rowExists = FDatabase.GetDistinctRecordCount(tableName, u"LOCID"_s, condition) > 0;
+        const bool rowExists =
+            FDatabase.GetDistinctRecordCount(tablePrefix + descriptor, u"LOCID"_s, condition) > 0;
         if (description->IsVEZOClassData()) {
             if (stored->FieldDefs()->FindFieldIndex(u"EGISCLSDAT"_s) < 0 && !stored->ClassTableFieldDefs())
                 continue;
