@@ -9,6 +9,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 
+#include <QDir>
+
 namespace ObjectLifeCycleTest {
 
 using namespace ObjectLifeCycle;
@@ -323,6 +325,56 @@ TEST_P(ObjectLifeCycle, ACancelStopsBetweenObjects)
     EXPECT_GE(copied, 1);
     EXPECT_LT(copied, 3);
     EXPECT_EQ(RowCount(physical, u"LOC_BHLAYER"_s, physical.GetSQLPrjID(u"P00002"_s)), copied * 3);
+}
+
+TEST_P(ObjectLifeCycle, ADuplicateInAnotherDatabaseKeepsIdsAndGUIDs)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildLifeSchema(*setup);
+    // The destination: an empty SQLite file beside the backend's database.
+    const QString otherFolder = FDir.filePath(u"other"_s);
+    ASSERT_TRUE(QDir().mkpath(otherFolder));
+    {
+        TPJO_Database otherSetup(FDC_DataBase, u"OtherSetup"_s);
+        QString whyNot;
+        ASSERT_TRUE(OpenTestConnection(otherSetup, TTestBackend::SQLite, otherFolder, whyNot));
+        otherSetup.TABLES_CheckSystemTables(true);
+    }
+    const QString ini = u"[SystemDataBases]\n1=Life\n2=Other\n\n[Life]\nFireDACConnection="_s +
+                        BackendConnection() + u"\n\n[Other]\nFireDACConnection="_s +
+                        TestConnectionString(TTestBackend::SQLite, otherFolder) + u"\n"_s;
+    TWClass_Databases& databases = Start(ini);
+    TWClass_Database& source = *databases.OpenDB(u"Life"_s, QString(), QString(), true);
+    TObjectDatabaseAccess sourceAccess(*source.WDODatabase(), &source);
+    StoreFullObject(sourceAccess, 7);
+    StoreFullObject(sourceAccess, 9);
+    TWClass_Database& other = *databases.OpenDB(u"Other"_s, QString(), QString(), true);
+    TObjectDatabaseAccess otherAccess(*other.WDODatabase(), &other);
+    TWClass_DatabaseProject& project = *source.PROJECT_Needed(Project);
+    const QString guid = project.ProjectParams()->PrjGUID();
+    ASSERT_FALSE(guid.isEmpty());
+    sourceAccess.PROJECT_Duplicate(project, otherAccess, 0);
+
+    const TWClass_ProjectParams* copied = other.ProjectList()->FindProjectParams(Project);
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->PrjGUID(), guid);
+    // The destination's cache entry lived only for the copy.
+    EXPECT_EQ(other.DatabaseProjectsCache()->FindProject(Project), nullptr);
+    for (const int32_t id : {7, 9}) {
+        auto original = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        sourceAccess.OBJECT_LoadData(*original, Project, id);
+        auto copy = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        otherAccess.OBJECT_LoadData(*copy, Project, id);
+        EXPECT_EQ(Dump(*copy), Dump(*original)) << id;
+        EXPECT_EQ(copy->INVID_GetLocationINVID(), original->INVID_GetLocationINVID());
+    }
+    // A second duplicate finds the project there: the project manager's refusal, chained.
+    try {
+        sourceAccess.PROJECT_Duplicate(project, otherAccess, 0);
+        ADD_FAILURE() << "no error";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(ErrorLines(e).last(), LocalizedStringFmt(1990, {Project, project.ProjectName()}));
+    }
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(ObjectLifeCycle);
