@@ -910,6 +910,11 @@ void TWDODatabase::WDO_GetTableNamesList(QStringList& list)
     }
 }
 
+void TWDODatabase::WDO_RunReadOnly(const std::function<void()>& work)
+{
+    Connection().RunReadOnly(work);
+}
+
 void TWDODatabase::WDO_BeginTransaction()
 {
     if (FDatabaseType != ADO_DataBase)

@@ -393,6 +393,9 @@ void TWDOQtConnection::OpenDatabase(const TWDOConnectionParams& params)
         Exec(u"SET DateStyle='ISO, DMY'"_s);
     if (params.QtDriver == u"QMYSQL"_s) {
         QSqlQuery query(FDatabase);
+        // A backslash in a literal stays a backslash, as on every other server.
+        query.exec(u"SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), "
+                   "'NO_BACKSLASH_ESCAPES')"_s);
         if (query.exec(u"SELECT MAXLEN FROM information_schema.CHARACTER_SETS "
                        "WHERE CHARACTER_SET_NAME = @@character_set_results"_s) &&
             query.next())
@@ -519,6 +522,65 @@ void TWDOQtConnection::RunInTransaction(const std::function<void()>& work)
         }
         throw;
     }
+}
+
+void TWDOQtConnection::RunReadOnly(const std::function<void()>& work)
+{
+    if (FReadOnlyDepth > 0 || (FInTransaction && FDialect != TSQLDialect::SQLite)) {
+        ++FReadOnlyDepth;
+        try {
+            work();
+        } catch (...) {
+            --FReadOnlyDepth;
+            throw;
+        }
+        --FReadOnlyDepth;
+        return;
+    }
+    // How the scope begins and ends on this connection.
+    std::function<void()> begin;
+    std::function<void()> end;
+    switch (FDialect) {
+    case TSQLDialect::SQLite:
+        begin = [this] { Exec(u"PRAGMA query_only = 1"_s); };
+        end = [this] { Exec(u"PRAGMA query_only = 0"_s); };
+        break;
+    case TSQLDialect::PostgreSQL:
+        begin = [this] {
+            BeginTransaction();
+            Exec(u"SET TRANSACTION READ ONLY"_s);
+        };
+        end = [this] { RollbackTransaction(); };
+        break;
+    case TSQLDialect::MySQL:
+        begin = [this] {
+            Exec(u"START TRANSACTION READ ONLY"_s);
+            FInTransaction = true;
+        };
+        end = [this] {
+            FInTransaction = false;
+            Exec(u"ROLLBACK"_s);
+        };
+        break;
+    default:
+        work();
+        return;
+    }
+    begin();
+    ++FReadOnlyDepth;
+    try {
+        work();
+    } catch (...) {
+        --FReadOnlyDepth;
+        try {
+            end();
+        } catch (const std::exception&) {
+            // The work's failure is the one to report.
+        }
+        throw;
+    }
+    --FReadOnlyDepth;
+    end();
 }
 
 TWDOColumnInfo TWDOQtConnection::ColumnOf(const QSqlQuery& query, int column) const

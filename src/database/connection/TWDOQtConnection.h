@@ -90,6 +90,8 @@ public:
     // Runs the work in a transaction of its own, unless one runs already or the driver has none:
     // committed at the end, rolled back when the work fails (the work's error is the one raised).
     void RunInTransaction(const std::function<void()>& work);
+    // Runs the work so that the connection changes nothing (see TWDODatabase::WDO_RunReadOnly).
+    void RunReadOnly(const std::function<void()>& work);
 
     // The physical types of the result's columns (executed query).
     QList<TWDOColumnInfo> Columns(const QSqlQuery& query) const;
@@ -114,6 +116,8 @@ private:
     QString FPassword;
     QThread* FThread = nullptr;
     bool FInTransaction = false;
+    // Nested read-only runs; SQLite leaves query_only when the outermost ends.
+    int FReadOnlyDepth = 0;
     // Bytes per character of MySQL's text columns (the driver reports their size in bytes).
     int FMySQLCharBytes = 1;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "database/TSQLDialect.h"
+#include "database/TWDO_SQLStatement.h"
+#include "foundation/text/TBorlexFieldType.h"
+
+#include <QList>
+#include <QString>
+
+class TPJO_Database;
+class TWClass_WQQuery;
+class TWClass_WQSingleQuery;
+
+// Small helpers of the SQL builder and its runners.
+
+inline constexpr uint16_t TextNotPlainName = 10304;
+
+// The dialect of the database; unknown without one (a preview).
+TSQLDialect WQDialectOf(const TPJO_Database* database);
+// A table name of a query: plain identifiers, optionally with an owner ("dbo.TABLE"); else 10304.
+void WQCheckPlainName(const QString& name);
+// The query the single query belongs to; none for a single query on its own.
+TWClass_WQQuery* WQParentQuery(const TWClass_WQSingleQuery& single);
+// 3 January 1964, the value that stands for dates in statements read for their structure only.
+double WQDummyDate();
+
+// A value a placeholder of a user's statement stands for ("%STRINGPARAM1" and the like).
+struct TWQPortalValue
+{
+    QString Key;
+    TWDO_SQLValue Value;
+};
+
+// The statement text with every placeholder key (ignoring case) bound: outside quotes the key
+// becomes ":Pn" with its value; a quoted literal that holds a key becomes ":Pn" as a whole, bound
+// to the literal's text with the key replaced by the value's text. Where keys overlap at one
+// position, the longest wins.
+QString WQBindPortalValues(const QString& sql, const QList<TWQPortalValue>& values, TWDO_SQLStatement& statement);
+
+// The typed value of an entered parameter for the field type: numbers must read as one after
+// "," became "." (10306), dates and time stamps as one (10309); everything else is text.
+TWDO_SQLValue WQTypedParamValue(const QString& value, TBorlexFieldType fieldType, const QString& fieldName);
+// The items of an "IN" parameter "(a, 'b', ...)" (the brackets may be left out), each typed as
+// WQTypedParamValue types it; a list that does not read raises 10302.
+QList<TWDO_SQLValue> WQParamValueList(const QString& value, TBorlexFieldType fieldType, const QString& fieldName);
