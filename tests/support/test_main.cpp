@@ -5,6 +5,7 @@
 #include "foundation/resources/TW_StringResources.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
+#include "queries/objectqueries/TW_QuerySystemLoader.h"
 
 #include "BorlexEmbeddedTexts.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     InitStringResources();
     RegisterMeasurementSystemLibraryLoader();
     InstallMeasurementQueryServices();
+    RegisterObjectQuerySystemLibraryStep();
     // Texts in English whatever the locale of the machine that runs the tests.
     TWClass_StringResources::SetUserLanguage(9);
     // The system library loads as the program loads it.

@@ -147,6 +147,17 @@ TWDO_SQLValue WQTypedParamValue(const QString& value, TBorlexFieldType fieldType
     }
 }
 
+TWDO_SQLValue WQPortalTypedValue(const QString& value, TBorlexFieldType fieldType, const QString& fieldName)
+{
+    if (fieldType != brlxft_Date && fieldType != brlxft_TimeStamp)
+        return WQTypedParamValue(value, fieldType, fieldName);
+    const double dateTime = Ext_ValueOfText(value);
+    if (dateTime == 0.0)
+        throw EBorlexError::CreateResFmt(TWWQSQLPartsDetail::TextNotADate, {value, fieldName});
+    return fieldType == brlxft_Date ? TWDO_SQLValue::FromDate(std::floor(dateTime))
+                                    : TWDO_SQLValue::FromTimeStamp(dateTime);
+}
+
 QList<TWDO_SQLValue> WQParamValueList(const QString& value, TBorlexFieldType fieldType, const QString& fieldName)
 {
     using namespace TWWQSQLPartsDetail;

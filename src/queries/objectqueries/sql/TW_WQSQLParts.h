@@ -40,6 +40,9 @@ QString WQBindPortalValues(const QString& sql, const QList<TWQPortalValue>& valu
 // The typed value of an entered parameter for the field type: numbers must read as one after
 // "," became "." (10306), dates and time stamps as one (10309); everything else is text.
 TWDO_SQLValue WQTypedParamValue(const QString& value, TBorlexFieldType fieldType, const QString& fieldName);
+// The typed value of a portal request's parameter: numbers as WQTypedParamValue reads them; dates
+// and time stamps read as a day number, a time or a date text.
+TWDO_SQLValue WQPortalTypedValue(const QString& value, TBorlexFieldType fieldType, const QString& fieldName);
 // The items of an "IN" parameter "(a, 'b', ...)" (the brackets may be left out), each typed as
 // WQTypedParamValue types it; a list that does not read raises 10302.
 QList<TWDO_SQLValue> WQParamValueList(const QString& value, TBorlexFieldType fieldType, const QString& fieldName);

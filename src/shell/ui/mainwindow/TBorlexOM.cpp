@@ -292,10 +292,11 @@ void TBorlexOM::ShowMainWindow()
 
 void TBorlexOM::Init_InstallFirstStart()
 {
-    // The default system library and a main INI file; the default database is made once the
+    // The default system library, its system queries and a main INI file; the default database is made once the
     // system library is loaded (it needs the object types).
     TWClass_BorlexConfig* config = BorlexConfig();
     InstallDefaultSystemLibrary(config->ConfigSystem()->SyslibFolder());
+    InstallDefaultSystemQueries(config->ConfigSystem()->QueryDefFolder());
     if (!QFileInfo::exists(config->BorlexIniFileName()))
         config->WriteString(u"Database"_s, u"DefaultDB"_s, DefaultDatabaseName());
 }
