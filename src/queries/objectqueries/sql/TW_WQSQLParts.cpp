@@ -121,6 +121,17 @@ QString WQBindPortalValues(const QString& sql, const QList<TWQPortalValue>& valu
     return result;
 }
 
+void WQRaiseWithText(const std::exception& e, uint16_t textNumber, const TWVariants& args)
+{
+    EBorlexError error = EBorlexError::CreateResFmt(textNumber, args);
+    QStringList lines;
+    GetErrorMessages(e, lines);
+    lines.append(error.Errors());
+    error.SetErrors(lines);
+    error.SetMessage(GetErrorMessageText(error, true));
+    throw error;
+}
+
 TWDO_SQLValue WQTypedParamValue(const QString& value, TBorlexFieldType fieldType, const QString& fieldName)
 {
     using namespace TWWQSQLPartsDetail;
@@ -128,11 +139,10 @@ TWDO_SQLValue WQTypedParamValue(const QString& value, TBorlexFieldType fieldType
     case brlxft_Small:
     case brlxft_Long:
     case brlxft_Double: {
-        try {
-            return TWDO_SQLValue::FromNumber(Ext_StrToFloatStrict(Ext_TrimBlanks(value).replace(u',', u'.')));
-        } catch (const std::exception& e) {
-            RaiseChainedErrorRes(e, 2, TextNotANumber, -1, {value, fieldName});
-        }
+        double number = 0;
+        if (!Ext_TryStrToFloat(Ext_TrimBlanks(value).replace(u',', u'.'), number))
+            throw EBorlexError::CreateResFmt(TextNotANumber, {value, fieldName});
+        return TWDO_SQLValue::FromNumber(number);
     }
     case brlxft_Date:
     case brlxft_TimeStamp: {

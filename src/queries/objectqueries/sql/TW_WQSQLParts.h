@@ -3,9 +3,12 @@
 #include "database/TSQLDialect.h"
 #include "database/TWDO_SQLStatement.h"
 #include "foundation/text/TBorlexFieldType.h"
+#include "foundation/text/TW_Variant.h"
 
 #include <QList>
 #include <QString>
+
+#include <exception>
 
 class TPJO_Database;
 class TWClass_WQQuery;
@@ -36,6 +39,10 @@ struct TWQPortalValue
 // to the literal's text with the key replaced by the value's text. Where keys overlap at one
 // position, the longest wins.
 QString WQBindPortalValues(const QString& sql, const QList<TWQPortalValue>& values, TWDO_SQLStatement& statement);
+
+// Raises an EBorlexError of the text number (with the arguments) that keeps the lines of the
+// caught error before its own: the caller sees what failed and where.
+[[noreturn]] void WQRaiseWithText(const std::exception& e, uint16_t textNumber, const TWVariants& args);
 
 // The typed value of an entered parameter for the field type: numbers must read as one after
 // "," became "." (10306), dates and time stamps as one (10309); everything else is text.

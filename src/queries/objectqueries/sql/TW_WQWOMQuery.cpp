@@ -44,6 +44,8 @@ BORLEX_CLASS_IMPL(TWClass_WQWOMQuery, TWClass_WQQueryHelper)
 
 namespace TWWQWOMQueryDetail {
 
+constexpr uint16_t TextSingleQueryFailed = 10310;
+
 // The busy cursor while rows become objects, restored on every way out.
 class TBusyCursorScope
 {
@@ -252,9 +254,9 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
     auto table = TW_Borlex::CreateRoot<TWClass_Table>();
     try {
         single.RecCnt = database.ReadTableContent(statement, *table, TReadTableContentOption::rtcoo_ExpandStructure);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         if (!single.TemplateDef()->IgnoreSQLError())
-            throw;
+            WQRaiseWithText(e, TextSingleQueryFailed, {single.QueryName()});
         table = TW_Borlex::CreateRoot<TWClass_Table>();
         single.RecCnt = 0;
     }
