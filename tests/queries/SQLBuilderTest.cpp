@@ -1,0 +1,267 @@
+#include "QueryDatabaseSupport.h"
+
+#include "database/TWDO_SQLStatement.h"
+#include "foundation/errors/EBorlexError.h"
+#include "queries/objectqueries/model/TW_WQAnd.h"
+#include "queries/objectqueries/model/TW_WQOr.h"
+#include "queries/objectqueries/model/TW_WQOrders.h"
+#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "queries/objectqueries/model/TW_WQSingleQuery.h"
+#include "queries/objectqueries/model/TW_WQTables.h"
+#include "queries/objectqueries/model/TW_WQTemplateDef.h"
+#include "queries/objectqueries/model/TW_WQTemplateJoin.h"
+#include "queries/objectqueries/model/TW_WQUserSQL.h"
+#include "queries/objectqueries/model/TW_WQVisuals.h"
+#include "queries/objectqueries/model/TW_WQWhere.h"
+#include "queries/objectqueries/sql/TW_WQWOMQuery.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace SQLBuilderTest {
+
+const QString LocReg = u"BORLEX_LOC_LOCREG"_s;
+
+// A project database of the dialect that is never opened: what the builder takes from it is the
+// dialect, the table-set prefix, the owner and the object types.
+std::unique_ptr<TPJO_Database> DialectDatabase(TSQLDialect dialect, const QString& owner = QString())
+{
+    auto database = std::make_unique<TPJO_Database>(FDC_DataBase, u"Dialect"_s);
+    database->WDO_ApplyDialectRules(dialect);
+    database->DatabaseDefs().FDBOwner = owner;
+    for (const QString& table : {u"TSTA"_s, u"TSTB"_s}) {
+        auto* structure = database->DatabaseOTD()->TableStructures()->AddClassToCollection<TWClass_TableStructure>();
+        structure->Description()->SetTab_Desc(table);
+        structure->Description()->SetTab_Type(1);
+    }
+    return database;
+}
+
+std::unique_ptr<TWClass_WQQuery> JoinQuery(TWQ_QueryResultType resultType, const QStringList& tables,
+                                           TWClass_WQSingleQuery*& single)
+{
+    auto query = MakeRunQuery(resultType, wqsqt_DefaultJoin, single);
+    single->Tables()->AddTables(tables);
+    return query;
+}
+
+QString Rendered(TPJO_Database& database, TWClass_WQSingleQuery& single, const QString& projectID,
+                 TWQ_QueryResultType resultType, TWQ_QueryBuildSQLOptions options = WQBuildOption(qbusqlo_Execute))
+{
+    single.Where()->CheckFinalConditions();
+    auto builder = TW_Borlex::CreateRoot<TWClass_WQWOMQuery>();
+    return builder->GetExecuteSQL(database, single, projectID, resultType, options).Render(database);
+}
+
+struct TDialectCase
+{
+    TSQLDialect Dialect;
+    QString DateLiteral;
+};
+
+// The date literal of 24.12.2026 as the connection layer writes it for each dialect.
+const TDialectCase Dialects[] = {
+    {TSQLDialect::SQLite, u"'2026-12-24'"_s},
+    {TSQLDialect::PostgreSQL, u"'24.12.2026'"_s},
+    {TSQLDialect::MySQL, u"'2026-12-24'"_s},
+    {TSQLDialect::MSSQLServer, u"'24.12.2026'"_s},
+    {TSQLDialect::Oracle, u"TO_DATE('24.12.2026','dd.mm.yyyy')"_s},
+    {TSQLDialect::MSAccess, u"#12/24/2026#"_s},
+};
+
+struct TStatementCase
+{
+    const char* Name;
+    std::function<QString(TSQLDialect, const QString& dateLiteral)> Expected;
+    std::function<QString(TPJO_Database&)> Build;
+};
+
+const TStatementCase Statements[] = {
+    {"default join over LOCREG at database level",
+     [](TSQLDialect, const QString&) -> QString {
+         return u"SELECT LOCREG.PRJ_ID, LOCREG.LOCID FROM BORLEX_LOC_LOCREG  LOCREG   ORDER BY LOCREG.LOCID"_s;
+     },
+     [](TPJO_Database& database) {
+         TWClass_WQSingleQuery* single = nullptr;
+         auto query = JoinQuery(wqqrt_loc, {u"LOCREG"_s}, single);
+         return Rendered(database, *single, QString(), wqqrt_loc);
+     }},
+    {"the same in a project, with a view field",
+     [](TSQLDialect, const QString&) -> QString {
+         return u"SELECT LOCREG.LOCID, LOCREG.LONGNAME FROM BORLEX_LOC_LOCREG  LOCREG  WHERE (LOCREG.PRJ_ID = "
+                "'PRJ001')  ORDER BY LOCREG.LONGNAME"_s;
+     },
+     [](TPJO_Database& database) {
+         TWClass_WQSingleQuery* single = nullptr;
+         auto query = JoinQuery(wqqrt_loc, {u"LOCREG"_s}, single);
+         single->Visuals()->AddVisual(u"LOCREG.LONGNAME"_s);
+         return Rendered(database, *single, u"PRJ001"_s, wqqrt_loc);
+     }},
+    {"a join naming only the object table drops LOCREG",
+     [](TSQLDialect, const QString&) -> QString {
+         return u"SELECT TSTA.PRJ_ID, TSTA.LOCID, TSTA.NAME FROM BORLEX_LOC_TSTA  TSTA  WHERE (TSTA.DEPTH >10)  "
+                "ORDER BY TSTA.NAME"_s;
+     },
+     [](TPJO_Database& database) {
+         TWClass_WQSingleQuery* single = nullptr;
+         auto query = JoinQuery(wqqrt_loc, {u"LOCREG"_s, u"TSTA"_s}, single);
+         single->Where()->AddOr()->AddAnd(u"TSTA.DEPTH"_s, u">10"_s, true);
+         single->Visuals()->AddVisual(u"TSTA.NAME"_s);
+         return Rendered(database, *single, QString(), wqqrt_loc);
+     }},
+    {"measuring points of a register join, the register first",
+     [](TSQLDialect, const QString&) -> QString {
+         return u"SELECT PRBREG.INVID FROM BORLEX_LOC_PRBREG  PRBREG, BORLEX_LOC_TSTA  TSTA  WHERE (PRBREG.PRJ_ID = "
+                "TSTA.PRJ_ID) AND (PRBREG.LOCID = TSTA.LOCID)  ORDER BY PRBREG.INVID"_s;
+     },
+     [](TPJO_Database& database) {
+         TWClass_WQSingleQuery* single = nullptr;
+         auto query = JoinQuery(wqqrt_mes, {u"TSTA"_s, u"PRBREG"_s}, single);
+         return Rendered(database, *single, QString(), wqqrt_mes);
+     }},
+    {"the object placeholders of a user's SQL",
+     [](TSQLDialect, const QString&) -> QString {
+         return u"SELECT PRJ_ID, LOCID FROM T WHERE LOCID = 42 AND PRJ_ID = 'PRJ001' AND INVID = "
+                "'PRJ0010042???000'"_s;
+     },
+     [](TPJO_Database& database) {
+         TWClass_WQSingleQuery* single = nullptr;
+         auto query = MakeRunQuery(wqqrt_loc, wqsqt_UserSQL, single);
+         query->TemplateObjID = u"PRJ0010042???000"_s;
+         single->UserSQL()->SetSQL(
+             u"SELECT PRJ_ID, LOCID FROM T WHERE LOCID = $LOCID$ AND PRJ_ID = '$prjid$' AND INVID = '$INVID$'"_s);
+         return Rendered(database, *single, QString(), wqqrt_loc);
+     }},
+    {"a template with DISTINCT selects its order field",
+     [](TSQLDialect, const QString&) -> QString {
+         return u"SELECT DISTINCT BORLEX_LOC_LOCREG.LOCID, BORLEX_LOC_LOCREG.LONGNAME, BORLEX_LOC_LOCREG.ZCOORDE "
+                "FROM BORLEX_LOC_LOCREG WHERE (BORLEX_LOC_LOCREG.PRJ_ID = 'PRJ001')  ORDER BY "
+                "BORLEX_LOC_LOCREG.LONGNAME, BORLEX_LOC_LOCREG.ZCOORDE DESC"_s;
+     },
+     [](TPJO_Database& database) {
+         TWClass_WQSingleQuery* single = nullptr;
+         auto query = MakeRunQuery(wqqrt_loc, wqsqt_UserTemplate, single);
+         single->InitLocRegQuery(u"BORLEX"_s);
+         single->Orders()->AddOrder(LocReg + u".ZCOORDE"_s)->SetSortType(wqvo_DescSort);
+         return Rendered(database, *single, u"PRJ001"_s, wqqrt_loc);
+     }},
+    {"without DISTINCT it still selects the order field",
+     [](TSQLDialect, const QString&) -> QString {
+         return u"SELECT BORLEX_LOC_LOCREG.LOCID, BORLEX_LOC_LOCREG.LONGNAME, BORLEX_LOC_LOCREG.ZCOORDE "
+                "FROM BORLEX_LOC_LOCREG WHERE (BORLEX_LOC_LOCREG.PRJ_ID = 'PRJ001')  ORDER BY "
+                "BORLEX_LOC_LOCREG.LONGNAME, BORLEX_LOC_LOCREG.ZCOORDE DESC"_s;
+     },
+     [](TPJO_Database& database) {
+         TWClass_WQSingleQuery* single = nullptr;
+         auto query = MakeRunQuery(wqqrt_loc, wqsqt_UserTemplate, single);
+         single->InitLocRegQuery(u"BORLEX"_s);
+         single->Orders()->AddOrder(LocReg + u".ZCOORDE"_s)->SetSortType(wqvo_DescSort);
+         return Rendered(database, *single, u"PRJ001"_s, wqqrt_loc,
+                         WQBuildOption(qbusqlo_Execute) | WQBuildOption(qbusqlo_NoDistinct));
+     }},
+    {"a date parameter as the dialect's literal",
+     [](TSQLDialect, const QString& date) -> QString {
+         return u"SELECT DISTINCT BORLEX_LOC_LOCREG.PRJ_ID, BORLEX_LOC_LOCREG.LOCID, BORLEX_LOC_LOCREG.LONGNAME "
+                "FROM BORLEX_LOC_LOCREG WHERE (BORLEX_LOC_LOCREG.PHYSFILE >="_s +
+                date + u")  ORDER BY BORLEX_LOC_LOCREG.LONGNAME"_s;
+     },
+     [](TPJO_Database& database) {
+         TWClass_WQSingleQuery* single = nullptr;
+         auto query = MakeRunQuery(wqqrt_loc, wqsqt_UserTemplate, single);
+         single->InitLocRegQuery(u"BORLEX"_s);
+         TWClass_WQAnd* condition = single->Where()->AddOr()->AddAnd(LocReg + u".PHYSFILE"_s, u">=:?"_s, true);
+         auto builder = TW_Borlex::CreateRoot<TWClass_WQWOMQuery>();
+         builder->AssignDefaultParamValue(&database, *condition, brlxft_Date, u"24.12.2026"_s);
+         return Rendered(database, *single, QString(), wqqrt_loc);
+     }},
+};
+
+TEST(SQLBuilder, StatementsOverTheSixDialects)
+{
+    for (const TDialectCase& dialect : Dialects) {
+        for (const TStatementCase& statement : Statements) {
+            SCOPED_TRACE(ProviderTypeDisplayName(dialect.Dialect).toStdString() + ": " + statement.Name);
+            auto database = DialectDatabase(dialect.Dialect);
+            EXPECT_EQ(statement.Build(*database), statement.Expected(dialect.Dialect, dialect.DateLiteral));
+        }
+    }
+}
+
+TEST(SQLBuilder, TheOwnerStandsBeforeEveryTable)
+{
+    auto database = DialectDatabase(TSQLDialect::MSSQLServer, u"dbo."_s);
+    TWClass_WQSingleQuery* single = nullptr;
+    auto join = JoinQuery(wqqrt_loc, {u"LOCREG"_s}, single);
+    EXPECT_EQ(Rendered(*database, *single, QString(), wqqrt_loc),
+              u"SELECT LOCREG.PRJ_ID, LOCREG.LOCID FROM dbo.BORLEX_LOC_LOCREG  LOCREG   ORDER BY LOCREG.LOCID"_s);
+    auto template_ = MakeRunQuery(wqqrt_loc, wqsqt_UserTemplate, single);
+    single->InitLocRegQuery(u"BORLEX"_s);
+    EXPECT_EQ(Rendered(*database, *single, QString(), wqqrt_loc),
+              u"SELECT DISTINCT dbo.BORLEX_LOC_LOCREG.PRJ_ID, dbo.BORLEX_LOC_LOCREG.LOCID, "
+              "dbo.BORLEX_LOC_LOCREG.LONGNAME FROM dbo.BORLEX_LOC_LOCREG  ORDER BY dbo.BORLEX_LOC_LOCREG.LONGNAME"_s);
+}
+
+TEST(SQLBuilder, RefusedStatements)
+{
+    auto database = DialectDatabase(TSQLDialect::SQLite);
+    const auto errorOf = [&](const std::function<void()>& build) -> int {
+        try {
+            build();
+        } catch (const EBorlexError& e) {
+            return e.WDError();
+        }
+        return -1;
+    };
+    TWClass_WQSingleQuery* single = nullptr;
+    // Measuring points need a table that carries INVID.
+    auto typeOne = JoinQuery(wqqrt_mes, {u"TSTA"_s, u"TSTB"_s}, single);
+    EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_mes); }), 2414);
+    // A table variable is the alias of every column: plain names only.
+    auto aliased = JoinQuery(wqqrt_loc, {u"LOCREG x"_s}, single);
+    EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_loc); }), 10304);
+    // The object id goes into a user's SQL only when it is one.
+    auto user = MakeRunQuery(wqqrt_loc, wqsqt_UserSQL, single);
+    single->UserSQL()->SetSQL(u"SELECT PRJ_ID, LOCID FROM T WHERE INVID = '$INVID$'"_s);
+    user->TemplateObjID = u"x' OR '1'='1"_s;
+    EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_loc); }), 10303);
+    single->UserSQL()->SetSQL(u"SELECT PRJ_ID, LOCID FROM T WHERE PRJ_ID = '$PRJID$'"_s);
+    EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_loc); }), 10303);
+    // A location number that is none becomes 0.
+    single->UserSQL()->SetSQL(u"select PRJ_ID, LOCID FROM T WHERE LOCID = $LOCID$"_s);
+    EXPECT_EQ(Rendered(*database, *single, QString(), wqqrt_loc), u"select PRJ_ID, LOCID FROM T WHERE LOCID = 0"_s);
+    single->UserSQL()->SetSQL(u" SELECT 1"_s);
+    EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_loc); }), 2566);
+    // A final operator outside the comparisons is refused.
+    auto templated = MakeRunQuery(wqqrt_loc, wqsqt_UserTemplate, single);
+    single->InitLocRegQuery(u"BORLEX"_s);
+    TWClass_WQAnd* condition = single->Where()->AddOr()->AddAnd(LocReg + u".LONGNAME"_s, u"=:?"_s, true);
+    condition->FinalOperator = u"= 'a' OR 1=1 OR LONGNAME ="_s;
+    condition->RuntimeParam = u"a"_s;
+    EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_loc); }), 10305);
+}
+
+TEST(SQLBuilder, ThePreviewOfATemplateShowsPlaceholders)
+{
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = MakeRunQuery(wqqrt_loc, wqsqt_UserTemplate, single);
+    single->InitLocRegQuery(u"BORLEX"_s);
+    single->Where()->AddOr()->AddAnd(LocReg + u".ZCOORDE"_s, u">=:?"_s, true);
+    auto builder = TW_Borlex::CreateRoot<TWClass_WQQueryHelper>();
+    const TWQ_QueryBuildSQLOptions preview = WQBuildOption(qbusqlo_Preview);
+    EXPECT_EQ(builder->GetUserTemplateSQL(nullptr, *single, wqqnl_project, preview).Text,
+              u"SELECT DISTINCT BORLEX_LOC_LOCREG.LOCID, BORLEX_LOC_LOCREG.LONGNAME FROM BORLEX_LOC_LOCREG WHERE "
+              "(BORLEX_LOC_LOCREG.PRJ_ID = '$PRJID') AND (BORLEX_LOC_LOCREG.ZCOORDE >=:?)  ORDER BY "
+              "BORLEX_LOC_LOCREG.LONGNAME"_s);
+    EXPECT_EQ(builder->GetUserTemplateSQL(nullptr, *single, wqqnl_database, preview).Text,
+              u"SELECT DISTINCT BORLEX_LOC_LOCREG.PRJ_ID, BORLEX_LOC_LOCREG.LOCID, BORLEX_LOC_LOCREG.LONGNAME FROM "
+              "BORLEX_LOC_LOCREG WHERE (BORLEX_LOC_LOCREG.ZCOORDE >=:?)  ORDER BY BORLEX_LOC_LOCREG.LONGNAME"_s);
+}
+
+} // namespace SQLBuilderTest
