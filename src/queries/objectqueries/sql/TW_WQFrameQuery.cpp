@@ -174,10 +174,11 @@ TWDO_SQLStatement TWClass_WQFrameQuery::BuildFrameTemplateSQL(TPJO_Database& dat
             if (objectType == tmofot_location && dest->Dest_PRJIDLOCID_Defined()) {
                 bool ok = false;
                 const int number = objectID.mid(6, 4).toInt(&ok);
-                restriction = u'(' + dest->DestPRJIDField() + u" = "_s +
-                              statement.Add(TWDO_SQLValue::FromText(objectID.left(6))) + u')' + u" AND "_s + u'(' +
-                              dest->DestLOCIDField() + u" = "_s +
-                              statement.Add(TWDO_SQLValue::FromNumber(ok ? number : 0)) + u')';
+                // Added one after the other, so that the placeholders follow the text.
+                const QString project = statement.Add(TWDO_SQLValue::FromText(objectID.left(6)));
+                const QString location = statement.Add(TWDO_SQLValue::FromNumber(ok ? number : 0));
+                restriction = u'(' + dest->DestPRJIDField() + u" = "_s + project + u')' + u" AND "_s + u'(' +
+                              dest->DestLOCIDField() + u" = "_s + location + u')';
             } else if (dest->Dest_INVID_Defined()) {
                 restriction = u'(' + dest->DestINVIDField() + u" = "_s +
                               statement.Add(TWDO_SQLValue::FromText(objectID)) + u')';
