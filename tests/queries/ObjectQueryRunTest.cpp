@@ -1,4 +1,5 @@
 #include "QueryDatabaseSupport.h"
+#include "TW_FakeDictionaries.h"
 
 #include "database/TWDO_SQLStatement.h"
 #include "database/schema/TW_ProjectParams.h"
@@ -229,6 +230,44 @@ TEST_P(ObjectQueryRun, ADeadConnectionLeavesTheQueryNotExecuted)
     }
     EXPECT_FALSE(query->Executed);
     EXPECT_EQ(query->ObjectCount(), 0);
+}
+
+TEST_P(ObjectQueryRun, AnIntreeConditionFiltersTheRowsItWasLeftOutOf)
+{
+    BORLEX_OPEN_QUERY_DATABASE();
+    AddStandardBoreholes();
+    const QString layers = LocTable(u"BHLAYER"_s);
+    int record = 0;
+    for (const auto& [location, soil] : std::vector<std::pair<int, QString>>{{1, u"G"_s}, {1, u"U"_s}, {2, u"fS"_s},
+                                                                             {3, u"T"_s}, {3, u"S"_s}})
+        Database().ExecuteSQL(u"INSERT INTO "_s + layers + u" (PRJ_ID, LOCID, RECID, DEPTH, SOIL) VALUES ('PRJ001', "_s +
+                              QString::number(location) + u", "_s + QString::number(++record) + u", 1, '"_s + soil +
+                              u"')"_s);
+    // The code tree of the layers' dictionary: fS below S, G on its own.
+    TW_FakeDictionaries dictionaries;
+    TW_FakeDictionary& soils = dictionaries.AddDictionary(u"DINBODEN"_s);
+    for (const QString& code : {u"S"_s, u"fS"_s, u"G"_s, u"U"_s, u"T"_s})
+        soils.AddCode(code, code);
+    soils.AddTreeNode(QString(), u"S"_s);
+    soils.AddTreeNode(u"S"_s, u"fS"_s);
+    soils.AddTreeNode(QString(), u"G"_s);
+    const TBorlexDictionaryRegistrationScope scope(dictionaries);
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = MakeRunQuery(wqqrt_loc, wqsqt_UserTemplate, single);
+    single->Tables()->AddTables({LocReg, layers});
+    single->TemplateDef()->TemplateJoin()->SetFrom(LocReg + u" INNER JOIN "_s + layers + u" ON ("_s + LocReg +
+                                                   u".PRJ_ID = "_s + layers + u".PRJ_ID) AND ("_s + LocReg +
+                                                   u".LOCID = "_s + layers + u".LOCID)"_s);
+    single->SetDefaultTemplateFieldsToTable(LocReg, templateFields_Where);
+    single->SetDefaultTemplateFieldsToTable(LocReg, templateFields_Dest);
+    single->Visuals()->AddVisual(LocReg + u".LONGNAME"_s);
+    single->Where()->AddOr()->AddAnd(layers + u".SOIL"_s, u"INTREE ('S')"_s, true);
+    RunQuery(Database(), *query);
+    // The statement leaves the condition out; the rows of the result keep to it.
+    EXPECT_FALSE(single->LastExecuteSQL.contains(u"INTREE"_s));
+    EXPECT_EQ(single->RecCnt, 5);
+    EXPECT_EQ(ResultLines(*query),
+              QStringList({Location(u"PRJ001"_s, 2, u"B2"_s), Location(u"PRJ001"_s, 3, u"B3"_s)}));
 }
 
 BORLEX_INSTANTIATE_QUERY_BACKEND_TESTS(ObjectQueryRun);

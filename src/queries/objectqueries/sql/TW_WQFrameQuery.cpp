@@ -136,7 +136,14 @@ TLoadedSingleQueryResult* TWClass_WQFrameQuery::CurrentFrameResultNeeded(
     if (type == wqsqt_UserTemplate) {
         const TWDO_SQLStatement structure =
             BuildFrameTemplateSQL(database, single, selectList, orderBy, useDistinct, objectType, objectID, true);
-        PrepareResultStructure(database, single, u":"_s, selectList, prfo_RenameColumns, *table, structure);
+        // The prepared columns are the same for every object: read and named once per single query.
+        const QString key = u"FRAME:"_s + structure.Text;
+        if (const TWClass_TableStructure* prepared = CachedStructure(single, key)) {
+            table->TableStructure()->AssignClass(prepared);
+        } else {
+            PrepareResultStructure(database, single, u":"_s, selectList, prfo_RenameColumns, *table, structure);
+            RememberStructure(single, *table->TableStructure(), key);
+        }
         const TWDO_SQLStatement statement =
             BuildFrameTemplateSQL(database, single, selectList, orderBy, useDistinct, objectType, objectID, false);
         database.ReadTableContent(statement, *table, {});
@@ -209,6 +216,7 @@ void TWClass_WQFrameQuery::BuildFrameFieldList(TPJO_Database& database, TWClass_
     }
     const QString prefix = database.OneTableSetPrefix();
     auto structure = TW_Borlex::CreateRoot<TWClass_TableStructure>();
+    TWQStructureMemo memo;
     QStringList collected;
     for (const QString& name : wanted) {
         QString table = WQFieldTablePart(name);
@@ -221,10 +229,10 @@ void TWClass_WQFrameQuery::BuildFrameFieldList(TPJO_Database& database, TWClass_
         if (table.isEmpty() || !single.Tables()->HasTable(table))
             continue;
         try {
-            QString code;
-            if (!TableStructureNeeded(&database, single, *structure, code, table))
+            const TWQStructureMemo::TEntry& entry = MemoStructure(&database, single, memo, table);
+            if (!entry.Found)
                 continue;
-            const TWClass_FieldDefs& fields = *structure->FieldDefs();
+            const TWClass_FieldDefs& fields = *entry.Structure->FieldDefs();
             if (field == u"*"_s) {
                 for (qsizetype f = 0; f < fields.Count(); ++f)
                     collected.append(table + u'.' + fields.FieldDef(f)->Field_Name());
@@ -257,6 +265,7 @@ void TWClass_WQFrameQuery::MapPortalFields(TPJO_Database& database, TWClass_WQSi
 {
     QStringList& portal = *single.PortalFieldList;
     const QString prefix = database.OneTableSetPrefix();
+    TWQStructureMemo memo;
     const QString registerTable = RegisterOf(single.PortalObjectQueryType);
     for (QString& name : portal) {
         QString chosen;
@@ -276,7 +285,7 @@ void TWClass_WQFrameQuery::MapPortalFields(TPJO_Database& database, TWClass_WQSi
         } else {
             QString code;
             QString table;
-            if (!FindQueryFieldDef(&database, single, nullptr, code, table, name))
+            if (!FindQueryFieldDef(&database, single, nullptr, code, table, name, &memo))
                 continue;
             chosen = table + u'.' + name;
             // The column is named by the data type's code or by its table.

@@ -5,10 +5,12 @@
 #include "foundation/text/TBorlexFieldType.h"
 #include "queries/objectqueries/model/TW_WQTypes.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 
 class TPJO_Database;
 class TWClass_BorlexTree;
@@ -38,6 +40,19 @@ enum TPrepareResultFieldsOption : uint8_t
 {
     prfo_RenameColumns = 1,
     prfo_ParameterViews = 2,
+};
+
+// The structures one operation resolves, each table once: naming the columns of a result asks
+// for the same tables column after column.
+struct TWQStructureMemo
+{
+    struct TEntry
+    {
+        bool Found = false;
+        QString DataTypeCode;
+        std::shared_ptr<TWClass_TableStructure> Structure;
+    };
+    QHash<QString, TEntry> Tables;
 };
 
 // A placeholder prefix of portal values and the field type of its values.
@@ -119,7 +134,8 @@ class TWClass_WQQueryHelper : public TW_Borlex
                               TWClass_TableStructure& structure, QString& dataTypeCode,
                               const QString& tableName) const;
     bool FindQueryFieldDef(TPJO_Database* database, TWClass_WQSingleQuery& single, TWClass_FieldDef* fieldDef,
-                           QString& dataTypeCode, QString& table, const QString& fieldName) const;
+                           QString& dataTypeCode, QString& table, const QString& fieldName,
+                           TWQStructureMemo* memo = nullptr) const;
     bool FieldDefNeeded(TPJO_Database* database, TWClass_WQSingleQuery& single, const QString& tabFieldName,
                         TWClass_FieldDef& dataField, bool& fieldFunctionDetected) const;
     bool FieldDefNeeded(TPJO_Database* database, TWClass_WQSingleQuery& single, const QString& tabFieldName,
@@ -141,6 +157,17 @@ class TWClass_WQQueryHelper : public TW_Borlex
                           TBuildQueryTemplateOptions options);
     void BuildTableParameters(TPJO_Database* database, TWClass_WQSingleQuery& single, TWClass_BorlexTree& tree,
                               uint32_t options) const;
+
+protected:
+    // A structure the single query keeps under the key (see ResolveTableStructure); none when it
+    // keeps none.
+    static const TWClass_TableStructure* CachedStructure(TWClass_WQSingleQuery& single, const QString& key);
+    static void RememberStructure(TWClass_WQSingleQuery& single, const TWClass_TableStructure& structure,
+                                  const QString& key);
+
+    // The table's structure through the memo (resolved when the memo does not know the table).
+    const TWQStructureMemo::TEntry& MemoStructure(TPJO_Database* database, TWClass_WQSingleQuery& single,
+                                                  TWQStructureMemo& memo, const QString& table) const;
 
 private:
     TWClass_WQSingleQuery* AddTemplate(TWClass_WQQuery& parentQuery, TWClass_BorlexTree& tree,

@@ -78,6 +78,18 @@ bool StripUniqueSuffix(const QString& name, QString& stripped)
 
 using namespace TWWQQueryHelperStructuresDetail;
 
+const TWClass_TableStructure* TWClass_WQQueryHelper::CachedStructure(TWClass_WQSingleQuery& single,
+                                                                      const QString& key)
+{
+    return Cached(single, key);
+}
+
+void TWClass_WQQueryHelper::RememberStructure(TWClass_WQSingleQuery& single, const TWClass_TableStructure& structure,
+                                              const QString& key)
+{
+    Remember(single, structure, key);
+}
+
 bool TWClass_WQQueryHelper::ResolveTableStructure(TPJO_Database* database, TWClass_WQSingleQuery& single,
                                                   TWClass_TableStructure& structure, QString& dataTypeCode,
                                                   QString& displayName, const QString& tableName) const
@@ -162,11 +174,27 @@ bool TWClass_WQQueryHelper::TableStructureNeeded(TPJO_Database* database, TWClas
     return ResolveTableStructure(database, single, structure, dataTypeCode, displayName, tableName);
 }
 
+const TWQStructureMemo::TEntry& TWClass_WQQueryHelper::MemoStructure(TPJO_Database* database,
+                                                                     TWClass_WQSingleQuery& single,
+                                                                     TWQStructureMemo& memo,
+                                                                     const QString& table) const
+{
+    const QString key = table.toUpper();
+    auto found = memo.Tables.find(key);
+    if (found != memo.Tables.end())
+        return found.value();
+    TWQStructureMemo::TEntry entry;
+    entry.Structure = std::shared_ptr<TWClass_TableStructure>(TW_Borlex::CreateRoot<TWClass_TableStructure>());
+    entry.Found = TableStructureNeeded(database, single, *entry.Structure, entry.DataTypeCode, table);
+    return memo.Tables.insert(key, entry).value();
+}
+
 bool TWClass_WQQueryHelper::FindQueryFieldDef(TPJO_Database* database, TWClass_WQSingleQuery& single,
                                               TWClass_FieldDef* fieldDef, QString& dataTypeCode, QString& table,
-                                              const QString& fieldName) const
+                                              const QString& fieldName, TWQStructureMemo* memo) const
 {
-    auto structure = TW_Borlex::CreateRoot<TWClass_TableStructure>();
+    TWQStructureMemo local;
+    TWQStructureMemo& structures = memo ? *memo : local;
     for (const QString& name : single.Tables()->TableNames()) {
         table = name;
         QString field = fieldName;
@@ -175,13 +203,13 @@ bool TWClass_WQQueryHelper::FindQueryFieldDef(TPJO_Database* database, TWClass_W
                 continue;
             field = WQFieldNamePart(fieldName);
         }
-        QString code;
-        if (!TableStructureNeeded(database, single, *structure, code, name))
+        const TWQStructureMemo::TEntry& entry = MemoStructure(database, single, structures, name);
+        if (!entry.Found)
             continue;
-        if (const TWClass_FieldDef* found = structure->FieldDefs()->FindFieldDef(field)) {
+        if (const TWClass_FieldDef* found = entry.Structure->FieldDefs()->FindFieldDef(field)) {
             if (fieldDef)
                 fieldDef->AssignClass(found);
-            dataTypeCode = code;
+            dataTypeCode = entry.DataTypeCode;
             return true;
         }
     }
@@ -271,17 +299,17 @@ void TWClass_WQQueryHelper::PrepareResultFields(TPJO_Database* database, TWClass
             selectNames.append(part.trimmed());
     }
     // Without a select list the columns are taken to be every field of every table, in order.
+    TWQStructureMemo memo;
     QStringList allFields;
     if (selectNames.isEmpty()) {
-        auto structure = TW_Borlex::CreateRoot<TWClass_TableStructure>();
         for (const QString& table : single.Tables()->TableNames()) {
-            QString code;
-            if (!TableStructureNeeded(database, single, *structure, code, table)) {
+            const TWQStructureMemo::TEntry& entry = MemoStructure(database, single, memo, table);
+            if (!entry.Found) {
                 allFields.clear();
                 break;
             }
-            for (qsizetype f = 0; f < structure->FieldDefs()->Count(); ++f)
-                allFields.append(table + u'.' + structure->FieldDefs()->FieldDef(f)->Field_Name());
+            for (qsizetype f = 0; f < entry.Structure->FieldDefs()->Count(); ++f)
+                allFields.append(table + u'.' + entry.Structure->FieldDefs()->FieldDef(f)->Field_Name());
         }
     }
     const TWClass_MeasurementDescription* description = DescriptionOf(database);
@@ -295,13 +323,13 @@ void TWClass_WQQueryHelper::PrepareResultFields(TPJO_Database* database, TWClass
         const QString name = column.Field_Name();
         QString code;
         QString table;
-        bool found = FindQueryFieldDef(database, single, definition.get(), code, table, name);
+        bool found = FindQueryFieldDef(database, single, definition.get(), code, table, name, &memo);
         if (!found && !name.contains(u'.') && i < allFields.size()) {
             const QString qualified = WQFieldTablePart(allFields.at(i)) + u'.' + name;
-            found = FindQueryFieldDef(database, single, definition.get(), code, table, qualified);
+            found = FindQueryFieldDef(database, single, definition.get(), code, table, qualified, &memo);
             QString stripped;
             if (!found && StripUniqueSuffix(qualified, stripped))
-                found = FindQueryFieldDef(database, single, definition.get(), code, table, stripped);
+                found = FindQueryFieldDef(database, single, definition.get(), code, table, stripped, &memo);
         }
         if (!found)
             continue;
