@@ -52,6 +52,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -432,6 +434,10 @@ void PrintRatio(const std::string& backend, const char* work, const char* limit,
 int main(int argc, char** argv)
 {
     using namespace BenchObjectQueriesDetail;
+    // As BorlexBenchMain.h sets it: memory freed by one repetition stays with the process, for the
+    // product and the limit alike.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     QCoreApplication app(argc, argv);
     RegisterBorlexClasses(TW_ClassRegistry::Current());
     // The field names of the system tables come from the text tables.

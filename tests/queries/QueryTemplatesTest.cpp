@@ -30,6 +30,7 @@
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
 #include "shell/TW_DefaultSystemLibrary.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,12 @@ TEST_P(QueryTemplates, FrameResultsAreCachedPerObject)
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->ResultTable->RecordCount(), 3);
     EXPECT_EQ(FieldsOf(*fresh->ResultTable), QStringList({registerTable + u":INVNAME"_s}));
+    // The columns were read and named once for the single query, not per object.
+    ASSERT_NE(frames->CurrentFrameResultNeeded(Database(), *single, tmofot_location, u"PRJ0010002???000"_s, &fields,
+                                               false),
+              nullptr);
+    ASSERT_TRUE(single->ExternalTableStrucs);
+    EXPECT_EQ(single->ExternalTableStrucs->Count(), 2);
     // A default join is no frame query.
     single->SetQueryType(wqsqt_DefaultJoin);
     EXPECT_EQ(frames->CurrentFrameResultNeeded(Database(), *single, tmofot_location, borehole, nullptr, false), nullptr);

@@ -332,6 +332,9 @@ private:
     void DropFields(const QString& tableName, const QStringList& fieldList);
     void AlterField(const QString& tableName, const TWDO_DF_FldEntry& entry, bool modify);
     void RebuildSQLiteTable(const QString& tableName, const TWDO_DF_FldEntry& entry);
+    // The statements the connection keeps prepared are forgotten before anything may change the
+    // tables they read; nothing when the connection is not open.
+    void ForgetPreparedStatements() const;
     // Runs statements without rows, each traced.
     void ExecStatements(const QStringList& statements) const;
     [[noreturn]] void RaiseFailedStatement(const std::exception& error, const QString& statement,

@@ -418,6 +418,7 @@ void TWDODatabase::WDO_ExecuteCommandSet(TWDO_DF_ExecuteCommandSet& executeComma
     if (FDatabaseType != ADO_DataBase && FDatabaseType != FDC_DataBase)
         TWDODatabaseCommandsDetail::RaiseTag(u"IWDO10");
     TWDOQtConnection& connection = Connection();
+    ForgetPreparedStatements();
     // The queries live until the transaction has ended: PostgreSQL frees a prepared statement only
     // outside an aborted transaction.
     std::list<QSqlQuery> queries;
@@ -648,22 +649,31 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
     DatabaseTraceOperationStart(literal ? u"QUERY"_s : u"PARAMQUERY"_s, text);
     QString parameterText = u"-"_s;
     try {
-        QSqlQuery query = connection.NewQuery();
-        bool ok = false;
         if (literal) {
-            ok = query.exec(text);
-        } else {
-            if (!query.prepare(text))
+            QSqlQuery query = connection.NewQuery();
+            if (!query.exec(text))
                 connection.RaiseDriverError(query.lastError());
+            ReadRows(query, command, true, runningRecID);
+        } else {
+            // The same text comes again for the next object: its prepared statement is kept.
+            QSqlQuery& query = connection.PreparedQuery(text);
             parameterText = statement.ValuesText();
             DatabaseTraceRecordParams(1, parameterText);
             for (qsizetype i = 0; i < command.BoundValues.size(); ++i)
                 query.bindValue(u":P"_s + QString::number(i + 1), BoundValue(command.BoundValues.at(i)));
-            ok = query.exec();
+            if (!query.exec()) {
+                const QSqlError error = query.lastError();
+                connection.DropPreparedQuery(text);
+                connection.RaiseDriverError(error);
+            }
+            try {
+                ReadRows(query, command, true, runningRecID);
+            } catch (...) {
+                query.finish();
+                throw;
+            }
+            query.finish();
         }
-        if (!ok)
-            connection.RaiseDriverError(query.lastError());
-        ReadRows(query, command, true, runningRecID);
         DatabaseTraceOperationEnd();
     } catch (const std::exception& e) {
         RaiseFailedStatement(e, text, parameterText);

@@ -59,6 +59,10 @@ public:
 int32_t LocationNumber(const QString& text)
 {
     bool ok = false;
+    const int32_t number = text.toInt(&ok);
+    if (ok)
+        return number;
+    // A number column may come as "42.0".
     const double value = text.trimmed().toDouble(&ok);
     return ok ? static_cast<int32_t>(std::lround(value)) : 0;
 }
@@ -280,6 +284,8 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
         table->TableStructure()->UNITSYSTEM_PrepareGraphicStructure(unitSystem);
     const int keyColumns = resultType == wqqrt_mes || projectParams ? 1 : 2;
     const TWClass_UserRights* rights = database.UserRights();
+    // The rows of one project follow each other: its entry is looked for once.
+    QString projectAdded;
     for (int32_t r = 0; r < table->RecordCount(); ++r) {
         const TWClass_Record& record = *table->GetRecord(r);
         QString objectProject;
@@ -310,8 +316,10 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
         if (existing)
             continue;
         ++single.Inserted;
-        if (!projectParams)
+        if (!projectParams && objectProject != projectAdded) {
             result.CheckAddProject(objectProject, database.DatabaseName());
+            projectAdded = objectProject;
+        }
         const QString name = BuildVisualName(single, *table, record, keyColumns);
         TWClass_WQResultObject* object = resultType == wqqrt_mes
                                              ? objects.AddMesPointObject(invid, name)
