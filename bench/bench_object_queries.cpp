@@ -21,10 +21,10 @@
 
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_DatabaseHooks.h"
+#include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/TW_StringResources.h"
-#include "database/schema/TW_ProjectParams.h"
 #include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/objectqueries/model/TLoadedSingleQueryResults.h"
@@ -110,8 +110,8 @@ bool PrepareTables(const TBackend& backend)
         auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
         definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
         TObjectDatabaseAccess(*database).OBJECT_PrepareObjectType(
-            u"BOREHOLE"_s, definitions.get(), ProjectID(0), TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries,
-            {}, {});
+            u"BOREHOLE"_s, definitions.get(), ProjectID(0),
+            TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
     } catch (const std::exception& e) {
         std::printf("%s: %s\n", backend.Name.c_str(), GetErrorTextSingleLine(e).toUtf8().constData());
         return false;
@@ -121,17 +121,20 @@ bool PrepareTables(const TBackend& backend)
         QSqlDatabase db = backend.OpenPlain();
         QSqlQuery query(db);
         db.transaction();
-        query.prepare(u"INSERT INTO BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID, LONGNAME) VALUES (?, ?, ?, ?, ?)"_s);
+        query.prepare(
+            u"INSERT INTO BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID, LONGNAME) VALUES (?, ?, ?, ?, ?)"_s);
         for (int p = 0; ok && p < ProjectCount; ++p)
             for (int o = 1; ok && o <= ObjectsPerProject; ++o) {
                 query.bindValue(0, ProjectID(p));
                 query.bindValue(1, o);
                 query.bindValue(2, u"BOREHOLE"_s);
-                query.bindValue(3, QString(ProjectID(p) + QString::number(o).rightJustified(4, u'0') + u"BOH000"_s));
+                query.bindValue(
+                    3, QString(ProjectID(p) + QString::number(o).rightJustified(4, u'0') + u"BOH000"_s));
                 query.bindValue(4, QString(u"Borehole "_s + QString::number(o)));
                 ok = query.exec();
             }
-        query.prepare(u"INSERT INTO BORLEX_LOC_BHLAYER (PRJ_ID, LOCID, RECID, DEPTH, SOIL) VALUES (?, ?, ?, ?, ?)"_s);
+        query.prepare(
+            u"INSERT INTO BORLEX_LOC_BHLAYER (PRJ_ID, LOCID, RECID, DEPTH, SOIL) VALUES (?, ?, ?, ?, ?)"_s);
         for (int i = 0; ok && i < LayerBoreholes * LayersPerBorehole; ++i) {
             query.bindValue(0, ProjectID(0));
             query.bindValue(1, i / LayersPerBorehole + 1);
@@ -140,16 +143,17 @@ bool PrepareTables(const TBackend& backend)
             query.bindValue(4, Code(i * 7 % (2 * TreeCodes)));
             ok = query.exec();
         }
-        query.prepare(u"INSERT INTO BORLEX_LOC_PRBREG (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, INVNAME) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?)"_s);
+        query.prepare(
+            u"INSERT INTO BORLEX_LOC_PRBREG (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, INVNAME) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)"_s);
         for (int i = 0; ok && i < FrameObjects * SamplesPerObject; ++i) {
             const int object = i / SamplesPerObject + 1;
             const int sample = i % SamplesPerObject + 1;
             query.bindValue(0, ProjectID(0));
             query.bindValue(1, object);
             query.bindValue(2, sample);
-            query.bindValue(3, QString(ProjectID(0) + QString::number(object).rightJustified(4, u'0') + u"PRB"_s +
-                                       QString::number(sample).rightJustified(3, u'0')));
+            query.bindValue(3, QString(ProjectID(0) + QString::number(object).rightJustified(4, u'0') +
+                                       u"PRB"_s + QString::number(sample).rightJustified(3, u'0')));
             query.bindValue(4, double(sample));
             query.bindValue(5, sample + 0.5);
             query.bindValue(6, QString(u"S"_s + QString::number(sample)));
@@ -215,8 +219,8 @@ qint64 LayerRun(benchmark::State& state, TPJO_Database& database, TWClass_WQQuer
     runner->ExecuteWOMQuery(database, query, project, WQParamsSource(tsqps_DefaultValue));
     const qint64 nanoseconds = timer.nsecsElapsed();
     if (query.ObjectCount() != expected) {
-        const std::string message = "the query found " + std::to_string(query.ObjectCount()) + " objects, not " +
-                                    std::to_string(expected);
+        const std::string message = "the query found " + std::to_string(query.ObjectCount()) +
+                                    " objects, not " + std::to_string(expected);
         state.SkipWithError(message.c_str());
     }
     return nanoseconds;
@@ -241,10 +245,11 @@ void ProjectPlain(benchmark::State& state, const TBackend& backend)
 {
     for (auto _ : state)
         Record(state, backend.Name + " project plain", ObjectsPerProject,
-               PlainRead(state, backend,
-                         u"SELECT DISTINCT PRJ_ID, LOCID, LONGNAME FROM BORLEX_LOC_LOCREG WHERE PRJ_ID = 'PRJ000' "
-                         "ORDER BY LONGNAME"_s,
-                         ObjectsPerProject));
+               PlainRead(
+                   state, backend,
+                   u"SELECT DISTINCT PRJ_ID, LOCID, LONGNAME FROM BORLEX_LOC_LOCREG WHERE PRJ_ID = 'PRJ000' "
+                   "ORDER BY LONGNAME"_s,
+                   ObjectsPerProject));
 }
 
 void UnionQuery(benchmark::State& state, const TBackend& backend)
@@ -267,11 +272,13 @@ void UnionPlain(benchmark::State& state, const TBackend& backend)
 {
     const int all = ProjectCount * ObjectsPerProject;
     for (auto _ : state)
-        Record(state, backend.Name + " union plain", all,
-               PlainRead(state, backend,
-                         u"SELECT PRJ_ID, LOCID, LONGNAME FROM BORLEX_LOC_LOCREG UNION SELECT PRJ_ID, LOCID, LONGNAME "
-                         "FROM BORLEX_LOC_LOCREG WHERE LOCID <= 1000"_s,
-                         all));
+        Record(
+            state, backend.Name + " union plain", all,
+            PlainRead(
+                state, backend,
+                u"SELECT PRJ_ID, LOCID, LONGNAME FROM BORLEX_LOC_LOCREG UNION SELECT PRJ_ID, LOCID, LONGNAME "
+                "FROM BORLEX_LOC_LOCREG WHERE LOCID <= 1000"_s,
+                all));
 }
 
 // The boreholes whose layers hold a code of the tree (every second code of the layers).
@@ -309,9 +316,9 @@ void TreeQuery(benchmark::State& state, const TBackend& backend)
         query->SetQueryResultType(wqqrt_loc);
         single = query->SingleQueries()->AddSingleQuery();
         single->Tables()->AddTables({LocReg, Layers});
-        single->TemplateDef()->TemplateJoin()->SetFrom(LocReg + u" INNER JOIN "_s + Layers + u" ON ("_s + LocReg +
-                                                       u".PRJ_ID = "_s + Layers + u".PRJ_ID) AND ("_s + LocReg +
-                                                       u".LOCID = "_s + Layers + u".LOCID)"_s);
+        single->TemplateDef()->TemplateJoin()->SetFrom(
+            LocReg + u" INNER JOIN "_s + Layers + u" ON ("_s + LocReg + u".PRJ_ID = "_s + Layers +
+            u".PRJ_ID) AND ("_s + LocReg + u".LOCID = "_s + Layers + u".LOCID)"_s);
         single->SetDefaultTemplateFieldsToTable(LocReg, templateFields_Where);
         single->SetDefaultTemplateFieldsToTable(LocReg, templateFields_Dest);
         single->Where()->AddOr()->AddAnd(Layers + u".SOIL"_s, u"INTREE ('ROOT')"_s, true);
@@ -325,9 +332,10 @@ void TreePlain(benchmark::State& state, const TBackend& backend)
     QStringList codes;
     for (int c = 0; c < TreeCodes; ++c)
         codes.append(u'\'' + Code(c) + u'\'');
-    const QString sql = u"SELECT DISTINCT L.PRJ_ID, L.LOCID, L.LONGNAME FROM BORLEX_LOC_LOCREG L INNER JOIN "
-                        "BORLEX_LOC_BHLAYER B ON (L.PRJ_ID = B.PRJ_ID) AND (L.LOCID = B.LOCID) WHERE B.SOIL IN ("_s +
-                        codes.join(u',') + u')';
+    const QString sql =
+        u"SELECT DISTINCT L.PRJ_ID, L.LOCID, L.LONGNAME FROM BORLEX_LOC_LOCREG L INNER JOIN "
+        "BORLEX_LOC_BHLAYER B ON (L.PRJ_ID = B.PRJ_ID) AND (L.LOCID = B.LOCID) WHERE B.SOIL IN ("_s +
+        codes.join(u',') + u')';
     const int expected = TreeBoreholes();
     for (auto _ : state)
         Record(state, backend.Name + " tree plain", LayerBoreholes * LayersPerBorehole,
@@ -426,7 +434,8 @@ void PrintRatio(const std::string& backend, const char* work, const char* limit,
     if (layer == rates.end() || plain == rates.end())
         return;
     std::printf("%-10s %-8s layer %10.0f per s   %-6s %10.0f per s   time ratio %.2f (aim <= %.2f)\n",
-                backend.c_str(), work, layer->second, limit, plain->second, plain->second / layer->second, aim);
+                backend.c_str(), work, layer->second, limit, plain->second, plain->second / layer->second,
+                aim);
 }
 
 } // namespace BenchObjectQueriesDetail

@@ -40,7 +40,8 @@ void CheckTree(TW_Borlex& object, const QString& file)
 {
     TTW_ValidInfo info;
     if (!object.ClassIsValid(info))
-        Fail(u"%1: %2 fails its check (error %3)"_s.arg(file, object.GetUserClassName()).arg(info.ErrorNumber));
+        Fail(u"%1: %2 fails its check (error %3)"_s.arg(file, object.GetUserClassName())
+                 .arg(info.ErrorNumber));
     for (qsizetype i = 0; i < object.Count(); ++i) {
         if (auto* child = dynamic_cast<TW_Borlex*>(object.At(i)))
             CheckTree(*child, file);
@@ -54,8 +55,9 @@ void CheckSingleQueries(TWClass_WQSingleQueries* singles, TWClass_WQQueryHelper&
         try {
             builder.CheckQueryFragments(nullptr, *single);
         } catch (const EBorlexError& e) {
-            Fail(u"%1: single query \"%2\" holds a part that is no single SQL part (error %3)"_s.arg(
-                file, single->QueryName()).arg(e.WDError()));
+            Fail(u"%1: single query \"%2\" holds a part that is no single SQL part (error %3)"_s
+                     .arg(file, single->QueryName())
+                     .arg(e.WDError()));
         }
     }
 }

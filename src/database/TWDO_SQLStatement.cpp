@@ -67,8 +67,8 @@ QString TWDO_SQLStatement::Render(const TWDODatabase& database) const
     qsizetype copied = 0;
     WDO_ForEachPlaceholder(Text, [&](qsizetype at, qsizetype length, int32_t number) {
         result += QStringView(Text).mid(copied, at - copied);
-        result += number >= 1 && number <= FValues.size() ? literal(FValues.at(number - 1))
-                                                          : Text.mid(at, length);
+        result +=
+            number >= 1 && number <= FValues.size() ? literal(FValues.at(number - 1)) : Text.mid(at, length);
         copied = at + length;
     });
     result += QStringView(Text).mid(copied);

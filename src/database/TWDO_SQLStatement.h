@@ -30,7 +30,10 @@ struct TWDO_SQLValue
     static TWDO_SQLValue Null() { return {}; }
     static TWDO_SQLValue FromText(const QString& text) { return {TWDO_SQLValueKind::Text, text, 0.0}; }
     static TWDO_SQLValue FromNumber(double number) { return {TWDO_SQLValueKind::Number, QString(), number}; }
-    static TWDO_SQLValue FromDate(double dayNumber) { return {TWDO_SQLValueKind::Date, QString(), dayNumber}; }
+    static TWDO_SQLValue FromDate(double dayNumber)
+    {
+        return {TWDO_SQLValueKind::Date, QString(), dayNumber};
+    }
     static TWDO_SQLValue FromTimeStamp(double dayNumber)
     {
         return {TWDO_SQLValueKind::TimeStamp, QString(), dayNumber};
@@ -51,7 +54,9 @@ class TWDO_SQLStatement
 public:
     TWDO_SQLStatement() = default;
     explicit TWDO_SQLStatement(const QString& text) : Text(text) {}
-    TWDO_SQLStatement(const QString& text, const QList<TWDO_SQLValue>& values) : Text(text), FValues(values) {}
+    TWDO_SQLStatement(const QString& text, const QList<TWDO_SQLValue>& values) : Text(text), FValues(values)
+    {
+    }
 
     QString Text;
 

@@ -238,11 +238,11 @@ TEST_P(ObjectQueryRun, AnIntreeConditionFiltersTheRowsItWasLeftOutOf)
     AddStandardBoreholes();
     const QString layers = LocTable(u"BHLAYER"_s);
     int record = 0;
-    for (const auto& [location, soil] : std::vector<std::pair<int, QString>>{{1, u"G"_s}, {1, u"U"_s}, {2, u"fS"_s},
-                                                                             {3, u"T"_s}, {3, u"S"_s}})
-        Database().ExecuteSQL(u"INSERT INTO "_s + layers + u" (PRJ_ID, LOCID, RECID, DEPTH, SOIL) VALUES ('PRJ001', "_s +
-                              QString::number(location) + u", "_s + QString::number(++record) + u", 1, '"_s + soil +
-                              u"')"_s);
+    for (const auto& [location, soil] : std::vector<std::pair<int, QString>>{
+             {1, u"G"_s}, {1, u"U"_s}, {2, u"fS"_s}, {3, u"T"_s}, {3, u"S"_s}})
+        Database().ExecuteSQL(
+            u"INSERT INTO "_s + layers + u" (PRJ_ID, LOCID, RECID, DEPTH, SOIL) VALUES ('PRJ001', "_s +
+            QString::number(location) + u", "_s + QString::number(++record) + u", 1, '"_s + soil + u"')"_s);
     // The code tree of the layers' dictionary: fS below S, G on its own.
     TW_FakeDictionaries dictionaries;
     TW_FakeDictionary& soils = dictionaries.AddDictionary(u"DINBODEN"_s);

@@ -58,10 +58,11 @@ void QueryDatabaseTest::AddBorehole(const QString& projectID, int locationID, co
                                     const QString& shortName, const QString& finalDepth)
 {
     const QString invid = projectID + QString::number(locationID).rightJustified(4, u'0') + u"BOH000"_s;
-    FDatabase->ExecuteSQL(u"INSERT INTO BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID, SHORTNAME, LONGNAME) "
-                          "VALUES ('%1', %2, 'BOREHOLE', '%3', '%4', '%5')"_s.arg(projectID)
-                              .arg(locationID)
-                              .arg(invid, shortName, longName));
+    FDatabase->ExecuteSQL(
+        u"INSERT INTO BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID, SHORTNAME, LONGNAME) "
+        "VALUES ('%1', %2, 'BOREHOLE', '%3', '%4', '%5')"_s.arg(projectID)
+            .arg(locationID)
+            .arg(invid, shortName, longName));
     if (!finalDepth.isEmpty())
         FDatabase->ExecuteSQL(u"INSERT INTO BORLEX_LOC_BHHEAD (PRJ_ID, LOCID, RECID, LONGNAME, INVZEND) "
                               "VALUES ('%1', %2, 1, '%3', %4)"_s.arg(projectID)
@@ -74,14 +75,15 @@ void QueryDatabaseTest::AddSample(const QString& projectID, int locationID, int 
 {
     const QString invid = projectID + QString::number(locationID).rightJustified(4, u'0') + u"PRB"_s +
                           QString::number(number).rightJustified(3, u'0');
-    FDatabase->ExecuteSQL(u"INSERT INTO BORLEX_LOC_PRBREG (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, INVNAME) "
-                          "VALUES ('%1', %2, %3, '%4', %5, %6, '%7')"_s.arg(projectID)
-                              .arg(locationID)
-                              .arg(number)
-                              .arg(invid)
-                              .arg(from)
-                              .arg(to)
-                              .arg(name));
+    FDatabase->ExecuteSQL(
+        u"INSERT INTO BORLEX_LOC_PRBREG (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, INVNAME) "
+        "VALUES ('%1', %2, %3, '%4', %5, %6, '%7')"_s.arg(projectID)
+            .arg(locationID)
+            .arg(number)
+            .arg(invid)
+            .arg(from)
+            .arg(to)
+            .arg(name));
 }
 
 void QueryDatabaseTest::AddStandardBoreholes()

@@ -24,7 +24,9 @@ class TWClass_WQSingleQuery;
     INSTANTIATE_TEST_SUITE_P(                                                                                \
         Backends, Suite,                                                                                     \
         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL, TTestBackend::MariaDB),            \
-        [](const ::testing::TestParamInfo<TTestBackend>& info) { return std::string(TestBackendName(info.param)); })
+        [](const ::testing::TestParamInfo<TTestBackend>& info) {                                             \
+            return std::string(TestBackendName(info.param));                                                 \
+        })
 
 // A project database of the backend for one test: the table set emptied, the system tables, the
 // default object type BOREHOLE (from the default system library) with its tables, and the

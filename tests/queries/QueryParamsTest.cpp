@@ -116,8 +116,8 @@ TEST(QueryParams, ParamsNeededAsksOnlyForWhatIsMissing)
         TApplication application(false, true);
         EXPECT_FALSE(builder->ParamsNeeded(nullptr, *single, WQParamsSource(tsqps_DefaultValue)));
         // Without the dialog the missing value is no question.
-        EXPECT_TRUE(builder->ParamsNeeded(nullptr, *single,
-                                          WQParamsSource(tsqps_DefaultValue) | WQParamsSource(tsqps_DisableDialog)));
+        EXPECT_TRUE(builder->ParamsNeeded(
+            nullptr, *single, WQParamsSource(tsqps_DefaultValue) | WQParamsSource(tsqps_DisableDialog)));
     }
     {
         // While an automation request runs nothing is shown: the answer is false.
@@ -202,8 +202,9 @@ TEST(StandardSetups, QueriesTheProgramSetsUp)
               u"P_LOC_LOCREG INNER JOIN P_LOC_PRBREG ON (P_LOC_LOCREG.LOCID = P_LOC_PRBREG.LOCID) AND "
               "(P_LOC_LOCREG.PRJ_ID = P_LOC_PRBREG.PRJ_ID)"_s);
     EXPECT_EQ(sample.Visuals()->Item(3)->ExtendText(), u"m)"_s);
-    EXPECT_EQ(sample.VisualMacro(), u"$P_LOC_LOCREG.SHORTNAME$ : $P_LOC_PRBREG.INVNAME$ ($P_LOC_PRBREG.INVZBEG$ - "
-                                    "$P_LOC_PRBREG.INVZEND$$P_LOC_PRBREG.INVZEND~US$)"_s);
+    EXPECT_EQ(sample.VisualMacro(),
+              u"$P_LOC_LOCREG.SHORTNAME$ : $P_LOC_PRBREG.INVNAME$ ($P_LOC_PRBREG.INVZBEG$ - "
+              "$P_LOC_PRBREG.INVZEND$$P_LOC_PRBREG.INVZEND~US$)"_s);
     EXPECT_EQ(sample.VisualUpdateMacro(),
               u"$SHORTNAME$ : $PRBREG(%INVID).INVNAME$ ($PRBREG(%INVID).INVZBEG$ - $PRBREG(%INVID).INVZEND$"
               "$PRBREG(%INVID).INVZEND~US$)"_s);
@@ -230,9 +231,10 @@ TEST(StandardSetups, QueriesTheProgramSetsUp)
     auto virtualProject = TW_Borlex::CreateRoot<TWClass_WQQuery>();
     virtualProject->InitMIRDProjectQuery(17, u"P"_s, u".LONGNAME"_s);
     EXPECT_EQ(virtualProject->QueryType(), wqwqt_VirtualProjekt);
-    EXPECT_EQ(virtualProject->FirstSingleQuery()->UserSQL()->SQL(),
-              u"SELECT P_MIRD_PRJLOC.PRJ_ID,P_MIRD_PRJLOC.LOCID,P_MIRD_PRJLOC.LONGNAME FROM P_MIRD_PRJLOC WHERE "
-              "P_MIRD_PRJLOC.PNR = 17"_s);
+    EXPECT_EQ(
+        virtualProject->FirstSingleQuery()->UserSQL()->SQL(),
+        u"SELECT P_MIRD_PRJLOC.PRJ_ID,P_MIRD_PRJLOC.LOCID,P_MIRD_PRJLOC.LONGNAME FROM P_MIRD_PRJLOC WHERE "
+        "P_MIRD_PRJLOC.PNR = 17"_s);
     auto refused = TW_Borlex::CreateRoot<TWClass_WQQuery>();
     EXPECT_THROW(refused->InitMIRDProjectQuery(17, u"P"_s, u".X FROM Y; --"_s), EBorlexError);
 }

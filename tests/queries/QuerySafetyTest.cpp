@@ -46,7 +46,8 @@ protected:
         Database().ExecuteSQL(u"CREATE TABLE "_s + Hostile +
                               u" (PRJ_ID VARCHAR(6), LOCID INTEGER, NAME VARCHAR(40), AMOUNT FLOAT)"_s);
         for (const TRow& row : Rows)
-            Database().ExecuteSQL(u"INSERT INTO "_s + Hostile + u" (PRJ_ID, LOCID, NAME, AMOUNT) VALUES ('PRJ001', "_s +
+            Database().ExecuteSQL(u"INSERT INTO "_s + Hostile +
+                                  u" (PRJ_ID, LOCID, NAME, AMOUNT) VALUES ('PRJ001', "_s +
                                   QString::number(row.LocationID) + u", "_s + Quoted(row.Name) + u", "_s +
                                   QString::number(row.LocationID * 10) + u')');
     }
@@ -90,8 +91,9 @@ TEST_P(QuerySafety, EnteredValuesAreBoundAndFindOnlyTheirRow)
         TWClass_WQAnd& condition = *single->Where()->Item(0)->AndAt(0);
         condition.SetLastParamValue(row.Name);
         ASSERT_TRUE(builder->ParamsNeeded(&Database(), *single, WQParamsSource(tsqps_LastValue)));
-        statements.append(builder->GetExecuteSQL(Database(), *single, QString(), wqqrt_loc,
-                                                 WQBuildOption(qbusqlo_Execute)).Text);
+        statements.append(
+            builder->GetExecuteSQL(Database(), *single, QString(), wqqrt_loc, WQBuildOption(qbusqlo_Execute))
+                .Text);
         EXPECT_EQ(Found(*query), QList<int>({row.LocationID}));
         EXPECT_TRUE(single->LastExecuteSQL.contains(Quoted(row.Name)));
     }
@@ -122,7 +124,8 @@ TEST_P(QuerySafety, ANumberParameterMustBeANumberBeforeAnythingRuns)
     for (const QString& bad : {u"12,5,3"_s, u"1e"_s}) {
         single->Where()->ClearParams();
         single->Where()->Item(0)->AndAt(0)->SetLastParamValue(bad);
-        EXPECT_THROW(builder->ParamsNeeded(&Database(), *single, WQParamsSource(tsqps_LastValue)), EBorlexError);
+        EXPECT_THROW(builder->ParamsNeeded(&Database(), *single, WQParamsSource(tsqps_LastValue)),
+                     EBorlexError);
     }
     single->Where()->ClearParams();
     single->Where()->Item(0)->AndAt(0)->SetLastParamValue(u"20,0"_s);

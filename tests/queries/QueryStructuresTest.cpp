@@ -1,5 +1,6 @@
 #include "QueryDatabaseSupport.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
@@ -10,7 +11,6 @@
 #include "queries/objectqueries/model/TW_WQSingleQuery.h"
 #include "queries/objectqueries/model/TW_WQTables.h"
 #include "queries/objectqueries/model/TW_WQUserSQL.h"
-#include "foundation/errors/EBorlexError.h"
 #include "queries/objectqueries/sql/TW_WQQueryHelper.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -44,7 +44,8 @@ TEST_P(QueryStructures, ATableOfAnUnknownDataTypeIsReadAsTheDatabaseHasItOnce)
     auto structure = TW_Borlex::CreateRoot<TWClass_TableStructure>();
     QString code;
     QString name;
-    ASSERT_TRUE(builder->ResolveTableStructure(&Database(), *single, *structure, code, name, u"BORLEX_MES_ABCTAB01"_s));
+    ASSERT_TRUE(builder->ResolveTableStructure(&Database(), *single, *structure, code, name,
+                                               u"BORLEX_MES_ABCTAB01"_s));
     EXPECT_EQ(code, u"ABC"_s);
     EXPECT_EQ(name, u"BORLEX_MES_ABCTAB01"_s);
     EXPECT_EQ(FieldNames(*structure->FieldDefs()), QStringList({u"INVID"_s, u"LEVEL1"_s}));
@@ -75,9 +76,8 @@ TEST_P(QueryStructures, ResultColumnsFindTheirFields)
     for (const QString& column : {u"A"_s, u"B"_s, u"C"_s, u"B_1"_s, u"X"_s})
         columns.AddTextFieldDef(column, 20, column);
     builder->PrepareResultFields(&Database(), *single, u":"_s, QString(), prfo_RenameColumns, *result);
-    EXPECT_EQ(FieldNames(columns),
-              QStringList({u"BORLEX_TST_ONE:A"_s, u"BORLEX_TST_ONE:B"_s, u"BORLEX_TST_TWO:C"_s, u"BORLEX_TST_TWO:B"_s,
-                           u"X"_s}));
+    EXPECT_EQ(FieldNames(columns), QStringList({u"BORLEX_TST_ONE:A"_s, u"BORLEX_TST_ONE:B"_s,
+                                                u"BORLEX_TST_TWO:C"_s, u"BORLEX_TST_TWO:B"_s, u"X"_s}));
     EXPECT_EQ(columns.FieldDef(1)->Field_TypeC(), u'C');
     EXPECT_EQ(columns.FieldDef(3)->Field_TypeC(), u'N');
 
@@ -103,8 +103,8 @@ TEST_P(QueryStructures, ATimeStampDataTypeMakesTheSampleDateATimeStamp)
     columns.AddTextFieldDef(u"SMPID"_s, 20, u"SMPID"_s);
     columns.AddDateFieldDef(u"SMPDATE"_s, u"SMPDATE"_s);
     builder->PrepareResultFields(&Database(), *single, u":"_s,
-                                 u"BORLEX_MES_WASTAB01.SMPID, BORLEX_MES_MESREG.SMPDATE"_s, prfo_RenameColumns,
-                                 *result);
+                                 u"BORLEX_MES_WASTAB01.SMPID, BORLEX_MES_MESREG.SMPDATE"_s,
+                                 prfo_RenameColumns, *result);
     EXPECT_EQ(FieldNames(columns), QStringList({u"WAS:SMPID"_s, u"BORLEX_MES_MESREG:SMPDATE"_s}));
     EXPECT_EQ(columns.FieldDef(1)->FieldTypeType(), brlxft_TimeStamp);
 
@@ -114,8 +114,8 @@ TEST_P(QueryStructures, ATimeStampDataTypeMakesTheSampleDateATimeStamp)
     plain->TableStructure()->FieldDefs()->AddTextFieldDef(u"SMPID"_s, 20, u"SMPID"_s);
     plain->TableStructure()->FieldDefs()->AddDateFieldDef(u"SMPDATE"_s, u"SMPDATE"_s);
     builder->PrepareResultFields(&Database(), *single, u":"_s,
-                                 u"BORLEX_MES_WASTAB01.SMPID, BORLEX_MES_MESREG.SMPDATE"_s, prfo_RenameColumns,
-                                 *plain);
+                                 u"BORLEX_MES_WASTAB01.SMPID, BORLEX_MES_MESREG.SMPDATE"_s,
+                                 prfo_RenameColumns, *plain);
     EXPECT_EQ(plain->TableStructure()->FieldDefs()->FieldDef(1)->FieldTypeType(), brlxft_Date);
 }
 
@@ -125,9 +125,10 @@ TEST_P(QueryStructures, AUserStatementIsReadForItsColumnsWithoutRows)
     AddStandardBoreholes();
     TWClass_WQSingleQuery* single = nullptr;
     auto query = MakeRunQuery(wqqrt_loc, wqsqt_UserSQL, single);
-    single->UserSQL()->SetSQL(u"SELECT LOCREG.PRJ_ID, LOCREG.LONGNAME AS NAME FROM BORLEX_LOC_LOCREG LOCREG WHERE "
-                              "LOCREG.LONGNAME = '%STRINGPARAM1' AND LOCREG.LOCID > %NUMERICPARAM2 AND "
-                              "LOCREG.PRJ_ID = '$PRJID$'"_s);
+    single->UserSQL()->SetSQL(
+        u"SELECT LOCREG.PRJ_ID, LOCREG.LONGNAME AS NAME FROM BORLEX_LOC_LOCREG LOCREG WHERE "
+        "LOCREG.LONGNAME = '%STRINGPARAM1' AND LOCREG.LOCID > %NUMERICPARAM2 AND "
+        "LOCREG.PRJ_ID = '$PRJID$'"_s);
     auto builder = TW_Borlex::CreateRoot<TWClass_WQQueryHelper>();
     auto structure = TW_Borlex::CreateRoot<TWClass_TableStructure>();
     ASSERT_TRUE(builder->GetUserSQLStructure(&Database(), *single, *structure));

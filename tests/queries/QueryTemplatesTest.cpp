@@ -25,10 +25,10 @@
 #include "queries/objectqueries/model/TW_WQWhere.h"
 #include "queries/objectqueries/sql/TW_WQFrameQuery.h"
 #include "queries/objectqueries/sql/TW_WQWOMQuery.h"
-#include "schema/tables/TW_Record.h"
-#include "schema/tables/TW_Table.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
 #include "shell/TW_DefaultSystemLibrary.h"
@@ -137,7 +137,8 @@ TEST_P(QueryTemplates, TheTemplateTreeOfObjects)
     ASSERT_NE(samples, nullptr);
     ASSERT_EQ(samples->Items()->Count(), 2);
     const QString ldm = TemplateOf(samples->Items()->Node(0))->TemplateDef()->TemplateJoin()->From();
-    EXPECT_TRUE(ldm.contains(u"INNER JOIN BORLEX_MES_LDAVAL01 ON BORLEX_LOC_BHSAMPLE.INVID = BORLEX_MES_LDAVAL01.INVID"_s))
+    EXPECT_TRUE(ldm.contains(
+        u"INNER JOIN BORLEX_MES_LDAVAL01 ON BORLEX_LOC_BHSAMPLE.INVID = BORLEX_MES_LDAVAL01.INVID"_s))
         << ldm.toStdString();
     EXPECT_TRUE(ldm.contains(u"INNER JOIN BORLEX_SYS_MESSTRS ON BORLEX_MES_LDAVAL01.PARAM_DESC = "
                              "BORLEX_SYS_MESSTRS.TAB_DESC"_s))
@@ -171,7 +172,8 @@ TEST_P(QueryTemplates, TheTemplateTreeOfObjects)
     points->SetQueryResultType(wqqrt_mes);
     auto pointTree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
     builder->PrepareTemplates(Database(), *points, *pointTree, 31);
-    const TWClass_WQSingleQuery* pointJoin = TemplateOf(Child(*pointTree->Items()->Node(0)->Items(), LocalizedString(2412)));
+    const TWClass_WQSingleQuery* pointJoin =
+        TemplateOf(Child(*pointTree->Items()->Node(0)->Items(), LocalizedString(2412)));
     ASSERT_NE(pointJoin, nullptr);
     EXPECT_FALSE(pointJoin->Tables()->HasTable(u"WLQLAYER"_s));
     EXPECT_EQ(pointTree->Items()->Count(), 1);
@@ -189,17 +191,20 @@ TEST_P(QueryTemplates, FrameResultsAreCachedPerObject)
     single->SetDefaultTemplateFieldsToTable(registerTable, templateFields_Dest);
     auto frames = TW_Borlex::CreateRoot<TWClass_WQFrameQuery>();
     const QString borehole = u"PRJ0010003???000"_s;
-    TLoadedSingleQueryResult* first = frames->CurrentFrameResultNeeded(Database(), *single, tmofot_location, borehole,
-                                                                       nullptr, false);
+    TLoadedSingleQueryResult* first =
+        frames->CurrentFrameResultNeeded(Database(), *single, tmofot_location, borehole, nullptr, false);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->ResultTable->RecordCount(), 2);
-    const qsizetype invid = first->ResultTable->TableStructure()->FieldDefs()->FindFieldIndex(registerTable + u":INVID"_s);
+    const qsizetype invid =
+        first->ResultTable->TableStructure()->FieldDefs()->FindFieldIndex(registerTable + u":INVID"_s);
     ASSERT_GE(invid, 0);
     EXPECT_EQ(first->ResultTable->GetRecord(0)->GetValue(invid), u"PRJ0010003PRB001"_s);
     // Asked again, with other fields even, the same table comes back until the cache is cleared.
     AddSample(u"PRJ001"_s, 3, 3, u"S4"_s, 6, 7);
     QStringList fields = {registerTable + u".INVNAME"_s};
-    EXPECT_EQ(frames->CurrentFrameResultNeeded(Database(), *single, tmofot_location, borehole, &fields, false), first);
+    EXPECT_EQ(
+        frames->CurrentFrameResultNeeded(Database(), *single, tmofot_location, borehole, &fields, false),
+        first);
     single->ClearLoadedResults();
     TLoadedSingleQueryResult* fresh =
         frames->CurrentFrameResultNeeded(Database(), *single, tmofot_location, borehole, &fields, false);
@@ -207,37 +212,39 @@ TEST_P(QueryTemplates, FrameResultsAreCachedPerObject)
     EXPECT_EQ(fresh->ResultTable->RecordCount(), 3);
     EXPECT_EQ(FieldsOf(*fresh->ResultTable), QStringList({registerTable + u":INVNAME"_s}));
     // The columns were read and named once for the single query, not per object.
-    ASSERT_NE(frames->CurrentFrameResultNeeded(Database(), *single, tmofot_location, u"PRJ0010002???000"_s, &fields,
-                                               false),
+    ASSERT_NE(frames->CurrentFrameResultNeeded(Database(), *single, tmofot_location, u"PRJ0010002???000"_s,
+                                               &fields, false),
               nullptr);
     ASSERT_TRUE(single->ExternalTableStrucs);
     EXPECT_EQ(single->ExternalTableStrucs->Count(), 2);
     // A default join is no frame query.
     single->SetQueryType(wqsqt_DefaultJoin);
-    EXPECT_EQ(frames->CurrentFrameResultNeeded(Database(), *single, tmofot_location, borehole, nullptr, false), nullptr);
+    EXPECT_EQ(
+        frames->CurrentFrameResultNeeded(Database(), *single, tmofot_location, borehole, nullptr, false),
+        nullptr);
 }
 
 TEST_P(QueryTemplates, PortalRequestsBuildTheirQueriesFromKnownNamesOnly)
 {
     BORLEX_OPEN_QUERY_DATABASE();
     AddStandardBoreholes();
-    Database().ExecuteSQL(u"INSERT INTO BORLEX_LOC_BHSAMPLE (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, INVNAME) "
-                          "VALUES ('PRJ001', 3, 1, 'PRJ0010003PRB001', 2, 3, 'S2')"_s);
+    Database().ExecuteSQL(
+        u"INSERT INTO BORLEX_LOC_BHSAMPLE (PRJ_ID, LOCID, RECID, INVID, INVZBEG, INVZEND, INVNAME) "
+        "VALUES ('PRJ001', 3, 1, 'PRJ0010003PRB001', 2, 3, 'S2')"_s);
     auto frameQueries = TW_Borlex::CreateRoot<TWClass_WQSingleQueries>();
     TWClass_WQSingleQuery* single = frameQueries->AddSingleQuery();
     single->SetQueryName(u"Samples"_s);
     auto frames = TW_Borlex::CreateRoot<TWClass_WQFrameQuery>();
-    const QList<TGO_PortalQuery> request = {
-        {u"Samples"_s,
-         {u"BuildObjectQuery=BOREHOLE"_s, u"ObjectQueryType=9"_s, u"Fld1=BORLEX_LOC_PRBREG.INVNAME"_s,
-          u"Param1=PRJ001"_s}}};
+    const QList<TGO_PortalQuery> request = {{u"Samples"_s,
+                                             {u"BuildObjectQuery=BOREHOLE"_s, u"ObjectQueryType=9"_s,
+                                              u"Fld1=BORLEX_LOC_PRBREG.INVNAME"_s, u"Param1=PRJ001"_s}}};
     frames->SetFrameQueriesParams(Database(), *frameQueries, &request);
     EXPECT_EQ(single->PortalObjectQueryType, 9);
     EXPECT_TRUE(single->Tables()->HasTable(LocTable(u"BHSAMPLE"_s)));
     ASSERT_EQ(single->Where()->Count(), 1);
     EXPECT_EQ(single->Where()->Item(0)->AndAt(0)->RuntimeParam, u"PRJ001"_s);
-    TLoadedSingleQueryResult* result =
-        frames->CurrentFrameResultNeeded(Database(), *single, tmofot_location, u"PRJ0010003???000"_s, nullptr, false);
+    TLoadedSingleQueryResult* result = frames->CurrentFrameResultNeeded(
+        Database(), *single, tmofot_location, u"PRJ0010003???000"_s, nullptr, false);
     ASSERT_NE(result, nullptr);
     // The name of the sample comes from the object's table and is shown as one of the register.
     EXPECT_EQ(FieldsOf(*result->ResultTable), QStringList({LocTable(u"PRBREG"_s) + u":INVNAME"_s}));
@@ -271,7 +278,8 @@ TEST_P(QueryTemplates, PortalRequestsBuildTheirQueriesFromKnownNamesOnly)
     EXPECT_EQ(errorOf({u"BuildMesdataQuery=W'S"_s}), 10308);
     EXPECT_EQ(errorOf({u"BuildMesdataQuery=WAS"_s, u"QueryExt=TAB01 x"_s}), 10304);
     EXPECT_EQ(errorOf({u"BuildMesdataQuery=WAS"_s, u"QueryExt=_X;DROP"_s}), 10304);
-    Database().ExecuteSQL(u"CREATE TABLE BORLEX_MES_WASTAB01 (INVID VARCHAR(16), SMPDATE DATE, SMPTIME VARCHAR(8))"_s);
+    Database().ExecuteSQL(
+        u"CREATE TABLE BORLEX_MES_WASTAB01 (INVID VARCHAR(16), SMPDATE DATE, SMPTIME VARCHAR(8))"_s);
     EXPECT_EQ(errorOf({u"BuildMesdataQuery=WAS"_s}), -1);
     EXPECT_EQ(grouped->Tables()->TableNames(), QStringList({u"BORLEX_MES_WASTAB01"_s}));
     EXPECT_EQ(grouped->Where()->Item(0)->AndCount(), 3);

@@ -37,7 +37,8 @@ std::unique_ptr<TPJO_Database> DialectDatabase(TSQLDialect dialect, const QStrin
     database->WDO_ApplyDialectRules(dialect);
     database->DatabaseDefs().FDBOwner = owner;
     for (const QString& table : {u"TSTA"_s, u"TSTB"_s}) {
-        auto* structure = database->DatabaseOTD()->TableStructures()->AddClassToCollection<TWClass_TableStructure>();
+        auto* structure =
+            database->DatabaseOTD()->TableStructures()->AddClassToCollection<TWClass_TableStructure>();
         structure->Description()->SetTab_Desc(table);
         structure->Description()->SetTab_Type(1);
     }
@@ -53,7 +54,8 @@ std::unique_ptr<TWClass_WQQuery> JoinQuery(TWQ_QueryResultType resultType, const
 }
 
 QString Rendered(TPJO_Database& database, TWClass_WQSingleQuery& single, const QString& projectID,
-                 TWQ_QueryResultType resultType, TWQ_QueryBuildSQLOptions options = WQBuildOption(qbusqlo_Execute))
+                 TWQ_QueryResultType resultType,
+                 TWQ_QueryBuildSQLOptions options = WQBuildOption(qbusqlo_Execute))
 {
     single.Where()->CheckFinalConditions();
     auto builder = TW_Borlex::CreateRoot<TWClass_WQWOMQuery>();
@@ -95,7 +97,8 @@ const TStatementCase Statements[] = {
      }},
     {"the same in a project, with a view field",
      [](TSQLDialect, const QString&) -> QString {
-         return u"SELECT LOCREG.LOCID, LOCREG.LONGNAME FROM BORLEX_LOC_LOCREG  LOCREG  WHERE (LOCREG.PRJ_ID = "
+         return u"SELECT LOCREG.LOCID, LOCREG.LONGNAME FROM BORLEX_LOC_LOCREG  LOCREG  WHERE (LOCREG.PRJ_ID "
+                u"= "
                 "'PRJ001')  ORDER BY LOCREG.LONGNAME"_s;
      },
      [](TPJO_Database& database) {
@@ -106,7 +109,8 @@ const TStatementCase Statements[] = {
      }},
     {"a join naming only the object table drops LOCREG",
      [](TSQLDialect, const QString&) -> QString {
-         return u"SELECT TSTA.PRJ_ID, TSTA.LOCID, TSTA.NAME FROM BORLEX_LOC_TSTA  TSTA  WHERE (TSTA.DEPTH >10)  "
+         return u"SELECT TSTA.PRJ_ID, TSTA.LOCID, TSTA.NAME FROM BORLEX_LOC_TSTA  TSTA  WHERE (TSTA.DEPTH "
+                u">10)  "
                 "ORDER BY TSTA.NAME"_s;
      },
      [](TPJO_Database& database) {
@@ -118,7 +122,8 @@ const TStatementCase Statements[] = {
      }},
     {"measuring points of a register join, the register first",
      [](TSQLDialect, const QString&) -> QString {
-         return u"SELECT PRBREG.INVID FROM BORLEX_LOC_PRBREG  PRBREG, BORLEX_LOC_TSTA  TSTA  WHERE (PRBREG.PRJ_ID = "
+         return u"SELECT PRBREG.INVID FROM BORLEX_LOC_PRBREG  PRBREG, BORLEX_LOC_TSTA  TSTA  WHERE "
+                u"(PRBREG.PRJ_ID = "
                 "TSTA.PRJ_ID) AND (PRBREG.LOCID = TSTA.LOCID)  ORDER BY PRBREG.INVID"_s;
      },
      [](TPJO_Database& database) {
@@ -141,7 +146,8 @@ const TStatementCase Statements[] = {
      }},
     {"a template with DISTINCT selects its order field",
      [](TSQLDialect, const QString&) -> QString {
-         return u"SELECT DISTINCT BORLEX_LOC_LOCREG.LOCID, BORLEX_LOC_LOCREG.LONGNAME, BORLEX_LOC_LOCREG.ZCOORDE "
+         return u"SELECT DISTINCT BORLEX_LOC_LOCREG.LOCID, BORLEX_LOC_LOCREG.LONGNAME, "
+                u"BORLEX_LOC_LOCREG.ZCOORDE "
                 "FROM BORLEX_LOC_LOCREG WHERE (BORLEX_LOC_LOCREG.PRJ_ID = 'PRJ001')  ORDER BY "
                 "BORLEX_LOC_LOCREG.LONGNAME, BORLEX_LOC_LOCREG.ZCOORDE DESC"_s;
      },
@@ -168,7 +174,8 @@ const TStatementCase Statements[] = {
      }},
     {"a date parameter as the dialect's literal",
      [](TSQLDialect, const QString& date) -> QString {
-         return u"SELECT DISTINCT BORLEX_LOC_LOCREG.PRJ_ID, BORLEX_LOC_LOCREG.LOCID, BORLEX_LOC_LOCREG.LONGNAME "
+         return u"SELECT DISTINCT BORLEX_LOC_LOCREG.PRJ_ID, BORLEX_LOC_LOCREG.LOCID, "
+                u"BORLEX_LOC_LOCREG.LONGNAME "
                 "FROM BORLEX_LOC_LOCREG WHERE (BORLEX_LOC_LOCREG.PHYSFILE >="_s +
                 date + u")  ORDER BY BORLEX_LOC_LOCREG.LONGNAME"_s;
      },
@@ -176,7 +183,8 @@ const TStatementCase Statements[] = {
          TWClass_WQSingleQuery* single = nullptr;
          auto query = MakeRunQuery(wqqrt_loc, wqsqt_UserTemplate, single);
          single->InitLocRegQuery(u"BORLEX"_s);
-         TWClass_WQAnd* condition = single->Where()->AddOr()->AddAnd(LocReg + u".PHYSFILE"_s, u">=:?"_s, true);
+         TWClass_WQAnd* condition =
+             single->Where()->AddOr()->AddAnd(LocReg + u".PHYSFILE"_s, u">=:?"_s, true);
          auto builder = TW_Borlex::CreateRoot<TWClass_WQWOMQuery>();
          builder->AssignDefaultParamValue(&database, *condition, brlxft_Date, u"24.12.2026"_s);
          return Rendered(database, *single, QString(), wqqrt_loc);
@@ -199,13 +207,15 @@ TEST(SQLBuilder, TheOwnerStandsBeforeEveryTable)
     auto database = DialectDatabase(TSQLDialect::MSSQLServer, u"dbo."_s);
     TWClass_WQSingleQuery* single = nullptr;
     auto join = JoinQuery(wqqrt_loc, {u"LOCREG"_s}, single);
-    EXPECT_EQ(Rendered(*database, *single, QString(), wqqrt_loc),
-              u"SELECT LOCREG.PRJ_ID, LOCREG.LOCID FROM dbo.BORLEX_LOC_LOCREG  LOCREG   ORDER BY LOCREG.LOCID"_s);
+    EXPECT_EQ(
+        Rendered(*database, *single, QString(), wqqrt_loc),
+        u"SELECT LOCREG.PRJ_ID, LOCREG.LOCID FROM dbo.BORLEX_LOC_LOCREG  LOCREG   ORDER BY LOCREG.LOCID"_s);
     auto template_ = MakeRunQuery(wqqrt_loc, wqsqt_UserTemplate, single);
     single->InitLocRegQuery(u"BORLEX"_s);
-    EXPECT_EQ(Rendered(*database, *single, QString(), wqqrt_loc),
-              u"SELECT DISTINCT dbo.BORLEX_LOC_LOCREG.PRJ_ID, dbo.BORLEX_LOC_LOCREG.LOCID, "
-              "dbo.BORLEX_LOC_LOCREG.LONGNAME FROM dbo.BORLEX_LOC_LOCREG  ORDER BY dbo.BORLEX_LOC_LOCREG.LONGNAME"_s);
+    EXPECT_EQ(
+        Rendered(*database, *single, QString(), wqqrt_loc),
+        u"SELECT DISTINCT dbo.BORLEX_LOC_LOCREG.PRJ_ID, dbo.BORLEX_LOC_LOCREG.LOCID, "
+        "dbo.BORLEX_LOC_LOCREG.LONGNAME FROM dbo.BORLEX_LOC_LOCREG  ORDER BY dbo.BORLEX_LOC_LOCREG.LONGNAME"_s);
 }
 
 TEST(SQLBuilder, RefusedStatements)
@@ -235,7 +245,8 @@ TEST(SQLBuilder, RefusedStatements)
     EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_loc); }), 10303);
     // A location number that is none becomes 0.
     single->UserSQL()->SetSQL(u"select PRJ_ID, LOCID FROM T WHERE LOCID = $LOCID$"_s);
-    EXPECT_EQ(Rendered(*database, *single, QString(), wqqrt_loc), u"select PRJ_ID, LOCID FROM T WHERE LOCID = 0"_s);
+    EXPECT_EQ(Rendered(*database, *single, QString(), wqqrt_loc),
+              u"select PRJ_ID, LOCID FROM T WHERE LOCID = 0"_s);
     single->UserSQL()->SetSQL(u" SELECT 1"_s);
     EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_loc); }), 2566);
     // A final operator outside the comparisons is refused.
@@ -255,13 +266,15 @@ TEST(SQLBuilder, ThePreviewOfATemplateShowsPlaceholders)
     single->Where()->AddOr()->AddAnd(LocReg + u".ZCOORDE"_s, u">=:?"_s, true);
     auto builder = TW_Borlex::CreateRoot<TWClass_WQQueryHelper>();
     const TWQ_QueryBuildSQLOptions preview = WQBuildOption(qbusqlo_Preview);
-    EXPECT_EQ(builder->GetUserTemplateSQL(nullptr, *single, wqqnl_project, preview).Text,
-              u"SELECT DISTINCT BORLEX_LOC_LOCREG.LOCID, BORLEX_LOC_LOCREG.LONGNAME FROM BORLEX_LOC_LOCREG WHERE "
-              "(BORLEX_LOC_LOCREG.PRJ_ID = '$PRJID') AND (BORLEX_LOC_LOCREG.ZCOORDE >=:?)  ORDER BY "
-              "BORLEX_LOC_LOCREG.LONGNAME"_s);
-    EXPECT_EQ(builder->GetUserTemplateSQL(nullptr, *single, wqqnl_database, preview).Text,
-              u"SELECT DISTINCT BORLEX_LOC_LOCREG.PRJ_ID, BORLEX_LOC_LOCREG.LOCID, BORLEX_LOC_LOCREG.LONGNAME FROM "
-              "BORLEX_LOC_LOCREG WHERE (BORLEX_LOC_LOCREG.ZCOORDE >=:?)  ORDER BY BORLEX_LOC_LOCREG.LONGNAME"_s);
+    EXPECT_EQ(
+        builder->GetUserTemplateSQL(nullptr, *single, wqqnl_project, preview).Text,
+        u"SELECT DISTINCT BORLEX_LOC_LOCREG.LOCID, BORLEX_LOC_LOCREG.LONGNAME FROM BORLEX_LOC_LOCREG WHERE "
+        "(BORLEX_LOC_LOCREG.PRJ_ID = '$PRJID') AND (BORLEX_LOC_LOCREG.ZCOORDE >=:?)  ORDER BY "
+        "BORLEX_LOC_LOCREG.LONGNAME"_s);
+    EXPECT_EQ(
+        builder->GetUserTemplateSQL(nullptr, *single, wqqnl_database, preview).Text,
+        u"SELECT DISTINCT BORLEX_LOC_LOCREG.PRJ_ID, BORLEX_LOC_LOCREG.LOCID, BORLEX_LOC_LOCREG.LONGNAME FROM "
+        "BORLEX_LOC_LOCREG WHERE (BORLEX_LOC_LOCREG.ZCOORDE >=:?)  ORDER BY BORLEX_LOC_LOCREG.LONGNAME"_s);
 }
 
 } // namespace SQLBuilderTest

@@ -81,7 +81,8 @@ TEST(SQLText, StatementsNumberTheirPlaceholdersAndRenderLiterals)
     const QString name = statement.Add(TWDO_SQLValue::FromText(u"O'Brien"_s));
     const QString list = statement.AddList({TWDO_SQLValue::FromNumber(1.5), TWDO_SQLValue::FromNumber(2)});
     const QString none = statement.Add(TWDO_SQLValue::Null());
-    statement.Text = u"SELECT ':P1' FROM T WHERE A = "_s + name + u" AND B IN "_s + list + u" AND C = "_s + none;
+    statement.Text =
+        u"SELECT ':P1' FROM T WHERE A = "_s + name + u" AND B IN "_s + list + u" AND C = "_s + none;
     EXPECT_EQ(statement.Text, u"SELECT ':P1' FROM T WHERE A = :P1 AND B IN (:P2,:P3) AND C = :P4"_s);
     EXPECT_EQ(statement.Count(), 4);
     EXPECT_EQ(statement.Render(TSQLDialect::SQLite),
@@ -110,14 +111,18 @@ TEST(SQLText, ParameterValuesAreTypedByTheirField)
     };
     const TListCase lists[] = {
         {u"('A','B')"_s, brlxft_Text, {TWDO_SQLValue::FromText(u"A"_s), TWDO_SQLValue::FromText(u"B"_s)}},
-        {u" ( 'it''s' , x ) "_s, brlxft_Text, {TWDO_SQLValue::FromText(u"it's"_s), TWDO_SQLValue::FromText(u"x"_s)}},
-        {u"1, 2,5"_s, brlxft_Double,
+        {u" ( 'it''s' , x ) "_s,
+         brlxft_Text,
+         {TWDO_SQLValue::FromText(u"it's"_s), TWDO_SQLValue::FromText(u"x"_s)}},
+        {u"1, 2,5"_s,
+         brlxft_Double,
          {TWDO_SQLValue::FromNumber(1), TWDO_SQLValue::FromNumber(2), TWDO_SQLValue::FromNumber(5)}},
         {u"('7')"_s, brlxft_Long, {TWDO_SQLValue::FromNumber(7)}},
     };
     for (const TListCase& c : lists)
         EXPECT_EQ(WQParamValueList(c.Text, c.Type, u"F"_s), c.Items) << c.Text.toStdString();
-    for (const QString& bad : {u"(1,2"_s, u"1,2)"_s, u"()"_s, u"(,)"_s, u"('a' 'b')"_s, u"('a)"_s, u"(a(b))"_s})
+    for (const QString& bad :
+         {u"(1,2"_s, u"1,2)"_s, u"()"_s, u"(,)"_s, u"('a' 'b')"_s, u"('a)"_s, u"(a(b))"_s})
         EXPECT_EQ(ErrorOf([&] { WQParamValueList(bad, brlxft_Text, u"F"_s); }), 10302) << bad.toStdString();
     EXPECT_EQ(ErrorOf([&] { WQParamValueList(u"(1, x)"_s, brlxft_Long, u"F"_s); }), 10306);
 }
@@ -157,8 +162,8 @@ TEST(RegExSearch, MatchesOfAText)
         QString Match;
     };
     const TEndCase ends[] = {
-        {u"a1b22c333"_s, u"[0-9]+"_s, 5, u"22"_s}, {u"a1b22c333"_s, u"[0-9]+"_s, 4, QString()},
-        {u"a1b22c333"_s, u"[0-9]+"_s, 2, u"1"_s},  {u"a1b22c333"_s, u"[0-9]+"_s, 9, u"333"_s},
+        {u"a1b22c333"_s, u"[0-9]+"_s, 5, u"22"_s},    {u"a1b22c333"_s, u"[0-9]+"_s, 4, QString()},
+        {u"a1b22c333"_s, u"[0-9]+"_s, 2, u"1"_s},     {u"a1b22c333"_s, u"[0-9]+"_s, 9, u"333"_s},
         {u"a1b22c333"_s, u"[0-9]+"_s, 10, QString()},
     };
     for (const TEndCase& c : ends)

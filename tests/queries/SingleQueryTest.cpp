@@ -1,10 +1,10 @@
 #include "BorlexTestSupport.h"
 #include "QueryTestSupport.h"
 
+#include "database/TWDO_SQLStatement.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "queries/objectqueries/model/TLoadedSingleQueryResults.h"
-#include "database/TWDO_SQLStatement.h"
 #include "queries/objectqueries/model/TW_WQTemplateWhereFields.h"
 #include "queries/objectqueries/model/TW_WQVisual.h"
 #include "schema/fields/TW_FieldDefs.h"

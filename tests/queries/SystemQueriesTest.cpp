@@ -141,8 +141,9 @@ TEST(SystemQueries, TheShippedQueriesAreInstalledOnceAndLoad)
     EXPECT_TRUE(InstallDefaultSystemQueries(folder).isEmpty());
     TSystemQueriesScope cleanUp;
     WQSystemQueries().LoadSysQueries(folder);
-    EXPECT_EQ(EntryNames(WQSystemQueries()),
-              QStringList({u"Samples of this borehole"_s, u"Boreholes deeper than"_s, u"Boreholes with layers"_s}));
+    EXPECT_EQ(
+        EntryNames(WQSystemQueries()),
+        QStringList({u"Samples of this borehole"_s, u"Boreholes deeper than"_s, u"Boreholes with layers"_s}));
     const TWClass_WQQuery& deeper = *WQSystemQueries().Item(1)->GetWQQuery();
     EXPECT_TRUE(deeper.IsLoaded());
     EXPECT_EQ(deeper.QueryType(), wqwqt_SysExecute);
@@ -173,23 +174,26 @@ protected:
         definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
         setup->LOCTYPE_AddToDatabase(u"BOREHOLE"_s, *definitions);
         TObjectDatabaseAccess(*setup).OBJECT_PrepareObjectType(
-            u"BOREHOLE"_s, definitions.get(), u"P00001"_s, TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries,
-            {}, {});
+            u"BOREHOLE"_s, definitions.get(), u"P00001"_s,
+            TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
         setup->PRJMAN_Prepare();
         auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
         QString message;
-        setup->PRJMAN_PrepareProjectParams(*params, u"P00001"_s, message, false, QString(), QString(), QString(),
-                                           QString(), QString(), QString(), QString(), u"A-1"_s, u"anna"_s,
-                                           u"Site"_s);
+        setup->PRJMAN_PrepareProjectParams(*params, u"P00001"_s, message, false, QString(), QString(),
+                                           QString(), QString(), QString(), QString(), QString(), u"A-1"_s,
+                                           u"anna"_s, u"Site"_s);
         setup->PRJMAN_HandleProjectParams(tecmd_insert, *params);
         int number = 0;
         for (const QString& depth : {u"5"_s, u"12"_s, u"20"_s}) {
             ++number;
             const QString invid = u"P00001%1BOH000"_s.arg(number, 4, 10, QChar(u'0'));
-            setup->ExecuteSQL(u"INSERT INTO BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID, LONGNAME) VALUES "
-                              "('P00001', %1, 'BOREHOLE', '%2', 'B%1')"_s.arg(number).arg(invid));
+            setup->ExecuteSQL(
+                u"INSERT INTO BORLEX_LOC_LOCREG (PRJ_ID, LOCID, LOCTYPE, INVID, LONGNAME) VALUES "
+                "('P00001', %1, 'BOREHOLE', '%2', 'B%1')"_s.arg(number)
+                    .arg(invid));
             setup->ExecuteSQL(u"INSERT INTO BORLEX_LOC_BHHEAD (PRJ_ID, LOCID, RECID, INVZEND) VALUES "
-                              "('P00001', %1, 1, %2)"_s.arg(number).arg(depth));
+                              "('P00001', %1, 1, %2)"_s.arg(number)
+                                  .arg(depth));
         }
         setup->ExecuteSQL(u"INSERT INTO BORLEX_LOC_PRBREG (PRJ_ID, LOCID, RECID, INVID, INVNAME) VALUES "
                           "('P00001', 3, 1, 'P000010003PRB001', 'S1')"_s);
@@ -227,7 +231,8 @@ TEST_P(SystemQueriesRun, ShippedQueriesRunThroughTheDatabase)
     BorlexApplication()->OnUIInputQueryParams = [](TW_Borlex* owner, TW_Borlex* single) {
         auto builder = TW_Borlex::CreateRoot<TWClass_WQQueryHelper>();
         builder->AssignParamValues(static_cast<TWClass_Database*>(owner)->WDODatabase(),
-                                   *static_cast<TWClass_WQSingleQuery*>(single), WQParamsSource(tsqps_DefaultValue));
+                                   *static_cast<TWClass_WQSingleQuery*>(single),
+                                   WQParamsSource(tsqps_DefaultValue));
         return true;
     };
     deeper->Executed = false;
@@ -262,7 +267,8 @@ TEST_P(SystemQueriesRun, ASystemQueryReplacesAllObjectsByItsTextNumber)
     replacement->SaveToWSQFile(FDir.filePath(u"QUERYDEF/EVERY.WSQ"_s));
     TWClass_Database& database = OpenWithBoreholes();
     WQSystemQueries().LoadSysQueries(QString());
-    const TPJO_PrjDefObj* all = database.PROJECT_Needed(u"P00001"_s)->ProjectQueries().QUERREL_HasObjectTypeQuery(QString());
+    const TPJO_PrjDefObj* all =
+        database.PROJECT_Needed(u"P00001"_s)->ProjectQueries().QUERREL_HasObjectTypeQuery(QString());
     ASSERT_NE(all, nullptr);
     EXPECT_EQ(all->Query()->QueryType(), wqwqt_AllObjectsReplace);
     EXPECT_EQ(all->Obj_Name, u"Every borehole"_s);
@@ -273,7 +279,8 @@ TEST_P(SystemQueriesRun, ASystemQueryReplacesAllObjectsByItsTextNumber)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SystemQueriesRun,
-                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL, TTestBackend::MariaDB),
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL,
+                                           TTestBackend::MariaDB),
                          [](const ::testing::TestParamInfo<TTestBackend>& info) {
                              return std::string(TestBackendName(info.param));
                          });

@@ -2,8 +2,8 @@
 #include "QueryTestSupport.h"
 
 #include "database/TSQLDialect.h"
-#include "foundation/resources/LocalizedString.h"
 #include "database/TWDO_SQLStatement.h"
+#include "foundation/resources/LocalizedString.h"
 
 #include <QLocale>
 
@@ -202,8 +202,8 @@ TEST(WhereTree, BoundConditionsKeepTheTextAndCarryOnlyTheValue)
             MakeWhere({{{u"LOCREG.OWNER"_s, u"=:?"_s}, {u"LOCREG.D"_s, u"BETWEEN :? AND 10"_s}}}, false);
         TWClass_WQAnd* owner = single->Where()->Item(0)->AndAt(0);
         owner->SetFinalConditionValue(u"="_s, TWDO_SQLValue::FromText(entered), TSQLDialect::SQLite);
-        single->Where()->Item(0)->AndAt(1)->SetFinalConditionValue(u"BETWEEN "_s, TWDO_SQLValue::FromNumber(2),
-                                                                   TSQLDialect::SQLite);
+        single->Where()->Item(0)->AndAt(1)->SetFinalConditionValue(
+            u"BETWEEN "_s, TWDO_SQLValue::FromNumber(2), TSQLDialect::SQLite);
         TWDO_SQLStatement args;
         texts.append(single->Where()->GetWhereClausel(Execute, false, &args));
         ASSERT_EQ(args.Count(), 2);

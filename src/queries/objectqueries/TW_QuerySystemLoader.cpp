@@ -8,8 +8,9 @@ void RegisterObjectQuerySystemLibraryStep()
 {
     // The folder of the step is the system library; the system queries live in the program-data
     // folder the configuration names.
-    RegisterSystemLibraryLoader(TSystemLibraryStep::sls_SystemQueries,
-                                {[](const QString& /*folder*/) { WQSystemQueries().LoadSysQueries(QString()); },
-                                 [] { WQSystemQueries().FreeAll(); }, QString()});
+    RegisterSystemLibraryLoader(
+        TSystemLibraryStep::sls_SystemQueries,
+        {[](const QString& /*folder*/) { WQSystemQueries().LoadSysQueries(QString()); },
+         [] { WQSystemQueries().FreeAll(); }, QString()});
     InstallQueryExecution();
 }

@@ -164,13 +164,14 @@ QString TWClass_WQAnd::ParamHead() const
 
 bool TWClass_WQAnd::IsAllowedOperator(const QString& op)
 {
-    static const QStringList allowed = {u"="_s,    u"<>"_s,       u"<"_s,  u"<="_s,     u">"_s,
-                                        u">="_s,   u"LIKE"_s,     u"IN"_s, u"NOT LIKE"_s, u"NOT IN"_s};
+    static const QStringList allowed = {u"="_s,  u"<>"_s,   u"<"_s,  u"<="_s,       u">"_s,
+                                        u">="_s, u"LIKE"_s, u"IN"_s, u"NOT LIKE"_s, u"NOT IN"_s};
     const QString normal = op.simplified().toUpper();
     return allowed.contains(normal);
 }
 
-void TWClass_WQAnd::SetFinalConditionValue(const QString& head, const TWDO_SQLValue& value, TSQLDialect dialect)
+void TWClass_WQAnd::SetFinalConditionValue(const QString& head, const TWDO_SQLValue& value,
+                                           TSQLDialect dialect)
 {
     FinalValues = {value};
     FinalValueIsList = false;
@@ -270,7 +271,7 @@ QString TWClass_WQAnd::WhereText(bool preview, bool dollarFields, TWDO_SQLStatem
             placeholder = statement->Add(FinalValues.first());
         } else {
             placeholder = statement->Add(RuntimeParam.isEmpty() ? TWDO_SQLValue::Null()
-                                                                 : TWDO_SQLValue::FromText(RuntimeParam));
+                                                                : TWDO_SQLValue::FromText(RuntimeParam));
         }
         return u'(' + field + u' ' + head + placeholder + tail + u')';
     }

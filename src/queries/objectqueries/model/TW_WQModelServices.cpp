@@ -16,7 +16,7 @@ bool IWQModelServices::GeneralDataField(TW_Borlex& /*locationObject*/, const QSt
 }
 
 QString IWQModelServices::TranslateRecordData(const QString& /*macro*/, const TW_Borlex& /*tableStructure*/,
-                                             const TW_Borlex& /*record*/) const
+                                              const TW_Borlex& /*record*/) const
 {
     return QString();
 }

@@ -18,19 +18,19 @@
 #include "queries/objectqueries/model/TW_WQOr.h"
 #include "queries/objectqueries/model/TW_WQQueries.h"
 #include "queries/objectqueries/model/TW_WQResult.h"
+#include "queries/objectqueries/model/TW_WQResultFields.h"
 #include "queries/objectqueries/model/TW_WQResultObject.h"
 #include "queries/objectqueries/model/TW_WQResultObjects.h"
 #include "queries/objectqueries/model/TW_WQSingleQueries.h"
 #include "queries/objectqueries/model/TW_WQSingleQuery.h"
+#include "queries/objectqueries/model/TW_WQTables.h"
 #include "queries/objectqueries/model/TW_WQTemplateDef.h"
 #include "queries/objectqueries/model/TW_WQTemplateDestFields.h"
+#include "queries/objectqueries/model/TW_WQTemplateJoin.h"
+#include "queries/objectqueries/model/TW_WQUserSQL.h"
 #include "queries/objectqueries/model/TW_WQVisual.h"
 #include "queries/objectqueries/model/TW_WQVisuals.h"
 #include "queries/objectqueries/model/TW_WQWhere.h"
-#include "queries/objectqueries/model/TW_WQResultFields.h"
-#include "queries/objectqueries/model/TW_WQTables.h"
-#include "queries/objectqueries/model/TW_WQTemplateJoin.h"
-#include "queries/objectqueries/model/TW_WQUserSQL.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
@@ -659,7 +659,7 @@ void TWClass_WQQuery::InitInvTypeQuery(const QString& invType, uint8_t registerT
         single->Tables()->AddTable(registerTable);
         single->TemplateDef()->TemplateJoin()->SetFrom(
             u"%1 INNER JOIN %2 ON (%1.LOCID = %2.LOCID) AND (%1.PRJ_ID = %2.PRJ_ID)"_s.arg(locations,
-                                                                                         registerTable));
+                                                                                           registerTable));
         const QString& t = locations;
         const QString& r = registerTable;
         TWClass_WQVisuals* visuals = single->Visuals();
@@ -668,13 +668,14 @@ void TWClass_WQQuery::InitInvTypeQuery(const QString& invType, uint8_t registerT
         visuals->AddVisual(r + u".INVZBEG"_s, u" - "_s);
         visuals->AddVisual(r + u".INVZEND"_s, withUnits ? u"m)"_s : u")"_s);
         const QString depthEnd = withUnits ? u"$"_s + r + u".INVZEND~US$)"_s : u")"_s;
-        single->SetVisualMacro(u"$"_s + t + u".SHORTNAME$ : $"_s + r + u".INVNAME$ ($"_s + r + u".INVZBEG$ - $"_s +
-                               r + u".INVZEND$"_s + depthEnd);
+        single->SetVisualMacro(u"$"_s + t + u".SHORTNAME$ : $"_s + r + u".INVNAME$ ($"_s + r +
+                               u".INVZBEG$ - $"_s + r + u".INVZEND$"_s + depthEnd);
         const QString s = bare + u"(%INVID)."_s;
         const QString updateEnd = withUnits ? u"$"_s + s + u"INVZEND~US$)"_s : u")"_s;
         single->SetVisualUpdateMacro(u"$SHORTNAME$ : $"_s + s + u"INVNAME$ ($"_s + s + u"INVZBEG$ - $"_s + s +
                                      u"INVZEND$"_s + updateEnd);
-        for (const QString& field : QStringList{t + u".SHORTNAME"_s, r + u".INVNAME"_s, r + u".INVZBEG"_s, r + u".INVZEND"_s})
+        for (const QString& field :
+             QStringList{t + u".SHORTNAME"_s, r + u".INVNAME"_s, r + u".INVZBEG"_s, r + u".INVZEND"_s})
             single->ResultFields()->AddResultField(field);
     } else {
         single->TemplateDef()->TemplateJoin()->SetFrom(locations);
@@ -745,7 +746,8 @@ void TWClass_WQQuery::InitCreateLocNowQuery(const QString& locationRegister)
     single->Visuals()->AddVisual(locationRegister + u".LONGNAME"_s);
 }
 
-void TWClass_WQQuery::InitMIRDProjectQuery(int32_t projectNumber, const QString& prefix, const QString& displayField)
+void TWClass_WQQuery::InitMIRDProjectQuery(int32_t projectNumber, const QString& prefix,
+                                           const QString& displayField)
 {
     // The field goes into the statement's text.
     if (!displayField.startsWith(u'.') || !TWClass_FieldDef::IsSQLIdentifier(displayField.mid(1)))

@@ -1,5 +1,6 @@
 #include "queries/objectqueries/model/TW_WQSingleQuery.h"
 
+#include "database/TWDO_SQLStatement.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
@@ -8,7 +9,6 @@
 #include "queries/objectqueries/model/TW_PreSelection.h"
 #include "queries/objectqueries/model/TW_WQOrders.h"
 #include "queries/objectqueries/model/TW_WQResultFields.h"
-#include "database/TWDO_SQLStatement.h"
 #include "queries/objectqueries/model/TW_WQTables.h"
 #include "queries/objectqueries/model/TW_WQTemplateDef.h"
 #include "queries/objectqueries/model/TW_WQTemplateDestFields.h"
@@ -284,7 +284,8 @@ QString TWClass_WQSingleQuery::GetUserTemplateObjIDWhere(TWQ_QueryParentNodeType
         QString location = u"$LOCID"_s;
         if (!asPreview) {
             const int number = templateObjID.mid(6, 4).toInt();
-            location = statement ? statement->Add(TWDO_SQLValue::FromNumber(number)) : QString::number(number);
+            location =
+                statement ? statement->Add(TWDO_SQLValue::FromNumber(number)) : QString::number(number);
         }
         return project + u" AND "_s + u'(' + fields->WhereLOCIDField() + u" = "_s + location + u')';
     }
@@ -320,9 +321,9 @@ QString TWClass_WQSingleQuery::GetProjectJoinedWhere(const QString& projectID, c
 {
     QStringList projectParts;
     for (const QString& table : tables)
-        projectParts.append(u'(' + table + u".PRJ_ID = "_s +
-                            (statement ? statement->Add(TWDO_SQLValue::FromText(projectID)) : Quoted(projectID)) +
-                            u')');
+        projectParts.append(
+            u'(' + table + u".PRJ_ID = "_s +
+            (statement ? statement->Add(TWDO_SQLValue::FromText(projectID)) : Quoted(projectID)) + u')');
     QStringList locationParts;
     for (qsizetype i = 1; i < tables.size(); ++i)
         locationParts.append(u'(' + tables.first() + u".LOCID = "_s + tables.at(i) + u".LOCID)"_s);

@@ -112,7 +112,8 @@ TWClass_WQSystemQuery* TWClass_WQSystemQueries::FindSystemQueryByFileName(const 
     return nullptr;
 }
 
-void TWClass_WQSystemQueries::GetChangedQueryFiles(QStringList& list, const TWClass_WQSystemQueries& older) const
+void TWClass_WQSystemQueries::GetChangedQueryFiles(QStringList& list,
+                                                   const TWClass_WQSystemQueries& older) const
 {
     list.clear();
     for (qsizetype i = 0; i < Count(); ++i) {
@@ -128,6 +129,7 @@ void TWClass_WQSystemQueries::GetChangedQueryFiles(QStringList& list, const TWCl
 
 TWClass_WQSystemQueries& WQSystemQueries()
 {
-    static std::unique_ptr<TWClass_WQSystemQueries> queries = TW_Borlex::CreateRoot<TWClass_WQSystemQueries>();
+    static std::unique_ptr<TWClass_WQSystemQueries> queries =
+        TW_Borlex::CreateRoot<TWClass_WQSystemQueries>();
     return *queries;
 }

@@ -46,7 +46,8 @@ class TWClass_WQWhere : public TW_Borlex
     QString GetWhereClausel(TWQ_QueryBuildSQLOptions options, bool dollarFields) const;
     // The same for a run: every parameter value is bound into the statement and the text holds its
     // placeholder.
-    QString GetWhereClausel(TWQ_QueryBuildSQLOptions options, bool dollarFields, TWDO_SQLStatement* statement) const;
+    QString GetWhereClausel(TWQ_QueryBuildSQLOptions options, bool dollarFields,
+                            TWDO_SQLStatement* statement) const;
 
     bool UnderAndTree() const;
 };

@@ -101,9 +101,10 @@ void CopyColumn(TWClass_Table& table, qsizetype from, const QString& name)
 
 using namespace TWWQFrameQueryDetail;
 
-TLoadedSingleQueryResult* TWClass_WQFrameQuery::CurrentFrameResultNeeded(
-    TPJO_Database& database, TWClass_WQSingleQuery& single, TWQResultObjectType objectType, const QString& objectID,
-    QStringList* fieldList, bool useDistinct)
+TLoadedSingleQueryResult*
+TWClass_WQFrameQuery::CurrentFrameResultNeeded(TPJO_Database& database, TWClass_WQSingleQuery& single,
+                                               TWQResultObjectType objectType, const QString& objectID,
+                                               QStringList* fieldList, bool useDistinct)
 {
     const TWQ_SingleQueryType type = single.QueryType();
     if (type != wqsqt_UserTemplate && type != wqsqt_UserSQL)
@@ -134,18 +135,19 @@ TLoadedSingleQueryResult* TWClass_WQFrameQuery::CurrentFrameResultNeeded(
     AssignParamValues(&database, single, WQParamsSource(tsqps_DefaultValue));
     single.Where()->CheckFinalConditions();
     if (type == wqsqt_UserTemplate) {
-        const TWDO_SQLStatement structure =
-            BuildFrameTemplateSQL(database, single, selectList, orderBy, useDistinct, objectType, objectID, true);
+        const TWDO_SQLStatement structure = BuildFrameTemplateSQL(database, single, selectList, orderBy,
+                                                                  useDistinct, objectType, objectID, true);
         // The prepared columns are the same for every object: read and named once per single query.
         const QString key = u"FRAME:"_s + structure.Text;
         if (const TWClass_TableStructure* prepared = CachedStructure(single, key)) {
             table->TableStructure()->AssignClass(prepared);
         } else {
-            PrepareResultStructure(database, single, u":"_s, selectList, prfo_RenameColumns, *table, structure);
+            PrepareResultStructure(database, single, u":"_s, selectList, prfo_RenameColumns, *table,
+                                   structure);
             RememberStructure(single, *table->TableStructure(), key);
         }
-        const TWDO_SQLStatement statement =
-            BuildFrameTemplateSQL(database, single, selectList, orderBy, useDistinct, objectType, objectID, false);
+        const TWDO_SQLStatement statement = BuildFrameTemplateSQL(database, single, selectList, orderBy,
+                                                                  useDistinct, objectType, objectID, false);
         database.ReadTableContent(statement, *table, {});
         RemoveHiddenProjectRows(database, single, *table);
     } else {
@@ -160,10 +162,9 @@ TLoadedSingleQueryResult* TWClass_WQFrameQuery::CurrentFrameResultNeeded(
     return entry;
 }
 
-TWDO_SQLStatement TWClass_WQFrameQuery::BuildFrameTemplateSQL(TPJO_Database& database, TWClass_WQSingleQuery& single,
-                                                              const QString& fieldList, const QString& orderBy,
-                                                              bool useDistinct, TWQResultObjectType objectType,
-                                                              const QString& objectID, bool structureForm) const
+TWDO_SQLStatement TWClass_WQFrameQuery::BuildFrameTemplateSQL(
+    TPJO_Database& database, TWClass_WQSingleQuery& single, const QString& fieldList, const QString& orderBy,
+    bool useDistinct, TWQResultObjectType objectType, const QString& objectID, bool structureForm) const
 {
     TWDO_SQLStatement statement;
     QString text = u"SELECT "_s;
@@ -173,8 +174,8 @@ TWDO_SQLStatement TWClass_WQFrameQuery::BuildFrameTemplateSQL(TPJO_Database& dat
         text += (useDistinct ? u"DISTINCT "_s : QString()) + fieldList;
     text += u" FROM "_s + single.TemplateDef()->TemplateJoin()->From();
     if (!structureForm) {
-        QString where = single.GetUserTemplateObjIDWhere(single.ParentNodeType, single.ParentTemplateObjID, false,
-                                                         &statement);
+        QString where = single.GetUserTemplateObjIDWhere(single.ParentNodeType, single.ParentTemplateObjID,
+                                                         false, &statement);
         const TWClass_WQTemplateDestFields* dest = single.TemplateDef()->TemplateDestFields();
         QString restriction;
         if (!objectID.isEmpty()) {
@@ -205,7 +206,8 @@ TWDO_SQLStatement TWClass_WQFrameQuery::BuildFrameTemplateSQL(TPJO_Database& dat
 }
 
 void TWClass_WQFrameQuery::BuildFrameFieldList(TPJO_Database& database, TWClass_WQSingleQuery& single,
-                                               QStringList& wanted, QString& fieldList, QString& orderBy) const
+                                               QStringList& wanted, QString& fieldList,
+                                               QString& orderBy) const
 {
     const TWClass_WQOrders* orders = single.Orders();
     for (qsizetype i = 0; i < orders->Count(); ++i) {
@@ -275,8 +277,8 @@ void TWClass_WQFrameQuery::MapPortalFields(TPJO_Database& database, TWClass_WQSi
             const QString table = WQFieldTablePart(name);
             if (!registerTable.isEmpty() &&
                 table.compare(prefix + u"_LOC_"_s + registerTable, Qt::CaseInsensitive) == 0) {
-                const QString typeTable = ObjectTypeTable(database, single.PortalObjectType,
-                                                          static_cast<uint16_t>(single.PortalObjectQueryType));
+                const QString typeTable = ObjectTypeTable(
+                    database, single.PortalObjectType, static_cast<uint16_t>(single.PortalObjectQueryType));
                 if (!typeTable.isEmpty()) {
                     chosen = typeTable + u'.' + WQFieldNamePart(name);
                     name = chosen;
@@ -297,7 +299,8 @@ void TWClass_WQFrameQuery::MapPortalFields(TPJO_Database& database, TWClass_WQSi
     }
 }
 
-TWDO_SQLStatement TWClass_WQFrameQuery::BuildFrameUserSQL(TPJO_Database& database, TWClass_WQSingleQuery& single,
+TWDO_SQLStatement TWClass_WQFrameQuery::BuildFrameUserSQL(TPJO_Database& database,
+                                                          TWClass_WQSingleQuery& single,
                                                           const QString& objectID) const
 {
     TWDO_SQLStatement statement;
@@ -330,7 +333,8 @@ void TWClass_WQFrameQuery::AddRegistryFields(TPJO_Database& database, const TWCl
     const QString prefix = database.OneTableSetPrefix();
     TWClass_FieldDefs& fields = *table.TableStructure()->FieldDefs();
     if (queryType == 8 || queryType == 9) {
-        const QString source = ObjectTypeTable(database, single.PortalObjectType, static_cast<uint16_t>(queryType));
+        const QString source =
+            ObjectTypeTable(database, single.PortalObjectType, static_cast<uint16_t>(queryType));
         const QString target = prefix + u"_LOC_"_s + RegisterOf(queryType);
         if (source.isEmpty())
             return;
@@ -354,7 +358,8 @@ void TWClass_WQFrameQuery::AddRegistryFields(TPJO_Database& database, const TWCl
     }
 }
 
-void TWClass_WQFrameQuery::RemoveHiddenProjectRows(TPJO_Database& database, const TWClass_WQSingleQuery& single,
+void TWClass_WQFrameQuery::RemoveHiddenProjectRows(TPJO_Database& database,
+                                                   const TWClass_WQSingleQuery& single,
                                                    TWClass_Table& table) const
 {
     const TWClass_UserRights* rights = database.UserRights();
@@ -365,7 +370,8 @@ void TWClass_WQFrameQuery::RemoveHiddenProjectRows(TPJO_Database& database, cons
     const QString field = byProject ? dest->DestPRJIDField() : dest->DestINVIDField();
     if (field.isEmpty())
         return;
-    const qsizetype column = table.TableStructure()->FieldDefs()->FindFieldIndex(QString(field).replace(u'.', u':'));
+    const qsizetype column =
+        table.TableStructure()->FieldDefs()->FindFieldIndex(QString(field).replace(u'.', u':'));
     if (column < 0)
         return;
     for (int32_t r = table.RecordCount() - 1; r >= 0; --r) {
@@ -382,14 +388,16 @@ void TWClass_WQFrameQuery::RemoveUnwantedFields(TWClass_Table& table, const QStr
     const TWClass_FieldDefs& fields = *table.TableStructure()->FieldDefs();
     TBorlexIntegerCollection unwanted;
     for (qsizetype f = 0; f < fields.Count(); ++f) {
-        if (!kept.contains(QString(fields.FieldDef(f)->Field_Name()).replace(u':', u'.'), Qt::CaseInsensitive))
+        if (!kept.contains(QString(fields.FieldDef(f)->Field_Name()).replace(u':', u'.'),
+                           Qt::CaseInsensitive))
             unwanted.Add(static_cast<int32_t>(f));
     }
     if (unwanted.Count() > 0)
         table.RemoveFields(unwanted);
 }
 
-void TWClass_WQFrameQuery::SetFrameQueriesParams(TPJO_Database& database, TWClass_WQSingleQueries& frameQueries,
+void TWClass_WQFrameQuery::SetFrameQueriesParams(TPJO_Database& database,
+                                                 TWClass_WQSingleQueries& frameQueries,
                                                  const QList<TGO_PortalQuery>* portalQueries)
 {
     if (portalQueries) {
@@ -465,7 +473,8 @@ void TWClass_WQFrameQuery::BuildPortalQuery(TPJO_Database& database, TWClass_WQS
     single.Orders()->FreeAll();
     single.Orders()->AddOrder(table + u'.' + u"SMPDATE"_s);
     const auto* description = dynamic_cast<const TWClass_MeasurementDescription*>(database.DatabaseINV());
-    const TWClass_MeasurementDataType* dataType = description ? description->DATATYPE_COMPLEX_FindDataType(code) : nullptr;
+    const TWClass_MeasurementDataType* dataType =
+        description ? description->DATATYPE_COMPLEX_FindDataType(code) : nullptr;
     if (dataType && !dataType->INFO_UseTimeStamp())
         single.Orders()->AddOrder(table + u'.' + u"SMPTIME"_s);
 }

@@ -34,8 +34,9 @@ class TWClass_WQFrameQuery : public TWClass_WQQueryHelper
     // neither templates nor user SQL. The element's field list (may be none) grows by the order
     // fields. Errors pass on and nothing is cached.
     TLoadedSingleQueryResult* CurrentFrameResultNeeded(TPJO_Database& database, TWClass_WQSingleQuery& single,
-                                                       TWQResultObjectType objectType, const QString& objectID,
-                                                       QStringList* fieldList, bool useDistinct);
+                                                       TWQResultObjectType objectType,
+                                                       const QString& objectID, QStringList* fieldList,
+                                                       bool useDistinct);
     // Applies the portal items (may be none) to the frame queries, then gives every frame query
     // its default parameter values.
     void SetFrameQueriesParams(TPJO_Database& database, TWClass_WQSingleQueries& frameQueries,
@@ -43,9 +44,9 @@ class TWClass_WQFrameQuery : public TWClass_WQQueryHelper
 
     // The statement of a template; the structure form stops after the FROM text.
     TWDO_SQLStatement BuildFrameTemplateSQL(TPJO_Database& database, TWClass_WQSingleQuery& single,
-                                            const QString& fieldList, const QString& orderBy, bool useDistinct,
-                                            TWQResultObjectType objectType, const QString& objectID,
-                                            bool structureForm) const;
+                                            const QString& fieldList, const QString& orderBy,
+                                            bool useDistinct, TWQResultObjectType objectType,
+                                            const QString& objectID, bool structureForm) const;
     // The select list of the wanted fields that exist (the order fields for data joined to them)
     // and its ORDER BY.
     void BuildFrameFieldList(TPJO_Database& database, TWClass_WQSingleQuery& single, QStringList& wanted,
@@ -58,7 +59,8 @@ class TWClass_WQFrameQuery : public TWClass_WQQueryHelper
                                         const QString& objectID) const;
     void BuildPortalQuery(TPJO_Database& database, TWClass_WQSingleQuery& single, const QStringList& params);
     static void SetPortalFieldList(TWClass_WQSingleQuery& single, const QStringList& params);
-    void SetPortalWhereParams(TPJO_Database& database, TWClass_WQSingleQuery& single, const QStringList& params);
+    void SetPortalWhereParams(TPJO_Database& database, TWClass_WQSingleQuery& single,
+                              const QStringList& params);
 
 private:
     void AddRegistryFields(TPJO_Database& database, const TWClass_WQSingleQuery& single, TWClass_Table& table,

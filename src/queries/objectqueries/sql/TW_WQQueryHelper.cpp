@@ -76,7 +76,8 @@ void AddSelectItem(TBorlexStringList& items, const QString& item)
 
 using namespace TWWQQueryHelperDetail;
 
-void TWClass_WQQueryHelper::CheckQueryFragments(TPJO_Database* database, const TWClass_WQSingleQuery& single) const
+void TWClass_WQQueryHelper::CheckQueryFragments(TPJO_Database* database,
+                                                const TWClass_WQSingleQuery& single) const
 {
     const TSQLDialect dialect = WQDialectOf(database);
     const auto check = [dialect](const QString& part) {
@@ -90,12 +91,13 @@ void TWClass_WQQueryHelper::CheckQueryFragments(TPJO_Database* database, const T
     const TWClass_WQTemplateDef* definition = single.TemplateDef();
     check(definition->TemplateJoin()->From());
     const TWClass_WQTemplateDestFields* dest = definition->TemplateDestFields();
-    for (const QString& field : {dest->DestPRJIDField(), dest->DestLOCIDField(), dest->DestINVIDField(),
-                                 dest->DestXCOORDField(), dest->DestYCOORDField(), dest->DestOIDField(),
-                                 dest->DestEPSGField()})
+    for (const QString& field :
+         {dest->DestPRJIDField(), dest->DestLOCIDField(), dest->DestINVIDField(), dest->DestXCOORDField(),
+          dest->DestYCOORDField(), dest->DestOIDField(), dest->DestEPSGField()})
         check(field);
     const TWClass_WQTemplateWhereFields* where = definition->TemplateWhereFields();
-    for (const QString& field : {where->WherePRJIDField(), where->WhereLOCIDField(), where->WhereINVIDField()})
+    for (const QString& field :
+         {where->WherePRJIDField(), where->WhereLOCIDField(), where->WhereINVIDField()})
         check(field);
     single.Where()->ForEachAnd([&](TWClass_WQAnd& condition) {
         check(condition.FieldName());
@@ -219,10 +221,9 @@ QString TWClass_WQQueryHelper::BuildSelectList(TPJO_Database* database, const TW
     return list.join(u", "_s);
 }
 
-TWDO_SQLStatement TWClass_WQQueryHelper::GetUserTemplateSQL(TPJO_Database* database, TWClass_WQSingleQuery& single,
-                                                            TWQ_QueryDestNodeLevel destNodeLevel,
-                                                            TWQ_QueryBuildSQLOptions options,
-                                                            TSQLGisParams* gisParams, QStringList* borlexFieldNames)
+TWDO_SQLStatement TWClass_WQQueryHelper::GetUserTemplateSQL(
+    TPJO_Database* database, TWClass_WQSingleQuery& single, TWQ_QueryDestNodeLevel destNodeLevel,
+    TWQ_QueryBuildSQLOptions options, TSQLGisParams* gisParams, QStringList* borlexFieldNames)
 {
     TWDO_SQLStatement statement;
     const TWClass_WQQuery* query = WQParentQuery(single);
@@ -244,7 +245,8 @@ TWDO_SQLStatement TWClass_WQQueryHelper::GetUserTemplateSQL(TPJO_Database* datab
     text += selectList;
     const QString from = definition->TemplateJoin()->From();
     text += u" FROM "_s + from;
-    TWQ_QueryParentNodeType nodeType = destNodeLevel == wqqnl_project ? wqqn_ProjectQueries : wqqn_DatabaseQueries;
+    TWQ_QueryParentNodeType nodeType =
+        destNodeLevel == wqqnl_project ? wqqn_ProjectQueries : wqqn_DatabaseQueries;
     if (query->QueryType() == wqwqt_SysExecute && query->QueryConfig())
         nodeType = query->QueryConfig()->ConfigSysExecute()->ParentNodeType();
     single.ParentNodeType = nodeType;
@@ -256,7 +258,8 @@ TWDO_SQLStatement TWClass_WQQueryHelper::GetUserTemplateSQL(TPJO_Database* datab
         const QString owner = database ? database->DBOwner() : QString();
         const TWClass_WQTables* tables = single.Tables();
         const TWClass_WQTemplateDestFields* dest = definition->TemplateDestFields();
-        gisParams->Select = tables->AddDBOwnerNames(owner, (noDistinct ? QString() : u"DISTINCT "_s) + selectList);
+        gisParams->Select =
+            tables->AddDBOwnerNames(owner, (noDistinct ? QString() : u"DISTINCT "_s) + selectList);
         gisParams->From = tables->AddDBOwnerNames(owner, from);
         // The placeholders of the bound values stay: the map layer runs the same values.
         gisParams->Where = tables->AddDBOwnerNames(owner, where);

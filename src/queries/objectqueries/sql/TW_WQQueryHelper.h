@@ -87,12 +87,13 @@ class TWClass_WQQueryHelper : public TW_Borlex
     // tree object and the where tree, ORDER BY. Nothing without a parent query. The select-list
     // items go to borlexFieldNames, the parts of a map layer to gisParams, when given.
     TWDO_SQLStatement GetUserTemplateSQL(TPJO_Database* database, TWClass_WQSingleQuery& single,
-                                         TWQ_QueryDestNodeLevel destNodeLevel, TWQ_QueryBuildSQLOptions options,
-                                         TSQLGisParams* gisParams = nullptr, QStringList* borlexFieldNames = nullptr);
+                                         TWQ_QueryDestNodeLevel destNodeLevel,
+                                         TWQ_QueryBuildSQLOptions options, TSQLGisParams* gisParams = nullptr,
+                                         QStringList* borlexFieldNames = nullptr);
     // The select-list items (key columns first, then the view columns) into the list and joined.
     QString BuildSelectList(TPJO_Database* database, const TWClass_WQSingleQuery& single,
-                            TWQ_QueryBuildSQLOptions options, QStringList& list, TWQ_QueryResultType resultType,
-                            TWQ_QueryDestNodeLevel destNodeLevel) const;
+                            TWQ_QueryBuildSQLOptions options, QStringList& list,
+                            TWQ_QueryResultType resultType, TWQ_QueryDestNodeLevel destNodeLevel) const;
     // The tables of a join query that take part (raises 2414, see the source).
     void CheckTablesUsed(TPJO_Database* database, const TWClass_WQSingleQuery& single, QStringList& tables,
                          TWQ_QueryResultType resultType) const;
@@ -118,11 +119,13 @@ class TWClass_WQQueryHelper : public TW_Borlex
     // The value (after "$%SYSDATE$") becomes the condition's runtime parameter when it has none,
     // then its typed value for the field type: a number must read as one (10306), a date as one
     // (10309), an "IN" list as a list (10302).
-    void AssignDefaultParamValue(TPJO_Database* database, TWClass_WQAnd& condition, TBorlexFieldType fieldType,
-                                 const QString& usedDefault);
+    void AssignDefaultParamValue(TPJO_Database* database, TWClass_WQAnd& condition,
+                                 TBorlexFieldType fieldType, const QString& usedDefault);
     // True to go on: every parameter has a value, or the user (the application's event) gave them.
-    bool ParamsNeeded(TPJO_Database* database, TWClass_WQSingleQuery& single, TWQ_ParamsSourceOptions sources);
-    bool CheckSequenceParams(TPJO_Database* database, TWClass_WQQuery& query, TWQ_ParamsSourceOptions sources);
+    bool ParamsNeeded(TPJO_Database* database, TWClass_WQSingleQuery& single,
+                      TWQ_ParamsSourceOptions sources);
+    bool CheckSequenceParams(TPJO_Database* database, TWClass_WQQuery& query,
+                             TWQ_ParamsSourceOptions sources);
     // The readable where tree for the sequence dialog.
     QString GetConditionDescription(TPJO_Database* database, TWClass_WQSingleQuery& single);
 
@@ -146,17 +149,17 @@ class TWClass_WQQueryHelper : public TW_Borlex
                              TWClass_TableStructure& structure) const;
     // The columns of the statement (run with " WHERE 1=2") into the result table, then their
     // fields (PrepareResultFields).
-    void PrepareResultStructure(TPJO_Database& database, TWClass_WQSingleQuery& single, const QString& separator,
-                                const QString& selectList, uint8_t options, TWClass_Table& resultTable,
-                                const TWDO_SQLStatement& statement) const;
+    void PrepareResultStructure(TPJO_Database& database, TWClass_WQSingleQuery& single,
+                                const QString& separator, const QString& selectList, uint8_t options,
+                                TWClass_Table& resultTable, const TWDO_SQLStatement& statement) const;
     void PrepareResultFields(TPJO_Database* database, TWClass_WQSingleQuery& single, const QString& separator,
                              const QString& selectList, uint8_t options, TWClass_Table& resultTable) const;
 
     // ---- Templates and table parameters
     void PrepareTemplates(TPJO_Database& database, TWClass_WQQuery& parentQuery, TWClass_BorlexTree& tree,
                           TBuildQueryTemplateOptions options);
-    void BuildTableParameters(TPJO_Database* database, TWClass_WQSingleQuery& single, TWClass_BorlexTree& tree,
-                              uint32_t options) const;
+    void BuildTableParameters(TPJO_Database* database, TWClass_WQSingleQuery& single,
+                              TWClass_BorlexTree& tree, uint32_t options) const;
 
 protected:
     // A structure the single query keeps under the key (see ResolveTableStructure); none when it
@@ -173,8 +176,9 @@ private:
     TWClass_WQSingleQuery* AddTemplate(TWClass_WQQuery& parentQuery, TWClass_BorlexTree& tree,
                                        TWClass_BorlexTreeNode* folder, const QString& caption, int32_t image,
                                        TWQ_SingleQueryType type, TWClass_BorlexTreeNode** node = nullptr);
-    void AddObjectTypeTemplates(TPJO_Database& database, TWClass_WQQuery& parentQuery, TWClass_BorlexTree& tree,
-                                TWClass_BorlexTreeNode* folder);
-    void SetTemplateFields(TWClass_WQSingleQuery& single, TWQ_QueryResultType resultType, const QString& locreg,
-                           const QString& ownTable, const QString& mesTable, uint16_t tableType, bool mainTable) const;
+    void AddObjectTypeTemplates(TPJO_Database& database, TWClass_WQQuery& parentQuery,
+                                TWClass_BorlexTree& tree, TWClass_BorlexTreeNode* folder);
+    void SetTemplateFields(TWClass_WQSingleQuery& single, TWQ_QueryResultType resultType,
+                           const QString& locreg, const QString& ownTable, const QString& mesTable,
+                           uint16_t tableType, bool mainTable) const;
 };

@@ -68,10 +68,11 @@ void TWClass_WQQueryHelper::AssignParamValues(TPJO_Database* database, TWClass_W
             value = condition.LastParamValue();
             condition.FinalOperator = condition.LastOperator();
         }
-        if (value.isEmpty() || (!condition.FinalCondition.isEmpty() && !condition.FinalCondition.contains(u":?"_s)))
+        if (value.isEmpty() ||
+            (!condition.FinalCondition.isEmpty() && !condition.FinalCondition.contains(u":?"_s)))
             return;
-        AssignDefaultParamValue(database, condition, GetQueryFieldType(database, single, condition.FieldName()),
-                                value);
+        AssignDefaultParamValue(database, condition,
+                                GetQueryFieldType(database, single, condition.FieldName()), value);
     });
 }
 
@@ -81,7 +82,8 @@ void TWClass_WQQueryHelper::AssignDefaultParamValue(TPJO_Database* database, TWC
     QString value = usedDefault;
     if (value.contains(SysDateMacro, Qt::CaseInsensitive)) {
         const double now = Ext_NowDateTime();
-        value.replace(SysDateMacro, QString::number(static_cast<qint64>(std::floor(now))), Qt::CaseInsensitive);
+        value.replace(SysDateMacro, QString::number(static_cast<qint64>(std::floor(now))),
+                      Qt::CaseInsensitive);
         double day = 0;
         if (!CalculateFormulaValue(value, day))
             day = now;

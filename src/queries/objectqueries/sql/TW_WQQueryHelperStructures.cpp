@@ -79,13 +79,13 @@ bool StripUniqueSuffix(const QString& name, QString& stripped)
 using namespace TWWQQueryHelperStructuresDetail;
 
 const TWClass_TableStructure* TWClass_WQQueryHelper::CachedStructure(TWClass_WQSingleQuery& single,
-                                                                      const QString& key)
+                                                                     const QString& key)
 {
     return Cached(single, key);
 }
 
-void TWClass_WQQueryHelper::RememberStructure(TWClass_WQSingleQuery& single, const TWClass_TableStructure& structure,
-                                              const QString& key)
+void TWClass_WQQueryHelper::RememberStructure(TWClass_WQSingleQuery& single,
+                                              const TWClass_TableStructure& structure, const QString& key)
 {
     Remember(single, structure, key);
 }
@@ -122,20 +122,23 @@ bool TWClass_WQQueryHelper::ResolveTableStructure(TPJO_Database* database, TWCla
         return true;
     if (restAfter(u"_MES_"_s, rest)) {
         if (rest == u"MESREG"_s && CopySystemStructure(u"MESREG"_s, structure)) {
-            if (const TWClass_TableStructure* extension = SystemStructures().GetSystemStructure(u"MESREGEXT"_s))
+            if (const TWClass_TableStructure* extension =
+                    SystemStructures().GetSystemStructure(u"MESREGEXT"_s))
                 structure.FieldDefs()->AppendFields(*extension->FieldDefs(), {});
             return true;
         }
         if (rest.size() == 8) {
             dataTypeCode = rest.left(3);
-            const TWClass_MeasurementDataType* dataType = description->DATATYPE_COMPLEX_FindDataType(dataTypeCode);
+            const TWClass_MeasurementDataType* dataType =
+                description->DATATYPE_COMPLEX_FindDataType(dataTypeCode);
             const QString kind = rest.mid(3);
             if (dataType && kind == u"TAB01"_s) {
                 if (const TWClass_TableStructure* cached = Cached(single, name)) {
                     structure.AssignClass(cached);
                 } else {
                     structure.ResetProperties();
-                    dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*structure.FieldDefs(), dtfltp_DatabaseTable);
+                    dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*structure.FieldDefs(),
+                                                                     dtfltp_DatabaseTable);
                     Remember(single, structure, name);
                 }
                 displayName = dataType->DisplayNameCLDefault();
@@ -150,7 +153,8 @@ bool TWClass_WQQueryHelper::ResolveTableStructure(TPJO_Database* database, TWCla
         }
     }
     if (restAfter(u"_SYS_"_s, rest) && database->DatabaseStructures()) {
-        if (const TWClass_TableStructure* system = database->DatabaseStructures()->TableStructureByDescriptor(rest)) {
+        if (const TWClass_TableStructure* system =
+                database->DatabaseStructures()->TableStructureByDescriptor(rest)) {
             structure.AssignClass(system);
             return true;
         }
@@ -184,14 +188,16 @@ const TWQStructureMemo::TEntry& TWClass_WQQueryHelper::MemoStructure(TPJO_Databa
     if (found != memo.Tables.end())
         return found.value();
     TWQStructureMemo::TEntry entry;
-    entry.Structure = std::shared_ptr<TWClass_TableStructure>(TW_Borlex::CreateRoot<TWClass_TableStructure>());
+    entry.Structure =
+        std::shared_ptr<TWClass_TableStructure>(TW_Borlex::CreateRoot<TWClass_TableStructure>());
     entry.Found = TableStructureNeeded(database, single, *entry.Structure, entry.DataTypeCode, table);
     return memo.Tables.insert(key, entry).value();
 }
 
 bool TWClass_WQQueryHelper::FindQueryFieldDef(TPJO_Database* database, TWClass_WQSingleQuery& single,
-                                              TWClass_FieldDef* fieldDef, QString& dataTypeCode, QString& table,
-                                              const QString& fieldName, TWQStructureMemo* memo) const
+                                              TWClass_FieldDef* fieldDef, QString& dataTypeCode,
+                                              QString& table, const QString& fieldName,
+                                              TWQStructureMemo* memo) const
 {
     TWQStructureMemo local;
     TWQStructureMemo& structures = memo ? *memo : local;
@@ -239,7 +245,8 @@ bool TWClass_WQQueryHelper::FieldDefNeeded(TPJO_Database* database, TWClass_WQSi
     return FieldDefNeeded(database, single, tabFieldName, dataField, functionDetected);
 }
 
-TBorlexFieldType TWClass_WQQueryHelper::GetQueryFieldType(TPJO_Database* database, TWClass_WQSingleQuery& single,
+TBorlexFieldType TWClass_WQQueryHelper::GetQueryFieldType(TPJO_Database* database,
+                                                          TWClass_WQSingleQuery& single,
                                                           const QString& fieldName) const
 {
     auto field = TW_Borlex::CreateRoot<TWClass_FieldDef>();

@@ -73,14 +73,15 @@ void AddCandidate(TWClass_TableRelations& relations, const QString& candidate, Q
     tables.append(candidate);
 }
 
-QString TemplateDescription(const QString& tableName, const QString& dataTypeName, const QString& objectTypeName,
-                            const QStringList& tables)
+QString TemplateDescription(const QString& tableName, const QString& dataTypeName,
+                            const QString& objectTypeName, const QStringList& tables)
 {
     QStringList lines = {LocalizedString(3983), QString()};
     if (dataTypeName.isEmpty())
         lines.append(LocalizedStringFmt(3992, {LocalizedString(2142), tableName, objectTypeName}));
     else
-        lines.append(LocalizedStringFmt(3993, {LocalizedString(2142), tableName, dataTypeName, objectTypeName}));
+        lines.append(
+            LocalizedStringFmt(3993, {LocalizedString(2142), tableName, dataTypeName, objectTypeName}));
     lines << QString() << LocalizedString(3991) << QString();
     lines.append(tables);
     return lines.join(u"\r\n"_s);
@@ -101,10 +102,10 @@ void PruneEmptyFolders(TWClass_BorlexTree& tree)
 
 using namespace TWWQQueryHelperTemplatesDetail;
 
-TWClass_WQSingleQuery* TWClass_WQQueryHelper::AddTemplate(TWClass_WQQuery& parentQuery, TWClass_BorlexTree& tree,
-                                                          TWClass_BorlexTreeNode* folder, const QString& caption,
-                                                          int32_t image, TWQ_SingleQueryType type,
-                                                          TWClass_BorlexTreeNode** node)
+TWClass_WQSingleQuery*
+TWClass_WQQueryHelper::AddTemplate(TWClass_WQQuery& parentQuery, TWClass_BorlexTree& tree,
+                                   TWClass_BorlexTreeNode* folder, const QString& caption, int32_t image,
+                                   TWQ_SingleQueryType type, TWClass_BorlexTreeNode** node)
 {
     TWClass_WQSingleQuery* single = parentQuery.AllTemplates()->AddSingleQuery();
     single->SetQueryType(type);
@@ -117,7 +118,8 @@ TWClass_WQSingleQuery* TWClass_WQQueryHelper::AddTemplate(TWClass_WQQuery& paren
 
 void TWClass_WQQueryHelper::SetTemplateFields(TWClass_WQSingleQuery& single, TWQ_QueryResultType resultType,
                                               const QString& locreg, const QString& ownTable,
-                                              const QString& mesTable, uint16_t tableType, bool mainTable) const
+                                              const QString& mesTable, uint16_t tableType,
+                                              bool mainTable) const
 {
     single.SetDefaultTemplateFieldsToTable(locreg, templateFields_Where);
     TWClass_WQTemplateDestFields& dest = *single.TemplateDef()->TemplateDestFields();
@@ -169,8 +171,9 @@ void TWClass_WQQueryHelper::AddObjectTypeTemplates(TPJO_Database& database, TWCl
         definitions->AddQueryObjectTypeTables(type->Descriptor(), main, prefix, MakeTableTypeSet({1}));
         const QStringList mainList = main.ToQStringList();
         TBorlexStringList candidates;
-        definitions->AddQueryObjectTypeTables(type->Descriptor(), candidates, prefix,
-                                              MakeTableTypeSet({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 18, 19}));
+        definitions->AddQueryObjectTypeTables(
+            type->Descriptor(), candidates, prefix,
+            MakeTableTypeSet({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 18, 19}));
         candidates.Sort();
         TWClass_BorlexTreeNode* typeFolder =
             tree.AddNameNode(folder, type->DisplayNameUILocalized(), nullptr, ImageObjectType);
@@ -185,8 +188,9 @@ void TWClass_WQQueryHelper::AddObjectTypeTemplates(TPJO_Database& database, TWCl
             ResetRelations(*relations, mainList, tables);
             AddCandidate(*relations, candidate, tables);
             TWClass_BorlexTreeNode* tableNode = nullptr;
-            TWClass_WQSingleQuery* single = AddTemplate(parentQuery, tree, typeFolder, tableName,
-                                                        structure->GetImageIndex(), wqsqt_UserTemplate, &tableNode);
+            TWClass_WQSingleQuery* single =
+                AddTemplate(parentQuery, tree, typeFolder, tableName, structure->GetImageIndex(),
+                            wqsqt_UserTemplate, &tableNode);
             single->TempTemplateLocType = type->Descriptor();
             single->TempTemplateTabDesc = structure->Description()->Tab_Desc();
             single->TempTemplateTabType = tableType;
@@ -199,8 +203,9 @@ void TWClass_WQQueryHelper::AddObjectTypeTemplates(TPJO_Database& database, TWCl
                 continue;
             // The measurement data of the table's investigation type, one template per data type.
             const TWClass_MeasurementInvType* invType =
-                description->InvTypes() ? description->InvTypes()->FindInvType(structure->Description()->GetInvTypeDesc())
-                                        : nullptr;
+                description->InvTypes()
+                    ? description->InvTypes()->FindInvType(structure->Description()->GetInvTypeDesc())
+                    : nullptr;
             if (!invType)
                 continue;
             const bool mainTable = mainList.contains(candidate, Qt::CaseInsensitive);
@@ -217,16 +222,17 @@ void TWClass_WQQueryHelper::AddObjectTypeTemplates(TPJO_Database& database, TWCl
                 if (dataType->Option_LDM()) {
                     mesTable = prefix + u"_MES_"_s + code + u"VAL01"_s;
                     relations->AddRelation(mesTable, jl_Level2, u"INVID"_s, QString(), u"PARAM_DESC"_s);
-                    relations->AddRelation(prefix + u"_SYS_MESSTRS"_s, jl_Level3, u"TAB_DESC"_s, QString(), QString());
+                    relations->AddRelation(prefix + u"_SYS_MESSTRS"_s, jl_Level3, u"TAB_DESC"_s, QString(),
+                                           QString());
                     tables << mesTable << prefix + u"_SYS_MESSTRS"_s;
                 } else {
                     mesTable = prefix + u"_MES_"_s + code + u"TAB01"_s;
                     relations->AddRelation(mesTable, jl_Level2, u"INVID"_s, QString(), QString());
                     tables << mesTable;
                 }
-                TWClass_WQSingleQuery* data = AddTemplate(parentQuery, tree, tableNode,
-                                                          dataType->DisplayNameUIWithDescriptor(), ImageDataType,
-                                                          wqsqt_UserTemplate);
+                TWClass_WQSingleQuery* data =
+                    AddTemplate(parentQuery, tree, tableNode, dataType->DisplayNameUIWithDescriptor(),
+                                ImageDataType, wqsqt_UserTemplate);
                 data->TempTemplateLocType = type->Descriptor();
                 data->TempTemplateTabDesc = structure->Description()->Tab_Desc();
                 data->TempTemplateTabType = DataTypeTableType;
@@ -247,8 +253,8 @@ void TWClass_WQQueryHelper::PrepareTemplates(TPJO_Database& database, TWClass_WQ
     const TWQ_QueryResultType resultType = parentQuery.QueryResultType();
     TWClass_BorlexTreeNode* standard = tree.AddNameNode(nullptr, LocalizedString(5861), nullptr, ImageFolder);
     if (resultType == wqqrt_loc && (options & bqtop_AddLOCREG) != 0) {
-        TWClass_WQSingleQuery* all =
-            AddTemplate(parentQuery, tree, standard, LocalizedString(2316), ImageAllObjects, wqsqt_UserTemplate);
+        TWClass_WQSingleQuery* all = AddTemplate(parentQuery, tree, standard, LocalizedString(2316),
+                                                 ImageAllObjects, wqsqt_UserTemplate);
         all->InitLocRegQuery(database.OneTableSetPrefix());
     }
     AddObjectTypeTemplates(database, parentQuery, tree, standard);
@@ -256,10 +262,11 @@ void TWClass_WQQueryHelper::PrepareTemplates(TPJO_Database& database, TWClass_WQ
         TWClass_WQSingleQuery* join =
             AddTemplate(parentQuery, tree, standard, LocalizedString(2412), ImageUserJoin, wqsqt_UserJoin);
         join->Tables()->AddTables({u"LOCREG"_s, u"FILREG"_s, u"PRBREG"_s});
-        const TTableTypeSet joinTypes = resultType == wqqrt_loc
-                                            ? MakeTableTypeSet({1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                                                                14, 15, 16, 18, 19, 22, 23, 26, 27, 28, 29, 30, 31, 32})
-                                            : ~MakeTableTypeSet({33});
+        const TTableTypeSet joinTypes =
+            resultType == wqqrt_loc
+                ? MakeTableTypeSet({1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                    15, 16, 18, 19, 22, 23, 26, 27, 28, 29, 30, 31, 32})
+                : ~MakeTableTypeSet({33});
         const TWClass_TableStructures* structures =
             database.DatabaseOTD() ? database.DatabaseOTD()->TableStructures() : nullptr;
         for (qsizetype i = 0; structures && i < structures->Count(); ++i) {
@@ -273,7 +280,8 @@ void TWClass_WQQueryHelper::PrepareTemplates(TPJO_Database& database, TWClass_WQ
     if ((options & bqtop_AddUserSQL) != 0)
         AddTemplate(parentQuery, tree, standard, LocalizedString(1949), ImageUserSQL, wqsqt_UserSQL);
     if ((options & bqtop_AddSystemQueries) != 0) {
-        TWClass_BorlexTreeNode* system = tree.AddNameNode(nullptr, LocalizedString(5862), nullptr, ImageFolder);
+        TWClass_BorlexTreeNode* system =
+            tree.AddNameNode(nullptr, LocalizedString(5862), nullptr, ImageFolder);
         const TWClass_WQSystemQueries& queries = WQSystemQueries();
         for (qsizetype q = 0; q < queries.Count(); ++q) {
             const TWClass_WQSystemQuery* entry = queries.Item(q);
@@ -281,7 +289,8 @@ void TWClass_WQQueryHelper::PrepareTemplates(TPJO_Database& database, TWClass_WQ
             if (!query || query->QueryType() != wqwqt_SysTemplate || query->QueryResultType() != resultType)
                 continue;
             const TWClass_WQConfig* config = query->QueryConfig();
-            if (config && config->QueryConditions() && !database.INFO_CheckConfigConditions(*config->QueryConditions()))
+            if (config && config->QueryConditions() &&
+                !database.INFO_CheckConfigConditions(*config->QueryConditions()))
                 continue;
             const TWClass_WQSingleQueries* singles = query->SingleQueries();
             for (qsizetype s = 0; singles && s < singles->Count(); ++s) {
@@ -321,7 +330,8 @@ void TWClass_WQQueryHelper::BuildTableParameters(TPJO_Database* database, TWClas
     if (single.QueryType() == wqsqt_UserSQL) {
         if (!GetUserSQLStructure(database, single, *structure))
             return;
-        addFields(tree.AddNameNode(nullptr, single.QueryName(), nullptr, ImageUserSQL), *structure, QString());
+        addFields(tree.AddNameNode(nullptr, single.QueryName(), nullptr, ImageUserSQL), *structure,
+                  QString());
         return;
     }
     for (const QString& table : single.Tables()->TableNames()) {

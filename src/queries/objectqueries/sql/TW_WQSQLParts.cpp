@@ -64,7 +64,8 @@ double WQDummyDate()
     return Ext_StrToDateDMY(u"03.01.1964"_s);
 }
 
-QString WQBindPortalValues(const QString& sql, const QList<TWQPortalValue>& values, TWDO_SQLStatement& statement)
+QString WQBindPortalValues(const QString& sql, const QList<TWQPortalValue>& values,
+                           TWDO_SQLStatement& statement)
 {
     using namespace TWWQSQLPartsDetail;
     if (values.isEmpty())
@@ -168,7 +169,8 @@ TWDO_SQLValue WQPortalTypedValue(const QString& value, TBorlexFieldType fieldTyp
                                     : TWDO_SQLValue::FromTimeStamp(dateTime);
 }
 
-QList<TWDO_SQLValue> WQParamValueList(const QString& value, TBorlexFieldType fieldType, const QString& fieldName)
+QList<TWDO_SQLValue> WQParamValueList(const QString& value, TBorlexFieldType fieldType,
+                                      const QString& fieldName)
 {
     using namespace TWWQSQLPartsDetail;
     const auto refuse = [&]() { return EBorlexError::CreateResFmt(TextBadList, {value}); };

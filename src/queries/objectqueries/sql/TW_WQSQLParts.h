@@ -38,7 +38,8 @@ struct TWQPortalValue
 // becomes ":Pn" with its value; a quoted literal that holds a key becomes ":Pn" as a whole, bound
 // to the literal's text with the key replaced by the value's text. Where keys overlap at one
 // position, the longest wins.
-QString WQBindPortalValues(const QString& sql, const QList<TWQPortalValue>& values, TWDO_SQLStatement& statement);
+QString WQBindPortalValues(const QString& sql, const QList<TWQPortalValue>& values,
+                           TWDO_SQLStatement& statement);
 
 // Raises an EBorlexError of the text number (with the arguments) that keeps the lines of the
 // caught error before its own: the caller sees what failed and where.
@@ -52,4 +53,5 @@ TWDO_SQLValue WQTypedParamValue(const QString& value, TBorlexFieldType fieldType
 TWDO_SQLValue WQPortalTypedValue(const QString& value, TBorlexFieldType fieldType, const QString& fieldName);
 // The items of an "IN" parameter "(a, 'b', ...)" (the brackets may be left out), each typed as
 // WQTypedParamValue types it; a list that does not read raises 10302.
-QList<TWDO_SQLValue> WQParamValueList(const QString& value, TBorlexFieldType fieldType, const QString& fieldName);
+QList<TWDO_SQLValue> WQParamValueList(const QString& value, TBorlexFieldType fieldType,
+                                      const QString& fieldName);

@@ -153,8 +153,9 @@ TWDO_SQLStatement TWClass_WQWOMQuery::GetExecuteSQL(TPJO_Database& database, TWC
         QStringList items;
         QString text = u"SELECT "_s + BuildSelectList(&database, single, options, items, resultType, level) +
                        u" FROM "_s + BuildFromList(database, tables) + u' ';
-        QString where = level == wqqnl_database ? TWClass_WQSingleQuery::GetDatabaseJoinedWhere(tables)
-                                                : TWClass_WQSingleQuery::GetProjectJoinedWhere(projectID, tables, &statement);
+        QString where = level == wqqnl_database
+                            ? TWClass_WQSingleQuery::GetDatabaseJoinedWhere(tables)
+                            : TWClass_WQSingleQuery::GetProjectJoinedWhere(projectID, tables, &statement);
         where = single.AppendWhere(where, options, &statement);
         if (!where.isEmpty())
             text += u" WHERE "_s + where;
@@ -189,8 +190,9 @@ TWDO_SQLStatement TWClass_WQWOMQuery::GetExecuteSQL(TPJO_Database& database, TWC
 }
 
 void TWClass_WQWOMQuery::ExecuteWOMQuery(TPJO_Database& database, TWClass_WQQuery& query,
-                                         const TWClass_ProjectParams* projectParams, TWQ_ParamsSourceOptions sources,
-                                         const QString& unitSystem, uint32_t convertValuesOptions)
+                                         const TWClass_ProjectParams* projectParams,
+                                         TWQ_ParamsSourceOptions sources, const QString& unitSystem,
+                                         uint32_t convertValuesOptions)
 {
     if (query.Executed)
         return;
@@ -205,8 +207,8 @@ void TWClass_WQWOMQuery::ExecuteWOMQuery(TPJO_Database& database, TWClass_WQQuer
         const TWClass_WQSingleQueries* sequence = queries->SequenceQueries();
         for (qsizetype i = 0; sequence && i < sequence->Count(); ++i) {
             TWClass_WQSingleQuery* single = sequence->Item(i);
-            ExecuteWOMSingleQuery(database, *single, projectParams, WQParamsSource(tsqps_DisableDialog), unitSystem,
-                                  convertValuesOptions);
+            ExecuteWOMSingleQuery(database, *single, projectParams, WQParamsSource(tsqps_DisableDialog),
+                                  unitSystem, convertValuesOptions);
             query.RecCnt += single->Inserted;
         }
         query.Executed = true;
@@ -253,11 +255,13 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
     single.LastExecuteSQL = statement.Render(database);
     const TWQ_SingleQueryType type = single.QueryType();
     const qsizetype singleCount = query->SingleQueries() ? query->SingleQueries()->Count() : 0;
-    bool duplicates = singleCount > 1 || type == wqsqt_UserJoin || type == wqsqt_UserSQL ||
-                      (type == wqsqt_UserTemplate && !statement.Text.contains(u"DISTINCT "_s, Qt::CaseInsensitive));
+    bool duplicates =
+        singleCount > 1 || type == wqsqt_UserJoin || type == wqsqt_UserSQL ||
+        (type == wqsqt_UserTemplate && !statement.Text.contains(u"DISTINCT "_s, Qt::CaseInsensitive));
     auto table = TW_Borlex::CreateRoot<TWClass_Table>();
     try {
-        single.RecCnt = database.ReadTableContent(statement, *table, TReadTableContentOption::rtcoo_ExpandStructure);
+        single.RecCnt =
+            database.ReadTableContent(statement, *table, TReadTableContentOption::rtcoo_ExpandStructure);
     } catch (const std::exception& e) {
         if (!single.TemplateDef()->IgnoreSQLError())
             WQRaiseWithText(e, TextSingleQueryFailed, {single.QueryName()});
@@ -269,9 +273,11 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
         QStringList items;
         const QString selectList =
             BuildSelectList(&database, single, WQBuildOption(qbusqlo_Execute), items, resultType, level);
-        PrepareResultFields(&database, single, u"."_s, selectList, prfo_RenameColumns | prfo_ParameterViews, *table);
+        PrepareResultFields(&database, single, u"."_s, selectList, prfo_RenameColumns | prfo_ParameterViews,
+                            *table);
         if (!unitSystem.isEmpty())
-            table->UNITSYSTEM_ConvertValues(unitSystem, TWClass_Table::TConvertValuesOptions::fromInt(convertValuesOptions));
+            table->UNITSYSTEM_ConvertValues(
+                unitSystem, TWClass_Table::TConvertValuesOptions::fromInt(convertValuesOptions));
     } catch (const std::exception&) {
         // Without names or converted units the rows still become objects.
     }
@@ -345,7 +351,8 @@ QString TWClass_WQWOMQuery::BuildVisualName(const TWClass_WQSingleQuery& single,
                 name += visual->ExtendText();
         }
     } else {
-        name = IWQModelServices::Current().TranslateRecordData(single.VisualMacro(), *table.TableStructure(), record);
+        name = IWQModelServices::Current().TranslateRecordData(single.VisualMacro(), *table.TableStructure(),
+                                                               record);
     }
     if (name.isEmpty())
         name = record.GetValue(keyColumns - 1);
@@ -359,7 +366,8 @@ void TWClass_WQWOMQuery::ApplyExtendedSyntaxFilter(TPJO_Database& database, TWCl
         return;
     TBorlexStringList dictionaries;
     table.TableStructure()->FieldDefs()->GetDictionaryList(&dictionaries);
-    if (TWClass_DictionaryRegistration* registration = DictionaryRegistration(); registration && dictionaries.Count() > 0)
+    if (TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+        registration && dictionaries.Count() > 0)
         registration->LoadDictionaryList(dictionaries.ToQStringList(), database.OwnerDatabase());
     const QString where = single.Where()->GetWhereClausel(0, true);
     table.MakeSelection(where, database.MultiJoker(), database.SingleJoker());
@@ -437,7 +445,8 @@ QString TWClass_WQWOMQuery::GetHint(const TWClass_WQSingleQuery& single,
         return lines.join(u"\r\n"_s);
     }
     QStringList descriptors;
-    const bool fromLocreg = !tables.isEmpty() && tables.first().compare(u"LOCREG"_s, Qt::CaseInsensitive) == 0;
+    const bool fromLocreg =
+        !tables.isEmpty() && tables.first().compare(u"LOCREG"_s, Qt::CaseInsensitive) == 0;
     definitions.GetObjectTypesByTabList(tables, &descriptors, true, fromLocreg ? 1 : 0);
     block({LocalizedString(1965)});
     block(Listed(displayNames(0)));

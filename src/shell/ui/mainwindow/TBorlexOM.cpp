@@ -292,8 +292,8 @@ void TBorlexOM::ShowMainWindow()
 
 void TBorlexOM::Init_InstallFirstStart()
 {
-    // The default system library, its system queries and a main INI file; the default database is made once the
-    // system library is loaded (it needs the object types).
+    // The default system library, its system queries and a main INI file; the default database is made once
+    // the system library is loaded (it needs the object types).
     TWClass_BorlexConfig* config = BorlexConfig();
     InstallDefaultSystemLibrary(config->ConfigSystem()->SyslibFolder());
     InstallDefaultSystemQueries(config->ConfigSystem()->QueryDefFolder());
