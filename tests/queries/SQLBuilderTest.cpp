@@ -2,6 +2,7 @@
 
 #include "database/TWDO_SQLStatement.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "queries/objectqueries/model/TW_WQAnd.h"
 #include "queries/objectqueries/model/TW_WQOr.h"
 #include "queries/objectqueries/model/TW_WQOrders.h"
@@ -275,6 +276,63 @@ TEST(SQLBuilder, ThePreviewOfATemplateShowsPlaceholders)
         builder->GetUserTemplateSQL(nullptr, *single, wqqnl_database, preview).Text,
         u"SELECT DISTINCT BORLEX_LOC_LOCREG.PRJ_ID, BORLEX_LOC_LOCREG.LOCID, BORLEX_LOC_LOCREG.LONGNAME FROM "
         "BORLEX_LOC_LOCREG WHERE (BORLEX_LOC_LOCREG.ZCOORDE >=:?)  ORDER BY BORLEX_LOC_LOCREG.LONGNAME"_s);
+}
+
+TEST(SQLBuilder, MapLayersGetThePartsOfATemplate)
+{
+    TWClass_WQSingleQuery* single = nullptr;
+    auto query = MakeRunQuery(wqqrt_loc, wqsqt_UserTemplate, single);
+    single->InitLocRegQuery(u"BORLEX"_s);
+    single->Where()->AddOr()->AddAnd(LocReg + u".LOCTYPE"_s, u"=:?"_s, true);
+    single->Where()->CheckFinalConditions();
+    single->Where()->Item(0)->AndAt(0)->RuntimeParam = u"BOREHOLE"_s;
+    query->TemplateObjID = u"PRJ001"_s;
+    auto database = DialectDatabase(TSQLDialect::PostgreSQL, u"gis."_s);
+    auto builder = TW_Borlex::CreateRoot<TWClass_WQQueryHelper>();
+    TSQLGisParams parts;
+    QStringList names;
+    const TWDO_SQLStatement statement = builder->GetUserTemplateSQL(
+        database.get(), *single, wqqnl_project, WQBuildOption(qbusqlo_GIS) | WQBuildOption(qbusqlo_Execute),
+        &parts, &names);
+    EXPECT_EQ(names, QStringList({LocReg + u".INVID"_s, LocReg + u".XCOORD"_s, LocReg + u".YCOORD"_s,
+                                  LocReg + u".EPSG"_s, LocReg + u".LONGNAME"_s}));
+    EXPECT_EQ(parts.Select,
+              u"DISTINCT gis.BORLEX_LOC_LOCREG.INVID, gis.BORLEX_LOC_LOCREG.XCOORD, "
+              "gis.BORLEX_LOC_LOCREG.YCOORD, gis.BORLEX_LOC_LOCREG.EPSG, gis.BORLEX_LOC_LOCREG.LONGNAME"_s);
+    EXPECT_EQ(parts.From, u"gis.BORLEX_LOC_LOCREG"_s);
+    // The values stay bound: the parts name their placeholders.
+    EXPECT_EQ(parts.Where,
+              u"(gis.BORLEX_LOC_LOCREG.PRJ_ID = :P1) AND (gis.BORLEX_LOC_LOCREG.LOCTYPE =:P2)"_s);
+    EXPECT_EQ(statement.Values(), QList<TWDO_SQLValue>({TWDO_SQLValue::FromText(u"PRJ001"_s),
+                                                        TWDO_SQLValue::FromText(u"BOREHOLE"_s)}));
+    EXPECT_EQ(parts.XField, u"gis.BORLEX_LOC_LOCREG.XCOORD"_s);
+    EXPECT_EQ(parts.INVIDField, u"gis.BORLEX_LOC_LOCREG.INVID"_s);
+}
+
+TEST(SQLBuilder, HintsExplainTheTemplates)
+{
+    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    auto builder = TW_Borlex::CreateRoot<TWClass_WQWOMQuery>();
+    TWClass_WQSingleQuery* single = nullptr;
+    auto user = MakeRunQuery(wqqrt_loc, wqsqt_UserSQL, single);
+    EXPECT_EQ(builder->GetHint(*single, *definitions), LocalizedString(3490));
+    auto described = MakeRunQuery(wqqrt_loc, wqsqt_UserTemplate, single);
+    single->SetQueryDescription(u"Boreholes and their layers"_s);
+    EXPECT_EQ(builder->GetHint(*single, *definitions), u"Boreholes and their layers"_s);
+    auto all = JoinQuery(wqqrt_loc, {u"LOCREG"_s}, single);
+    const QStringList lines = builder->GetHint(*single, *definitions).split(u"\r\n"_s);
+    ASSERT_GE(lines.size(), 10);
+    EXPECT_EQ(lines.at(0), LocalizedString(1961));
+    EXPECT_EQ(lines.at(1), LocalizedString(1962));
+    EXPECT_TRUE(lines.contains(u"LOCREG"_s));
+    EXPECT_EQ(lines.last(), u"LOCK"_s + u"INFO"_s);
+    auto points = JoinQuery(wqqrt_mes, {u"FILREG"_s}, single);
+    EXPECT_TRUE(builder->GetHint(*single, *definitions).startsWith(LocalizedString(1971)));
+    auto other = JoinQuery(wqqrt_mes, {u"TSTA"_s}, single);
+    EXPECT_EQ(builder->GetHint(*single, *definitions), QString());
+    // A single query on its own has no hint.
+    auto loose = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    EXPECT_EQ(builder->GetHint(*loose, *definitions), QString());
 }
 
 } // namespace SQLBuilderTest

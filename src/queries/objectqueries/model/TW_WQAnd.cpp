@@ -170,15 +170,21 @@ bool TWClass_WQAnd::IsAllowedOperator(const QString& op)
     return allowed.contains(normal);
 }
 
+QString TWClass_WQAnd::FinalTail() const
+{
+    QString head;
+    QString tail;
+    if (!FinalOperator.isEmpty() || !SplitParamMark(Condition(), head, tail))
+        return QString();
+    return tail;
+}
+
 void TWClass_WQAnd::SetFinalConditionValue(const QString& head, const TWDO_SQLValue& value,
                                            TSQLDialect dialect)
 {
     FinalValues = {value};
     FinalValueIsList = false;
-    QString conditionHead;
-    QString tail;
-    if (!SplitParamMark(Condition(), conditionHead, tail) || !FinalOperator.isEmpty())
-        tail.clear();
+    const QString tail = FinalTail();
     TWDO_SQLStatement literal;
     literal.Text = literal.Add(value);
     FinalCondition = head + literal.Render(dialect) + tail;
@@ -190,10 +196,7 @@ void TWClass_WQAnd::SetFinalConditionList(const QString& head, const QList<TWDO_
     using namespace TWWQAndDetail;
     FinalValues = values;
     FinalValueIsList = true;
-    QString conditionHead;
-    QString tail;
-    if (!SplitParamMark(Condition(), conditionHead, tail) || !FinalOperator.isEmpty())
-        tail.clear();
+    const QString tail = FinalTail();
     TWDO_SQLStatement literal;
     literal.Text = literal.AddList(values);
     if (BracketedByCondition(head, tail))

@@ -70,6 +70,8 @@ class TWClass_WQAnd : public TW_Borlex
     // The text before the parameter: the final operator when one was chosen, else the condition
     // text before ":?".
     QString ParamHead() const;
+    // The text after the parameter: the condition text after ":?", none with a final operator.
+    QString FinalTail() const;
 
     // The dictionary codes the condition names: the quoted items of its last bracket pair, else
     // the content of its last pair of quotes.

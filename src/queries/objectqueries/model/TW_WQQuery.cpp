@@ -630,17 +630,11 @@ void TWClass_WQQuery::InitLocTypeQuery(const QString& objectType, const QString&
     using namespace TWWQQuerySetupDetail;
     SetQueryResultType(wqqrt_loc);
     SetQueryExecuteType(wqqet_sqlselect);
-    const QString table = LocationRegister(prefix);
     TWClass_WQSingleQuery* single = SingleQueries()->AddSingleQuery();
-    single->SetQueryType(wqsqt_UserTemplate);
-    single->Tables()->AddTable(table);
-    single->TemplateDef()->TemplateJoin()->SetFrom(table);
-    single->SetDefaultTemplateFieldsToTable(table, templateFields_Where);
-    single->SetDefaultTemplateFieldsToTable(table, templateFields_Dest);
+    single->InitLocRegQuery(prefix);
     if (!objectType.isEmpty())
-        single->Where()->AddOr()->AddAnd(table + u".LOCTYPE"_s, u'=' + Quoted(objectType), true);
-    single->Visuals()->AddVisual(table + u".LONGNAME"_s);
-    single->ResultFields()->AddResultField(table + u".LONGNAME"_s);
+        single->Where()->AddOr()->AddAnd(LocationRegister(prefix) + u".LOCTYPE"_s, u'=' + Quoted(objectType),
+                                         true);
 }
 
 void TWClass_WQQuery::InitInvTypeQuery(const QString& invType, uint8_t registerType, bool withUnits,
@@ -710,12 +704,10 @@ void TWClass_WQQuery::InitWLQQuery(uint16_t layerQueryID, bool withResultID)
     single->Visuals()->AddVisual(u"LOCREG.LONGNAME"_s);
 }
 
-void TWClass_WQQuery::InitSimpleLocQuery(const QString& table, const QString& conditionField,
-                                         const QString& condition, bool addViewField)
+TWClass_WQSingleQuery* TWClass_WQQuery::AddSimpleLocSingleQuery(const QString& table)
 {
     SetQueryResultType(wqqrt_loc);
     SetQueryExecuteType(wqqet_sqlselect);
-    SingleQueries()->FreeAll();
     TWClass_WQSingleQuery* single = SingleQueries()->AddSingleQuery();
     single->SetQueryType(wqsqt_UserTemplate);
     single->Tables()->AddTable(table);
@@ -723,6 +715,14 @@ void TWClass_WQQuery::InitSimpleLocQuery(const QString& table, const QString& co
     TWClass_WQTemplateDestFields* dest = single->TemplateDef()->TemplateDestFields();
     dest->SetDestPRJIDField(table + u".PRJ_ID"_s);
     dest->SetDestLOCIDField(table + u".LOCID"_s);
+    return single;
+}
+
+void TWClass_WQQuery::InitSimpleLocQuery(const QString& table, const QString& conditionField,
+                                         const QString& condition, bool addViewField)
+{
+    SingleQueries()->FreeAll();
+    TWClass_WQSingleQuery* single = AddSimpleLocSingleQuery(table);
     if (!conditionField.isEmpty())
         single->Where()->AddOr()->AddAnd(conditionField, condition, true);
     if (addViewField)
@@ -732,15 +732,7 @@ void TWClass_WQQuery::InitSimpleLocQuery(const QString& table, const QString& co
 void TWClass_WQQuery::InitCreateLocNowQuery(const QString& locationRegister)
 {
     using namespace TWWQQuerySetupDetail;
-    SetQueryResultType(wqqrt_loc);
-    SetQueryExecuteType(wqqet_sqlselect);
-    TWClass_WQSingleQuery* single = SingleQueries()->AddSingleQuery();
-    single->SetQueryType(wqsqt_UserTemplate);
-    single->Tables()->AddTable(locationRegister);
-    single->TemplateDef()->TemplateJoin()->SetFrom(locationRegister);
-    TWClass_WQTemplateDestFields* dest = single->TemplateDef()->TemplateDestFields();
-    dest->SetDestPRJIDField(locationRegister + u".PRJ_ID"_s);
-    dest->SetDestLOCIDField(locationRegister + u".LOCID"_s);
+    TWClass_WQSingleQuery* single = AddSimpleLocSingleQuery(locationRegister);
     single->Where()->AddOr()->AddAnd(locationRegister + u".PHYSFILE"_s,
                                      u'=' + Quoted(QDate::currentDate().toString(u"yyyyMMdd"_s)), true);
     single->Visuals()->AddVisual(locationRegister + u".LONGNAME"_s);

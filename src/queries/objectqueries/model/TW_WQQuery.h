@@ -170,6 +170,10 @@ class TWClass_WQQuery : public TW_Borlex
     void InitMIRDProjectQuery(int32_t projectNumber, const QString& prefix, const QString& displayField);
 
 private:
+    // A location query of the program over one table: a template single query with its table,
+    // FROM text and the destination fields of project and location.
+    TWClass_WQSingleQuery* AddSimpleLocSingleQuery(const QString& table);
+
     std::unique_ptr<TWClass_WQSingleQueries> FAllTemplates;
     std::unique_ptr<TW_Object> FSavedResults;
     qsizetype FSavedResultsIndex = -1;

@@ -24,6 +24,30 @@ bool IsNameChar(QChar c)
     return c.isLetterOrNumber() || c == u'_';
 }
 
+// The text of the quoted literal whose opening quote stands at the position, doubled quotes read as
+// one; the position becomes the one after the closing quote. False when the quote does not close
+// (the position is then the end).
+bool ReadQuotedLiteral(const QString& text, qsizetype& position, QString& content)
+{
+    content.clear();
+    const qsizetype n = text.size();
+    qsizetype i = position + 1;
+    while (i < n) {
+        if (text.at(i) == u'\'') {
+            if (i + 1 < n && text.at(i + 1) == u'\'') {
+                content += u'\'';
+                i += 2;
+                continue;
+            }
+            position = i + 1;
+            return true;
+        }
+        content += text.at(i++);
+    }
+    position = n;
+    return false;
+}
+
 // The index of the longest key that starts at the position (ignoring case); -1 for none.
 qsizetype KeyAt(const QString& text, qsizetype at, const QList<TWQPortalValue>& values)
 {
@@ -76,21 +100,10 @@ QString WQBindPortalValues(const QString& sql, const QList<TWQPortalValue>& valu
     while (i < n) {
         const QChar c = sql.at(i);
         if (c == u'\'') {
-            // A literal: its text up to the closing quote, doubled quotes read as one.
-            qsizetype end = i + 1;
+            // A literal: its text up to the closing quote.
+            qsizetype end = i;
             QString content;
-            while (end < n) {
-                if (sql.at(end) == u'\'') {
-                    if (end + 1 < n && sql.at(end + 1) == u'\'') {
-                        content += u'\'';
-                        end += 2;
-                        continue;
-                    }
-                    break;
-                }
-                content += sql.at(end);
-                ++end;
-            }
+            ReadQuotedLiteral(sql, end, content);
             bool holdsKey = false;
             QString filled;
             for (qsizetype k = 0; k < content.size();) {
@@ -106,8 +119,8 @@ QString WQBindPortalValues(const QString& sql, const QList<TWQPortalValue>& valu
             if (holdsKey)
                 result += statement.Add(TWDO_SQLValue::FromText(filled));
             else
-                result += QStringView(sql).mid(i, std::min(end + 1, n) - i);
-            i = end + 1;
+                result += QStringView(sql).mid(i, end - i);
+            i = end;
             continue;
         }
         const qsizetype v = KeyAt(sql, i, values);
@@ -189,22 +202,7 @@ QList<TWDO_SQLValue> WQParamValueList(const QString& value, TBorlexFieldType fie
             ++i;
         QString item;
         if (i < n && text.at(i) == u'\'') {
-            ++i;
-            bool closed = false;
-            while (i < n) {
-                if (text.at(i) == u'\'') {
-                    if (i + 1 < n && text.at(i + 1) == u'\'') {
-                        item += u'\'';
-                        i += 2;
-                        continue;
-                    }
-                    closed = true;
-                    ++i;
-                    break;
-                }
-                item += text.at(i++);
-            }
-            if (!closed)
+            if (!ReadQuotedLiteral(text, i, item))
                 throw refuse();
             while (i < n && text.at(i).isSpace())
                 ++i;
