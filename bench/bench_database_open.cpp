@@ -203,7 +203,7 @@ int main(int argc, char** argv)
         const auto open = results.find(backend.Name + " open");
         const auto plain = results.find(backend.Name + " plain");
         if (open != results.end() && plain != results.end())
-            std::printf("%-10s open %8.1f /s   limit %8.1f /s   ratio %.2f\n", backend.Name.c_str(),
+            std::printf("%-10s open %8.1f /s   limit %8.1f /s   open/limit rate %.2f\n", backend.Name.c_str(),
                         open->second, plain->second, open->second / plain->second);
     }
     FreeBorlexApplication();

@@ -124,6 +124,15 @@ QString QuoteSQLQualifiedName(const QString& name, TSQLDialect dialect)
     return parts.join(u'.');
 }
 
+QString QuoteSQLText(const QString& text, TSQLDialect dialect, bool backslashEscapes)
+{
+    QString inner = text;
+    if (dialect == TSQLDialect::MySQL && backslashEscapes)
+        inner.replace(u'\\', u"\\\\"_s);
+    inner.replace(u'\'', u"''"_s);
+    return u'\'' + inner + u'\'';
+}
+
 bool DialectDDLWord(TSQLDialect dialect, const QString& key, bool fireDAC, QString& word)
 {
     for (const TSQLDialectDetail::TDDLFieldType& entry : TSQLDialectDetail::DDLOverrides) {

@@ -41,6 +41,11 @@ QString QuoteSQLIdentifier(const QString& name, TSQLDialect dialect);
 // quoted already is kept as it is.
 QString QuoteSQLQualifiedName(const QString& name, TSQLDialect dialect);
 
+// The text as a string literal of the dialect: in quotes, every quote inside doubled. MySQL and
+// MariaDB also read a backslash as an escape unless the session runs with NO_BACKSLASH_ESCAPES;
+// backslashEscapes says that it does not, and then each backslash is doubled too.
+QString QuoteSQLText(const QString& text, TSQLDialect dialect, bool backslashEscapes);
+
 // The dialect's word for one of the eleven DDL keys ("DDL_BLOB" ...; key compared ignoring case),
 // from the fixed override table: the FireDAC word where the connection is a FireDAC one and the
 // table has one, else the common word. False when the dialect keeps the definition's word.

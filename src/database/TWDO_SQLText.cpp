@@ -6,9 +6,9 @@ using namespace Qt::StringLiterals;
 
 namespace TWDOSQLTextDetail {
 
-constexpr uint16_t TextSecondStatement = 10300;
-constexpr uint16_t TextFragmentSeparator = 10301;
-constexpr uint16_t TextFragmentOpen = 10307;
+constexpr uint16_t TextSecondStatement = 10270;
+constexpr uint16_t TextFragmentSeparator = 10271;
+constexpr uint16_t TextFragmentOpen = 10277;
 
 // What the lexer met at a position outside quotes.
 enum class TToken : uint8_t

@@ -1,5 +1,6 @@
 #include "dictionaries/TW_DictionaryQuery.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "dictionaries/TW_DictionaryInputHooks.h"
 #include "dictionaries/model/TDictionaryQueryHelper.h"
 #include "dictionaries/model/TW_Dictionary.h"
@@ -101,5 +102,32 @@ bool ExecuteDictionaryQuery(TWClass_Dictionary* dictionary, TDictionaryQueryHelp
     } else {
         InsertChosenCode(dictionary, queryHelper, result);
     }
+    return true;
+}
+
+bool SearchDictionaryCode(TWClass_Dictionary* dictionary, const QString& text, TSIDOptions searchOptions,
+                          QString& result)
+{
+    TDictionaryQueryHelper queryHelper;
+    queryHelper.SIDOptions = searchOptions;
+    TWClass_DictionaryCode* code = nullptr;
+    QString chosen;
+    if (!IBorlexDictionaryInputUI::Current().RunCodeSearchDialog(dictionary, text, QString(), code, chosen,
+                                                                 queryHelper))
+        return false;
+    result = chosen;
+    return true;
+}
+
+bool AppendDictionaryCodeToEdit(TWClass_Dictionary* dictionary, QString& editText)
+{
+    if (!dictionary) {
+        MessageBoxRes(2737, 4084, mtInformation);
+        return false;
+    }
+    QString result;
+    if (!SearchDictionaryCode(dictionary, editText, {}, result))
+        return false;
+    editText = editText.isEmpty() ? result : editText + u',' + result;
     return true;
 }

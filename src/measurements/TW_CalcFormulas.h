@@ -10,4 +10,8 @@ class TWClass_CalcFormulas : public TW_BorlexLoaded
 
     // Under the class number of this class, also when the object was never loaded.
     void Store(TSWriter& writer) override { TW_Borlex::Store(writer); }
+
+    // No formula of the list is evaluated any more: bit 2 ("active") of each formula's option
+    // word (item 4) is cleared. A data type copied into another description starts so.
+    void DeaktivateAll();
 };

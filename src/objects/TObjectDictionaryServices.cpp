@@ -8,6 +8,15 @@ bool IObjectDictionaryServices::CutContent(const QString& /*dictionaryDesc*/, bo
     return false;
 }
 
+bool IObjectDictionaryServices::CutCodes(const QString& /*dictionaryDesc*/, bool /*useTheSEP*/,
+                                         int32_t /*sepDefWB*/, const QString& /*content*/,
+                                         int32_t /*translateLanguage*/, bool /*withTranslations*/,
+                                         std::vector<TObjectCodePiece>& pieces) const
+{
+    pieces.clear();
+    return false;
+}
+
 bool IObjectDictionaryServices::IsMeasurementPointCode(const QString& /*dictionaryDesc*/,
                                                        const QString& /*code*/, bool& known) const
 {
@@ -22,6 +31,68 @@ bool IObjectDictionaryServices::SitePlanSymbol(const QString& /*dictionaryDesc*/
     order = 0;
     description.clear();
     return false;
+}
+
+bool IObjectDictionaryServices::DictionaryInfo(const QString& /*dictionaryDesc*/,
+                                               TObjectDictionaryInfo& info) const
+{
+    info = TObjectDictionaryInfo();
+    return false;
+}
+
+bool IObjectDictionaryServices::FindCode(const QString& /*dictionaryDesc*/, const QString& /*code*/,
+                                         QChar /*marker*/, int32_t /*translateLanguage*/,
+                                         TObjectCodeInfo& info, bool /*withTranslations*/) const
+{
+    info = TObjectCodeInfo();
+    return false;
+}
+
+int32_t IObjectDictionaryServices::NumberProzent(const QString& /*dictionaryDesc*/, int32_t /*number*/) const
+{
+    return 0;
+}
+
+QString IObjectDictionaryServices::NumberNormExtension(const QString& /*dictionaryDesc*/, int32_t /*number*/,
+                                                       int32_t /*translateLanguage*/) const
+{
+    return QString();
+}
+
+QString IObjectDictionaryServices::NumberTranslation(const QString& /*dictionaryDesc*/, int32_t /*number*/,
+                                                     int32_t /*translateLanguage*/,
+                                                     uint8_t /*numberType*/) const
+{
+    return QString();
+}
+
+QString IObjectDictionaryServices::MinusTranslation(const QString& /*dictionaryDesc*/,
+                                                    int32_t /*translateLanguage*/) const
+{
+    return QString();
+}
+
+QString IObjectDictionaryServices::PlusTranslation(const QString& /*dictionaryDesc*/,
+                                                   int32_t /*translateLanguage*/) const
+{
+    return QString();
+}
+
+void IObjectDictionaryServices::SEP3ComponentShares(const QString& /*dictionaryDesc*/,
+                                                    const QString& /*text*/, int32_t /*translateLanguage*/,
+                                                    TConsistencyRefs& /*konsistenz*/,
+                                                    TWBO_GAnteile& /*parts*/) const
+{
+}
+
+QString IObjectDictionaryServices::SignTable(int32_t /*translationType*/) const
+{
+    return QString();
+}
+
+QString IObjectDictionaryServices::CalcMacroValue(const QString& /*macroText*/, double /*datum*/) const
+{
+    return QString();
 }
 
 IObjectDictionaryServices*& IObjectDictionaryServices::InstalledPointer()

@@ -2,7 +2,10 @@
 
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/Ext_Units.h"
+#include "foundation/util/TConsistencyRef.h"
+#include "foundation/util/W3_TC.h"
 #include "schema/fields/TLTO_BuildFieldListOptions.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 
 #include <QList>
 #include <QString>
@@ -10,10 +13,26 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TBorlexStringList;
+class TLTO_CalculatedLocTypeVars;
 class TPJO_Database;
+class TSVO_ComponentPics;
+class TSVO_GWaterPics;
+class TSVO_LayerPics;
+class TSVO_LayerTexts;
+class TSVO_SpecialPics;
+class TSVO_SubLayerTexts;
+class TTW_ValidInfo;
+class TWBO_GAnteile;
+class TWClass_PreSelection;
+class TWClass_Selector;
+class TWClass_BorlexTree;
+class TWClass_BorlexTreeNode;
+class TWClass_IDList;
+struct TLayerSign;
 class TWClass_BorlexObjectParams;
 class TWClass_Database;
 class TWClass_FieldDef;
@@ -47,6 +66,14 @@ enum TVersionTableType : uint8_t
     vttps_Layer,      // titles 18, layers 19
     vttps_Pumping,    // titles 22, details 23
     vttps_WellDesign, // titles 26
+};
+
+// What assigning a layer version of another object did.
+enum class TAssignLayerVersionResult : uint8_t
+{
+    SourceNotFound,
+    DestinationReplace,
+    DestinationAdd,
 };
 
 // One location object (borehole, well, outcrop, sounding, measuring point) in memory: its
@@ -462,9 +489,208 @@ class TWClass_BorlexObject : public TW_Borlex
     int32_t TRC_GetPRBDrvNumb() const;
     int32_t TRC_GetDrvNumb(const QString& tableDescriptor) const;
 
-    // --- Neighbour services: layers, samples, filters ---
+    // --- LAYERS_: the layer depth model ---
+    // Layer tables (types 2, 19, 40) hold one record per layer (plain tables) or main layers
+    // (counter 0) with their components (same layer id, counter above 0). Depths grow downwards
+    // from 0; a negative depth-to value of a plain table is the top of a layer above the reference
+    // level. HG is the top and LG the bottom of a layer. Reading never changes a record; a text that
+    // is no number reads as 0.
+    //
+    // Top and bottom of the record's layer; the flags tell that a component took that value from its
+    // main layer (its own depth is empty). 0 and 0 without record or table.
+    void LAYERS_GetLayerBegEnd(const TWClass_Table& table, const TWClass_Record* layerRecord,
+                               double& depthFrom, double& depthTo, bool& hgCalculated,
+                               bool& lgCalculated) const;
+    void LAYERS_GetLayerBegEnd(const TWClass_Table& table, const TWClass_Record* layerRecord,
+                               double& depthFrom, double& depthTo) const;
+    void LAYERS_GetLayerBegEnd(const QString& tableDescriptor, const TWClass_Record* layerRecord,
+                               double& depthFrom, double& depthTo) const;
+    // The range of the main layer of the layer id and its value of extFld (empty for an empty name
+    // or a missing layer).
+    QString LAYERS_GetMainFromTo(const TWClass_Table& table, int32_t actLayerId, const QString& extFld,
+                                 double& depthFrom, double& depthTo) const;
+    QString LAYERS_GetMainFromTo(const QString& tabDesc, int32_t actLayerId, const QString& extFld,
+                                 double& depthFrom, double& depthTo) const;
+    // The first main layer with HG < depth <= LG; depth 0 belongs to the layer whose top is 0.
+    TWClass_Record* LAYERS_GetRecordByDepth(const QString& tabDesc, double depth) const;
+    // One step of the running range over the main layers (hg and lg start at 0, hg := lg after each
+    // layer): lg and, for layers above the reference level, hg of layer i. False for the last record
+    // of a null-based plain table, whose value only closes the column. isDepthNumb is the table's
+    // component flag.
+    bool LAYERS_CheckRecordRange(const TWClass_Table& table, const TWClass_Record& layerRecord, int32_t i,
+                                 bool isNullBased, bool isDepthNumb, int32_t depthFromFld, int32_t depthToFld,
+                                 double& hg, double& lg) const;
+    // Appends the records (main layers, each followed by its components when asked) and returns how
+    // many the list then holds; 0 without table.
+    int32_t LAYERS_GetLayerRecordPointers(const QString& tabDesc, bool withSubs,
+                                          QList<TWClass_Record*>& resultRecords) const;
+    // The components of the layer (the list cleared first).
+    int32_t LAYERS_GetLayerComponents(const TWClass_Table& layerTab, int32_t layerIDFld, int32_t layerID,
+                                      int32_t layerCntFld, QList<TWClass_Record*>& comps) const;
+    // The smallest and greatest own depth of the layer's components; false (1.7E38 and -1.7E38)
+    // when there is none.
+    bool LAYERS_GetSubMinMax(const QString& tabDesc, int32_t actLayerId, double& minDepth,
+                             double& maxDepth) const;
+    // Creates the table when missing and the layer records up to recordIndex (main layers for layer
+    // id -1, else components of the layer); with doInsert one record at an existing position.
+    bool LAYERS_RecordNeeded(const QString& tabDesc, int32_t recordIndex, int32_t layerID, bool doInsert,
+                             bool useDefs);
     // Deletes the record (a main layer of a component table with its components).
     void LAYERS_DeleteRecord(const QString& descriptor, int32_t recordIndex, int32_t layerID);
+    // The layers reach the object's final depth (or the table is empty, or the check was done).
+    bool LAYERS_CheckLastDepth(const QString& tabDesc);
+    // --- Depth selection: selectors of a pre-selection that test a layer table ---
+    // The layer table structure (types 2, 19, 40) the selector tests and its table in usedTable;
+    // none for a selector without expression (or one whose expression cannot be built), a
+    // data-type selection, a has-any condition or a table that is no layer table.
+    TWClass_TableStructure* LAYERS_IsDepthSelector(const TWClass_Selector& selector,
+                                                   QString& usedTable) const;
+    // Whether any selector of the pre-selection tests a layer table; false without one.
+    bool LAYERS_HasDepthSelection(const TWClass_PreSelection* preSelection) const;
+    // Whether every depth selector holds for the layer at bottomDepth: a record table needs a layer
+    // there whose record matches the selector's expression; a ground-description table without
+    // borehole layer data passes. True without pre-selection.
+    bool LAYERS_CheckDepthSelection(const TWClass_PreSelection* preSelection, double bottomDepth) const;
+
+    // --- LAYERS_: sign parts, norm texts and special texts of coded layer fields ---
+    // A missing or unloaded dictionary gives no parts and no text.
+    void LAYERS_CalulateFieldSignParts(const TWClass_Record& layerRecord,
+                                       const TWClass_TableStructure& layerStructure, int32_t fieldNr,
+                                       TWBO_GAnteile& gAnteile, TConsistencyRefs& konsistenz,
+                                       const QString& dictionaryDesc, int32_t anLangDrv) const;
+    // Sign level 1 to 3, or 0 for the first of the levels 1, 2, 3 that gives parts.
+    void LAYERS_CalulateRecordSignParts(const TWClass_Record& layerRecord,
+                                        const TWClass_TableStructure& layerStructure, int32_t aTrcDrv,
+                                        uint8_t whatSignUse, TWBO_GAnteile& gAnteile,
+                                        TConsistencyRefs& konsistenz) const;
+    QString LAYERS_CalculateRecordNormText(const TWClass_Record& layerRecord,
+                                           const TWClass_TableStructure& layerStructure,
+                                           int32_t translateLanguage, uint8_t whatSignUse,
+                                           bool mainComponentsOnly, bool longText) const;
+    // The codes of one code group as text of the kind.
+    QString LAYERS_CalculateRecordSpecialText(const TWClass_Record& layerRecord,
+                                              const TWClass_TableStructure& layerStructure, int32_t aTrcDrv,
+                                              int32_t sonderCode, TWB_WhatText whatText) const;
+    // The long names of the fields of the sign level, one per line (CR).
+    QString LAYERS_GetSignLevelFieldNames(const QString& tabDesc, uint8_t whatSignUse) const;
+
+    // --- LAYERS_: layer pictures ---
+    void LAYERS_CalculateRecordPicture(const TWClass_Record& layerRecord,
+                                       const TWClass_TableStructure& layerStructure, int32_t aTrcDrv,
+                                       uint8_t whatSignUse, TLayerSignType layerSignType,
+                                       TLayerSign& createdSign, TConsistencyRefs& konsistenz) const;
+    // The pictures of the layers of a layer table, with the list's settings; true when pictures
+    // were made.
+    bool LAYERS_CalculateTablePictures(const QString& tabDesc, uint8_t signLevel, TSVO_LayerPics& resDINPic,
+                                       int32_t& breakProz) const;
+    bool LAYERS_CalculateMergedTablePictures(const QString& tabDesc, TSVO_LayerPics& resDINPic) const;
+    bool LAYERS_ComponentsKWEP_Z1(const QString& tabDesc, const QString& layerTypeField,
+                                  TSVO_ComponentPics& resCOMPic) const;
+    bool LAYERS_ComponentsW1(const QString& tabDesc, TSVO_ComponentPics& resCOMPic) const;
+    bool LAYERS_CalcSpezialPictures(const QString& tabDesc, int32_t spezCode, bool useComponentData,
+                                    TSVO_SpecialPics& resGrf) const;
+
+    // --- LAYERS_: Rupe layer texts and validation ---
+    // The plain-language text of the components (what 34) or the attributes of a "RUPESCHV" record.
+    QString LAYERS_CalcRUPETextDS(const TWClass_Record& layerRecord, const QString& tabDesc, int32_t what,
+                                  int32_t aTrcDrv) const;
+    void LAYERS_GetRUPESchichtInfo(const TWClass_Record* record, const TWClass_TableStructure* structure,
+                                   bool& isRUPEW, bool& isRUPEK, bool& isRUPEABF, bool& hasRegStrat) const;
+    QString LAYERS_GetRUPERegStratClassData(const QString& chronoStrat, const QString& chronoDic,
+                                            int32_t& codeCount, bool& alterOK);
+    // The Rupe entry rules of the listed fields; false with the finding in validInfo.
+    bool LAYERS_RUPEValidation(const TWClass_TableStructure& validateTableStructure,
+                               const TWClass_Record& validateRecord, const TWClass_IDList& fields,
+                               TTW_ValidInfo& validInfo);
+
+    // --- LAYERS_: SEP3 layer versions ("SV_V" + number in four digits) ---
+    bool LAYERS_GetVersionByIntGruppe(const QString& grpDesc, bool autoTab, QString& versDesc) const;
+    QString LAYERS_GetSVDescByVersionName(const QString& svVersionName) const;
+    QString LAYERS_GetVersionNameBySVDesc(const QString& descriptor) const;
+    int32_t LAYERS_GetSVVersionCount() const;
+    QString LAYERS_GetSEPTabDesc() const;
+    bool LAYERS_TableHasIntKlassen(int32_t anSvzID) const;
+    void LAYERS_SetIntGruppe(int32_t anSvzID, const QString& anIntGrp);
+    bool LAYERS_SEP3SchichtVersionIsERST(int32_t aVersion) const;
+    // The new version number, -1 on failure.
+    int32_t LAYERS_CopyVersion(int32_t actVersion, int32_t& versionRecordIndex);
+    TWClass_Record* LAYERS_FindSEP3LayerVersionRecord(const QString& aVersionCode,
+                                                      QString& aLayerVersionDesc) const;
+    TAssignLayerVersionResult LAYERS_AssignSEP3Version(const TWClass_BorlexObject& sourceBorlexObject,
+                                                       const QString& aVersionCode);
+    void LAYERS_RemoveSEP3Versions(const QStringList& aRemoveLayerVersions);
+    QString LAYERS_GetBestKRUV2() const;
+
+    // --- LAYERS_: layer text macros ---
+    QString LAYERS_GetDefaultMacro(const QString& tableDesc, const QString& dataSourceDesc,
+                                   int32_t translateLanguage, TWB_WhatText whatText) const;
+    // Adds the text of one layer (and, with resSubs, the texts of its components).
+    void LAYERS_CalculateRecordMacro(const TWClass_Table& table, TWClass_Record& gRecord, double hg,
+                                     double lg, const QString& macro, int32_t translationID,
+                                     const TLTO_CalculatedLocTypeVars* calcVars, TSVO_TransOpts transOpts,
+                                     TSVO_LayerTexts& resTxte, TSVO_SubLayerTexts* resSubs);
+    QString LAYERS_CalculateRecordMacro(const TWClass_Table& table, TWClass_Record& gRecord,
+                                        const QString& macro, int32_t translationID,
+                                        TSVO_TransOpts transOpts);
+    // The texts of every layer of the table (dataTable when given, else the table of tabDesc).
+    void LAYERS_CalculateMacro(const TWClass_Table* dataTable, const QString& tabDesc, int32_t aTRCDrv,
+                               double von, double bis, bool autoRange, TSVO_TransOpts transOpts,
+                               const QString& macro, double angleFactor, TSVO_LayerTexts& resTxte,
+                               TSVO_SubLayerTexts* resSubs);
+
+    // --- TRANSLATE_: text macros ---
+    // "$"-tokens (fields of the record or of other tables, object-type variables, constants),
+    // "%CALC[...]" formulas and "{a|b}" alternatives expanded for this object, in that order. The
+    // language 0 is the object's own; calcVars and record may be none. Never raises for the
+    // content of the macro or of the values; an empty macro gives an empty text.
+    QString TRANSLATE_RecordData(const QString& textMacro, int32_t translateLanguage,
+                                 const TWClass_Record* translateRecord,
+                                 const TWClass_TableStructure* tableStructure,
+                                 const TLTO_CalculatedLocTypeVars* calcVars, const QString& anInvid,
+                                 TSVO_TransOpts transOpts);
+    QString TRANSLATE_RecordData(const QString& textMacro, int32_t translateLanguage,
+                                 const TWClass_Record* translateRecord,
+                                 const TWClass_TableStructure* tableStructure,
+                                 const TLTO_CalculatedLocTypeVars* calcVars, TSVO_TransOpts transOpts);
+    QString TRANSLATE_RecordData(const QString& textMacro, int32_t translateLanguage,
+                                 const TWClass_Record* translateRecord,
+                                 const TWClass_TableStructure* tableStructure, TSVO_TransOpts transOpts);
+    // The same against the general data.
+    QString TRANSLATE_GeneralData(const QString& textMacro, int32_t translateLanguage,
+                                  const TLTO_CalculatedLocTypeVars* calcVars, const QString& anInvid,
+                                  TSVO_TransOpts transOpts);
+    QString TRANSLATE_GeneralData(const QString& textMacro, int32_t translateLanguage,
+                                  TSVO_TransOpts transOpts);
+    // The field that receives generated descriptions ("GEOLDESC" in layer tables, else "DESCRIPT"),
+    // -1 when there is none.
+    int32_t TRANSLATE_GenerateDescriptionGetInfo(const TWClass_TableStructure& tableStructure,
+                                                 QString& gDescName) const;
+    void TRANSLATE_GenerateDescription(TWClass_Record& translateRecord,
+                                       const TWClass_TableStructure& tableStructure, int32_t gDescNr,
+                                       int32_t actLayerID);
+    // The fields and variables a macro editor offers for the table.
+    void TRANSLATE_BuildParameters(const QString& tabDesc, TWClass_BorlexTree& tree,
+                                   TWClass_BorlexTreeNode* parentNode, bool addLocVars) const;
+    // The display names of the "HNMT" working tables.
+    void HNM_AddTableNames(TBorlexStringList& list) const;
+    void HNM_AddTableNamesLV(TBorlexStringList& list) const;
+
+    // --- GWATER_: groundwater levels ---
+    // The levels of the object by its object type; a "$FIELD$" descriptor reads one level of kind 1
+    // from the general data (raises the conversion error for a value that is no number). Kinds to
+    // remove apply to the general procedure, which this object type family does not have yet.
+    bool GWATER_CalculatePictures(const QString& tabDesc, TSVO_GWaterPics& pics,
+                                  const QList<uint8_t>& kindsToRemove = {});
+    bool GWATER_CalculateOENORM(const QString& gwTab, TSVO_GWaterPics& gwPics) const;
+    bool GWATER_CalculateW1W2(const QString& gwTab, TSVO_GWaterPics& gwPics) const;
+    bool GWATER_CalculateR1(const QString& gwTab, TSVO_GWaterPics& gwPics) const;
+    bool GWATER_CalculateZ1(const QString& gwTab, TSVO_GWaterPics& gwPics) const;
+    bool GWATER_CalculateBotswana(const QString& gwTab, TSVO_GWaterPics& gwPics) const;
+    bool GWATER_CalculateHOMP(const QString& gwTab, TSVO_GWaterPics& gwPics) const;
+    // The depth of the first level of kind 1, else of kind 4.
+    bool GWATER_GetHighestValue(const QString& gwTab, double& gw);
+
+    // --- Neighbour services: samples, filters ---
     // The sample (type 9, INVID in field 2) with the INVID; false without table or match.
     bool SAMPLES_FindSampleByInvID(const QString& invid, TWClass_Record*& record,
                                    TWClass_TableStructure*& structure) const;
@@ -473,6 +699,11 @@ class TWClass_BorlexObject : public TW_Borlex
                                 TWClass_TableStructure*& structure) const;
 
 private:
+    friend class TWBorlexObjectMacroExpansion;
+    // The object's elevation while the texts of a layer table are expanded, so that it is read
+    // once for all layers.
+    std::optional<double> FMacroDatum;
+
     // The object's own type: the first of the definitions; none when there is none.
     const TWClass_ObjectType* FirstObjectType() const;
     // The checked structures of type 1 in definition order.

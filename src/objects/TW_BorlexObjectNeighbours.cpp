@@ -1,5 +1,5 @@
-// The least forms of the layer, sample and filter look-ups the location object's own families
-// need: deleting a layer record with its components, finding a sample or filter by its INVID.
+// The least forms of the sample and filter look-ups the location object's own families need:
+// finding a sample or filter by its INVID.
 #include "objects/TW_BorlexObject.h"
 
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -25,33 +25,6 @@ bool FindByINVID(const TWClass_Table* table, qsizetype invidField, const QString
 }
 
 } // namespace TWBorlexObjectNeighboursDetail
-
-void TWClass_BorlexObject::LAYERS_DeleteRecord(const QString& descriptor, int32_t recordIndex,
-                                               int32_t layerID)
-{
-    TWClass_Table* table = TABLES_FindTable(descriptor);
-    if (!table)
-        return;
-    const TWClass_TableStructure* structure = table->TableStructure();
-    if (!structure->Description()->LayerHasComponents()) {
-        if (table->FindRecord(recordIndex))
-            table->DeleteRecord(recordIndex);
-        return;
-    }
-    const TWClass_Record* record = TABLES_GetRecord(descriptor, recordIndex, layerID);
-    if (!record)
-        return;
-    const qsizetype layerIDField = structure->GetDepthLayerIDFld();
-    const QString deletedLayer = record->GetValue(layerIDField);
-    table->DeleteRecord(static_cast<int32_t>(record->RecordIndex()));
-    // A main layer takes its components along.
-    if (layerID == -1 && !deletedLayer.isEmpty()) {
-        for (int32_t i = table->RecordCount() - 1; i >= 0; --i) {
-            if (table->GetRecord(i)->GetValue(layerIDField) == deletedLayer)
-                table->DeleteRecord(i);
-        }
-    }
-}
 
 bool TWClass_BorlexObject::SAMPLES_FindSampleByInvID(const QString& invid, TWClass_Record*& record,
                                                      TWClass_TableStructure*& structure) const

@@ -87,8 +87,9 @@ TEST_P(BoundStatements, ReadsChangeNothing)
         TWDO_SQLStatement bound;
         const QString id = bound.Add(TWDO_SQLValue::FromNumber(1));
         bound.Text = sql + u" WHERE ID = "_s + id;
-        if (!sql.startsWith(u"INSERT"_s))
+        if (!sql.startsWith(u"INSERT"_s)) {
             EXPECT_THROW(database->ReadTableContent(bound, *table, {}), EBorlexError);
+        }
     }
     EXPECT_EQ(Rows(*database, TWDO_SQLStatement(u"SELECT ID, NAME FROM "_s + Table)),
               QStringList({u"1|a"_s}));

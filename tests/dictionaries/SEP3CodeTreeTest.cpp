@@ -3,7 +3,10 @@
 
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
+#include "dictionaries/model/TW_DictionaryCodeDef.h"
+#include "dictionaries/model/TW_DictionaryCodeSign.h"
 #include "dictionaries/model/TW_DictionaryCodeTypes.h"
+#include "dictionaries/model/TW_DictionaryCodes.h"
 #include "dictionaries/model/TW_DictionaryDescription.h"
 #include "dictionaries/sep3/TBorlexTreeSEP3.h"
 #include "dictionaries/sep3/TSEP3_NodeCodeInfo.h"
@@ -279,6 +282,14 @@ TEST_F(SEP3CodeTree, TranslationOfLayerTexts)
 
 TEST_F(SEP3CodeTree, ComponentsOfALayer)
 {
+    // Components without intensity are no components: the main component has 10, the minor 5.
+    for (const auto& [code, intensity] : {std::pair{u"fS"_s, 10}, std::pair{u"u"_s, 5}, std::pair{u"t"_s, 5}})
+        Dic(u"DINBODEN"_s)
+            ->Codes()
+            ->SEARCH_SearchCode(code, false)
+            ->DefaultCodeDef()
+            ->Sign()
+            ->SetIntensity(uint8_t(intensity));
     TWBO_GAnteile components;
     TConsistencyRefs consistency;
     InitConsistencyRefs(consistency);

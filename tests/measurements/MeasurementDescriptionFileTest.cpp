@@ -8,15 +8,19 @@
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_TextFiles.h"
+#include "foundation/text/TBorlexStringList.h"
 #include "measurements/TW_CalcFormulas.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
 #include "measurements/TW_Plausibilities.h"
 #include "measurements/model/TW_CompListGroups.h"
 #include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDataTypeGroup.h"
+#include "measurements/model/TW_MeasurementDataTypeGroups.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvType.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
+#include "measurements/model/TW_MesProgram.h"
 #include "measurements/model/TW_MesPrograms.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -155,7 +159,16 @@ TEST_F(DescriptionFile, UnbuiltChildrenComeBackByteIdentical)
     TWClass_MeasurementDataType* chs = description->DATATYPE_COMPLEX_FindDataType(u"CHS"_s);
     const QByteArray formulas = UnbuiltRecord(823, 822, TWClass_MeasurementDataType::PropCalcFormulas);
     const QByteArray rules = UnbuiltRecord(663, 662, TWClass_MeasurementDataType::PropPlausibilities);
-    const QByteArray programmes = UnbuiltRecord(844, 843, TWClass_MeasurementDataType::PropMesPrograms);
+    // The programmes are built: a programme with its fields, as the program writes it.
+    QByteArray programmes;
+    {
+        auto* program = chs->MesPrograms()->AddClassToCollection<TWClass_MesProgram>();
+        program->SetName(u"$PH$ > 14"_s);
+        program->FieldList()->AddString(u"NA"_s);
+        program->SetOptions(7);
+        programmes = chs->MesPrograms()->SaveToBytes();
+        chs->MesPrograms()->FreeAll();
+    }
     const QByteArray lists = StreamRecord(
         838, TWClass_MeasurementDataType::PropCompareLists,
         {StreamRecord(837, 0,
@@ -312,7 +325,7 @@ TEST_F(SystemDescriptionLoad, TheDefaultDescriptionLoadsAndTheHookReturnsItWithG
         descriptors.append(system->DataTypes()->DataType(i)->Descriptor());
     EXPECT_EQ(descriptors, (QStringList{u"GWS"_s, u"L01"_s, G78}));
     EXPECT_EQ(system->InvTypes()->FindInvType(u"BOH"_s)->DataTypes()->Text(), u"GWS\r\n"_s);
-    EXPECT_EQ(system->InvTypes()->FindInvType(u"PRB"_s)->DataTypes()->Text(), u"L01\r\nG78\r\n"_s);
+    EXPECT_EQ(system->InvTypes()->FindInvType(u"PRB"_s)->DataTypes()->Text(), u"L01\r\nL02\r\nG78\r\n"_s);
     EXPECT_EQ(system->InvTypes()->GetRegType(u"boh"_s), mprt_LocReg);
     EXPECT_EQ(system->InvTypes()->GetRegType(u"PRB"_s), mprt_PrbReg);
 
@@ -345,6 +358,79 @@ TEST_F(SystemDescriptionLoad, TheDefaultDescriptionLoadsAndTheHookReturnsItWithG
     EXPECT_EQ(SystemMeasurementDescription(), nullptr);
     EXPECT_EQ(IBorlexMeasurementDescription::Current().DataTypes(), nullptr);
     EXPECT_TRUE(IBorlexDictionaryDataTypeUsage::Current().DICT_COMPLEX_NeedDictionary(u"ANY"_s));
+}
+
+TEST_F(SystemDescriptionLoad, TheDefaultLibraryKeepsProgrammesAndComplexes)
+{
+    LoadSystemLibrary(Folder);
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    const TWClass_MeasurementDataType* l01 = system->DATATYPE_ROOT_FindDataType(u"L01"_s);
+    const TWClass_MeasurementDataType* l02 = system->DATATYPE_COMPLEX_FindDataType(u"L02"_s);
+    ASSERT_NE(l02, nullptr);
+    EXPECT_EQ(system->DATATYPE_ROOT_FindDataType(u"L02"_s), nullptr);
+    EXPECT_EQ(l02->INFO_GetParentDataType(), l01);
+    EXPECT_EQ(l01->MeasurementDataTypeGroups()->Group(0)->Name(), u"Single tests"_s);
+    EXPECT_EQ(l02->MESPARAM_DATTYPE_FindFieldDef(u"RHO"_s)->Field_Unit(), u"g/cm³"_s);
+    EXPECT_EQ(l02->MESPARAM_DATTYPE_FindFieldDef(u"WNI"_s)->Field_Grp(), u"EV"_s);
+
+    const TWClass_MeasurementDataType* gws = system->DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    EXPECT_TRUE(gws->Option_AutoCreate());
+    ASSERT_NE(gws->MESPROGRAM_GetStandard(), nullptr);
+    EXPECT_EQ(gws->MESPROGRAM_GetStandard()->Name(), u"Standard"_s);
+    EXPECT_EQ(gws->MESPROGRAM_GetStandard()->FieldList()->Text(), u"GWDEPTH\r\nGWLEVEL\r\n"_s);
+
+    // A new database takes GWS for a borehole with its standard programme; L01 has neither the
+    // automatic bit nor a standard programme.
+    auto database = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    database->DescriptionType = mesdest_DBDefault;
+    TBorlexStringList dataTypes;
+    database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(u"BOREHOLE"_s, dataTypes);
+    ASSERT_EQ(dataTypes.ToQStringList(), QStringList{u"GWS"_s});
+    EXPECT_EQ(dataTypes.Objects(0), gws);
+    TBorlexStringList fields;
+    static_cast<const TWClass_MeasurementDataType*>(dataTypes.Objects(0))
+        ->MESPROGRAM_GetStandard()
+        ->GetFields(fields);
+    EXPECT_EQ(fields.ToQStringList(), (QStringList{u"GWDEPTH"_s, u"GWLEVEL"_s}));
+    // Without the automatic bit only a standard programme that names parameters of the data type
+    // brings it; names the data type lacks are skipped.
+    TWClass_MeasurementDataType* systemGws =
+        SystemMeasurementDescription()->DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    systemGws->SetOption(TWClass_MeasurementDataType::dtopt_AutoCreate, false);
+    systemGws->MESPROGRAM_GetStandard()->FieldList()->SetText(u"MISSING\r\n"_s);
+    EXPECT_EQ(database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(u"BOREHOLE"_s), 0);
+    systemGws->MESPROGRAM_GetStandard()->FieldList()->SetText(u"MISSING\r\nGWLEVEL\r\n"_s);
+    EXPECT_EQ(database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(u"BOREHOLE"_s), 1);
+    // A programme naming a parameter the data type lacks is kept as it is through save and load.
+    SystemMeasurementDescription()->DESCRIPTION_SaveToFolder(Folder);
+    auto reloaded = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    reloaded->DESCRIPTION_LoadFromFolder(Folder);
+    EXPECT_EQ(reloaded->DATATYPE_ROOT_FindDataType(u"GWS"_s)->MESPROGRAM_GetStandard()->FieldList()->Text(),
+              u"MISSING\r\nGWLEVEL\r\n"_s);
+
+    // Once the database has GWS there is nothing to create.
+    AddDataType(*database->DataTypes(), u"GWS"_s, u"Levels"_s);
+    EXPECT_EQ(database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(u"BOREHOLE"_s), 0);
+    EXPECT_EQ(database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(u"UNKNOWN"_s), 0);
+}
+
+TEST_F(SystemDescriptionLoad, ADescriptionReducedToOneObjectType)
+{
+    LoadSystemLibrary(Folder);
+    auto package = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    package->AssignClass(SystemMeasurementDescription());
+    AddDataType(*package->DataTypes(), u"OTH"_s, u"Other object type"_s);
+    AddInvType(*package, u"XXX"_s, 1, {u"OTH"_s, u"GWS"_s});
+    package->DESCRIPTION_RemoveUselessDataTypes(*SystemObjectTypeDefinitions(), u"BOREHOLE"_s);
+    QStringList roots;
+    for (qsizetype i = 0; i < package->DataTypes()->Count(); ++i)
+        roots.append(package->DataTypes()->DataType(i)->Descriptor());
+    EXPECT_EQ(roots, (QStringList{u"GWS"_s, u"L01"_s, G78}));
+    // XXX keeps only what is left; an investigation type left without data types goes.
+    EXPECT_EQ(package->InvTypes()->FindInvType(u"XXX"_s)->DataTypes()->Text(), u"GWS\r\n"_s);
+    package->DESCRIPTION_RemoveUselessDataTypes(*SystemObjectTypeDefinitions(), u"NOSUCHTYPE"_s);
+    EXPECT_EQ(package->DataTypes()->Count(), 0);
+    EXPECT_EQ(package->InvTypes()->Count(), 0);
 }
 
 TEST_F(SystemDescriptionLoad, UnitSystemsReachTheParametersOfTheSystemDataTypes)

@@ -38,13 +38,6 @@ QStringList DescriptorsOf(const TWClass_MeasurementDataTypes& list)
     return descriptors;
 }
 
-QStringList ComplexOf(const TWClass_MeasurementDataType& dataType)
-{
-    TBorlexStringList list;
-    dataType.INFO_COMPLEX_GetDescriptors(list);
-    return list.ToQStringList();
-}
-
 // --- Look-ups -----------------------------------------------------------------------------------
 
 TEST(MeasurementLookups, DataTypesByExactDescriptorInvestigationTypesIgnoringCase)

@@ -1,6 +1,11 @@
 #include "MeasurementTestSupport.h"
 
+#include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TW_BorlexTreeNodes.h"
 #include "foundation/model/TW_StringList.h"
+#include "foundation/text/TBorlexStringList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
 #include "measurements/model/TW_MeasurementDataTypeGroups.h"
@@ -93,6 +98,45 @@ std::unique_ptr<TWClass_MeasurementDescription> SampleDescription()
     AddInvType(*description, u"BOH"_s, 1, {u"GWS"_s});
     AddInvType(*description, u"PRB"_s, 3, {u"CHE"_s, u"CHS"_s});
     return description;
+}
+
+QStringList ComplexOf(const TWClass_MeasurementDataType& dataType)
+{
+    TBorlexStringList list;
+    dataType.INFO_COMPLEX_GetDescriptors(list);
+    return list.ToQStringList();
+}
+
+QStringList ParameterNamesOf(const TWClass_MeasurementDataType& dataType)
+{
+    QStringList names;
+    for (int32_t p = 0; p < dataType.INFO_FieldCount(); ++p)
+        names.append(dataType.MeasurementParameterGroups()->MESPARAM_ParameterAt(p)->Field_Name());
+    return names;
+}
+
+std::vector<uint32_t> ParameterIdsOf(const TWClass_MeasurementDataType& dataType)
+{
+    std::vector<uint32_t> ids;
+    for (const TWClass_MeasurementDataType* member : dataType.COMPLEX_GetPointer()) {
+        for (int32_t p = 0; p < member->INFO_FieldCount(); ++p)
+            ids.push_back(member->MeasurementParameterGroups()->MESPARAM_ParameterAt(p)->Param_ID());
+    }
+    return ids;
+}
+
+QStringList TreeLines(const TWClass_BorlexTree& tree)
+{
+    QStringList lines;
+    for (TWClass_BorlexTreeNode* node = tree.Items()->GetFirstNode(); node; node = node->GetNext())
+        lines.append(QString(node->Level() * 2, u' ') + node->Text());
+    return lines;
+}
+
+int32_t RefusalOf(TW_Borlex& object)
+{
+    TTW_ValidInfo info;
+    return object.ClassIsValid(info) ? 0 : info.ErrorNumber;
 }
 
 } // namespace MeasurementTestSupport

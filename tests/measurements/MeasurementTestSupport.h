@@ -5,7 +5,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+class TW_Borlex;
+class TWClass_BorlexTree;
 class TWClass_FieldDef;
 class TWClass_MeasurementDataType;
 class TWClass_MeasurementDataTypes;
@@ -33,5 +36,16 @@ TWClass_MeasurementInvType* AddInvType(TWClass_MeasurementDescription& descripti
 // A system description: BOH (location, GWS) and PRB (sample, CHE with its sub data type CHS);
 // GWS with the group GW (GWDEPTH, GWLEVEL), CHE with the group MAIN (PH) and CHS with SUB (NA).
 std::unique_ptr<TWClass_MeasurementDescription> SampleDescription();
+
+// The descriptors of the data type's complex, in complex order.
+QStringList ComplexOf(const TWClass_MeasurementDataType& dataType);
+// The field names of the data type's own parameters, groups in order.
+QStringList ParameterNamesOf(const TWClass_MeasurementDataType& dataType);
+// The parameter ids of every member of the complex, in complex order.
+std::vector<uint32_t> ParameterIdsOf(const TWClass_MeasurementDataType& dataType);
+// The text of every node of the tree, depth first, indented by two blanks per level.
+QStringList TreeLines(const TWClass_BorlexTree& tree);
+// The text number the object's own check refuses it with; 0 when it is valid.
+int32_t RefusalOf(TW_Borlex& object);
 
 } // namespace MeasurementTestSupport

@@ -179,7 +179,7 @@ TEST_P(ObjectQueryRun, AFailingStatementStopsTheRunUnlessIgnored)
         RunQuery(Database(), *query);
         FAIL() << "a missing table must stop the run";
     } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.WDError(), 10310);
+        EXPECT_EQ(e.WDError(), 10280);
         const QStringList lines = ErrorLinesOf(e);
         EXPECT_GE(lines.size(), 2);
         EXPECT_TRUE(lines.last().contains(u"Missing"_s));
@@ -225,7 +225,7 @@ TEST_P(ObjectQueryRun, ADeadConnectionLeavesTheQueryNotExecuted)
         RunQuery(Database(), *query);
         FAIL() << "a dead connection must stop the run";
     } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.WDError(), 10310);
+        EXPECT_EQ(e.WDError(), 10280);
         EXPECT_GE(ErrorLinesOf(e).size(), 2);
     }
     EXPECT_FALSE(query->Executed);

@@ -117,7 +117,7 @@ TEST_P(QuerySafety, ANumberParameterMustBeANumberBeforeAnythingRuns)
         builder->ParamsNeeded(&Database(), *single, WQParamsSource(tsqps_LastValue));
         FAIL() << "the value is no number";
     } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.WDError(), 10306);
+        EXPECT_EQ(e.WDError(), 10276);
     }
     EXPECT_TRUE(single->LastExecuteSQL.isEmpty());
     // "12,5,3" is no number either; "20" finds its row, a decimal comma reads as a point.
@@ -159,7 +159,7 @@ TEST_P(QuerySafety, AnInListIsBoundItemByItem)
             builder->ParamsNeeded(&Database(), *single, WQParamsSource(tsqps_LastValue));
             ADD_FAILURE() << bad.toStdString() << " must be refused";
         } catch (const EBorlexError& e) {
-            EXPECT_EQ(e.WDError(), 10302) << bad.toStdString();
+            EXPECT_EQ(e.WDError(), 10272) << bad.toStdString();
         }
     }
     EXPECT_EQ(RowCount(Hostile), int(std::size(Rows)));
@@ -178,7 +178,7 @@ TEST_P(QuerySafety, StatementsRunOneAtATimeAndReadOnly)
         runner->ExecuteWOMQuery(Database(), *query, nullptr, WQParamsSource(tsqps_DefaultValue));
         FAIL() << "a second statement must be refused";
     } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.WDError(), 10300);
+        EXPECT_EQ(e.WDError(), 10270);
     }
     // One statement runs; a ";" at its end and one inside a text are no second statement.
     single->UserSQL()->SetSQL(u"SELECT PRJ_ID, LOCID FROM "_s + Hostile + u" WHERE NAME <> ';' ;"_s);
@@ -196,7 +196,7 @@ TEST_P(QuerySafety, StatementsRunOneAtATimeAndReadOnly)
         runner->ExecuteWOMQuery(Database(), *withComment, nullptr, WQParamsSource(tsqps_DefaultValue));
         FAIL() << "a comment in a stored condition must be refused";
     } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.WDError(), 10301);
+        EXPECT_EQ(e.WDError(), 10271);
     }
 
     // What a statement would change fails in the read-only scope, and the table keeps its rows; the

@@ -275,9 +275,9 @@ TEST_P(QueryTemplates, PortalRequestsBuildTheirQueriesFromKnownNamesOnly)
         }
         return -1;
     };
-    EXPECT_EQ(errorOf({u"BuildMesdataQuery=W'S"_s}), 10308);
-    EXPECT_EQ(errorOf({u"BuildMesdataQuery=WAS"_s, u"QueryExt=TAB01 x"_s}), 10304);
-    EXPECT_EQ(errorOf({u"BuildMesdataQuery=WAS"_s, u"QueryExt=_X;DROP"_s}), 10304);
+    EXPECT_EQ(errorOf({u"BuildMesdataQuery=W'S"_s}), 10278);
+    EXPECT_EQ(errorOf({u"BuildMesdataQuery=WAS"_s, u"QueryExt=TAB01 x"_s}), 10274);
+    EXPECT_EQ(errorOf({u"BuildMesdataQuery=WAS"_s, u"QueryExt=_X;DROP"_s}), 10274);
     Database().ExecuteSQL(
         u"CREATE TABLE BORLEX_MES_WASTAB01 (INVID VARCHAR(16), SMPDATE DATE, SMPTIME VARCHAR(8))"_s);
     EXPECT_EQ(errorOf({u"BuildMesdataQuery=WAS"_s}), -1);

@@ -236,14 +236,14 @@ TEST(SQLBuilder, RefusedStatements)
     EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_mes); }), 2414);
     // A table variable is the alias of every column: plain names only.
     auto aliased = JoinQuery(wqqrt_loc, {u"LOCREG x"_s}, single);
-    EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_loc); }), 10304);
+    EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_loc); }), 10274);
     // The object id goes into a user's SQL only when it is one.
     auto user = MakeRunQuery(wqqrt_loc, wqsqt_UserSQL, single);
     single->UserSQL()->SetSQL(u"SELECT PRJ_ID, LOCID FROM T WHERE INVID = '$INVID$'"_s);
     user->TemplateObjID = u"x' OR '1'='1"_s;
-    EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_loc); }), 10303);
+    EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_loc); }), 10273);
     single->UserSQL()->SetSQL(u"SELECT PRJ_ID, LOCID FROM T WHERE PRJ_ID = '$PRJID$'"_s);
-    EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_loc); }), 10303);
+    EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_loc); }), 10273);
     // A location number that is none becomes 0.
     single->UserSQL()->SetSQL(u"select PRJ_ID, LOCID FROM T WHERE LOCID = $LOCID$"_s);
     EXPECT_EQ(Rendered(*database, *single, QString(), wqqrt_loc),
@@ -256,7 +256,7 @@ TEST(SQLBuilder, RefusedStatements)
     TWClass_WQAnd* condition = single->Where()->AddOr()->AddAnd(LocReg + u".LONGNAME"_s, u"=:?"_s, true);
     condition->FinalOperator = u"= 'a' OR 1=1 OR LONGNAME ="_s;
     condition->RuntimeParam = u"a"_s;
-    EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_loc); }), 10305);
+    EXPECT_EQ(errorOf([&] { Rendered(*database, *single, QString(), wqqrt_loc); }), 10275);
 }
 
 TEST(SQLBuilder, ThePreviewOfATemplateShowsPlaceholders)

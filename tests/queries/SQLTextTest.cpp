@@ -33,18 +33,18 @@ TEST(SQLText, FragmentsAreSinglePartsOfAStatement)
         int Error;
     };
     const TCase cases[] = {
-        {u"='ab' --"_s, TSQLDialect::SQLite, 10301},
-        {u"=1; DROP TABLE X"_s, TSQLDialect::PostgreSQL, 10301},
-        {u"=1 /* x */"_s, TSQLDialect::SQLite, 10301},
-        {u"=1 # x"_s, TSQLDialect::MySQL, 10301},
+        {u"='ab' --"_s, TSQLDialect::SQLite, 10271},
+        {u"=1; DROP TABLE X"_s, TSQLDialect::PostgreSQL, 10271},
+        {u"=1 /* x */"_s, TSQLDialect::SQLite, 10271},
+        {u"=1 # x"_s, TSQLDialect::MySQL, 10271},
         {u"='it''s'"_s, TSQLDialect::SQLite, -1},
         {u"='a;b--c/*d'"_s, TSQLDialect::SQLite, -1},
         {u"IN ('A', 'B')"_s, TSQLDialect::SQLite, -1},
         {u"=#12/24/2026#"_s, TSQLDialect::MSAccess, -1},
-        {u"='open"_s, TSQLDialect::SQLite, 10307},
-        {u"IN ('A'"_s, TSQLDialect::SQLite, 10307},
-        {u") OR (1=1"_s, TSQLDialect::SQLite, 10307},
-        {u"=\"x"_s, TSQLDialect::PostgreSQL, 10307},
+        {u"='open"_s, TSQLDialect::SQLite, 10277},
+        {u"IN ('A'"_s, TSQLDialect::SQLite, 10277},
+        {u") OR (1=1"_s, TSQLDialect::SQLite, 10277},
+        {u"=\"x"_s, TSQLDialect::PostgreSQL, 10277},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Fragment.toStdString());
@@ -60,13 +60,13 @@ TEST(SQLText, AUserStatementIsOneStatement)
         int Error;
     };
     const TCase cases[] = {
-        {u"SELECT 1; DELETE FROM X"_s, 10300},
-        {u"SELECT 1;;"_s, 10300},
+        {u"SELECT 1; DELETE FROM X"_s, 10270},
+        {u"SELECT 1;;"_s, 10270},
         {u"SELECT 1 ; -- done\n"_s, -1},
         {u"SELECT ';' FROM X"_s, -1},
         {u"SELECT 1 -- ; DELETE FROM X"_s, -1},
         {u"SELECT 1 /* ; */ FROM X"_s, -1},
-        {u"SELECT 1 -- x\n; DELETE FROM X"_s, 10300},
+        {u"SELECT 1 -- x\n; DELETE FROM X"_s, 10270},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.SQL.toStdString());
@@ -97,11 +97,11 @@ TEST(SQLText, ParameterValuesAreTypedByTheirField)
     EXPECT_EQ(WQTypedParamValue(u" 12,5 "_s, brlxft_Double, u"F"_s), TWDO_SQLValue::FromNumber(12.5));
     EXPECT_EQ(WQTypedParamValue(u"12,5"_s, brlxft_Text, u"F"_s), TWDO_SQLValue::FromText(u"12,5"_s));
     for (const QString& bad : {u"12,5,3"_s, u"5 OR 1=1"_s, u"1e"_s, u"0x10"_s})
-        EXPECT_EQ(ErrorOf([&] { WQTypedParamValue(bad, brlxft_Long, u"F"_s); }), 10306) << bad.toStdString();
+        EXPECT_EQ(ErrorOf([&] { WQTypedParamValue(bad, brlxft_Long, u"F"_s); }), 10276) << bad.toStdString();
     const TWDO_SQLValue date = WQTypedParamValue(u"24.12.2026"_s, brlxft_Date, u"F"_s);
     EXPECT_EQ(date.Kind, TWDO_SQLValueKind::Date);
     EXPECT_EQ(date.DisplayText(), u"24.12.2026"_s);
-    EXPECT_EQ(ErrorOf([&] { WQTypedParamValue(u"1.13.2026"_s, brlxft_Date, u"F"_s); }), 10309);
+    EXPECT_EQ(ErrorOf([&] { WQTypedParamValue(u"1.13.2026"_s, brlxft_Date, u"F"_s); }), 10279);
 
     struct TListCase
     {
@@ -123,8 +123,8 @@ TEST(SQLText, ParameterValuesAreTypedByTheirField)
         EXPECT_EQ(WQParamValueList(c.Text, c.Type, u"F"_s), c.Items) << c.Text.toStdString();
     for (const QString& bad :
          {u"(1,2"_s, u"1,2)"_s, u"()"_s, u"(,)"_s, u"('a' 'b')"_s, u"('a)"_s, u"(a(b))"_s})
-        EXPECT_EQ(ErrorOf([&] { WQParamValueList(bad, brlxft_Text, u"F"_s); }), 10302) << bad.toStdString();
-    EXPECT_EQ(ErrorOf([&] { WQParamValueList(u"(1, x)"_s, brlxft_Long, u"F"_s); }), 10306);
+        EXPECT_EQ(ErrorOf([&] { WQParamValueList(bad, brlxft_Text, u"F"_s); }), 10272) << bad.toStdString();
+    EXPECT_EQ(ErrorOf([&] { WQParamValueList(u"(1, x)"_s, brlxft_Long, u"F"_s); }), 10276);
 }
 
 TEST(SQLText, PortalPlaceholdersAreBound)

@@ -119,6 +119,12 @@ public:
     // at the end. Inside a running transaction, which the work then joins, the servers cannot be
     // restricted. Other dialects run the work as it is.
     void WDO_RunReadOnly(const std::function<void()>& work);
+    // One unit of work (an object save, a copy): every statement the work runs on this connection
+    // in one transaction, committed at the end and rolled back when the work raises (its error is
+    // the one raised). Work inside a running transaction joins it. DDL stays outside: MySQL
+    // commits the transaction before every DDL statement.
+    void WDO_RunInTransaction(const std::function<void()>& work);
+    bool WDO_InTransaction() const;
     // ADO connections only; the other kinds raise "IWDO13", "IWDO14", "IWDO15".
     void WDO_BeginTransaction();
     void WDO_CommitTransaction();
@@ -129,12 +135,14 @@ public:
 
     // ---- SQL texts of the dialect
 
+    // The text as a string literal of the connection's dialect (see QuoteSQLText).
+    QString WDO_QuoteText(const QString& s) const;
     // A 'dd.mm.yyyy' value as a date literal; empty stays empty.
     QString WDO_ReformatBorlexDateString(const QString& s) const;
     // A 'dd.mm.yyyy hh:nn:ss' value as a date-time literal; empty stays empty.
     QString WDO_ReformatBorlexDateTimeString(const QString& s) const;
     // A value as a literal of its field type: numbers must read as numbers (else EBorlexError),
-    // texts are quoted with inner quotes doubled.
+    // texts are quoted as WDO_QuoteText quotes them.
     QString WDO_FormatSQLParameter(const QString& s, TBorlexFieldType fieldType) const;
     QString WDO_FormatPortalParameter(const QString& s, TBorlexFieldType fieldType,
                                       QString& finalCondition) const;
@@ -193,6 +201,8 @@ public:
     // ---- Properties
 
     bool IsOpen() const { return FIsOpen; }
+    // Open, and the server still answers (a server may have ended the connection meanwhile).
+    bool WDO_ConnectionAlive() const;
     TWDO_DataBaseType BorlexDBType() const { return FDatabaseType; }
     // A different kind resets the definition.
     void SetBorlexDBType(TWDO_DataBaseType databaseType);

@@ -442,9 +442,15 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
         for (const auto& [name, value] : command.FixedParams)
             query.bindValue(name, value);
     };
+    // A run that must meet a row and met none: the row went or changed since it was read.
+    const auto checkRowMet = [&](const QSqlQuery& query) {
+        if (command.RowMustExist && query.numRowsAffected() < 1)
+            throw EBorlexError::CreateRes(10226);
+    };
     const auto run = [&](QSqlQuery& query, bool prepared) {
         if (!(prepared ? query.exec() : query.exec(statement)))
             connection.RaiseDriverError(query.lastError());
+        checkRowMet(query);
     };
     // The parameter texts go to the trace for the first 20 records only.
     const auto traceRecord = [&](qsizetype n) {
@@ -468,7 +474,8 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
             if (UseParamSQL()) {
                 if (!query.prepare(statement))
                     connection.RaiseDriverError(query.lastError());
-                if (FDatabaseType == FDC_DataBase) {
+                // Bound arrays report the rows of their last record only.
+                if (FDatabaseType == FDC_DataBase && !command.RowMustExist) {
                     // The records go in batches of bound arrays, the records of a batch freed once
                     // it is bound; a failing batch names its last record.
                     qsizetype n = 0;
@@ -505,6 +512,10 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
                             parameterText = ParameterText(values);
                             connection.RaiseDriverError(query.lastError());
                         }
+                        if (command.RowMustExist && query.numRowsAffected() < 1) {
+                            parameterText = ParameterText(values);
+                            checkRowMet(query);
+                        }
                     }
                 }
             } else {
@@ -517,6 +528,7 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
                     if (command.FixedParams.isEmpty()) {
                         if (!query.exec(literal))
                             connection.RaiseDriverError(query.lastError());
+                        checkRowMet(query);
                     } else {
                         if (!query.prepare(literal))
                             connection.RaiseDriverError(query.lastError());

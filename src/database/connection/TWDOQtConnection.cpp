@@ -384,6 +384,10 @@ void TWDOQtConnection::OpenDatabase(const TWDOConnectionParams& params)
         if (params.ReadOnly)
             options = Ext_AddWithSeparator(options, u";"_s, u"QSQLITE_OPEN_READONLY"_s);
     }
+    // MySQL counts the rows an UPDATE changed, not those it met: a save that writes a row as it
+    // stands would look as if the row were gone.
+    if (params.QtDriver == u"QMYSQL"_s)
+        options = Ext_AddWithSeparator(options, u";"_s, u"CLIENT_FOUND_ROWS"_s);
     FDatabase.setConnectOptions(options);
     if (!FDatabase.open())
         RaiseDriverError(FDatabase.lastError());
@@ -396,6 +400,9 @@ void TWDOQtConnection::OpenDatabase(const TWDOConnectionParams& params)
         // A backslash in a literal stays a backslash, as on every other server.
         query.exec(u"SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), "
                    "'NO_BACKSLASH_ESCAPES')"_s);
+        FBackslashEscapes =
+            !(query.exec(u"SELECT @@SESSION.sql_mode"_s) && query.next() &&
+              query.value(0).toString().contains(u"NO_BACKSLASH_ESCAPES"_s, Qt::CaseInsensitive));
         if (query.exec(u"SELECT MAXLEN FROM information_schema.CHARACTER_SETS "
                        "WHERE CHARACTER_SET_NAME = @@character_set_results"_s) &&
             query.next())
@@ -415,6 +422,7 @@ void TWDOQtConnection::Close()
         FDatabase.close();
     }
     FInTransaction = false;
+    FBackslashEscapes = true;
     FDatabase = QSqlDatabase();
     QSqlDatabase::removeDatabase(FConnectionName);
     FConnectionName.clear();
@@ -423,6 +431,16 @@ void TWDOQtConnection::Close()
 bool TWDOQtConnection::IsOpen() const
 {
     return !FConnectionName.isEmpty() && FDatabase.isOpen();
+}
+
+bool TWDOQtConnection::Alive() const
+{
+    if (!IsOpen())
+        return false;
+    if (FDialect == TSQLDialect::SQLite || FDialect == TSQLDialect::MSAccess)
+        return true;
+    QSqlQuery query = NewQuery();
+    return query.exec(FDialect == TSQLDialect::Oracle ? u"SELECT 1 FROM DUAL"_s : u"SELECT 1"_s);
 }
 
 bool TWDOQtConnection::OwnedByCurrentThread() const
@@ -496,6 +514,7 @@ void TWDOQtConnection::CommitTransaction()
         RaiseDriverError(error);
     }
     FInTransaction = false;
+    FreeRetiredQueries();
 }
 
 void TWDOQtConnection::RollbackTransaction()
@@ -503,6 +522,7 @@ void TWDOQtConnection::RollbackTransaction()
     FInTransaction = false;
     if (!FDatabase.rollback())
         RaiseDriverError(FDatabase.lastError());
+    FreeRetiredQueries();
 }
 
 void TWDOQtConnection::RunInTransaction(const std::function<void()>& work)

@@ -61,10 +61,14 @@ public:
     TWDOQtConnection& operator=(const TWDOQtConnection&) = delete;
 
     // Connects; a failure raises the driver error. SQLite files run in WAL mode with a busy
-    // timeout; PostgreSQL reads dates day first ("ISO, DMY").
+    // timeout; PostgreSQL reads dates day first ("ISO, DMY"); MySQL sessions read backslashes
+    // as plain characters and count the rows an UPDATE meets.
     void Open(const TWDOConnectionParams& params);
     void Close();
     bool IsOpen() const;
+    // Whether the server still answers (a trivial statement runs); a file database answers while
+    // it is open. Drivers keep a connection open that the server has ended: this finds out.
+    bool Alive() const;
     const QSqlDatabase& Database() const { return FDatabase; }
     TSQLDialect Dialect() const { return FDialect; }
     void SetDialect(TSQLDialect dialect) { FDialect = dialect; }
@@ -83,6 +87,11 @@ public:
     // Runs a statement whose failure is expected (a table probe); inside a transaction on
     // PostgreSQL under a savepoint, so that the failure does not abort the transaction.
     bool Probe(QSqlQuery& query, const QString& sql) const;
+
+    // A MySQL or MariaDB session that reads a backslash in a string literal as an escape. The
+    // connection switches that off (NO_BACKSLASH_ESCAPES) when it opens; this says whether the
+    // server took it. Meaningless for the other dialects.
+    bool BackslashEscapes() const { return FBackslashEscapes; }
 
     bool HasTransactions() const;
     bool InTransaction() const { return FInTransaction; }
@@ -141,6 +150,8 @@ private:
     // The kept statements, the most recent last, and those put aside to be freed.
     std::vector<TPreparedQuery> FPrepared;
     std::vector<std::unique_ptr<QSqlQuery>> FRetired;
+    // The session reads a backslash in a literal as an escape (MySQL without NO_BACKSLASH_ESCAPES).
+    bool FBackslashEscapes = true;
     // Bytes per character of MySQL's text columns (the driver reports their size in bytes).
     int FMySQLCharBytes = 1;
 };

@@ -14,6 +14,8 @@
 class TBorlexSortedIDIndexCollection;
 class TBorlexStringList;
 class TComplexDataTypeJoin;
+class TWClass_BorlexTree;
+class TWClass_BorlexTreeNode;
 class TWClass_CalcFormulas;
 class TWClass_CompListGroups;
 class TWClass_FieldDef;
@@ -21,14 +23,18 @@ class TWClass_FieldDefs;
 class TWClass_IDList;
 class TWClass_LocalizeStrings;
 class TWClass_MeasurementDataTypeGroups;
+class TWClass_MeasurementDataTypeDiffs;
 class TWClass_MeasurementDataTypeLoadOptions;
+class TWClass_MeasurementDataTypes;
 class TWClass_MeasurementDescription;
 class TWClass_MeasurementParameterGroups;
+class TWClass_MesProgram;
 class TWClass_MesPrograms;
 class TWClass_Plausibilities;
 class TWClass_Record;
 class TWClass_ShortCut;
 class TWClass_TableStructure;
+class TWDO_DF_ExecuteCommand;
 
 // One kind of measurement series (water analyses, water levels, laboratory tests ...): a
 // three-character descriptor, a display name, an option word that switches the record layout and
@@ -122,6 +128,10 @@ class TWClass_MeasurementDataType : public TW_Borlex
     bool ClassIsValid(TTW_ValidInfo& validInfo) override;
     // A warning when parameters of the complex are named like reserved words of databases.
     bool CheckClassWarning(QString& caption, QString& message) override;
+    // The parameters of the data type and its complex (BuildParameters without parent node and
+    // prefix, with CAS numbers when the system's data type has them); the hint is cleared.
+    bool BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint,
+                            TWClass_BorlexTree* tree) override;
     // The system's data type of the descriptor has a parameter with a CAS number.
     bool ParameterTreeWithCAS() const override;
     // The clipboard commands of the data type's groups of sub data types: those the group's class
@@ -291,6 +301,12 @@ class TWClass_MeasurementDataType : public TW_Borlex
     int32_t MESPARAM_DATTYPE_GetOffsetFieldIndex() const;
     TWClass_FieldDef* MESPARAM_DATTYPE_GetOffsetField(int32_t& index) const;
 
+    // --- Measurement programmes ---
+    // The programme of exactly that name; none.
+    TWClass_MesProgram* MESPROGRAM_Get(const QString& name) const;
+    // The first standard programme; none.
+    TWClass_MesProgram* MESPROGRAM_GetStandard() const;
+
     // --- Parameters ---
     TWClass_FieldDef* MESPARAM_DATTYPE_FindFieldDef(const QString& fieldName) const;
     bool MESPARAM_DATTYPE_HasField(const QString& fieldName) const;
@@ -300,6 +316,32 @@ class TWClass_MeasurementDataType : public TW_Borlex
     // Whether a parameter of the system's data type of the descriptor carries the property.
     bool MESPARAM_DATTYPE_HasProperty(const QString& propertyName) const;
     void MESPARAM_DATTYPE_PrepareGraphicStructure(const QString& unitSystem);
+    // A copy of the definition goes to the group whose descriptor is its Field_Grp (exactly);
+    // nothing for none or without such a group.
+    void MESPARAM_DATTYPE_AddFieldDef(const TWClass_FieldDef* fieldDef);
+    void MESPARAM_DATTYPE_AddFieldDefs(const TWClass_FieldDefs& fieldDefs);
+    // Every group loses its parameters; the groups stay.
+    void MESPARAM_DATTYPE_ClearAllParameters();
+    // Frees every parameter whose field name the list has (ignoring case), then the groups left
+    // without parameters.
+    void MESPARAM_DATATYPE_DropFields(const TWClass_FieldDefs& fieldDefs);
+    // Keep only the listed (or property-carrying) parameters; groups left empty are freed.
+    void MESPARAM_DATTYPE_ReduceOnFieldDefs(const TWClass_FieldDefs& fieldDefs);
+    void MESPARAM_DATTYPE_ReduceOnFieldList(const TBorlexStringList& names);
+    void MESPARAM_DATTYPE_ReduceOnProperty(const QString& propertyName);
+    // Removes from the list every name that is no parameter or whose parameter is not assigned to
+    // the laboratory; the list keeps its order.
+    void MESPARAM_DATATYPE_ReduceListByLabor(TBorlexStringList& names, const QString& laboratory) const;
+    // Gives every parameter without an id or with an id seen before lastUsedId + 1, + 2, ...;
+    // true when no id had to change.
+    bool MESPARAM_DATATYPE_CheckParamIDs(uint32_t lastUsedId);
+    // False when another parameter (field name other than fieldName, with case) carries the
+    // property with exactly that value; true for an empty value or field name.
+    bool MESPARAM_DATTYPE_PropertyIsUnique(const QString& propertyName, const QString& value,
+                                           const QString& fieldName) const;
+    // False when another parameter (field name other than fieldName, with case) has the long name
+    // in the upper case of the user's locale; true for an empty field name.
+    bool MESPARAM_DATTYPE_FieldLongIsUnique(const QString& longName, const QString& fieldName) const;
     // Copies of the parameters of the complex whose names are reserved words.
     void MESPARAM_COMPLEX_GetFieldsWithReservedName(TWClass_FieldDefs& fieldDefs) const;
     void MESPARAM_COMPLEX_BuildFieldListWithReservedName(TBorlexStringList& list) const;
@@ -334,6 +376,40 @@ class TWClass_MeasurementDataType : public TW_Borlex
     void COMPLEX_RemoveUnitSystem(const QString& guid);
     bool COMPLEX_HasUnitSystem(const QString& guid) const;
     void MODEL_COMPLEX_Set(TMESDataModelConversion conversion);
+    // Copies of the members in complex order (each with its own sub data types).
+    void COMPLEX_GetCopy(TWClass_MeasurementDataTypes& collection) const;
+    // Copies of the parameters of every member.
+    void MESPARAM_COMPLEX_GetDataTypeFieldDefs(TWClass_FieldDefs& fieldDefs) const;
+    // The display name of the first member without parameters; empty when every member has one.
+    QString MESPARAM_COMPLEX_WithoutParameters() const;
+    void MESPARAM_COMPLEX_SetStateIndexes(int32_t value);
+    int32_t MESPARAM_COMPLEX_CountStateIndexes(int32_t value) const;
+    // This data type only: frees the parameters whose state index is -1, then the groups left empty.
+    void MESPARAM_RemoveUnselected();
+    void MESPARAM_COMPLEX_RemoveUnselected();
+    void MESPARAM_COMPLEX_ChangeDictionaryItemDescriptor(const QString& oldDescriptor,
+                                                         const QString& newDescriptor);
+    // Appends the relation rows of the complex (root, data type groups, sub data types, depth
+    // first) with consecutive ids from startId; returns the last id given.
+    int32_t COMPLEX_BuildRelations(TWDO_DF_ExecuteCommand& command, int32_t startId) const;
+    // The descriptors of the parameter groups, each with its group (the list is cleared first).
+    void PARAMS_GetNames(TBorlexStringList& list) const;
+
+    // --- Parameter trees ---
+    // A node of the data type under parentNode with its groups (sorted by descriptor) and, below
+    // it, the same for each sub data type.
+    void BuildParameters(TWClass_BorlexTree& tree, TWClass_BorlexTreeNode* parentNode,
+                         TLTO_BuildFieldListOptions options, const QString& prefix) const;
+    // What a formula of the data type may use: the roots of the data types of its investigation
+    // types with "descriptor:field" texts, then the registration tables of those investigation
+    // types' object types. Nothing outside a description.
+    void BuildFormulaParameters(TWClass_BorlexTree& tree, TWClass_BorlexTreeNode* parentNode) const;
+
+    // --- Differences ---
+    // Called on the destination: appends the differences of the source's parameters from this data
+    // type's, then sorts the whole collection by the source parameter's name.
+    void CalculateDataTypeDiffs(const TWClass_MeasurementDataType& source,
+                                TWClass_MeasurementDataTypeDiffs& diffs) const;
 
 private:
     // The system description's data type of the same descriptor (root or sub); none.

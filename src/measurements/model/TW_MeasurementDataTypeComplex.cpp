@@ -2,6 +2,7 @@
 // data types, visited master first, then each sub data type with its own subs, depth first.
 #include "measurements/model/TW_MeasurementDataType.h"
 
+#include "database/TWDO_DF_ExecuteCommand.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
@@ -47,6 +48,41 @@ void CollectComplex(TWClass_MeasurementDataType& dataType,
     collector.push_back(&dataType);
     VisitSubDataTypes(dataType,
                       [&collector](TWClass_MeasurementDataType& sub) { CollectComplex(sub, collector); });
+}
+
+// Appends the rows of the data type's groups and their members below the data type's row.
+void AppendRelationRows(const TWClass_MeasurementDataType& dataType, int32_t dataTypeRow,
+                        const QString& rootDescriptor, TWDO_DF_ExecuteCommand& command, int32_t& counter)
+{
+    const auto appendRow = [&](int32_t parentRow, int32_t sortId, TDatRelatType type, const QString& name,
+                               const QString& guid) {
+        TWDO_DF_DataRecord* row = command.AppendRecord();
+        row->SetIntValue(datrel_RELATIONID, ++counter);
+        row->SetIntValue(datrel_PARENTID, parentRow);
+        row->SetIntValue(datrel_SORTID, sortId);
+        row->SetIntValue(datrel_RELAT_TYP, type);
+        row->SetStringValue(datrel_RELAT_NAME, name);
+        row->SetStringValue(datrel_DAT_TYPE, rootDescriptor);
+        row->SetStringValue(datrel_BORLEXGUID, guid);
+        return counter;
+    };
+    const TWClass_MeasurementDataTypeGroups* groups = dataType.MeasurementDataTypeGroups();
+    for (qsizetype g = 0; g < groups->Count(); ++g) {
+        const TWClass_MeasurementDataTypeGroup* group = groups->Group(g);
+        if (!group)
+            continue;
+        const int32_t groupRow = appendRow(dataTypeRow, static_cast<int32_t>(g + 1), datrelt_DataTypeGroup,
+                                           group->Name(), group->GUID());
+        const TWClass_MeasurementDataTypes* members = group->MeasurementDataTypes();
+        for (qsizetype i = 0; i < members->Count(); ++i) {
+            const TWClass_MeasurementDataType* member = members->DataType(i);
+            if (!member)
+                continue;
+            const int32_t memberRow = appendRow(groupRow, static_cast<int32_t>(i + 1), datrelt_SubDataType,
+                                                member->Descriptor(), member->GUID());
+            AppendRelationRows(*member, memberRow, rootDescriptor, command, counter);
+        }
+    }
 }
 
 } // namespace TWMeasurementDataTypeComplexDetail
@@ -285,6 +321,91 @@ bool TWClass_MeasurementDataType::COMPLEX_HasUnitSystem(const QString& guid) con
     return std::any_of(members.begin(), members.end(), [&guid](const TWClass_MeasurementDataType* member) {
         return member->MeasurementParameterGroups()->HasUnitSystem(guid);
     });
+}
+
+void TWClass_MeasurementDataType::COMPLEX_GetCopy(TWClass_MeasurementDataTypes& collection) const
+{
+    for (const TWClass_MeasurementDataType* member : COMPLEX_GetPointer())
+        collection.AddClassCopyToCollection(member);
+}
+
+void TWClass_MeasurementDataType::MESPARAM_COMPLEX_GetDataTypeFieldDefs(TWClass_FieldDefs& fieldDefs) const
+{
+    for (const TWClass_MeasurementDataType* member : COMPLEX_GetPointer())
+        member->MeasurementParameterGroups()->MESPARAM_GetParameters(fieldDefs);
+}
+
+QString TWClass_MeasurementDataType::MESPARAM_COMPLEX_WithoutParameters() const
+{
+    for (const TWClass_MeasurementDataType* member : COMPLEX_GetPointer()) {
+        if (member->INFO_FieldCount() == 0)
+            return member->DisplayNameUILocalized();
+    }
+    return QString();
+}
+
+void TWClass_MeasurementDataType::MESPARAM_COMPLEX_SetStateIndexes(int32_t value)
+{
+    for (TWClass_MeasurementDataType* member : COMPLEX_GetPointer())
+        member->MeasurementParameterGroups()->MESPARAM_SetStateIndexes(value);
+}
+
+int32_t TWClass_MeasurementDataType::MESPARAM_COMPLEX_CountStateIndexes(int32_t value) const
+{
+    int32_t count = 0;
+    for (const TWClass_MeasurementDataType* member : COMPLEX_GetPointer())
+        count += member->MeasurementParameterGroups()->MESPARAM_CountStateIndexes(value);
+    return count;
+}
+
+void TWClass_MeasurementDataType::MESPARAM_RemoveUnselected()
+{
+    TWClass_MeasurementParameterGroups* groups = MeasurementParameterGroups();
+    for (qsizetype g = 0; g < groups->Count(); ++g) {
+        if (TWClass_MeasurementParameterGroup* group = groups->Group(g))
+            group->ParamDefs()->MES_RemoveUnselected();
+    }
+    groups->GROUPS_RemoveEmptyGroups();
+}
+
+void TWClass_MeasurementDataType::MESPARAM_COMPLEX_RemoveUnselected()
+{
+    for (TWClass_MeasurementDataType* member : COMPLEX_GetPointer())
+        member->MESPARAM_RemoveUnselected();
+}
+
+void TWClass_MeasurementDataType::MESPARAM_COMPLEX_ChangeDictionaryItemDescriptor(
+    const QString& oldDescriptor, const QString& newDescriptor)
+{
+    for (TWClass_MeasurementDataType* member : COMPLEX_GetPointer())
+        member->MeasurementParameterGroups()->MESPARAM_ChangeDictionaryItemDescriptor(oldDescriptor,
+                                                                                      newDescriptor);
+}
+
+int32_t TWClass_MeasurementDataType::COMPLEX_BuildRelations(TWDO_DF_ExecuteCommand& command,
+                                                            int32_t startId) const
+{
+    int32_t counter = startId - 1;
+    TWDO_DF_DataRecord* row = command.AppendRecord();
+    row->SetIntValue(datrel_RELATIONID, ++counter);
+    row->SetIntValue(datrel_PARENTID, 0);
+    row->SetIntValue(datrel_SORTID, 1);
+    row->SetIntValue(datrel_RELAT_TYP, datrelt_RootDataType);
+    row->SetStringValue(datrel_RELAT_NAME, Descriptor());
+    row->SetStringValue(datrel_DAT_TYPE, Descriptor());
+    row->SetStringValue(datrel_BORLEXGUID, GUID());
+    TWMeasurementDataTypeComplexDetail::AppendRelationRows(*this, counter, Descriptor(), command, counter);
+    return counter;
+}
+
+void TWClass_MeasurementDataType::PARAMS_GetNames(TBorlexStringList& list) const
+{
+    list.Clear();
+    const TWClass_MeasurementParameterGroups* groups = MeasurementParameterGroups();
+    for (qsizetype g = 0; g < groups->Count(); ++g) {
+        if (TWClass_MeasurementParameterGroup* group = groups->Group(g))
+            list.AddObject(group->Descriptor(), group);
+    }
 }
 
 void TWClass_MeasurementDataType::MODEL_COMPLEX_Set(TMESDataModelConversion conversion)

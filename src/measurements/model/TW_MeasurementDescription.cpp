@@ -82,17 +82,6 @@ qint64 IntegerOf(const TWClass_Record& record, qsizetype field)
     return Ext_TryStrToInt64(record.GetValue(field).trimmed(), value) ? value : 0;
 }
 
-// The fields of the data type relations table, by index.
-enum : qsizetype
-{
-    RelationId = 0,
-    ParentId = 1,
-    RelationType = 3,
-    RelationName = 4,
-    RootDataType = 5,
-    RelationGUID = 6,
-};
-
 // Builds the tree below one row of the relations table. Every row is attached at most once, so
 // that rows pointing at each other cannot make the tree endless.
 class TStructureBuilder
@@ -105,29 +94,29 @@ public:
 
     void Attach(const TWClass_Record& parentRow, TW_Borlex& parent, const QString& rootDescriptor)
     {
-        const qint64 parentRelation = IntegerOf(parentRow, RelationId);
+        const qint64 parentRelation = IntegerOf(parentRow, datrel_RELATIONID);
         for (int32_t i = 0; i < FTable.RecordCount(); ++i) {
             const TWClass_Record* row = FTable.FindRecord(i);
-            if (!row || FAttached.count(i) || IntegerOf(*row, ParentId) != parentRelation ||
-                !Ext_SameTextAZ(row->GetValue(RootDataType), rootDescriptor))
+            if (!row || FAttached.count(i) || IntegerOf(*row, datrel_PARENTID) != parentRelation ||
+                !Ext_SameTextAZ(row->GetValue(datrel_DAT_TYPE), rootDescriptor))
                 continue;
-            const qint64 type = IntegerOf(*row, RelationType);
-            if (type == 2) {
+            const qint64 type = IntegerOf(*row, datrel_RELAT_TYP);
+            if (type == datrelt_DataTypeGroup) {
                 auto* dataType = dynamic_cast<TWClass_MeasurementDataType*>(&parent);
                 if (!dataType)
                     continue;
                 FAttached.insert(i);
                 auto* group = dataType->MeasurementDataTypeGroups()
                                   ->AddClassToCollection<TWClass_MeasurementDataTypeGroup>();
-                group->SetName(row->GetValue(RelationName));
-                group->SetGUID(row->GetValue(RelationGUID));
+                group->SetName(row->GetValue(datrel_RELAT_NAME));
+                group->SetGUID(row->GetValue(datrel_BORLEXGUID));
                 Attach(*row, *group, rootDescriptor);
-            } else if (type == 3) {
+            } else if (type == datrelt_SubDataType) {
                 auto* group = dynamic_cast<TWClass_MeasurementDataTypeGroup*>(&parent);
                 if (!group)
                     continue;
                 TWClass_MeasurementDataType* sub =
-                    FDescription.DATATYPE_ROOT_FindDataType(row->GetValue(RelationName));
+                    FDescription.DATATYPE_ROOT_FindDataType(row->GetValue(datrel_RELAT_NAME));
                 // A sub data type can only move once; a missing one is skipped with its children.
                 if (!sub || sub == FDescription.DATATYPE_ROOT_FindDataType(rootDescriptor))
                     continue;
@@ -442,9 +431,9 @@ void TWClass_MeasurementDescription::DESCRIPTION_COMPLEX_BuildStructure(const TW
     TStructureBuilder builder(*this, datRelatTable);
     for (int32_t i = 0; i < datRelatTable.RecordCount(); ++i) {
         const TWClass_Record* row = datRelatTable.FindRecord(i);
-        if (!row || IntegerOf(*row, ParentId) != 0)
+        if (!row || IntegerOf(*row, datrel_PARENTID) != 0)
             continue;
-        TWClass_MeasurementDataType* root = DATATYPE_ROOT_FindDataType(row->GetValue(RootDataType));
+        TWClass_MeasurementDataType* root = DATATYPE_ROOT_FindDataType(row->GetValue(datrel_DAT_TYPE));
         if (!root)
             continue;
         builder.MarkAttached(i);

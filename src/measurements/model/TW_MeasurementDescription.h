@@ -1,11 +1,13 @@
 #pragma once
 
+#include "database/TSQLDialect.h"
 #include "dictionaries/TW_DictionaryNeighbourHooks.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/TResourceLanguage.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
 #include "measurements/model/TW_MeasurementModelTypes.h"
+#include "schema/fields/TLTO_BuildFieldListOptions.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 
 #include <QString>
@@ -16,7 +18,14 @@
 #include <vector>
 
 class TBorlexStringList;
+class TWClass_BorlexTree;
+class TWClass_BorlexTreeNode;
+class TWClass_DictionaryRegistration;
+class TWClass_FieldDef;
+class TWClass_FieldDefs;
+class TWClass_MESEditInvTypes;
 class TWClass_MeasurementDataType;
+class TWClass_MeasurementDataTypeDiffs;
 class TWClass_ObjectTypeDefinitions;
 class TWClass_StringList;
 class TWClass_Table;
@@ -160,6 +169,133 @@ class TWClass_MeasurementDescription : public TW_Borlex,
     int32_t
     DATATYPE_ROOT_ObjectTypesDataTypesCount(const TWClass_ObjectTypeDefinitions& objectTypeDefinitions,
                                             const QString& objectType) const;
+    // For a database description: the system's root data types of the object type that are no
+    // roots here and come automatically (option bit 20) or with a standard programme that names
+    // parameters of theirs; each entry carries the system's data type as its object. The list is
+    // replaced.
+    void DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(const QString& objectType,
+                                                     TBorlexStringList& dataTypes) const;
+    int32_t DATATYPE_ROOT_ObjectTypeAutoCreateDataTypesCount(const QString& objectType) const;
+
+    // --- Selection and joins of complex data types ---
+    // Selected := false on every data type.
+    void COMPLEX_ResetSelection();
+    // Each listed data type (found among all complexes) and its ancestors up to the root.
+    void COMPLEX_SelectPaths(const TBorlexStringList& dataTypes);
+    // Appends, in walk order, the descriptor of every selected data type the list lacks (exactly).
+    void COMPLEX_GetSelected(TBorlexStringList& dataTypes) const;
+    // The listed data types followed by their missing ancestors, in walk order.
+    void COMPLEX_CreateComplexList(TBorlexStringList& dataTypes);
+    // Selects the listed data types with their ancestors, appends the selected roots to roots and
+    // gives each selected root the field layout of its joined record (data type by data type, each
+    // field named descriptor + ":" + field name) and each selected data type its place in it.
+    void COMPLEX_PrepareJoin(const TBorlexStringList& dataTypes, TBorlexStringList& roots);
+
+    // --- Lists and trees of the user interface ---
+    // Appends "display name  [descriptor]" (with "111" and a tab in front under datatlopt_AddImage)
+    // of every data type of the investigation types (all of them for an empty entry), each once,
+    // sorted, never hidden ones or the program's own; the list is not cleared.
+    void GUI_BuildDataTypesList(const TBorlexStringList& invTypes, TBorlexStringList& list,
+                                TDataTypeListOptions options) const;
+    void GUI_BuildDataTypesList(const QString& invType, TBorlexStringList& list,
+                                TDataTypeListOptions options) const;
+    // A node per investigation type (only the one of invType when given) with its root data types'
+    // parameters, sorted by display name.
+    void GUI_COMPLEX_BuildParameters(TWClass_BorlexTree& tree, TWClass_BorlexTreeNode* parentNode,
+                                     TLTO_BuildFieldListOptions options, const QString& prefix,
+                                     const QString& invType) const;
+    // The parameters, with sample name, date and time, of the data type named by selection, or of
+    // every listed data type when it is empty.
+    void GUI_BuildSelectorParameters(TWClass_BorlexTree& tree, TWClass_BorlexTreeNode* parentNode,
+                                     const QString& selection) const;
+    // Appends, in the order of the roots, every root that every investigation type of the editor's
+    // list holds (every root for an empty list).
+    void INVTYPES_AddPossibleDataTypes(const TWClass_MESEditInvTypes& invTypes,
+                                       TBorlexStringList& dataTypes) const;
+    // Appends the data types of the investigation type; nothing when it is missing.
+    void INVTYPES_AddPossibleDataTypes(const QString& invType, TBorlexStringList& dataTypes) const;
+    // The time ruler of the data type and of the description starts unset again.
+    void GUI_FullTimeRulerReset(TWClass_MeasurementDataType* dataType);
+
+    // --- Parameters and programmes ---
+    // The named property of the data type's parameter; empty when either is missing.
+    QString COMPLEX_GetFieldProperty(const QString& dataType, const QString& fieldName,
+                                     const QString& propertyName) const;
+    // A sounding parameter name ("-}  ", "-;  " or "-:  ", the descriptor, then ":" long name or "$"
+    // field name): its data type, with fieldName "descriptor:field"; none.
+    TWClass_MeasurementDataType* COMPLEX_HasSndMesParam(const QString& soundingParameter,
+                                                        QString& fieldName) const;
+    // A graphic parameter (descriptor, one separator, field name): its parameter; none.
+    TWClass_FieldDef* COMPLEX_FindGraphicParam(const QString& graphicParameter) const;
+    // The parameter's long name, three blanks and the graphic parameter in brackets; the graphic
+    // parameter itself when it names no parameter.
+    QString COMPLEX_GetUIGraphicParamName(const QString& graphicParameter) const;
+    // The field names of the data type's programme; the list is left as it is without one.
+    void DATATYPE_COMPLEX_GetMesProgramFields(const QString& dataType, const QString& program,
+                                              TBorlexStringList& fields) const;
+    // "<all parameters>" (object 1), "<used parameters>" (2), with addLabor "<Laboratory
+    // contract>" (3), then the data type's programmes; the list is not cleared.
+    void DATATYPE_COMPLEX_GetMesPrograms(const QString& dataType, bool addLabor,
+                                         TBorlexStringList& list) const;
+
+    // --- SQL helpers ---
+    // "SMPID = 1 OR SMPID = 2 ..."; empty for an empty list. An id that is no integer raises.
+    static QString SQL_GetClauselSMPIDList(const TBorlexStringList& sampleIds);
+    // "INVID = 'A' OR INVID = 'B' ..." with each id a string literal of the dialect; empty for an
+    // empty list.
+    static QString SQL_GetClauselINVIDList(const TBorlexStringList& invIds,
+                                           TSQLDialect dialect = TSQLDialect::Unknown);
+
+    // --- Transfer between descriptions (this description is the destination) ---
+    // Appends a copy of the source's data type (with its complex) to the list, reduced to the
+    // selected fields when given, with new parameter ids above the highest here (and above 50000),
+    // every formula inactive and the source's investigation types; returns the copy.
+    TWClass_MeasurementDataType* DATATYPE_COMPLEX_AddDataType(
+        TWClass_MeasurementDataTypes& destination, const TWClass_MeasurementDescription& source,
+        const TWClass_FieldDefs* selectedFields, const TWClass_MeasurementDataType& sourceDataType);
+    TWClass_MeasurementDataType*
+    DATATYPE_COMPLEX_AddDataType(const TWClass_MeasurementDescription& source,
+                                 const TWClass_FieldDefs* selectedFields,
+                                 const TWClass_MeasurementDataType& sourceDataType);
+    // For the system description: adds a database's data type and saves "INVDEF.SYS" into the
+    // configured system library folder. A failed save leaves the description as it was.
+    void DATATYPE_COMPLEX_AddToSystemConfiguration(const TWClass_MeasurementDescription& source,
+                                                   const TWClass_MeasurementDataType& sourceDataType);
+    // Adds the source's parameters (the selected ones when given) that the destination lacks, each
+    // with a new id, into the group of its Field_Grp (copied empty from the source when missing;
+    // skipped when neither has it); copies of the added fields go to addedFields.
+    void DATATYPE_COMPLEX_ExtendDataType(const TWClass_MeasurementDataType& source,
+                                         TWClass_MeasurementDataType& destination,
+                                         TWClass_FieldDefs* addedFields,
+                                         const TWClass_FieldDefs* selectedFields);
+    // Merges the source's data type into the destination: adds, never removes. Groups of sub data
+    // types are matched by GUID, their members by descriptor.
+    void DESCRIPTION_COMPLEX_UpdateDataType(const TWClass_MeasurementDescription& source,
+                                            const TWClass_MeasurementDataType& sourceDataType,
+                                            TWClass_MeasurementDataType& destination);
+    // Merges a package's description into this (system) description and copies the dictionaries
+    // its data types use. Raises the package's structure error (a descriptor twice: 6819 or 6835
+    // chained with 6834), or 8773 or 8772 for a data type that is a root on one side and a sub
+    // data type on the other, before anything changes; the description changes only when the
+    // dictionaries were copied too. Does not save.
+    void DESCRIPTION_SYSTEM_Update(const TWClass_MeasurementDescription& source,
+                                   const TWClass_DictionaryRegistration* sourceDicREG,
+                                   const QString& destinationFolder, const QString& sourceFolder,
+                                   TWClass_DictionaryRegistration& destinationDicREG);
+    // Keeps only the roots the object type's investigation types list.
+    void DESCRIPTION_RemoveUselessDataTypes(const TWClass_ObjectTypeDefinitions& objectTypeDefinitions,
+                                            const QString& objectType);
+    // The empty root "$SI" of sample imports, listed under the investigation type (made when
+    // missing).
+    void DATATYPE_AddEmptyDataTypeSampleImport(const QString& invType);
+    // Copies the source's investigation type and those of its root data types this description
+    // lacks; nothing for an empty investigation type.
+    void API_AddMeasurementDescription(const QString& invType, const TWClass_MeasurementDescription& source);
+    // The data types of the list that this description lacks, then the differences of those both
+    // have (the source's against this one's).
+    void CalculateDataTypeDiffs(const TWClass_MeasurementDescription& source,
+                                const TBorlexStringList& dataTypes,
+                                TWClass_MeasurementDataTypeDiffs& diffs) const;
 
     // --- Dictionaries (IBorlexDictionaryDataTypeUsage) ---
     // Some data type of some complex uses the dictionary; every dictionary after a failed load.
@@ -167,6 +303,18 @@ class TWClass_MeasurementDescription : public TW_Borlex,
     // The display name of every root whose complex uses the dictionary (exactly).
     void DICT_COMPLEX_ListOfDatTypesUseDictionary(const QString& descriptor,
                                                   QStringList& list) const override;
+    // Appends the dictionaries that the data types use.
+    void DICT_COMPLEX_GetList(TBorlexStringList& dictionaries) const;
+    // The object types and the data types that use the dictionary, as the dictionary editor shows
+    // them; empty when none does.
+    QString DICT_DictionaryUsage(const TDictionaryRegistrationInfo& dictionary) const;
+    // After data types were deleted: each dictionary of the list that neither an object type nor
+    // the system's description needs is unregistered and its file folder + descriptor + ".WSD"
+    // deleted (a descriptor that is no plain file name never is). Returns how many.
+    int32_t DICT_COMPLEX_RemoveUnusedDictionaries(const QString& folder,
+                                                  TBorlexStringList& checkDictionaries);
+    // Parameters bound to the old dictionary are bound to the new one.
+    void DICT_ChangeDictionaryItemDescriptor(const QString& oldDescriptor, const QString& newDescriptor);
 
 private:
     bool FLoadFailed = false;

@@ -5,6 +5,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvType.h"
 
 BORLEX_CLASS_IMPL(TWClass_MeasurementInvTypes, TW_Borlex)
@@ -116,6 +117,34 @@ void TWClass_MeasurementInvTypes::INVTYPES_GetDatTypesForInvTypes(const TBorlexS
                 dataTypes.Add(descriptor);
         }
     }
+}
+
+void TWClass_MeasurementInvTypes::API_GetDataTypesForInvType(const QString& invTypeDescriptor,
+                                                             TBorlexStringList& dataTypes,
+                                                             TMesPointRegType regType) const
+{
+    dataTypes.Clear();
+    const TWClass_MeasurementInvType* invType = FindInvType(invTypeDescriptor);
+    if (invType && (regType == mprt_Unknown || regType == invType->GetRegTyp()))
+        dataTypes.SetText(invType->DataTypes()->Text());
+}
+
+bool TWClass_MeasurementInvTypes::AddPossibleInvTypes(const TBorlexStringList& invTypeDescriptors)
+{
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    bool added = false;
+    for (int i = 0; system && i < invTypeDescriptors.Count(); ++i) {
+        const TWClass_MeasurementInvType* systemInvType =
+            system->InvTypes()->FindInvType(invTypeDescriptors[i]);
+        if (!systemInvType || FindInvType(invTypeDescriptors[i]))
+            continue;
+        auto* copy = static_cast<TWClass_MeasurementInvType*>(AddClassCopyToCollection(systemInvType));
+        copy->RemoveUselessDataTypes();
+        if (copy->DataTypes()->Count() > 0)
+            added = true;
+    }
+    RemoveUselessInvTypes();
+    return added;
 }
 
 void TWClass_MeasurementInvTypes::RemoveUselessInvTypes()

@@ -38,6 +38,15 @@ class TWClass_MeasurementInvTypes : public TW_Borlex
     void INVTYPES_GetDatTypesForInvTypes(const TBorlexStringList& invTypes,
                                          TBorlexStringList& dataTypes) const;
 
+    // The list is cleared; it takes the data types of the investigation type when it exists and
+    // regType is mprt_Unknown or its registration.
+    void API_GetDataTypesForInvType(const QString& invTypeDescriptor, TBorlexStringList& dataTypes,
+                                    TMesPointRegType regType) const;
+    // For a database description: the system's investigation types of the list that are missing
+    // here are copied here with the data types this description holds; true when such a copy kept
+    // one. Investigation types without data types are freed at the end.
+    bool AddPossibleInvTypes(const TBorlexStringList& invTypeDescriptors);
+
     // Frees every investigation type without data types.
     void RemoveUselessInvTypes();
     void RemoveUselessDataTypes();

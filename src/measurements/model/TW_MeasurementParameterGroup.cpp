@@ -1,15 +1,31 @@
 #include "measurements/model/TW_MeasurementParameterGroup.h"
 
+#include "database/TW_TreeNodeData.h"
+#include "database/TW_TreeNodeDatas.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/text/Ext_Strings.h"
 #include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_SystemStructures.h"
+#include "schema/tables/TW_TableStructure.h"
+
+using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_MeasurementParameterGroup, TW_Borlex)
+
+namespace TWMeasurementParameterGroupDetail {
+
+constexpr int32_t GroupImage = 109;
+constexpr int32_t ParameterImage = 110;
+
+} // namespace TWMeasurementParameterGroupDetail
 
 void TWClass_MeasurementParameterGroup::InitProperties()
 {
@@ -98,4 +114,62 @@ TWClass_MeasurementDataType* TWClass_MeasurementParameterGroup::OwningDataType()
 {
     return static_cast<TWClass_MeasurementDataType*>(
         GetParentClass(TWClass_MeasurementDataType::StaticClass()));
+}
+
+void TWClass_MeasurementParameterGroup::BuildParameters(TWClass_BorlexTree& tree,
+                                                        TWClass_BorlexTreeNode* parentNode,
+                                                        TLTO_BuildFieldListOptions options,
+                                                        const QString& prefix,
+                                                        const QString& dataTypeDescriptor) const
+{
+    using namespace TWMeasurementParameterGroupDetail;
+    using O = TLTO_BuildFieldListOption;
+    const TWClass_MeasurementDescription* system = SystemMeasurementDescription();
+    const TWClass_MeasurementDataType* systemDataType =
+        system ? system->DATATYPE_COMPLEX_FindDataType(dataTypeDescriptor) : nullptr;
+    TWClass_BorlexTreeNode* node = tree.AddNameDescriptorNode(
+        parentNode, DisplayNameUILocalized(), const_cast<TWClass_MeasurementParameterGroup*>(this),
+        GroupImage, Descriptor());
+
+    const auto items = TW_Borlex::CreateRoot<TWClass_TreeNodeDatas>();
+    const TWClass_FieldDefs* fields = ParamDefs();
+    for (qsizetype i = 0; i < fields->Count(); ++i) {
+        if (TWClass_FieldDef* field = fields->FieldDef(i))
+            items->AddFieldItem(field->Field_Long(), field->Field_Name(), field, ParameterImage,
+                                field->Field_Unit());
+    }
+    if (options.testFlag(O::lbtvo_AddMesswerteHeader)) {
+        const TWClass_TableStructure* sampleFields = SystemStructures().GetSystemStructure(u"DATTABS"_s);
+        const TWClass_FieldDefs* header = sampleFields ? sampleFields->FieldDefs() : nullptr;
+        for (const QString& name : {u"SMPNAME"_s, u"SMPDATE"_s, u"SMPTIME"_s}) {
+            if (TWClass_FieldDef* field = header ? header->FindFieldDef(name) : nullptr)
+                items->AddFieldItem(field->Field_Long(), field->Field_Name(), field, ParameterImage,
+                                    field->Field_Unit());
+        }
+    }
+    // Users look parameters up by their names, whatever their case.
+    items->SortUp(true);
+
+    for (qsizetype i = 0; i < items->Count(); ++i) {
+        TWClass_TreeNodeData* item = items->Item(i);
+        const auto* field = item ? dynamic_cast<const TWClass_FieldDef*>(item->FieldDef()) : nullptr;
+        if (!field)
+            continue;
+        if (options.testFlag(O::lbtvo_NumberFieldsOnly) && !field->IsNumeric())
+            continue;
+        if (options.testFlag(O::lbtvo_WithoutReadOnlyField) && field->IsReadOnly())
+            continue;
+        QString text = prefix;
+        if (options.testFlag(O::lbtvo_AppendDatTypeDesc))
+            text += dataTypeDescriptor + u':';
+        item->SetDescriptor(text + field->Field_Name());
+        QString cas;
+        if (options.testFlag(O::lbtvo_AddCASNumber) && systemDataType) {
+            if (const TWClass_FieldDef* systemField =
+                    systemDataType->MESPARAM_DATTYPE_FindFieldDef(field->Field_Name()))
+                cas = systemField->GetProperty(u"CAS"_s);
+        }
+        item->SetSymbolCAS(cas);
+        item->AddToTree(&tree, node);
+    }
 }

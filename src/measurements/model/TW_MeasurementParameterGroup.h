@@ -3,10 +3,14 @@
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/TResourceLanguage.h"
 
+#include "schema/fields/TLTO_BuildFieldListOptions.h"
+
 #include <QString>
 
 #include <cstdint>
 
+class TWClass_BorlexTree;
+class TWClass_BorlexTreeNode;
 class TWClass_FieldDefs;
 class TWClass_LocalizeStrings;
 class TWClass_MeasurementDataType;
@@ -59,4 +63,11 @@ class TWClass_MeasurementParameterGroup : public TW_Borlex
     QString DisplayNameIPLocalized() const;
     // The data type the group belongs to; none.
     TWClass_MeasurementDataType* OwningDataType() const;
+
+    // A node of the group under parentNode with its parameters (and, with lbtvo_AddMesswerteHeader,
+    // the sample name, date and time) sorted by long name below it. Each parameter's text is the
+    // prefix, with lbtvo_AppendDatTypeDesc the data type's descriptor and ":", then the field name.
+    void BuildParameters(TWClass_BorlexTree& tree, TWClass_BorlexTreeNode* parentNode,
+                         TLTO_BuildFieldListOptions options, const QString& prefix,
+                         const QString& dataTypeDescriptor) const;
 };

@@ -283,6 +283,32 @@ void TWClass_MeasurementParameterGroups::MESPARAM_GetByProperty(TBorlexStringLis
     }
 }
 
+void TWClass_MeasurementParameterGroups::MESPARAM_ReduceOnFieldList(const TBorlexStringList& names)
+{
+    ReduceGroups([&names](TWClass_FieldDefs& fields) { fields.DeleteByNotInFieldList(names); });
+}
+
+void TWClass_MeasurementParameterGroups::MESPARAM_ReduceOnProperty(const QString& propertyName)
+{
+    ReduceGroups(
+        [&propertyName](TWClass_FieldDefs& fields) { fields.DeleteByMissingProperty(propertyName); });
+}
+
+void TWClass_MeasurementParameterGroups::MESPARAM_ReduceOnFieldDefs(const TWClass_FieldDefs& fieldDefs)
+{
+    ReduceGroups([&fieldDefs](TWClass_FieldDefs& fields) { fields.DeleteByNotInFieldDefs(fieldDefs); });
+}
+
+void TWClass_MeasurementParameterGroups::ReduceGroups(const std::function<void(TWClass_FieldDefs&)>& reduce)
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TWClass_MeasurementParameterGroup* group = Group(i);
+        if (group && group->ParamDefs())
+            reduce(*group->ParamDefs());
+    }
+    GROUPS_RemoveEmptyGroups();
+}
+
 bool TWClass_MeasurementParameterGroups::MESPARAM_HasTimeStampParameter() const
 {
     for (qsizetype p = 0, n = MESPARAM_Count(); p < n; ++p) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class TBorlexStringList;
 class TWClass_FieldDef;
@@ -62,6 +63,11 @@ class TWClass_MeasurementParameterGroups : public TW_Borlex
     int32_t MESPARAM_CountStateIndexes(int32_t value) const;
     // Appends the names of the parameters that carry the free property.
     void MESPARAM_GetByProperty(TBorlexStringList& list, const QString& propertyName) const;
+    // In each group the parameters whose names the list lacks (compared as the list compares),
+    // that lack the property, or that the field list lacks are freed; groups left empty are freed.
+    void MESPARAM_ReduceOnFieldList(const TBorlexStringList& names);
+    void MESPARAM_ReduceOnProperty(const QString& propertyName);
+    void MESPARAM_ReduceOnFieldDefs(const TWClass_FieldDefs& fieldDefs);
     bool MESPARAM_HasTimeStampParameter() const;
     void MESPARAM_ChangeDictionaryItemDescriptor(const QString& oldDescriptor, const QString& newDescriptor);
     // Appends the dictionaries the parameters use, each once.
@@ -77,4 +83,8 @@ class TWClass_MeasurementParameterGroups : public TW_Borlex
     bool FRAME_CanEdit() const;
     bool FRAME_CanChangeSystemDT() const;
     TWClass_MeasurementDataType* OwningDataType() const;
+
+private:
+    // Each group's parameters reduced, then the groups left empty freed.
+    void ReduceGroups(const std::function<void(TWClass_FieldDefs&)>& reduce);
 };

@@ -1,13 +1,33 @@
 #pragma once
 
-#include "foundation/model/TW_BorlexLoaded.h"
+#include "foundation/model/TW_Borlex.h"
 
-// The measurement programmes of a measurement data type. Until the measurement data model builds
-// the programmes, the list keeps what it was loaded with and stores it back unchanged.
-class TWClass_MesPrograms : public TW_BorlexLoaded
+#include <QString>
+
+#include <cstdint>
+
+class TBorlexStringList;
+class TWClass_MesProgram;
+
+// The measurement programmes of a measurement data type.
+class TWClass_MesPrograms : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_MesPrograms)
 
-    // Under the class number of this class, also when the object was never loaded.
-    void Store(TSWriter& writer) override { TW_Borlex::Store(writer); }
+    void InitProperties() override;
+    void AfterComplete() override;
+    // "Measurement programs".
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 389; }
+    // The work button hidden in system-edit mode, all buttons hidden otherwise.
+    void GetCollectionClassInfo(TCollectionOptions& options) const override;
+    // Valid when empty; otherwise the first standard programme needs a field (7632).
+    bool ClassIsValid(TTW_ValidInfo& validInfo) override;
+
+    // None for an index outside the list.
+    TWClass_MesProgram* Program(qsizetype index) const;
+    // The number of programmes whose name starts with the text (case-sensitive).
+    int32_t CountMesProgram(const QString& name) const;
+    // Appends the programme names sorted alphabetically (duplicates kept), each with its programme.
+    void GetNames(TBorlexStringList& list) const;
 };

@@ -18,6 +18,10 @@ enum class TLTO_BuildFieldListOption : uint32_t
     lbtvo_AddHeadTablesForPRBAndFil = 1u << 6,
     // Measurement data types: the sample name, date and time in front of the parameters.
     lbtvo_AddMesswerteHeader = 1u << 7,
+    // Measurement parameters: the data type's descriptor and ":" in front of the field name.
+    lbtvo_AppendDatTypeDesc = 1u << 8,
+    // Measurement parameters: the CAS number of the system's parameter as the item's fourth text.
+    lbtvo_AddCASNumber = 1u << 9,
     lbtvo_AppendTabDesc = 1u << 11,
     lbtvo_AddTableLocvars = 1u << 15,
     lbtvo_AddBegOffsetField = 1u << 16,

@@ -192,6 +192,9 @@ public:
     // passed over.
     virtual void LoadSignLib(const QString& /*name*/, bool /*ignoreException*/) {}
     virtual void LoadSymbolLib(const QString& /*name*/, bool /*ignoreException*/) {}
+    // The type of a sign of the sign library; types 10 and 11 are symbols. 0 while no sign
+    // registry is installed, so that no sign counts as a symbol.
+    virtual int32_t GetSignTypeByNumber(const QString& /*signTable*/, int32_t /*number*/) const { return 0; }
 
     static IBorlexSignLibraries& Current();
     static IBorlexSignLibraries* Install(IBorlexSignLibraries* hook);

@@ -292,6 +292,10 @@ class TWClass_Record : public TW_Borlex, public IBorlexRecord
     // The extension, made empty when missing; none when no value is stored.
     TMEMClass_MesValueExtension* GetValueExtWrite(qsizetype index);
     void ValueExtClear(qsizetype index);
+    // The measured-value comment and the extended value text of the value's extension; empty
+    // without one.
+    QString GetValueExtComment(qsizetype index) const;
+    QString GetValueExtText(qsizetype index) const;
     // The integer value of the layer-counter field is 0.
     bool IsMainLayer(qsizetype layerCntFldIndex) const { return GetValueInt(layerCntFldIndex) == 0; }
 

@@ -358,6 +358,18 @@ TMEMClass_MesValueExtension* TWClass_Record::GetValueExtRead(qsizetype index) co
     return const_cast<TMEMClass_MesValueExtension*>(view.Extension);
 }
 
+QString TWClass_Record::GetValueExtComment(qsizetype index) const
+{
+    const TMEMClass_MesValueExtension* extension = GetValueExtRead(index);
+    return extension ? extension->MesComment() : QString();
+}
+
+QString TWClass_Record::GetValueExtText(qsizetype index) const
+{
+    const TMEMClass_MesValueExtension* extension = GetValueExtRead(index);
+    return extension ? extension->GetExtMesValText() : QString();
+}
+
 TMEMClass_MesValueExtension* TWClass_Record::GetValueExtWrite(qsizetype index)
 {
     TRecordValueView view;

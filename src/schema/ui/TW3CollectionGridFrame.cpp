@@ -7,7 +7,7 @@
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
-#include "schema/ui/TBorlexCxGrid.h"
+#include "schema/ui/TBorlexDataGrid.h"
 #include "schema/ui/TWLocalizeSubFrame.h"
 
 #include <QVBoxLayout>
@@ -85,7 +85,12 @@ void TW3CollectionGridFrame::BuildGrid()
     PrepareTable(*FTable->TableStructure(), *collection);
     FTable->CollectionClassToTable(collection, FProperties);
 
-    FGrid = new TBorlexCxGrid(FClientPanel);
+    FGrid = TBorlexDataGrid::Create(FClientPanel);
+    if (!FGrid) {
+        // No grid is installed (a headless run): nothing to edit.
+        FTable.reset();
+        return;
+    }
     FGrid->setObjectName(u"GGrid"_s);
     FGrid->AlignClientWithMargins(FClientPanel, 6, 6, 6, 6);
     FGrid->Initialize(FTable.get());

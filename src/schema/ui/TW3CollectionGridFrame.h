@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-class TBorlexCxGrid;
+class TBorlexDataGrid;
 class TBorlexPanel;
 class TWClass_LocalizeStrings;
 class TWClass_Record;
@@ -24,7 +24,7 @@ public:
 
     void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
 
-    TBorlexCxGrid* Grid() const { return FGrid; }
+    TBorlexDataGrid* Grid() const { return FGrid; }
     TWClass_Table* Table() const { return FTable.get(); }
     TW3PropertyFrame* LocalizeFrame() const;
 
@@ -35,7 +35,7 @@ protected:
     // Before the collection is copied: the frame adjusts the table's structure or the collection.
     virtual void PrepareTable(TWClass_TableStructure& /*structure*/, TW_Borlex& /*collection*/) {}
     // After the grid was made on the table: the frame sets the columns and its callbacks.
-    virtual void SetupGrid(TBorlexCxGrid& grid) = 0;
+    virtual void SetupGrid(TBorlexDataGrid& grid) = 0;
     // The translations the focused row's item shows; none.
     virtual TWClass_LocalizeStrings* ItemTranslations(TW_Borlex* item) const = 0;
     // The table goes back into the collection; the translations follow the rebuilt items.
@@ -52,7 +52,7 @@ private:
     QString FSystemStructure;
     std::vector<uint8_t> FProperties;
     std::unique_ptr<TWClass_Table> FTable;
-    TBorlexCxGrid* FGrid = nullptr;
+    TBorlexDataGrid* FGrid = nullptr;
     TBorlexPanel* FTopPanel = nullptr;
     TBorlexPanel* FClientPanel = nullptr;
     std::unique_ptr<TWLocalizeSubFrame> FLocalize;

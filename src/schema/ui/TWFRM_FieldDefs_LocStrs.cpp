@@ -11,7 +11,7 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/ui/SchemaFrameHooks.h"
-#include "schema/ui/TBorlexCxGrid.h"
+#include "schema/ui/TBorlexDataGrid.h"
 
 using namespace Qt::StringLiterals;
 
@@ -93,7 +93,7 @@ void TWFRM_FieldDefs_LocStrs::PrepareTable(TWClass_TableStructure& structure, TW
     collection.SortUpByValue(TWClass_FieldDef::PropField_Cnt, false);
 }
 
-void TWFRM_FieldDefs_LocStrs::SetupGrid(TBorlexCxGrid& grid)
+void TWFRM_FieldDefs_LocStrs::SetupGrid(TBorlexDataGrid& grid)
 {
     grid.ShowFields({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     grid.OnAfterInsertRecord = [this](TWClass_Record* record) {

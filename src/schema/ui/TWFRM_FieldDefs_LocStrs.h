@@ -30,7 +30,7 @@ public:
 
 protected:
     void PrepareTable(TWClass_TableStructure& structure, TW_Borlex& collection) override;
-    void SetupGrid(TBorlexCxGrid& grid) override;
+    void SetupGrid(TBorlexDataGrid& grid) override;
     TWClass_LocalizeStrings* ItemTranslations(TW_Borlex* item) const override;
 
 private:

@@ -7,7 +7,7 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
-#include "schema/ui/TBorlexCxGrid.h"
+#include "schema/ui/TBorlexDataGrid.h"
 
 using namespace Qt::StringLiterals;
 
@@ -77,7 +77,7 @@ TWClass_LocalizeStrings* TWFRM_ObjectTypeVars::ItemTranslations(TW_Borlex* item)
     return var ? var->DisplayName_LocalizeStrings() : nullptr;
 }
 
-void TWFRM_ObjectTypeVars::SetupGrid(TBorlexCxGrid& grid)
+void TWFRM_ObjectTypeVars::SetupGrid(TBorlexDataGrid& grid)
 {
     grid.ShowFields({VarOptField, VarDescField, VarNameField, VarLangField, 3});
     grid.OnCanEditCell = [](const TWClass_Record* record, int fieldIndex) {

@@ -27,7 +27,7 @@ public:
     void MoveDownClick() { MoveFocused(1); }
 
 protected:
-    void SetupGrid(TBorlexCxGrid& grid) override;
+    void SetupGrid(TBorlexDataGrid& grid) override;
     TWClass_LocalizeStrings* ItemTranslations(TW_Borlex* item) const override;
 
 private:

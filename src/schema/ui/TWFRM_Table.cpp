@@ -2,7 +2,7 @@
 
 #include "gui/TBorlexPanel.h"
 #include "schema/tables/TW_Table.h"
-#include "schema/ui/TBorlexCxGrid.h"
+#include "schema/ui/TBorlexDataGrid.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,7 +33,9 @@ void TWFRM_Table::ReleaseGrid()
 void TWFRM_Table::SetupEdits()
 {
     ReleaseGrid();
-    FEditGrid = new TBorlexCxGrid(FGridPanel);
+    FEditGrid = TBorlexDataGrid::Create(FGridPanel);
+    if (!FEditGrid)
+        return;
     FEditGrid->setObjectName(u"EditGrid"_s);
     FEditGrid->AlignClientWithMargins(FGridPanel, 3, 3, 3, 3);
     FEditGrid->Initialize(dynamic_cast<TWClass_Table*>(GetPropertyClassObject()));

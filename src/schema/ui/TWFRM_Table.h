@@ -2,7 +2,7 @@
 
 #include "gui/TW3PropertyFrame.h"
 
-class TBorlexCxGrid;
+class TBorlexDataGrid;
 class TBorlexPanel;
 
 // The frame of an in-memory table: its records in a data grid (display only).
@@ -15,7 +15,7 @@ public:
     // A new grid on the table; the previous one is released first.
     void SetupEdits() override;
 
-    TBorlexCxGrid* EditGrid() const { return FEditGrid; }
+    TBorlexDataGrid* EditGrid() const { return FEditGrid; }
     TBorlexPanel* GridPanel() const { return FGridPanel; }
 
 protected:
@@ -26,5 +26,5 @@ private:
     void ReleaseGrid();
 
     TBorlexPanel* FGridPanel = nullptr;
-    TBorlexCxGrid* FEditGrid = nullptr;
+    TBorlexDataGrid* FEditGrid = nullptr;
 };

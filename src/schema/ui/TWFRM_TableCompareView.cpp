@@ -3,7 +3,7 @@
 #include "foundation/model/TW_BorlexCompare.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
-#include "schema/ui/TBorlexCxGrid.h"
+#include "schema/ui/TBorlexDataGrid.h"
 
 TWFRM_TableCompareView::TWFRM_TableCompareView(QWidget* owner) : TWFRM_Table(owner) {}
 

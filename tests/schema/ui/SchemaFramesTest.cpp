@@ -3,6 +3,7 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
+#include "editor/ui/EditorUiHooks.h"
 #include "foundation/model/TWHint_DblClickSelect.h"
 #include "foundation/model/TW_BorlexCompare.h"
 #include "foundation/model/TW_MetaClass.h"
@@ -49,7 +50,7 @@
 #include "schema/tables/TW_TableStructures.h"
 #include "schema/ui/SchemaFrameHooks.h"
 #include "schema/ui/SchemaFrameRegistration.h"
-#include "schema/ui/TBorlexCxGrid.h"
+#include "schema/ui/TBorlexDataGrid.h"
 #include "schema/ui/TWFRM_FieldDef_FieldUnit.h"
 #include "schema/ui/TWFRM_FieldDefs_LocStrs.h"
 #include "schema/ui/TWFRM_InputMasksRef.h"
@@ -71,6 +72,9 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
+
+// The frames make their grids through the grid factory the program installs.
+static const bool GridFactoryInstalled = (EditorUi_InstallHooks(), true);
 
 namespace SchemaFramesTestDetail {
 
@@ -603,8 +607,8 @@ TEST(SchemaFrames, TableFrameMakesOneGrid)
     const QByteArray before = table->SaveToBytes();
     TFrameOn<TWFRM_Table> f(table.get());
     f.Frame->RunSetupEdits();
-    EXPECT_EQ(f.Frame->findChildren<TBorlexCxGrid*>().size(), 1);
-    TBorlexCxGrid* grid = f.Frame->EditGrid();
+    EXPECT_EQ(f.Frame->findChildren<TBorlexDataGrid*>().size(), 1);
+    TBorlexDataGrid* grid = f.Frame->EditGrid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->model()->rowCount(), 2);
     EXPECT_EQ(grid->model()->columnCount(), 2);
@@ -626,7 +630,7 @@ TEST(SchemaFrames, TableCompareViewColoursCells)
     Pair(same, sameRight, ccmpst_SameClass);
     Pair(changed, changedRight, ccmpst_SameClassPropsDifferent);
     TFrameOn<TWFRM_TableCompareView> f(left.get());
-    TBorlexCxGrid* grid = f.Frame->EditGrid();
+    TBorlexDataGrid* grid = f.Frame->EditGrid();
     ASSERT_NE(grid, nullptr);
     const QColor green(215, 228, 188), lightRed(230, 185, 184), red(217, 151, 149);
     EXPECT_EQ(grid->CellBackground(0, 0), green);
@@ -687,7 +691,7 @@ TEST(SchemaFrames, FieldDefsGridAddsAndNamesFields)
     TMessageDialogRecorder dialogs;
     TFieldDefsFixture fix;
     TFrameOn<TWFRM_FieldDefs_LocStrs> f(fix.Fields.get());
-    TBorlexCxGrid* grid = f.Frame->Grid();
+    TBorlexDataGrid* grid = f.Frame->Grid();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->model()->rowCount(), 2);
     EXPECT_EQ(grid->CellText(1, FieldNameColumn), u"SOIL"_s);
@@ -750,7 +754,7 @@ TEST(SchemaFrames, FieldDefsDeleteOptionsAndTranslations)
 {
     TFieldDefsFixture fix;
     TFrameOn<TWFRM_FieldDefs_LocStrs> f(fix.Fields.get());
-    TBorlexCxGrid* grid = f.Frame->Grid();
+    TBorlexDataGrid* grid = f.Frame->Grid();
     // The options cell edits its number as bits.
     QStringList shownNames;
     TOptionBitsDialogHook old =
@@ -790,7 +794,7 @@ TEST(SchemaFrames, ObjectTypeVarsGrid)
         var->SetVarType(row.Type);
     }
     TFrameOn<TWFRM_ObjectTypeVars> f(vars.get());
-    TBorlexCxGrid* grid = f.Frame->Grid();
+    TBorlexDataGrid* grid = f.Frame->Grid();
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->model()->rowCount(), 3);
     constexpr int descField = 0, langField = 4;

@@ -17,7 +17,7 @@ namespace TWWQAndDetail {
 
 const QString ParamMark = u":?"_s;
 
-constexpr uint16_t TextOperatorNotAllowed = 10305;
+constexpr uint16_t TextOperatorNotAllowed = 10275;
 
 // A list placeholder "(:P1,:P2)" goes without its brackets where the condition brackets it
 // already ("IN (:?)").

@@ -79,7 +79,7 @@ class TWClass_WQAnd : public TW_Borlex
 
     // This condition's part of a WHERE text (see TWClass_WQWhere::GetWhereClausel); with a
     // statement the parameter is bound: head, a placeholder and the tail of the condition text. A
-    // final operator must be one of the comparisons a condition may use (else 10305).
+    // final operator must be one of the comparisons a condition may use (else 10275).
     QString WhereText(bool preview, bool dollarFields, TWDO_SQLStatement* statement) const;
 
     // The where tree's single query joins groups by AND (and conditions by OR).

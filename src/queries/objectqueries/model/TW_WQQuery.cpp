@@ -743,7 +743,7 @@ void TWClass_WQQuery::InitMIRDProjectQuery(int32_t projectNumber, const QString&
 {
     // The field goes into the statement's text.
     if (!displayField.startsWith(u'.') || !TWClass_FieldDef::IsSQLIdentifier(displayField.mid(1)))
-        throw EBorlexError::CreateResFmt(10304, {displayField});
+        throw EBorlexError::CreateResFmt(10274, {displayField});
     SetQueryType(wqwqt_VirtualProjekt);
     const QString view = prefix + u"_MIRD_PRJLOC"_s;
     TWClass_WQSingleQuery* single = SingleQueries()->AddSingleQuery();

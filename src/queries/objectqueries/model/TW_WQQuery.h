@@ -166,7 +166,7 @@ class TWClass_WQQuery : public TW_Borlex
     // The locations created today in the location register.
     void InitCreateLocNowQuery(const QString& locationRegister);
     // The virtual project of a customer's project-location table; the display field is "." and a
-    // plain field name (else 10304).
+    // plain field name (else 10274).
     void InitMIRDProjectQuery(int32_t projectNumber, const QString& prefix, const QString& displayField);
 
 private:

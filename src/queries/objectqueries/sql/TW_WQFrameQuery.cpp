@@ -40,7 +40,7 @@ BORLEX_CLASS_IMPL(TWClass_WQFrameQuery, TWClass_WQQueryHelper)
 
 namespace TWWQFrameQueryDetail {
 
-constexpr uint16_t TextBadDataType = 10308;
+constexpr uint16_t TextBadDataType = 10278;
 
 // The value of the first line "name=value" of the name (ignoring case); empty when none.
 QString ParamValue(const QStringList& params, const QString& name)

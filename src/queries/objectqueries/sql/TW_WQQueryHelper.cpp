@@ -45,7 +45,7 @@ const TParamMapItem WQParamMap[4] = {
 namespace TWWQQueryHelperDetail {
 
 constexpr uint16_t TextNeedINVIDTable = 2414;
-constexpr uint16_t TextBadObjectID = 10303;
+constexpr uint16_t TextBadObjectID = 10273;
 
 bool IsJoinQuery(const TWClass_WQSingleQuery& single)
 {

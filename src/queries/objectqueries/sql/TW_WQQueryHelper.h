@@ -97,7 +97,7 @@ class TWClass_WQQueryHelper : public TW_Borlex
     // The tables of a join query that take part (raises 2414, see the source).
     void CheckTablesUsed(TPJO_Database* database, const TWClass_WQSingleQuery& single, QStringList& tables,
                          TWQ_QueryResultType resultType) const;
-    // "owner prefix_pool variable  variable, ..." of the table variables (plain names only, 10304).
+    // "owner prefix_pool variable  variable, ..." of the table variables (plain names only, 10274).
     QString BuildFromList(TPJO_Database& database, const QStringList& tables) const;
     // The statement of a user SQL with the object placeholders ("$INVID$", "$PRJID$", "$LOCID$")
     // replaced by the checked parts of the object id, and the owner names.
@@ -117,8 +117,8 @@ class TWClass_WQQueryHelper : public TW_Borlex
     void AssignParamValues(TPJO_Database* database, TWClass_WQSingleQuery& single,
                            TWQ_ParamsSourceOptions sources);
     // The value (after "$%SYSDATE$") becomes the condition's runtime parameter when it has none,
-    // then its typed value for the field type: a number must read as one (10306), a date as one
-    // (10309), an "IN" list as a list (10302).
+    // then its typed value for the field type: a number must read as one (10276), a date as one
+    // (10279), an "IN" list as a list (10272).
     void AssignDefaultParamValue(TPJO_Database* database, TWClass_WQAnd& condition,
                                  TBorlexFieldType fieldType, const QString& usedDefault);
     // True to go on: every parameter has a value, or the user (the application's event) gave them.

@@ -15,9 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace TWWQSQLPartsDetail {
 
-constexpr uint16_t TextBadList = 10302;
-constexpr uint16_t TextNotANumber = 10306;
-constexpr uint16_t TextNotADate = 10309;
+constexpr uint16_t TextBadList = 10272;
+constexpr uint16_t TextNotANumber = 10276;
+constexpr uint16_t TextNotADate = 10279;
 
 bool IsNameChar(QChar c)
 {

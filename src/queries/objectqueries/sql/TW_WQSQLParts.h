@@ -16,11 +16,11 @@ class TWClass_WQSingleQuery;
 
 // Small helpers of the SQL builder and its runners.
 
-inline constexpr uint16_t TextNotPlainName = 10304;
+inline constexpr uint16_t TextNotPlainName = 10274;
 
 // The dialect of the database; unknown without one (a preview).
 TSQLDialect WQDialectOf(const TPJO_Database* database);
-// A table name of a query: plain identifiers, optionally with an owner ("dbo.TABLE"); else 10304.
+// A table name of a query: plain identifiers, optionally with an owner ("dbo.TABLE"); else 10274.
 void WQCheckPlainName(const QString& name);
 // The query the single query belongs to; none for a single query on its own.
 TWClass_WQQuery* WQParentQuery(const TWClass_WQSingleQuery& single);
@@ -46,12 +46,12 @@ QString WQBindPortalValues(const QString& sql, const QList<TWQPortalValue>& valu
 [[noreturn]] void WQRaiseWithText(const std::exception& e, uint16_t textNumber, const TWVariants& args);
 
 // The typed value of an entered parameter for the field type: numbers must read as one after
-// "," became "." (10306), dates and time stamps as one (10309); everything else is text.
+// "," became "." (10276), dates and time stamps as one (10279); everything else is text.
 TWDO_SQLValue WQTypedParamValue(const QString& value, TBorlexFieldType fieldType, const QString& fieldName);
 // The typed value of a portal request's parameter: numbers as WQTypedParamValue reads them; dates
 // and time stamps read as a day number, a time or a date text.
 TWDO_SQLValue WQPortalTypedValue(const QString& value, TBorlexFieldType fieldType, const QString& fieldName);
 // The items of an "IN" parameter "(a, 'b', ...)" (the brackets may be left out), each typed as
-// WQTypedParamValue types it; a list that does not read raises 10302.
+// WQTypedParamValue types it; a list that does not read raises 10272.
 QList<TWDO_SQLValue> WQParamValueList(const QString& value, TBorlexFieldType fieldType,
                                       const QString& fieldName);

@@ -44,7 +44,7 @@ BORLEX_CLASS_IMPL(TWClass_WQWOMQuery, TWClass_WQQueryHelper)
 
 namespace TWWQWOMQueryDetail {
 
-constexpr uint16_t TextSingleQueryFailed = 10310;
+constexpr uint16_t TextSingleQueryFailed = 10280;
 
 // The busy cursor while rows become objects, restored on every way out.
 class TBusyCursorScope

@@ -1,0 +1,7 @@
+#include "editor/grid/IBorlexCxGridUI.h"
+
+IBorlexCxGridUI& IBorlexCxGridUI::Quiet()
+{
+    static IBorlexCxGridUI quiet;
+    return quiet;
+}

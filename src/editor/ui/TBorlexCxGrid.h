@@ -1,0 +1,122 @@
+#pragma once
+
+#include "editor/grid/IBorlexCxGridUI.h"
+#include "editor/grid/TBorlexCxGridControl.h"
+#include "schema/ui/TBorlexDataGrid.h"
+
+#include <QPointer>
+
+class QComboBox;
+class QMenu;
+class QTabBar;
+class TBorlexCxColumnDelegate;
+class TBorlexCxRowsModel;
+class TBorlexCxTableView;
+class TBorlexPxButtonEdit;
+
+// The program's data grid: a table view over the rows of the focused table view of its controller
+// (the main view or, chosen by the level tabs above the grid, a detail view), with the fixed band
+// kept at the left, one editor delegate per column kind, a group-by box above and a footer with the
+// column sums below. Keys, edits and clicks go to the controller first.
+class TBorlexCxGrid : public TBorlexDataGrid, public IBorlexCxGridUI, public TBorlexCxGridControl
+{
+public:
+    explicit TBorlexCxGrid(QWidget* parent = nullptr);
+    ~TBorlexCxGrid() override;
+
+    // The table view shown: the focused one.
+    TBorlexCxTableView* ShownView() const;
+    // The controller's views were initialized or changed: the grid shows them again.
+    void RefreshGrid();
+    QTabBar* LevelTabs() const { return FTabs; }
+    QWidget* GroupByBox() const { return FGroupBox; }
+    QWidget* FooterBar() const { return FFooter; }
+    // The combo box of a bound view-settings panel.
+    QPointer<QComboBox> ViewCombo;
+    void BindViewCombo(QComboBox* combo);
+    // The header menu of a column and its filter pop-up (the caller shows and frees them).
+    QMenu* CreateHeaderMenu(int fieldIndex);
+    QMenu* CreateFilterPopup(int fieldIndex);
+    void ExecuteExportView(const QString& fileSaveRegKey);
+
+    // ---- Editors (called by the column delegates)
+    bool CommitAccepted() const { return FCommitAccepted; }
+    void CellButtonClick(TBorlexPxButtonEdit* editor);
+    void EditorImmediateChange(const QString& text);
+    void EditorStarted(QWidget* editor);
+
+    // ---- TBorlexDataGrid
+    void AlignClientWithMargins(QWidget* parent, int left, int top, int right, int bottom) override;
+    void Initialize(TWClass_Table* table) override;
+    void SetHeaderUnits(bool headerUnits) override;
+    void ReleaseViews() override;
+    TWClass_Table* Table() const override;
+    QString CellText(int row, int column) const override;
+    QColor CellBackground(int row, int column) const override;
+    void ApplyBestFit() override;
+    void SetEditMode(bool editMode) override;
+    bool EditMode() const override { return DataEdit(); }
+    void ShowFields(const std::vector<int>& fieldIndexes) override;
+    bool EditCell(int row, int fieldIndex, const QString& value) override;
+    void DeleteSelectedRecords() override;
+    TWClass_Record* FocusedRecord() const override { return TBorlexCxGridControl::FocusedRecord(); }
+    int FocusedRow() const override;
+    void FocusRow(int row) override;
+    void RefreshView() override;
+    void PostEditValue() override;
+    // The controller's insert (before the focused record).
+    void InsertRecord() { TBorlexCxGridControl::InsertRecord(); }
+
+    // ---- IBorlexCxGridUI
+    bool EditorOpen() const override;
+    bool EditorModified() const override;
+    QString EditorText() const override;
+    void PostEditor() override;
+    QPoint FocusedCellScreenCorner() const override;
+    int ClientWidth() const override;
+    int VerticalScrollBarWidth() const override;
+    QFont ContentFont() const override { return font(); }
+    bool ExecuteDuplicateRecordDialog(bool showDetails, bool& asLast, bool& withDetails) override;
+    bool InputNameDialogSimple(uint16_t captionId, QString& name, const QString& defaultName, int maxLength,
+                               bool required) override;
+    bool ExecuteSaveDialog(const QStringList& filters, QString& fileName, const QString& regKey) override;
+    void ViewLayoutChanged(TBorlexCxTableView* view) override;
+    void FocusChanged(TBorlexCxTableView* view) override;
+
+protected:
+    TWClass_Record* AppendGridRecord() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void WireFrameEvents();
+    void SyncColumns();
+    void SyncFocus();
+    void SyncLevels();
+    void LayoutBars();
+    void UpdateFrozenColumns();
+    void FillViewCombo();
+    QWidget* OpenEditor() const;
+    TBorlexCxColumnDelegate* DelegateFor(int kind);
+
+    TBorlexCxRowsModel* FModel;
+    QTableView* FFrozen = nullptr;
+    QTabBar* FTabs;
+    QWidget* FGroupBox;
+    QWidget* FFooter;
+    std::vector<TBorlexCxColumnDelegate*> FDelegates;
+    QPointer<QWidget> FEditor;
+    QString FEditorInitialText;
+    bool FSyncing = false;
+    bool FCommitAccepted = false;
+    bool FRefused = false;
+    bool FInLayout = false;
+};

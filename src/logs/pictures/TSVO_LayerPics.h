@@ -1,0 +1,68 @@
+#pragma once
+
+#include "foundation/util/TBorlexObjectCollection.h"
+#include "foundation/util/TConsistencyRef.h"
+#include "foundation/util/TLayerSign.h"
+#include "logs/pictures/TSVO_ComponentPics.h"
+
+#include <cstdint>
+#include <memory>
+
+// How a layer picture is drawn; svoldt_nodraw marks a filler or a layer above the top of the log.
+enum TSVO_LayerDrawType : uint8_t
+{
+    svoldt_mainlayer,
+    svoldt_interbedding,
+    svoldt_sequence,
+    svoldt_merge,
+    svoldt_nodraw,
+};
+
+// One layer of the layer column: its range, fill, consistency references and components.
+class TSVO_LayerPic
+{
+public:
+    TSVO_LayerPic(const TLayerSign& sign, const TConsistencyRefs& konsistenz, double hg, double lg);
+    // An empty picture that is not drawn.
+    TSVO_LayerPic(double hg, double lg);
+
+    double HG = 0.0;
+    double LG = 0.0;
+    TLayerSign FillSign;
+    TConsistencyRefs Konsistenz;
+    TSVO_LayerDrawType DrawType = svoldt_mainlayer;
+
+    // The components; none until the first one is added.
+    TSVO_ComponentPicsWeight* SubPics() const { return FSubPics.get(); }
+    TSVO_ComponentPicsWeight& SubPicsNeeded();
+
+private:
+    std::unique_ptr<TSVO_ComponentPicsWeight> FSubPics;
+};
+
+// The layer pictures of one layer column with the settings they were calculated with: the
+// translation type of the signs (ATRCDrv), the sign levels, how main and sub-signs are composed,
+// the depth range and how components are reduced.
+class TSVO_LayerPics : public TBorlexObjectCollection<TSVO_LayerPic>
+{
+public:
+    uint8_t ATRCDrv = 1;
+    uint8_t MergeLevel = 0;
+    uint8_t BackColorLevel = 0;
+    uint8_t SignLevel = 0;
+    TLayerSignType BSDrawTrc = dlogst_auto;
+    bool DoMerge = false;
+    double Von = 0.0;
+    double Bis = 0.0;
+    bool AutoRange = true;
+    int32_t BreakProz = 0;
+    uint8_t MaxInterCount = 3;
+    uint8_t MinInterPercent = 10;
+
+    // Copies the settings of another list.
+    void AssignProperties(const TSVO_LayerPics& source);
+    // Ascending by bottom; pictures of equal bottom end up in the reverse of their former order.
+    void SortUp();
+    // Gapless: every picture starts at the bottom of the one before, the first at 0.
+    void AdjustHG();
+};

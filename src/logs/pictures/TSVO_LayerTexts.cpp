@@ -1,0 +1,6 @@
+#include "logs/pictures/TSVO_LayerTexts.h"
+
+void TSVO_LayerTexts::SortUp()
+{
+    SortPicsUpByBottom(*this);
+}

@@ -1,0 +1,35 @@
+#include "measurements/TW_MeasurementHooks.h"
+
+#include <utility>
+
+namespace TWMeasurementHooksDetail {
+
+IBorlexMeasurementDialogs*& Installed()
+{
+    static IBorlexMeasurementDialogs* hook = nullptr;
+    return hook;
+}
+
+} // namespace TWMeasurementHooksDetail
+
+bool IBorlexMeasurementDialogs::AskDataTypeModelChange(uint16_t, const TWClass_MeasurementDataType&)
+{
+    return false;
+}
+
+IBorlexMeasurementDialogs& IBorlexMeasurementDialogs::Current()
+{
+    static IBorlexMeasurementDialogs quiet;
+    IBorlexMeasurementDialogs* installed = TWMeasurementHooksDetail::Installed();
+    return installed ? *installed : quiet;
+}
+
+IBorlexMeasurementDialogs* IBorlexMeasurementDialogs::Install(IBorlexMeasurementDialogs* hook)
+{
+    return std::exchange(TWMeasurementHooksDetail::Installed(), hook);
+}
+
+bool AskDataTypeModelChange(uint16_t mode, const TWClass_MeasurementDataType& dataType)
+{
+    return IBorlexMeasurementDialogs::Current().AskDataTypeModelChange(mode, dataType);
+}

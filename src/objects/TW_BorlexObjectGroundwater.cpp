@@ -1,0 +1,343 @@
+// The groundwater levels of a location object as pictures of the groundwater column: the choice of
+// the calculation by object type and the calculations of the object-type families that keep
+// their observations in tables of their own.
+#include "objects/TW_BorlexObject.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Macros.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_Strings.h"
+#include "logs/pictures/TSVO_GWaterPics.h"
+#include "objects/TObjectDictionaryServices.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+
+using namespace Qt::StringLiterals;
+
+namespace TWBorlexObjectGroundwaterDetail {
+
+// A table with its field positions looked up by name.
+struct TGWTable
+{
+    const TWClass_Table* Table = nullptr;
+    const TWClass_FieldDefs* Fields = nullptr;
+    int32_t Language = 0;
+
+    explicit TGWTable(const TWClass_Table* table)
+    {
+        const TWClass_TableStructure* structure = table ? table->TableStructure() : nullptr;
+        if (!structure || !structure->FieldDefs() || table->RecordCount() == 0)
+            return;
+        Table = table;
+        Fields = structure->FieldDefs();
+        Language = structure->Description() ? structure->Description()->Tab_Language() : 0;
+    }
+    bool Usable() const { return Table != nullptr; }
+    qsizetype Field(const QString& name) const { return Fields->FindFieldIndex(name); }
+    // The field's dictionary; empty when the field has none or does not exist.
+    QString Dictionary(qsizetype field) const
+    {
+        const TWClass_FieldDef* definition = field >= 0 ? Fields->FieldDef(field) : nullptr;
+        return definition ? definition->Field_Dic() : QString();
+    }
+};
+
+QString Value(const TWClass_Record& record, qsizetype field)
+{
+    return field >= 0 ? record.GetValue(field) : QString();
+}
+
+double Depth(const TWClass_Record& record, qsizetype field)
+{
+    return field >= 0 ? record.GetValueReal(field) : 0.0;
+}
+
+void AddPicture(TSVO_GWaterPics& pics, double depth, int32_t kind, const QString& txt, const QString& txt2,
+                int32_t sNumb, int32_t colour = -1)
+{
+    pics.Insert(new TSVO_GWaterPic(depth, static_cast<uint8_t>(kind), QString(), txt, txt2, sNumb, colour));
+}
+
+// The text of an ÖNORM observation: the date on a line of its own, the time two blanks behind it
+// (or on a line of its own without date).
+QString OENORMText(const TGWTable& table, const TWClass_Record& record, const QString& suffix)
+{
+    QString text;
+    const QString date = Value(record, table.Field(u"GWDATUM"_s + suffix));
+    if (!date.isEmpty())
+        text = u'\r' + Ext_DMYToLocalDateText(date);
+    const QString time = Value(record, table.Field(u"GWUHRZEIT"_s + suffix));
+    if (!time.isEmpty())
+        text += (text.isEmpty() ? u"\r"_s : u"  "_s) + time;
+    return text;
+}
+
+QString WithTwoDecimals(const QString& value)
+{
+    return value.isEmpty() ? QString() : Ext_FormatNumberText(value, 2);
+}
+
+} // namespace TWBorlexObjectGroundwaterDetail
+
+using namespace TWBorlexObjectGroundwaterDetail;
+
+bool TWClass_BorlexObject::GWATER_CalculatePictures(const QString& tabDesc, TSVO_GWaterPics& pics,
+                                                    const QList<uint8_t>& /*kindsToRemove*/)
+{
+    // "$FIELD$": one level from the general data.
+    if (Ext_IsDollarMacro(tabDesc)) {
+        const QString value = GENDATA_GetFieldContent(tabDesc.mid(1, tabDesc.size() - 2));
+        if (value.isEmpty())
+            return false;
+        AddPicture(pics, Ext_StrToFloatStrict(QString(value).replace(u',', u'.')), 1, QString(), QString(),
+                   -1);
+        return true;
+    }
+    const QString type = ObjectDescriptor();
+    const auto is = [&type](const QString& code) { return Ext_SameTextAZ(type, code); };
+    if (is(u"OENBGLOC"_s) || is(u"OESRMLOC"_s))
+        return GWATER_CalculateOENORM(u"ONGRUNDW"_s, pics);
+    if (is(u"WDUD4022"_s))
+        return GWATER_CalculateOENORM(u"WDUGW"_s, pics);
+    if (is(u"TOSLOC_"_s))
+        return GWATER_CalculateOENORM(u"TSGRUNDW"_s, pics);
+    if (is(u"W1BORLOG"_s))
+        return GWATER_CalculateW1W2(u"W1WATLEV"_s, pics);
+    if (is(u"W2BORLOG"_s))
+        return GWATER_CalculateW1W2(u"W2WATLEV"_s, pics);
+    if (is(u"R1BORLOG"_s))
+        return GWATER_CalculateR1(u"R1WATLEV"_s, pics);
+    if (is(u"Z1BORLOG"_s))
+        return GWATER_CalculateZ1(u"Z1WATLEV"_s, pics);
+    if (is(u"BABORLOG"_s))
+        return GWATER_CalculateBotswana(u"BAAQUDET"_s, pics);
+    if (is(u"HMBORSND"_s))
+        return GWATER_CalculateHOMP(u"HMWATER"_s, pics);
+    // The other object types (groundwater tables, master-data fields and groundwater codes in the
+    // layer texts) are not calculated here.
+    return false;
+}
+
+bool TWClass_BorlexObject::GWATER_CalculateOENORM(const QString& gwTab, TSVO_GWaterPics& gwPics) const
+{
+    const TGWTable table(TABLES_FindTable(gwTab));
+    if (!table.Usable())
+        return false;
+    const qsizetype kindField = table.Field(u"GWART"_s);
+    const qsizetype aField = table.Field(u"GWTIEFEA"_s);
+    const qsizetype zField = table.Field(u"GWTIEFEZ"_s);
+    const QString dictionary = table.Dictionary(kindField);
+    if (dictionary.isEmpty() || aField < 0)
+        return false;
+    IObjectDictionaryServices& services = IObjectDictionaryServices::Current();
+    for (int32_t r = 0; r < table.Table->RecordCount(); ++r) {
+        const TWClass_Record& record = *table.Table->GetRecord(r);
+        TObjectCodeInfo code;
+        if (!services.FindCode(dictionary, Value(record, kindField).trimmed(), QChar(u' '), table.Language,
+                               code) ||
+            !code.HasDefinition)
+            continue;
+        const double a = Depth(record, aField);
+        const bool hasZ = !Value(record, zField).isEmpty();
+        const double z = Depth(record, zField);
+        const QString textA = OENORMText(table, record, u"A"_s);
+        switch (code.GraphicType) {
+        case 1:
+        case 4:
+            AddPicture(gwPics, a, code.GraphicType, textA, QString(), r);
+            break;
+        case 2:
+        case 3:
+        case 11:
+        case 12:
+            AddPicture(gwPics, a, 1, textA, QString(), r);
+            if (hasZ)
+                AddPicture(gwPics, z, code.GraphicType, OENORMText(table, record, u"Z"_s), QString(), r);
+            break;
+        case 7:
+        case 13:
+        case 14:
+            AddPicture(gwPics, a, code.GraphicType, textA, QString(), r);
+            if (hasZ)
+                AddPicture(gwPics, z, z >= a ? 2 : 3, OENORMText(table, record, u"Z"_s), QString(), r);
+            break;
+        default:
+            break;
+        }
+    }
+    return gwPics.Count() > 0;
+}
+
+bool TWClass_BorlexObject::GWATER_CalculateW1W2(const QString& gwTab, TSVO_GWaterPics& gwPics) const
+{
+    const TGWTable table(TABLES_FindTable(gwTab));
+    if (!table.Usable())
+        return false;
+    const qsizetype dateField = table.Field(u"DRILLDATE"_s);
+    const qsizetype startField = table.Field(u"WLSTART"_s);
+    const qsizetype endField = table.Field(u"WLEND"_s);
+    const qsizetype depthField = table.Field(u"BHDEPTH"_s);
+    if (dateField < 0 || startField < 0 || endField < 0 || depthField < 0)
+        return false;
+    // Each drilling day starts at the borehole depth the day before reached.
+    double boreholeDepth = 0.0;
+    for (int32_t r = 0; r < table.Table->RecordCount(); ++r) {
+        const TWClass_Record& record = *table.Table->GetRecord(r);
+        const QString date = Value(record, dateField);
+        if (date.isEmpty())
+            continue;
+        const QString dateText = u'\r' + Ext_FormatDateText(date, u"DD/MM"_s);
+        AddPicture(gwPics, boreholeDepth, 8, dateText, WithTwoDecimals(Value(record, startField)), r);
+        if (!Value(record, depthField).isEmpty()) {
+            boreholeDepth = Depth(record, depthField);
+            AddPicture(gwPics, boreholeDepth, 8, QString(), WithTwoDecimals(Value(record, endField)), r);
+            AddPicture(gwPics, boreholeDepth, 9, QString(), QString(), r);
+        }
+    }
+    return gwPics.Count() > 0;
+}
+
+bool TWClass_BorlexObject::GWATER_CalculateR1(const QString& gwTab, TSVO_GWaterPics& gwPics) const
+{
+    const TGWTable table(TABLES_FindTable(gwTab));
+    if (!table.Usable())
+        return false;
+    const qsizetype dateField = table.Field(u"DRILLDATE"_s);
+    const std::pair<const char16_t*, int32_t> levels[] = {
+        {u"WLSTART", 1}, {u"WLUP", 3}, {u"WLDOWN", 2}, {u"WLEND", 4}};
+    for (int32_t r = 0; r < table.Table->RecordCount(); ++r) {
+        const TWClass_Record& record = *table.Table->GetRecord(r);
+        const QString date = Value(record, dateField);
+        const QString text = date.isEmpty() ? QString() : u'\r' + date;
+        for (const auto& [name, kind] : levels) {
+            const qsizetype field = table.Field(QString::fromUtf16(name));
+            if (!Value(record, field).isEmpty())
+                AddPicture(gwPics, Depth(record, field), kind, text, QString(), r);
+        }
+    }
+    // The water-level register: coded levels with their colours.
+    const TGWTable levelsTable(TABLES_FindTable(u"R1WATREG"_s));
+    if (levelsTable.Usable()) {
+        const qsizetype levelField = levelsTable.Field(u"WATLEVEL"_s);
+        const qsizetype startField = levelsTable.Field(u"WLSTART"_s);
+        const qsizetype dateField2 = levelsTable.Field(u"WATDATE"_s);
+        const QString dictionary = levelsTable.Dictionary(levelField);
+        if (dictionary.isEmpty() || startField < 0)
+            return false;
+        IObjectDictionaryServices& services = IObjectDictionaryServices::Current();
+        for (int32_t r = 0; r < levelsTable.Table->RecordCount(); ++r) {
+            const TWClass_Record& record = *levelsTable.Table->GetRecord(r);
+            const QString levelCode = Value(record, levelField).trimmed();
+            TObjectCodeInfo code;
+            int32_t kind = 0;
+            QString text = levelCode;
+            int32_t colour = -1;
+            if (services.FindCode(dictionary, levelCode, QChar(u' '), levelsTable.Language, code) &&
+                code.HasDefinition) {
+                kind = code.GraphicType;
+                text = code.Long;
+                if (code.BackColor != 0xFFFFFF)
+                    colour = static_cast<int32_t>(code.BackColor);
+            }
+            AddPicture(gwPics, Depth(record, startField), kind, text, u'\r' + Value(record, dateField2), r,
+                       colour);
+        }
+    }
+    return gwPics.Count() > 0;
+}
+
+bool TWClass_BorlexObject::GWATER_CalculateZ1(const QString& gwTab, TSVO_GWaterPics& gwPics) const
+{
+    const TGWTable table(TABLES_FindTable(gwTab));
+    if (!table.Usable())
+        return false;
+    const qsizetype startField = table.Field(u"WLSTART"_s);
+    const qsizetype dateField = table.Field(u"DRILLDATE"_s);
+    for (int32_t r = 0; r < table.Table->RecordCount(); ++r) {
+        const TWClass_Record& record = *table.Table->GetRecord(r);
+        if (Value(record, startField).isEmpty())
+            continue;
+        const QString date = Value(record, dateField);
+        AddPicture(gwPics, Depth(record, startField), 1, date.isEmpty() ? QString() : u'\r' + date, QString(),
+                   r);
+    }
+    return gwPics.Count() > 0;
+}
+
+bool TWClass_BorlexObject::GWATER_CalculateBotswana(const QString& gwTab, TSVO_GWaterPics& gwPics) const
+{
+    const TGWTable table(TABLES_FindTable(gwTab));
+    if (!table.Usable())
+        return false;
+    const qsizetype struckField = table.Field(u"WATSTRUCK"_s);
+    const qsizetype levelField = table.Field(u"WATLEVEL"_s);
+    const qsizetype yieldField = table.Field(u"EYIELD"_s);
+    const qsizetype tdsField = table.Field(u"TDS"_s);
+    for (int32_t r = 0; r < table.Table->RecordCount(); ++r) {
+        const TWClass_Record& record = *table.Table->GetRecord(r);
+        if (!Value(record, struckField).isEmpty()) {
+            const QString tds = Value(record, tdsField);
+            const QString yield = Value(record, yieldField);
+            const QString text = u"\rTDS: "_s +
+                                 (tds.isEmpty() ? QString() : Ext_DotToDecimalSeparator(tds) + u" mg/l"_s) +
+                                 u"\rYield: "_s + (yield.isEmpty() ? QString() : yield + u" m\u00B3/h"_s);
+            AddPicture(gwPics, Depth(record, struckField), 10, text, QString(), r);
+        }
+        if (!Value(record, levelField).isEmpty())
+            AddPicture(gwPics, Depth(record, levelField), 1, QString(), QString(), r);
+    }
+    return gwPics.Count() > 0;
+}
+
+bool TWClass_BorlexObject::GWATER_CalculateHOMP(const QString& gwTab, TSVO_GWaterPics& gwPics) const
+{
+    const TGWTable table(TABLES_FindTable(gwTab));
+    if (!table.Usable())
+        return false;
+    const qsizetype typeField = table.Field(u"GWTYPE"_s);
+    const qsizetype depthField = table.Field(u"WDSTGW"_s);
+    const qsizetype dateField = table.Field(u"WDTGW"_s);
+    const qsizetype timeField = table.Field(u"WTMGW"_s);
+    const QString dictionary = table.Dictionary(typeField);
+    if (dictionary.isEmpty() || depthField < 0)
+        return false;
+    IObjectDictionaryServices& services = IObjectDictionaryServices::Current();
+    for (int32_t r = 0; r < table.Table->RecordCount(); ++r) {
+        const TWClass_Record& record = *table.Table->GetRecord(r);
+        TObjectCodeInfo code;
+        const int32_t kind = services.FindCode(dictionary, Value(record, typeField).trimmed(), QChar(u' '),
+                                               table.Language, code) &&
+                                     code.HasDefinition
+                                 ? code.GraphicType
+                                 : 0;
+        const QString date = Value(record, dateField);
+        QString text =
+            (date.isEmpty() ? QString() : Ext_DMYToLocalDateText(date) + u' ') + Value(record, timeField);
+        if (!text.isEmpty())
+            text.prepend(u'\r');
+        AddPicture(gwPics, Depth(record, depthField), kind, text, QString(), r);
+    }
+    return gwPics.Count() > 0;
+}
+
+bool TWClass_BorlexObject::GWATER_GetHighestValue(const QString& gwTab, double& gw)
+{
+    gw = 0.0;
+    TSVO_GWaterPics pics;
+    if (!GWATER_CalculatePictures(gwTab, pics))
+        return false;
+    for (const int32_t kind : {1, 4}) {
+        for (const TSVO_GWaterPic* picture : pics) {
+            if (picture->GWType == kind) {
+                gw = picture->LG;
+                return true;
+            }
+        }
+    }
+    return false;
+}

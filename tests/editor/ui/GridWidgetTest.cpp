@@ -1,0 +1,273 @@
+#include "../grid/GridTestSupport.h"
+#include "BorlexTestSupport.h"
+#include "MessageDialogRecorder.h"
+
+#include "editor/TW_FieldValidate.h"
+#include "editor/grid/TBorlexCxDataSource.h"
+#include "editor/grid/TW_BorlexCxUserView.h"
+#include "editor/grid/TW_BorlexCxView.h"
+#include "editor/ui/TBorlexCxGrid.h"
+#include "editor/ui/TBorlexCxViewSettingsController.h"
+#include "editor/ui/TDlg_Allg_CxUserViewSave.h"
+#include "editor/ui/TDlg_Edit_DuplicateRecord.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_Variant.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TDlgInputNameSimple.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace GridWidgetTestDetail {
+
+std::unique_ptr<TWClass_Table> WidgetTable()
+{
+    auto table = NewGridTable();
+    TWClass_FieldDefs* fields = table->TableStructure()->FieldDefs();
+    fields->AddTextFieldDef(u"NAME"_s, 20, u"Name"_s);
+    fields->AddTextFieldDef(u"SOIL"_s, 20, u"Soil"_s);
+    fields->AddLongFieldDef(u"N"_s, u"Number"_s);
+    AddGridRow(*table, {u"B1"_s, u"sand"_s, u"3"_s});
+    AddGridRow(*table, {u"B2"_s, u"clay"_s, u"5"_s});
+    AddGridRow(*table, {u"B3"_s, u"sand"_s, u"7"_s});
+    return table;
+}
+
+void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(widget, &press);
+}
+
+QString OneLine(const QString& text)
+{
+    return QString(text).replace(u"\r\n"_s, u" "_s).simplified();
+}
+
+} // namespace GridWidgetTestDetail
+
+using namespace GridWidgetTestDetail;
+
+TEST(GridWidget, ShowsTheViewAndFollowsItsFocus)
+{
+    auto table = WidgetTable();
+    TBorlexCxGrid grid;
+    grid.resize(600, 300);
+    grid.MainView()->Initialize(table.get(), tuc_original, true);
+    grid.RefreshGrid();
+    grid.show();
+    QAbstractItemModelTester tester(grid.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), u"Soil"_s);
+    EXPECT_EQ(grid.model()->index(2, 0).data().toString(), u"B3"_s);
+    EXPECT_EQ(grid.model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(244, 244, 244));
+    grid.MainView()->SetFocusedBorlexRecordIndex(2);
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    grid.setCurrentIndex(grid.model()->index(1, 1));
+    EXPECT_EQ(grid.MainView()->FocusedBorlexRecordIndex(), 1);
+    EXPECT_EQ(grid.MainView()->FocusedFieldIndex(), 1);
+
+    // Sorting by the header and grouping through its menu.
+    grid.MainView()->SortByColumn(0, gcx_soDescending);
+    EXPECT_EQ(grid.model()->index(0, 0).data().toString(), u"B3"_s);
+    std::unique_ptr<QMenu> menu(grid.CreateHeaderMenu(1));
+    ASSERT_NE(menu, nullptr);
+    QAction* group = menu->findChild<QAction*>(u"GroupBy"_s);
+    ASSERT_NE(group, nullptr);
+    group->trigger();
+    EXPECT_TRUE(grid.isColumnHidden(1)) << "a grouped column leaves the columns";
+    EXPECT_EQ(grid.model()->rowCount(), 5);
+    EXPECT_TRUE(grid.model()->index(0, 0).data(Qt::DisplayRole).toString().startsWith(u"Soil: clay"_s));
+    EXPECT_TRUE(grid.GroupByBox()->isVisible());
+
+    // The filter pop-up lists the values; a checked one filters.
+    grid.MainView()->SetColumnGroupIndex(1, -1);
+    std::unique_ptr<QMenu> filter(grid.CreateFilterPopup(1));
+    ASSERT_EQ(filter->actions().size(), 2);
+    EXPECT_EQ(filter->actions()[0]->text(), u"clay"_s);
+    filter->actions()[1]->setChecked(true);
+    EXPECT_EQ(grid.model()->rowCount(), 2);
+    EXPECT_TRUE(grid.MainView()->State_HasActiveFilter());
+
+    // The footer shows the sums under their column.
+    menu.reset(grid.CreateHeaderMenu(2));
+    menu->findChild<QAction*>(u"SummarySum"_s)->trigger();
+    EXPECT_TRUE(grid.FooterBar()->isVisible());
+    EXPECT_EQ(grid.MainView()->FooterSummaryText(grid.MainView()->SummaryItems().front()), u"SUM=10"_s);
+}
+
+TEST(GridWidget, RefusedValueKeepsTheEditorOpen)
+{
+    auto table = WidgetTable();
+    TBorlexCxGrid grid;
+    grid.resize(600, 300);
+    grid.MainView()->Initialize(table.get(), tuc_original, true);
+    grid.MainView()->OnCellValidate = [](TBorlexCxTableView*, TWClass_Record*, int, QString& text, double,
+                                         TTW_ValidInfo& info) {
+        if (text == u"bad"_s) {
+            info.IsValid = false;
+            info.ErrorMessage = u"Not here."_s;
+        }
+    };
+    grid.RefreshGrid();
+    grid.show();
+    grid.BeginDataEdit();
+    grid.setCurrentIndex(grid.model()->index(0, 1));
+    grid.edit(grid.currentIndex());
+    ASSERT_TRUE(grid.EditorOpen());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* line : grid.viewport()->findChildren<QLineEdit*>())
+        if (line->isVisible())
+            editor = line;
+    ASSERT_NE(editor, nullptr);
+    editor->setText(u"bad"_s);
+    TMessageDialogRecorder dialogs;
+    PressKey(editor, Qt::Key_Tab);
+    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    EXPECT_EQ(OneLine(dialogs.Requests[0].Text), u"Not here."_s);
+    EXPECT_TRUE(grid.EditorOpen()) << "the editor stays open";
+    EXPECT_EQ(table->GetRecord(0)->GetValue(1), u"sand"_s);
+    editor->setText(u"gravel"_s);
+    PressKey(editor, Qt::Key_Tab);
+    EXPECT_FALSE(grid.EditorOpen());
+    EXPECT_EQ(table->GetRecord(0)->GetValue(1), u"gravel"_s);
+    EXPECT_EQ(grid.MainView()->FocusedFieldIndex(), 2) << "Tab went on to the next cell";
+    EXPECT_FALSE(grid.MainView()->BorlexCxDataSource()->SkipNextSetValue);
+}
+
+TEST(GridWidget, DetailLevelsAsTabs)
+{
+    auto masters = WidgetTable();
+    auto details = NewGridTable();
+    details->TableStructure()->Description()->SetTab_Desc(u"T2"_s);
+    details->TableStructure()->FieldDefs()->AddTextFieldDef(u"MNAME"_s, 20, u"Master"_s);
+    details->TableStructure()->FieldDefs()->AddTextFieldDef(u"VALUE"_s, 20, u"Value"_s);
+    AddGridRow(*details, {u"B2"_s, u"x"_s});
+    AddGridRow(*details, {u"B2"_s, u"y"_s});
+    TBorlexCxGrid grid;
+    grid.resize(600, 300);
+    grid.MainView()->Initialize(masters.get(), tuc_original, true);
+    TBorlexCxTableView* detail = grid.AddDetailView(grid.MainView());
+    detail->Initialize(details.get(), 0, 0, tuc_original, true);
+    grid.RefreshGrid();
+    grid.show();
+    ASSERT_TRUE(grid.LevelTabs()->isVisible());
+    EXPECT_EQ(grid.LevelTabs()->count(), 2);
+    grid.MainView()->SetFocusedBorlexRecordIndex(1);
+    grid.LevelTabs()->setCurrentIndex(1);
+    EXPECT_EQ(grid.FocusedTableView(), detail);
+    EXPECT_EQ(grid.model()->rowCount(), 2);
+    EXPECT_EQ(grid.model()->index(1, 1).data().toString(), u"y"_s);
+    grid.LevelTabs()->setCurrentIndex(0);
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+}
+
+TEST(GridWidget, FixedBandStaysAtTheLeft)
+{
+    auto table = WidgetTable();
+    table->TableStructure()->FieldDefs()->FieldDef(0)->SetIsLastFixedCol(true);
+    TBorlexCxGrid grid;
+    grid.resize(600, 300);
+    grid.MainView()->Initialize(table.get(), tuc_original, true);
+    grid.RefreshGrid();
+    grid.show();
+    auto* fixed = grid.findChild<QTableView*>(u"FixedBand"_s);
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_TRUE(fixed->isVisible());
+    EXPECT_FALSE(fixed->isColumnHidden(0));
+    EXPECT_TRUE(fixed->isColumnHidden(1));
+    EXPECT_EQ(fixed->model(), grid.model());
+}
+
+// ---- Dialogs ------------------------------------------------------------------------------------------
+
+TEST(GridDialogs, SaveViewRefusesTheAutomaticName)
+{
+    auto userView = TW_Borlex::CreateRoot<TWClass_BorlexCxUserView>();
+    userView->DefaultViewNeeded();
+    userView->ViewNeeded(u"Mine"_s);
+    for (const QString& name : {TWClass_BorlexCxView::AutoSaveUserViewGUIName(),
+                                TWClass_BorlexCxView::AutoSaveUserViewGUIName().toUpper()}) {
+        TDlg_Allg_CxUserViewSave dialog(*userView);
+        EXPECT_EQ(dialog.DropD->count(), 1) << "only the named views";
+        dialog.DropD->setCurrentText(name);
+        TMessageDialogRecorder dialogs;
+        dialog.ButtonOKClick();
+        ASSERT_EQ(dialogs.Requests.size(), 1u);
+        EXPECT_EQ(OneLine(dialogs.Requests[0].Text), OneLine(LocalizedStringFmt(5148, {TWVariant(name)})));
+        EXPECT_EQ(dialogs.Requests[0].Caption, LocalizedString(5147));
+        EXPECT_EQ(dialog.CXView, nullptr);
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+    }
+    TDlg_Allg_CxUserViewSave dialog(*userView);
+    dialog.DropD->setCurrentText(u"mine"_s);
+    TMessageDialogRecorder dialogs(mrYes);
+    dialog.ButtonOKClick();
+    ASSERT_EQ(dialogs.Requests.size(), 1u) << "an existing name is replaced after a question";
+    EXPECT_EQ(dialog.CXView, userView->FindView(u"Mine"_s));
+    TDlg_Allg_CxUserViewSave empty(*userView);
+    empty.DropD->setCurrentText(QString());
+    empty.ButtonOKClick();
+    EXPECT_EQ(OneLine(dialogs.Requests.back().Text), OneLine(LocalizedString(1643)));
+}
+
+TEST(GridDialogs, DuplicateDialogAndNameInput)
+{
+    TDlg_Edit_DuplicateRecord withDetails(true);
+    EXPECT_EQ(withDetails.windowTitle(), LocalizedString(2668));
+    EXPECT_FALSE(withDetails.CBDetails->isHidden());
+    EXPECT_TRUE(withDetails.RBLast->isChecked());
+    TDlg_Edit_DuplicateRecord without(false);
+    EXPECT_TRUE(without.CBDetails->isHidden());
+
+    TDlgInputNameSimple input(1693, u"sand"_s, 5, true);
+    EXPECT_EQ(input.windowTitle(), LocalizedString(1693));
+    EXPECT_EQ(input.Edit()->maxLength(), 5);
+    EXPECT_TRUE(input.ButtonOK()->isEnabled());
+    input.Edit()->clear();
+    EXPECT_FALSE(input.ButtonOK()->isEnabled()) << "a required text";
+}
+
+TEST(GridDialogs, ViewSettingsPanelSwitchesViews)
+{
+    auto table = WidgetTable();
+    TBorlexCxGrid grid;
+    grid.MainView()->Initialize(table.get(), tuc_original, true);
+    grid.RefreshGrid();
+    TBorlexCxViewSettingsController panel;
+    panel.SetBorlexCxGrid(&grid);
+    EXPECT_EQ(panel.Views->count(), 1);
+    grid.MainView()->SetColumnVisible(u"SOIL"_s, false);
+    grid.SaveUserViewAs(u"NoSoil"_s);
+    EXPECT_EQ(panel.Views->count(), 2);
+    EXPECT_EQ(panel.Views->currentText(), u"NoSoil"_s);
+    panel.Views->setCurrentIndex(0);
+    Q_EMIT panel.Views->textActivated(panel.Views->currentText());
+    EXPECT_TRUE(grid.CurrentUserViewName().isEmpty());
+    TMessageDialogRecorder dialogs(mrYes);
+    panel.ButtonClick(184);
+    ASSERT_EQ(dialogs.Requests.size(), 1u);
+    EXPECT_EQ(dialogs.Requests[0].Text, LocalizedString(5151));
+    Q_EMIT panel.Views->textActivated(u"NoSoil"_s);
+    EXPECT_FALSE(grid.MainView()->IsColumnVisible(u"SOIL"_s));
+    panel.ButtonClick(182);
+    EXPECT_TRUE(grid.MainView()->IsColumnVisible(u"SOIL"_s)) << "reset";
+    EXPECT_TRUE(grid.CurrentUserViewName().isEmpty());
+    EXPECT_EQ(panel.TB_VSSave->x(), panel.TB_VSDefault->x() + 24);
+}
