@@ -678,14 +678,11 @@ void TWClass_WQQuery::InitInvTypeQuery(const QString& invType, uint8_t registerT
     }
     single->Tables()->AddTable(locations);
     single->SetDefaultTemplateFieldsToTable(locations, templateFields_Where);
+    // The object's place from the location table, its id from the investigation register.
+    single->SetDefaultTemplateFieldsToTable(locations, templateFields_Dest);
     TWClass_WQTemplateDestFields* dest = single->TemplateDef()->TemplateDestFields();
-    dest->SetDestPRJIDField(locations + u".PRJ_ID"_s);
-    dest->SetDestLOCIDField(locations + u".LOCID"_s);
-    dest->SetDestXCOORDField(locations + u".XCOORD"_s);
-    dest->SetDestYCOORDField(locations + u".YCOORD"_s);
     dest->SetDestINVIDField(registerTable + u".INVID"_s);
     dest->SetDestOIDField(registerTable + u".INVID"_s);
-    dest->SetDestEPSGField(locations + u'.' + u"EPSG"_s);
     // The investigation type stands at characters 11 to 13 of an investigation id.
     if (!invType.isEmpty())
         single->Where()->AddOr()->AddAnd(registerTable + u".INVID"_s,
