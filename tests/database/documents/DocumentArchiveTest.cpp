@@ -217,6 +217,12 @@ TEST_P(DocumentArchive, AReplacedContentRespectsTheSizeLimitAndKeepsTheOldOneOnF
     }
     // Without an answer (an automation request), the save is never reported as done.
     EXPECT_FALSE(database->DOCUMENTS_UpdateDocumentData(*item, QByteArray(2000, 'x'), Ext_NowDateTime()));
+    {
+        // The stored content is the old one.
+        auto kept = database->DOCUMENTS_ReadDocumentItem(item->ADC_ID());
+        database->DOCUMENTS_ReadDocumentData(*kept, true);
+        EXPECT_EQ(kept->ADC_DATA->Data(), QByteArray("first version"));
+    }
     // Yes saves the content as a file.
     const QString saved = FDir.filePath(u"saved.txt"_s);
     const TDocumentSaveFileDialogHook oldSave =
