@@ -12,6 +12,12 @@ TDocumentSaveFileDialogHook& SaveFileDialogHook()
     return hook;
 }
 
+bool& MapPrintPreparationFlag()
+{
+    static bool running = false;
+    return running;
+}
+
 } // namespace TWDocumentHooksDetail
 
 TDocumentSaveFileDialogHook SetDocumentSaveFileDialogHook(TDocumentSaveFileDialogHook hook)
@@ -39,4 +45,14 @@ bool ShowDocumentItem(const QString& fileNameOrURL, bool isURL)
             return false;
     }
     return Ext_ShellOpenURL(url);
+}
+
+bool MapPrintPreparationRunning()
+{
+    return TWDocumentHooksDetail::MapPrintPreparationFlag();
+}
+
+void SetMapPrintPreparationRunning(bool running)
+{
+    TWDocumentHooksDetail::MapPrintPreparationFlag() = running;
 }

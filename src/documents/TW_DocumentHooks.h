@@ -17,3 +17,8 @@ bool DocumentSaveFileDialog(const QString& filter, QString& fileName);
 // Shows a document's file (or address) in the desktop's program for its type; true when it was
 // handed over. Nothing is ever run by the program itself.
 bool ShowDocumentItem(const QString& fileNameOrURL, bool isURL);
+
+// Set while the map print dialog prepares its layouts: document preparation then builds no map
+// documents. Main thread only.
+bool MapPrintPreparationRunning();
+void SetMapPrintPreparationRunning(bool running);

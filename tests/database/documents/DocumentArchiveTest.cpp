@@ -31,9 +31,11 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -215,6 +217,12 @@ TEST_P(DocumentArchive, AReplacedContentRespectsTheSizeLimitAndKeepsTheOldOneOnF
     }
     // Without an answer (an automation request), the save is never reported as done.
     EXPECT_FALSE(database->DOCUMENTS_UpdateDocumentData(*item, QByteArray(2000, 'x'), Ext_NowDateTime()));
+    {
+        // The stored content is the old one.
+        auto kept = database->DOCUMENTS_ReadDocumentItem(item->ADC_ID());
+        database->DOCUMENTS_ReadDocumentData(*kept, true);
+        EXPECT_EQ(kept->ADC_DATA->Data(), QByteArray("first version"));
+    }
     // Yes saves the content as a file.
     const QString saved = FDir.filePath(u"saved.txt"_s);
     const TDocumentSaveFileDialogHook oldSave =
@@ -389,6 +397,56 @@ TEST_P(DocumentArchive, DocumentsAreFoundThroughTheLevelsAndShownFromAPrivateFil
         EXPECT_EQ(e.Errors().last(), LocalizedStringFmt(1370, {u"Manual"_s}));
     }
     (void)physical;
+}
+
+TEST_P(DocumentArchive, PreparedDocumentsHoldAPictureOrTheTextShownInstead)
+{
+    BORLEX_OPEN_ARCHIVE(database, u"BORLEX"_s);
+    QByteArray png;
+    {
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, "PNG"));
+    }
+    const TADC_PrepareOptions keep = TADC_PrepareOption::AdcPo_WithoutUnLoad;
+    const TADC_PrepareOptions display = keep | TADC_PrepareOption::AdcPo_GraphicDisplay;
+    struct Case
+    {
+        const char* Name;
+        QString Type;
+        QByteArray Content;
+        TADC_PrepareOptions Options;
+        bool MapPrintRunning;
+        // 0: a picture; -1: nothing prepared; else the text number of the text shown instead.
+        int Expected;
+        uint16_t CommandText;
+    };
+    const Case cases[] = {
+        {"Picture", u"PNG"_s, png, keep, false, 0, 0},
+        {"NotPreviewable", u"TXT"_s, QByteArray("text"), keep, false, 2861, 2890},
+        {"LayoutList", u"WLL"_s, QByteArray("list"), keep, false, 2861, 2315},
+        {"GraphicWaitsForItsSubsystem", u"WLO"_s, QByteArray("graphic"), keep, false, 2861, 2890},
+        {"MapWithoutGraphicDisplay", u"WGM"_s, QByteArray("map"), keep, false, -1, 0},
+        {"MapWaitsForItsSubsystem", u"WGM"_s, QByteArray("map"), display, false, 2861, 2890},
+        {"MapDuringMapPrintPreparation", u"WGM"_s, QByteArray("map"), display, true, -1, 0},
+    };
+    for (const Case& c : cases) {
+        auto item = NewItem(u"Item"_s, c.Type, u"PRJ001"_s, u"PROJECT"_s, c.Content);
+        SetMapPrintPreparationRunning(c.MapPrintRunning);
+        database->DOCUMENTS_ADCPrepare(*item, c.Options);
+        SetMapPrintPreparationRunning(false);
+        if (c.Expected == 0) {
+            EXPECT_NE(item->PreparedPicture(), nullptr) << c.Name;
+        } else if (c.Expected < 0) {
+            EXPECT_FALSE(item->HasPreparedData()) << c.Name;
+        } else {
+            ASSERT_NE(item->PreparedInfo(), nullptr) << c.Name;
+            EXPECT_EQ(item->PreparedInfo()->ADC_MsgID, c.Expected) << c.Name;
+            EXPECT_TRUE(item->PreparedInfo()->ADC_Info.contains(LocalizedString(c.CommandText))) << c.Name;
+        }
+    }
 }
 
 TEST_P(DocumentArchive, ALocationWithDocumentsOnlyOnItsMeasuringPointsIsListed)

@@ -148,11 +148,10 @@ TEST_P(MeasurementDataTypes, ConvertingTheModelKeepsEveryValueAndSampleNumber)
 {
     BORLEX_OPEN_PROJECT_DATABASE(database);
     PrepareDatabase(*database);
-    auto description = NewDescription();
-    AddDataType(*description, u"ABC"_s, 0, {u"P1"_s, u"T1:C"_s, u"D1:D"_s});
-    ASSERT_TRUE(database->MEASUREMENTS_ROOT_AddDataType(*description->DATATYPE_ROOT_FindDataType(u"ABC"_s),
-                                                        {}, nullptr, {}));
-    TWClass_MeasurementDataType& dataType = *DatabaseDataType(*database, u"ABC"_s);
+    TWClass_MeasurementDataType* added =
+        AddDatabaseDataType(*database, u"ABC"_s, 0, {u"P1"_s, u"T1:C"_s, u"D1:D"_s});
+    ASSERT_NE(added, nullptr);
+    TWClass_MeasurementDataType& dataType = *added;
     WriteSamples(*database, dataType);
     const QStringList before = StoredSamples(*database, dataType);
     ASSERT_EQ(before.size(), 3);
@@ -179,11 +178,10 @@ TEST_P(MeasurementDataTypes, ACancelledConversionKeepsTheOldModel)
 {
     BORLEX_OPEN_PROJECT_DATABASE(database);
     PrepareDatabase(*database);
-    auto description = NewDescription();
-    AddDataType(*description, u"ABC"_s, 0, {u"P1"_s, u"T1:C"_s, u"D1:D"_s});
-    ASSERT_TRUE(database->MEASUREMENTS_ROOT_AddDataType(*description->DATATYPE_ROOT_FindDataType(u"ABC"_s),
-                                                        {}, nullptr, {}));
-    TWClass_MeasurementDataType& dataType = *DatabaseDataType(*database, u"ABC"_s);
+    TWClass_MeasurementDataType* added =
+        AddDatabaseDataType(*database, u"ABC"_s, 0, {u"P1"_s, u"T1:C"_s, u"D1:D"_s});
+    ASSERT_NE(added, nullptr);
+    TWClass_MeasurementDataType& dataType = *added;
     WriteSamples(*database, dataType);
     const QStringList before = StoredSamples(*database, dataType);
     TMessageDialogRecorder messages;

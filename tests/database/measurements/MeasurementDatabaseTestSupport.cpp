@@ -103,6 +103,17 @@ TWClass_MeasurementDataType* DatabaseDataType(TPJO_Database& database, const QSt
     return description ? description->DATATYPE_COMPLEX_FindDataType(descriptor) : nullptr;
 }
 
+TWClass_MeasurementDataType* AddDatabaseDataType(TPJO_Database& database, const QString& descriptor,
+                                                 uint32_t options, const QStringList& parameters)
+{
+    auto description = NewDescription();
+    AddDataType(*description, descriptor, options, parameters);
+    if (!database.MEASUREMENTS_ROOT_AddDataType(*description->DATATYPE_ROOT_FindDataType(descriptor), {},
+                                                nullptr, {}))
+        return nullptr;
+    return DatabaseDataType(database, descriptor);
+}
+
 std::unique_ptr<TWClass_Table> NewSampleTable(const TWClass_MeasurementDataType& dataType)
 {
     auto table = TW_Borlex::CreateRoot<TWClass_Table>();

@@ -37,6 +37,10 @@ TWClass_MeasurementDataType* AddSubDataType(TWClass_MeasurementDataType& master,
 void PrepareDatabase(TPJO_Database& database);
 // The database's data type of the descriptor; none.
 TWClass_MeasurementDataType* DatabaseDataType(TPJO_Database& database, const QString& descriptor);
+// A root data type (as AddDataType makes it) added to the database: the database's own data type;
+// none when the database refused it.
+TWClass_MeasurementDataType* AddDatabaseDataType(TPJO_Database& database, const QString& descriptor,
+                                                 uint32_t options, const QStringList& parameters);
 // An empty table with the data type's complete record layout.
 std::unique_ptr<TWClass_Table> NewSampleTable(const TWClass_MeasurementDataType& dataType);
 // A sample: INVID, SMPNAME, SMPDATE ("dd.mm.yyyy" or a time stamp) and parameter values by name.

@@ -32,11 +32,9 @@ TEST_P(MeasurementLoading, IdsGoInChunksOfAHundredAndComeBackInTheirOrder)
 {
     BORLEX_OPEN_PROJECT_DATABASE(database);
     PrepareDatabase(*database);
-    auto description = NewDescription();
-    AddDataType(*description, u"ABC"_s, OptLDM, {u"P1"_s});
-    ASSERT_TRUE(database->MEASUREMENTS_ROOT_AddDataType(*description->DATATYPE_ROOT_FindDataType(u"ABC"_s),
-                                                        {}, nullptr, {}));
-    const TWClass_MeasurementDataType& dataType = *DatabaseDataType(*database, u"ABC"_s);
+    TWClass_MeasurementDataType* added = AddDatabaseDataType(*database, u"ABC"_s, OptLDM, {u"P1"_s});
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& dataType = *added;
     auto table = NewSampleTable(dataType);
     for (int i = 1; i <= 250; ++i)
         AddSample(*table, Invid(i), u"S"_s, u"01.02.2020"_s, {{u"P1"_s, QString::number(i)}});
@@ -86,11 +84,10 @@ TEST_P(MeasurementLoading, TheTimeRangeIsInclusiveBelowAndExclusiveAboveAcrossMi
 {
     BORLEX_OPEN_PROJECT_DATABASE(database);
     PrepareDatabase(*database);
-    auto description = NewDescription();
-    AddDataType(*description, u"TSP"_s, OptLDM | OptTimeStamp, {u"P1"_s});
-    ASSERT_TRUE(database->MEASUREMENTS_ROOT_AddDataType(*description->DATATYPE_ROOT_FindDataType(u"TSP"_s),
-                                                        {}, nullptr, {}));
-    const TWClass_MeasurementDataType& dataType = *DatabaseDataType(*database, u"TSP"_s);
+    TWClass_MeasurementDataType* added =
+        AddDatabaseDataType(*database, u"TSP"_s, OptLDM | OptTimeStamp, {u"P1"_s});
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& dataType = *added;
     ASSERT_TRUE(dataType.INFO_UseTimeStamp());
     auto table = NewSampleTable(dataType);
     const QStringList stamps = {u"01.03.2021 23:59:59:998"_s, u"01.03.2021 23:59:59:999"_s,
@@ -128,11 +125,9 @@ TEST_P(MeasurementLoading, TheOffsetParameterElseTheSortFieldOrdersTheSamples)
 {
     BORLEX_OPEN_PROJECT_DATABASE(database);
     PrepareDatabase(*database);
-    auto description = NewDescription();
-    AddDataType(*description, u"SRT"_s, 0, {u"DEPTH"_s, u"P1"_s});
-    ASSERT_TRUE(database->MEASUREMENTS_ROOT_AddDataType(*description->DATATYPE_ROOT_FindDataType(u"SRT"_s),
-                                                        {}, nullptr, {}));
-    const TWClass_MeasurementDataType& dataType = *DatabaseDataType(*database, u"SRT"_s);
+    TWClass_MeasurementDataType* added = AddDatabaseDataType(*database, u"SRT"_s, 0, {u"DEPTH"_s, u"P1"_s});
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& dataType = *added;
     auto table = NewSampleTable(dataType);
     const QStringList depths = {u"2.5"_s, u"10"_s, u"1"_s};
     for (int i = 0; i < depths.size(); ++i)

@@ -61,11 +61,10 @@ TEST_P(MeasurementRecords, OneSampleIsWrittenWithTheStatementsOfTheRegisterAndTh
 {
     BORLEX_OPEN_PROJECT_DATABASE(database);
     PrepareDatabase(*database);
-    auto description = NewDescription();
-    AddDataType(*description, u"ABC"_s, OptLDM | OptBorlexGUID, {u"P1"_s, u"P2"_s});
-    ASSERT_TRUE(database->MEASUREMENTS_ROOT_AddDataType(*description->DATATYPE_ROOT_FindDataType(u"ABC"_s),
-                                                        {}, nullptr, {}));
-    const TWClass_MeasurementDataType& dataType = *DatabaseDataType(*database, u"ABC"_s);
+    TWClass_MeasurementDataType* added =
+        AddDatabaseDataType(*database, u"ABC"_s, OptLDM | OptBorlexGUID, {u"P1"_s, u"P2"_s});
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& dataType = *added;
     auto table = NewSampleTable(dataType);
     TWClass_Record& record = *AddSample(*table, u"ABC1230001GWM001"_s, u"S1"_s, u"01.02.2020"_s,
                                         {{u"P1"_s, u"1.5"_s}, {u"P2"_s, u"7"_s}});
@@ -119,11 +118,9 @@ TEST_P(MeasurementRecords, AWholeTableGoesInBatchesUnderAReservedBlock)
 {
     BORLEX_OPEN_PROJECT_DATABASE(database);
     PrepareDatabase(*database);
-    auto description = NewDescription();
-    AddDataType(*description, u"ABC"_s, OptLDM, {u"P1"_s});
-    ASSERT_TRUE(database->MEASUREMENTS_ROOT_AddDataType(*description->DATATYPE_ROOT_FindDataType(u"ABC"_s),
-                                                        {}, nullptr, {}));
-    const TWClass_MeasurementDataType& dataType = *DatabaseDataType(*database, u"ABC"_s);
+    TWClass_MeasurementDataType* added = AddDatabaseDataType(*database, u"ABC"_s, OptLDM, {u"P1"_s});
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& dataType = *added;
     // A sample another writer stored before.
     auto first = NewSampleTable(dataType);
     AddSample(*first, u"ABC1230001GWM001"_s, u"S0"_s, u"01.01.2020"_s, {{u"P1"_s, u"0"_s}});
@@ -161,11 +158,9 @@ TEST_P(MeasurementRecords, ACancelledInsertKeepsWhatWasTakenAndReleasesTheBlock)
 {
     BORLEX_OPEN_PROJECT_DATABASE(database);
     PrepareDatabase(*database);
-    auto description = NewDescription();
-    AddDataType(*description, u"ABC"_s, OptLDM, {u"P1"_s});
-    ASSERT_TRUE(database->MEASUREMENTS_ROOT_AddDataType(*description->DATATYPE_ROOT_FindDataType(u"ABC"_s),
-                                                        {}, nullptr, {}));
-    const TWClass_MeasurementDataType& dataType = *DatabaseDataType(*database, u"ABC"_s);
+    TWClass_MeasurementDataType* added = AddDatabaseDataType(*database, u"ABC"_s, OptLDM, {u"P1"_s});
+    ASSERT_NE(added, nullptr);
+    const TWClass_MeasurementDataType& dataType = *added;
     auto table = NewSampleTable(dataType);
     for (int i = 1; i <= 1205; ++i)
         AddSample(*table, u"ABC1230001GWM001"_s, u"S"_s, u"01.02.2020"_s, {{u"P1"_s, QString::number(i)}});

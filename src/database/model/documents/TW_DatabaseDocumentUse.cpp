@@ -149,7 +149,12 @@ void TWClass_Database::DOCUMENTS_ADCPrepare(TWClass_DocumentItem& item, TADC_Pre
         TBorlexImageFormat format = gifmt_unknown;
         if (item.IsRTF())
             return;
-        if (item.IsFileType(u"WLL")) {
+        if (item.IsVEZOMap()) {
+            // Map documents are built only for a graphic display outside the map print
+            // preparation; they are shown once the map subsystem is there.
+            if (options.testFlag(TADC_PrepareOption::AdcPo_GraphicDisplay) && !MapPrintPreparationRunning())
+                SetNoPreviewInfo(item, 2890);
+        } else if (item.IsFileType(u"WLL")) {
             SetNoPreviewInfo(item, 2315);
         } else if (IsMetafileType(type)) {
             auto metafile = std::make_unique<TSMetafile>();
@@ -162,7 +167,7 @@ void TWClass_Database::DOCUMENTS_ADCPrepare(TWClass_DocumentItem& item, TADC_Pre
             picture->LoadFromStream(*item.ADC_DATA, format);
             item.ADC_PRDATA = std::move(picture);
         } else {
-            // Graphic and map documents are shown once their subsystems are there.
+            // Graphic documents are shown once their subsystem is there.
             SetNoPreviewInfo(item, 2890);
         }
     } catch (const std::exception& e) {
