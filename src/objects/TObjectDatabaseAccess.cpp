@@ -693,7 +693,7 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
             SaveStepDone(TObjectSaveStep::History, tableNumber++);
         }
     }
-    WriteDataSequenceBlobs(object, tablePrefix);
+    WriteDataSequenceBlobs(object, tableTypes, tablePrefix);
     WriteClassData(object, tableTypes, tablePrefix);
 }
 
@@ -801,10 +801,14 @@ void TObjectDatabaseAccess::ReadDataSequenceBlobs(TWClass_BorlexObject& object, 
         object.TABLES_DeleteTable(descriptor);
 }
 
-void TObjectDatabaseAccess::WriteDataSequenceBlobs(TWClass_BorlexObject& object, const QString& tablePrefix)
+void TObjectDatabaseAccess::WriteDataSequenceBlobs(TWClass_BorlexObject& object,
+                                                   const TTableTypeSet& tableTypes,
+                                                   const QString& tablePrefix)
 {
     const TWClass_TableStructure* registerStructure = object.TABLES_FindStructure(uint16_t(10));
     const TWClass_Table* registry = object.TABLES_FindTableByType(10);
+    if (tableTypes.any() && !TableTypeInSet(tableTypes, 10))
+        return;
     if (!object.DATASEQ_HasBlobs() || !registerStructure || !registry ||
         registerStructure->FieldDefs()->FindFieldIndex(u"SNDDATA"_s) < 0)
         return;

@@ -313,7 +313,8 @@ private:
     // Writes the class-data blobs and the data-sequence blobs of a save.
     void WriteClassData(TWClass_BorlexObject& object, const TTableTypeSet& tableTypes,
                         const QString& tablePrefix);
-    void WriteDataSequenceBlobs(TWClass_BorlexObject& object, const QString& tablePrefix);
+    void WriteDataSequenceBlobs(TWClass_BorlexObject& object, const TTableTypeSet& tableTypes,
+                                const QString& tablePrefix);
     void ReadClassData(TWClass_BorlexObject& object, const TTableTypeSet& loadTabs,
                        const TTableTypeSet& skipTabs, const QString& tablePrefix);
     void ReadDataSequenceBlobs(TWClass_BorlexObject& object, const QString& tablePrefix);

@@ -140,7 +140,10 @@ void TObjectDatabaseAccess::OBJECT_PrepareObjectType(const QString& objectType,
         }
     }
     FDatabase.TABLES_CheckObjectTypeLOCTables(objectType);
-    if (const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions()) {
+    // A read-only database is only read: its measurement description stays as stored.
+    const TWClass_ObjectTypeDefinitions* system =
+        FDatabase.IsReadOnly() ? nullptr : SystemObjectTypeDefinitions();
+    if (system) {
         QStringList invTypes;
         system->GetObjectInvTypes({objectType}, invTypes);
         invTypes.removeDuplicates();

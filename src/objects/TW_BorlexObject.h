@@ -361,6 +361,27 @@ class TWClass_BorlexObject : public TW_Borlex
     void RUNTIME_PrepareTempTables();
     // Remembers TK25, ARFACH, ARNUM and the position as loaded.
     void RUNTIME_SpecialInitsAfterLoad();
+    // Like the load initialisation, without database, date and registry options.
+    void RUNTIME_Initialisation(const QString& projectID, int32_t objectID,
+                                const TWClass_ObjectTypeDefinitions& sourceDefinitions,
+                                const QString& objectType);
+    // The plain well structures of the versions, then the temporary table sets.
+    void RUNTIME_Prepare();
+    // Negative coordinates of the borehole families are shown positive with their hemisphere
+    // letter ("s", "w"); the calculations before saving turn them back.
+    void RUNTIME_SpecialInitsBeforeEdit();
+    // The warnings of some agencies after an edit was saved; true when one was shown.
+    bool RUNTIME_SpecialWarningAfterEditAfterSave();
+    // The project's data as master-data fields "%Project_..." for layouts.
+    void RUNTIME_AddProjectInfoForGraphic();
+    void RUNTIME_PrepareForGraphic(const QString& unitSystem);
+    // Adds the field to the master-data structure of the definitions and of the table.
+    void RUNTIME_AddGenDataField(const QString& fieldName, QChar typeLetter, int32_t length, int32_t decimals,
+                                 const QString& longName);
+    bool RUNTIME_LocCreateKRUV() const;
+    bool RUNTIME_LocEditDELMO() const;
+    bool RUNTIME_LocEditDELMO_SEP3() const;
+    bool RUNTIME_CanDeleteFromDatabase() const;
     // The object-type specific set-up of a new object (the head records, automatic fields and
     // customer rules when not created by an import) or of an imported one.
     void RUNTIME_SpecialInitsAfterCreate(bool createdByImport);

@@ -1,6 +1,7 @@
 // What a location object of a registered database derives before saving and after creating.
 #include "ObjectLifeCycleSupport.h"
 
+#include "database/model/TW_BorlexApplication.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/text/Ext_Identifiers.h"
 #include "foundation/util/TW_SystemUtils.h"
@@ -216,6 +217,41 @@ TEST_P(ObjectCalculations, AutomaticFieldsAndTheirMacros)
         object->TABLES_LOCVARS_SpecialMacros(0, u"a $OTHER$ b"_s, nullptr, nullptr, false, parameterError),
         u"a $OTHER$ b"_s);
     EXPECT_FALSE(parameterError);
+}
+
+TEST_P(ObjectCalculations, HemisphereShownPositiveForEditingAndBackOnSave)
+{
+    OpenLife();
+    auto object = MakeObject(u"W1BORLOG"_s, {u"LONGITUDE"_s, u"LONG_EW"_s});
+    object->GENDATA_SetFieldContent(u"LONGITUDE"_s, u"-7.5"_s, true);
+    object->RUNTIME_SpecialInitsBeforeEdit();
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"LONGITUDE"_s), u"7.5"_s);
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"LONG_EW"_s), u"w"_s);
+    object->TABLES_SpecialCalcBeforeSave(0);
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"LONGITUDE"_s), u"-7.5"_s);
+}
+
+TEST_P(ObjectCalculations, ProjectFieldsForLayoutsAreAddedOnce)
+{
+    OpenLife(true);
+    BorlexApplication()->Databases()->FindDataBaseItem(u"Life"_s)->PROJECT_Needed(Project);
+    auto object = MakeObject(u"TESTPRJ"_s, {});
+    object->RUNTIME_AddProjectInfoForGraphic();
+    object->RUNTIME_PrepareForGraphic(QString());
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"%Project_PRJ_ID"_s), Project);
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"%Project_PRJ_NAME"_s), u"Site "_s + Project);
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"%Project_PRJ_USER"_s), u"anna"_s);
+    const TWClass_FieldDefs& fields = *object->TABLES_FindGenDataStructure()->FieldDefs();
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < fields.Count(); ++i)
+        count += fields.GetFieldName(i) == u"%Project_PRJ_ID"_s;
+    EXPECT_EQ(count, 1);
+    EXPECT_TRUE(object->RUNTIME_LocCreateKRUV());
+    // The agency's own creation procedure forbids deleting objects in the object manager.
+    EXPECT_FALSE(object->RUNTIME_CanDeleteFromDatabase());
+    auto loose = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    EXPECT_FALSE(loose->RUNTIME_LocCreateKRUV());
+    EXPECT_FALSE(loose->RUNTIME_SpecialWarningAfterEditAfterSave());
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(ObjectCalculations);

@@ -327,6 +327,47 @@ TEST_P(ObjectLifeCycle, ACancelStopsBetweenObjects)
     EXPECT_EQ(RowCount(physical, u"LOC_BHLAYER"_s, physical.GetSQLPrjID(u"P00002"_s)), copied * 3);
 }
 
+TEST_P(ObjectLifeCycle, AServerThatGoesAwayDuringACopyLeavesWholeObjectsOnly)
+{
+    if (GetParam() != TTestBackend::PostgreSQL)
+        GTEST_SKIP() << "the server ends the session here";
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildLifeSchema(*setup);
+    TWClass_Database& database = Open();
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    for (const int32_t id : {1, 2, 3})
+        StoreFullObject(access, id);
+    AddProject(*setup, u"P00002"_s);
+    QStringList pid;
+    database.WDODatabase()->GetValueListUserSQL(u"SELECT pg_backend_pid()"_s, pid);
+    int steps = 0;
+    // The session ends when the second object is about to be copied.
+    const TProgressStepHook oldStep = SetProgressStepHook([&](const QString&) {
+        if (++steps == 2) {
+            QStringList ignored;
+            setup->GetValueListUserSQL(u"SELECT pg_terminate_backend("_s + pid.value(0) + u")"_s, ignored);
+        }
+    });
+    try {
+        access.PROJECT_CopyProject(Project, access, u"P00002"_s, {ObjectType}, {}, 0);
+        ADD_FAILURE() << "no error";
+    } catch (const EBorlexError& e) {
+        // The load of the next object, or the opening of the destination project, reports it.
+        const QString last = ErrorLines(e).last();
+        EXPECT_TRUE(last == LocalizedString(2014) ||
+                    last.startsWith(LocalizedString(1995).section(u'%', 0, 0)))
+            << last.toStdString();
+    }
+    SetProgressStepHook(oldStep);
+    const QString copied = setup->GetSQLPrjID(u"P00002"_s);
+    const int32_t objects = RowCount(*setup, u"LOC_LOCREG"_s, copied);
+    EXPECT_LE(objects, 1);
+    EXPECT_EQ(RowCount(*setup, u"LOC_BHLAYER"_s, copied), objects * 3);
+    EXPECT_EQ(RowCount(*setup, u"LOC_PRBREG"_s, copied), objects * 2);
+    // The source project is unchanged.
+    EXPECT_EQ(RowCount(*setup, u"LOC_BHLAYER"_s, setup->GetSQLPrjID(Project)), 9);
+}
+
 TEST_P(ObjectLifeCycle, ADuplicateInAnotherDatabaseKeepsIdsAndGUIDs)
 {
     BORLEX_CLEAN_BACKEND(setup);

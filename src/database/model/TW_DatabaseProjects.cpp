@@ -315,7 +315,10 @@ void TWClass_Database::PROJECT_Delete(const TWClass_ProjectParams& params)
     database.PRJMAN_Prepare();
     TProgressActionScope progress(2321, 3, false);
     ProgressAction_SetActionTxtInc(LocalizedString(2033));
+    // Every refusal comes before the first write.
     database.USERRIGHTS_CheckWrite(dbw_DeleteProject);
+    if (database.HasADCTabs && database.INFO_ProjektHasADC(projectID))
+        database.USERRIGHTS_CheckWrite(dbw_Documents);
     database.PRJMAN_HandleProjectParams(tecmd_delete, params);
     try {
         ProgressAction_SetActionTxtInc(LocalizedString(2034));

@@ -230,6 +230,9 @@ public:
                              const TWClass_ObjectTypeDefinitions* sourceDefinitions,
                              const TTableTypeSet& tablesToSkip, const TTableTypeSet& tablesToLoad,
                              TObjectTypeRegisterOptions options);
+    // Tells the dictionary registration which dictionaries the object types of the database
+    // name (fields and object-type dictionaries), so that it registers those new to this database.
+    void STRUCTURE_RefreshDatabaseDictionaries();
     // The INVIDs of 13 characters of the standard object type "OENRMLOC" become 16 characters.
     void LOCTYPE_CorrectOENRMLOC();
     bool LOCTYPE_HasTorvidObjects() const;
