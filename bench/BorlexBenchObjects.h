@@ -9,9 +9,13 @@
 // both meet tables and indexes of the same size.
 
 #include "BorlexBenchDatabases.h"
+#include "BorlexEmbeddedTexts.h"
 
 #include "database/schema/TPJO_Database.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
+#include "foundation/resources/TW_StringResources.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -204,16 +208,16 @@ public:
         Prepare();
     }
 
-    // The rows the product wrote for the object, as the limit writes them into its own project.
-    TPlainObject RowsOf(TWClass_BorlexObject& object) const
+    // The rows the product writes for the object, as the limit writes them into the project.
+    TPlainObject RowsOf(TWClass_BorlexObject& object, const QString& project = PlainProject) const
     {
         TPlainObject plain;
         plain.ObjectID = object.ObjectID();
         const QString id = QString::number(object.ObjectID());
-        const QStringList registry = {PlainProject,
+        const QStringList registry = {project,
                                       id,
                                       object.ObjectDescriptor(),
-                                      PlainProject + id.rightJustified(4, u'0') + u"BOH000"_s,
+                                      project + id.rightJustified(4, u'0') + u"BOH000"_s,
                                       QString::number(object.LocRegOptions),
                                       object.GENDATA_GetFieldContent(u"XCOORD"_s),
                                       object.GENDATA_GetFieldContent(u"YCOORD"_s),
@@ -229,7 +233,7 @@ public:
             for (int32_t r = 0; data && r < data->RecordCount(); ++r) {
                 const TWClass_Record& record = *data->GetRecord(r);
                 TPlainRow row;
-                row.Values.push_back(PlainProject);
+                row.Values.push_back(project);
                 row.Values.push_back(object.ObjectID());
                 row.Values.push_back(int32_t(record.RecordID));
                 for (qsizetype c = 3; c < table.Columns.size(); ++c)
@@ -241,29 +245,37 @@ public:
         return plain;
     }
 
-    // One transaction: the registry row and every row of the object.
-    bool Save(const TPlainObject& object)
+    // One transaction: the registry row and every row of the object; false when it failed.
+    bool Save(const TPlainObject& object, bool ownTransaction = true)
     {
+        if (!ownTransaction)
+            return SaveRows(object);
         FDb.transaction();
-        bool ok = Insert(FRegistryInsert, object.Registry);
-        for (size_t t = 0; ok && t < FTables.size(); ++t)
-            for (const TPlainRow& row : object.TableRows[t])
-                ok = ok && Insert(FTableInserts[t], row);
-        if (!ok) {
+        if (!SaveRows(object)) {
             FDb.rollback();
             return false;
         }
         return FDb.commit();
     }
 
+    // The rows of the object, in the transaction that runs.
+    bool SaveRows(const TPlainObject& object)
+    {
+        bool ok = Insert(FRegistryInsert, object.Registry);
+        for (size_t t = 0; ok && t < FTables.size(); ++t)
+            for (const TPlainRow& row : object.TableRows[t])
+                ok = ok && Insert(FTableInserts[t], row);
+        return ok;
+    }
+
     // The registry row and the rows of every table, each value read as a text; the count of the
     // values read.
-    qsizetype Load(int32_t objectID, std::vector<QString>& values)
+    qsizetype Load(int32_t objectID, std::vector<QString>& values, const QString& project = PlainProject)
     {
         values.clear();
-        ReadAll(FRegistrySelect, objectID, values);
+        ReadAll(FRegistrySelect, project, objectID, values);
         for (QSqlQuery& select : FTableSelects)
-            ReadAll(select, objectID, values);
+            ReadAll(select, project, objectID, values);
         return qsizetype(values.size());
     }
 
@@ -307,9 +319,9 @@ private:
         return false;
     }
 
-    void ReadAll(QSqlQuery& query, int32_t objectID, std::vector<QString>& values)
+    void ReadAll(QSqlQuery& query, const QString& project, int32_t objectID, std::vector<QString>& values)
     {
-        query.bindValue(0, PlainProject);
+        query.bindValue(0, project);
         query.bindValue(1, objectID);
         if (!query.exec()) {
             FLastError = query.lastError().text();
@@ -333,6 +345,23 @@ private:
     std::vector<QSqlQuery> FTableSelects;
     QString FLastError;
 };
+
+// The class numbers and the texts (for the error messages), as the program starts.
+inline void PrepareProgram()
+{
+    RegisterBorlexClasses(TW_ClassRegistry::Current());
+    for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
+        RegisterEmbeddedTextTable(table.Name, table.Record);
+    InitStringResources();
+}
+
+// The lines of an error, for the benchmark's output.
+inline std::string ErrorText(const std::exception& e)
+{
+    QStringList lines;
+    GetErrorMessages(e, lines);
+    return lines.join(u" / "_s).toStdString();
+}
 
 using Clock = std::chrono::steady_clock;
 

@@ -259,7 +259,7 @@ int main(int argc, char** argv)
     using namespace BenchDatabaseOpenDetail;
     QCoreApplication app(argc, argv);
     const int objectsPerProject = argc > 1 ? std::max(2, std::atoi(argv[1])) : 2'000;
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
+    PrepareProgram();
     QTemporaryDir dir;
     const std::vector<TBackend> backends = BenchBackends(dir.filePath(u"bench.db"_s));
     std::vector<TBackend> prepared;

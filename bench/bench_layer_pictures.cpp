@@ -5,7 +5,6 @@
 #include "BorlexBenchMain.h"
 #include "DictionaryFileSupport.h"
 
-#include "schema/hooks/TW_DictionaryHooks.h"
 #include "dictionaries/model/TDictionaryObjectServices.h"
 #include "dictionaries/model/TDictionaryParseHelper.h"
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
@@ -23,6 +22,7 @@
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"

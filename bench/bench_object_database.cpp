@@ -41,7 +41,7 @@ bool RunBackend(const TBenchBackend& backend, int objectCount, int layerCount, T
         database.WDO_OpenConnection(backend.ConnectionString, QString(), true);
         PrepareDatabase(database);
     } catch (const std::exception& e) {
-        std::printf("%s: %s\n", backend.Name.c_str(), e.what());
+        std::printf("%s: %s\n", backend.Name.c_str(), ErrorText(e).c_str());
         return false;
     }
     QSqlDatabase db = backend.OpenPlain();
@@ -65,7 +65,7 @@ bool RunBackend(const TBenchBackend& backend, int objectCount, int layerCount, T
                     for (auto& object : objects)
                         SaveNewObject(access, *object);
                 } catch (const std::exception& e) {
-                    std::printf("%s: %s\n", backend.Name.c_str(), e.what());
+                    std::printf("%s: %s\n", backend.Name.c_str(), ErrorText(e).c_str());
                     ok = false;
                 }
                 result.ProductSave.push_back(double(objects.size()) / SecondsSince(start));
@@ -112,7 +112,7 @@ bool RunBackend(const TBenchBackend& backend, int objectCount, int layerCount, T
                         access.OBJECT_LoadData(*loaded.back(), ProductProject, id);
                     }
                 } catch (const std::exception& e) {
-                    std::printf("%s: %s\n", backend.Name.c_str(), e.what());
+                    std::printf("%s: %s\n", backend.Name.c_str(), ErrorText(e).c_str());
                     ok = false;
                 }
                 result.ProductLoad.push_back(double(last - first + 1) / SecondsSince(start));
@@ -152,7 +152,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int objectCount = argc > 1 ? std::max(BatchSize, std::atoi(argv[1])) : 10'000;
     const int layerCount = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
+    PrepareProgram();
     QTemporaryDir dir;
     std::printf("%d boreholes of %d layers, batches of %d, medians over the batches\n", objectCount,
                 layerCount, BatchSize);
