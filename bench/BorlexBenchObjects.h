@@ -50,9 +50,18 @@ namespace BorlexBenchObjects {
 using namespace Qt::StringLiterals;
 
 inline const QString ObjectType = u"BENCHBH"_s;
-// The projects of the product and of the limit.
+// The projects of the product and of the limit; object numbers have four digits, so that larger
+// counts go on in the next project.
 inline const QString ProductProject = u"BENCH1"_s;
 inline const QString PlainProject = u"PLAIN1"_s;
+constexpr int ObjectsPerBenchProject = 5'000;
+
+// The project and number of the n-th object (from 1) of the product's or the limit's projects.
+inline std::pair<QString, int32_t> BenchObjectKey(const QString& firstProject, int n)
+{
+    const int project = (n - 1) / ObjectsPerBenchProject;
+    return {firstProject.left(5) + QString::number(project + 1), (n - 1) % ObjectsPerBenchProject + 1};
+}
 
 inline void AddTable(TWClass_ObjectTypeDefinitions& definitions, const QString& descriptor,
                      uint16_t tableType, const QString& systemName, const QString& invType,

@@ -55,9 +55,10 @@ bool RunBackend(const TBenchBackend& backend, int objectCount, int layerCount, T
             const int last = std::min(objectCount, first + BatchSize - 1);
             std::vector<std::unique_ptr<TWClass_BorlexObject>> objects;
             std::vector<TPlainObject> rows;
-            for (int id = first; id <= last; ++id) {
-                objects.push_back(MakeBorehole(database, ProductProject, id, layerCount));
-                rows.push_back(plain.RowsOf(*objects.back()));
+            for (int n = first; n <= last; ++n) {
+                const auto [project, id] = BenchObjectKey(ProductProject, n);
+                objects.push_back(MakeBorehole(database, project, id, layerCount));
+                rows.push_back(plain.RowsOf(*objects.back(), BenchObjectKey(PlainProject, n).first));
             }
             const auto product = [&] {
                 const Clock::time_point start = Clock::now();
@@ -89,10 +90,11 @@ bool RunBackend(const TBenchBackend& backend, int objectCount, int layerCount, T
                 product();
             }
         }
-        const int32_t productRows = database.GetRecordCount(database.WDO_GetPrefixTabName(u"LOC_BHLAYER"_s),
-                                                            u"*"_s, u"PRJ_ID = 'BENCH1'"_s, wod_nodistinct);
+        const int32_t productRows =
+            database.GetRecordCount(database.WDO_GetPrefixTabName(u"LOC_BHLAYER"_s), u"*"_s,
+                                    u"PRJ_ID LIKE 'BENCH%'"_s, wod_nodistinct);
         const int32_t plainRows = database.GetRecordCount(database.WDO_GetPrefixTabName(u"LOC_BHLAYER"_s),
-                                                          u"*"_s, u"PRJ_ID = 'PLAIN1'"_s, wod_nodistinct);
+                                                          u"*"_s, u"PRJ_ID LIKE 'PLAIN%'"_s, wod_nodistinct);
         if (ok && (productRows != plainRows || productRows != objectCount * layerCount)) {
             std::printf("%s: the product wrote %d layer rows, the limit %d\n", backend.Name.c_str(),
                         productRows, plainRows);
@@ -107,9 +109,10 @@ bool RunBackend(const TBenchBackend& backend, int objectCount, int layerCount, T
             const auto product = [&] {
                 const Clock::time_point start = Clock::now();
                 try {
-                    for (int id = first; id <= last; ++id) {
+                    for (int n = first; n <= last; ++n) {
+                        const auto [project, id] = BenchObjectKey(ProductProject, n);
                         loaded.push_back(TW_Borlex::CreateRoot<TWClass_BorlexObject>());
-                        access.OBJECT_LoadData(*loaded.back(), ProductProject, id);
+                        access.OBJECT_LoadData(*loaded.back(), project, id);
                     }
                 } catch (const std::exception& e) {
                     std::printf("%s: %s\n", backend.Name.c_str(), ErrorText(e).c_str());
@@ -120,8 +123,10 @@ bool RunBackend(const TBenchBackend& backend, int objectCount, int layerCount, T
             const auto limit = [&] {
                 const Clock::time_point start = Clock::now();
                 qsizetype count = 0;
-                for (int id = first; id <= last; ++id)
-                    count += plain.Load(id, values);
+                for (int n = first; n <= last; ++n) {
+                    const auto [project, id] = BenchObjectKey(PlainProject, n);
+                    count += plain.Load(id, values, project);
+                }
                 result.PlainLoad.push_back(double(last - first + 1) / SecondsSince(start));
                 benchmark::DoNotOptimize(count);
             };

@@ -79,8 +79,11 @@ public:
         FStored = count;
         // A server keeps the statistics of its tables up to date by itself; after a bulk fill that
         // is done at once, so that the samples do not meet a planner still working on empty tables.
+        // SQLite likewise folds its write-ahead log back into the file from time to time.
         if (ok && FDatabase.ProviderType() == TSQLDialect::PostgreSQL)
             FDatabase.ExecuteSQL(u"ANALYZE"_s);
+        if (ok && FDatabase.ProviderType() == TSQLDialect::SQLite)
+            QSqlQuery(FDb).exec(u"PRAGMA wal_checkpoint(TRUNCATE)"_s);
         return ok;
     }
 
