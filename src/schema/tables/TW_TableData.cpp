@@ -56,6 +56,23 @@ TWClass_Record* AsRecord(TW_Object* item)
                : nullptr;
 }
 
+// Walks the items in order, calling visit(i, record) for every record. Rows in sorted order lie
+// anywhere in memory, each record and its values apart: the records are fetched two steps ahead,
+// their values one step ahead, so that the walk waits for memory as seldom as rows in storage
+// order make it wait.
+template <class Visit> void WalkRecordsFetchingAhead(const TW_Borlex::ItemList& items, Visit&& visit)
+{
+    const size_t n = items.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 2 * PrefetchDistance < n)
+            __builtin_prefetch(items[i + 2 * PrefetchDistance].get());
+        if (i + PrefetchDistance < n)
+            if (const TWClass_Record* ahead = AsRecord(items[i + PrefetchDistance].get()))
+                ahead->PrefetchValues();
+        visit(i, AsRecord(items[i].get()));
+    }
+}
+
 int32_t ProgressSteps(qsizetype rows)
 {
     return static_cast<int32_t>(std::min<qsizetype>(rows + 1, std::numeric_limits<int32_t>::max()));
@@ -507,14 +524,10 @@ std::vector<TWClass_Record*> TWClass_TableData::SelectionRecords(const TWClass_F
             decide(record);
         return matches;
     }
-    const ItemList& items = Items();
-    for (size_t i = 0; i < items.size(); ++i) {
-        // The rows lie apart in memory: the next ones are fetched while this one is decided.
-        if (i + TWTableDataDetail::PrefetchDistance < items.size())
-            __builtin_prefetch(items[i + TWTableDataDetail::PrefetchDistance].get());
-        if (TWClass_Record* record = TWTableDataDetail::AsRecord(items[i].get()))
+    TWTableDataDetail::WalkRecordsFetchingAhead(Items(), [&](size_t, TWClass_Record* record) {
+        if (record)
             decide(record);
-    }
+    });
     return matches;
 }
 
@@ -524,19 +537,17 @@ void TWClass_TableData::KeepSelectionRecords(const std::vector<TWClass_Record*>&
     // frees every other record while it is at hand.
     ItemList items = DeleteAll();
     size_t next = 0;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i + TWTableDataDetail::PrefetchDistance < items.size())
-            __builtin_prefetch(items[i + TWTableDataDetail::PrefetchDistance].get());
+    TWTableDataDetail::WalkRecordsFetchingAhead(items, [&](size_t i, TWClass_Record* record) {
         std::unique_ptr<TW_Object>& item = items[i];
         if (next < matches.size() && item.get() == static_cast<TW_Object*>(matches[next])) {
             ++next;
             Insert(std::move(item));
-        } else if (TWTableDataDetail::AsRecord(item.get())) {
+        } else if (record) {
             item.reset();
         } else {
             Insert(std::move(item));
         }
-    }
+    });
 }
 
 // The rows are removed only once every row was decided, so that a failure or a cancel leaves the
