@@ -377,6 +377,9 @@ static void BM_MakeSelectionAfterSort(benchmark::State& state)
         const std::unique_ptr<TWClass_Table> table = MakeTable(RecordCount);
         table->SortByField(ValueField, u'N');
         const TWClass_FieldDefs* fields = table->TableStructure()->FieldDefs();
+        const double decide = TimeOf([&] {
+            benchmark::DoNotOptimize(table->TableData()->SelectionRecords(fields, Selection, u'_', u'%'));
+        });
         const double ours = TimeOf([&] { table->TableData()->MakeSelection(fields, Selection, u'_', u'%'); });
         if (table->RecordCount() != sqliteKept)
             state.SkipWithError("the selection keeps other rows than SQLite");
@@ -387,6 +390,8 @@ static void BM_MakeSelectionAfterSort(benchmark::State& state)
                 break;
             }
         ReportAgainst(state, ours, sqliteTime, 2.0);
+        state.counters["decide_ms"] = decide * 1000;
+        state.counters["decide_ratio"] = decide / sqliteTime;
         state.counters["kept"] = static_cast<double>(table->RecordCount());
     }
 }

@@ -58,12 +58,6 @@ public:
     TRecordValueStore& operator=(const TRecordValueStore&) = delete;
 
     bool IsExpanded() const { return (FBits & ExpandedBit) != 0; }
-    // Asks the processor to fetch the values' memory ahead of their use.
-    void Prefetch() const
-    {
-        if (FBits != 0)
-            __builtin_prefetch(reinterpret_cast<const void*>(FBits & ~ExpandedBit));
-    }
     // The expanded list, built from the compact values the first time.
     TMEMClass_RecordValues& Expanded() const;
 

@@ -164,8 +164,6 @@ class TWClass_Record : public TW_Borlex, public IBorlexRecord
     // Attached by callers; never owned or copied by the record.
     void* BorlexTag = nullptr;
     TMEMClass_RecordValues& MEMValues() const { return FValues.Expanded(); }
-    // Asks the processor to fetch the values' memory ahead of their use (walks over many records).
-    void PrefetchValues() const { FValues.Prefetch(); }
     // The value as it is held, read without building its text (none for an index outside
     // 0..65535); valid until the values change.
     bool GetValueView(qsizetype index, TRecordValueView& view) const;
