@@ -6,8 +6,7 @@
 #include "foundation/resources/TW_StringResources.h"
 #include "foundation/util/Ext_UserFolders.h"
 #include "foundation/util/TW_SystemUtils.h"
-#include "gui/TBorlexErrorDlg.h"
-#include "gui/TWAction.h"
+#include "gui/TBorlexGuiApplication.h"
 #include "shell/start/BORLEX_StartInfo.h"
 #include "shell/start/TBorlexHandOverQueue.h"
 #include "shell/start/TBorlexSingleInstance.h"
@@ -17,7 +16,6 @@
 
 #include "BorlexEmbeddedTexts.h"
 
-#include <QApplication>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -109,7 +107,8 @@ int HandOverToRunningInstance(const TBorlexSingleInstance& instance, const BORLE
 int main(int argc, char* argv[])
 {
     using namespace BorlexMainDetail;
-    QApplication app(argc, argv);
+    // Errors that leave an event handler are shown, and the program goes on.
+    TBorlexGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"Borlex"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(BORLEX_VERSION_TEXT));
     SetMessageBoxTextHook(&PrintMessage);
@@ -141,10 +140,8 @@ int main(int argc, char* argv[])
         QuitOnSignals(app);
 
         // From here on messages, errors and progress are shown in windows.
-        BorlexUi_InstallHooks();
-        TWAction progressWindow;
-        TBorlexOM window(info);
-        InstallBorlexErrorDlg(&window);
+        TBorlexProgramWindows windows(info);
+        TBorlexOM& window = windows.MainWindow();
         const TBorlexMessageHook windowHook = SetBorlexMessageHook({});
         SetBorlexMessageHook([windowHook](const TBorlexMessage& message) {
             ReportMessage(message);

@@ -319,7 +319,7 @@ inline void ReportRatio(benchmark::State& state, qint64 bytes, double productSec
     const double megabytes = double(bytes) / 1e6;
     state.counters["product_MBps"] = megabytes / productSeconds;
     state.counters["baseline_MBps"] = megabytes / baselineSeconds;
-    state.counters["ratio"] = baselineSeconds / productSeconds;
+    state.counters["product/baseline speed"] = baselineSeconds / productSeconds;
     state.counters["goal"] = goal;
     state.SetBytesProcessed(bytes * state.iterations());
 }

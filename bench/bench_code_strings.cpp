@@ -1,7 +1,7 @@
 // Coded input: what a grid waits for when it shows coded cells as text, and what a keystroke in a
 // layer text waits for. 100,000 code strings are translated into text and 10,000 layer texts are
 // checked on their code tree. Each benchmark reports its time as a ratio of the time the work may
-// take (limit_ratio below 1 is within the limit).
+// take ("time/limit": the time divided by that limit; below 1 is within it).
 #include "DictionaryFileSupport.h"
 
 #include "dictionaries/model/TW_Dictionary.h"
@@ -97,7 +97,7 @@ Fixture& SharedFixture()
 
 void ReportRatio(benchmark::State& state, double seconds, double limit)
 {
-    state.counters["limit_ratio"] = seconds / static_cast<double>(state.iterations()) / limit;
+    state.counters["time/limit"] = seconds / static_cast<double>(state.iterations()) / limit;
 }
 
 } // namespace BenchCodeStringsDetail

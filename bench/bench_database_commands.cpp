@@ -251,9 +251,9 @@ void PrintRatio(const std::string& backend, const char* work)
     const auto plain = results.find(backend + " " + work + " plain");
     if (layer == results.end() || plain == results.end())
         return;
-    std::printf(
-        "%-10s %-6s layer %10.0f rows/s   plain loop (limit) %10.0f rows/s   ratio %.2f (aim >= 0.50)\n",
-        backend.c_str(), work, layer->second, plain->second, layer->second / plain->second);
+    std::printf("%-10s %-6s layer %10.0f rows/s   plain loop (limit) %10.0f rows/s   layer/plain rate %.2f "
+                "(aim >= 0.50)\n",
+                backend.c_str(), work, layer->second, plain->second, layer->second / plain->second);
 }
 
 } // namespace BenchDatabaseCommandsDetail

@@ -1,7 +1,7 @@
 // Dictionaries: what the start of the program and every coded field wait for. A registration of
 // 300 items is loaded, 100 dictionaries of 2,000 codes each are loaded from their files, and
 // 100,000 codes are looked up. Each benchmark reports its time as a ratio of the time the work may
-// take (limit_ratio below 1 is within the limit).
+// take ("time/limit": the time divided by that limit; below 1 is within it).
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
@@ -80,7 +80,7 @@ std::unique_ptr<TWClass_DictionaryRegistration> LoadRegistration()
 
 void ReportRatio(benchmark::State& state, double seconds, double limit)
 {
-    state.counters["limit_ratio"] = seconds / static_cast<double>(state.iterations()) / limit;
+    state.counters["time/limit"] = seconds / static_cast<double>(state.iterations()) / limit;
 }
 
 } // namespace BenchDictionariesDetail

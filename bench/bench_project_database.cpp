@@ -7,7 +7,8 @@
 // - 10,000 random look-ups in the object-registry cache holding the 40,000 objects of LOC_LOCREG.
 //   The limit is a hash table of the same items keyed by project id and object number.
 //
-// The program prints the cache's rate beside the limit's and their ratio (aim: at least 0.5).
+// The program prints the cache's rate beside the limit's and their ratio, "cache/plain rate": the
+// rows (look-ups) per second of the cache divided by those of the plain work (aim: at least 0.5).
 #include "BorlexBenchDatabases.h"
 #include "database/model/TObjectLOCRegistry.h"
 #include "database/model/TW_ObjectDetails.h"
@@ -257,9 +258,9 @@ void PrintRatio(const std::string& backend, const char* work, const char* unit)
     const auto plain = results.find(backend + " " + work + " plain");
     if (cache == results.end() || plain == results.end())
         return;
-    std::printf("%-10s %-8s cache %12.0f %s/s   limit %12.0f %s/s   ratio %.2f (aim >= 0.50)\n",
-                backend.c_str(), work, cache->second, unit, plain->second, unit,
-                cache->second / plain->second);
+    std::printf(
+        "%-10s %-8s cache %12.0f %s/s   plain (limit) %12.0f %s/s   cache/plain rate %.2f (aim >= 0.50)\n",
+        backend.c_str(), work, cache->second, unit, plain->second, unit, cache->second / plain->second);
 }
 
 } // namespace BenchProjectDatabaseDetail

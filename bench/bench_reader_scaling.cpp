@@ -4,12 +4,23 @@
 // above the limit of 2 means the time grows faster than the file, as it did for an element with
 // tens of thousands of attributes, INI files with 100,000 sections and a delimited file that
 // opens a quote and never closes it.
+//
+// The lines after them ("growth") take the work at n and at 2n and print the quotient of the two
+// times: about 2 for work that grows with its input, 4 for work that grows with its square, as the
+// building of a formula of a thousand additions and the check and translation of a layer text of
+// thousands of commas did; above the limit of 3 the line says so.
+#include "DictionaryFileSupport.h"
+
+#include "dictionaries/FormulaLanguage.h"
+#include "dictionaries/sep3/TBorlexTreeSEP3.h"
 #include "foundation/config/TBorlexIniDocument.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/tables/TW_Table.h"
 
 #include <QFile>
@@ -52,9 +63,28 @@ void Report(const char* name, int smallN, const TCase& make)
     const double small = NanosecondsPerByte(smallRun, smallBytes);
     const double large = NanosecondsPerByte(largeRun, largeBytes);
     const double ratio = large / small;
-    std::printf("%-44s %9lld B %8.1f ns/B  %10lld B %8.1f ns/B  ratio %5.2f (limit %.1f)%s\n", name,
-                static_cast<long long>(smallBytes), small, static_cast<long long>(largeBytes), large, ratio,
-                RatioLimit, ratio > RatioLimit ? "  TOO SLOW" : "");
+    std::printf("%-44s %9lld B %8.1f ns/B  %10lld B %8.1f ns/B  large/small ns/B %5.2f (limit %.1f)%s\n",
+                name, static_cast<long long>(smallBytes), small, static_cast<long long>(largeBytes), large,
+                ratio, RatioLimit, ratio > RatioLimit ? "  TOO SLOW" : "");
+    std::fflush(stdout);
+}
+
+constexpr double GrowthLimit = 3.0;
+
+// The best of three runs, in milliseconds.
+double Milliseconds(const std::function<void()>& run)
+{
+    return NanosecondsPerByte(run, 1) / 1e6;
+}
+
+// make(n) returns the work at n.
+void ReportGrowth(const char* name, int n, const std::function<std::function<void()>(int n)>& make)
+{
+    const double once = Milliseconds(make(n));
+    const double twice = Milliseconds(make(2 * n));
+    const double growth = twice / once;
+    std::printf("%-44s n %6d %8.2f ms  2n %8.2f ms  2n/n time %5.2f (linear 2, limit %.1f)%s\n", name, n,
+                once, twice, growth, GrowthLimit, growth > GrowthLimit ? "  TOO SLOW" : "");
     std::fflush(stdout);
 }
 
@@ -221,6 +251,56 @@ int main()
                              auto table = TW_Borlex::CreateRoot<TWClass_Table>();
                              table->ReadFromASCII(lines, u',', false);
                          })};
+    });
+
+    ReportGrowth("growth: formula of n additions", 1000, [](int n) {
+        QStringList terms;
+        for (int i = 0; i < n; ++i)
+            terms.append(QString::number(i));
+        const QString text = terms.join(u'+');
+        return std::function<void()>([text] {
+            double value = 0.0;
+            // Deeper than a formula may nest: refused once the whole text is read.
+            CalculateFormulaValue(text, value);
+        });
+    });
+    // A layer dictionary of the SEP3 kind, loaded as the program loads it.
+    QTemporaryDir syslib;
+    auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
+    registration->SetSyslibFolder(syslib.path());
+    const TBorlexDictionaryRegistrationScope scope(*registration);
+    AddDictionaryFile(*registration, u"S3PETRO"_s, (1u << dicopt_IsSEP3) | (1u << dicopt_UseExtIntCodes),
+                      u",-()+"_s, [](TWClass_Dictionary& d) {
+                          for (const QString& code : {u"G"_s, u"S"_s, u"s"_s})
+                              AddTypedDictionaryCode(d, code, code + u" long"_s, 2, {});
+                      });
+    ReportGrowth("growth: layer text of n commas, checked", 1000, [](int n) {
+        const QString text(n, u',');
+        return std::function<void()>([text] {
+            auto tree = TW_Borlex::CreateRoot<TBorlexTreeSEP3>();
+            TTW_ValidInfo info;
+            info.InFieldDictionary = u"S3PETRO"_s;
+            tree->CheckSyntax(u"S3PETRO"_s, false, text, info);
+        });
+    });
+    ReportGrowth("growth: layer text of n commas, translated", 1000, [](int n) {
+        const QString text(n, u',');
+        return std::function<void()>([text] {
+            SEP3TranslateLayerText(u"S3PETRO"_s, false, text, false, false, TWB_WhatText::Klartext, 1);
+        });
+    });
+    ReportGrowth("growth: INI text of n sections, read and changed", 8000, [](int n) {
+        const QString text = IniSections(n);
+        return std::function<void()>([text] {
+            TBorlexIniDocument document;
+            document.SetText(text);
+            const QStringList names = document.SectionNames();
+            for (qsizetype i = 0; i < std::min<qsizetype>(names.size(), 64); ++i)
+                document.SectionEntries(names[i]);
+            document.WriteValue(names.front(), u"Key"_s, u"changed"_s);
+            if (document.Text(u"\n"_s).isEmpty())
+                std::fprintf(stderr, "no text\n");
+        });
     });
     return 0;
 }

@@ -92,7 +92,7 @@ static void BM_SortedCollectionInsertAll(benchmark::State& state)
         benchmark::Counter(double(n) * double(state.iterations()) * 1e-9,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["stable_sort_ms"] = baselineSeconds / double(state.iterations()) * 1e3;
-    state.counters["ratio"] = baselineSeconds / productSeconds;
+    state.counters["ours/stable_sort speed"] = baselineSeconds / productSeconds;
 }
 BENCHMARK(BM_SortedCollectionInsertAll)
     ->RangeMultiplier(8)

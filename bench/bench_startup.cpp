@@ -163,7 +163,7 @@ static void BM_StartupTextTables(benchmark::State& state)
     state.counters["entries"] = double(flat.Entries.size());
     state.counters["startup_ms"] = productSeconds * 1e3;
     state.counters["flat_array_ms"] = baselineSeconds * 1e3;
-    state.counters["ratio"] = baselineSeconds / productSeconds;
+    state.counters["ours/flat_array speed"] = baselineSeconds / productSeconds;
 }
 BENCHMARK(BM_StartupTextTables)
     ->UseManualTime()

@@ -2,7 +2,7 @@
 // when a large measurement or layer table is filled, put in the order of a field or reduced by a
 // selection condition. Each benchmark does the same work on the same rows in an in-memory SQLite
 // database (one prepared statement, as a program would use it) and prints its time beside ours:
-// "ratio" is our time divided by SQLite's, "limit" the ratio we must stay within.
+// "ours/sqlite time" is our time divided by SQLite's, "limit" the quotient we must stay within.
 //
 // Every repetition works on freshly filled, unsorted rows; building the rows beforehand and freeing
 // them afterwards are not timed.
@@ -239,7 +239,7 @@ void ReportAgainst(benchmark::State& state, double ours, double baseline, double
 {
     state.SetIterationTime(ours);
     state.counters["sqlite_ms"] = baseline * 1000;
-    state.counters["ratio"] = ours / baseline;
+    state.counters["ours/sqlite time"] = ours / baseline;
     state.counters["limit"] = limit;
 }
 
@@ -297,7 +297,7 @@ static void BM_FillObjectRecords(benchmark::State& state)
             }
         }
         ReportAgainst(state, ours[1], sqliteTime, 1.0);
-        state.counters["growth"] = ours[1] / ours[0];
+        state.counters["2n/n time"] = ours[1] / ours[0];
     }
 }
 BENCHMARK(BM_FillObjectRecords)
@@ -354,8 +354,8 @@ static void BM_MakeSelection(benchmark::State& state)
             state.SkipWithError("the selection keeps other rows than SQLite");
         ReportAgainst(state, ours, sqliteTime, 2.0);
         state.counters["decide_ms"] = decide * 1000;
-        state.counters["decide_ratio"] = decide / sqliteTime;
-        state.counters["delete_ratio"] = ours / sqliteDelete;
+        state.counters["decide/sqlite time"] = decide / sqliteTime;
+        state.counters["ours/sqlite_delete time"] = ours / sqliteDelete;
         state.counters["kept"] = static_cast<double>(table->RecordCount());
     }
 }

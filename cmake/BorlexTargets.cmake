@@ -11,6 +11,11 @@ function(borlex_target_settings target)
   if(BORLEX_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
   endif()
+  # The property pool frees large blocks with the sized global delete, which clang before 19
+  # declares only on request.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE -fsized-deallocation)
+  endif()
 endfunction()
 
 # Sanitizer flags on the link of executables that use sanitized libraries.

@@ -1,5 +1,7 @@
 #include "commands/TW_BorlexMessages.h"
 
+#include "foundation/errors/TW_ApplicationException.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
@@ -26,8 +28,17 @@ void PostBorlexMessage(const TBorlexMessage& message)
     if (!application)
         return;
     // The handler is looked up when the message is handled: a window installed meanwhile gets it.
+    // Nobody waits for a posted message: its error goes to the application's exception handler.
     QMetaObject::invokeMethod(
-        application, [message] { SendBorlexMessage(message); }, Qt::QueuedConnection);
+        application,
+        [message] {
+            try {
+                SendBorlexMessage(message);
+            } catch (const std::exception& error) {
+                ApplicationShowException(error);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void SendBorlexMessage(const TBorlexMessage& message)

@@ -124,6 +124,15 @@ QString QuoteSQLQualifiedName(const QString& name, TSQLDialect dialect)
     return parts.join(u'.');
 }
 
+QString QuoteSQLText(const QString& text, TSQLDialect dialect, bool backslashEscapes)
+{
+    QString inner = text;
+    if (dialect == TSQLDialect::MySQL && backslashEscapes)
+        inner.replace(u'\\', u"\\\\"_s);
+    inner.replace(u'\'', u"''"_s);
+    return u'\'' + inner + u'\'';
+}
+
 bool DialectDDLWord(TSQLDialect dialect, const QString& key, bool fireDAC, QString& word)
 {
     for (const TSQLDialectDetail::TDDLFieldType& entry : TSQLDialectDetail::DDLOverrides) {
@@ -156,13 +165,4 @@ bool DialectParamDateFormat(TSQLDialect dialect, QString& format)
         break;
     }
     return false;
-}
-
-QString QuoteSQLStringLiteral(const QString& text, TSQLDialect dialect)
-{
-    QString quoted = text;
-    if (dialect == TSQLDialect::MySQL)
-        quoted.replace(u'\\', u"\\\\"_s);
-    quoted.replace(u'\'', u"''"_s);
-    return u'\'' + quoted + u'\'';
 }

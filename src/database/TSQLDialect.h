@@ -41,10 +41,10 @@ QString QuoteSQLIdentifier(const QString& name, TSQLDialect dialect);
 // quoted already is kept as it is.
 QString QuoteSQLQualifiedName(const QString& name, TSQLDialect dialect);
 
-// A text as a string literal of the dialect: in apostrophes, every apostrophe inside doubled; on
-// MySQL and MariaDB, whose servers read a backslash in a literal as an escape unless told
-// otherwise, every backslash doubled too.
-QString QuoteSQLStringLiteral(const QString& text, TSQLDialect dialect);
+// The text as a string literal of the dialect: in quotes, every quote inside doubled. MySQL and
+// MariaDB also read a backslash as an escape unless the session runs with NO_BACKSLASH_ESCAPES;
+// backslashEscapes says that it does not, and then each backslash is doubled too.
+QString QuoteSQLText(const QString& text, TSQLDialect dialect, bool backslashEscapes);
 
 // The dialect's word for one of the eleven DDL keys ("DDL_BLOB" ...; key compared ignoring case),
 // from the fixed override table: the FireDAC word where the connection is a FireDAC one and the

@@ -28,4 +28,8 @@ public:
     TWDO_DF_DataRecords DataRecords;
     // Placeholder (with its ":") and value, bound for every row besides the row's own values.
     QList<std::pair<QString, QString>> FixedParams;
+    // An update or delete of rows that were read before: each run of the statement (once per data
+    // record, or once without records) must meet a row. One that meets none raises text 10226:
+    // another user deleted or changed the row since it was read.
+    bool RowMustExist = false;
 };

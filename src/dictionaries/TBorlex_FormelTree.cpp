@@ -65,24 +65,6 @@ bool IsBlank(QChar c)
     return c.unicode() < 33;
 }
 
-char16_t AsciiLower(char16_t u)
-{
-    return (u >= u'A' && u <= u'Z') ? char16_t(u + (u'a' - u'A')) : u;
-}
-
-// Whether name stands at start of text, letters compared without regard to case (A to Z only, so
-// that no other letter folds into an operator or function name).
-bool NameAt(const QString& text, qsizetype start, const QString& name)
-{
-    if (start < 0 || start + name.size() > text.size())
-        return false;
-    for (qsizetype k = 0; k < name.size(); ++k) {
-        if (AsciiLower(text[start + k].unicode()) != AsciiLower(name[k].unicode()))
-            return false;
-    }
-    return true;
-}
-
 bool IsWordName(const QString& name)
 {
     if (name.isEmpty())
@@ -370,7 +352,7 @@ bool TBorlex_FormelTree::IsOperandName(const QString& name) const
             return false;
     }
     double number = 0.0;
-    return FindSplitPoint(name).Kind == TSplitKind::None && FunctionOfNode(name) < 0 &&
+    return FindSplitPoint(name).Kind == TFormulaSplitter::TKind::None && FunctionOfNode(name) < 0 &&
            !TBorlexFormelTreeDetail::TryReadNumber(name, number);
 }
 
@@ -446,215 +428,106 @@ void TBorlex_FormelTree::SetExpression(const QString& text)
     }
 }
 
-QString TBorlex_FormelTree::StripText(const QString& text)
+std::vector<TFormulaSplitter::TCandidate> TBorlex_FormelTree::SplitCandidates() const
 {
-    using TBorlexFormelTreeDetail::IsBlank;
-    qsizetype first = 0;
-    qsizetype last = text.size() - 1;
-    auto trim = [&] {
-        while (first <= last && IsBlank(text[first]))
-            ++first;
-        while (last >= first && IsBlank(text[last]))
-            --last;
-    };
-    trim();
-    if (last - first < 1 || text[first] != u'(')
-        return text.mid(first, last - first + 1);
-    // The partner of every "(" outside quoted texts, found once, so that peeling many pairs stays
-    // linear in the length.
-    std::vector<qsizetype> partner(static_cast<size_t>(last + 1), -1);
-    std::vector<qsizetype> open;
-    bool inQuote = false;
-    for (qsizetype i = first; i <= last; ++i) {
-        const QChar c = text[i];
-        if (c == u'\'') {
-            inQuote = !inQuote;
-        } else if (!inQuote) {
-            if (c == u'(') {
-                open.push_back(i);
-            } else if (c == u')' && !open.empty()) {
-                partner[static_cast<size_t>(open.back())] = i;
-                open.pop_back();
-            }
-        }
-    }
-    while (last - first >= 1 && text[first] == u'(' && partner[static_cast<size_t>(first)] == last) {
-        ++first;
-        --last;
-        trim();
-    }
-    return text.mid(first, last - first + 1);
-}
-
-bool TBorlex_FormelTree::OccurrenceAccepted(const QString& text, qsizetype start, const QString& name,
-                                            bool wordName)
-{
-    const qsizetype end = start + name.size();
-    const QChar before = start > 0 ? text[start - 1] : QChar();
-    const QChar after = end < text.size() ? text[end] : QChar();
-    // Parts of the two-character comparisons are not operators of their own.
-    if (name == u"<" && (after == u'=' || after == u'>'))
-        return false;
-    if (name == u">" && (after == u'=' || before == u'<'))
-        return false;
-    if (name == u"=" && (before == u'<' || before == u'>'))
-        return false;
-    if (wordName &&
-        (TBorlexFormelTreeDetail::IsAsciiLetter(before) || TBorlexFormelTreeDetail::IsAsciiLetter(after)))
-        return false;
-    return true;
-}
-
-TBorlex_FormelTree::TSplitPoint TBorlex_FormelTree::FindSplitPoint(const QString& text) const
-{
-    using namespace TBorlexFormelTreeDetail;
-    struct TCandidate
-    {
-        TSplitKind Kind;
-        int Index;
-        const QString* Name;
-        char16_t Last;
-        int Priority;
-        bool WordName;
-    };
-    std::vector<TCandidate> candidates;
+    using TBorlexFormelTreeDetail::IsWordName;
+    std::vector<TFormulaSplitter::TCandidate> candidates;
     candidates.reserve(OperatorCount + FFunctions.size());
     for (int op = 1; op <= OperatorCount; ++op) {
         if (!FOpName[op].isEmpty())
-            candidates.push_back(TCandidate{TSplitKind::Operator, op, &FOpName[op],
-                                            AsciiLower(FOpName[op].back().unicode()), OperatorPriority(op),
-                                            IsWordName(FOpName[op])});
+            candidates.push_back({TFormulaSplitter::TKind::Operator, op, FOpName[op], OperatorPriority(op),
+                                  IsWordName(FOpName[op])});
     }
     for (size_t f = 0; f < FFunctions.size(); ++f)
-        candidates.push_back(TCandidate{TSplitKind::Function, static_cast<int>(f), &FFunctions[f].Name,
-                                        AsciiLower(FFunctions[f].Name.back().unicode()), FunctionPriority,
-                                        true});
+        candidates.push_back({TFormulaSplitter::TKind::Function, static_cast<int>(f), FFunctions[f].Name,
+                              FunctionPriority, true});
+    return candidates;
+}
 
-    // The candidates by the last character of their name, so that each character of the text is
-    // matched against the few names that can end in it: the scan runs once per level of the tree
-    // over the whole text. Names ending in a character beyond ASCII (the layer-text notations)
-    // are few and kept apart.
-    std::array<uint16_t, 129> firstOfLast{};
-    std::vector<uint16_t> byLast(candidates.size());
-    std::vector<uint16_t> beyondAscii;
-    for (size_t k = 0; k < candidates.size(); ++k) {
-        if (candidates[k].Last < 128)
-            ++firstOfLast[candidates[k].Last + 1];
-        else
-            beyondAscii.push_back(static_cast<uint16_t>(k));
-    }
-    for (size_t k = 1; k < firstOfLast.size(); ++k)
-        firstOfLast[k] = static_cast<uint16_t>(firstOfLast[k] + firstOfLast[k - 1]);
-    {
-        std::array<uint16_t, 128> next{};
-        std::copy(firstOfLast.begin(), firstOfLast.end() - 1, next.begin());
-        for (size_t k = 0; k < candidates.size(); ++k) {
-            if (candidates[k].Last < 128)
-                byLast[next[candidates[k].Last]++] = static_cast<uint16_t>(k);
-        }
-    }
-
-    TSplitPoint found;
-    int depth = 0;
-    bool inQuote = false;
-    qsizetype i = text.size() - 1;
-    while (i >= 0) {
-        const QChar c = text[i];
-        if (c == u'\'') {
-            inQuote = !inQuote;
-            --i;
-            continue;
-        }
-        if (inQuote) {
-            --i;
-            continue;
-        }
-        qsizetype skip = 1;
-        const char16_t last = AsciiLower(c.unicode());
-        const bool ascii = last < 128;
-        const uint16_t from = ascii ? firstOfLast[last] : 0;
-        const uint16_t to = ascii ? firstOfLast[last + 1] : static_cast<uint16_t>(beyondAscii.size());
-        for (uint16_t k = from; k < to; ++k) {
-            const TCandidate& candidate = candidates[ascii ? byLast[k] : beyondAscii[k]];
-            if (candidate.Last != last)
-                continue;
-            const QString& name = *candidate.Name;
-            const qsizetype start = i - name.size() + 1;
-            if (!NameAt(text, start, name) || !OccurrenceAccepted(text, start, name, candidate.WordName))
-                continue;
-            if (found.Kind == TSplitKind::None || depth < found.Depth ||
-                (depth == found.Depth && candidate.Priority < found.Priority))
-                found = TSplitPoint{candidate.Kind, candidate.Index, start,
-                                    name.size(),    depth,           candidate.Priority};
-            skip = std::max(skip, name.size());
-        }
-        if (c == u')')
-            ++depth;
-        else if (c == u'(')
-            --depth;
-        i -= skip;
-    }
-    return found;
+TFormulaSplitter::TSplit TBorlex_FormelTree::FindSplitPoint(const QString& text) const
+{
+    const TFormulaSplitter splitter(text, SplitCandidates());
+    return splitter.Split(splitter.Whole());
 }
 
 void TBorlex_FormelTree::Build()
 {
     SetBuildError(0);
-    const QString rootText = StripText(FExpression);
-    if (rootText.isEmpty())
+    // The expression is read once; every node then finds its split in its part of it.
+    const TFormulaSplitter splitter(FExpression, SplitCandidates());
+    const TFormulaSplitter::TRange root = splitter.Strip(splitter.Whole());
+    if (root.IsEmpty())
         return;
-    SplitNode(Items()->AddChild(nullptr, rootText), 1);
+    SplitNode(splitter, Items()->AddChild(nullptr, QString()), root, 1);
 }
 
-void TBorlex_FormelTree::SplitNode(TWClass_BorlexTreeNode* node, int level)
+void TBorlex_FormelTree::SplitNode(const TFormulaSplitter& splitter, TWClass_BorlexTreeNode* node,
+                                   TFormulaSplitter::TRange range, int level)
 {
+    using TRange = TFormulaSplitter::TRange;
+    // A node that stays as it is (a leaf, or a build error) keeps its part of the expression.
+    const auto keepText = [&splitter](TWClass_BorlexTreeNode* kept, TRange part) {
+        kept->SetText(splitter.TextOf(part));
+    };
     if (level > MaxNestingDepth) {
+        keepText(node, range);
         SetBuildError(5);
         return;
     }
-    const QString text = node->Text();
-    const TSplitPoint split = FindSplitPoint(text);
-    if (split.Kind == TSplitKind::None)
+    const TFormulaSplitter::TSplit split = splitter.Split(range);
+    if (split.Kind == TFormulaSplitter::TKind::None) {
+        keepText(node, range);
         return;
+    }
     TWClass_BorlexTreeNodes* items = Items();
-    std::vector<TWClass_BorlexTreeNode*> children;
-    const QString rest = text.mid(split.Start + split.Length);
-    if (split.Kind == TSplitKind::Operator) {
-        const QString left = StripText(text.left(split.Start));
-        if (split.Index == TBorlexFormelTreeDetail::OpNot && !left.isEmpty()) {
+    std::vector<std::pair<TWClass_BorlexTreeNode*, TRange>> children;
+    const auto keepChildren = [&](size_t from) {
+        for (size_t k = from; k < children.size(); ++k)
+            keepText(children[k].first, children[k].second);
+    };
+    const TRange rest{split.Start + split.Length, range.End};
+    if (split.Kind == TFormulaSplitter::TKind::Operator) {
+        const TRange left = splitter.Strip({range.Start, split.Start});
+        if (split.Index == TBorlexFormelTreeDetail::OpNot && !left.IsEmpty()) {
+            keepText(node, range);
             SetBuildError(1);
             return;
         }
         node->SetText(FOpName[split.Index]);
         const bool unary = split.Index == TBorlexFormelTreeDetail::OpNot ||
-                           (split.Index == TBorlexFormelTreeDetail::OpMinus && left.isEmpty());
+                           (split.Index == TBorlexFormelTreeDetail::OpMinus && left.IsEmpty());
         if (!unary)
-            children.push_back(items->AddChild(node, left));
-        children.push_back(items->AddChild(node, StripText(rest)));
+            children.emplace_back(items->AddChild(node, QString()), left);
+        children.emplace_back(items->AddChild(node, QString()), splitter.Strip(rest));
     } else {
         const TFunctionEntry& function = FFunctions[static_cast<size_t>(split.Index)];
         node->SetText(function.Name);
         const int count = function.ArgumentCount();
         if (count == 0)
             return;
-        const QStringList arguments = TBorlexFormelTreeDetail::SplitArguments(StripText(rest));
-        if (arguments.size() > count) {
+        const std::vector<TRange> arguments = splitter.Arguments(splitter.Strip(rest), count);
+        if (static_cast<qsizetype>(arguments.size()) > count) {
             SetBuildError(3);
             return;
         }
         for (int k = 0; k < count; ++k) {
-            const QString argument = k < arguments.size() ? StripText(arguments[k]) : QString();
-            if (argument.isEmpty()) {
+            const TRange argument = k < static_cast<int>(arguments.size())
+                                        ? splitter.Strip(arguments[static_cast<size_t>(k)])
+                                        : TRange{};
+            if (argument.IsEmpty()) {
+                keepChildren(0);
                 SetBuildError(3);
                 return;
             }
-            children.push_back(items->AddChild(node, argument));
+            children.emplace_back(items->AddChild(node, QString()), argument);
         }
     }
-    for (TWClass_BorlexTreeNode* child : children) {
-        if (FBuildError != 0)
+    for (size_t k = 0; k < children.size(); ++k) {
+        if (FBuildError != 0) {
+            keepChildren(k);
             return;
-        SplitNode(child, level + 1);
+        }
+        SplitNode(splitter, children[k].first, children[k].second, level + 1);
     }
 }
 

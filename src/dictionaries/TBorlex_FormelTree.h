@@ -2,6 +2,7 @@
 
 #include "dictionaries/FormulaType.h"
 #include "dictionaries/TFormulaOperands.h"
+#include "dictionaries/TFormulaSplitter.h"
 #include "foundation/model/TW_BorlexTree.h"
 
 #include <QString>
@@ -103,29 +104,10 @@ protected:
         int ArgumentCount() const { return static_cast<int>(Types.size()) - 1; }
     };
 
-    enum class TSplitKind : uint8_t
-    {
-        None,
-        Operator,
-        Function,
-    };
-
-    // Where a node text splits: the loosest-binding operator or function outside parentheses,
-    // the rightmost among equals.
-    struct TSplitPoint
-    {
-        TSplitKind Kind = TSplitKind::None;
-        int Index = 0; // operator number, or index in the function list
-        qsizetype Start = 0;
-        qsizetype Length = 0;
-        int Depth = 0;
-        int Priority = 0;
-    };
-
-    TSplitPoint FindSplitPoint(const QString& text) const;
-    // Trimmed, with enclosing parentheses removed as long as the first "(" pairs with the last
-    // character.
-    static QString StripText(const QString& text);
+    // The operators and functions a text may split at, in their order among equals at one place.
+    std::vector<TFormulaSplitter::TCandidate> SplitCandidates() const;
+    // Where a text splits (see TFormulaSplitter).
+    TFormulaSplitter::TSplit FindSplitPoint(const QString& text) const;
     void SetBuildError(int32_t code);
     void SetCalcError(int32_t code);
     // No calculation error and empty results.
@@ -136,15 +118,15 @@ protected:
     int FunctionOfNode(const QString& text) const;
 
     // Builds the tree of FExpression: the root and every node split in turn, at most
-    // MaxNestingDepth levels deep.
+    // MaxNestingDepth levels deep. A node's text is its part of the expression until it splits.
     void Build();
-    void SplitNode(TWClass_BorlexTreeNode* node, int level);
+    void SplitNode(const TFormulaSplitter& splitter, TWClass_BorlexTreeNode* node,
+                   TFormulaSplitter::TRange range, int level);
 
     std::array<QString, OperatorCount + 1> FOpName;
     std::vector<TFunctionEntry> FFunctions;
 
 private:
-    static bool OccurrenceAccepted(const QString& text, qsizetype start, const QString& name, bool wordName);
     FormulaType CheckNode(const TWClass_BorlexTreeNode* node);
     FormulaType CheckLeaf(const QString& text);
     QString EvaluateNode(const TWClass_BorlexTreeNode* node);

@@ -3,6 +3,7 @@
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gui/Ext_Forms.h"
+#include "gui/TBorlexSubForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,14 +61,6 @@ QMessageBox::StandardButton StandardButtonOf(TMsgDlgBtn button)
     return QMessageBox::NoButton;
 }
 
-// The centre of the control the user works with; (-1, -1) when there is none.
-QPoint ActiveControlCenter()
-{
-    if (const QWidget* focus = QApplication::focusWidget())
-        return focus->mapToGlobal(focus->rect().center());
-    return QPoint(-1, -1);
-}
-
 } // namespace TBorlexMessageDialogDetail
 
 TBorlexMessageDialog::TBorlexMessageDialog(const TMessageDialogRequest& request, QWidget* parent)
@@ -106,9 +99,11 @@ TBorlexMessageDialog::TBorlexMessageDialog(const TMessageDialogRequest& request,
 
 void TBorlexMessageDialog::Place(const TMessageDialogRequest& request)
 {
+    // (-1, -1): over the window the user works in (the frame with the focus in a command window),
+    // not at the focused control, which may sit at the window's edge.
     QPoint point = request.Point;
     if (point.x() == -1)
-        point = TBorlexMessageDialogDetail::ActiveControlCenter();
+        point = ActiveControlCenter();
     adjustSize();
     if (point.x() == -1 || point.y() == -1) {
         if (const QWidget* main = MainForm())

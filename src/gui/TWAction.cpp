@@ -271,6 +271,11 @@ void TWAction::Start(const QString& formCaption, int maxValue, TWDActionOptions 
     if (FUsageCnt == 1) {
         FStarted = false;
         FProcessTimerStart.start();
+        FPausedMs = 0;
+        FWaitingDialogs.clear();
+        FShowWhenDialogsClosed = false;
+        // Dialogs the operation opens are seen as they show and close.
+        qApp->installEventFilter(this);
         FLBProcessTime->setText(LocalizedStringColon(TextRemainingTime) + u"  "_s +
                                 LocalizedStringEllipsis(TextCalculation));
         FProcessTimer->start();
@@ -338,12 +343,17 @@ void TWAction::PlaceOnStartForm()
 void TWAction::ShowWindow()
 {
     FShowTimer->stop();
-    // Showing is a courtesy: a failure must not break the operation.
+    // Not over a dialog that waits for the user: the window comes when the dialog has closed.
+    if (WaitingForDialog()) {
+        FShowWhenDialogsClosed = true;
+        return;
+    }
+    // Showing is a courtesy: a failure must not break the operation. The window is modal, which
+    // keeps input from the start form; the form is not disabled, since that would disable the
+    // dialogs the operation opens over it too.
     try {
         if (FStartOptions & wdaOpt_StayOnTop)
             setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        if (FStartForm && FStartForm->isVisible())
-            FStartForm->setEnabled(false);
         show();
         Pump(true);
     } catch (...) {
@@ -364,6 +374,9 @@ void TWAction::Stop()
         FProcessTimer->stop();
         FShowTimer->stop();
         FPNProcessTime->hide();
+        qApp->removeEventFilter(this);
+        FWaitingDialogs.clear();
+        FShowWhenDialogsClosed = false;
     }
     if (!Silent()) {
         UpdateSecondLine();
@@ -383,10 +396,8 @@ void TWAction::Stop()
         FSetCursor = false;
     }
     if (FStarted) {
-        if (FStartForm && FStartForm->isVisible()) {
-            FStartForm->setEnabled(true);
+        if (FStartForm && FStartForm->isVisible())
             FStartForm->activateWindow();
-        }
         setWindowFlag(Qt::WindowStaysOnTopHint, false);
         hide();
         FStarted = false;
@@ -581,8 +592,7 @@ void TWAction::UpdateProcessTime()
         FPNProcessTime->show();
         resize(width(), 2 * ClockSize + FInitialHeight);
     }
-    const int elapsed =
-        FProcessTimerStart.isValid() ? static_cast<int>(FProcessTimerStart.elapsed() / 1000) : 0;
+    const int elapsed = static_cast<int>(ElapsedMs() / 1000);
     const int remaining = EstimateRemainingSeconds(FPF1->maximum(), std::max(FPF1->value(), 0), elapsed);
     if (remaining != 0)
         FLBProcessTime->setText(LocalizedStringColon(TextRemainingTime) + u"  "_s +
@@ -618,6 +628,68 @@ bool TWAction::ProcessTimeVisible() const
 QString TWAction::ProcessTimeText() const
 {
     return FLBProcessTime->text();
+}
+
+qint64 TWAction::ElapsedMs() const
+{
+    if (!FProcessTimerStart.isValid())
+        return 0;
+    const qint64 paused =
+        FPausedMs + (WaitingForDialog() && FPausedSince.isValid() ? FPausedSince.elapsed() : 0);
+    return std::max<qint64>(FProcessTimerStart.elapsed() - paused, 0);
+}
+
+bool TWAction::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && watched != this && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && FUsageCnt > 0) {
+            if (type == QEvent::Show && widget->isModal())
+                DialogShown(widget);
+            else if (type == QEvent::Hide)
+                DialogHidden(widget);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TWAction::DialogShown(QWidget* dialog)
+{
+    for (const QPointer<QWidget>& waiting : FWaitingDialogs) {
+        if (waiting == dialog)
+            return;
+    }
+    if (!WaitingForDialog()) {
+        FPausedSince.start();
+        FProcessTimer->stop();
+        if (FShowTimer->isActive()) {
+            FShowTimer->stop();
+            FShowWhenDialogsClosed = true;
+        }
+    }
+    FWaitingDialogs.emplace_back(dialog);
+    // Over the progress window and with the keyboard, once the window system has shown it.
+    QTimer::singleShot(0, dialog, [dialog] {
+        dialog->raise();
+        dialog->activateWindow();
+    });
+}
+
+void TWAction::DialogHidden(QWidget* dialog)
+{
+    const auto before = FWaitingDialogs.size();
+    std::erase_if(FWaitingDialogs,
+                  [dialog](const QPointer<QWidget>& waiting) { return !waiting || waiting == dialog; });
+    if (before == 0 || WaitingForDialog())
+        return;
+    FPausedMs += FPausedSince.elapsed();
+    FProcessTimer->start();
+    if (FShowWhenDialogsClosed) {
+        FShowWhenDialogsClosed = false;
+        if (!FStarted)
+            FShowTimer->start();
+    }
 }
 
 void TWAction::closeEvent(QCloseEvent* event)

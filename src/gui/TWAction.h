@@ -36,6 +36,10 @@ using TWDActionOptions = uint8_t;
 // the program stays responsive during single-threaded work; while the window shows it is modal,
 // so that only its own buttons take input.
 //
+// A modal dialog that an operation opens while it runs (a login, a question) comes first: while
+// it waits for the user the window does not come up over it, and the clock of the remaining time
+// stands still.
+//
 // The window being constructed becomes the program's progress window (Current) and serves the
 // progress hooks of the model; destroying it restores the hooks it replaced.
 class TWAction : public QDialog
@@ -110,9 +114,14 @@ public:
     const QTimer* ShowTimer() const { return FShowTimer; }
     // Runs the remaining-time update as its timer does every five seconds.
     void UpdateProcessTime();
+    // A modal dialog of the running operation waits for the user.
+    bool WaitingForDialog() const { return !FWaitingDialogs.empty(); }
+    // The time the outermost operation has run, without the time dialogs waited for the user.
+    qint64 ElapsedMs() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool AtMainLevel() const;
@@ -120,6 +129,8 @@ private:
     void Pump(bool always = false);
     void PlaceOnStartForm();
     void UpdateSecondLine();
+    void DialogShown(QWidget* dialog);
+    void DialogHidden(QWidget* dialog);
 
     int FUsageCnt = 0;
     int FMainCaptured = 0;
@@ -133,6 +144,11 @@ private:
     bool FWebStandAlone = false;
     std::function<void()> FWebCancelHandler;
     std::vector<std::function<void()>> FIdleCalls;
+    // Modal dialogs of the running operation that wait for the user; meanwhile the clock stands.
+    std::vector<QPointer<QWidget>> FWaitingDialogs;
+    QElapsedTimer FPausedSince;
+    qint64 FPausedMs = 0;
+    bool FShowWhenDialogsClosed = false;
 
     QWidget* FStdPanel = nullptr;
     QLabel* FAL1 = nullptr;

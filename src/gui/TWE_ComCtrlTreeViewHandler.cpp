@@ -111,8 +111,12 @@ void TWE_ComCtrlTreeViewHandler::Delete(TWE_TreeNode* node)
 
 void TWE_ComCtrlTreeViewHandler::DeleteChildren(TWE_TreeNode* node)
 {
-    const QList<QTreeWidgetItem*> children = NodeOf(node)->takeChildren();
+    QTreeWidgetItem* item = NodeOf(node);
+    const QList<QTreeWidgetItem*> children = item->takeChildren();
     qDeleteAll(children);
+    // A node without children is collapsed, so that its next expansion builds them anew (a tree
+    // keeps a node open after its children went).
+    item->setExpanded(false);
 }
 
 int32_t TWE_ComCtrlTreeViewHandler::ChildCount(TWE_TreeNode* node) const

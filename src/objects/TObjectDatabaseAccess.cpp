@@ -27,6 +27,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -107,7 +108,7 @@ struct TTableChanges
 {
     QList<int32_t> DeletedIDs;
     std::vector<const TWClass_Record*> Updated;
-    std::vector<const TWClass_Record*> Inserted;
+    std::vector<TWClass_Record*> Inserted;
 };
 
 TTableChanges TableChanges(const TWClass_Table& table)
@@ -121,7 +122,7 @@ TTableChanges TableChanges(const TWClass_Table& table)
             changes.DeletedIDs.append(id);
     }
     for (int32_t i = 0; i < table.RecordCount(); ++i) {
-        const TWClass_Record* record = table.GetRecord(i);
+        TWClass_Record* record = table.GetRecord(i);
         if (data.RecordIDs_RecordWasInserted(record))
             changes.Inserted.push_back(record);
         else if (data.RecordIDs_RecordWasUpdated(record))
@@ -381,6 +382,53 @@ void TObjectDatabaseAccess::OBJECT_LoadFromDatabase(TWClass_BorlexObject& object
 
 // ---- Saving -------------------------------------------------------------------------------------
 
+void TObjectDatabaseAccess::TSaveEffects::Committed() const
+{
+    for (const auto& [structure, lastID] : HistoryLastIDs)
+        structure->HistoryLastID = lastID;
+}
+
+void TObjectDatabaseAccess::TSaveEffects::RolledBack() const
+{
+    for (auto it = FormerRecordIDs.rbegin(); it != FormerRecordIDs.rend(); ++it)
+        it->first->RecordID = it->second;
+}
+
+void TObjectDatabaseAccess::RunSaveTransaction(const std::function<void(TSaveEffects&)>& work)
+{
+    TSaveEffects effects;
+    try {
+        FDatabase.WDO_RunInTransaction([&] { work(effects); });
+    } catch (...) {
+        effects.RolledBack();
+        throw;
+    }
+    effects.Committed();
+}
+
+void TObjectDatabaseAccess::SaveStepDone(TObjectSaveStep step, int32_t index) const
+{
+    if (FSaveStepHook)
+        FSaveStepHook(step, index);
+}
+
+void TObjectDatabaseAccess::LockObject(const TWClass_BorlexObject& object)
+{
+    // A write of the registry row holds its lock up to the end of the transaction: a second save
+    // of the object waits for the first and then reads what it stored. SQLite takes its one write
+    // lock here, before anything is read.
+    const QString objectID = FDatabase.WDO_QuoteName(u"LOCID"_s);
+    auto command = std::make_unique<TWDO_DF_ExecuteCommand>();
+    command->SQLCmd.SQLCmd = u"UPDATE "_s +
+                             FDatabase.WDO_SQLTableName(FDatabase.WDO_GetPrefixTabName(u"LOC_LOCREG"_s)) +
+                             u" SET "_s + objectID + u" = "_s + objectID + u" WHERE "_s +
+                             ObjectCondition(object.ProjectID(), object.ObjectID());
+    command->RowMustExist = true;
+    TWDO_DF_ExecuteCommandSet set;
+    set.Add(std::move(command));
+    FDatabase.WDO_ExecuteCommandSet(set);
+}
+
 void TObjectDatabaseAccess::OBJECT_SaveData(TWClass_BorlexObject& object, TPJO_SaveLOCOptions options)
 {
     if (options.testFlag(TPJO_SaveLOCOption::slo_CalcUpdateFlags) && !object.TABLES_CalculateUpdated())
@@ -388,11 +436,17 @@ void TObjectDatabaseAccess::OBJECT_SaveData(TWClass_BorlexObject& object, TPJO_S
     SetLastSaveObjectFailed(true);
     try {
         FDatabase.USERRIGHTS_CheckWrite(dbw_ObjectData);
-        if (object.LocRegUpdate)
-            OBJECT_LOCREGCmd(tecmd_update, object);
+        // The table check may change tables, which MySQL cannot do inside a transaction.
         FDatabase.TABLES_CheckObjectTypeLOCTables(object.ObjectDescriptor());
         object.TABLES_RecodeInputCodes();
-        OBJECT_WriteTables(object, TTableTypeSet(), u"LOC_"_s, options);
+        RunSaveTransaction([&](TSaveEffects& effects) {
+            LockObject(object);
+            if (object.LocRegUpdate) {
+                OBJECT_LOCREGCmd(tecmd_update, object);
+                SaveStepDone(TObjectSaveStep::Registry, 0);
+            }
+            WriteTables(object, TTableTypeSet(), u"LOC_"_s, options, effects);
+        });
         object.TABLES_RemoveEmptyTables();
         object.TABLES_ResetUpdateFlags();
         object.RUNTIME_PrepareTempTables();
@@ -404,6 +458,45 @@ void TObjectDatabaseAccess::OBJECT_SaveData(TWClass_BorlexObject& object, TPJO_S
 
 void TObjectDatabaseAccess::OBJECT_WriteTables(TWClass_BorlexObject& object, const TTableTypeSet& tableTypes,
                                                const QString& tablePrefix, TPJO_SaveLOCOptions options)
+{
+    RunSaveTransaction(
+        [&](TSaveEffects& effects) { WriteTables(object, tableTypes, tablePrefix, options, effects); });
+}
+
+void TObjectDatabaseAccess::TakeNewRecordIDs(const TWClass_Table& table, const QString& tableName,
+                                             const QString& condition, TTableChanges& changes,
+                                             TSaveEffects& effects)
+{
+    if (changes.Inserted.empty())
+        return;
+    int32_t freeID = 0;
+    FDatabase.GetFreeID(tableName, u"RECID"_s, condition, freeID);
+    const int32_t highestStored = freeID - 1;
+    const bool clash = std::any_of(
+        changes.Inserted.begin(), changes.Inserted.end(),
+        [highestStored](const TWClass_Record* record) { return record->RecordID <= highestStored; });
+    if (!clash)
+        return;
+    // Another user stored rows of the object since it was loaded: the new rows follow the
+    // highest id of the database and of the object's own rows.
+    int32_t next = highestStored;
+    for (int32_t i = 0; i < table.RecordCount(); ++i) {
+        const TWClass_Record* record = table.GetRecord(i);
+        if (std::find(changes.Inserted.begin(), changes.Inserted.end(), record) == changes.Inserted.end())
+            next = std::max<int32_t>(next, record->RecordID);
+    }
+    const TBorlexStringList& loaded = table.TableData()->RecordIDs();
+    for (int i = 0; i < loaded.Count(); ++i)
+        next = std::max(next, Ext_StrToIntOrZero(loaded.Strings(i)));
+    for (TWClass_Record* record : changes.Inserted) {
+        effects.FormerRecordIDs.emplace_back(record, record->RecordID);
+        record->RecordID = ++next;
+    }
+}
+
+void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTableTypeSet& tableTypes,
+                                        const QString& tablePrefix, TPJO_SaveLOCOptions options,
+                                        TSaveEffects& effects)
 {
     const TWClass_ObjectTypeDefinitions& databaseDefinitions = *FDatabase.DatabaseOTD();
     const bool hasWellVersions = object.WELL_HasVersions();
@@ -455,16 +548,19 @@ void TObjectDatabaseAccess::OBJECT_WriteTables(TWClass_BorlexObject& object, con
             FDatabase.USERRIGHTS_CheckRecordWrite(descriptor, tecmd_insert);
     }
 
-    // The incremental commands of all tables in one set: deleted, changed, then new rows.
+    // The incremental commands of all tables in one set: deleted, changed, then new rows. A
+    // deleted or changed row of the object's own tables that is not there any more was deleted by
+    // another user; the registers follow their tables and may lack rows of older databases.
     TWDO_DF_ExecuteCommandSet set;
     const auto addIncremental = [&](const TWClass_TableStructure& structure, const QString& tableName,
-                                    const TTableChanges& changes, int32_t lastField) {
+                                    const TTableChanges& changes, int32_t lastField, bool rowsMustExist) {
         if (!changes.DeletedIDs.isEmpty()) {
             auto command = std::make_unique<TWDO_DF_ExecuteCommand>();
             command->SQLCmd.SQLCmd = u"DELETE FROM "_s + FDatabase.WDO_SQLTableName(tableName) +
                                      u" WHERE "_s + condition + u" AND ("_s +
                                      FDatabase.WDO_QuoteName(u"RECID"_s) + u" = :P1)"_s;
             structure.FieldDefs()->AssignToDFTabDef(command->TabDef);
+            command->RowMustExist = rowsMustExist;
             for (const int32_t id : changes.DeletedIDs)
                 command->AppendRecord()->SetIntValue(1, id);
             set.Add(std::move(command));
@@ -472,6 +568,7 @@ void TObjectDatabaseAccess::OBJECT_WriteTables(TWClass_BorlexObject& object, con
         if (!changes.Updated.empty()) {
             std::unique_ptr<TWDO_DF_ExecuteCommand> command = structure.LOCATION_CreateUpdateCmd(
                 FDatabase.WDO_GetOwnerTabName(tableName), condition, lastField, dialect);
+            command->RowMustExist = rowsMustExist;
             for (const TWClass_Record* record : changes.Updated)
                 AddCommandRow(*command, *record);
             set.Add(std::move(command));
@@ -485,11 +582,13 @@ void TObjectDatabaseAccess::OBJECT_WriteTables(TWClass_BorlexObject& object, con
         }
     };
     const TWClass_TableStructures* systemStructures = FDatabase.DatabaseStructures();
-    for (const TTableWrite& write : writes) {
+    for (TTableWrite& write : writes) {
         if (write.Rewrite)
             continue;
         const QString descriptor = write.ObjectStructure->Description()->Tab_Desc();
-        addIncremental(*write.DatabaseStructure, ObjectTableName(tablePrefix, descriptor), write.Changes, -1);
+        const QString tableName = ObjectTableName(tablePrefix, descriptor);
+        TakeNewRecordIDs(*write.Table, tableName, condition, write.Changes, effects);
+        addIncremental(*write.DatabaseStructure, tableName, write.Changes, -1, true);
         const uint16_t type = write.ObjectStructure->Description()->Tab_Type();
         if (type != 8 && type != 9)
             continue;
@@ -498,22 +597,15 @@ void TObjectDatabaseAccess::OBJECT_WriteTables(TWClass_BorlexObject& object, con
             systemStructures ? systemStructures->TableStructureByDescriptor(registerDescriptor) : nullptr;
         if (registerStructure)
             addIncremental(*registerStructure, ObjectTableName(u"LOC_"_s, registerDescriptor), write.Changes,
-                           RegisterLastField);
+                           RegisterLastField, false);
     }
-    if (set.CommandSet.Count() > 0)
+    if (set.CommandSet.Count() > 0) {
         FDatabase.WDO_ExecuteCommandSet(set);
-
-    if (options.testFlag(TPJO_SaveLOCOption::slo_History)) {
-        for (const TTableWrite& write : writes) {
-            if (!write.Rewrite)
-                WriteHistoryRows(
-                    object, write.ObjectStructure->Description()->Tab_Desc(),
-                    ObjectTableName(tablePrefix, write.ObjectStructure->Description()->Tab_Desc()),
-                    write.Changes);
-        }
+        SaveStepDone(TObjectSaveStep::IncrementalSet, 0);
     }
 
     // Rewrites replace the object's rows of the table at once, inserting in batches.
+    int32_t tableNumber = 0;
     for (const TTableWrite& write : writes) {
         if (!write.Rewrite)
             continue;
@@ -521,7 +613,9 @@ void TObjectDatabaseAccess::OBJECT_WriteTables(TWClass_BorlexObject& object, con
             ObjectTableName(tablePrefix, write.ObjectStructure->Description()->Tab_Desc());
         FDatabase.ExecuteSQL(u"DELETE FROM "_s + FDatabase.WDO_SQLTableName(tableName) + u" WHERE "_s +
                              condition);
+        SaveStepDone(TObjectSaveStep::RewriteDelete, tableNumber++);
         const int32_t count = write.Table->RecordCount();
+        int32_t batchNumber = 0;
         for (int32_t first = 0; first < count; first += RewriteBatchSize) {
             TWDO_DF_ExecuteCommandSet batch;
             std::unique_ptr<TWDO_DF_ExecuteCommand> command = write.ObjectStructure->LOCATION_CreateInsertCmd(
@@ -531,6 +625,7 @@ void TObjectDatabaseAccess::OBJECT_WriteTables(TWClass_BorlexObject& object, con
                 AddCommandRow(*command, *write.Table->GetRecord(i));
             batch.Add(std::move(command));
             FDatabase.WDO_ExecuteCommandSet(batch);
+            SaveStepDone(TObjectSaveStep::RewriteBatch, batchNumber++);
         }
         // Filter versions also rebuild the object's filter register.
         const TWClass_TableStructure* filterRegister =
@@ -550,12 +645,26 @@ void TObjectDatabaseAccess::OBJECT_WriteTables(TWClass_BorlexObject& object, con
                 registerSet.Add(std::move(command));
                 FDatabase.WDO_ExecuteCommandSet(registerSet);
             }
+            SaveStepDone(TObjectSaveStep::FilterRegister, 0);
+        }
+    }
+
+    if (options.testFlag(TPJO_SaveLOCOption::slo_History)) {
+        tableNumber = 0;
+        for (const TTableWrite& write : writes) {
+            if (write.Rewrite)
+                continue;
+            const QString descriptor = write.ObjectStructure->Description()->Tab_Desc();
+            WriteHistoryRows(object, descriptor, ObjectTableName(tablePrefix, descriptor), write.Changes,
+                             effects);
+            SaveStepDone(TObjectSaveStep::History, tableNumber++);
         }
     }
 }
 
 void TObjectDatabaseAccess::WriteHistoryRows(const TWClass_BorlexObject& object, const QString& descriptor,
-                                             const QString& tableName, const TTableChanges& changes)
+                                             const QString& tableName, const TTableChanges& changes,
+                                             TSaveEffects& effects)
 {
     TWClass_TableStructure* stored = FDatabase.DatabaseOTD()->TableStructureByDescriptor(descriptor);
     const TWClass_FieldDefs* historyFields = stored ? stored->HistoryTableFieldDefs() : nullptr;
@@ -594,5 +703,5 @@ void TObjectDatabaseAccess::WriteHistoryRows(const TWClass_BorlexObject& object,
     for (const TWClass_Record* record : changes.Updated)
         addRow(*record);
     FDatabase.InsertTableData(historyName, *history, true);
-    stored->HistoryLastID = static_cast<uint32_t>(nextID - 1);
+    effects.HistoryLastIDs.emplace_back(stored, static_cast<uint32_t>(nextID - 1));
 }

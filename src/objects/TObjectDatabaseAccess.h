@@ -10,9 +10,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class TWClass_BorlexObject;
 class TWClass_Database;
+class TWClass_Record;
 class TWClass_Table;
 class TWClass_TableStructure;
 struct TObjectLOCRegistry;
@@ -31,6 +34,25 @@ enum class TObjectLoadOption : uint32_t
 };
 Q_DECLARE_FLAGS(TObjectLoadOptions, TObjectLoadOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TObjectLoadOptions)
+
+// The steps of a save, in the order they write (see TObjectDatabaseAccess::SetSaveStepHook).
+enum class TObjectSaveStep : uint8_t
+{
+    // The registry row LOC_LOCREG was updated.
+    Registry,
+    // The incremental commands of all tables (and of the filter and sample registers) ran.
+    IncrementalSet,
+    // The object's rows of a table that is rewritten whole were deleted (index: the table).
+    RewriteDelete,
+    // A batch of rows of a rewritten table was inserted (index: the batch, from 0).
+    RewriteBatch,
+    // The filter register was rebuilt from the filter versions.
+    FilterRegister,
+    // The history rows of a table were written (index: the table).
+    History,
+};
+// Told after each step of a save, inside its transaction; one that raises fails the save there.
+using TObjectSaveStepHook = std::function<void(TObjectSaveStep step, int32_t index)>;
 
 // How a location object is saved. Set bit = ordinal.
 enum class TPJO_SaveLOCOption : uint32_t
@@ -55,6 +77,17 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TPJO_SaveLOCOptions)
 // Every write is checked first against the rights of the database (USERRIGHTS_CheckWrite for
 // object data, USERRIGHTS_CheckRecordWrite per table and action); a refused write raises before
 // anything is written.
+//
+// A save is one unit of work: the registry row, the incremental set, the rewrites and the history
+// go into the database in one transaction, which first locks the object's registry row, so that
+// saves of one object by several users follow each other. A failure rolls it back whole and leaves
+// the object's update flags as they were, so that the next save writes the same once. A changed
+// or deleted row that no longer is in the database (another user deleted it since the object was
+// loaded) fails the save with text 10226. New rows get ids above the highest id stored for the
+// object in their table, read under the lock. A caller whose unit of work holds more (a new
+// object's registry row and its first save, a copy of many objects) runs it in a transaction of
+// its own (WDO_RunInTransaction), which the save joins; the object then counts as saved when its
+// part succeeded, whatever becomes of the caller's transaction.
 class TObjectDatabaseAccess
 {
 public:
@@ -105,23 +138,51 @@ public:
                                  const TTableTypeSet& skipTabs, const QString& tablePrefix);
 
     // ---- Saving
-    // Saves what changed; with slo_CalcUpdateFlags an object without changes is not touched. Any
-    // failure is chained with 2017 and leaves LastSaveObjectFailed set.
+    // Saves what changed, in one transaction; with slo_CalcUpdateFlags an object without changes
+    // is not touched. Any failure is chained with 2017 and leaves LastSaveObjectFailed set; a row
+    // that another user deleted meanwhile fails with 10226.
     void OBJECT_SaveData(TWClass_BorlexObject& object, TPJO_SaveLOCOptions options);
     // Writes the changed tables of the types in tableTypes (empty: all) into tablePrefix +
-    // descriptor.
+    // descriptor, in one transaction (or in the caller's).
     void OBJECT_WriteTables(TWClass_BorlexObject& object, const TTableTypeSet& tableTypes,
                             const QString& tablePrefix, TPJO_SaveLOCOptions options);
 
+    // Told after each step of every save of this access; none by default. Tests break a save
+    // between its steps with it.
+    void SetSaveStepHook(TObjectSaveStepHook hook) { FSaveStepHook = std::move(hook); }
+
 private:
+    // What a save changes in memory besides the rows it writes: the last history ids take effect
+    // once the transaction committed; the new ids of new records are taken back when it rolled
+    // back.
+    struct TSaveEffects
+    {
+        std::vector<std::pair<TWClass_TableStructure*, uint32_t>> HistoryLastIDs;
+        std::vector<std::pair<TWClass_Record*, int32_t>> FormerRecordIDs;
+        void Committed() const;
+        void RolledBack() const;
+    };
+
     void SetLastSaveObjectFailed(bool failed);
+    // Runs the writes in one transaction (or the caller's) and keeps or takes back their effects.
+    void RunSaveTransaction(const std::function<void(TSaveEffects&)>& work);
+    void SaveStepDone(TObjectSaveStep step, int32_t index) const;
+    // Locks the object's registry row for the transaction; a missing row raises 10226.
+    void LockObject(const TWClass_BorlexObject& object);
+    void WriteTables(TWClass_BorlexObject& object, const TTableTypeSet& tableTypes,
+                     const QString& tablePrefix, TPJO_SaveLOCOptions options, TSaveEffects& effects);
+    // Gives the new records ids above the highest one stored for the object in the table, unless
+    // theirs are above it already.
+    void TakeNewRecordIDs(const TWClass_Table& table, const QString& tableName, const QString& condition,
+                          TObjectDatabaseAccessDetail::TTableChanges& changes, TSaveEffects& effects);
     // One row per new or changed record in the history table ("HIS_" for "LOC_") of a table
     // that keeps a history.
     void WriteHistoryRows(const TWClass_BorlexObject& object, const QString& descriptor,
-                          const QString& tableName,
-                          const TObjectDatabaseAccessDetail::TTableChanges& changes);
+                          const QString& tableName, const TObjectDatabaseAccessDetail::TTableChanges& changes,
+                          TSaveEffects& effects);
 
     TPJO_Database& FDatabase;
     TWClass_Database* FRegistered = nullptr;
     bool FLastSaveObjectFailed = false;
+    TObjectSaveStepHook FSaveStepHook;
 };

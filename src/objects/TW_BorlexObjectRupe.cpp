@@ -3,9 +3,9 @@
 #include "objects/TW_BorlexObject.h"
 
 #include "foundation/model/TTW_ValidInfo.h"
-#include "foundation/text/Ext_Strings.h"
-#include "foundation/resources/LocalizedString.h"
 #include "foundation/model/TW_IDList.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Strings.h"
 #include "objects/TObjectDictionaryServices.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"

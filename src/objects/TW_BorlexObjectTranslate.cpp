@@ -4,15 +4,15 @@
 // inserted, so an expansion is linear in the lengths of the macro and the values.
 #include "objects/TW_BorlexObject.h"
 
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/formats/TBorlexRTF.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Identifiers.h"
 #include "foundation/text/Ext_Macros.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "foundation/formats/TBorlexRTF.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/units/TW_GUnitSystem.h"
 #include "objects/TObjectDictionaryServices.h"
 #include "objects/TW_BorlexObjectParams.h"

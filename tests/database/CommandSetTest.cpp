@@ -202,6 +202,26 @@ TEST_P(CommandSets, LiteralStatementsReplaceTheHighestIndexFirst)
     DropTestTable(*database, table);
 }
 
+TEST_P(CommandSets, TextsLongerThanTheirFieldAreCutToIt)
+{
+    BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
+    const QString table = u"BORLEX_CMD_CUT"_s;
+    CreateTable(*database, table, 2);
+    const QString longer = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
+    // Bound, in arrays and one by one, and written into the statement.
+    for (const bool bound : {true, false}) {
+        database->SetUseParamSQL(bound);
+        TWDO_DF_ExecuteCommandSet insert;
+        insert.Add(InsertCommand(table, {longer}, bound ? 1 : 2));
+        database->WDO_ExecuteCommandSet(insert);
+    }
+    database->SetUseParamSQL(true);
+    QStringList names;
+    database->ReadFieldValues(u"SELECT NAME FROM "_s + table + u" ORDER BY ID"_s, &names, true);
+    EXPECT_EQ(names, (QStringList{longer.left(20), longer.left(20)}));
+    DropTestTable(*database, table);
+}
+
 TEST_P(CommandSets, AFailureNamesTheStatementAndLeavesNothingWritten)
 {
     BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
@@ -241,7 +261,8 @@ TEST_P(CommandSets, AFailureNamesTheStatementAndLeavesNothingWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CommandSets,
-                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL,
+                                           TTestBackend::MariaDB),
                          [](const auto& info) { return std::string(TestBackendName(info.param)); });
 
 // The lines of the trace, exactly as they are written.

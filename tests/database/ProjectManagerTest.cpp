@@ -1,5 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "ProjectDatabaseTestSupport.h"
+#include "TextTestPrinters.h"
 
 #include "database/TW_UserRights.h"
 #include "database/schema/TW_ProjectList.h"
@@ -13,7 +14,11 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
 
+#include <QTimeZone>
+
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +66,43 @@ TEST(ProjectManagerIds, GeneratedIdsCountSecondsInBase35)
     EXPECT_EQ(TPJO_Database::PRJMAN_GeneratePrjID(QDateTime(start, QTime(0, 20, 27))), u"201000"_s);
     const QString now = TPJO_Database::PRJMAN_GeneratePrjID();
     EXPECT_TRUE(TPJO_Database::PRJMAN_ValidPrjID(now)) << now.toStdString();
+}
+
+// The local wall clock counts, in summer too (an hour ahead of the time that went by).
+TEST(ProjectManagerIds, GeneratedIdsFollowTheLocalClockInSummerAndWinter)
+{
+    const QTimeZone berlin("Europe/Berlin");
+    ASSERT_TRUE(berlin.isValid());
+    struct TCase
+    {
+        QDate Date;
+        QTime Time;
+        const char16_t* Expected;
+    };
+    const TCase cases[] = {
+        {QDate(2005, 7, 1), QTime(0, 0), u"F1QEA0"},
+        {QDate(2005, 12, 1), QTime(13, 1, 1), u"QG59J0"},
+        // The first hour of summer time 2024.
+        {QDate(2024, 3, 31), QTime(3, 30), u"KXTOJB"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Date.toString(Qt::ISODate).toStdString());
+        const QString expected = QString::fromUtf16(c.Expected);
+        EXPECT_EQ(TPJO_Database::PRJMAN_GeneratePrjID(QDateTime(c.Date, c.Time, berlin)), expected);
+        EXPECT_EQ(TPJO_Database::PRJMAN_GeneratePrjID(QDateTime(c.Date, c.Time, Qt::UTC)), expected);
+    }
+    // The program's own reading of the clock: local time of a zone with summer time.
+    const QByteArray zone = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const QString summer = TPJO_Database::PRJMAN_GeneratePrjID(QDateTime(QDate(2005, 7, 1), QTime(0, 0)));
+    if (hadZone)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+    tzset();
+    EXPECT_EQ(summer, u"F1QEA0"_s);
 }
 
 TEST(ProjectManagerIds, ValidIdsAreSixLettersOrDigits)

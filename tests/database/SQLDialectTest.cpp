@@ -7,9 +7,13 @@
 #include "database/TWDO_DF_SQLCmd.h"
 #include "database/connection/TWDOBASDatabase.h"
 #include "database/connection/TWDOQtConnection.h"
+#include "database/schema/TPJO_Database.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <QTemporaryDir>
 
@@ -268,23 +272,43 @@ protected:
     QTemporaryDir FDir;
 };
 
+// A field of a test table: name, type, length and options.
+struct TTestField
+{
+    const char16_t* Name;
+    TBorlexFieldType Type;
+    uint8_t Length;
+    uint32_t Options;
+};
+
+// Creates the table anew with the fields; the set holds its definition as created.
+void CreateDialectTable(TWDOBASDatabase& database, const QString& table,
+                        std::initializer_list<TTestField> fields, TWDO_DF_DDLCommandSet& create)
+{
+    DropTestTable(database, table);
+    auto command = std::make_unique<TWDO_DF_DDLCommand>();
+    command->DDLAction = tddl_Create;
+    command->TableName = table;
+    for (const TTestField& field : fields)
+        command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(QString::fromUtf16(field.Name), field.Type,
+                                                                  field.Length, field.Options, 0, 0));
+    create.Add(std::move(command));
+    database.WDO_DDLCommandSet(create, {});
+}
+
 TEST_P(DialectOnServer, DropsModifiesCountsAndComparesDates)
 {
     BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
     const QString table = u"BORLEX_DIALECT"_s;
-    DropTestTable(*database, table);
     TWDO_DF_DDLCommandSet create;
-    auto command = std::make_unique<TWDO_DF_DDLCommand>();
-    command->DDLAction = tddl_Create;
-    command->TableName = table;
-    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"ID"_s, brlxft_Long, 10, 3, 0, 0));
-    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"NAME"_s, brlxft_Text, 10, 1, 0, 0));
-    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"D"_s, brlxft_Date, 10, 0, 0, 0));
-    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"T"_s, brlxft_TimeStamp, 20, 0, 0, 0));
-    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"A"_s, brlxft_Double, 20, 0, 0, 0));
-    command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"B"_s, brlxft_Double, 20, 0, 0, 0));
-    create.Add(std::move(command));
-    database->WDO_DDLCommandSet(create, {});
+    CreateDialectTable(*database, table,
+                       {{u"ID", brlxft_Long, 10, 3},
+                        {u"NAME", brlxft_Text, 10, 1},
+                        {u"D", brlxft_Date, 10, 0},
+                        {u"T", brlxft_TimeStamp, 20, 0},
+                        {u"A", brlxft_Double, 20, 0},
+                        {u"B", brlxft_Double, 20, 0}},
+                       create);
 
     // Rows bound through an execute command: dates and time stamps around midnight.
     TWDO_DF_ExecuteCommandSet insert;
@@ -372,6 +396,112 @@ TEST_P(DialectOnServer, DropsModifiesCountsAndComparesDates)
     // The unique index survived the change.
     EXPECT_THROW(database->ExecuteSQL(u"INSERT INTO BORLEX_DIALECT (ID) VALUES (1)"_s), EBorlexError);
     DropTestTable(*database, table);
+}
+
+// Texts that MySQL would read as escapes or as the end of the literal, were backslashes escapes.
+const QString BackslashValues[] = {u"C:\\new\\table"_s, u"C:\\temp\\"_s, u"x\\' OR 1=1 -- "_s};
+
+TEST_P(DialectOnServer, BackslashesInLiteralsStayAsTheyAre)
+{
+    BORLEX_OPEN_TEST_DATABASE_AS(database, TPJO_Database, GetParam(), FDir.path());
+    const QString table = u"BORLEX_LITERALS"_s;
+    TWDO_DF_DDLCommandSet create;
+    CreateDialectTable(*database, table, {{u"ID", brlxft_Long, 10, 0}, {u"NAME", brlxft_Text, 40, 0}},
+                       create);
+    const TWDO_DF_TabDef& tabDef = create.CommandSet.At(0)->TabDef;
+    // The program's MySQL sessions read a backslash as a plain character.
+    if (GetParam() == TTestBackend::MariaDB) {
+        EXPECT_TRUE(database->GetFieldValueUserSQL(u"SELECT @@SESSION.sql_mode"_s)
+                        .contains(u"NO_BACKSLASH_ESCAPES"_s));
+    }
+
+    // Each literal path writes each value once (ids 1 to 9): the text parameter, the quoted value
+    // of the project database and the literal statement of an execute command without binding.
+    int id = 0;
+    for (const QString& value : BackslashValues) {
+        database->ExecuteSQL(u"INSERT INTO BORLEX_LITERALS (ID, NAME) VALUES ("_s + QString::number(++id) +
+                             u", "_s + database->WDO_FormatSQLParameter(value, brlxft_Text) + u')');
+        database->ExecuteSQL(u"INSERT INTO BORLEX_LITERALS (ID, NAME) VALUES ("_s + QString::number(++id) +
+                             u", "_s + database->QuotedValue(value) + u')');
+        database->SetUseParamSQL(false);
+        TWDO_DF_ExecuteCommandSet insert;
+        auto rows = std::make_unique<TWDO_DF_ExecuteCommand>();
+        rows->SQLCmd.SQLCmd = u"INSERT INTO BORLEX_LITERALS (ID, NAME) VALUES (:P0, :P1)"_s;
+        rows->TabDef.Assign(tabDef);
+        TWDO_DF_DataRecord* record = rows->AppendRecord();
+        record->SetIntValue(0, ++id);
+        record->SetStringValue(1, value);
+        insert.Add(std::move(rows));
+        database->WDO_ExecuteCommandSet(insert);
+        database->SetUseParamSQL(true);
+    }
+    QStringList names;
+    database->ReadFieldValues(u"SELECT NAME FROM BORLEX_LITERALS ORDER BY ID"_s, &names, true);
+    QStringList expected;
+    for (const QString& value : BackslashValues)
+        expected << value << value << value;
+    EXPECT_EQ(names, expected);
+
+    // In a condition each path finds the rows of its value and nothing else.
+    for (const QString& value : BackslashValues) {
+        QString portal;
+        database->WDO_FormatPortalParameter(value, brlxft_Text, portal);
+        for (const QString& literal :
+             {database->WDO_FormatSQLParameter(value, brlxft_Text), database->QuotedValue(value),
+              database->WDO_QuoteText(value), portal}) {
+            EXPECT_EQ(database->GetRecordCount(table, u"*"_s, u"NAME = "_s + literal, wod_nodistinct), 3)
+                << literal.toStdString();
+        }
+    }
+    DropTestTable(*database, table);
+}
+
+// A MySQL session that reads backslashes as escapes (a server whose mode another statement
+// changed): the dialect's literal then escapes them, and only so do the values come back.
+TEST(MySQLLiterals, EscapedBackslashesFitASessionThatReadsEscapes)
+{
+    TTestServerSettings settings;
+    if (!TestServerSettings(TTestBackend::MariaDB, settings))
+        BORLEX_END_UNREACHABLE(TTestBackend::MariaDB, u"its BORLEX_TEST_MYSQL_* settings are not set"_s);
+    const QString connection = u"escapes"_s;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QMYSQL"_s, connection);
+        db.setHostName(settings.Host);
+        db.setPort(settings.Port);
+        db.setUserName(settings.User);
+        db.setPassword(settings.Password);
+        db.setDatabaseName(settings.Database);
+        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(u"SET SESSION sql_mode = ''"_s));
+        for (const QString& value : BackslashValues) {
+            ASSERT_TRUE(query.exec(u"SELECT "_s + QuoteSQLText(value, TSQLDialect::MySQL, true)))
+                << value.toStdString();
+            ASSERT_TRUE(query.next());
+            EXPECT_EQ(query.value(0).toString(), value);
+        }
+        // Unescaped, the first comes back with a line feed and a tab.
+        ASSERT_TRUE(query.exec(u"SELECT "_s + QuoteSQLText(BackslashValues[0], TSQLDialect::MySQL, false)));
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toString(), u"C:\new\table"_s);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+TEST(SQLTexts, TextLiteralsOfTheDialects)
+{
+    const QString value = u"it's C:\\x"_s;
+    EXPECT_EQ(QuoteSQLText(value, TSQLDialect::MySQL, true), u"'it''s C:\\\\x'"_s);
+    EXPECT_EQ(QuoteSQLText(value, TSQLDialect::MySQL, false), u"'it''s C:\\x'"_s);
+    for (const TSQLDialect dialect : {TSQLDialect::PostgreSQL, TSQLDialect::SQLite, TSQLDialect::MSSQLServer,
+                                      TSQLDialect::Oracle, TSQLDialect::MSAccess}) {
+        EXPECT_EQ(QuoteSQLText(value, dialect, true), u"'it''s C:\\x'"_s);
+    }
+    // A connection that is not open quotes as the server would read it by default.
+    TWDODatabase access(FDC_DataBase, u"M"_s);
+    access.WDO_ApplyDialectRules(ProviderType_MySQL);
+    EXPECT_EQ(access.WDO_FormatSQLParameter(value, brlxft_Text), u"'it''s C:\\\\x'"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DialectOnServer,

@@ -383,4 +383,61 @@ TEST_P(StoredDefinitions, AFullQueryTreeRoundTripsAndAnUnreadableBlobIsNeverOver
 
 BORLEX_INSTANTIATE_PROJECT_DATABASE_TESTS(StoredDefinitions);
 
+// Saves of definitions on every server, MariaDB too.
+using DefinitionSaves = ProjectDatabaseTest;
+
+TEST_P(DefinitionSaves, ADefinitionWhoseContentIsRefusedIsNotStoredAtAll)
+{
+    BORLEX_OPEN_PROJECT_DATABASE(database);
+    database->TABLES_CheckSystemTables(true);
+    RefuseTestRows(*database, GetParam(), database->WDO_GetPrefixTabName(u"SYS_PRJDEFS"_s),
+                   u"NEW.OBJ_DATA IS NOT NULL"_s);
+    auto stored = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    stored->LoadFromBytes(StoredQueryBytes(false));
+    TPJO_PrjDefs list;
+    try {
+        database->PRJDEF_AddQuery(*stored, u"AAA111"_s, list);
+        ADD_FAILURE() << "stored";
+    } catch (const EBorlexError& e) {
+        QStringList lines;
+        GetErrorMessages(e, lines);
+        EXPECT_TRUE(lines.contains(LocalizedStringFmt(2344, {u"Boreholes of AAA111"_s, u"LOCQUERY"_s, 1})))
+            << lines.join(u" | "_s).toStdString();
+    }
+    TPJO_PrjDefs read;
+    database->PRJDEF_LoadInfo(u"AAA111"_s, QString(), true, read);
+    EXPECT_EQ(read.Count(), 0);
+}
+
+TEST_P(DefinitionSaves, ACopyOfDefinitionsIsWholeOrNone)
+{
+    BORLEX_OPEN_PROJECT_DATABASE(database);
+    database->TABLES_CheckSystemTables(true);
+    auto stored = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    TPJO_PrjDefs list;
+    for (const QString& name : {u"First"_s, u"Second"_s}) {
+        stored->LoadFromBytes(StoredQueryBytes(false));
+        stored->SetQueryName(name);
+        database->PRJDEF_AddQuery(*stored, u"AAA111"_s, list);
+    }
+    RefuseTestRows(*database, GetParam(), database->WDO_GetPrefixTabName(u"SYS_PRJDEFS"_s),
+                   u"NEW.PRJ_ID = 'CCC333' AND NEW.OBJ_NAME = 'Second'"_s);
+    TPJO_PrjDefs read;
+    database->PRJDEF_LoadInfo(u"AAA111"_s, QString(), true, read);
+    ASSERT_EQ(read.Count(), 2);
+    EXPECT_THROW(database->PRJDEF_CopyDEFs(read, *database, u"CCC333"_s, u"AAA111"_s), EBorlexError);
+    TPJO_PrjDefs copied;
+    database->PRJDEF_LoadInfo(u"CCC333"_s, QString(), true, copied);
+    EXPECT_EQ(copied.Count(), 0);
+    // The copy into another project goes through, both definitions.
+    database->PRJDEF_CopyDEFs(read, *database, u"DDD444"_s, u"AAA111"_s);
+    database->PRJDEF_LoadInfo(u"DDD444"_s, QString(), true, copied);
+    EXPECT_EQ(Names(copied).size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DefinitionSaves,
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL,
+                                           TTestBackend::MariaDB),
+                         [](const auto& info) { return std::string(TestBackendName(info.param)); });
+
 } // namespace StoredDefinitionsTest

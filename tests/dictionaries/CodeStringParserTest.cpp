@@ -127,6 +127,22 @@ TEST_F(CodeStringParser, SEPPrefixesSendCodesToTheirKind)
     EXPECT_EQ(Walk(u"LAYER"_s, u"S:a"_s, false).at(0), (TPiece{3, u"S"_s, u':', 0, u' ', 0}));
 }
 
+TEST_F(CodeStringParser, TheSecondCodeOfAColourPairKeepsTheColourKind)
+{
+    Dictionaries.Add(u"PAIRS"_s, 0, u",=-"_s, {});
+    const QChar none;
+    const std::vector<TPiece> pair = Walk(u"PAIRS"_s, u"F:ro=gr,X"_s, true);
+    ASSERT_EQ(pair.size(), 4u);
+    EXPECT_EQ(pair[0], (TPiece{7, u"ro"_s, u'=', 0, u' ', 0}));
+    EXPECT_EQ(pair[1], (TPiece{7, u"gr"_s, u',', 0, u' ', 5}));
+    EXPECT_EQ(pair[2], (TPiece{3, u"X"_s, none, 0, u' ', 8}));
+    // After any other prefix "=" makes no pair: the second code is a code of its own.
+    const std::vector<TPiece> other = Walk(u"PAIRS"_s, u"S:ro=gr"_s, true);
+    ASSERT_GE(other.size(), 2u);
+    EXPECT_EQ(other[0].CutCode, 4);
+    EXPECT_EQ(other[1].CutCode, 3);
+}
+
 TEST_F(CodeStringParser, TheSEPDictionaryOfAKindIsUsedWhenLoaded)
 {
     Dictionaries.Add(u"S3STRAT"_s, 0, u","_s,

@@ -141,6 +141,9 @@ TEST_F(SEP3InputCheck, AttributesAndDepths)
     // Intervals run upwards and have two ends.
     EXPECT_EQ(Check(u"S3PETRO"_s, false, u"G(1-2)"_s, 0.0, 0.0), TFinding{});
     EXPECT_EQ(Check(u"S3PETRO"_s, false, u"G(2-1)"_s).Number, 4052u);
+    // An interval of no length does not run upwards either.
+    EXPECT_EQ(Check(u"S3PETRO"_s, false, u"G(2-2)"_s).Number, 4052u);
+    EXPECT_EQ(Check(u"S3PETRO"_s, false, u"G(2-2.01)"_s, 0.0, 0.0), TFinding{});
     EXPECT_EQ(Check(u"S3PETRO"_s, false, u"G(1-2-3)"_s).Number, 4050u);
     // Secondary components describe main components, not the other way round.
     EXPECT_EQ(Check(u"S3PETRO"_s, false, u"G(s,kal)"_s), TFinding{});

@@ -275,9 +275,10 @@ TEST(MeasurementQueries, SQLClausesBindNothingButLiterals)
     EXPECT_EQ(D::SQL_GetClauselINVIDList(TBorlexStringList(QStringList{u"B1"_s})), u"INVID = 'B1'"_s);
     EXPECT_EQ(D::SQL_GetClauselINVIDList(TBorlexStringList(QStringList{u"A'B"_s, u"C\\D"_s})),
               u"INVID = 'A''B' OR INVID = 'C\\D'"_s);
+    // MySQL and MariaDB sessions of the program read backslashes as they stand.
     EXPECT_EQ(
         D::SQL_GetClauselINVIDList(TBorlexStringList(QStringList{u"A'B"_s, u"C\\D"_s}), TSQLDialect::MySQL),
-        u"INVID = 'A''B' OR INVID = 'C\\\\D'"_s);
+        u"INVID = 'A''B' OR INVID = 'C\\D'"_s);
     EXPECT_EQ(D::SQL_GetClauselSMPIDList(TBorlexStringList()), QString());
     EXPECT_EQ(D::SQL_GetClauselSMPIDList(TBorlexStringList(QStringList{u"12"_s, u" 7"_s})),
               u"SMPID = 12 OR SMPID = 7"_s);

@@ -3,6 +3,7 @@
 #include "foundation/model/TW_StringList.h"
 #include "objects/TW_BorlexObject.h"
 #include "objects/TW_BorlexObjectParams.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -33,7 +34,13 @@ TWClass_TableStructure* AddObjectTestTable(TWClass_ObjectTypeDefinitions& defini
                                              {});
     for (const QString& name : extraFields)
         structure->FieldDefs()->AddTextFieldDef(name, 40, QString());
-    structure->FieldDefs()->SetFieldCnt();
+    // A definition read back from a database needs a long name for every field.
+    TWClass_FieldDefs& fields = *structure->FieldDefs();
+    for (qsizetype i = 0; i < fields.Count(); ++i) {
+        if (fields.FieldDef(i)->Field_Long().isEmpty())
+            fields.FieldDef(i)->SetField_Long(fields.GetFieldName(i));
+    }
+    fields.SetFieldCnt();
     definitions.FindObjectType(objectType)->TableNames()->AddString(descriptor);
     return structure;
 }

@@ -13,7 +13,8 @@ class TWClass_Table;
 class TWClass_TableStructure;
 
 // A structure of the object type with the fields of the system structure and further text fields
-// of 40 characters; a table of type 1 is the main master-data table.
+// of 40 characters, each field with a long name (its name where it has none), so that the type
+// reads back from a database; a table of type 1 is the main master-data table.
 TWClass_TableStructure* AddObjectTestTable(TWClass_ObjectTypeDefinitions& definitions,
                                            const QString& objectType, const QString& descriptor,
                                            uint16_t tableType, const QString& systemName,

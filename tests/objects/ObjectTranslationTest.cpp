@@ -2,12 +2,12 @@
 #include "TextTestPrinters.h"
 
 #include "dictionaries/model/TW_Dictionary.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/config/TW_BorlexConfig.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"

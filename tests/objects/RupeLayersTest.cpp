@@ -4,8 +4,8 @@
 
 #include "dictionaries/model/TW_Dictionary.h"
 #include "foundation/model/TTW_ValidInfo.h"
-#include "foundation/resources/LocalizedString.h"
 #include "foundation/model/TW_IDList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"

@@ -223,6 +223,19 @@ TEST(SystemStructures, DisplayNames)
               u"Object registration"_s);
 }
 
+// Every column with a text number gets a long name: a field without one is refused when another
+// connection reads the object types back from the database.
+TEST(SystemStructures, EveryNumberedFieldHasALongName)
+{
+    for (const TSysFldDef& field : SystemFieldDefs()) {
+        if (field.FIELD_ResID == 0)
+            continue;
+        EXPECT_FALSE(LocalizedString(field.FIELD_ResID).isEmpty())
+            << QString::fromUtf16(field.TAB_DESC).toStdString() << "."
+            << QString::fromUtf16(field.FIELD_NAME).toStdString() << " text " << field.FIELD_ResID;
+    }
+}
+
 TEST(SystemStructures, CopyDoesNotDuplicateTables)
 {
     const auto system = Build();

@@ -45,13 +45,15 @@ TEST(CommandLine, ArgumentsAsTheStartReadsThem)
         {{u"-af"_s + dir}, false, false, dir + u'/', QString(), QString(), u"BorlexInstance"_s},
         {{u"'-af"_s + dir + u"'"_s}, false, false, dir + u'/', QString(), QString(), u"BorlexInstance"_s},
         {{u"\"-af"_s + dir + u"/\""_s}, false, false, dir + u'/', QString(), QString(), u"BorlexInstance"_s},
+        // A folder that does not exist yet is taken (the first start installs into it); a file is not.
         {{u"-af"_s + dir + u"/missing"_s},
          false,
          false,
-         QString(),
+         dir + u"/missing/"_s,
          QString(),
          QString(),
          u"BorlexInstance"_s},
+        {{u"-af"_s + fileA}, false, false, QString(), QString(), QString(), u"BorlexInstance"_s},
         // Two existing files: the last wins; a missing one is ignored.
         {{fileA, dir + u"/missing.wlo"_s, fileB},
          false,

@@ -9,9 +9,13 @@
 #include <QMutex>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <functional>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +33,35 @@ const char* TestBackendName(TTestBackend backend)
 }
 
 namespace {
+// Runs the work on a connection of its own to the server database of the settings; false when the
+// connection cannot be made (the driver's message in whyNot) or the work fails.
+bool RunOnServer(TTestBackend backend, const TTestServerSettings& settings,
+                 const std::function<bool(QSqlQuery& query)>& work, QString* whyNot = nullptr)
+{
+    bool ok = false;
+    const QString connection = u"server-work-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            backend == TTestBackend::PostgreSQL ? u"QPSQL"_s : u"QMYSQL"_s, connection);
+        db.setHostName(settings.Host);
+        db.setPort(settings.Port);
+        db.setUserName(settings.User);
+        db.setPassword(settings.Password);
+        db.setDatabaseName(settings.Database);
+        if (db.open()) {
+            QSqlQuery query(db);
+            ok = work(query);
+            if (!ok && whyNot)
+                *whyNot = query.lastError().text();
+            db.close();
+        } else if (whyNot) {
+            *whyNot = db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
 // Every test executable works in a server database of its own ("<base>_<suite>"), so that suites
 // running at the same time never drop or rebuild each other's tables.
 QString SuiteDatabaseName(const QString& base)
@@ -52,29 +85,14 @@ bool EnsureSuiteDatabase(TTestBackend backend, const TTestServerSettings& base, 
     const QString key = QString::number(int(backend)) + u'/' + name;
     if (ensured.contains(key))
         return true;
-    bool ok = false;
-    const QString connection = u"suite-db-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(
-            backend == TTestBackend::PostgreSQL ? u"QPSQL"_s : u"QMYSQL"_s, connection);
-        db.setHostName(base.Host);
-        db.setPort(base.Port);
-        db.setUserName(base.User);
-        db.setPassword(base.Password);
-        db.setDatabaseName(base.Database);
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (backend == TTestBackend::PostgreSQL) {
-                query.prepare(u"SELECT 1 FROM pg_database WHERE datname = ?"_s);
-                query.addBindValue(name);
-                ok = query.exec() && (query.next() || query.exec(u"CREATE DATABASE \""_s + name + u'"'));
-            } else {
-                ok = query.exec(u"CREATE DATABASE IF NOT EXISTS `"_s + name + u"` CHARACTER SET utf8mb4"_s);
-            }
-            db.close();
+    const bool ok = RunOnServer(backend, base, [&](QSqlQuery& query) {
+        if (backend == TTestBackend::PostgreSQL) {
+            query.prepare(u"SELECT 1 FROM pg_database WHERE datname = ?"_s);
+            query.addBindValue(name);
+            return query.exec() && (query.next() || query.exec(u"CREATE DATABASE \""_s + name + u'"'));
         }
-    }
-    QSqlDatabase::removeDatabase(connection);
+        return query.exec(u"CREATE DATABASE IF NOT EXISTS `"_s + name + u"` CHARACTER SET utf8mb4"_s);
+    });
     if (ok)
         ensured.insert(key);
     return ok;
@@ -143,6 +161,32 @@ bool OpenTestConnection(TWDODatabase& database, TTestBackend backend, const QStr
     return true;
 }
 
+bool RecreateTestServerDatabase(TTestBackend backend, const QString& name, TTestServerSettings& settings,
+                                QString& whyNot)
+{
+    TTestServerSettings base;
+    if (backend == TTestBackend::SQLite || !TestServerSettings(backend, base)) {
+        whyNot = u"its BORLEX_TEST_* settings are not set"_s;
+        return false;
+    }
+    // The base database of the server, not the suite's, holds the connection that drops and makes.
+    base.Database = qEnvironmentVariable(backend == TTestBackend::PostgreSQL ? "BORLEX_TEST_PG_DB"
+                                                                             : "BORLEX_TEST_MYSQL_DB");
+    const bool ok = RunOnServer(
+        backend, base,
+        [&](QSqlQuery& query) {
+            if (backend == TTestBackend::PostgreSQL)
+                return query.exec(u"DROP DATABASE IF EXISTS \""_s + name + u"\" WITH (FORCE)"_s) &&
+                       query.exec(u"CREATE DATABASE \""_s + name + u'"');
+            return query.exec(u"DROP DATABASE IF EXISTS `"_s + name + u'`') &&
+                   query.exec(u"CREATE DATABASE `"_s + name + u"` CHARACTER SET utf8mb4"_s);
+        },
+        &whyNot);
+    settings = base;
+    settings.Database = name;
+    return ok;
+}
+
 std::unique_ptr<TWDOBASDatabase> OpenTestDatabase(TTestBackend backend, const QString& folder,
                                                   QString& whyNot)
 {
@@ -167,4 +211,55 @@ void DropTestTables(TWDOBASDatabase& database, const QString& prefix)
         if (name.startsWith(prefix + u'_', Qt::CaseInsensitive))
             database.DropTableInDB(name);
     }
+}
+
+void RefuseTestRows(TWDOBASDatabase& database, TTestBackend backend, const QString& tableName,
+                    const QString& condition)
+{
+    const QString table = database.WDO_SQLTableName(tableName);
+    const QString name = u"refuse_"_s + QString::number(qHash(tableName + condition), 16);
+    if (backend == TTestBackend::SQLite) {
+        for (const QString& action : {u"INSERT"_s, u"UPDATE"_s}) {
+            database.ExecuteSQL(u"CREATE TRIGGER "_s + name + u'_' + action + u" BEFORE "_s + action +
+                                u" ON "_s + table + u" WHEN "_s + condition +
+                                u" BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"_s);
+        }
+        return;
+    }
+    QString check = condition;
+    check.replace(u"NEW."_s, QString());
+    database.ExecuteSQL(u"ALTER TABLE "_s + table + u" ADD CONSTRAINT "_s + name + u" CHECK (NOT ("_s +
+                        check + u"))"_s);
+}
+
+namespace DatabaseTestServersDetail {
+int CountCommit(void* counter)
+{
+    ++*static_cast<int*>(counter);
+    return 0;
+}
+} // namespace DatabaseTestServersDetail
+
+TSQLiteCommitCounter::TSQLiteCommitCounter(const QString& fileName)
+{
+    const QString wanted = QFileInfo(fileName).absoluteFilePath();
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase database = QSqlDatabase::database(name, false);
+        if (database.driverName() != u"QSQLITE"_s || !database.isOpen() ||
+            QFileInfo(database.databaseName()).absoluteFilePath() != wanted)
+            continue;
+        const QVariant handle = database.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+            FHandle = *static_cast<sqlite3* const*>(handle.constData());
+            sqlite3_commit_hook(static_cast<sqlite3*>(FHandle), DatabaseTestServersDetail::CountCommit,
+                                &FCommits);
+            return;
+        }
+    }
+}
+
+TSQLiteCommitCounter::~TSQLiteCommitCounter()
+{
+    if (FHandle)
+        sqlite3_commit_hook(static_cast<sqlite3*>(FHandle), nullptr, nullptr);
 }

@@ -44,11 +44,43 @@ bool OpenTestConnection(TWDODatabase& database, TTestBackend backend, const QStr
 // An open connection to the backend; none, with the reason in whyNot, when it cannot be opened.
 std::unique_ptr<TWDOBASDatabase> OpenTestDatabase(TTestBackend backend, const QString& folder,
                                                   QString& whyNot);
+// Makes a new, empty server database of the name (dropped first when it exists) and fills settings
+// with the server's settings naming it; false, with the reason in whyNot, when the server is not
+// configured or cannot be reached. For tests that need a database without any table.
+bool RecreateTestServerDatabase(TTestBackend backend, const QString& name, TTestServerSettings& settings,
+                                QString& whyNot);
 // Drops the table when it exists.
 void DropTestTable(TWDOBASDatabase& database, const QString& tableName);
 // Drops every table whose name begins with the prefix and "_" (ignoring case): a server database
 // starts each test without the tables of an earlier one.
 void DropTestTables(TWDOBASDatabase& database, const QString& prefix);
+
+// Makes the server refuse every row it inserts or updates that meets the condition, which names
+// the columns of that row as "NEW." + name ("NEW.PETRO = 'Refused'"): a CHECK constraint, on
+// SQLite (which adds no constraint to an existing table) a pair of triggers. A write that meets such
+// a row fails inside the server, as a real constraint violation does. The servers check the rows
+// already stored too.
+void RefuseTestRows(TWDOBASDatabase& database, TTestBackend backend, const QString& tableName,
+                    const QString& condition);
+
+// Counts the transactions that SQLite commits on the connection opened to the file, for the
+// lifetime of the object (each commit is one sync of the database file).
+class TSQLiteCommitCounter
+{
+public:
+    explicit TSQLiteCommitCounter(const QString& fileName);
+    ~TSQLiteCommitCounter();
+    TSQLiteCommitCounter(const TSQLiteCommitCounter&) = delete;
+    TSQLiteCommitCounter& operator=(const TSQLiteCommitCounter&) = delete;
+
+    // False when no open connection to the file was found.
+    bool Attached() const { return FHandle != nullptr; }
+    int Commits() const { return FCommits; }
+
+private:
+    void* FHandle = nullptr;
+    int FCommits = 0;
+};
 
 // Ends the test for a backend that cannot be reached (the reason in `whyNot`): FAIL when servers
 // are required, else SKIP.
@@ -81,3 +113,12 @@ void DropTestTables(TWDOBASDatabase& database, const QString& prefix);
                              [](const ::testing::TestParamInfo<TTestBackend>& info) {                        \
                                  return std::string(TestBackendName(info.param));                            \
                              })
+
+// The same for SQLite, PostgreSQL and MariaDB.
+#define BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(Suite)                                                          \
+    INSTANTIATE_TEST_SUITE_P(                                                                                \
+        Backends, Suite,                                                                                     \
+        ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL, TTestBackend::MariaDB),            \
+        [](const ::testing::TestParamInfo<TTestBackend>& info) {                                             \
+            return std::string(TestBackendName(info.param));                                                 \
+        })

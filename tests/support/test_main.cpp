@@ -3,12 +3,14 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/TW_StringResources.h"
+#include "gui/TBorlexGuiApplication.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
+#include "queries/objectqueries/TW_QuerySystemLoader.h"
 
 #include "BorlexEmbeddedTexts.h"
+#include "TestChildProcess.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,7 +20,8 @@ int main(int argc, char** argv)
     // Widgets, painting and the clipboard are tested headless.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // The program's application object: errors that leave an event handler are shown, not fatal.
+    TBorlexGuiApplication app(argc, argv);
     // Per-user settings of a test run never touch the user's own.
     QTemporaryDir settings;
     ExtReg_SetRegistryFileName(settings.filePath(QStringLiteral("registry.ini")));
@@ -30,12 +33,18 @@ int main(int argc, char** argv)
     InitStringResources();
     RegisterMeasurementSystemLibraryLoader();
     InstallMeasurementQueryServices();
+    RegisterObjectQuerySystemLibraryStep();
     // Texts in English whatever the locale of the machine that runs the tests.
     TWClass_StringResources::SetUserLanguage(9);
     // The system library loads as the program loads it.
     RegisterDictionarySystemLibraryStep();
     // Password hashes with few rounds; one test checks the program's real count.
     Ext_SetSystemPasswordIterations(1000);
+    // A process started for the work of one test runs that work only.
+    if (int childResult = 0; RunTestChildIfAsked(childResult)) {
+        DoneStringResources();
+        return childResult;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     DoneStringResources();

@@ -826,6 +826,11 @@ void TWDODatabase::OpenQt(const QString& source, const QString& iniFileName, boo
     }
 }
 
+bool TWDODatabase::WDO_ConnectionAlive() const
+{
+    return FIsOpen && FConnection && FConnection->Alive();
+}
+
 TWDO_ProviderType TWDODatabase::DetectProviderType() const
 {
     using namespace TWDODatabaseDetail;
@@ -908,6 +913,27 @@ void TWDODatabase::WDO_GetTableNamesList(QStringList& list)
         DatabaseTraceException(e);
         throw;
     }
+}
+
+void TWDODatabase::ForgetPreparedStatements() const
+{
+    if (FIsOpen && FConnection && FConnection->OwnedByCurrentThread())
+        FConnection->ClearPreparedQueries();
+}
+
+void TWDODatabase::WDO_RunReadOnly(const std::function<void()>& work)
+{
+    Connection().RunReadOnly(work);
+}
+
+void TWDODatabase::WDO_RunInTransaction(const std::function<void()>& work)
+{
+    Connection().RunInTransaction(work);
+}
+
+bool TWDODatabase::WDO_InTransaction() const
+{
+    return FConnection && FConnection->InTransaction();
 }
 
 void TWDODatabase::WDO_BeginTransaction()

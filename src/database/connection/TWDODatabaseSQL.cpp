@@ -5,6 +5,7 @@
 
 #include "database/TWDO_DF_SQLCmd.h"
 #include "database/TWDO_DF_TabDef.h"
+#include "database/connection/TWDOQtConnection.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Format.h"
@@ -16,12 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace TWDODatabaseSQLDetail {
-
-// A text as an SQL string literal, inner quotes doubled.
-QString QuotedText(const QString& text)
-{
-    return Ext_ValueToSQLLiteral(text, brlxft_Text, false);
-}
 
 // A number as the statement gets it: trimmed, "," read as "."; anything that is no number is
 // refused, so that no text reaches a statement unquoted. An empty value is NULL.
@@ -52,23 +47,26 @@ bool IsPlainQualifiedName(const QString& name)
 
 } // namespace TWDODatabaseSQLDetail
 
+QString TWDODatabase::WDO_QuoteText(const QString& s) const
+{
+    return QuoteSQLText(s, FProviderType, !FConnection || FConnection->BackslashEscapes());
+}
+
 QString TWDODatabase::WDO_ReformatBorlexDateString(const QString& s) const
 {
-    using TWDODatabaseSQLDetail::QuotedText;
     if (s.isEmpty())
         return QString();
     if (FProviderType == ProviderType_Oracle)
-        return u"TO_DATE("_s + QuotedText(s) + u",'dd.mm.yyyy')"_s;
+        return u"TO_DATE("_s + WDO_QuoteText(s) + u",'dd.mm.yyyy')"_s;
     return Ext_FormatDateValue(Ext_StrToDateDMY(s), ParamDateFormat());
 }
 
 QString TWDODatabase::WDO_ReformatBorlexDateTimeString(const QString& s) const
 {
-    using TWDODatabaseSQLDetail::QuotedText;
     if (s.isEmpty())
         return QString();
     if (FProviderType == ProviderType_Oracle)
-        return u"TO_DATE("_s + QuotedText(s.left(19)) + u",'dd.mm.yyyy hh24:mi:ss')"_s;
+        return u"TO_DATE("_s + WDO_QuoteText(s.left(19)) + u",'dd.mm.yyyy hh24:mi:ss')"_s;
     // A value that is no date-time is refused (raises) before it reaches a statement.
     const double value = Ext_StrToDateTimeDMY(s);
     const QString format = ParamDateFormat();
@@ -103,7 +101,7 @@ QString TWDODatabase::WDO_FormatSQLParameter(const QString& s, TBorlexFieldType 
     case brlxft_Unknown:
         break;
     }
-    return TWDODatabaseSQLDetail::QuotedText(s);
+    return WDO_QuoteText(s);
 }
 
 QString TWDODatabase::WDO_FormatPortalParameter(const QString& s, TBorlexFieldType fieldType,
@@ -132,7 +130,7 @@ QString TWDODatabase::WDO_FormatPortalParameter(const QString& s, TBorlexFieldTy
     case brlxft_Unknown:
         break;
     }
-    finalCondition = TWDODatabaseSQLDetail::QuotedText(s);
+    finalCondition = WDO_QuoteText(s);
     return s;
 }
 

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QSqlError;
 class QSqlQuery;
@@ -59,10 +61,14 @@ public:
     TWDOQtConnection& operator=(const TWDOQtConnection&) = delete;
 
     // Connects; a failure raises the driver error. SQLite files run in WAL mode with a busy
-    // timeout; PostgreSQL reads dates day first ("ISO, DMY").
+    // timeout; PostgreSQL reads dates day first ("ISO, DMY"); MySQL sessions read backslashes
+    // as plain characters and count the rows an UPDATE meets.
     void Open(const TWDOConnectionParams& params);
     void Close();
     bool IsOpen() const;
+    // Whether the server still answers (a trivial statement runs); a file database answers while
+    // it is open. Drivers keep a connection open that the server has ended: this finds out.
+    bool Alive() const;
     const QSqlDatabase& Database() const { return FDatabase; }
     TSQLDialect Dialect() const { return FDialect; }
     void SetDialect(TSQLDialect dialect) { FDialect = dialect; }
@@ -82,6 +88,11 @@ public:
     // PostgreSQL under a savepoint, so that the failure does not abort the transaction.
     bool Probe(QSqlQuery& query, const QString& sql) const;
 
+    // A MySQL or MariaDB session that reads a backslash in a string literal as an escape. The
+    // connection switches that off (NO_BACKSLASH_ESCAPES) when it opens; this says whether the
+    // server took it. Meaningless for the other dialects.
+    bool BackslashEscapes() const { return FBackslashEscapes; }
+
     bool HasTransactions() const;
     bool InTransaction() const { return FInTransaction; }
     void BeginTransaction();
@@ -90,6 +101,17 @@ public:
     // Runs the work in a transaction of its own, unless one runs already or the driver has none:
     // committed at the end, rolled back when the work fails (the work's error is the one raised).
     void RunInTransaction(const std::function<void()>& work);
+    // Runs the work so that the connection changes nothing (see TWDODatabase::WDO_RunReadOnly).
+    void RunReadOnly(const std::function<void()>& work);
+
+    // A forward-only query prepared for the statement, kept for the next run of the same text (the
+    // last few texts): a frame query asked for object after object prepares once. Raises the
+    // driver error when the statement cannot be prepared.
+    QSqlQuery& PreparedQuery(const QString& sql);
+    // A statement that failed is prepared anew the next time.
+    void DropPreparedQuery(const QString& sql);
+    // Forgets every kept statement; called before anything may change the tables they read.
+    void ClearPreparedQueries();
 
     // The physical types of the result's columns (executed query).
     QList<TWDOColumnInfo> Columns(const QSqlQuery& query) const;
@@ -105,7 +127,16 @@ public:
     static QString RecordDateText(const QVariant& value, bool withTime);
 
 private:
+    struct TPreparedQuery
+    {
+        QString SQL;
+        std::unique_ptr<QSqlQuery> Query;
+    };
+
     void OpenDatabase(const TWDOConnectionParams& params);
+    // Frees the queries put aside, unless a transaction runs: PostgreSQL frees a prepared statement
+    // only outside an aborted transaction.
+    void FreeRetiredQueries();
     TWDOColumnInfo ColumnOf(const QSqlQuery& query, int column) const;
 
     QString FConnectionName;
@@ -114,6 +145,13 @@ private:
     QString FPassword;
     QThread* FThread = nullptr;
     bool FInTransaction = false;
+    // Nested read-only runs; SQLite leaves query_only when the outermost ends.
+    int FReadOnlyDepth = 0;
+    // The kept statements, the most recent last, and those put aside to be freed.
+    std::vector<TPreparedQuery> FPrepared;
+    std::vector<std::unique_ptr<QSqlQuery>> FRetired;
+    // The session reads a backslash in a literal as an escape (MySQL without NO_BACKSLASH_ESCAPES).
+    bool FBackslashEscapes = true;
     // Bytes per character of MySQL's text columns (the driver reports their size in bytes).
     int FMySQLCharBytes = 1;
 };

@@ -139,6 +139,11 @@ class TWClass_Database : public TW_Borlex
     // condition for object and measuring-point nodes).
     bool QUERY_CanAddQueryToWOM(const TWClass_WQQuery& query, TWQ_QueryParentNodeType nodeType,
                                 TWQ_QueryResultTypes resultTypes, const QString& condition) const;
+    // Runs the query (unless it is executed) through the installed runner: over the whole
+    // database, or over the project when its parameters are given.
+    void QUERY_Execute(TWClass_WQQuery& query, const TWClass_ProjectParams* projectParams,
+                       uint32_t convertValuesOptions, const QString& unitSystem,
+                       TWQ_ParamsSourceOptions sources);
     // The system query that stands in for the built-in query of the name; none when none does.
     TWClass_WQSystemQuery* QUERY_FindReplaceDefaultQuery(TWQ_QueryResultTypes resultTypes,
                                                          const QString& name) const;

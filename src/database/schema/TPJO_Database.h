@@ -259,8 +259,9 @@ public:
     void PRJMAN_CheckUpdateKorvaFields(TWClass_TableStructure& structure);
     // The table or view the project list is read from; empty for none.
     QString PRJMAN_CheckProjectListSource();
-    // Whole seconds since 1 January 2005 00:00 (local time) in base 35, least significant digit
-    // first, six characters.
+    // Whole seconds from 1 January 2005 00:00 to now as the local clock reads them (summer time
+    // included) in base 35, least significant digit first, six characters; now is taken as its
+    // clock shows it.
     static QString PRJMAN_GeneratePrjID();
     static QString PRJMAN_GeneratePrjID(const QDateTime& now);
     // Exactly six characters A to Z or 0 to 9.

@@ -200,21 +200,21 @@ void TPJO_Database::PRJDEF_HandleData(int32_t action, const QString& projectID, 
         }
         TWDO_DF_ExecuteCommandSet set;
         set.Add(std::move(command));
-        WDO_ExecuteCommandSet(set);
-        if (action != 1 && action != 2) {
-            // A definition of the caller's own (no list) stays with the caller.
-            if (list) {
-                list->Free(definition);
-                definition = nullptr;
+        // The row and its content go in together or not at all.
+        WDO_RunInTransaction([&] {
+            WDO_ExecuteCommandSet(set);
+            if ((action == 1 || action == 2) && definition->Obj_TWData) {
+                TBorlexStream stream;
+                definition->Obj_TWData->SaveBorlexClassToStream(stream);
+                const TWClass_FieldDef* blob = fields.FindFieldDef(u"OBJ_DATA"_s);
+                WDO_PutBlobData(WDO_GetPrefixTabName(DefinitionTable()), u"OBJ_DATA"_s, rowCondition,
+                                blob ? blob->FieldTypeType() : brlxft_Blob, stream);
             }
-            return;
-        }
-        if (definition->Obj_TWData) {
-            TBorlexStream stream;
-            definition->Obj_TWData->SaveBorlexClassToStream(stream);
-            const TWClass_FieldDef* blob = fields.FindFieldDef(u"OBJ_DATA"_s);
-            WDO_PutBlobData(WDO_GetPrefixTabName(DefinitionTable()), u"OBJ_DATA"_s, rowCondition,
-                            blob ? blob->FieldTypeType() : brlxft_Blob, stream);
+        });
+        // A deleted definition of the caller's own (no list) stays with the caller.
+        if (action != 1 && action != 2 && list) {
+            list->Free(definition);
+            definition = nullptr;
         }
     } catch (const std::exception& e) {
         if (!definition)
@@ -279,34 +279,38 @@ TPJO_PrjDefObj* TPJO_Database::PRJDEF_AddDatabaseQuery(uint8_t executeType, uint
 void TPJO_Database::PRJDEF_CopyDEFs(const TPJO_PrjDefs& definitions, TPJO_Database& destination,
                                     const QString& destinationProjectID, const QString& sourceProjectID)
 {
-    for (qsizetype i = 0; i < definitions.Count(); ++i) {
-        if (UserAbortRequested())
-            return;
-        TPJO_PrjDefObj* source = definitions.At(i);
-        if (!source->IsDBLocQueryOrGroup() && !source->IsDBMesQueryOrGroup())
-            continue;
-        PRJDEF_LoadData(sourceProjectID, *source, ObjectQueryStream());
-        auto copy = std::make_unique<TPJO_PrjDefObj>();
-        copy->Obj_Ident = source->Obj_Ident;
-        copy->Obj_Desc = source->Obj_Desc;
-        copy->Obj_Name = source->Obj_Name;
-        copy->Obj_Opt = source->Obj_Opt;
-        copy->Obj_Owner = source->Obj_Owner;
-        if (copy->Obj_Owner.isEmpty())
-            copy->SetObjOwner(destination);
-        if (source->Obj_TWData) {
-            copy->Obj_TWData = TW_Borlex::CreateRoot(source->Obj_TWData->ClassType());
-            copy->Obj_TWData->AssignClass(source->Obj_TWData.get());
+    // The copies go into the destination in one transaction: a failure leaves none of them.
+    destination.WDO_RunInTransaction([&] {
+        for (qsizetype i = 0; i < definitions.Count(); ++i) {
+            // A stop by the user keeps what was copied so far.
+            if (UserAbortRequested())
+                return;
+            TPJO_PrjDefObj* source = definitions.At(i);
+            if (!source->IsDBLocQueryOrGroup() && !source->IsDBMesQueryOrGroup())
+                continue;
+            PRJDEF_LoadData(sourceProjectID, *source, ObjectQueryStream());
+            auto copy = std::make_unique<TPJO_PrjDefObj>();
+            copy->Obj_Ident = source->Obj_Ident;
+            copy->Obj_Desc = source->Obj_Desc;
+            copy->Obj_Name = source->Obj_Name;
+            copy->Obj_Opt = source->Obj_Opt;
+            copy->Obj_Owner = source->Obj_Owner;
+            if (copy->Obj_Owner.isEmpty())
+                copy->SetObjOwner(destination);
+            if (source->Obj_TWData) {
+                copy->Obj_TWData = TW_Borlex::CreateRoot(source->Obj_TWData->ClassType());
+                copy->Obj_TWData->AssignClass(source->Obj_TWData.get());
+            }
+            if (TWClass_WQQuery* query = copy->Query(); query && sourceProjectID != destinationProjectID) {
+                if (query->QueryExecuteType() == wqqet_group)
+                    query->ChangeGroupProjectParams(destination.DatabaseName(), destinationProjectID);
+                else
+                    query->ChangeQueryPrjID(sourceProjectID, destinationProjectID);
+            }
+            TPJO_PrjDefObj* raw = copy.get();
+            destination.PRJDEF_HandleData(1, destinationProjectID, nullptr, raw);
         }
-        if (TWClass_WQQuery* query = copy->Query(); query && sourceProjectID != destinationProjectID) {
-            if (query->QueryExecuteType() == wqqet_group)
-                query->ChangeGroupProjectParams(destination.DatabaseName(), destinationProjectID);
-            else
-                query->ChangeQueryPrjID(sourceProjectID, destinationProjectID);
-        }
-        TPJO_PrjDefObj* raw = copy.get();
-        destination.PRJDEF_HandleData(1, destinationProjectID, nullptr, raw);
-    }
+    });
 }
 
 void TPJO_Database::PRJDEF_CopyDatabaseDEFs(TPJO_Database& destination)

@@ -212,10 +212,12 @@ QString TPJO_Database::PRJMAN_GeneratePrjID()
 QString TPJO_Database::PRJMAN_GeneratePrjID(const QDateTime& now)
 {
     static constexpr char16_t Digits[] = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXY";
-    // Both moments in local time: a daylight-saving shift counts as the clock shows it.
-    const QDateTime start(QDate(2005, 1, 1), QTime(0, 0), now.timeSpec());
-    const qint64 seconds = start.secsTo(now);
-    if (seconds < 0 || !now.isValid())
+    // The seconds as the wall clock counts them from 1 January 2005 00:00: in summer the clock is
+    // an hour ahead of the time that went by, and the id follows the clock.
+    if (!now.isValid())
+        return u"030164"_s;
+    const qint64 seconds = QDate(2005, 1, 1).daysTo(now.date()) * 86400 + QTime(0, 0).secsTo(now.time());
+    if (seconds < 0)
         return u"030164"_s;
     QString id;
     qint64 n = seconds;

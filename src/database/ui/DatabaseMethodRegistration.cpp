@@ -23,6 +23,12 @@ template <class T> void Register(TMethodIdent ident)
     RegisterMethodForm(ident, [] { return CreateBorlexForm<T>(); });
 }
 
+constexpr TMethodIdent Registered[] = {
+    CWT_DBConnectionCreate, CWT_DBConnectionDelete, CWT_DBPropertys,    CWT_DatabaseConfig, CWT_Refresh,
+    CWT_OpenDatabase,       CWT_CloseDatabase,      CWT_ProjectConvert, CWT_ProjectCreate,  CWT_ProjectCopy,
+    CWT_ProjectCopyAll,     CWT_ProjectOpen,        CWT_ProjectClose,
+};
+
 } // namespace DatabaseMethodRegistrationDetail
 
 void DatabaseUi_RegisterMethodForms()
@@ -46,4 +52,12 @@ void DatabaseUi_RegisterMethodForms()
         return database ? database->PPJO_Database() : nullptr;
     });
     TMethDatabaseProperties::SetRefreshNodeHook([](TWOM_Elementar* node) { node->Refresh(false, false); });
+}
+
+void DatabaseUi_UnregisterMethodForms()
+{
+    for (const TMethodIdent ident : DatabaseMethodRegistrationDetail::Registered)
+        BorlexMethodHandler().UnregisterMethodForm(ident);
+    TMethDatabaseProperties::SetDatabaseOfNodeHook({});
+    TMethDatabaseProperties::SetRefreshNodeHook({});
 }

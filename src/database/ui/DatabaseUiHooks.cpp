@@ -13,6 +13,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace DatabaseUiHooksDetail {
@@ -31,17 +33,51 @@ QString SelectUDL(const QString& fileName)
     return chosen.isEmpty() ? fileName : chosen;
 }
 
+// What DatabaseUi_InstallHooks replaced.
+struct TReplacedHooks
+{
+    TWDOLoginDialogHook Login;
+    TWDOEditConnectionStringHook FireDAC;
+    TWDOEditConnectionStringHook ADO;
+    TWDOEditConnectionStringHook UDL;
+    TObjectTypeVersionDialogHook ObjectTypeVersion;
+};
+
+std::optional<TReplacedHooks>& Replaced()
+{
+    static std::optional<TReplacedHooks> replaced;
+    return replaced;
+}
+
 } // namespace DatabaseUiHooksDetail
 
 void DatabaseUi_InstallHooks()
 {
     using namespace DatabaseUiHooksDetail;
-    SetLoginDialogHook(&TWDOLoginDialog::Execute);
-    SetEditFireDACConnectionStringHook(
+    TReplacedHooks replaced;
+    replaced.Login = SetLoginDialogHook(&TWDOLoginDialog::Execute);
+    replaced.FireDAC = SetEditFireDACConnectionStringHook(
         [](const QString& text) { return EditConnectionString(text, FDC_DataBase); });
-    SetEditADOConnectionStringHook(
+    replaced.ADO = SetEditADOConnectionStringHook(
         [](const QString& text) { return EditConnectionString(text, ADO_DataBase); });
-    SetSelectUDLFileHook(&SelectUDL);
-    SetObjectTypeVersionDialogHook(&ShowObjectTypeVersionDialogModal);
+    replaced.UDL = SetSelectUDLFileHook(&SelectUDL);
+    replaced.ObjectTypeVersion = SetObjectTypeVersionDialogHook(&ShowObjectTypeVersionDialogModal);
+    // A second installation keeps what the first one replaced.
+    if (!Replaced())
+        Replaced() = std::move(replaced);
     DatabaseUi_RegisterMethodForms();
+}
+
+void DatabaseUi_RemoveHooks()
+{
+    using namespace DatabaseUiHooksDetail;
+    DatabaseUi_UnregisterMethodForms();
+    if (!Replaced())
+        return;
+    SetLoginDialogHook(Replaced()->Login);
+    SetEditFireDACConnectionStringHook(Replaced()->FireDAC);
+    SetEditADOConnectionStringHook(Replaced()->ADO);
+    SetSelectUDLFileHook(Replaced()->UDL);
+    SetObjectTypeVersionDialogHook(Replaced()->ObjectTypeVersion);
+    Replaced().reset();
 }

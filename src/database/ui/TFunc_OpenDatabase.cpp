@@ -10,5 +10,6 @@ bool TFunc_OpenDatabase::AcceptWOMClass()
 void TFunc_OpenDatabase::ExecuteModalOK(bool& treeFocus)
 {
     WOMClass()->Expand();
+    static_cast<TWOMDB_Database*>(WOMClass())->OfferToPrepareNewDatabase();
     treeFocus = true;
 }

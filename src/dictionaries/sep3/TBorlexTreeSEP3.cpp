@@ -189,10 +189,15 @@ void TBorlexTreeSEP3::ClearNodes()
     ForgetResolutions();
     FDelimiterInfo.clear();
     // From the last node of the depth-first order backwards every node is a leaf and the last child
-    // of its parent when it goes, so no freeing recurses and no sibling is renumbered.
+    // of its parent when it goes, so no freeing recurses; nothing is renumbered, since all go.
     const std::vector<TWClass_BorlexTreeNode*> nodes = AllNodes();
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        (*it)->Delete();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        TWClass_BorlexTreeNodes* owner = (*it)->OwnerNodes();
+        if (owner && owner->Count() > 0 && owner->At(owner->Count() - 1) == *it)
+            owner->AtFree(owner->Count() - 1);
+        else
+            (*it)->Delete();
+    }
 }
 
 std::vector<TWClass_BorlexTreeNode*> TBorlexTreeSEP3::AllNodes() const
@@ -290,26 +295,34 @@ void TBorlexTreeSEP3::CreateTreeSEP3(const QString& defDict, const QString& inha
 
 void TBorlexTreeSEP3::SplitIteratively(const QString& prepared)
 {
-    const QString rootText = StripText(prepared);
-    if (rootText.isEmpty())
+    using TRange = TFormulaSplitter::TRange;
+    // The text is read once; every node then finds its split in its part of it. A node that does
+    // not split keeps its part as its text.
+    const TFormulaSplitter splitter(prepared, SplitCandidates());
+    const TRange root = splitter.Strip(splitter.Whole());
+    if (root.IsEmpty())
         return;
     TWClass_BorlexTreeNodes* items = Items();
-    std::vector<TWClass_BorlexTreeNode*> work{items->AddChild(nullptr, rootText)};
+    std::vector<std::pair<TWClass_BorlexTreeNode*, TRange>> work{{items->AddChild(nullptr, QString()), root}};
     while (!work.empty()) {
-        TWClass_BorlexTreeNode* node = work.back();
+        const auto [node, range] = work.back();
         work.pop_back();
-        const QString text = node->Text();
-        const TSplitPoint split = FindSplitPoint(text);
-        if (split.Kind != TSplitKind::Operator)
+        const TFormulaSplitter::TSplit split = splitter.Split(range);
+        if (split.Kind != TFormulaSplitter::TKind::Operator) {
+            node->SetText(splitter.TextOf(range));
             continue;
-        const QString left = StripText(text.left(split.Start));
-        if (split.Index == OpNot && !left.isEmpty())
+        }
+        const TRange left = splitter.Strip({range.Start, split.Start});
+        if (split.Index == OpNot && !left.IsEmpty()) {
+            node->SetText(splitter.TextOf(range));
             continue;
+        }
         node->SetText(FOpName[split.Index]);
-        const bool unary = split.Index == OpNot || (split.Index == OpTransition && left.isEmpty());
+        const bool unary = split.Index == OpNot || (split.Index == OpTransition && left.IsEmpty());
         if (!unary)
-            work.push_back(items->AddChild(node, left));
-        work.push_back(items->AddChild(node, StripText(text.mid(split.Start + split.Length))));
+            work.emplace_back(items->AddChild(node, QString()), left);
+        work.emplace_back(items->AddChild(node, QString()),
+                          splitter.Strip({split.Start + split.Length, range.End}));
     }
 }
 
@@ -346,8 +359,7 @@ void TBorlexTreeSEP3::FlattenChildren(const QString& marker)
         }
         if (inner.empty())
             continue;
-        for (TWClass_BorlexTreeNode* item : items)
-            item->MoveTo(head, 3);
+        head->AppendChildren(items);
         for (auto it = inner.rbegin(); it != inner.rend(); ++it)
             (*it)->Delete();
     }

@@ -4,6 +4,8 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/TBorlexStringList.h"
 
+#include <algorithm>
+
 BORLEX_CLASS_IMPL(TWClass_BorlexTreeNode, TW_Borlex)
 
 TWClass_BorlexTreeNode::TWClass_BorlexTreeNode() = default;
@@ -81,12 +83,22 @@ TWClass_BorlexTreeNode* TWClass_BorlexTreeNode::GetPrevChild(const TWClass_Borle
     return node ? node->GetPrevSibling() : nullptr;
 }
 
+qsizetype TWClass_BorlexTreeNode::IndexIn(const TWClass_BorlexTreeNodes& owner) const
+{
+    // Every change of a node collection numbers its nodes by their places: the number is the place
+    // unless something else renumbered them, which the look-up then notices.
+    const qsizetype hint = NodeIndex();
+    if (hint >= 0 && hint < owner.Count() && owner.At(hint) == this)
+        return hint;
+    return owner.IndexOf(this);
+}
+
 TWClass_BorlexTreeNode* TWClass_BorlexTreeNode::GetNextSibling() const
 {
     const TWClass_BorlexTreeNodes* owner = OwnerNodes();
     if (!owner)
         return nullptr;
-    return owner->Node(owner->IndexOf(this) + 1);
+    return owner->Node(IndexIn(*owner) + 1);
 }
 
 TWClass_BorlexTreeNode* TWClass_BorlexTreeNode::GetPrevSibling() const
@@ -94,7 +106,7 @@ TWClass_BorlexTreeNode* TWClass_BorlexTreeNode::GetPrevSibling() const
     const TWClass_BorlexTreeNodes* owner = OwnerNodes();
     if (!owner)
         return nullptr;
-    const qsizetype index = owner->IndexOf(this);
+    const qsizetype index = IndexIn(*owner);
     return index > 0 ? owner->Node(index - 1) : nullptr;
 }
 
@@ -204,6 +216,40 @@ void TWClass_BorlexTreeNode::MoveTo(TWClass_BorlexTreeNode* destination, int mod
             target->AtInsert(target->IndexOf(destination), std::move(moved));
     }
     target->SetSortIDsByOrder();
+}
+
+void TWClass_BorlexTreeNode::AppendChildren(const std::vector<TWClass_BorlexTreeNode*>& nodes)
+{
+    TWClass_BorlexTreeNodes* target = Items();
+    if (!target)
+        return;
+    std::vector<TWClass_BorlexTreeNodes*> sources;
+    bool targetChanged = false;
+    for (TWClass_BorlexTreeNode* node : nodes) {
+        if (!node || node == this || HasAsParent(node))
+            continue;
+        TWClass_BorlexTreeNodes* source = node->OwnerNodes();
+        if (!source)
+            continue;
+        const qsizetype current = node->IndexIn(*source);
+        if (source == target) {
+            if (current == target->Count() - 1)
+                continue;
+            target->MoveItem(current, target->Count() - 1);
+        } else {
+            std::unique_ptr<TW_Object> moved = source->AtDelete(current);
+            sources.push_back(source);
+            node->SetParentBorlex(target);
+            target->Insert(std::move(moved));
+        }
+        targetChanged = true;
+    }
+    std::sort(sources.begin(), sources.end());
+    sources.erase(std::unique(sources.begin(), sources.end()), sources.end());
+    for (TWClass_BorlexTreeNodes* source : sources)
+        source->SetSortIDsByOrder();
+    if (targetChanged)
+        target->SetSortIDsByOrder();
 }
 
 void TWClass_BorlexTreeNode::Delete()

@@ -3,6 +3,7 @@
 #include "foundation/model/TW_Borlex.h"
 
 #include <memory>
+#include <vector>
 
 class TBorlexStringList;
 class TWClass_BorlexTreeNodes;
@@ -68,12 +69,19 @@ class TWClass_BorlexTreeNode : public TW_Borlex
     // 4 first child of destination. Without a destination the node goes to the top level (2 and 4
     // act as 1, 3 as 0). A node never becomes its own descendant: such a move does nothing.
     void MoveTo(TWClass_BorlexTreeNode* destination, int mode);
+    // Moves the nodes, in their order, to the end of this node's children, as MoveTo(this, 3) for
+    // each in turn would, but with every collection renumbered once at the end, so that moving n
+    // nodes costs n and not n times the children.
+    void AppendChildren(const std::vector<TWClass_BorlexTreeNode*>& nodes);
     // Removes the node from its collection and frees it; the siblings are renumbered. The node
     // must not be used afterwards.
     void Delete();
     using TW_Borlex::Delete;
 
 private:
+    // The node's place in its collection, found from its number where that still tells it.
+    qsizetype IndexIn(const TWClass_BorlexTreeNodes& owner) const;
+
     TW_Borlex* FData = nullptr;
     std::unique_ptr<TW_Borlex> FExtData;
     std::unique_ptr<TBorlexStringList> FAttributes;

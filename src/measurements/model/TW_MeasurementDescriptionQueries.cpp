@@ -496,6 +496,8 @@ QString TWClass_MeasurementDescription::SQL_GetClauselINVIDList(const TBorlexStr
 {
     QString clause;
     for (int i = 0; i < invIds.Count(); ++i)
-        clause += (i == 0 ? u"INVID = "_s : u" OR INVID = "_s) + QuoteSQLStringLiteral(invIds[i], dialect);
+        clause += (i == 0 ? u"INVID = "_s : u" OR INVID = "_s) +
+                  // The program's MySQL and MariaDB sessions run with NO_BACKSLASH_ESCAPES.
+                  QuoteSQLText(invIds[i], dialect, false);
     return clause;
 }

@@ -35,6 +35,17 @@ BORLEX_CLASS_IMPL(TWOMDB_Database, TWOM_Elementar)
 
 namespace TWOMDBDatabaseDetail {
 
+constexpr uint16_t TextPrepareNewDatabase = 10252; // "The database %s holds none of ... Prepare it now?"
+constexpr uint16_t TextOpenDatabase = 2325;        // "Open database"
+constexpr uint16_t TextCreateTables = 1925;        // "Check / Create data table"
+
+// Neither the object registry nor the project manager is there: nothing of the program's yet.
+bool HoldsNoProgramTables(TPJO_Database& physical)
+{
+    return !physical.TableInDBExists(physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s)) &&
+           !physical.TableInDBExists(u"LOCPRMGR"_s);
+}
+
 // The database's object types are not empty: its own object-manager queries exist.
 bool HasDatabaseQueries(const TPJO_Database& physical)
 {
@@ -84,6 +95,8 @@ void TWOMDB_Database::TreeViewUI_AddChildsOnExpand()
     {
         TProgressActionScope progress(2325, 2, false);
         ProgressAction_SetActionTxtInc(LocalizedString(1997));
+        if (!physical.IsOpen())
+            FPreparationAsked = false;
         FDatabase->INIT_OpenPhysicalLink();
         try {
             if (physical.DetailsInObjectManager()) {
@@ -109,6 +122,38 @@ void TWOMDB_Database::TreeViewUI_AddChildsOnExpand()
         AddChildNode<TWOMDB_MesPoints>();
     }
     WOMOpenMethods().DatabaseOpenEvent(FDatabase->DatabaseName());
+}
+
+void TWOMDB_Database::OfferToPrepareNewDatabase()
+{
+    using namespace TWOMDBDatabaseDetail;
+    TPJO_Database* opened = PPJO_Database();
+    if (!opened || !opened->IsOpen() || FPreparationAsked || FDatabase->OpensReadOnly())
+        return;
+    TPJO_Database& physical = *opened;
+    FPreparationAsked = true;
+    if (!HoldsNoProgramTables(physical))
+        return;
+    if (MessageDialogEx(LocalizedStringFmt(TextPrepareNewDatabase, {FDatabase->DatabaseName()}),
+                        LocalizedString(TextOpenDatabase), {mbYes, mbNo}, mbYes, mtConfirmation, -1, -1,
+                        ewpt_Center) != mrYes)
+        return;
+    {
+        TProgressActionScope progress(TextCreateTables, 2, false);
+        ProgressAction_SetActionTxtInc(LocalizedString(TextCreateTables));
+        physical.TABLES_UniquePrepareDatabase();
+        physical.PRJMAN_Prepare();
+    }
+    // Opened again like any database of the program, with the login it has.
+    const QString userName = physical.UserName();
+    const QString password = physical.Password();
+    FDatabase->BorlexClose();
+    FDatabase->ProjectList()->FreeAll();
+    FDatabase->INIT_OpenPhysicalLink(userName, password, true);
+    // What the prepared database holds now.
+    TreeViewUI_RemoveChildNodes();
+    Expand();
+    TreeViewUI_RefreshImage();
 }
 
 void TWOMDB_Database::Close()
@@ -209,6 +254,7 @@ void TWOMDB_Database::GetMethodList()
         return;
     }
     AddPopupMethod(CWT_DatabaseConfig, 3219);
+    AddPopupMethod(CWT_Refresh, 2378);
     AddIconMethod(CWT_CloseDatabase, MI_DatabaseClose, 2326, -1, 3195);
     AddWebPortalMethods();
     if (physical->MIRDProjectManager()) {

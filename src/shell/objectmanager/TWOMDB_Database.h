@@ -92,7 +92,16 @@ class TWOMDB_Database : public TWOM_Elementar
     // The database-level objects node, added when missing; the database node and it are expanded.
     TWOMDB_Objects* CheckPrepareWOMDB_Objects();
 
+    // When the user opened the database (the tree's expansion, the open command) and it is a
+    // writable database that holds none of the program's tables: the user is asked, once per
+    // opening, whether it shall be prepared (its system tables and project manager made); on yes it
+    // is prepared and opened again as a database of the program, on the same login, and its node
+    // shows what it holds now. Commands that open a database for their own work do not ask.
+    void OfferToPrepareNewDatabase();
+
 private:
     TWOMDB_DatabaseGroup* FDatabaseGroup = nullptr;
+    // The question of OfferToPrepareNewDatabase was asked for the current opening.
+    bool FPreparationAsked = false;
     TWClass_Database* FDatabase = nullptr;
 };

@@ -174,6 +174,23 @@ void TWOMDB_Databases::CheckAutoOpenDatabases()
     }
 }
 
+int TWOMDB_Databases::CloseLostDatabases()
+{
+    int closed = 0;
+    for (TWOMDB_Database* node : ChildNodes<TWOMDB_Database>()) {
+        const TPJO_Database* physical = node->PPJO_Database();
+        if (!physical || !physical->IsOpen() || physical->WDO_ConnectionAlive())
+            continue;
+        // The driver's message has been shown; closing a dead connection has nothing more to say.
+        try {
+            node->Close();
+            ++closed;
+        } catch (const std::exception&) {
+        }
+    }
+    return closed;
+}
+
 TWOMDB_Project* TWOMDB_Databases::SearchProjektKnoten(const QString& projectID) const
 {
     for (const TWOMDB_Database* node : ChildNodes<TWOMDB_Database>()) {

@@ -49,6 +49,10 @@ class TWOMDB_Databases : public TWOM_Elementar
     // command, and asks the main window to work off the queue; one database's failure does not
     // stop the others.
     void CheckAutoOpenDatabases();
+    // Closes every open database whose server has ended the connection (the node then shows it
+    // closed, and opening it again connects anew); returns how many. Run after an error was shown:
+    // the failed step was the use that finds out.
+    int CloseLostDatabases();
     // The first project node of the id among the database nodes; none.
     TWOMDB_Project* SearchProjektKnoten(const QString& projectID) const;
     // The database's node shows its open or closed image again.

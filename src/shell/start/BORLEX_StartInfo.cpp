@@ -18,9 +18,11 @@ void ParseCommandLine(const QStringList& arguments, BORLEX_StartInfo& info)
         } else if (argument.startsWith(u"-ti"_s)) {
             info.StartAsTray = true;
         } else if (argument.startsWith(u"-af"_s)) {
+            // A folder that does not exist yet is taken too: the first start installs into it
+            // (ignoring it would put the user's data into another folder than the one named).
             const QString folder = argument.mid(3);
-            if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-                QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+            if (!folder.isEmpty() && !QFileInfo(folder).isFile()) {
+                const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
                 info.AF_Folder = path.endsWith(u'/') ? path : path + u'/';
             }
         } else if (argument.startsWith(u"-em"_s)) {

@@ -11,8 +11,8 @@ struct BORLEX_StartInfo
     bool StartAsService = false;
     // An argument beginning "-ti": start hidden with a tray icon.
     bool StartAsTray = false;
-    // The existing folder after "-af", with a trailing "/"; empty when none was given or the
-    // folder does not exist.
+    // The folder after "-af" (absolute, with a trailing "/"), also one that does not exist yet: the
+    // first start installs into it. Empty when none was given or it names a file.
     QString AF_Folder;
     // The last argument that names an existing file: a graphic file to open.
     QString LoadGraphicFile;

@@ -5,7 +5,12 @@
 #include "dictionaries/ui/DictionariesUiHooks.h"
 #include "editor/ui/EditorUiHooks.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "gui/TBorlexErrorDlg.h"
 #include "gui/TBorlexMessageDialog.h"
+#include "gui/TWAction.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <optional>
 
 namespace BorlexUiStartupDetail {
 
@@ -17,13 +22,62 @@ int ShowMessageBoxText(const QString& text, const QString& caption, int dialogTy
     return ShowMessageDialog(text, caption, type, {mbOK}, 0, 0, -1, -1, ewpt_Center);
 }
 
+// What BorlexUi_InstallHooks replaced, while it is installed.
+struct TReplacedHooks
+{
+    TMessageDialogHook MessageDialog;
+    TMessageBoxTextHook MessageBoxText;
+};
+
+std::optional<TReplacedHooks>& Replaced()
+{
+    static std::optional<TReplacedHooks> replaced;
+    return replaced;
+}
+
 } // namespace BorlexUiStartupDetail
 
 void BorlexUi_InstallHooks()
 {
-    SetMessageDialogHook(&TBorlexMessageDialog::Execute);
-    SetMessageBoxTextHook(&BorlexUiStartupDetail::ShowMessageBoxText);
+    using namespace BorlexUiStartupDetail;
+    TReplacedHooks replaced{SetMessageDialogHook(&TBorlexMessageDialog::Execute),
+                            SetMessageBoxTextHook(&ShowMessageBoxText)};
+    if (!Replaced())
+        Replaced() = std::move(replaced);
     DatabaseUi_InstallHooks();
     DictionariesUi_InstallHooks();
     EditorUi_InstallHooks();
+}
+
+void BorlexUi_RemoveHooks()
+{
+    using namespace BorlexUiStartupDetail;
+    DatabaseUi_RemoveHooks();
+    if (!Replaced())
+        return;
+    SetMessageDialogHook(Replaced()->MessageDialog);
+    SetMessageBoxTextHook(Replaced()->MessageBoxText);
+    Replaced().reset();
+}
+
+TBorlexProgramWindows::TBorlexProgramWindows(const BORLEX_StartInfo& startInfo)
+{
+    BorlexUi_InstallHooks();
+    FProgressWindow = std::make_unique<TWAction>();
+    FMainWindow = std::make_unique<TBorlexOM>(startInfo);
+    InstallBorlexErrorDlg(FMainWindow.get());
+    FErrorDialogHook = SetApplicationExceptionHook([this](const std::exception& error) {
+        if (FErrorDialogHook)
+            FErrorDialogHook(error);
+        FMainWindow->WOM_CloseLostDatabases();
+    });
+}
+
+TBorlexProgramWindows::~TBorlexProgramWindows()
+{
+    // The error dialog goes with the main window and puts back what it replaced.
+    SetApplicationExceptionHook(std::move(FErrorDialogHook));
+    FMainWindow.reset();
+    FProgressWindow.reset();
+    BorlexUi_RemoveHooks();
 }

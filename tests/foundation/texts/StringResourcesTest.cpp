@@ -149,7 +149,7 @@ TEST(StringResources, EmbeddedTablesLoadAsObjectRecordsInTheirRanges)
         uint32_t Low;
         uint32_t High;
     };
-    const Range ranges[] = {{1001, 8992}, {3700, 10226}, {5301, 8773}, {9000, 9353}, {9400, 9426}};
+    const Range ranges[] = {{1001, 8992}, {3700, 10299}, {5301, 8773}, {9000, 9353}, {9400, 9426}};
     const QList<TBorlexEmbeddedTextTable> embedded = BorlexEmbeddedTextTables();
     ASSERT_EQ(embedded.size(), BuiltInTextTableNames().size());
     QSet<uint32_t> seen;

@@ -70,15 +70,6 @@ QMap<QString, QByteArray> TMainWindowHarness::Checksums() const
     return sums;
 }
 
-QString TestArtefactFolder()
-{
-    QString folder = qEnvironmentVariable("BORLEX_TEST_ARTEFACTS");
-    if (folder.isEmpty())
-        folder = QDir::temp().filePath(u"borlex-test-artefacts-"_s + QString::number(::geteuid()));
-    QDir().mkpath(folder);
-    return folder;
-}
-
 void PressKey(QWidget& window, int key, Qt::KeyboardModifiers modifiers)
 {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);

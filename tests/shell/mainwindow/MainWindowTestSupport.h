@@ -4,6 +4,8 @@
 
 #include "shell/start/BORLEX_StartInfo.h"
 
+#include "TBorlexWindowDriver.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -43,7 +45,8 @@ private:
 // A key press sent to the window (as the keyboard would, without the window being active).
 void PressKey(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-// The folder where pictures of windows are kept for review: $BORLEX_TEST_ARTEFACTS, else
-// "borlex-test-artefacts-" + the user id in the temporary folder (never the build folder, which the
-// tests may not be allowed to write).
-QString TestArtefactFolder();
+// The folder where pictures of windows are kept for review.
+inline QString TestArtefactFolder()
+{
+    return WindowTestArtefactFolder();
+}

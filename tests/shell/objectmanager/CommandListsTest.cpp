@@ -2,6 +2,8 @@
 #include "ObjectManagerTestSupport.h"
 
 #include "commands/TW_MethodClasses.h"
+#include "commands/TW_MethodHandler.h"
+#include "database/TW_UserRights.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
@@ -100,31 +102,32 @@ TEST_P(CommandLists, AnOpenDatabaseFollowsItsStatusFlagsAndSpecialFunctions)
         QString OtherSections;
         QStringList Expected;
     };
-    const std::initializer_list<TMethodIdent> popups = {CWT_DBPropertys, CWT_DatabaseConfig};
+    // The open database also offers Refresh in its pop-up menu.
+    const std::initializer_list<TMethodIdent> popups = {CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh};
     const TCase cases[] = {
         {"default", QString(), QString(),
-         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_CloseDatabase, CWT_ProjectCreate, CWT_MesDB_DTM,
-                 CWT_ProjectCopyAll, CWT_VEZO_ChooseMap, CWT_Publication},
+         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_ProjectCreate,
+                 CWT_MesDB_DTM, CWT_ProjectCopyAll, CWT_VEZO_ChooseMap, CWT_Publication},
                 popups)},
         {"no project copies", u"StatusFlag=8\n"_s, QString(),
-         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_CloseDatabase, CWT_ProjectCreate, CWT_MesDB_DTM,
-                 CWT_VEZO_ChooseMap, CWT_Publication},
+         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_ProjectCreate,
+                 CWT_MesDB_DTM, CWT_VEZO_ChooseMap, CWT_Publication},
                 popups)},
         {"no data-type manager", u"StatusFlag=16\n"_s, QString(),
-         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_CloseDatabase, CWT_ProjectCreate,
+         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_ProjectCreate,
                  CWT_ProjectCopyAll, CWT_VEZO_ChooseMap, CWT_Publication},
                 popups)},
         {"no project creation", u"StatusFlag=32\n"_s, QString(),
-         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_CloseDatabase, CWT_MesDB_DTM, CWT_ProjectCopyAll,
-                 CWT_VEZO_ChooseMap, CWT_Publication},
+         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_MesDB_DTM,
+                 CWT_ProjectCopyAll, CWT_VEZO_ChooseMap, CWT_Publication},
                 popups)},
         {"not in the creation list", QString(), u"[DBCreateList]\n1=Other\n"_s,
-         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_CloseDatabase, CWT_MesDB_DTM, CWT_ProjectCopyAll,
-                 CWT_VEZO_ChooseMap, CWT_Publication},
+         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_MesDB_DTM,
+                 CWT_ProjectCopyAll, CWT_VEZO_ChooseMap, CWT_Publication},
                 popups)},
         {"special functions", QString(), u"[SpecialFunctions]\nNetworkPlenk=1\nDBSep3Convert=1\n"_s,
-         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_CloseDatabase, CWT_ProjectCreate, CWT_MesDB_DTM,
-                 CWT_ProjectCopyAll, CWT_ImportQueries, CWT_SurferISOLine, CWT_VEZO_ChooseMap,
+         Idents({CWT_DBPropertys, CWT_DatabaseConfig, CWT_Refresh, CWT_CloseDatabase, CWT_ProjectCreate,
+                 CWT_MesDB_DTM, CWT_ProjectCopyAll, CWT_ImportQueries, CWT_SurferISOLine, CWT_VEZO_ChooseMap,
                  CWT_Publication},
                 popups)},
     };
@@ -199,6 +202,25 @@ TEST_P(CommandLists, ASolutionDesignHidesTheCommandsOfItsNumbers)
     EXPECT_FALSE(one.BuildMethodList().Contains(CWT_Publication));
     DoneSolutionDesign();
     EXPECT_TRUE(project->BuildMethodList().Contains(CWT_Publication));
+}
+
+TEST_P(CommandLists, TheDatabasesHiddenCommandRightHidesTheCommand)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    TWOMDB_Database& one = Tree();
+    ASSERT_TRUE(one.Expand());
+    TWOMDB_Project* project = one.SearchProjektKnoten(u"P00001"_s);
+    ASSERT_TRUE(project->Expand());
+    ASSERT_TRUE(project->BuildMethodList().Contains(CWT_Publication));
+    // A right of the kind "hidden command" (8) naming publishing (60) in this database's rights.
+    one.PPJO_Database()->UserRights()->AddRight(8, QString(), u"60"_s);
+    EXPECT_FALSE(project->BuildMethodList().Contains(CWT_Publication));
+    EXPECT_FALSE(one.BuildMethodList().Contains(CWT_Publication));
+    EXPECT_TRUE(project->IsHiddenMethod(CWT_Publication));
+    EXPECT_FALSE(project->IsHiddenMethod(CWT_ProjectClose));
+    // The command framework refuses to start it from the node.
+    EXPECT_TRUE(BorlexMethodHandler().IsHiddenForUser(CWT_Publication, project));
+    EXPECT_FALSE(BorlexMethodHandler().IsHiddenForUser(CWT_ProjectClose, project));
 }
 
 TEST_P(CommandLists, TheRootOffersNewConnectionsUnlessSwitchedOffOrHiddenForTheUser)

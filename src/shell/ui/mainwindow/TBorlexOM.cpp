@@ -20,6 +20,7 @@
 #include "foundation/util/Ext_UserFolders.h"
 #include "gui/BorlexCursors.h"
 #include "gui/BorlexImages.h"
+#include "gui/Ext_Forms.h"
 #include "gui/TBorlexCommandArea.h"
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexPageControl.h"
@@ -30,6 +31,7 @@
 #include "shell/TW_DefaultSystemLibrary.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMSY_System.h"
+#include "shell/start/TW_ProgramDataInstall.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 #include "shell/ui/commands/TBorlexCommandWindows.h"
@@ -167,14 +169,6 @@ QHBoxLayout* HeadingBar(QWidget* bar)
     return layout;
 }
 
-// The program-data folder holds nothing yet (or does not exist).
-bool FolderIsEmpty(const QString& folder)
-{
-    const QDir dir(folder);
-    return !dir.exists() ||
-           dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-}
-
 } // namespace TBorlexOMDetail
 
 using namespace TBorlexOMDetail;
@@ -198,6 +192,8 @@ TBorlexOM::TBorlexOM(const BORLEX_StartInfo& startInfo, QWidget* parent)
 {
     setObjectName(u"BorlexOM"_s);
     CurrentWindow = this;
+    // Message boxes and dialogs without a better place sit over the main window.
+    SetMainForm(this);
     Init_CreateApplication();
 }
 
@@ -206,6 +202,8 @@ TBorlexOM::~TBorlexOM()
     FormDestroy();
     if (CurrentWindow == this)
         CurrentWindow = nullptr;
+    if (MainForm() == this)
+        SetMainForm(nullptr);
 }
 
 TBorlexOM* TBorlexOM::Current()
@@ -244,13 +242,12 @@ void TBorlexOM::Init_CreateApplication()
         folders.ProgramDataFolder = FCurrentStartInfo.AF_Folder.isEmpty()
                                         ? Ext_UserDataFolder() + u"/borlex/"_s
                                         : FCurrentStartInfo.AF_Folder;
-        FFirstStart = FolderIsEmpty(folders.ProgramDataFolder);
+        FFirstStart = ProgramDataFolderNeedsInstall(folders.ProgramDataFolder);
+        FConfigFolders = folders;
         CreateConfiguration(folders);
         FOwnsConfiguration = true;
         RefreshConfigDatabase();
     }
-    if (FFirstStart)
-        Init_InstallFirstStart();
     if (!BorlexApplication()) {
         CreateBorlexApplication();
         FOwnsApplication = true;
@@ -292,12 +289,25 @@ void TBorlexOM::ShowMainWindow()
 
 void TBorlexOM::Init_InstallFirstStart()
 {
-    // The default system library and a main INI file; the default database is made once the
-    // system library is loaded (it needs the object types).
-    TWClass_BorlexConfig* config = BorlexConfig();
-    InstallDefaultSystemLibrary(config->ConfigSystem()->SyslibFolder());
-    if (!QFileInfo::exists(config->BorlexIniFileName()))
-        config->WriteString(u"Database"_s, u"DefaultDB"_s, DefaultDatabaseName());
+    // The installation makes the folder complete or not at all, with a configuration and
+    // application root of its own; the window's own are made again for the installed folder, also
+    // when it failed (the window goes on to show the error).
+    const QString folder = BorlexConfig()->ConfigSystem()->ProgramDataFolder();
+    FreeBorlexApplication();
+    FreeConfiguration();
+    const auto recreate = [this] {
+        CreateConfiguration(FConfigFolders);
+        RefreshConfigDatabase();
+        CreateBorlexApplication();
+    };
+    try {
+        InstallProgramDataFolder(folder, FConfigFolders.ProgramFileFolder,
+                                 Ext_PasswordDatabaseEntry().UserName);
+    } catch (...) {
+        recreate();
+        throw;
+    }
+    recreate();
 }
 
 void TBorlexOM::Init_WOMDesign()
@@ -354,17 +364,21 @@ void TBorlexOM::Init_WOMDesign()
         layout->addWidget(tree);
         popup = new QMenu(tree);
         popup->setObjectName(name + u"Popup"_s);
+        // The hint of a command that is not part of this version shows on its entry.
+        popup->setToolTipsVisible(true);
         tree->CanChangeCurrent = [this](QTreeWidgetItem*, QTreeWidgetItem*) {
             return WOM_TreeViewCanChange();
         };
+        // The tree is in the middle of its own work when these arrive: an error is shown once it
+        // has finished.
         connect(tree, &QTreeWidget::currentItemChanged, this,
                 [this, tree](QTreeWidgetItem* current, QTreeWidgetItem*) {
-                    WOM_TreeViewOnChange(tree, current);
+                    GuardedLater([&] { WOM_TreeViewOnChange(tree, current); });
                 });
         connect(tree, &QTreeWidget::itemExpanded, this,
-                [this](QTreeWidgetItem* item) { WOM_TreeViewOnExpanding(item); });
+                [this](QTreeWidgetItem* item) { GuardedLater([&] { WOM_TreeViewOnExpanding(item); }); });
         connect(tree, &QTreeWidget::itemDoubleClicked, this,
-                [this](QTreeWidgetItem* item, int) { WOM_TreeViewOnDblClick(item); });
+                [this](QTreeWidgetItem* item, int) { GuardedLater([&] { WOM_TreeViewOnDblClick(item); }); });
         return tree;
     };
     FDB_TreeView = makeTree(FPageDatabases, u"DB_TreeView"_s, FDBPopup);
@@ -528,6 +542,7 @@ void TBorlexOM::Init_WOMDesign()
         WOM_CheckIconScoller();
     });
 
+    Init_Menus();
     setAcceptDrops(true);
     ApplyObjectsWidth(FSavedPNWOMSize);
     WOM_MinMaxMethodWindowState();
@@ -551,6 +566,8 @@ void TBorlexOM::Init_SetControlResources()
     FBT_MinimizeMethodWindow->setToolTip(LocalizedString(1283));
     FBTMethLeft->setToolTip(LocalizedString(1388));
     FBTMethRight->setToolTip(LocalizedString(1388));
+    FTB_Graph->setProperty("Hint", LocalizedString(1001));
+    FTB_QV->setProperty("Hint", LocalizedString(3557));
     FTB_Graph->setToolTip(LocalizedString(1001));
     FTB_QV->setToolTip(LocalizedString(3557));
     FHLbFile->setText(LocalizedString(1660).remove(u'&'));
@@ -843,6 +860,10 @@ bool TBorlexOM::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == FHLbMeth) {
             WOM_HideMethodList();
+            return true;
+        }
+        if (watched == FHLbFile) {
+            Guarded([this] { BT_FilemenuClick(); });
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_MethodIdent.h"
+#include "foundation/config/TW_BorlexConfig.h"
 #include "shell/start/BORLEX_StartInfo.h"
 
 #include <QMainWindow>
@@ -45,8 +46,8 @@ class TBorlexOM : public QMainWindow
 public:
     // Creation (Init_CreateApplication): the configuration root for the program-data folder of the
     // start record, the application root, image lists, trees and tray icon. A program-data folder
-    // that is missing or empty gets the default system library and a main INI file; the default
-    // database follows at the first activation, once the system library is loaded.
+    // that is missing or empty (or left unfinished) is installed at the first activation: the
+    // default system library, the main INI file and the default database, all or nothing.
     explicit TBorlexOM(const BORLEX_StartInfo& startInfo, QWidget* parent = nullptr);
     ~TBorlexOM() override;
 
@@ -62,7 +63,8 @@ public:
     // start-up commands, then sets StartupComplete. An error ends the first activation: it is shown
     // (visibleForm) and the program is told to quit; StartupComplete stays false.
     void Init_FirstActivate(bool visibleForm);
-    // True when the program-data folder was missing or empty at creation.
+    // True when the program-data folder was missing, empty or left unfinished by an earlier first
+    // start at creation: the first activation installs it.
     bool FirstStart() const { return FFirstStart; }
     // The error that ended the first activation; empty when none did.
     const QString& StartupError() const { return FStartupError; }
@@ -116,6 +118,9 @@ public:
     bool WOM_StartMethod(TMethodIdent type, int32_t globalIndex, const QPoint& position, TEW_PosType posType,
                          const std::function<void(TBorlexMethodForm*)>& onCreate, TW_Borlex* methodParams);
     void WOM_SetFocus();
+    // Closes the open databases whose server has ended the connection (run after an error was
+    // shown); returns how many.
+    int WOM_CloseLostDatabases();
     void WOM_ExpandDataBases();
     void WOM_ExpandSystem();
     void TB_StartClick();
@@ -147,6 +152,20 @@ public:
     // Sets the tree panel's width as the splitter does (150 to 800).
     void SetObjectsWidth(int width);
 
+    // ---- Menus (rebuilt each time they open)
+    QMenu* FilePopup() const { return FFilePopup; }
+    QMenu* InfoPopup() const { return FInfoPopup; }
+    void WOM_FileMenuPopup();
+    void WOM_InfoMenuPopup();
+    // Opens the database and the project of the history entry (0-based) and selects the project.
+    void FileMenuHistClick(qsizetype index);
+    // The help of the active command window (the notice that the help is not installed).
+    void InfoMenuHelpClick();
+    // The information window, modal.
+    void InfoMenuInfoToClick();
+    // Starts the SQL protocol after asking, or shows and stops the running one.
+    void InfoMenuLogClick();
+
     // The close query: the open command windows may save, refuse or close.
     bool FormCloseQuery();
 
@@ -163,6 +182,9 @@ private:
     // Creation
     void Init_CreateApplication();
     void Init_WOMDesign();
+    void Init_Menus();
+    void BT_FilemenuClick();
+    void BT_InfoClick();
     void Init_UIEvents();
     void Init_PositionFromRegistry();
     void Init_ReadRegConfig();
@@ -195,6 +217,10 @@ private:
     void WOM_MethodPopupClick(qsizetype methodIndex);
     // Runs a handler of a control event; an error goes to the error dialog instead of the loop.
     void Guarded(const std::function<void()>& handler);
+    // The same for events that arrive while a control is in the middle of its own work (the
+    // trees' selection, expansion and double click): the error dialog shows once the control has
+    // finished.
+    void GuardedLater(const std::function<void()>& handler);
     void BT_CloseAllMethodsClick();
     // The tree node of a newly registered database (the databases root opens first when it never
     // did); none when the tree does not show it.
@@ -204,6 +230,8 @@ private:
     void RefreshSystemNodes(bool dictionariesOnly);
 
     BORLEX_StartInfo FCurrentStartInfo;
+    // The folders the window's configuration root was made for (made again after the install).
+    TBorlexConfigFolders FConfigFolders;
     bool FFirstActivate = true;
     bool FFirstStart = false;
     bool FStartAsTray = false;
@@ -249,6 +277,8 @@ private:
     TBorlexTreeView* FDB_TreeView = nullptr;
     TBorlexTreeView* FSY_TreeView = nullptr;
     QMenu* FDBPopup = nullptr;
+    QMenu* FFilePopup = nullptr;
+    QMenu* FInfoPopup = nullptr;
     QMenu* FSYPopup = nullptr;
     QListWidget* FMethodListView = nullptr;
     QToolButton* FTB_Start = nullptr;

@@ -13,12 +13,14 @@
 #include "foundation/config/TW_SolutionDesign.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_UserFolders.h"
 #include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexTreeView.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
+#include "shell/start/TW_ProgramDataInstall.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 #include "shell/ui/mainwindow/TSplashForm.h"
@@ -61,9 +63,18 @@ void TBorlexOM::Init_FirstActivate(bool visibleForm)
         setEnabled(true);
     };
     try {
+        if (FFirstStart)
+            Init_InstallFirstStart();
         TWClass_BorlexConfig* config = BorlexConfig();
-        if (!config || !QFileInfo::exists(config->BorlexIniFileName()))
-            throw EBorlexError::CreateResFmt(1044, {config ? config->BorlexIniFileName() : u"BORLEX.INI"_s});
+        if (!config || !QFileInfo::exists(config->BorlexIniFileName())) {
+            EBorlexError missing =
+                EBorlexError::CreateResFmt(1044, {config ? config->BorlexIniFileName() : u"BORLEX.INI"_s});
+            // Why the program does not install there: the folder holds files of someone else's.
+            if (config && ProgramDataFolderState(config->ConfigSystem()->ProgramDataFolder()) ==
+                              TProgramDataState::Foreign)
+                missing.AddLine(LocalizedStringFmt(10256, {config->ConfigSystem()->ProgramDataFolder()}));
+            throw missing;
+        }
         const TWClass_BorlexConfigSystem* system = config->ConfigSystem();
         if (QDir(config->ExecuteFolder()).exists())
             QDir::setCurrent(config->ExecuteFolder());
@@ -83,7 +94,7 @@ void TBorlexOM::Init_FirstActivate(bool visibleForm)
 
         LoadSystemLibrary(system->SyslibFolder(), visibleForm);
         FSystemLibraryLoaded = true;
-        // The first start makes the embedded default database once the object types are known.
+        // The database the installation made opens at once, so that the program works from the start.
         if (FFirstStart)
             PrepareDefaultDatabase(Ext_PasswordDatabaseEntry().UserName);
         Init_ReadRegConfig();
@@ -105,8 +116,9 @@ void TBorlexOM::Init_FirstActivate(bool visibleForm)
             QCoreApplication::processEvents();
             ApplicationShowException(error);
         }
+        // Every line, the reasons included, for the error output.
         if (OnStartupFailed)
-            OnStartupFailed(FStartupError);
+            OnStartupFailed(GetErrorMessageText(error, true));
         return;
     }
 
@@ -167,6 +179,9 @@ void TBorlexOM::SysStart_CheckStartUpMethods()
 
 void TBorlexOM::Init_RebuildMethodClasses()
 {
+    UnRegisterMethodClasses();
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    RegisterMethodClasses(config ? config->ConfigSpecialFunctions() : nullptr);
     WOM_ShowMethods();
 }
 

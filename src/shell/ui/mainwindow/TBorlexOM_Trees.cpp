@@ -11,6 +11,7 @@
 #include "database/model/TW_Databases.h"
 #include "database/schema/TW_BorlexUsers.h"
 #include "database/schema/TW_BorlexUsersConfig.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/BorlexImages.h"
@@ -34,6 +35,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -49,6 +51,15 @@ const TWClass_BorlexUsers* Users()
     const TWClass_BorlexUsersConfig* config = BorlexUsersConfig();
     return config ? config->BorlexUsers() : nullptr;
 }
+
+// A command of this build: its window (or windowless function) is registered with the handler.
+// The others are shown disabled, with a hint, so that no offered command does nothing.
+bool MethodBuilt(TMethodIdent ident)
+{
+    return BorlexMethodHandler().FindMethodVCLForm(ident) != nullptr;
+}
+
+constexpr uint16_t TextMethodNotBuilt = 10250; // "This command is not part of this version ..."
 
 bool IsNoModal(TMethodIdent ident)
 {
@@ -67,6 +78,18 @@ void TBorlexOM::Guarded(const std::function<void()>& handler)
         handler();
     } catch (const std::exception& error) {
         ApplicationShowException(error);
+    }
+}
+
+void TBorlexOM::GuardedLater(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const EBorlexError& error) {
+        QTimer::singleShot(0, this, [error] { ApplicationShowException(error); });
+    } catch (const std::exception& error) {
+        const EBorlexError copy = EBorlexError::CreateStr(QString::fromUtf8(error.what()));
+        QTimer::singleShot(0, this, [copy] { ApplicationShowException(copy); });
     }
 }
 
@@ -132,6 +155,10 @@ void TBorlexOM::WOM_ShowMethods()
                 item->setIcon(methodImages->Icon(method.MethodImage));
             item->setData(Qt::UserRole, static_cast<qlonglong>(i));
             item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            if (!MethodBuilt(method.MethodIdent)) {
+                item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+                item->setToolTip(LocalizedString(TextMethodNotBuilt));
+            }
         }
         const auto addPopupItems = [&](TMethodCallType callType) {
             for (qsizetype i = 0; i < methods.Count(); ++i) {
@@ -150,6 +177,10 @@ void TBorlexOM::WOM_ShowMethods()
                 }
                 if (nodeImages && image >= 0)
                     action->setIcon(nodeImages->Icon(image));
+                if (!MethodBuilt(method.MethodIdent)) {
+                    action->setEnabled(false);
+                    action->setToolTip(LocalizedString(TextMethodNotBuilt));
+                }
                 connect(action, &QAction::triggered, this,
                         [this, i] { Guarded([this, i] { WOM_MethodPopupClick(i); }); });
             }
@@ -168,6 +199,14 @@ void TBorlexOM::WOM_ShowMethods()
         graphics = layouts = false;
     FTB_Graph->setVisible(graphics);
     FTB_QV->setVisible(layouts);
+    // Both buttons start the graphics window.
+    const bool graphicsBuilt = MethodBuilt(CWT_GrfMain);
+    for (QToolButton* button : {FTB_Graph, FTB_QV}) {
+        button->setEnabled(graphicsBuilt);
+        button->setToolTip(graphicsBuilt ? button->property("Hint").toString()
+                                         : button->property("Hint").toString() + u"\n"_s +
+                                               LocalizedString(TextMethodNotBuilt));
+    }
 }
 
 bool TBorlexOM::WOM_StartMethod(TMethodIdent type, int32_t globalIndex, const QPoint& position,
@@ -227,6 +266,15 @@ void TBorlexOM::WOM_SetFocus()
 {
     if (TreesShown())
         ActiveTreeView()->setFocus();
+}
+
+int TBorlexOM::WOM_CloseLostDatabases()
+{
+    auto* databases = dynamic_cast<TWOMDB_Databases*>(FDatabasesRoot.get());
+    const int closed = databases ? databases->CloseLostDatabases() : 0;
+    if (closed > 0)
+        WOM_ShowMethods();
+    return closed;
 }
 
 void TBorlexOM::WOM_ExpandDataBases()
@@ -314,6 +362,9 @@ void TBorlexOM::WOM_TreeViewOnExpanding(QTreeWidgetItem* node)
         womNode->TreeViewUI_HandleExpandingEvent(allowExpansion);
         if (!allowExpansion)
             node->setExpanded(false);
+        // A database the user opened here may be new to the program.
+        if (auto* database = dynamic_cast<TWOMDB_Database*>(womNode))
+            database->OfferToPrepareNewDatabase();
         WOM_ShowMethods();
     } catch (...) {
         FInTreeViewOnExpanding = false;

@@ -1,0 +1,429 @@
+#include "ObjectDatabaseFixture.h"
+#include "RegisteredDatabaseTestSupport.h"
+#include "TestChildProcess.h"
+
+#include "database/model/TObjectLOCRegistry.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "foundation/resources/LocalizedString.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace ObjectSaveTest {
+
+using namespace ObjectDatabaseTest;
+
+// A save that stops at one of its steps.
+struct TStepCase
+{
+    const char* Name;
+    TObjectSaveStep Step;
+    int32_t Index;
+};
+
+const TStepCase StepCases[] = {
+    {"Registry", TObjectSaveStep::Registry, 0},
+    {"IncrementalSet", TObjectSaveStep::IncrementalSet, 0},
+    {"RewriteDelete", TObjectSaveStep::RewriteDelete, 0},
+    {"FirstRewriteBatch", TObjectSaveStep::RewriteBatch, 0},
+    {"SecondRewriteBatch", TObjectSaveStep::RewriteBatch, 1},
+    {"History", TObjectSaveStep::History, 0},
+};
+
+struct TStepFailure : std::runtime_error
+{
+    TStepFailure() : std::runtime_error("the save was broken off here") {}
+};
+
+// The layer count that makes a rewrite of two batches.
+constexpr int LayerCount = 800;
+
+// A change of object 7 that reaches every step: the name (registry, master data and its history),
+// a sample (incremental set) and the layers, rewritten whole with LayerCount rows.
+void ChangeEverywhere(TWClass_BorlexObject& object, const QString& name)
+{
+    object.GENDATA_SetFieldContent(u"LONGNAME"_s, name, true);
+    object.LocRegUpdate = true;
+    TWClass_Table& samples = *object.TABLES_FindTable(u"BHSAMPLE"_s);
+    samples.GetRecord(0)->SetValue(6, name);
+    samples.GetRecord(0)->SetRecordState(trst_update);
+    TWClass_Table& layers = *object.TABLES_FindTable(u"BHLAYER"_s);
+    while (layers.RecordCount() < LayerCount) {
+        const int32_t n = layers.RecordCount();
+        SetValues(*layers.AppendObjectRecord(false),
+                  {{2, QString::number(10 + n)}, {3, u"Layer "_s + QString::number(n)}});
+    }
+    layers.TableData()->DuplRecIDsLoaded = true;
+    layers.TableData()->WasUpdateC = true;
+}
+
+class ObjectSave : public ObjectDatabase
+{
+protected:
+    // "count|distinct record ids" of the object's rows in a table: equal when no row is there twice.
+    QString RowIdentity(TPJO_Database& database, const QString& table)
+    {
+        return database.GetFieldValueUserSQL(
+                   u"SELECT COUNT(*) FROM "_s +
+                   database.WDO_SQLTableName(database.WDO_GetPrefixTabName(table))) +
+               u'|' +
+               database.GetFieldValueUserSQL(u"SELECT COUNT(DISTINCT RECID) FROM "_s +
+                                             database.WDO_SQLTableName(database.WDO_GetPrefixTabName(table)));
+    }
+
+    QString StoredName(TObjectDatabaseAccess& access)
+    {
+        TObjectLOCRegistry registry;
+        access.OBJECT_ReadLOCREG(Project, 7, registry);
+        return registry.LONGNAME;
+    }
+
+    // Object 7 stored by the first user and loaded by both, the second over a connection of its
+    // own to the same database.
+    void LoadForTwoUsers(TPJO_Database& database)
+    {
+        FFirst = std::make_unique<TObjectDatabaseAccess>(database);
+        StoreNewObject(*FFirst);
+        FSecondDatabase = std::make_unique<TPJO_Database>(FDC_DataBase, u"Second"_s);
+        QString whyNot;
+        ASSERT_TRUE(OpenTestConnection(*FSecondDatabase, GetParam(), FDir.path(), whyNot))
+            << whyNot.toStdString();
+        FSecondDatabase->TABLES_UniquePrepareDatabase();
+        FSecond = std::make_unique<TObjectDatabaseAccess>(*FSecondDatabase);
+        FMine = Load(*FFirst);
+        FTheirs = Load(*FSecond);
+    }
+
+    std::unique_ptr<TPJO_Database> FSecondDatabase;
+    std::unique_ptr<TObjectDatabaseAccess> FFirst;
+    std::unique_ptr<TObjectDatabaseAccess> FSecond;
+    std::unique_ptr<TWClass_BorlexObject> FMine;
+    std::unique_ptr<TWClass_BorlexObject> FTheirs;
+};
+
+TEST_P(ObjectSave, AFailureAtAnyStepLeavesTheStoredObjectAndTheRetryWritesItOnce)
+{
+    BORLEX_OPEN_TEST_DATABASE_AS(database, TPJO_Database, GetParam(), FDir.path());
+    Prepare(*database, true);
+    TObjectDatabaseAccess access(*database);
+    StoreNewObject(access);
+    int saved = 0;
+    for (const TStepCase& stepCase : StepCases) {
+        SCOPED_TRACE(stepCase.Name);
+        const QStringList stored = Dump(*Load(access));
+        const QString storedName = StoredName(access);
+        const int32_t historyRows = RowCount(*database, u"HIS_BHHEAD"_s);
+        auto object = Load(access);
+        const QString name = u"Renamed "_s + QString::number(++saved);
+        ChangeEverywhere(*object, name);
+        const QStringList changed = Dump(*object);
+
+        bool reached = false;
+        access.SetSaveStepHook([&](TObjectSaveStep step, int32_t index) {
+            if (step == stepCase.Step && index == stepCase.Index) {
+                reached = true;
+                throw TStepFailure();
+            }
+        });
+        EXPECT_THROW(access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags |
+                                                         TPJO_SaveLOCOption::slo_History),
+                     EBorlexError);
+        EXPECT_TRUE(reached);
+        EXPECT_TRUE(access.LastSaveObjectFailed());
+        EXPECT_EQ(Dump(*Load(access)), stored);
+        EXPECT_EQ(StoredName(access), storedName);
+        EXPECT_EQ(RowCount(*database, u"HIS_BHHEAD"_s), historyRows);
+        // The object still knows what it has to write.
+        EXPECT_EQ(Dump(*object), changed);
+        EXPECT_TRUE(object->TABLES_CalculateUpdated());
+        EXPECT_TRUE(object->LocRegUpdate);
+
+        access.SetSaveStepHook({});
+        access.OBJECT_SaveData(*object,
+                               TPJO_SaveLOCOption::slo_CalcUpdateFlags | TPJO_SaveLOCOption::slo_History);
+        EXPECT_FALSE(access.LastSaveObjectFailed());
+        EXPECT_EQ(Dump(*Load(access)), changed);
+        EXPECT_EQ(StoredName(access), name);
+        EXPECT_EQ(RowIdentity(*database, u"LOC_BHLAYER"_s), u"800|800"_s);
+        EXPECT_EQ(RowIdentity(*database, u"LOC_BHSAMPLE"_s), u"2|2"_s);
+        // One history row for the changed master data, written once.
+        EXPECT_EQ(RowCount(*database, u"HIS_BHHEAD"_s), historyRows + 1);
+    }
+}
+
+TEST_P(ObjectSave, ARowTheServerRefusesKeepsEveryStoredRow)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    RefuseTestRows(*database, GetParam(), database->WDO_GetPrefixTabName(u"LOC_BHLAYER"_s),
+                   u"NEW.PETRO = 'Refused'"_s);
+    // Three stored layers, the refused row in the first batch of the rewrite; 800, in the second.
+    for (const int layerCount : {3, LayerCount}) {
+        SCOPED_TRACE(layerCount);
+        DeleteStoredObjects(*database);
+        auto first = StoreNewObject(access);
+        TWClass_Table& layers = *first->TABLES_FindTable(u"BHLAYER"_s);
+        while (layers.RecordCount() < layerCount)
+            SetValues(*layers.AppendObjectRecord(false), {{2, QString::number(20 + layers.RecordCount())}});
+        access.OBJECT_SaveData(*first, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+        const QStringList stored = Dump(*Load(access));
+
+        auto object = Load(access);
+        object->TABLES_FindTable(u"BHLAYER"_s)->TableData()->DuplRecIDsLoaded = true;
+        TWClass_Record& last = *object->TABLES_FindTable(u"BHLAYER"_s)->GetRecord(layerCount - 1);
+        last.SetValue(3, u"Refused"_s);
+        last.SetRecordState(trst_update);
+        EXPECT_THROW(access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags), EBorlexError);
+        EXPECT_EQ(Dump(*Load(access)), stored);
+        EXPECT_EQ(RowCount(*database, u"LOC_BHLAYER"_s), layerCount);
+
+        // Taken back, the same save goes through.
+        last.SetValue(3, u"Accepted"_s);
+        const QStringList changed = Dump(*object);
+        access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+        EXPECT_EQ(Dump(*Load(access)), changed);
+        EXPECT_EQ(RowIdentity(*database, u"LOC_BHLAYER"_s),
+                  QString::number(layerCount) + u'|' + QString::number(layerCount));
+    }
+}
+
+TEST_P(ObjectSave, ARenameThatFailsLeavesTheRegistryAsTheData)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    StoreNewObject(access);
+    RefuseTestRows(*database, GetParam(), database->WDO_GetPrefixTabName(u"LOC_BHLAYER"_s),
+                   u"NEW.PETRO = 'Refused'"_s);
+    auto object = Load(access);
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Renamed"_s, true);
+    object->LocRegUpdate = true;
+    TWClass_Record& layer = *object->TABLES_FindTable(u"BHLAYER"_s)->GetRecord(1);
+    layer.SetValue(3, u"Refused"_s);
+    layer.SetRecordState(trst_update);
+    EXPECT_THROW(access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags), EBorlexError);
+    EXPECT_EQ(StoredName(access), u"Borehole 7"_s);
+    EXPECT_EQ(Load(access)->GENDATA_GetLongName(), u"Borehole 7"_s);
+}
+
+TEST_P(ObjectSave, TheSecondOfTwoUsersChangingOneRowIsToldAndNothingIsLost)
+{
+    OPEN_OBJECT_DATABASE(database);
+    ASSERT_NO_FATAL_FAILURE(LoadForTwoUsers(*database));
+    // The first user appends a layer and deletes layer 1; the second changes layer 1 and appends.
+    SetValues(*FMine->TABLES_FindTable(u"BHLAYER"_s)->AppendObjectRecord(false),
+              {{2, u"20"_s}, {3, u"Mine"_s}});
+    FMine->TABLES_FindTable(u"BHLAYER"_s)->DeleteRecord(0);
+    TWClass_Table& theirLayers = *FTheirs->TABLES_FindTable(u"BHLAYER"_s);
+    theirLayers.GetRecord(0)->SetValue(3, u"Changed"_s);
+    theirLayers.GetRecord(0)->SetRecordState(trst_update);
+    SetValues(*theirLayers.AppendObjectRecord(false), {{2, u"30"_s}, {3, u"Theirs"_s}});
+    const QStringList theirChanges = Dump(*FTheirs);
+
+    FFirst->OBJECT_SaveData(*FMine, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    const QStringList stored = Dump(*Load(*FFirst));
+    EXPECT_EQ(stored, Dump(*FMine));
+    try {
+        FSecond->OBJECT_SaveData(*FTheirs, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+        ADD_FAILURE() << "the second save went through";
+    } catch (const EBorlexError& e) {
+        const QStringList lines = ErrorLines(e);
+        EXPECT_TRUE(lines.contains(LocalizedString(10226))) << lines.join(u" | "_s).toStdString();
+        EXPECT_EQ(lines.last(), u"The object could not be saved."_s);
+    }
+    EXPECT_TRUE(FSecond->LastSaveObjectFailed());
+    // The first user's save stays whole; the second user keeps the changes to make again.
+    EXPECT_EQ(Dump(*Load(*FFirst)), stored);
+    EXPECT_EQ(Dump(*FTheirs), theirChanges);
+    EXPECT_TRUE(FTheirs->TABLES_CalculateUpdated());
+    EXPECT_EQ(RowIdentity(*database, u"LOC_BHLAYER"_s), u"3|3"_s);
+
+    // Reloaded, the second user's change goes through.
+    auto again = Load(*FSecond);
+    again->TABLES_FindTable(u"BHLAYER"_s)->GetRecord(0)->SetValue(3, u"Changed"_s);
+    again->TABLES_FindTable(u"BHLAYER"_s)->GetRecord(0)->SetRecordState(trst_update);
+    FSecond->OBJECT_SaveData(*again, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    EXPECT_EQ(Dump(*Load(*FFirst)), Dump(*again));
+}
+
+TEST_P(ObjectSave, NewRowsOfTwoUsersGetIdsOfTheirOwn)
+{
+    OPEN_OBJECT_DATABASE(database);
+    ASSERT_NO_FATAL_FAILURE(LoadForTwoUsers(*database));
+    SetValues(*FMine->TABLES_FindTable(u"BHLAYER"_s)->AppendObjectRecord(false),
+              {{2, u"20"_s}, {3, u"Mine"_s}});
+    SetValues(*FTheirs->TABLES_FindTable(u"BHLAYER"_s)->AppendObjectRecord(false),
+              {{2, u"30"_s}, {3, u"Theirs"_s}});
+    FFirst->OBJECT_SaveData(*FMine, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    FSecond->OBJECT_SaveData(*FTheirs, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+
+    QStringList rows;
+    database->GetValueListUserSQL(
+        u"SELECT RECID, PETRO FROM "_s +
+            database->WDO_SQLTableName(database->WDO_GetPrefixTabName(u"LOC_BHLAYER"_s)) +
+            u" ORDER BY RECID"_s,
+        rows);
+    EXPECT_EQ(rows, (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+    EXPECT_EQ(database->GetFieldValueUserSQL(
+                  u"SELECT PETRO FROM "_s +
+                  database->WDO_SQLTableName(database->WDO_GetPrefixTabName(u"LOC_BHLAYER"_s)) +
+                  u" WHERE RECID = 5"_s),
+              u"Theirs"_s);
+    // The second user's object carries the id the row got, so that its next save meets the row.
+    const TWClass_Table& theirLayers = *FTheirs->TABLES_FindTable(u"BHLAYER"_s);
+    EXPECT_EQ(int32_t(theirLayers.GetRecord(theirLayers.RecordCount() - 1)->RecordID), 5);
+    theirLayers.GetRecord(theirLayers.RecordCount() - 1)->SetValue(3, u"Theirs again"_s);
+    theirLayers.GetRecord(theirLayers.RecordCount() - 1)->SetRecordState(trst_update);
+    FSecond->OBJECT_SaveData(*FTheirs, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    EXPECT_EQ(RowIdentity(*database, u"LOC_BHLAYER"_s), u"5|5"_s);
+}
+
+TEST_P(ObjectSave, AnObjectDeletedByAnotherUserIsNotWrittenAgain)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    StoreNewObject(access);
+    auto object = Load(access);
+    database->ExecuteSQL(u"DELETE FROM "_s + database->WDO_GetPrefixTabName(u"LOC_LOCREG"_s));
+    SetValues(*object->TABLES_FindTable(u"BHLAYER"_s)->AppendObjectRecord(false), {{2, u"20"_s}});
+    try {
+        access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+        ADD_FAILURE() << "saved";
+    } catch (const EBorlexError& e) {
+        EXPECT_TRUE(ErrorLines(e).contains(LocalizedString(10226)))
+            << ErrorLines(e).join(u" | "_s).toStdString();
+    }
+    EXPECT_EQ(RowCount(*database, u"LOC_BHLAYER"_s), 3);
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ObjectSave);
+
+// ---- A registered database: the registry row follows the general data -------------------------
+
+using RegisteredObjectSave = RegisteredDatabaseTest;
+
+TEST_P(RegisteredObjectSave, AChangedFieldOfTheRegistryMarksTheRegistryRow)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    setup->TABLES_UniquePrepareDatabase();
+    const std::unique_ptr<TWClass_ObjectTypeDefinitions> source = SourceDefinitions();
+    TObjectDatabaseAccess(*setup).OBJECT_PrepareObjectType(
+        ObjectType, source.get(), Project, TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {},
+        {});
+    TObjectDatabaseAccess setupAccess(*setup);
+    StoreObject7(setupAccess);
+    setup->WDO_CloseDataBase();
+
+    TWClass_Databases& databases = Start(IniOf(u"Main"_s, BackendConnection()));
+    TWClass_Database* database = databases.OpenDB(u"Main"_s, QString(), QString(), true);
+    ASSERT_NE(database, nullptr);
+    TObjectDatabaseAccess access(*database->WDODatabase(), database);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, Project, 7);
+    ASSERT_EQ(object->ParentDatabase(), database);
+    // A field the registry does not carry leaves the row alone; one it carries marks it.
+    object->GENDATA_SetFieldContent(u"REMARK"_s, u"Another remark"_s, true);
+    EXPECT_FALSE(object->LocRegUpdate);
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Renamed"_s, true);
+    EXPECT_TRUE(object->LocRegUpdate);
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    TObjectLOCRegistry registry;
+    access.OBJECT_ReadLOCREG(Project, 7, registry);
+    EXPECT_EQ(registry.LONGNAME, u"Renamed"_s);
+}
+
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(RegisteredObjectSave);
+
+// ---- SQLite: one commit per save, and a save killed half-way --------------------------------------
+
+class ObjectSaveOnSQLite : public ObjectDatabase
+{
+};
+
+TEST_F(ObjectSaveOnSQLite, ASaveIsOneCommit)
+{
+    BORLEX_OPEN_TEST_DATABASE_AS(database, TPJO_Database, TTestBackend::SQLite, FDir.path());
+    Prepare(*database, true);
+    TObjectDatabaseAccess access(*database);
+    StoreNewObject(access);
+    auto object = Load(access);
+    ChangeEverywhere(*object, u"Renamed"_s);
+    const TSQLiteCommitCounter commits(FDir.filePath(u"test.db"_s));
+    ASSERT_TRUE(commits.Attached());
+    access.OBJECT_SaveData(*object,
+                           TPJO_SaveLOCOption::slo_CalcUpdateFlags | TPJO_SaveLOCOption::slo_History);
+    EXPECT_EQ(commits.Commits(), 1);
+    EXPECT_EQ(Dump(*Load(access)), Dump(*object));
+}
+
+// The child's part: object 7 of the SQLite database in the folder, changed everywhere, saved until
+// the second batch of the layer rewrite is written; then it says so and waits to be killed.
+int SaveUntilKilled(const QString& folder)
+{
+    TPJO_Database database(FDC_DataBase, u"Child"_s);
+    QString whyNot;
+    if (!OpenTestConnection(database, TTestBackend::SQLite, folder, whyNot))
+        return 2;
+    database.TABLES_UniquePrepareDatabase();
+    TObjectDatabaseAccess access(database);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, Project, 7);
+    ChangeEverywhere(*object, u"Killed"_s);
+    access.SetSaveStepHook([](TObjectSaveStep step, int32_t index) {
+        if (step != TObjectSaveStep::RewriteBatch || index != 1)
+            return;
+        std::fputs("in the middle of the save\n", stdout);
+        std::fflush(stdout);
+        for (;;)
+            pause();
+    });
+    access.OBJECT_SaveData(*object,
+                           TPJO_SaveLOCOption::slo_CalcUpdateFlags | TPJO_SaveLOCOption::slo_History);
+    return 3;
+}
+
+const TTestChildRegistration SaveUntilKilledChild("SaveUntilKilled", SaveUntilKilled);
+
+TEST_F(ObjectSaveOnSQLite, AKilledSaveLeavesTheStoredObject)
+{
+    QStringList stored;
+    {
+        BORLEX_OPEN_TEST_DATABASE_AS(database, TPJO_Database, TTestBackend::SQLite, FDir.path());
+        Prepare(*database, true);
+        TObjectDatabaseAccess access(*database);
+        StoreNewObject(access);
+        stored = Dump(*Load(access));
+    }
+    std::unique_ptr<QProcess> child = StartTestChild("SaveUntilKilled", FDir.path());
+    ASSERT_TRUE(child);
+    QByteArray output;
+    while (!output.contains("in the middle of the save") && child->state() == QProcess::Running &&
+           child->waitForReadyRead(60000))
+        output += child->readAllStandardOutput();
+    ASSERT_TRUE(output.contains("in the middle of the save"))
+        << output.toStdString() << child->readAllStandardError().toStdString();
+    // SIGKILL: no clean-up of any kind runs in the child.
+    child->kill();
+    ASSERT_TRUE(child->waitForFinished(30000));
+    EXPECT_EQ(child->exitStatus(), QProcess::CrashExit);
+
+    BORLEX_OPEN_TEST_DATABASE_AS(database, TPJO_Database, TTestBackend::SQLite, FDir.path());
+    database->TABLES_UniquePrepareDatabase();
+    EXPECT_EQ(database->GetFieldValueUserSQL(u"PRAGMA integrity_check"_s), u"ok"_s);
+    TObjectDatabaseAccess access(*database);
+    EXPECT_EQ(Dump(*Load(access)), stored);
+    // The lock went with the child: the object saves again.
+    auto object = Load(access);
+    ChangeEverywhere(*object, u"After the kill"_s);
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    EXPECT_EQ(Dump(*Load(access)), Dump(*object));
+}
+
+} // namespace ObjectSaveTest

@@ -1,0 +1,223 @@
+// Every command the trees offer, on every kind of node they show, started as a user starts it:
+// it opens its window, does its work, or is shown disabled with the reason.
+#include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
+
+#include "database/ui/TMethDatabaseConfig.h"
+#include "database/ui/TMethDatabaseCreateConnection.h"
+#include "database/ui/TMethDatabaseDeleteConnection.h"
+#include "database/ui/TMethDatabaseProperties.h"
+#include "database/ui/TMethProjectCopy.h"
+#include "database/ui/TMethProjectCopyAll.h"
+#include "database/ui/TMethProjectCreate.h"
+#include "foundation/model/TW_Borlex.h"
+#include "foundation/model/TW_MetaClass.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexTreeView.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QSet>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace ProgramCommandsTestDetail {
+
+// What starting a command does: the window it opens (closed again unchanged), or the work it does
+// on the node, checked afterwards. Commands that change the node's state (open, close) give the
+// command that changes it back.
+struct TCommandOutcome
+{
+    QString Window; // the window's class, for the messages
+    TBorlexWindowDriver::TWindowTest IsWindow;
+    std::function<bool(TBorlexWindowDriver& driver, const QStringList& node)> Done;
+    QString Undo;
+};
+
+template <class T> TCommandOutcome Opens()
+{
+    return {QString::fromLatin1(typeid(T).name()),
+            [](QWidget& window) { return dynamic_cast<T*>(&window) != nullptr; },
+            {},
+            QString()};
+}
+
+TCommandOutcome Does(std::function<bool(TBorlexWindowDriver&, const QStringList&)> done,
+                     const QString& undo = {})
+{
+    return {QString(), {}, std::move(done), undo};
+}
+
+bool HasChildren(TBorlexWindowDriver& driver, const QStringList& node)
+{
+    return !driver.ChildCaptions(node).isEmpty();
+}
+
+// Every command of this version, by the caption it is offered with.
+const std::map<QString, TCommandOutcome>& Outcomes()
+{
+    static const std::map<QString, TCommandOutcome> outcomes{
+        {u"Create database connection"_s, Opens<TMethDatabaseCreateConnection>()},
+        {u"Edit database connection"_s, Opens<TMethDatabaseCreateConnection>()},
+        {u"Delete database connection"_s, Opens<TMethDatabaseDeleteConnection>()},
+        {u"Display options..."_s, Opens<TMethDatabaseProperties>()},
+        {u"Configuration"_s, Opens<TMethDatabaseConfig>()},
+        {u"New project"_s, Opens<TMethProjectCreate>()},
+        {u"Edit project information"_s, Opens<TMethProjectCreate>()},
+        {u"Copy project"_s, Opens<TMethProjectCopy>()},
+        {u"Copy all projects"_s, Opens<TMethProjectCopyAll>()},
+        {u"Refresh"_s,
+         Does([](TBorlexWindowDriver& driver, const QStringList& node) { return driver.HasNode(node); })},
+        {u"Open database"_s,
+         Does([](TBorlexWindowDriver& driver, const QStringList& node) { return HasChildren(driver, node); },
+              u"Close database"_s)},
+        {u"Close database"_s, Does(
+                                  [](TBorlexWindowDriver& driver, const QStringList& node) {
+                                      return !HasChildren(driver, node) && driver.Offers(u"Open database"_s);
+                                  },
+                                  u"Open database"_s)},
+        {u"Open project"_s,
+         Does([](TBorlexWindowDriver& driver, const QStringList& node) { return HasChildren(driver, node); },
+              u"Close project"_s)},
+        {u"Close project"_s, Does(
+                                 [](TBorlexWindowDriver& driver, const QStringList& node) {
+                                     return !HasChildren(driver, node) && driver.Offers(u"Open project"_s);
+                                 },
+                                 u"Open project"_s)},
+    };
+    return outcomes;
+}
+
+class TCommandWalk
+{
+public:
+    explicit TCommandWalk(TBorlexWindowDriver& driver) : FDriver(driver) {}
+
+    // Every node below the path (expanded on the way, at most depth levels) and its commands.
+    void WalkTree(const QStringList& path, int depth)
+    {
+        WalkCommands(path, true);
+        if (depth == 0)
+            return;
+        FDriver.ExpandNode(path);
+        for (const QString& child : FDriver.ChildCaptions(path))
+            WalkTree(path + QStringList{child}, depth - 1);
+    }
+
+    // The node's commands in its state now; with toggles, the commands that change its state run,
+    // the commands of the other state are walked, and the state is changed back.
+    void WalkCommands(const QStringList& node, bool toggles)
+    {
+        SCOPED_TRACE(node.join(u" / "_s).toStdString());
+        QTreeWidgetItem* item = FDriver.SelectNode(node);
+        if (!item)
+            return;
+        if (const TW_Borlex* object = TBorlexTreeView::NodeData(item))
+            Kinds.insert(object->ClassType().Name());
+        const std::vector<TBorlexWindowDriver::TCommandEntry> list = FDriver.CommandList();
+        const std::vector<TBorlexWindowDriver::TCommandEntry> popup = FDriver.PopupMenu();
+        // The pop-up menu offers what the list offers, and its own entries.
+        for (const TBorlexWindowDriver::TCommandEntry& entry : list) {
+            const auto inPopup = std::find_if(popup.begin(), popup.end(), [&](const auto& other) {
+                return other.Caption == entry.Caption;
+            });
+            EXPECT_TRUE(inPopup != popup.end() && inPopup->Enabled == entry.Enabled)
+                << entry.Caption.toStdString() << " differs in the pop-up menu";
+        }
+        for (const TBorlexWindowDriver::TCommandEntry& entry : popup) {
+            const bool inList = std::any_of(
+                list.begin(), list.end(), [&](const auto& other) { return other.Caption == entry.Caption; });
+            Check(node, entry, !inList, toggles);
+        }
+    }
+
+    QSet<QString> Kinds;
+    QStringList Started;
+
+private:
+    void Check(const QStringList& node, const TBorlexWindowDriver::TCommandEntry& entry, bool popupOnly,
+               bool toggles)
+    {
+        SCOPED_TRACE(entry.Caption.toStdString());
+        if (!entry.Enabled) {
+            EXPECT_EQ(entry.Hint, LocalizedString(10250)) << "a disabled command says why";
+            return;
+        }
+        const auto outcome = Outcomes().find(entry.Caption);
+        if (outcome == Outcomes().end()) {
+            ADD_FAILURE() << "an enabled command that no row of the table knows";
+            return;
+        }
+        const bool changesState = !outcome->second.Undo.isEmpty();
+        if (changesState && !toggles)
+            return;
+        Started.append(entry.Caption);
+        FDriver.SelectNode(node);
+        if (outcome->second.IsWindow)
+            FDriver.OnWindow(outcome->second.Window, outcome->second.IsWindow,
+                             [this](QWidget& window) { FDriver.Dismiss(window); });
+        if (popupOnly)
+            FDriver.TriggerPopupEntry(entry.Caption);
+        else
+            FDriver.ClickCommand(entry.Caption);
+        FDriver.ExpectAllWindowsSeen();
+        FDriver.SelectNode(node);
+        if (outcome->second.Done) {
+            EXPECT_TRUE(outcome->second.Done(FDriver, node)) << "the command did not do its work";
+        }
+        if (changesState) {
+            WalkCommands(node, false);
+            FDriver.SelectNode(node);
+            Started.append(outcome->second.Undo);
+            FDriver.ClickCommand(outcome->second.Undo);
+            FDriver.ExpectAllWindowsSeen();
+        }
+    }
+
+    TBorlexWindowDriver& FDriver;
+};
+
+} // namespace ProgramCommandsTestDetail
+
+using namespace ProgramCommandsTestDetail;
+
+// The walk over both trees of a new installation. It ends with the list of node kinds it met, so
+// that a kind the trees stop showing is noticed.
+TEST(ProgramCommands, EveryOfferedCommandOpensWorksOrIsDisabled)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    // A connection of the user's own, beside the default database: its closed node offers the
+    // commands that edit and delete it.
+    CreateDatabaseWithProject(driver, u"Site A"_s, driver.Folder() + u"site.db"_s, u"Pit 7"_s, u"PIT007"_s);
+    driver.SelectNode({u"Databases"_s, u"Site A"_s});
+    driver.ClickCommand(u"Close database"_s);
+    driver.ExpectAllWindowsSeen();
+    TCommandWalk walk(driver);
+    walk.WalkTree({u"Databases"_s}, 4);
+    const QString systemRoot = window.SY_TreeView()->topLevelItem(0)->text(0);
+    walk.WalkTree({systemRoot}, 3);
+
+    // Every kind of node a new installation shows.
+    const QSet<QString> expected{
+        u"TWOMDB_Databases"_s,    u"TWOMDB_Database"_s,           u"TWOMDB_Project"_s,
+        u"TWOMDB_Objects"_s,      u"TWOMDB_MesPoints"_s,          u"TWOMSY_System"_s,
+        u"TWOMSY_ObjectTypes"_s,  u"TWOMSY_ObjectType"_s,         u"TWOMSY_DataTypes"_s,
+        u"TWOMSY_Dictionaries"_s, u"TWOMSY_Dictionary"_s,         u"TWOMSY_Signs"_s,
+        u"TWOMSY_Symbols"_s,      u"TWOMSY_SystemQueries"_s,      u"TWOMSY_Publications"_s,
+        u"TWOMSY_PaperSizes"_s,   u"TWOMSY_GrainConfiguration"_s, u"TWOMSY_XMLConfiguration"_s,
+    };
+    for (const QString& kind : expected)
+        EXPECT_TRUE(walk.Kinds.contains(kind)) << "the walk met no node of " << kind.toStdString();
+    // The commands of this version all ran at least once.
+    for (const auto& [caption, outcome] : Outcomes())
+        EXPECT_TRUE(walk.Started.contains(caption)) << caption.toStdString() << " was never offered";
+    QStringList kinds = walk.Kinds.values();
+    kinds.sort();
+    RecordProperty("NodeKinds", kinds.join(u' ').toStdString());
+}
