@@ -149,11 +149,14 @@ inline std::unique_ptr<TWClass_BorlexObject> MakeBorehole(TPJO_Database& databas
     return object;
 }
 
-// Registers and saves the object as a program does with a new object.
+// Registers and saves the object as a program does with a new object: the registry row and the first
+// save are one unit of work, one transaction the save joins.
 inline void SaveNewObject(TObjectDatabaseAccess& access, TWClass_BorlexObject& object)
 {
-    access.OBJECT_LOCREGCmd(tecmd_insert, object);
-    access.OBJECT_SaveData(object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    access.Database().WDO_RunInTransaction([&] {
+        access.OBJECT_LOCREGCmd(tecmd_insert, object);
+        access.OBJECT_SaveData(object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    });
 }
 
 // The values of one row as the limit binds them: texts as texts, numbers as numbers.
