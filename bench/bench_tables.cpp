@@ -391,7 +391,7 @@ static void BM_MakeSelectionAfterSort(benchmark::State& state)
             }
         ReportAgainst(state, ours, sqliteTime, 2.0);
         state.counters["decide_ms"] = decide * 1000;
-        state.counters["decide_ratio"] = decide / sqliteTime;
+        state.counters["decide/sqlite time"] = decide / sqliteTime;
         state.counters["kept"] = static_cast<double>(table->RecordCount());
     }
 }
