@@ -224,7 +224,7 @@ BENCHMARK(BM_LoadLocationObject)
 
 // ---- The borehole in a project database ---------------------------------------------------------
 
-namespace BenchObjectDatabaseDetail {
+namespace BenchLocationObjectDatabaseDetail {
 
 using namespace BenchLocationObjectDetail;
 
@@ -588,11 +588,11 @@ void PrintRatio(const std::string& name, const char* work)
                 product->second * 1e3, limit->second * 1e3, product->second / limit->second);
 }
 
-} // namespace BenchObjectDatabaseDetail
+} // namespace BenchLocationObjectDatabaseDetail
 
 int main(int argc, char** argv)
 {
-    using namespace BenchObjectDatabaseDetail;
+    using namespace BenchLocationObjectDatabaseDetail;
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     QCoreApplication app(argc, argv);
