@@ -10,6 +10,7 @@
 #include "foundation/util/TW_SystemUtils.h"
 #include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
+#include "measurements/evaluation/TMeasurementEvaluationServices.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_SystemLibraryLoader.h"
@@ -108,4 +109,5 @@ void RegisterSystemLibrarySteps()
     RegisterInputMaskAndFilterLoaders();
     RegisterDictionarySystemLibraryStep();
     InstallMeasurementQueryServices();
+    InstallMeasurementEvaluationServices();
 }
