@@ -6,8 +6,10 @@
 #include "measurements/TW_CalcFormulas.h"
 #include "measurements/TW_Plausibilities.h"
 #include "measurements/evaluation/TW_MacroParser.h"
+#include "measurements/evaluation/TW_MacroParserHooks.h"
 #include "measurements/model/TW_CalcFormula.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "objects/TW_BorlexObject.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -85,6 +87,7 @@ protected:
         };
         if (Definitions) {
             parser.ObjectTypeDefinitions = Definitions.get();
+            parser.OnGetBorlexObject = [this](TWClass_MacroParser&, const QString&) { return Object.get(); };
             parser.OnGetBorlexObjectDescriptor = [](TWClass_MacroParser&, const QString&) {
                 return u"BOREHOLE"_s;
             };
@@ -108,6 +111,7 @@ protected:
     std::unique_ptr<TWClass_Table> Table;
     std::map<QString, std::unique_ptr<TWClass_Table>> Related;
     std::unique_ptr<TWClass_ObjectTypeDefinitions> Definitions;
+    std::unique_ptr<TWClass_BorlexObject> Object;
     std::unique_ptr<TWClass_CalcFormulas> Formulas = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
     std::unique_ptr<TWClass_Plausibilities> Rules = TW_Borlex::CreateRoot<TWClass_Plausibilities>();
     TMESSaveOptions SaveOptions;
@@ -230,6 +234,53 @@ TEST_F(MacroParser, RelatedDataTypesByTheSampleDate)
         EXPECT_EQ(ReferenceValue(*parser, u"ABC:F"_s), QString::fromUtf16(c.Expected))
             << relation.toStdString();
     }
+}
+
+// A conversion that shifts the point by the two codes, so that the test sees what was asked.
+class TShiftConversion : public IMacroCoordinateConversion
+{
+public:
+    bool CoordConvert2D(int32_t source, int32_t destination, double x, double y, double& convertedX,
+                        double& convertedY) const override
+    {
+        convertedX = x + source;
+        convertedY = y + destination;
+        return true;
+    }
+};
+
+TEST_F(MacroParser, MapTokensConvertTheRecordsCoordinates)
+{
+    const TShiftConversion shift;
+    const IMacroCoordinateConversion* before = IMacroCoordinateConversion::Install(&shift);
+    Definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    Object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    TWClass_Record* record = AddSample(*Table, u"P1"_s, 1, u"01.01.2020"_s,
+                                       {{u"A"_s, u"10.5"_s}, {u"B"_s, u"20"_s}, {u"NR"_s, u"4326"_s}});
+    struct TCase
+    {
+        const char16_t* Arguments;
+        const char16_t* Expected;
+    };
+    const TCase cases[] = {
+        {u"Method=TransformCoord X=A Y=B EPSG=NR DestEPSG=25832 Result=X", u"4336.5"},
+        {u"method=transformcoord X=A Y=B EPSG=NR DestEPSG=25832 Result=y", u"25852"},
+        {u"Method=TransformCoord X=A Y=B EPSG=NR DestEPSG=25832 Result=Z", u""},
+        {u"Method=TransformCoord X=A Y=NOFIELD EPSG=NR DestEPSG=25832 Result=X", u""},
+        {u"Method=Other X=A Y=B EPSG=NR DestEPSG=25832 Result=X", u""},
+        // A code that is no whole number leaves the token empty.
+        {u"Method=TransformCoord X=A Y=B EPSG=NR DestEPSG=258.5 Result=X", u""},
+    };
+    for (const TCase& c : cases) {
+        Formulas->FreeAll();
+        const QString token = u"VEZO("_s + QString::fromUtf16(c.Arguments) + u')';
+        AddFormula(u"$"_s + token + u"$"_s, u"TXT"_s)->SetProvideText(true);
+        record->SetValue(record->FindFieldIndex(u"TXT"_s), QString());
+        std::unique_ptr<TWClass_MacroParser> parser;
+        ASSERT_NO_THROW(parser = Calculate(*record));
+        EXPECT_EQ(ReferenceValue(*parser, token), QString::fromUtf16(c.Expected)) << token.toStdString();
+    }
+    IMacroCoordinateConversion::Install(before);
 }
 
 // --- Rules ----------------------------------------------------------------------------------------------

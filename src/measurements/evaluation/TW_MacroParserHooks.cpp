@@ -10,6 +10,12 @@ const IMacroIonBalance*& InstalledIonBalance()
     return installed;
 }
 
+const IMacroCoordinateConversion*& InstalledCoordinateConversion()
+{
+    static const IMacroCoordinateConversion* installed = nullptr;
+    return installed;
+}
+
 } // namespace TWMacroParserHooksDetail
 
 bool IMacroIonBalance::IonBalance(const TWClass_FieldDefs& fieldDefs, const TWClass_Record& record,
@@ -31,4 +37,24 @@ const IMacroIonBalance& IMacroIonBalance::Current()
 const IMacroIonBalance* IMacroIonBalance::Install(const IMacroIonBalance* hook)
 {
     return std::exchange(TWMacroParserHooksDetail::InstalledIonBalance(), hook);
+}
+
+bool IMacroCoordinateConversion::CoordConvert2D(int32_t, int32_t, double, double, double& convertedX,
+                                                double& convertedY) const
+{
+    convertedX = 0.0;
+    convertedY = 0.0;
+    return false;
+}
+
+const IMacroCoordinateConversion& IMacroCoordinateConversion::Current()
+{
+    static const IMacroCoordinateConversion quiet;
+    const IMacroCoordinateConversion* installed = TWMacroParserHooksDetail::InstalledCoordinateConversion();
+    return installed ? *installed : quiet;
+}
+
+const IMacroCoordinateConversion* IMacroCoordinateConversion::Install(const IMacroCoordinateConversion* hook)
+{
+    return std::exchange(TWMacroParserHooksDetail::InstalledCoordinateConversion(), hook);
 }

@@ -10,6 +10,7 @@
 #include "measurements/evaluation/TW_Macro.h"
 #include "measurements/evaluation/TW_MacroParameter.h"
 #include "measurements/evaluation/TW_MacroParameters.h"
+#include "measurements/evaluation/TW_MacroParserHooks.h"
 #include "measurements/evaluation/TW_Macros.h"
 #include "measurements/model/TW_CalcFormula.h"
 #include "measurements/model/TW_MeasurementDataType.h"
@@ -121,7 +122,8 @@ bool TryInteger(const QString& text, int32_t& value)
 
 } // namespace TWMacroParserValuesDetail
 
-void TWClass_MacroParser::TakeRecordValue(TWClass_MacroParameter& reference, const TWClass_Record& record) const
+void TWClass_MacroParser::TakeRecordValue(TWClass_MacroParameter& reference,
+                                          const TWClass_Record& record) const
 {
     bool belowDetectionLimit = false;
     const QString value = reference.ParameterIndex() < 0
@@ -150,8 +152,9 @@ void TWClass_MacroParser::EvaluateDataTypeParameters(const TWClass_Record& recor
         } else {
             reference->SetRecordValueFromValue(QString(), false);
             const TWClass_Table* related =
-                OnGetDataTypeData ? OnGetDataTypeData(*this, DataTypeDescriptor(), reference->DataTypeDescriptor())
-                                  : nullptr;
+                OnGetDataTypeData
+                    ? OnGetDataTypeData(*this, DataTypeDescriptor(), reference->DataTypeDescriptor())
+                    : nullptr;
             if (related)
                 EvaluateRelatedDataTypeParameter(*reference, *related, record);
         }
@@ -164,7 +167,8 @@ void TWClass_MacroParser::EvaluateRelatedDataTypeParameter(TWClass_MacroParamete
                                                            const TWClass_Table& relatedData,
                                                            const TWClass_Record& record) const
 {
-    const TWClass_MeasurementDataType* own = MeasurementDescription->DATATYPE_COMPLEX_FindDataType(DataTypeDescriptor());
+    const TWClass_MeasurementDataType* own =
+        MeasurementDescription->DATATYPE_COMPLEX_FindDataType(DataTypeDescriptor());
     if (!own)
         return;
     const TWClass_TableData* records = relatedData.TableData();
@@ -173,7 +177,8 @@ void TWClass_MacroParser::EvaluateRelatedDataTypeParameter(TWClass_MacroParamete
         const TWClass_MeasurementDataType* parent = own->INFO_GetParentDataType();
         if (!parent || parent->Descriptor().compare(reference.DataTypeDescriptor(), Qt::CaseInsensitive) != 0)
             return;
-        const qsizetype parentField = relatedData.TableStructure()->FieldDefs()->FindFieldIndex(u"PARSMPID"_s);
+        const qsizetype parentField =
+            relatedData.TableStructure()->FieldDefs()->FindFieldIndex(u"PARSMPID"_s);
         if (parentField < 0)
             return;
         const QString masterSample = record.GetValue(parentField);
@@ -208,8 +213,8 @@ void TWClass_MacroParser::EvaluateRelatedDataTypeParameter(TWClass_MacroParamete
         TakeRecordValue(reference, *chosen);
 }
 
-void TWClass_MacroParser::EvaluateTableStatistic(TWClass_MacroParameter& reference, const TWClass_Record& record,
-                                                 bool sameINVID) const
+void TWClass_MacroParser::EvaluateTableStatistic(TWClass_MacroParameter& reference,
+                                                 const TWClass_Record& record, bool sameINVID) const
 {
     using namespace TWMacroParserValuesDetail;
     const TWClass_Table* table = record.OwningTable();
@@ -231,7 +236,8 @@ void TWClass_MacroParser::EvaluateTableStatistic(TWClass_MacroParameter& referen
     }
     if (sameINVID) {
         const QString invid = record.GetValue(0);
-        std::erase_if(selected, [&invid](const TWClass_Record* candidate) { return candidate->GetValue(0) != invid; });
+        std::erase_if(selected,
+                      [&invid](const TWClass_Record* candidate) { return candidate->GetValue(0) != invid; });
     }
     QString value;
     const TMacroStatisticType statistic = reference.StatisticType();
@@ -257,9 +263,9 @@ void TWClass_MacroParser::EvaluateSubDataTypeStatistics(const TWClass_Record& re
         if (reference->StatisticType() == mpstat_None)
             continue;
         reference->SetRecordValueFromValue(QString(), false);
-        const TWClass_Table* details =
-            OnGetDataTypeData ? OnGetDataTypeData(*this, DataTypeDescriptor(), reference->DataTypeDescriptor())
-                              : nullptr;
+        const TWClass_Table* details = OnGetDataTypeData ? OnGetDataTypeData(*this, DataTypeDescriptor(),
+                                                                             reference->DataTypeDescriptor())
+                                                         : nullptr;
         if (details) {
             QString condition = Ext_ParentSampleCondition(record.GetValueInt(2));
             if (!reference->RecordCondition().isEmpty())
@@ -337,7 +343,8 @@ void TWClass_MacroParser::EvaluateObjectParameters(TWClass_BorlexObject& object,
         if (table) {
             const TWClass_TableDescription* description = table->TableStructure()->Description();
             if (description && description->Tab_Type() == 1) {
-                reference->SetRecordValueFromString(object.GENDATA_GetFieldContent(reference->BorlexObjectFieldName()));
+                reference->SetRecordValueFromString(
+                    object.GENDATA_GetFieldContent(reference->BorlexObjectFieldName()));
             } else if (const TWClass_Record* found = table->FindRecordByINVID(invid)) {
                 TakeRecordValue(*reference, *found);
             }
@@ -373,11 +380,20 @@ void TWClass_MacroParser::EvaluateMapFunctionParameters(const TWClass_Record& re
         // Every part must be there and readable; a "DestEPSG" that is no whole number leaves the
         // token empty rather than stopping the other rules and formulas of the record.
         const bool complete =
-            arguments.value(u"METHOD"_s).compare(u"TransformCoord"_s, Qt::CaseInsensitive) == 0 && xField >= 0 &&
-            yField >= 0 && epsgField >= 0 && Ext_TryStrToFloat(record.GetValue(xField), x) &&
+            arguments.value(u"METHOD"_s).compare(u"TransformCoord"_s, Qt::CaseInsensitive) == 0 &&
+            xField >= 0 && yField >= 0 && epsgField >= 0 && Ext_TryStrToFloat(record.GetValue(xField), x) &&
             Ext_TryStrToFloat(record.GetValue(yField), y) && TryInteger(record.GetValue(epsgField), source) &&
             TryInteger(arguments.value(u"DESTEPSG"_s), destination);
-        (void)complete;
+        double convertedX = 0.0;
+        double convertedY = 0.0;
+        if (complete && IMacroCoordinateConversion::Current().CoordConvert2D(source, destination, x, y,
+                                                                             convertedX, convertedY)) {
+            const QString result = arguments.value(u"RESULT"_s);
+            if (result.compare(u"X"_s, Qt::CaseInsensitive) == 0)
+                reference->SetRecordValueFromString(Ext_FloatToStrGeneralDot(convertedX));
+            else if (result.compare(u"Y"_s, Qt::CaseInsensitive) == 0)
+                reference->SetRecordValueFromString(Ext_FloatToStrGeneralDot(convertedY));
+        }
         Macros()->SetValueInfo(*reference);
     }
 }

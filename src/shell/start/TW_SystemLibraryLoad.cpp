@@ -8,6 +8,7 @@
 #include "foundation/units/TW_GUnitSystem.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "gis/VEZOCoordinateSystems.h"
 #include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
 #include "measurements/evaluation/TMeasurementEvaluationServices.h"
@@ -110,4 +111,5 @@ void RegisterSystemLibrarySteps()
     RegisterDictionarySystemLibraryStep();
     InstallMeasurementQueryServices();
     InstallMeasurementEvaluationServices();
+    InstallGISCoordinateConversion();
 }
