@@ -13,6 +13,7 @@
 #include "measurements/TW_MeasurementSystemLoader.h"
 #include "measurements/evaluation/TMeasurementEvaluationServices.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
+#include "queries/objectqueries/TW_QuerySystemLoader.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_SystemLibraryLoader.h"
 #include "shell/TW_DefaultSystemLibrary.h"
@@ -112,4 +113,5 @@ void RegisterSystemLibrarySteps()
     InstallMeasurementQueryServices();
     InstallMeasurementEvaluationServices();
     InstallGISCoordinateConversion();
+    RegisterObjectQuerySystemLibraryStep();
 }
