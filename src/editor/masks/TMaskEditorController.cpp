@@ -797,6 +797,22 @@ TWClass_MaskItem_Edit* TMaskEditorController::NextEditableField(const TWClass_Ma
     return FirstEditableField();
 }
 
+TWClass_MaskItem_Edit* TMaskEditorController::PreviousEditableField(const TWClass_MaskItem_Edit* before)
+{
+    const TWClass_MaskPage* page = Page(FUI->ActivePage());
+    if (!page || !page->MaskPageAvail)
+        return nullptr;
+    const std::vector<TWClass_MaskItem_Edit*> fields = BoundFields(FUI->ActivePage());
+    auto position = std::find(fields.begin(), fields.end(), before);
+    if (position == fields.end())
+        return LastEditableField();
+    for (auto it = std::make_reverse_iterator(position); it != fields.rend(); ++it) {
+        if (FUI->HasControl(*it) && IsEditable(*it))
+            return *it;
+    }
+    return LastEditableField();
+}
+
 void TMaskEditorController::FocusField(TWClass_MaskItem_Edit* item, bool withCheck)
 {
     if (!FInEditMode || !item || !FUI->HasControl(item) || !FUI->ControlVisibleEnabled(item) ||

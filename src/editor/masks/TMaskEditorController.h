@@ -199,6 +199,10 @@ public:
     TWClass_MaskItem_Edit* FirstEditableField();
     TWClass_MaskItem_Edit* LastEditableField();
     TWClass_MaskItem_Edit* NextEditableField(const TWClass_MaskItem_Edit* after);
+    // The index of an item among the items of the page; -1.
+    int ItemIndexOnPage(const TWClass_MaskItem_Basic* item, int page) const;
+    // The editable field before the given one on the active page (wrapping to the last).
+    TWClass_MaskItem_Edit* PreviousEditableField(const TWClass_MaskItem_Edit* before);
     // The label text as built (unit symbol, dual-unit macro, line breaks).
     QString BuildLabelText(const TWClass_MaskItem_Label* item) const;
 
@@ -243,7 +247,6 @@ private:
     void SyncRadios();
     // The entered pair of the special geology family into 3-degree strips; true when converted.
     bool ConvertSpecialGeologyCoordinates();
-    int ItemIndexOnPage(const TWClass_MaskItem_Edit* item, int page) const;
     int ButtonNumber(const TWClass_MaskItem_Button* item) const;
     TWClass_MaskItem_Radio* RadioByID(uint8_t id) const;
     bool RadioChecked(uint8_t id) const;

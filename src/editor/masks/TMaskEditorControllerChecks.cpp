@@ -280,7 +280,7 @@ void TMaskEditorController::ReleaseData()
 
 // ---- Checks ---------------------------------------------------------------------------------------
 
-int TMaskEditorController::ItemIndexOnPage(const TWClass_MaskItem_Edit* item, int page) const
+int TMaskEditorController::ItemIndexOnPage(const TWClass_MaskItem_Basic* item, int page) const
 {
     const TWClass_MaskPage* maskPage = Page(page);
     const TWClass_MaskItems* items = maskPage ? maskPage->MaskItems() : nullptr;
