@@ -20,10 +20,11 @@ namespace TWCoordinateEntryDetail {
 
 TWClass_FieldDef* TableField(TWClass_BorlexObject& object, const QString& tableDesc, const QString& fieldName)
 {
-    const TWClass_Table* table = object.TABLES_FindTable(tableDesc);
-    if (!table)
+    // The object's structure: an object without a record of the table yet has its fields too.
+    const TWClass_TableStructure* structure = object.TABLES_FindStructure(tableDesc);
+    if (!structure)
         throw EBorlexError::CreateResFmt(8502, {TWVariant(tableDesc)});
-    const TWClass_FieldDefs* fields = table->TableStructure() ? table->TableStructure()->FieldDefs() : nullptr;
+    const TWClass_FieldDefs* fields = structure->FieldDefs();
     TWClass_FieldDef* field = fields ? fields->FindFieldDef(fieldName) : nullptr;
     if (!field)
         throw EBorlexError::CreateResFmt(8472, {TWVariant(fieldName)});
@@ -32,8 +33,9 @@ TWClass_FieldDef* TableField(TWClass_BorlexObject& object, const QString& tableD
 
 } // namespace TWCoordinateEntryDetail
 
-TDestCoordSystemDef::TDestCoordSystemDef(int32_t destEPSG, const QString& destFieldX, const QString& destFieldY,
-                                         int32_t xNK, int32_t yNK, TFieldUpdateOption updateOption)
+TDestCoordSystemDef::TDestCoordSystemDef(int32_t destEPSG, const QString& destFieldX,
+                                         const QString& destFieldY, int32_t xNK, int32_t yNK,
+                                         TFieldUpdateOption updateOption)
     : EPSGCode(destEPSG), DestFieldX(destFieldX), DestFieldY(destFieldY), X_NK(xNK), Y_NK(yNK),
       FieldUpdateOption(updateOption)
 {
@@ -47,14 +49,17 @@ TWClass_Dictionary* GetTableFieldDictionary(TWClass_BorlexObject& object, const 
     const TWClass_FieldDef* field = TWCoordinateEntryDetail::TableField(object, tableDesc, fieldName);
     if (!field->IsDicField())
         throw EBorlexError::CreateRes(2737);
-    auto* registration = dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current());
-    TWClass_Dictionary* dictionary = registration ? registration->TryLoadDictionary(field->Field_Dic(), nullptr) : nullptr;
+    auto* registration =
+        dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current());
+    TWClass_Dictionary* dictionary =
+        registration ? registration->TryLoadDictionary(field->Field_Dic(), nullptr) : nullptr;
     if (!dictionary)
         throw EBorlexError::CreateRes(2737);
     return dictionary;
 }
 
-int32_t GetTableFieldDecimals(TWClass_BorlexObject& object, const QString& tableDesc, const QString& fieldName)
+int32_t GetTableFieldDecimals(TWClass_BorlexObject& object, const QString& tableDesc,
+                              const QString& fieldName)
 {
     return TWCoordinateEntryDetail::TableField(object, tableDesc, fieldName)->Field_Dec();
 }
@@ -85,8 +90,8 @@ int32_t TCoordinateEntry::InputEPSG() const
     return isNumber ? code : -1;
 }
 
-void TCoordinateEntry::AddDestCoordSystem(int32_t epsg, const QString& xField, TFieldUpdateOption updateOption,
-                                          const QString& yField)
+void TCoordinateEntry::AddDestCoordSystem(int32_t epsg, const QString& xField,
+                                          TFieldUpdateOption updateOption, const QString& yField)
 {
     const int32_t xDecimals = GetTableFieldDecimals(FObject, MainTabDesc, xField);
     const int32_t yDecimals = GetTableFieldDecimals(FObject, MainTabDesc, yField);

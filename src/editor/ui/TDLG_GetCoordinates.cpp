@@ -139,7 +139,14 @@ TDLG_GetCoordinates::TDLG_GetCoordinates(TWClass_BorlexObject& object, QWidget* 
     SetControlText();
 }
 
-TDLG_GetCoordinates::~TDLG_GetCoordinates() = default;
+TDLG_GetCoordinates::~TDLG_GetCoordinates()
+{
+    // The child controls are destroyed after this part of the dialog: their last signals must not
+    // reach it.
+    FSystems->disconnect(this);
+    FEditX->Editor()->disconnect(this);
+    FEditY->Editor()->disconnect(this);
+}
 
 void TDLG_GetCoordinates::SetControlText()
 {
@@ -173,8 +180,8 @@ void TDLG_GetCoordinates::SetCoordDictionary(TWClass_Dictionary* dictionary)
     FInSetup = false;
 }
 
-void TDLG_GetCoordinates::AddDestCoordSystem(int32_t epsg, const QString& xField, TFieldUpdateOption updateOption,
-                                             const QString& yField)
+void TDLG_GetCoordinates::AddDestCoordSystem(int32_t epsg, const QString& xField,
+                                             TFieldUpdateOption updateOption, const QString& yField)
 {
     FEntry->AddDestCoordSystem(epsg, xField, updateOption, yField);
 }
@@ -239,8 +246,8 @@ void TDLG_GetCoordinates::ShowDerivedList()
         rows.clear();
     }
     for (const TDerivedCoordinate& row : rows)
-        new QTreeWidgetItem(FCoordViewerList,
-                            {row.SystemName, Ext_FloatToStrGeneralDot(row.X), Ext_FloatToStrGeneralDot(row.Y)});
+        new QTreeWidgetItem(FCoordViewerList, {row.SystemName, Ext_FloatToStrGeneralDot(row.X),
+                                               Ext_FloatToStrGeneralDot(row.Y)});
 }
 
 void TDLG_GetCoordinates::SystemChanged()
@@ -273,9 +280,10 @@ void TDLG_GetCoordinates::accept()
 bool EditCoordinates_KRU2STAM(TWClass_BorlexObject* object, QStringList& changedFields, bool editAllowed)
 {
     using namespace TDLG_GetCoordinatesDetail;
-    static const TDialogSetup Setup{u"KRU2STAM"_s,
-                                    {25833, 31468, 31469},
-                                    {{u"XCOORD_UTM", u"YCOORD_UTM"}, {u"XCOORD_4", u"YCOORD_4"}, {u"XCOORD_5", u"YCOORD_5"}}};
+    static const TDialogSetup Setup{
+        u"KRU2STAM"_s,
+        {25833, 31468, 31469},
+        {{u"XCOORD_UTM", u"YCOORD_UTM"}, {u"XCOORD_4", u"YCOORD_4"}, {u"XCOORD_5", u"YCOORD_5"}}};
     return RunDialog(object, changedFields, editAllowed, Setup);
 }
 
