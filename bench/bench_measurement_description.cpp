@@ -6,8 +6,22 @@
 //
 // Every repetition saves the description into a file and loads it into a fresh description; the
 // limit's repetitions run first, then the product's.
+//
+// The second benchmark adds to every data type of the complete description what is evaluated on
+// its records: 5 calculation formulas, 5 plausibility rules and a comparison-list group of 3 lists
+// of 10 limits. Its limit is the complete description without them; the aim is again a ratio of at
+// most 2.
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
+#include "measurements/TW_CalcFormulas.h"
+#include "measurements/TW_Plausibilities.h"
+#include "measurements/model/TW_CalcFormula.h"
+#include "measurements/model/TW_CompList.h"
+#include "measurements/model/TW_CompListField.h"
+#include "measurements/model/TW_CompListFields.h"
+#include "measurements/model/TW_CompListGroup.h"
+#include "measurements/model/TW_CompListGroups.h"
+#include "measurements/model/TW_CompLists.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
 #include "measurements/model/TW_MeasurementDataTypeGroups.h"
@@ -42,11 +56,50 @@ constexpr int GroupsPerDataType = 6;
 constexpr int SubDataTypesPerRoot = 2;
 constexpr int ProgramsPerDataType = 3;
 constexpr int ProgramFields = 20;
+constexpr int FormulasPerDataType = 5;
+constexpr int RulesPerDataType = 5;
+constexpr int ListsPerGroup = 3;
+constexpr int LimitsPerList = 10;
 
 QString Descriptor(int n)
 {
     // Three characters: a letter and a base-36 number.
     return u'D' + QString::number(n, 36).toUpper().rightJustified(2, u'0');
+}
+
+QString ParameterName(int index)
+{
+    return u"P%1"_s.arg(index, 3, 10, QChar(u'0'));
+}
+
+// Formulas, rules and comparison lists over the data type's parameters.
+void AddEvaluation(TWClass_MeasurementDataType& dataType)
+{
+    const QString prefix = u'$' + dataType.Descriptor() + u':';
+    for (int f = 0; f < FormulasPerDataType; ++f) {
+        TWClass_CalcFormula* formula = dataType.CalcFormulas()->AddFormula(
+            u"Formula %1"_s.arg(f),
+            prefix + ParameterName(f * 3) + u"$+"_s + prefix + ParameterName(f * 3 + 1) + u"$*"_s + prefix +
+                ParameterName(f * 3 + 2) + u'$',
+            ParameterName(Parameters - 1 - f));
+        formula->SetActive(true);
+        formula->SetCondition(prefix + ParameterName(f) + u"$>0"_s);
+    }
+    for (int r = 0; r < RulesPerDataType; ++r)
+        dataType.Plausibilities()->AddPlausibility(u"Rule %1 [%2]"_s.arg(r).arg(ParameterName(r)),
+                                                   u"("_s + prefix + ParameterName(r) + u"$<0) OR ("_s +
+                                                       prefix + ParameterName(r) + u"$>1000)"_s,
+                                                   u"Value "_s + prefix + ParameterName(r) + u'$');
+    TWClass_CompListGroup* group = dataType.CompareLists()->AddGroup(u"Regulation"_s, u"R"_s);
+    for (int l = 0; l < ListsPerGroup; ++l) {
+        TWClass_CompList* list =
+            group->CompLists()->AddList(u"Class %1"_s.arg(l + 1), QString::number(l + 1));
+        for (int p = 0; p < LimitsPerList; ++p) {
+            auto* limit = list->CompListFields()->AddClassToCollection<TWClass_CompListField>();
+            limit->Field()->AssignClass(dataType.MESPARAM_DATTYPE_FindFieldDef(ParameterName(p)));
+            limit->SetValue(10.0 * (l + 1) + p);
+        }
+    }
 }
 
 TWClass_MeasurementDataType* AddDataType(TWClass_MeasurementDataTypes& list, int n, int groups, bool programs)
@@ -62,7 +115,7 @@ TWClass_MeasurementDataType* AddDataType(TWClass_MeasurementDataTypes& list, int
         group->SetDisplayNameCLDefault(u"Group %1"_s.arg(g));
         for (int p = 0; p < perGroup; ++p) {
             const int index = g * perGroup + p;
-            const QString name = u"P%1"_s.arg(index, 3, 10, QChar(u'0'));
+            const QString name = ParameterName(index);
             TWClass_FieldDef* field = group->ParamDefs()->AddField(
                 name, u"N"_s, 0, QString(), QString(), u"mg/l"_s, group->Descriptor(), QString(),
                 u"Parameter %1"_s.arg(index), 256, static_cast<uint16_t>(p + 1), 2, 20);
@@ -74,12 +127,12 @@ TWClass_MeasurementDataType* AddDataType(TWClass_MeasurementDataTypes& list, int
         program->SetName(u"Programme %1"_s.arg(r));
         program->SetStandard(r == 0);
         for (int f = 0; f < ProgramFields; ++f)
-            program->FieldList()->AddString(u"P%1"_s.arg(r * ProgramFields + f, 3, 10, QChar(u'0')));
+            program->FieldList()->AddString(ParameterName(r * ProgramFields + f));
     }
     return dataType;
 }
 
-std::unique_ptr<TWClass_MeasurementDescription> BuildDescription(bool complete)
+std::unique_ptr<TWClass_MeasurementDescription> BuildDescription(bool complete, bool evaluation = false)
 {
     auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
     description->DescriptionType = mesdest_System;
@@ -92,6 +145,8 @@ std::unique_ptr<TWClass_MeasurementDescription> BuildDescription(bool complete)
         TWClass_MeasurementDataType* root =
             AddDataType(*description->DataTypes(), n++, complete ? GroupsPerDataType : 1, complete);
         invType->DataTypes()->AddString(root->Descriptor());
+        if (evaluation)
+            AddEvaluation(*root);
         if (!complete)
             continue;
         auto* group =
@@ -101,6 +156,8 @@ std::unique_ptr<TWClass_MeasurementDescription> BuildDescription(bool complete)
             TWClass_MeasurementDataType* sub =
                 AddDataType(*group->MeasurementDataTypes(), n++, GroupsPerDataType, true);
             invType->DataTypes()->AddString(sub->Descriptor());
+            if (evaluation)
+                AddEvaluation(*sub);
         }
     }
     return description;
@@ -122,23 +179,23 @@ double SaveAndLoad(TWClass_MeasurementDescription& description, const QString& f
 
 } // namespace BenchMeasurementDescriptionDetail
 
-static void BM_MeasurementDescriptionSaveLoad(benchmark::State& state)
+namespace BenchMeasurementDescriptionDetail {
+
+// The limit's and the product's save and load, alternating, with both times and their ratio.
+void CompareSaveLoad(benchmark::State& state, TWClass_MeasurementDescription& plain,
+                     TWClass_MeasurementDescription& full)
 {
-    using namespace BenchMeasurementDescriptionDetail;
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
     QTemporaryDir plainFolder;
     QTemporaryDir fullFolder;
-    auto plain = BuildDescription(false);
-    auto full = BuildDescription(true);
     // A first round outside the timing: files and memory as a running program has them.
-    SaveAndLoad(*plain, plainFolder.path());
-    SaveAndLoad(*full, fullFolder.path());
+    SaveAndLoad(plain, plainFolder.path());
+    SaveAndLoad(full, fullFolder.path());
     double plainSeconds = 0;
     double fullSeconds = 0;
     for (auto _ : state) {
-        plainSeconds += SaveAndLoad(*plain, plainFolder.path());
+        plainSeconds += SaveAndLoad(plain, plainFolder.path());
         BorlexBenchSettleFreedMemory();
-        fullSeconds += SaveAndLoad(*full, fullFolder.path());
+        fullSeconds += SaveAndLoad(full, fullFolder.path());
         BorlexBenchSettleFreedMemory();
     }
     const double iterations = static_cast<double>(state.iterations());
@@ -146,6 +203,26 @@ static void BM_MeasurementDescriptionSaveLoad(benchmark::State& state)
     state.counters["product_ms"] = fullSeconds / iterations * 1e3;
     state.counters["ratio"] = fullSeconds / plainSeconds;
 }
+
+} // namespace BenchMeasurementDescriptionDetail
+
+static void BM_MeasurementDescriptionSaveLoad(benchmark::State& state)
+{
+    using namespace BenchMeasurementDescriptionDetail;
+    RegisterBorlexClasses(TW_ClassRegistry::Current());
+    CompareSaveLoad(state, *BuildDescription(false), *BuildDescription(true));
+}
 BENCHMARK(BM_MeasurementDescriptionSaveLoad)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
+
+static void BM_MeasurementDescriptionWithEvaluationSaveLoad(benchmark::State& state)
+{
+    using namespace BenchMeasurementDescriptionDetail;
+    RegisterBorlexClasses(TW_ClassRegistry::Current());
+    CompareSaveLoad(state, *BuildDescription(true), *BuildDescription(true, true));
+}
+BENCHMARK(BM_MeasurementDescriptionWithEvaluationSaveLoad)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(3);
 
 BORLEX_BENCHMARK_MAIN();

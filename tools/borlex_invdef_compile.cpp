@@ -4,8 +4,9 @@
 //   borlex_invdef_compile <INVDEF.xml> <output INVDEF.SYS>
 //
 // The description is checked before anything is written, as the program checks it: the structure
-// (no investigation type or data type twice, no group or field twice in a record), every data type
-// and parameter group as its editor checks it, every listed data type defined, and no "G78", which
+// (no investigation type or data type twice, no group or field twice in a record), every data type,
+// parameter group, formula, rule and comparison list as its editor checks it, formulas and limits
+// naming parameters of their data type, every listed data type defined, and no "G78", which
 // the program builds in. A description that fails stops the build.
 
 #include "foundation/errors/EBorlexError.h"
@@ -15,11 +16,21 @@
 #include "foundation/resources/TResourceLanguage.h"
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "measurements/TW_CalcFormulas.h"
+#include "measurements/TW_Plausibilities.h"
+#include "measurements/model/TW_CalcFormula.h"
+#include "measurements/model/TW_CompList.h"
+#include "measurements/model/TW_CompListField.h"
+#include "measurements/model/TW_CompListFields.h"
+#include "measurements/model/TW_CompListGroup.h"
+#include "measurements/model/TW_CompListGroups.h"
+#include "measurements/model/TW_CompLists.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvType.h"
 #include "measurements/model/TW_MeasurementParameterGroup.h"
 #include "measurements/model/TW_MeasurementParameterGroups.h"
+#include "schema/fields/TW_FieldDef.h"
 
 #include <QString>
 
@@ -40,6 +51,41 @@ void Check(TW_Borlex& object, const QString& what)
     TTW_ValidInfo info;
     if (!object.ClassIsValid(info))
         Fail(u"%1 fails its check (error %2)"_s.arg(what).arg(info.ErrorNumber));
+}
+
+// Formulas, rules and comparison lists as their editors check them; a formula writes and a limit
+// names a parameter of its data type.
+void CheckEvaluation(TWClass_MeasurementDataType& dataType)
+{
+    const QString owner = u" of data type "_s + dataType.Descriptor();
+    const TWClass_CalcFormulas* formulas = dataType.CalcFormulas();
+    for (qsizetype i = 0; i < formulas->Count(); ++i) {
+        TWClass_CalcFormula* formula = formulas->Formula(i);
+        Check(*formula, u"formula "_s + formula->Name() + owner);
+        if (!dataType.MESPARAM_DATTYPE_FindFieldDef(formula->Destination()))
+            Fail(u"formula %1%2 writes the unknown parameter %3"_s.arg(formula->Name(), owner,
+                                                                       formula->Destination()));
+    }
+    const TWClass_Plausibilities* rules = dataType.Plausibilities();
+    for (qsizetype i = 0; i < rules->Count(); ++i)
+        Check(*rules->Plausibility(i), u"rule "_s + rules->Plausibility(i)->Name() + owner);
+    const TWClass_CompListGroups* groups = dataType.CompareLists();
+    for (qsizetype g = 0; g < groups->Count(); ++g) {
+        TWClass_CompListGroup* group = groups->Group(g);
+        Check(*group, u"comparison-list group "_s + group->GroupName() + owner);
+        const TWClass_CompLists* lists = group->CompLists();
+        for (qsizetype l = 0; l < lists->Count(); ++l) {
+            TWClass_CompList* list = lists->List(l);
+            Check(*list, u"comparison list "_s + list->ListName() + owner);
+            const TWClass_CompListFields* limits = list->CompListFields();
+            for (qsizetype f = 0; f < limits->Count(); ++f) {
+                const QString name = limits->ListField(f)->Field()->Field_Name();
+                if (!dataType.MESPARAM_DATTYPE_FindFieldDef(name))
+                    Fail(u"comparison list %1%2 limits the unknown parameter %3"_s.arg(list->ListName(),
+                                                                                       owner, name));
+            }
+        }
+    }
 }
 
 void CheckDescription(TWClass_MeasurementDescription& description)
@@ -78,6 +124,7 @@ void CheckDescription(TWClass_MeasurementDescription& description)
         for (qsizetype g = 0; g < groups->Count(); ++g)
             Check(*groups->Group(g),
                   u"group %1 of data type %2"_s.arg(groups->Group(g)->Descriptor(), dataType->Descriptor()));
+        CheckEvaluation(*dataType);
     }
 }
 

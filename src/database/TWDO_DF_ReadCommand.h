@@ -3,6 +3,7 @@
 #include "database/TWDO_DF_DataRecords.h"
 #include "database/TWDO_DF_SQLCmd.h"
 #include "database/TWDO_DF_TabDef.h"
+#include "database/TWDO_SQLStatement.h"
 
 #include <QFlags>
 
@@ -42,4 +43,7 @@ public:
     TW_Borlex* FBlobObjectColl = nullptr;
     TWDO_DF_DataRecords DataRecords;
     TReadTableContentOptions CommandOptions;
+    // The values of the statement's placeholders ":P1" ... ":Pn"; when there are any, the statement
+    // runs once with them bound and the data records are no parameter sets.
+    QList<TWDO_SQLValue> BoundValues;
 };

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class TWClass_DataSeqImportSerie;
 class TWClass_DataSeqImportSeries;
 
 // How an import fills the data sequences of an object.
@@ -45,6 +46,8 @@ class TWClass_DataSeqImportFilter : public TW_Borlex
 
     void InitProperties() override;
     void InitRuntimeFields() override;
+    // After creation and every load: the run-time fields as for a new import.
+    void CheckPropertyValues() override;
     QString GetUserClassName() const override { return DisplayName(); }
 
     // The unique key, compared without regard to case.
@@ -70,10 +73,33 @@ class TWClass_DataSeqImportFilter : public TW_Borlex
     TWClass_DataSeqImportSeries* ImportSeries() const;
 
     // The number of series; raising it adds named series at the end, lowering it frees the last.
+    // A negative count changes nothing.
     qsizetype SeriesCount() const;
     void SetSeriesCount(qsizetype count);
     // The user-defined format.
     bool IsFreeFilter() const;
+    // Name and decimals of the series at the position; a position without series reads as the
+    // empty text or 0 and writes nothing.
+    QString GetSeriesName(qsizetype index) const;
+    void SetSeriesName(qsizetype index, const QString& name);
+    uint8_t GetSeriesDecimals(qsizetype index) const;
+    void SetSeriesDecimals(qsizetype index, uint8_t decimals);
+    void SetAllSeriesDecimals(uint8_t decimals);
+
+    // The run-time fields of the filter and of every series, as after creation.
+    void ResetRuntimeParams();
+    // The reduction state of every series, at the start of reading.
+    void ResetReduction();
+    // The settings of a UNIPLOT file: data from line 4, depth in column 2, "." as separator, no
+    // reduction.
+    void PrepareBasicUniplot();
+    // The prefix of the import and the series name; a series without a name is named "Series"
+    // and its position first.
+    QString BuildSeriesName(TWClass_DataSeqImportSerie& serie) const;
+    // After the series names were read from a UNIPLOT header: a name "Qc, MPa" becomes "Qc" with
+    // the parameter description "MPa"; of series named alike (ignoring case) the later ones are
+    // numbered " (2)", " (3)" ... and the first " (1)".
+    void CheckUniplotParamDescription();
 
     // --- Run-time fields of one import (not stored) ---
     QString ImportFileName;

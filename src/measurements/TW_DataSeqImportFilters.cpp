@@ -1,5 +1,6 @@
 #include "measurements/TW_DataSeqImportFilters.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
@@ -34,6 +35,13 @@ TWClass_DataSeqImportFilter* TWClass_DataSeqImportFilters::FilterByDescriptor(co
             return filter;
     }
     return nullptr;
+}
+
+TWClass_DataSeqImportFilter* TWClass_DataSeqImportFilters::NeedFilter(const QString& descriptor) const
+{
+    if (TWClass_DataSeqImportFilter* filter = FilterByDescriptor(descriptor))
+        return filter;
+    throw EBorlexError::CreateResFmt(3354, {descriptor});
 }
 
 TWClass_DataSeqImportFilter* TWClass_DataSeqImportFilters::AddFilter(const QString& descriptor,

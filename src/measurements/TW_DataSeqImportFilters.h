@@ -18,6 +18,8 @@ class TWClass_DataSeqImportFilters : public TW_Borlex
     TWClass_DataSeqImportFilter* Filter(qsizetype index) const;
     // The first filter with the descriptor (case ignored); none when absent.
     TWClass_DataSeqImportFilter* FilterByDescriptor(const QString& descriptor) const;
+    // The same; raises 3354 with the descriptor when no filter has it.
+    TWClass_DataSeqImportFilter* NeedFilter(const QString& descriptor) const;
     TWClass_DataSeqImportFilter* AddFilter(const QString& descriptor, const QString& displayName);
     // The descriptor of a new user filter: "SFLT" and four digits, one more than the number of the
     // last filter in list order whose descriptor is "SFLT" and a number; "SFLT0001" without one.

@@ -126,11 +126,7 @@ void TWClass_DataSeqImportFiltersDefs::ReplaceSpecialFilters()
     }
     TWClass_DataSeqImportFilter* uniPlot =
         filters->AddFilter(uniPlotDescriptor, LocalizedString(TextUniPlot));
-    uniPlot->SetIsUniPlot(true);
-    uniPlot->SetDataStart(4);
-    uniPlot->SetDepthColumn(2);
-    uniPlot->SetDecimalDelimiter(u"."_s);
-    uniPlot->SetReduction(1);
+    uniPlot->PrepareBasicUniplot();
     filters->AddFilter(rost, LocalizedString(TextRost));
     filters->SetSortIDsByOrder();
 }

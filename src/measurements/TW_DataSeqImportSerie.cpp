@@ -13,6 +13,32 @@ void TWClass_DataSeqImportSerie::InitProperties()
         SetDecimals(2);
 }
 
+void TWClass_DataSeqImportSerie::InitRuntimeFields()
+{
+    TW_Borlex::InitRuntimeFields();
+    ResetRuntimeParams();
+}
+
+void TWClass_DataSeqImportSerie::ResetRuntimeParams()
+{
+    DepthOffset = 0.0;
+    DataTable = nullptr;
+    RecordCount = 0;
+    CurrentReduction = 0;
+    UniplotParamDescription.clear();
+    SkipImport = false;
+}
+
+void TWClass_DataSeqImportSerie::ResetReduction()
+{
+    constexpr double LargestValue = 1.7E38;
+    MaxS = -LargestValue;
+    MinS = LargestValue;
+    CurrentReduction = 0;
+    FirstWert = true;
+    LastIstDa = false;
+}
+
 void TWClass_DataSeqImportSerie::AfterAddCollectionItem()
 {
     TW_Borlex::AfterAddCollectionItem();

@@ -17,6 +17,22 @@ bool IBorlexMeasurementDialogs::AskDataTypeModelChange(uint16_t, const TWClass_M
     return false;
 }
 
+bool IBorlexMeasurementDialogs::ExecuteOpenDialog(const QString&, QString&)
+{
+    return false;
+}
+
+bool IBorlexMeasurementDialogs::ExecuteSaveDialog(const QString&, QString&)
+{
+    return false;
+}
+
+bool IBorlexMeasurementDialogs::CompareClassesDialog(const TCompareClassesDialogTexts&, TW_Borlex&,
+                                                     TW_Borlex&)
+{
+    return false;
+}
+
 IBorlexMeasurementDialogs& IBorlexMeasurementDialogs::Current()
 {
     static IBorlexMeasurementDialogs quiet;

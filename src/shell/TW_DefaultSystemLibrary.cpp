@@ -12,6 +12,17 @@ using namespace Qt::StringLiterals;
 namespace TWDefaultSystemLibraryDetail {
 
 const QString ResourceFolder = u":/syslib/"_s;
+const QString QueryResourceFolder = u":/syslib/querydef/"_s;
+
+// Copies the resource file into the folder; raises when it cannot be written.
+void InstallResourceFile(const QString& resource, const QString& destinationPath)
+{
+    QFile source(resource);
+    QSaveFile destination(destinationPath);
+    if (!source.open(QIODevice::ReadOnly) || !destination.open(QIODevice::WriteOnly) ||
+        destination.write(source.readAll()) != source.size() || !destination.commit())
+        throw EBorlexError::CreateStr(u"The system library file cannot be written: "_s + destinationPath);
+}
 
 } // namespace TWDefaultSystemLibraryDetail
 
@@ -30,12 +41,23 @@ QStringList InstallDefaultSystemLibrary(const QString& folder)
     for (const QString& name : DefaultSystemLibraryFiles()) {
         if (!Ext_FindSystemLibraryFile(target.path(), name).isEmpty())
             continue;
-        QFile source(ResourceFolder + name);
-        QSaveFile destination(target.filePath(name));
-        if (!source.open(QIODevice::ReadOnly) || !destination.open(QIODevice::WriteOnly) ||
-            destination.write(source.readAll()) != source.size() || !destination.commit())
-            throw EBorlexError::CreateStr(u"The system library file cannot be written: "_s +
-                                          target.filePath(name));
+        InstallResourceFile(ResourceFolder + name, target.filePath(name));
+        written.append(name);
+    }
+    return written;
+}
+
+QStringList InstallDefaultSystemQueries(const QString& queryDefFolder)
+{
+    using namespace TWDefaultSystemLibraryDetail;
+    QDir target(queryDefFolder);
+    if (!target.mkpath(u"."_s))
+        throw EBorlexError::CreateResFmt(2759, {queryDefFolder});
+    QStringList written;
+    for (const QString& name : QDir(QueryResourceFolder).entryList(QDir::Files, QDir::Name)) {
+        if (!Ext_FindSystemLibraryFile(target.path(), name).isEmpty())
+            continue;
+        InstallResourceFile(QueryResourceFolder + name, target.filePath(name));
         written.append(name);
     }
     return written;

@@ -13,3 +13,7 @@ QStringList DefaultSystemLibraryFiles();
 // file is written completely or not at all. Raises EBorlexError when the folder cannot be made
 // or a file cannot be written.
 QStringList InstallDefaultSystemLibrary(const QString& folder);
+// Copies the default system queries the program carries (":/syslib/querydef/") into the
+// query-definition folder, made when missing; a file of the same name (ignoring case) already
+// there is kept. Returns the names written.
+QStringList InstallDefaultSystemQueries(const QString& queryDefFolder);

@@ -118,7 +118,7 @@ TEST_F(DefaultLibrary, FieldsAreBoundToTheirDictionaries)
     for (const Binding& b : {Binding{u"BHHEAD", u"EPSG", u"EPSGCODE", TVQC_Single},
                              Binding{u"BHLAYER", u"SOIL", u"DINBODEN", TVQC_Multi},
                              Binding{u"BHLAYER", u"COLOUR", u"DINFARBE", TVQC_Single},
-                             Binding{u"BHLAYER", u"CONSISTENCY", u"DINKONS", TVQC_Single},
+                             Binding{u"BHLAYER", u"CONSIST", u"DINKONS", TVQC_Single},
                              Binding{u"BHSEP3", u"PETRO", u"S3PETRO", TVQC_Multi},
                              Binding{u"BHSEP3", u"SART", u"S3SART", TVQC_Multi},
                              Binding{u"BHSAMPLE", u"SAMPLETYPE", u"PRBART", TVQC_Single}}) {

@@ -158,7 +158,7 @@ TEST_F(DefaultLibrary, TheLayerMaskUsesTheCodeListsAndShowsWhereItIs)
     EXPECT_EQ(layer->Descriptor(), u"BHLAYER"_s);
     EXPECT_EQ(layer->FindItem_Edit(u"SOIL"_s)->ValidationType(), VDictV);
     EXPECT_EQ(layer->FindItem_Edit(u"COLOUR"_s)->ValidationType(), VDictV);
-    EXPECT_EQ(layer->FindItem_Edit(u"CONSISTENCY"_s)->ValidationType(), VDictComboV);
+    EXPECT_EQ(layer->FindItem_Edit(u"CONSIST"_s)->ValidationType(), VDictComboV);
     EXPECT_TRUE(layer->FindItem_Edit(u"COMMENTS"_s)->IsMemoEdit());
     const QStringList labels = LabelTexts(*layer);
     for (const QString& macro : {u"$RecIdx$"_s, u"$RecCount$"_s, u"$Prev$"_s})

@@ -59,7 +59,7 @@ TEST(MeasurementTransfer, AnAddedDataTypeGetsNewIdsAndInactiveFormulas)
         AddParameter(*group, sub + u"A"_s, 1);
         AddParameter(*group, sub + u"B"_s, 2);
     }
-    root->CalcFormulas()->LoadFromBytes(StoredFormulas());
+    root->CalcFormulas()->LoadFromBytes(StreamHeader(u"Borlex-CalcFormulas"_s, 1, 0) + StoredFormulas());
     AddInvType(*source, u"PRB"_s, 3, {u"ROO"_s, u"SB1"_s, u"SB2"_s});
 
     // The destination's ids are low: the copy's still start above 50000.

@@ -12,7 +12,14 @@
 #include "measurements/TW_CalcFormulas.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
 #include "measurements/TW_Plausibilities.h"
+#include "measurements/evaluation/TW_Plausibility.h"
+#include "measurements/model/TW_CalcFormula.h"
+#include "measurements/model/TW_CompList.h"
+#include "measurements/model/TW_CompListField.h"
+#include "measurements/model/TW_CompListFields.h"
+#include "measurements/model/TW_CompListGroup.h"
 #include "measurements/model/TW_CompListGroups.h"
+#include "measurements/model/TW_CompLists.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
 #include "measurements/model/TW_MeasurementDataTypeGroups.h"
@@ -64,17 +71,6 @@ int CountDataTypes(const TWClass_MeasurementDescription& description, const QStr
     for (qsizetype i = 0; i < description.DataTypes()->Count(); ++i)
         count += description.DataTypes()->DataType(i)->Descriptor() == descriptor ? 1 : 0;
     return count;
-}
-
-// A list as a later version of the program stores it: items of the item class with nested
-// children and a child of a class number nobody knows.
-QByteArray UnbuiltRecord(uint16_t classNumber, uint16_t itemClassNumber, uint8_t ident)
-{
-    const QByteArray nested = StreamRecord(itemClassNumber, 3, {StreamStringItem(1, u"nested"_s)});
-    const QByteArray item = StreamRecord(
-        itemClassNumber, 0, {StreamStringItem(1, u"$PH$ > 14"_s), StreamInt32Item(2, 7), nested});
-    const QByteArray unknown = StreamRecord(65002, 9, {StreamRealItem(1, 2.5)});
-    return StreamRecord(classNumber, ident, {StreamInt32Item(1, 1), item, unknown});
 }
 
 class DescriptionFile : public ::testing::Test
@@ -152,28 +148,41 @@ TEST_F(DescriptionFile, AnInvestigationTypeHoldingOnlyG78IsNotWritten)
     EXPECT_NE(description->DATATYPE_ROOT_FindDataType(G78), nullptr);
 }
 
-TEST_F(DescriptionFile, UnbuiltChildrenComeBackByteIdentical)
+TEST_F(DescriptionFile, ChildrenComeBackByteIdentical)
 {
     auto description = SampleDescription();
     TWClass_MeasurementDataType* che = description->DATATYPE_ROOT_FindDataType(u"CHE"_s);
     TWClass_MeasurementDataType* chs = description->DATATYPE_COMPLEX_FindDataType(u"CHS"_s);
-    const QByteArray formulas = UnbuiltRecord(823, 822, TWClass_MeasurementDataType::PropCalcFormulas);
-    const QByteArray rules = UnbuiltRecord(663, 662, TWClass_MeasurementDataType::PropPlausibilities);
-    // The programmes are built: a programme with its fields, as the program writes it.
+    // Formulas, rules, programmes and comparison lists as the program writes them.
+    QByteArray formulas;
+    QByteArray rules;
     QByteArray programmes;
+    QByteArray lists;
     {
+        TWClass_CalcFormula* formula = che->CalcFormulas()->AddFormula(u"Sum"_s, u"$PH$ > 14"_s, u"PH"_s);
+        formula->SetOptions(7);
+        formula->SetDTLType(tcfdtl_value);
+        formulas = che->CalcFormulas()->SaveToBytes();
+        che->CalcFormulas()->FreeAll();
+        che->Plausibilities()
+            ->AddPlausibility(u"pH [PH]"_s, u"$PH$ > 14"_s, u"pH $PH$"_s)
+            ->SetPlausiType(pt_Message);
+        rules = che->Plausibilities()->SaveToBytes();
+        che->Plausibilities()->FreeAll();
         auto* program = chs->MesPrograms()->AddClassToCollection<TWClass_MesProgram>();
         program->SetName(u"$PH$ > 14"_s);
         program->FieldList()->AddString(u"NA"_s);
         program->SetOptions(7);
         programmes = chs->MesPrograms()->SaveToBytes();
         chs->MesPrograms()->FreeAll();
+        TWClass_CompList* list =
+            chs->CompareLists()->AddGroup(u"Drinking water"_s)->CompLists()->AddList(u"I"_s);
+        auto* limit = list->CompListFields()->AddClassToCollection<TWClass_CompListField>();
+        limit->Field()->SetField_Name(u"NA"_s);
+        limit->SetValue(200);
+        lists = chs->CompareLists()->SaveToBytes();
+        chs->CompareLists()->FreeAll();
     }
-    const QByteArray lists = StreamRecord(
-        838, TWClass_MeasurementDataType::PropCompareLists,
-        {StreamRecord(837, 0,
-                      {StreamStringItem(1, u"Drinking water"_s),
-                       StreamRecord(836, 2, {StreamRecord(835, 0, {UnbuiltRecord(834, 833, 3)})})})});
     che->CalcFormulas()->LoadFromBytes(formulas);
     che->Plausibilities()->LoadFromBytes(rules);
     chs->MesPrograms()->LoadFromBytes(programmes);
@@ -323,8 +332,8 @@ TEST_F(SystemDescriptionLoad, TheDefaultDescriptionLoadsAndTheHookReturnsItWithG
     QStringList descriptors;
     for (qsizetype i = 0; i < system->DataTypes()->Count(); ++i)
         descriptors.append(system->DataTypes()->DataType(i)->Descriptor());
-    EXPECT_EQ(descriptors, (QStringList{u"GWS"_s, u"L01"_s, G78}));
-    EXPECT_EQ(system->InvTypes()->FindInvType(u"BOH"_s)->DataTypes()->Text(), u"GWS\r\n"_s);
+    EXPECT_EQ(descriptors, (QStringList{u"GWS"_s, u"WAN"_s, u"L01"_s, G78}));
+    EXPECT_EQ(system->InvTypes()->FindInvType(u"BOH"_s)->DataTypes()->Text(), u"GWS\r\nWAN\r\n"_s);
     EXPECT_EQ(system->InvTypes()->FindInvType(u"PRB"_s)->DataTypes()->Text(), u"L01\r\nL02\r\nG78\r\n"_s);
     EXPECT_EQ(system->InvTypes()->GetRegType(u"boh"_s), mprt_LocReg);
     EXPECT_EQ(system->InvTypes()->GetRegType(u"PRB"_s), mprt_PrbReg);
@@ -379,19 +388,25 @@ TEST_F(SystemDescriptionLoad, TheDefaultLibraryKeepsProgrammesAndComplexes)
     EXPECT_EQ(gws->MESPROGRAM_GetStandard()->Name(), u"Standard"_s);
     EXPECT_EQ(gws->MESPROGRAM_GetStandard()->FieldList()->Text(), u"GWDEPTH\r\nGWLEVEL\r\n"_s);
 
-    // A new database takes GWS for a borehole with its standard programme; L01 has neither the
-    // automatic bit nor a standard programme.
+    // A new database takes GWS for a borehole (automatic bit and standard programme) and WAN (a
+    // standard programme of its own parameters); L01 has neither the automatic bit nor a standard
+    // programme.
     auto database = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
     database->DescriptionType = mesdest_DBDefault;
     TBorlexStringList dataTypes;
     database->DATATYPE_ROOT_ObjectTypeAutoCreateDataTypes(u"BOREHOLE"_s, dataTypes);
-    ASSERT_EQ(dataTypes.ToQStringList(), QStringList{u"GWS"_s});
+    ASSERT_EQ(dataTypes.ToQStringList(), (QStringList{u"GWS"_s, u"WAN"_s}));
     EXPECT_EQ(dataTypes.Objects(0), gws);
     TBorlexStringList fields;
     static_cast<const TWClass_MeasurementDataType*>(dataTypes.Objects(0))
         ->MESPROGRAM_GetStandard()
         ->GetFields(fields);
     EXPECT_EQ(fields.ToQStringList(), (QStringList{u"GWDEPTH"_s, u"GWLEVEL"_s}));
+    // From here on GWS alone decides: WAN loses its standard programme.
+    SystemMeasurementDescription()
+        ->DATATYPE_ROOT_FindDataType(u"WAN"_s)
+        ->MESPROGRAM_GetStandard()
+        ->SetStandard(false);
     // Without the automatic bit only a standard programme that names parameters of the data type
     // brings it; names the data type lacks are skipped.
     TWClass_MeasurementDataType* systemGws =
@@ -425,7 +440,7 @@ TEST_F(SystemDescriptionLoad, ADescriptionReducedToOneObjectType)
     QStringList roots;
     for (qsizetype i = 0; i < package->DataTypes()->Count(); ++i)
         roots.append(package->DataTypes()->DataType(i)->Descriptor());
-    EXPECT_EQ(roots, (QStringList{u"GWS"_s, u"L01"_s, G78}));
+    EXPECT_EQ(roots, (QStringList{u"GWS"_s, u"WAN"_s, u"L01"_s, G78}));
     // XXX keeps only what is left; an investigation type left without data types goes.
     EXPECT_EQ(package->InvTypes()->FindInvType(u"XXX"_s)->DataTypes()->Text(), u"GWS\r\n"_s);
     package->DESCRIPTION_RemoveUselessDataTypes(*SystemObjectTypeDefinitions(), u"NOSUCHTYPE"_s);

@@ -389,12 +389,12 @@ TEST_F(MeasurementObjectTypes, DataTypesOfAnObjectType)
     const TWClass_MeasurementDescription& system = *SystemMeasurementDescription();
     TBorlexStringList dataTypes;
     system.DATATYPE_COMPLEX_ObjectTypesDataTypes(definitions, {u"BOREHOLE"_s}, dataTypes);
-    EXPECT_EQ(dataTypes.ToQStringList(), (QStringList{u"GWS"_s, u"L01"_s, u"L02"_s, u"G78"_s}));
+    EXPECT_EQ(dataTypes.ToQStringList(), (QStringList{u"GWS"_s, u"WAN"_s, u"L01"_s, u"L02"_s, u"G78"_s}));
     // Data types already listed are not added twice.
     system.DATATYPE_COMPLEX_ObjectTypesDataTypes(definitions, {u"BOREHOLE"_s}, dataTypes);
-    EXPECT_EQ(dataTypes.Count(), 4);
+    EXPECT_EQ(dataTypes.Count(), 5);
     // The sub data type L02 is no root.
-    EXPECT_EQ(system.DATATYPE_ROOT_ObjectTypesDataTypesCount(definitions, u"BOREHOLE"_s), 3);
+    EXPECT_EQ(system.DATATYPE_ROOT_ObjectTypesDataTypesCount(definitions, u"BOREHOLE"_s), 4);
     EXPECT_EQ(system.DATATYPE_ROOT_ObjectTypesDataTypesCount(definitions, u"NOSUCHTYPE"_s), 0);
 
     // A database that holds GWS only counts it alone; listed but missing root data types drop out.

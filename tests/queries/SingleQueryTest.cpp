@@ -1,10 +1,10 @@
 #include "BorlexTestSupport.h"
 #include "QueryTestSupport.h"
 
+#include "database/TWDO_SQLStatement.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "queries/objectqueries/model/TLoadedSingleQueryResults.h"
-#include "queries/objectqueries/model/TW_WQSQLArgs.h"
 #include "queries/objectqueries/model/TW_WQTemplateWhereFields.h"
 #include "queries/objectqueries/model/TW_WQVisual.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -76,11 +76,11 @@ TEST(SingleQuery, TemplateQueriesAreRestrictedToATreeObject)
     EXPECT_EQ(single->GetUserTemplateObjIDWhere(wqqn_Mespoint, u"PRJ0010042BOD001"_s, true),
               u"(LOCREG.INVID = '$INVID')"_s);
     EXPECT_EQ(single->GetUserTemplateObjIDWhere(wqqn_Database, id, false), QString());
-    TWQ_SQLArgs args;
+    TWDO_SQLStatement args;
     EXPECT_EQ(single->GetUserTemplateObjIDWhere(wqqn_Location, id, false, &args),
-              u"(LOCREG.PRJ_ID = :P0) AND (LOCREG.LOCID = :P1)"_s);
-    EXPECT_EQ(args.Values()[0].ToString(), u"PRJ001"_s);
-    EXPECT_EQ(args.Values()[1].ToInt32(), 42);
+              u"(LOCREG.PRJ_ID = :P1) AND (LOCREG.LOCID = :P2)"_s);
+    EXPECT_EQ(args.Values()[0], TWDO_SQLValue::FromText(u"PRJ001"_s));
+    EXPECT_EQ(args.Values()[1], TWDO_SQLValue::FromNumber(42));
 }
 
 TEST(SingleQuery, TheAlternativeCommandMustBeASelect)

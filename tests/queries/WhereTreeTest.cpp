@@ -2,8 +2,8 @@
 #include "QueryTestSupport.h"
 
 #include "database/TSQLDialect.h"
+#include "database/TWDO_SQLStatement.h"
 #include "foundation/resources/LocalizedString.h"
-#include "queries/objectqueries/model/TW_WQSQLArgs.h"
 
 #include <QLocale>
 
@@ -201,19 +201,19 @@ TEST(WhereTree, BoundConditionsKeepTheTextAndCarryOnlyTheValue)
         auto single =
             MakeWhere({{{u"LOCREG.OWNER"_s, u"=:?"_s}, {u"LOCREG.D"_s, u"BETWEEN :? AND 10"_s}}}, false);
         TWClass_WQAnd* owner = single->Where()->Item(0)->AndAt(0);
-        owner->SetFinalConditionValue(u"="_s, TWVariant(entered), TSQLDialect::SQLite);
-        single->Where()->Item(0)->AndAt(1)->SetFinalConditionValue(u"BETWEEN "_s, TWVariant::FromInt32(2),
-                                                                   TSQLDialect::SQLite);
-        TWQ_SQLArgs args;
+        owner->SetFinalConditionValue(u"="_s, TWDO_SQLValue::FromText(entered), TSQLDialect::SQLite);
+        single->Where()->Item(0)->AndAt(1)->SetFinalConditionValue(
+            u"BETWEEN "_s, TWDO_SQLValue::FromNumber(2), TSQLDialect::SQLite);
+        TWDO_SQLStatement args;
         texts.append(single->Where()->GetWhereClausel(Execute, false, &args));
         ASSERT_EQ(args.Count(), 2);
-        values.push_back(args.Values()[0].ToString());
-        EXPECT_EQ(args.Values()[1].ToInt32(), 2);
+        values.push_back(args.Values()[0].Text);
+        EXPECT_EQ(args.Values()[1], TWDO_SQLValue::FromNumber(2));
         // Shown with the value as a literal.
         EXPECT_EQ(owner->FinalCondition, u"='"_s + QString(entered).replace(u"'"_s, u"''"_s) + u'\'');
     }
     EXPECT_EQ(texts.at(0), texts.at(1));
-    EXPECT_EQ(texts.at(0), u"((LOCREG.OWNER =:P0) AND (LOCREG.D BETWEEN :P1 AND 10))"_s);
+    EXPECT_EQ(texts.at(0), u"((LOCREG.OWNER =:P1) AND (LOCREG.D BETWEEN :P2 AND 10))"_s);
     EXPECT_EQ(values.at(0), u"O'Brien"_s);
     EXPECT_EQ(values.at(1), u"x') OR (1=1"_s);
 }
@@ -221,12 +221,12 @@ TEST(WhereTree, BoundConditionsKeepTheTextAndCarryOnlyTheValue)
 TEST(WhereTree, ABoundDistanceNeedsANumber)
 {
     auto single = MakeWhere({{{u"X"_s, u"=:?"_s, true, u"12,5"_s, 0.5}}}, false);
-    TWQ_SQLArgs args;
+    TWDO_SQLStatement args;
     EXPECT_EQ(single->Where()->GetWhereClausel(Execute, false, &args),
-              u"((X >= :P0-0.5) AND (X <= :P1+0.5))"_s);
-    EXPECT_DOUBLE_EQ(args.Values()[0].ToDouble(), 12.5);
+              u"((X >= :P1-0.5) AND (X <= :P2+0.5))"_s);
+    EXPECT_DOUBLE_EQ(args.Values()[0].Number, 12.5);
     single->Where()->Item(0)->AndAt(0)->RuntimeParam = u"1; DROP"_s;
-    TWQ_SQLArgs refused;
+    TWDO_SQLStatement refused;
     EXPECT_THROW(single->Where()->GetWhereClausel(Execute, false, &refused), EBorlexError);
 }
 

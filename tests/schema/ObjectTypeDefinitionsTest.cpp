@@ -432,6 +432,15 @@ TEST(ObjectTypeDefinitions, DefaultSystemLibraryLoadsHeadless)
     }
     EXPECT_TRUE(found);
     EXPECT_EQ(system->CheckInvTypes(), QString());
+    // Field names fit the column a database stores them in (LOCSTRS.FIELD_NAME, 10 characters):
+    // a longer one comes back cut and no longer matches its table.
+    const TWClass_TableStructures* structures = system->TableStructures();
+    for (qsizetype i = 0; i < structures->Count(); ++i) {
+        const TWClass_FieldDefs* fields = structures->Structure(i)->FieldDefs();
+        for (qsizetype f = 0; fields && f < fields->Count(); ++f)
+            EXPECT_LE(fields->FieldDef(f)->Field_Name().size(), 10)
+                << fields->FieldDef(f)->Field_Name().toStdString();
+    }
 
     // Saving the system configuration leaves the definitions without run-time variables.
     QTemporaryDir target;

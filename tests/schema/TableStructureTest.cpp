@@ -2,11 +2,14 @@
 #include "TW_FakeDictionaries.h"
 #include "TW_FakeViewHandlers.h"
 
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TSWriter.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "measurements/TW_CalcFormulas.h"
 #include "measurements/TW_Plausibilities.h"
+#include "measurements/model/TW_CalcFormula.h"
 #include "objects/TW_FieldDependencyDefs.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -286,12 +289,13 @@ TEST(TableDescription, LayersCalculatedFromDepthNeedLayerTableComponentsAndOptio
 
 // --- Persistence and run-time fields ------------------------------------------------------------
 
-// A rule list as stored by a version that knows the rules.
-QByteArray StandInRecord(uint16_t classNumber, uint16_t itemClassNumber, uint8_t ident)
+// The object's record as its owner stores it (no stream header).
+QByteArray RecordOf(TW_Borlex& object)
 {
-    return StreamRecord(
-        classNumber, ident,
-        {StreamRecord(itemClassNumber, 0, {StreamStringItem(1, u"rule"_s), StreamInt32Item(2, 7)})});
+    TBorlexStream stream;
+    TSWriter writer(stream);
+    object.Store(writer);
+    return stream.Data();
 }
 
 // A field dependency chain as stored: a definition with its name and one field.
@@ -308,12 +312,14 @@ TEST(TableStructure, StoredAndLoadedKeepsEverything)
     const auto source = NewStructure(2, u"LOCDEPTH"_s, ComponentsBit | SEP1Bit, {u"ID"_s, u"DEPTH"_s});
     source->Description()->SetDisplayNameCLDefault(u"Layers"_s);
     source->Description()->SetTab_InvestigationType(u"BK?"_s);
-    source->Plausibilities()->LoadFromBytes(StandInRecord(663, 662, 3));
-    source->CalcFormulas()->LoadFromBytes(StandInRecord(823, 822, 4));
+    source->Plausibilities()->AddPlausibility(u"rule"_s, u"$DEPTH$>7"_s);
+    source->CalcFormulas()->AddFormula(u"formula"_s, u"$DEPTH$*2"_s, u"ID"_s)->SetActive(true);
     source->FieldDependencyDefs()->LoadFromBytes(FieldDependencyRecord(5));
+    const QByteArray rules = RecordOf(*source->Plausibilities());
+    const QByteArray formulas = RecordOf(*source->CalcFormulas());
     const QByteArray bytes = source->SaveToBytes();
-    EXPECT_TRUE(bytes.contains(StandInRecord(663, 662, 3)));
-    EXPECT_TRUE(bytes.contains(StandInRecord(823, 822, 4)));
+    EXPECT_TRUE(bytes.contains(rules));
+    EXPECT_TRUE(bytes.contains(formulas));
     EXPECT_TRUE(bytes.contains(FieldDependencyRecord(5)));
 
     auto loaded = TW_Borlex::CreateRoot<TWClass_TableStructure>();
@@ -325,6 +331,8 @@ TEST(TableStructure, StoredAndLoadedKeepsEverything)
     ASSERT_EQ(loaded->FieldDefs()->Count(), 2);
     EXPECT_EQ(loaded->FieldDefs()->FieldDef(1)->Field_Name(), u"DEPTH"_s);
     EXPECT_EQ(loaded->Plausibilities()->Count(), 1);
+    EXPECT_EQ(loaded->Plausibilities()->Plausibility(0)->Formula(), u"$DEPTH$>7"_s);
+    EXPECT_TRUE(loaded->CalcFormulas()->Formula(0)->Active());
     EXPECT_EQ(loaded->SaveToBytes(), bytes);
     EXPECT_EQ(loaded->CreateCopy()->SaveToBytes(), bytes);
 }

@@ -163,6 +163,12 @@ QByteArray StreamWord16Item(uint8_t ident, uint16_t value)
                                                [&](TSWriter& writer) { writer.WriteWord16(value); });
 }
 
+QByteArray StreamInt16Item(uint8_t ident, int16_t value)
+{
+    return BorlexTestSupportDetail::StreamItem(TW_PropertyInt16::StreamTag, ident,
+                                               [&](TSWriter& writer) { writer.WriteInt16(value); });
+}
+
 QByteArray StreamInt32Item(uint8_t ident, int32_t value)
 {
     return BorlexTestSupportDetail::StreamItem(TW_PropertyInt32::StreamTag, ident,

@@ -53,6 +53,7 @@ QByteArray StreamByteItem(uint8_t ident, uint8_t value);
 // The stream header: no old class id, the type identifier and the version.
 QByteArray StreamHeader(const QString& id, uint8_t major, uint8_t minor);
 QByteArray StreamWord16Item(uint8_t ident, uint16_t value);
+QByteArray StreamInt16Item(uint8_t ident, int16_t value);
 QByteArray StreamInt32Item(uint8_t ident, int32_t value);
 QByteArray StreamRealItem(uint8_t ident, double value);
 QByteArray StreamDateTimeItem(uint8_t ident, double value);

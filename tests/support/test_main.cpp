@@ -6,6 +6,7 @@
 #include "gui/TBorlexGuiApplication.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
+#include "queries/objectqueries/TW_QuerySystemLoader.h"
 
 #include "BorlexEmbeddedTexts.h"
 #include "TestChildProcess.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     InitStringResources();
     RegisterMeasurementSystemLibraryLoader();
     InstallMeasurementQueryServices();
+    RegisterObjectQuerySystemLibraryStep();
     // Texts in English whatever the locale of the machine that runs the tests.
     TWClass_StringResources::SetUserLanguage(9);
     // The system library loads as the program loads it.

@@ -238,6 +238,31 @@ int32_t TWDOBASDatabase::ReadTableContent(const QString& sqlCmd, TWClass_Table& 
     if (!options.testFlag(R::rtcoo_AppendData))
         destTable.TableData()->AssignDataToWDO(command.DataRecords);
     WDO_ReadCommandSet(set);
+    return TakeReadRows(command, destTable, options);
+}
+
+int32_t TWDOBASDatabase::ReadTableContent(const TWDO_SQLStatement& statement, TWClass_Table& destTable,
+                                          TReadTableContentOptions options)
+{
+    using R = TReadTableContentOption;
+    TWDO_DF_ReadCommandSet set;
+    TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
+    command.SQLCmd.SQLCmd = statement.Text;
+    command.BoundValues = statement.Values();
+    destTable.TableStructure()->FieldDefs()->AssignToDFTabDef(command.TabDef);
+    command.CommandOptions = options;
+    command.RecIDField = -1;
+    command.ReadColumns = options.testFlag(R::rtcoo_ExpandStructure)
+                              ? -1
+                              : static_cast<int32_t>(destTable.TableStructure()->FieldDefs()->Count());
+    WDO_RunReadOnly([&] { WDO_ReadCommandSet(set); });
+    return TakeReadRows(command, destTable, options);
+}
+
+int32_t TWDOBASDatabase::TakeReadRows(TWDO_DF_ReadCommand& command, TWClass_Table& destTable,
+                                      TReadTableContentOptions options)
+{
+    using R = TReadTableContentOption;
     const auto count = static_cast<int32_t>(command.DataRecords.Count());
     if (options.testFlag(R::rtcoo_ExpandStructure)) {
         destTable.TableStructure()->FieldDefs()->AppendFieldsFromDFTabDef(command.TabDef);

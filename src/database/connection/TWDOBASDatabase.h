@@ -19,6 +19,7 @@ class TWClass_TableStructure;
 class TWDO_DF_DDLCommandSet;
 class TWDO_DF_ExecuteCommand;
 class TWDO_DF_ExecuteCommandSet;
+class TWDO_SQLStatement;
 
 // What a record action writes.
 enum TExeCmdAction : uint8_t
@@ -91,6 +92,11 @@ public:
                              TReadTableContentOptions options);
     int32_t ReadTableContent(const QString& sqlCmd, TWClass_Table& destTable, TW_Borlex* destBlobCollection,
                              TReadTableContentOptions options);
+    // The statement with its bound values, run in the read-only scope (WDO_RunReadOnly): whatever
+    // the text holds, it changes nothing. The table's records are replaced (appended with
+    // rtcoo_AppendData), never read as parameter sets.
+    int32_t ReadTableContent(const TWDO_SQLStatement& statement, TWClass_Table& destTable,
+                             TReadTableContentOptions options);
     int32_t ReadFullTableContent(const QString& tableName, TWClass_Table& destTable,
                                  TReadTableContentOptions options, const QString& where);
     int32_t ReadUnstructuredTableData(const QString& tabName, const QString& fields, const QString& where,
@@ -148,6 +154,9 @@ public:
                                            bool splitUpdate);
 
 private:
+    // The rows and (with rtcoo_ExpandStructure) the columns of a run command into the table.
+    int32_t TakeReadRows(TWDO_DF_ReadCommand& command, TWClass_Table& destTable,
+                         TReadTableContentOptions options);
     void RunDDLCommand(TDDLAction action, const QString& tableName, const TWClass_FieldDefs* fieldDefs,
                        const QStringList& fieldList);
 };

@@ -915,6 +915,17 @@ void TWDODatabase::WDO_GetTableNamesList(QStringList& list)
     }
 }
 
+void TWDODatabase::ForgetPreparedStatements() const
+{
+    if (FIsOpen && FConnection && FConnection->OwnedByCurrentThread())
+        FConnection->ClearPreparedQueries();
+}
+
+void TWDODatabase::WDO_RunReadOnly(const std::function<void()>& work)
+{
+    Connection().RunReadOnly(work);
+}
+
 void TWDODatabase::WDO_RunInTransaction(const std::function<void()>& work)
 {
     Connection().RunInTransaction(work);

@@ -30,6 +30,7 @@ class TWDO_DF_SQLCmd;
 class TWDO_DF_TabDef;
 struct TWDOColumnInfo;
 struct TWDOConnectionParams;
+struct TWDO_SQLValue;
 
 // The kind of a connection, stored per database.
 enum TWDO_DataBaseType : uint8_t
@@ -113,6 +114,11 @@ public:
     void WDO_GetTableNamesList(QStringList& list);
     // True when AllowedObjectTypes is empty or lists the code (trimmed, empty parts skipped).
     bool ObjectTypeAllowed(const QString& descriptor) const;
+    // Runs the work so that nothing it sends can change the database: SQLite under "PRAGMA
+    // query_only", PostgreSQL and MySQL in a read-only transaction of its own that is rolled back
+    // at the end. Inside a running transaction, which the work then joins, the servers cannot be
+    // restricted. Other dialects run the work as it is.
+    void WDO_RunReadOnly(const std::function<void()>& work);
     // One unit of work (an object save, a copy): every statement the work runs on this connection
     // in one transaction, committed at the end and rolled back when the work raises (its error is
     // the one raised). Work inside a running transaction joins it. DDL stays outside: MySQL
@@ -322,6 +328,9 @@ private:
                              const TWDO_DF_TabDef& tabDef, const TWDO_DF_DataRecord& record) const;
     void ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& query);
     void ReadCommand(TWDO_DF_ReadCommand& command);
+    // One run of a statement with bound values (see TWDO_DF_ReadCommand::BoundValues).
+    void ReadBoundCommand(TWDO_DF_ReadCommand& command);
+    QVariant BoundValue(const TWDO_SQLValue& value) const;
     void ReadRows(QSqlQuery& query, TWDO_DF_ReadCommand& command, bool expand, int32_t& runningRecID);
     void ExpandReadStructure(TWDO_DF_ReadCommand& command, const QList<TWDOColumnInfo>& columns) const;
     void DDLCommand(TWDO_DF_DDLCommand& command, const QStringList& fieldList);
@@ -333,6 +342,9 @@ private:
     void DropFields(const QString& tableName, const QStringList& fieldList);
     void AlterField(const QString& tableName, const TWDO_DF_FldEntry& entry, bool modify);
     void RebuildSQLiteTable(const QString& tableName, const TWDO_DF_FldEntry& entry);
+    // The statements the connection keeps prepared are forgotten before anything may change the
+    // tables they read; nothing when the connection is not open.
+    void ForgetPreparedStatements() const;
     // Runs statements without rows, each traced.
     void ExecStatements(const QStringList& statements) const;
     [[noreturn]] void RaiseFailedStatement(const std::exception& error, const QString& statement,

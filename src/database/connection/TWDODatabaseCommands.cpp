@@ -6,6 +6,7 @@
 #include "database/TWDO_DF_ExecuteCommandSet.h"
 #include "database/TWDO_DF_ReadCommandSet.h"
 #include "database/TWDO_FieldDataType.h"
+#include "database/TWDO_SQLPlaceholders.h"
 #include "database/TW_DatabaseTrace.h"
 #include "database/connection/TWDOQtConnection.h"
 #include "foundation/errors/EBorlexError.h"
@@ -25,6 +26,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <cmath>
 #include <list>
 
 using namespace Qt::StringLiterals;
@@ -142,36 +144,6 @@ QString NumberText(const QVariant& value)
         return value.toBool() ? u"1"_s : u"0"_s;
     default:
         return Ext_ExpandExponent(Ext_DecimalSeparatorToDot(value.toString().trimmed()));
-    }
-}
-
-// Calls fn(position, length, field index) for every ":P" + digits placeholder of the statement
-// (":p" too), outside quotes, not part of a "::" cast and not followed by more of a name.
-template <class F> void ForEachPlaceholder(const QString& sql, F fn)
-{
-    QChar quote;
-    const qsizetype n = sql.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = sql[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == u'\'' || c == u'"' || c == u'`') {
-            quote = c;
-            continue;
-        }
-        if (c != u':' || i + 2 >= n || (sql[i + 1] != u'P' && sql[i + 1] != u'p') || !sql[i + 2].isDigit() ||
-            (i > 0 && sql[i - 1] == u':'))
-            continue;
-        qsizetype end = i + 2;
-        while (end < n && sql[end].isDigit())
-            ++end;
-        if (end < n && (sql[end].isLetterOrNumber() || sql[end] == u'_'))
-            continue;
-        fn(i, end - i, sql.mid(i + 2, end - i - 2).toInt());
-        i = end - 1;
     }
 }
 
@@ -323,7 +295,7 @@ QList<TWDODatabase::TParameter> TWDODatabase::PrepareParameters(const QString& s
 {
     // The placeholders in the order of the statement, each spelling once (":p1" is ":P1" too).
     QList<TParameter> parameters;
-    TWDODatabaseCommandsDetail::ForEachPlaceholder(sql, [&](qsizetype at, qsizetype length, int32_t index) {
+    WDO_ForEachPlaceholder(sql, [&](qsizetype at, qsizetype length, int32_t index) {
         const QString name = sql.mid(at, length);
         tabDef.At(index); // a placeholder beyond the definition is an error of the caller
         if (std::none_of(parameters.cbegin(), parameters.cend(),
@@ -422,7 +394,7 @@ QString TWDODatabase::LiteralStatement(const QString& sql, const QList<TParamete
     // within ":P12" nor a placeholder text inside a value can be hit.
     QString statement;
     qsizetype copied = 0;
-    TWDODatabaseCommandsDetail::ForEachPlaceholder(sql, [&](qsizetype at, qsizetype length, int32_t index) {
+    WDO_ForEachPlaceholder(sql, [&](qsizetype at, qsizetype length, int32_t index) {
         statement += QStringView(sql).mid(copied, at - copied);
         statement += literals.value(index);
         copied = at + length;
@@ -446,6 +418,7 @@ void TWDODatabase::WDO_ExecuteCommandSet(TWDO_DF_ExecuteCommandSet& executeComma
     if (FDatabaseType != ADO_DataBase && FDatabaseType != FDC_DataBase)
         TWDODatabaseCommandsDetail::RaiseTag(u"IWDO10");
     TWDOQtConnection& connection = Connection();
+    ForgetPreparedStatements();
     // The queries live until the transaction has ended: PostgreSQL frees a prepared statement only
     // outside an aborted transaction.
     std::list<QSqlQuery> queries;
@@ -592,6 +565,10 @@ void TWDODatabase::ReadCommand(TWDO_DF_ReadCommand& command)
 {
     TWDOQtConnection& connection = Connection();
     int32_t runningRecID = 0;
+    if (!command.BoundValues.isEmpty()) {
+        ReadBoundCommand(command);
+        return;
+    }
     if (command.DataRecords.Count() == 0) {
         const QString statement = command.SQLCmd.SQLCmd;
         DatabaseTraceOperationStart(u"QUERY"_s, statement);
@@ -646,6 +623,72 @@ void TWDODatabase::ReadCommand(TWDO_DF_ReadCommand& command)
             DatabaseTraceFurtherRecords(count);
     } catch (const std::exception& e) {
         RaiseFailedStatement(e, statement, parameterText);
+    }
+}
+
+QVariant TWDODatabase::BoundValue(const TWDO_SQLValue& value) const
+{
+    switch (value.Kind) {
+    case TWDO_SQLValueKind::Null:
+        break;
+    case TWDO_SQLValueKind::Text:
+        return value.Text;
+    case TWDO_SQLValueKind::Number: {
+        // Whole numbers go as integers, so that they meet integer columns exactly everywhere.
+        const double number = value.Number;
+        if (number == std::trunc(number) && std::fabs(number) < 9.0e15)
+            return static_cast<qlonglong>(number);
+        return number;
+    }
+    case TWDO_SQLValueKind::Date:
+        return FConnection->DateValue(value.Number, wdft_Date);
+    case TWDO_SQLValueKind::TimeStamp:
+        return FConnection->DateValue(value.Number, wdft_DateTime);
+    }
+    return QVariant(QMetaType(QMetaType::QString));
+}
+
+void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
+{
+    TWDOQtConnection& connection = Connection();
+    int32_t runningRecID = 0;
+    command.DataRecords.FreeAll();
+    const TWDO_SQLStatement statement(command.SQLCmd.SQLCmdText(), command.BoundValues);
+    // Access files are read through mdbtools, which binds nothing: the literal text runs there,
+    // as wherever the definition turns bound statements off.
+    const bool literal = !UseParamSQL() || FProviderType == ProviderType_MSAccess;
+    const QString text = literal ? statement.Render(*this) : statement.Text;
+    DatabaseTraceOperationStart(literal ? u"QUERY"_s : u"PARAMQUERY"_s, text);
+    QString parameterText = u"-"_s;
+    try {
+        if (literal) {
+            QSqlQuery query = connection.NewQuery();
+            if (!query.exec(text))
+                connection.RaiseDriverError(query.lastError());
+            ReadRows(query, command, true, runningRecID);
+        } else {
+            // The same text comes again for the next object: its prepared statement is kept.
+            QSqlQuery& query = connection.PreparedQuery(text);
+            parameterText = statement.ValuesText();
+            DatabaseTraceRecordParams(1, parameterText);
+            for (qsizetype i = 0; i < command.BoundValues.size(); ++i)
+                query.bindValue(u":P"_s + QString::number(i + 1), BoundValue(command.BoundValues.at(i)));
+            if (!query.exec()) {
+                const QSqlError error = query.lastError();
+                connection.DropPreparedQuery(text);
+                connection.RaiseDriverError(error);
+            }
+            try {
+                ReadRows(query, command, true, runningRecID);
+            } catch (...) {
+                query.finish();
+                throw;
+            }
+            query.finish();
+        }
+        DatabaseTraceOperationEnd();
+    } catch (const std::exception& e) {
+        RaiseFailedStatement(e, text, parameterText);
     }
 }
 

@@ -27,6 +27,7 @@ void TWDODatabase::WDO_DDLCommandSet(TWDO_DF_DDLCommandSet& ddlCommandSet, const
 {
     const TCommandSetFrame frame(*this, u"DDLCMDSET:"_s);
     if (FDatabaseType != REM_DataBase) {
+        ForgetPreparedStatements();
         for (TWDO_DF_DDLCommand* command : ddlCommandSet.CommandSet) {
             try {
                 DDLCommand(*command, fieldList);
@@ -181,6 +182,7 @@ void TWDODatabase::AppendExtendedFields(TWDO_DF_DDLCommand& command)
 void TWDODatabase::ExecStatements(const QStringList& statements) const
 {
     TWDOQtConnection& connection = Connection();
+    ForgetPreparedStatements();
     for (const QString& statement : statements) {
         DatabaseTraceStatement(statement);
         connection.Exec(statement);

@@ -414,6 +414,8 @@ void TWDOQtConnection::Close()
 {
     if (FConnectionName.isEmpty())
         return;
+    FPrepared.clear();
+    FRetired.clear();
     if (FDatabase.isOpen()) {
         if (FInTransaction)
             FDatabase.rollback();
@@ -512,6 +514,7 @@ void TWDOQtConnection::CommitTransaction()
         RaiseDriverError(error);
     }
     FInTransaction = false;
+    FreeRetiredQueries();
 }
 
 void TWDOQtConnection::RollbackTransaction()
@@ -519,6 +522,7 @@ void TWDOQtConnection::RollbackTransaction()
     FInTransaction = false;
     if (!FDatabase.rollback())
         RaiseDriverError(FDatabase.lastError());
+    FreeRetiredQueries();
 }
 
 void TWDOQtConnection::RunInTransaction(const std::function<void()>& work)
@@ -540,6 +544,115 @@ void TWDOQtConnection::RunInTransaction(const std::function<void()>& work)
         }
         throw;
     }
+}
+
+void TWDOQtConnection::RunReadOnly(const std::function<void()>& work)
+{
+    if (FReadOnlyDepth > 0 || (FInTransaction && FDialect != TSQLDialect::SQLite)) {
+        ++FReadOnlyDepth;
+        try {
+            work();
+        } catch (...) {
+            --FReadOnlyDepth;
+            throw;
+        }
+        --FReadOnlyDepth;
+        return;
+    }
+    // How the scope begins and ends on this connection.
+    std::function<void()> begin;
+    std::function<void()> end;
+    const auto run = [this](const QString& sql) {
+        QSqlQuery& query = PreparedQuery(sql);
+        if (!query.exec())
+            RaiseDriverError(query.lastError());
+        query.finish();
+    };
+    switch (FDialect) {
+    case TSQLDialect::SQLite:
+        begin = [run] { run(u"PRAGMA query_only = 1"_s); };
+        end = [run] { run(u"PRAGMA query_only = 0"_s); };
+        break;
+    case TSQLDialect::PostgreSQL:
+    case TSQLDialect::MySQL:
+        begin = [this] {
+            Exec(u"START TRANSACTION READ ONLY"_s);
+            FInTransaction = true;
+        };
+        end = [this] {
+            FInTransaction = false;
+            Exec(u"ROLLBACK"_s);
+        };
+        break;
+    default:
+        work();
+        return;
+    }
+    begin();
+    ++FReadOnlyDepth;
+    try {
+        work();
+    } catch (...) {
+        --FReadOnlyDepth;
+        try {
+            end();
+        } catch (const std::exception&) {
+            // The work's failure is the one to report.
+        }
+        FreeRetiredQueries();
+        throw;
+    }
+    --FReadOnlyDepth;
+    end();
+    FreeRetiredQueries();
+}
+
+QSqlQuery& TWDOQtConnection::PreparedQuery(const QString& sql)
+{
+    for (auto it = FPrepared.begin(); it != FPrepared.end(); ++it) {
+        if (it->SQL == sql) {
+            std::rotate(it, it + 1, FPrepared.end());
+            return *FPrepared.back().Query;
+        }
+    }
+    auto query = std::make_unique<QSqlQuery>(FDatabase);
+    query->setForwardOnly(true);
+    if (!query->prepare(sql))
+        RaiseDriverError(query->lastError());
+    constexpr size_t KeptStatements = 16;
+    if (FPrepared.size() >= KeptStatements) {
+        FRetired.push_back(std::move(FPrepared.front().Query));
+        FPrepared.erase(FPrepared.begin());
+        FreeRetiredQueries();
+    }
+    FPrepared.push_back({sql, std::move(query)});
+    return *FPrepared.back().Query;
+}
+
+void TWDOQtConnection::DropPreparedQuery(const QString& sql)
+{
+    for (auto it = FPrepared.begin(); it != FPrepared.end(); ++it) {
+        if (it->SQL == sql) {
+            FRetired.push_back(std::move(it->Query));
+            FPrepared.erase(it);
+            break;
+        }
+    }
+    FreeRetiredQueries();
+}
+
+void TWDOQtConnection::ClearPreparedQueries()
+{
+    for (TPreparedQuery& prepared : FPrepared)
+        FRetired.push_back(std::move(prepared.Query));
+    FPrepared.clear();
+    FreeRetiredQueries();
+}
+
+void TWDOQtConnection::FreeRetiredQueries()
+{
+    if (!FInTransaction)
+        FRetired.clear();
 }
 
 TWDOColumnInfo TWDOQtConnection::ColumnOf(const QSqlQuery& query, int column) const

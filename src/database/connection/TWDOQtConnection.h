@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QSqlError;
 class QSqlQuery;
@@ -99,6 +101,17 @@ public:
     // Runs the work in a transaction of its own, unless one runs already or the driver has none:
     // committed at the end, rolled back when the work fails (the work's error is the one raised).
     void RunInTransaction(const std::function<void()>& work);
+    // Runs the work so that the connection changes nothing (see TWDODatabase::WDO_RunReadOnly).
+    void RunReadOnly(const std::function<void()>& work);
+
+    // A forward-only query prepared for the statement, kept for the next run of the same text (the
+    // last few texts): a frame query asked for object after object prepares once. Raises the
+    // driver error when the statement cannot be prepared.
+    QSqlQuery& PreparedQuery(const QString& sql);
+    // A statement that failed is prepared anew the next time.
+    void DropPreparedQuery(const QString& sql);
+    // Forgets every kept statement; called before anything may change the tables they read.
+    void ClearPreparedQueries();
 
     // The physical types of the result's columns (executed query).
     QList<TWDOColumnInfo> Columns(const QSqlQuery& query) const;
@@ -114,7 +127,16 @@ public:
     static QString RecordDateText(const QVariant& value, bool withTime);
 
 private:
+    struct TPreparedQuery
+    {
+        QString SQL;
+        std::unique_ptr<QSqlQuery> Query;
+    };
+
     void OpenDatabase(const TWDOConnectionParams& params);
+    // Frees the queries put aside, unless a transaction runs: PostgreSQL frees a prepared statement
+    // only outside an aborted transaction.
+    void FreeRetiredQueries();
     TWDOColumnInfo ColumnOf(const QSqlQuery& query, int column) const;
 
     QString FConnectionName;
@@ -123,6 +145,11 @@ private:
     QString FPassword;
     QThread* FThread = nullptr;
     bool FInTransaction = false;
+    // Nested read-only runs; SQLite leaves query_only when the outermost ends.
+    int FReadOnlyDepth = 0;
+    // The kept statements, the most recent last, and those put aside to be freed.
+    std::vector<TPreparedQuery> FPrepared;
+    std::vector<std::unique_ptr<QSqlQuery>> FRetired;
     // The session reads a backslash in a literal as an escape (MySQL without NO_BACKSLASH_ESCAPES).
     bool FBackslashEscapes = true;
     // Bytes per character of MySQL's text columns (the driver reports their size in bytes).

@@ -2,6 +2,7 @@
 
 #include "database/model/TW_Database.h"
 
+#include "database/model/IBorlexQueryExecution.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
@@ -92,4 +93,14 @@ TWClass_WQSystemQuery* TWClass_Database::QUERY_FindReplaceDefaultQuery(TWQ_Query
         return entry;
     }
     return nullptr;
+}
+
+void TWClass_Database::QUERY_Execute(TWClass_WQQuery& query, const TWClass_ProjectParams* projectParams,
+                                     uint32_t convertValuesOptions, const QString& unitSystem,
+                                     TWQ_ParamsSourceOptions sources)
+{
+    if (query.IsExecuted())
+        return;
+    IBorlexQueryExecution::Current().ExecuteWOMQuery(*this, query, projectParams, sources, unitSystem,
+                                                     convertValuesOptions);
 }

@@ -21,7 +21,7 @@ enum class TSystemLibraryStep : uint8_t
     sls_MesValueExtensions,        // measured-value extensions
     sls_SymbolsAndSigns,           // symbol and sign libraries, AutoCAD colours, user palettes
     sls_Users,                     // users configuration
-    sls_SystemQueries,             // system queries
+    sls_SystemQueries,             // system queries: the ".WSQ" files of "QUERYDEF/"
     sls_GeotechnicalConfiguration, // geotechnical configuration
     sls_GrainSizeConfiguration,    // grain-size configuration
     sls_DataSequenceImportFilters, // "SONIFLTR.SYS"

@@ -8,6 +8,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace ExtTextFilesDetail {
@@ -63,6 +65,45 @@ QString LoadTextFromFile(const QString& fileName)
     if (bytes.startsWith("\xFE\xFF"))
         return Decode(bytes, QStringConverter::Utf16BE);
     return Ext_AnsiToWide(bytes, 0);
+}
+
+QString Ext_LoadExchangeText(const QString& fileName, qint64 maxBytes)
+{
+    using namespace ExtTextFilesDetail;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EBorlexError::CreateStr(u"Cannot open the file \"%1\": %2"_s.arg(fileName, file.errorString()));
+    if (file.size() > maxBytes)
+        throw EBorlexError::CreateStr(
+            u"The file \"%1\" is larger than %2 bytes and is not read."_s.arg(fileName).arg(maxBytes));
+    // Read in blocks up to the limit plus one, so that a file that grows while it is read is
+    // refused as well and no buffer of the limit's size is taken for a small file.
+    QByteArray bytes;
+    constexpr qint64 Block = 64 * 1024;
+    while (bytes.size() <= maxBytes) {
+        const QByteArray block = file.read(std::min(Block, maxBytes + 1 - bytes.size()));
+        if (block.isEmpty())
+            break;
+        bytes += block;
+    }
+    if (file.error() != QFileDevice::NoError)
+        throw EBorlexError::CreateStr(u"Cannot read the file \"%1\": %2"_s.arg(fileName, file.errorString()));
+    if (bytes.size() > maxBytes)
+        throw EBorlexError::CreateStr(
+            u"The file \"%1\" is larger than %2 bytes and is not read."_s.arg(fileName).arg(maxBytes));
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder decoder(QStringConverter::Utf8);
+        const QString text = decoder.decode(bytes);
+        if (decoder.hasError())
+            throw EBorlexError::CreateStr(
+                u"The file \"%1\" is marked as UTF-8 but holds bytes that are no UTF-8."_s.arg(fileName));
+        return text;
+    }
+    if (bytes.startsWith("\xFF\xFE"))
+        return Decode(bytes, QStringConverter::Utf16LE);
+    if (bytes.startsWith("\xFE\xFF"))
+        return Decode(bytes, QStringConverter::Utf16BE);
+    return Ext_AnsiToWide(bytes, 1252);
 }
 
 QString Ext_LoadUTF8TextFile(const QString& fileName)

@@ -3,11 +3,18 @@
 #include <QByteArray>
 #include <QString>
 
+// The largest exchange text read (definitions, lists and programmes of the system library).
+inline constexpr qint64 Ext_ExchangeTextMaxBytes = 16 * 1024 * 1024;
+
 // Whole text files. Failures (missing file, access denied) raise EBorlexError naming the file.
 // Saves are atomic: a failed save leaves the old file as it was.
 
 // The encoding comes from a byte-order mark (UTF-8, UTF-16 LE or BE), else the system code page.
 QString LoadTextFromFile(const QString& fileName);
+// An exchange text written elsewhere: the encoding comes from a byte-order mark (UTF-8, UTF-16 LE
+// or BE), else Windows-1252, whatever the process's settings. A file larger than maxBytes and a
+// text marked as UTF-8 that holds bytes which are no UTF-8 raise EBorlexError naming the file.
+QString Ext_LoadExchangeText(const QString& fileName, qint64 maxBytes = Ext_ExchangeTextMaxBytes);
 // Read as UTF-8; a byte-order mark is skipped.
 QString Ext_LoadUTF8TextFile(const QString& fileName);
 // Lines are ended by CR LF, the last one too; an empty text gives an empty file.

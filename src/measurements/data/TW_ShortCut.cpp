@@ -24,3 +24,18 @@ bool TWClass_ShortCut::IsValidCombination() const
     const bool modifier = Shift() || Ctrl() || Alt();
     return Letter().isEmpty() ? !modifier : modifier;
 }
+
+void TWClass_ShortCut::SetFromKeyPress(Qt::KeyboardModifiers modifiers, int key, const QString& text)
+{
+    SetShift(modifiers.testFlag(Qt::ShiftModifier));
+    SetCtrl(modifiers.testFlag(Qt::ControlModifier));
+    SetAlt(modifiers.testFlag(Qt::AltModifier));
+    QString letter;
+    if (Ctrl() || Alt()) {
+        if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+            letter = QChar(static_cast<char16_t>(key));
+        else if (!text.isEmpty() && text.front().isPrint())
+            letter = text.left(1).toUpper();
+    }
+    SetLetter(letter);
+}

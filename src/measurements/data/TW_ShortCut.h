@@ -3,6 +3,7 @@
 #include "foundation/model/TW_Borlex.h"
 
 #include <QString>
+#include <Qt>
 
 #include <cstdint>
 
@@ -35,4 +36,8 @@ class TWClass_ShortCut : public TW_Borlex
     bool IsSameShortCut(const TWClass_ShortCut& other) const;
     // A letter with at least one of Shift, Ctrl and Alt, or no letter and none of them.
     bool IsValidCombination() const;
+    // The shortcut of a key press: Shift, Ctrl and Alt as held and, only while Ctrl or Alt is
+    // held, the character of the key (the key's own letter or digit for A to Z and 0 to 9, so that
+    // Ctrl+Shift+G is "G" whatever text the keyboard produces; else the key's text in capitals).
+    void SetFromKeyPress(Qt::KeyboardModifiers modifiers, int key, const QString& text);
 };

@@ -1,14 +1,32 @@
 #pragma once
 
-#include "foundation/model/TW_BorlexLoaded.h"
+#include "foundation/model/TW_Borlex.h"
 
-// The comparison (limit) lists of a measurement data type, in their groups. Until the measurement
-// data model builds the lists, the groups keep what they were loaded with and store it back
-// unchanged.
-class TWClass_CompListGroups : public TW_BorlexLoaded
+#include <QString>
+
+class TBorlexStringList;
+class TWClass_CompListGroup;
+
+// The comparison (limit) lists of a measurement data type, in their groups.
+class TWClass_CompListGroups : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_CompListGroups)
 
-    // Under the class number of this class, also when the object was never loaded.
-    void Store(TSWriter& writer) override { TW_Borlex::Store(writer); }
+    void InitProperties() override;
+    void AfterComplete() override;
+    // Text 5663 "Comparison lists".
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 131; }
+    // The work button hidden in system-edit mode, all buttons hidden otherwise; one group at least.
+    void GetCollectionClassInfo(TCollectionOptions& options) const override;
+
+    // None for an index outside the list.
+    TWClass_CompListGroup* Group(qsizetype index) const;
+    TWClass_CompListGroup* AddGroup(const QString& groupName, const QString& shortName = QString());
+    // The first group of exactly that name (case-sensitive); none.
+    TWClass_CompListGroup* GROUP_Get(const QString& groupName) const;
+    // Clears the list, then "group: list" for every list of every group, in order.
+    void LISTS_GetAll(TBorlexStringList& list) const;
+    // Clears the list, then each group's name with the group as object.
+    void GROUPS_GetList(TBorlexStringList& list) const;
 };

@@ -306,6 +306,31 @@ class TWClass_MeasurementDataType : public TW_Borlex
     TWClass_MesProgram* MESPROGRAM_Get(const QString& name) const;
     // The first standard programme; none.
     TWClass_MesProgram* MESPROGRAM_GetStandard() const;
+    // Clears the list, then the programme names in order.
+    void MESPROGRAMS_GetList(TBorlexStringList& list) const;
+    // Appends copies of the definitions of the fields the programme names, in its order; names
+    // that are no field of the data type are skipped. Nothing for an unknown programme.
+    void MESPROGRAMS_GetFieldDefs(const QString& programName, TWClass_FieldDefs& fieldDefs) const;
+    // Frees every parameter group that holds no parameter.
+    void MESPROGRAMS_ClearEmptyPrograms();
+    // The programme text: "[FIELDLISTS]", then per programme "[name]" and its field names, one a
+    // line. Written as UTF-8 with byte-order mark and CR LF, whole and atomically.
+    void MESPROGRAMS_Export(const QString& fileName) const;
+    // Appends the programmes of a programme text; a name already used (c programmes begin with it)
+    // becomes name + " (" + (c + 1) + ")". A text whose first line is not exactly the header changes
+    // nothing. A field line before the first programme raises 7255, and every failure (file access
+    // too) is raised chained with 1044 and the file name; the programmes are then as they were.
+    void MESPROGRAMS_Import(const QString& fileName);
+
+    // --- Record defaults ---
+    // Appends the record-default text of the record: "[MESDEFAULTS]", "[descriptor]", SMPNAME,
+    // SMPDATE (dd.mm.yyyy, empty for none), SMPTIME (hh:nn), then one line per parameter value:
+    // name=value, for a number field =unit and, with a value extension, =sensitivity=method.
+    void EDIT_GetDefaultRecordText(const TWClass_Record& record, TBorlexStringList& lines) const;
+    // Reads a record-default text into the record (the header lines are the caller's to check) and
+    // marks it updated. Bad dates and times read as 0, unknown names are skipped, the unit is not
+    // read.
+    void EDIT_SetDefaultRecordText(TWClass_Record& record, const TBorlexStringList& lines) const;
 
     // --- Parameters ---
     TWClass_FieldDef* MESPARAM_DATTYPE_FindFieldDef(const QString& fieldName) const;

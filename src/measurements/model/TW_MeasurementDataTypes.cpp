@@ -2,10 +2,15 @@
 
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
+#include "foundation/model/TW_BorlexTree.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "measurements/model/TWFrame_MeasurementDataTypesDB.h"
+#include "measurements/model/TW_CompList.h"
+#include "measurements/model/TW_CompListGroup.h"
+#include "measurements/model/TW_CompListGroups.h"
+#include "measurements/model/TW_CompLists.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementParameterGroup.h"
@@ -174,5 +179,33 @@ void TWClass_MeasurementDataTypes::UNITSYSTEM_PrepareGraphicStructure(const QStr
             continue;
         for (TWClass_MeasurementDataType* member : dataType->COMPLEX_GetPointer())
             member->MESPARAM_DATTYPE_PrepareGraphicStructure(unitSystem);
+    }
+}
+
+void TWClass_MeasurementDataTypes::COMPLISTS_BuildParameters(TWClass_BorlexTree& tree) const
+{
+    constexpr int32_t ImageCompareLists = 131;
+    TWClass_BorlexTreeNode* top =
+        tree.AddNameDescriptorNode(nullptr, uint16_t{4070}, nullptr, ImageCompareLists, QString());
+    for (qsizetype d = 0; d < Count(); ++d) {
+        TWClass_MeasurementDataType* dataType = DataType(d);
+        const TWClass_CompListGroups* groups = dataType ? dataType->CompareLists() : nullptr;
+        if (!groups || groups->Count() == 0)
+            continue;
+        TWClass_BorlexTreeNode* dataTypeNode = tree.AddNameDescriptorNode(
+            top, dataType->DisplayNameUILocalized(), dataType, ImageCompareLists, QString());
+        for (qsizetype g = 0; g < groups->Count(); ++g) {
+            TWClass_CompListGroup* group = groups->Group(g);
+            if (!group)
+                continue;
+            TWClass_BorlexTreeNode* groupNode = tree.AddNameDescriptorNode(
+                dataTypeNode, group->GroupName(), group, ImageCompareLists, QString());
+            const TWClass_CompLists* lists = group->CompLists();
+            for (qsizetype l = 0; l < lists->Count(); ++l) {
+                if (TWClass_CompList* list = lists->List(l))
+                    tree.AddNameDescriptorNode(groupNode, list->ListName(), list, ImageCompareLists,
+                                               u"%LCVALUE:"_s + group->GroupName() + u'#' + list->ListName());
+            }
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 class TBorlexStringList;
+class TWClass_BorlexTree;
 class TWClass_MeasurementDataType;
 class TWClass_MeasurementDescription;
 
@@ -41,6 +42,10 @@ class TWClass_MeasurementDataTypes : public TW_Borlex
     void COMPLEX_CheckBasicDataTypeDefs() const;
     // Every parameter of the list's data types (not their sub data types) names its own group.
     void FIXInvalidFieldDefGroup();
+    // The comparison-list tree of the report parameter trees: a top node "Comparison lists", below
+    // it each data type with comparison lists, its groups and their lists, each list named with
+    // the report macro of its limit ("%LCVALUE:group#list").
+    void COMPLISTS_BuildParameters(TWClass_BorlexTree& tree) const;
     void CopyUnitSystem(const QString& sourceGUID, const QString& destinationGUID);
     void RemoveUnitSystem(const QString& guid);
     bool HasUnitSystem(const QString& guid) const;

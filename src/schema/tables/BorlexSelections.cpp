@@ -92,6 +92,11 @@ void CollectTreeCodes(const TWClass_FieldDefs* fieldDefs, const QStringList& cod
         if (const TW_Borlex* node = dictionary->TREE_GetTreeNodeByCode(code))
             dictionary->TREE_GetTreeNodeCodes(node, operand.TreeCodes);
     }
+    // Every row asks for its value: a set answers without walking the codes.
+    for (const TW_Borlex* code : operand.TreeCodes) {
+        if (code)
+            operand.TreeCodeTexts.insert(code->GetPVString(1));
+    }
 }
 
 // Takes the first clause of the kind out of text. False, and text unchanged, when there is none
@@ -281,7 +286,7 @@ bool GatherSelection(const QString& preparedCondition, const int_OpParams& opera
         case opt_InTree:
             // Without a record the tree is not consulted: the placeholder stays and the formula fails.
             if (record)
-                decide(i, operand, SelectionValueInTree(value, operand.TreeCodes));
+                decide(i, operand, SelectionValueInTree(value, operand.TreeCodeTexts));
             break;
         case opt_Has:
             decide(i, operand, !empty && SelectionValueHasMatch(value, operand.OpCodeList));
@@ -337,6 +342,11 @@ bool SelectionValueInTree(const QString& value, const std::vector<TW_Borlex*>& c
             return true;
     }
     return false;
+}
+
+bool SelectionValueInTree(const QString& value, const QSet<QString>& codeTexts)
+{
+    return !value.isEmpty() && codeTexts.contains(value);
 }
 
 QString SelectionFormulaText(const QString& preparedCondition, const int_OpParams& operands,

@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +53,8 @@ struct int_OpParam
     // INTREE: the code objects of the listed subtrees of the field's dictionary, in tree order.
     // They belong to the dictionary and are only referred to here.
     std::vector<TW_Borlex*> TreeCodes;
+    // The texts of those codes, for the test of a value against them.
+    QSet<QString> TreeCodeTexts;
     // HAS: the listed masks.
     QStringList OpCodeList;
 };
@@ -115,6 +118,8 @@ void AddSelectionFieldOperand(TFormulaOperands& values, const QString& name, con
                               TBorlexFieldType fieldType, bool keepNumericNULL);
 // INTREE: the value is the code of one of the tree codes.
 bool SelectionValueInTree(const QString& value, const std::vector<TW_Borlex*>& codes);
+// The same against the texts of the codes (int_OpParam::TreeCodeTexts).
+bool SelectionValueInTree(const QString& value, const QSet<QString>& codeTexts);
 // HAS: some comma-separated part of the value (trimmed, empty parts skipped) matches a mask.
 bool SelectionValueHasMatch(const QString& value, const QStringList& masks);
 

@@ -364,7 +364,7 @@ TSelectionPredicate::TDecision TSelectionPredicate::Decide(const TWClass_Record&
             holds = Like(operand, view, singleJoker, multiJoker) != source.OpNot;
             break;
         case opt_InTree:
-            holds = SelectionValueInTree(view.ToString(), source.TreeCodes) != source.OpNot;
+            holds = SelectionValueInTree(view.ToString(), source.TreeCodeTexts) != source.OpNot;
             break;
         case opt_Has: {
             const QString value = view.ToString();

@@ -122,6 +122,7 @@ void InstallInto(const QString& folder, const QString& programFileFolder, const 
     TWClass_BorlexConfig* config = BorlexConfig();
     const QString syslib = config->ConfigSystem()->SyslibFolder();
     InstallDefaultSystemLibrary(syslib);
+    InstallDefaultSystemQueries(config->ConfigSystem()->QueryDefFolder());
     Reached(TProgramDataInstallStep::SystemLibraryCopied, folder);
     config->WriteString(u"Database"_s, u"DefaultDB"_s, DefaultDatabaseName());
     Reached(TProgramDataInstallStep::IniFileWritten, folder);

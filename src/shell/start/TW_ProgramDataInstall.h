@@ -4,8 +4,9 @@
 
 #include <functional>
 
-// The first start's installation of the program-data folder: the default system library, the main
-// INI file "BORLEX.INI" and the embedded default database with its first project.
+// The first start's installation of the program-data folder: the default system library, the
+// default system queries ("QUERYDEF/"), the main INI file "BORLEX.INI" and the embedded default
+// database with its first project.
 //
 // It is all or nothing. The installation is made in a folder of its own beside the program-data
 // folder, which a marker file ("BORLEX.INSTALLING") names as unfinished, and that folder is renamed

@@ -11,6 +11,7 @@
 #include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
+#include "queries/objectqueries/TW_QuerySystemLoader.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_SystemLibraryLoader.h"
 #include "shell/TW_DefaultSystemLibrary.h"
@@ -108,4 +109,5 @@ void RegisterSystemLibrarySteps()
     RegisterInputMaskAndFilterLoaders();
     RegisterDictionarySystemLibraryStep();
     InstallMeasurementQueryServices();
+    RegisterObjectQuerySystemLibraryStep();
 }

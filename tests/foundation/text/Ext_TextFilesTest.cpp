@@ -75,3 +75,34 @@ TEST(ExtTextFiles, FileErrorsRaise)
     EXPECT_THROW(Ext_SaveTextFile(dir.filePath(u"no/such/folder/x.txt"_s), u"a"_s), EBorlexError);
     EXPECT_THROW(Ext_SaveUTF8TextFile(dir.path(), u"a"_s), EBorlexError);
 }
+
+TEST(ExtTextFiles, ExchangeTextsReadWindows1252WithoutMarkAndRefuseBadOnes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fileName = dir.filePath(u"exchange.txt"_s);
+    struct Case
+    {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"UTF-8", QByteArray("\xEF\xBB\xBF\xC3\xA4\xE2\x82\xAC"), u"\u00e4\u20ac"_s},
+        {"UTF-16 LE", QByteArray("\xFF\xFE\xE4\0", 4), u"\u00e4"_s},
+        {"Windows-1252", QByteArray("\xE4\x80\x9F"), u"\u00e4\u20ac\u0178"_s},
+        {"empty", QByteArray(), QString()},
+    };
+    for (const Case& c : cases) {
+        WriteFileBytes(fileName, c.bytes);
+        EXPECT_EQ(Ext_LoadExchangeText(fileName), c.text) << c.what;
+    }
+    // Marked as UTF-8 but holding a byte that is no UTF-8; larger than allowed; missing.
+    WriteFileBytes(fileName, QByteArray("\xEF\xBB\xBF"
+                                        "a\xFF"));
+    EXPECT_THROW(Ext_LoadExchangeText(fileName), EBorlexError);
+    WriteFileBytes(fileName, QByteArray(101, 'a'));
+    EXPECT_THROW(Ext_LoadExchangeText(fileName, 100), EBorlexError);
+    EXPECT_EQ(Ext_LoadExchangeText(fileName, 101).size(), 101);
+    EXPECT_THROW(Ext_LoadExchangeText(dir.filePath(u"missing.txt"_s)), EBorlexError);
+}

@@ -40,13 +40,14 @@ void CopyTree(const QString& from, const QString& to)
     }
 }
 
-// A complete installation: the main INI file, the system library and the default database with
-// its first project, no marker.
+// A complete installation: the main INI file, the system library, the default system queries and
+// the default database with its first project, no marker.
 void ExpectComplete(const QString& folder)
 {
     EXPECT_EQ(ProgramDataFolderState(folder), TProgramDataState::Installed) << folder.toStdString();
     EXPECT_TRUE(QFileInfo::exists(folder + u"BORLEX.INI"_s));
     EXPECT_TRUE(QFileInfo::exists(folder + u"SYSLIB/LTPDEF.SYS"_s));
+    EXPECT_TRUE(QFileInfo::exists(folder + u"QUERYDEF/BOREHOLES_DEEPER.WSQ"_s));
     EXPECT_FALSE(QFileInfo::exists(folder + ProgramDataInstallMarker()));
     const QString connection = u"first-start-check"_s;
     {

@@ -7,7 +7,6 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_StringLists.h"
 #include "foundation/text/Ext_Strings.h"
-#include "queries/objectqueries/model/TW_WQSQLArgs.h"
 #include "queries/objectqueries/model/TW_WQSingleQuery.h"
 
 using namespace Qt::StringLiterals;
@@ -18,13 +17,18 @@ namespace TWWQAndDetail {
 
 const QString ParamMark = u":?"_s;
 
-// The dialect ordinals of the database layer that write literals of their own.
-constexpr uint8_t DialectMSAccess = 1;
-constexpr uint8_t DialectOracle = 3;
+constexpr uint16_t TextOperatorNotAllowed = 10275;
 
-QString QuotedSQLText(const QString& text)
+// A list placeholder "(:P1,:P2)" goes without its brackets where the condition brackets it
+// already ("IN (:?)").
+bool BracketedByCondition(const QString& head, const QString& tail)
 {
-    return u'\'' + QString(text).replace(u'\'', u"''"_s) + u'\'';
+    return head.trimmed().endsWith(u'(') && tail.trimmed().startsWith(u')');
+}
+
+QString Unbracketed(const QString& list)
+{
+    return list.mid(1, list.size() - 2);
 }
 
 } // namespace TWWQAndDetail
@@ -49,7 +53,8 @@ void TWClass_WQAnd::InitRuntimeFields()
     RuntimeParam.clear();
     FinalCondition.clear();
     FinalOperator.clear();
-    FinalValue = TWVariant();
+    FinalValues.clear();
+    FinalValueIsList = false;
     DistanceEdit = nullptr;
 }
 
@@ -60,7 +65,8 @@ void TWClass_WQAnd::AssignRuntime(const TW_Borlex* source)
         RuntimeParam = other->RuntimeParam;
         FinalCondition = other->FinalCondition;
         FinalOperator = other->FinalOperator;
-        FinalValue = other->FinalValue;
+        FinalValues = other->FinalValues;
+        FinalValueIsList = other->FinalValueIsList;
         DistanceEdit = other->DistanceEdit;
     }
 }
@@ -146,40 +152,56 @@ void TWClass_WQAnd::SetFinalConditionParam(const QString& value)
         FinalCondition = head + value + tail;
 }
 
-QString TWClass_WQAnd::LiteralText(const TWVariant& value, TSQLDialect dialect)
+QString TWClass_WQAnd::ParamHead() const
 {
-    using namespace TWWQAndDetail;
-    switch (value.Type()) {
-    case TWVarType::Empty:
-    case TWVarType::Null:
-        return u"NULL"_s;
-    case TWVarType::String:
-        return QuotedSQLText(value.ToString());
-    case TWVarType::Double:
-        return Ext_FloatToStrDot(value.ToDouble());
-    case TWVarType::Date: {
-        const QString stamp = Ext_DateTimeToISOText(value.ToDouble()).left(19);
-        if (static_cast<uint8_t>(dialect) == DialectMSAccess)
-            return u'#' + stamp + u'#';
-        if (static_cast<uint8_t>(dialect) == DialectOracle)
-            return u"TO_DATE("_s + QuotedSQLText(stamp) + u",'YYYY-MM-DD HH24:MI:SS')"_s;
-        return QuotedSQLText(stamp);
-    }
-    case TWVarType::Boolean:
-        return value.ToBool() ? u"1"_s : u"0"_s;
-    default:
-        return value.ToString();
-    }
+    if (!FinalOperator.isEmpty())
+        return FinalOperator;
+    QString head;
+    QString tail;
+    SplitParamMark(Condition(), head, tail);
+    return head;
 }
 
-void TWClass_WQAnd::SetFinalConditionValue(const QString& head, const TWVariant& value, TSQLDialect dialect)
+bool TWClass_WQAnd::IsAllowedOperator(const QString& op)
 {
-    FinalValue = value;
-    QString conditionHead;
+    static const QStringList allowed = {u"="_s,  u"<>"_s,   u"<"_s,  u"<="_s,       u">"_s,
+                                        u">="_s, u"LIKE"_s, u"IN"_s, u"NOT LIKE"_s, u"NOT IN"_s};
+    const QString normal = op.simplified().toUpper();
+    return allowed.contains(normal);
+}
+
+QString TWClass_WQAnd::FinalTail() const
+{
+    QString head;
     QString tail;
-    if (!SplitParamMark(Condition(), conditionHead, tail) || !FinalOperator.isEmpty())
-        tail.clear();
-    FinalCondition = head + LiteralText(value, dialect) + tail;
+    if (!FinalOperator.isEmpty() || !SplitParamMark(Condition(), head, tail))
+        return QString();
+    return tail;
+}
+
+void TWClass_WQAnd::SetFinalConditionValue(const QString& head, const TWDO_SQLValue& value,
+                                           TSQLDialect dialect)
+{
+    FinalValues = {value};
+    FinalValueIsList = false;
+    const QString tail = FinalTail();
+    TWDO_SQLStatement literal;
+    literal.Text = literal.Add(value);
+    FinalCondition = head + literal.Render(dialect) + tail;
+}
+
+void TWClass_WQAnd::SetFinalConditionList(const QString& head, const QList<TWDO_SQLValue>& values,
+                                          TSQLDialect dialect)
+{
+    using namespace TWWQAndDetail;
+    FinalValues = values;
+    FinalValueIsList = true;
+    const QString tail = FinalTail();
+    TWDO_SQLStatement literal;
+    literal.Text = literal.AddList(values);
+    if (BracketedByCondition(head, tail))
+        literal.Text = Unbracketed(literal.Text);
+    FinalCondition = head + literal.Render(dialect) + tail;
 }
 
 void TWClass_WQAnd::GetCodeList(QStringList& list) const
@@ -208,23 +230,23 @@ void TWClass_WQAnd::GetCodeList(QStringList& list) const
     }
 }
 
-QString TWClass_WQAnd::WhereText(bool preview, bool dollarFields, TWQ_SQLArgs* args) const
+QString TWClass_WQAnd::WhereText(bool preview, bool dollarFields, TWDO_SQLStatement* statement) const
 {
+    using namespace TWWQAndDetail;
     const QString field = dollarFields ? u'$' + FieldName() + u'$' : FieldName();
     if (AddDistanceValue() && IsParam()) {
         const QString distance = Ext_FloatToStrGeneralDot(DistanceValue());
         QString low;
         QString high;
-        if (args && !preview) {
+        if (statement && !preview) {
             // The range is numeric: the entered value must read as a number.
-            const QString entered = QString(RuntimeParam).replace(u',', u'.');
             double number = 0;
-            if (!FinalValue.IsEmptyOrNull() && FinalValue.IsNumeric())
-                number = FinalValue.ToDouble();
+            if (FinalValues.size() == 1 && FinalValues.first().Kind == TWDO_SQLValueKind::Number)
+                number = FinalValues.first().Number;
             else
-                number = Ext_StrToFloatStrict(entered);
-            low = args->Add(TWVariant::FromDouble(number));
-            high = args->Add(TWVariant::FromDouble(number));
+                number = Ext_StrToFloatStrict(QString(RuntimeParam).replace(u',', u'.'));
+            low = statement->Add(TWDO_SQLValue::FromNumber(number));
+            high = statement->Add(TWDO_SQLValue::FromNumber(number));
         } else {
             low = high = QString(RuntimeParam).replace(u',', u'.');
         }
@@ -233,18 +255,28 @@ QString TWClass_WQAnd::WhereText(bool preview, bool dollarFields, TWQ_SQLArgs* a
     }
     if (preview)
         return u'(' + field + u' ' + Condition() + u')';
-    if (args && IsParam()) {
+    if (statement && IsParam()) {
         QString head;
         QString tail;
         SplitParamMark(Condition(), head, tail);
         if (!FinalOperator.isEmpty()) {
+            if (!IsAllowedOperator(FinalOperator))
+                throw EBorlexError::CreateResFmt(TextOperatorNotAllowed, {FinalOperator});
             head = FinalOperator;
             tail.clear();
         }
-        TWVariant value = FinalValue;
-        if (value.IsEmpty())
-            value = RuntimeParam.isEmpty() ? TWVariant::Null() : TWVariant(RuntimeParam);
-        return u'(' + field + u' ' + head + args->Add(value) + tail + u')';
+        QString placeholder;
+        if (FinalValueIsList) {
+            placeholder = statement->AddList(FinalValues);
+            if (BracketedByCondition(head, tail))
+                placeholder = Unbracketed(placeholder);
+        } else if (!FinalValues.isEmpty()) {
+            placeholder = statement->Add(FinalValues.first());
+        } else {
+            placeholder = statement->Add(RuntimeParam.isEmpty() ? TWDO_SQLValue::Null()
+                                                                : TWDO_SQLValue::FromText(RuntimeParam));
+        }
+        return u'(' + field + u' ' + head + placeholder + tail + u')';
     }
     return u'(' + field + u' ' + FinalCondition + u')';
 }

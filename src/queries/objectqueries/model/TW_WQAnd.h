@@ -1,15 +1,13 @@
 #pragma once
 
+#include "database/TWDO_SQLStatement.h"
 #include "foundation/model/TW_Borlex.h"
-#include "foundation/text/TW_Variant.h"
 
 #include <QString>
 #include <QStringList>
 
 class QObject;
-class TWQ_SQLArgs;
 class TWClass_WQWhere;
-enum class TSQLDialect : uint8_t;
 
 // One condition of a where tree: a field and the SQL condition text that follows it, which may
 // hold the parameter mark ":?" that the user fills in before a run, and may widen a numeric
@@ -49,9 +47,10 @@ class TWClass_WQAnd : public TW_Borlex
     // The condition text with the parameter filled in; the WHERE text shows it.
     QString FinalCondition;
     QString FinalOperator;
-    // The typed parameter value that a bound statement hands to the database (null when the
-    // parameter was given as text only).
-    TWVariant FinalValue;
+    // The typed parameter values that a bound statement hands to the database: one value, or the
+    // items of a list (FinalValueIsList); none when the parameter was given as text only.
+    QList<TWDO_SQLValue> FinalValues;
+    bool FinalValueIsList = false;
     // The editor of the distance while a parameter dialog is open.
     QObject* DistanceEdit = nullptr;
 
@@ -64,21 +63,30 @@ class TWClass_WQAnd : public TW_Borlex
     // The value text goes in unchanged: quoting is the caller's.
     void SetFinalConditionParam(const QString& value);
     // The typed value for a bound run: FinalCondition becomes head and the value as a literal of
-    // the dialect, for display only; the statement binds FinalValue.
-    void SetFinalConditionValue(const QString& head, const TWVariant& value, TSQLDialect dialect);
+    // the dialect, for display only; the statement binds FinalValues.
+    void SetFinalConditionValue(const QString& head, const TWDO_SQLValue& value, TSQLDialect dialect);
+    // The same for the items of a list ("IN"): bound as "(:P1,:P2,...)".
+    void SetFinalConditionList(const QString& head, const QList<TWDO_SQLValue>& values, TSQLDialect dialect);
+    // The text before the parameter: the final operator when one was chosen, else the condition
+    // text before ":?".
+    QString ParamHead() const;
+    // The text after the parameter: the condition text after ":?", none with a final operator.
+    QString FinalTail() const;
 
     // The dictionary codes the condition names: the quoted items of its last bracket pair, else
     // the content of its last pair of quotes.
     void GetCodeList(QStringList& list) const;
 
-    // This condition's part of a WHERE text (see TWClass_WQWhere::GetWhereClausel); with args the
-    // parameter is bound: head, a placeholder and the tail of the condition text.
-    QString WhereText(bool preview, bool dollarFields, TWQ_SQLArgs* args) const;
+    // This condition's part of a WHERE text (see TWClass_WQWhere::GetWhereClausel); with a
+    // statement the parameter is bound: head, a placeholder and the tail of the condition text. A
+    // final operator must be one of the comparisons a condition may use (else 10275).
+    QString WhereText(bool preview, bool dollarFields, TWDO_SQLStatement* statement) const;
 
     // The where tree's single query joins groups by AND (and conditions by OR).
     bool UnderAndTree() const;
     // The text before the first ":?" and the text after it; false when there is none.
     static bool SplitParamMark(const QString& condition, QString& head, QString& tail);
-    // A value as an SQL literal of the dialect, for display.
-    static QString LiteralText(const TWVariant& value, TSQLDialect dialect);
+    // "=", "<>", "<", "<=", ">", ">=", "LIKE", "NOT LIKE", "IN", "NOT IN" (ignoring case and
+    // blanks around it).
+    static bool IsAllowedOperator(const QString& op);
 };

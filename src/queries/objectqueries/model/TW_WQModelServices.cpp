@@ -15,6 +15,12 @@ bool IWQModelServices::GeneralDataField(TW_Borlex& /*locationObject*/, const QSt
     return false;
 }
 
+QString IWQModelServices::TranslateRecordData(const QString& /*macro*/, const TW_Borlex& /*tableStructure*/,
+                                              const TW_Borlex& /*record*/) const
+{
+    return QString();
+}
+
 int32_t IWQModelServices::GetRegType(const TW_Borlex& /*measurementDescription*/,
                                      const QString& /*invType*/) const
 {

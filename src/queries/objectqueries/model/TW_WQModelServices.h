@@ -25,6 +25,11 @@ public:
     // The content of a field of the location object's general data; false when it has none.
     virtual bool GeneralDataField(TW_Borlex& locationObject, const QString& fieldName,
                                   QString& content) const;
+    // The text macro translated over one record of a table of that structure, as a location object
+    // translates its records ("$TABLE.FIELD$" references), in the user's language; empty when
+    // it cannot be translated (the default).
+    virtual QString TranslateRecordData(const QString& macro, const TW_Borlex& tableStructure,
+                                        const TW_Borlex& record) const;
     // The register type of the investigation type in the measurement description.
     virtual int32_t GetRegType(const TW_Borlex& measurementDescription, const QString& invType) const;
     // An SEP export filter exists for the object-type descriptor.

@@ -18,17 +18,23 @@
 #include "queries/objectqueries/model/TW_WQOr.h"
 #include "queries/objectqueries/model/TW_WQQueries.h"
 #include "queries/objectqueries/model/TW_WQResult.h"
+#include "queries/objectqueries/model/TW_WQResultFields.h"
 #include "queries/objectqueries/model/TW_WQResultObject.h"
 #include "queries/objectqueries/model/TW_WQResultObjects.h"
 #include "queries/objectqueries/model/TW_WQSingleQueries.h"
 #include "queries/objectqueries/model/TW_WQSingleQuery.h"
+#include "queries/objectqueries/model/TW_WQTables.h"
 #include "queries/objectqueries/model/TW_WQTemplateDef.h"
 #include "queries/objectqueries/model/TW_WQTemplateDestFields.h"
+#include "queries/objectqueries/model/TW_WQTemplateJoin.h"
+#include "queries/objectqueries/model/TW_WQUserSQL.h"
 #include "queries/objectqueries/model/TW_WQVisual.h"
 #include "queries/objectqueries/model/TW_WQVisuals.h"
 #include "queries/objectqueries/model/TW_WQWhere.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
+#include <QDate>
 #include <QFile>
 
 #include <algorithm>
@@ -85,6 +91,8 @@ void TWClass_WQQuery::InitRuntimeFields()
     TemplateObjID.clear();
     ObjectDescriptor.clear();
     FAllTemplates = TW_Borlex::CreateRoot<TWClass_WQSingleQueries>();
+    // Templates belong to the query as the SQL builder sees them, without being stored with it.
+    FAllTemplates->SetParentBorlex(this);
 }
 
 void TWClass_WQQuery::DoneRuntimeFields()
@@ -603,15 +611,142 @@ QString TWClass_WQQuery::GetChangedObjectName(const TWClass_WQResultObject& obje
     return name;
 }
 
-void TWClass_WQQuery::InitLocTypeQuery(const QString& /*objectType*/, const QString& /*prefix*/)
+namespace TWWQQuerySetupDetail {
+
+QString LocationRegister(const QString& prefix)
+{
+    return prefix + u"_LOC_LOCREG"_s;
+}
+
+QString Quoted(const QString& text)
+{
+    return u'\'' + QString(text).replace(u'\'', u"''"_s) + u'\'';
+}
+
+} // namespace TWWQQuerySetupDetail
+
+void TWClass_WQQuery::InitLocTypeQuery(const QString& objectType, const QString& prefix)
+{
+    using namespace TWWQQuerySetupDetail;
+    SetQueryResultType(wqqrt_loc);
+    SetQueryExecuteType(wqqet_sqlselect);
+    TWClass_WQSingleQuery* single = SingleQueries()->AddSingleQuery();
+    single->InitLocRegQuery(prefix);
+    if (!objectType.isEmpty())
+        single->Where()->AddOr()->AddAnd(LocationRegister(prefix) + u".LOCTYPE"_s, u'=' + Quoted(objectType),
+                                         true);
+}
+
+void TWClass_WQQuery::InitInvTypeQuery(const QString& invType, uint8_t registerType, bool withUnits,
+                                       const QString& prefix)
+{
+    using namespace TWWQQuerySetupDetail;
+    SetQueryResultType(wqqrt_mes);
+    SetQueryExecuteType(wqqet_sqlselect);
+    const QString locations = LocationRegister(prefix);
+    TWClass_WQSingleQuery* single = SingleQueries()->AddSingleQuery();
+    single->SetQueryType(wqsqt_UserTemplate);
+    QString registerTable = locations;
+    if (registerType == 2 || registerType == 3) {
+        const QString bare = registerType == 2 ? u"FILREG"_s : u"PRBREG"_s;
+        registerTable = prefix + u"_LOC_"_s + bare;
+        single->Tables()->AddTable(registerTable);
+        single->TemplateDef()->TemplateJoin()->SetFrom(
+            u"%1 INNER JOIN %2 ON (%1.LOCID = %2.LOCID) AND (%1.PRJ_ID = %2.PRJ_ID)"_s.arg(locations,
+                                                                                           registerTable));
+        const QString& t = locations;
+        const QString& r = registerTable;
+        TWClass_WQVisuals* visuals = single->Visuals();
+        visuals->AddVisual(t + u".SHORTNAME"_s, u" : "_s);
+        visuals->AddVisual(r + u".INVNAME"_s, u" ("_s);
+        visuals->AddVisual(r + u".INVZBEG"_s, u" - "_s);
+        visuals->AddVisual(r + u".INVZEND"_s, withUnits ? u"m)"_s : u")"_s);
+        const QString depthEnd = withUnits ? u"$"_s + r + u".INVZEND~US$)"_s : u")"_s;
+        single->SetVisualMacro(u"$"_s + t + u".SHORTNAME$ : $"_s + r + u".INVNAME$ ($"_s + r +
+                               u".INVZBEG$ - $"_s + r + u".INVZEND$"_s + depthEnd);
+        const QString s = bare + u"(%INVID)."_s;
+        const QString updateEnd = withUnits ? u"$"_s + s + u"INVZEND~US$)"_s : u")"_s;
+        single->SetVisualUpdateMacro(u"$SHORTNAME$ : $"_s + s + u"INVNAME$ ($"_s + s + u"INVZBEG$ - $"_s + s +
+                                     u"INVZEND$"_s + updateEnd);
+        for (const QString& field :
+             QStringList{t + u".SHORTNAME"_s, r + u".INVNAME"_s, r + u".INVZBEG"_s, r + u".INVZEND"_s})
+            single->ResultFields()->AddResultField(field);
+    } else {
+        single->TemplateDef()->TemplateJoin()->SetFrom(locations);
+        single->Visuals()->AddVisual(locations + u".LONGNAME"_s);
+        single->ResultFields()->AddResultField(locations + u".LONGNAME"_s);
+    }
+    single->Tables()->AddTable(locations);
+    single->SetDefaultTemplateFieldsToTable(locations, templateFields_Where);
+    // The object's place from the location table, its id from the investigation register.
+    single->SetDefaultTemplateFieldsToTable(locations, templateFields_Dest);
+    TWClass_WQTemplateDestFields* dest = single->TemplateDef()->TemplateDestFields();
+    dest->SetDestINVIDField(registerTable + u".INVID"_s);
+    dest->SetDestOIDField(registerTable + u".INVID"_s);
+    // The investigation type stands at characters 11 to 13 of an investigation id.
+    if (!invType.isEmpty())
+        single->Where()->AddOr()->AddAnd(registerTable + u".INVID"_s,
+                                         u" LIKE "_s + Quoted(QString(10, u'_') + invType + u"___"_s), true);
+}
+
+void TWClass_WQQuery::InitWLQQuery(uint16_t layerQueryID, bool withResultID)
+{
+    TWClass_WQSingleQuery* single = SingleQueries()->AddSingleQuery();
+    single->SetQueryType(wqsqt_UserJoin);
+    single->Tables()->AddTables({u"LOCREG"_s, u"WLQLAYER"_s});
+    TWClass_WQOr* group = single->Where()->AddOr();
+    group->AddAnd(u"WLQLAYER.WLQ_ID"_s, u'=' + QString::number(layerQueryID), true);
+    if (withResultID)
+        group->AddAnd(u"WLQLAYER.RES_ID"_s, u"<>0"_s, true);
+    single->Visuals()->AddVisual(u"LOCREG.LONGNAME"_s);
+}
+
+TWClass_WQSingleQuery* TWClass_WQQuery::AddSimpleLocSingleQuery(const QString& table)
 {
     SetQueryResultType(wqqrt_loc);
     SetQueryExecuteType(wqqet_sqlselect);
+    TWClass_WQSingleQuery* single = SingleQueries()->AddSingleQuery();
+    single->SetQueryType(wqsqt_UserTemplate);
+    single->Tables()->AddTable(table);
+    single->TemplateDef()->TemplateJoin()->SetFrom(table);
+    TWClass_WQTemplateDestFields* dest = single->TemplateDef()->TemplateDestFields();
+    dest->SetDestPRJIDField(table + u".PRJ_ID"_s);
+    dest->SetDestLOCIDField(table + u".LOCID"_s);
+    return single;
 }
 
-void TWClass_WQQuery::InitInvTypeQuery(const QString& /*invType*/, uint8_t /*registerType*/,
-                                       bool /*withUnits*/, const QString& /*prefix*/)
+void TWClass_WQQuery::InitSimpleLocQuery(const QString& table, const QString& conditionField,
+                                         const QString& condition, bool addViewField)
 {
-    SetQueryResultType(wqqrt_mes);
-    SetQueryExecuteType(wqqet_sqlselect);
+    SingleQueries()->FreeAll();
+    TWClass_WQSingleQuery* single = AddSimpleLocSingleQuery(table);
+    if (!conditionField.isEmpty())
+        single->Where()->AddOr()->AddAnd(conditionField, condition, true);
+    if (addViewField)
+        single->Visuals()->AddVisual(table + u'.' + u"LONGNAME"_s);
+}
+
+void TWClass_WQQuery::InitCreateLocNowQuery(const QString& locationRegister)
+{
+    using namespace TWWQQuerySetupDetail;
+    TWClass_WQSingleQuery* single = AddSimpleLocSingleQuery(locationRegister);
+    single->Where()->AddOr()->AddAnd(locationRegister + u".PHYSFILE"_s,
+                                     u'=' + Quoted(QDate::currentDate().toString(u"yyyyMMdd"_s)), true);
+    single->Visuals()->AddVisual(locationRegister + u".LONGNAME"_s);
+}
+
+void TWClass_WQQuery::InitMIRDProjectQuery(int32_t projectNumber, const QString& prefix,
+                                           const QString& displayField)
+{
+    // The field goes into the statement's text.
+    if (!displayField.startsWith(u'.') || !TWClass_FieldDef::IsSQLIdentifier(displayField.mid(1)))
+        throw EBorlexError::CreateResFmt(10274, {displayField});
+    SetQueryType(wqwqt_VirtualProjekt);
+    const QString view = prefix + u"_MIRD_PRJLOC"_s;
+    TWClass_WQSingleQuery* single = SingleQueries()->AddSingleQuery();
+    single->SetQueryType(wqsqt_UserSQL);
+    single->UserSQL()->SetSQL(u"SELECT "_s + view + u".PRJ_ID"_s + u',' + view + u".LOCID"_s + u',' + view +
+                              displayField + u" FROM "_s + view + u" WHERE "_s + view + u".PNR"_s + u" = "_s +
+                              QString::number(projectNumber));
+    single->Visuals()->AddVisual(view + displayField);
 }

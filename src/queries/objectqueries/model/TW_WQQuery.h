@@ -149,13 +149,31 @@ class TWClass_WQQuery : public TW_Borlex
     QString GetChangedObjectName(const TWClass_WQResultObject& object, TW_Borlex& locationObject,
                                  bool& found) const;
 
-    // The standard set-ups of an object-type and an investigation-type query: result and execute
-    // type. Their single queries come with the standard set-ups.
+    // --- Standard set-ups: each fills the query with one single query of the program's own ---
+    // All objects (empty object type) or the objects of one type, over the location register of
+    // the table-set prefix, named by LONGNAME.
     void InitLocTypeQuery(const QString& objectType, const QString& prefix);
+    // The measuring points of an investigation type: register type 1 the location register, 2 the
+    // filters, 3 the samples (a join with the location register); withUnits shows the depth unit.
     void InitInvTypeQuery(const QString& invType, uint8_t registerType, bool withUnits,
                           const QString& prefix);
+    // The locations of a layer-query execution (and only those with a result when asked).
+    void InitWLQQuery(uint16_t layerQueryID, bool withResultID);
+    // One single query over one table (the others are freed), with one condition when a field is
+    // given.
+    void InitSimpleLocQuery(const QString& table, const QString& conditionField, const QString& condition,
+                            bool addViewField);
+    // The locations created today in the location register.
+    void InitCreateLocNowQuery(const QString& locationRegister);
+    // The virtual project of a customer's project-location table; the display field is "." and a
+    // plain field name (else 10274).
+    void InitMIRDProjectQuery(int32_t projectNumber, const QString& prefix, const QString& displayField);
 
 private:
+    // A location query of the program over one table: a template single query with its table,
+    // FROM text and the destination fields of project and location.
+    TWClass_WQSingleQuery* AddSimpleLocSingleQuery(const QString& table);
+
     std::unique_ptr<TWClass_WQSingleQueries> FAllTemplates;
     std::unique_ptr<TW_Object> FSavedResults;
     qsizetype FSavedResultsIndex = -1;

@@ -18,6 +18,7 @@ void TWClass_WQResultObject::InitRuntimeFields()
     TW_Borlex::InitRuntimeFields();
     ExtendedInfo.clear();
     KeepSequence = false;
+    FoundBy = nullptr;
 }
 
 void TWClass_WQResultObject::AssignRuntime(const TW_Borlex* source)

@@ -43,4 +43,6 @@ class TWClass_WQResultObject : public TW_Borlex
     QString ExtendedInfo;
     // The object is kept by the sequence query that runs now.
     bool KeepSequence = false;
+    // The single query whose run found the object (not owned; none for objects of a group).
+    const TW_Borlex* FoundBy = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "queries/objectqueries/model/TW_WQSingleQuery.h"
 
+#include "database/TWDO_SQLStatement.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
@@ -8,7 +9,6 @@
 #include "queries/objectqueries/model/TW_PreSelection.h"
 #include "queries/objectqueries/model/TW_WQOrders.h"
 #include "queries/objectqueries/model/TW_WQResultFields.h"
-#include "queries/objectqueries/model/TW_WQSQLArgs.h"
 #include "queries/objectqueries/model/TW_WQTables.h"
 #include "queries/objectqueries/model/TW_WQTemplateDef.h"
 #include "queries/objectqueries/model/TW_WQTemplateDestFields.h"
@@ -20,6 +20,7 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
 
 using namespace Qt::StringLiterals;
 
@@ -183,6 +184,18 @@ bool TWClass_WQSingleQuery::IsInGraphic() const
     return HasAsParent(WQFrameQueriesClassNumber);
 }
 
+void TWClass_WQSingleQuery::InitLocRegQuery(const QString& prefix)
+{
+    const QString table = prefix + u"_LOC_LOCREG"_s;
+    SetQueryType(wqsqt_UserTemplate);
+    Tables()->AddTable(table);
+    TemplateDef()->TemplateJoin()->SetFrom(table);
+    SetDefaultTemplateFieldsToTable(table, templateFields_Where);
+    SetDefaultTemplateFieldsToTable(table, templateFields_Dest);
+    Visuals()->AddVisual(table + u".LONGNAME"_s);
+    ResultFields()->AddResultField(table + u".LONGNAME"_s);
+}
+
 void TWClass_WQSingleQuery::CheckUniqueNames()
 {
     if (TW_Borlex* parent = ParentBorlex())
@@ -251,11 +264,11 @@ QString TWClass_WQSingleQuery::CheckFieldFunction(const QString& tableField, boo
 
 QString TWClass_WQSingleQuery::GetUserTemplateObjIDWhere(TWQ_QueryParentNodeType nodeType,
                                                          const QString& templateObjID, bool asPreview,
-                                                         TWQ_SQLArgs* args) const
+                                                         TWDO_SQLStatement* statement) const
 {
     const TWClass_WQTemplateWhereFields* fields = TemplateDef()->TemplateWhereFields();
     const auto textValue = [&](const QString& value) -> QString {
-        return args ? args->Add(TWVariant(value)) : Quoted(value);
+        return statement ? statement->Add(TWDO_SQLValue::FromText(value)) : Quoted(value);
     };
     const auto projectPart = [&]() -> QString {
         const QString value = asPreview ? u"'$PRJID'"_s : textValue(templateObjID.left(6));
@@ -271,7 +284,8 @@ QString TWClass_WQSingleQuery::GetUserTemplateObjIDWhere(TWQ_QueryParentNodeType
         QString location = u"$LOCID"_s;
         if (!asPreview) {
             const int number = templateObjID.mid(6, 4).toInt();
-            location = args ? args->Add(TWVariant::FromInt32(number)) : QString::number(number);
+            location =
+                statement ? statement->Add(TWDO_SQLValue::FromNumber(number)) : QString::number(number);
         }
         return project + u" AND "_s + u'(' + fields->WhereLOCIDField() + u" = "_s + location + u')';
     }
@@ -292,9 +306,9 @@ void TWClass_WQSingleQuery::GetVisualSelectList(TBorlexStringList& list) const
 }
 
 QString TWClass_WQSingleQuery::AppendWhere(const QString& existingWhere, TWQ_QueryBuildSQLOptions options,
-                                           TWQ_SQLArgs* args) const
+                                           TWDO_SQLStatement* statement) const
 {
-    const QString where = Where()->GetWhereClausel(options, false, args);
+    const QString where = Where()->GetWhereClausel(options, false, statement);
     if (where.isEmpty())
         return existingWhere;
     if (existingWhere.isEmpty())
@@ -302,11 +316,14 @@ QString TWClass_WQSingleQuery::AppendWhere(const QString& existingWhere, TWQ_Que
     return existingWhere + u" AND "_s + where;
 }
 
-QString TWClass_WQSingleQuery::GetProjectJoinedWhere(const QString& projectID, const QStringList& tables)
+QString TWClass_WQSingleQuery::GetProjectJoinedWhere(const QString& projectID, const QStringList& tables,
+                                                     TWDO_SQLStatement* statement)
 {
     QStringList projectParts;
     for (const QString& table : tables)
-        projectParts.append(u'(' + table + u".PRJ_ID = "_s + Quoted(projectID) + u')');
+        projectParts.append(
+            u'(' + table + u".PRJ_ID = "_s +
+            (statement ? statement->Add(TWDO_SQLValue::FromText(projectID)) : Quoted(projectID)) + u')');
     QStringList locationParts;
     for (qsizetype i = 1; i < tables.size(); ++i)
         locationParts.append(u'(' + tables.first() + u".LOCID = "_s + tables.at(i) + u".LOCID)"_s);

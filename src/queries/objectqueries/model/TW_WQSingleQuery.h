@@ -12,8 +12,9 @@
 class TBorlexStringList;
 class TWClass_PreSelection;
 class TWClass_Table;
+class TWClass_TableStructures;
 class TLoadedSingleQueryResults;
-class TWQ_SQLArgs;
+class TWDO_SQLStatement;
 class TWClass_WQOrders;
 class TWClass_WQResultFields;
 class TWClass_WQTables;
@@ -89,10 +90,13 @@ class TWClass_WQSingleQuery : public TW_Borlex
     QString TempTemplateLocType;
     QString TempTemplateTabDesc;
     int32_t TempTemplateTabType = 0;
-    bool Inserted = false;
+    // The objects the last run added.
+    int32_t Inserted = 0;
     int32_t RecCnt = 0;
-    // Table structures of tables outside the object types (owned; the SQL builder fills it).
-    std::unique_ptr<TW_Borlex> ExternalTableStrucs;
+    // Table structures read from the database or built from a measurement data type, keyed by
+    // the description's default display name (the upper-case table name or the statement text);
+    // the SQL builder fills it, nothing clears it while the single query lives.
+    std::unique_ptr<TWClass_TableStructures> ExternalTableStrucs;
     QString LastExecuteSQL;
     // The query builder window shows the single query's tree.
     bool WOMBuildMethod = false;
@@ -108,6 +112,8 @@ class TWClass_WQSingleQuery : public TW_Borlex
     int32_t PortalObjectQueryType = -1;
 
     // --- Operations ---
+    // The query over the location register of the table-set prefix, named by LONGNAME.
+    void InitLocRegQuery(const QString& prefix);
     // The names of the enclosing single-query list become unique.
     void CheckUniqueNames();
     void SetDefaultTemplateFieldsToTable(const QString& table, TWhatFields whatFields);
@@ -117,13 +123,15 @@ class TWClass_WQSingleQuery : public TW_Borlex
     // A function expression on a field reduced to the field ("max(LOCREG.DEPTH)" gives
     // "LOCREG.DEPTH"); functionDetected when the text holds "(".
     QString CheckFieldFunction(const QString& tableField, bool& functionDetected) const;
-    // The restriction of a template query to one tree object; with args the ids are bound.
+    // The restriction of a template query to one tree object; with a statement the ids are bound.
     QString GetUserTemplateObjIDWhere(TWQ_QueryParentNodeType nodeType, const QString& templateObjID,
-                                      bool asPreview, TWQ_SQLArgs* args = nullptr) const;
+                                      bool asPreview, TWDO_SQLStatement* statement = nullptr) const;
     void GetVisualSelectList(TBorlexStringList& list) const;
     QString AppendWhere(const QString& existingWhere, TWQ_QueryBuildSQLOptions options,
-                        TWQ_SQLArgs* args = nullptr) const;
-    static QString GetProjectJoinedWhere(const QString& projectID, const QStringList& tables);
+                        TWDO_SQLStatement* statement = nullptr) const;
+    // With a statement the project id is bound.
+    static QString GetProjectJoinedWhere(const QString& projectID, const QStringList& tables,
+                                         TWDO_SQLStatement* statement = nullptr);
     static QString GetDatabaseJoinedWhere(const QStringList& tables);
     QString GetVisualAndOrderOrderBy(bool forWOM) const;
     QString GetVisualAndOrderOrderBy(bool forWOM, const QStringList& fieldList) const;

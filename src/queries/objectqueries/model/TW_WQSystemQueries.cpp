@@ -1,7 +1,16 @@
 #include "queries/objectqueries/model/TW_WQSystemQueries.h"
 
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/model/TCollectionOptions.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/Ext_Files.h"
+#include "queries/objectqueries/model/TW_WQQuery.h"
 #include "queries/objectqueries/model/TW_WQSystemQuery.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_WQSystemQueries, TW_Borlex)
 
@@ -11,15 +20,111 @@ void TWClass_WQSystemQueries::InitProperties()
     LoadClassCollection(TWClass_WQSystemQuery::StaticClass());
 }
 
+void TWClass_WQSystemQueries::CheckPropertyValues()
+{
+    TW_Borlex::CheckPropertyValues();
+    FFolder.clear();
+}
+
+void TWClass_WQSystemQueries::AfterComplete()
+{
+    TW_Borlex::AfterComplete();
+    FHelpClassID = 9038;
+}
+
+QString TWClass_WQSystemQueries::GetUserClassName() const
+{
+    return LocalizedString(4601);
+}
+
 void TWClass_WQSystemQueries::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
     options.CollectionClass = &TWClass_WQSystemQuery::StaticClass();
+    options.CollectionFrameOption = TCollectionFrameOption::tcfb_allbuttons;
+    options.HintRes = 4601;
+    options.MinItemCount = 0;
+    options.OrderImportant = false;
 }
 
 TWClass_WQSystemQuery* TWClass_WQSystemQueries::Item(qsizetype index) const
 {
     return dynamic_cast<TWClass_WQSystemQuery*>(At(index));
+}
+
+void TWClass_WQSystemQueries::LoadSysQueries(const QString& folder)
+{
+    FreeAll();
+    QString path = folder;
+    if (path.isEmpty()) {
+        const TWClass_BorlexConfig* config = BorlexConfig();
+        path = config ? config->ConfigSystem()->QueryDefFolder() : QString();
+    }
+    path.replace(u'\\', u'/');
+    if (!path.isEmpty() && !path.endsWith(u'/'))
+        path += u'/';
+    FFolder = path;
+    if (path.isEmpty())
+        return;
+    try {
+        QStringList files;
+        if (QDir(path).exists())
+            FindFilesInFolders(path, u"*.WSQ"_s, files, true);
+        for (const QString& file : files) {
+            auto* entry = AddClassToCollection<TWClass_WQSystemQuery>();
+            entry->FileName = file;
+            try {
+                entry->GetWQQuery()->LoadFromWSQFile(file);
+            } catch (const std::exception&) {
+                // The entry stays, its query marked not loaded; the other files still load.
+            }
+        }
+    } catch (const std::exception&) {
+        // A folder that cannot be listed ends the load; what was read stays.
+    }
+}
+
+void TWClass_WQSystemQueries::SaveSysQueries(const QStringList& fileNames)
+{
+    for (const QString& fileName : fileNames) {
+        const TWClass_WQSystemQuery* entry = FindSystemQueryByFileName(fileName);
+        ForceFileFolder(fileName);
+        TWClass_WQQuery* query = entry ? entry->GetWQQuery() : nullptr;
+        // What could not be read is never written over.
+        if (query && query->IsLoaded())
+            query->SaveToWSQFile(fileName);
+    }
+}
+
+void TWClass_WQSystemQueries::SysQueryChanged(const TWClass_WQQuery& query, const QString& fileName)
+{
+    if (TWClass_WQSystemQuery* entry = FindSystemQueryByFileName(fileName))
+        entry->GetWQQuery()->AssignClass(&query);
+}
+
+TWClass_WQSystemQuery* TWClass_WQSystemQueries::FindSystemQueryByFileName(const QString& fileName) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TWClass_WQSystemQuery* entry = Item(i);
+        if (entry && entry->FileName.compare(fileName, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return nullptr;
+}
+
+void TWClass_WQSystemQueries::GetChangedQueryFiles(QStringList& list,
+                                                   const TWClass_WQSystemQueries& older) const
+{
+    list.clear();
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_WQSystemQuery* entry = Item(i);
+        if (!entry)
+            continue;
+        const TWClass_WQSystemQuery* before = older.FindSystemQueryByFileName(entry->FileName);
+        if (!before || !entry->GetWQQuery()->Compare_ClassIdenticalWith(before->GetWQQuery()) ||
+            !before->GetWQQuery()->Compare_ClassIdenticalWith(entry->GetWQQuery()))
+            list.append(entry->FileName);
+    }
 }
 
 TWClass_WQSystemQueries& WQSystemQueries()

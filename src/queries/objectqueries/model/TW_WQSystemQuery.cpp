@@ -24,6 +24,12 @@ QString TWClass_WQSystemQuery::GetUserClassName() const
     return QFileInfo(QString(FileName).replace(u'\\', u'/')).completeBaseName();
 }
 
+bool TWClass_WQSystemQuery::CollectionCompareItemID(TWVariant& id) const
+{
+    id = TWVariant(GetUserClassName().toUpper());
+    return true;
+}
+
 TWClass_WQQuery* TWClass_WQSystemQuery::GetWQQuery() const
 {
     return ChildAs<TWClass_WQQuery>(1);

@@ -17,6 +17,9 @@ class TWClass_WQSystemQuery : public TW_Borlex
     // The file name without folder and extension.
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 203; }
+    // Sorted and compared by that name (compared in upper case).
+    TWVariant GetSortValue() const override { return TWVariant(GetUserClassName()); }
+    bool CollectionCompareItemID(TWVariant& id) const override;
 
     TWClass_WQQuery* GetWQQuery() const;
 

@@ -99,7 +99,8 @@ void TWClass_WQWhere::ClearParams()
     ForEachAnd([](TWClass_WQAnd& condition) {
         condition.FinalCondition.clear();
         condition.RuntimeParam.clear();
-        condition.FinalValue = TWVariant();
+        condition.FinalValues.clear();
+        condition.FinalValueIsList = false;
     });
 }
 
@@ -152,7 +153,7 @@ QString TWClass_WQWhere::GetWhereClausel(TWQ_QueryBuildSQLOptions options, bool 
 }
 
 QString TWClass_WQWhere::GetWhereClausel(TWQ_QueryBuildSQLOptions options, bool dollarFields,
-                                         TWQ_SQLArgs* args) const
+                                         TWDO_SQLStatement* statement) const
 {
     const bool andTree = UnderAndTree();
     const QString inner = andTree ? u" OR "_s : u" AND "_s;
@@ -177,7 +178,7 @@ QString TWClass_WQWhere::GetWhereClausel(TWQ_QueryBuildSQLOptions options, bool 
                 continue;
             if (!groupText.isEmpty())
                 groupText += inner;
-            groupText += condition->WhereText(preview, dollarFields, args);
+            groupText += condition->WhereText(preview, dollarFields, statement);
             ++conditions;
         }
         if (conditions > 1)

@@ -6,7 +6,7 @@
 #include <QString>
 
 class TBorlexStringList;
-class TWQ_SQLArgs;
+class TWDO_SQLStatement;
 class TWClass_WQAnd;
 class TWClass_WQOr;
 
@@ -44,9 +44,10 @@ class TWClass_WQWhere : public TW_Borlex
     // The WHERE text of the tree as the build options ask (empty when the tree cannot be split
     // into SQL and a record filter). For display and preview: values stand in the text.
     QString GetWhereClausel(TWQ_QueryBuildSQLOptions options, bool dollarFields) const;
-    // The same for a run: every parameter value is bound into args and the text holds its
+    // The same for a run: every parameter value is bound into the statement and the text holds its
     // placeholder.
-    QString GetWhereClausel(TWQ_QueryBuildSQLOptions options, bool dollarFields, TWQ_SQLArgs* args) const;
+    QString GetWhereClausel(TWQ_QueryBuildSQLOptions options, bool dollarFields,
+                            TWDO_SQLStatement* statement) const;
 
     bool UnderAndTree() const;
 };

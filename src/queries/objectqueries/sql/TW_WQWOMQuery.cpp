@@ -1,0 +1,461 @@
+#include "queries/objectqueries/sql/TW_WQWOMQuery.h"
+
+#include "database/TW_UserRights.h"
+#include "database/model/IBorlexQueryExecution.h"
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "database/schema/TW_ProjectParams.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TBorlexStringList.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "queries/objectqueries/model/TW_WQModelServices.h"
+#include "queries/objectqueries/model/TW_WQQueries.h"
+#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "queries/objectqueries/model/TW_WQResult.h"
+#include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "queries/objectqueries/model/TW_WQResultObjects.h"
+#include "queries/objectqueries/model/TW_WQSingleQueries.h"
+#include "queries/objectqueries/model/TW_WQSingleQuery.h"
+#include "queries/objectqueries/model/TW_WQTables.h"
+#include "queries/objectqueries/model/TW_WQTemplateDef.h"
+#include "queries/objectqueries/model/TW_WQVisual.h"
+#include "queries/objectqueries/model/TW_WQVisuals.h"
+#include "queries/objectqueries/model/TW_WQWhere.h"
+#include "queries/objectqueries/sql/TW_WQSQLParts.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_SystemStructures.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_WQWOMQuery, TWClass_WQQueryHelper)
+
+namespace TWWQWOMQueryDetail {
+
+constexpr uint16_t TextSingleQueryFailed = 10280;
+
+// The busy cursor while rows become objects, restored on every way out.
+class TBusyCursorScope
+{
+public:
+    TBusyCursorScope() { BeginBusyCursor(); }
+    ~TBusyCursorScope() { EndBusyCursor(); }
+    TBusyCursorScope(const TBusyCursorScope&) = delete;
+    TBusyCursorScope& operator=(const TBusyCursorScope&) = delete;
+};
+
+int32_t LocationNumber(const QString& text)
+{
+    bool ok = false;
+    const int32_t number = text.toInt(&ok);
+    if (ok)
+        return number;
+    // A number column may come as "42.0".
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? static_cast<int32_t>(std::lround(value)) : 0;
+}
+
+// The field names of a system structure, one per line.
+QStringList SystemFieldNames(const QString& descriptor)
+{
+    QStringList names;
+    if (const TWClass_TableStructure* structure = SystemStructures().GetSystemStructure(descriptor)) {
+        for (qsizetype f = 0; f < structure->FieldDefs()->Count(); ++f)
+            names.append(structure->FieldDefs()->FieldDef(f)->Field_Name());
+    }
+    return names;
+}
+
+QStringList TableFieldNames(const TWClass_ObjectTypeDefinitions& definitions, const QString& table)
+{
+    for (const QString& system : {u"LOCREG"_s, u"FILREG"_s, u"PRBREG"_s}) {
+        if (table.compare(system, Qt::CaseInsensitive) == 0)
+            return SystemFieldNames(system);
+    }
+    QStringList names;
+    if (const TWClass_TableStructure* structure = definitions.TableStructureByDescriptor(table)) {
+        for (qsizetype f = 0; f < structure->FieldDefs()->Count(); ++f)
+            names.append(structure->FieldDefs()->FieldDef(f)->Field_Name());
+    }
+    return names;
+}
+
+QStringList Listed(const QStringList& names)
+{
+    QStringList lines;
+    for (const QString& name : names)
+        lines.append(u" - "_s + name);
+    return lines;
+}
+
+QStringList ObjectTypeNames(const TWClass_ObjectTypeDefinitions& definitions, const QStringList& descriptors)
+{
+    QStringList names;
+    for (const QString& descriptor : descriptors) {
+        if (const TWClass_ObjectType* type = definitions.FindObjectType(descriptor))
+            names.append(type->DisplayNameUILocalized());
+    }
+    return names;
+}
+
+class TQueryExecution final : public IBorlexQueryExecution
+{
+public:
+    void ExecuteWOMQuery(TWClass_Database& database, TWClass_WQQuery& query,
+                         const TWClass_ProjectParams* projectParams, TWQ_ParamsSourceOptions sources,
+                         const QString& unitSystem, uint32_t convertValuesOptions) const override
+    {
+        TPJO_Database* physical = database.WDODatabase();
+        if (!physical)
+            return;
+        auto runner = TW_Borlex::CreateRoot<TWClass_WQWOMQuery>();
+        runner->ExecuteWOMQuery(*physical, query, projectParams, sources, unitSystem, convertValuesOptions);
+    }
+};
+
+} // namespace TWWQWOMQueryDetail
+
+using namespace TWWQWOMQueryDetail;
+
+void InstallQueryExecution()
+{
+    static TQueryExecution execution;
+    IBorlexQueryExecution::Install(&execution);
+}
+
+TWDO_SQLStatement TWClass_WQWOMQuery::GetExecuteSQL(TPJO_Database& database, TWClass_WQSingleQuery& single,
+                                                    const QString& projectID, TWQ_QueryResultType resultType,
+                                                    TWQ_QueryBuildSQLOptions options)
+{
+    CheckQueryFragments(&database, single);
+    const TWQ_QueryDestNodeLevel level = projectID.isEmpty() ? wqqnl_database : wqqnl_project;
+    const TWClass_WQQuery* query = WQParentQuery(single);
+    // A query run under a project without a tree object of its own is restricted to the project.
+    const QString objectID = query && !query->TemplateObjID.isEmpty() ? query->TemplateObjID : projectID;
+    switch (single.QueryType()) {
+    case wqsqt_DefaultJoin:
+    case wqsqt_UserJoin: {
+        TWDO_SQLStatement statement;
+        QStringList tables;
+        CheckTablesUsed(&database, single, tables, resultType);
+        QStringList items;
+        QString text = u"SELECT "_s + BuildSelectList(&database, single, options, items, resultType, level) +
+                       u" FROM "_s + BuildFromList(database, tables) + u' ';
+        QString where = level == wqqnl_database
+                            ? TWClass_WQSingleQuery::GetDatabaseJoinedWhere(tables)
+                            : TWClass_WQSingleQuery::GetProjectJoinedWhere(projectID, tables, &statement);
+        where = single.AppendWhere(where, options, &statement);
+        if (!where.isEmpty())
+            text += u" WHERE "_s + where;
+        text += u' ' + single.GetOrderBy(resultType, tables);
+        statement.Text = text;
+        return statement;
+    }
+    case wqsqt_UserSQL:
+        return TWDO_SQLStatement(GetUserSQLText(&database, single, objectID));
+    case wqsqt_UserTemplate: {
+        QString previous;
+        TWClass_WQQuery* owner = WQParentQuery(single);
+        if (owner) {
+            previous = owner->TemplateObjID;
+            owner->TemplateObjID = objectID;
+        }
+        TWDO_SQLStatement statement;
+        try {
+            statement = GetUserTemplateSQL(&database, single, level, options);
+        } catch (...) {
+            if (owner)
+                owner->TemplateObjID = previous;
+            throw;
+        }
+        if (owner)
+            owner->TemplateObjID = previous;
+        statement.Text = single.Tables()->AddDBOwnerNames(database.DBOwner(), statement.Text);
+        return statement;
+    }
+    }
+    return {};
+}
+
+void TWClass_WQWOMQuery::ExecuteWOMQuery(TPJO_Database& database, TWClass_WQQuery& query,
+                                         const TWClass_ProjectParams* projectParams,
+                                         TWQ_ParamsSourceOptions sources, const QString& unitSystem,
+                                         uint32_t convertValuesOptions)
+{
+    if (query.Executed)
+        return;
+    TWClass_WQQueries* queries = query.Queries();
+    if (!queries)
+        return;
+    query.RecCnt = 0;
+    if (queries->ExecuteSequence()) {
+        if (!CheckSequenceParams(&database, query, sources))
+            return;
+        query.ClearResult();
+        const TWClass_WQSingleQueries* sequence = queries->SequenceQueries();
+        for (qsizetype i = 0; sequence && i < sequence->Count(); ++i) {
+            TWClass_WQSingleQuery* single = sequence->Item(i);
+            ExecuteWOMSingleQuery(database, *single, projectParams, WQParamsSource(tsqps_DisableDialog),
+                                  unitSystem, convertValuesOptions);
+            query.RecCnt += single->Inserted;
+        }
+        query.Executed = true;
+        return;
+    }
+    query.ClearResult();
+    const TWClass_WQSingleQueries* singles = queries->SingleQueries();
+    for (qsizetype i = 0; singles && i < singles->Count(); ++i) {
+        TWClass_WQSingleQuery* single = singles->Item(i);
+        ExecuteWOMSingleQuery(database, *single, projectParams, sources, unitSystem, convertValuesOptions);
+        query.RecCnt += single->Inserted;
+    }
+    query.Executed = true;
+    query.ReSortResultObjects();
+    query.GetNewParams = false;
+}
+
+void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_WQSingleQuery& single,
+                                               const TWClass_ProjectParams* projectParams,
+                                               TWQ_ParamsSourceOptions sources, const QString& unitSystem,
+                                               uint32_t convertValuesOptions)
+{
+    single.Inserted = 0;
+    TWClass_WQQuery* query = WQParentQuery(single);
+    if (!query)
+        return;
+    if ((sources & WQParamsSource(tsqps_DisableDialog)) != 0) {
+        if (single.QueryType() != wqsqt_UserSQL)
+            single.Where()->CheckFinalConditions();
+    } else if (!ParamsNeeded(&database, single, WQParamsSource(tsqps_DefaultValue))) {
+        return;
+    }
+    TWClass_WQResult& result = *query->QueryResult();
+    TWClass_WQResultObjects& objects = *result.Objects();
+    if (projectParams)
+        result.CheckAddProject(*projectParams);
+    const TWClass_WQSingleQueries* sequence = query->Queries()->SequenceQueries();
+    const bool sequenceStep = query->Queries()->ExecuteSequence() && sequence && sequence->Count() > 0 &&
+                              sequence->Item(0) != &single;
+    const TWQ_QueryResultType resultType = query->QueryResultType();
+    const QString projectID = projectParams ? projectParams->PrjID() : QString();
+    const TWDO_SQLStatement statement =
+        GetExecuteSQL(database, single, projectID, resultType, WQBuildOption(qbusqlo_Execute));
+    single.LastExecuteSQL = statement.Render(database);
+    const TWQ_SingleQueryType type = single.QueryType();
+    const qsizetype singleCount = query->SingleQueries() ? query->SingleQueries()->Count() : 0;
+    bool duplicates =
+        singleCount > 1 || type == wqsqt_UserJoin || type == wqsqt_UserSQL ||
+        (type == wqsqt_UserTemplate && !statement.Text.contains(u"DISTINCT "_s, Qt::CaseInsensitive));
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    try {
+        single.RecCnt =
+            database.ReadTableContent(statement, *table, TReadTableContentOption::rtcoo_ExpandStructure);
+    } catch (const std::exception& e) {
+        if (!single.TemplateDef()->IgnoreSQLError())
+            WQRaiseWithText(e, TextSingleQueryFailed, {single.QueryName()});
+        table = TW_Borlex::CreateRoot<TWClass_Table>();
+        single.RecCnt = 0;
+    }
+    const TWQ_QueryDestNodeLevel level = projectParams ? wqqnl_project : wqqnl_database;
+    try {
+        QStringList items;
+        const QString selectList =
+            BuildSelectList(&database, single, WQBuildOption(qbusqlo_Execute), items, resultType, level);
+        PrepareResultFields(&database, single, u"."_s, selectList, prfo_RenameColumns | prfo_ParameterViews,
+                            *table);
+        if (!unitSystem.isEmpty())
+            table->UNITSYSTEM_ConvertValues(
+                unitSystem, TWClass_Table::TConvertValuesOptions::fromInt(convertValuesOptions));
+    } catch (const std::exception&) {
+        // Without names or converted units the rows still become objects.
+    }
+    const TBusyCursorScope busy;
+    if (single.Where()->UseExtendedSyntax()) {
+        ApplyExtendedSyntaxFilter(database, single, *table);
+        duplicates = true;
+    }
+    if (!unitSystem.isEmpty())
+        table->TableStructure()->UNITSYSTEM_PrepareGraphicStructure(unitSystem);
+    const int keyColumns = resultType == wqqrt_mes || projectParams ? 1 : 2;
+    const TWClass_UserRights* rights = database.UserRights();
+    // The rows of one project follow each other: its entry is looked for once.
+    QString projectAdded;
+    for (int32_t r = 0; r < table->RecordCount(); ++r) {
+        const TWClass_Record& record = *table->GetRecord(r);
+        QString objectProject;
+        QString invid;
+        int32_t locationID = 0;
+        if (resultType == wqqrt_mes) {
+            invid = record.GetValue(0).left(16);
+            objectProject = invid.left(6);
+            locationID = LocationNumber(invid.mid(6, 4));
+        } else if (projectParams) {
+            objectProject = projectParams->PrjID();
+            locationID = LocationNumber(record.GetValue(0));
+        } else {
+            objectProject = record.GetValue(0);
+            locationID = LocationNumber(record.GetValue(1));
+        }
+        if (rights && rights->IsHiddenProject(objectProject))
+            continue;
+        TWClass_WQResultObject* existing = nullptr;
+        if (duplicates || sequenceStep)
+            existing = resultType == wqqrt_mes ? objects.FindObject(tmofot_mespoint, invid)
+                                               : objects.FindLocationObject(objectProject, locationID);
+        if (sequenceStep) {
+            if (existing)
+                existing->KeepSequence = true;
+            continue;
+        }
+        if (existing)
+            continue;
+        ++single.Inserted;
+        if (!projectParams && objectProject != projectAdded) {
+            result.CheckAddProject(objectProject, database.DatabaseName());
+            projectAdded = objectProject;
+        }
+        const QString name = BuildVisualName(single, *table, record, keyColumns);
+        TWClass_WQResultObject* object = resultType == wqqrt_mes
+                                             ? objects.AddMesPointObject(invid, name)
+                                             : objects.AddLocationObject(objectProject, locationID, name);
+        object->FoundBy = &single;
+    }
+    if (sequenceStep)
+        objects.RemoveUnkeepedSequenceObjects();
+}
+
+QString TWClass_WQWOMQuery::BuildVisualName(const TWClass_WQSingleQuery& single, const TWClass_Table& table,
+                                            const TWClass_Record& record, int keyColumns)
+{
+    const qsizetype columns = table.TableStructure()->FieldDefs()->Count();
+    QString name;
+    if (single.VisualMacro().isEmpty()) {
+        const TWClass_WQVisuals* visuals = single.Visuals();
+        const qsizetype last =
+            single.QueryType() == wqsqt_UserSQL ? columns : std::min(columns, keyColumns + visuals->Count());
+        for (qsizetype c = keyColumns + 1; c <= last; ++c) {
+            name += record.GetValue(c - 1);
+            if (const TWClass_WQVisual* visual = visuals->Item(c - keyColumns - 1))
+                name += visual->ExtendText();
+        }
+    } else {
+        name = IWQModelServices::Current().TranslateRecordData(single.VisualMacro(), *table.TableStructure(),
+                                                               record);
+    }
+    if (name.isEmpty())
+        name = record.GetValue(keyColumns - 1);
+    return name;
+}
+
+void TWClass_WQWOMQuery::ApplyExtendedSyntaxFilter(TPJO_Database& database, TWClass_WQSingleQuery& single,
+                                                   TWClass_Table& table)
+{
+    if (table.RecordCount() == 0)
+        return;
+    TBorlexStringList dictionaries;
+    table.TableStructure()->FieldDefs()->GetDictionaryList(&dictionaries);
+    if (TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+        registration && dictionaries.Count() > 0)
+        registration->LoadDictionaryList(dictionaries.ToQStringList(), database.OwnerDatabase());
+    const QString where = single.Where()->GetWhereClausel(0, true);
+    table.MakeSelection(where, database.MultiJoker(), database.SingleJoker());
+}
+
+QString TWClass_WQWOMQuery::GetHint(const TWClass_WQSingleQuery& single,
+                                    const TWClass_ObjectTypeDefinitions& definitions) const
+{
+    const TWClass_WQQuery* query = WQParentQuery(single);
+    if (!query)
+        return QString();
+    if (single.QueryType() == wqsqt_UserSQL)
+        return LocalizedString(3490);
+    if (single.QueryType() == wqsqt_UserTemplate)
+        return single.QueryDescription();
+    const QStringList tables = single.Tables()->TableNames();
+    const auto displayNames = [&](qsizetype from) {
+        QStringList names;
+        for (qsizetype i = from; i < tables.size(); ++i)
+            names.append(definitions.GetTableDisplayName(tables.at(i)));
+        return names;
+    };
+    QStringList lines;
+    const auto block = [&lines](const QStringList& part) {
+        lines.append(part);
+        lines.append(QString());
+    };
+    if (query->QueryResultType() == wqqrt_loc) {
+        if (tables.size() <= 1) {
+            QStringList types;
+            for (qsizetype i = 0; definitions.ObjectTypes() && i < definitions.ObjectTypes()->Count(); ++i)
+                types.append(definitions.ObjectTypes()->ObjectType(i)->DisplayNameUILocalized());
+            block({LocalizedString(1961), LocalizedString(1962)});
+            block(Listed(types));
+            block({LocalizedString(1967)});
+            block({u"LOCREG"_s});
+            block({LocalizedString(1968)});
+            lines.append(SystemFieldNames(u"LOCREG"_s));
+        } else if (single.QueryType() == wqsqt_DefaultJoin) {
+            QStringList descriptors;
+            definitions.GetObjectTypesByTabList(tables, &descriptors, true, 1);
+            block({LocalizedString(tables.size() < 3 ? 1963 : 1965)});
+            block(Listed(displayNames(1)));
+            block({LocalizedString(1964), LocalizedString(1966)});
+            block(Listed(ObjectTypeNames(definitions, descriptors)));
+            block({LocalizedString(1969)});
+            block(tables);
+            block({LocalizedString(1968)});
+            lines.append(SystemFieldNames(u"LOCREG"_s));
+            for (qsizetype i = 1; i < tables.size(); ++i)
+                lines.append(TableFieldNames(definitions, tables.at(i)));
+        } else {
+            block({LocalizedString(2413)});
+            lines.append(Listed(displayNames(0)));
+        }
+        return lines.join(u"\r\n"_s);
+    }
+    if (tables.size() == 1) {
+        const QString table = tables.first().toUpper();
+        const uint16_t text = table == u"FILREG"_s   ? 1971
+                              : table == u"PRBREG"_s ? 1972
+                              : table == u"LOCREG"_s ? 1973
+                                                     : 0;
+        if (text == 0)
+            return QString();
+        block({LocalizedString(text), LocalizedString(1967)});
+        block({tables.first()});
+        block({LocalizedString(1968)});
+        lines.append(SystemFieldNames(table));
+        return lines.join(u"\r\n"_s);
+    }
+    if (single.QueryType() == wqsqt_UserJoin) {
+        block({LocalizedString(2413)});
+        lines.append(Listed(displayNames(1)));
+        return lines.join(u"\r\n"_s);
+    }
+    QStringList descriptors;
+    const bool fromLocreg =
+        !tables.isEmpty() && tables.first().compare(u"LOCREG"_s, Qt::CaseInsensitive) == 0;
+    definitions.GetObjectTypesByTabList(tables, &descriptors, true, fromLocreg ? 1 : 0);
+    block({LocalizedString(1965)});
+    block(Listed(displayNames(0)));
+    block({LocalizedString(1974), LocalizedString(1975)});
+    block(Listed(ObjectTypeNames(definitions, descriptors)));
+    block({LocalizedString(1967)});
+    block(tables);
+    block({LocalizedString(1968)});
+    for (const QString& table : tables)
+        lines.append(TableFieldNames(definitions, table));
+    return lines.join(u"\r\n"_s);
+}

@@ -1,0 +1,47 @@
+#include "FuzzCheckSupport.h"
+#include "MeasurementTextsFuzzCheck.h"
+
+#include "measurements/evaluation/TW_Macro.h"
+#include "measurements/evaluation/TW_MacroParameters.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace MeasurementTextsRobustnessTest {
+
+TEST(MeasurementTextsRobustness, CorpusOfTheFuzzTarget)
+{
+    EXPECT_GT(RunFuzzCorpus(u"measurement_texts_corpus"_s, CheckMeasurementTextsInput), 15);
+}
+
+TEST(MeasurementTextsRobustness, LongRunsOfMarks)
+{
+    // 10,000 "$" are 5,000 empty tokens: one parameter; 10,000 "[" hold none.
+    auto dollars = TW_Borlex::CreateRoot<TWClass_Macro>();
+    dollars->SetMacro(QString(10000, u'$'));
+    dollars->PrepareMacroParameters();
+    EXPECT_EQ(dollars->MacroParameters()->Count(), 1);
+    dollars->FormatValues();
+    dollars->BuildFinalMacro();
+    EXPECT_EQ(dollars->FinalMacro(), QString(5000, u'0'));
+
+    auto brackets = TW_Borlex::CreateRoot<TWClass_Macro>();
+    brackets->SetMacro(QString(10000, u'['));
+    brackets->PrepareMacroParameters();
+    EXPECT_EQ(brackets->MacroParameters()->Count(), 0);
+
+    // 10,000 distinct tokens split and fill in reasonable time.
+    QString many;
+    for (int i = 0; i < 10000; ++i)
+        many += u"$T"_s + QString::number(i) + u'$';
+    auto macro = TW_Borlex::CreateRoot<TWClass_Macro>();
+    macro->SetMacro(many);
+    macro->PrepareMacroParameters();
+    EXPECT_EQ(macro->MacroParameters()->Count(), 10000);
+    macro->FormatValues();
+    macro->BuildFinalMacro();
+    EXPECT_EQ(macro->FinalMacro(), QString(10000, u'0'));
+}
+
+} // namespace MeasurementTextsRobustnessTest
