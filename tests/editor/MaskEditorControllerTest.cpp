@@ -3,11 +3,13 @@
 #include "LayerTestSupport.h"
 #include "MaskTestSupport.h"
 #include "MessageDialogRecorder.h"
+#include "ObjectTestSupport.h"
 
 #include "editor/masks/IMaskEditorUI.h"
 #include "editor/masks/TMaskEditorController.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_Mask.h"
+#include "editor/masks/TW_MaskItem_Button.h"
 #include "editor/masks/TW_MaskItem_Edit.h"
 #include "editor/masks/TW_MaskItem_Label.h"
 #include "editor/masks/TW_MaskItem_Position.h"
@@ -19,8 +21,14 @@
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/text/Ext_Units.h"
 #include "objects/TW_BorlexObject.h"
+#include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -69,9 +77,9 @@ private:
 // PETRO on page 1, NOTE on page 2, and caption variables on page 1.
 struct TLayerEditor
 {
-    TLayerEditor(bool components = false)
+    TLayerEditor(bool components = false, const QStringList& moreFields = {})
     {
-        Object.AddTable(u"LAYERS"_s, 2, {u"PETRO"_s, u"NOTE"_s}, components);
+        Object.AddTable(u"LAYERS"_s, 2, QStringList{u"PETRO"_s, u"NOTE"_s} + moreFields, components);
         Object.Check();
         Mask = NewMask(u"LAYERS"_s);
         Mask->MaskType = gmaskt_LayerData;
@@ -453,4 +461,116 @@ TEST(MaskEditorRules, TheReferenceRadiosOfTheWellLayers)
     controller.RadioClicked(mask->FindItem_Radio(1));
     EXPECT_EQ(editor.Object.Table(u"KWEPSD"_s).GetRecord(0)->GetValue(7), QString());
     EXPECT_TRUE(controller.SubLayerEnabled());
+}
+
+namespace MaskEditorControllerTestDetail {
+
+// An object of the special geology family: general data "GEOHEAD" with the pair XCOORD / YCOORD,
+// and its general-data mask with the two fields and the radio buttons of the source system.
+struct TGeologyEditor
+{
+    TGeologyEditor() : Object(TW_Borlex::CreateRoot<TWClass_BorlexObject>())
+    {
+        Object->Params()->SetProjectID(u"PRJ001"_s);
+        Object->Params()->SetLocationID(5);
+        TWClass_ObjectTypeDefinitions& definitions = *Object->ObjectTypeDefinitions();
+        definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(u"DELMOGEO"_s);
+        TWClass_TableStructure* structure =
+            AddObjectTestTable(definitions, u"DELMOGEO"_s, u"GEOHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {});
+        structure->FieldDefs()->AddField(u"XCOORD"_s, u"N"_s, u"X"_s, 0, 0, 2, 14);
+        structure->FieldDefs()->AddField(u"YCOORD"_s, u"N"_s, u"Y"_s, 0, 0, 2, 14);
+        structure->FieldDefs()->SetFieldCnt();
+        definitions.CheckObjectTypeStructures();
+        Mask = NewMask(u"DELMOGEO"_s);
+        TWClass_MaskPage* page = FirstPage(*Mask);
+        X = AddPlacedEdit(*page, u"XCOORD"_s, 10);
+        Y = AddPlacedEdit(*page, u"YCOORD"_s, 40);
+        for (uint8_t id : {1, 2, 3}) {
+            auto* radio = page->MaskItems()->AddClassToCollection<TWClass_MaskItem_Radio>();
+            radio->SetRadioID(id);
+            radio->Position()->SetBounds(250, 10 + 25 * id, 100, 20);
+        }
+        Controller.Initalize(Object.get(), MSKEdTIT, true, Mask.get(), u"DELMOGEO"_s, QString());
+        Controller.ShowData(true);
+    }
+    void Type(TWClass_MaskItem_Edit* item, const QString& text)
+    {
+        TMaskEditorMemoryUI& ui = *Controller.MemoryUI();
+        ui.FocusControl(item);
+        ui.SetControlText(item, text);
+        ui.SetControlModified(item, true);
+        ui.PostControl(item);
+    }
+    double Value(const QString& field) { return Object->GENDATA_GetFieldContentReal(field); }
+
+    std::unique_ptr<TWClass_BorlexObject> Object;
+    std::unique_ptr<TWClass_Mask> Mask;
+    TWClass_MaskItem_Edit* X = nullptr;
+    TWClass_MaskItem_Edit* Y = nullptr;
+    TMaskEditorController Controller;
+};
+
+} // namespace MaskEditorControllerTestDetail
+
+TEST(MaskEditorRules, GeologyCoordinatesStayAsTypedWithoutASourceSystem)
+{
+    TGeologyEditor editor;
+    editor.Controller.RadioClicked(editor.Mask->FindItem_Radio(1));
+    editor.Type(editor.X, u"4500000"_s);
+    editor.Type(editor.Y, u"5800000"_s);
+    EXPECT_EQ(editor.Value(u"XCOORD"_s), 4500000.0);
+    EXPECT_EQ(editor.Value(u"YCOORD"_s), 5800000.0);
+}
+
+// The reference is PROJ's Helmert transformation between the two transverse Mercator definitions
+// (the values of the strip tests); the stored pair is whole metres.
+TEST(MaskEditorRules, GeologyCoordinatesAreConvertedOncePerCommit)
+{
+    TGeologyEditor editor;
+    editor.Controller.RadioClicked(editor.Mask->FindItem_Radio(2));
+    editor.Type(editor.X, u"4500000"_s);
+    // One coordinate alone is not converted.
+    EXPECT_EQ(editor.Value(u"XCOORD"_s), 4500000.0);
+    editor.Type(editor.Y, u"5800000"_s);
+    EXPECT_EQ(editor.Value(u"XCOORD"_s), 4499976.0);
+    EXPECT_EQ(editor.Value(u"YCOORD"_s), 5799412.0);
+    // The control shows the stored pair; committing it again converts nothing.
+    EXPECT_EQ(editor.Controller.MemoryUI()->ControlText(editor.Y).toDouble(), 5799412.0);
+    editor.Controller.MemoryUI()->PostControl(editor.Y);
+    EXPECT_EQ(editor.Value(u"XCOORD"_s), 4499976.0);
+    EXPECT_EQ(editor.Value(u"YCOORD"_s), 5799412.0);
+}
+
+TEST(MaskEditorRules, MediaButtonsOpenFilesWhileViewing)
+{
+    TLayerEditor editor(false, {u"MEDIA"_s});
+    editor.Object.Add(u"LAYERS"_s, {u""_s, u""_s, u"1"_s, u"S"_s});
+    TWClass_MaskPage* page = FirstPage(*editor.Mask);
+    AddPlacedEdit(*page, u"MEDIA"_s, 70);
+    std::vector<TWClass_MaskItem_Button*> buttons;
+    for (uint8_t id : {1, 11}) {
+        auto* button = page->MaskItems()->AddClassToCollection<TWClass_MaskItem_Button>();
+        button->SetButtonID(id);
+        button->Position()->SetBounds(250, 10 * id, 80, 21);
+        buttons.push_back(button);
+    }
+    editor.Controller = std::make_unique<TMaskEditorController>();
+    editor.Controller->Initalize(&*editor.Object, MSKEdLayerData, false, editor.Mask.get(), QString(),
+                                 u"LAYERS"_s);
+    editor.Controller->ShowData(false);
+    EXPECT_FALSE(editor.UI().ButtonEnabled(buttons[0]));
+    EXPECT_TRUE(editor.UI().ButtonEnabled(buttons[1]));
+}
+
+TEST(MaskEditorRules, TheThirdPageOfTheWellMaskUsesItsOwnLayerTable)
+{
+    auto registration = TW_Borlex::CreateRoot<TWClass_InputMaskRegistration>();
+    IBorlexInputMaskRegistration* previous = IBorlexInputMaskRegistration::Install(registration.get());
+    registration->LastUsedMasks[gmaskt_GeneralData] = u"SHSTMSVZ"_s;
+    TLayerEditor editor;
+    editor.Mask->MaskPages()->AddPage();
+    editor.Open();
+    editor.UI().SetActivePage(2);
+    EXPECT_EQ(registration->LastUsedLayerTable, u"SHSVZV03"_s);
+    IBorlexInputMaskRegistration::Install(previous);
 }

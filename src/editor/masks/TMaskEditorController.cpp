@@ -32,6 +32,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/resources/TW_UserLanguage.h"
+#include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Macros.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
@@ -144,8 +145,9 @@ void TMaskEditorController::Initalize(TWClass_BorlexObject* object, TTITEdType e
     Build();
 }
 
-void TMaskEditorController::InitalizeRecord(bool allowEdit, TWClass_Mask* inputMask, const QString& descriptor,
-                                            TWClass_Record* record, TWClass_TableStructure* recordStructure)
+void TMaskEditorController::InitalizeRecord(bool allowEdit, TWClass_Mask* inputMask,
+                                            const QString& descriptor, TWClass_Record* record,
+                                            TWClass_TableStructure* recordStructure)
 {
     InitDefaults(inputMask, allowEdit);
     SpecialStructure = recordStructure;
@@ -219,7 +221,9 @@ int TMaskEditorController::PageCount() const
 TWClass_MaskPage* TMaskEditorController::Page(int index) const
 {
     const TWClass_MaskPages* pages = FInputMask ? FInputMask->MaskPages() : nullptr;
-    return pages && index >= 0 && index < pages->Count() ? TMaskEditorControllerDetail::ItemAs<TWClass_MaskPage>(pages->At(index)) : nullptr;
+    return pages && index >= 0 && index < pages->Count()
+               ? TMaskEditorControllerDetail::ItemAs<TWClass_MaskPage>(pages->At(index))
+               : nullptr;
 }
 
 int TMaskEditorController::PageOfItem(const TWClass_MaskItem_Basic* item) const
@@ -259,10 +263,10 @@ void TMaskEditorController::BuildPage(int index)
 QString TMaskEditorController::BuildLabelText(const TWClass_MaskItem_Label* item) const
 {
     QString text = TMaskEditorControllerDetail::LocalizedText(item->LabelLocalizeStrings());
-    const TWClass_FieldDefs* fields = FMaskEditTable ? FMaskEditTable->TableStructure()->FieldDefs() : nullptr;
-    if (const TWClass_FieldDef* field = fields && !item->Field_Name().isEmpty()
-                                            ? fields->FindFieldDef(item->Field_Name())
-                                            : nullptr)
+    const TWClass_FieldDefs* fields =
+        FMaskEditTable ? FMaskEditTable->TableStructure()->FieldDefs() : nullptr;
+    if (const TWClass_FieldDef* field =
+            fields && !item->Field_Name().isEmpty() ? fields->FindFieldDef(item->Field_Name()) : nullptr)
         text.replace(u"$%U$"_s, field->GetShortUnitSymbol(CurrentUserUnitSystemGUID(), UserLanguage()),
                      Qt::CaseInsensitive);
     text = Ext_ReplaceDUMacro(text, FUnitType != tuc_imperial);
@@ -299,11 +303,13 @@ void TMaskEditorController::BuildStaticItems(int index)
             }
             if (label->IsMacro()) {
                 spec.WordWrap = true;
-                spec.Bounds = Scaled(TMaskEditorControllerDetail::MakeBounds(b.Left + 2, b.Top + 3, b.Width - 3, b.Height));
+                spec.Bounds = Scaled(
+                    TMaskEditorControllerDetail::MakeBounds(b.Left + 2, b.Top + 3, b.Width - 3, b.Height));
             } else {
                 const QString raw = TMaskEditorControllerDetail::LocalizedText(label->LabelLocalizeStrings());
                 const int t = raw.contains(u'\\') ? 2 * h : h;
-                spec.Bounds = Scaled(TMaskEditorControllerDetail::MakeBounds(b.Left + 2, b.Top + (b.Height - t) / 2, b.Width - 3, t));
+                spec.Bounds = Scaled(TMaskEditorControllerDetail::MakeBounds(
+                    b.Left + 2, b.Top + (b.Height - t) / 2, b.Width - 3, t));
             }
             if (ShouldScale()) {
                 spec.Bounds.Top -= 2;
@@ -311,15 +317,21 @@ void TMaskEditorController::BuildStaticItems(int index)
             }
             FUI->AddLabel(index, label, spec);
         } else if (auto* radio = TMaskEditorControllerDetail::ItemAs<TWClass_MaskItem_Radio>(object)) {
-            FUI->AddRadio(index, radio, Scaled(TMaskEditorControllerDetail::MakeBounds(b.Left + 2, b.Top + (b.Height - h) / 2, b.Width - 3, h)),
-                          Ext_ReplaceDUMacro(TMaskEditorControllerDetail::LocalizedText(radio->LabelLocalizeStrings()), FUnitType != tuc_imperial),
-                          fontSize, radio->IsChecked(), FInEditMode);
+            FUI->AddRadio(
+                index, radio,
+                Scaled(TMaskEditorControllerDetail::MakeBounds(b.Left + 2, b.Top + (b.Height - h) / 2,
+                                                               b.Width - 3, h)),
+                Ext_ReplaceDUMacro(TMaskEditorControllerDetail::LocalizedText(radio->LabelLocalizeStrings()),
+                                   FUnitType != tuc_imperial),
+                fontSize, radio->IsChecked(), FInEditMode);
         } else if (auto* button = TMaskEditorControllerDetail::ItemAs<TWClass_MaskItem_Button>(object)) {
-            FUI->AddButton(index, button,
-                           Scaled(TMaskEditorControllerDetail::MakeBounds(b.Left, b.Top + (b.Height - h) / 2 - 1, b.Width, h + 6)),
-                           Ext_ReplaceDUMacro(TMaskEditorControllerDetail::LocalizedText(button->LabelLocalizeStrings()),
-                                              FUnitType != tuc_imperial),
-                           fontSize, FInEditMode);
+            FUI->AddButton(
+                index, button,
+                Scaled(TMaskEditorControllerDetail::MakeBounds(b.Left, b.Top + (b.Height - h) / 2 - 1,
+                                                               b.Width, h + 6)),
+                Ext_ReplaceDUMacro(TMaskEditorControllerDetail::LocalizedText(button->LabelLocalizeStrings()),
+                                   FUnitType != tuc_imperial),
+                fontSize, FInEditMode);
         }
     }
     // The places of input fields whose field the table lacks.
@@ -328,8 +340,9 @@ void TMaskEditorController::BuildStaticItems(int index)
         if (!edit || edit->EditFieldDef || !edit->Position())
             continue;
         const TMaskBounds b = edit->Position()->UnscaledBounds();
-        FUI->AddBevel(index, Scaled(TMaskEditorControllerDetail::MakeBounds(b.Left, b.Top - 1, b.Width, b.Height + 2)),
-                      TMaskBevelKind::EmptyPlace);
+        FUI->AddBevel(
+            index, Scaled(TMaskEditorControllerDetail::MakeBounds(b.Left, b.Top - 1, b.Width, b.Height + 2)),
+            TMaskBevelKind::EmptyPlace);
     }
 }
 
@@ -383,7 +396,7 @@ TMaskInputControlSpec TMaskEditorController::InputControlSpec(const TWClass_Mask
     if (item.ValidationType() != VPxPV && options) {
         const TWClass_FieldDefs* fields = FMaskEditTable->TableStructure()->FieldDefs();
         spec.MaxLength = item.JoinFields() && fields ? fields->JoinedMemoLength(field->Field_Name())
-                                                      : options->ValidateMaxLength();
+                                                     : options->ValidateMaxLength();
     }
     if (options) {
         spec.CharCase = options->InputCharCase();
@@ -391,7 +404,8 @@ TMaskInputControlSpec TMaskEditorController::InputControlSpec(const TWClass_Mask
     }
     spec.Hint = item.DictionaryError;
     const bool spellKind = spec.Kind == TMaskControlKind::DictionaryEdit ||
-                           spec.Kind == TMaskControlKind::DictionaryCombo || spec.Kind == TMaskControlKind::RealEdit;
+                           spec.Kind == TMaskControlKind::DictionaryCombo ||
+                           spec.Kind == TMaskControlKind::RealEdit;
     spec.SpellCheck = spellKind && MaskEditorSpellChecker() && field->SupportSpellChecker();
     spec.InsertBrackets = item.SEPDictionary;
     spec.DeleteEmpties = field->DictionaryInputType() == TVQK_Multi;
@@ -422,7 +436,8 @@ void TMaskEditorController::DoResize(int newWidth, int newHeight, int& horizonta
 {
     const double screen = Ext_ScreenScale();
     const int w = static_cast<int>(std::lround((FInputMask ? FInputMask->DisplayWidth() + 1 : 506) * screen));
-    const int g = static_cast<int>(std::lround((FInputMask ? FInputMask->DisplayHeight() + 1 : 282) * screen));
+    const int g =
+        static_cast<int>(std::lround((FInputMask ? FInputMask->DisplayHeight() + 1 : 282) * screen));
     horizontalRange = w;
     verticalRange = g;
     bounds = QRect(w < newWidth ? (newWidth - w) / 2 : 0, g < newHeight ? 20 : 0, w, g);
@@ -444,10 +459,12 @@ TWClass_Record* TMaskEditorController::CurrentRecord() const
     case MSKEdTIT:
         return nullptr;
     case MSKEdLayerData:
-        return BorlexObject ? BorlexObject->TABLES_GetRecord(TableDescriptor, FCurrentRecordIndex - 1, ActLayerID)
-                            : nullptr;
+        return BorlexObject
+                   ? BorlexObject->TABLES_GetRecord(TableDescriptor, FCurrentRecordIndex - 1, ActLayerID)
+                   : nullptr;
     default:
-        return BorlexObject ? BorlexObject->TABLES_GetRecord(TableDescriptor, FCurrentRecordIndex - 1, -1) : nullptr;
+        return BorlexObject ? BorlexObject->TABLES_GetRecord(TableDescriptor, FCurrentRecordIndex - 1, -1)
+                            : nullptr;
     }
 }
 
@@ -591,7 +608,8 @@ void TMaskEditorController::StoreControl(TWClass_MaskItem_Edit* item, bool chang
         return;
     QString text = FUI->ControlText(item);
     double date = 0.0;
-    const TWClass_FieldValidate* options = item->EditFieldDef ? item->EditFieldDef->ValidateOptions() : nullptr;
+    const TWClass_FieldValidate* options =
+        item->EditFieldDef ? item->EditFieldDef->ValidateOptions() : nullptr;
     const bool dateControl = options && options->IsCxDateValidation() && item->ValidationType() == VPxPV;
     if (dateControl) {
         date = FUI->ControlDate(item);
@@ -611,13 +629,19 @@ void TMaskEditorController::StoreControl(TWClass_MaskItem_Edit* item, bool chang
         if (!check.IsValid)
             return;
     }
+    // Typing stores the value already; the commit of what the user typed is what converts.
+    const bool committed = !changing && FUI->ControlModified(item);
     auto changed = TW_Borlex::CreateRoot<TWClass_IDList>();
-    if (FMaskEditTable->Edit_ContentFromControl(record, fieldIndex, text, dateControl && date > 0.0 ? date : 0.0,
-                                                changed.get())) {
+    if (FMaskEditTable->Edit_ContentFromControl(record, fieldIndex, text,
+                                                dateControl && date > 0.0 ? date : 0.0, changed.get())) {
         WriteBack(*changed);
         for (qsizetype i = 0; i < changed->Count(); ++i)
-            RefreshFieldControls(CurrentTableStructure()->FieldDefs()->GetFieldName(changed->GetID(i)), item, true);
-        if (!changing && ConvertSpecialGeologyCoordinates())
+            RefreshFieldControls(CurrentTableStructure()->FieldDefs()->GetFieldName(changed->GetID(i)), item,
+                                 true);
+    }
+    if (committed && Ext_IsSpecialGeologyObjectType(StructureDescriptor)) {
+        FUI->SetControlModified(item, false);
+        if (ConvertSpecialGeologyCoordinates())
             RefreshFieldControls(item->FieldName(), nullptr, false);
     }
     if (withCascade)
@@ -626,7 +650,8 @@ void TMaskEditorController::StoreControl(TWClass_MaskItem_Edit* item, bool chang
 
 void TMaskEditorController::ChangeCascade(TWClass_MaskItem_Edit* item, bool changing)
 {
-    const TWClass_FieldValidate* options = item->EditFieldDef ? item->EditFieldDef->ValidateOptions() : nullptr;
+    const TWClass_FieldValidate* options =
+        item->EditFieldDef ? item->EditFieldDef->ValidateOptions() : nullptr;
     const bool immediate = options && options->ValidateImmediateChangeEvent();
     TWClass_Record* record = BorlexObject ? EditRecord() : nullptr;
     if ((immediate || !changing) && record) {
@@ -637,8 +662,8 @@ void TMaskEditorController::ChangeCascade(TWClass_MaskItem_Edit* item, bool chan
         // The object's own dependent fields follow once its calculations exist.
         WriteBack(*calculated);
         for (qsizetype i = 0; i < calculated->Count(); ++i)
-            RefreshFieldControls(CurrentTableStructure()->FieldDefs()->GetFieldName(calculated->GetID(i)), nullptr,
-                                 false);
+            RefreshFieldControls(CurrentTableStructure()->FieldDefs()->GetFieldName(calculated->GetID(i)),
+                                 nullptr, false);
         if (!message.isEmpty())
             MessageBoxTextAt(message, LocalizedString(3876), mtInformation, -1, -1);
         if (!changing && OnContentChanged)
@@ -684,7 +709,8 @@ bool TMaskEditorController::IsEditable(const TWClass_MaskItem_Edit* item)
     if (fieldIndex < 0 || !FMaskEditTable->EDIT_CanEditField(fieldIndex))
         return false;
     if (BorlexObject) {
-        if (TWClass_Record* record = EditRecord(); record && !BorlexObject->Edit_CanEditField(*record, fieldIndex))
+        if (TWClass_Record* record = EditRecord();
+            record && !BorlexObject->Edit_CanEditField(*record, fieldIndex))
             return false;
     }
     return true;
@@ -838,7 +864,9 @@ void TMaskEditorController::ControlEntered(TWClass_MaskItem_Edit* item)
         return;
     ShowField(item, true);
     FUI->SetControlModified(item, false);
-    FCurrentShortHlp = Ext_ReplaceDUMacro(TMaskEditorControllerDetail::LocalizedText(item->ShortHelpLocalizeStrings()), FUnitType != tuc_imperial);
+    FCurrentShortHlp =
+        Ext_ReplaceDUMacro(TMaskEditorControllerDetail::LocalizedText(item->ShortHelpLocalizeStrings()),
+                           FUnitType != tuc_imperial);
     if (OnStatusBarChange)
         OnStatusBarChange(this);
     RefreshButtonStates();
@@ -875,7 +903,8 @@ void TMaskEditorController::RefillCombo(TWClass_MaskItem_Edit* item)
 {
     if (!FUI->ComboItems(item).isEmpty() || !item->EditFieldDef)
         return;
-    auto* registration = dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current());
+    auto* registration =
+        dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current());
     TWClass_Dictionary* dictionary =
         registration ? registration->GetDictionaryByDescriptor(item->EditFieldDef->Field_Dic()) : nullptr;
     if (!dictionary)
@@ -912,7 +941,8 @@ void TMaskEditorController::PrepareRestriction(TWClass_MaskItem_Edit* item, TTW_
     TWClass_Record* record = EditRecord();
     if (record && BorlexObject) {
         TDictionaryQueryRestriction restriction;
-        if (BorlexObject->Edit_GetDictionaryRestriction(*record, FieldIndexOf(item), UGLClassData, restriction))
+        if (BorlexObject->Edit_GetDictionaryRestriction(*record, FieldIndexOf(item), UGLClassData,
+                                                        restriction))
             validInfo.InFieldDictionaryRestriction.Assign(restriction);
     }
 }
@@ -925,7 +955,8 @@ void TMaskEditorController::DictionaryButtonClicked(TWClass_MaskItem_Edit* item)
         MessageBoxTextAt(item->DictionaryError, LocalizedString(1747), mtError, -1, -1);
         return;
     }
-    auto* registration = dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current());
+    auto* registration =
+        dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current());
     TWClass_Dictionary* dictionary =
         registration ? registration->GetDictionaryByDescriptor(item->EditFieldDef->Field_Dic()) : nullptr;
     const int32_t fieldIndex = FieldIndexOf(item);
@@ -990,8 +1021,8 @@ bool TMaskEditorController::ControlKey(TWClass_MaskItem_Edit* item, int key, boo
         FUI->SetControlModified(item, true);
         return true;
     }
-    if (key == Qt::Key_Delete && item->EditFieldDef && item->EditFieldDef->DictionaryInputType() == TVQK_Multi &&
-        FInEditMode) {
+    if (key == Qt::Key_Delete && item->EditFieldDef &&
+        item->EditFieldDef->DictionaryInputType() == TVQK_Multi && FInEditMode) {
         SetFieldContent(item->FieldName(), QString());
         return true;
     }
@@ -1003,7 +1034,9 @@ bool TMaskEditorController::EditorKey(int key, bool shift, bool ctrl, bool alt)
     (void)shift;
     (void)alt;
     const TWClass_BorlexConfig* config = BorlexConfig();
-    const int longHelpKey = config ? TMaskEditorControllerDetail::VirtualKeyToQtKey(config->ConfigSystem()->LongHelpShortCut()) : 0;
+    const int longHelpKey =
+        config ? TMaskEditorControllerDetail::VirtualKeyToQtKey(config->ConfigSystem()->LongHelpShortCut())
+               : 0;
     if (ctrl && longHelpKey != 0 && key == longHelpKey) {
         ShowLongHelp();
         return true;
@@ -1067,17 +1100,20 @@ void TMaskEditorController::LanguageChanged()
 {
     for (int index = 0; index < PageCount(); ++index) {
         TWClass_MaskPage* page = Page(index);
-        FUI->SetPageCaption(index, TMaskEditorControllerDetail::LocalizedText(page->CaptionLocalizeStrings()));
+        FUI->SetPageCaption(index,
+                            TMaskEditorControllerDetail::LocalizedText(page->CaptionLocalizeStrings()));
         const TWClass_MaskItems* items = page->MaskItems();
         for (qsizetype i = 0; items && i < items->Count(); ++i) {
             TW_Object* object = items->At(i);
             if (auto* label = TMaskEditorControllerDetail::ItemAs<TWClass_MaskItem_Label>(object))
                 FUI->SetLabelText(label, BuildLabelText(label));
             else if (auto* radio = TMaskEditorControllerDetail::ItemAs<TWClass_MaskItem_Radio>(object))
-                FUI->SetRadioText(radio, Ext_ReplaceDUMacro(TMaskEditorControllerDetail::LocalizedText(radio->LabelLocalizeStrings()),
+                FUI->SetRadioText(radio, Ext_ReplaceDUMacro(TMaskEditorControllerDetail::LocalizedText(
+                                                                radio->LabelLocalizeStrings()),
                                                             FUnitType != tuc_imperial));
             else if (auto* button = TMaskEditorControllerDetail::ItemAs<TWClass_MaskItem_Button>(object))
-                FUI->SetButtonText(button, Ext_ReplaceDUMacro(TMaskEditorControllerDetail::LocalizedText(button->LabelLocalizeStrings()),
+                FUI->SetButtonText(button, Ext_ReplaceDUMacro(TMaskEditorControllerDetail::LocalizedText(
+                                                                  button->LabelLocalizeStrings()),
                                                               FUnitType != tuc_imperial));
         }
     }
@@ -1091,7 +1127,8 @@ void TMaskEditorController::LanguageChanged()
             ShowField(item, false);
             continue;
         }
-        const TVAL_InpFldType inputType = item->EditFieldDef ? item->EditFieldDef->DictionaryInputType() : TV_NoDict;
+        const TVAL_InpFldType inputType =
+            item->EditFieldDef ? item->EditFieldDef->DictionaryInputType() : TV_NoDict;
         if (inputType == TVQK_Single || inputType == TVQK_SingleNorm || inputType == TVQK_Multi)
             ShowField(item, false);
     }
@@ -1130,7 +1167,7 @@ QString TMaskEditorController::VariableValue(const QString& text)
 {
     if (!BorlexObject)
         return QString();
-    static const char16_t* const Variables[] = {u"$RecCount$", u"$RecIdx$",   u"$Prev$",    u"$Next$",
+    static const char16_t* const Variables[] = {u"$RecCount$",  u"$RecIdx$",   u"$Prev$",   u"$Next$",
                                                 u"$MainPetro$", u"$MainFrom$", u"$MainTo$", u"$SubCount$"};
     const QString variable = text.trimmed();
     int which = -1;
@@ -1199,7 +1236,8 @@ void TMaskEditorController::RefreshMacroTexts(bool activePageOnly)
         for (qsizetype i = 0; items && i < items->Count(); ++i) {
             auto* label = TMaskEditorControllerDetail::ItemAs<TWClass_MaskItem_Label>(items->At(i));
             if (label && label->IsMacro())
-                FUI->SetLabelText(label, VariableValue(TMaskEditorControllerDetail::LocalizedText(label->LabelLocalizeStrings())));
+                FUI->SetLabelText(label, VariableValue(TMaskEditorControllerDetail::LocalizedText(
+                                             label->LabelLocalizeStrings())));
         }
     }
 }
