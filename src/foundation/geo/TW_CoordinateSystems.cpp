@@ -58,7 +58,7 @@ PJ* System(int32_t epsg)
 
 [[noreturn]] void RaiseUnknown(int32_t epsg)
 {
-    throw EBorlexError::CreateResFmt(10301, {TWVariant::FromInt32(epsg)});
+    throw EBorlexError::CreateResFmt(10291, {TWVariant::FromInt32(epsg)});
 }
 
 // The conversion between two known systems, easting first on both sides.
@@ -80,7 +80,7 @@ PJ* Conversion(int32_t sourceEPSG, int32_t destEPSG)
     if (raw)
         normalized.reset(proj_normalize_for_visualization(proj.Context, raw.get()));
     if (!normalized)
-        throw EBorlexError::CreateResFmt(10302, {TWVariant::FromString(QString()), TWVariant::FromString(QString()),
+        throw EBorlexError::CreateResFmt(10292, {TWVariant::FromString(QString()), TWVariant::FromString(QString()),
                                                  TWVariant::FromInt32(sourceEPSG), TWVariant::FromInt32(destEPSG)});
     return proj.Conversions.emplace(key, std::move(normalized)).first->second.get();
 }
@@ -149,7 +149,7 @@ void VEZOCoordConvert2D(int32_t sourceEPSG, int32_t destEPSG, double x, double y
     proj_errno_reset(conversion);
     const PJ_COORD result = proj_trans(conversion, PJ_FWD, proj_coord(x, y, 0, 0));
     if (proj_errno(conversion) != 0 || !std::isfinite(result.xy.x) || !std::isfinite(result.xy.y))
-        throw EBorlexError::CreateResFmt(10302, {TWVariant::FromString(Ext_FloatToStrGeneralDot(x)),
+        throw EBorlexError::CreateResFmt(10292, {TWVariant::FromString(Ext_FloatToStrGeneralDot(x)),
                                                  TWVariant::FromString(Ext_FloatToStrGeneralDot(y)),
                                                  TWVariant::FromInt32(sourceEPSG), TWVariant::FromInt32(destEPSG)});
     destX = result.xy.x;

@@ -25,6 +25,6 @@ TVEZOCoordinateSystem VEZOCoordinateSystemByEPSG(int32_t epsg);
 
 // Converts one position from the source to the destination system, x being the easting (or
 // longitude) whatever the axis order of the EPSG definitions. Equal codes give the input unchanged.
-// An unknown code or a position the conversion cannot take raises 10301 respectively 10302. The
+// An unknown code or a position the conversion cannot take raises 10291 respectively 10292. The
 // conversions of a thread are kept once built.
 void VEZOCoordConvert2D(int32_t sourceEPSG, int32_t destEPSG, double x, double y, double& destX, double& destY);

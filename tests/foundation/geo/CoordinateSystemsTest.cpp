@@ -45,7 +45,7 @@ TEST(CoordinateSystems, EqualCodesAndUnknownCodes)
         VEZOCoordConvert2D(999999, 25832, 1, 2, x, y);
         FAIL() << "no error";
     } catch (const EBorlexError& error) {
-        EXPECT_EQ(error.WDError(), 10301);
+        EXPECT_EQ(error.WDError(), 10291);
         EXPECT_TRUE(error.Message().contains(QStringLiteral("999999"))) << error.Message().toStdString();
     }
     EXPECT_EQ(x, -7);
