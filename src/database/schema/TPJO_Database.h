@@ -209,6 +209,10 @@ public:
     // "HIS_" and class-data forms, once per object type while the database is open.
     void TABLES_CheckObjectTypeTables(const QString& objectType, const QString& root, bool appendProjectID);
     void TABLES_CheckObjectTypeLOCTables(const QString& objectType);
+    // The index (PRJ_ID, LOCID) of a table of objects (an object-type table, the registers), made
+    // when the table lacks it, unless the database is read-only. A database whose user may not
+    // make indexes works on without it.
+    void TABLES_CheckObjectIndex(const QString& tableName);
     void TABLES_CheckObjectTypeADCTables(const QString& objectType);
 
     // ---- Layer-query tables (written by the layer queries)
@@ -353,6 +357,12 @@ public:
                                   TMESSaveOptions options, uint16_t actionCaption);
     // The highest SMPID of the register + 1.
     int32_t MEASUREMENTS_GetNewSMPID();
+    // Keeps the sample numbers up to `highest` from other writers while several samples are
+    // written: a register row of that number without INVID; false (nothing written) when the data
+    // type has no register.
+    bool MEASUREMENTS_ReserveSMPIDs(const TWClass_MeasurementDataType& dataType, int32_t highest);
+    // Removes the reserving row; on a lost connection the row stays and only keeps the block taken.
+    void MEASUREMENTS_ReleaseSMPIDs(int32_t highest);
     int32_t MEASUREMENTS_CountRecords(const TWClass_MeasurementDataType& dataType);
     int32_t MEASUREMENTS_CountRecords(const QString& dataTypeDescriptor, const QString& invTypeDescriptor);
     int32_t MEASUREMENTS_CountFieldValues(const TWClass_MeasurementDataType& dataType,
