@@ -241,29 +241,6 @@ void TWClass_BorlexObject::RUNTIME_PrepareForGraphic(const QString& unitSystem)
     RUNTIME_AddProjectInfoForGraphic();
 }
 
-bool TWClass_BorlexObject::RUNTIME_LocCreateKRUV() const
-{
-    const TWClass_Database* database = ParentDatabase();
-    return database && database->WDODatabase() && database->WDODatabase()->LocCreateKRUV();
-}
-
-bool TWClass_BorlexObject::RUNTIME_LocEditDELMO() const
-{
-    using namespace TWBorlexObjectRuntimeDetail;
-    const TWClass_Database* database = ParentDatabase();
-    const QString type = ObjectDescriptor();
-    return database && database->WDODatabase() && (IsCode(type, u"KLENHA") || IsCode(type, u"ABDBSEP3")) &&
-           database->WDODatabase()->LocEditDELMO();
-}
-
-bool TWClass_BorlexObject::RUNTIME_LocEditDELMO_SEP3() const
-{
-    using namespace TWBorlexObjectRuntimeDetail;
-    const TWClass_Database* database = ParentDatabase();
-    return database && database->WDODatabase() && IsCode(ObjectDescriptor(), u"ABDBSEP3") &&
-           database->WDODatabase()->LocEditDELMO();
-}
-
 bool TWClass_BorlexObject::RUNTIME_CanDeleteFromDatabase() const
 {
     TWClass_Database* database = ParentDatabase();
