@@ -12,6 +12,7 @@
 #include "foundation/text/Ext_Identifiers.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/util/TW_GaussKrueger.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "objects/BorlexObjectLayers.h"
 #include "objects/TW_BorlexObjectParams.h"
@@ -256,8 +257,14 @@ void TWClass_BorlexObject::TABLES_SpecialCalcBeforeSave(TPJO_ImportLOCOptions op
     const auto leftPad = [](const QString& value, int width) { return value.rightJustified(width, u'0'); };
 
     if (IsType(type, u"KRUVSTV2") && physical && physical->LocCreateKRUV()) {
-        // The transformation to the meridian-12 strip waits for the coordinate helpers: the
-        // fields keep their values.
+        // The position in the 3-degree strip of central meridian 12.
+        if (GENDATA_HasCoordinates()) {
+            double r = 0.0;
+            double h = 0.0;
+            GaussKruegerToMeridian(GENDATA_GetX(), GENDATA_GetY(), 12.0, r, h);
+            GENDATA_SetFieldContent(u"XCOORD_4"_s, Ext_FloatToStrDot(r), true);
+            GENDATA_SetFieldContent(u"YCOORD_4"_s, Ext_FloatToStrDot(h), true);
+        }
         const double end = GENDATA_GetEndDepth();
         set(u"LP_SYMCOL"_s, QString::number(end < 20.0 ? 1 : end < 50.0 ? 3 : end < 100.0 ? 10 : 14));
         set(u"LP_SYMNR"_s, TABLES_GetRecordCount(u"KRU2SVDA"_s) > 0 ? u"56"_s : u"17"_s);

@@ -120,9 +120,15 @@ TEST_P(ObjectCalculations, AgencySymbolColoursByEndDepth)
                                                  {u"50"_s, u"10"_s},
                                                  {u"100"_s, u"14"_s}};
     for (const auto& [depth, colour] : cases) {
-        auto object = MakeObject(u"KRUVSTV2"_s, {u"ZCOORDE"_s, u"LP_SYMCOL"_s, u"LP_SYMNR"_s});
+        auto object = MakeObject(u"KRUVSTV2"_s, {u"ZCOORDE"_s, u"LP_SYMCOL"_s, u"LP_SYMNR"_s, u"XCOORD"_s,
+                                                 u"YCOORD"_s, u"XCOORD_4"_s, u"YCOORD_4"_s});
         object->GENDATA_SetFieldContent(u"ZCOORDE"_s, depth, true);
+        // A position in the strip of meridian 12 stays as it is.
+        object->GENDATA_SetFieldContent(u"XCOORD"_s, u"4512345.5"_s, true);
+        object->GENDATA_SetFieldContent(u"YCOORD"_s, u"5800000.25"_s, true);
         object->TABLES_SpecialCalcBeforeSave(0);
+        EXPECT_EQ(object->GENDATA_GetFieldContent(u"XCOORD_4"_s), u"4512345.5"_s);
+        EXPECT_EQ(object->GENDATA_GetFieldContent(u"YCOORD_4"_s), u"5800000.25"_s);
         EXPECT_EQ(object->GENDATA_GetFieldContent(u"LP_SYMCOL"_s), colour) << depth.toStdString();
         EXPECT_EQ(object->GENDATA_GetFieldContent(u"LP_SYMNR"_s), u"17"_s);
     }
