@@ -22,9 +22,13 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "queries/objectqueries/model/TW_WQResultObject.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
+#include "shell/objectmanager/TWOMDB_Object.h"
+#include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
@@ -458,4 +462,43 @@ TWOMDB_Objects* TWOMDB_Database::CheckPrepareWOMDB_Objects()
     TreeViewUI_ExpandNode(false);
     objects->Expand();
     return objects;
+}
+
+namespace TWOMDBDatabaseDetail {
+
+void RemoveDeletedObject(TWOM_Elementar& node, const QString& projectID, int32_t locationID)
+{
+    qsizetype i = 0;
+    while (i < node.Count()) {
+        auto* child = dynamic_cast<TWOM_Elementar*>(node.At(i)->AsBorlex());
+        if (!child) {
+            ++i;
+            continue;
+        }
+        if (auto* objectNode = dynamic_cast<TWOMDB_Object*>(child)) {
+            TWClass_WQResultObject* object = objectNode->GetQueryResultObject();
+            if (object && objectNode->PRJ_ID() == projectID &&
+                (locationID == -1 || objectNode->LOC_ID() == locationID)) {
+                TWClass_WQQuery* query = objectNode->PWQ_TWQuery;
+                node.TreeViewUI_RemoveChildNode(objectNode);
+                if (query)
+                    query->DeleteResultObj(projectID, locationID);
+                continue;
+            }
+        } else if (auto* queryNode = dynamic_cast<TWOMDB_ObjectQuery*>(child);
+                   queryNode && queryNode->Count() == 0) {
+            if (TWClass_WQQuery* query = queryNode->GetObjectQuery())
+                query->DeleteResultObj(projectID, locationID);
+        } else {
+            RemoveDeletedObject(*child, projectID, locationID);
+        }
+        ++i;
+    }
+}
+
+} // namespace TWOMDBDatabaseDetail
+
+void TWOMDB_Database::ObjectWasDeleted(const QString& projectID, int32_t locationID)
+{
+    TWOMDBDatabaseDetail::RemoveDeletedObject(*this, projectID, locationID);
 }

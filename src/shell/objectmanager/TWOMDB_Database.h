@@ -91,6 +91,9 @@ class TWOMDB_Database : public TWOM_Elementar
                        const QString& projectCUWALTP, QString& errorMessage);
     // The database-level objects node, added when missing; the database node and it are expanded.
     TWOMDB_Objects* CheckPrepareWOMDB_Objects();
+    // The object (every object of the project for -1) was deleted: its nodes go, and so do its
+    // result objects in the queries below the database.
+    void ObjectWasDeleted(const QString& projectID, int32_t locationID);
 
     // When the user opened the database (the tree's expansion, the open command) and it is a
     // writable database that holds none of the program's tables: the user is asked, once per

@@ -148,6 +148,12 @@ TWOMDB_Objects* TWOMDB_Project::GetLocationsNode() const
     return FirstChildNode<TWOMDB_Objects>();
 }
 
+void TWOMDB_Project::CheckForNewLTP(const QString& objectType)
+{
+    if (TWOMDB_Objects* objects = GetLocationsNode())
+        objects->CheckForNewLTP(objectType);
+}
+
 TWOMDB_MesPoints* TWOMDB_Project::GetMesPointsNode() const
 {
     return FirstChildNode<TWOMDB_MesPoints>();
