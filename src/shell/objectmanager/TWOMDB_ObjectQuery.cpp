@@ -182,7 +182,9 @@ void TWOMDB_ObjectQuery::GetMethodList()
         query = ObjectQueryNeeded();
     } catch (const std::exception& error) {
         BorlexNodeMethodList().Clear();
-        if (CanModifyQuery()) {
+        // A query that does not load has no type to check: the rights on the definition decide,
+        // so that a broken definition can still be deleted.
+        if (CanModifyDefinition()) {
             if (IsGroupDefinition(*ThePrjDefObj))
                 AddIconMethod(CWT_DelLocGroup, MI_DeleteGroup, 2351);
             else

@@ -177,6 +177,9 @@ class TWOM_Elementar : public TW_Borlex
     QString GetQueryName() const;
     bool ParentIsGroup() const;
     bool CanModifyQuery() const;
+    // The database and project let the user change the node's definition (whatever its query);
+    // true without definition.
+    bool CanModifyDefinition() const;
     bool CanDuplicateQuery() const;
     // The definition list of the node's project (pool: the project id), else the database's
     // (pool "DBDEF"); none.

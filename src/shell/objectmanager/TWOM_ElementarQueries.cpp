@@ -167,6 +167,16 @@ bool TWOM_Elementar::ParentIsGroup() const
 
 bool TWOM_Elementar::CanModifyQuery() const
 {
+    if (!GetObjectPrjDef())
+        return true;
+    if (!CanModifyDefinition())
+        return false;
+    const TWClass_WQQuery* query = GetObjectQuery();
+    return query && query->QueryType() == wqwqt_User;
+}
+
+bool TWOM_Elementar::CanModifyDefinition() const
+{
     const TPJO_PrjDefObj* definition = GetObjectPrjDef();
     if (!definition)
         return true;
@@ -178,8 +188,7 @@ bool TWOM_Elementar::CanModifyQuery() const
         if (GetProjektKnoten() && database && !database->PROJECT_CanEditQueries(projectID))
             return false;
     }
-    const TWClass_WQQuery* query = GetObjectQuery();
-    return query && query->QueryType() == wqwqt_User;
+    return true;
 }
 
 bool TWOM_Elementar::CanDuplicateQuery() const
@@ -367,6 +376,10 @@ TWClass_WQSingleQuery* TWOM_Elementar::GetParentSingleQuery() const
     if (const TWClass_WQResultObject* object = GetQueryResultObject()) {
         for (TW_Borlex* node = object->ParentBorlex(); node && !single; node = node->ParentBorlex())
             single = dynamic_cast<TWClass_WQSingleQuery*>(node);
+        // The result holds the objects of all single queries; the run notes which one found each.
+        if (!single)
+            single = const_cast<TWClass_WQSingleQuery*>(
+                dynamic_cast<const TWClass_WQSingleQuery*>(object->FoundBy));
     }
     if (!single)
         single = query->FirstSingleQuery();
