@@ -2,6 +2,7 @@
 #include "ObjectNodesTestSupport.h"
 
 #include "commands/TW_MethodClasses.h"
+#include "commands/TW_MethodHandler.h"
 #include "database/connection/TWDO_ConnectionString.h"
 #include "database/model/IBorlexQueryExecution.h"
 #include "database/model/TW_Database.h"
@@ -227,6 +228,39 @@ TEST_P(ObjectNodes, PluginTextsOfQueryNodes)
     }
     EXPECT_THROW(all.GetPluginServerParams(0, 0, QString(), QString()), EBorlexError);
     IBorlexQueryExecution::Install(runner);
+}
+
+TEST_P(ObjectNodes, PluginsTakeTheirPlaceInTheCommandList)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    OpenTree();
+    QFile ini(FDir.filePath(u"PLUGINS.INI"_s));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Plugins]\n1=First\n2=Zero\n3=Negative\n4=Beyond\n5=Hidden\n6=OtherDB\n7=OtherProject\n"
+              "[First]\nServer=S\nName=First\nDBNode=4,,,,1\n"
+              "[Zero]\nServer=S\nName=Zero\nDBNode=4,,,,0\n"
+              "[Negative]\nServer=S\nName=Negative\nDBNode=4,,,,-2\n"
+              "[Beyond]\nServer=S\nName=Beyond\nDBNode=4,,,,999\n"
+              "[Hidden]\nServer=S\nName=Hidden\nHide=True\nPopup=True\nDBNode=4,,,,2\n"
+              "[OtherDB]\nServer=S\nName=OtherDB\nDBNode=4,Two\n"
+              "[OtherProject]\nServer=S\nName=OtherProject\nDBNode=4,,,P99999\n");
+    ini.close();
+    BorlexMethodHandler().PLUGINS_ReadFromConfig(ini.fileName());
+    TWOMDB_Objects& objects = ProjectObjects();
+    ASSERT_TRUE(objects.Expand());
+    const TW3_Methods& methods = objects.GetDescLocQuery(QString())->BuildMethodList();
+    QStringList plugins;
+    for (const TW3_Method& method : methods) {
+        if (method.MethodIdent == CWT_ExecutePIFunc)
+            plugins.append(method.MethodName + (method.MethodWOMVisible ? QString() : u" (hidden)"_s) +
+                           (method.MethodCallType == MCT_Popup ? u" (popup)"_s : QString()));
+    }
+    EXPECT_EQ(plugins,
+              (QStringList{u"First"_s, u"Hidden (hidden) (popup)"_s, u"Zero"_s, u"Negative"_s, u"Beyond"_s}));
+    EXPECT_EQ(methods.At(0).MethodName, u"First"_s);
+    EXPECT_EQ(methods.At(0).PopupImage, PR_COMPlugin);
+    EXPECT_EQ(methods.At(1).MethodName, u"Hidden"_s);
+    EXPECT_EQ(methods.At(methods.Count() - 1).MethodName, u"Beyond"_s);
 }
 
 BORLEX_INSTANTIATE_OBJECTMANAGER_TESTS(ObjectNodes);
