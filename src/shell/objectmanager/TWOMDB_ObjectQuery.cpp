@@ -135,9 +135,11 @@ void TWOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand()
         objectCount += u':';
     ProgressAction_SetActionTxtInc(LocalizedString(TextInsertObject) + u" ( "_s + objectCount + u' ' +
                                    QString::number(count) + u" )"_s);
+    const bool shown = ProgressAction_Shown();
     for (qsizetype i = 0; i < count; ++i) {
         TWClass_WQResultObject* object = query->ObjectAt(i);
-        ProgressAction_SetActionTxtInc(object->VisName());
+        if (shown)
+            ProgressAction_SetActionTxtInc(object->VisName());
         // The nodes added so far stay; the next refresh builds all of them.
         if (UserAbortRequested())
             break;
