@@ -16,7 +16,9 @@
 #include "queries/objectqueries/model/TW_WQConfigWOM.h"
 #include "queries/objectqueries/model/TW_WQQueries.h"
 #include "queries/objectqueries/model/TW_WQQuery.h"
+#include "queries/objectqueries/model/TW_WQResult.h"
 #include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "queries/objectqueries/model/TW_WQResultObjects.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
@@ -52,7 +54,7 @@ using namespace TWOMDBObjectQueryDetail;
 
 TWOMDB_ObjectQuery::~TWOMDB_ObjectQuery()
 {
-    // The object nodes point into the definition's query.
+    // The object nodes point into the definition's query and the kept result.
     FreeAll();
     ThePrjDefObj = nullptr;
 }
@@ -92,12 +94,36 @@ QString TWOMDB_ObjectQuery::GetDetails() const
 
 void TWOMDB_ObjectQuery::BeforeRefresh()
 {
-    if (TWClass_WQQuery* query = GetObjectQuery())
-        query->Executed = false;
+    FKeptResult.reset();
+    TWClass_WQQuery* query = GetObjectQuery();
+    if (!query)
+        return;
+    query->Executed = false;
+    TWClass_WQResult* result = query->QueryResult();
+    if (Count() == 0 || query->QueryExecuteType() != wqqet_sqlselect || !result)
+        return;
+    // A run empties the result first, and the shown nodes point into it: it is kept aside until
+    // the new run succeeded, and put back when the run fails (a server that ended the connection,
+    // a table that is gone).
+    FKeptResult = TW_Borlex::CreateRoot<TWClass_WQResult>();
+    FKeptResult->Objects()->MoveCollectionItems(result->Objects());
+    FKeptResult->Projects()->MoveCollectionItems(result->Projects());
+    try {
+        ExecutedObjectQueryNeeded();
+    } catch (...) {
+        result->Objects()->MoveCollectionItems(FKeptResult->Objects());
+        result->Projects()->MoveCollectionItems(FKeptResult->Projects());
+        FKeptResult.reset();
+        query->Executed = true;
+        query->RecCnt = static_cast<int32_t>(query->ObjectCount());
+        throw;
+    }
 }
 
 void TWOMDB_ObjectQuery::AfterRefresh()
 {
+    // The old object nodes are gone.
+    FKeptResult.reset();
     BorlexMethods().ReConnectNode(this);
 }
 

@@ -11,6 +11,7 @@
 
 class TPJO_PrjDefObj;
 class TWClass_WQQuery;
+class TWClass_WQResult;
 class TWClass_WQResultObject;
 class TWOMDB_Object;
 class TWOMDB_Objects;
@@ -36,7 +37,8 @@ class TWOMDB_ObjectQuery : public TWOM_Elementar
     {
         return destination != twomdd_SingleFrame;
     }
-    // The next expansion runs the query again.
+    // Runs the query again before the object nodes go; when the run fails, the error passes on
+    // and the shown nodes stay with the result they show.
     void BeforeRefresh() override;
     void AfterRefresh() override;
     void TreeViewUI_AddChildsOnExpand() override;
@@ -88,4 +90,6 @@ class TWOMDB_ObjectQuery : public TWOM_Elementar
 
 private:
     std::unique_ptr<TPJO_PrjDefObj> FOwnedPrjDefObj;
+    // The result the shown object nodes point into, kept while a refresh runs the query anew.
+    std::unique_ptr<TWClass_WQResult> FKeptResult;
 };

@@ -2,6 +2,7 @@
 #include "ObjectNodesTestSupport.h"
 
 #include "commands/TW_MethodClasses.h"
+#include "database/connection/TWDOBASDatabase.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_DatabaseProject.h"
 #include "database/schema/TPJO_Database.h"
@@ -340,6 +341,36 @@ TEST_P(ObjectQueryNodes, ARenamedObjectIsRenamedInEveryQueryNode)
     EXPECT_EQ(Captions(*allNode), (QStringList{u"Renamed"_s, u"Renamed"_s}));
     FOne->ObjectNameHasChanged(u"P00001"_s, 1, nullptr);
     EXPECT_EQ(Captions(objects).size(), 2);
+}
+
+TEST_P(ObjectQueryNodes, ARefreshThatCannotRunKeepsTheShownNodes)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    OpenTree();
+    AddObjects(u"P00001"_s, 1, 3);
+    TWOMDB_Objects& objects = ProjectObjects();
+    ASSERT_TRUE(objects.Expand());
+    TWOMDB_ObjectQuery* all = objects.GetDescLocQuery(QString());
+    all->ObjectQueryNeeded()->QueryConfig()->ConfigWOM()->SetDetailsForChildsNodes(false);
+    ASSERT_TRUE(all->Expand());
+    ASSERT_EQ(all->Count(), 3);
+    if (GetParam() == TTestBackend::PostgreSQL) {
+        // The server ends the tree's connection.
+        TWDOBASDatabase killer(FDC_DataBase, u"Killer"_s);
+        QString whyNot;
+        ASSERT_TRUE(OpenBackend(killer, whyNot)) << whyNot.toStdString();
+        killer.ExecuteSQL(u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                          "WHERE datname = current_database() AND pid <> pg_backend_pid()"_s);
+        killer.WDO_CloseDataBase();
+    } else {
+        // The registry table is gone under the open connection.
+        FOne->PPJO_Database()->ExecuteSQL(u"DROP TABLE "_s + LocationTable());
+    }
+    EXPECT_THROW(all->Refresh(true, false), std::exception);
+    EXPECT_EQ(Captions(*all), (QStringList{u"Obj0001"_s, u"Obj0002"_s, u"Obj0003"_s}));
+    EXPECT_EQ(dynamic_cast<TWOMDB_Object*>(all->At(2)->AsBorlex())->GetQueryResultObject()->VisName(),
+              u"Obj0003"_s);
+    EXPECT_EQ(all->GetHint(), u"3 "_s + LocalizedString(3686));
 }
 
 BORLEX_INSTANTIATE_OBJECTMANAGER_TESTS(ObjectQueryNodes);
