@@ -8,6 +8,7 @@
 #include "database/model/TW_DatabaseProject.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TW_BorlexUser.h"
 #include "database/schema/TW_BorlexUserZIROConfig.h"
 #include "database/schema/TW_BorlexUsers.h"
@@ -21,6 +22,7 @@
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_UserLanguage.h"
+#include "foundation/text/Ext_Dates.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "queries/objectqueries/model/TW_WQQuery.h"
 #include "queries/objectqueries/model/TW_WQResultObject.h"
@@ -497,6 +499,28 @@ void RemoveDeletedObject(TWOM_Elementar& node, const QString& projectID, int32_t
 }
 
 } // namespace TWOMDBDatabaseDetail
+
+TWOMDB_ObjectQuery* TWOMDB_Database::PrepareUniqueAddLocation()
+{
+    TPJO_Database* physical = PPJO_Database();
+    if (!physical)
+        return nullptr;
+    physical->TABLES_UniquePrepareDatabase();
+    TWOMDB_Objects* objects = CheckPrepareWOMDB_Objects();
+    const QString name = LocalizedString(1597) + u' ' + Ext_DateToLocalText(Ext_NowDateTime());
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        auto* node = dynamic_cast<TWOMDB_ObjectQuery*>(objects->At(i)->AsBorlex());
+        if (node && node->GetUserClassName() == name) {
+            node->ObjectQueryNeeded();
+            return node;
+        }
+    }
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->InitCreateLocNowQuery(physical->WDO_GetPrefixTabName(u"LOC_LOCREG"_s));
+    query->SetQueryName(name);
+    TPJO_PrjDefObj* definition = physical->PRJDEF_AddQuery(*query, u"DBDEF"_s, physical->DatabaseDEF());
+    return objects->AddLocQueryKnoten(definition, -1);
+}
 
 void TWOMDB_Database::ObjectWasDeleted(const QString& projectID, int32_t locationID)
 {

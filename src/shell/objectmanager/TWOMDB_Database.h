@@ -10,6 +10,7 @@ class TWClass_DatabaseProject;
 class TWClass_ProjectParams;
 class TWOMDB_DatabaseGroup;
 class TWOMDB_MesPoints;
+class TWOMDB_ObjectQuery;
 class TWOMDB_Objects;
 class TWOMDB_Project;
 
@@ -91,6 +92,10 @@ class TWOMDB_Database : public TWOM_Elementar
                        const QString& projectCUWALTP, QString& errorMessage);
     // The database-level objects node, added when missing; the database node and it are expanded.
     TWOMDB_Objects* CheckPrepareWOMDB_Objects();
+    // The query node of today's new objects of a database with unique object ids ("New objects
+    // created / imported at" and the date) below the database-level objects node; stored as a
+    // database-level query when it is not there yet.
+    TWOMDB_ObjectQuery* PrepareUniqueAddLocation();
     // The object (every object of the project for -1) was deleted: its nodes go, and so do its
     // result objects in the queries below the database.
     void ObjectWasDeleted(const QString& projectID, int32_t locationID);

@@ -373,6 +373,46 @@ TEST_P(ObjectQueryNodes, ARefreshThatCannotRunKeepsTheShownNodes)
     EXPECT_EQ(all->GetHint(), u"3 "_s + LocalizedString(3686));
 }
 
+TEST_P(ObjectQueryNodes, ADeletedObjectLeavesEveryQueryNodeOfTheDatabase)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    OpenTree();
+    AddObjects(u"P00001"_s, 1, 3);
+    TWOMDB_Objects& objects = ProjectObjects();
+    TPJO_PrjDefObj* mine = AddStoredQuery(*FOne, u"Mine"_s);
+    ASSERT_TRUE(objects.Expand());
+    TWOMDB_ObjectQuery* all = objects.GetDescLocQuery(QString());
+    all->ObjectQueryNeeded()->QueryConfig()->ConfigWOM()->SetDetailsForChildsNodes(false);
+    ASSERT_TRUE(all->Expand());
+    // "Mine" ran but shows no nodes: only its result loses the object.
+    TWOMDB_ObjectQuery* mineNode = QueryNode(objects, u"Mine"_s);
+    ASSERT_EQ(mineNode->ExecutedObjectQueryNeeded()->ObjectCount(), 3);
+    FOne->ObjectWasDeleted(u"P00001"_s, 2);
+    EXPECT_EQ(Captions(*all), (QStringList{u"Obj0001"_s, u"Obj0003"_s}));
+    EXPECT_EQ(all->ObjectQueryNeeded()->ObjectCount(), 2);
+    EXPECT_EQ(mine->Query()->ObjectCount(), 2);
+    FOne->ObjectWasDeleted(u"P00002"_s, -1);
+    EXPECT_EQ(all->Count(), 2);
+    FOne->ObjectWasDeleted(u"P00001"_s, -1);
+    EXPECT_EQ(all->Count(), 0);
+    EXPECT_EQ(mine->Query()->ObjectCount(), 0);
+}
+
+TEST_P(ObjectQueryNodes, NewObjectsOfADatabaseWithUniqueIdsGoToTodaysQuery)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    OpenTree();
+    TWOMDB_ObjectQuery* today = FOne->PrepareUniqueAddLocation();
+    ASSERT_NE(today, nullptr);
+    EXPECT_TRUE(today->GetUserClassName().startsWith(LocalizedString(1597) + u' '))
+        << today->GetUserClassName().toStdString();
+    EXPECT_EQ(today->ParentKnoten(), FOne->GetLocationsNode());
+    EXPECT_EQ(FOne->PPJO_Database()->DatabaseDEF().Count(), 1);
+    // The second time the node is there already.
+    EXPECT_EQ(FOne->PrepareUniqueAddLocation(), today);
+    EXPECT_EQ(FOne->PPJO_Database()->DatabaseDEF().Count(), 1);
+}
+
 BORLEX_INSTANTIATE_OBJECTMANAGER_TESTS(ObjectQueryNodes);
 
 } // namespace ObjectQueryNodesTest
