@@ -318,6 +318,20 @@ void TWOMDB_ObjectQuery::GetMethodList()
         AddPopupMethod(CWT_RefreshGONames, 4626);
 }
 
+bool TWOMDB_ObjectQuery::Publication_CanKABExport()
+{
+    const TWClass_WQQuery* query = GetObjectQuery();
+    return !IsHiddenMethod(CWT_KABExport) && query && query->CanLocTypeExport(u"KABLOKAT"_s);
+}
+
+bool TWOMDB_ObjectQuery::Publication_CanSHPExport()
+{
+    if (IsHiddenMethod(CWT_SHP_Export))
+        return false;
+    const TWClass_WQQuery* query = ObjectQueryNeeded();
+    return query && query->QueryExecuteType() == wqqet_sqlselect;
+}
+
 bool TWOMDB_ObjectQuery::CanFormPrint() const
 {
     const TPJO_Database* physical = GetWDODatabase();

@@ -45,6 +45,11 @@ class TWOMDB_ObjectQuery : public TWOM_Elementar
     bool IsHiddenQueryMethod(int32_t methodVUID) const override;
     void GetMethodList() override;
     bool Publication_CanSendData() const override { return !IsHiddenMethod(CWT_SendData); }
+    // The SEP export needs object types of the SEP kinds, which the object types do not mark yet:
+    // false.
+    bool Publication_CanSEPExport() override { return false; }
+    bool Publication_CanKABExport() override;
+    bool Publication_CanSHPExport() override;
     TPJO_PrjDefObj* GetObjectPrjDef() const override { return ThePrjDefObj; }
     QString PRJ_ID() const override;
     int32_t PluginNodeID() const override { return 4; }

@@ -92,6 +92,9 @@ class TWOM_Elementar : public TW_Borlex
     virtual bool IsHiddenQueryMethod(int32_t /*methodVUID*/) const { return false; }
     virtual bool Publication_CanSendData() const { return false; }
     virtual bool Publication_CanCreateDatabaseReport() const { return false; }
+    virtual bool Publication_CanSEPExport() { return false; }
+    virtual bool Publication_CanKABExport() { return false; }
+    virtual bool Publication_CanSHPExport() { return false; }
     // The node kind number under which the plug-in configuration attaches commands: 0.
     virtual int32_t PluginNodeID() const { return 0; }
     // Whether the plug-in is offered on the node for the node description: false.
@@ -188,6 +191,11 @@ class TWOM_Elementar : public TW_Borlex
                              TPJO_PrjDefs*& definitions, QString& pool) const;
     // Adds and shows an object-query node of the definition; image -1: by the definition's kind.
     TWOMDB_ObjectQuery* AddLocQueryKnoten(TPJO_PrjDefObj* definition, int32_t defImage);
+    // Shows the new definition's query node and selects it: added to an expanded node, else the
+    // node is refreshed and expanded (measurement queries come with the measuring-point nodes).
+    void AddNewQueryNode(TPJO_PrjDefObj* definition, TWQ_QueryResultType resultType);
+    // Selects the child query node of the definition; false when there is none.
+    bool SelectQueryNode(const TPJO_PrjDefObj* definition);
     // The children of an objects folder: automatic queries, system queries, stored queries.
     void AddObjectsQueries();
     // Stores the query as a new definition and shows its node in the objects folder.

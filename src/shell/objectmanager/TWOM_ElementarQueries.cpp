@@ -249,6 +249,31 @@ TWOMDB_ObjectQuery* TWOM_Elementar::AddLocQueryKnoten(TPJO_PrjDefObj* definition
     return node;
 }
 
+void TWOM_Elementar::AddNewQueryNode(TPJO_PrjDefObj* definition, TWQ_QueryResultType resultType)
+{
+    if (!definition || resultType != wqqrt_loc)
+        return;
+    if (Count() > 0) {
+        Expand();
+        if (TWOMDB_ObjectQuery* node = AddLocQueryKnoten(definition, -1))
+            node->TreeViewUI_SelectNode();
+        return;
+    }
+    Refresh(true, false);
+    SelectQueryNode(definition);
+}
+
+bool TWOM_Elementar::SelectQueryNode(const TPJO_PrjDefObj* definition)
+{
+    for (TWOMDB_ObjectQuery* node : ChildNodes<TWOMDB_ObjectQuery>()) {
+        if (node->ThePrjDefObj == definition) {
+            node->TreeViewUI_SelectNode();
+            return true;
+        }
+    }
+    return false;
+}
+
 void TWOM_Elementar::AddObjectsQueries()
 {
     TWClass_DatabaseProject* project = GetProjekt();

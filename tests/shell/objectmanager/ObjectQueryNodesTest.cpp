@@ -217,6 +217,16 @@ TEST_P(ObjectQueryNodes, TheQueryNodeCommandsFollowTheDefinitionAndTheWhitelist)
         static_cast<uint32_t>(MethodVUIDOf(CWT_GeneralDataGrid)));
     EXPECT_EQ(IconIdents(mine->BuildMethodList()), std::vector<TMethodIdent>{CWT_GeneralDataGrid});
 
+    // Publishing: a shape export for SQL queries, no KABLOKAT export for other types.
+    EXPECT_TRUE(mine->Publication_CanSHPExport());
+    EXPECT_FALSE(mine->Publication_CanKABExport());
+
+    // A new query shows and is selected in the expanded folder.
+    TPJO_PrjDefObj* added = AddStoredQuery(*FOne, u"Added"_s);
+    objects.AddNewQueryNode(added, wqqrt_loc);
+    ASSERT_NE(QueryNode(objects, u"Added"_s), nullptr);
+    EXPECT_TRUE(QueryNode(objects, u"Added"_s)->TreeViewUI_NodeIsSelected());
+
     // The objects folder offers creating objects and queries.
     const TW3_Methods& folderMethods = objects.BuildMethodList();
     EXPECT_TRUE(Offers(folderMethods, CWT_CreateLoc));
