@@ -8,6 +8,7 @@
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/model/TW_BorlexObjectPath.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "queries/objectqueries/model/TW_WQConfig.h"
 #include "queries/objectqueries/model/TW_WQConfigWOM.h"
 #include "queries/objectqueries/model/TW_WQQuery.h"
@@ -23,18 +24,6 @@
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWOMDB_Object, TWOM_Elementar)
-
-namespace TWOMDBObjectDetail {
-
-// The leading digits of a text as a number; a part that is no number reads as 0.
-int32_t NumberPart(const QString& text)
-{
-    bool ok = false;
-    const int32_t value = text.trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
-} // namespace TWOMDBObjectDetail
 
 void TWOMDB_Object::InitRuntimeFields()
 {
@@ -122,22 +111,7 @@ void TWOMDB_Object::GetMethodList()
     if (const TWOMDB_ObjectQuery* queryNode = QueryNode(); queryNode && queryNode->CanFormPrint())
         AddIconMethod(CWT_PrnSVZ, MI_PrnSVZ, 2391);
     AddIconMethod(CWT_WebMap, MI_OpenLayers, 10124);
-    if (const TWClass_BorlexConfigSpecialFunctions* special = SpecialFunctions()) {
-        if (special->NetworkKWEP()) {
-            if (IsUserMethod(CWT_KWEP_ImportExtData))
-                AddIconMethod(CWT_KWEP_ImportExtData, MI_ImportExtData, 9114);
-            if (IsUserMethod(CWT_KWEP_MoveToArchiv))
-                AddIconMethod(CWT_KWEP_MoveToArchiv, MI_MoveToArchive, 9119);
-        }
-        if (special->NetworkDANOMS() && IsUserMethod(CWT_KWEP_ImportExtData))
-            AddIconMethod(CWT_KWEP_ImportExtData, MI_ImportExtData, 9114);
-        if (special->ShowMethod_XUPHFUMTImportExtData())
-            AddIconMethod(CWT_BEXOL_ImportExtData, MI_ImportExtData, 9114);
-        if (special->NetworkYIRM())
-            AddIconMethod(CWT_JOPH_UpdateArchive, MI_ImportExtData, 9114);
-        if (special->NetworkQK())
-            AddIconMethod(CWT_QK_ImportToArchive, MI_ImportExtData, 9114);
-    }
+    AddArchiveExchangeMethods();
     if (CanDuplicateLoc() && physical->CanDupLoc() && database->PROJECT_CanAddObjects(PrivPRJID))
         AddIconMethod(CWT_DuplicateLocDlg, MI_DuplicateLoc, 2447);
     AddIconMethod(CWT_Publication, MI_Publication, 2277);
@@ -211,9 +185,9 @@ void TWOMDB_Object::CheckDetailsMeasurements()
 
 bool TWOMDB_Object::IsADCINVID(const QString& invid) const
 {
-    using TWOMDBObjectDetail::NumberPart;
-    return invid.left(6) == PrivPRJID && NumberPart(invid.mid(6, 4)) == PrivLOCID &&
-           NumberPart(invid.mid(13, 3)) == 0;
+    // A part that is no number reads as 0.
+    return invid.left(6) == PrivPRJID && Ext_StrToIntOrZero(invid.mid(6, 4)) == PrivLOCID &&
+           Ext_StrToIntOrZero(invid.mid(13, 3)) == 0;
 }
 
 bool TWOMDB_Object::CanDuplicateLoc() const

@@ -292,20 +292,7 @@ void TWOMDB_ObjectQuery::GetMethodList()
             AddIconMethod(CWT_SEP3Import, MI_SEP3Import, 7776);
         if (special->NetworkQAVRE())
             AddIconMethod(CWT_UlvarConnect, MI_ConnectUlvar, 7753);
-        if (special->NetworkKWEP()) {
-            if (IsUserMethod(CWT_KWEP_ImportExtData))
-                AddIconMethod(CWT_KWEP_ImportExtData, MI_ImportExtData, 9114);
-            if (IsUserMethod(CWT_KWEP_MoveToArchiv))
-                AddIconMethod(CWT_KWEP_MoveToArchiv, MI_MoveToArchive, 9119);
-        }
-        if (special->NetworkDANOMS() && IsUserMethod(CWT_KWEP_ImportExtData))
-            AddIconMethod(CWT_KWEP_ImportExtData, MI_ImportExtData, 9114);
-        if (special->ShowMethod_XUPHFUMTImportExtData())
-            AddIconMethod(CWT_BEXOL_ImportExtData, MI_ImportExtData, 9114);
-        if (special->NetworkYIRM())
-            AddIconMethod(CWT_JOPH_UpdateArchive, MI_ImportExtData, 9114);
-        if (special->NetworkQK())
-            AddIconMethod(CWT_QK_ImportToArchive, MI_ImportExtData, 9114);
+        AddArchiveExchangeMethods();
         if (special->NetworkFUMT())
             AddIconMethod(CWT_BEXOL_Sep3Convert, MI_Sep3Convert, 6017);
     }

@@ -240,6 +240,9 @@ class TWOM_Elementar : public TW_Borlex
     TW3_Method* AddPopupMethod(TMethodIdent ident, int32_t nameId);
     // The plug-in commands the node accepts, each at its description's insert position.
     void GetPluginMethodList();
+    // The archive-exchange commands of the customer networks ([SpecialFunctions]), as the user
+    // rights grant them; texts 9114 and 9119 exist in German only.
+    void AddArchiveExchangeMethods();
     // The graphics command: switch to the open graphics window, else start it.
     void AddGraphicMethod();
     // A web-portal command with the address as its start parameter; nothing for an empty address.
