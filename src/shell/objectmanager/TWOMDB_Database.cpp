@@ -500,6 +500,14 @@ void RemoveDeletedObject(TWOM_Elementar& node, const QString& projectID, int32_t
 
 } // namespace TWOMDBDatabaseDetail
 
+bool TWOMDB_Database::PrepareObjectQuery(TWClass_WQQuery& query)
+{
+    const TPJO_Database* physical = PPJO_Database();
+    const QString table = physical ? physical->WDO_GetPrefixTabName(u"LOC_LOCREG"_s) : u"LOC_LOCREG"_s;
+    query.InitSimpleLocQuery(table, QString(), QString(), true);
+    return true;
+}
+
 TWOMDB_ObjectQuery* TWOMDB_Database::PrepareUniqueAddLocation()
 {
     TPJO_Database* physical = PPJO_Database();

@@ -30,6 +30,8 @@ class TWOMDB_Database : public TWOM_Elementar
     QString GetHint() const override;
     void TreeViewUI_AddChildsOnExpand() override;
     void GetMethodList() override;
+    // A plain query over all objects of the database (the object registry), no condition.
+    bool PrepareObjectQuery(TWClass_WQQuery& query) override;
     int32_t PluginNodeID() const override { return 2; }
     bool PluginEnable(const TW3_PluginReferenz& plugin, const TW3_PluginNodeDesc& nodeDesc) const override;
     bool Publication_CanSendData() const override;

@@ -143,7 +143,9 @@ bool TWOMDB_Object::PrepareObjectQuery(TWClass_WQQuery& query)
 {
     const TPJO_Database* physical = GetWDODatabase();
     const QString table = physical ? physical->WDO_GetPrefixTabName(u"LOC_LOCREG"_s) : u"LOC_LOCREG"_s;
-    query.InitSimpleLocQuery(table, table + u".PRJ_ID"_s, u"='"_s + PrivPRJID + u'\'', true);
+    const QString projectID = physical ? physical->QuotedValue(PrivPRJID)
+                                       : u'\'' + QString(PrivPRJID).replace(u'\'', u"''"_s) + u'\'';
+    query.InitSimpleLocQuery(table, table + u".PRJ_ID"_s, u'=' + projectID, true);
     query.AddCondition(table + u".LOCID"_s, u'=' + QString::number(PrivLOCID));
     return true;
 }

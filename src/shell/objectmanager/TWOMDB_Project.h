@@ -36,6 +36,9 @@ class TWOMDB_Project : public TWOM_Elementar
     bool Publication_CanSendData() const override;
     TWClass_ProjectParams* GetProjectParams() const override { return FProjectParams.get(); }
     QString PRJ_ID() const override;
+    QString GetQueryTemplateObjectID() const override { return PRJ_ID(); }
+    // A plain query over the project's objects (the object registry rows of its id).
+    bool PrepareObjectQuery(TWClass_WQQuery& query) override;
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
 
     // The project's parameters (owned by the node).

@@ -14,6 +14,7 @@
 #include "queries/objectqueries/model/TW_WQConfig.h"
 #include "queries/objectqueries/model/TW_WQConfigWOM.h"
 #include "queries/objectqueries/model/TW_WQQuery.h"
+#include "queries/objectqueries/model/TW_WQResultObject.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
@@ -228,6 +229,31 @@ TEST_P(ObjectNodes, PluginTextsOfQueryNodes)
     }
     EXPECT_THROW(all.GetPluginServerParams(0, 0, QString(), QString()), EBorlexError);
     IBorlexQueryExecution::Install(runner);
+}
+
+TEST_P(ObjectNodes, QueriesOfExactlyTheNodesObjects)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    OpenTree();
+    AddObjects(u"P00001"_s, 1, 3);
+    AddObjects(u"P00002"_s, 1, 2);
+    TWOMDB_Object* object = AllObjects(ProjectObjects()).GetLocationNode(u"P00001"_s, 2);
+    ASSERT_NE(object, nullptr);
+    const auto run = [this](TWOM_Elementar& node) {
+        auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+        EXPECT_TRUE(node.PrepareObjectQuery(*query));
+        FOne->Database()->QUERY_Execute(*query, nullptr, 0, QString(), 0);
+        QStringList idents;
+        for (qsizetype i = 0; i < query->ObjectCount(); ++i)
+            idents.append(query->ObjectAt(i)->ObjectIdent().left(10));
+        idents.sort();
+        return idents;
+    };
+    EXPECT_EQ(run(*object), QStringList{u"P000010002"_s});
+    EXPECT_EQ(run(*object->GetProjektKnoten()),
+              (QStringList{u"P000010001"_s, u"P000010002"_s, u"P000010003"_s}));
+    EXPECT_EQ(run(*FOne).size(), 5);
+    EXPECT_EQ(object->GetProjektKnoten()->GetQueryTemplateObjectID(), u"P00001"_s);
 }
 
 TEST_P(ObjectNodes, PluginsTakeTheirPlaceInTheCommandList)
