@@ -119,7 +119,12 @@ TWClass_ObjectTypeDefinitions* TWClass_Database::ObjectTypeDefinitions() const
 
 QString TWClass_Database::DBRootFolder() const
 {
-    const QString file = FWDODatabase ? FWDODatabase->DesktopDBFileName() : QString();
+    // A server names its database, not a file: it has no folder.
+    const TWDO_ProviderType dialect = FWDODatabase ? FWDODatabase->ProviderType() : ProviderType_Unknown;
+    const bool fileDatabase =
+        FWDODatabase && (dialect == ProviderType_Unknown || dialect == ProviderType_SQLite ||
+                         dialect == ProviderType_MSAccess);
+    const QString file = fileDatabase ? FWDODatabase->DesktopDBFileName() : QString();
     if (file.isEmpty())
         return QString();
     QString folder = QFileInfo(QString(file).replace(u'\\', u'/')).path();
@@ -240,6 +245,7 @@ void TWClass_Database::BorlexOpen(bool skipLogin, const QString& mdbFileName)
     if (!readOnly)
         database->LOCTYPE_CorrectOENRMLOC();
     definitions->SetUserRightTableOptions(database->UserRights(), QString(), false, QString());
+    database->MEASUREMENTS_LoadSystemData();
     database->USERRIGHTS_SetDataTypeOptions();
     ProgressAction_SetActionTxtInc(LocalizedString(2125));
     database->PRJDEF_LoadDatabaseDEFs();
@@ -297,6 +303,8 @@ void TWClass_Database::BorlexClose()
     if (FWDODatabase)
         FWDODatabase->WDO_CloseDataBase();
     FObjectRegistry = TW_Borlex::CreateRoot<TWClass_ObjectRegistry>();
+    // The alias list and the database's own archive settings are read again after the next open.
+    FDocumentState.reset();
     DuplicateName = false;
     LastSaveObjectFailed = false;
     LastDocumentID = 0;

@@ -6,14 +6,37 @@
 #include "queries/objectqueries/model/TW_WQConfigSysExecute.h"
 #include "queries/objectqueries/model/TW_WQQuery.h"
 
+#include <QFlags>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <exception>
 #include <memory>
 
+class TADCAliasNames;
+class TADCObjectTypeDefs;
 class TPJO_Database;
 class TPJO_PrjDefs;
+class TWClass_DocumentItem;
+class TWClass_DocumentItems;
+class TWClass_DocumentLinks;
+class TWClass_DocumentsOfObject;
+class TWClass_DocumentsOfObjects;
+class TWClass_Record;
+struct TADCAddObjectInfo;
+struct TDatabaseDocumentState;
+enum TADCObjectNode : uint8_t;
+enum TExeCmdAction : uint8_t;
+enum TADC_TreeEntryType : uint8_t;
+enum class TADC_PrepareOption : uint32_t;
+using TADC_PrepareOptions = QFlags<TADC_PrepareOption>;
+
+// The archive state of a registered database (database/model/documents); freed there.
+struct TDatabaseDocumentStateDeleter
+{
+    void operator()(TDatabaseDocumentState* state) const;
+};
 class TWClass_DatabaseProject;
 class TWClass_DatabaseProjects;
 class TWClass_DatabaseProjectsCache;
@@ -120,13 +143,124 @@ class TWClass_Database : public TW_Borlex
     // Fills the project's parameters from the workflow-management database of the customer.
     void PROJECT_GetHOMP_JXQ_Info(TWClass_ProjectParams& params);
 
-    // ---- Document tables
+    // ---- Document archive (database/model/documents)
+    // The archive's tables: ADC_ADCDATA (one row per document, its content in the blob ADC_DATA:
+    // the file's bytes, or a one-entry ZIP archive when ADC_OPT bit 0 is set), ADC_ADCLINK (the
+    // owner of each document), ADC_ADCSTRUC (the folder tree of each owner, an object stream),
+    // ADC_ADCALIAS (folder aliases) and one description table per description type. A document
+    // write is one transaction: no data row stays behind a content that could not be written.
+
+    // Settings: the database's own (from its configuration file), else the configuration's.
+    TADCObjectTypeDefs& DOCUMENTS_GetObjectTypeDefs();
+    bool DOCUMENTS_CanUse();
+    bool DOCUMENTS_AllowOnNode(TADCObjectNode node);
+    bool DOCUMENTS_ShowDocumentsOnNode(TADCObjectNode node);
+    bool DOCUMENTS_CheckDocumentRefresh();
+    QString DOCUMENTS_GetTypeIncludeFilter();
+    const QStringList* DOCUMENTS_GetConfigTree(TADC_TreeEntryType linkType);
+    void DOCUMENTS_GetTypeInfo(const QString& type, TADCAddObjectInfo& info);
+    // Kilobytes.
+    int32_t DOCUMENTS_MaxDocumentSize(const QString& type);
+
     // Checks (or creates) the four tables of the document archive and marks them present; the
     // program schema is prepared first when creating in an empty database. A missing table raises
     // under a check. Nothing when they are known already.
     void DOCUMENTS_CheckOrCreateDatabaseTables(TDDLAction action);
     // The check while a database opens: a database without document tables opens normally.
     void DOCUMENTS_CheckTablesOnOpen(bool emptyDatabase);
+
+    // Writing documents.
+    // A new id; the data row, the content (with addData, written and read back), the link row and
+    // the description row, in one transaction.
+    void DOCUMENTS_AddDocument(TWClass_DocumentItem& item, bool addData);
+    // A JPEG photo below the folder of the set; the set's structure is written.
+    void DOCUMENTS_AddPhoto(TWClass_DocumentsOfObject& documents, TW_Borlex* parentFolder,
+                            const QByteArray& picture, const QString& name);
+    // A linked file or address at database level in the folder "Linked Documents"; the item is the
+    // caller's.
+    std::unique_ptr<TWClass_DocumentItem> DOCUMENTS_InsertLink(TWClass_DocumentsOfObjects& parentDocuments,
+                                                               const QString& inputName, bool isWebLink,
+                                                               const QString& descriptionType);
+    // Replaces the stored content; true when the caller may go on (see the size limit and the
+    // questions of the archive).
+    bool DOCUMENTS_UpdateDocumentData(TWClass_DocumentItem& item, const QByteArray& newContent,
+                                      double newDate);
+    void DOCUMENTS_HandleDocumentData(TExeCmdAction action, TWClass_DocumentItem& item, bool addData);
+    void DOCUMENTS_WriteDocumentData(TWClass_DocumentItem& item);
+    void DOCUMENTS_HandleLink(TExeCmdAction action, const TWClass_DocumentItem& item);
+    void DOCUMENTS_HandleDescription(TExeCmdAction action, TWClass_DocumentItem& item);
+    void DOCUMENTS_LoadDocumentDescription(TWClass_DocumentItem& item);
+    // Insert, update, delete or select of the folder tree of the set's owner.
+    void DOCUMENTS_HandleStructure(TExeCmdAction action, TWClass_DocumentsOfObject& documents);
+
+    // Reading documents.
+    void DOCUMENTS_ReadDocumentData(TWClass_DocumentItem& item, bool doUnZip);
+    std::unique_ptr<TWClass_DocumentItem> DOCUMENTS_ReadDocumentItem(int32_t documentID);
+    void DOCUMENTS_ReadDocumentItems(const QList<int32_t>& documentIDs, TWClass_DocumentItems& items);
+    // The data rows of the ids (all rows for an empty list with readAll).
+    void DOCUMENTS_ReadADCData(TWClass_Table& table, const QList<int32_t>& documentIDs);
+    void DOCUMENTS_ReadADCDataRows(TWClass_Table& table, const QList<int32_t>& documentIDs);
+    void DOCUMENTS_DocumentItemFromRecord(TWClass_DocumentItem& item, const TWClass_Record& record,
+                                          int32_t guidField, const QString& invid, const QString& projectID);
+    void DOCUMENTS_ReadDocumentsOfObject(TWClass_DocumentsOfObject& documents);
+    void DOCUMENTS_ReadObjectDocumentItems(TWClass_DocumentsOfObject& documents);
+    void DOCUMENTS_GetLinkedDocumentFileNames(QStringList& files, bool shortPath);
+
+    // Deleting and moving.
+    void DOCUMENTS_DeleteDocument(TWClass_DocumentItem& item);
+    // Every document and folder tree of the project (objectID -1) or of the object.
+    void DOCUMENTS_DeleteDocumentsOf(const QString& projectID, int32_t objectID);
+    void DOCUMENTS_ChangeDocumentsLinks(const QList<int32_t>& documentIDs, TWClass_DocumentsOfObject& source,
+                                        TWClass_DocumentsOfObject& destination);
+
+    // Aliases.
+    void DOCUMENTS_ReadAliasNames(TWClass_Table& table);
+    void DOCUMENTS_GetAliasNames();
+    const TADCAliasNames& DOCUMENTS_AliasNames();
+    void DOCUMENTS_AddAliasNames(const TADCAliasNames& aliases);
+    QString DOCUMENTS_GetDocumentFileName(const QString& storedName);
+    QString DOCUMENTS_GetAliasFileName(const QString& fileName);
+    void DOCUMENTS_CheckAlreadyInserted(const TWClass_DocumentsOfObject* documents,
+                                        const QStringList& inputFiles, QList<int32_t>& alreadyIn,
+                                        QStringList& result);
+    int32_t DOCUMENTS_CheckAlreadyInsertedFile(const TWClass_DocumentsOfObject* documents,
+                                               const QString& fileName);
+
+    // Preparing and showing (the graphic and map documents wait for their subsystems: they get a
+    // note in place of a preview).
+    void DOCUMENTS_ADCPrepare(TWClass_DocumentItem& item, TADC_PrepareOptions options);
+    void DOCUMENTS_PrepareDocumentItemsData(TWClass_DocumentItems& items, TADC_PrepareOptions options);
+    // The file of the document (written to the program's private temporary folder for content
+    // from the database), or the address.
+    QString DOCUMENTS_ADCPrepareOLE(TWClass_DocumentItem& item, bool rememberTempFile);
+    void DOCUMENTS_DisplayDocument(TWClass_DocumentItem& item);
+    // Finds a document by id or by name through the levels and shows it, or (buildPortalParams)
+    // describes its file in a "[DOCUMENT]" block.
+    void DOCUMENTS_ShowDocument(const QString& linkObjectID, const QString& documentName, QString& text,
+                                bool buildPortalParams);
+    void DOCUMENTS_SaveAs(TWClass_DocumentItem& item, const QString& fileName);
+    void DOCUMENTS_GetChildDocumentsList(TADC_TreeEntryType parentType, const QString& projectID,
+                                         TWClass_DocumentLinks& links, bool parentReadOnly,
+                                         int32_t locationNumber);
+    void DOCUMENTS_GetAllDocumentsList(TADC_TreeEntryType parentType, const QString& projectID,
+                                       TWClass_DocumentLinks& links, bool parentReadOnly,
+                                       int32_t locationNumber);
+    void DOCUMENTS_ReadLinkedChildKeys(TADC_TreeEntryType parentType, const QString& projectID,
+                                       QStringList& keys, int32_t locationNumber);
+    void DOCUMENTS_LoadBoreholeImageDescriptions(TWClass_DocumentItems& items, const QString& unitSystemName);
+    QString DOCUMENTS_GetVEZODocInfo(TWClass_DocumentItem& item);
+    void DOCUMENTS_SetVEZODocInfo(TWClass_DocumentItem& item, const QString& displayOption);
+
+    // Copying documents into another (or this) database.
+    void DOCUMENTS_CopyADCs(TWClass_Database& destination, const QString& sourceProjectID,
+                            int32_t copyOptions, int32_t destinationObjectID, int32_t sourceObjectID,
+                            const QString& destinationProjectID);
+    void DOCUMENTS_CopyDataBaseADCs(TWClass_Database& destination);
+    int32_t DOCUMENTS_ReadLinks(const QString& projectID, int32_t objectID, TWClass_DocumentLinks& links);
+    void DOCUMENTS_ReadDocumentsOfScope(const QString& projectID, int32_t objectID, bool withItems,
+                                        TWClass_DocumentsOfObjects& documentSets, TWClass_Table& dataTable,
+                                        TWClass_DocumentLinks& links);
+    void DOCUMENTS_ReadADCDataOfLinks(TWClass_Table& dataTable, const TWClass_DocumentLinks& links);
 
     // ---- Registry rows
     // The registry rows of the project into the object registry cache.
@@ -159,4 +293,7 @@ private:
     std::unique_ptr<TPJO_Database> FWDODatabase;
     std::unique_ptr<TWClass_ObjectRegistry> FObjectRegistry;
     std::unique_ptr<TWClass_ObjectTypeVersionOptionSets> FObjectTypeVersionSets;
+    std::unique_ptr<TDatabaseDocumentState, TDatabaseDocumentStateDeleter> FDocumentState;
+    // The archive state, made on first use.
+    TDatabaseDocumentState& DocumentState();
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "database/TCopyObjectOption.h"
 #include "database/connection/TWDOBASDatabase.h"
+#include "database/schema/TPJO_MeasurementOptions.h"
 #include "schema/objecttypes/TTableTypeSet.h"
 
 #include <QDateTime>
@@ -11,11 +13,20 @@
 #include <cstdint>
 #include <memory>
 
+class QChar;
+class TBorlexSortedIDIndexCollection;
 class TBorlexStream;
 class TPJO_PrjDefObj;
 class TPJO_PrjDefs;
 class TW_Borlex;
 class TWClass_CopyGUIDsDiffs;
+class TWClass_FieldDef;
+class TWClass_FieldDefs;
+class TWClass_MESEditInvTypes;
+class TWClass_MeasurementDataType;
+class TWClass_MeasurementDescription;
+class TWClass_MesdataDataTypeInfo;
+class TWClass_Record;
 class TWClass_ObjectDetails;
 class TWClass_ProjectList;
 class TWClass_ProjectParams;
@@ -28,6 +39,11 @@ class TWClass_TableStructures;
 class TWClass_UserRights;
 
 // How an object type is registered in a database. Set bit = ordinal.
+// The measurement data model's load options (measurements/TMESLoadOption.h).
+enum TMESLoadOption : uint32_t;
+using TMESLoadOptions = QFlags<TMESLoadOption>;
+enum TMESDataModelConversion : uint8_t;
+
 enum class TObjectTypeRegisterOption : uint32_t
 {
     // The object type must be in the database already.
@@ -236,9 +252,142 @@ public:
     // table's own locks (editing, inserting, deleting records) as the rights of type 1 set them.
     void USERRIGHTS_CheckRecordWrite(const QString& tableDescriptor, TExeCmdAction action) const;
 
-    // ---- Measurements and information
+    // ---- Measurements: the tables and the database's measurement description
+    // The measurement system tables, the sample register MES_MESREG and the value tables of each
+    // data type ("MES_" + descriptor + "TAB01", "TAB02" in the small model; "VAL01", "TXT01",
+    // "DAT01" in the large one). Every change of a data type's tables and definitions is one unit
+    // of work: on a database whose schema changes are transactional (SQLite, PostgreSQL) it runs in
+    // one transaction; elsewhere what was done is undone step by step when a later step fails.
+
+    // "MES_" + table descriptor with the table-set prefix.
+    QString MES_TableName(const QString& tableDescriptor) const;
+    // The database's measurement description (DatabaseINV); none when no data model is installed.
+    TWClass_MeasurementDescription* MEASUREMENTS_Description() const;
+    // Builds DatabaseINV anew from the system tables; a failure is chained with 6864. Measurement
+    // system tables that an older database lacks are read as empty.
+    void MEASUREMENTS_LoadSystemData();
+    // The system description's translations and parameter views go to the database's data types.
+    void MEASUREMENTS_SystemMeasurementDescriptionChanged();
     // The positions of PARSMPID and BORLEXGUID in the registered structure MESREG (-1 when absent).
     void MEASUREMENTS_ReadMESREGFieldIndexes();
+    // Creates the measurement system tables an older database lacks (MissingSystemTables); a
+    // database the rights keep from changing data types raises first.
+    void MEASUREMENTS_PrepareSystemTables();
+    // Checks (or creates) the value tables of the data type once while the database is open.
+    void MEASUREMENTS_CheckDataTypeStructures(const TWClass_MeasurementDataType& dataType);
+    // The same for the data type and each of its sub data types.
+    void MEASUREMENTS_CheckComplexDataTypeStructures(const TWClass_MeasurementDataType& dataType);
+    // The checked structure of the table that keeps the value extensions of parameters of the
+    // type letter; none for other letters or before the check.
+    TWClass_TableStructure* MEASUREMENTS_GetExtMesValStructure(const TWClass_MeasurementDataType& dataType,
+                                                               QChar fieldType) const;
+    void MEASUREMENTS_CreateDataTypeTables(const TWClass_MeasurementDataType& dataType);
+    // Drops the value tables of the data type's model and forgets their structures.
+    void MEASUREMENTS_DropDataTypeTables(const TWClass_MeasurementDataType& dataType);
+    // True for the large model; for the small one the sample table is tried, and when it cannot be
+    // made the user may switch the data type to the large model (text 7982).
+    bool MEASUREMENTS_CanCreateSDMTable(TWClass_MeasurementDataType& dataType);
+    void MEASUREMENTS_RemoveMeasurementStructures();
+    void MEASUREMENTS_RemoveStaleMeasurementStructures();
+    bool MEASUREMENTS_DataTypeNeedMESREGExtension(const TWClass_MeasurementDataType& dataType) const;
+    bool MEASUREMENTS_DataBaseNeedMESREGExtension(const TWClass_MeasurementDataType& dataType) const;
+    // Adds PARSMPID, BORLEXGUID (with its index "_I8") and a time-stamp SMPDATE to the register
+    // where the data type needs them, creates SYS_DATRELAT and raises the version to 2.
+    void MEASUREMENTS_DataTypeCheckMESREGExtension(const TWClass_MeasurementDataType& dataType);
+    // The dictionaries of every data type; 7527 with the missing ones goes to the error dialog.
+    void MEASUREMENTS_LoadDictionaries();
+    void MEASUREMENTS_LoadDataTypeDictionaries(TWClass_MeasurementDataType& dataType,
+                                               QStringList& missingDictionaries);
+
+    // ---- Measurements: data types in the database
+    void MEASUREMENTS_DATTYPES(TExeCmdAction action, const TWClass_MeasurementDataType& dataType);
+    void MEASUREMENTS_STFGRP(TExeCmdAction action, const TWClass_MeasurementDataType& dataType);
+    void MEASUREMENTS_MESSTRS(TExeCmdAction action, const TWClass_MeasurementDataType& dataType);
+    // Rewrites one parameter row; oldFieldDef then takes the new definition. Chained 5247.
+    void MEASUREMENTS_MESSTRS_FIELDUPDATE(const TWClass_MeasurementDataType& dataType,
+                                          TWClass_FieldDef& oldFieldDef, const TWClass_FieldDef& newFieldDef);
+    // Brings SYS_INVTYPES and SYS_INVTABS in step with the investigation types of DatabaseINV.
+    void MEASUREMENTS_INVTYPESTABS(TExeCmdAction action, const QString& dataTypeDescriptor);
+    void MEASUREMENTS_DATRELAT(TExeCmdAction action, const TWClass_MeasurementDataType& dataType);
+    void MEASUREMENTS_RecordTimeStampVersion(const TWClass_MeasurementDataType& dataType);
+    bool MEASUREMENTS_DataTypeExist(const QString& dataTypeDescriptor);
+    // One data type: its tables and definition rows; false (nothing written) when the user kept
+    // the small model that cannot be made. Chained 7350.
+    bool MEASUREMENTS_AddDataTypeToDatabase(TWClass_MeasurementDataType& dataType,
+                                            TMESAddDataTypeOptions options);
+    // A copy of the root data type with all its sub data types (restricted to the selected
+    // parameters and, when given, the investigation types); everything is rolled back when one of
+    // them cannot be added.
+    bool MEASUREMENTS_ROOT_AddDataType(const TWClass_MeasurementDataType& sourceDataType,
+                                       TMESAddDataTypeOptions options,
+                                       const TWClass_FieldDefs* selectedFields,
+                                       const QStringList& validInvTypes);
+    // Removes a root data type with its sub data types, tables and samples. Chained 5177.
+    void MEASUREMENTS_DeleteDataType(const TWClass_MeasurementDataType& dataType);
+    // Adds the source's parameters the database's data type of its descriptor lacks.
+    void MEASUREMENTS_ExtendDataType(const TWClass_MeasurementDataType& sourceDataType,
+                                     const TWClass_FieldDefs* selectedFields);
+    void MEASUREMENTS_DropDataTypeFields(TWClass_MeasurementDataType& dataType,
+                                         const TWClass_FieldDefs& dropFields);
+    // Moves the data type with all its values to the other model; true when done.
+    bool MEASUREMENTS_ConvertDataModel(TWClass_MeasurementDataType& dataType,
+                                       TMESDataModelConversion direction);
+    void MEASUREMENTS_AddObjectTypeMesProgDataTypes(const QString& objectType);
+    void MEASUREMENTS_AddLinkedObjectTypesMesProgDataTypes(const QString& objectType);
+    void MEASUREMENTS_ExtendObjectsDataTypes(const QStringList& objectTypes, TPJO_Database& sourceDatabase,
+                                             TCopyObjectOptions options);
+    void MEASUREMENTS_AddDataTypes(TPJO_Database& sourceDatabase, const QString& projectID);
+    void MEASUREMENTS_GetInvTypes(const QString& objectType, TWClass_MESEditInvTypes& invTypes);
+    // The distinct object types of the objects of the project.
+    void LOCTYPE_GetObjectTypes(QStringList& objectTypes, const QString& projectID);
+
+    // ---- Measurements: records
+    // Inserts, updates or deletes one sample; the record is then trst_read.
+    void MEASUREMENTS_RecordAction(const TWClass_MeasurementDataType& dataType, TWClass_Record& record,
+                                   TMESSaveOptions options, TExeCmdAction action);
+    // Inserts every record of the table in batches, one transaction; with msop_NewSMPID the
+    // records get a block of new sample numbers, reserved by a register row written before and
+    // removed after (also after a failure or a cancel). False when cancelled (the records taken
+    // until then are written).
+    bool MEASUREMENTS_InsertTable(const TWClass_MeasurementDataType& dataType, TWClass_Table& table,
+                                  TMESSaveOptions options, uint16_t actionCaption);
+    // The highest SMPID of the register + 1.
+    int32_t MEASUREMENTS_GetNewSMPID();
+    int32_t MEASUREMENTS_CountRecords(const TWClass_MeasurementDataType& dataType);
+    int32_t MEASUREMENTS_CountRecords(const QString& dataTypeDescriptor, const QString& invTypeDescriptor);
+    int32_t MEASUREMENTS_CountFieldValues(const TWClass_MeasurementDataType& dataType,
+                                          const QString& fieldName);
+    // Renames an INVID in every measurement table of the object type's data types and the register.
+    void MEASUREMENTS_ChangeINVID(const QString& objectType, const QString& oldINVID,
+                                  const QString& newINVID);
+    // The value rows matching the condition, in every table of the root's complex.
+    void MEASUREMENTS_ROOT_DeleteData(const TWClass_MeasurementDataType& rootDataType, const QString& where);
+    void MEASUREMENTS_DeleteMESREGData(const QString& where);
+    void MEASUREMENTS_GetChildSMPIDs(const QString& dataTypeDescriptor, int32_t parentSMPID,
+                                     QStringList& smpIDs);
+    // Copies the measurement records of one object into an object of the destination database.
+    void MEASUREMENTS_CopyObject(TPJO_Database& destinationDatabase, const QString& sourceObjectType,
+                                 TCopyObjectOptions options, const QStringList* objectTypes,
+                                 int32_t destinationObjectID, int32_t sourceObjectID,
+                                 const QString& destinationProjectID, const QString& sourceProjectID);
+
+    // ---- Measurements: loading
+    // The samples of the ids (INVIDs, sample numbers with mlopt_LoadSMPIds, or one pattern) with
+    // their values into the result table; false when cancelled (the table is then empty).
+    bool MEASUREMENTS_LoadDataType(const QStringList& ids, const TWClass_MeasurementDataType& dataType,
+                                   TWClass_MesdataDataTypeInfo* dataTypeInfo, uint16_t actionCaption,
+                                   TMESLoadOptions options, TWClass_Table& resultTable);
+    bool MEASUREMENTS_LoadDataType(const QString& id, const TWClass_MeasurementDataType& dataType,
+                                   TWClass_MesdataDataTypeInfo* dataTypeInfo, uint16_t actionCaption,
+                                   TMESLoadOptions options, TWClass_Table& resultTable);
+    // One record per register row of the ids appended to the table; the index maps SMPID to the
+    // record's position. False when cancelled.
+    bool MEASUREMENTS_LoadMESREG(const QStringList& ids, const TWClass_MeasurementDataType& dataType,
+                                 TWClass_MesdataDataTypeInfo* dataTypeInfo, TMESLoadOptions options,
+                                 TBorlexSortedIDIndexCollection& idIndex, TWClass_Table& destinationTable);
+    // Register statistics of the ids of the information.
+    void MEASUREMENTS_LoadMESREGInfo(TWClass_MesdataDataTypeInfo& dataTypeInfo,
+                                     const TWClass_MeasurementDataType& dataType, TMESLoadOptions options);
     // Fills each object-details cache that is not initialised from the INVIDs of MES_MESREG and
     // ADC_ADCLINK; a failed read leaves that cache uninitialised.
     void INFO_PrepareObjectDetails();
@@ -353,6 +502,19 @@ private:
     QString PRJDEF_RowCondition(const QString& projectID, const TPJO_PrjDefObj& definition) const;
     void RegisterStructure(const TWClass_TableStructure& structure, const TWDO_DF_TabDef& tabDef,
                            bool removeProjectID);
+
+    // The parts of the measurement family (database/schema/measurements).
+    void MES_ReadValues(const QStringList& ids, const TWClass_MeasurementDataType& dataType,
+                        TWClass_MesdataDataTypeInfo* dataTypeInfo, TMESLoadOptions options,
+                        const TBorlexSortedIDIndexCollection& idIndex, TWClass_Table& resultTable,
+                        bool& cancelled);
+    void MES_SortResult(const QStringList& ids, const TWClass_MeasurementDataType& dataType,
+                        TMESLoadOptions options, TWClass_Table& resultTable, bool& cancelled);
+    bool MES_AddRootDataType(const TWClass_MeasurementDataType& sourceDataType,
+                             TMESAddDataTypeOptions options, const TWClass_FieldDefs* selectedFields,
+                             const QStringList& validInvTypes);
+    void MES_ExtendRecursive(TWClass_MeasurementDataType& target, const TWClass_MeasurementDataType& source,
+                             const QStringList& invTypes, TCopyObjectOptions options, bool& added);
 
     std::unique_ptr<TWClass_UserRights> FUserRights;
     std::unique_ptr<TWClass_Table> FSysInfo;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/TCopyObjectOption.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,25 +9,6 @@
 #include <functional>
 
 class TWClass_Database;
-
-enum TCopyObjectOption : uint8_t
-{
-    cpop_Documents,
-    cpop_Measurements,
-    cpop_AddMissingDataTypes,
-    cpop_AddMissingMesParameters,
-    cpop_SkipEmptyDataTypes,
-};
-// A set of options, bit = ordinal.
-using TCopyObjectOptions = uint8_t;
-constexpr TCopyObjectOptions CopyOptionBit(TCopyObjectOption option)
-{
-    return static_cast<TCopyObjectOptions>(1u << option);
-}
-// "Copy measurement values".
-inline constexpr TCopyObjectOptions CopyMeasurementOptions = CopyOptionBit(cpop_Measurements) |
-                                                             CopyOptionBit(cpop_AddMissingDataTypes) |
-                                                             CopyOptionBit(cpop_AddMissingMesParameters);
 
 // What the copy commands hand on for the content of one project (its objects with measurement
 // values, documents and layer versions), after the project itself exists in the destination.

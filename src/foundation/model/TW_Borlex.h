@@ -297,7 +297,9 @@ class TW_Borlex : public TW_Object
     virtual int32_t GetHelpClassID(int /*referenceType*/) const { return FHelpClassID; }
     virtual QString ClassBaseEditTitle() const { return QString(); }
     virtual bool CheckClassWarning(QString& /*caption*/, QString& /*message*/) { return true; }
-    virtual void ChangeInternalDocumentLinks() {}
+    // References to archive documents follow a copy (the change information of the document
+    // archive: destination database, projects, objects and the map of old to new document ids).
+    virtual void ChangeInternalDocumentLinks(const TW_Borlex& /*changeInfo*/) {}
     virtual void GUID_GenerateNew() {}
 
     // --- Collections ------------------------------------------------------------------------

@@ -1,0 +1,58 @@
+#include "documents/TW_DocumentHooks.h"
+
+#include "foundation/util/TW_SystemUtils.h"
+
+#include <QUrl>
+
+namespace TWDocumentHooksDetail {
+
+TDocumentSaveFileDialogHook& SaveFileDialogHook()
+{
+    static TDocumentSaveFileDialogHook hook;
+    return hook;
+}
+
+bool& MapPrintPreparationFlag()
+{
+    static bool running = false;
+    return running;
+}
+
+} // namespace TWDocumentHooksDetail
+
+TDocumentSaveFileDialogHook SetDocumentSaveFileDialogHook(TDocumentSaveFileDialogHook hook)
+{
+    TDocumentSaveFileDialogHook previous = std::move(TWDocumentHooksDetail::SaveFileDialogHook());
+    TWDocumentHooksDetail::SaveFileDialogHook() = std::move(hook);
+    return previous;
+}
+
+bool DocumentSaveFileDialog(const QString& filter, QString& fileName)
+{
+    const TDocumentSaveFileDialogHook& hook = TWDocumentHooksDetail::SaveFileDialogHook();
+    return hook ? hook(filter, fileName) : false;
+}
+
+bool ShowDocumentItem(const QString& fileNameOrURL, bool isURL)
+{
+    const QUrl url = isURL ? QUrl(fileNameOrURL, QUrl::StrictMode) : QUrl::fromLocalFile(fileNameOrURL);
+    // An address is only handed to the desktop when it is a web or mail address; anything else
+    // (a local program, a script) could run something.
+    if (isURL) {
+        const QString scheme = url.scheme().toLower();
+        if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https") &&
+                               scheme != QLatin1String("mailto") && scheme != QLatin1String("ftp")))
+            return false;
+    }
+    return Ext_ShellOpenURL(url);
+}
+
+bool MapPrintPreparationRunning()
+{
+    return TWDocumentHooksDetail::MapPrintPreparationFlag();
+}
+
+void SetMapPrintPreparationRunning(bool running)
+{
+    TWDocumentHooksDetail::MapPrintPreparationFlag() = running;
+}

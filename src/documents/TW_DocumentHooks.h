@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// What the document archive asks of the windows. The program installs the real dialogs at
+// start-up; headless runs keep the quiet defaults. Setting an empty hook restores the default;
+// each setter returns the hook it replaces. Main thread only.
+
+// Asks for the name of a file to save into, with the filter ("description|pattern"); false when
+// the user cancelled. Default: cancelled.
+using TDocumentSaveFileDialogHook = std::function<bool(const QString& filter, QString& fileName)>;
+TDocumentSaveFileDialogHook SetDocumentSaveFileDialogHook(TDocumentSaveFileDialogHook hook);
+bool DocumentSaveFileDialog(const QString& filter, QString& fileName);
+
+// Shows a document's file (or address) in the desktop's program for its type; true when it was
+// handed over. Nothing is ever run by the program itself.
+bool ShowDocumentItem(const QString& fileNameOrURL, bool isURL);
+
+// Set while the map print dialog prepares its layouts: document preparation then builds no map
+// documents. Main thread only.
+bool MapPrintPreparationRunning();
+void SetMapPrintPreparationRunning(bool running);

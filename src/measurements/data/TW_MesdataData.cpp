@@ -1,0 +1,298 @@
+#include "measurements/data/TW_MesdataData.h"
+
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "measurements/data/TComplexDataTypeRecords.h"
+#include "measurements/data/TW_MesdataDataType.h"
+#include "measurements/data/TW_MesdataDataTypes.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDataTypeGroup.h"
+#include "measurements/model/TW_MeasurementDataTypeGroups.h"
+#include "measurements/model/TW_MeasurementDataTypes.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_MesdataData, TW_Borlex)
+
+namespace TWMesdataDataDetail {
+
+// The direct sub data types of the data type, groups in order, members in order.
+std::vector<const TWClass_MeasurementDataType*>
+DirectSubDataTypes(const TWClass_MeasurementDataType& dataType)
+{
+    std::vector<const TWClass_MeasurementDataType*> subs;
+    const TWClass_MeasurementDataTypeGroups* groups = dataType.MeasurementDataTypeGroups();
+    for (qsizetype g = 0; groups && g < groups->Count(); ++g) {
+        const TWClass_MeasurementDataTypeGroup* group = groups->Group(g);
+        const TWClass_MeasurementDataTypes* members = group ? group->MeasurementDataTypes() : nullptr;
+        for (qsizetype m = 0; members && m < members->Count(); ++m) {
+            if (const TWClass_MeasurementDataType* member = members->DataType(m))
+                subs.push_back(member);
+        }
+    }
+    return subs;
+}
+
+int32_t IntegerOf(const TWClass_Record& record, qsizetype index)
+{
+    return record.GetValueInt(index);
+}
+
+} // namespace TWMesdataDataDetail
+
+using namespace TWMesdataDataDetail;
+
+void TWClass_MesdataData::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyString>(PropMesdataDataINVID);
+    InitBorlexClass<TWClass_MesdataDataTypes>(PropMesdataDataTypes);
+}
+
+TWClass_MesdataDataTypes* TWClass_MesdataData::MesdataDataTypes() const
+{
+    return ChildAs<TWClass_MesdataDataTypes>(PropMesdataDataTypes);
+}
+
+// ---- Loading -----------------------------------------------------------------------------------
+
+bool TWClass_MesdataData::COMPLEX_DataTypeLoaded(const TWClass_MeasurementDataType& rootDataType) const
+{
+    const TWClass_MesdataDataTypes* loaded = MesdataDataTypes();
+    for (const TWClass_MeasurementDataType* member : rootDataType.COMPLEX_GetPointer()) {
+        if (!loaded->HasLoadedMesdataDataType(member->Descriptor()))
+            return false;
+    }
+    return true;
+}
+
+bool TWClass_MesdataData::COMPLEX_LoadSubDataTypes(TWClass_Database& database,
+                                                   const TWClass_MeasurementDataType& rootDataType,
+                                                   int /*unitConversionType*/, TMESLoadOptions options,
+                                                   const QStringList& invids)
+{
+    if (!rootDataType.INFO_HasSubDataTypes())
+        return false;
+    TWClass_MesdataDataTypes* loadedTypes = MesdataDataTypes();
+    for (const TWClass_MeasurementDataType* member : rootDataType.COMPLEX_GetPointer()) {
+        TWClass_MesdataDataType* loaded = loadedTypes->NeedMesdataDataType(*member, true);
+        if (loaded->StateLoaded)
+            continue;
+        ProgressAction_SetActionTxtInc(member->DisplayNameUILocalized());
+        loaded->LoadDataType(database, *member, invids, options);
+        if (!loaded->StateLoaded)
+            return true;
+    }
+    return false;
+}
+
+bool TWClass_MesdataData::COMPLEX_LoadSubDataTypes(TWClass_Database& database,
+                                                   const TWClass_MeasurementDataType& rootDataType,
+                                                   int unitConversionType, TMESLoadOptions options,
+                                                   const QString& invid)
+{
+    return COMPLEX_LoadSubDataTypes(database, rootDataType, unitConversionType, options, QStringList{invid});
+}
+
+void TWClass_MesdataData::COMPLEX_UnloadSubDataTypes(const TWClass_MeasurementDataType& rootDataType)
+{
+    for (const TWClass_MeasurementDataType* member : rootDataType.COMPLEX_GetPointer()) {
+        if (TWClass_MesdataDataType* loaded = MesdataDataTypes()->FindMesdataDataType(member->Descriptor()))
+            loaded->UnLoadMesdataDataType(true);
+    }
+}
+
+void TWClass_MesdataData::COMPLEX_UnloadComplexDataType(const TWClass_MeasurementDataType& rootDataType,
+                                                        bool removeInfoLoader)
+{
+    if (TWClass_MesdataDataType* loaded = MesdataDataTypes()->FindMesdataDataType(rootDataType.Descriptor()))
+        loaded->UnLoadMesdataDataType(removeInfoLoader);
+    COMPLEX_UnloadSubDataTypes(rootDataType);
+}
+
+void TWClass_MesdataData::COMPLEX_ChangeTableStructures(
+    const TWClass_MeasurementDataType& sourceRootDataType,
+    const TWClass_MeasurementDataType& destinationRootDataType)
+{
+    const std::vector<const TWClass_MeasurementDataType*> destinations =
+        destinationRootDataType.COMPLEX_GetPointer();
+    for (const TWClass_MeasurementDataType* source : sourceRootDataType.COMPLEX_GetPointer()) {
+        const auto destination = std::find_if(destinations.begin(), destinations.end(),
+                                              [&](const TWClass_MeasurementDataType* candidate) {
+                                                  return candidate->Descriptor() == source->Descriptor();
+                                              });
+        TWClass_MesdataDataType* loaded = MesdataDataTypes()->FindMesdataDataType(source->Descriptor());
+        if (destination == destinations.end() || !loaded)
+            continue;
+        auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+        (*destination)
+            ->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(),
+                                                     dtfltp_CompleteTable);
+        table->AppendTableByStructure(loaded->LoadedDataTypeTable.get());
+        table->TableData()->CheckTransformMeasurementTimeStamp(source->INFO_UseTimeStamp(),
+                                                               (*destination)->INFO_UseTimeStamp());
+        loaded->LoadedDataTypeTable = std::move(table);
+    }
+}
+
+// ---- Master and detail records -----------------------------------------------------------------
+
+void TWClass_MesdataData::COMPLEX_CollectSubDataTypeRecords(const TWClass_MeasurementDataType& rootDataType,
+                                                            const std::vector<TWClass_Record*>& rootRecords,
+                                                            TComplexDataTypeRecordReferences& references)
+{
+    references.InfoMsg.clear();
+    CollectRecursive(rootDataType, rootRecords, references);
+}
+
+void TWClass_MesdataData::COMPLEX_CollectSubDataTypeRecords(const TWClass_MeasurementDataType& rootDataType,
+                                                            TWClass_Record& rootRecord,
+                                                            TComplexDataTypeRecordReferences& references)
+{
+    COMPLEX_CollectSubDataTypeRecords(rootDataType, std::vector<TWClass_Record*>{&rootRecord}, references);
+}
+
+void TWClass_MesdataData::CollectRecursive(const TWClass_MeasurementDataType& dataType,
+                                           const std::vector<TWClass_Record*>& parents,
+                                           TComplexDataTypeRecordReferences& references)
+{
+    const TWClass_MesdataDataTypes* loadedTypes = MesdataDataTypes();
+    if (!loadedTypes->FindMesdataDataType(dataType.Descriptor()))
+        return;
+    for (const TWClass_MeasurementDataType* sub : DirectSubDataTypes(dataType)) {
+        TWClass_MesdataDataType* loaded = loadedTypes->FindMesdataDataType(sub->Descriptor());
+        if (!loaded)
+            return;
+        const TWClass_Table& table = *loaded->LoadedDataTypeTable;
+        const qsizetype parentField = table.TableStructure()->FieldDefs()->FindFieldIndex(u"PARSMPID"_s);
+        if (parentField < 0)
+            return;
+        auto* entry = new TComplexDataTypeRecords;
+        references.Insert(entry);
+        entry->DataTypeReference = sub;
+        entry->MesdataDataTypeReference = loaded;
+        const TWClass_TableData* data = table.TableData();
+        for (const TWClass_Record* parent : parents) {
+            const QString parentID = parent->GetValue(2);
+            for (qsizetype r = 0; r < data->RecordCount(); ++r) {
+                TWClass_Record* record = data->Record(r);
+                if (record->GetValue(parentField) == parentID)
+                    entry->RecordReferences.Insert(record);
+            }
+        }
+        const auto count = static_cast<int32_t>(entry->RecordReferences.Count());
+        if (count > 0) {
+            references.InfoMsg += sub->DisplayNameUILocalized() + u": "_s + QString::number(count) + u' ' +
+                                  LocalizedString(5210) + u"\r\n"_s;
+            references.TotalRecordCount += count;
+        }
+        std::vector<TWClass_Record*> children(entry->RecordReferences.begin(), entry->RecordReferences.end());
+        CollectRecursive(*sub, children, references);
+    }
+}
+
+void TWClass_MesdataData::COMPLEX_InsertComplexDataTypeRecords(
+    TPJO_Database& database, const TWClass_MeasurementDataType& rootDataType, int32_t postedRootSMPId,
+    TMESInsertDetailRecordOptions options, const QString& destinationINVID,
+    const TComplexDataTypeRecordReferences& references, const TWClass_Record& rootRecord)
+{
+    using O = TMESInsertDetailRecordOption;
+    int32_t nextID = database.MEASUREMENTS_GetNewSMPID() + references.TotalRecordCount;
+    const int32_t sourceRootID = IntegerOf(rootRecord, 2);
+    const bool showProgress = options.testFlag(O::midro_ShowProgress);
+    std::unique_ptr<TProgressActionScope> progress;
+    if (showProgress)
+        progress = std::make_unique<TProgressActionScope>(6573, references.TotalRecordCount + 1, false);
+    int32_t inserted = 0;
+
+    // A copy of the record bound to the source's table, written under its new keys.
+    const auto writeCopy = [&](const TWClass_MeasurementDataType& dataType, const TWClass_Record& source,
+                               int32_t parentField, int32_t newParentID) {
+        auto copy = TW_Borlex::CreateRoot<TWClass_Record>();
+        copy->AssignValues(source);
+        copy->SetParentBorlex(source.ParentBorlex());
+        copy->SetValueInt(2, nextID);
+        if (parentField >= 0)
+            copy->SetValueInt(parentField, newParentID);
+        copy->SetValue(0, destinationINVID);
+        if (options.testFlag(O::midro_ClearGuid))
+            copy->SetValue(7, QString());
+        database.MEASUREMENTS_RecordAction(dataType, *copy, msop_KeepSMPID, tecmd_insert);
+        --nextID;
+        if (options.testFlag(O::midro_AddToMesdataDataType)) {
+            TWClass_MesdataDataType* loaded = MesdataDataTypes()->NeedMesdataDataType(dataType, true);
+            loaded->LoadedDataTypeTable->AddRecord(copy.get());
+        }
+    };
+
+    const std::function<void(const TWClass_MeasurementDataType&, int32_t, int32_t)> insertDetails =
+        [&](const TWClass_MeasurementDataType& dataType, int32_t sourceParentID, int32_t newParentID) {
+            for (const TWClass_MeasurementDataType* sub : DirectSubDataTypes(dataType)) {
+                const TComplexDataTypeRecords* entry = references.FindDataType(sub->Descriptor());
+                if (!entry)
+                    return;
+                const int32_t parentField = sub->FIELDDEFS_DATTYPE_FindFieldIndex(u"PARSMPID"_s);
+                if (parentField < 0)
+                    return;
+                for (const TWClass_Record* record : entry->RecordReferences) {
+                    if (IntegerOf(*record, parentField) != sourceParentID)
+                        continue;
+                    const int32_t ownID = IntegerOf(*record, 2);
+                    writeCopy(*sub, *record, parentField, newParentID);
+                    if (showProgress) {
+                        ++inserted;
+                        ProgressAction_SetActionTxtInc(
+                            LocalizedStringEllipsis(6573) + u"\r\n"_s +
+                            LocalizedStringFmt(3293, {inserted, references.TotalRecordCount}));
+                    }
+                    insertDetails(*sub, ownID, nextID + 1);
+                }
+            }
+        };
+
+    if (options.testFlag(O::midro_WithoutRootRecord)) {
+        --nextID;
+        insertDetails(rootDataType, sourceRootID, postedRootSMPId);
+    } else {
+        writeCopy(rootDataType, rootRecord, -1, 0);
+        insertDetails(rootDataType, sourceRootID, nextID + 1);
+    }
+}
+
+TWClass_Record*
+TWClass_MesdataData::COMPLEX_GetMasterRecord(const TWClass_MeasurementDataType& parentDataType,
+                                             const QString& masterRecordKey) const
+{
+    const TWClass_MesdataDataType* loaded =
+        MesdataDataTypes()->FindMesdataDataType(parentDataType.Descriptor());
+    if (!loaded)
+        return nullptr;
+    const TWClass_TableData* data = loaded->LoadedDataTypeTable->TableData();
+    for (qsizetype r = 0; r < data->RecordCount(); ++r) {
+        if (data->Record(r)->GetValue(2) == masterRecordKey)
+            return data->Record(r);
+    }
+    return nullptr;
+}
+
+QString TWClass_MesdataData::COMPLEX_GetMasterRecordINVID(const TWClass_MeasurementDataType& detailDataType,
+                                                          const TWClass_Record& detailRecord) const
+{
+    const TWClass_MeasurementDataType* parent = detailDataType.INFO_GetParentDataType();
+    if (!parent)
+        return QString();
+    const TWClass_Record* master = COMPLEX_GetMasterRecord(*parent, detailRecord.MES_GetMasterRecordKey());
+    return master ? master->GetValue(0) : QString();
+}

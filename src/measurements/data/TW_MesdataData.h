@@ -1,0 +1,106 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+#include "measurements/TMESLoadOption.h"
+
+#include <QFlags>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class TComplexDataTypeRecordReferences;
+class TPJO_Database;
+class TWClass_Database;
+class TWClass_MeasurementDataType;
+class TWClass_MesdataDataType;
+class TWClass_MesdataDataTypes;
+class TWClass_Record;
+
+// How the records of a complex record tree are inserted.
+enum class TMESInsertDetailRecordOption : uint32_t
+{
+    // BORLEXGUID (field 7) of every inserted copy is emptied.
+    midro_ClearGuid = 1u << 0,
+    // The root record is stored already: the detail records only.
+    midro_WithoutRootRecord = 1u << 1,
+    // Every inserted copy is appended to the loaded table of its data type too.
+    midro_AddToMesdataDataType = 1u << 2,
+    midro_ShowProgress = 1u << 3,
+};
+Q_DECLARE_FLAGS(TMESInsertDetailRecordOptions, TMESInsertDetailRecordOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TMESInsertDetailRecordOptions)
+
+// The measurement records of one or more data types loaded from a project database, and what
+// concerns complex data types: their sub data types are loaded and unloaded with the root, the
+// detail records of a set of master records are collected, and a master/detail record tree is
+// inserted into a database under new sample numbers. A detail record names its master by its
+// PARSMPID, the master's SMPID (field 2).
+class TWClass_MesdataData : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_MesdataData)
+
+    enum : uint8_t
+    {
+        PropMesdataDataINVID = 1,
+        PropMesdataDataTypes = 2,
+    };
+
+    void InitProperties() override;
+
+    // The INVID whose data the set holds in an object list; empty otherwise.
+    QString MesdataDataINVID() const { return GetPVString(PropMesdataDataINVID); }
+    void SetMesdataDataINVID(const QString& invid) { SetPVString(PropMesdataDataINVID, invid); }
+    TWClass_MesdataDataTypes* MesdataDataTypes() const;
+
+    // The descriptors of the data types whose changed records a calculation wrote back.
+    QStringList CalculatedDataTypes;
+    // The actions fired formulas requested.
+    QStringList FormulaActions;
+
+    // --- Loading ---
+    // The root and every data type of its complex are loaded.
+    bool COMPLEX_DataTypeLoaded(const TWClass_MeasurementDataType& rootDataType) const;
+    // Loads the sub data types not loaded yet; true when one could not be loaded (the loading
+    // stops there).
+    bool COMPLEX_LoadSubDataTypes(TWClass_Database& database, const TWClass_MeasurementDataType& rootDataType,
+                                  int unitConversionType, TMESLoadOptions options, const QStringList& invids);
+    bool COMPLEX_LoadSubDataTypes(TWClass_Database& database, const TWClass_MeasurementDataType& rootDataType,
+                                  int unitConversionType, TMESLoadOptions options, const QString& invid);
+    void COMPLEX_UnloadSubDataTypes(const TWClass_MeasurementDataType& rootDataType);
+    void COMPLEX_UnloadComplexDataType(const TWClass_MeasurementDataType& rootDataType,
+                                       bool removeInfoLoader);
+    // The loaded tables of the source complex take the record layouts of the destination's data
+    // types of the same descriptors (copy into a database whose definitions differ).
+    void COMPLEX_ChangeTableStructures(const TWClass_MeasurementDataType& sourceRootDataType,
+                                       const TWClass_MeasurementDataType& destinationRootDataType);
+
+    // --- Master and detail records ---
+    // The detail records of every level that belong to the root records, depth first.
+    void COMPLEX_CollectSubDataTypeRecords(const TWClass_MeasurementDataType& rootDataType,
+                                           const std::vector<TWClass_Record*>& rootRecords,
+                                           TComplexDataTypeRecordReferences& references);
+    void COMPLEX_CollectSubDataTypeRecords(const TWClass_MeasurementDataType& rootDataType,
+                                           TWClass_Record& rootRecord,
+                                           TComplexDataTypeRecordReferences& references);
+    // Writes the root record and its detail records under new sample numbers taken downwards
+    // from the database's next free one + the number of detail records: the root gets the highest,
+    // each detail the next lower one depth first, its PARSMPID its new master's number.
+    void COMPLEX_InsertComplexDataTypeRecords(TPJO_Database& database,
+                                              const TWClass_MeasurementDataType& rootDataType,
+                                              int32_t postedRootSMPId, TMESInsertDetailRecordOptions options,
+                                              const QString& destinationINVID,
+                                              const TComplexDataTypeRecordReferences& references,
+                                              const TWClass_Record& rootRecord);
+    // The record of the parent data type whose SMPID is the key; none.
+    TWClass_Record* COMPLEX_GetMasterRecord(const TWClass_MeasurementDataType& parentDataType,
+                                            const QString& masterRecordKey) const;
+    QString COMPLEX_GetMasterRecordINVID(const TWClass_MeasurementDataType& detailDataType,
+                                         const TWClass_Record& detailRecord) const;
+
+private:
+    void CollectRecursive(const TWClass_MeasurementDataType& dataType,
+                          const std::vector<TWClass_Record*>& parents,
+                          TComplexDataTypeRecordReferences& references);
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+#include "measurements/TMESLoadOption.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TWClass_Database;
+class TWClass_MeasurementDataType;
+class TWClass_Table;
+
+// The measurement records of one data type loaded from a project database for one or more
+// INVIDs. Nothing of it is stored.
+class TWClass_MesdataDataType : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_MesdataDataType)
+
+    TWClass_MesdataDataType();
+    ~TWClass_MesdataDataType() override;
+
+    void InitRuntimeFields() override;
+    // The two tables.
+    void AssignRuntime(const TW_Borlex* source) override;
+
+    const QString& DataTypeDesc() const { return FDataTypeDesc; }
+    // True after a successful load, false after an unload.
+    bool StateLoaded = false;
+    // The loaded records, with the data type's complete record layout.
+    std::unique_ptr<TWClass_Table> LoadedDataTypeTable;
+    // The flattened master/detail rows of a complex data type (built on demand).
+    std::unique_ptr<TWClass_Table> CalculatedComplexTable;
+    // Free for users: search conditions and INVIDs already handled.
+    QStringList SearchConditions;
+    QStringList LoadedIDs;
+
+    // Takes the data type's descriptor and, when asked, its complete record layout.
+    void InitializeDataType(const TWClass_MeasurementDataType& dataType, bool assignTableStructures);
+    // Loads the records of the ids through the database's connection (progress caption 6573); a
+    // cancelled or failed load leaves the object unloaded (failures pass on).
+    void LoadDataType(TWClass_Database& database, const TWClass_MeasurementDataType& dataType,
+                      const QStringList& ids, TMESLoadOptions options);
+    void LoadDataType(TWClass_Database& database, const TWClass_MeasurementDataType& dataType,
+                      const QString& invid, TMESLoadOptions options);
+    // The records of the sample numbers replaced by their current state in the database.
+    void RefreshSMPIds(TWClass_Database& database, const TWClass_MeasurementDataType& dataType,
+                       const QStringList& smpIDs, TMESLoadOptions options);
+    // Frees the records; with removeInfoLoader the ruler information too.
+    void UnLoadMesdataDataType(bool removeInfoLoader);
+    // Adds the distinct INVIDs of the loaded records.
+    void GetLoadedInvidList(QStringList& invids) const;
+    // Deletes every record stamped before rangeStart or not before rangeEnd.
+    void ReduceToRange(double rangeStart, double rangeEnd);
+
+private:
+    QString FDataTypeDesc;
+};
