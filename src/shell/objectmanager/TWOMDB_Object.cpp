@@ -6,6 +6,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "documents/TADC_Types.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/model/TW_BorlexObjectPath.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -111,6 +112,9 @@ void TWOMDB_Object::GetMethodList()
     if (const TWOMDB_ObjectQuery* queryNode = QueryNode(); queryNode && queryNode->CanFormPrint())
         AddIconMethod(CWT_PrnSVZ, MI_PrnSVZ, 2391);
     AddIconMethod(CWT_WebMap, MI_OpenLayers, 10124);
+    const bool documents = database->DOCUMENTS_AllowOnNode(adcn_Location);
+    if (documents)
+        AddIconMethod(CWT_ADCManager, MI_Docs, 2843);
     AddArchiveExchangeMethods();
     if (CanDuplicateLoc() && physical->CanDupLoc() && database->PROJECT_CanAddObjects(PrivPRJID))
         AddIconMethod(CWT_DuplicateLocDlg, MI_DuplicateLoc, 2447);
@@ -118,6 +122,8 @@ void TWOMDB_Object::GetMethodList()
     if (!MethodIsActive(CWT_BuildLocGroup) && !MethodIsActive(CWT_ProjectAddObj) &&
         database->PROJECT_CanDeleteObjects(PrivPRJID))
         AddIconMethod(CWT_DeleteLoc, MI_DeleteLoc, 2331);
+    if (documents)
+        AddIconMethod(CWT_CheckImportValues, MI_MesImportCheck, 8566);
     AddPopupMethod(CWT_Refresh, 2378);
     AddPopupMethod(CWT_Func_CloseQueryNode, 5867);
 }

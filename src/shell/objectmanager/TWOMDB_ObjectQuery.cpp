@@ -4,6 +4,7 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_PrjDefObj.h"
+#include "documents/TADC_Types.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -147,8 +148,9 @@ void TWOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand()
     const TPJO_Database* physical = GetWDODatabase();
     // Nodes that read per-object details are slow even in small numbers.
     const bool slowMode =
-        query->RecCnt >= SlowModeRecordCount ||
-        (configWOM && configWOM->DetailsForChildsNodes() && physical && physical->DetailsInObjectManager());
+        query->RecCnt >= SlowModeRecordCount || (configWOM && configWOM->DetailsForChildsNodes() &&
+                                                 (database->DOCUMENTS_ShowDocumentsOnNode(adcn_Location) ||
+                                                  (physical && physical->DetailsInObjectManager())));
     const qsizetype count = query->ObjectCount();
     if (!slowMode) {
         for (qsizetype i = 0; i < count; ++i)

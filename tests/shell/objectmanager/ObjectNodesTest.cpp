@@ -8,6 +8,8 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_PrjDefObj.h"
+#include "documents/TADCObjectTypeDefs.h"
+#include "documents/TADC_Types.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TTempFileList.h"
@@ -67,6 +69,9 @@ TEST_P(ObjectNodes, DoubleClickCommandsAndCaptionsFollowTypeAndDatabase)
     EXPECT_EQ(methods.Find(CWT_BASEditor)->MethodName, LocalizedString(2314));
     EXPECT_EQ(methods.Find(CWT_MESEditor)->MethodName, LocalizedString(6210));
     EXPECT_NE(methods.Find(CWT_DeleteLoc), nullptr);
+    // Documents are allowed on objects by default: their manager and the measurement check.
+    EXPECT_TRUE(methods.Contains(CWT_ADCManager));
+    EXPECT_TRUE(methods.Contains(CWT_CheckImportValues));
     EXPECT_EQ(methods.At(methods.Count() - 1).MethodIdent, CWT_Func_CloseQueryNode);
     // Details: the type's name; the image: neither measurements nor documents.
     EXPECT_EQ(other->GetDetails(), u"Test boreholes"_s);
@@ -74,6 +79,15 @@ TEST_P(ObjectNodes, DoubleClickCommandsAndCaptionsFollowTypeAndDatabase)
     EXPECT_EQ(other->ClassImageIndex(), I_LocNoINVADC);
     EXPECT_EQ(other->INV_ID(), u"P000010003TES000"_s);
     EXPECT_EQ(other->GetQueryTemplateObjectID(), u"P000010003???000"_s);
+
+    // Without documents on object nodes neither is offered.
+    TADCObjectTypeDefs& documents = ConfigADCObjectTypeDefs();
+    const TADCObjectNodes nodes = documents.ObjectNodes;
+    documents.ObjectNodes = ADCObjectNodeBit(adcn_Project);
+    const bool offered = other->BuildMethodList().Contains(CWT_ADCManager) ||
+                         other->BuildMethodList().Contains(CWT_CheckImportValues);
+    documents.ObjectNodes = nodes;
+    EXPECT_FALSE(offered);
 
     // In a read-only database the editors are for looking only.
     FOne->PPJO_Database()->SetReadOnly();
