@@ -34,18 +34,6 @@ namespace ObjectNodesTestCases {
 
 using ObjectNodes = ObjectNodesTest;
 
-// The "All objects" node of the project, expanded, with the objects of the types (ids from 1).
-TWOMDB_ObjectQuery& AllObjects(TWOMDB_Objects& objects)
-{
-    EXPECT_TRUE(objects.Expand());
-    TWOMDB_ObjectQuery* all = objects.GetDescLocQuery(QString());
-    EXPECT_NE(all, nullptr);
-    // Without per-object details, so that no progress window is needed.
-    all->ObjectQueryNeeded()->QueryConfig()->ConfigWOM()->SetDetailsForChildsNodes(false);
-    EXPECT_TRUE(all->Expand());
-    return *all;
-}
-
 TEST_P(ObjectNodes, DoubleClickCommandsAndCaptionsFollowTypeAndDatabase)
 {
     BORLEX_OBJECTMANAGER_BACKEND();

@@ -6,6 +6,7 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "queries/objectqueries/model/TW_WQConfig.h"
 #include "queries/objectqueries/model/TW_WQConfigSysExecute.h"
+#include "queries/objectqueries/model/TW_WQConfigWOM.h"
 #include "queries/objectqueries/model/TW_WQQuery.h"
 #include "queries/objectqueries/model/TW_WQSystemQueries.h"
 #include "queries/objectqueries/model/TW_WQSystemQuery.h"
@@ -101,6 +102,16 @@ TWClass_WQQuery& ObjectNodesTest::AddSystemQuery(const QString& name, int32_t or
     sysExecute->SetParentNodeType(static_cast<TWQ_QueryParentNodeType>(place));
     sysExecute->SetOrderID(orderID);
     return query;
+}
+
+TWOMDB_ObjectQuery& ObjectNodesTest::AllObjects(TWOMDB_Objects& objects)
+{
+    EXPECT_TRUE(objects.Expand());
+    TWOMDB_ObjectQuery* all = objects.GetDescLocQuery(QString());
+    EXPECT_NE(all, nullptr);
+    all->ObjectQueryNeeded()->QueryConfig()->ConfigWOM()->SetDetailsForChildsNodes(false);
+    EXPECT_TRUE(all->Expand());
+    return *all;
 }
 
 TWOMDB_ObjectQuery* ObjectNodesTest::QueryNode(TWOMDB_Objects& objects, const QString& caption) const

@@ -58,6 +58,9 @@ protected:
     // place, with its order number.
     TWClass_WQQuery& AddSystemQuery(const QString& name, int32_t orderID,
                                     const QString& objectType = QString(), int place = 3);
+    // The folder expanded and its "All objects" node expanded, without per-object details (so
+    // that no progress window is needed).
+    TWOMDB_ObjectQuery& AllObjects(TWOMDB_Objects& objects);
     // The child query node of the caption; none.
     TWOMDB_ObjectQuery* QueryNode(TWOMDB_Objects& objects, const QString& caption) const;
     QStringList Captions(const TW_Borlex& node) const;

@@ -359,10 +359,7 @@ TEST_P(ObjectQueryNodes, ARefreshThatCannotRunKeepsTheShownNodes)
     OpenTree();
     AddObjects(u"P00001"_s, 1, 3);
     TWOMDB_Objects& objects = ProjectObjects();
-    ASSERT_TRUE(objects.Expand());
-    TWOMDB_ObjectQuery* all = objects.GetDescLocQuery(QString());
-    all->ObjectQueryNeeded()->QueryConfig()->ConfigWOM()->SetDetailsForChildsNodes(false);
-    ASSERT_TRUE(all->Expand());
+    TWOMDB_ObjectQuery* all = &AllObjects(objects);
     ASSERT_EQ(all->Count(), 3);
     if (GetParam() == TTestBackend::PostgreSQL) {
         // The server ends the tree's connection.
@@ -390,10 +387,7 @@ TEST_P(ObjectQueryNodes, ADeletedObjectLeavesEveryQueryNodeOfTheDatabase)
     AddObjects(u"P00001"_s, 1, 3);
     TWOMDB_Objects& objects = ProjectObjects();
     TPJO_PrjDefObj* mine = AddStoredQuery(*FOne, u"Mine"_s);
-    ASSERT_TRUE(objects.Expand());
-    TWOMDB_ObjectQuery* all = objects.GetDescLocQuery(QString());
-    all->ObjectQueryNeeded()->QueryConfig()->ConfigWOM()->SetDetailsForChildsNodes(false);
-    ASSERT_TRUE(all->Expand());
+    TWOMDB_ObjectQuery* all = &AllObjects(objects);
     // "Mine" ran but shows no nodes: only its result loses the object.
     TWOMDB_ObjectQuery* mineNode = QueryNode(objects, u"Mine"_s);
     ASSERT_EQ(mineNode->ExecutedObjectQueryNeeded()->ObjectCount(), 3);
