@@ -417,6 +417,38 @@ TEST_P(ObjectQueryNodes, NewObjectsOfADatabaseWithUniqueIdsGoToTodaysQuery)
     EXPECT_EQ(FOne->PPJO_Database()->DatabaseDEF().Count(), 1);
 }
 
+TEST_P(ObjectQueryNodes, ImportedQueriesAndRerunsAfterMovedObjects)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    OpenTree();
+    AddObjects(u"P00001"_s, 1, 2);
+    TWOMDB_Objects& objects = ProjectObjects();
+    TWOMDB_ObjectQuery* all = &AllObjects(objects);
+    ASSERT_EQ(all->Count(), 2);
+    // The single query of a result object knows the tree object its templates hang below.
+    TWClass_WQSingleQuery* single = all->GetLocationNode(u"P00001"_s, 1)->GetParentSingleQuery();
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->ParentTemplateObjID, u"P00001"_s);
+
+    // An executed SQL query runs again and shows what the database holds now; a folder is left alone.
+    AddObjects(u"P00001"_s, 3, 1);
+    TWOM_Elementar::ProcessClass_RefreshExecutedQuery(&objects);
+    EXPECT_EQ(all->Count(), 2);
+    TWOM_Elementar::ProcessClass_RefreshExecutedQuery(all);
+    EXPECT_EQ(Captions(*all), (QStringList{u"Obj0001"_s, u"Obj0002"_s, u"Obj0003"_s}));
+
+    // An import stores the query of its objects in the project and shows it in the folder.
+    auto imported = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    imported->InitLocTypeQuery(QString(), FOne->PPJO_Database()->OneTableSetPrefix());
+    imported->SetQueryName(u"Imported"_s);
+    imported->SetQueryType(wqwqt_User);
+    objects.GetProjektKnoten()->AddObjectsQuery(*imported);
+    TWOMDB_ObjectQuery* importedNode = QueryNode(objects, u"Imported"_s);
+    ASSERT_NE(importedNode, nullptr);
+    EXPECT_EQ(importedNode->ClassImageIndex(), PR_Query);
+    EXPECT_NE(importedNode->ThePrjDefObj->Obj_Ident, -1);
+}
+
 BORLEX_INSTANTIATE_OBJECTMANAGER_TESTS(ObjectQueryNodes);
 
 } // namespace ObjectQueryNodesTest
