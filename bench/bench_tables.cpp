@@ -361,6 +361,46 @@ static void BM_MakeSelection(benchmark::State& state)
 }
 BENCHMARK(BM_MakeSelection)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same selection on a table sorted by the number field first, as a report selects from a
+// sorted measurement series: the rows the selection keeps stay in the sort's order. SQLite
+// selects from a copy of the rows made in the same order.
+static void BM_MakeSelectionAfterSort(benchmark::State& state)
+{
+    using namespace BenchTablesDetail;
+    const QByteArray selectSql = "SELECT value FROM s WHERE " + QByteArray(SqlCondition);
+    for (auto _ : state) {
+        const TSqliteDb db = MakeSqlite(RecordCount);
+        sqlite3_exec(db.get(), "CREATE TABLE s AS SELECT * FROM t ORDER BY value", nullptr, nullptr, nullptr);
+        int64_t sqliteKept = 0;
+        const double sqliteTime = TimeOf([&] { sqliteKept = StepAll(db.get(), selectSql.constData()); });
+
+        const std::unique_ptr<TWClass_Table> table = MakeTable(RecordCount);
+        table->SortByField(ValueField, u'N');
+        const TWClass_FieldDefs* fields = table->TableStructure()->FieldDefs();
+        const double decide = TimeOf([&] {
+            benchmark::DoNotOptimize(table->TableData()->SelectionRecords(fields, Selection, u'_', u'%'));
+        });
+        const double ours = TimeOf([&] { table->TableData()->MakeSelection(fields, Selection, u'_', u'%'); });
+        if (table->RecordCount() != sqliteKept)
+            state.SkipWithError("the selection keeps other rows than SQLite");
+        for (int32_t i = 1; i < table->RecordCount(); ++i)
+            if (table->GetRecord(i - 1)->GetValueReal(ValueField) >
+                table->GetRecord(i)->GetValueReal(ValueField)) {
+                state.SkipWithError("the selection lost the order of the sort");
+                break;
+            }
+        ReportAgainst(state, ours, sqliteTime, 2.0);
+        state.counters["decide_ms"] = decide * 1000;
+        state.counters["decide/sqlite time"] = decide / sqliteTime;
+        state.counters["kept"] = static_cast<double>(table->RecordCount());
+    }
+}
+BENCHMARK(BM_MakeSelectionAfterSort)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 namespace BenchTablesDetail {
 
 // Orders records by the number in one field, as the table's sorted collections compare them; the

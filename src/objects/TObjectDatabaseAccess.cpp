@@ -28,6 +28,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -155,6 +156,14 @@ QString TObjectDatabaseAccess::ObjectCondition(const QString& projectID, int32_t
     return FDatabase.GetSQLPrjIDLOCID(projectID, objectID);
 }
 
+QString TObjectDatabaseAccess::ObjectCondition(TWDO_SQLStatement& statement, const QString& projectID,
+                                               int32_t objectID)
+{
+    const QString project = statement.Add(TWDO_SQLValue::FromText(projectID));
+    return u"(PRJ_ID = "_s + project + u") AND (LOCID = "_s +
+           statement.Add(TWDO_SQLValue::FromNumber(objectID)) + u')';
+}
+
 QString TObjectDatabaseAccess::ObjectTableName(const QString& tablePrefix, const QString& descriptor) const
 {
     return FDatabase.WDO_GetPrefixTabName(tablePrefix + descriptor);
@@ -173,17 +182,83 @@ void TObjectDatabaseAccess::OBJECT_ReadREGTable(const QString& regTableName, TWC
                                                 const QString& projectID, int32_t objectID,
                                                 TReadTableContentOptions options, const QString& selectINVID)
 {
-    const QString condition = selectINVID.isEmpty() ? ObjectCondition(projectID, objectID)
-                                                    : u"INVID = "_s + FDatabase.QuotedValue(selectINVID);
-    const QString sql = FDatabase.WDO_CreateSimpleSelect(FDatabase.WDO_GetPrefixTabName(regTableName), true,
-                                                         u"*"_s, condition, QString());
-    FDatabase.ReadTableContent(sql, destinationTable, options);
+    TWDO_SQLStatement statement;
+    const QString condition = selectINVID.isEmpty()
+                                  ? ObjectCondition(statement, projectID, objectID)
+                                  : u"INVID = "_s + statement.Add(TWDO_SQLValue::FromText(selectINVID));
+    statement.Text = FDatabase.WDO_CreateSimpleSelect(FDatabase.WDO_GetPrefixTabName(regTableName), true,
+                                                      u"*"_s, condition, QString());
+    FDatabase.ReadBoundTableContent(statement, destinationTable, options);
+}
+
+bool TObjectDatabaseAccess::ReadLOCREGColumns(const QString& projectID, int32_t objectID,
+                                              TObjectLOCRegistry& registry)
+{
+    // EPSG came later: a registry without it reads as one with an empty value.
+    static constexpr std::array<const char16_t*, 11> Names{
+        u"LOCTYPE", u"INVID",     u"OPT_PARAM", u"XCOORD",   u"YCOORD", u"ZCOORDB",
+        u"ZCOORDE", u"SHORTNAME", u"LONGNAME",  u"PHYSFILE", u"EPSG"};
+    const TWClass_TableStructures* structures = FDatabase.DatabaseStructures();
+    const TWClass_TableStructure* stored =
+        structures ? structures->TableStructureByDescriptor(u"LOCREG"_s) : nullptr;
+    if (!stored || !stored->FieldDefs())
+        return false;
+    TWDO_DF_TabDef storedColumns;
+    stored->FieldDefs()->AssignToDFTabDef(storedColumns);
+    TWDO_DF_ReadCommandSet set;
+    TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
+    std::array<int32_t, Names.size()> positions{};
+    QStringList columns;
+    for (size_t i = 0; i < Names.size(); ++i) {
+        const QString name = QString::fromUtf16(Names[i]);
+        const TWDO_DF_FldEntry* entry = storedColumns.FindField(name);
+        if (!entry) {
+            if (i + 1 < Names.size())
+                return false;
+            positions[i] = -1;
+            continue;
+        }
+        positions[i] = static_cast<int32_t>(command.TabDef.Count());
+        command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(*entry));
+        columns.append(FDatabase.WDO_SQLName(name));
+    }
+    TWDO_SQLStatement statement;
+    const QString condition = ObjectCondition(statement, projectID, objectID);
+    command.SQLCmd.SQLCmd = FDatabase.WDO_CreateSimpleSelect(
+        FDatabase.WDO_GetPrefixTabName(u"LOC_LOCREG"_s), false, columns.join(u", "_s), condition, QString());
+    command.BoundValues = statement.Values();
+    command.RecIDField = -1;
+    command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
+    FDatabase.WDO_ReadCommandSet(set);
+    if (command.DataRecords.Count() == 0)
+        throw EBorlexError::CreateResFmt(2025, {TWVariant::FromInt32(objectID)});
+    const TWDO_DF_DataRecord& row = *command.DataRecords.At(0);
+    std::array<QString, Names.size()> texts;
+    for (size_t i = 0; i < Names.size(); ++i)
+        if (positions[i] >= 0)
+            texts[i] = row.GetStringValue(positions[i]);
+    registry.PRJ_ID = projectID;
+    registry.LOCID = objectID;
+    registry.LOCTYPE = texts[0];
+    registry.INVID = texts[1];
+    registry.OPT_PARAM = Ext_StrToIntOrZero(texts[2]);
+    registry.XCOORD = Ext_StrToFloatOrZero(texts[3]);
+    registry.YCOORD = Ext_StrToFloatOrZero(texts[4]);
+    registry.ZCOORDB = Ext_StrToFloatOrZero(texts[5]);
+    registry.ZCOORDE = Ext_StrToFloatOrZero(texts[6]);
+    registry.SHORTNAME = texts[7];
+    registry.LONGNAME = texts[8];
+    registry.CREADATE = texts[9];
+    registry.EPSG = Ext_StrToIntOrZero(texts[10]);
+    return true;
 }
 
 void TObjectDatabaseAccess::OBJECT_ReadLOCREG(const QString& projectID, int32_t objectID,
                                               TObjectLOCRegistry& registry)
 {
     ClearObjectRegistryRecord(registry);
+    if (ReadLOCREGColumns(projectID, objectID, registry))
+        return;
     auto table = TW_Borlex::CreateRoot<TWClass_Table>();
     OBJECT_ReadREGTable(u"LOC_LOCREG"_s, *table, projectID, objectID,
                         TReadTableContentOption::rtcoo_ExpandStructure, QString());
@@ -252,6 +327,10 @@ void TObjectDatabaseAccess::OBJECT_LOCREGCmd(TExeCmdAction action, TWClass_Borle
         if (epsg != 0)
             set(u"EPSG", QString::number(epsg));
         FDatabase.IDCMD_RecordActionExecute(action, row, tableName, u"INVID"_s, fields, -1, false);
+        // The new row carries every value the registry keeps: the save that follows has nothing to
+        // update there unless the object changes again.
+        if (action == tecmd_insert)
+            object.LocRegUpdate = false;
     } catch (const std::exception& e) {
         RaiseChainedErrorRes(e, 2, 10132, -1, {tableName});
     }
@@ -352,7 +431,8 @@ void TObjectDatabaseAccess::OBJECT_LoadFromDatabase(TWClass_BorlexObject& object
     if (reads.empty())
         return;
 
-    const QString condition = ObjectCondition(object.ProjectID(), object.ObjectID());
+    TWDO_SQLStatement bound;
+    const QString condition = ObjectCondition(bound, object.ProjectID(), object.ObjectID());
     TWDO_DF_ReadCommandSet set;
     {
         TPrjIDFieldScope withProjectID(definitions);
@@ -364,6 +444,7 @@ void TObjectDatabaseAccess::OBJECT_LoadFromDatabase(TWClass_BorlexObject& object
             auto command = std::make_unique<TWDO_DF_ReadCommand>();
             command->SQLCmd.SQLCmd = FDatabase.WDO_CreateSimpleSelect(
                 FDatabase.WDO_GetPrefixTabName(tablePrefix + descriptor), false, u"*"_s, condition, orderBy);
+            command->BoundValues = bound.Values();
             structure->FieldDefs()->AssignToDFTabDef(command->TabDef);
             command->RecIDField = 2;
             command->ReadColumns = static_cast<int32_t>(command->TabDef.Count());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/TWDO_DF_ReadCommand.h"
+#include "database/TWDO_SQLStatement.h"
 #include "database/connection/TWDOBASDatabase.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/text/Ext_Units.h"
@@ -100,6 +101,9 @@ public:
     bool LastSaveObjectFailed() const { return FLastSaveObjectFailed; }
     // "(PRJ_ID = 'ABC123') AND (LOCID = 7)".
     QString ObjectCondition(const QString& projectID, int32_t objectID) const;
+    // The same with the two values bound to the statement ("(PRJ_ID = :P1) AND (LOCID = :P2)"): one
+    // text for every object, prepared once.
+    static QString ObjectCondition(TWDO_SQLStatement& statement, const QString& projectID, int32_t objectID);
     // The prefixed name of the table: "BORLEX_LOC_" + descriptor (the owner goes in front where
     // the statements are made).
     QString ObjectTableName(const QString& tablePrefix, const QString& descriptor) const;
@@ -164,6 +168,10 @@ private:
     };
 
     void SetLastSaveObjectFailed(bool failed);
+    // The registry's texts the load takes, read by a statement of the columns of the database's
+    // registry structure (prepared once for every object) instead of a table of the whole row.
+    // False when that structure is not at hand; 2025 when the row is missing.
+    bool ReadLOCREGColumns(const QString& projectID, int32_t objectID, TObjectLOCRegistry& registry);
     // Runs the writes in one transaction (or the caller's) and keeps or takes back their effects.
     void RunSaveTransaction(const std::function<void(TSaveEffects&)>& work);
     void SaveStepDone(TObjectSaveStep step, int32_t index) const;

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace ProjectDatabaseSchemaTest {
@@ -280,6 +282,73 @@ TEST_P(ProjectSchema, ObjectTypeTablesWithTheirCompanions)
     DatabaseTraceStop();
     EXPECT_TRUE(again.TableStructureByDescriptor(u"TSTHEAD"_s)->StructurePhysicalChecked);
     EXPECT_TRUE(again.TableStructureByDescriptor(u"TSTHEAD"_s)->DefaultTableChecked);
+}
+
+// Whether one of the indexes of the table covers the project id and the object number, in that order.
+bool HasObjectIndex(TPJO_Database& database, const QString& table)
+{
+    const QStringList indexes = IndexDefinitions(database, table);
+    return std::any_of(indexes.cbegin(), indexes.cend(), [](const QString& d) {
+        return d.contains(u"(PRJ_ID, LOCID)"_s) || d.contains(u"(PRJ_ID,LOCID)"_s);
+    });
+}
+
+TEST_P(ProjectSchema, TablesOfObjectsHaveAnIndexOfProjectAndObjectAlsoInOlderDatabases)
+{
+    BORLEX_OPEN_PROJECT_DATABASE(database);
+    database->TABLES_CheckSystemTables(true);
+    const auto addType = [](TPJO_Database& into) {
+        TWClass_ObjectTypeDefinitions& definitions = *into.DatabaseOTD();
+        AddTestObjectType(definitions, u"TESTOT"_s);
+        AddTestTable(definitions, u"TESTOT"_s, u"TSTHEAD"_s, 1);
+        AddTestTable(definitions, u"TESTOT"_s, u"TSTLAY"_s, 2);
+    };
+    addType(*database);
+    database->TABLES_CheckObjectTypeLOCTables(u"TESTOT"_s);
+    const QStringList tables = {u"BORLEX_LOC_LOCREG"_s, u"BORLEX_LOC_FILREG"_s, u"BORLEX_LOC_PRBREG"_s,
+                                u"BORLEX_LOC_TSTHEAD"_s, u"BORLEX_LOC_TSTLAY"_s};
+    for (const QString& table : tables)
+        EXPECT_TRUE(HasObjectIndex(*database, table)) << table.toStdString();
+    // The default table of the master data is no table of objects.
+    EXPECT_FALSE(HasObjectIndex(*database, u"BORLEX_DEF_TSTHEAD"_s));
+
+    // A database made before the index existed.
+    for (const QString& table : tables)
+        database->ExecuteSQL(u"DROP INDEX "_s + database->WDO_QuoteName(table + u"_PRJLOC"_s));
+    for (const QString& table : tables)
+        ASSERT_FALSE(HasObjectIndex(*database, table)) << table.toStdString();
+
+    // Opened read-only, its check writes nothing.
+    {
+        BORLEX_OPEN_TEST_DATABASE_AS(readOnly, TPJO_Database, GetParam(), FDir.path());
+        readOnly->SetReadOnly();
+        DatabaseTraceStart();
+        readOnly->TABLES_CheckSystemTables(false);
+        addType(*readOnly);
+        readOnly->TABLES_CheckObjectTypeLOCTables(u"TESTOT"_s);
+        EXPECT_EQ(TraceDDLStatements(), QStringList());
+        DatabaseTraceStop();
+    }
+    for (const QString& table : tables)
+        EXPECT_FALSE(HasObjectIndex(*database, table)) << table.toStdString();
+
+    // Its next open makes the index, once.
+    BORLEX_OPEN_TEST_DATABASE_AS(reopened, TPJO_Database, GetParam(), FDir.path());
+    DatabaseTraceStart();
+    reopened->TABLES_CheckSystemTables(false);
+    addType(*reopened);
+    reopened->TABLES_CheckObjectTypeLOCTables(u"TESTOT"_s);
+    EXPECT_EQ(TraceDDLStatements().filter(u"CREATE INDEX"_s, Qt::CaseInsensitive).size(), tables.size());
+    DatabaseTraceStop();
+    for (const QString& table : tables)
+        EXPECT_TRUE(HasObjectIndex(*database, table)) << table.toStdString();
+    reopened->ResetParams();
+    addType(*reopened);
+    DatabaseTraceStart();
+    reopened->TABLES_CheckSystemTables(false);
+    reopened->TABLES_CheckObjectTypeLOCTables(u"TESTOT"_s);
+    EXPECT_EQ(TraceDDLStatements(), QStringList());
+    DatabaseTraceStop();
 }
 
 TEST_P(ProjectSchema, AnObjectTableThatDoesNotFitFailsAndTheDefinitionsStayClean)

@@ -222,6 +222,53 @@ TEST(TableData, MakeSelectionKeepsMatchingRowsAndLeavesThemWholeOnFailureOrCance
     }
 }
 
+TEST(TableData, ASelectionOfManyRowsInAnOrderOfTheirOwnKeepsThatOrder)
+{
+    // Enough rows to be decided in the order they lie in memory, put into the reverse of it.
+    constexpr int RowCount = 6000;
+    QList<QStringList> rows;
+    for (int i = 0; i < RowCount; ++i)
+        rows.append({u"r"_s + QString::number(i), i % 3 == 0 ? u"x"_s : u"y"_s});
+    const auto reversedTable = [&] {
+        auto table = NewTable(2, rows);
+        TWClass_TableData& data = *table->TableData();
+        for (qsizetype i = 0; i < RowCount / 2; ++i)
+            data.Exchange(i, RowCount - 1 - i);
+        return table;
+    };
+    QStringList expected;
+    for (int i = RowCount - 1; i >= 0; --i)
+        if (i % 3 == 0)
+            expected.append(u"r"_s + QString::number(i));
+    {
+        THookScope hooks;
+        auto table = reversedTable();
+        TWClass_TableData& data = *table->TableData();
+        const TWClass_FieldDefs* fields = table->TableStructure()->FieldDefs();
+        QStringList decided;
+        for (const TWClass_Record* record : data.SelectionRecords(fields, u"$F1$ = 'x'"_s, u'_', u'%'))
+            decided.append(record->GetValue(0));
+        EXPECT_EQ(decided, expected);
+        EXPECT_EQ(data.RecordCount(), RowCount);
+        data.MakeSelection(fields, u"$F1$ = 'x'"_s, u'_', u'%');
+        EXPECT_EQ(Column(data, 0), expected);
+    }
+    // A row that cannot be decided fails the selection as in row order; the table stays whole.
+    rows[10][1] = u"bad"_s;
+    rows[RowCount - 10][1] = u"bad"_s;
+    {
+        THookScope hooks;
+        auto table = reversedTable();
+        TWClass_TableData& data = *table->TableData();
+        const QStringList before = Column(data, 0);
+        EXPECT_EQ(ErrorNumberOf([&] {
+                      data.MakeSelection(table->TableStructure()->FieldDefs(), u"$F1$ = 'x'"_s, u'_', u'%');
+                  }),
+                  3291);
+        EXPECT_EQ(Column(data, 0), before);
+    }
+}
+
 TEST(TableData, ConditionErrorNamesTheConditionAndWhatItWasReducedTo)
 {
     THookScope hooks;

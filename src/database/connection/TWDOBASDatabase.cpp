@@ -244,6 +244,14 @@ int32_t TWDOBASDatabase::ReadTableContent(const QString& sqlCmd, TWClass_Table& 
 int32_t TWDOBASDatabase::ReadTableContent(const TWDO_SQLStatement& statement, TWClass_Table& destTable,
                                           TReadTableContentOptions options)
 {
+    int32_t count = 0;
+    WDO_RunReadOnly([&] { count = ReadBoundTableContent(statement, destTable, options); });
+    return count;
+}
+
+int32_t TWDOBASDatabase::ReadBoundTableContent(const TWDO_SQLStatement& statement, TWClass_Table& destTable,
+                                               TReadTableContentOptions options)
+{
     using R = TReadTableContentOption;
     TWDO_DF_ReadCommandSet set;
     TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
@@ -255,7 +263,7 @@ int32_t TWDOBASDatabase::ReadTableContent(const TWDO_SQLStatement& statement, TW
     command.ReadColumns = options.testFlag(R::rtcoo_ExpandStructure)
                               ? -1
                               : static_cast<int32_t>(destTable.TableStructure()->FieldDefs()->Count());
-    WDO_RunReadOnly([&] { WDO_ReadCommandSet(set); });
+    WDO_ReadCommandSet(set);
     return TakeReadRows(command, destTable, options);
 }
 

@@ -97,6 +97,10 @@ public:
     // rtcoo_AppendData), never read as parameter sets.
     int32_t ReadTableContent(const TWDO_SQLStatement& statement, TWClass_Table& destTable,
                              TReadTableContentOptions options);
+    // The same outside the read-only scope, for statements the program builds to read: the prepared
+    // statement of the text is kept for the next run with other values.
+    int32_t ReadBoundTableContent(const TWDO_SQLStatement& statement, TWClass_Table& destTable,
+                                  TReadTableContentOptions options);
     int32_t ReadFullTableContent(const QString& tableName, TWClass_Table& destTable,
                                  TReadTableContentOptions options, const QString& where);
     int32_t ReadUnstructuredTableData(const QString& tabName, const QString& fields, const QString& where,

@@ -182,6 +182,11 @@ public:
     // One statement, or one per field where the dialect drops one column at a time (SQLite).
     QStringList WDO_SQLDropFields(const QString& tabName, const QStringList& fieldNames) const;
     QString WDO_SQLDropTable(const QString& tabName) const;
+    // Whether the table has the index of the name (as the program names its indexes); true where
+    // the dialect gives no way to ask (nothing is made there then).
+    bool WDO_IndexExists(const QString& tabName, const QString& indexName);
+    // CREATE INDEX indexName ON the table (columns, comma-separated); a failure raises.
+    void WDO_CreateIndex(const QString& tabName, const QString& indexName, const QString& columns);
 
     // ---- Command sets
 

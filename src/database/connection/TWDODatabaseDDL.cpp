@@ -8,6 +8,7 @@
 #include "database/connection/TWDOQtConnection.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Strings.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -298,4 +299,78 @@ void TWDODatabase::RebuildSQLiteTable(const QString& tableName, const TWDO_DF_Fl
              u"ALTER TABLE "_s + rebuilt + u" RENAME TO "_s + WDO_QuoteName(tableName)});
         ExecStatements(indexes);
     });
+}
+
+// ---- Indexes -----------------------------------------------------------------------------------
+
+bool TWDODatabase::WDO_IndexExists(const QString& tabName, const QString& indexName)
+{
+    TWDOQtConnection& connection = Connection();
+    // The catalogs name the table without its owner, in the case the program gave it.
+    QString table = WDO_GetOwnerTabName(tabName);
+    table = table.mid(table.lastIndexOf(u'.') + 1);
+    QString index = indexName;
+    QString statement;
+    switch (FProviderType) {
+    case ProviderType_SQLite:
+        statement = u"SELECT 1 FROM sqlite_master WHERE type = 'index' AND tbl_name = :T COLLATE NOCASE "
+                    "AND name = :I COLLATE NOCASE"_s;
+        break;
+    case ProviderType_PostGre:
+        // The program's names are lower case there, and the server keeps 63 bytes of a name.
+        table = table.toLower();
+        index = QString::fromUtf8(index.toLower().toUtf8().left(63));
+        statement = u"SELECT 1 FROM pg_indexes WHERE tablename = :T AND indexname = :I"_s;
+        break;
+    case ProviderType_MySQL:
+        statement = u"SELECT 1 FROM information_schema.statistics WHERE table_schema = DATABASE() "
+                    "AND table_name = :T AND index_name = :I"_s;
+        break;
+    case ProviderType_MSSQLServer:
+        statement = u"SELECT 1 FROM sys.indexes WHERE object_id = OBJECT_ID(:T) AND name = :I"_s;
+        break;
+    case ProviderType_Oracle:
+        statement = u"SELECT 1 FROM user_indexes WHERE table_name = :T AND index_name = :I"_s;
+        break;
+    default:
+        return true;
+    }
+    DatabaseTraceOperationStart(u"INDEXEXIST:"_s + indexName);
+    QSqlQuery query = connection.NewQuery();
+    bool found = false;
+    if (query.prepare(statement)) {
+        query.bindValue(u":T"_s, table);
+        query.bindValue(u":I"_s, index);
+        if (!query.exec()) {
+            const EBorlexError error = connection.DriverError(query.lastError());
+            DatabaseTraceException(error);
+            throw error;
+        }
+        found = query.next();
+    }
+    DatabaseTraceOperationEnd(found ? u"RESULT:TRUE"_s : u"RESULT:FALSE"_s);
+    return found;
+}
+
+void TWDODatabase::WDO_CreateIndex(const QString& tabName, const QString& indexName, const QString& columns)
+{
+    const QString ownerTable = WDO_GetOwnerTabName(tabName);
+    DatabaseTraceOperationStart(u"CREATEINDEX:"_s + ownerTable);
+    QStringList names;
+    for (const QString& name : columns.split(u','))
+        names.append(WDO_SQLName(Ext_TrimBlanks(name)));
+    const QString statement = u"CREATE INDEX "_s + WDO_QuoteName(indexName) + u" ON "_s +
+                              WDO_SQLTableName(tabName) + u" ("_s + names.join(u',') + u')';
+    DatabaseTraceStatement(statement);
+    try {
+        // Within a transaction a refused index must not end it (a savepoint on PostgreSQL).
+        TWDOQtConnection& connection = Connection();
+        QSqlQuery query = connection.NewQuery();
+        if (!connection.Probe(query, statement))
+            connection.RaiseDriverError(query.lastError());
+    } catch (const std::exception& e) {
+        DatabaseTraceException(e);
+        throw;
+    }
+    DatabaseTraceOperationEnd();
 }

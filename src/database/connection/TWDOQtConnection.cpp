@@ -619,7 +619,8 @@ QSqlQuery& TWDOQtConnection::PreparedQuery(const QString& sql)
     query->setForwardOnly(true);
     if (!query->prepare(sql))
         RaiseDriverError(query->lastError());
-    constexpr size_t KeptStatements = 16;
+    // Enough for the reads of every table of an object type, which come again for the next object.
+    constexpr size_t KeptStatements = 64;
     if (FPrepared.size() >= KeptStatements) {
         FRetired.push_back(std::move(FPrepared.front().Query));
         FPrepared.erase(FPrepared.begin());

@@ -209,6 +209,10 @@ public:
     // "HIS_" and class-data forms, once per object type while the database is open.
     void TABLES_CheckObjectTypeTables(const QString& objectType, const QString& root, bool appendProjectID);
     void TABLES_CheckObjectTypeLOCTables(const QString& objectType);
+    // The index (PRJ_ID, LOCID) of a table of objects (an object-type table, the registers), made
+    // when the table lacks it, unless the database is read-only. A database whose user may not
+    // make indexes works on without it.
+    void TABLES_CheckObjectIndex(const QString& tableName);
     void TABLES_CheckObjectTypeADCTables(const QString& objectType);
 
     // ---- Layer-query tables (written by the layer queries)

@@ -129,6 +129,8 @@ void TPJO_Database::TABLES_CheckSystemTables(bool prepareNewDatabase)
     TABLES_CheckSystemTable(loc, u"LOCREG"_s, QString(), O::ctopt_AppendExtendedFields, action);
     TABLES_CheckSystemTable(loc, u"FILREG"_s, QString(), O::ctopt_RemoveFieldPrjID, action);
     TABLES_CheckSystemTable(loc, u"PRBREG"_s, QString(), O::ctopt_RemoveFieldPrjID, action);
+    for (const QString& registry : {u"LOCREG"_s, u"FILREG"_s, u"PRBREG"_s})
+        TABLES_CheckObjectIndex(WDO_GetPrefixTabName(loc + registry));
     checkOrCreateLater(u"MES_"_s, u"MESREG"_s, u"INVID,DAT_TYPE"_s,
                        O::ctopt_ExpandStructure | O::ctopt_AllowAlternateOrder);
     MEASUREMENTS_ReadMESREGFieldIndexes();
@@ -305,6 +307,9 @@ void TPJO_Database::TABLES_CheckObjectTypeTables(const QString& objectType, cons
     WDO_DDLCommandSet(set, {});
     for (const TObjectTableCommands& commands : walk) {
         TWClass_TableStructure& structure = *commands.Structure;
+        if (commands.Table && appendProjectID && commands.Table->TabDef.FindField(u"PRJ_ID"_s) &&
+            commands.Table->TabDef.FindField(u"LOCID"_s))
+            TABLES_CheckObjectIndex(commands.Table->TableName);
         if (commands.Table) {
             TWClass_FieldDefs* fields = structure.Description()->IsClassData()
                                             ? structure.ClassTableFieldDefs()
@@ -316,6 +321,20 @@ void TPJO_Database::TABLES_CheckObjectTypeTables(const QString& objectType, cons
             structure.DefaultTableChecked = commands.Default->TabExists && commands.Default->StrCheckOK;
         if (commands.History && structure.HistoryTableChecked)
             structure.HistoryTableFieldDefs()->GetPhysDataTypesFromDFTabDef(commands.History->TabDef);
+    }
+}
+
+void TPJO_Database::TABLES_CheckObjectIndex(const QString& tableName)
+{
+    // An object is looked up by its project and number together; separate indexes on each would
+    // make every look-up walk the number in every project.
+    const QString indexName = tableName + u"_PRJLOC"_s;
+    try {
+        if (WDO_IndexExists(tableName, indexName) || IsReadOnly() || ConnectReadOnly())
+            return;
+        WDO_CreateIndex(tableName, indexName, u"PRJ_ID,LOCID"_s);
+    } catch (const std::exception&) {
+        // Without the index the tables work as before, only slower.
     }
 }
 

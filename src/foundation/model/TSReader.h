@@ -66,6 +66,8 @@ public:
         return QByteArray(bytes, count);
     }
     void Skip(qint64 count) { Take(count); }
+    // The next count bytes as they stand in the stream (valid while its data lives).
+    const char* ReadRaw(qint64 count) { return Take(count); }
 
     uint8_t StringFormat() const { return FStringFormat; }
 
@@ -93,6 +95,11 @@ public:
         FItemBudget -= items;
         return items;
     }
+    // Whether the records of classes that read their own records (TW_MetaClass::ReadsOwnRecord) are
+    // handed to their objects while the stream is read into a loaded tree: set for the loads that
+    // declare objects from the tree.
+    bool OwnRecords() const { return FOwnRecords; }
+    void SetOwnRecords(bool value) { FOwnRecords = value; }
     // Nesting of object records, checked against the deepest nesting accepted.
     void EnterNested();
     void LeaveNested() { --FDepth; }
@@ -135,6 +142,7 @@ private:
     uint8_t FStringFormat;
     qint64 FItemBudget;
     int FDepth = 0;
+    bool FOwnRecords = false;
 };
 
 // Converts the 6 bytes of the oldest files' floating-point format.

@@ -114,6 +114,45 @@ void TSWriter::WriteString(const QString& text)
     }
 }
 
+void TSWriter::WriteLatin1AsString(const char* chars, qsizetype count)
+{
+    WriteWord32(static_cast<uint32_t>(count * 2));
+    if (count <= 0)
+        return;
+    if (FBatchDepth > 0 && count * 2 <= FEnd - FNext) {
+        for (qsizetype i = 0; i < count; ++i) {
+            FNext[2 * i] = chars[i];
+            FNext[2 * i + 1] = 0;
+        }
+        FNext += count * 2;
+        return;
+    }
+    QByteArray bytes(count * 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < count; ++i) {
+        bytes[2 * i] = chars[i];
+        bytes[2 * i + 1] = 0;
+    }
+    WriteBytes(bytes.constData(), bytes.size());
+}
+
+void TSWriter::WriteUtf16AsString(const char* bytes, qsizetype units)
+{
+    WriteWord32(static_cast<uint32_t>(units * 2));
+    if (units <= 0)
+        return;
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        WriteBytes(bytes, units * 2);
+    } else {
+        QByteArray swapped(units * 2, Qt::Uninitialized);
+        for (qsizetype i = 0; i < units; ++i) {
+            uint16_t unit = 0;
+            std::memcpy(&unit, bytes + i * 2, 2);
+            qToLittleEndian(unit, swapped.data() + i * 2);
+        }
+        WriteBytes(swapped.constData(), swapped.size());
+    }
+}
+
 void TSWriter::WriteSTM_ID(const QString& id)
 {
     WriteWord16(static_cast<uint16_t>(id.size()));

@@ -49,6 +49,10 @@ public:
     // Unicode form: uint32 byte count, then UTF-16LE; nothing after the count for an empty text.
     void WriteString(const QString& text);
     void WriteMemo(const QString& text) { WriteString(text); }
+    // The same form of a text given as Latin-1 characters, or as UTF-16 code units in the
+    // machine's order at bytes (not aligned).
+    void WriteLatin1AsString(const char* chars, qsizetype count);
+    void WriteUtf16AsString(const char* bytes, qsizetype units);
     // uint16 character count, then the low byte of each character.
     void WriteSTM_ID(const QString& id);
 

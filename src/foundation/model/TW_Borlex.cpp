@@ -496,8 +496,20 @@ TW_Borlex* TW_Borlex::AddNewChild(const TW_MetaClass& cls, uint8_t ident, int32_
 
 bool TW_Borlex::InitBorlexClass(const TW_MetaClass& cls, uint8_t ident, int32_t sortId)
 {
-    if (TW_Object* loaded = LoadedItem(ident)) {
-        if (auto* subtree = dynamic_cast<TW_BorlexLoaded*>(loaded)) {
+    const qsizetype index = FLoadedBorlex ? FLoadedBorlex->FirstIndexWithIdent(ident) : -1;
+    if (index >= 0) {
+        // A record its object read already is taken as it is; one of another class is declared
+        // from the record.
+        if (TW_Borlex* own = FLoadedBorlex->OwnRecordAt(index); own && own->ClassType().InheritsFrom(cls)) {
+            std::unique_ptr<TW_Borlex> child = FLoadedBorlex->TakeOwnRecord(index);
+            child->SetParentBorlex(this);
+            child->SetIdent(ident);
+            if (sortId != -1)
+                child->SortID = sortId;
+            Insert(std::move(child));
+            return false;
+        }
+        if (TW_BorlexLoaded* subtree = FLoadedBorlex->LoadedChildAt(index)) {
             std::unique_ptr<TW_Borlex> child = CreateFromLoaded(cls, subtree, this);
             child->SetIdent(ident);
             if (sortId != -1)
@@ -512,7 +524,15 @@ bool TW_Borlex::InitBorlexClass(const TW_MetaClass& cls, uint8_t ident, int32_t 
 
 TW_Borlex* TW_Borlex::InitVariantBorlexClass(uint8_t ident)
 {
-    if (auto* subtree = dynamic_cast<TW_BorlexLoaded*>(LoadedItem(ident))) {
+    const qsizetype index = FLoadedBorlex ? FLoadedBorlex->FirstIndexWithIdent(ident) : -1;
+    if (index >= 0 && FLoadedBorlex->OwnRecordAt(index)) {
+        // Read by an object of the class its stored number names.
+        std::unique_ptr<TW_Borlex> child = FLoadedBorlex->TakeOwnRecord(index);
+        child->SetParentBorlex(this);
+        child->SetIdent(ident);
+        return static_cast<TW_Borlex*>(Insert(std::move(child)));
+    }
+    if (auto* subtree = index >= 0 ? dynamic_cast<TW_BorlexLoaded*>(FLoadedBorlex->ItemAt(index)) : nullptr) {
         if (const TW_MetaClass* cls =
                 TW_ClassRegistry::Current().GetBorlexClass(subtree->LoadedBorlexClassID())) {
             std::unique_ptr<TW_Borlex> child = CreateFromLoaded(*cls, subtree, this);
@@ -531,10 +551,21 @@ void TW_Borlex::LoadClassCollection(const TW_MetaClass& cls)
     const TW_ClassRegistry& registry = TW_ClassRegistry::Current();
     const bool anyClass = &cls == &TW_Borlex::StaticClass();
     int32_t sortId = 0;
-    for (const auto& item : FLoadedBorlex->Items()) {
+    const qsizetype count = FLoadedBorlex->Count();
+    for (qsizetype i = 0; i < count; ++i) {
+        // A record its object read already is taken as it is.
+        if (TW_Borlex* own = FLoadedBorlex->OwnRecordAt(i)) {
+            if (own->Ident() != 0 || (!anyClass && !own->ClassType().InheritsFrom(cls)))
+                continue;
+            std::unique_ptr<TW_Borlex> child = FLoadedBorlex->TakeOwnRecord(i);
+            child->SetParentBorlex(this);
+            child->SortID = ++sortId;
+            Insert(std::move(child));
+            continue;
+        }
         // Collection items carry ident 0; declared children of the same object are not items.
         // (A value already handed to the declaration has left an empty place.)
-        auto* subtree = dynamic_cast<TW_BorlexLoaded*>(item.get());
+        auto* subtree = dynamic_cast<TW_BorlexLoaded*>(FLoadedBorlex->Items()[static_cast<size_t>(i)].get());
         if (!subtree || subtree->Ident() != 0)
             continue;
         const TW_MetaClass* itemClass = registry.GetBorlexClass(subtree->LoadedBorlexClassID());

@@ -218,6 +218,12 @@ class TW_Borlex : public TW_Object
     virtual void LoadBorlexClassFromStream(TBorlexStream& stream);
     void SkipStreamHeader(TSReader& reader);
     void ReadObjectRecord(TSReader& reader);
+    // For a class that reads its own records (TW_MetaClass::ReadsOwnRecord): reads the object's
+    // record from the stream in one pass (from its ident on; the tag is read), making the object as
+    // the declaration against the loaded record would, and answers true. Answers false when the
+    // record is not in the plain form the class reads itself; the caller then reads the record
+    // again into a loaded tree. The object comes straight from its class, undeclared.
+    virtual bool ReadOwnRecord(TSReader& /*reader*/) { return false; }
     // Atomic: a failed save leaves the old file intact.
     void SaveBorlexClassToFile(const QString& fileName);
     virtual void LoadBorlexClassFromFile(const QString& fileName, bool checkHeader);

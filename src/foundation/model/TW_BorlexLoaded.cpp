@@ -3,8 +3,10 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TSWriter.h"
+#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
 
+#include <algorithm>
 #include <array>
 
 BORLEX_CLASS_REFERENCE_IMPL(TW_BorlexLoaded, TW_Borlex, &TW_BorlexLoaded::NewInstance)
@@ -65,6 +67,7 @@ void TW_BorlexLoaded::Load(TSReader& reader)
     const int32_t count = reader.CheckedCount(reader.ReadInt32(), 2);
     // Only a record read into an empty list can find its items in the bytes again.
     CollectItemKeys();
+    FOwnRecords.clear();
     if (Count() == 0) {
         FSource = reader.Stream().Data();
         FSourceStringFormat = reader.StringFormat();
@@ -73,6 +76,9 @@ void TW_BorlexLoaded::Load(TSReader& reader)
         FSource = QByteArray();
         FItemsOffset = -1;
     }
+    // Records that their objects read must be found in the bytes again should they be asked for
+    // once taken over.
+    const bool ownRecords = reader.OwnRecords() && IsReadFromStream();
     ItemList& items = OwnItems();
     const qsizetype reserved = Count() + reader.ReservableItems(count);
     items.reserve(static_cast<size_t>(reserved));
@@ -81,10 +87,19 @@ void TW_BorlexLoaded::Load(TSReader& reader)
         const uint8_t tag = reader.ReadByte();
         std::unique_ptr<TW_Object> item;
         if (tag == ChildTag) {
-            auto child = std::make_unique<TW_BorlexLoaded>();
-            child->SetParentBorlex(this);
-            child->Load(reader);
-            item = std::move(child);
+            if (ownRecords) {
+                if (std::unique_ptr<TW_Borlex> own = ReadOwnRecordChild(reader)) {
+                    FOwnRecords.emplace_back(static_cast<qsizetype>(items.size()),
+                                             reader.Stream().Position());
+                    item = std::move(own);
+                }
+            }
+            if (!item) {
+                auto child = std::make_unique<TW_BorlexLoaded>();
+                child->SetParentBorlex(this);
+                child->Load(reader);
+                item = std::move(child);
+            }
         } else {
             item = TW_Property::ReadTaggedValue(tag, reader);
         }
@@ -248,8 +263,21 @@ void TW_BorlexLoaded::ReadAgain(qsizetype index)
         std::unique_ptr<TW_Object>& slot = items[static_cast<size_t>(i)];
         const uint8_t tag = reader.ReadByte();
         if (tag == TWBorlexLoadedDetail::ChildTag) {
-            // Child records are never handed over, and they know where they end.
-            stream.SetPosition(static_cast<const TW_BorlexLoaded*>(slot.get())->FEndOffset);
+            // Loaded child records are never handed over, and they know where they end; so does
+            // the list of the records their objects read.
+            const qint64 ownEnd = OwnRecordEnd(i);
+            if (slot || (index >= 0 && i != index)) {
+                stream.SetPosition(ownEnd >= 0 ? ownEnd
+                                               : static_cast<const TW_BorlexLoaded*>(slot.get())->FEndOffset);
+                continue;
+            }
+            // An object took the record over: it is read again as a loaded record.
+            auto child = std::make_unique<TW_BorlexLoaded>();
+            child->SetParentBorlex(this);
+            child->Load(reader);
+            slot = std::move(child);
+            --FHandedOver;
+            ForgetOwnRecord(i);
             continue;
         }
         std::unique_ptr<TW_Property> value = TW_Property::ReadTaggedValue(tag, reader);
@@ -282,7 +310,11 @@ void TW_BorlexLoaded::InitProperties()
             }
             TW_Borlex* child = loaded->ItemAt(i)->AsBorlex();
             std::unique_ptr<TW_Borlex> copy;
-            if (auto* record = dynamic_cast<TW_BorlexLoaded*>(child)) {
+            if (loaded->OwnRecordAt(i)) {
+                // Read by an object of its class, which writes the same bytes back.
+                copy = loaded->TakeOwnRecord(i);
+                copy->SetParentBorlex(this);
+            } else if (auto* record = dynamic_cast<TW_BorlexLoaded*>(child)) {
                 copy = CreateFromLoaded(TW_BorlexLoaded::StaticClass(), record, this);
             } else {
                 copy = std::make_unique<TW_BorlexLoaded>();
@@ -306,4 +338,87 @@ void TW_BorlexLoaded::AssignRuntime(const TW_Borlex* source)
         FStandInClass = loaded->FStandInClass;
     }
     FItemKeys.clear();
+}
+
+// --- Records their objects read themselves ----------------------------------------------------------
+
+std::unique_ptr<TW_Borlex> TW_BorlexLoaded::ReadOwnRecordChild(TSReader& reader)
+{
+    TBorlexStream& stream = reader.Stream();
+    // The ident and the class number come first.
+    if (stream.Remaining() < 3)
+        return nullptr;
+    const qint64 start = stream.Position();
+    const uint16_t number = qFromLittleEndian<uint16_t>(stream.Data().constData() + start + 1);
+    const TW_MetaClass* cls = TW_ClassRegistry::Current().GetBorlexClass(number);
+    if (!cls || !cls->ReadsOwnRecord())
+        return nullptr;
+    std::unique_ptr<TW_Object> object = cls->Construct();
+    TW_Borlex* record = object->AsBorlex();
+    if (!record)
+        return nullptr;
+    record->SetParentBorlex(this);
+    if (!record->ReadOwnRecord(reader)) {
+        stream.SetPosition(start);
+        return nullptr;
+    }
+    object.release();
+    return std::unique_ptr<TW_Borlex>(record);
+}
+
+qsizetype TW_BorlexLoaded::OwnRecordPosition(qsizetype index) const
+{
+    // Takers mostly walk the items in order: the entry after the last one found is tried first.
+    const size_t n = FOwnRecords.size();
+    if (n == 0)
+        return -1;
+    size_t at = FOwnRecordHint < n ? FOwnRecordHint : 0;
+    if (FOwnRecords[at].first != index) {
+        const auto found = std::lower_bound(FOwnRecords.begin(), FOwnRecords.end(), index,
+                                            [](const auto& entry, qsizetype i) { return entry.first < i; });
+        if (found == FOwnRecords.end() || found->first != index)
+            return -1;
+        at = static_cast<size_t>(found - FOwnRecords.begin());
+    }
+    FOwnRecordHint = at + 1;
+    return static_cast<qsizetype>(at);
+}
+
+qint64 TW_BorlexLoaded::OwnRecordEnd(qsizetype index) const
+{
+    const qsizetype at = OwnRecordPosition(index);
+    return at < 0 ? -1 : FOwnRecords[static_cast<size_t>(at)].second;
+}
+
+void TW_BorlexLoaded::ForgetOwnRecord(qsizetype index)
+{
+    const qsizetype at = OwnRecordPosition(index);
+    if (at >= 0)
+        FOwnRecords.erase(FOwnRecords.begin() + at);
+}
+
+TW_Borlex* TW_BorlexLoaded::OwnRecordAt(qsizetype index) const
+{
+    if (OwnRecordPosition(index) < 0)
+        return nullptr;
+    const TW_Object* item = Items()[static_cast<size_t>(index)].get();
+    return item ? const_cast<TW_Object*>(item)->AsBorlex() : nullptr;
+}
+
+std::unique_ptr<TW_Borlex> TW_BorlexLoaded::TakeOwnRecord(qsizetype index)
+{
+    TW_Borlex* record = OwnRecordAt(index);
+    if (!record)
+        return nullptr;
+    OwnItems()[static_cast<size_t>(index)].release();
+    ++FHandedOver;
+    record->SetParentBorlex(nullptr);
+    return std::unique_ptr<TW_Borlex>(record);
+}
+
+TW_BorlexLoaded* TW_BorlexLoaded::LoadedChildAt(qsizetype index)
+{
+    if (OwnRecordAt(index))
+        TakeOwnRecord(index);
+    return dynamic_cast<TW_BorlexLoaded*>(ItemAt(index));
 }

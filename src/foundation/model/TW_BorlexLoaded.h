@@ -8,6 +8,7 @@
 #include <array>
 #include <bitset>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The untyped tree an object stream is first read into: every object record as found, with its
@@ -69,6 +70,19 @@ class TW_BorlexLoaded : public TW_Borlex
     // Reads every value handed over again, in this record and below, so that the tree is whole.
     void RestoreHandedOver();
 
+    // --- Records their objects read themselves --------------------------------------------------
+    // A reader with TSReader::OwnRecords hands the child records of classes that read their own
+    // records (TW_MetaClass::ReadsOwnRecord) to a new object of the class, which then stands in the
+    // tree in place of a loaded record; should it be asked for again once taken, the record is read
+    // again as a loaded record.
+    //
+    // The object read at index, none when the item is something else.
+    TW_Borlex* OwnRecordAt(qsizetype index) const;
+    // Takes the object read at index over; none when the item is no such object.
+    std::unique_ptr<TW_Borlex> TakeOwnRecord(qsizetype index);
+    // The loaded record at index; an object read there gives way to the record read again.
+    TW_BorlexLoaded* LoadedChildAt(qsizetype index);
+
     // A stand-in for an unbuilt class of the number table.
     static TW_Object* NewStandIn(const TW_MetaClass& cls);
 
@@ -87,6 +101,14 @@ private:
     // over; every one of them when index is -1.
     void ReadAgain(qsizetype index);
     std::unique_ptr<TW_Property> TakeDeclaredValueSearched(uint8_t ident, const TW_MetaClass& propertyClass);
+    // The child record at the reader's position read by an object of its class, when the class reads
+    // its own records and the record is in the form it reads; none otherwise (nothing read then).
+    std::unique_ptr<TW_Borlex> ReadOwnRecordChild(TSReader& reader);
+    // The entry of FOwnRecords for the item at index; -1 when the item is none.
+    qsizetype OwnRecordPosition(qsizetype index) const;
+    // Where the own record at index ends in the stored bytes; -1 when the item is none.
+    qint64 OwnRecordEnd(qsizetype index) const;
+    void ForgetOwnRecord(qsizetype index);
 
     // TW_Property::ClassOfTag for every tag, for the usual case of a declaration (the other ways
     // ask TW_Property::ClassOfTag itself).
@@ -108,4 +130,7 @@ private:
     qint64 FEndOffset = -1;
     uint8_t FSourceStringFormat = 0;
     qsizetype FHandedOver = 0;
+    // The items that are objects read by themselves, in order: index and end in the stored bytes.
+    std::vector<std::pair<qsizetype, qint64>> FOwnRecords;
+    mutable size_t FOwnRecordHint = 0;
 };

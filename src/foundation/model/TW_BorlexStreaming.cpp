@@ -19,10 +19,12 @@ struct AfterStoreGuard
     ~AfterStoreGuard() { Object->AfterTGStore(); }
 };
 
-std::unique_ptr<TW_BorlexLoaded> ReadLoadedRecord(TSReader& reader)
+// With ownRecords, the records of classes that read their own records go to their objects at once.
+std::unique_ptr<TW_BorlexLoaded> ReadLoadedRecord(TSReader& reader, bool ownRecords)
 {
     if (reader.ReadByte() != 1)
         TSReader::BadBlock();
+    reader.SetOwnRecords(ownRecords);
     auto loaded = std::make_unique<TW_BorlexLoaded>();
     loaded->Load(reader);
     return loaded;
@@ -116,7 +118,7 @@ void TW_Borlex::SkipStreamHeader(TSReader& reader)
 
 void TW_Borlex::ReadObjectRecord(TSReader& reader)
 {
-    std::unique_ptr<TW_BorlexLoaded> loaded = TWBorlexStreamingDetail::ReadLoadedRecord(reader);
+    std::unique_ptr<TW_BorlexLoaded> loaded = TWBorlexStreamingDetail::ReadLoadedRecord(reader, true);
     DeclareFromLoaded(loaded.get());
 }
 
@@ -201,7 +203,7 @@ void TW_Borlex::LoadAbstractBorlexClassFromStream(TBorlexStream& stream, int16_t
         if (major < minMajor || minor < minMinor)
             TSReader::BadBlock();
     }
-    std::unique_ptr<TW_BorlexLoaded> loaded = TWBorlexStreamingDetail::ReadLoadedRecord(reader);
+    std::unique_ptr<TW_BorlexLoaded> loaded = TWBorlexStreamingDetail::ReadLoadedRecord(reader, false);
     AssignClass(loaded.get());
 }
 

@@ -21,8 +21,10 @@ BuiltClassIndex& Index()
 
 } // namespace TWMetaClassDetail
 
-TW_MetaClass::TW_MetaClass(const char* name, const TW_MetaClass* parent, TW_ConstructFunction construct)
-    : FName(QString::fromLatin1(name)), FParent(parent), FConstruct(construct)
+TW_MetaClass::TW_MetaClass(const char* name, const TW_MetaClass* parent, TW_ConstructFunction construct,
+                           bool readsOwnRecord)
+    : FName(QString::fromLatin1(name)), FParent(parent), FConstruct(construct),
+      FReadsOwnRecord(readsOwnRecord)
 {
     auto& index = TWMetaClassDetail::Index();
     index.Classes.push_back(this);

@@ -18,7 +18,9 @@ class TW_MetaClass
 {
 public:
     // Built classes register themselves by name, so that the class-number table can find them.
-    TW_MetaClass(const char* name, const TW_MetaClass* parent, TW_ConstructFunction construct);
+    // readsOwnRecord: the class reads its stored records itself (TW_Borlex::ReadOwnRecord).
+    TW_MetaClass(const char* name, const TW_MetaClass* parent, TW_ConstructFunction construct,
+                 bool readsOwnRecord = false);
     // A stand-in for a class of the number table that is not built yet: its objects keep what was
     // read and write it back unchanged.
     TW_MetaClass(const QString& name, const TW_MetaClass* parent, TW_ConstructFunction construct,
@@ -32,6 +34,8 @@ public:
     bool IsAbstract() const { return FConstruct == nullptr; }
     uint16_t StandInClassNumber() const { return FStandInClassNumber; }
     bool IsStandIn() const { return FStandInClassNumber != 0; }
+    // Whether an object stream hands the class's records to its objects to read in one pass.
+    bool ReadsOwnRecord() const { return FReadsOwnRecord; }
 
     // A new, undeclared instance; raises EBorlexError 3208 for an abstract class.
     std::unique_ptr<TW_Object> Construct() const;
@@ -45,6 +49,7 @@ private:
     const TW_MetaClass* FParent = nullptr;
     TW_ConstructFunction FConstruct = nullptr;
     uint16_t FStandInClassNumber = 0;
+    bool FReadsOwnRecord = false;
 };
 
 // Declares the class reference of a class; place in the public part of the class body.
@@ -66,6 +71,13 @@ public:
 // Defines the class reference in the class's source file.
 #define BORLEX_CLASS_IMPL(Name, Base)                                                                          \
     BORLEX_CLASS_REFERENCE_IMPL(Name, Base, &Name::NewInstance)                                                \
+    const TW_MetaClass& Name::ClassType() const { return FMetaClass; }                                         \
+    TW_Object* Name::NewInstance(const TW_MetaClass&) { return new Name(); }
+
+// The same for a class whose objects read their stored records themselves.
+#define BORLEX_CLASS_IMPL_READING_OWN_RECORD(Name, Base)                                                       \
+    const TW_MetaClass Name::FMetaClass{#Name, &Base::StaticClass(), &Name::NewInstance, true};                \
+    const TW_MetaClass& Name::StaticClass() { return FMetaClass; }                                             \
     const TW_MetaClass& Name::ClassType() const { return FMetaClass; }                                         \
     TW_Object* Name::NewInstance(const TW_MetaClass&) { return new Name(); }
 

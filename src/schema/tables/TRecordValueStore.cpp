@@ -6,6 +6,7 @@
 #include "measurements/TMEMClass_RecordValues.h"
 
 #include <QVarLengthArray>
+#include <QtEndian>
 
 #include <malloc.h>
 
@@ -41,7 +42,7 @@ constexpr uint64_t ExactMantissaLimit = uint64_t(1) << 53;
 constexpr double PowersOfTen[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-using TEncoded = QVarLengthArray<uint8_t, 96>;
+using TEncoded = QVarLengthArray<uint8_t, 256>;
 
 inline void PutNumber(TEncoded& out, uint64_t value)
 {
@@ -746,4 +747,35 @@ bool TRecordValueStore::SameText(const TRecordValueView& a, const TRecordValueVi
     if (a.IsEmpty() || b.IsEmpty())
         return a.IsEmpty() == b.IsEmpty();
     return a.ToString() == b.ToString();
+}
+
+// --- TRecordValueStore::TAppender ---------------------------------------------------------------
+
+void TRecordValueStore::TAppender::AppendUtf16LE(uint16_t field, const char* bytes, qsizetype units)
+{
+    QVarLengthArray<char16_t, 128> text(units);
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        std::memcpy(text.data(), bytes, static_cast<size_t>(units) * 2);
+    } else {
+        for (qsizetype i = 0; i < units; ++i)
+            text[i] = qFromLittleEndian<char16_t>(bytes + i * 2);
+    }
+    TRecordValueStoreDetail::PutNumber(FBytes, field);
+    TRecordValueStoreDetail::EncodeText(FBytes, text.constData(), units);
+}
+
+void TRecordValueStore::TAppender::Commit()
+{
+    if (FBytes.isEmpty())
+        return;
+    if (FStore.Splice(0, 0, FBytes.constData(), FBytes.size()))
+        return;
+    // More than one block holds: the values go one by one, as Append takes them.
+    uint16_t field = 0;
+    TRecordValueView view;
+    const uint8_t* end = FBytes.constData() + FBytes.size();
+    for (const uint8_t* p = FBytes.constData(); p < end;) {
+        p = DecodeEntry(p, field, view);
+        FStore.Append(field, view.ToString());
+    }
 }

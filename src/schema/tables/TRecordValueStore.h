@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <cstdint>
 #include <functional>
@@ -95,6 +96,21 @@ public:
     void CopyTo(TMEMClass_RecordValues& entries) const;
     // The same text (both present or both missing).
     static bool SameText(const TRecordValueView& a, const TRecordValueView& b);
+
+    // Fills an empty store in one step: the values are appended in list order, each as Append
+    // would take it, and reach the store at Commit.
+    class TAppender
+    {
+    public:
+        explicit TAppender(TRecordValueStore& store) : FStore(store) {}
+        // A non-empty text of units UTF-16 code units, little-endian at bytes (not aligned).
+        void AppendUtf16LE(uint16_t field, const char* bytes, qsizetype units);
+        void Commit();
+
+    private:
+        TRecordValueStore& FStore;
+        QVarLengthArray<uint8_t, 256> FBytes;
+    };
 
 private:
     static constexpr uintptr_t ExpandedBit = 1;

@@ -2,7 +2,11 @@
 
 #include "database/TInsertDatabaseObjectScope.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TSReader.h"
+#include "foundation/model/TSWriter.h"
+#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Format.h"
 #include "measurements/TMEMClass_RecordValues.h"
@@ -26,7 +30,7 @@
 
 using namespace Qt::StringLiterals;
 
-BORLEX_CLASS_IMPL(TWClass_Record, TW_Borlex)
+BORLEX_CLASS_IMPL_READING_OWN_RECORD(TWClass_Record, TW_Borlex)
 
 namespace TWRecordIDDetail {
 
@@ -288,6 +292,178 @@ void TWClass_Record::AfterTGLoad()
     TMEMClass_RecordValues entries;
     stored->AssignClass2MEMItems(entries);
     FValues.AssignEntries(entries);
+}
+
+// --- The plain stored form --------------------------------------------------------------------------
+// A record as its stored form writes it: the record (ident, class number, count), child 1 the value
+// list (class TWClass_RecordValues) with one item per value (class TWClass_RecordValue: Word16 1
+// the field index, String 2 the text), then byte 2 the state, then any further items.
+
+namespace TWRecordDetail {
+
+struct TStoredFormNumbers
+{
+    uint16_t Values = 0;
+    uint16_t Value = 0;
+};
+
+// The class numbers of the stored form; raises as the stored form's own store would.
+TStoredFormNumbers StoredFormNumbers()
+{
+    const TW_ClassRegistry& registry = TW_ClassRegistry::Current();
+    return {registry.GetBorlexClassGUID(TWClass_RecordValues::StaticClass()),
+            registry.GetBorlexClassGUID(TWClass_RecordValue::StaticClass())};
+}
+
+// Nesting of one record, as a loaded record enters it.
+class TNestedRecord
+{
+public:
+    explicit TNestedRecord(TSReader& reader) : FReader(reader) { FReader.EnterNested(); }
+    ~TNestedRecord() { FReader.LeaveNested(); }
+    TNestedRecord(const TNestedRecord&) = delete;
+    TNestedRecord& operator=(const TNestedRecord&) = delete;
+
+private:
+    TSReader& FReader;
+};
+
+} // namespace TWRecordDetail
+
+void TWClass_Record::Store(TSWriter& writer)
+{
+    if (&ClassType() == &TWClass_Record::StaticClass() && StorePlainForm(writer))
+        return;
+    TW_Borlex::Store(writer);
+}
+
+bool TWClass_Record::StorePlainForm(TSWriter& writer)
+{
+    // A stored form made elsewhere (a comparison) is written as it stands.
+    if (GetObject(PropRecordValues))
+        return false;
+    if (FValues.IsExpanded()) {
+        for (const TMEMClass_RecordValue* entry : FValues.Expanded())
+            if (entry->MesValExt())
+                return false;
+    }
+    const uint16_t number = BorlexClassRegGUID();
+    const TWRecordDetail::TStoredFormNumbers numbers = TWRecordDetail::StoredFormNumbers();
+    const bool hasState = GetProperty(PropRecordState) != nullptr;
+    TSWriter::Batch batch(writer);
+    writer.WriteByte(1);
+    writer.WriteByte(Ident());
+    writer.WriteWord16(number);
+    writer.WriteInt32(static_cast<int32_t>(Count() + (hasState ? 1 : 2)));
+    writer.WriteByte(1);
+    writer.WriteByte(PropRecordValues);
+    writer.WriteWord16(numbers.Values);
+    writer.WriteInt32(static_cast<int32_t>(FValues.Count()));
+    FValues.ForEach([&](uint16_t field, const TRecordValueView& view) {
+        writer.WriteByte(1);
+        writer.WriteByte(0);
+        writer.WriteWord16(numbers.Value);
+        writer.WriteInt32(2);
+        writer.WriteItemHeader(TW_PropertyWord16::StreamTag, TWClass_RecordValue::PropFieldIndex);
+        writer.WriteWord16(field);
+        writer.WriteItemHeader(TW_PropertyString::StreamTag, TWClass_RecordValue::PropValue);
+        switch (view.Kind) {
+        case TRecordValueKind::None:
+            writer.WriteString(QString());
+            break;
+        case TRecordValueKind::Text:
+            writer.WriteString(*view.Text);
+            break;
+        case TRecordValueKind::Utf16:
+            writer.WriteUtf16AsString(view.Bytes, view.Size);
+            break;
+        case TRecordValueKind::Latin1:
+            writer.WriteLatin1AsString(view.Bytes, view.Size);
+            break;
+        default: {
+            char chars[48];
+            writer.WriteLatin1AsString(chars, view.Latin1Chars(chars));
+            break;
+        }
+        }
+    });
+    // The state goes behind the values, where the declaration puts it.
+    if (!hasState) {
+        writer.WriteItemHeader(TW_PropertyByte::StreamTag, PropRecordState);
+        writer.WriteByte(trst_read);
+    }
+    for (const auto& item : Items())
+        item->Store(writer);
+    // As after the store of the stored form, a state at its default goes.
+    FreeDefaultState();
+    return true;
+}
+
+bool TWClass_Record::ReadOwnRecord(TSReader& reader)
+{
+    using TWRecordDetail::TNestedRecord;
+    if (&ClassType() != &TWClass_Record::StaticClass() || reader.StringFormat() != sfUnicode)
+        return false;
+    TWRecordDetail::TStoredFormNumbers numbers;
+    try {
+        numbers = TWRecordDetail::StoredFormNumbers();
+    } catch (const EBorlexError&) {
+        return false;
+    }
+    const TNestedRecord record(reader);
+    const uint8_t ident = reader.ReadByte();
+    reader.ReadWord16(); // the class number, which named this class
+    if (reader.ReadInt32() != 2 || reader.ReadByte() != 1)
+        return false;
+    // The value list.
+    {
+        const TNestedRecord list(reader);
+        if (reader.ReadByte() != PropRecordValues || reader.ReadWord16() != numbers.Values)
+            return false;
+        // Every item takes its tag and its ident at least, as a loaded record counts.
+        const int32_t count = reader.CheckedCount(reader.ReadInt32(), 2);
+        TRecordValueStore::TAppender values(FValues);
+        QVarLengthArray<uint16_t, 64> fields;
+        for (int32_t i = 0; i < count; ++i) {
+            if (reader.ReadByte() != 1)
+                return false;
+            const TNestedRecord value(reader);
+            if (reader.ReadByte() != 0 || reader.ReadWord16() != numbers.Value || reader.ReadInt32() != 2 ||
+                reader.ReadByte() != TW_PropertyWord16::StreamTag ||
+                reader.ReadByte() != TWClass_RecordValue::PropFieldIndex)
+                return false;
+            const uint16_t field = reader.ReadWord16();
+            if (reader.ReadByte() != TW_PropertyString::StreamTag ||
+                reader.ReadByte() != TWClass_RecordValue::PropValue)
+                return false;
+            const uint32_t byteCount = reader.ReadWord32();
+            if (byteCount % 2 != 0)
+                TSReader::BadBlock();
+            const char* text = reader.ReadRaw(byteCount);
+            // An empty value or a field's second value is left out by the declaration: such a
+            // record is declared from its loaded tree.
+            if (byteCount == 0 || std::find(fields.begin(), fields.end(), field) != fields.end())
+                return false;
+            fields.push_back(field);
+            values.AppendUtf16LE(field, text, byteCount / 2);
+        }
+        if (reader.ReadByte() != TW_PropertyByte::StreamTag || reader.ReadByte() != PropRecordState)
+            return false;
+        const uint8_t state = reader.ReadByte();
+        // As the declaration: the run-time fields first, then the values and the state.
+        SetIdent(ident);
+        InitRuntimeFields();
+        values.Commit();
+        if (state != trst_read) {
+            std::unique_ptr<TW_Property> item =
+                TW_Property::CreateValue(TW_PropertyByte::StaticClass(), PropRecordState);
+            static_cast<TW_PropertyByte*>(item.get())->SetValue(state);
+            Insert(std::move(item));
+        }
+    }
+    CheckPropertyValues();
+    AfterComplete();
+    return true;
 }
 
 void TWClass_Record::BeforeCompareClass()

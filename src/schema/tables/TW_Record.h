@@ -137,6 +137,12 @@ class TWClass_Record : public TW_Borlex, public IBorlexRecord
     void AssignRuntime(const TW_Borlex* source) override;
     void BeforeTGStore() override;
     void AfterTGStore() override;
+    // A record in the plain form (values without extensions) is written straight from its values,
+    // in the same bytes as through its stored form; any other through the stored form.
+    void Store(TSWriter& writer) override;
+    // Takes a stored record of the plain form in one pass: its values (none empty, each field
+    // once), its state and nothing else; any other is left to the loaded tree.
+    bool ReadOwnRecord(TSReader& reader) override;
     void AfterTGLoad() override;
     QString GetUserClassName() const override;
     // 129 with a table as class data, else 506.
@@ -411,6 +417,8 @@ private:
     qsizetype StatePosition() const;
     void PrepareStoredState();
     void FreeDefaultState();
+    // The plain form written straight from the values; false (nothing written) for any other.
+    bool StorePlainForm(TSWriter& writer);
 
     TRecordValueStore FValues;
 };

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +55,55 @@ TWClass_Record* AsRecord(TW_Object* item)
     return object && object->InheritsFrom(TWClass_Record::StaticClass())
                ? static_cast<TWClass_Record*>(object)
                : nullptr;
+}
+
+// An object and its position in a list.
+struct TPlacedObject
+{
+    TW_Object* Object;
+    uint32_t Index;
+};
+
+// The objects in the order of their addresses, which is nearly the order they were made in and lie
+// in memory: a walk in that order reads memory front to back, where a walk over sorted rows would
+// jump across all of it. Empty when the objects are in that order already (or nearly). A radix sort
+// in passes of 16 bits over the distance from the lowest address (in allocation granules).
+template <class Pointer> std::vector<TPlacedObject> AddressOrder(const std::vector<Pointer>& objects)
+{
+    const auto address = [](const TW_Object* object) { return reinterpret_cast<uintptr_t>(object); };
+    const size_t n = objects.size();
+    if (n < 4096 || n > std::numeric_limits<uint32_t>::max())
+        return {};
+    size_t descents = 0;
+    uintptr_t lowest = address(&*objects[0]);
+    uintptr_t highest = lowest;
+    for (size_t i = 1; i < n; ++i) {
+        const uintptr_t at = address(&*objects[i]);
+        descents += at < address(&*objects[i - 1]);
+        lowest = std::min(lowest, at);
+        highest = std::max(highest, at);
+    }
+    if (descents <= n / 64)
+        return {};
+    const auto key = [&](const TW_Object* object) { return (address(object) - lowest) >> 4; };
+    std::vector<TPlacedObject> placed(n);
+    for (size_t i = 0; i < n; ++i)
+        placed[i] = {&*objects[i], static_cast<uint32_t>(i)};
+    std::vector<TPlacedObject> buffer(n);
+    std::vector<uint32_t> counts(size_t(1) << 16);
+    const uintptr_t span = (highest - lowest) >> 4;
+    for (unsigned shift = 0; shift == 0 || (span >> shift) != 0; shift += 16) {
+        std::fill(counts.begin(), counts.end(), 0u);
+        for (const TPlacedObject& entry : placed)
+            ++counts[(key(entry.Object) >> shift) & 0xFFFF];
+        uint32_t sum = 0;
+        for (uint32_t& count : counts)
+            sum += std::exchange(count, sum);
+        for (const TPlacedObject& entry : placed)
+            buffer[counts[(key(entry.Object) >> shift) & 0xFFFF]++] = entry;
+        placed.swap(buffer);
+    }
+    return placed;
 }
 
 int32_t ProgressSteps(qsizetype rows)
@@ -444,10 +494,34 @@ qsizetype TWClass_TableData::CalculateFirstLastRecordIndex(const QString& select
     return -1;
 }
 
+struct TWClass_TableData::TSelection
+{
+    enum : uint8_t
+    {
+        Dropped,
+        Kept,
+        NoRecord,
+    };
+    std::vector<TWClass_Record*> Matches;
+    // Where the rows were decided in the order they lie in memory: that order, and what became of
+    // each item by its position.
+    std::vector<TWTableDataDetail::TPlacedObject> AddressOrder;
+    std::vector<uint8_t> Fates;
+};
+
 std::vector<TWClass_Record*> TWClass_TableData::SelectionRecords(const TWClass_FieldDefs* fieldDefs,
                                                                  const QString& selection, QChar singleJoker,
                                                                  QChar multiJoker,
                                                                  IRecordConditionEvaluator* evaluator) const
+{
+    TSelection decided;
+    DecideSelection(fieldDefs, selection, singleJoker, multiJoker, evaluator, decided);
+    return std::move(decided.Matches);
+}
+
+void TWClass_TableData::DecideSelection(const TWClass_FieldDefs* fieldDefs, const QString& selection,
+                                        QChar singleJoker, QChar multiJoker,
+                                        IRecordConditionEvaluator* evaluator, TSelection& decided) const
 {
     const bool firstLast = TWTableDataDetail::IsFirstLastSelection(selection);
     // A progress window is told the number of rows and shows each step; without one the rows are
@@ -457,10 +531,12 @@ std::vector<TWClass_Record*> TWClass_TableData::SelectionRecords(const TWClass_F
     if (selection.isEmpty() || firstLast || shown) {
         rows.reserve(static_cast<size_t>(Count()));
         WorkAllRecords([&rows](TWClass_Record* record) { rows.push_back(record); });
-        if (selection.isEmpty() || rows.empty())
-            return rows;
+        if (selection.isEmpty() || rows.empty()) {
+            decided.Matches = std::move(rows);
+            return;
+        }
     } else if (!HasRecords()) {
-        return {};
+        return;
     }
 
     const auto count = static_cast<qsizetype>(rows.size());
@@ -469,8 +545,8 @@ std::vector<TWClass_Record*> TWClass_TableData::SelectionRecords(const TWClass_F
                                       TWTableDataDetail::ProgressSteps(count), true);
         const qsizetype index = CalculateFirstLastRecordIndex(selection);
         if (index >= 0 && index < count)
-            return {rows[static_cast<size_t>(index)]};
-        return {};
+            decided.Matches = {rows[static_cast<size_t>(index)]};
+        return;
     }
 
     std::unique_ptr<IRecordConditionEvaluator> installed;
@@ -485,7 +561,7 @@ std::vector<TWClass_Record*> TWClass_TableData::SelectionRecords(const TWClass_F
     } catch (const std::exception& e) {
         RaiseSelectionConditionError(selection, evaluator->ResolvedCondition(), &e);
     }
-    std::vector<TWClass_Record*> matches;
+    std::vector<TWClass_Record*>& matches = decided.Matches;
     qsizetype step = 0;
     const auto decide = [&](TWClass_Record* record) {
         if (shown)
@@ -505,9 +581,39 @@ std::vector<TWClass_Record*> TWClass_TableData::SelectionRecords(const TWClass_F
     if (shown) {
         for (TWClass_Record* record : rows)
             decide(record);
-        return matches;
+        return;
     }
+    // Rows in an order of their own (a sort) are decided in the order they lie in memory; the
+    // matches keep the order of the rows. A row whose condition fails has every row decided again
+    // in row order, so that the error is the one the first such row gives.
     const ItemList& items = Items();
+    std::vector<TWTableDataDetail::TPlacedObject> order = TWTableDataDetail::AddressOrder(items);
+    if (!order.empty()) {
+        std::vector<uint8_t> fates(items.size(), TSelection::NoRecord);
+        bool failed = false;
+        for (size_t k = 0; k < order.size() && !failed; ++k) {
+            TWClass_Record* record = TWTableDataDetail::AsRecord(order[k].Object);
+            if (!record)
+                continue;
+            if (UserAbortRequested())
+                RaiseUserCancelled();
+            try {
+                fates[order[k].Index] = evaluator->Evaluate(record, singleJoker, multiJoker)
+                                            ? TSelection::Kept
+                                            : TSelection::Dropped;
+            } catch (const std::exception&) {
+                failed = true;
+            }
+        }
+        if (!failed) {
+            for (size_t i = 0; i < items.size(); ++i)
+                if (fates[i] == TSelection::Kept)
+                    matches.push_back(static_cast<TWClass_Record*>(items[i]->AsBorlex()));
+            decided.AddressOrder = std::move(order);
+            decided.Fates = std::move(fates);
+            return;
+        }
+    }
     for (size_t i = 0; i < items.size(); ++i) {
         // The rows lie apart in memory: the next ones are fetched while this one is decided.
         if (i + TWTableDataDetail::PrefetchDistance < items.size())
@@ -515,14 +621,29 @@ std::vector<TWClass_Record*> TWClass_TableData::SelectionRecords(const TWClass_F
         if (TWClass_Record* record = TWTableDataDetail::AsRecord(items[i].get()))
             decide(record);
     }
-    return matches;
 }
 
-void TWClass_TableData::KeepSelectionRecords(const std::vector<TWClass_Record*>& matches)
+void TWClass_TableData::KeepSelectionRecords(const TSelection& decided)
 {
+    ItemList items = DeleteAll();
+    if (!decided.AddressOrder.empty()) {
+        // The rows were decided in the order they lie in memory: the items are kept by what the
+        // decision made of them, without touching them, and the other records freed in that order,
+        // which the allocator takes far faster than blocks from all over memory.
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (decided.Fates[i] == TSelection::Dropped)
+                items[i].release();
+            else
+                Insert(std::move(items[i]));
+        }
+        for (const TWTableDataDetail::TPlacedObject& entry : decided.AddressOrder)
+            if (decided.Fates[entry.Index] == TSelection::Dropped)
+                delete entry.Object;
+        return;
+    }
     // The matches are records of this table in row order: one walk pairs them with the items, and
     // frees every other record while it is at hand.
-    ItemList items = DeleteAll();
+    const std::vector<TWClass_Record*>& matches = decided.Matches;
     size_t next = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         if (i + TWTableDataDetail::PrefetchDistance < items.size())
@@ -544,14 +665,20 @@ void TWClass_TableData::KeepSelectionRecords(const std::vector<TWClass_Record*>&
 void TWClass_TableData::MakeSelection(const TWClass_FieldDefs* fieldDefs, const QString& selection,
                                       QChar singleJoker, QChar multiJoker)
 {
-    if (!selection.isEmpty() && Count() > 0)
-        KeepSelectionRecords(SelectionRecords(fieldDefs, selection, singleJoker, multiJoker));
+    if (selection.isEmpty() || Count() == 0)
+        return;
+    TSelection decided;
+    DecideSelection(fieldDefs, selection, singleJoker, multiJoker, nullptr, decided);
+    KeepSelectionRecords(decided);
 }
 
 void TWClass_TableData::MakeSelection(const TWClass_FieldDefs* fieldDefs, const QString& selection,
                                       QChar singleJoker, QChar multiJoker,
                                       IRecordConditionEvaluator& evaluator)
 {
-    if (!selection.isEmpty() && Count() > 0)
-        KeepSelectionRecords(SelectionRecords(fieldDefs, selection, singleJoker, multiJoker, &evaluator));
+    if (selection.isEmpty() || Count() == 0)
+        return;
+    TSelection decided;
+    DecideSelection(fieldDefs, selection, singleJoker, multiJoker, &evaluator, decided);
+    KeepSelectionRecords(decided);
 }

@@ -232,7 +232,12 @@ private:
     void RowRange(qsizetype endRow, qsizetype startRow, qsizetype& first, qsizetype& last) const;
     // Frees every row whose flag is false, in one pass.
     void KeepRecords(const std::vector<bool>& keep);
-    void KeepSelectionRecords(const std::vector<TWClass_Record*>& matches);
+    // The rows a selection keeps and, when they were decided in the order they lie in memory, that
+    // order (for the freeing of the others).
+    struct TSelection;
+    void DecideSelection(const TWClass_FieldDefs* fieldDefs, const QString& selection, QChar singleJoker,
+                         QChar multiJoker, IRecordConditionEvaluator* evaluator, TSelection& decided) const;
+    void KeepSelectionRecords(const TSelection& decided);
 
     std::unique_ptr<TBorlexStringList> FRecordIDs;
 

@@ -1,0 +1,403 @@
+#pragma once
+
+// Location objects in a project database for the object benchmarks: a borehole type with master
+// data and layers registered in the database, boreholes made in memory, and the limit the product
+// is compared with: the same rows written and read by plain prepared SQL over a Qt connection to the
+// same database, one transaction per object, statements prepared once.
+//
+// Both sides work in the same tables: the product in one project, the limit in another, so that
+// both meet tables and indexes of the same size.
+
+#include "BorlexBenchDatabases.h"
+#include "BorlexEmbeddedTexts.h"
+
+#include "database/schema/TPJO_Database.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/TW_StringResources.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_SystemStructures.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace BorlexBenchObjects {
+
+using namespace Qt::StringLiterals;
+
+inline const QString ObjectType = u"BENCHBH"_s;
+// The projects of the product and of the limit; object numbers have four digits, so that larger
+// counts go on in the next project.
+inline const QString ProductProject = u"BENCH1"_s;
+inline const QString PlainProject = u"PLAIN1"_s;
+constexpr int ObjectsPerBenchProject = 5'000;
+
+// The project and number of the n-th object (from 1) of the product's or the limit's projects.
+inline std::pair<QString, int32_t> BenchObjectKey(const QString& firstProject, int n)
+{
+    const int project = (n - 1) / ObjectsPerBenchProject;
+    return {firstProject.left(5) + QString::number(project + 1), (n - 1) % ObjectsPerBenchProject + 1};
+}
+
+inline void AddTable(TWClass_ObjectTypeDefinitions& definitions, const QString& descriptor,
+                     uint16_t tableType, const QString& systemName, const QString& invType,
+                     const QStringList& textFields, const QStringList& numberFields)
+{
+    auto* structure = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
+    TWClass_TableDescription* description = structure->Description();
+    description->SetTab_Desc(descriptor);
+    description->SetDisplayNameCLDefault(descriptor + u" table"_s);
+    description->SetTab_Type(tableType);
+    description->SetTab_InvestigationType(invType);
+    description->SetIsMainTab(tableType == 1);
+    TWClass_FieldDefs* fields = structure->FieldDefs();
+    fields->AppendFields(*SystemStructures().GetSystemStructure(systemName)->FieldDefs(), {});
+    for (const QString& name : textFields)
+        fields->AddTextFieldDef(name, 40, QString());
+    for (const QString& name : numberFields)
+        fields->AddDoubleFieldDef(name, QString());
+    fields->SetFieldCnt();
+    definitions.FindObjectType(ObjectType)->TableNames()->AddString(descriptor);
+}
+
+// The borehole type: master data (names, coordinates, remarks) and layers (depth, texts, numbers).
+inline std::unique_ptr<TWClass_ObjectTypeDefinitions> SourceDefinitions()
+{
+    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    type->SetDescriptor(ObjectType);
+    type->SetDisplayNameCLDefault(u"Benchmark borehole"_s);
+    AddTable(*definitions, u"BHHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+             {u"SHORTNAME"_s, u"LONGNAME"_s, u"REMARK"_s, u"ARNUM"_s, u"CLIENT"_s},
+             {u"XCOORD"_s, u"YCOORD"_s, u"ZCOORDB"_s});
+    AddTable(*definitions, u"BHLAYER"_s, 2, u"LOCDEPTH"_s, QString(),
+             {u"PETRO"_s, u"COLOUR"_s, u"GENESIS"_s, u"STRAT"_s, u"REMARK"_s}, {u"WATER"_s, u"DENSITY"_s});
+    return definitions;
+}
+
+// Drops what an earlier run left, prepares the system tables and registers the type.
+inline void PrepareDatabase(TPJO_Database& database)
+{
+    QStringList names;
+    database.GetTableNames(names, false);
+    for (const QString& name : names)
+        if (name.startsWith(u"BORLEX_"_s, Qt::CaseInsensitive) ||
+            name.compare(u"LOCPRMGR"_s, Qt::CaseInsensitive) == 0)
+            database.DropTableInDB(name);
+    database.TABLES_UniquePrepareDatabase();
+    const std::unique_ptr<TWClass_ObjectTypeDefinitions> source = SourceDefinitions();
+    TObjectDatabaseAccess(database).OBJECT_PrepareObjectType(
+        ObjectType, source.get(), ProductProject, TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries,
+        {}, {});
+}
+
+// Borehole objectID of the project with its master data and layerCount layers, all rows new.
+inline std::unique_ptr<TWClass_BorlexObject> MakeBorehole(TPJO_Database& database, const QString& projectID,
+                                                          int32_t objectID, int layerCount)
+{
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->RUNTIME_InitialisationNewInProject(u"Bench"_s, projectID, objectID, *database.DatabaseOTD(),
+                                               ObjectType);
+    object->CreateDate = u"20240117"_s;
+    const QString number = QString::number(objectID);
+    object->GENDATA_SetFieldContent(u"SHORTNAME"_s, u"B"_s + number, true);
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Borehole "_s + number + u" at the river"_s, true);
+    object->GENDATA_SetFieldContent(u"REMARK"_s, u"Core barrel, water at 3.2 m"_s, true);
+    object->GENDATA_SetFieldContent(u"ARNUM"_s, u"A-"_s + number, true);
+    object->GENDATA_SetFieldContent(u"CLIENT"_s, u"Stadtwerke Süd"_s, true);
+    object->GENDATA_SetFieldContent(u"XCOORD"_s, QString::number(3512345.25 + objectID, 'f', 2), true);
+    object->GENDATA_SetFieldContent(u"YCOORD"_s, QString::number(5612345.5 + objectID, 'f', 2), true);
+    object->GENDATA_SetFieldContent(u"ZCOORDB"_s, u"112.35"_s, true);
+    TWClass_Table& layers = *object->TABLES_TableNeeded(u"BHLAYER"_s);
+    static const QStringList petro = {u"mS, fs"_s, u"U, t"_s, u"G, s"_s, u"T"_s};
+    for (int l = 1; l <= layerCount; ++l) {
+        TWClass_Record* record = layers.AppendObjectRecord(false);
+        record->SetValue(2, QString::number(l * 0.5, 'f', 2));
+        record->SetValue(3, petro[l % petro.size()]);
+        record->SetValue(4, u"grau"_s);
+        record->SetValue(5, u"Auelehm"_s);
+        record->SetValue(6, u"Holozän"_s);
+        record->SetValue(7, u"Layer "_s + QString::number(l));
+        record->SetValue(8, QString::number(l % 3));
+        record->SetValue(9, QString::number(1.8 + l * 0.01, 'f', 2));
+    }
+    object->TABLES_SetAllUpdStatus();
+    return object;
+}
+
+// Registers and saves the object as a program does with a new object: the registry row and the first
+// save are one unit of work, one transaction the save joins.
+inline void SaveNewObject(TObjectDatabaseAccess& access, TWClass_BorlexObject& object)
+{
+    access.Database().WDO_RunInTransaction([&] {
+        access.OBJECT_LOCREGCmd(tecmd_insert, object);
+        access.OBJECT_SaveData(object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    });
+}
+
+// The values of one row as the limit binds them: texts as texts, numbers as numbers.
+struct TPlainRow
+{
+    std::vector<QVariant> Values;
+};
+
+// The rows of one object for the limit: the registry row, then the rows of each table in order.
+struct TPlainObject
+{
+    int32_t ObjectID = 0;
+    TPlainRow Registry;
+    std::vector<std::vector<TPlainRow>> TableRows;
+};
+
+// One object table as the limit sees it: its name and columns (PRJ_ID, LOCID, RECID, fields from 2 on).
+struct TPlainTable
+{
+    QString Descriptor;
+    QString Name;
+    QStringList Columns;
+    std::vector<bool> Numeric;
+    QString OrderBy;
+};
+
+inline QVariant PlainValue(const QString& text, bool numeric)
+{
+    if (text.isEmpty())
+        return QVariant();
+    return numeric ? QVariant(text.toDouble()) : QVariant(text);
+}
+
+// The limit: the same rows written and read by prepared statements made once.
+class TPlainObjectSQL
+{
+public:
+    TPlainObjectSQL(QSqlDatabase db, TPJO_Database& database) : FDb(db)
+    {
+        const TWClass_ObjectTypeDefinitions& definitions = *database.DatabaseOTD();
+        for (const QString& descriptor : {u"BHHEAD"_s, u"BHLAYER"_s}) {
+            const TWClass_TableStructure* structure = definitions.TableStructureByDescriptor(descriptor);
+            TPlainTable table;
+            table.Descriptor = descriptor;
+            table.Name = database.WDO_GetPrefixTabName(u"LOC_"_s + descriptor);
+            table.Columns = {u"PRJ_ID"_s, u"LOCID"_s, u"RECID"_s};
+            table.Numeric = {false, true, true};
+            const TWClass_FieldDefs& fields = *structure->FieldDefs();
+            for (qsizetype f = 2; f < fields.Count(); ++f) {
+                table.Columns.append(fields.GetFieldName(f));
+                table.Numeric.push_back(fields.FieldDef(f)->IsNumeric());
+            }
+            table.OrderBy = descriptor == u"BHLAYER"_s ? u" ORDER BY DEPTH"_s : QString();
+            FTables.push_back(table);
+        }
+        FRegistryName = database.WDO_GetPrefixTabName(u"LOC_LOCREG"_s);
+        FRegistryColumns = {u"PRJ_ID"_s,    u"LOCID"_s,    u"LOCTYPE"_s, u"INVID"_s,
+                            u"OPT_PARAM"_s, u"XCOORD"_s,   u"YCOORD"_s,  u"ZCOORDB"_s,
+                            u"SHORTNAME"_s, u"LONGNAME"_s, u"PHYSFILE"_s};
+        FRegistryNumeric = {false, true, false, false, true, true, true, true, false, false, false};
+        Prepare();
+    }
+
+    // The rows the product writes for the object, as the limit writes them into the project.
+    TPlainObject RowsOf(TWClass_BorlexObject& object, const QString& project = PlainProject) const
+    {
+        TPlainObject plain;
+        plain.ObjectID = object.ObjectID();
+        const QString id = QString::number(object.ObjectID());
+        const QStringList registry = {project,
+                                      id,
+                                      object.ObjectDescriptor(),
+                                      project + id.rightJustified(4, u'0') + u"BOH000"_s,
+                                      QString::number(object.LocRegOptions),
+                                      object.GENDATA_GetFieldContent(u"XCOORD"_s),
+                                      object.GENDATA_GetFieldContent(u"YCOORD"_s),
+                                      object.GENDATA_GetFieldContent(u"ZCOORDB"_s),
+                                      object.GENDATA_GetShortName(),
+                                      object.GENDATA_GetLongName(),
+                                      object.CreateDate};
+        for (qsizetype i = 0; i < registry.size(); ++i)
+            plain.Registry.Values.push_back(PlainValue(registry[i], FRegistryNumeric[size_t(i)]));
+        for (const TPlainTable& table : FTables) {
+            std::vector<TPlainRow> rows;
+            const TWClass_Table* data = object.TABLES_FindTable(table.Descriptor);
+            for (int32_t r = 0; data && r < data->RecordCount(); ++r) {
+                const TWClass_Record& record = *data->GetRecord(r);
+                TPlainRow row;
+                row.Values.push_back(project);
+                row.Values.push_back(object.ObjectID());
+                row.Values.push_back(int32_t(record.RecordID));
+                for (qsizetype c = 3; c < table.Columns.size(); ++c)
+                    row.Values.push_back(PlainValue(record.GetValue(c - 1), table.Numeric[size_t(c)]));
+                rows.push_back(std::move(row));
+            }
+            plain.TableRows.push_back(std::move(rows));
+        }
+        return plain;
+    }
+
+    // One transaction: the registry row and every row of the object; false when it failed.
+    bool Save(const TPlainObject& object, bool ownTransaction = true)
+    {
+        if (!ownTransaction)
+            return SaveRows(object);
+        FDb.transaction();
+        if (!SaveRows(object)) {
+            FDb.rollback();
+            return false;
+        }
+        return FDb.commit();
+    }
+
+    // The rows of the object, in the transaction that runs.
+    bool SaveRows(const TPlainObject& object)
+    {
+        bool ok = Insert(FRegistryInsert, object.Registry);
+        for (size_t t = 0; ok && t < FTables.size(); ++t)
+            for (const TPlainRow& row : object.TableRows[t])
+                ok = ok && Insert(FTableInserts[t], row);
+        return ok;
+    }
+
+    // The registry row and the rows of every table, each value read as a text; the count of the
+    // values read.
+    qsizetype Load(int32_t objectID, std::vector<QString>& values, const QString& project = PlainProject)
+    {
+        values.clear();
+        ReadAll(FRegistrySelect, project, objectID, values);
+        for (QSqlQuery& select : FTableSelects)
+            ReadAll(select, project, objectID, values);
+        return qsizetype(values.size());
+    }
+
+    QString LastError() const { return FLastError; }
+
+private:
+    void Prepare()
+    {
+        const auto insertSQL = [](const QString& table, const QStringList& columns) -> QString {
+            QStringList marks;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                marks.append(u"?"_s);
+            return u"INSERT INTO "_s + table + u" ("_s + columns.join(u", "_s) + u") VALUES ("_s +
+                   marks.join(u", "_s) + u")"_s;
+        };
+        const auto prepared = [this](const QString& sql, bool forwardOnly) {
+            QSqlQuery query(FDb);
+            query.setForwardOnly(forwardOnly);
+            if (!query.prepare(sql))
+                std::printf("prepare failed: %s\n", query.lastError().text().toUtf8().constData());
+            return query;
+        };
+        FRegistryInsert = prepared(insertSQL(FRegistryName, FRegistryColumns), false);
+        FRegistrySelect =
+            prepared(u"SELECT * FROM "_s + FRegistryName + u" WHERE PRJ_ID = ? AND LOCID = ?"_s, true);
+        for (const TPlainTable& table : FTables) {
+            FTableInserts.push_back(prepared(insertSQL(table.Name, table.Columns), false));
+            FTableSelects.push_back(prepared(u"SELECT * FROM "_s + table.Name +
+                                                 u" WHERE PRJ_ID = ? AND LOCID = ?"_s + table.OrderBy,
+                                             true));
+        }
+    }
+
+    bool Insert(QSqlQuery& query, const TPlainRow& row)
+    {
+        for (size_t i = 0; i < row.Values.size(); ++i)
+            query.bindValue(int(i), row.Values[i]);
+        if (query.exec())
+            return true;
+        FLastError = query.lastError().text();
+        return false;
+    }
+
+    void ReadAll(QSqlQuery& query, const QString& project, int32_t objectID, std::vector<QString>& values)
+    {
+        query.bindValue(0, project);
+        query.bindValue(1, objectID);
+        if (!query.exec()) {
+            FLastError = query.lastError().text();
+            return;
+        }
+        const int columns = query.record().count();
+        while (query.next())
+            for (int c = 0; c < columns; ++c)
+                values.push_back(query.value(c).toString());
+        query.finish();
+    }
+
+    QSqlDatabase FDb;
+    std::vector<TPlainTable> FTables;
+    QString FRegistryName;
+    QStringList FRegistryColumns;
+    std::vector<bool> FRegistryNumeric;
+    QSqlQuery FRegistryInsert;
+    QSqlQuery FRegistrySelect;
+    std::vector<QSqlQuery> FTableInserts;
+    std::vector<QSqlQuery> FTableSelects;
+    QString FLastError;
+};
+
+// The class numbers and the texts (for the error messages), as the program starts.
+inline void PrepareProgram()
+{
+    RegisterBorlexClasses(TW_ClassRegistry::Current());
+    for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
+        RegisterEmbeddedTextTable(table.Name, table.Record);
+    InitStringResources();
+}
+
+// The lines of an error, for the benchmark's output.
+inline std::string ErrorText(const std::exception& e)
+{
+    QStringList lines;
+    GetErrorMessages(e, lines);
+    return lines.join(u" / "_s).toStdString();
+}
+
+using Clock = std::chrono::steady_clock;
+
+inline double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+inline double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// One line of the table: our rate beside the limit's, their ratio and the goal.
+inline void PrintRatioLine(const std::string& backend, const char* work, double ours, double limit,
+                           const char* unit, double goal)
+{
+    const double ratio = limit > 0 ? ours / limit : 0;
+    std::printf("%-10s %-34s ours %10.1f %s   limit %10.1f %s   S %.2f   goal >= %.2f  %s\n", backend.c_str(),
+                work, ours, unit, limit, unit, ratio, goal, ratio >= goal ? "met" : "NOT MET");
+}
+
+} // namespace BorlexBenchObjects
