@@ -32,15 +32,29 @@ TWClass_GMesImportRecordValueInfo* TWClass_GMesImportRecordValueInfos::FindValue
     return nullptr;
 }
 
-TWClass_GMesImportRecordValueInfo*
-TWClass_GMesImportRecordValueInfos::AddValidInfo(int32_t fieldIndex, TGMesImportValueValidState state,
-                                                 const QString& message)
+TWClass_GMesImportRecordValueInfo* TWClass_GMesImportRecordValueInfos::ValueInfoNeeded(int32_t fieldIndex)
 {
     TWClass_GMesImportRecordValueInfo* info = FindValueInfo(fieldIndex);
     if (!info)
         info = AddClassToCollection<TWClass_GMesImportRecordValueInfo>();
     info->SetFieldIndex(static_cast<int16_t>(fieldIndex));
+    return info;
+}
+
+TWClass_GMesImportRecordValueInfo*
+TWClass_GMesImportRecordValueInfos::AddValidInfo(int32_t fieldIndex, TGMesImportValueValidState state,
+                                                 const QString& message)
+{
+    TWClass_GMesImportRecordValueInfo* info = ValueInfoNeeded(fieldIndex);
     info->SetValidState(state);
     info->SetValidMessage(message);
+    return info;
+}
+
+TWClass_GMesImportRecordValueInfo*
+TWClass_GMesImportRecordValueInfos::AddUpdateInfo(int32_t fieldIndex, TGMesImportValueUpdateState state)
+{
+    TWClass_GMesImportRecordValueInfo* info = ValueInfoNeeded(fieldIndex);
+    info->SetUpdateState(state);
     return info;
 }

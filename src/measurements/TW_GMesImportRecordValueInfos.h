@@ -23,4 +23,9 @@ class TWClass_GMesImportRecordValueInfos : public TW_Borlex
     // entry keeps the update state gmius_New.
     TWClass_GMesImportRecordValueInfo* AddValidInfo(int32_t fieldIndex, TGMesImportValueValidState state,
                                                     const QString& message);
+    // Finds or appends the entry of the field position and sets its update state.
+    TWClass_GMesImportRecordValueInfo* AddUpdateInfo(int32_t fieldIndex, TGMesImportValueUpdateState state);
+
+private:
+    TWClass_GMesImportRecordValueInfo* ValueInfoNeeded(int32_t fieldIndex);
 };

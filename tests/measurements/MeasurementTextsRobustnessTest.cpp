@@ -44,4 +44,15 @@ TEST(MeasurementTextsRobustness, LongRunsOfMarks)
     EXPECT_EQ(macro->FinalMacro(), QString(10000, u'0'));
 }
 
+TEST(MeasurementTextsRobustness, LongRunsOfMarksAsRulesAndFormulas)
+{
+    // Each run is bound and evaluated as a rule and as a formula on a record, and read as every
+    // exchange text; a failure aborts.
+    for (const char mark : {'$', '['}) {
+        const QByteArray run(10000, mark);
+        CheckMeasurementTextsInput(reinterpret_cast<const uint8_t*>(run.constData()), size_t(run.size()));
+    }
+    SUCCEED();
+}
+
 } // namespace MeasurementTextsRobustnessTest

@@ -3,12 +3,16 @@
 #include "FuzzCheckSupport.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "measurements/TW_CalcFormulas.h"
 #include "measurements/TW_Plausibilities.h"
 #include "measurements/evaluation/TW_Macro.h"
 #include "measurements/evaluation/TW_MacroParameter.h"
 #include "measurements/evaluation/TW_MacroParameters.h"
+#include "measurements/evaluation/TW_MacroParser.h"
+#include "measurements/model/TW_CalcFormula.h"
 #include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListField.h"
 #include "measurements/model/TW_CompListFields.h"
@@ -27,6 +31,8 @@
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -111,6 +117,75 @@ void CheckMacros(const QString& text)
             text.size() + 40 * (parameters->Count() + 1) * (text.count(u'$') / 2 + 1))
             Failed("macro final text", u"too long"_s);
         (void)macro->CalculationMacro();
+    }
+}
+
+// A record of the data type that formulas may write into.
+TWClass_Record* FuzzRecord(TWClass_Table& table)
+{
+    TWClass_Record* record = table.AppendRecord();
+    for (const auto& [field, value] :
+         {std::pair{u"INVID"_s, u"P1"_s}, std::pair{u"SMPID"_s, u"1"_s},
+          std::pair{u"SMPDATE"_s, u"01.02.2020"_s}, std::pair{u"NUM"_s, u"2.5"_s},
+          std::pair{u"NEG"_s, u"-1"_s}, std::pair{u"TXT"_s, u"abc"_s}})
+        record->SetValue(record->FindFieldIndex(field), value);
+    return record;
+}
+
+// The text as a rule (condition and message) and as a formula of the data type on a fixed record:
+// bad text never raises out of an evaluation.
+void CheckEvaluation(const TWClass_MeasurementDescription& description, const QString& text)
+{
+    const QString descriptor = QString::fromUtf16(Descriptor);
+    const TWClass_MeasurementDataType* dataType = description.DATATYPE_ROOT_FindDataType(descriptor);
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(),
+                                                     dtfltp_CompleteTable);
+    TWClass_Record* record = FuzzRecord(*table);
+    FuzzRecord(*table)->SetValue(1, u"2"_s);
+    const auto prepare = [&] {
+        auto parser = TW_Borlex::CreateRoot<TWClass_MacroParser>();
+        parser->SetDataTypeDescriptor(descriptor);
+        parser->MeasurementDescription = const_cast<TWClass_MeasurementDescription*>(&description);
+        parser->OnGetDataTypeData = [&table](TWClass_MacroParser&, const QString&, const QString&) {
+            return table.get();
+        };
+        return parser;
+    };
+    try {
+        auto rules = TW_Borlex::CreateRoot<TWClass_Plausibilities>();
+        rules->AddPlausibility(u"Fuzz [NUM]"_s, text, text);
+        for (const TPlausibilityCalculationOptions options :
+             {TPlausibilityCalculationOptions{},
+              TPlausibilityCalculationOptions{tplclcopt_DontCalcEmptyParameters}}) {
+            auto parser = prepare();
+            parser->InitializePlausibilities(*rules, PlausiTypeSet(pt_Error));
+            parser->CalculateRecordPlausibilities(*record, options);
+            TTW_ValidInfo info;
+            parser->SetPlausibilityValidInfo(info);
+        }
+        auto formulas = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
+        for (const auto& [destination, provideText] :
+             {std::pair{u"NUM"_s, false}, std::pair{u"TXT"_s, true}}) {
+            auto* formula = formulas->AddClassToCollection<TWClass_CalcFormula>();
+            formula->SetFormel(text);
+            formula->SetCondition(text);
+            formula->SetDestination(destination);
+            formula->SetProvideText(provideText);
+            formula->SetActive(true);
+            formula->SetOverwrite(true);
+        }
+        auto* unconditioned =
+            static_cast<TWClass_CalcFormula*>(formulas->AddClassCopyToCollection(formulas->Formula(0)));
+        unconditioned->SetCondition(QString());
+        auto parser = prepare();
+        TMESSaveOptions options;
+        parser->CalculateRecordFormulas(*formulas, tuc_original, *record, -1, options);
+        bool ok = false;
+        (void)EvaluateRecordFormulaOnce(text, *record, *table->TableStructure()->FieldDefs(),
+                                        trecfcopt_EmptyValuesToZero, ok);
+    } catch (const std::exception& e) {
+        Failed("evaluation", QString::fromUtf8(e.what()));
     }
 }
 
@@ -308,6 +383,7 @@ void CheckMeasurementTextsInput(const uint8_t* data, size_t size)
     if (!dataType)
         dataType = ownDescription->DATATYPE_ROOT_FindDataType(QString::fromUtf16(Descriptor));
 
+    CheckEvaluation(ownDescription ? *ownDescription : *SystemMeasurementDescription(), text);
     CheckRules(fileName, folder.path());
     CheckProgrammes(*dataType, fileName, folder.path());
     CheckCompList(*dataType, fileName, folder.path());

@@ -357,6 +357,12 @@ public:
                                   TMESSaveOptions options, uint16_t actionCaption);
     // The highest SMPID of the register + 1.
     int32_t MEASUREMENTS_GetNewSMPID();
+    // Keeps the sample numbers up to `highest` from other writers while several samples are
+    // written: a register row of that number without INVID; false (nothing written) when the data
+    // type has no register.
+    bool MEASUREMENTS_ReserveSMPIDs(const TWClass_MeasurementDataType& dataType, int32_t highest);
+    // Removes the reserving row; on a lost connection the row stays and only keeps the block taken.
+    void MEASUREMENTS_ReleaseSMPIDs(int32_t highest);
     int32_t MEASUREMENTS_CountRecords(const TWClass_MeasurementDataType& dataType);
     int32_t MEASUREMENTS_CountRecords(const QString& dataTypeDescriptor, const QString& invTypeDescriptor);
     int32_t MEASUREMENTS_CountFieldValues(const TWClass_MeasurementDataType& dataType,

@@ -3,6 +3,7 @@
 #include "foundation/errors/EBorlexError.h"
 
 #include <utility>
+#include <vector>
 
 namespace TWProgressHooksDetail {
 
@@ -19,6 +20,19 @@ Hooks& InstalledHooks()
 {
     static Hooks hooks;
     return hooks;
+}
+
+struct Silence
+{
+    bool Flag = false;
+    // One entry per started level: whether its start reached the window.
+    std::vector<bool> Levels;
+};
+
+Silence& CurrentSilence()
+{
+    static Silence silence;
+    return silence;
 }
 
 template <class H> H Replace(H& slot, H hook)
@@ -56,36 +70,61 @@ TUserAbortRequestedHook SetUserAbortRequestedHook(TUserAbortRequestedHook hook)
 
 void ProgressAction_Start(uint16_t captionTextNumber, int32_t maxSteps, bool allowCancel)
 {
+    TWProgressHooksDetail::Silence& silence = TWProgressHooksDetail::CurrentSilence();
+    silence.Levels.push_back(!silence.Flag);
     const TProgressStartHook& hook = TWProgressHooksDetail::InstalledHooks().Start;
-    if (hook)
+    if (hook && !silence.Flag)
         hook(captionTextNumber, maxSteps, allowCancel);
 }
 
 void ProgressAction_SetActionTxtInc(const QString& text)
 {
     const TProgressStepHook& hook = TWProgressHooksDetail::InstalledHooks().Step;
-    if (hook)
+    if (hook && !ProgressSilenceFlag())
         hook(text);
 }
 
 void ProgressAction_SetMax(int32_t maxSteps)
 {
     const TProgressSetMaxHook& hook = TWProgressHooksDetail::InstalledHooks().SetMax;
-    if (hook)
+    if (hook && !ProgressSilenceFlag())
         hook(maxSteps);
 }
 
 bool ProgressAction_Shown()
 {
     const TWProgressHooksDetail::Hooks& hooks = TWProgressHooksDetail::InstalledHooks();
-    return static_cast<bool>(hooks.Start) || static_cast<bool>(hooks.Step);
+    return !ProgressSilenceFlag() && (static_cast<bool>(hooks.Start) || static_cast<bool>(hooks.Step));
 }
 
 void ProgressAction_Stop()
 {
+    TWProgressHooksDetail::Silence& silence = TWProgressHooksDetail::CurrentSilence();
+    // A stop without a counted start still reaches the window, as it always did.
+    bool shown = true;
+    if (!silence.Levels.empty()) {
+        shown = silence.Levels.back();
+        silence.Levels.pop_back();
+    }
     const TProgressStopHook& hook = TWProgressHooksDetail::InstalledHooks().Stop;
-    if (hook)
+    if (hook && shown)
         hook();
+}
+
+bool ProgressSilenceFlag()
+{
+    return TWProgressHooksDetail::CurrentSilence().Flag;
+}
+
+TProgressSilenceScope::TProgressSilenceScope()
+    : FPrevious(TWProgressHooksDetail::CurrentSilence().Flag)
+{
+    TWProgressHooksDetail::CurrentSilence().Flag = true;
+}
+
+TProgressSilenceScope::~TProgressSilenceScope()
+{
+    TWProgressHooksDetail::CurrentSilence().Flag = FPrevious;
 }
 
 bool UserAbortRequested()

@@ -53,6 +53,24 @@ public:
     TProgressActionScope& operator=(const TProgressActionScope&) = delete;
 };
 
+// While the progress silence holds, the progress window is neither shown nor updated: its start,
+// step, maximum and text calls are passed over. A start still counts its level, so that the stop
+// of that level is passed over too, also when the silence has ended in between. Work that runs
+// inside another operation (a loader window, the rules of a record) silences it through the scope,
+// which restores the state it found.
+bool ProgressSilenceFlag();
+class TProgressSilenceScope
+{
+public:
+    TProgressSilenceScope();
+    ~TProgressSilenceScope();
+    TProgressSilenceScope(const TProgressSilenceScope&) = delete;
+    TProgressSilenceScope& operator=(const TProgressSilenceScope&) = delete;
+
+private:
+    bool FPrevious;
+};
+
 // The error number of a run the user cancelled (its text says so).
 constexpr uint16_t UserCancelledErrorNumber = 7812;
 [[noreturn]] void RaiseUserCancelled();

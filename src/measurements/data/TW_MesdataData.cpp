@@ -5,6 +5,7 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "measurements/TW_CalcFormulas.h"
 #include "measurements/data/TComplexDataTypeRecords.h"
 #include "measurements/data/TW_MesdataDataType.h"
 #include "measurements/data/TW_MesdataDataTypes.h"
@@ -54,11 +55,26 @@ int32_t IntegerOf(const TWClass_Record& record, qsizetype index)
 
 using namespace TWMesdataDataDetail;
 
+TWClass_MesdataData::TWClass_MesdataData() = default;
+TWClass_MesdataData::~TWClass_MesdataData() = default;
+
 void TWClass_MesdataData::InitProperties()
 {
     TW_Borlex::InitProperties();
     InitProperty<TW_PropertyString>(PropMesdataDataINVID);
     InitBorlexClass<TWClass_MesdataDataTypes>(PropMesdataDataTypes);
+}
+
+void TWClass_MesdataData::InitRuntimeFields()
+{
+    TW_Borlex::InitRuntimeFields();
+    FCalcFormulasResults = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
+}
+
+void TWClass_MesdataData::DoneRuntimeFields()
+{
+    FCalcFormulasResults.reset();
+    TW_Borlex::DoneRuntimeFields();
 }
 
 TWClass_MesdataDataTypes* TWClass_MesdataData::MesdataDataTypes() const
@@ -262,12 +278,30 @@ void TWClass_MesdataData::COMPLEX_InsertComplexDataTypeRecords(
             }
         };
 
-    if (options.testFlag(O::midro_WithoutRootRecord)) {
-        --nextID;
-        insertDetails(rootDataType, sourceRootID, postedRootSMPId);
-    } else {
-        writeCopy(rootDataType, rootRecord, -1, 0);
-        insertDetails(rootDataType, sourceRootID, nextID + 1);
+    const bool withoutRoot = options.testFlag(O::midro_WithoutRootRecord);
+    // The block's highest number (the root copy's, else the first detail's) is reserved by a
+    // register row, so that another writer cannot take numbers of the block; in the one
+    // transaction of the insert the row gives its number to that record.
+    const int32_t highest = withoutRoot ? nextID - 1 : nextID;
+    const int32_t rows = references.TotalRecordCount + (withoutRoot ? 0 : 1);
+    const bool reserved = rows > 1 && database.MEASUREMENTS_ReserveSMPIDs(rootDataType, highest);
+    try {
+        database.WDO_RunInTransaction([&] {
+            if (reserved)
+                database.MEASUREMENTS_ReleaseSMPIDs(highest);
+            if (withoutRoot) {
+                --nextID;
+                insertDetails(rootDataType, sourceRootID, postedRootSMPId);
+            } else {
+                writeCopy(rootDataType, rootRecord, -1, 0);
+                insertDetails(rootDataType, sourceRootID, nextID + 1);
+            }
+        });
+    } catch (...) {
+        // The rollback brought the reserving row back.
+        if (reserved)
+            database.MEASUREMENTS_ReleaseSMPIDs(highest);
+        throw;
     }
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/text/Ext_Units.h"
 #include "measurements/TMESLoadOption.h"
+#include "measurements/evaluation/TW_MacroParser.h"
 
 #include <QFlags>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TComplexDataTypeRecordReferences;
 class TPJO_Database;
+class TTW_ValidInfo;
+class TWClass_CalcFormulas;
 class TWClass_Database;
 class TWClass_MeasurementDataType;
 class TWClass_MesdataDataType;
@@ -47,7 +52,12 @@ class TWClass_MesdataData : public TW_Borlex
         PropMesdataDataTypes = 2,
     };
 
+    TWClass_MesdataData();
+    ~TWClass_MesdataData() override;
+
     void InitProperties() override;
+    void InitRuntimeFields() override;
+    void DoneRuntimeFields() override;
 
     // The INVID whose data the set holds in an object list; empty otherwise.
     QString MesdataDataINVID() const { return GetPVString(PropMesdataDataINVID); }
@@ -58,6 +68,16 @@ class TWClass_MesdataData : public TW_Borlex
     QStringList CalculatedDataTypes;
     // The actions fired formulas requested.
     QStringList FormulaActions;
+    // Copies of the formulas the master-record and single-record calculations evaluated, with
+    // their outcome (cleared by the caller).
+    TWClass_CalcFormulas* CalcFormulasResults() const { return FCalcFormulasResults.get(); }
+    // What the rules and formulas ask of the owner (the editor): the location object of an INVID,
+    // its object type, a record before its edit, the loaded records of another data type. Unset
+    // events answer none.
+    TMacroParser_OnGetBorlexObject OnGetBorlexObject;
+    TMacroParser_OnGetBorlexObjectDescriptor OnGetBorlexObjectDescriptor;
+    TMacroParser_OnGetOriginalRecord OnGetOriginalRecord;
+    TMacroParser_OnGetDataTypeData OnGetDataTypeData;
 
     // --- Loading ---
     // The root and every data type of its complex are loaded.
@@ -99,7 +119,41 @@ class TWClass_MesdataData : public TW_Borlex
     QString COMPLEX_GetMasterRecordINVID(const TWClass_MeasurementDataType& detailDataType,
                                          const TWClass_Record& detailRecord) const;
 
+    // --- Rules and formulas (those of the system's description of the data type) ---
+    // The error rules of the data type on the record; rules with empty numbers are left out.
+    void ValidateRecordContent(TPJO_Database& database, const TWClass_MeasurementDataType& dataType,
+                               TTW_ValidInfo& validInfo, TWClass_Record& validateRecord);
+    // A read-only rule of the data type holds for the record; the outcome is kept on the record
+    // until the editing resets it.
+    bool RecordHasReadOnlyCondition(TPJO_Database& database, const TWClass_MeasurementDataType* dataType,
+                                    TWClass_Record& record);
+    bool DetailRecordHasReadOnlyCondition(TPJO_Database& database,
+                                          const TComplexDataTypeRecordReferences& subDataTypeReferences);
+    // Calculates and stores the detail records of the master record (levels below too), leaving
+    // out read-only ones; the number of direct detail records that changed.
+    int32_t COMPLEX_CalculateDetailRecords(TPJO_Database& database,
+                                           const TWClass_MeasurementDataType& masterDataType,
+                                           TUnitType currentUnitType, TWClass_Record& masterRecord);
+    // Calculates and stores the master record of the key and so on upwards while they change;
+    // a read-only master stops the walk.
+    void COMPLEX_CalculateMasterRecords(TPJO_Database& database,
+                                        const TWClass_MeasurementDataType& detailDataType,
+                                        TUnitType currentUnitType, const QString& masterRecordKey);
+    // Calculates the record's formulas (fieldIndex: the field that changed, -1 for all) without
+    // storing it.
+    void COMPLEX_CalculateSingleRecord(TPJO_Database& database, const TWClass_MeasurementDataType& dataType,
+                                       bool onMasterRecordImport, bool onRecordDuplicate,
+                                       TUnitType currentUnitType, int32_t fieldIndex, TWClass_Record& record);
+    // Its details, the record itself, then its masters.
+    void COMPLEX_CalculateComplexRecord(TPJO_Database& database, const TWClass_MeasurementDataType& dataType,
+                                        TUnitType currentUnitType, int32_t fieldIndex,
+                                        TWClass_Record& record);
+
 private:
+    std::unique_ptr<TWClass_MacroParser> InitMacroParser(TPJO_Database& database,
+                                                         const TWClass_MeasurementDataType& dataType);
+    std::unique_ptr<TWClass_CalcFormulas> FCalcFormulasResults;
+
     void CollectRecursive(const TWClass_MeasurementDataType& dataType,
                           const std::vector<TWClass_Record*>& parents,
                           TComplexDataTypeRecordReferences& references);

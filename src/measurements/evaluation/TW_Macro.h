@@ -44,6 +44,8 @@ class TWClass_Macro : public TW_Borlex
     TMacroType MacroType() const { return static_cast<TMacroType>(GetPVByte(PropMacroType)); }
     void SetMacroType(TMacroType type) { SetPVByte(PropMacroType, type); }
     QString FinalMacro() const { return GetPVString(PropFinalMacro); }
+    // Replaces the built text (a sum of values below the detection limit takes its limit).
+    void SetFinalMacro(const QString& text) { SetPVString(PropFinalMacro, text); }
     TWClass_MacroParameters* MacroParameters() const;
     TWClass_Record* SelectionRecord() const;
     TWClass_FieldDefs* SelectionFieldDefs() const;

@@ -12,6 +12,7 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "measurements/model/TW_CompListGroups.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
 #include "measurements/model/TW_MeasurementDataTypeGroups.h"
@@ -321,6 +322,13 @@ TWClass_MeasurementDescription::DATATYPE_COMPLEX_FindDataType(const QString& des
             return member;
     }
     return nullptr;
+}
+
+TWClass_CompListGroup* TWClass_MeasurementDescription::COMPLIST_FindGroup(const QString& dataTypeDescriptor,
+                                                                          const QString& groupName) const
+{
+    const TWClass_MeasurementDataType* dataType = DATATYPE_COMPLEX_FindDataType(dataTypeDescriptor);
+    return dataType ? dataType->CompareLists()->GROUP_Get(groupName) : nullptr;
 }
 
 void TWClass_MeasurementDescription::DATATYPE_COMPLEX_GetList(TBorlexStringList& descriptors) const

@@ -24,6 +24,7 @@ class TWClass_DictionaryRegistration;
 class TWClass_FieldDef;
 class TWClass_FieldDefs;
 class TWClass_MESEditInvTypes;
+class TWClass_CompListGroup;
 class TWClass_MeasurementDataType;
 class TWClass_MeasurementDataTypeDiffs;
 class TWClass_ObjectTypeDefinitions;
@@ -107,6 +108,8 @@ class TWClass_MeasurementDescription : public TW_Borlex,
     TWClass_MeasurementDataType* DATATYPE_ROOT_FindDataType(const QString& descriptor) const;
     // A root or sub data type by its descriptor, compared exactly.
     TWClass_MeasurementDataType* DATATYPE_COMPLEX_FindDataType(const QString& descriptor) const;
+    // The comparison-list group of the name (case-sensitive) of a root or sub data type.
+    TWClass_CompListGroup* COMPLIST_FindGroup(const QString& dataTypeDescriptor, const QString& groupName) const;
     // The descriptors of all complex sets, root by root.
     void DATATYPE_COMPLEX_GetList(TBorlexStringList& descriptors) const;
     // The data types of all complex sets, root by root, each root's set in complex order.

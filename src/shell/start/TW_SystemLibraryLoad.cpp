@@ -8,8 +8,10 @@
 #include "foundation/units/TW_GUnitSystem.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "gis/VEZOCoordinateSystems.h"
 #include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
+#include "measurements/evaluation/TMeasurementEvaluationServices.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
 #include "queries/objectqueries/TW_QuerySystemLoader.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -109,5 +111,7 @@ void RegisterSystemLibrarySteps()
     RegisterInputMaskAndFilterLoaders();
     RegisterDictionarySystemLibraryStep();
     InstallMeasurementQueryServices();
+    InstallMeasurementEvaluationServices();
+    InstallGISCoordinateConversion();
     RegisterObjectQuerySystemLibraryStep();
 }

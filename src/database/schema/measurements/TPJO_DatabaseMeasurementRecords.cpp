@@ -318,6 +318,34 @@ void TPJO_Database::MEASUREMENTS_RecordAction(const TWClass_MeasurementDataType&
     record.SetRecordState(trst_read);
 }
 
+// ---- Reserved sample numbers ----------------------------------------------------------------------
+
+bool TPJO_Database::MEASUREMENTS_ReserveSMPIDs(const TWClass_MeasurementDataType& dataType, int32_t highest)
+{
+    const TMESRowBuilder rows(*this, dataType);
+    if (!rows.HasRegister())
+        return false;
+    TWDO_DF_ExecuteCommandSet reservation;
+    TWDO_DF_ExecuteCommand* command =
+        IDCMD_RecordActionCommand(tecmd_insert, nullptr, reservation, WDO_GetPrefixTabName(u"MES_MESREG"_s),
+                                  u"SMPID"_s, *rows.RegisterFields, -1, false);
+    TWDO_DF_DataRecord* row = command->AppendRecord();
+    row->SetIntValue(static_cast<int32_t>(rows.RegisterFields->FindFieldIndex(u"SMPID"_s)), highest);
+    row->SetStringValue(static_cast<int32_t>(rows.RegisterFields->FindFieldIndex(u"DAT_TYPE"_s)),
+                        dataType.Descriptor());
+    WDO_ExecuteCommandSet(reservation);
+    return true;
+}
+
+void TPJO_Database::MEASUREMENTS_ReleaseSMPIDs(int32_t highest)
+{
+    try {
+        DeleteTableData(WDO_GetPrefixTabName(u"MES_MESREG"_s), u"SMPID = "_s + QString::number(highest));
+    } catch (const std::exception&) {
+        // The connection is gone: the row only keeps the block from being handed out again.
+    }
+}
+
 // ---- A whole table -------------------------------------------------------------------------------
 
 bool TPJO_Database::MEASUREMENTS_InsertTable(const TWClass_MeasurementDataType& dataType,
@@ -360,29 +388,15 @@ bool TPJO_Database::MEASUREMENTS_InsertTable(const TWClass_MeasurementDataType& 
     if (newNumbers) {
         first = MEASUREMENTS_GetNewSMPID();
         last = first + static_cast<int32_t>(count);
-        if (count > 1 && rows.HasRegister()) {
-            // The block is reserved for everyone at once, before the records are written.
-            TWDO_DF_ExecuteCommandSet reservation;
-            TWDO_DF_ExecuteCommand* command =
-                IDCMD_RecordActionCommand(tecmd_insert, nullptr, reservation, registerTable, u"SMPID"_s,
-                                          *rows.RegisterFields, -1, false);
-            TWDO_DF_DataRecord* row = command->AppendRecord();
-            row->SetIntValue(static_cast<int32_t>(rows.RegisterFields->FindFieldIndex(u"SMPID"_s)), last);
-            row->SetStringValue(static_cast<int32_t>(rows.RegisterFields->FindFieldIndex(u"DAT_TYPE"_s)),
-                                dataType.Descriptor());
-            WDO_ExecuteCommandSet(reservation);
-            reserved = true;
-        }
+        // The block is reserved for everyone at once, before the records are written.
+        if (count > 1)
+            reserved = MEASUREMENTS_ReserveSMPIDs(dataType, last);
     }
     const auto releaseReservation = [&]() {
         if (!reserved)
             return;
         reserved = false;
-        try {
-            DeleteTableData(registerTable, u"SMPID = "_s + QString::number(last));
-        } catch (const std::exception&) {
-            // The connection is gone: the row only keeps the block from being handed out again.
-        }
+        MEASUREMENTS_ReleaseSMPIDs(last);
     };
 
     bool cancelled = false;

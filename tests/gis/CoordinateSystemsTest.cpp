@@ -1,0 +1,46 @@
+#include "gis/VEZOCoordinateSystems.h"
+#include "measurements/evaluation/TW_MacroParserHooks.h"
+
+#include <gtest/gtest.h>
+
+namespace CoordinateSystemsTest {
+
+// Reference values from cs2cs (EPSG:4326 takes latitude first there; here x is the longitude).
+TEST(CoordinateSystems, ConvertsBetweenEPSGSystemsEastingFirst)
+{
+    double x = 0;
+    double y = 0;
+    ASSERT_TRUE(VEZOCoordConvert2D(4326, 25832, 9.0, 51.0, x, y));
+    EXPECT_NEAR(x, 500000.0, 1e-3);
+    EXPECT_NEAR(y, 5649824.8881, 1e-3);
+    ASSERT_TRUE(VEZOCoordConvert2D(25832, 4326, 500000.0, 5650000.0, x, y));
+    EXPECT_NEAR(x, 9.0, 1e-8);
+    EXPECT_NEAR(y, 51.00157469, 1e-8);
+    // The same system gives the point back.
+    ASSERT_TRUE(VEZOCoordConvert2D(25832, 25832, 500000.0, 5650000.0, x, y));
+    EXPECT_DOUBLE_EQ(x, 500000.0);
+}
+
+TEST(CoordinateSystems, UnknownSystemsConvertNothing)
+{
+    double x = 1;
+    double y = 1;
+    EXPECT_FALSE(VEZOCoordConvert2D(999999, 25832, 9.0, 51.0, x, y));
+    EXPECT_FALSE(VEZOCoordConvert2D(4326, 0, 9.0, 51.0, x, y));
+    EXPECT_FALSE(VEZOCoordConvert2D(4326, 25832, std::nan(""), 51.0, x, y));
+    EXPECT_EQ(x, 0.0);
+}
+
+TEST(CoordinateSystems, TheMacroParserUsesTheInstalledConversion)
+{
+    double x = 0;
+    double y = 0;
+    const IMacroCoordinateConversion* before = IMacroCoordinateConversion::Install(nullptr);
+    EXPECT_FALSE(IMacroCoordinateConversion::Current().CoordConvert2D(4326, 25832, 9.0, 51.0, x, y));
+    InstallGISCoordinateConversion();
+    EXPECT_TRUE(IMacroCoordinateConversion::Current().CoordConvert2D(4326, 25832, 9.0, 51.0, x, y));
+    EXPECT_NEAR(y, 5649824.8881, 1e-3);
+    IMacroCoordinateConversion::Install(before);
+}
+
+} // namespace CoordinateSystemsTest
