@@ -19,11 +19,6 @@ void TWDictionaryTableServices::ValidateDictionary(const QString& content, int i
     FRegistration.ValidateDictionary(inputType, content, validInfo);
 }
 
-bool TWDictionaryTableServices::TK25SheetNumber(double x, double y, QString& sheet) const
-{
-    return FOtherValidation.TK25SheetNumber(x, y, sheet);
-}
-
 void TWDictionaryTableServices::EvaluatePlausibilities(const QString& tableDescriptor, uint32_t typeMask,
                                                        TWClass_Record& record, TTW_ValidInfo& validInfo) const
 {

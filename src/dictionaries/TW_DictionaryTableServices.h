@@ -7,7 +7,7 @@ class TWClass_DictionaryRegistration;
 
 // The services the record checks and the editing support of tables ask for, in one: the dictionary
 // look-ups, checks of coded input, translations and spelling marks are answered by a dictionary
-// registration from its loaded dictionaries (nothing is loaded here); map sheets, plausibility
+// registration from its loaded dictionaries (nothing is loaded here); plausibility
 // rules and calculation formulas are handed on to their own providers (the services installed
 // before, or the quiet defaults).
 class TWDictionaryTableServices : public ITableValidationServices, public ITableEditSupportServices
@@ -24,7 +24,6 @@ public:
     QString CodeDefaultLongText(const QString& dictionary, const QString& code) const override;
     bool CodeIsWellDesignPoint(const QString& dictionary, const QString& code) const override;
     bool CodeIsMeasurementPoint(const QString& dictionary, const QString& code) const override;
-    bool TK25SheetNumber(double x, double y, QString& sheet) const override;
     void EvaluatePlausibilities(const QString& tableDescriptor, uint32_t typeMask, TWClass_Record& record,
                                 TTW_ValidInfo& validInfo) const override;
 

@@ -43,6 +43,11 @@ QIcon GlyphIcon(TBorlexButtonEditGlyph glyph, const QColor& colour)
 
 } // namespace TBorlexButtonEditDetail
 
+QIcon TBorlexButtonEdit::GlyphIcon(TBorlexButtonEditGlyph glyph, const QColor& colour)
+{
+    return TBorlexButtonEditDetail::GlyphIcon(glyph, colour);
+}
+
 TBorlexButtonEdit::TBorlexButtonEdit(QWidget* parent) : TBorlexCustomEdit(parent)
 {
     FButton = addAction(TBorlexButtonEditDetail::GlyphIcon(FButtonGlyph, palette().color(QPalette::Text)),

@@ -6,6 +6,8 @@
 #include <functional>
 
 class QAction;
+class QColor;
+class QIcon;
 
 // The picture on the button of a button edit.
 enum TBorlexButtonEditGlyph : uint8_t
@@ -28,6 +30,8 @@ public:
     QAction* Button() const { return FButton; }
     // Called with the sender (the button or, for F2, the edit).
     std::function<void(QObject* sender)> OnButtonClick;
+    // The picture of a glyph in the colour, for buttons of other editors.
+    static QIcon GlyphIcon(TBorlexButtonEditGlyph glyph, const QColor& colour);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -25,6 +25,7 @@ class TSVO_LayerPics;
 class TSVO_LayerTexts;
 class TSVO_SpecialPics;
 class TSVO_SubLayerTexts;
+class TDictionaryQueryRestriction;
 class TTW_ValidInfo;
 class TWBO_GAnteile;
 class TWClass_PreSelection;
@@ -66,6 +67,16 @@ enum TVersionTableType : uint8_t
     vttps_Layer,      // titles 18, layers 19
     vttps_Pumping,    // titles 22, details 23
     vttps_WellDesign, // titles 26
+};
+
+// A move of an editor between records or versions, or the creation of a new version.
+enum TEditorNavigation : uint8_t
+{
+    engd_GotoFirst,
+    engd_GotoLast,
+    engd_GotoPrev,
+    engd_GotoNext,
+    engd_Create,
 };
 
 // What assigning a layer version of another object did.
@@ -361,6 +372,44 @@ class TWClass_BorlexObject : public TW_Borlex
     void RUNTIME_PrepareTempTables();
     // Remembers TK25, ARFACH, ARNUM and the position as loaded.
     void RUNTIME_SpecialInitsAfterLoad();
+    // The parent database creates "KRUVSTV2" objects by its own procedure; false without one.
+    bool RUNTIME_LocCreateKRUV() const;
+    // The object is of type "KLENHA" or "ABDBSEP3" (the second form: "ABDBSEP3" only) and its
+    // database one of the DELMO system; false without parent database.
+    bool RUNTIME_LocEditDELMO() const;
+    bool RUNTIME_LocEditDELMO_SEP3() const;
+
+    // --- EDIT_: editing rules and checks of one record (the editors ask them) ---
+    // The working table of a version of the kind's table set: a version of -1 becomes the first
+    // version (1 for "KRUVSTV2" objects, else 0, when there is none); the index of its title record
+    // and the title and detail descriptors come back. None without title structure.
+    TWClass_Table* EDIT_PrepareVersion(TVersionTableType kind, int32_t& version, int32_t& versionRecordIndex,
+                                       QString& masterTableDesc, QString& detailTableDesc);
+    TWClass_Table* EDIT_PrepareVersion(TVersionTableType kind, int32_t& version);
+    // The version the move reaches from the title record at versionRecordIndex (engd_Create: a new
+    // one), its working table made and versionRecordIndex set to its title record; -1 when there
+    // is none.
+    int32_t EDIT_NavigateVersion(TVersionTableType kind, TEditorNavigation navigation,
+                                 int32_t& versionRecordIndex);
+    // The depth rules of a layer record whose depth-from or depth-to field is among the changed
+    // fields: bottoms grow strictly from layer to layer, sub-layers stay within their main layer,
+    // and the object types of the end-depth rule stay above the end depth. A record copied for
+    // editing is placed by the record it was copied from (its BorlexTag, when that is a record of
+    // the object's table). Findings go into validInfo; a passing check leaves it untouched.
+    void Edit_ValidateLayerDepths(const TWClass_TableStructure& validateStructure,
+                                  const TWClass_Record& validateRecord, const TWClass_IDList& fields,
+                                  TTW_ValidInfo& validInfo);
+    // The object's own checks of a record before it is taken over, after those of its table: the
+    // layer depths, the Rupe entry rules and the rules of the customer data models. The first
+    // finding ends them; they never raise.
+    void Edit_ValidateRecordContent(TWClass_Record& validateRecord, const TWClass_IDList& fields,
+                                    TTW_ValidInfo& validInfo);
+    // The part of the field's code list that may be offered; true when a restriction applies.
+    bool Edit_GetDictionaryRestriction(const TWClass_Record& editRecord, int32_t fieldIndex,
+                                       const QString& defaultClassName, TDictionaryQueryRestriction& restriction);
+    // Whether the field of the record may be edited now (read-only-after-create fields, fields
+    // locked by the object type's own rules); true without table structure.
+    bool Edit_CanEditField(const TWClass_Record& editRecord, int32_t fieldIndex);
 
     // --- TTABS_: temporary table sets and versions ---
     // A detail table (pipes 6, soundings 11, versioned layers 19, 1:n details 23) is split into a

@@ -266,6 +266,18 @@ class TWClass_Database : public TW_Borlex
     // The registry rows of the project into the object registry cache.
     void OBJECT_ReadProjectLOCREG(const QString& projectID);
 
+    // ---- Look-ups of stored objects (the values are bound, never spliced into the SQL)
+    // Another object of the location registry (INVID other than invid) has exactly these
+    // coordinates; its long name comes back (empty when there is none). False without connection.
+    bool OBJECT_HasDuplicateCoordinates(const QString& invid, double x, double y, QString& longName);
+    // Another object of the master table "LOC_" + genTabName has the archive number with the same
+    // archive subject and map sheet.
+    bool OBJECT_HasARNUM(const QString& genTabName, const QString& invid, const QString& tk25,
+                         const QString& arfach, const QString& arnum);
+    // Another object of the master table has the statement number pair.
+    bool OBJECT_HasENWNR(const QString& genTabName, const QString& invid, const QString& enwnr,
+                         const QString& lfdEnwnr);
+
     // ---- System queries on object-tree nodes
     // Whether any loaded system query runs on nodes of the type in this database.
     bool QUERY_HasNodeQueries(TWQ_QueryParentNodeType nodeType) const;

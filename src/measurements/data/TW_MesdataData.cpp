@@ -232,6 +232,9 @@ void TWClass_MesdataData::COMPLEX_InsertComplexDataTypeRecords(
     if (showProgress)
         progress = std::make_unique<TProgressActionScope>(6573, references.TotalRecordCount + 1, false);
     int32_t inserted = 0;
+    // Copies for the loaded tables join them only once the insert has committed, so that a
+    // rolled-back insert leaves no records in memory that the database does not hold.
+    std::vector<std::pair<const TWClass_MeasurementDataType*, std::unique_ptr<TWClass_Record>>> loadedCopies;
 
     // A copy of the record bound to the source's table, written under its new keys.
     const auto writeCopy = [&](const TWClass_MeasurementDataType& dataType, const TWClass_Record& source,
@@ -247,10 +250,8 @@ void TWClass_MesdataData::COMPLEX_InsertComplexDataTypeRecords(
             copy->SetValue(7, QString());
         database.MEASUREMENTS_RecordAction(dataType, *copy, msop_KeepSMPID, tecmd_insert);
         --nextID;
-        if (options.testFlag(O::midro_AddToMesdataDataType)) {
-            TWClass_MesdataDataType* loaded = MesdataDataTypes()->NeedMesdataDataType(dataType, true);
-            loaded->LoadedDataTypeTable->AddRecord(copy.get());
-        }
+        if (options.testFlag(O::midro_AddToMesdataDataType))
+            loadedCopies.emplace_back(&dataType, std::move(copy));
     };
 
     const std::function<void(const TWClass_MeasurementDataType&, int32_t, int32_t)> insertDetails =
@@ -302,6 +303,10 @@ void TWClass_MesdataData::COMPLEX_InsertComplexDataTypeRecords(
         if (reserved)
             database.MEASUREMENTS_ReleaseSMPIDs(highest);
         throw;
+    }
+    for (const auto& [dataType, copy] : loadedCopies) {
+        TWClass_MesdataDataType* loaded = MesdataDataTypes()->NeedMesdataDataType(*dataType, true);
+        loaded->LoadedDataTypeTable->AddRecord(copy.get());
     }
 }
 

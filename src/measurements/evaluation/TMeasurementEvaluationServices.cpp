@@ -185,11 +185,6 @@ bool TMeasurementEvaluationServices::CodeIsMeasurementPoint(const QString& dicti
     return FOtherValidation.CodeIsMeasurementPoint(dictionary, code);
 }
 
-bool TMeasurementEvaluationServices::TK25SheetNumber(double x, double y, QString& sheet) const
-{
-    return FOtherValidation.TK25SheetNumber(x, y, sheet);
-}
-
 bool TMeasurementEvaluationServices::DictionaryIsRegistered(const QString& dictionary) const
 {
     return FOtherEditSupport.DictionaryIsRegistered(dictionary);

@@ -27,7 +27,6 @@ public:
     QString CodeDefaultLongText(const QString& dictionary, const QString& code) const override;
     bool CodeIsWellDesignPoint(const QString& dictionary, const QString& code) const override;
     bool CodeIsMeasurementPoint(const QString& dictionary, const QString& code) const override;
-    bool TK25SheetNumber(double x, double y, QString& sheet) const override;
     // The rules of the types of typeMask; the outcome of rules of warnings alone is a warning.
     void EvaluatePlausibilities(const QString& tableDescriptor, uint32_t typeMask, TWClass_Record& record,
                                 TTW_ValidInfo& validInfo) const override;

@@ -10,6 +10,7 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "foundation/util/TW_GaussKrueger.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -403,8 +404,8 @@ void TWClass_Table::EDIT_ValidateRecordContent(TWClass_Record* validateRecord, c
             double x = 0.0;
             double y = 0.0;
             if (sheetIndex >= 0 && Ext_TryStrToFloat(value(u"XCOORD"_s), x) &&
-                Ext_TryStrToFloat(value(u"YCOORD"_s), y) && services.TK25SheetNumber(x, y, sheet) &&
-                sheet != validateRecord->GetValue(sheetIndex)) {
+                Ext_TryStrToFloat(value(u"YCOORD"_s), y) &&
+                (sheet = TK25SheetNumberText(y, x)) != validateRecord->GetValue(sheetIndex)) {
                 Invalid(validInfo, sheetIndex, LocalizedStringFmt(9011, {sheet}));
                 return;
             }

@@ -8,7 +8,7 @@
 class TTW_ValidInfo;
 class TWClass_Record;
 
-// Services of later subsystems (dictionaries, map sheets, plausibility macros) that the record
+// Services of later subsystems (dictionaries, plausibility macros) that the record
 // checks of a table ask for. The program installs the real ones at start-up; until then the
 // quiet defaults below let every check pass that depends on them, so a missing service never
 // produces a finding of its own.
@@ -58,15 +58,6 @@ public:
         (void)dictionary;
         (void)code;
         return true;
-    }
-    // The TK25 map-sheet number of the coordinates; false when no map-sheet service is present,
-    // in which case the rule that needs it is skipped.
-    virtual bool TK25SheetNumber(double x, double y, QString& sheet) const
-    {
-        (void)x;
-        (void)y;
-        (void)sheet;
-        return false;
     }
     // Evaluates the plausibility rules of the table descriptor selected by typeMask on the record
     // and writes the outcome into validInfo. Default: no rules.

@@ -185,6 +185,43 @@ TEST_P(ComplexRecords, AFailedInsertLeavesNothing)
     EXPECT_EQ(database->MEASUREMENTS_GetNewSMPID(), 100);
 }
 
+// Copies meant for the loaded tables join them only with a committed insert.
+TEST_P(ComplexRecords, LoadedTablesGetTheCopiesOnlyOfACommittedInsert)
+{
+    BORLEX_OPEN_PROJECT_DATABASE(database);
+    ASSERT_TRUE(Prepare(*database));
+    StoreSample99(*database);
+    TComplexDataTypeRecordReferences references;
+    Data->COMPLEX_CollectSubDataTypeRecords(*Root, *RootRecord, references);
+    const auto loadedRecords = [&] {
+        qsizetype count = 0;
+        for (const QString descriptor : {u"CHE"_s, u"CHS"_s, u"CHU"_s}) {
+            if (const TWClass_MesdataDataType* loaded = Data->MesdataDataTypes()->FindMesdataDataType(descriptor))
+                count += loaded->LoadedDataTypeTable->TableData()->RecordCount();
+        }
+        return count;
+    };
+    const qsizetype before = loadedRecords();
+
+    database->ExecuteSQL(u"DROP TABLE BORLEX_MES_CHUVAL01"_s);
+    EXPECT_THROW(Data->COMPLEX_InsertComplexDataTypeRecords(
+                     *database, *Root, 0, TMESInsertDetailRecordOption::midro_AddToMesdataDataType,
+                     u"ABC1230003GWM001"_s, references, *RootRecord),
+                 EBorlexError);
+    EXPECT_EQ(loadedRecords(), before);
+
+    // Without the sub-details the insert commits, and its four copies are loaded.
+    TComplexDataTypeRecordReferences withoutSubDetails;
+    Data->COMPLEX_CollectSubDataTypeRecords(*Root, *RootRecord, withoutSubDetails);
+    withoutSubDetails.FindDataType(u"CHU"_s)->RecordReferences.DeleteAll();
+    withoutSubDetails.TotalRecordCount = 3;
+    Data->COMPLEX_InsertComplexDataTypeRecords(*database, *Root, 0,
+                                               TMESInsertDetailRecordOption::midro_AddToMesdataDataType,
+                                               u"ABC1230003GWM001"_s, withoutSubDetails, *RootRecord);
+    EXPECT_EQ(Register(*database, u"ABC1230003GWM001"_s).size(), 4);
+    EXPECT_EQ(loadedRecords(), before + 4);
+}
+
 // The system's description (where rules and formulas come from) for the test's duration: a copy
 // of the database's with the formulas and rules given.
 class TSystemDescriptionScope

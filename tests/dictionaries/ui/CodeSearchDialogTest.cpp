@@ -60,13 +60,18 @@ protected:
         TDlgSearchCode::ResetSharedState();
         // The long texts of the examples are the German ones.
         SetUserDataInputLanguage(gstr_german);
+        // The hook the tests install goes again afterwards: its dialogs would wait for a user.
+        PreviousInputUI = IBorlexDictionaryInputUI::Install(nullptr);
+        IBorlexDictionaryInputUI::Install(PreviousInputUI);
     }
     void TearDown() override
     {
+        IBorlexDictionaryInputUI::Install(PreviousInputUI);
         TDlgSearchCode::ResetSharedState();
         SetUserDataInputLanguage(0);
         DefaultCodeLists::TearDown();
     }
+    IBorlexDictionaryInputUI* PreviousInputUI = nullptr;
 };
 
 TEST_F(CodeSearchDialog, TypingFiltersTheList)

@@ -1,0 +1,18 @@
+#pragma once
+
+// The one door to PROJ: deleters of its handles and the context of the calling thread. Only the
+// coordinate-system services include it.
+
+#include <proj.h>
+
+#include <memory>
+
+struct TProjDeleter
+{
+    void operator()(PJ* handle) const { proj_destroy(handle); }
+};
+using TProjPtr = std::unique_ptr<PJ, TProjDeleter>;
+
+// The PROJ context of the calling thread, made on first use and freed when the thread ends; PROJ
+// logs nothing through it (failures come back as results).
+PJ_CONTEXT* ProjThreadContext();
