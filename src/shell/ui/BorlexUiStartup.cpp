@@ -1,17 +1,23 @@
 #include "shell/ui/BorlexUiStartup.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "commands/TW_MethodHandler.h"
 #include "database/model/TW_Database.h"
 #include "database/ui/DatabaseUiHooks.h"
 #include "database/ui/TProjectCopyContent.h"
 #include "dictionaries/ui/DictionariesUiHooks.h"
 #include "editor/ui/EditorUiHooks.h"
+#include "foundation/util/Ext_WindowHelpers.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "gui/BorlexImages.h"
 #include "gui/TBorlexErrorDlg.h"
+#include "gui/TBorlexImageList.h"
 #include "gui/TBorlexMessageDialog.h"
 #include "gui/TWAction.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QImageReader>
 
 #include <optional>
 
@@ -25,12 +31,32 @@ int ShowMessageBoxText(const QString& text, const QString& caption, int dialogTy
     return ShowMessageDialog(text, caption, type, {mbOK}, 0, 0, -1, -1, ewpt_Center);
 }
 
+// A plug-in's command image: its icon file, else its program's icon, scaled to the command images
+// with white as transparent colour; MI_Plugin when neither gives a picture.
+int32_t LoadPluginIcon(const QString& iconFile, const QString& programFile)
+{
+    TBorlexImageList* images = MethodImagesMasked();
+    if (!images)
+        return MI_Plugin;
+    QImage picture;
+    if (!iconFile.isEmpty())
+        picture = QImageReader(iconFile).read();
+    if (picture.isNull())
+        picture = ExeIconBitmap(programFile);
+    if (picture.isNull())
+        return MI_Plugin;
+    const QImage scaled =
+        picture.scaled(images->Width(), images->Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return images->Add(TBorlexImageList::WhiteTransparent(scaled));
+}
+
 // What BorlexUi_InstallHooks replaced, while it is installed.
 struct TReplacedHooks
 {
     TMessageDialogHook MessageDialog;
     TMessageBoxTextHook MessageBoxText;
     TProjectCopyContentHook ProjectCopyContent;
+    TPluginIconLoader PluginIconLoader;
 };
 
 // The copy commands carry the objects of a project with their measurements and documents.
@@ -64,7 +90,7 @@ void BorlexUi_InstallHooks()
     using namespace BorlexUiStartupDetail;
     TReplacedHooks replaced{SetMessageDialogHook(&TBorlexMessageDialog::Execute),
                             SetMessageBoxTextHook(&ShowMessageBoxText),
-                            SetProjectCopyContentHook(&CopyProjectContent)};
+                            SetProjectCopyContentHook(&CopyProjectContent), SetPluginIconLoader(&LoadPluginIcon)};
     if (!Replaced())
         Replaced() = std::move(replaced);
     DatabaseUi_InstallHooks();
@@ -81,6 +107,7 @@ void BorlexUi_RemoveHooks()
     SetMessageDialogHook(Replaced()->MessageDialog);
     SetMessageBoxTextHook(Replaced()->MessageBoxText);
     SetProjectCopyContentHook(Replaced()->ProjectCopyContent);
+    SetPluginIconLoader(Replaced()->PluginIconLoader);
     Replaced().reset();
 }
 
