@@ -576,10 +576,17 @@ TEST_P(ObjectQueryNodes, DeletingAllObjectsKeepsTypesWithoutDeleteRights)
     TWClass_ObjectTypeDefinitions* definitions = all.GetNodeDatabaseOTD();
     ASSERT_NE(definitions, nullptr);
     AddObjectTypeWithTable(*definitions, u"TESTB"_s, u"TESTBHEAD"_s, 1).SetAllowDeleteRecord(false);
+    // The type's query node shows the same objects; it loses them too.
+    TWOMDB_ObjectQuery* typeNode = objects.GetDescLocQuery(u"TESTA"_s);
+    ASSERT_NE(typeNode, nullptr);
+    typeNode->ObjectQueryNeeded()->QueryConfig()->ConfigWOM()->SetDetailsForChildsNodes(false);
+    ASSERT_TRUE(typeNode->Expand());
+    ASSERT_EQ(typeNode->Count(), 3);
     TProgressRecorder progress;
 
     EXPECT_EQ(all.DeleteAllObjects(), 2);
     EXPECT_EQ(Captions(all), (QStringList{u"Obj0004"_s, u"Obj0005"_s}));
+    EXPECT_EQ(typeNode->Count(), 0);
     EXPECT_EQ(LocationRowCount(*FOne->PPJO_Database()), u"2"_s);
     EXPECT_EQ(progress.Steps.mid(0, 1), QStringList{u"Obj0001"_s});
 
