@@ -517,6 +517,9 @@ TEST_P(ObjectQueryNodes, ANewObjectIsStoredShownSelectedAndOpened)
     ASSERT_EQ(all.Count(), 2);
     TPJO_Database& physical = *FOne->PPJO_Database();
     TW_MessageRecorder messages;
+    // What earlier work posted is not this test's.
+    messages.Flush();
+    messages.Messages.clear();
 
     ASSERT_TRUE(all.CreateNewLocation(u"TESTA"_s));
     EXPECT_EQ(LocationRowCount(physical), u"3"_s);
@@ -554,6 +557,9 @@ TEST_P(ObjectQueryNodes, CancellingTheLinkDialogAddsNothing)
     SetSystemObjectTypeDefinitions(std::move(system));
     TCancellingLinkDialog dialog;
     TW_MessageRecorder messages;
+    // What earlier work posted is not this test's.
+    messages.Flush();
+    messages.Messages.clear();
 
     EXPECT_FALSE(all.CreateNewLocation(u"TESTA"_s));
     EXPECT_EQ(dialog.Asked, QStringList{u"One|TESTLINK|BOH"_s});
