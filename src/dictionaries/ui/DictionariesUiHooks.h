@@ -1,5 +1,6 @@
 #pragma once
 
-// Installs the dictionaries' dialogs behind the hooks of the core: the code search dialog. The
+// Installs the dictionaries' dialogs behind the hooks of the core: the code search dialog,
+// and the dictionary editor window behind its command. The
 // program calls it at start-up; headless runs keep the quiet defaults.
 void DictionariesUi_InstallHooks();

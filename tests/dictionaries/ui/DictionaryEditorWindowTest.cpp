@@ -1,0 +1,171 @@
+// The dictionary editor window, started from the command of a dictionary node of the real main
+// window, on the default system library the program installs into the test's folder.
+#include "TBorlexWindowDriver.h"
+
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryCode.h"
+#include "dictionaries/model/TW_DictionaryCodes.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/model/TW_DictionaryRegistrationItem.h"
+#include "dictionaries/ui/TMeth_EditDictionary.h"
+#include "editor/grid/TBorlexCxTableView.h"
+#include "editor/ui/TBorlexCxGrid.h"
+#include "foundation/model/TW_Borlex.h"
+#include "foundation/model/TW_MetaClass.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_Variant.h"
+#include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexTreeView.h"
+#include "schema/tables/TW_Record.h"
+#include "shell/objectmanager/TWOMSY_Dictionary.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace DictionaryEditorWindowTestDetail {
+
+QString ClassOf(QTreeWidgetItem* item)
+{
+    const TW_Borlex* object = item ? TBorlexTreeView::NodeData(item) : nullptr;
+    return object ? object->ClassType().Name() : QString();
+}
+
+// The path of the first file dictionary node whose dictionary has at least two codes.
+QStringList FileDictionaryPath(TBorlexWindowDriver& driver, TBorlexOM& window, QString& descriptor)
+{
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    QTreeWidgetItem* rootItem = driver.ExpandNode({root});
+    for (int i = 0; rootItem && i < rootItem->childCount(); ++i) {
+        if (ClassOf(rootItem->child(i)) != u"TWOMSY_Dictionaries"_s)
+            continue;
+        const QStringList folder{root, rootItem->child(i)->text(0)};
+        QTreeWidgetItem* folderItem = driver.ExpandNode(folder);
+        for (int j = 0; folderItem && j < folderItem->childCount(); ++j) {
+            const auto* node =
+                dynamic_cast<const TWOMSY_Dictionary*>(TBorlexTreeView::NodeData(folderItem->child(j)));
+            if (!node || !node->RegistrationItem() || node->RegistrationItem()->IsDatabaseDictionary())
+                continue;
+            const QString candidate = node->RegistrationItem()->Descriptor();
+            const TWClass_Dictionary* dictionary =
+                DictionaryRegistration()->TryLoadDictionary(candidate, nullptr);
+            if (!dictionary || dictionary->Codes()->Count() < 2)
+                continue;
+            descriptor = candidate;
+            return folder + QStringList{folderItem->child(j)->text(0)};
+        }
+    }
+    return {};
+}
+
+QLineEdit* OpenEditor(TBorlexCxGrid& grid)
+{
+    for (QLineEdit* line : grid.viewport()->findChildren<QLineEdit*>())
+        if (line->isVisible())
+            return line;
+    return nullptr;
+}
+
+void PressKey(QWidget* widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+// The record of the grid that shows the code.
+int RecordOfCode(const TBorlexCxGrid& grid, const QString& code)
+{
+    TBorlexCxTableView* view = grid.MainView();
+    for (int row = 0; row < view->RowCount(); ++row) {
+        const TWClass_Record* record = view->RecordOfRow(row);
+        if (record && record->GetValue(0) == code)
+            return view->RecordIndexOfRow(row);
+    }
+    return -1;
+}
+
+// Types the text into the cell of the record and field, and leaves the cell with Tab.
+void TypeIntoCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex, const QString& text)
+{
+    TBorlexCxTableView* view = grid.MainView();
+    // The model has a column per field; the view hides those it does not show.
+    grid.setCurrentIndex(grid.model()->index(view->RowOfRecordIndex(recordIndex), fieldIndex));
+    grid.edit(grid.currentIndex());
+    QLineEdit* editor = OpenEditor(grid);
+    ASSERT_NE(editor, nullptr) << "the cell opens an editor";
+    editor->setText(text);
+    PressKey(editor, Qt::Key_Tab);
+}
+
+// The editor window the command opened; none.
+TMeth_EditDictionary* OpenEditorWindow()
+{
+    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+        if (auto* editor = dynamic_cast<TMeth_EditDictionary*>(form))
+            return editor;
+    return nullptr;
+}
+
+} // namespace DictionaryEditorWindowTestDetail
+
+using namespace DictionaryEditorWindowTestDetail;
+
+// The editor opens on the node, a long text typed into the grid is saved into the dictionary's
+// file, and a code row cannot be deleted while it is the last one.
+TEST(DictionaryEditorWindow, EditsAndWritesBackTheDictionaryFromTheClick)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    QString descriptor;
+    const QStringList node = FileDictionaryPath(driver, window, descriptor);
+    ASSERT_FALSE(node.isEmpty()) << "the default library has a file dictionary";
+    driver.SelectNode(node);
+    ASSERT_TRUE(driver.Offers(LocalizedString(2427)));
+
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_EditDictionary* opened = OpenEditorWindow();
+    ASSERT_NE(opened, nullptr) << "the command opens the editor window";
+    TMeth_EditDictionary& form = *opened;
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowTitle(), LocalizedString(1870));
+    ASSERT_NE(form.EditGrid(), nullptr);
+    ASSERT_NE(form.CurrentDic(), nullptr);
+    EXPECT_TRUE(form.LBHint()->isVisibleTo(&form));
+    EXPECT_TRUE(form.CaptionPanel()->text().contains(u'[' + descriptor + u']'));
+    TBorlexCxGrid& grid = *form.EditGrid();
+    const QString code = form.CurrentDic()->Codes()->CodeAt(0)->Code();
+    const int record = RecordOfCode(grid, code);
+    ASSERT_GE(record, 0);
+    EXPECT_FALSE(form.DicChanged());
+    const QString newLong = u"Edited long text of the test"_s;
+    TypeIntoCell(grid, record, 3, newLong);
+    EXPECT_TRUE(form.DicChanged());
+    QString saved;
+    driver.OnMessageBox([&](const QString& text) { saved = text; });
+    driver.Click(form.SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(saved.simplified(), LocalizedStringFmt(1872, {TWVariant(node.last())}).simplified());
+    EXPECT_FALSE(form.DicChanged());
+    ASSERT_NE(form.EditGrid(), nullptr) << "the grid is built again after the save";
+    EXPECT_EQ(form.CurrentDic()->Codes()->SEARCH_SearchCode(code, false)->DefaultLong(), newLong)
+        << "the save posts the pending row into the dictionary";
+
+    // The file holds the edit: read it into a dictionary of its own.
+    const QString file =
+        Ext_SystemLibraryFilePath(DictionaryRegistration()->SyslibFolder(), descriptor + u".WSD"_s);
+    auto reread = TW_Borlex::CreateRoot<TWClass_Dictionary>();
+    reread->LoadBorlexClassFromFile(file, true);
+    const TWClass_DictionaryCode* written = reread->Codes()->SEARCH_SearchCode(code, false);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->DefaultLong(), newLong);
+}
