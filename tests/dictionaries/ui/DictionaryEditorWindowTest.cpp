@@ -6,6 +6,7 @@
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
+#include "dictionaries/model/TW_DictionaryDescription.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
 #include "dictionaries/ui/TMeth_EditDictionary.h"
@@ -23,11 +24,15 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidgetItem>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -168,4 +173,127 @@ TEST(DictionaryEditorWindow, EditsAndWritesBackTheDictionaryFromTheClick)
     const TWClass_DictionaryCode* written = reread->Codes()->SEARCH_SearchCode(code, false);
     ASSERT_NE(written, nullptr);
     EXPECT_EQ(written->DefaultLong(), newLong);
+}
+
+namespace DictionaryEditorWindowTestDetail {
+
+// The program started, the editor opened on a file dictionary's node and a long text of its
+// first code typed (not yet posted).
+struct TEditedDictionary
+{
+    TBorlexWindowDriver Driver;
+    QStringList Node;
+    QString Descriptor;
+    QString Code;
+    QString OldLong;
+    TMeth_EditDictionary* Form = nullptr;
+
+    bool Open()
+    {
+        TBorlexOM& window = Driver.Start();
+        Node = FileDictionaryPath(Driver, window, Descriptor);
+        if (Node.isEmpty())
+            return false;
+        Driver.SelectNode(Node);
+        Driver.ClickCommand(LocalizedString(2427));
+        Driver.ExpectAllWindowsSeen();
+        Form = OpenEditorWindow();
+        return Form && Form->EditGrid() && Form->CurrentDic();
+    }
+
+    void TypeLong(const QString& text)
+    {
+        Code = Form->CurrentDic()->Codes()->CodeAt(0)->Code();
+        OldLong = Form->CurrentDic()->Codes()->CodeAt(0)->DefaultLong();
+        TypeIntoCell(*Form->EditGrid(), RecordOfCode(*Form->EditGrid(), Code), 3, text);
+    }
+
+    QStringList OtherNode() const { return Node.mid(0, Node.size() - 1); }
+};
+
+} // namespace DictionaryEditorWindowTestDetail
+
+// Leaving a changed dictionary asks; "Cancel" keeps the window on it with the change, "No" retires
+// the edited dictionary (a second holder still reads it) and loads it again from its file.
+TEST(DictionaryEditorWindow, LeavingAChangedDictionaryAsksCancelKeepsNoReloads)
+{
+    TEditedDictionary edited;
+    ASSERT_TRUE(edited.Open());
+    edited.TypeLong(u"Changed but not wanted"_s);
+    ASSERT_TRUE(edited.Form->DicChanged());
+    TWClass_Dictionary* before = edited.Form->CurrentDic();
+
+    QString question;
+    edited.Driver.OnMessageBox([&](const QString& text) { question = text; }, u"Cancel"_s);
+    // The tree stays on the dictionary.
+    EXPECT_NONFATAL_FAILURE(edited.Driver.SelectNode(edited.OtherNode()), "the click did not select");
+    edited.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(question.simplified(), LocalizedStringFmt(1760, {TWVariant(edited.Node.last())}).simplified());
+    EXPECT_TRUE(edited.Form->DicChanged()) << "Cancel keeps the changes";
+    EXPECT_EQ(edited.Form->CurrentDic(), before);
+
+    edited.Driver.SelectNode(edited.Node);
+    edited.Driver.OnMessageBox({}, u"No"_s);
+    edited.Driver.SelectNode(edited.OtherNode());
+    edited.Driver.ExpectAllWindowsSeen();
+    TWClass_Dictionary* reloaded = DictionaryRegistration()->GetDictionaryByDescriptor(edited.Descriptor);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded, before) << "the edited dictionary was replaced by the file's";
+    EXPECT_EQ(reloaded->Codes()->SEARCH_SearchCode(edited.Code, false)->DefaultLong(), edited.OldLong);
+    // Retired, not freed: whoever still holds the old dictionary reads its codes.
+    EXPECT_EQ(before->Codes()->SEARCH_SearchCode(edited.Code, false)->Code(), edited.Code);
+}
+
+// A save that cannot replace the file reports the chained 1868 and keeps the change flags.
+TEST(DictionaryEditorWindow, FailedSaveReportsAndKeepsTheChanges)
+{
+    TEditedDictionary edited;
+    ASSERT_TRUE(edited.Open());
+    edited.TypeLong(u"Cannot be written"_s);
+    // A folder in the file's place: no user can write the file there.
+    const QString file =
+        Ext_SystemLibraryFilePath(DictionaryRegistration()->SyslibFolder(), edited.Descriptor + u".WSD"_s);
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkdir(file));
+    QStringList lines;
+    edited.Driver.OnErrorDialog([&](const QStringList& shown) { lines = shown; });
+    edited.Driver.Click(edited.Form->SBSave());
+    edited.Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(lines.join(u' ').simplified().contains(
+        LocalizedStringFmt(1868, {TWVariant(edited.Form->CurrentDic()->Description()->DisplayName())})
+            .simplified()))
+        << lines.join(u'|').toStdString();
+    EXPECT_TRUE(edited.Form->DicChanged());
+    EXPECT_NE(edited.Form->EditGrid(), nullptr) << "the grid is built again";
+    EXPECT_TRUE(QFileInfo(file).isDir());
+}
+
+// A damaged file gives the chained 1745, and the window holds no dictionary.
+TEST(DictionaryEditorWindow, DamagedFileIsReportedAndNothingIsShown)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    QString descriptor;
+    const QStringList node = FileDictionaryPath(driver, window, descriptor);
+    ASSERT_FALSE(node.isEmpty());
+    DictionaryRegistration()->UnLoadDictionary(descriptor);
+    const QString file =
+        Ext_SystemLibraryFilePath(DictionaryRegistration()->SyslibFolder(), descriptor + u".WSD"_s);
+    {
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("not a dictionary at all");
+    }
+    driver.SelectNode(node);
+    QStringList lines;
+    driver.OnErrorDialog([&](const QStringList& shown) { lines = shown; });
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(lines.join(u' ').simplified().contains(
+        LocalizedStringFmt(1745, {TWVariant(descriptor)}).simplified()))
+        << lines.join(u'|').toStdString();
+    if (TMeth_EditDictionary* form = OpenEditorWindow()) {
+        EXPECT_EQ(form->CurrentDic(), nullptr);
+        EXPECT_EQ(form->EditGrid(), nullptr);
+    }
 }
