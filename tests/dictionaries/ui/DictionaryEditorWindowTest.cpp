@@ -7,11 +7,15 @@
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
 #include "dictionaries/model/TW_DictionaryDescription.h"
+#include "dictionaries/model/TW_DictionaryParams.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
+#include "dictionaries/model/TW_DictionaryTypeParam.h"
+#include "dictionaries/model/TW_DictionaryTypeParams.h"
 #include "dictionaries/ui/TMeth_EditDictionary.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/ui/TBorlexCxGrid.h"
+#include "foundation/config/TExtIniFile.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_MetaClass.h"
 #include "foundation/resources/LocalizedString.h"
@@ -19,7 +23,10 @@
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexTreeView.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "shell/objectmanager/TWOMSY_Dictionary.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
@@ -296,4 +303,35 @@ TEST(DictionaryEditorWindow, DamagedFileIsReportedAndNothingIsShown)
         EXPECT_EQ(form->CurrentDic(), nullptr);
         EXPECT_EQ(form->EditGrid(), nullptr);
     }
+}
+
+// Without the right to edit, the window only shows the dictionary.
+TEST(DictionaryEditorWindow, WithoutTheRightTheDictionaryIsOnlyShown)
+{
+    TEditedDictionary edited;
+    {
+        TBorlexOM& window = edited.Driver.Start();
+        (void)window;
+        edited.Driver.Stop();
+        TExtIniFile ini(edited.Driver.ProgramDataFolder() + u"BORLEX.INI"_s);
+        ini.WriteString(u"System"_s, u"SysObjChange"_s, u"0"_s);
+    }
+    TBorlexOM& window = edited.Driver.Start();
+    edited.Node = FileDictionaryPath(edited.Driver, window, edited.Descriptor);
+    ASSERT_FALSE(edited.Node.isEmpty());
+    edited.Driver.SelectNode(edited.Node);
+    ASSERT_TRUE(edited.Driver.Offers(LocalizedString(2430)));
+    edited.Driver.ClickCommand(LocalizedString(2430));
+    edited.Driver.ExpectAllWindowsSeen();
+    TMeth_EditDictionary* form = OpenEditorWindow();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->EditGrid(), nullptr);
+    EXPECT_EQ(form->windowTitle(), LocalizedString(1874));
+    EXPECT_FALSE(form->LBHint()->isVisibleTo(form));
+    EXPECT_FALSE(form->SBInsertCode()->isEnabled());
+    EXPECT_FALSE(form->SBDeleteCode()->isEnabled());
+    EXPECT_FALSE(form->SBSave()->isEnabled());
+    EXPECT_FALSE(form->EditGrid()->CanAddRecord(false));
+    EXPECT_FALSE(form->EditGrid()->CanDeleteRecord());
+    EXPECT_FALSE(form->EditGrid()->CanEditCell(form->EditGrid()->FocusedRecord(), 3));
 }
