@@ -1,10 +1,8 @@
 #include "dictionaries/ui/DictionariesUiHooks.h"
 
-#include "commands/TW_MethodHandler.h"
 #include "dictionaries/TW_DictionaryInputHooks.h"
 #include "dictionaries/ui/TDLG_Sep3Borlex.h"
 #include "dictionaries/ui/TDlgSearchCode.h"
-#include "dictionaries/ui/TMeth_EditDictionary.h"
 
 namespace DictionariesUiHooksDetail {
 
@@ -31,5 +29,4 @@ void DictionariesUi_InstallHooks()
 {
     static DictionariesUiHooksDetail::TDictionaryInputUI hook;
     IBorlexDictionaryInputUI::Install(&hook);
-    RegisterMethodForm(CWT_EditDic, [] { return CreateBorlexForm<TMeth_EditDictionary>(); });
 }

@@ -10,7 +10,7 @@
 #include "database/ui/TMethProjectCopy.h"
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
-#include "dictionaries/ui/TMeth_EditDictionary.h"
+#include "editor/ui/TMeth_EditDictionary.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_MetaClass.h"
 #include "foundation/resources/LocalizedString.h"

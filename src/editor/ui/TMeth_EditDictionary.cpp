@@ -1,4 +1,4 @@
-#include "dictionaries/ui/TMeth_EditDictionary.h"
+#include "editor/ui/TMeth_EditDictionary.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
