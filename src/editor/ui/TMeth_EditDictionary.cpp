@@ -380,8 +380,7 @@ void TMeth_EditDictionary::GridCellValidate(TWClass_Record* record, int fieldInd
             const uint32_t number = TypeNumber(text, ok);
             if (!ok) {
                 // Not a number: the cell stays in edit and the value is unchanged.
-                validInfo.IsValid = false;
-                validInfo.ErrorMessage = LocalizedString(1769);
+                validInfo.Refuse(nullptr, 6067);
                 return;
             }
             auto* typeParam = dynamic_cast<TWClass_DictionaryTypeParam*>(tagged);

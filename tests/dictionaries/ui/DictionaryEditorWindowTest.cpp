@@ -2,6 +2,7 @@
 // window, on the default system library the program installs into the test's folder.
 #include "TBorlexWindowDriver.h"
 
+#include "dictionaries/TW_DictionaryInputHooks.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
@@ -131,9 +132,25 @@ TMeth_EditDictionary* OpenEditorWindow()
 
 using namespace DictionaryEditorWindowTestDetail;
 
+// The program installs the dialogs of coded input when it starts; the other tests of this
+// executable run without them, so the hook they found is put back.
+class DictionaryEditorWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FPrevious = IBorlexDictionaryInputUI::Install(nullptr);
+        IBorlexDictionaryInputUI::Install(FPrevious);
+    }
+    void TearDown() override { IBorlexDictionaryInputUI::Install(FPrevious); }
+
+private:
+    IBorlexDictionaryInputUI* FPrevious = nullptr;
+};
+
 // The editor opens on the node, a long text typed into the grid is saved into the dictionary's
 // file, and a code row cannot be deleted while it is the last one.
-TEST(DictionaryEditorWindow, EditsAndWritesBackTheDictionaryFromTheClick)
+TEST_F(DictionaryEditorWindow, EditsAndWritesBackTheDictionaryFromTheClick)
 {
     TBorlexWindowDriver driver;
     TBorlexOM& window = driver.Start();
@@ -222,7 +239,7 @@ struct TEditedDictionary
 
 // Leaving a changed dictionary asks; "Cancel" keeps the window on it with the change, "No" retires
 // the edited dictionary (a second holder still reads it) and loads it again from its file.
-TEST(DictionaryEditorWindow, LeavingAChangedDictionaryAsksCancelKeepsNoReloads)
+TEST_F(DictionaryEditorWindow, LeavingAChangedDictionaryAsksCancelKeepsNoReloads)
 {
     TEditedDictionary edited;
     ASSERT_TRUE(edited.Open());
@@ -252,7 +269,7 @@ TEST(DictionaryEditorWindow, LeavingAChangedDictionaryAsksCancelKeepsNoReloads)
 }
 
 // A save that cannot replace the file reports the chained 1868 and keeps the change flags.
-TEST(DictionaryEditorWindow, FailedSaveReportsAndKeepsTheChanges)
+TEST_F(DictionaryEditorWindow, FailedSaveReportsAndKeepsTheChanges)
 {
     TEditedDictionary edited;
     ASSERT_TRUE(edited.Open());
@@ -276,7 +293,7 @@ TEST(DictionaryEditorWindow, FailedSaveReportsAndKeepsTheChanges)
 }
 
 // A damaged file gives the chained 1745, and the window holds no dictionary.
-TEST(DictionaryEditorWindow, DamagedFileIsReportedAndNothingIsShown)
+TEST_F(DictionaryEditorWindow, DamagedFileIsReportedAndNothingIsShown)
 {
     TBorlexWindowDriver driver;
     TBorlexOM& window = driver.Start();
@@ -306,7 +323,7 @@ TEST(DictionaryEditorWindow, DamagedFileIsReportedAndNothingIsShown)
 }
 
 // Without the right to edit, the window only shows the dictionary.
-TEST(DictionaryEditorWindow, WithoutTheRightTheDictionaryIsOnlyShown)
+TEST_F(DictionaryEditorWindow, WithoutTheRightTheDictionaryIsOnlyShown)
 {
     TEditedDictionary edited;
     {
