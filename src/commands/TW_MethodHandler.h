@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <deque>
@@ -77,6 +78,13 @@ TMethodHiddenCheck SetDefaultMethodHiddenCheck(TMethodHiddenCheck check);
 TNodeDefaultMethodReader SetNodeDefaultMethodReader(TNodeDefaultMethodReader reader);
 TMethodIdent NodeDefaultMethod(const TWOM_Elementar* node);
 
+// The command image of a plug-in: from the icon file when one is named, else the program's own
+// icon; the index of the picture appended to the command images, or MI_Plugin when no picture can
+// be had. The window layer installs it; without it every plug-in shows MI_Plugin. Returns the
+// loader it replaces.
+using TPluginIconLoader = std::function<int32_t(const QString& iconFile, const QString& programFile)>;
+TPluginIconLoader SetPluginIconLoader(TPluginIconLoader loader);
+
 class TBorlexMethodHandler
 {
 public:
@@ -116,6 +124,14 @@ public:
     void SetRootNodes(TWOM_Elementar* databases, TWOM_Elementar* system);
     TWOM_Elementar* DatabasesRoot() const { return FDatabasesRoot; }
     TWOM_Elementar* SystemRoot() const { return FSystemRoot; }
+
+    // ---- Plug-ins
+    // Registers one plug-in command per plug-in of section "Plugins" of the main INI file, after
+    // the commands registered so far. A plug-in without program and server, or whose program file
+    // does not exist, is left out; so is a node description whose node kind is no number. Nothing
+    // raises: each thing left out or not understood gives one warning naming its section, and the
+    // warnings are returned.
+    QStringList PLUGINS_ReadFromConfig(const QString& iniFileName);
 
     // ---- Start-up queue (worked off by the main window, code 33)
     std::deque<TW3_StartupMethod>& StartupMethods() { return FStartupMethods; }

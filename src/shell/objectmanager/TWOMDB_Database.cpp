@@ -8,6 +8,7 @@
 #include "database/model/TW_DatabaseProject.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TW_BorlexUser.h"
 #include "database/schema/TW_BorlexUserZIROConfig.h"
 #include "database/schema/TW_BorlexUsers.h"
@@ -21,10 +22,15 @@
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_UserLanguage.h"
+#include "foundation/text/Ext_Dates.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "queries/objectqueries/model/TW_WQResultObject.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
+#include "shell/objectmanager/TWOMDB_Object.h"
+#include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
@@ -458,4 +464,73 @@ TWOMDB_Objects* TWOMDB_Database::CheckPrepareWOMDB_Objects()
     TreeViewUI_ExpandNode(false);
     objects->Expand();
     return objects;
+}
+
+namespace TWOMDBDatabaseDetail {
+
+void RemoveDeletedObject(TWOM_Elementar& node, const QString& projectID, int32_t locationID)
+{
+    qsizetype i = 0;
+    while (i < node.Count()) {
+        auto* child = dynamic_cast<TWOM_Elementar*>(node.At(i)->AsBorlex());
+        if (!child) {
+            ++i;
+            continue;
+        }
+        if (auto* objectNode = dynamic_cast<TWOMDB_Object*>(child)) {
+            TWClass_WQResultObject* object = objectNode->GetQueryResultObject();
+            if (object && objectNode->PRJ_ID() == projectID &&
+                (locationID == -1 || objectNode->LOC_ID() == locationID)) {
+                TWClass_WQQuery* query = objectNode->PWQ_TWQuery;
+                node.TreeViewUI_RemoveChildNode(objectNode);
+                if (query)
+                    query->DeleteResultObj(projectID, locationID);
+                continue;
+            }
+        } else if (auto* queryNode = dynamic_cast<TWOMDB_ObjectQuery*>(child);
+                   queryNode && queryNode->Count() == 0) {
+            if (TWClass_WQQuery* query = queryNode->GetObjectQuery())
+                query->DeleteResultObj(projectID, locationID);
+        } else {
+            RemoveDeletedObject(*child, projectID, locationID);
+        }
+        ++i;
+    }
+}
+
+} // namespace TWOMDBDatabaseDetail
+
+bool TWOMDB_Database::PrepareObjectQuery(TWClass_WQQuery& query)
+{
+    const TPJO_Database* physical = PPJO_Database();
+    const QString table = physical ? physical->WDO_GetPrefixTabName(u"LOC_LOCREG"_s) : u"LOC_LOCREG"_s;
+    query.InitSimpleLocQuery(table, QString(), QString(), true);
+    return true;
+}
+
+TWOMDB_ObjectQuery* TWOMDB_Database::PrepareUniqueAddLocation()
+{
+    TPJO_Database* physical = PPJO_Database();
+    if (!physical)
+        return nullptr;
+    physical->TABLES_UniquePrepareDatabase();
+    TWOMDB_Objects* objects = CheckPrepareWOMDB_Objects();
+    const QString name = LocalizedString(1597) + u' ' + Ext_DateToLocalText(Ext_NowDateTime());
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        auto* node = dynamic_cast<TWOMDB_ObjectQuery*>(objects->At(i)->AsBorlex());
+        if (node && node->GetUserClassName() == name) {
+            node->ObjectQueryNeeded();
+            return node;
+        }
+    }
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->InitCreateLocNowQuery(physical->WDO_GetPrefixTabName(u"LOC_LOCREG"_s));
+    query->SetQueryName(name);
+    TPJO_PrjDefObj* definition = physical->PRJDEF_AddQuery(*query, u"DBDEF"_s, physical->DatabaseDEF());
+    return objects->AddLocQueryKnoten(definition, -1);
+}
+
+void TWOMDB_Database::ObjectWasDeleted(const QString& projectID, int32_t locationID)
+{
+    TWOMDBDatabaseDetail::RemoveDeletedObject(*this, projectID, locationID);
 }

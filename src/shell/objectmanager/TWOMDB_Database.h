@@ -10,6 +10,7 @@ class TWClass_DatabaseProject;
 class TWClass_ProjectParams;
 class TWOMDB_DatabaseGroup;
 class TWOMDB_MesPoints;
+class TWOMDB_ObjectQuery;
 class TWOMDB_Objects;
 class TWOMDB_Project;
 
@@ -29,6 +30,8 @@ class TWOMDB_Database : public TWOM_Elementar
     QString GetHint() const override;
     void TreeViewUI_AddChildsOnExpand() override;
     void GetMethodList() override;
+    // A plain query over all objects of the database (the object registry), no condition.
+    bool PrepareObjectQuery(TWClass_WQQuery& query) override;
     int32_t PluginNodeID() const override { return 2; }
     bool PluginEnable(const TW3_PluginReferenz& plugin, const TW3_PluginNodeDesc& nodeDesc) const override;
     bool Publication_CanSendData() const override;
@@ -91,6 +94,13 @@ class TWOMDB_Database : public TWOM_Elementar
                        const QString& projectCUWALTP, QString& errorMessage);
     // The database-level objects node, added when missing; the database node and it are expanded.
     TWOMDB_Objects* CheckPrepareWOMDB_Objects();
+    // The query node of today's new objects of a database with unique object ids ("New objects
+    // created / imported at" and the date) below the database-level objects node; stored as a
+    // database-level query when it is not there yet.
+    TWOMDB_ObjectQuery* PrepareUniqueAddLocation();
+    // The object (every object of the project for -1) was deleted: its nodes go, and so do its
+    // result objects in the queries below the database.
+    void ObjectWasDeleted(const QString& projectID, int32_t locationID);
 
     // When the user opened the database (the tree's expansion, the open command) and it is a
     // writable database that holds none of the program's tables: the user is asked, once per

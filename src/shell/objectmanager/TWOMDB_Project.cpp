@@ -13,6 +13,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Identifiers.h"
+#include "queries/objectqueries/model/TW_WQQuery.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
@@ -75,6 +76,16 @@ QString TWOMDB_Project::GetDetails() const
 QString TWOMDB_Project::PRJ_ID() const
 {
     return FProjectParams->PrjID();
+}
+
+bool TWOMDB_Project::PrepareObjectQuery(TWClass_WQQuery& query)
+{
+    const TPJO_Database* physical = GetWDODatabase();
+    const QString table = physical ? physical->WDO_GetPrefixTabName(u"LOC_LOCREG"_s) : u"LOC_LOCREG"_s;
+    const QString projectID = physical ? physical->QuotedValue(PRJ_ID())
+                                       : u'\'' + QString(PRJ_ID()).replace(u'\'', u"''"_s) + u'\'';
+    query.InitSimpleLocQuery(table, table + u".PRJ_ID"_s, u'=' + projectID, true);
+    return true;
 }
 
 bool TWOMDB_Project::IsProjectOpen() const
@@ -146,6 +157,12 @@ void TWOMDB_Project::DeleteFromHistory()
 TWOMDB_Objects* TWOMDB_Project::GetLocationsNode() const
 {
     return FirstChildNode<TWOMDB_Objects>();
+}
+
+void TWOMDB_Project::CheckForNewLTP(const QString& objectType)
+{
+    if (TWOMDB_Objects* objects = GetLocationsNode())
+        objects->CheckForNewLTP(objectType);
 }
 
 TWOMDB_MesPoints* TWOMDB_Project::GetMesPointsNode() const

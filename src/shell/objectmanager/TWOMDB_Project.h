@@ -36,6 +36,9 @@ class TWOMDB_Project : public TWOM_Elementar
     bool Publication_CanSendData() const override;
     TWClass_ProjectParams* GetProjectParams() const override { return FProjectParams.get(); }
     QString PRJ_ID() const override;
+    QString GetQueryTemplateObjectID() const override { return PRJ_ID(); }
+    // A plain query over the project's objects (the object registry rows of its id).
+    bool PrepareObjectQuery(TWClass_WQQuery& query) override;
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
 
     // The project's parameters (owned by the node).
@@ -50,6 +53,8 @@ class TWOMDB_Project : public TWOM_Elementar
     // Deletes the first history entry of the project id (whatever its database).
     void DeleteFromHistory();
     TWOMDB_Objects* GetLocationsNode() const;
+    // An object type entered the project: its query node in the objects folder.
+    void CheckForNewLTP(const QString& objectType);
     TWOMDB_MesPoints* GetMesPointsNode() const;
 
 private:

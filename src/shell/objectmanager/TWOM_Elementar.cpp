@@ -7,6 +7,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/resources/LocalizedString.h"
 #include "shell/commands/TW_MethodRights.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
@@ -186,6 +187,27 @@ void TWOM_Elementar::GetPluginMethodList()
                 methods.Insert(insertIndex - 1, std::move(method));
         }
     }
+}
+
+void TWOM_Elementar::AddArchiveExchangeMethods()
+{
+    const TWClass_BorlexConfigSpecialFunctions* special = SpecialFunctions();
+    if (!special)
+        return;
+    if (special->NetworkKWEP()) {
+        if (IsUserMethod(CWT_KWEP_ImportExtData))
+            AddIconMethod(CWT_KWEP_ImportExtData, MI_ImportExtData, 9114);
+        if (IsUserMethod(CWT_KWEP_MoveToArchiv))
+            AddIconMethod(CWT_KWEP_MoveToArchiv, MI_MoveToArchive, 9119);
+    }
+    if (special->NetworkDANOMS() && IsUserMethod(CWT_KWEP_ImportExtData))
+        AddIconMethod(CWT_KWEP_ImportExtData, MI_ImportExtData, 9114);
+    if (special->ShowMethod_XUPHFUMTImportExtData())
+        AddIconMethod(CWT_BEXOL_ImportExtData, MI_ImportExtData, 9114);
+    if (special->NetworkYIRM())
+        AddIconMethod(CWT_JOPH_UpdateArchive, MI_ImportExtData, 9114);
+    if (special->NetworkQK())
+        AddIconMethod(CWT_QK_ImportToArchive, MI_ImportExtData, 9114);
 }
 
 void TWOM_Elementar::AddGraphicMethod()

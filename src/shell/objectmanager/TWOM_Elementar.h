@@ -3,22 +3,43 @@
 #include "commands/TW_MethodClasses.h"
 #include "commands/TW_MethodIdent.h"
 #include "foundation/model/TW_Borlex.h"
+#include "queries/objectqueries/model/TW_WQTypes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
 
 class TPJO_Database;
+class TPJO_PrjDefObj;
+class TPJO_PrjDefs;
 class TWClass_BorlexConfigSpecialFunctions;
+class TWClass_BorlexObjectPath;
 class TWClass_BorlexConfigSystem;
 class TWClass_Database;
 class TWClass_DatabaseProject;
 class TWClass_Databases;
 class TWClass_ObjectTypeDefinitions;
 class TWClass_ProjectParams;
+class TWClass_WQQuery;
+class TWClass_WQResult;
+class TWClass_WQResultObject;
+class TWClass_WQSingleQuery;
+class TWClass_WQSystemQuery;
 class TWOMDB_Database;
+class TWOMDB_ObjectQuery;
 class TWOMDB_Project;
+struct TObjectLOCRegistry;
+class TObjectLOCRegistryItem;
+
+// One piece of a plug-in's command line: its value and whether the display text quotes it.
+struct TWOMPluginArg
+{
+    QString Value;
+    bool Quoted = false;
+};
+using TWOMPluginArgs = std::vector<TWOMPluginArg>;
 
 // Where a node is dragged to.
 enum TWOMDragDropDest : uint8_t
@@ -71,6 +92,9 @@ class TWOM_Elementar : public TW_Borlex
     virtual bool IsHiddenQueryMethod(int32_t /*methodVUID*/) const { return false; }
     virtual bool Publication_CanSendData() const { return false; }
     virtual bool Publication_CanCreateDatabaseReport() const { return false; }
+    virtual bool Publication_CanSEPExport() { return false; }
+    virtual bool Publication_CanKABExport() { return false; }
+    virtual bool Publication_CanSHPExport() { return false; }
     // The node kind number under which the plug-in configuration attaches commands: 0.
     virtual int32_t PluginNodeID() const { return 0; }
     // Whether the plug-in is offered on the node for the node description: false.
@@ -87,6 +111,116 @@ class TWOM_Elementar : public TW_Borlex
     virtual bool ShowDocumentsNodeOnlyIfDocsExists() const { return true; }
     // The folder a system-side folder node stands for: empty.
     virtual QString GetFolderName() const { return QString(); }
+
+    // ---- Queries behind the node (the base answers in the comment)
+    // The stored definition the node stands for: none.
+    virtual TPJO_PrjDefObj* GetObjectPrjDef() const { return nullptr; }
+    // The tree object a template query below the node is restricted to: empty.
+    virtual QString GetQueryTemplateObjectID() const { return QString(); }
+    // The query result object the node shows: none.
+    virtual TWClass_WQResultObject* GetQueryResultObject() const { return nullptr; }
+    // Sets the query up to return exactly the node's object: false (not possible).
+    virtual bool PrepareObjectQuery(TWClass_WQQuery& /*query*/) { return false; }
+    // The object behind the node was saved under a new name (the saved location object): nothing.
+    virtual void ObjectNameChanged(TW_Borlex* /*borlexObject*/) {}
+
+    // ---- Plug-in parameters (the base answers in the comment)
+    // The objects text ("project,object" lines): empty.
+    virtual QString GetPluginObjects() { return QString(); }
+    // What the node appends to the command line after the window position and node kind: nothing.
+    virtual void AddPluginExecuteArgs(TWOMPluginArgs& /*args*/) {}
+    // The "[Params]" text of automation-server plug-ins.
+    virtual QString GetPluginServerParams(int32_t left, int32_t top, const QString& pluginName,
+                                          const QString& pluginModul);
+    // Appends the node's own items to an automation object path: none.
+    virtual void AddBorlexObjectPath(TWClass_BorlexObjectPath& /*path*/) {}
+
+    // The command line as a text for display: a blank, left, top and the node kind, each followed by
+    // a blank, then the node's pieces, blank-separated, quoted where the plug-in interface quotes
+    // them. The password is never in it (see GetPluginPassword).
+    QString GetPluginExecuteParams(int32_t left, int32_t top);
+    // The same pieces as the argument list the plug-in program is started with; a quote or blank
+    // inside a value never splits or joins arguments. The password argument is empty.
+    QStringList GetPluginExecuteArgs(int32_t left, int32_t top);
+    // The database password a program plug-in receives in its environment (never on its command
+    // line, which every local user can read): BORLEX_PLUGIN_PASSWORD.
+    QString GetPluginPassword() const;
+    static constexpr const char* PluginPasswordVariable = "BORLEX_PLUGIN_PASSWORD";
+    // The database part: name (":" + connection without password for ADO and FireDAC), user,
+    // password (always empty here); nothing without a database node.
+    void AddPluginDBArgs(TWOMPluginArgs& args);
+    // The project part: the project id above, else "DB".
+    void AddPluginProjectArgs(TWOMPluginArgs& args);
+    // "Database=", "Username=", "Password=", "Owner=" lines; empty without a database node.
+    QString GetPluginServerDBParams();
+    // "PRJID=" (and "QueryName=") lines and an empty line.
+    QString GetPluginServerProjectParams();
+    // "[Objects]" and the objects text; empty without objects.
+    QString GetPluginObjectsSection();
+    QString GetPluginDBPrjObjects();
+    // The automation object path of the node as class XML.
+    QString GetAPIPluginServerParams(int32_t left, int32_t top, const QString& pluginName,
+                                     const QString& pluginModul);
+    // A new temporary file (user-only, removed at program end) holding the lines; its name.
+    static QString WritePluginTempFile(const QStringList& lines);
+
+    // ---- Query support
+    // The loaded query of the node's definition with its template id set; none.
+    TWClass_WQQuery* GetObjectQuery() const;
+    // Loads the definition's query from the database; none without database.
+    TWClass_WQQuery* ReadObjectQueryDef(TPJO_PrjDefObj& definition);
+    // The query, loaded when needed.
+    TWClass_WQQuery* ObjectQueryNeeded();
+    // Runs the query for the node (groups count as run).
+    void ExecutedObjectQuery(TWClass_WQQuery& query);
+    // The query, loaded and run when needed.
+    TWClass_WQQuery* ExecutedObjectQueryNeeded();
+    int32_t QueryObjectCount() const;
+    QString QueryObjectDescriptor() const;
+    QString GetQueryName() const;
+    bool ParentIsGroup() const;
+    bool CanModifyQuery() const;
+    // The database and project let the user change the node's definition (whatever its query);
+    // true without definition.
+    bool CanModifyDefinition() const;
+    bool CanDuplicateQuery() const;
+    // The definition list of the node's project (pool: the project id), else the database's
+    // (pool "DBDEF"); none.
+    TPJO_PrjDefs* GetObjectPrjDefs(QString& currentPool) const;
+    bool GetObjectPrjDefInfo(TWClass_Database*& database, TPJO_PrjDefObj*& definition,
+                             TPJO_PrjDefs*& definitions, QString& pool) const;
+    // Adds and shows an object-query node of the definition; image -1: by the definition's kind.
+    TWOMDB_ObjectQuery* AddLocQueryKnoten(TPJO_PrjDefObj* definition, int32_t defImage);
+    // Shows the new definition's query node and selects it: added to an expanded node, else the
+    // node is refreshed and expanded (measurement queries come with the measuring-point nodes).
+    void AddNewQueryNode(TPJO_PrjDefObj* definition, TWQ_QueryResultType resultType);
+    // Selects the child query node of the definition; false when there is none.
+    bool SelectQueryNode(const TPJO_PrjDefObj* definition);
+    // The children of an objects folder: automatic queries, system queries, stored queries.
+    void AddObjectsQueries();
+    // Stores the query as a new definition and shows its node in the objects folder.
+    void AddObjectsQuery(const TWClass_WQQuery& query);
+    // Adds the system queries that apply here, ordered by OrderID then name.
+    void AddSystemQueriesNodes(TWQ_QueryParentNodeType parentNodeType, TWQ_QueryResultTypes resultTypes,
+                               const QString& condition);
+    // A node with a copy of the system query; none when it does not apply (errors swallowed).
+    TWOM_Elementar* AddSystemQueryKnoten(const TWClass_WQSystemQuery& systemQuery);
+    // Whether the query is shown: it has results, or need not have them, or has parameters.
+    bool CheckAddQueryToWOM(TWClass_WQQuery& query);
+    TWClass_WQSingleQuery* GetParentSingleQuery() const;
+    // Adds the node's objects to the result: only those of the project when one is given.
+    bool AddObjectsToQueryResult(TWClass_WQResult& queryResult, TWQResultObjectTypes resultTypes,
+                                 const QString& onlyFromPRJ);
+    bool AddObjectsToQueryResult(TWClass_WQResult& queryResult, bool appendData);
+    // Renames every object node of the object below this node.
+    void ObjectNameHasChanged(const QString& projectID, int32_t locationID, TW_Borlex* borlexObject);
+    // Clears Executed of an executed SQL query node and refreshes it.
+    static void ProcessClass_RefreshExecutedQuery(TW_Borlex* node);
+    // The registry item of the node's result object (read when not cached); none.
+    TObjectLOCRegistryItem* ObjectRegistryItem() const;
+    QString ObjectTypeDecriptor() const;
+    QString ObjectINVID() const;
+    void ReadLOCREG(TObjectLOCRegistry& registry) const;
 
     // ---- Command list
     // The program's command list of the selected node, emptied and filled with GetMethodList and
@@ -106,6 +240,9 @@ class TWOM_Elementar : public TW_Borlex
     TW3_Method* AddPopupMethod(TMethodIdent ident, int32_t nameId);
     // The plug-in commands the node accepts, each at its description's insert position.
     void GetPluginMethodList();
+    // The archive-exchange commands of the customer networks ([SpecialFunctions]), as the user
+    // rights grant them; texts 9114 and 9119 exist in German only.
+    void AddArchiveExchangeMethods();
     // The graphics command: switch to the open graphics window, else start it.
     void AddGraphicMethod();
     // A web-portal command with the address as its start parameter; nothing for an empty address.

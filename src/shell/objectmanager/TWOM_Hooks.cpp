@@ -8,7 +8,27 @@ IWOMOpenMethods*& Installed()
     return hook;
 }
 
+IWOMObjectDialogs*& InstalledDialogs()
+{
+    static IWOMObjectDialogs* hook = nullptr;
+    return hook;
+}
+
 } // namespace TWOMHooksDetail
+
+IWOMObjectDialogs& WOMObjectDialogs()
+{
+    static IWOMObjectDialogs quiet;
+    IWOMObjectDialogs* hook = TWOMHooksDetail::InstalledDialogs();
+    return hook ? *hook : quiet;
+}
+
+IWOMObjectDialogs* SetWOMObjectDialogs(IWOMObjectDialogs* hook)
+{
+    IWOMObjectDialogs* previous = TWOMHooksDetail::InstalledDialogs();
+    TWOMHooksDetail::InstalledDialogs() = hook;
+    return previous;
+}
 
 IWOMOpenMethods& WOMOpenMethods()
 {

@@ -42,8 +42,28 @@ public:
     virtual void AddStartupMethod(uint16_t /*code*/, int32_t /*param*/) {}
 };
 
+// The dialogs the nodes ask when they create an object. The location-creation window installs the
+// real dialogs; the quiet default answers "cancelled".
+class IWOMObjectDialogs
+{
+public:
+    virtual ~IWOMObjectDialogs() = default;
+
+    // The link to an existing investigation an object of the type needs: false when the user
+    // cancelled, else the chosen investigation id and type.
+    virtual bool SelectLinkInvID(const QString& /*databaseName*/, const QString& /*linkTableStructure*/,
+                                 const QString& /*investigationType*/, QString& /*invid*/,
+                                 QString& /*invType*/)
+    {
+        return false;
+    }
+};
+
 // The installed implementation (the quiet default when none is).
 IWOMOpenMethods& WOMOpenMethods();
+IWOMObjectDialogs& WOMObjectDialogs();
+// Installs the dialogs (not owned); none restores the quiet default. Returns the previous ones.
+IWOMObjectDialogs* SetWOMObjectDialogs(IWOMObjectDialogs* hook);
 // Installs the implementation (not owned); none restores the quiet default. Returns the previous
 // one (none for the default).
 IWOMOpenMethods* SetWOMOpenMethods(IWOMOpenMethods* hook);
@@ -52,6 +72,7 @@ IWOMOpenMethods* SetWOMOpenMethods(IWOMOpenMethods* hook);
 enum TWOMMessageCode : uint16_t
 {
     womc_StartMethod = 2,        // start the command (the ident) on the selected node
+    womc_EditNewObject = 8,      // open the object editor in edit mode on the selected (new) object
     womc_RefreshMethodPanel = 6, // show the commands of the selected node again
     womc_NextStartupMethod = 33, // work off the start-up queue
 };

@@ -1,14 +1,20 @@
 #include "shell/ui/BorlexUiStartup.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "commands/TW_MethodHandler.h"
 #include "database/ui/DatabaseUiHooks.h"
 #include "dictionaries/ui/DictionariesUiHooks.h"
 #include "editor/ui/EditorUiHooks.h"
+#include "foundation/util/Ext_WindowHelpers.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "gui/BorlexImages.h"
 #include "gui/TBorlexErrorDlg.h"
+#include "gui/TBorlexImageList.h"
 #include "gui/TBorlexMessageDialog.h"
 #include "gui/TWAction.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QImageReader>
 
 #include <optional>
 
@@ -22,11 +28,31 @@ int ShowMessageBoxText(const QString& text, const QString& caption, int dialogTy
     return ShowMessageDialog(text, caption, type, {mbOK}, 0, 0, -1, -1, ewpt_Center);
 }
 
+// A plug-in's command image: its icon file, else its program's icon, scaled to the command images
+// with white as transparent colour; MI_Plugin when neither gives a picture.
+int32_t LoadPluginIcon(const QString& iconFile, const QString& programFile)
+{
+    TBorlexImageList* images = MethodImagesMasked();
+    if (!images)
+        return MI_Plugin;
+    QImage picture;
+    if (!iconFile.isEmpty())
+        picture = QImageReader(iconFile).read();
+    if (picture.isNull())
+        picture = ExeIconBitmap(programFile);
+    if (picture.isNull())
+        return MI_Plugin;
+    const QImage scaled =
+        picture.scaled(images->Width(), images->Height(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return images->Add(TBorlexImageList::WhiteTransparent(scaled));
+}
+
 // What BorlexUi_InstallHooks replaced, while it is installed.
 struct TReplacedHooks
 {
     TMessageDialogHook MessageDialog;
     TMessageBoxTextHook MessageBoxText;
+    TPluginIconLoader PluginIconLoader;
 };
 
 std::optional<TReplacedHooks>& Replaced()
@@ -41,7 +67,7 @@ void BorlexUi_InstallHooks()
 {
     using namespace BorlexUiStartupDetail;
     TReplacedHooks replaced{SetMessageDialogHook(&TBorlexMessageDialog::Execute),
-                            SetMessageBoxTextHook(&ShowMessageBoxText)};
+                            SetMessageBoxTextHook(&ShowMessageBoxText), SetPluginIconLoader(&LoadPluginIcon)};
     if (!Replaced())
         Replaced() = std::move(replaced);
     DatabaseUi_InstallHooks();
@@ -57,6 +83,7 @@ void BorlexUi_RemoveHooks()
         return;
     SetMessageDialogHook(Replaced()->MessageDialog);
     SetMessageBoxTextHook(Replaced()->MessageBoxText);
+    SetPluginIconLoader(Replaced()->PluginIconLoader);
     Replaced().reset();
 }
 

@@ -580,8 +580,14 @@ QString TWClass_WQQuery::GetChangedObjectName(const TWClass_WQResultObject& obje
                                               bool& found) const
 {
     found = false;
+    // The single query that found the object (the result holds the objects of all of them), else
+    // the first one.
     const auto* single = static_cast<const TWClass_WQSingleQuery*>(
         object.GetParentClass(TWClass_WQSingleQuery::StaticClass()));
+    if (!single)
+        single = dynamic_cast<const TWClass_WQSingleQuery*>(object.FoundBy);
+    if (!single)
+        single = FirstSingleQuery();
     if (!single)
         return QString();
     const IWQModelServices& services = IWQModelServices::Current();

@@ -182,6 +182,10 @@ void TBorlexOM::Init_RebuildMethodClasses()
     UnRegisterMethodClasses();
     const TWClass_BorlexConfig* config = BorlexConfig();
     RegisterMethodClasses(config ? config->ConfigSpecialFunctions() : nullptr);
+    // Plug-ins after the built-in commands; an automation start reads them only when asked to.
+    const TWClass_BorlexConfigSystem* system = config ? config->ConfigSystem() : nullptr;
+    if (config && (!BorlexProgramFlags().AutomationStarted || (system && system->ComServerPlugins())))
+        BorlexMethodHandler().PLUGINS_ReadFromConfig(config->BorlexIniFileName());
     WOM_ShowMethods();
 }
 

@@ -1,0 +1,249 @@
+#include "shell/objectmanager/TWOMDB_Object.h"
+
+#include "commands/TW_OpenMethods.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_ObjectDetails.h"
+#include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_PrjDefObj.h"
+#include "database/schema/TW_ProjectParams.h"
+#include "documents/TADC_Types.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
+#include "foundation/model/TW_BorlexObjectPath.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "queries/objectqueries/model/TW_WQConfig.h"
+#include "queries/objectqueries/model/TW_WQConfigWOM.h"
+#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "queries/objectqueries/model/TW_WQResult.h"
+#include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOMDB_ObjectQuery.h"
+#include "shell/objectmanager/TWOM_Hooks.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWOMDB_Object, TWOM_Elementar)
+
+void TWOMDB_Object::InitRuntimeFields()
+{
+    TWOM_Elementar::InitRuntimeFields();
+    PrivPRJID.clear();
+    PrivLOCID = 0;
+    AllowChilds = false;
+    HasNodeQueries = false;
+    PWQ_TWQuery = nullptr;
+    PWQ_TWObject = nullptr;
+    JustCreatedLoc = false;
+    DefaultMethod = CWT_BASEditor;
+}
+
+int32_t TWOMDB_Object::ClassImageIndex() const
+{
+    const bool measurements = ObjectDetailsMeasurements();
+    const bool documents = ObjectDetailsDocuments();
+    if (measurements && documents)
+        return I_LocHasINVADC;
+    if (documents)
+        return I_LocHasADC;
+    return measurements ? I_LocHasINV : I_LocNoINVADC;
+}
+
+QString TWOMDB_Object::GetUserClassName() const
+{
+    return PWQ_TWObject ? PWQ_TWObject->VisName() : QString();
+}
+
+QString TWOMDB_Object::GetDetails() const
+{
+    const TWClass_ObjectTypeDefinitions* definitions = GetNodeDatabaseOTD();
+    const QString objectType = ObjectTypeCode();
+    const QString name = definitions && !objectType.isEmpty()
+                             ? definitions->ObjectTypeDisplayNameUILocalized(objectType)
+                             : QString();
+    return name.isEmpty() ? TWOM_Elementar::GetDetails() : name;
+}
+
+bool TWOMDB_Object::TreeViewUI_NodeHasChildren() const
+{
+    // Documents below objects come with the document nodes.
+    return AllowChilds && HasNodeQueries;
+}
+
+void TWOMDB_Object::TreeViewUI_AddChildsOnExpand()
+{
+    const TWClass_Database* database = GetDatabase();
+    if (database && database->QUERY_HasNodeQueries(wqqn_Location))
+        AddSystemQueriesNodes(wqqn_Location, WQResultTypes(wqqrt_loc) | WQResultTypes(wqqrt_mes),
+                              ObjectTypeCode());
+}
+
+bool TWOMDB_Object::IsHiddenQueryMethod(int32_t methodVUID) const
+{
+    const TWClass_WQConfig* config = PWQ_TWQuery ? PWQ_TWQuery->QueryConfig() : nullptr;
+    const TWClass_WQConfigWOM* configWOM = config ? config->ConfigWOM() : nullptr;
+    return configWOM && configWOM->IsHiddenResultObjectsMethod(methodVUID);
+}
+
+void TWOMDB_Object::GetMethodList()
+{
+    TWClass_Database* database = GetDatabase();
+    TPJO_Database* physical = GetWDODatabase();
+    if (!database || !physical)
+        return;
+    const QString objectType = ObjectTypeCode();
+    if (objectType.compare(u"TAVROAG"_s, Qt::CaseInsensitive) == 0 ||
+        objectType.compare(u"TAVROPV"_s, Qt::CaseInsensitive) == 0)
+        DefaultMethod = CWT_GrfMain;
+    TBorlexMethods& windows = BorlexMethods();
+    if (windows.ObjectGroup_CanAddToGroup(this))
+        AddIconMethod(CWT_AddToLocGroup, MI_AddLocToGroup, 2340);
+    if (windows.AddToProject_CanAdd(this))
+        AddIconMethod(CWT_ProjectAddObjF, MI_AddLocToPrj, 2393);
+    if (physical->LocDataReadOnly()) {
+        AddIconMethod(CWT_BASEditor, MI_BaseEdit, 2142);
+        AddIconMethod(CWT_MESEditor, MI_MesEdit, 2441);
+    } else {
+        AddIconMethod(CWT_BASEditor, MI_BaseEdit, 2314);
+        AddIconMethod(CWT_MESEditor, MI_MesEdit, 6210);
+    }
+    AddGraphicMethod();
+    if (const TWOMDB_ObjectQuery* queryNode = QueryNode(); queryNode && queryNode->CanFormPrint())
+        AddIconMethod(CWT_PrnSVZ, MI_PrnSVZ, 2391);
+    AddIconMethod(CWT_WebMap, MI_OpenLayers, 10124);
+    const bool documents = database->DOCUMENTS_AllowOnNode(adcn_Location);
+    if (documents)
+        AddIconMethod(CWT_ADCManager, MI_Docs, 2843);
+    AddArchiveExchangeMethods();
+    if (CanDuplicateLoc() && physical->CanDupLoc() && database->PROJECT_CanAddObjects(PrivPRJID))
+        AddIconMethod(CWT_DuplicateLocDlg, MI_DuplicateLoc, 2447);
+    AddIconMethod(CWT_Publication, MI_Publication, 2277);
+    if (!MethodIsActive(CWT_BuildLocGroup) && !MethodIsActive(CWT_ProjectAddObj) &&
+        database->PROJECT_CanDeleteObjects(PrivPRJID))
+        AddIconMethod(CWT_DeleteLoc, MI_DeleteLoc, 2331);
+    if (documents)
+        AddIconMethod(CWT_CheckImportValues, MI_MesImportCheck, 8566);
+    AddPopupMethod(CWT_Refresh, 2378);
+    AddPopupMethod(CWT_Func_CloseQueryNode, 5867);
+}
+
+TWClass_ProjectParams* TWOMDB_Object::GetProjectParams() const
+{
+    const TWClass_WQResult* result = PWQ_TWQuery ? PWQ_TWQuery->QueryResult() : nullptr;
+    return result ? dynamic_cast<TWClass_ProjectParams*>(result->FindProject(PrivPRJID)) : nullptr;
+}
+
+TPJO_PrjDefObj* TWOMDB_Object::GetObjectPrjDef() const
+{
+    const TWOMDB_ObjectQuery* queryNode = QueryNode();
+    return queryNode ? queryNode->ThePrjDefObj : nullptr;
+}
+
+QString TWOMDB_Object::GetQueryTemplateObjectID() const
+{
+    return PWQ_TWObject ? PWQ_TWObject->ObjectIdent() : QString();
+}
+
+bool TWOMDB_Object::PrepareObjectQuery(TWClass_WQQuery& query)
+{
+    const TPJO_Database* physical = GetWDODatabase();
+    const QString table = physical ? physical->WDO_GetPrefixTabName(u"LOC_LOCREG"_s) : u"LOC_LOCREG"_s;
+    const QString projectID = physical ? physical->QuotedValue(PrivPRJID)
+                                       : u'\'' + QString(PrivPRJID).replace(u'\'', u"''"_s) + u'\'';
+    query.InitSimpleLocQuery(table, table + u".PRJ_ID"_s, u'=' + projectID, true);
+    query.AddCondition(table + u".LOCID"_s, u'=' + QString::number(PrivLOCID));
+    return true;
+}
+
+void TWOMDB_Object::ObjectNameChanged(TW_Borlex* borlexObject)
+{
+    TWOMDB_Database* databaseNode = GetDataBaseKnoten();
+    if (!databaseNode)
+        return;
+    TreeViewUI_BeginUpdate();
+    try {
+        databaseNode->ObjectNameHasChanged(PrivPRJID, PrivLOCID, borlexObject);
+    } catch (...) {
+        TreeViewUI_EndUpdate();
+        throw;
+    }
+    TreeViewUI_EndUpdate();
+}
+
+bool TWOMDB_Object::ObjectDetailsMeasurements() const
+{
+    const TPJO_Database* physical = GetWDODatabase();
+    const TWClass_ObjectDetails* details = physical ? physical->ObjectDetailsMeasurements() : nullptr;
+    return details && details->HasObject(PrivPRJID, PrivLOCID);
+}
+
+bool TWOMDB_Object::ObjectDetailsDocuments() const
+{
+    const TPJO_Database* physical = GetWDODatabase();
+    const TWClass_ObjectDetails* details = physical ? physical->ObjectDetailsDocuments() : nullptr;
+    return details && details->HasObjectINVID(PrivPRJID, PrivLOCID);
+}
+
+void TWOMDB_Object::CheckDetailsMeasurements()
+{
+    if (TPJO_Database* physical = GetWDODatabase())
+        physical->INFO_RefreshObjectMeasurementDetails(PrivPRJID, PrivLOCID);
+}
+
+bool TWOMDB_Object::IsADCINVID(const QString& invid) const
+{
+    // A part that is no number reads as 0.
+    return invid.left(6) == PrivPRJID && Ext_StrToIntOrZero(invid.mid(6, 4)) == PrivLOCID &&
+           Ext_StrToIntOrZero(invid.mid(13, 3)) == 0;
+}
+
+bool TWOMDB_Object::CanDuplicateLoc() const
+{
+    return PWQ_TWQuery && PWQ_TWQuery->CanDuplicateLoc();
+}
+
+TWOMDB_ObjectQuery* TWOMDB_Object::QueryNode() const
+{
+    return static_cast<TWOMDB_ObjectQuery*>(SelfOrAncestor(TWOMDB_ObjectQuery::StaticClass()));
+}
+
+bool TWOMDB_Object::TrySelectQueryNode()
+{
+    TWOMDB_ObjectQuery* queryNode = QueryNode();
+    if (!queryNode)
+        return false;
+    queryNode->TreeViewUI_SelectNode();
+    QCoreApplication::processEvents();
+    return queryNode->TreeViewUI_NodeIsSelected();
+}
+
+// ---- Plug-ins
+
+bool TWOMDB_Object::PluginEnable(const TW3_PluginReferenz& /*plugin*/,
+                                 const TW3_PluginNodeDesc& nodeDesc) const
+{
+    return PluginEnableDefault(nodeDesc);
+}
+
+QString TWOMDB_Object::GetPluginObjects()
+{
+    return PrivPRJID + u',' + QString::number(PrivLOCID) + u"\r\n"_s;
+}
+
+void TWOMDB_Object::AddPluginExecuteArgs(TWOMPluginArgs& args)
+{
+    AddPluginDBArgs(args);
+    args.push_back({PrivPRJID, true});
+    args.push_back({QString::number(PrivLOCID), false});
+}
+
+void TWOMDB_Object::AddBorlexObjectPath(TWClass_BorlexObjectPath& path)
+{
+    const TPJO_Database* physical = GetWDODatabase();
+    if (!physical || !physical->UniqueLocationID()) {
+        path.AddPathItem(u"DatabaseProjects"_s);
+        path.AddPathItem(u"DatabaseProject"_s, PrivPRJID, false);
+    }
+    path.AddPathItem(u"DatabaseObject"_s, ObjectINVID(), false);
+}

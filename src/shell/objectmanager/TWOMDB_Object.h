@@ -1,0 +1,72 @@
+#pragma once
+
+#include "shell/objectmanager/TWOM_Elementar.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class TWClass_WQQuery;
+class TWClass_WQResultObject;
+class TWOMDB_ObjectQuery;
+
+// One object (borehole, well, outcrop ...) of a query result. It keeps the result object with its
+// project id and object id and never loads the object itself.
+class TWOMDB_Object : public TWOM_Elementar
+{
+    BORLEX_CLASS(TWOMDB_Object)
+
+    // Double click: the object editor.
+    void InitRuntimeFields() override;
+    // By measurement data and documents of the object.
+    int32_t ClassImageIndex() const override;
+    // The result object's display name.
+    QString GetUserClassName() const override;
+    // The object type's display name; "..." without one.
+    QString GetDetails() const override;
+    bool TreeViewUI_NodeHasChildren() const override;
+    void TreeViewUI_AddChildsOnExpand() override;
+    bool CanDragDrop(TWOMDragDropDest /*destination*/) const override { return true; }
+    bool IsHiddenQueryMethod(int32_t methodVUID) const override;
+    void GetMethodList() override;
+    bool Publication_CanSendData() const override { return !IsHiddenMethod(CWT_SendData); }
+    TWClass_ProjectParams* GetProjectParams() const override;
+    QString PRJ_ID() const override { return PrivPRJID; }
+    int32_t LOC_ID() const override { return PrivLOCID; }
+    QString INV_ID() const override { return ObjectINVID(); }
+    TPJO_PrjDefObj* GetObjectPrjDef() const override;
+    QString GetQueryTemplateObjectID() const override;
+    TWClass_WQResultObject* GetQueryResultObject() const override { return PWQ_TWObject; }
+    bool PrepareObjectQuery(TWClass_WQQuery& query) override;
+    void ObjectNameChanged(TW_Borlex* borlexObject) override;
+    int32_t PluginNodeID() const override { return 6; }
+    bool PluginEnable(const TW3_PluginReferenz& plugin, const TW3_PluginNodeDesc& nodeDesc) const override;
+    QString GetPluginObjects() override;
+    void AddPluginExecuteArgs(TWOMPluginArgs& args) override;
+    void AddBorlexObjectPath(TWClass_BorlexObjectPath& path) override;
+    // Documents come with the document nodes: no documents node yet, nothing to rebuild.
+    void RefreshDocuments() {}
+
+    QString PrivPRJID;
+    int32_t PrivLOCID = 0;
+    bool AllowChilds = false;
+    bool HasNodeQueries = false;
+    // Not owned: the query and its result object belong to the query node's definition.
+    TWClass_WQQuery* PWQ_TWQuery = nullptr;
+    TWClass_WQResultObject* PWQ_TWObject = nullptr;
+    bool JustCreatedLoc = false;
+
+    bool ObjectDetailsMeasurements() const;
+    bool ObjectDetailsDocuments() const;
+    void CheckDetailsMeasurements();
+    // The investigation id names the object itself (number part 0).
+    bool IsADCINVID(const QString& invid) const;
+    bool CanDuplicateLoc() const;
+    // Selects the query node above; true when the open windows let the selection change.
+    bool TrySelectQueryNode();
+    TWOMDB_ObjectQuery* QueryNode() const;
+
+private:
+    // The object type code of the registry item; empty without one.
+    QString ObjectTypeCode() const { return ObjectTypeDecriptor(); }
+};

@@ -1,0 +1,415 @@
+#include "shell/objectmanager/TWOMDB_ObjectQuery.h"
+
+#include "commands/TW_OpenMethods.h"
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_PrjDefObj.h"
+#include "documents/TADC_Types.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/model/TW_BorlexObjectPath.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "queries/objectqueries/model/TW_WQConfig.h"
+#include "queries/objectqueries/model/TW_WQConfigWOM.h"
+#include "queries/objectqueries/model/TW_WQQueries.h"
+#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "queries/objectqueries/model/TW_WQResult.h"
+#include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "queries/objectqueries/model/TW_WQResultObjects.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOMDB_Object.h"
+#include "shell/objectmanager/TWOMDB_Objects.h"
+#include "shell/objectmanager/TWOMDB_Project.h"
+#include "shell/objectmanager/TWOM_Hooks.h"
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWOMDB_ObjectQuery, TWOM_Elementar)
+
+namespace TWOMDBObjectQueryDetail {
+
+constexpr uint16_t TextInsertObject = 2372; // "Insert object"
+constexpr uint16_t TextObjectCount = 4133;  // "Object count"
+constexpr uint16_t TextObjects = 3686;      // "Object(s)"
+constexpr uint16_t TextQueryNotRun = 3229;  // "The query could not be carried out"
+
+const TWClass_WQConfigWOM* ConfigWOMOf(const TWClass_WQQuery* query)
+{
+    const TWClass_WQConfig* config = query ? query->QueryConfig() : nullptr;
+    return config ? config->ConfigWOM() : nullptr;
+}
+
+bool IsGroupDefinition(const TPJO_PrjDefObj& definition)
+{
+    return definition.IsLocGroup();
+}
+
+} // namespace TWOMDBObjectQueryDetail
+
+using namespace TWOMDBObjectQueryDetail;
+
+TWOMDB_ObjectQuery::~TWOMDB_ObjectQuery()
+{
+    // The object nodes point into the definition's query and the kept result.
+    FreeAll();
+    ThePrjDefObj = nullptr;
+}
+
+void TWOMDB_ObjectQuery::InitRuntimeFields()
+{
+    TWOM_Elementar::InitRuntimeFields();
+    ThePrjDefObj = nullptr;
+}
+
+void TWOMDB_ObjectQuery::SetOwnedPrjDefObj(std::unique_ptr<TPJO_PrjDefObj> definition)
+{
+    definition->Obj_Free = true;
+    ThePrjDefObj = definition.get();
+    FOwnedPrjDefObj = std::move(definition);
+}
+
+QString TWOMDB_ObjectQuery::GetUserClassName() const
+{
+    const TPJO_Database* physical = GetWDODatabase();
+    return physical ? physical->PRJDEF_GetWOMName(ThePrjDefObj) : QString();
+}
+
+QString TWOMDB_ObjectQuery::GetHint() const
+{
+    const TWClass_WQQuery* query = GetObjectQuery();
+    if (!query || !query->IsExecuted())
+        return QString();
+    return QString::number(query->ObjectCount()) + u' ' + LocalizedString(TextObjects);
+}
+
+QString TWOMDB_ObjectQuery::GetDetails() const
+{
+    const QString hint = GetHint();
+    return hint.isEmpty() ? TWOM_Elementar::GetDetails() : hint;
+}
+
+void TWOMDB_ObjectQuery::BeforeRefresh()
+{
+    FKeptResult.reset();
+    TWClass_WQQuery* query = GetObjectQuery();
+    if (!query)
+        return;
+    query->Executed = false;
+    TWClass_WQResult* result = query->QueryResult();
+    if (Count() == 0 || query->QueryExecuteType() != wqqet_sqlselect || !result)
+        return;
+    // A run empties the result first, and the shown nodes point into it: it is kept aside until
+    // the new run succeeded, and put back when the run fails (a server that ended the connection,
+    // a table that is gone).
+    FKeptResult = TW_Borlex::CreateRoot<TWClass_WQResult>();
+    FKeptResult->Objects()->MoveCollectionItems(result->Objects());
+    FKeptResult->Projects()->MoveCollectionItems(result->Projects());
+    try {
+        ExecutedObjectQueryNeeded();
+    } catch (...) {
+        result->Objects()->MoveCollectionItems(FKeptResult->Objects());
+        result->Projects()->MoveCollectionItems(FKeptResult->Projects());
+        FKeptResult.reset();
+        query->Executed = true;
+        query->RecCnt = static_cast<int32_t>(query->ObjectCount());
+        throw;
+    }
+}
+
+void TWOMDB_ObjectQuery::AfterRefresh()
+{
+    // The old object nodes are gone.
+    FKeptResult.reset();
+    BorlexMethods().ReConnectNode(this);
+}
+
+QString TWOMDB_ObjectQuery::PRJ_ID() const
+{
+    const TWOMDB_Project* project = GetProjektKnoten();
+    return project ? project->PRJ_ID() : QString();
+}
+
+void TWOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand()
+{
+    TWClass_Database* database = GetDatabase();
+    if (!database)
+        return;
+    TWClass_WQQuery* query = ExecutedObjectQueryNeeded();
+    if (!query)
+        return;
+    const TWClass_WQConfigWOM* configWOM = ConfigWOMOf(query);
+    const bool allowOpenChildNodes = configWOM && configWOM->AllowOpenChildNodes();
+    const bool hasNodeQueries = database->QUERY_HasNodeQueries(wqqn_Location);
+    const TPJO_Database* physical = GetWDODatabase();
+    // Nodes that read per-object details are slow even in small numbers.
+    const bool slowMode =
+        query->RecCnt >= SlowModeRecordCount || (configWOM && configWOM->DetailsForChildsNodes() &&
+                                                 (database->DOCUMENTS_ShowDocumentsOnNode(adcn_Location) ||
+                                                  (physical && physical->DetailsInObjectManager())));
+    const qsizetype count = query->ObjectCount();
+    if (!slowMode) {
+        for (qsizetype i = 0; i < count; ++i)
+            AddWOMDB_Object(*query, *query->ObjectAt(i), allowOpenChildNodes, hasNodeQueries);
+        return;
+    }
+    TProgressActionScope progress(TextInsertObject, query->RecCnt + 1, true);
+    QString objectCount = LocalizedString(TextObjectCount);
+    if (!objectCount.endsWith(u':'))
+        objectCount += u':';
+    ProgressAction_SetActionTxtInc(LocalizedString(TextInsertObject) + u" ( "_s + objectCount + u' ' +
+                                   QString::number(count) + u" )"_s);
+    const bool shown = ProgressAction_Shown();
+    for (qsizetype i = 0; i < count; ++i) {
+        TWClass_WQResultObject* object = query->ObjectAt(i);
+        if (shown)
+            ProgressAction_SetActionTxtInc(object->VisName());
+        // The nodes added so far stay; the next refresh builds all of them.
+        if (UserAbortRequested())
+            break;
+        AddWOMDB_Object(*query, *object, allowOpenChildNodes, hasNodeQueries);
+    }
+}
+
+TWOMDB_Object* TWOMDB_ObjectQuery::AddWOMDB_Object(TWClass_WQQuery& query,
+                                                   TWClass_WQResultObject& resultObject,
+                                                   bool allowOpenChildNodes, bool hasNodeQueries)
+{
+    auto* node = AddClassToCollection<TWOMDB_Object>();
+    node->PWQ_TWQuery = &query;
+    node->PWQ_TWObject = &resultObject;
+    node->PrivPRJID = resultObject.PRJID();
+    try {
+        node->PrivLOCID = resultObject.LocationID();
+    } catch (const std::exception&) {
+        // An ident without a number shows the object under number 0.
+        node->PrivLOCID = 0;
+    }
+    node->AllowChilds = allowOpenChildNodes;
+    node->HasNodeQueries = hasNodeQueries;
+    TreeViewUI_AddChildNode(node);
+    return node;
+}
+
+bool TWOMDB_ObjectQuery::IsHiddenQueryMethod(int32_t methodVUID) const
+{
+    const TWClass_WQConfigWOM* configWOM = ConfigWOMOf(GetObjectQuery());
+    return configWOM && configWOM->IsHiddenQueryMethod(methodVUID);
+}
+
+void TWOMDB_ObjectQuery::GetMethodList()
+{
+    TWClass_Database* database = GetDatabase();
+    TPJO_Database* physical = GetWDODatabase();
+    if (!database || !physical || !ThePrjDefObj)
+        return;
+    TWClass_WQQuery* query = nullptr;
+    try {
+        query = ObjectQueryNeeded();
+    } catch (const std::exception& error) {
+        BorlexNodeMethodList().Clear();
+        // A query that does not load has no type to check: the rights on the definition decide,
+        // so that a broken definition can still be deleted.
+        if (CanModifyDefinition()) {
+            if (IsGroupDefinition(*ThePrjDefObj))
+                AddIconMethod(CWT_DelLocGroup, MI_DeleteGroup, 2351);
+            else
+                AddIconMethod(CWT_DelLocQuery, MI_DeleteQuery, 2342);
+        }
+        ApplicationShowException(error);
+        return;
+    }
+    if (!query)
+        return;
+    TBorlexMethods& windows = BorlexMethods();
+    const QString projectID = PRJ_ID();
+    if (windows.ObjectGroup_CanAddToGroup(this))
+        AddIconMethod(CWT_AddToLocGroup, MI_AddLocToGroup, 2340);
+    if (windows.AddToProject_CanAdd(this))
+        AddIconMethod(CWT_ProjectAddObjF, MI_AddLocToPrj, 2393);
+    const bool mirdQuery = ThePrjDefObj->Obj_EnhDesc.compare(u"$MIRDPRJQUERY"_s, Qt::CaseInsensitive) == 0 &&
+                           ThePrjDefObj->Obj_Opt == 0 && !MethodIsActive(CWT_ProjectBuildMIRD);
+    if (mirdQuery)
+        AddIconMethod(CWT_ProjectBuildMIRD, MI_ModifyGroup, 3483);
+    const TWClass_WQQueries* queries = query->Queries();
+    const bool changeParams = query->HasParams() || (queries && queries->ExecuteSequence());
+    if (ThePrjDefObj->Obj_Ident != -1) {
+        if (IsGroupDefinition(*ThePrjDefObj)) {
+            const bool groupWindowOpen = MethodIsActive(CWT_BuildLocGroup);
+            if (!groupWindowOpen && CanModifyQuery())
+                AddIconMethod(CWT_BuildLocGroup, MI_ModifyGroup, 2337);
+            if (!WOMOpenMethods().MethodHandleWOMClass(CWT_BuildLocGroup, this)) {
+                if (CanDuplicateQuery())
+                    AddIconMethod(CWT_DuplQG, MI_DuplGroup, 2538);
+                if (CanModifyQuery())
+                    AddIconMethod(CWT_DelLocGroup, MI_DeleteGroup, 2351);
+            }
+        } else {
+            if (CanModifyQuery())
+                AddIconMethod(CWT_BuildLocQuery, MI_ModifyQuery, 2317);
+            if (changeParams)
+                AddIconMethod(CWT_NewQParams, MI_ChangeQParam, 2514);
+            if (CanDuplicateQuery())
+                AddIconMethod(projectID.isEmpty() ? CWT_DuplQG : CWT_DuplQGProjekt, MI_DuplQuery, 2537);
+            if (CanModifyQuery())
+                AddIconMethod(CWT_DelLocQuery, MI_DeleteQuery, 2342);
+        }
+    } else if (ThePrjDefObj->Obj_Config) {
+        if (changeParams)
+            AddIconMethod(CWT_NewQParams, MI_ChangeQParam, 2514);
+        const TWClass_BorlexConfigSystem* system = SystemConfig();
+        if (system && system->SystemEdit())
+            AddIconMethod(CWT_BuildLocQuery, MI_ModifyQuery, 2317);
+        if (CanDuplicateQuery())
+            AddIconMethod(CWT_DuplQGProjekt, MI_DuplQuery, 2537);
+    }
+    if (!projectID.isEmpty() && database->PROJECT_CanAddObjects(projectID) && query->CanCreateLoc())
+        AddIconMethod(query->ObjectDescriptor.isEmpty() ? CWT_CreateLoc : CWT_CreateLocFunc, MI_CreateLoc,
+                      2318);
+    AddIconMethod(CWT_GeneralDataGrid, MI_BaseEdit, 2314);
+    AddGraphicMethod();
+    if (CanFormPrint())
+        AddIconMethod(CWT_PrnSVZ, MI_PrnSVZ, 2391);
+    AddIconMethod(CWT_WebMap, MI_OpenLayers, 10124);
+    if (windows.CrossSection_CanShowMethod())
+        AddIconMethod(CWT_StartSchnitt, MI_Schnitt, 2382);
+    if (!MethodIsActive(CWT_Lageplan))
+        AddIconMethod(CWT_StartLageplan, MI_Lageplan, 2397);
+    const bool readOnlyProject = database->PROJECT_IsReadOnly(projectID);
+    if (!readOnlyProject)
+        AddIconMethod(CWT_CalcSyn, MI_CheckAndCalc, 2542);
+    AddIconMethod(CWT_Publication, MI_Publication, 2277);
+    if (!readOnlyProject) {
+        AddIconMethod(CWT_ImportGeneralData, MI_ImportGeneralData, 4034);
+        AddIconMethod(CWT_ImportSondis, MI_ImportSondis, 4035);
+    }
+    AddIconMethod(CWT_ImportMeasurementData, MI_SmpImport, 6125);
+    AddIconMethod(CWT_DocumentImport, MI_DocumentImport, 8324);
+    if (const TWClass_BorlexConfigSpecialFunctions* special = SpecialFunctions()) {
+        if (special->NetworkSorvanic() && query->QueryName() == u"Altlastenaufschluss (2.Fassung)"_s)
+            AddIconMethod(CWT_SEP3Import, MI_SEP3Import, 7776);
+        if (special->NetworkQAVRE())
+            AddIconMethod(CWT_UlvarConnect, MI_ConnectUlvar, 7753);
+        AddArchiveExchangeMethods();
+        if (special->NetworkFUMT())
+            AddIconMethod(CWT_BEXOL_Sep3Convert, MI_Sep3Convert, 6017);
+    }
+    if (!MethodIsActive(CWT_BuildLocGroup) && database->PROJECT_CanDeleteObjects(projectID))
+        AddIconMethod(CWT_DeleteAllLocs, MI_DeleteLoc, 2448);
+    if (mirdQuery)
+        AddIconMethod(CWT_ProjectDeleteMIRD, MI_ProjektDelete, 2321);
+    AddPopupMethod(CWT_Refresh, 2378);
+    if (IsGroupDefinition(*ThePrjDefObj))
+        AddPopupMethod(CWT_RefreshGONames, 4626);
+}
+
+bool TWOMDB_ObjectQuery::Publication_CanKABExport()
+{
+    const TWClass_WQQuery* query = GetObjectQuery();
+    return !IsHiddenMethod(CWT_KABExport) && query && query->CanLocTypeExport(u"KABLOKAT"_s);
+}
+
+bool TWOMDB_ObjectQuery::Publication_CanSHPExport()
+{
+    if (IsHiddenMethod(CWT_SHP_Export))
+        return false;
+    const TWClass_WQQuery* query = ObjectQueryNeeded();
+    return query && query->QueryExecuteType() == wqqet_sqlselect;
+}
+
+bool TWOMDB_ObjectQuery::CanFormPrint() const
+{
+    const TPJO_Database* physical = GetWDODatabase();
+    const TWClass_ObjectTypeDefinitions* definitions = GetNodeDatabaseOTD();
+    return physical && physical->IsOpen() && definitions && definitions->HasDIN4022PrintTableNames();
+}
+
+TWOMDB_Objects* TWOMDB_ObjectQuery::GetLocationsNode() const
+{
+    return static_cast<TWOMDB_Objects*>(SelfOrAncestor(TWOMDB_Objects::StaticClass()));
+}
+
+TWOMDB_Object* TWOMDB_ObjectQuery::GetLocationNode(const QString& projectID, int32_t locationID) const
+{
+    if (!GetObjectQuery())
+        return nullptr;
+    for (TWOMDB_Object* node : ChildNodes<TWOMDB_Object>()) {
+        if (node->PRJ_ID() == projectID && node->LOC_ID() == locationID)
+            return node;
+    }
+    return nullptr;
+}
+
+int32_t TWOMDB_ObjectQuery::FillListBox(QStringList& items, std::vector<TWClass_WQResultObject*>& objects,
+                                        const QString& selPrjID, int32_t selLocationID)
+{
+    const TWClass_WQQuery* query = ExecutedObjectQueryNeeded();
+    if (!query || !query->IsExecuted() || query->ObjectCount() == 0)
+        return -1;
+    int32_t selected = -1;
+    for (qsizetype i = 0; i < query->ObjectCount(); ++i) {
+        TWClass_WQResultObject* object = query->ObjectAt(i);
+        items.append(object->VisName());
+        objects.push_back(object);
+        int32_t locationID = -1;
+        try {
+            locationID = object->LocationID();
+        } catch (const std::exception&) {
+        }
+        if (object->PRJID() == selPrjID && locationID == selLocationID)
+            selected = static_cast<int32_t>(items.size() - 1);
+    }
+    return selected;
+}
+
+// ---- Plug-ins
+
+bool TWOMDB_ObjectQuery::PluginEnable(const TW3_PluginReferenz& /*plugin*/,
+                                      const TW3_PluginNodeDesc& nodeDesc) const
+{
+    return PluginEnableDefault(nodeDesc);
+}
+
+QString TWOMDB_ObjectQuery::GetPluginObjects()
+{
+    const TWClass_WQQuery* query = GetObjectQuery();
+    if (!query)
+        return QString();
+    QStringList lines;
+    query->GetObjectList(wqqrt_loc, lines);
+    return lines.join(u"\r\n"_s);
+}
+
+void TWOMDB_ObjectQuery::AddPluginExecuteArgs(TWOMPluginArgs& args)
+{
+    const TWClass_WQQuery* query = ExecutedObjectQueryNeeded();
+    if (!query || !query->IsExecuted())
+        throw EBorlexError::CreateRes(TextQueryNotRun);
+    AddPluginDBArgs(args);
+    AddPluginProjectArgs(args);
+    QStringList lines;
+    query->GetObjectList(wqqrt_loc, lines);
+    args.push_back({WritePluginTempFile(lines), true});
+}
+
+QString TWOMDB_ObjectQuery::GetPluginServerParams(int32_t left, int32_t top, const QString& pluginName,
+                                                  const QString& pluginModul)
+{
+    const TWClass_WQQuery* query = ExecutedObjectQueryNeeded();
+    if (!query || !query->IsExecuted())
+        throw EBorlexError::CreateRes(TextQueryNotRun);
+    return TWOM_Elementar::GetPluginServerParams(left, top, pluginName, pluginModul);
+}
+
+void TWOMDB_ObjectQuery::AddBorlexObjectPath(TWClass_BorlexObjectPath& path)
+{
+    if (const TWOMDB_Project* project = GetProjektKnoten()) {
+        path.AddPathItem(u"DatabaseProjects"_s);
+        path.AddPathItem(u"DatabaseProject"_s, project->PRJ_ID(), false);
+    }
+    path.AddPathItem(u"WQQUERY"_s, ThePrjDefObj ? ThePrjDefObj->Obj_EnhDesc : QString(), false);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "shell/objectmanager/TWOM_Elementar.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class TPJO_PrjDefObj;
+class TWClass_WQQuery;
+class TWClass_WQResult;
+class TWClass_WQResultObject;
+class TWOMDB_Object;
+class TWOMDB_Objects;
+
+// An object query or object group below an objects folder: the automatic "All objects" and
+// object-type queries, system queries and the stored queries and groups of the project or
+// database. Expanding it runs the query and shows one object node per result object.
+class TWOMDB_ObjectQuery : public TWOM_Elementar
+{
+    BORLEX_CLASS(TWOMDB_ObjectQuery)
+
+    // The object nodes go first, then a definition the node owns (a system query's).
+    ~TWOMDB_ObjectQuery() override;
+    void InitRuntimeFields() override;
+    int32_t ClassImageIndex() const override { return QueryImageIndex; }
+    // The definition's tree name; empty without database.
+    QString GetUserClassName() const override;
+    bool TreeViewUI_NodeHasChildren() const override { return true; }
+    // "<count> Object(s)" once the query ran; empty before.
+    QString GetHint() const override;
+    QString GetDetails() const override;
+    bool CanDragDrop(TWOMDragDropDest destination) const override
+    {
+        return destination != twomdd_SingleFrame;
+    }
+    // Runs the query again before the object nodes go; when the run fails, the error passes on
+    // and the shown nodes stay with the result they show.
+    void BeforeRefresh() override;
+    void AfterRefresh() override;
+    void TreeViewUI_AddChildsOnExpand() override;
+    bool IsHiddenQueryMethod(int32_t methodVUID) const override;
+    void GetMethodList() override;
+    bool Publication_CanSendData() const override { return !IsHiddenMethod(CWT_SendData); }
+    // The SEP export needs object types of the SEP kinds, which the object types do not mark yet:
+    // false.
+    bool Publication_CanSEPExport() override { return false; }
+    bool Publication_CanKABExport() override;
+    bool Publication_CanSHPExport() override;
+    TPJO_PrjDefObj* GetObjectPrjDef() const override { return ThePrjDefObj; }
+    QString PRJ_ID() const override;
+    int32_t PluginNodeID() const override { return 4; }
+    bool PluginEnable(const TW3_PluginReferenz& plugin, const TW3_PluginNodeDesc& nodeDesc) const override;
+    // The query's object list; empty when the query is not loaded.
+    QString GetPluginObjects() override;
+    // Runs the query when needed (3229 when it cannot run); database and project parts, then the
+    // quoted name of a temporary file holding the object list.
+    void AddPluginExecuteArgs(TWOMPluginArgs& args) override;
+    QString GetPluginServerParams(int32_t left, int32_t top, const QString& pluginName,
+                                  const QString& pluginModul) override;
+    void AddBorlexObjectPath(TWClass_BorlexObjectPath& path) override;
+
+    // The node image (a class image index), set when the node is made.
+    int32_t QueryImageIndex = 0;
+    // The stored definition behind the node; owned only when Obj_Free is set (then held by
+    // OwnPrjDefObj too).
+    TPJO_PrjDefObj* ThePrjDefObj = nullptr;
+    // Makes the node own the definition (Obj_Free set) and show it.
+    void SetOwnedPrjDefObj(std::unique_ptr<TPJO_PrjDefObj> definition);
+
+    // Adds and shows an object node for the result object.
+    TWOMDB_Object* AddWOMDB_Object(TWClass_WQQuery& query, TWClass_WQResultObject& resultObject,
+                                   bool allowOpenChildNodes, bool hasNodeQueries);
+    // Creates an object of the type in the project, shows and selects its node and asks the main
+    // window to open the object editor; false when a dialog is cancelled or something is missing.
+    bool CreateNewLocation(const QString& objectType);
+    bool CanFormPrint() const;
+    TWOMDB_Objects* GetLocationsNode() const;
+    // The shown child node of the object (project id compared exactly); none.
+    TWOMDB_Object* GetLocationNode(const QString& projectID, int32_t locationID) const;
+    // Deletes the object in the database (and from its groups) and removes its nodes.
+    void DeleteLocation(TWOMDB_Object& location);
+    // Deletes every object that may be deleted; the number of objects kept.
+    int32_t DeleteAllObjects();
+    // The display names of the result (runs the query when needed) with the result objects; the
+    // index of the selected object (the last match), -1 when none or no result.
+    int32_t FillListBox(QStringList& items, std::vector<TWClass_WQResultObject*>& objects,
+                        const QString& selPrjID, int32_t selLocationID);
+
+    // Result sizes from which the object nodes are added under the progress window.
+    static constexpr int32_t SlowModeRecordCount = 1000;
+
+private:
+    std::unique_ptr<TPJO_PrjDefObj> FOwnedPrjDefObj;
+    // The result the shown object nodes point into, kept while a refresh runs the query anew.
+    std::unique_ptr<TWClass_WQResult> FKeptResult;
+};
