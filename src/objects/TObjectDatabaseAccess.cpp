@@ -8,10 +8,16 @@
 #include "database/TW_UnitSystemsHolder.h"
 #include "database/model/TObjectLOCRegistry.h"
 #include "database/model/TW_Database.h"
+#include "database/model/TW_ObjectRegistry.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/text/Ext_CodePages.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "foundation/util/Ext_ZipStreams.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -336,19 +342,6 @@ void TObjectDatabaseAccess::OBJECT_LOCREGCmd(TExeCmdAction action, TWClass_Borle
     }
 }
 
-// ---- Object types -------------------------------------------------------------------------------
-
-void TObjectDatabaseAccess::OBJECT_PrepareObjectType(const QString& objectType,
-                                                     const TWClass_ObjectTypeDefinitions* sourceDefinitions,
-                                                     const QString& /*projectID*/,
-                                                     TObjectTypeRegisterOptions options,
-                                                     const TTableTypeSet& loadTabs,
-                                                     const TTableTypeSet& skipTabs)
-{
-    FDatabase.LOCTYPE_Register(objectType, sourceDefinitions, skipTabs, loadTabs, options);
-    FDatabase.TABLES_CheckObjectTypeLOCTables(objectType);
-}
-
 // ---- Loading ------------------------------------------------------------------------------------
 
 void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const QString& projectID,
@@ -357,8 +350,16 @@ void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const 
                                             TObjectLoadOptions options, const QString& unitSystem)
 {
     try {
+        // The registry cache answers a second load of the project without a query.
         TObjectLOCRegistry registry;
-        OBJECT_ReadLOCREG(projectID, objectID, registry);
+        if (FRegistered) {
+            const TObjectLOCRegistryItem* item = OBJECT_LOCRegistryItemNeeded(projectID, objectID);
+            registry.LOCTYPE = item->ObjectType;
+            registry.CREADATE = item->CreaDate;
+            registry.OPT_PARAM = item->ObjectOpt;
+        } else {
+            OBJECT_ReadLOCREG(projectID, objectID, registry);
+        }
         TObjectTypeRegisterOptions registerOptions = TObjectTypeRegisterOption::otrop_MustExist;
         if (options.testFlag(TObjectLoadOption::oblopt_LoadTabsDictionaries))
             registerOptions |= TObjectTypeRegisterOption::otrop_LoadTabsDictionaries;
@@ -370,6 +371,8 @@ void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const 
             if (!holder || !holder->UnitSystems()->FindUnitSystem(unitSystem))
                 throw EBorlexError::CreateResFmt(8713, {unitSystem});
         }
+        if (FRegistered)
+            LOCDEF_GetDefaults(registry.LOCTYPE, projectID);
         object.RUNTIME_InitialisationLoadFromProject(
             FRegistered ? FRegistered->DatabaseName() : FDatabase.DatabaseName(), projectID, objectID,
             *FDatabase.DatabaseOTD(), registry.LOCTYPE, registry.CREADATE,
@@ -379,6 +382,15 @@ void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const 
         object.DataSeqDataLoaded = !TableTypeInSet(skipTabs, 11);
         object.TABLES_RemoveEmptyTables();
         object.TABLES_ResetUpdateFlags();
+        if (!unitSystem.isEmpty()) {
+            const TWClass_Tables& tables = *object.DataTables();
+            for (qsizetype i = 0; i < tables.Count(); ++i) {
+                if (TWClass_Table* table = tables.Table(i))
+                    table->UNITSYSTEM_ConvertValues(unitSystem, {});
+            }
+        }
+        if (options.testFlag(TObjectLoadOption::oblopt_LockMeasurementPoints))
+            OBJECT_MarkLockedINV(object, lim_OnLoad);
         object.RUNTIME_PrepareTempTables();
         object.RUNTIME_SpecialInitsAfterLoad();
     } catch (const std::exception& e) {
@@ -407,6 +419,9 @@ void TObjectDatabaseAccess::OBJECT_LoadFromDatabase(TWClass_BorlexObject& object
     const bool hasWellVersions = object.WELL_HasVersions();
     const QString objectType = object.ObjectDescriptor();
     const TWClass_ObjectTypeDefinitions* databaseDefinitions = FDatabase.DatabaseOTD();
+    // The customer's load procedure builds the layers itself, which this program does not carry:
+    // such objects are read without their layers.
+    const bool kubranLayers = Ext_SameTextAZ(FDatabase.LocLoadProc(), u"KUBRAN"_s);
 
     // The tables to read, created without the project id before it is added for the read.
     std::vector<std::pair<TWClass_TableStructure*, TWClass_Table*>> reads;
@@ -419,6 +434,10 @@ void TObjectDatabaseAccess::OBJECT_LoadFromDatabase(TWClass_BorlexObject& object
             continue;
         if ((loadTabs.any() && !TableTypeInSet(loadTabs, type)) || TableTypeInSet(skipTabs, type))
             continue;
+        if (type == 11 && object.DATASEQ_HasBlobs())
+            continue;
+        if (kubranLayers && (type == 2 || type == 18 || type == 19))
+            continue;
         const TWClass_TableStructure* stored =
             databaseDefinitions->TableStructureByDescriptor(description->Tab_Desc());
         if (!structure->ObjectTypeStructureChecked || !stored || !stored->StructurePhysicalChecked)
@@ -428,9 +447,23 @@ void TObjectDatabaseAccess::OBJECT_LoadFromDatabase(TWClass_BorlexObject& object
         if (TWClass_Table* table = object.TABLES_CreateObjectTable(structure))
             reads.emplace_back(structure, table);
     }
-    if (reads.empty())
-        return;
+    const QString condition = ObjectCondition(object.ProjectID(), object.ObjectID());
+    if (!reads.empty())
+        ReadTables(object, reads, tablePrefix, condition);
+    if (object.DATASEQ_HasBlobs() && !TableTypeInSet(skipTabs, 11) &&
+        (loadTabs.none() || TableTypeInSet(loadTabs, 11)))
+        ReadDataSequenceBlobs(object, tablePrefix);
+    ReadClassData(object, loadTabs, skipTabs, tablePrefix);
+}
 
+void TObjectDatabaseAccess::ReadTables(
+    TWClass_BorlexObject& object,
+    const std::vector<std::pair<TWClass_TableStructure*, TWClass_Table*>>& reads, const QString& tablePrefix,
+    const QString& /*condition*/)
+{
+    TWClass_ObjectTypeDefinitions& definitions = *object.ObjectTypeDefinitions();
+    const QString objectType = object.ObjectDescriptor();
+    // The keys are bound, so that the statements stay prepared for the next object.
     TWDO_SQLStatement bound;
     const QString condition = ObjectCondition(bound, object.ProjectID(), object.ObjectID());
     TWDO_DF_ReadCommandSet set;
@@ -605,6 +638,8 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
             continue;
         if (type == 11 && options.testFlag(TPJO_SaveLOCOption::slo_ExtractDSBlobs))
             table->TableData()->DuplRecIDsLoaded = true;
+        else if (type == 11 && object.DATASEQ_HasBlobs())
+            continue;
         TTableWrite write;
         write.DatabaseStructure = stored;
         write.ObjectStructure = structure;
@@ -741,6 +776,8 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
             SaveStepDone(TObjectSaveStep::History, tableNumber++);
         }
     }
+    WriteDataSequenceBlobs(object, tableTypes, tablePrefix);
+    WriteClassData(object, tableTypes, tablePrefix);
 }
 
 void TObjectDatabaseAccess::WriteHistoryRows(const TWClass_BorlexObject& object, const QString& descriptor,
@@ -785,4 +822,223 @@ void TObjectDatabaseAccess::WriteHistoryRows(const TWClass_BorlexObject& object,
         addRow(*record);
     FDatabase.InsertTableData(historyName, *history, true);
     effects.HistoryLastIDs.emplace_back(stored, static_cast<uint32_t>(nextID - 1));
+}
+
+// ---- Blobs --------------------------------------------------------------------------------------
+
+QString TObjectDatabaseAccess::OBJECT_ReadDataSequenceBlob(const QString& projectID, int32_t objectID,
+                                                           int32_t dataSequenceID,
+                                                           const QString& registerDescriptor)
+{
+    TWDO_DF_SQLCmd command;
+    command.SQLCmd =
+        u"SELECT "_s + FDatabase.WDO_QuoteName(u"SNDDATA"_s) + u" FROM "_s +
+        FDatabase.WDO_SQLTableName(FDatabase.WDO_GetPrefixTabName(u"LOC_"_s + registerDescriptor)) +
+        u" WHERE "_s + ObjectCondition(projectID, objectID) + u" AND ("_s +
+        FDatabase.WDO_QuoteName(u"SNDID"_s) + u" = "_s + QString::number(dataSequenceID) + u')';
+    TBorlexStream blob;
+    if (!FDatabase.WDO_GetBlobData(command, blob) || blob.Size() == 0)
+        return QString();
+    UnzipStreamInPlace(blob);
+    // The text is Windows-1252 whatever the locale of the process.
+    const QString text = Ext_AnsiToWide(blob.Data(), 1252);
+    // Every line is a depth and a value: a damaged text is refused, never half read.
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        QString line = lines.at(n);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        double depth = 0.0;
+        const bool ok = Ext_TryStrToFloat(line.section(u'\t', 0, 0), depth);
+        if (!ok)
+            throw EBorlexError::CreateResFmt(
+                3764, {QString::number(dataSequenceID), QString(projectID + Ext_IntToStrZero(objectID, 4))});
+    }
+    return text;
+}
+
+void TObjectDatabaseAccess::ReadDataSequenceBlobs(TWClass_BorlexObject& object, const QString& tablePrefix)
+{
+    Q_UNUSED(tablePrefix);
+    const TWClass_Table* registry = object.TABLES_FindTableByType(10);
+    const TWClass_TableStructure* dataStructure = object.TABLES_FindStructure(uint16_t(11));
+    if (!registry || !dataStructure)
+        return;
+    const QString descriptor = dataStructure->Description()->Tab_Desc();
+    object.TABLES_DeleteTable(descriptor);
+    TWClass_Table* data = object.TABLES_CreateObjectTable(dataStructure);
+    if (!data)
+        return;
+    for (int32_t i = 0; i < registry->RecordCount(); ++i) {
+        const int32_t id = Ext_StrToIntOrZero(registry->GetRecord(i)->GetValue(2));
+        data->AddDataSequenceBlobString(
+            id, OBJECT_ReadDataSequenceBlob(object.ProjectID(), object.ObjectID(), id,
+                                            registry->TableStructure()->Description()->Tab_Desc()));
+    }
+    // Record ids run through all sequences.
+    for (int32_t i = 0; i < data->RecordCount(); ++i)
+        data->GetRecord(i)->RecordID = i + 1;
+    if (data->RecordCount() == 0)
+        object.TABLES_DeleteTable(descriptor);
+}
+
+void TObjectDatabaseAccess::WriteDataSequenceBlobs(TWClass_BorlexObject& object,
+                                                   const TTableTypeSet& tableTypes,
+                                                   const QString& tablePrefix)
+{
+    const TWClass_TableStructure* registerStructure = object.TABLES_FindStructure(uint16_t(10));
+    const TWClass_Table* registry = object.TABLES_FindTableByType(10);
+    if (tableTypes.any() && !TableTypeInSet(tableTypes, 10))
+        return;
+    if (!object.DATASEQ_HasBlobs() || !registerStructure || !registry ||
+        registerStructure->FieldDefs()->FindFieldIndex(u"SNDDATA"_s) < 0)
+        return;
+    if (!object.SoundingTables || object.SoundingTables->Count() == 0)
+        object.TTABS_CreateTempTableSet(10, 11, object.SoundingTables, 2);
+    const QString table =
+        FDatabase.WDO_GetOwnerPrefixTabName(tablePrefix + registerStructure->Description()->Tab_Desc());
+    const TBorlexFieldType blobType =
+        registerStructure->FieldDefs()
+            ->FieldDef(registerStructure->FieldDefs()->FindFieldIndex(u"SNDDATA"_s))
+            ->FieldTypeType();
+    const QString condition = ObjectCondition(object.ProjectID(), object.ObjectID());
+    TProgressActionScope progress(2020, registry->RecordCount() + 1, false);
+    for (int32_t i = 0; i < registry->RecordCount(); ++i) {
+        const TWClass_Record* record = registry->GetRecord(i);
+        if (record->RecordState() != trst_update)
+            continue;
+        ProgressAction_SetActionTxtInc(record->GetValue(3));
+        const int32_t id = Ext_StrToIntOrZero(record->GetValue(2));
+        const TWClass_Table* sequence =
+            TWClass_BorlexObject::TTABS_FindTempTable(object.SoundingTables.get(), id);
+        TBorlexStream blob;
+        blob.Write(Ext_TextToAnsi(
+            sequence ? TWClass_BorlexObject::DATASEQ_CreateSndBlobString(*sequence) : QString(), 1252));
+        ZipStreamInPlace(blob, u"SNDDATA"_s);
+        FDatabase.WDO_PutBlobData(table, u"SNDDATA"_s,
+                                  condition + u" AND ("_s + FDatabase.WDO_QuoteName(u"SNDID"_s) + u" = "_s +
+                                      QString::number(id) + u')',
+                                  blobType, blob);
+    }
+}
+
+void TObjectDatabaseAccess::ReadClassData(TWClass_BorlexObject& object, const TTableTypeSet& loadTabs,
+                                          const TTableTypeSet& skipTabs, const QString& tablePrefix)
+{
+    const QString condition = ObjectCondition(object.ProjectID(), object.ObjectID());
+    for (TWClass_TableStructure* structure : object.ObjectTypeDefinitions()->AllStructures()) {
+        const TWClass_TableDescription* description = structure->Description();
+        const uint16_t type = description->Tab_Type();
+        if (TableTypeInSet(skipTabs, type) || (loadTabs.any() && !TableTypeInSet(loadTabs, type)))
+            continue;
+        if (!description->IsClassData() && !description->IsVEZOClassData())
+            continue;
+        const bool vezo = description->IsVEZOClassData();
+        const QString field = vezo ? u"EGISCLSDAT"_s : u"WCLASSDATA"_s;
+        const QString descriptor = description->Tab_Desc();
+        const QString tableName = FDatabase.WDO_GetPrefixTabName(tablePrefix + descriptor);
+        if (!FDatabase.TableInDBExists(tableName))
+            continue;
+        TWDO_DF_SQLCmd command;
+        command.SQLCmd = u"SELECT "_s + FDatabase.WDO_QuoteName(field) + u" FROM "_s +
+                         FDatabase.WDO_SQLTableName(tableName) + u" WHERE "_s + condition;
+        TBorlexStream blob;
+        if (!FDatabase.WDO_GetBlobData(command, blob) || blob.Size() == 0)
+            continue;
+        object.TABLES_DeleteTable(descriptor);
+        TWClass_Table* table = object.TABLES_CreateObjectTable(structure);
+        if (!table)
+            continue;
+        if (!vezo)
+            UnzipStreamInPlace(blob);
+        // The class the object type names for the table, else the stored class number; loaded as
+        // an object of its own and then handed to the table.
+        uint16_t classNumber = 0;
+        if (const TW_Borlex* named = table->TableClassData(); named && !table->EmptyTableClassData()) {
+            classNumber = TW_ClassRegistry::Current().GetBorlexClassGUID(named->ClassType());
+        } else {
+            QStringList number;
+            FDatabase.ReadFieldValues(tableName, u"WCLASSID"_s, condition, false, &number, false, true);
+            classNumber = static_cast<uint16_t>(Ext_StrToIntOrZero(number.value(0)));
+        }
+        std::unique_ptr<TW_Borlex> loaded = TW_ClassRegistry::Current().CreateClassByNumber(classNumber);
+        blob.SetPosition(0);
+        if (vezo || type == 37)
+            loaded->LoadBorlexClassFromStream(blob);
+        else
+            loaded->LoadFromClassXMLStream(blob);
+        table->SetTableClassData(std::move(loaded));
+        TW_Borlex* classData = table->TableClassData();
+        classData->WObjectClassData_AfterLoad();
+        table->TableData()->WasUpdateC = false;
+    }
+}
+
+void TObjectDatabaseAccess::WriteClassData(TWClass_BorlexObject& object, const TTableTypeSet& tableTypes,
+                                           const QString& tablePrefix)
+{
+    const QString condition = ObjectCondition(object.ProjectID(), object.ObjectID());
+    for (const TWClass_TableStructure* structure : object.ObjectTypeDefinitions()->AllStructures()) {
+        const TWClass_TableDescription* description = structure->Description();
+        const uint16_t type = description->Tab_Type();
+        if (tableTypes.any() && !TableTypeInSet(tableTypes, type))
+            continue;
+        if (!description->IsClassData() && !description->IsVEZOClassData())
+            continue;
+        const QString descriptor = description->Tab_Desc();
+        TWClass_Table* table = object.TABLES_FindTable(descriptor);
+        TW_Borlex* classData = table ? table->TableClassData() : nullptr;
+        const TWClass_TableStructure* stored =
+            FDatabase.DatabaseOTD()->TableStructureByDescriptor(descriptor);
+        if (!table || !stored)
+            continue;
+        const QString tableName = FDatabase.WDO_GetPrefixTabName(tablePrefix + descriptor);
+        const bool rowExists =
+            FDatabase.GetDistinctRecordCount(tablePrefix + descriptor, u"LOCID"_s, condition) > 0;
+        if (description->IsVEZOClassData()) {
+            if (stored->FieldDefs()->FindFieldIndex(u"EGISCLSDAT"_s) < 0 && !stored->ClassTableFieldDefs())
+                continue;
+            if (!rowExists)
+                InsertVEZOKeyRows(object);
+            if (!classData)
+                continue;
+            TBorlexStream blob;
+            classData->SaveBorlexClassToStream(blob);
+            FDatabase.WDO_PutBlobData(FDatabase.WDO_GetOwnerTabName(tableName), u"EGISCLSDAT"_s, condition,
+                                      brlxft_Blob, blob);
+            continue;
+        }
+        const TWClass_FieldDefs* classFields = stored->ClassTableFieldDefs();
+        if (!classData || table->EmptyTableClassData() || !table->TableData()->WasUpdateC || !classFields ||
+            classFields->FindFieldIndex(u"WCLASSDATA"_s) < 0)
+            continue;
+        if (!rowExists) {
+            // The key row first: the class-table fields without the blob.
+            QStringList names;
+            for (qsizetype i = 0; i + 1 < classFields->Count(); ++i)
+                names.append(FDatabase.WDO_QuoteName(classFields->GetFieldName(i)));
+            FDatabase.ExecuteSQL(
+                u"INSERT INTO "_s + FDatabase.WDO_SQLTableName(tableName) + u" ("_s + names.join(u',') +
+                u") VALUES ("_s + FDatabase.QuotedValue(object.ProjectID()) + u',' +
+                QString::number(object.ObjectID()) + u",1,"_s +
+                QString::number(TW_ClassRegistry::Current().GetBorlexClassGUID(classData->ClassType())) +
+                u')');
+        }
+        TBorlexStream blob;
+        if (type == 37)
+            classData->SaveBorlexClassToStream(blob);
+        else
+            classData->SaveToClassXMLStream(blob);
+        ZipStreamInPlace(blob, u"WCLASSDATA"_s);
+        FDatabase.WDO_PutBlobData(FDatabase.WDO_GetOwnerTabName(tableName), u"WCLASSDATA"_s, condition,
+                                  brlxft_Blob, blob);
+        if (TW_ClassRegistry::Current().GetBorlexClassGUID(classData->ClassType()) == 1270) {
+            try {
+                FDatabase.SYSINFO_WriteDBVersion(3);
+            } catch (const std::exception&) {
+            }
+        }
+    }
 }

@@ -1,25 +1,34 @@
 #pragma once
 
+#include "database/TCopyObjectOption.h"
 #include "database/TWDO_DF_ReadCommand.h"
 #include "database/TWDO_SQLStatement.h"
 #include "database/connection/TWDOBASDatabase.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/text/Ext_Units.h"
 #include "schema/objecttypes/TTableTypeSet.h"
+#include "schema/objecttypes/TW_ObjectTypeVars.h"
 
 #include <QFlags>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+class TObjectLOCRegistryItem;
 class TWClass_BorlexObject;
 class TWClass_Database;
+class TWClass_DatabaseProject;
+class TWClass_ProjectParams;
 class TWClass_Record;
 class TWClass_Table;
 class TWClass_TableStructure;
 struct TObjectLOCRegistry;
+
+// The options of an import (bits of TPJO_ImportLOCOption, objects/TW_BorlexObject.h).
+using TPJO_ImportLOCOptions = uint32_t;
 
 namespace TObjectDatabaseAccessDetail {
 struct TTableChanges;
@@ -35,6 +44,32 @@ enum class TObjectLoadOption : uint32_t
 };
 Q_DECLARE_FLAGS(TObjectLoadOptions, TObjectLoadOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TObjectLoadOptions)
+
+// How an object is deleted. Set bit = ordinal.
+enum class TPJ_DeleteObjectOption : uint32_t
+{
+    // Take the object out of the stored groups first.
+    doopt_CheckRemoveObjectFromGroups = 1u << 0,
+    // Leave its measurement data (a half-imported object has none of its own).
+    doopt_WithoutMeasurements = 1u << 1,
+};
+Q_DECLARE_FLAGS(TPJ_DeleteObjectOptions, TPJ_DeleteObjectOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TPJ_DeleteObjectOptions)
+
+// When the measuring points of a loaded object are marked: right after the load, or for an editor
+// that also shows the category tables.
+enum TPJO_LockInvMode : uint8_t
+{
+    lim_OnLoad,
+    lim_OnRuntime,
+};
+
+// How measuring-point names are listed: "INVID TAB name TAB INVNAME" lines or plain names.
+enum TMesPointNameListType : uint8_t
+{
+    mponlt_dictionary,
+    mponlt_simple,
+};
 
 // The steps of a save, in the order they write (see TObjectDatabaseAccess::SetSaveStepHook).
 enum class TObjectSaveStep : uint8_t
@@ -120,12 +155,111 @@ public:
     // with 10132 naming the table.
     void OBJECT_LOCREGCmd(TExeCmdAction action, TWClass_BorlexObject& object);
 
+    // The cache item of the object; the project's rows are read first when it is not cached;
+    // 2025 when the object is not registered.
+    TObjectLOCRegistryItem* OBJECT_LOCRegistryItemNeeded(const QString& projectID, int32_t objectID);
+    // The same for the project id and object number of an INVID; none when the INVID is not of
+    // that form (number 0000 included).
+    TObjectLOCRegistryItem* OBJECT_LOCRegistryItemNeeded(const QString& invid);
+    QString OBJECT_GetObjectTypeDesc(const QString& projectID, int32_t objectID);
+    // Empty for an empty or malformed INVID.
+    QString OBJECT_GetObjectTypeDesc(const QString& invid);
+
     // ---- Object types
-    // Registers the object type in the database and checks its LOC tables.
+    // Registers the object type in the database (a newly registered one gets its default
+    // queries in the project), checks its LOC tables and offers its investigation types to the
+    // database's measurement description.
     void OBJECT_PrepareObjectType(const QString& objectType,
                                   const TWClass_ObjectTypeDefinitions* sourceDefinitions,
                                   const QString& projectID, TObjectTypeRegisterOptions options,
                                   const TTableTypeSet& loadTabs, const TTableTypeSet& skipTabs);
+    // The same for the object type and every object type linked to it.
+    void OBJECT_PrepareLinkedObjectTypes(const QString& objectType,
+                                         const TWClass_ObjectTypeDefinitions* sourceDefinitions,
+                                         const QString& projectID, TObjectTypeRegisterOptions options,
+                                         const TTableTypeSet& loadTabs, const TTableTypeSet& skipTabs);
+
+    // ---- Creating, importing, copying, deleting (need the registered database)
+    // The next object number of a database with unique location ids, split into project id and
+    // object id; 1608 when the stored numbers are malformed.
+    int64_t OBJECT_GetFreeUniqueID(QString& projectID, int32_t& objectID);
+    // A new object of the type in the project (an empty project id: the next unique number):
+    // registered, its registry row, first save and key rows in one transaction; the new id.
+    // 2011 write-protected project, 2012 full project; any failure chained with 2013, and nothing
+    // of the new object stays in the database.
+    int32_t OBJECT_AddNew(const QString& objectType, QString& projectID, TUnitType unitType, bool withLink,
+                          const QString& inv, const QString& invType, bool doInitialInsert);
+    int32_t OBJECT_AddNew(const QString& objectType, QString& projectID, TUnitType unitType);
+    int32_t OBJECT_AddNew(const QString& objectType, QString& projectID);
+    int32_t OBJECT_AddNewToProject(const QString& objectType, const QString& projectID);
+    // Stores a loaded object as a new object of the project (object id 0 or less: the next free
+    // one); the object's INVIDs follow. A failure deletes what was written and raises the lines of
+    // a failed deletion, then those of the import and 2035. The new object id.
+    int32_t OBJECT_Import(TWClass_BorlexObject& object, const QString& projectID, int32_t objectID,
+                          TPJO_ImportLOCOptions importOptions, uint32_t sourceLocRegOptions);
+    // The destination becomes an object of this database's version of the source's object type
+    // with the source's data mapped onto it.
+    void OBJECT_AssignObjectTypeVersions(TWClass_BorlexObject& source, TWClass_BorlexObject& destination,
+                                         const QString& destinationProjectID, bool clearSourceTableData);
+    // Copies an object with its documents and measurements into a project of another database;
+    // the new object id there.
+    int32_t OBJECT_CopyObject(TWClass_BorlexObject& source, TObjectDatabaseAccess& destination,
+                              const QString& destinationProjectID);
+    // Deletes the object with every row, blob, document and measurement; 2025 when it is not
+    // registered, any failure chained with 2029.
+    void OBJECT_DeleteObject(const QString& projectID, int32_t objectID, TPJ_DeleteObjectOptions options);
+    // Lines "FIELD=content" set master-data fields of the object, which is then saved.
+    void OBJECT_ReplaceObjectGeneralData(const QString& projectID, int32_t objectID,
+                                         const QStringList& replaces);
+    void OBJECT_ReplaceProjectGeneralData(const QString& objectType, const QString& projectID,
+                                          const QStringList& replaces);
+    void OBJECT_ReplaceZERUVEGeneralData(const TWClass_ProjectParams& params);
+
+    // ---- Projects (need the registered database)
+    // Copies the objects (with measurements and documents as the options say), the defaults and
+    // the stored definitions of a project into a project of the destination. A cancel stops
+    // between objects (complete objects only) and raises the cancelled error.
+    void PROJECT_CopyProject(const QString& sourceProjectID, TObjectDatabaseAccess& destination,
+                             const QString& destinationProjectID, const QStringList& objectTypes,
+                             const QStringList& removeLayerVersions, TCopyObjectOptions options);
+    // Creates the project in the destination database (keeping its id) and copies it.
+    void PROJECT_Duplicate(TWClass_DatabaseProject& sourceProject, TObjectDatabaseAccess& destination,
+                           TCopyObjectOptions options);
+
+    // ---- Defaults: the hidden object 9999 in the "DEF_" tables
+    // The project the defaults belong to: the user name in a database with unique ids.
+    QString LOCDEF_DefaultsProjectID(const QString& projectID) const;
+    // Initialises the object as defaults object and loads the stored defaults (master data) into
+    // it; errors leave it empty.
+    void LOCDEF_LoadDefaults(const QString& projectID, const QString& objectType,
+                             TWClass_BorlexObject& object);
+    // Applies the stored defaults of the project to the field defaults, once per project.
+    void LOCDEF_GetDefaults(const QString& objectType, const QString& projectID);
+    void LOCDEF_SetDefaults(const QString& projectID, TWClass_BorlexObject& object, bool withStore);
+    void LOCDEF_StoreDefaults(const QString& projectID, TWClass_BorlexObject& object);
+    void LOCDEF_PrepareFirstW1BORLOGDefaults(const TWClass_ProjectParams& params);
+    void LOCDEF_PrepareHOMP_JXQDefaults(const TWClass_ProjectParams& params);
+    // Marks the records whose measuring point has measurements (before documents) or documents.
+    void OBJECT_MarkLockedINV(TWClass_BorlexObject& object, TPJO_LockInvMode mode);
+
+    // ---- Look-ups
+    void OBJECT_GetHeadTabGUIDs(QHash<QString, uint8_t>& guids);
+    QString OBJECT_GetGUID(const QString& projectID, int32_t objectID);
+    QString OBJECT_ReadSEP3LayerVersions(const QString& projectID, int32_t objectID, QStringList& versions,
+                                         const QString& identFieldName);
+    bool OBJECT_HasDuplicateCoordinates(const QString& invid, double x, double y, QString& longName);
+    int32_t OBJECT_GetNextARNUM(const QString& generalTable, const QString& invid, const QString& tk25,
+                                const QString& arfach);
+    bool OBJECT_HasARNUM(const QString& generalTable, const QString& invid, const QString& tk25,
+                         const QString& arfach, const QString& arnum);
+    bool OBJECT_HasENWNR(const QString& generalTable, const QString& invid, const QString& enwnr,
+                         const QString& lfdenwnr);
+    static TUnitType OBJECT_GetLoadUnitType(const QString& projectID, TUnitType wanted);
+    void OBJECT_ReadMesPointNames(const QString& projectID, int32_t objectID, TMesPointRegType regType,
+                                  int32_t sampleTypeNumber, QStringList& invids, QStringList& names,
+                                  TMesPointNameListType listType);
+    void OBJECT_ReadSampleIDsOfType(const QString& projectID, int32_t objectID, QStringList& invids,
+                                    int32_t sampleTypeNumber);
 
     // ---- Loading
     // Loads the object with the tables of loadTabs (empty: all) except skipTabs into the given
@@ -140,6 +274,10 @@ public:
     // Reads the tables of an initialised object from the tables tablePrefix + descriptor.
     void OBJECT_LoadFromDatabase(TWClass_BorlexObject& object, const TTableTypeSet& loadTabs,
                                  const TTableTypeSet& skipTabs, const QString& tablePrefix);
+    // The data-sequence text of one sounding ("depth TAB value CR LF" lines); empty without a
+    // stored blob.
+    QString OBJECT_ReadDataSequenceBlob(const QString& projectID, int32_t objectID, int32_t dataSequenceID,
+                                        const QString& registerDescriptor);
 
     // ---- Saving
     // Saves what changed, in one transaction; with slo_CalcUpdateFlags an object without changes
@@ -167,6 +305,30 @@ private:
         void RolledBack() const;
     };
 
+    // The registered database; an internal error without one.
+    TWClass_Database& Registered() const;
+    QString RegisteredName() const;
+    // The project's rows (id 0 or less: the next free one; 2012 outside 1 to 9998).
+    int32_t AllocateObjectID(TWClass_DatabaseProject& project, int32_t objectID);
+    // The object's rows of its type's tables and of the registers (filters, samples, registry).
+    void DeleteObjectRows(const QString& projectID, int32_t objectID, const QString& objectType);
+    // The key rows of the object's map-geometry tables.
+    void InsertVEZOKeyRows(const TWClass_BorlexObject& object);
+    // Writes the class-data blobs and the data-sequence blobs of a save.
+    void WriteClassData(TWClass_BorlexObject& object, const TTableTypeSet& tableTypes,
+                        const QString& tablePrefix);
+    void WriteDataSequenceBlobs(TWClass_BorlexObject& object, const TTableTypeSet& tableTypes,
+                                const QString& tablePrefix);
+    void ReadClassData(TWClass_BorlexObject& object, const TTableTypeSet& loadTabs,
+                       const TTableTypeSet& skipTabs, const QString& tablePrefix);
+    void ReadDataSequenceBlobs(TWClass_BorlexObject& object, const QString& tablePrefix);
+    void ReadTables(TWClass_BorlexObject& object,
+                    const std::vector<std::pair<TWClass_TableStructure*, TWClass_Table*>>& reads,
+                    const QString& tablePrefix, const QString& condition);
+    // Copies one loaded object (or defaults object 9999) into the destination project.
+    void CopyOneObject(TWClass_BorlexObject& object, TObjectDatabaseAccess& destination,
+                       const QString& destinationProjectID, const QStringList& removeLayerVersions,
+                       bool sameDatabase);
     void SetLastSaveObjectFailed(bool failed);
     // The registry's texts the load takes, read by a statement of the columns of the database's
     // registry structure (prepared once for every object) instead of a table of the whole row.

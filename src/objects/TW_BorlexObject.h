@@ -372,6 +372,63 @@ class TWClass_BorlexObject : public TW_Borlex
     void RUNTIME_PrepareTempTables();
     // Remembers TK25, ARFACH, ARNUM and the position as loaded.
     void RUNTIME_SpecialInitsAfterLoad();
+    // Like the load initialisation, without database, date and registry options.
+    void RUNTIME_Initialisation(const QString& projectID, int32_t objectID,
+                                const TWClass_ObjectTypeDefinitions& sourceDefinitions,
+                                const QString& objectType);
+    // The plain well structures of the versions, then the temporary table sets.
+    void RUNTIME_Prepare();
+    // Negative coordinates of the borehole families are shown positive with their hemisphere
+    // letter ("s", "w"); the calculations before saving turn them back.
+    void RUNTIME_SpecialInitsBeforeEdit();
+    // The warnings of some agencies after an edit was saved; true when one was shown.
+    bool RUNTIME_SpecialWarningAfterEditAfterSave();
+    // The project's data as master-data fields "%Project_..." for layouts.
+    void RUNTIME_AddProjectInfoForGraphic();
+    void RUNTIME_PrepareForGraphic(const QString& unitSystem);
+    // Adds the field to the master-data structure of the definitions and of the table.
+    void RUNTIME_AddGenDataField(const QString& fieldName, QChar typeLetter, int32_t length, int32_t decimals,
+                                 const QString& longName);
+    bool RUNTIME_CanDeleteFromDatabase() const;
+    // The object-type specific set-up of a new object (the head records, automatic fields and
+    // customer rules when not created by an import) or of an imported one.
+    void RUNTIME_SpecialInitsAfterCreate(bool createdByImport);
+
+    // --- Calculations before saving ---
+    // Everything derived before a save, in order: empty register records removed, the rules of
+    // particular object types, layer tops, automatic fields, fields filled on change. Nothing
+    // without a parent database.
+    void TABLES_SpecialCalcBeforeSave(TPJO_ImportLOCOptions options);
+    void TABLES_SpecialCalcLayersBeforeSave(TPJO_ImportLOCOptions options);
+    // Field macros of kinds 15, 24 and 28 and new record GUIDs.
+    void TABLES_AutoCalculateFields(TPJO_ImportLOCOptions options);
+    // Fields of kind 30.
+    void TABLES_AutoCalculateOnChangeFields(TPJO_ImportLOCOptions options);
+    // Formulas of kinds 18, 25 and 29.
+    void TABLES_AutoCalculateFormulas(TPJO_ImportLOCOptions options);
+    // The value with its "$%CHECKTABLECOUNT...$" and "$%MAXDEPTH...$" macros expanded; a macro
+    // that cannot be evaluated sets parameterError; text between dollar signs without a keyword
+    // stays.
+    QString TABLES_LOCVARS_SpecialMacros(TPJO_ImportLOCOptions options, const QString& value,
+                                         const TWClass_Table* table, const TWClass_Record* record,
+                                         bool formulaCalculation, bool& parameterError);
+    // Empties the automatic character ids of a duplicated record.
+    void TABLES_ClearAutoCharIDs(const TWClass_TableStructure& structure, TWClass_Record& record);
+
+    // --- DATASEQ_: data sequences ---
+    // The sequences are kept as one text blob each (the registry structure of table type 10 is
+    // the main table of its object type), not as rows of the data table.
+    bool DATASEQ_HasBlobs() const;
+    // "depth TAB value CR LF" for every record of the sequence table with a depth.
+    static QString DATASEQ_CreateSndBlobString(const TWClass_Table& sequence);
+
+    // --- UNITS_ and links ---
+    // The unit type the values are stored in (bit 2 of the registry options: imperial).
+    void UNITS_SetPrimary(TUnitType unitType);
+    // Takes over the unit bits (2 and 3) of registry options.
+    void UNITS_AssignLocRegOpt(uint32_t locRegOptions);
+    // A link record (field 2 the object, 3 the linked INVID, 4 its investigation type).
+    void TABLES_InsertLink(uint16_t tableType, const QString& inv, const QString& invType);
     // The parent database creates "KRUVSTV2" objects by its own procedure; false without one.
     bool RUNTIME_LocCreateKRUV() const;
     // The object is of type "KLENHA" or "ABDBSEP3" (the second form: "ABDBSEP3" only) and its

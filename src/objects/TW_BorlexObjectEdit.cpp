@@ -4,6 +4,7 @@
 #include "objects/TW_BorlexObject.h"
 
 #include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/model/TDictionaryQueryRestriction.h"

@@ -196,6 +196,10 @@ public:
     // All commands in one transaction (where the database has them): a failure leaves nothing
     // of the set written.
     void WDO_ExecuteCommandSet(TWDO_DF_ExecuteCommandSet& executeCommandSet);
+    // The rows of a select whose "?" places are bound to the values in order (texts as texts,
+    // numbers as numbers), every column as text (numbers with "."); a value never becomes part
+    // of the SQL text.
+    QList<QStringList> WDO_ReadBoundRows(const QString& sql, const QVariantList& values);
     // True when the query has a row; a blob first column is copied into the stream, rewound.
     bool WDO_GetBlobData(const TWDO_DF_SQLCmd& sqlCmd, TBorlexStream& theBlob);
     void WDO_PutBlobData(const QString& sqlTabName, const QString& fldName, const QString& clausel,

@@ -561,6 +561,40 @@ void TWDODatabase::WDO_ReadCommandSet(TWDO_DF_ReadCommandSet& readCommandSet)
     frame.End();
 }
 
+QList<QStringList> TWDODatabase::WDO_ReadBoundRows(const QString& sql, const QVariantList& values)
+{
+    TWDOQtConnection& connection = Connection();
+    QList<QStringList> rows;
+    QString parameterText = u"-"_s;
+    DatabaseTraceOperationStart(u"PARAMQUERY"_s, sql);
+    try {
+        QSqlQuery query = connection.NewQuery();
+        if (!query.prepare(sql))
+            connection.RaiseDriverError(query.lastError());
+        QStringList shown;
+        for (const QVariant& value : values) {
+            query.addBindValue(value);
+            shown.append(value.toString());
+        }
+        parameterText = shown.join(u"; "_s);
+        if (!query.exec())
+            connection.RaiseDriverError(query.lastError());
+        while (query.next()) {
+            const QSqlRecord record = query.record();
+            QStringList row;
+            for (int c = 0; c < record.count(); ++c) {
+                const QVariant value = record.value(c);
+                row.append(value.isNull() ? QString() : value.toString());
+            }
+            rows.append(row);
+        }
+        DatabaseTraceOperationEnd();
+    } catch (const std::exception& e) {
+        RaiseFailedStatement(e, sql, parameterText);
+    }
+    return rows;
+}
+
 void TWDODatabase::ReadCommand(TWDO_DF_ReadCommand& command)
 {
     TWDOQtConnection& connection = Connection();

@@ -125,6 +125,12 @@ class TWClass_Database : public TW_Borlex
     void PROJECT_Close(TWClass_DatabaseProject* project);
     void PROJECT_CloseAll();
     void PROJECT_Create(TWClass_ProjectParams& params);
+    // Deletes the project with its objects, measurements, documents and stored definitions:
+    // the project row first, then its data in one transaction; when that fails the project row
+    // is written again (2032) and the data stay.
+    void PROJECT_Delete(const TWClass_ProjectParams& params);
+    // "LOCID,LOCTYPE,LONGNAME" of the project's registry rows, by LOCID.
+    void PROJECT_GetLocationList(const QString& projectID, TWClass_Table& locationList);
     TWClass_DatabaseProject* PROJECT_Needed(TWClass_ProjectParams& params);
     TWClass_DatabaseProject* PROJECT_Needed(const QString& projectID);
     bool PROJECT_IsReadOnly(const QString& projectID) const;
@@ -261,6 +267,14 @@ class TWClass_Database : public TW_Borlex
                                         TWClass_DocumentsOfObjects& documentSets, TWClass_Table& dataTable,
                                         TWClass_DocumentLinks& links);
     void DOCUMENTS_ReadADCDataOfLinks(TWClass_Table& dataTable, const TWClass_DocumentLinks& links);
+
+    // ---- SQL names and conditions
+    // The owner-qualified, prefixed table name followed by one blank.
+    QString SQL_GetTableName(const QString& tableName) const;
+    // "(PRJ_ID = '000123')".
+    QString SQL_GetProjectIDCondition(const QString& projectID) const;
+    // The project condition + " AND (LOCID = 7)".
+    QString SQL_GetObjectIDCondition(const QString& projectID, int32_t objectID) const;
 
     // ---- Registry rows
     // The registry rows of the project into the object registry cache.

@@ -4,6 +4,8 @@
 #include "database/model/TW_Database.h"
 
 #include "database/TSQLDialect.h"
+#include "database/TWDO_DF_ExecuteCommand.h"
+#include "database/TWDO_DF_ExecuteCommandSet.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_DatabaseProject.h"
 #include "database/model/TW_DatabaseProjectsCache.h"
@@ -32,6 +34,7 @@
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
 using namespace Qt::StringLiterals;
@@ -303,6 +306,89 @@ void TWClass_Database::PROJECT_Create(TWClass_ProjectParams& params)
     } catch (const std::exception& e) {
         RaiseChainedErrorRes(e, 2, 1990, -1, {params.PrjID(), params.PrjName()});
     }
+}
+
+void TWClass_Database::PROJECT_Delete(const TWClass_ProjectParams& params)
+{
+    TPJO_Database& database = *WDODatabase();
+    const QString projectID = params.PrjID();
+    database.PRJMAN_Prepare();
+    TProgressActionScope progress(2321, 3, false);
+    ProgressAction_SetActionTxtInc(LocalizedString(2033));
+    // Every refusal comes before the first write.
+    database.USERRIGHTS_CheckWrite(dbw_DeleteProject);
+    if (database.HasADCTabs && database.INFO_ProjektHasADC(projectID))
+        database.USERRIGHTS_CheckWrite(dbw_Documents);
+    database.PRJMAN_HandleProjectParams(tecmd_delete, params);
+    try {
+        ProgressAction_SetActionTxtInc(LocalizedString(2034));
+        const QString condition = database.GetSQLPrjID(projectID);
+        // Every table of the object types, with its defaults and history companions, then the
+        // definitions and the registers; only tables that exist.
+        QStringList tables;
+        for (const TWClass_TableStructure* structure : database.DatabaseOTD()->AllStructures()) {
+            const TWClass_TableDescription* description = structure->Description();
+            const QString descriptor = description->Tab_Desc();
+            tables.append(u"LOC_"_s + descriptor);
+            if (description->Tab_Type() == 1 && !description->HasClassData())
+                tables.append(u"DEF_"_s + descriptor);
+            if (description->HasHistory())
+                tables.append(u"HIS_"_s + descriptor);
+        }
+        tables << u"SYS_PRJDEFS"_s << u"LOC_FILREG"_s << u"LOC_PRBREG"_s << u"LOC_LOCREG"_s;
+        tables.removeDuplicates();
+        QStringList existing;
+        for (const QString& table : tables) {
+            if (database.TableInDBExists(database.WDO_GetPrefixTabName(table)))
+                existing.append(table);
+        }
+        database.WDO_RunInTransaction([&] {
+            database.PRJDEF_DeleteObjectsInGroups(projectID, -1);
+            database.MEASUREMENTS_DeleteProject(projectID);
+            TWDO_DF_ExecuteCommandSet set;
+            for (const QString& table : existing) {
+                auto command = std::make_unique<TWDO_DF_ExecuteCommand>();
+                command->SQLCmd.SQLCmd = u"DELETE FROM "_s +
+                                         database.WDO_SQLTableName(database.WDO_GetPrefixTabName(table)) +
+                                         u" WHERE "_s + condition;
+                set.Add(std::move(command));
+            }
+            database.WDO_ExecuteCommandSet(set);
+            DOCUMENTS_DeleteDocumentsOf(projectID, -1);
+        });
+        ObjectRegistry()->DeleteProject(projectID);
+        ProjectList()->RemoveProjectParams(projectID);
+    } catch (const std::exception& e) {
+        // The project stays listed with its data.
+        try {
+            database.PRJMAN_HandleProjectParams(tecmd_insert, params);
+        } catch (const std::exception&) {
+        }
+        RaiseChainedErrorRes(e, 2, 2032, -1, {projectID, params.PrjName()});
+    }
+}
+
+void TWClass_Database::PROJECT_GetLocationList(const QString& projectID, TWClass_Table& locationList)
+{
+    TPJO_Database& database = *WDODatabase();
+    database.TABLES_ReadBorlexTableData(u"LOC_LOCREG"_s, u"LOCID,LOCTYPE,LONGNAME"_s,
+                                        TReadTableContentOption::rtcoo_ExpandStructure, locationList, false,
+                                        u"LOCID"_s, database.GetSQLPrjID(projectID));
+}
+
+QString TWClass_Database::SQL_GetTableName(const QString& tableName) const
+{
+    return WDODatabase()->WDO_GetOwnerPrefixTabName(tableName);
+}
+
+QString TWClass_Database::SQL_GetProjectIDCondition(const QString& projectID) const
+{
+    return WDODatabase()->GetSQLPrjID(projectID);
+}
+
+QString TWClass_Database::SQL_GetObjectIDCondition(const QString& projectID, int32_t objectID) const
+{
+    return WDODatabase()->GetSQLPrjIDLOCID(projectID, objectID);
 }
 
 const TWClass_ProjectParams* TWClass_Database::ListedProject(const QString& projectID) const

@@ -234,6 +234,9 @@ public:
                              const TWClass_ObjectTypeDefinitions* sourceDefinitions,
                              const TTableTypeSet& tablesToSkip, const TTableTypeSet& tablesToLoad,
                              TObjectTypeRegisterOptions options);
+    // Tells the dictionary registration which dictionaries the object types of the database
+    // name (fields and object-type dictionaries), so that it registers those new to this database.
+    void STRUCTURE_RefreshDatabaseDictionaries();
     // The INVIDs of 13 characters of the standard object type "OENRMLOC" become 16 characters.
     void LOCTYPE_CorrectOENRMLOC();
     bool LOCTYPE_HasTorvidObjects() const;
@@ -312,6 +315,9 @@ public:
                                           TWClass_FieldDef& oldFieldDef, const TWClass_FieldDef& newFieldDef);
     // Brings SYS_INVTYPES and SYS_INVTABS in step with the investigation types of DatabaseINV.
     void MEASUREMENTS_INVTYPESTABS(TExeCmdAction action, const QString& dataTypeDescriptor);
+    // Offers the investigation types to the database's description (those it lacks and has data
+    // types for are taken over) and writes the investigation-type tables when it took any.
+    void MEASUREMENTS_AddPossibleInvTypes(const QStringList& invTypes);
     void MEASUREMENTS_DATRELAT(TExeCmdAction action, const TWClass_MeasurementDataType& dataType);
     void MEASUREMENTS_RecordTimeStampVersion(const TWClass_MeasurementDataType& dataType);
     bool MEASUREMENTS_DataTypeExist(const QString& dataTypeDescriptor);
@@ -373,6 +379,11 @@ public:
     // The value rows matching the condition, in every table of the root's complex.
     void MEASUREMENTS_ROOT_DeleteData(const TWClass_MeasurementDataType& rootDataType, const QString& where);
     void MEASUREMENTS_DeleteMESREGData(const QString& where);
+    // Every measurement record of the project ("INVID LIKE 'ABC123%'") and its register rows.
+    void MEASUREMENTS_DeleteProject(const QString& projectID);
+    // Every measurement record of the object's measuring points, of the data types its object
+    // type uses, and its register rows.
+    void MEASUREMENTS_DeleteObject(const QString& projectID, int32_t objectID, const QString& objectType);
     void MEASUREMENTS_GetChildSMPIDs(const QString& dataTypeDescriptor, int32_t parentSMPID,
                                      QStringList& smpIDs);
     // Copies the measurement records of one object into an object of the destination database.

@@ -6,6 +6,8 @@
 #include "database/TWDO_DF_ExecuteCommandSet.h"
 #include "database/TWDO_DF_ReadCommandSet.h"
 #include "database/TW_UserRights.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
@@ -425,4 +427,30 @@ bool TPJO_Database::LOCTYPE_HasTorvidObjects() const
             return true;
     }
     return false;
+}
+
+void TPJO_Database::STRUCTURE_RefreshDatabaseDictionaries()
+{
+    TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+    const TWClass_ObjectTypeDefinitions* definitions = DatabaseOTD();
+    if (!registration || !definitions)
+        return;
+    QStringList names;
+    for (const TWClass_TableStructure* structure : definitions->AllStructures()) {
+        const TWClass_FieldDefs& fields = *structure->FieldDefs();
+        for (qsizetype i = 0; i < fields.Count(); ++i) {
+            const QString dictionary = fields.FieldDef(i)->Field_Dic();
+            if (!dictionary.isEmpty())
+                names.append(dictionary);
+        }
+    }
+    const TWClass_ObjectTypes* types = definitions->ObjectTypes();
+    for (qsizetype i = 0; types && i < types->Count(); ++i) {
+        const TWClass_StringList* own =
+            types->ObjectType(i) ? types->ObjectType(i)->ObjectTypeDictionaries() : nullptr;
+        for (qsizetype d = 0; own && d < own->Count(); ++d)
+            names.append(own->GetString(d));
+    }
+    names.removeDuplicates();
+    registration->CheckNewDBLocTypeDictionary(OwnerDatabase(), names);
 }

@@ -14,6 +14,7 @@
 #include "database/ui/TMethProjectCopy.h"
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
+#include "database/ui/TMethProjectDelete.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 
 namespace DatabaseMethodRegistrationDetail {
@@ -26,7 +27,7 @@ template <class T> void Register(TMethodIdent ident)
 constexpr TMethodIdent Registered[] = {
     CWT_DBConnectionCreate, CWT_DBConnectionDelete, CWT_DBPropertys,    CWT_DatabaseConfig, CWT_Refresh,
     CWT_OpenDatabase,       CWT_CloseDatabase,      CWT_ProjectConvert, CWT_ProjectCreate,  CWT_ProjectCopy,
-    CWT_ProjectCopyAll,     CWT_ProjectOpen,        CWT_ProjectClose,
+    CWT_ProjectCopyAll,     CWT_ProjectOpen,        CWT_ProjectClose,   CWT_ProjectDelete,
 };
 
 } // namespace DatabaseMethodRegistrationDetail
@@ -47,6 +48,7 @@ void DatabaseUi_RegisterMethodForms()
     Register<TMethProjectCopyAll>(CWT_ProjectCopyAll);
     Register<TFunc_ProjectOpen>(CWT_ProjectOpen);
     Register<TFunc_ProjectClose>(CWT_ProjectClose);
+    Register<TMethProjectDelete>(CWT_ProjectDelete);
     TMethDatabaseProperties::SetDatabaseOfNodeHook([](TWOM_Elementar* node) -> TPJO_Database* {
         auto* database = dynamic_cast<TWOMDB_Database*>(node);
         return database ? database->PPJO_Database() : nullptr;

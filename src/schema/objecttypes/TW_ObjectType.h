@@ -97,6 +97,8 @@ class TWClass_ObjectType : public TW_Borlex
     TWClass_ObjectTypeVersionOptionSets* ObjectTypeVersionOptionSets() const;
 
     // --- Run-time fields ---
+    // The project whose stored defaults were last applied to the field defaults.
+    QString LastLoadedDefaultsID;
     // The object type's dictionaries and sign libraries are loaded.
     bool DICSIGNLoaded() const { return FDICSIGNLoaded; }
     void SetDICSIGNLoaded(bool loaded) { FDICSIGNLoaded = loaded; }

@@ -91,6 +91,8 @@ class TWClass_ObjectTypeDefinitions : public TW_Borlex
 
     TWClass_ObjectTypes* ObjectTypes() const;
     TWClass_TableStructures* TableStructures() const;
+    // The object type of the object created last (run time only).
+    QString LastCreatedObjectType;
     // Object types for which an online update is due (run time only).
     QStringList& UpdateList() { return FUpdateList; }
     const QStringList& UpdateList() const { return FUpdateList; }
@@ -466,10 +468,11 @@ class TWClass_ObjectTypeDefinitions : public TW_Borlex
     // Every table structure of the definitions, in order.
     std::vector<TWClass_TableStructure*> AllStructures() const;
 
-private:
     // The tables of the object type (all structures for an empty descriptor); empty for an
     // unknown object type.
     std::vector<TWClass_TableStructure*> TablesOf(const QString& objectTypeDescriptor) const;
+
+private:
     void SplitDIN4022();
     void AddTableNode(TWClass_BorlexTree& tree, TWClass_BorlexTreeNode* parentNode,
                       const TWClass_TableStructure& structure, const QString& specialPrefix,

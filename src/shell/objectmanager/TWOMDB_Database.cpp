@@ -414,6 +414,22 @@ bool TWOMDB_Database::CreateProject(const QString& projectName, const QString& p
                          QString(), QString(), QString(), QString(), false, errorMessage);
 }
 
+void TWOMDB_Database::DeleteProject(TWOMDB_Project* projectNode)
+{
+    if (!projectNode || !FDatabase)
+        return;
+    auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
+    params->AssignClass(projectNode->ProjectParams());
+    projectNode->Close();
+    FDatabase->PROJECT_Close(params->PrjID());
+    FDatabase->PROJECT_Delete(*params);
+    projectNode->DeleteFromHistory();
+    TreeViewUI_SelectNode();
+    projectNode->TreeViewUI_RemoveClass();
+    if (TW_Borlex* owner = projectNode->ParentBorlex())
+        owner->FreeI(projectNode);
+}
+
 bool TWOMDB_Database::ModifyProject(TWClass_DatabaseProject& databaseProject, const QString& projectName,
                                     const QString& projectAuthor, const QString& projectAlias,
                                     const QString& projectReport, const QString& projectTitle,

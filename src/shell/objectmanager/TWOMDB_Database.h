@@ -92,6 +92,9 @@ class TWOMDB_Database : public TWOM_Elementar
                        const QString& projectClient, const QString& projectGeoPos,
                        const QString& projectCUWAClient, const QString& projectCUWAContractor,
                        const QString& projectCUWALTP, QString& errorMessage);
+    // Deletes the project with all its data (PROJECT_Delete) and removes its node and its place in
+    // the project history; the node is freed.
+    void DeleteProject(TWOMDB_Project* projectNode);
     // The database-level objects node, added when missing; the database node and it are expanded.
     TWOMDB_Objects* CheckPrepareWOMDB_Objects();
     // The query node of today's new objects of a database with unique object ids ("New objects

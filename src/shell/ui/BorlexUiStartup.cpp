@@ -2,7 +2,9 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_MethodHandler.h"
+#include "database/model/TW_Database.h"
 #include "database/ui/DatabaseUiHooks.h"
+#include "database/ui/TProjectCopyContent.h"
 #include "dictionaries/ui/DictionariesUiHooks.h"
 #include "editor/ui/EditorUiHooks.h"
 #include "foundation/util/Ext_WindowHelpers.h"
@@ -12,6 +14,7 @@
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexMessageDialog.h"
 #include "gui/TWAction.h"
+#include "objects/TObjectDatabaseAccess.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QImageReader>
@@ -52,8 +55,27 @@ struct TReplacedHooks
 {
     TMessageDialogHook MessageDialog;
     TMessageBoxTextHook MessageBoxText;
+    TProjectCopyContentHook ProjectCopyContent;
     TPluginIconLoader PluginIconLoader;
 };
+
+// The copy commands carry the objects of a project with their measurements and documents.
+void CopyProjectContent(const TProjectCopyContentRequest& request)
+{
+    if (!request.Source || !request.Destination || !request.Source->WDODatabase() ||
+        !request.Destination->WDODatabase())
+        return;
+    TObjectDatabaseAccess source(*request.Source->WDODatabase(), request.Source);
+    TObjectDatabaseAccess destination(*request.Destination->WDODatabase(), request.Destination);
+    QStringList objectTypes = request.SourceObjectTypes;
+    if (objectTypes.isEmpty())
+        source.Database().LOCTYPE_GetObjectTypes(objectTypes, request.SourceProjectID);
+    if ((request.Options & CopyOptionBit(cpop_Measurements)) != 0 && request.FirstProject &&
+        request.Source != request.Destination)
+        destination.Database().MEASUREMENTS_AddDataTypes(source.Database(), request.SourceProjectID);
+    source.PROJECT_CopyProject(request.SourceProjectID, destination, request.DestinationProjectID,
+                               objectTypes, request.RemoveLayerVersions, request.Options);
+}
 
 std::optional<TReplacedHooks>& Replaced()
 {
@@ -67,7 +89,8 @@ void BorlexUi_InstallHooks()
 {
     using namespace BorlexUiStartupDetail;
     TReplacedHooks replaced{SetMessageDialogHook(&TBorlexMessageDialog::Execute),
-                            SetMessageBoxTextHook(&ShowMessageBoxText), SetPluginIconLoader(&LoadPluginIcon)};
+                            SetMessageBoxTextHook(&ShowMessageBoxText),
+                            SetProjectCopyContentHook(&CopyProjectContent), SetPluginIconLoader(&LoadPluginIcon)};
     if (!Replaced())
         Replaced() = std::move(replaced);
     DatabaseUi_InstallHooks();
@@ -83,6 +106,7 @@ void BorlexUi_RemoveHooks()
         return;
     SetMessageDialogHook(Replaced()->MessageDialog);
     SetMessageBoxTextHook(Replaced()->MessageBoxText);
+    SetProjectCopyContentHook(Replaced()->ProjectCopyContent);
     SetPluginIconLoader(Replaced()->PluginIconLoader);
     Replaced().reset();
 }

@@ -33,6 +33,7 @@
 #include "database/ui/TMethProjectCopy.h"
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
+#include "database/ui/TMethProjectDelete.h"
 #include "database/ui/TProjectCopyContent.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
@@ -956,6 +957,7 @@ TEST_P(DatabaseProjectCommands, CommandsRunThroughTheHandler)
         {CWT_ProjectCopyAll, is(static_cast<TMethProjectCopyAll*>(nullptr))},
         {CWT_ProjectOpen, is(static_cast<TFunc_ProjectOpen*>(nullptr))},
         {CWT_ProjectClose, is(static_cast<TFunc_ProjectClose*>(nullptr))},
+        {CWT_ProjectDelete, is(static_cast<TMethProjectDelete*>(nullptr))},
     };
     UnRegisterMethodClasses();
     RegisterMethodClasses(nullptr);

@@ -10,6 +10,7 @@
 #include "database/ui/TMethProjectCopy.h"
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
+#include "database/ui/TMethProjectDelete.h"
 #include "editor/ui/TMeth_EditDictionary.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_MetaClass.h"
@@ -85,6 +86,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Copy project"_s, Opens<TMethProjectCopy>()},
         {u"Copy all projects"_s, Opens<TMethProjectCopyAll>()},
         {u"Edit"_s, Shows<TMeth_EditDictionary>()},
+        {u"Delete project"_s, Opens<TMethProjectDelete>()},
         {u"Refresh"_s,
          Does([](TBorlexWindowDriver& driver, const QStringList& node) { return driver.HasNode(node); })},
         {u"Open database"_s,

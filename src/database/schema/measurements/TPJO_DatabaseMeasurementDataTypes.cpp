@@ -199,6 +199,18 @@ void TPJO_Database::MEASUREMENTS_MESSTRS_FIELDUPDATE(const TWClass_MeasurementDa
     MEASUREMENTS_RecordTimeStampVersion(dataType);
 }
 
+void TPJO_Database::MEASUREMENTS_AddPossibleInvTypes(const QStringList& invTypes)
+{
+    TWClass_MeasurementDescription* inv = MEASUREMENTS_Description();
+    if (!inv || invTypes.isEmpty())
+        return;
+    TBorlexStringList descriptors;
+    for (const QString& invType : invTypes)
+        descriptors.Add(invType);
+    if (inv->InvTypes()->AddPossibleInvTypes(descriptors))
+        MEASUREMENTS_INVTYPESTABS(tecmd_update, QString());
+}
+
 void TPJO_Database::MEASUREMENTS_INVTYPESTABS(TExeCmdAction action, const QString& dataTypeDescriptor)
 {
     TWClass_MeasurementDescription* inv = MEASUREMENTS_Description();

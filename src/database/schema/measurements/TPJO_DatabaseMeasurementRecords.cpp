@@ -21,6 +21,7 @@
 #include "measurements/data/TW_MesdataDataType.h"
 #include "measurements/data/TW_MesdataDataTypes.h"
 #include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -555,6 +556,41 @@ void TPJO_Database::MEASUREMENTS_ROOT_DeleteData(const TWClass_MeasurementDataTy
 void TPJO_Database::MEASUREMENTS_DeleteMESREGData(const QString& where)
 {
     DeleteTableData(WDO_GetPrefixTabName(u"MES_MESREG"_s), where);
+}
+
+void TPJO_Database::MEASUREMENTS_DeleteProject(const QString& projectID)
+{
+    const QString where = u"INVID LIKE "_s + QuotedValue(projectID + MultiJoker());
+    if (const TWClass_MeasurementDescription* inv = MEASUREMENTS_Description()) {
+        const TWClass_MeasurementDataTypes& dataTypes = *inv->DataTypes();
+        for (qsizetype i = 0; i < dataTypes.Count(); ++i) {
+            const TWClass_MeasurementDataType* dataType = dataTypes.DataType(i);
+            if (dataType && dataType->INFO_IsRootDataType())
+                MEASUREMENTS_ROOT_DeleteData(*dataType, where);
+        }
+    }
+    if (TableInDBExists(WDO_GetPrefixTabName(u"MES_MESREG"_s)))
+        MEASUREMENTS_DeleteMESREGData(where);
+    if (ObjectDetailsMeasurements())
+        ObjectDetailsMeasurements()->DeleteProject(projectID);
+}
+
+void TPJO_Database::MEASUREMENTS_DeleteObject(const QString& projectID, int32_t objectID,
+                                              const QString& objectType)
+{
+    const QString where = u"INVID LIKE "_s + GetSQLINVIDJoker(projectID, objectID);
+    if (const TWClass_MeasurementDescription* inv = MEASUREMENTS_Description()) {
+        TBorlexStringList roots;
+        inv->DATATYPE_ROOT_ObjectTypesDataTypes(*DatabaseOTD(), {objectType}, roots);
+        for (int i = 0; i < roots.Count(); ++i) {
+            if (const TWClass_MeasurementDataType* root = inv->DATATYPE_ROOT_FindDataType(roots[i]))
+                MEASUREMENTS_ROOT_DeleteData(*root, where);
+        }
+    }
+    if (TableInDBExists(WDO_GetPrefixTabName(u"MES_MESREG"_s)))
+        MEASUREMENTS_DeleteMESREGData(where);
+    if (ObjectDetailsMeasurements())
+        ObjectDetailsMeasurements()->DeleteObject(projectID, objectID);
 }
 
 void TPJO_Database::MEASUREMENTS_GetChildSMPIDs(const QString& dataTypeDescriptor, int32_t parentSMPID,
