@@ -1,8 +1,10 @@
 #include "editor/ui/EditorUiHooks.h"
 
+#include "commands/TW_MethodHandler.h"
 #include "dictionaries/TW_DictionaryInputHooks.h"
 #include "editor/masks/TW_MaskEditorOptions.h"
 #include "editor/ui/TBorlexCxGrid.h"
+#include "editor/ui/TMeth_EditDictionary.h"
 
 namespace EditorUiHooksDetail {
 
@@ -43,4 +45,5 @@ void EditorUi_InstallHooks()
         // The quiet default answers for an empty slot.
         hook.Previous = previous;
     }
+    RegisterMethodForm(CWT_EditDic, [] { return CreateBorlexForm<TMeth_EditDictionary>(); });
 }

@@ -11,9 +11,11 @@
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
 #include "database/ui/TMethProjectDelete.h"
+#include "editor/ui/TMeth_EditDictionary.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_MetaClass.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
@@ -54,6 +56,17 @@ TCommandOutcome Does(std::function<bool(TBorlexWindowDriver&, const QStringList&
     return {QString(), {}, std::move(done), undo};
 }
 
+// A command window that shows in the command area (not a dialog of its own) and stays there.
+template <class T> TCommandOutcome Shows()
+{
+    return Does([](TBorlexWindowDriver&, const QStringList&) {
+        const auto& forms = TBorlexMethodForm::LiveForms();
+        return std::any_of(forms.begin(), forms.end(), [](TBorlexMethodForm* form) {
+            return dynamic_cast<T*>(form) && form->isVisible();
+        });
+    });
+}
+
 bool HasChildren(TBorlexWindowDriver& driver, const QStringList& node)
 {
     return !driver.ChildCaptions(node).isEmpty();
@@ -72,6 +85,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Edit project information"_s, Opens<TMethProjectCreate>()},
         {u"Copy project"_s, Opens<TMethProjectCopy>()},
         {u"Copy all projects"_s, Opens<TMethProjectCopyAll>()},
+        {u"Edit"_s, Shows<TMeth_EditDictionary>()},
         {u"Delete project"_s, Opens<TMethProjectDelete>()},
         {u"Refresh"_s,
          Does([](TBorlexWindowDriver& driver, const QStringList& node) { return driver.HasNode(node); })},

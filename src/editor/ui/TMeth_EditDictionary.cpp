@@ -1,0 +1,678 @@
+#include "editor/ui/TMeth_EditDictionary.h"
+
+#include "commands/TW_MessageDialogs.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryCode.h"
+#include "dictionaries/model/TW_DictionaryCodeDef.h"
+#include "dictionaries/model/TW_DictionaryCodeDefs.h"
+#include "dictionaries/model/TW_DictionaryCodes.h"
+#include "dictionaries/model/TW_DictionaryDescription.h"
+#include "dictionaries/model/TW_DictionaryParam.h"
+#include "dictionaries/model/TW_DictionaryParamDef.h"
+#include "dictionaries/model/TW_DictionaryParamDefs.h"
+#include "dictionaries/model/TW_DictionaryParams.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/model/TW_DictionaryRegistrationItem.h"
+#include "dictionaries/model/TW_DictionaryTables.h"
+#include "dictionaries/model/TW_DictionaryTree.h"
+#include "dictionaries/model/TW_DictionaryTypeParam.h"
+#include "dictionaries/model/TW_DictionaryTypeParams.h"
+#include "editor/grid/TBorlexCxTableView.h"
+#include "editor/ui/TBorlexCxGrid.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_Variant.h"
+#include "foundation/util/TW_SystemUtils.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "shell/objectmanager/TWOMSY_Dictionary.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace TMeth_EditDictionaryDetail {
+
+constexpr int FieldCode = 0;
+constexpr int FieldCodeDB = 1;
+constexpr int FieldDefaultLong = 3;
+constexpr int FirstLanguageField = 4;
+
+QString WithoutTrailingBlanks(QString text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
+enum class TRowKind
+{
+    Code,
+    Param,
+    TypeParam,
+};
+
+TRowKind KindOfFirstCell(const QString& text)
+{
+    if (!text.startsWith(u'$'))
+        return TRowKind::Code;
+    return text.startsWith(u"$TYP"_s, Qt::CaseInsensitive) ? TRowKind::TypeParam : TRowKind::Param;
+}
+
+// The number after "$TYP"; ok false when it is not an integer.
+uint32_t TypeNumber(const QString& text, bool& ok)
+{
+    return text.mid(4).trimmed().toUInt(&ok);
+}
+
+// The language of a further language column: the number after "CODE_L".
+int32_t LanguageOfField(const TWClass_Table& table, int fieldIndex)
+{
+    const QString name = table.TableStructure()->FieldDefs()->FieldDef(fieldIndex)->Field_Name();
+    return name.mid(6).toInt();
+}
+
+TBorlexSpeedButton* ToolButton(QWidget* parent, QLayout* layout, const QString& name, uint16_t hint)
+{
+    auto* button = new TBorlexSpeedButton(parent);
+    button->setObjectName(name);
+    button->setText(LocalizedString(hint));
+    button->setToolTip(LocalizedString(hint));
+    button->setAutoRaise(true);
+    layout->addWidget(button);
+    return button;
+}
+
+} // namespace TMeth_EditDictionaryDetail
+
+using namespace TMeth_EditDictionaryDetail;
+
+TMeth_EditDictionary::TMeth_EditDictionary(QWidget* parent) : TBorlexMethodForm(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    FCaptionPanel = new QLabel(this);
+    FCaptionPanel->setObjectName(u"PN_Caption"_s);
+    layout->addWidget(FCaptionPanel);
+    auto* tools = new QWidget(this);
+    tools->setObjectName(u"PN_Tools"_s);
+    auto* toolsLayout = new QHBoxLayout(tools);
+    toolsLayout->setContentsMargins(0, 0, 0, 0);
+    FSBSave = ToolButton(tools, toolsLayout, u"SB_Save"_s, 1374);
+    FSBInsertCode = ToolButton(tools, toolsLayout, u"SB_InsertCode"_s, 1799);
+    FSBDeleteCode = ToolButton(tools, toolsLayout, u"SB_DeleteCode"_s, 4114);
+    FSBHelp = ToolButton(tools, toolsLayout, u"SB_Help"_s, 3005);
+    toolsLayout->addStretch();
+    layout->addWidget(tools);
+    FLBHint = new QLabel(this);
+    FLBHint->setObjectName(u"LBHint"_s);
+    layout->addWidget(FLBHint);
+    FGridPanel = new QWidget(this);
+    FGridPanel->setObjectName(u"PN_Grid"_s);
+    auto* gridLayout = new QVBoxLayout(FGridPanel);
+    gridLayout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(FGridPanel, 1);
+
+    connect(FSBSave, &QToolButton::clicked, this, [this] {
+        if (PostPendingEdit(true))
+            DoFileSave();
+    });
+    connect(FSBInsertCode, &QToolButton::clicked, this, [this] {
+        if (FEditGrid && CanChangeCodes())
+            FEditGrid->InsertRecord();
+    });
+    connect(FSBDeleteCode, &QToolButton::clicked, this, [this] {
+        if (FEditGrid && CanChangeCodes())
+            FEditGrid->DeleteRecords();
+    });
+    connect(FSBHelp, &QToolButton::clicked, this, [this] { CallHelp(); });
+}
+
+TMeth_EditDictionary::~TMeth_EditDictionary()
+{
+    ReleaseEditGrid();
+}
+
+void TMeth_EditDictionary::CreateHintsAndTags()
+{
+    setWindowTitle(LocalizedString(1870));
+    FLBHint->setText(LocalizedString(2551));
+}
+
+void TMeth_EditDictionary::SetControlText()
+{
+    setWindowTitle(LocalizedString(CanEditCurrentDictionary() ? 1870 : 1874));
+    if (!FDicRegItem || !FCurrentDic) {
+        FCaptionPanel->clear();
+        return;
+    }
+    FCaptionPanel->setText(u"  "_s + FDicRegItem->DisplayNameUILocalized() + u"  ["_s +
+                           FDicRegItem->Descriptor() + u"]  -  "_s + LocalizedString(1778) + u": "_s +
+                           QString::number(FCurrentDic->Codes()->Count()));
+}
+
+void TMeth_EditDictionary::LanguageChanged()
+{
+    TBorlexMethodForm::LanguageChanged();
+    if (FEditGrid)
+        FEditGrid->LanguageChanged();
+}
+
+void TMeth_EditDictionary::SetControlStatus()
+{
+    const bool shown = FDicRegItem && FEditGrid;
+    FSBSave->setEnabled(shown && CanEditCurrentDictionary());
+    const bool changeCodes = shown && CanChangeCodes();
+    FLBHint->setVisible(changeCodes);
+    FSBInsertCode->setEnabled(changeCodes);
+    FSBDeleteCode->setEnabled(changeCodes);
+}
+
+void TMeth_EditDictionary::InitMethod()
+{
+    FDicChanged = false;
+    FDicRegChanged = false;
+    FInEditSet = false;
+    FDicRegItem = nullptr;
+    FCurrentDic = nullptr;
+    FCodeBefore.clear();
+}
+
+bool TMeth_EditDictionary::CanEditCurrentDictionary() const
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    return FDicRegItem && config && config->CanEditDictionary(FDicRegItem->Descriptor());
+}
+
+bool TMeth_EditDictionary::CanChangeCodes() const
+{
+    return CanEditCurrentDictionary() && FCurrentDic && FCurrentDic->Description()->AllowCodeChange();
+}
+
+bool TMeth_EditDictionary::AcceptWOMClass()
+{
+    FDicRegItem = nullptr;
+    FCurrentDic = nullptr;
+    auto* node = dynamic_cast<TWOMSY_Dictionary*>(WOMClass());
+    if (!node) {
+        SetControlText();
+        return false;
+    }
+    TWClass_DictionaryRegistrationItem* item = node->RegistrationItem();
+    TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+    if (!item || item->IsDatabaseDictionary() || !registration)
+        return false;
+    ReleaseEditGrid();
+    FDicRegItem = item;
+    try {
+        FCurrentDic = registration->LoadDictionary(item->Descriptor(), nullptr);
+        BuildEditGrid();
+    } catch (...) {
+        ReleaseEditGrid();
+        FDicRegItem = nullptr;
+        FCurrentDic = nullptr;
+        throw;
+    }
+    FDicChanged = false;
+    FDicRegChanged = false;
+    SetControlText();
+    return true;
+}
+
+void TMeth_EditDictionary::BuildEditGrid()
+{
+    if (!FCurrentDic)
+        return;
+    FGridTable = TW_Borlex::CreateRoot<TWClass_Table>();
+    FGridTable->TableStructure()->Description()->SetTab_Desc(FCurrentDic->Descriptor());
+    Dictionary_BuildTable(*FGridTable, *FCurrentDic, true);
+    if (!CanChangeCodes()) {
+        FGridTable->TableStructure()->Description()->SetAllowInsertRecord(false);
+        FGridTable->TableStructure()->Description()->SetAllowDeleteRecord(false);
+    }
+    FEditGrid = new TBorlexCxGrid(FGridPanel);
+    FEditGrid->setObjectName(u"EditGrid"_s);
+    FGridPanel->layout()->addWidget(FEditGrid);
+    TBorlexCxTableView* view = FEditGrid->MainView();
+    view->OnCanEditCell = [this](TBorlexCxTableView*, TWClass_Record* record, int fieldIndex, bool& allow) {
+        GridCanEditCell(record, fieldIndex, allow);
+    };
+    view->OnCellValidate = [this](TBorlexCxTableView*, TWClass_Record* record, int fieldIndex,
+                                  QString& cellText, double, TTW_ValidInfo& validInfo) {
+        GridCellValidate(record, fieldIndex, cellText, validInfo);
+    };
+    view->OnFieldContentChanged = [this](TBorlexCxTableView*, TWClass_Record* record, int fieldIndex,
+                                         TWClass_IDList&, TWClass_IDList&,
+                                         QString&) { GridFieldContentChanged(record, fieldIndex); };
+    view->OnRecordPost = [this](TBorlexCxTableView*, TWClass_Record* record, TBorlexCxGrid_PostType) {
+        GridRecordPost(record);
+    };
+    view->OnBeforeDeleteRecord = [this](TBorlexCxTableView*, TWClass_Record* record, bool& allow) {
+        GridBeforeDeleteRecord(record, allow);
+    };
+    view->OnFocusedRecordChanged = [this](TBorlexCxTableView*, TWClass_Record*, int) {
+        const TWClass_DictionaryCode* code = FocusedCode();
+        FCodeBefore = code ? code->Code() : QString();
+    };
+    view->HandleExtMesValComments = true;
+    view->GroupByBoxVisible = false;
+    view->Initialize(FGridTable.get(), tuc_original, true);
+    std::vector<int> visible{FieldCode};
+    if (FCurrentDic->UseRecode())
+        visible.push_back(FieldCodeDB);
+    for (int field = FieldDefaultLong; field < FGridTable->TableStructure()->FieldDefs()->Count(); ++field)
+        visible.push_back(field);
+    view->ShowFields(visible);
+    FEditGrid->RefreshGrid();
+    FEditGrid->BeginDataEdit();
+}
+
+void TMeth_EditDictionary::ReleaseEditGrid()
+{
+    if (FEditGrid) {
+        FEditGrid->ReleaseViews();
+        delete FEditGrid;
+        FEditGrid = nullptr;
+    }
+    FGridTable.reset();
+}
+
+void TMeth_EditDictionary::RebuildEditGrid()
+{
+    ReleaseEditGrid();
+    try {
+        if (FCurrentDic)
+            FCurrentDic->REFRESH_CodesRuntimes();
+    } catch (...) {
+        BuildEditGrid();
+        throw;
+    }
+    BuildEditGrid();
+}
+
+bool TMeth_EditDictionary::PostPendingEdit(bool showMessage)
+{
+    if (!CanEditCurrentDictionary() || !FEditGrid)
+        return true;
+    if (FEditGrid->FocusedCellInvalid(0)) {
+        if (showMessage)
+            FEditGrid->FocusInvalidCell();
+        return false;
+    }
+    FEditGrid->PostDataEdit();
+    return true;
+}
+
+TWClass_DictionaryCode* TMeth_EditDictionary::FocusedCode() const
+{
+    if (!FEditGrid || !FDicRegItem || !FCurrentDic)
+        return nullptr;
+    const TWClass_Record* record = FEditGrid->FocusedRecord();
+    return record ? dynamic_cast<TWClass_DictionaryCode*>(static_cast<TW_Borlex*>(record->BorlexTag))
+                  : nullptr;
+}
+
+void TMeth_EditDictionary::MarkChanged()
+{
+    FDicChanged = true;
+}
+
+void TMeth_EditDictionary::GridCanEditCell(TWClass_Record* record, int fieldIndex, bool& allow) const
+{
+    if (!FCurrentDic || !CanEditCurrentDictionary()) {
+        allow = false;
+        return;
+    }
+    const bool allowCodeChange = FCurrentDic->Description()->AllowCodeChange();
+    const QString first = record ? record->GetValue(FieldCode) : QString();
+    if (KindOfFirstCell(first) == TRowKind::Code && !first.isEmpty()) {
+        if (fieldIndex == FieldCode || fieldIndex == FieldCodeDB || fieldIndex == FieldDefaultLong)
+            allow = allowCodeChange;
+        return;
+    }
+    if (first.isEmpty() || KindOfFirstCell(first) == TRowKind::Code) {
+        // A new row: only what makes it a row of its kind.
+        allow = allowCodeChange && fieldIndex != FieldCodeDB;
+        return;
+    }
+    if (fieldIndex == FieldCode || fieldIndex == FieldDefaultLong)
+        allow = allowCodeChange;
+    else if (fieldIndex == FieldCodeDB)
+        allow = false;
+    else
+        allow = !first.startsWith(u"$TRNUMB"_s, Qt::CaseInsensitive) &&
+                !first.startsWith(u"$TYP"_s, Qt::CaseInsensitive);
+}
+
+void TMeth_EditDictionary::GridCellValidate(TWClass_Record* record, int fieldIndex, const QString& cellText,
+                                            TTW_ValidInfo& validInfo) const
+{
+    if (!FCurrentDic || !record)
+        return;
+    const QString text = WithoutTrailingBlanks(cellText);
+    auto* tagged = static_cast<TW_Borlex*>(record->BorlexTag);
+    if (fieldIndex == FieldCode) {
+        switch (KindOfFirstCell(text)) {
+        case TRowKind::Code: {
+            auto* code = dynamic_cast<TWClass_DictionaryCode*>(tagged);
+            std::unique_ptr<TWClass_DictionaryCode> temporary;
+            if (!code) {
+                temporary = TW_Borlex::CreateRoot<TWClass_DictionaryCode>();
+                code = temporary.get();
+            }
+            const QString old = code->Code();
+            code->SetCode(text);
+            FCurrentDic->VALID_IsValidCode(code, validInfo);
+            code->SetCode(old);
+            break;
+        }
+        case TRowKind::TypeParam: {
+            bool ok = false;
+            const uint32_t number = TypeNumber(text, ok);
+            if (!ok) {
+                // Not a number: the cell stays in edit and the value is unchanged.
+                validInfo.Refuse(nullptr, 6067);
+                return;
+            }
+            auto* typeParam = dynamic_cast<TWClass_DictionaryTypeParam*>(tagged);
+            std::unique_ptr<TWClass_DictionaryTypeParam> temporary;
+            if (!typeParam) {
+                temporary = TW_Borlex::CreateRoot<TWClass_DictionaryTypeParam>();
+                typeParam = temporary.get();
+            }
+            const uint32_t old = typeParam->TypeID();
+            typeParam->SetTypeID(number);
+            FCurrentDic->VALID_IsValidTypeParam(typeParam, validInfo);
+            typeParam->SetTypeID(old);
+            break;
+        }
+        case TRowKind::Param: {
+            auto* param = dynamic_cast<TWClass_DictionaryParam*>(tagged);
+            std::unique_ptr<TWClass_DictionaryParam> temporary;
+            if (!param) {
+                temporary = TW_Borlex::CreateRoot<TWClass_DictionaryParam>();
+                param = temporary.get();
+            }
+            const QString old = param->ParamName();
+            param->SetParamName(text);
+            FCurrentDic->VALID_IsValidParam(param, validInfo);
+            param->SetParamName(old);
+            break;
+        }
+        }
+    } else if (fieldIndex == FieldCodeDB) {
+        if (text.contains(u' '))
+            validInfo.Refuse(nullptr, 1801);
+    } else if (fieldIndex == FieldDefaultLong) {
+        if (text.isEmpty()) {
+            validInfo.Refuse(nullptr, 1769, true);
+            return;
+        }
+        if (auto* code = dynamic_cast<TWClass_DictionaryCode*>(tagged)) {
+            const QString old = code->DefaultLong();
+            code->SetDefaultLong(text);
+            FCurrentDic->VALID_IsValidDefaultLong(code, validInfo);
+            code->SetDefaultLong(old);
+        }
+    }
+}
+
+void TMeth_EditDictionary::GridFieldContentChanged(TWClass_Record* record, int fieldIndex)
+{
+    if (!FCurrentDic || !record)
+        return;
+    if (fieldIndex != FieldCode) {
+        MarkChanged();
+        return;
+    }
+    const QString cell = record->GetValue(FieldCode);
+    const QString text = WithoutTrailingBlanks(cell);
+    auto* tagged = static_cast<TW_Borlex*>(record->BorlexTag);
+    // The object a row shows changes with the kind its first cell gives.
+    auto detach = [this, tagged] {
+        if (!tagged)
+            return;
+        for (TW_Borlex* collection : std::initializer_list<TW_Borlex*>{
+                 FCurrentDic->Codes(), FCurrentDic->Params(), FCurrentDic->TypeParams()}) {
+            const qsizetype index = collection->IndexOf(tagged);
+            if (index >= 0) {
+                collection->AtFree(index);
+                return;
+            }
+        }
+    };
+    switch (KindOfFirstCell(text)) {
+    case TRowKind::Code: {
+        auto* code = dynamic_cast<TWClass_DictionaryCode*>(tagged);
+        if (!code) {
+            detach();
+            code = FCurrentDic->Codes()->AddCode(text);
+            const QString longText = LocalizedString(1799) + u" ["_s + cell + u']';
+            code->SetDefaultLong(longText);
+            record->SetValue(FieldDefaultLong, longText);
+            record->BorlexTag = code;
+        }
+        code->SetCode(text);
+        if (FCurrentDic->DictionaryTree())
+            FCurrentDic->DictionaryTree()->CodeChanged(FCodeBefore, text);
+        FCodeBefore = text;
+        break;
+    }
+    case TRowKind::TypeParam: {
+        auto* typeParam = dynamic_cast<TWClass_DictionaryTypeParam*>(tagged);
+        if (!typeParam) {
+            detach();
+            typeParam = FCurrentDic->TypeParams()->AddClassToCollection<TWClass_DictionaryTypeParam>();
+            const QString name = LocalizedString(8613) + u" ["_s + cell + u']';
+            typeParam->SetTypeName(name);
+            record->SetValue(FieldDefaultLong, name);
+            record->BorlexTag = typeParam;
+        }
+        bool ok = false;
+        const uint32_t number = TypeNumber(text, ok);
+        if (ok)
+            typeParam->SetTypeID(number);
+        break;
+    }
+    case TRowKind::Param: {
+        auto* param = dynamic_cast<TWClass_DictionaryParam*>(tagged);
+        if (!param) {
+            detach();
+            param = FCurrentDic->Params()->AddClassToCollection<TWClass_DictionaryParam>();
+            const QString content = LocalizedString(8613) + u" ["_s + cell + u']';
+            param->SetDefaultContent(content);
+            record->SetValue(FieldDefaultLong, content);
+            record->BorlexTag = param;
+        }
+        param->SetParamName(text);
+        break;
+    }
+    }
+    MarkChanged();
+    SetControlText();
+}
+
+void TMeth_EditDictionary::GridRecordPost(TWClass_Record* record)
+{
+    if (!FCurrentDic || !record || !FGridTable)
+        return;
+    auto* tagged = static_cast<TW_Borlex*>(record->BorlexTag);
+    const int fieldCount = FGridTable->TableStructure()->FieldDefs()->Count();
+    if (auto* code = dynamic_cast<TWClass_DictionaryCode*>(tagged)) {
+        code->SetCode(WithoutTrailingBlanks(record->GetValue(FieldCode)));
+        code->SetCodeDB(WithoutTrailingBlanks(record->GetValue(FieldCodeDB)));
+        code->SetDefaultLong(WithoutTrailingBlanks(record->GetValue(FieldDefaultLong)));
+        for (int field = FirstLanguageField; field < fieldCount; ++field) {
+            const int32_t language = LanguageOfField(*FGridTable, field);
+            const QString text = WithoutTrailingBlanks(record->GetValue(field));
+            if (text.isEmpty()) {
+                if (TWClass_DictionaryCodeDef* def = code->CodeDefs()->FindCodeDef(language))
+                    def->SetLong(QString());
+            } else {
+                code->CodeDefs()->LanguageCodeDefNeeded(language)->SetLong(text);
+            }
+        }
+    } else if (auto* typeParam = dynamic_cast<TWClass_DictionaryTypeParam*>(tagged)) {
+        bool ok = false;
+        const uint32_t number = TypeNumber(record->GetValue(FieldCode), ok);
+        if (ok)
+            typeParam->SetTypeID(number);
+        typeParam->SetTypeName(WithoutTrailingBlanks(record->GetValue(FieldDefaultLong)));
+    } else if (auto* param = dynamic_cast<TWClass_DictionaryParam*>(tagged)) {
+        auto contentOf = [](const QString& cell) {
+            QString text = WithoutTrailingBlanks(cell);
+            while (text.endsWith(u'\''))
+                text.chop(1);
+            return text;
+        };
+        param->SetParamName(WithoutTrailingBlanks(record->GetValue(FieldCode)));
+        param->SetDefaultContent(contentOf(record->GetValue(FieldDefaultLong)));
+        if (!param->IsTRNUMBVar()) {
+            for (int field = FirstLanguageField; field < fieldCount; ++field) {
+                const int32_t language = LanguageOfField(*FGridTable, field);
+                const QString text = contentOf(record->GetValue(field));
+                TWClass_DictionaryParamDef* def = param->ParamDefs()->FindParamDef(language);
+                if (text.isEmpty()) {
+                    if (def)
+                        def->SetContent(QString());
+                } else {
+                    param->ParamDefs()->LanguageParamDefNeeded(language)->SetContent(text);
+                }
+            }
+        }
+    } else {
+        return;
+    }
+    MarkChanged();
+    SetControlText();
+}
+
+void TMeth_EditDictionary::GridBeforeDeleteRecord(TWClass_Record* record, bool& allow)
+{
+    if (!FCurrentDic || !record)
+        return;
+    auto* tagged = static_cast<TW_Borlex*>(record->BorlexTag);
+    if (auto* code = dynamic_cast<TWClass_DictionaryCode*>(tagged)) {
+        if (FCurrentDic->Codes()->Count() <= 1) {
+            MessageBoxRes(1796, 1797, mtInformation);
+            allow = false;
+            return;
+        }
+        if (FCurrentDic->TREE_GetTreeNodeByCode(code->Code())) {
+            MessageBoxRes(5852, 1797, mtInformation);
+            allow = false;
+            return;
+        }
+    }
+    if (tagged) {
+        for (TW_Borlex* collection : std::initializer_list<TW_Borlex*>{
+                 FCurrentDic->Codes(), FCurrentDic->Params(), FCurrentDic->TypeParams()}) {
+            const qsizetype index = collection->IndexOf(tagged);
+            if (index >= 0) {
+                collection->AtFree(index);
+                break;
+            }
+        }
+        record->BorlexTag = nullptr;
+    }
+    allow = true;
+    MarkChanged();
+    SetControlText();
+}
+
+void TMeth_EditDictionary::SaveCurrentDictionary()
+{
+    if (!CanEditCurrentDictionary() || !FCurrentDic)
+        return;
+    TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+    ReleaseEditGrid();
+    try {
+        FCurrentDic->REFRESH_CodesRuntimes();
+        registration->SaveDictionary(FDicRegItem->Descriptor(), registration->SyslibFolder());
+        if (FDicRegChanged)
+            registration->SaveDictionaryRegistration(true, false, registration->SyslibFolder());
+        FDicChanged = false;
+        FDicRegChanged = false;
+    } catch (...) {
+        BuildEditGrid();
+        throw;
+    }
+    BuildEditGrid();
+}
+
+void TMeth_EditDictionary::DoFileSave()
+{
+    if (!FDicRegItem)
+        return;
+    try {
+        SaveCurrentDictionary();
+        MessageBoxResFmt(1872, {TWVariant(FDicRegItem->DisplayNameUILocalized())}, 2428, mtInformation);
+    } catch (const std::exception& error) {
+        ApplicationShowException(error);
+    }
+    SetControlStatus();
+    SetControlText();
+}
+
+bool TMeth_EditDictionary::AskSaveChanges()
+{
+    if (!FDicRegItem || !FDicChanged || !CanEditCurrentDictionary())
+        return true;
+    const int answer = MessageDialogResFmt(1760, {TWVariant(FDicRegItem->DisplayNameUILocalized())}, 1732,
+                                           TMsgDlgButtons{mbYes, mbNo, mbCancel}, mbYes, mtConfirmation);
+    if (answer == mrYes) {
+        SaveCurrentDictionary();
+        return true;
+    }
+    if (answer == mrNo) {
+        // The edited dictionary is retired, never freed: other windows may still hold its codes.
+        ReleaseEditGrid();
+        TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+        const QString descriptor = FDicRegItem->Descriptor();
+        registration->UnLoadDictionary(descriptor);
+        FCurrentDic = nullptr;
+        FCurrentDic = registration->LoadDictionary(descriptor, nullptr);
+        BuildEditGrid();
+        FDicChanged = false;
+        FDicRegChanged = false;
+        return true;
+    }
+    return false;
+}
+
+bool TMeth_EditDictionary::CanChangeNode(bool showMessage)
+{
+    if (!PostPendingEdit(showMessage))
+        return false;
+    if (!FDicChanged && !FDicRegChanged)
+        return true;
+    if (!showMessage)
+        return false;
+    BringMeToFront();
+    return AskSaveChanges();
+}
+
+void TMeth_EditDictionary::ClearMethod()
+{
+    ReleaseEditGrid();
+    FDicRegItem = nullptr;
+    FCurrentDic = nullptr;
+    TBorlexMethodForm::ClearMethod();
+}
+
+void TMeth_EditDictionary::RemoveObjFromMethod()
+{
+    ReleaseEditGrid();
+    FDicRegItem = nullptr;
+    FCurrentDic = nullptr;
+    TBorlexMethodForm::RemoveObjFromMethod();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "gui/TBorlexMethodForm.h"
+
+#include <QString>
+
+#include <memory>
+
+class QLabel;
+class TBorlexCxGrid;
+class TBorlexCxTableView;
+class TBorlexSpeedButton;
+class TWClass_Dictionary;
+class TWClass_DictionaryCode;
+class TWClass_DictionaryRegistrationItem;
+class TWClass_Record;
+class TWClass_Table;
+class TTW_ValidInfo;
+
+// The window in which a user views or edits one file dictionary of the system library: its codes,
+// parameters and type parameters in a data grid, written back to its ".WSD" file. It follows the
+// selected dictionary node; leaving a changed dictionary asks whether to save it.
+class TMeth_EditDictionary : public TBorlexMethodForm
+{
+public:
+    explicit TMeth_EditDictionary(QWidget* parent = nullptr);
+    ~TMeth_EditDictionary() override;
+
+    void CreateHintsAndTags() override;
+    void SetControlText() override;
+    int32_t GetHelpID() const override { return 3058; }
+    void LanguageChanged() override;
+    void SetControlStatus() override;
+    void InitMethod() override;
+    bool AcceptWOMClass() override;
+    bool CanChangeNode(bool showMessage) override;
+    bool CanDestroyMethod() override { return CanChangeNode(true); }
+    void ClearMethod() override;
+    void RemoveObjFromMethod() override;
+
+    // The save button: saves and reports it; a failure is reported and the changes are kept.
+    void DoFileSave();
+    // The user may edit the bound dictionary / may also change its codes.
+    bool CanEditCurrentDictionary() const;
+    bool CanChangeCodes() const;
+    bool DicChanged() const { return FDicChanged; }
+    TWClass_Dictionary* CurrentDic() const { return FCurrentDic; }
+    TBorlexCxGrid* EditGrid() const { return FEditGrid; }
+    QLabel* CaptionPanel() const { return FCaptionPanel; }
+    QLabel* LBHint() const { return FLBHint; }
+    TBorlexSpeedButton* SBSave() const { return FSBSave; }
+    TBorlexSpeedButton* SBInsertCode() const { return FSBInsertCode; }
+    TBorlexSpeedButton* SBDeleteCode() const { return FSBDeleteCode; }
+
+private:
+    bool AskSaveChanges();
+    void SaveCurrentDictionary();
+    void BuildEditGrid();
+    void ReleaseEditGrid();
+    void RebuildEditGrid();
+    bool PostPendingEdit(bool showMessage);
+    TWClass_DictionaryCode* FocusedCode() const;
+    void MarkChanged();
+
+    void GridCanEditCell(TWClass_Record* record, int fieldIndex, bool& allow) const;
+    void GridCellValidate(TWClass_Record* record, int fieldIndex, const QString& cellText,
+                          TTW_ValidInfo& validInfo) const;
+    void GridFieldContentChanged(TWClass_Record* record, int fieldIndex);
+    void GridRecordPost(TWClass_Record* record);
+    void GridBeforeDeleteRecord(TWClass_Record* record, bool& allow);
+
+    TWClass_DictionaryRegistrationItem* FDicRegItem = nullptr;
+    TWClass_Dictionary* FCurrentDic = nullptr;
+    std::unique_ptr<TWClass_Table> FGridTable;
+    TBorlexCxGrid* FEditGrid = nullptr;
+    QString FCodeBefore;
+    bool FDicChanged = false;
+    bool FDicRegChanged = false;
+    bool FInEditSet = false;
+
+    QWidget* FGridPanel = nullptr;
+    QLabel* FCaptionPanel = nullptr;
+    QLabel* FLBHint = nullptr;
+    TBorlexSpeedButton* FSBSave = nullptr;
+    TBorlexSpeedButton* FSBInsertCode = nullptr;
+    TBorlexSpeedButton* FSBDeleteCode = nullptr;
+    TBorlexSpeedButton* FSBHelp = nullptr;
+};

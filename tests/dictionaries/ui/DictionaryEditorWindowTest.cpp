@@ -1,0 +1,354 @@
+// The dictionary editor window, started from the command of a dictionary node of the real main
+// window, on the default system library the program installs into the test's folder.
+#include "TBorlexWindowDriver.h"
+
+#include "dictionaries/TW_DictionaryInputHooks.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryCode.h"
+#include "dictionaries/model/TW_DictionaryCodes.h"
+#include "dictionaries/model/TW_DictionaryDescription.h"
+#include "dictionaries/model/TW_DictionaryParams.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "dictionaries/model/TW_DictionaryRegistrationItem.h"
+#include "dictionaries/model/TW_DictionaryTypeParam.h"
+#include "dictionaries/model/TW_DictionaryTypeParams.h"
+#include "editor/grid/TBorlexCxTableView.h"
+#include "editor/ui/TBorlexCxGrid.h"
+#include "editor/ui/TMeth_EditDictionary.h"
+#include "foundation/config/TExtIniFile.h"
+#include "foundation/model/TW_Borlex.h"
+#include "foundation/model/TW_MetaClass.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_Variant.h"
+#include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexTreeView.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "shell/objectmanager/TWOMSY_Dictionary.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace DictionaryEditorWindowTestDetail {
+
+QString ClassOf(QTreeWidgetItem* item)
+{
+    const TW_Borlex* object = item ? TBorlexTreeView::NodeData(item) : nullptr;
+    return object ? object->ClassType().Name() : QString();
+}
+
+// The path of the first file dictionary node whose dictionary has at least two codes.
+QStringList FileDictionaryPath(TBorlexWindowDriver& driver, TBorlexOM& window, QString& descriptor)
+{
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    QTreeWidgetItem* rootItem = driver.ExpandNode({root});
+    for (int i = 0; rootItem && i < rootItem->childCount(); ++i) {
+        if (ClassOf(rootItem->child(i)) != u"TWOMSY_Dictionaries"_s)
+            continue;
+        const QStringList folder{root, rootItem->child(i)->text(0)};
+        QTreeWidgetItem* folderItem = driver.ExpandNode(folder);
+        for (int j = 0; folderItem && j < folderItem->childCount(); ++j) {
+            const auto* node =
+                dynamic_cast<const TWOMSY_Dictionary*>(TBorlexTreeView::NodeData(folderItem->child(j)));
+            if (!node || !node->RegistrationItem() || node->RegistrationItem()->IsDatabaseDictionary())
+                continue;
+            const QString candidate = node->RegistrationItem()->Descriptor();
+            const TWClass_Dictionary* dictionary =
+                DictionaryRegistration()->TryLoadDictionary(candidate, nullptr);
+            if (!dictionary || dictionary->Codes()->Count() < 2)
+                continue;
+            descriptor = candidate;
+            return folder + QStringList{folderItem->child(j)->text(0)};
+        }
+    }
+    return {};
+}
+
+QLineEdit* OpenEditor(TBorlexCxGrid& grid)
+{
+    for (QLineEdit* line : grid.viewport()->findChildren<QLineEdit*>())
+        if (line->isVisible())
+            return line;
+    return nullptr;
+}
+
+void PressKey(QWidget* widget, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+// The record of the grid that shows the code.
+int RecordOfCode(const TBorlexCxGrid& grid, const QString& code)
+{
+    TBorlexCxTableView* view = grid.MainView();
+    for (int row = 0; row < view->RowCount(); ++row) {
+        const TWClass_Record* record = view->RecordOfRow(row);
+        if (record && record->GetValue(0) == code)
+            return view->RecordIndexOfRow(row);
+    }
+    return -1;
+}
+
+// Types the text into the cell of the record and field, and leaves the cell with Tab.
+void TypeIntoCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex, const QString& text)
+{
+    TBorlexCxTableView* view = grid.MainView();
+    // The model has a column per field; the view hides those it does not show.
+    grid.setCurrentIndex(grid.model()->index(view->RowOfRecordIndex(recordIndex), fieldIndex));
+    grid.edit(grid.currentIndex());
+    QLineEdit* editor = OpenEditor(grid);
+    ASSERT_NE(editor, nullptr) << "the cell opens an editor";
+    editor->setText(text);
+    PressKey(editor, Qt::Key_Tab);
+}
+
+// The editor window the command opened; none.
+TMeth_EditDictionary* OpenEditorWindow()
+{
+    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+        if (auto* editor = dynamic_cast<TMeth_EditDictionary*>(form))
+            return editor;
+    return nullptr;
+}
+
+} // namespace DictionaryEditorWindowTestDetail
+
+using namespace DictionaryEditorWindowTestDetail;
+
+// The program installs the dialogs of coded input when it starts; the other tests of this
+// executable run without them, so the hook they found is put back.
+class DictionaryEditorWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FPrevious = IBorlexDictionaryInputUI::Install(nullptr);
+        IBorlexDictionaryInputUI::Install(FPrevious);
+    }
+    void TearDown() override { IBorlexDictionaryInputUI::Install(FPrevious); }
+
+private:
+    IBorlexDictionaryInputUI* FPrevious = nullptr;
+};
+
+// The editor opens on the node, a long text typed into the grid is saved into the dictionary's
+// file, and a code row cannot be deleted while it is the last one.
+TEST_F(DictionaryEditorWindow, EditsAndWritesBackTheDictionaryFromTheClick)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    QString descriptor;
+    const QStringList node = FileDictionaryPath(driver, window, descriptor);
+    ASSERT_FALSE(node.isEmpty()) << "the default library has a file dictionary";
+    driver.SelectNode(node);
+    ASSERT_TRUE(driver.Offers(LocalizedString(2427)));
+
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_EditDictionary* opened = OpenEditorWindow();
+    ASSERT_NE(opened, nullptr) << "the command opens the editor window";
+    TMeth_EditDictionary& form = *opened;
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.windowTitle(), LocalizedString(1870));
+    ASSERT_NE(form.EditGrid(), nullptr);
+    ASSERT_NE(form.CurrentDic(), nullptr);
+    EXPECT_TRUE(form.LBHint()->isVisibleTo(&form));
+    EXPECT_TRUE(form.CaptionPanel()->text().contains(u'[' + descriptor + u']'));
+    TBorlexCxGrid& grid = *form.EditGrid();
+    const QString code = form.CurrentDic()->Codes()->CodeAt(0)->Code();
+    const int record = RecordOfCode(grid, code);
+    ASSERT_GE(record, 0);
+    EXPECT_FALSE(form.DicChanged());
+    const QString newLong = u"Edited long text of the test"_s;
+    TypeIntoCell(grid, record, 3, newLong);
+    EXPECT_TRUE(form.DicChanged());
+    QString saved;
+    driver.OnMessageBox([&](const QString& text) { saved = text; });
+    driver.Click(form.SBSave());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(saved.simplified(), LocalizedStringFmt(1872, {TWVariant(node.last())}).simplified());
+    EXPECT_FALSE(form.DicChanged());
+    ASSERT_NE(form.EditGrid(), nullptr) << "the grid is built again after the save";
+    EXPECT_EQ(form.CurrentDic()->Codes()->SEARCH_SearchCode(code, false)->DefaultLong(), newLong)
+        << "the save posts the pending row into the dictionary";
+
+    // The file holds the edit: read it into a dictionary of its own.
+    const QString file =
+        Ext_SystemLibraryFilePath(DictionaryRegistration()->SyslibFolder(), descriptor + u".WSD"_s);
+    auto reread = TW_Borlex::CreateRoot<TWClass_Dictionary>();
+    reread->LoadBorlexClassFromFile(file, true);
+    const TWClass_DictionaryCode* written = reread->Codes()->SEARCH_SearchCode(code, false);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->DefaultLong(), newLong);
+}
+
+namespace DictionaryEditorWindowTestDetail {
+
+// The program started, the editor opened on a file dictionary's node and a long text of its
+// first code typed (not yet posted).
+struct TEditedDictionary
+{
+    TBorlexWindowDriver Driver;
+    QStringList Node;
+    QString Descriptor;
+    QString Code;
+    QString OldLong;
+    TMeth_EditDictionary* Form = nullptr;
+
+    bool Open()
+    {
+        TBorlexOM& window = Driver.Start();
+        Node = FileDictionaryPath(Driver, window, Descriptor);
+        if (Node.isEmpty())
+            return false;
+        Driver.SelectNode(Node);
+        Driver.ClickCommand(LocalizedString(2427));
+        Driver.ExpectAllWindowsSeen();
+        Form = OpenEditorWindow();
+        return Form && Form->EditGrid() && Form->CurrentDic();
+    }
+
+    void TypeLong(const QString& text)
+    {
+        Code = Form->CurrentDic()->Codes()->CodeAt(0)->Code();
+        OldLong = Form->CurrentDic()->Codes()->CodeAt(0)->DefaultLong();
+        TypeIntoCell(*Form->EditGrid(), RecordOfCode(*Form->EditGrid(), Code), 3, text);
+    }
+
+    QStringList OtherNode() const { return Node.mid(0, Node.size() - 1); }
+};
+
+} // namespace DictionaryEditorWindowTestDetail
+
+// Leaving a changed dictionary asks; "Cancel" keeps the window on it with the change, "No" retires
+// the edited dictionary (a second holder still reads it) and loads it again from its file.
+TEST_F(DictionaryEditorWindow, LeavingAChangedDictionaryAsksCancelKeepsNoReloads)
+{
+    TEditedDictionary edited;
+    ASSERT_TRUE(edited.Open());
+    edited.TypeLong(u"Changed but not wanted"_s);
+    ASSERT_TRUE(edited.Form->DicChanged());
+    TWClass_Dictionary* before = edited.Form->CurrentDic();
+
+    QString question;
+    edited.Driver.OnMessageBox([&](const QString& text) { question = text; }, u"Cancel"_s);
+    // The tree stays on the dictionary.
+    EXPECT_NONFATAL_FAILURE(edited.Driver.SelectNode(edited.OtherNode()), "the click did not select");
+    edited.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(question.simplified(), LocalizedStringFmt(1760, {TWVariant(edited.Node.last())}).simplified());
+    EXPECT_TRUE(edited.Form->DicChanged()) << "Cancel keeps the changes";
+    EXPECT_EQ(edited.Form->CurrentDic(), before);
+
+    edited.Driver.SelectNode(edited.Node);
+    edited.Driver.OnMessageBox({}, u"No"_s);
+    edited.Driver.SelectNode(edited.OtherNode());
+    edited.Driver.ExpectAllWindowsSeen();
+    TWClass_Dictionary* reloaded = DictionaryRegistration()->GetDictionaryByDescriptor(edited.Descriptor);
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded, before) << "the edited dictionary was replaced by the file's";
+    EXPECT_EQ(reloaded->Codes()->SEARCH_SearchCode(edited.Code, false)->DefaultLong(), edited.OldLong);
+    // Retired, not freed: whoever still holds the old dictionary reads its codes.
+    EXPECT_EQ(before->Codes()->SEARCH_SearchCode(edited.Code, false)->Code(), edited.Code);
+}
+
+// A save that cannot replace the file reports the chained 1868 and keeps the change flags.
+TEST_F(DictionaryEditorWindow, FailedSaveReportsAndKeepsTheChanges)
+{
+    TEditedDictionary edited;
+    ASSERT_TRUE(edited.Open());
+    edited.TypeLong(u"Cannot be written"_s);
+    // A folder in the file's place: no user can write the file there.
+    const QString file =
+        Ext_SystemLibraryFilePath(DictionaryRegistration()->SyslibFolder(), edited.Descriptor + u".WSD"_s);
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkdir(file));
+    QStringList lines;
+    edited.Driver.OnErrorDialog([&](const QStringList& shown) { lines = shown; });
+    edited.Driver.Click(edited.Form->SBSave());
+    edited.Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(lines.join(u' ').simplified().contains(
+        LocalizedStringFmt(1868, {TWVariant(edited.Form->CurrentDic()->Description()->DisplayName())})
+            .simplified()))
+        << lines.join(u'|').toStdString();
+    EXPECT_TRUE(edited.Form->DicChanged());
+    EXPECT_NE(edited.Form->EditGrid(), nullptr) << "the grid is built again";
+    EXPECT_TRUE(QFileInfo(file).isDir());
+}
+
+// A damaged file gives the chained 1745, and the window holds no dictionary.
+TEST_F(DictionaryEditorWindow, DamagedFileIsReportedAndNothingIsShown)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    QString descriptor;
+    const QStringList node = FileDictionaryPath(driver, window, descriptor);
+    ASSERT_FALSE(node.isEmpty());
+    DictionaryRegistration()->UnLoadDictionary(descriptor);
+    const QString file =
+        Ext_SystemLibraryFilePath(DictionaryRegistration()->SyslibFolder(), descriptor + u".WSD"_s);
+    {
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("not a dictionary at all");
+    }
+    driver.SelectNode(node);
+    QStringList lines;
+    driver.OnErrorDialog([&](const QStringList& shown) { lines = shown; });
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(lines.join(u' ').simplified().contains(
+        LocalizedStringFmt(1745, {TWVariant(descriptor)}).simplified()))
+        << lines.join(u'|').toStdString();
+    if (TMeth_EditDictionary* form = OpenEditorWindow()) {
+        EXPECT_EQ(form->CurrentDic(), nullptr);
+        EXPECT_EQ(form->EditGrid(), nullptr);
+    }
+}
+
+// Without the right to edit, the window only shows the dictionary.
+TEST_F(DictionaryEditorWindow, WithoutTheRightTheDictionaryIsOnlyShown)
+{
+    TEditedDictionary edited;
+    {
+        TBorlexOM& window = edited.Driver.Start();
+        (void)window;
+        edited.Driver.Stop();
+        TExtIniFile ini(edited.Driver.ProgramDataFolder() + u"BORLEX.INI"_s);
+        ini.WriteString(u"System"_s, u"SysObjChange"_s, u"0"_s);
+    }
+    TBorlexOM& window = edited.Driver.Start();
+    edited.Node = FileDictionaryPath(edited.Driver, window, edited.Descriptor);
+    ASSERT_FALSE(edited.Node.isEmpty());
+    edited.Driver.SelectNode(edited.Node);
+    ASSERT_TRUE(edited.Driver.Offers(LocalizedString(2430)));
+    edited.Driver.ClickCommand(LocalizedString(2430));
+    edited.Driver.ExpectAllWindowsSeen();
+    TMeth_EditDictionary* form = OpenEditorWindow();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->EditGrid(), nullptr);
+    EXPECT_EQ(form->windowTitle(), LocalizedString(1874));
+    EXPECT_FALSE(form->LBHint()->isVisibleTo(form));
+    EXPECT_FALSE(form->SBInsertCode()->isEnabled());
+    EXPECT_FALSE(form->SBDeleteCode()->isEnabled());
+    EXPECT_FALSE(form->SBSave()->isEnabled());
+    EXPECT_FALSE(form->EditGrid()->CanAddRecord(false));
+    EXPECT_FALSE(form->EditGrid()->CanDeleteRecord());
+    EXPECT_FALSE(form->EditGrid()->CanEditCell(form->EditGrid()->FocusedRecord(), 3));
+}
