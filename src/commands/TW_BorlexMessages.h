@@ -17,6 +17,7 @@ enum TBorlexMessageCode : uint16_t
     bmc_StartMethod = 2,      // start the command (the ident); an open one comes to the front
     bmc_FocusTree = 3,        // focus the active tree (0 always, 1 databases page, 2 system page)
     bmc_ObjDataChanged = 4,   // a command window (the ident) changed object data; tell the others
+    bmc_EditNewObject = 8,    // open the object editor on the selected (just created) object node
     bmc_LoadGraphicFile = 16, // load the graphic file named in the text
     bmc_HandOverFile = 17,    // a further start handed over a graphic file (the text)
     bmc_BringToFront = 23,    // bring the application to the front

@@ -1,9 +1,12 @@
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 
+#include "commands/TW_BorlexMessages.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
+#include "database/model/TW_ObjectRegistry.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_PrjDefObj.h"
+#include "database/schema/TW_ProjectParams.h"
 #include "documents/TADC_Types.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
@@ -12,7 +15,9 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_BorlexObjectPath.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Units.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "objects/TObjectDatabaseAccess.h"
 #include "queries/objectqueries/model/TW_WQConfig.h"
 #include "queries/objectqueries/model/TW_WQConfigWOM.h"
 #include "queries/objectqueries/model/TW_WQQueries.h"
@@ -21,6 +26,8 @@
 #include "queries/objectqueries/model/TW_WQResultObject.h"
 #include "queries/objectqueries/model/TW_WQResultObjects.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
@@ -37,6 +44,8 @@ constexpr uint16_t TextInsertObject = 2372; // "Insert object"
 constexpr uint16_t TextObjectCount = 4133;  // "Object count"
 constexpr uint16_t TextObjects = 3686;      // "Object(s)"
 constexpr uint16_t TextQueryNotRun = 3229;  // "The query could not be carried out"
+// "Objects of the type %s need an analysis template, ..."
+constexpr uint16_t TextNoAnalysisTemplate = 10293;
 
 const TWClass_WQConfigWOM* ConfigWOMOf(const TWClass_WQQuery* query)
 {
@@ -342,6 +351,107 @@ TWOMDB_Object* TWOMDB_ObjectQuery::GetLocationNode(const QString& projectID, int
             return node;
     }
     return nullptr;
+}
+
+bool TWOMDB_ObjectQuery::CreateNewLocation(const QString& objectType)
+{
+    TWOMDB_Project* project = GetProjektKnoten();
+    TWClass_Database* database = GetDatabase();
+    TPJO_Database* physical = GetWDODatabase();
+    TWClass_WQQuery* query = database && physical ? ObjectQueryNeeded() : nullptr;
+    if (!project || !database || !physical || !query)
+        return false;
+    QString invid;
+    QString invType;
+    bool withLink = false;
+    TWClass_TableStructure* linkStructure = nullptr;
+    QString linkInvType;
+    const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
+    if (system && system->ObjectTypeNeedLink(objectType, linkStructure, linkInvType)) {
+        const QString structureName = linkStructure && linkStructure->Description()
+                                          ? linkStructure->Description()->Tab_Desc()
+                                          : QString();
+        if (!WOMObjectDialogs().SelectLinkInvID(GetDatabaseName(), structureName, linkInvType, invid,
+                                                invType))
+            return false;
+        withLink = true;
+    }
+    // Analysis objects start from a template that cannot be chosen in this version.
+    if (objectType.compare(u"W1GRACTN"_s, Qt::CaseInsensitive) == 0)
+        throw EBorlexError::CreateResFmt(TextNoAnalysisTemplate, {objectType});
+    QString projectID = project->PRJ_ID();
+    const TWClass_ProjectParams* params = project->ProjectParams();
+    const TUnitType unitType = params && params->CreateObjectImperialUnit() ? tuc_imperial : tuc_metric;
+    TObjectDatabaseAccess access(*physical, database);
+    const int32_t newID =
+        access.OBJECT_AddNew(objectType, projectID, unitType, withLink, invid, invType, true);
+    query->Executed = false;
+    Refresh(true, false);
+    TWOMDB_Object* node = GetLocationNode(projectID, newID);
+    if (!node)
+        return false;
+    node->JustCreatedLoc = true;
+    node->TreeViewUI_SelectNode();
+    PostBorlexMessage({bmc_EditNewObject, 0, QString()});
+    return true;
+}
+
+void TWOMDB_ObjectQuery::DeleteLocation(TWOMDB_Object& location)
+{
+    TPJO_Database* physical = GetWDODatabase();
+    TWClass_Database* database = GetDatabase();
+    TWOMDB_Database* databaseNode = GetDataBaseKnoten();
+    if (!physical || !database || !databaseNode)
+        return;
+    // Copies: the node goes away with the notice below.
+    const QString projectID = location.PRJ_ID();
+    const int32_t objectID = location.LOC_ID();
+    TObjectDatabaseAccess access(*physical, database);
+    access.OBJECT_DeleteObject(projectID, objectID,
+                               TPJ_DeleteObjectOption::doopt_CheckRemoveObjectFromGroups);
+    databaseNode->ObjectWasDeleted(projectID, objectID);
+}
+
+int32_t TWOMDB_ObjectQuery::DeleteAllObjects()
+{
+    TPJO_Database* physical = GetWDODatabase();
+    TWClass_Database* database = GetDatabase();
+    if (!physical || !database)
+        return 0;
+    const TWClass_ObjectTypeDefinitions* definitions = GetNodeDatabaseOTD();
+    TObjectDatabaseAccess access(*physical, database);
+    int32_t kept = 0;
+    TreeViewUI_BeginUpdate();
+    try {
+        qsizetype index = 0;
+        while (index < Count()) {
+            auto* child = dynamic_cast<TWOMDB_Object*>(At(index)->AsBorlex());
+            if (!child) {
+                ++index;
+                continue;
+            }
+            if (UserAbortRequested())
+                break;
+            ProgressAction_SetActionTxtInc(child->GetUserClassName());
+            if (UserAbortRequested())
+                break;
+            const TObjectLOCRegistryItem* item =
+                access.OBJECT_LOCRegistryItemNeeded(child->PRJ_ID(), child->LOC_ID());
+            const bool noDeleteFlags =
+                item && definitions && definitions->ObjectTypeHasNoDeleteRecordFlags(item->ObjectType);
+            if (item && item->CanDeleteObject() && !noDeleteFlags) {
+                DeleteLocation(*child); // takes the child away: the same index is looked at again
+            } else {
+                ++kept;
+                ++index;
+            }
+        }
+    } catch (...) {
+        TreeViewUI_EndUpdate();
+        throw;
+    }
+    TreeViewUI_EndUpdate();
+    return kept;
 }
 
 int32_t TWOMDB_ObjectQuery::FillListBox(QStringList& items, std::vector<TWClass_WQResultObject*>& objects,

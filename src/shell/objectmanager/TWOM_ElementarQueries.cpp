@@ -512,15 +512,12 @@ TObjectLOCRegistryItem* TWOM_Elementar::ObjectRegistryItem() const
 {
     const TWClass_WQResultObject* object = GetQueryResultObject();
     TWClass_Database* database = GetDatabase();
-    if (!object || !database || !database->ObjectRegistry())
+    TPJO_Database* physical = GetWDODatabase();
+    if (!object || !database || !physical)
         return nullptr;
     try {
-        const QString projectID = object->PRJID();
-        const int32_t objectID = object->LocationID();
-        TWClass_ObjectRegistry& cache = *database->ObjectRegistry();
-        if (!cache.FindObjectLOCRegistryItem(projectID, objectID) && !cache.HasProject(projectID))
-            database->OBJECT_ReadProjectLOCREG(projectID);
-        return cache.FindObjectLOCRegistryItem(projectID, objectID);
+        return TObjectDatabaseAccess(*physical, database)
+            .OBJECT_LOCRegistryItemNeeded(object->PRJID(), object->LocationID());
     } catch (const std::exception&) {
         // A registry that cannot be read leaves the node without type and id.
         return nullptr;

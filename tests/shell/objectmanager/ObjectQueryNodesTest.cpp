@@ -1,6 +1,7 @@
 #include "BorlexTestSupport.h"
 #include "ObjectNodesTestSupport.h"
 
+#include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MethodClasses.h"
 #include "database/connection/TWDOBASDatabase.h"
 #include "database/model/TW_Database.h"
@@ -8,6 +9,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TPJO_PrjDefs.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
@@ -19,12 +21,19 @@
 #include "queries/objectqueries/model/TW_WQResultObject.h"
 #include "queries/objectqueries/model/TW_WQResultObjects.h"
 #include "queries/objectqueries/model/TW_WQSingleQuery.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
+#include "shell/objectmanager/TWOM_Hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -447,6 +456,156 @@ TEST_P(ObjectQueryNodes, ImportedQueriesAndRerunsAfterMovedObjects)
     ASSERT_NE(importedNode, nullptr);
     EXPECT_EQ(importedNode->ClassImageIndex(), PR_Query);
     EXPECT_NE(importedNode->ThePrjDefObj->Obj_Ident, -1);
+}
+
+// The link dialog as a test answers it: every question is recorded, and the answer is "cancelled".
+class TCancellingLinkDialog : public IWOMObjectDialogs
+{
+public:
+    TCancellingLinkDialog() : FPrevious(SetWOMObjectDialogs(this)) {}
+    ~TCancellingLinkDialog() override { SetWOMObjectDialogs(FPrevious); }
+
+    bool SelectLinkInvID(const QString& databaseName, const QString& linkTableStructure,
+                         const QString& investigationType, QString& /*invid*/, QString& /*invType*/) override
+    {
+        Asked.append(databaseName + u'|' + linkTableStructure + u'|' + investigationType);
+        return false;
+    }
+
+    QStringList Asked;
+
+private:
+    IWOMObjectDialogs* FPrevious;
+};
+
+// An object type with one table of the kind given to the definitions; the table description is
+// returned for further settings.
+TWClass_TableDescription& AddObjectTypeWithTable(TWClass_ObjectTypeDefinitions& definitions,
+                                                 const QString& type, const QString& table,
+                                                 uint16_t tableType)
+{
+    auto* objectType = definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    objectType->SetDescriptor(type);
+    auto* structure = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();
+    structure->Description()->SetTab_Desc(table);
+    structure->Description()->SetTab_Type(tableType);
+    structure->ObjectTypeStructureChecked = true;
+    objectType->TableNames()->AddString(table);
+    return *structure->Description();
+}
+
+QString LocationRowCount(TPJO_Database& physical)
+{
+    return physical.GetFieldValueUserSQL(
+        u"SELECT COUNT(*) FROM "_s +
+        physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s)));
+}
+
+// Frees the program's object-type definitions a test installs.
+struct TSystemDefinitionsScope
+{
+    ~TSystemDefinitionsScope() { FreeSystemObjectTypeDefinitions(); }
+};
+
+TEST_P(ObjectQueryNodes, ANewObjectIsStoredShownSelectedAndOpened)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    OpenTree();
+    AddObjects(u"P00001"_s, 1, 2);
+    TWOMDB_Objects& objects = ProjectObjects();
+    TWOMDB_ObjectQuery& all = AllObjects(objects);
+    ASSERT_EQ(all.Count(), 2);
+    TPJO_Database& physical = *FOne->PPJO_Database();
+    TW_MessageRecorder messages;
+    // What earlier work posted is not this test's.
+    messages.Flush();
+    messages.Messages.clear();
+
+    ASSERT_TRUE(all.CreateNewLocation(u"TESTA"_s));
+    EXPECT_EQ(LocationRowCount(physical), u"3"_s);
+    EXPECT_EQ(all.Count(), 3);
+    TWOMDB_Object* created = all.GetLocationNode(u"P00001"_s, 3);
+    ASSERT_NE(created, nullptr);
+    EXPECT_TRUE(created->JustCreatedLoc);
+    EXPECT_TRUE(FView.IsSelected(created->TreeViewUI_TreeNode()));
+    messages.Flush();
+    EXPECT_EQ(messages.Messages, (std::vector<std::pair<uint16_t, int64_t>>{{bmc_EditNewObject, 0}}));
+
+    // Analysis objects are refused with their reason; nothing is stored.
+    try {
+        all.CreateNewLocation(u"w1gractn"_s);
+        ADD_FAILURE() << "an analysis object was created";
+    } catch (const EBorlexError& error) {
+        EXPECT_TRUE(QString::fromStdString(error.what()).contains(u"w1gractn"_s)) << error.what();
+    }
+    EXPECT_EQ(LocationRowCount(physical), u"3"_s);
+}
+
+TEST_P(ObjectQueryNodes, CancellingTheLinkDialogAddsNothing)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    OpenTree();
+    AddObjects(u"P00001"_s, 1, 1);
+    TWOMDB_Objects& objects = ProjectObjects();
+    TWOMDB_ObjectQuery& all = AllObjects(objects);
+    // The program's definitions say that objects of TESTA are linked to an investigation.
+    TSystemDefinitionsScope scope;
+    auto system = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    AddObjectTypeWithTable(*system, u"TESTA"_s, u"TESTLINK"_s, 12).SetTab_InvestigationType(u"BOH"_s);
+    system->FindObjectType(u"TESTA"_s)
+        ->SetItemOption(TWClass_ObjectType::PropOptions, TWClass_ObjectType::otopt_NeedLink, true);
+    SetSystemObjectTypeDefinitions(std::move(system));
+    TCancellingLinkDialog dialog;
+    TW_MessageRecorder messages;
+    // What earlier work posted is not this test's.
+    messages.Flush();
+    messages.Messages.clear();
+
+    EXPECT_FALSE(all.CreateNewLocation(u"TESTA"_s));
+    EXPECT_EQ(dialog.Asked, QStringList{u"One|TESTLINK|BOH"_s});
+    EXPECT_EQ(LocationRowCount(*FOne->PPJO_Database()), u"1"_s);
+    EXPECT_EQ(Captions(all), QStringList{u"Obj0001"_s});
+    messages.Flush();
+    EXPECT_TRUE(messages.Messages.empty());
+}
+
+TEST_P(ObjectQueryNodes, DeletingAllObjectsKeepsTypesWithoutDeleteRights)
+{
+    BORLEX_OBJECTMANAGER_BACKEND();
+    OpenTree();
+    AddObjects(u"P00001"_s, 1, 3);
+    AddObjects(u"P00001"_s, 4, 2, u"TESTB"_s);
+    TWOMDB_Objects& objects = ProjectObjects();
+    TWOMDB_ObjectQuery& all = AllObjects(objects);
+    ASSERT_EQ(all.Count(), 5);
+    // Records of TESTB may not be deleted: its objects stay.
+    TWClass_ObjectTypeDefinitions* definitions = all.GetNodeDatabaseOTD();
+    ASSERT_NE(definitions, nullptr);
+    AddObjectTypeWithTable(*definitions, u"TESTB"_s, u"TESTBHEAD"_s, 1).SetAllowDeleteRecord(false);
+    // The type's query node shows the same objects; it loses them too.
+    TWOMDB_ObjectQuery* typeNode = objects.GetDescLocQuery(u"TESTA"_s);
+    ASSERT_NE(typeNode, nullptr);
+    typeNode->ObjectQueryNeeded()->QueryConfig()->ConfigWOM()->SetDetailsForChildsNodes(false);
+    ASSERT_TRUE(typeNode->Expand());
+    ASSERT_EQ(typeNode->Count(), 3);
+    TProgressRecorder progress;
+
+    EXPECT_EQ(all.DeleteAllObjects(), 2);
+    EXPECT_EQ(Captions(all), (QStringList{u"Obj0004"_s, u"Obj0005"_s}));
+    EXPECT_EQ(typeNode->Count(), 0);
+    EXPECT_EQ(LocationRowCount(*FOne->PPJO_Database()), u"2"_s);
+    EXPECT_EQ(progress.Steps.mid(0, 1), QStringList{u"Obj0001"_s});
+
+    // Cancel stops after the object being worked on.
+    AddObjects(u"P00001"_s, 6, 3);
+    all.Refresh(true, false);
+    ASSERT_EQ(all.Count(), 5);
+    progress.Steps.clear();
+    // Cancelled after the third object, the first deletable one: it goes, the rest stays.
+    progress.CancelAfterSteps = 3;
+    EXPECT_EQ(all.DeleteAllObjects(), 2);
+    EXPECT_EQ(Captions(all), (QStringList{u"Obj0004"_s, u"Obj0005"_s, u"Obj0007"_s, u"Obj0008"_s}));
+    EXPECT_EQ(LocationRowCount(*FOne->PPJO_Database()), u"4"_s);
 }
 
 BORLEX_INSTANTIATE_OBJECTMANAGER_TESTS(ObjectQueryNodes);
