@@ -319,7 +319,6 @@ void TWClass_Database::PROJECT_Delete(const TWClass_ProjectParams& params)
     database.USERRIGHTS_CheckWrite(dbw_DeleteProject);
     if (database.HasADCTabs && database.INFO_ProjektHasADC(projectID))
         database.USERRIGHTS_CheckWrite(dbw_Documents);
-    database.PRJMAN_HandleProjectParams(tecmd_delete, params);
     try {
         ProgressAction_SetActionTxtInc(LocalizedString(2034));
         const QString condition = database.GetSQLPrjID(projectID);
@@ -342,7 +341,10 @@ void TWClass_Database::PROJECT_Delete(const TWClass_ProjectParams& params)
             if (database.TableInDBExists(database.WDO_GetPrefixTabName(table)))
                 existing.append(table);
         }
+        // The project row and all its data go in one transaction: a failure leaves the project
+        // listed with everything it held.
         database.WDO_RunInTransaction([&] {
+            database.PRJMAN_HandleProjectParams(tecmd_delete, params);
             database.PRJDEF_DeleteObjectsInGroups(projectID, -1);
             database.MEASUREMENTS_DeleteProject(projectID);
             TWDO_DF_ExecuteCommandSet set;
@@ -359,11 +361,6 @@ void TWClass_Database::PROJECT_Delete(const TWClass_ProjectParams& params)
         ObjectRegistry()->DeleteProject(projectID);
         ProjectList()->RemoveProjectParams(projectID);
     } catch (const std::exception& e) {
-        // The project stays listed with its data.
-        try {
-            database.PRJMAN_HandleProjectParams(tecmd_insert, params);
-        } catch (const std::exception&) {
-        }
         RaiseChainedErrorRes(e, 2, 2032, -1, {projectID, params.PrjName()});
     }
 }
