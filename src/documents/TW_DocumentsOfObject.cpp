@@ -8,6 +8,7 @@
 #include "documents/TW_DocumentStructureNodes.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_Strings.h"
 
 #include <functional>
 
@@ -16,14 +17,6 @@ using namespace Qt::StringLiterals;
 BORLEX_CLASS_IMPL(TWClass_DocumentsOfObject, TW_Borlex)
 
 namespace TWDocumentsOfObjectDetail {
-
-QString WithoutLeadingBackslashes(const QString& path)
-{
-    qsizetype at = 0;
-    while (at < path.size() && path[at] == u'\\')
-        ++at;
-    return path.mid(at);
-}
 
 // Removes, at any depth, the document nodes whose id has no item; folders stay.
 void RemoveOrphanDocuments(TWClass_DocumentStructureNode& folder, const TWClass_DocumentsOfObject& set)
@@ -122,7 +115,7 @@ QString TWClass_DocumentsOfObject::GetFullDocumentPath(int32_t documentID) const
 TWClass_DocumentStructureNode* TWClass_DocumentsOfObject::AddFullDocumentPath(const QString& documentPath)
 {
     TWClass_DocumentStructure* structure = DocumentStructure();
-    const QString path = WithoutLeadingBackslashes(documentPath);
+    const QString path = Ext_TrimLeftChar(documentPath, u'\\');
     const qsizetype first = path.indexOf(u'\\');
     const QString rest = first < 0 ? QString() : path.mid(first + 1);
     TWClass_DocumentStructureNode* folder =
@@ -136,7 +129,7 @@ bool TWClass_DocumentsOfObject::HasDocumentFullPath(const QString& path) const
         return false;
     const TWClass_DocumentStructure* structure = DocumentStructure();
     return structure->GetFolderDocuments(u"\\\\"_s + structure->RootNode()->NodeName() + u'\\' +
-                                             WithoutLeadingBackslashes(path),
+                                             Ext_TrimLeftChar(path, u'\\'),
                                          nullptr, false);
 }
 
@@ -144,7 +137,7 @@ bool TWClass_DocumentsOfObject::HasDocument(const QString& sourcePath, const TWC
                                             bool addRootPath, bool& updated, int32_t& destinationID) const
 {
     const QString compared = addRootPath ? u"\\\\"_s + DocumentStructure()->RootNode()->NodeName() + u'\\' +
-                                               WithoutLeadingBackslashes(sourcePath)
+                                               Ext_TrimLeftChar(sourcePath, u'\\')
                                          : sourcePath;
     const TWClass_DocumentItems* items = DocumentItems();
     for (qsizetype i = 0; i < items->Count(); ++i) {
