@@ -329,8 +329,12 @@ void TObjectDatabaseAccess::InsertVEZOKeyRows(const TWClass_BorlexObject& object
     for (const TWClass_TableStructure* structure : object.ObjectTypeDefinitions()->AllStructures()) {
         if (!structure->Description()->IsVEZOClassData())
             continue;
-        const QString table =
-            FDatabase.WDO_GetOwnerPrefixTabName(u"LOC_"_s + structure->Description()->Tab_Desc());
+        const QString descriptor = u"LOC_"_s + structure->Description()->Tab_Desc();
+        // The first save may have written the key row already, with the class data.
+        if (FDatabase.GetDistinctRecordCount(descriptor, u"LOCID"_s,
+                                             ObjectCondition(object.ProjectID(), object.ObjectID())) > 0)
+            continue;
+        const QString table = FDatabase.WDO_GetOwnerPrefixTabName(descriptor);
         FDatabase.ExecuteSQL(u"INSERT INTO "_s + table + u"(PRJ_ID,LOCID,INVID) VALUES ("_s +
                              FDatabase.QuotedValue(object.ProjectID()) + u',' +
                              QString::number(object.ObjectID()) + u',' +
