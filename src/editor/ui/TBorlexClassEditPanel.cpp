@@ -95,8 +95,10 @@ TBorlexClassEditPanel::TBorlexClassEditPanel(QWidget* parent)
 
 TBorlexClassEditPanel::~TBorlexClassEditPanel()
 {
-    FFrameHandler->SetPropertyObject(nullptr);
+    // The tree is unlinked first, so that emptying it sends no selection change into the handler
+    // while the panel is being destroyed.
     FFrameHandler->DoneTreeViewLink();
+    FFrameHandler->SetPropertyObject(nullptr);
     // The handler goes before the controls it points to.
     FFrameHandler.reset();
 }

@@ -54,11 +54,6 @@ QAction* AddItem(QMenu& menu, const QString& name, const QString& caption, int i
     return action;
 }
 
-QString Ampersandless(uint16_t textNumber)
-{
-    return LocalizedString(textNumber).remove(u'&');
-}
-
 // An entry of the project history: "type,database,project id,project name[,alias]".
 struct THistoryEntry
 {

@@ -44,7 +44,6 @@ using namespace Qt::StringLiterals;
 namespace TBorlexOMTreesDetail {
 
 constexpr int ActiveMethodStep = 91;
-constexpr int ScrollStep = 75;
 
 const TWClass_BorlexUsers* Users()
 {
