@@ -352,3 +352,52 @@ TEST_F(DictionaryEditorWindow, WithoutTheRightTheDictionaryIsOnlyShown)
     EXPECT_FALSE(form->EditGrid()->CanDeleteRecord());
     EXPECT_FALSE(form->EditGrid()->CanEditCell(form->EditGrid()->FocusedRecord(), 3));
 }
+
+// New rows typed from the insert button: "$TYP5" becomes a type parameter named after its cell,
+// "$TRNUMB1" a parameter whose translations are locked; a refused cell keeps its editor open.
+TEST_F(DictionaryEditorWindow, NewRowsBecomeTypeParametersAndParameters)
+{
+    TEditedDictionary edited;
+    ASSERT_TRUE(edited.Open());
+    TBorlexCxGrid& grid = *edited.Form->EditGrid();
+    TBorlexCxTableView* view = grid.MainView();
+    const qsizetype typeParamsBefore = edited.Form->CurrentDic()->TypeParams()->Count();
+
+    edited.Driver.Click(edited.Form->SBInsertCode());
+    TWClass_Record* typeRow = grid.FocusedRecord();
+    ASSERT_NE(typeRow, nullptr);
+    TypeIntoCell(grid, view->FocusedBorlexRecordIndex(), 0, u"$TYP5"_s);
+    edited.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(typeRow->GetValue(3), LocalizedString(8613) + u" [$TYP5]"_s);
+    ASSERT_EQ(edited.Form->CurrentDic()->TypeParams()->Count(), typeParamsBefore + 1);
+    const auto* typeParam =
+        dynamic_cast<const TWClass_DictionaryTypeParam*>(static_cast<TW_Borlex*>(typeRow->BorlexTag));
+    ASSERT_NE(typeParam, nullptr);
+    EXPECT_EQ(typeParam->TypeID(), 5u);
+    EXPECT_TRUE(edited.Form->DicChanged());
+
+    edited.Driver.Click(edited.Form->SBInsertCode());
+    TWClass_Record* paramRow = grid.FocusedRecord();
+    ASSERT_NE(paramRow, nullptr);
+    ASSERT_NE(paramRow, typeRow);
+    TypeIntoCell(grid, view->FocusedBorlexRecordIndex(), 0, u"$TRNUMB1"_s);
+    edited.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(paramRow->GetValue(3), LocalizedString(8613) + u" [$TRNUMB1]"_s);
+    const int fields = grid.MainView()->BorlexTable()->TableStructure()->FieldDefs()->Count();
+    for (int field = 4; field < fields; ++field)
+        EXPECT_FALSE(grid.CanEditCell(paramRow, field)) << "translation field " << field;
+    EXPECT_TRUE(grid.CanEditCell(paramRow, 3));
+
+    // A type number that is not one is refused with its message; the editor stays open on the
+    // cell and nothing was freed under it.
+    edited.Driver.Click(edited.Form->SBInsertCode());
+    QString refusal;
+    edited.Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    TypeIntoCell(grid, view->FocusedBorlexRecordIndex(), 0, u"$TYPa"_s);
+    edited.Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(refusal.contains(LocalizedString(6067))) << refusal.toStdString();
+    QLineEdit* editor = OpenEditor(grid);
+    ASSERT_NE(editor, nullptr) << "the refused cell stays in edit";
+    EXPECT_EQ(editor->text(), u"$TYPa"_s);
+    EXPECT_EQ(edited.Form->CurrentDic()->TypeParams()->Count(), typeParamsBefore + 1);
+}
