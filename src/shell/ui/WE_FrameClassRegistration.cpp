@@ -1,6 +1,7 @@
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include "database/ui/DatabaseFrameRegistration.h"
+#include "dictionaries/ui/DictionariesFrameRegistration.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
 #include "schema/ui/SchemaFrameRegistration.h"
@@ -18,4 +19,5 @@ void RegisterFrameClasses()
     RegisterSchemaFrameClasses(registry);
     RegisterDatabaseFrameClasses(registry);
     RegisterObjectsFrameClasses(registry);
+    RegisterDictionariesFrameClasses(registry);
 }
