@@ -18,7 +18,6 @@
 #include "dictionaries/ui/DictionariesFrameRegistration.h"
 #include "dictionaries/ui/DictionarySignControls.h"
 #include "dictionaries/ui/TWFRM_DictionaryFrames.h"
-#include "editor/ui/EditorUiHooks.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_MetaClass.h"
@@ -50,9 +49,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-// The collection frames make their grids through the grid factory the program installs.
-static const bool DictionaryFramesGridFactory = (EditorUi_InstallHooks(), true);
 
 namespace DictionaryFramesTestDetail {
 
