@@ -2,6 +2,7 @@
 
 #include "database/ui/DatabaseFrameRegistration.h"
 #include "dictionaries/ui/DictionariesFrameRegistration.h"
+#include "editor/ui/EditorFrameRegistration.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
 #include "schema/ui/SchemaFrameRegistration.h"
@@ -20,4 +21,5 @@ void RegisterFrameClasses()
     RegisterDatabaseFrameClasses(registry);
     RegisterObjectsFrameClasses(registry);
     RegisterDictionariesFrameClasses(registry);
+    RegisterEditorFrameClasses(registry);
 }
