@@ -15,8 +15,16 @@
 #include "dictionaries/model/TW_DictionaryRegistrationItems.h"
 #include "dictionaries/model/TW_DictionaryTreeNode.h"
 #include "dictionaries/model/TW_DictionaryTreeNodes.h"
+#include "dictionaries/translation/TWFrame_DictCodeTransformerTabs.h"
+#include "dictionaries/translation/TW_DictCodeTransformDictionaries.h"
+#include "dictionaries/translation/TW_DictCodeTransformDictionary.h"
+#include "dictionaries/translation/TW_DictCodeTransformItem.h"
+#include "dictionaries/translation/TW_DictCodeTransformItems.h"
+#include "dictionaries/translation/TW_DictCodeTransformer.h"
+#include "dictionaries/translation/TW_DictCodeTransformers.h"
 #include "dictionaries/ui/DictionariesFrameRegistration.h"
 #include "dictionaries/ui/DictionarySignControls.h"
+#include "dictionaries/ui/TWFRM_DictCodeTransformFrames.h"
 #include "dictionaries/ui/TWFRM_DictionaryFrames.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
@@ -37,13 +45,19 @@
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -97,10 +111,42 @@ QTreeWidgetItem* TopNode(const TBorlexCxTreeList* list, int index)
     return index < list->topLevelItemCount() ? list->topLevelItem(index) : nullptr;
 }
 
-// A fresh object that shows the frame of the class.
-std::unique_ptr<TW_Borlex> SampleObjectOf(const TW_MetaClass& cls)
+// A fresh object that shows the frame of the class (the holder keeps it); for the tabbed frame
+// a transformer inside a list of table conversions.
+TW_Borlex* SampleObjectOf(const TW_MetaClass& cls, std::unique_ptr<TW_Borlex>& holder)
 {
-    return TW_Borlex::CreateRoot(cls);
+    if (&cls == &TWFrame_DictCodeTransformerTabs::StaticClass()) {
+        auto transformers = TW_Borlex::CreateRoot<TWClass_DictCodeTransformers>();
+        TW_Borlex* transformer = transformers->AddClassToCollection<TWClass_DictCodeTransformer>();
+        holder = std::move(transformers);
+        return transformer;
+    }
+    holder = TW_Borlex::CreateRoot(cls);
+    return holder.get();
+}
+
+// The next modal file dialog gets the file name and is accepted.
+void AcceptNextFileDialog(const QString& fileName)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, fileName] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* candidate = qobject_cast<QFileDialog*>(window); candidate && candidate->isVisible())
+                dialog = candidate;
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        // As a user types the name and presses the accept button.
+        if (auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s))
+            edit->setText(fileName);
+        for (QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
+            if (dialog->findChild<QDialogButtonBox*>()->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                button->click();
+    });
+    timer->start();
 }
 
 } // namespace DictionaryFramesTestDetail
@@ -113,21 +159,22 @@ TEST(DictionaryFrames, EveryRegisteredFrameOpensAndWritesNothing)
 {
     TBorlexFrameClasses registry;
     RegisterDictionariesFrameClasses(registry);
-    ASSERT_EQ(registry.Entries().size(), 9u);
+    ASSERT_EQ(registry.Entries().size(), 13u);
     for (const TBorlexFrameClass& row : registry.Entries()) {
         SCOPED_TRACE(row.TheType->Name().toStdString());
-        std::unique_ptr<TW_Borlex> object = SampleObjectOf(*row.TheType);
+        std::unique_ptr<TW_Borlex> holder;
+        TW_Borlex* object = SampleObjectOf(*row.TheType, holder);
         ASSERT_NE(object, nullptr);
-        const QByteArray before = object->SaveToBytes();
+        const QByteArray before = holder->SaveToBytes();
         QWidget owner;
         TW3PropertyFrame* frame = row.TheFrame->Create(&owner);
         ASSERT_NE(frame, nullptr);
-        frame->SetPropertyClassObject(object.get(), nullptr);
+        frame->SetPropertyClassObject(object, nullptr);
         frame->RunSetupEdits();
         owner.show();
         QApplication::processEvents();
         EXPECT_TRUE(frame->FrameIsValid(false));
-        EXPECT_EQ(object->SaveToBytes(), before);
+        EXPECT_EQ(holder->SaveToBytes(), before);
     }
     RegisterFrameClasses();
     for (const TBorlexFrameClass& row : registry.Entries())
@@ -413,4 +460,78 @@ TEST_F(DictionaryRegistrationItemFrame, ItemsFrameShowsTheCollection)
     f.Frame->BtnCreate()->click();
     EXPECT_TRUE(QFileInfo::exists(Folder.filePath(u"DEF.WSD"_s)));
     EXPECT_EQ(dialogs.Texts(), QStringList{u"Fertig."_s});
+}
+
+// The code list of a field pair: the file is read first, then 9298 asks, and only Yes replaces.
+TEST(DictCodeTransformFrames, ImportAsksAndReplacesOnlyOnYes)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"codes.csv"_s);
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("a; b\nc;d;F;1\n");
+    }
+    auto pair = TW_Borlex::CreateRoot<TWClass_DictCodeTransformDictionary>();
+    pair->AddSimpleTransformItem(u"x"_s, u"y"_s);
+    TFrameOn<TWFRM_DictCodeTransformDictionary> f(pair.get());
+    EXPECT_FALSE(f.Frame->CB1()->isHidden());
+
+    TMessageDialogRecorder no(mrNo);
+    AcceptNextFileDialog(file);
+    f.Frame->ImportClick();
+    ASSERT_EQ(no.Requests.size(), 1u);
+    EXPECT_EQ(no.Requests[0].Text.simplified(), LocalizedString(9298).simplified());
+    ASSERT_EQ(pair->DictCodeTransformItems()->Count(), 1);
+    EXPECT_EQ(pair->DictCodeTransformItems()->Item(0)->InputCode(), u"x"_s);
+
+    no.Answer = mrYes;
+    AcceptNextFileDialog(file);
+    f.Frame->ImportClick();
+    ASSERT_EQ(pair->DictCodeTransformItems()->Count(), 2);
+    EXPECT_EQ(pair->DictCodeTransformItems()->Item(0)->OutputCode(), u" b"_s);
+    EXPECT_TRUE(pair->DictCodeTransformItems()->Item(1)->UseDescriptionTag());
+}
+
+TEST(DictCodeTransformFrames, ItemOptionNeedsAnAlternativeField)
+{
+    auto item = TW_Borlex::CreateRoot<TWClass_DictCodeTransformItem>();
+    TFrameOn<TWFRM_DictCodeTransformItem> f(item.get());
+    EXPECT_FALSE(f.Frame->CB1()->isEnabled());
+    f.Frame->EditAlternativ()->setText(u"REMARK"_s);
+    EXPECT_EQ(item->AlternativField(), u"REMARK"_s);
+    EXPECT_TRUE(f.Frame->CB1()->isEnabled());
+    f.Frame->CB1()->click();
+    EXPECT_TRUE(item->UseDescriptionTag());
+    f.Frame->EditAlternativ()->clear();
+    EXPECT_FALSE(f.Frame->CB1()->isEnabled());
+    f.Frame->EditOutputCode()->setText(u"Sf"_s);
+    EXPECT_EQ(item->OutputCode(), u"Sf"_s);
+}
+
+// Inside a list of table conversions a transformer shows its tabs, and its field pairs hide the
+// source table and the two destination options.
+TEST(DictCodeTransformFrames, InsideTableConversionsThePairHidesTableAndOptions)
+{
+    auto transformers = TW_Borlex::CreateRoot<TWClass_DictCodeTransformers>();
+    auto* transformer = transformers->AddClassToCollection<TWClass_DictCodeTransformer>();
+    EXPECT_EQ(&transformer->GetFrameClass(nullptr), &TWFrame_DictCodeTransformerTabs::StaticClass());
+    auto* pair = transformer->DictCodeTransformDictionaries()
+                     ->AddClassToCollection<TWClass_DictCodeTransformDictionary>();
+    TFrameOn<TWFRM_DictCodeTransformDictionary> f(pair);
+    EXPECT_TRUE(f.Frame->LB3()->isHidden());
+    EXPECT_TRUE(f.Frame->EditTableNameInput()->isHidden());
+    EXPECT_TRUE(f.Frame->CB1()->isHidden());
+    EXPECT_TRUE(f.Frame->CB2()->isHidden());
+
+    TFrameOn<TWFRM_DictCodeTransformerTabs> tabs(transformer);
+    EXPECT_EQ(tabs.Frame->Tabs()->count(), 2);
+    EXPECT_EQ(tabs.Frame->PairsFrame->GetPropertyClassObject(),
+              static_cast<TW_Borlex*>(transformer->DictCodeTransformDictionaries()));
+    auto* name = static_cast<TWFRM_DictCodeTransformer*>(tabs.Frame->TransformerFrame)->EditName();
+    name->setText(u"Layers"_s);
+    EXPECT_EQ(transformer->Name(), u"Layers"_s);
+
+    auto alone = TW_Borlex::CreateRoot<TWClass_DictCodeTransformer>();
+    EXPECT_NE(&alone->GetFrameClass(nullptr), &TWFrame_DictCodeTransformerTabs::StaticClass());
 }
