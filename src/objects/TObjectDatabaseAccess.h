@@ -325,10 +325,15 @@ private:
     void ReadTables(TWClass_BorlexObject& object,
                     const std::vector<std::pair<TWClass_TableStructure*, TWClass_Table*>>& reads,
                     const QString& tablePrefix, const QString& condition);
-    // Copies one loaded object (or defaults object 9999) into the destination project.
-    void CopyOneObject(TWClass_BorlexObject& object, TObjectDatabaseAccess& destination,
-                       const QString& destinationProjectID, const QStringList& removeLayerVersions,
-                       bool sameDatabase);
+    // Copies one loaded object (or defaults object 9999) into the destination project; the id of
+    // the object written there, 0 for defaults.
+    int32_t CopyOneObject(TWClass_BorlexObject& object, TObjectDatabaseAccess& destination,
+                          const QString& destinationProjectID, const QStringList& removeLayerVersions,
+                          bool sameDatabase);
+    // Runs the copy of one object into this database (its rows, documents and measurements) as one
+    // transaction; work sets copiedID once the object's rows are written. A failure leaves no part
+    // of the object here, nor in the registry cache.
+    void RunObjectCopyUnit(const QString& projectID, int32_t& copiedID, const std::function<void()>& work);
     void SetLastSaveObjectFailed(bool failed);
     // The registry's texts the load takes, read by a statement of the columns of the database's
     // registry structure (prepared once for every object) instead of a table of the whole row.

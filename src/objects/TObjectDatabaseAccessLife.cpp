@@ -360,6 +360,8 @@ int32_t TObjectDatabaseAccess::OBJECT_Import(TWClass_BorlexObject& object, const
     TWClass_DatabaseProject& cached = *database.PROJECT_Needed(project);
     objectID = AllocateObjectID(cached, objectID);
     const QString objectType = object.ObjectDescriptor();
+    // Within a caller's unit of work (a copy) the caller takes back what failed.
+    const bool ownUnit = !FDatabase.WDO_InTransaction();
     bool written = false;
     try {
         object.DatabaseName = database.DatabaseName();
@@ -394,7 +396,7 @@ int32_t TObjectDatabaseAccess::OBJECT_Import(TWClass_BorlexObject& object, const
         QStringList lines;
         GetErrorMessages(e, lines);
         lines.append(LocalizedStringFmt(2035, {object.GENDATA_GetLongName()}));
-        if (written) {
+        if (written && ownUnit) {
             // The transaction took back what it wrote; rows a driver kept are deleted here.
             bool rowsRemain = true;
             try {
@@ -434,19 +436,55 @@ int32_t TObjectDatabaseAccess::OBJECT_CopyObject(TWClass_BorlexObject& source,
                                                  const QString& destinationProjectID)
 {
     const QString objectType = source.ObjectDescriptor();
+    // Tables are made before the unit of work: MySQL and MariaDB commit before every DDL statement.
     destination.OBJECT_PrepareLinkedObjectTypes(objectType, FDatabase.DatabaseOTD(), destinationProjectID, {},
                                                 {}, {});
+    const bool copyDocuments =
+        FRegistered && FDatabase.INFO_LocationHasADC(source.ProjectID(), source.ObjectID());
+    if (copyDocuments)
+        FRegistered->DOCUMENTS_PrepareCopyADCs(destination.Registered(), source.ProjectID(),
+                                               source.ObjectID());
+    FDatabase.MEASUREMENTS_PrepareCopyObject(destination.Database(), objectType, 0, nullptr,
+                                             source.ObjectID(), source.ProjectID());
     auto copy = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     destination.OBJECT_AssignObjectTypeVersions(source, *copy, destinationProjectID, false);
-    const int32_t newID = destination.OBJECT_Import(
-        *copy, destinationProjectID, 0,
-        ImportLOCOption(ilo_RemoveLink) | ImportLOCOption(ilo_KeepOriginalData), source.LocRegOptions);
-    if (FRegistered && FDatabase.INFO_LocationHasADC(source.ProjectID(), source.ObjectID()))
-        FRegistered->DOCUMENTS_CopyADCs(destination.Registered(), source.ProjectID(), 0, newID,
-                                        source.ObjectID(), destinationProjectID);
-    FDatabase.MEASUREMENTS_CopyObject(destination.Database(), objectType, 0, nullptr, newID,
-                                      source.ObjectID(), destinationProjectID, source.ProjectID());
+    int32_t newID = 0;
+    destination.RunObjectCopyUnit(destinationProjectID, newID, [&] {
+        newID = destination.OBJECT_Import(
+            *copy, destinationProjectID, 0,
+            ImportLOCOption(ilo_RemoveLink) | ImportLOCOption(ilo_KeepOriginalData), source.LocRegOptions);
+        if (copyDocuments)
+            FRegistered->DOCUMENTS_CopyADCs(destination.Registered(), source.ProjectID(), 0, newID,
+                                            source.ObjectID(), destinationProjectID);
+        FDatabase.MEASUREMENTS_CopyObject(destination.Database(), objectType, 0, nullptr, newID,
+                                          source.ObjectID(), destinationProjectID, source.ProjectID());
+        // The documents and measurements stop early on a cancel: the object goes back whole.
+        if (UserAbortRequested())
+            RaiseUserCancelled();
+    });
     return newID;
+}
+
+void TObjectDatabaseAccess::RunObjectCopyUnit(const QString& projectID, int32_t& copiedID,
+                                              const std::function<void()>& work)
+{
+    try {
+        FDatabase.WDO_RunInTransaction(work);
+    } catch (...) {
+        // Inside a caller's transaction the caller takes it back.
+        if (copiedID > 0 && !FDatabase.WDO_InTransaction()) {
+            if (FRegistered)
+                FRegistered->ObjectRegistry()->DeleteLOCRegistryItem(projectID, copiedID);
+            // Rows a driver without transactions kept are deleted here.
+            try {
+                if (FDatabase.GetRecordCount(FDatabase.WDO_GetPrefixTabName(u"LOC_LOCREG"_s), u"*"_s,
+                                             ObjectCondition(projectID, copiedID), wod_nodistinct) > 0)
+                    OBJECT_DeleteObject(projectID, copiedID, {});
+            } catch (const std::exception&) {
+            }
+        }
+        throw;
+    }
 }
 
 // ---- Deleting -----------------------------------------------------------------------------------
