@@ -310,6 +310,12 @@ private:
     QString RegisteredName() const;
     // The project's rows (id 0 or less: the next free one; 2012 outside 1 to 9998).
     int32_t AllocateObjectID(TWClass_DatabaseProject& project, int32_t objectID);
+    // The project a new object goes into, once it may take one (2011) and the user may add
+    // objects; an empty project id becomes the next unique number's project and object id.
+    TWClass_DatabaseProject& ProjectForNewObject(QString& projectID, int32_t& objectID);
+    // The registry cache learns the new object, written to the database.
+    void RegisterNewObject(TWClass_DatabaseProject& project, const TWClass_BorlexObject& object,
+                           const QString& projectID, int32_t objectID, const QString& objectType);
     // The object's rows of its type's tables and of the registers (filters, samples, registry).
     void DeleteObjectRows(const QString& projectID, int32_t objectID, const QString& objectType);
     // The key rows of the object's map-geometry tables.

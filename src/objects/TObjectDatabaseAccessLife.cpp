@@ -221,6 +221,36 @@ int32_t TObjectDatabaseAccess::AllocateObjectID(TWClass_DatabaseProject& project
 
 // ---- New objects --------------------------------------------------------------------------------
 
+TWClass_DatabaseProject& TObjectDatabaseAccess::ProjectForNewObject(QString& projectID, int32_t& objectID)
+{
+    TWClass_Database& database = Registered();
+    if (projectID.isEmpty()) {
+        FDatabase.TABLES_UniquePrepareDatabase();
+        OBJECT_GetFreeUniqueID(projectID, objectID);
+    }
+    if (!database.PROJECT_CanAddObjects(projectID))
+        throw EBorlexError::CreateRes(2011);
+    FDatabase.USERRIGHTS_CheckWrite(dbw_AddObject);
+    return *database.PROJECT_Needed(projectID);
+}
+
+void TObjectDatabaseAccess::RegisterNewObject(TWClass_DatabaseProject& project,
+                                              const TWClass_BorlexObject& object, const QString& projectID,
+                                              int32_t objectID, const QString& objectType)
+{
+    TWClass_Database& database = Registered();
+    project.OBJECT_SetLastLocRegLocID(objectID);
+    TObjectLOCRegistry registry;
+    registry.PRJ_ID = projectID;
+    registry.LOCID = objectID;
+    registry.LOCTYPE = objectType;
+    registry.INVID = object.INVID_GetLocationINVID();
+    registry.OPT_PARAM = static_cast<int32_t>(object.LocRegOptions);
+    registry.CREADATE = object.CreateDate;
+    if (!database.ObjectRegistry()->FindObjectLOCRegistryItem(projectID, objectID))
+        database.ObjectRegistry()->AddObjectLOCRegistryItem(registry);
+}
+
 int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString& projectID,
                                              TUnitType unitType, bool withLink, const QString& inv,
                                              const QString& invType, bool doInitialInsert)
@@ -229,14 +259,7 @@ int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString&
     int32_t objectID = 0;
     try {
         TProgressActionScope progress(2318, 4, false);
-        if (projectID.isEmpty()) {
-            FDatabase.TABLES_UniquePrepareDatabase();
-            OBJECT_GetFreeUniqueID(projectID, objectID);
-        }
-        if (!database.PROJECT_CanAddObjects(projectID))
-            throw EBorlexError::CreateRes(2011);
-        FDatabase.USERRIGHTS_CheckWrite(dbw_AddObject);
-        TWClass_DatabaseProject* project = database.PROJECT_Needed(projectID);
+        TWClass_DatabaseProject* project = &ProjectForNewObject(projectID, objectID);
         ProgressAction_SetActionTxtInc(LocalizedString(1914));
         OBJECT_PrepareLinkedObjectTypes(objectType, SystemObjectTypeDefinitions(), projectID,
                                         TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
@@ -289,16 +312,7 @@ int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString&
             }
             throw;
         }
-        project->OBJECT_SetLastLocRegLocID(objectID);
-        TObjectLOCRegistry registry;
-        registry.PRJ_ID = projectID;
-        registry.LOCID = objectID;
-        registry.LOCTYPE = objectType;
-        registry.INVID = object->INVID_GetLocationINVID();
-        registry.OPT_PARAM = static_cast<int32_t>(object->LocRegOptions);
-        registry.CREADATE = object->CreateDate;
-        if (!database.ObjectRegistry()->FindObjectLOCRegistryItem(projectID, objectID))
-            database.ObjectRegistry()->AddObjectLOCRegistryItem(registry);
+        RegisterNewObject(*project, *object, projectID, objectID, objectType);
         if (TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions())
             system->LastCreatedObjectType = objectType;
     } catch (const std::exception& e) {
@@ -350,14 +364,7 @@ int32_t TObjectDatabaseAccess::OBJECT_Import(TWClass_BorlexObject& object, const
 {
     TWClass_Database& database = Registered();
     QString project = projectID;
-    if (project.isEmpty()) {
-        FDatabase.TABLES_UniquePrepareDatabase();
-        OBJECT_GetFreeUniqueID(project, objectID);
-    }
-    if (!database.PROJECT_CanAddObjects(project))
-        throw EBorlexError::CreateRes(2011);
-    FDatabase.USERRIGHTS_CheckWrite(dbw_AddObject);
-    TWClass_DatabaseProject& cached = *database.PROJECT_Needed(project);
+    TWClass_DatabaseProject& cached = ProjectForNewObject(project, objectID);
     objectID = AllocateObjectID(cached, objectID);
     const QString objectType = object.ObjectDescriptor();
     // Within a caller's unit of work (a copy) the caller takes back what failed.
@@ -382,16 +389,7 @@ int32_t TObjectDatabaseAccess::OBJECT_Import(TWClass_BorlexObject& object, const
             OBJECT_SaveData(object, TPJO_SaveLOCOption::slo_History);
             InsertVEZOKeyRows(object);
         });
-        cached.OBJECT_SetLastLocRegLocID(objectID);
-        TObjectLOCRegistry registry;
-        registry.PRJ_ID = project;
-        registry.LOCID = objectID;
-        registry.LOCTYPE = objectType;
-        registry.INVID = object.INVID_GetLocationINVID();
-        registry.OPT_PARAM = static_cast<int32_t>(object.LocRegOptions);
-        registry.CREADATE = object.CreateDate;
-        if (!database.ObjectRegistry()->FindObjectLOCRegistryItem(project, objectID))
-            database.ObjectRegistry()->AddObjectLOCRegistryItem(registry);
+        RegisterNewObject(cached, object, project, objectID, objectType);
     } catch (const std::exception& e) {
         QStringList lines;
         GetErrorMessages(e, lines);
