@@ -624,19 +624,21 @@ void TPJO_Database::MEASUREMENTS_PrepareCopyObject(TPJO_Database& destinationDat
     inv->DATATYPE_ROOT_ObjectTypesDataTypes(*DatabaseOTD(), {sourceObjectType}, roots);
     const bool skipEmpty = options & CopyOptionBit(cpop_SkipEmptyDataTypes);
     const QString registerTable = WDO_GetPrefixTabName(u"MES_MESREG"_s);
+    if (!TableInDBExists(registerTable))
+        return;
     for (int i = 0; i < roots.Count(); ++i) {
         const TWClass_MeasurementDataType* source = inv->DATATYPE_ROOT_FindDataType(roots[i]);
         if (!source)
             continue;
+        // A data type the object has no records of changes nothing in the destination.
+        const QString condition = u"(DAT_TYPE = "_s + QuotedValue(source->Descriptor()) +
+                                  u") AND (INVID LIKE "_s +
+                                  GetSQLINVIDJoker(sourceProjectID, sourceObjectID) + u")"_s;
+        if (GetRecordCount(registerTable, u"*"_s, condition, wod_nodistinct) == 0)
+            continue;
         const auto destinationFind = [&] { return DestinationRoot(destinationDatabase, *source); };
         if (!destinationFind()) {
-            // The copy adds a missing data type only where the object has records of it.
-            if (!skipEmpty || !objectTypes || !TableInDBExists(registerTable))
-                continue;
-            const QString condition = u"(DAT_TYPE = "_s + QuotedValue(source->Descriptor()) +
-                                      u") AND (INVID LIKE "_s +
-                                      GetSQLINVIDJoker(sourceProjectID, sourceObjectID) + u")"_s;
-            if (GetRecordCount(registerTable, u"*"_s, condition, wod_nodistinct) == 0)
+            if (!skipEmpty || !objectTypes)
                 continue;
             QStringList invTypes;
             DatabaseOTD()->GetObjectInvTypes(*objectTypes, invTypes);
