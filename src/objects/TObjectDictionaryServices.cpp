@@ -24,6 +24,18 @@ bool IObjectDictionaryServices::IsMeasurementPointCode(const QString& /*dictiona
     return false;
 }
 
+QString IObjectDictionaryServices::DefaultLongOfCode(const QString& /*dictionaryDesc*/,
+                                                     const QString& /*code*/) const
+{
+    return QString();
+}
+
+QString IObjectDictionaryServices::CodeOfDefaultLong(const QString& /*dictionaryDesc*/,
+                                                     const QString& /*defaultLong*/) const
+{
+    return QString();
+}
+
 bool IObjectDictionaryServices::SitePlanSymbol(const QString& /*dictionaryDesc*/, const QString& /*code*/,
                                                int32_t& symbol, QString& description, int32_t& order) const
 {

@@ -52,6 +52,11 @@ struct TObjectCodeInfo
     TDrawSign DrawSign;
     uint16_t GraphicType = 0;
     uint16_t SymbolNumber = 0;
+    uint8_t LineStyle = 0;
+    uint8_t DrawOrder = 0;
+    uint8_t TextAlign = 0;
+    // Only the top depth of an element with this code gets a depth label.
+    bool TopDepthOnly = false;
 
     bool HasCodeGroupOption(int32_t group) const
     {
@@ -119,6 +124,11 @@ public:
     // found.
     virtual bool SitePlanSymbol(const QString& dictionaryDesc, const QString& code, int32_t& symbol,
                                 QString& description, int32_t& order) const;
+
+    // The default long text of a code and the code of a default long text (exact); empty without
+    // the dictionary or the code.
+    virtual QString DefaultLongOfCode(const QString& dictionaryDesc, const QString& code) const;
+    virtual QString CodeOfDefaultLong(const QString& dictionaryDesc, const QString& defaultLong) const;
 
     // --- The layer operations (language 0: the dictionary's class language) ---
     // False when the dictionary is not loaded.

@@ -9,7 +9,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +26,12 @@ class TSVO_GWaterPics;
 class TSVO_LayerPics;
 class TSVO_LayerTexts;
 class TSVO_SpecialPics;
+class TSVO_BackFillPics;
+class TSVO_WellDepthPics;
+class TSVO_WellPics;
+class TSVO_WellTextPics;
+class TWClass_WellTableText;
+class TWClass_WellText;
 class TSVO_SubLayerTexts;
 class TDictionaryQueryRestriction;
 class TTW_ValidInfo;
@@ -421,6 +429,26 @@ class TWClass_BorlexObject : public TW_Borlex
     bool DATASEQ_HasBlobs() const;
     // "depth TAB value CR LF" for every record of the sequence table with a depth.
     static QString DATASEQ_CreateSndBlobString(const TWClass_Table& sequence);
+    // The registry (table type 10, field 2 the id, field 3 the name) and the sequences in
+    // SoundingTables ("SOND" + id in four digits). Names compare trimmed and ignoring case.
+    bool DATASEQ_IsRegistered(const QString& name, QString& descriptor) const;
+    bool DATASEQ_IsRegistered(const QString& name) const;
+    // Appends a registry record; false when the object type lacks table type 10 or 11.
+    bool DATASEQ_Register(const QString& descriptor, const QString& name);
+    bool DATASEQ_CheckRegister(const QString& descriptor, const QString& name);
+    // "SOND" + (largest registered id + 1, 1 when none).
+    QString DATASEQ_ReturnFreeSndDesc() const;
+    // Registers the sequence and gives its (emptied or new) table; none without table type 11.
+    TWClass_Table* DATASEQ_CreateDataTable(const QString& descriptor, const QString& name);
+    // A new sequence with a free descriptor; raises 2081 for a registered name.
+    TWClass_Table* DATASEQ_CreateNew(const QString& name);
+    // The sequence of that name, created when missing.
+    TWClass_Table* DATASEQ_TableNeeded(const QString& name);
+    TWClass_Table* DATASEQ_FindTableByName(const QString& name) const;
+    TWClass_Table* DATASEQ_GetTable(const QString& descriptor) const;
+    TWClass_Table* DATASEQ_GetTable(int32_t sequenceID) const;
+    TWClass_Record* DATASEQ_ReturnSndRegRecord(const QString& descriptor) const;
+    QString DATASEQ_GetFirstName() const;
 
     // --- UNITS_ and links ---
     // The unit type the values are stored in (bit 2 of the registry options: imperial).
@@ -463,7 +491,8 @@ class TWClass_BorlexObject : public TW_Borlex
                                     TTW_ValidInfo& validInfo);
     // The part of the field's code list that may be offered; true when a restriction applies.
     bool Edit_GetDictionaryRestriction(const TWClass_Record& editRecord, int32_t fieldIndex,
-                                       const QString& defaultClassName, TDictionaryQueryRestriction& restriction);
+                                       const QString& defaultClassName,
+                                       TDictionaryQueryRestriction& restriction);
     // Whether the field of the record may be edited now (read-only-after-create fields, fields
     // locked by the object type's own rules); true without table structure.
     bool Edit_CanEditField(const TWClass_Record& editRecord, int32_t fieldIndex);
@@ -557,6 +586,67 @@ class TWClass_BorlexObject : public TW_Borlex
     // RestoreCurentVersion puts them back.
     void WELL_SaveCurentVersion();
     void WELL_RestoreCurentVersion();
+
+    // --- WELL_: well construction (borehole sections 4, backfill 5, pipes 6, special installations
+    // 7, filters 8) and the picture lists the well column is drawn from ---
+    // Tables 4, 15, 5, 6, 7 or 3 hold data; lockedINVIDs is left false: whether measurements
+    // already use the pipes' INVIDs is for the database to tell.
+    bool WELL_HasData(bool& lockedINVIDs) const;
+    // The diameter of the first borehole section with top <= depth <= bottom; false and 0 otherwise.
+    bool WELL_FindBoreholeDiameter(int32_t& diameter, double depth) const;
+    // The text macro of the block's table: the object type's default macro, else the built-in one.
+    void WELL_CreateDefaultTranslations(uint8_t languageNumber, TWClass_WellTableText& block) const;
+    // Places one construction text in the middle of its element (moved once towards the bottom when
+    // another text is closer than 0.5).
+    void WELL_InsertWellText(TSVO_WellTextPics& texts, uint8_t align, QString& text, bool drawMarker,
+                             const QString& newText, int32_t halfDum, int32_t folgDum, double bottom,
+                             double top) const;
+    // The whole well column; true when any depth was collected. hidePipes are the pipe strings 1-9.
+    bool WELL_CalcPictures(uint8_t signLanguage, uint8_t textLanguage, bool& backfillWidth, bool& correction,
+                           int32_t& pipeStart, int32_t& pipeDistance, int32_t& maxWidth, double& maxDepth,
+                           double& minDepth, TSVO_WellTextPics& texts, TSVO_WellDepthPics& depths,
+                           TSVO_WellPics& specialPics, TSVO_WellPics& pipePics,
+                           TSVO_BackFillPics& backfillPics, double angleFactor,
+                           const std::array<bool, 9>& hidePipes, bool hideSpecial, bool hideBorehole,
+                           const TWClass_WellText& textSettings, int32_t correctionPercent);
+    // Backfill and borehole sections; the largest backfill width.
+    int32_t WELL_CalcBackFillPics(uint8_t signLanguage, uint8_t textLanguage, bool& backfillWidth,
+                                  double& minDepth, double& maxDepth, TSVO_WellTextPics& texts,
+                                  TSVO_WellDepthPics& depths, TSVO_BackFillPics& backfillPics,
+                                  double angleFactor, bool hideBorehole,
+                                  const TWClass_WellText& textSettings);
+    // The pipes of the pipe strings; the number of non-empty strings, the largest diameter in
+    // maxDiameter.
+    int32_t WELL_CalcWellPictures(uint8_t signLanguage, uint8_t textLanguage, double& minDepth,
+                                  double& maxDepth, TSVO_WellTextPics& texts, TSVO_WellDepthPics& depths,
+                                  TSVO_WellPics& pipePics, double angleFactor,
+                                  const std::array<bool, 9>& hidePipes, const TWClass_WellText& textSettings,
+                                  int32_t& maxDiameter);
+    // The special installations; their largest diameter.
+    int32_t WELL_CalcSpecialPictures(uint8_t signLanguage, uint8_t textLanguage, double& minDepth,
+                                     double& maxDepth, TSVO_WellTextPics& texts, TSVO_WellDepthPics& depths,
+                                     TSVO_WellPics& specialPics, double angleFactor, bool hideSpecial,
+                                     const TWClass_WellText& textSettings);
+    // One picture per measuring-point pipe for legends; true when any.
+    bool WELL_CalcFILPics(uint8_t signLanguage, TSVO_WellPics& filterPics) const;
+    // The pipe string index, record id and row of the pipe with the INVID (a later string wins); -1
+    // in all three when none.
+    void WELL_FindInvIDInRTTabs(const QString& invid, int32_t& stringIndex, int32_t& recordID,
+                                int32_t& row) const;
+    // Appends construction records for importers; nothing when the object type lacks the table.
+    void WELL_AddBohrloch(int32_t diameter, double bottom, double top);
+    // Kind 1 a water barrier, 2 a gravel pack, others only the depths.
+    void WELL_AddVerfullung(uint8_t kind, double bottom, double top);
+    // A filter pipe with its filter record, both with one new INVID.
+    void WELL_AddFilter(int32_t pipeString, const QString& material, double diameter, double bottom,
+                        double top);
+    // Replaces the INVIDs of the pipes and filters by the map ("old=new"); filters take their record
+    // id from the record-id map of the new INVID.
+    void WELL_ChangeInvIds(const QStringList& invidMap, const QStringList& recordIDMap);
+    // Copies the whole construction of the source object into this one.
+    void WELL_AssignData(const TWClass_BorlexObject& source);
+    // Every filter INVID of this object occurs among the import object's, moved to this object.
+    bool WELL_CheckFilters(const TWClass_BorlexObject& importObject) const;
 
     // --- INVID_: investigation ids ---
     // The investigation type of the master-data structure; "???" without one.
@@ -657,6 +747,14 @@ class TWClass_BorlexObject : public TW_Borlex
     // there whose record matches the selector's expression; a ground-description table without
     // borehole layer data passes. True without pre-selection.
     bool LAYERS_CheckDepthSelection(const TWClass_PreSelection* preSelection, double bottomDepth) const;
+
+    // --- LAYERS_: the layer tables offered to users and chosen automatically ---
+    // Display name + " [" + descriptor + "]" for the layer tables (types 2 and 40) and every layer
+    // version table of the object; with the ground-description types when asked.
+    void LAYERS_AddTableNames(TBorlexStringList& list, bool addUGLDescriptionTypes) const;
+    // The layer table to use: the first filled candidate that is a main table, else the first
+    // filled one; empty when none holds layers.
+    QString LAYERS_AutoFindTable() const;
 
     // --- LAYERS_: sign parts, norm texts and special texts of coded layer fields ---
     // A missing or unloaded dictionary gives no parts and no text.

@@ -30,6 +30,7 @@ void FillCodeInfo(const TWClass_Dictionary& dictionary, const TWClass_Dictionary
     info.UseCommaSeparator = found.CodeBaseOption(dcbo_TranslateOptionUseCommaSeparator);
     info.TranslateNumberType = found.TranslateNumberType();
     info.CodeGroupOptions = found.CodeGroupOptions();
+    info.TopDepthOnly = found.TranslateOptionTopDepthOnly();
     if (withTranslations) {
         info.DefaultLong = found.DefaultLong();
         info.TranslationNorm = found.TranslationNorm(translateLanguage);
@@ -56,6 +57,9 @@ void FillCodeInfo(const TWClass_Dictionary& dictionary, const TWClass_Dictionary
     if (const TWClass_DictionaryCodeGraphic* graphic = definition->Graphic()) {
         info.GraphicType = graphic->GraphicType();
         info.SymbolNumber = graphic->SymbolNumber();
+        info.LineStyle = graphic->LineStyle();
+        info.DrawOrder = graphic->DrawOrder();
+        info.TextAlign = graphic->TextAlign();
     }
 }
 
@@ -144,6 +148,21 @@ bool TDictionaryObjectServices::IsMeasurementPointCode(const QString& dictionary
     const TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(dictionaryDesc);
     known = dictionary != nullptr;
     return known && dictionary->SEARCH_CODEIsMeasurementPointCode(code);
+}
+
+QString TDictionaryObjectServices::DefaultLongOfCode(const QString& dictionaryDesc, const QString& code) const
+{
+    const TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(dictionaryDesc);
+    return dictionary && !code.isEmpty() ? dictionary->SEARCH_DefaultLong(code, false) : QString();
+}
+
+QString TDictionaryObjectServices::CodeOfDefaultLong(const QString& dictionaryDesc,
+                                                     const QString& defaultLong) const
+{
+    const TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(dictionaryDesc);
+    return dictionary && !defaultLong.isEmpty()
+               ? dictionary->SEARCH_CodeStringByDefaultLong(defaultLong, false)
+               : QString();
 }
 
 bool TDictionaryObjectServices::SitePlanSymbol(const QString& dictionaryDesc, const QString& code,
