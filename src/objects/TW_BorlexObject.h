@@ -449,6 +449,37 @@ class TWClass_BorlexObject : public TW_Borlex
     TWClass_Table* DATASEQ_GetTable(int32_t sequenceID) const;
     TWClass_Record* DATASEQ_ReturnSndRegRecord(const QString& descriptor) const;
     QString DATASEQ_GetFirstName() const;
+    void DATASEQ_RenameSndTable(const QString& descriptor, const QString& newName);
+    // Removes the first registry record of the id and empties its tables.
+    void DATASEQ_DeleteSndTable(const QString& descriptor);
+    // Deletes the sequences without records, or with one record without depth and value.
+    void DATASEQ_DeleteEmptySndTables();
+    void DATASEQ_RemoveAll();
+    // Writes SoundingTables back into the data table.
+    void DATASEQ_UpdatedTempTables();
+    // The name without the prefixes of design profiles ("_DP..:") and ground analyses ("_GDS:").
+    static QString DATASEQ_MakeSimpleSNDNAME(const QString& name);
+    // Name lists of one kind: 0 every sequence, 1 the ordinary ones, 2 the design-profile curves,
+    // 3 the ground-analysis curves.
+    void DATASEQ_AddNames(QStringList& list, bool withTabs, uint8_t listKind, bool reduceNames,
+                          bool namesOnly) const;
+    QString DATASEQ_GetUniplotParamDescription(const QString& descriptor) const;
+    void DATASEQ_SetUniplotParamDescription(const QString& descriptor, const QString& description);
+    // A table with the depth fields of the data structure and one value column ">DS:" + NAME per
+    // name; the caller owns it. Empty (no fields) without a data structure or names.
+    std::unique_ptr<TWClass_Table> DATASEQ_CreateSummaryTable(const QStringList& names) const;
+    // Merges the sequence of the i-th name into column 4 + i, then sorts by depth.
+    void DATASEQ_FillSummaryTable(const QStringList& names, TWClass_Table& summary) const;
+    // Records of equal depth (compared as numbers) share one summary row.
+    static void DATASEQ_AddSNDToSummaryTable(const TWClass_Table& sequence, TWClass_Table& summary,
+                                             qsizetype column);
+    // "... $TARGET[,3]$ = expression over $NAME$ tokens": the target sequence recalculated from the
+    // others, record by record, through the record evaluation.
+    void DATASEQ_CalculateFormula(const QString& formula);
+    // The sequence as lines: LONGNAME, SNDNAME, a header with units, one line per record, numbers
+    // in the user's format and separated by the user's list separator.
+    void DATASEQ_ExportCsv(const TWClass_Table& table, const QString& name, QStringList& lines,
+                           const QString& descriptor);
 
     // --- UNITS_ and links ---
     // The unit type the values are stored in (bit 2 of the registry options: imperial).
