@@ -18,28 +18,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace DataSequencesTest {
-
-// A sounding of project PRJ001, location 42 with the registry SREG (10) and the data SDATA (11).
-std::unique_ptr<TWClass_BorlexObject> TestSounding()
-{
-    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-    object->Params()->SetProjectID(u"PRJ001"_s);
-    object->Params()->SetLocationID(42);
-    TWClass_ObjectTypeDefinitions& definitions = *object->ObjectTypeDefinitions();
-    definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(u"CPT"_s);
-    AddObjectTestTable(definitions, u"CPT"_s, u"SHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s});
-    AddObjectTestTable(definitions, u"CPT"_s, u"SREG"_s, 10, u"SNDREG"_s, QString());
-    AddObjectTestTable(definitions, u"CPT"_s, u"SDATA"_s, 11, u"SNDDATA"_s, QString());
-    definitions.CheckObjectTypeStructures();
-    object->RUNTIME_PrepareTempTables();
-    return object;
-}
-
-} // namespace DataSequencesTest
-
-using namespace DataSequencesTest;
-
 TEST(DataSequences, FreeDescriptorsFollowTheLargestId)
 {
     auto sounding = TestSounding();
@@ -119,6 +97,8 @@ public:
 };
 
 } // namespace DataSequencesTest
+
+using namespace DataSequencesTest;
 
 TEST(DataSequences, SummaryMergesRowsByNumericDepth)
 {
