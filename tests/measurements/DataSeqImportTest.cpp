@@ -1,3 +1,5 @@
+#include "DataSeqImportFuzzCheck.h"
+#include "FuzzCheckSupport.h"
 #include "ObjectTestSupport.h"
 
 #include "foundation/errors/EBorlexError.h"
@@ -311,4 +313,9 @@ TEST_F(DataSeqImport, RostFailuresLeaveTheSequencesAsTheyWere)
     truncated.close();
     EXPECT_EQ(ImportError(), 2649);
     EXPECT_EQ(Sounding->TABLES_GetRecordCount(u"SREG"_s), 0);
+}
+
+TEST(DataSeqImportReaders, CorpusReadsOrIsRefused)
+{
+    EXPECT_GE(RunFuzzCorpus(u"dataseq_import_corpus"_s, CheckDataSeqImportInput), 10);
 }
