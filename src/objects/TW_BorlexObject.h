@@ -481,6 +481,30 @@ class TWClass_BorlexObject : public TW_Borlex
     void DATASEQ_ExportCsv(const TWClass_Table& table, const QString& name, QStringList& lines,
                            const QString& descriptor);
 
+    // --- DATASEQ_: design profiles ("_DPBE:", "_DPLE:", "_DPHE:" + name) in DesignProfile ---
+    void DATASEQ_CreateDesignProfileTable();
+    void DATASEQ_PrepareDesignProfileTable(const QString& profileName);
+    void DATASEQ_UpdateDesignProfiles();
+    // Kind 0 no depths, 1 the layer bottoms, 2 steps (inner bottoms 0.001 above, at and below).
+    void DATASEQ_CreateDesignProfile(const QString& profileName, uint8_t kind);
+    void DATASEQ_DeleteDesignProfile(const QString& profileName);
+    void DATASEQ_RenameDesignProfile(const QString& newName);
+    // The area under the profile curve down to the search depth; empty text below the last pair.
+    void DATASEQ_CalculateDesignProfileArea(qsizetype depthField, qsizetype valueField, QString& result,
+                                            double searchDepth) const;
+    // The value at the search depth, interpolated between its neighbours; empty without both.
+    void DATASEQ_CalculateDesignProfileInterpolate(qsizetype depthField, qsizetype valueField,
+                                                   QString& result, double searchDepth) const;
+    // "9" TAB name " [>DS:" name "]" per sequence, sorted by name.
+    void DATASEQ_AddTableNamesLV(QStringList& list) const;
+    // Depth/value tables for drawing (field 0 depth, 1 value) from a parameter text.
+    void DATASEQ_CreateFromSamples(const QString& parameter, const QStringList& invids,
+                                   TWClass_Table& destination, int32_t pointMode) const;
+    void DATASEQ_CreateFromGenData(const QString& parameter, TWClass_Table& destination) const;
+    void DATASEQ_CreateFromLayers(const QString& parameter, TWClass_Table& destination) const;
+    // The first record at the depth with a value, else the last one at that depth; none.
+    static TWClass_Record* DATASEQ_GetRecordByLG(const TWClass_Table& table, double depth);
+
     // --- UNITS_ and links ---
     // The unit type the values are stored in (bit 2 of the registry options: imperial).
     void UNITS_SetPrimary(TUnitType unitType);
