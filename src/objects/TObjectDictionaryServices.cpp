@@ -24,6 +24,15 @@ bool IObjectDictionaryServices::IsMeasurementPointCode(const QString& /*dictiona
     return false;
 }
 
+bool IObjectDictionaryServices::GroundWaterCodes(const QString& /*dictionaryDesc*/, bool /*useTheSEP*/,
+                                                 int32_t /*sepDefWB*/, const QString& /*content*/,
+                                                 int32_t /*language*/,
+                                                 std::vector<TObjectGroundWaterCode>& codes) const
+{
+    codes.clear();
+    return false;
+}
+
 QString IObjectDictionaryServices::DefaultLongOfCode(const QString& /*dictionaryDesc*/,
                                                      const QString& /*code*/) const
 {

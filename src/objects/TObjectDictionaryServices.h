@@ -90,6 +90,18 @@ struct TObjectCodePiece
     QString NumberNormExtension;
 };
 
+// A groundwater code found in a coded field: its text as written (code and bracket), depth, kind,
+// colour (-1: the default), the text in its brackets after the depth and the code's long text.
+struct TObjectGroundWaterCode
+{
+    QString CodeText;
+    double Depth = 0.0;
+    int32_t Kind = 0;
+    int32_t Colour = -1;
+    QString AddText;
+    QString LongText;
+};
+
 // What the location object asks of the dictionaries and their formula language: a coded field
 // content cut into its pieces by the field's dictionary (to replace codes inside it, and for the
 // signs and texts of layers), whether a code marks a measuring point (well pipes with filters),
@@ -125,6 +137,11 @@ public:
     virtual bool SitePlanSymbol(const QString& dictionaryDesc, const QString& code, int32_t& symbol,
                                 QString& description, int32_t& order) const;
 
+    // The groundwater codes of a coded field content, each read by the dictionary of its piece in the
+    // language; false when the dictionary cannot cut the content.
+    virtual bool GroundWaterCodes(const QString& dictionaryDesc, bool useTheSEP, int32_t sepDefWB,
+                                  const QString& content, int32_t language,
+                                  std::vector<TObjectGroundWaterCode>& codes) const;
     // The default long text of a code and the code of a default long text (exact); empty without
     // the dictionary or the code.
     virtual QString DefaultLongOfCode(const QString& dictionaryDesc, const QString& code) const;

@@ -937,7 +937,7 @@ class TWClass_BorlexObject : public TW_Borlex
     // --- GWATER_: groundwater levels ---
     // The levels of the object by its object type; a "$FIELD$" descriptor reads one level of kind 1
     // from the general data (raises the conversion error for a value that is no number). Kinds to
-    // remove apply to the general procedure, which this object type family does not have yet.
+    // remove apply to the general procedure.
     bool GWATER_CalculatePictures(const QString& tabDesc, TSVO_GWaterPics& pics,
                                   const QList<uint8_t>& kindsToRemove = {});
     bool GWATER_CalculateOENORM(const QString& gwTab, TSVO_GWaterPics& gwPics) const;
@@ -948,6 +948,24 @@ class TWClass_BorlexObject : public TW_Borlex
     bool GWATER_CalculateHOMP(const QString& gwTab, TSVO_GWaterPics& gwPics) const;
     // The depth of the first level of kind 1, else of kind 4.
     bool GWATER_GetHighestValue(const QString& gwTab, double& gw);
+    // Groundwater tables of fixed field names: "GWF", "GWS", "GW", "GWV", "GWR" with date, time and
+    // comment (the date shown once per record), and the generation-3 layout.
+    bool GWATER_CalculateSEP3(const QString& gwTab, TSVO_GWaterPics& gwPics) const;
+    bool GWATER_CalculateW3(const QString& gwTab, TSVO_GWaterPics& gwPics) const;
+    // Levels from master-data fields or from the "QPNWATLV" table.
+    bool GWATER_CalculateKUBRAN(TSVO_GWaterPics& gwPics);
+    bool GWATER_CalculateQPN(TSVO_GWaterPics& gwPics) const;
+    bool GWATER_CalculateZambia(TSVO_GWaterPics& gwPics);
+    // One level from master-data fields (or from the fields of a record) when the depth field has a
+    // value.
+    void GWATER_AddGWaterPic(TSVO_GWaterPics& gwPics, uint8_t kind, const QString& dateField,
+                             const QString& depthField);
+    void GWATER_AddGWaterPic(TSVO_GWaterPics& gwPics, uint8_t kind, const QString& dateField,
+                             const QString& depthField, const TWClass_Record& record) const;
+    // Master-data sign fields and the groundwater codes in the coded fields of the table; codes of
+    // the kinds to remove are taken out of the field values. False without the table.
+    bool GWATER_CalculateGeneral(const QString& tabDesc, TSVO_GWaterPics& gwPics,
+                                 const QList<uint8_t>& kindsToRemove);
 
     // --- Neighbour services: samples, filters ---
     // The sample (type 9, INVID in field 2) with the INVID; false without table or match.

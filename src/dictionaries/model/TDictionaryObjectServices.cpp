@@ -150,6 +150,41 @@ bool TDictionaryObjectServices::IsMeasurementPointCode(const QString& dictionary
     return known && dictionary->SEARCH_CODEIsMeasurementPointCode(code);
 }
 
+bool TDictionaryObjectServices::GroundWaterCodes(const QString& dictionaryDesc, bool useTheSEP,
+                                                 int32_t sepDefWB, const QString& content, int32_t language,
+                                                 std::vector<TObjectGroundWaterCode>& codes) const
+{
+    codes.clear();
+    const TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(dictionaryDesc);
+    if (!dictionary)
+        return false;
+    TDictionaryParseHelper helper(content);
+    // Every cut takes at least one character: the walk ends within the length of the content.
+    for (qsizetype guard = 0; guard <= content.size(); ++guard) {
+        helper.NextCut(dictionaryDesc, useTheSEP, sepDefWB);
+        if (helper.CutCode == TDictionaryParseHelper::cut_Nothing)
+            break;
+        if (helper.CutTeil.isEmpty())
+            continue;
+        const TWClass_Dictionary* pieceDictionary =
+            useTheSEP && helper.PieceDictionary() ? helper.PieceDictionary() : dictionary;
+        TObjectGroundWaterCode code;
+        int32_t colour = -1;
+        int32_t kind = 0;
+        double depth = 0.0;
+        if (pieceDictionary->TRANSLATE_GroundWater(language, helper, code.CodeText, code.AddText,
+                                                   code.LongText, colour, kind, depth)) {
+            code.Depth = depth;
+            code.Kind = kind;
+            code.Colour = colour;
+            codes.push_back(std::move(code));
+        }
+        if (helper.CutCode == TDictionaryParseHelper::cut_OpenText)
+            break;
+    }
+    return true;
+}
+
 QString TDictionaryObjectServices::DefaultLongOfCode(const QString& dictionaryDesc, const QString& code) const
 {
     const TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(dictionaryDesc);
