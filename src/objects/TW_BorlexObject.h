@@ -51,6 +51,7 @@ class TWClass_Record;
 class TWClass_Table;
 class TWClass_Tables;
 class TWClass_TableStructure;
+enum TRecordReadOnlyType : uint8_t;
 
 // The options of an import into a location object, bits 0 to 5 in this order.
 enum TPJO_ImportLOCOption : uint8_t
@@ -449,6 +450,10 @@ class TWClass_BorlexObject : public TW_Borlex
     TWClass_Table* DATASEQ_GetTable(int32_t sequenceID) const;
     TWClass_Record* DATASEQ_ReturnSndRegRecord(const QString& descriptor) const;
     QString DATASEQ_GetFirstName() const;
+    // The registry record's read-only rule holds.
+    bool DATASEQ_IsReadOnly(const QString& descriptor) const;
+    // The record's cached read-only state, calculated once through the record evaluation.
+    static TRecordReadOnlyType RECORD_CalculateReadOnlyCondition(TWClass_Record& record);
     void DATASEQ_RenameSndTable(const QString& descriptor, const QString& newName);
     // Removes the first registry record of the id and empties its tables.
     void DATASEQ_DeleteSndTable(const QString& descriptor);

@@ -425,3 +425,19 @@ void TWClass_BorlexObject::DATASEQ_ExportCsv(const TWClass_Table& table, const Q
         lines.append(line);
     }
 }
+
+bool TWClass_BorlexObject::DATASEQ_IsReadOnly(const QString& descriptor) const
+{
+    TWClass_Record* record = DATASEQ_ReturnSndRegRecord(descriptor);
+    return record && RECORD_CalculateReadOnlyCondition(*record) == rroyt_ReadOnlyConditionTrue;
+}
+
+TRecordReadOnlyType TWClass_BorlexObject::RECORD_CalculateReadOnlyCondition(TWClass_Record& record)
+{
+    if (record.RecordReadOnlyType == rroyt_NotCalculated) {
+        record.RecordReadOnlyType = rroyt_ReadOnlyConditionFalse;
+        if (IRecordEvaluationServices::Current().RecordReadOnlyConditionHolds(record))
+            record.RecordReadOnlyType = rroyt_ReadOnlyConditionTrue;
+    }
+    return record.RecordReadOnlyType;
+}

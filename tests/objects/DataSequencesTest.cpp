@@ -96,6 +96,18 @@ public:
     mutable QString Fields;
 };
 
+// Registry records named "locked" are read-only; counts how often it was asked.
+class TLockedNames : public IRecordEvaluationServices
+{
+public:
+    bool RecordReadOnlyConditionHolds(const TWClass_Record& record) const override
+    {
+        ++Asked;
+        return record.GetValue(3) == u"locked"_s;
+    }
+    mutable int Asked = 0;
+};
+
 } // namespace DataSequencesTest
 
 using namespace DataSequencesTest;
@@ -182,4 +194,19 @@ TEST(DataSequences, NameListsAndEmptySequences)
     EXPECT_EQ(list, (QStringList{u"qc"_s, u"_DPLE:Profil A"_s}));
     sounding->DATASEQ_UpdatedTempTables();
     EXPECT_EQ(sounding->TABLES_GetRecordCount(u"SDATA"_s), 2);
+}
+
+TEST(DataSequences, ReadOnlyStateIsCalculatedOnce)
+{
+    auto sounding = TestSounding();
+    sounding->DATASEQ_CreateNew(u"locked"_s);
+    sounding->DATASEQ_CreateNew(u"open"_s);
+    TLockedNames rules;
+    const IRecordEvaluationServices* previous = IRecordEvaluationServices::Install(&rules);
+    EXPECT_TRUE(sounding->DATASEQ_IsReadOnly(u"SOND0001"_s));
+    EXPECT_TRUE(sounding->DATASEQ_IsReadOnly(u"SOND0001"_s));
+    EXPECT_FALSE(sounding->DATASEQ_IsReadOnly(u"SOND0002"_s));
+    EXPECT_FALSE(sounding->DATASEQ_IsReadOnly(u"SOND0009"_s));
+    IRecordEvaluationServices::Install(previous);
+    EXPECT_EQ(rules.Asked, 2);
 }
