@@ -37,6 +37,9 @@ class TWOMDB_Database : public TWOM_Elementar
     bool Publication_CanSendData() const override;
     bool Publication_CanCreateDatabaseReport() const override;
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
+    bool GetADCLinkInfo(QString& projectID, QString& invid, bool& readOnly,
+                        TADC_TreeEntryType& linkObjType) override;
+    TADCObjectNode GetADCLinkObjType() const override { return adcn_DataBase; }
     // The portal address of the database's settings, filled in for the user of the database's
     // object owner.
     void AddWebPortalMethods();
