@@ -50,7 +50,8 @@ protected:
     }
 
     // A measurement group of the ids below the folder (its result as a stored group holds it).
-    TWOMDB_MesQuery& AddGroup(TWOMDB_MesPoints& folder, const QStringList& invids, const QString& name = u"Wells"_s)
+    TWOMDB_MesQuery& AddGroup(TWOMDB_MesPoints& folder, const QStringList& invids,
+                              const QString& name = u"Wells"_s)
     {
         auto definition = std::make_unique<TPJO_PrjDefObj>();
         definition->Obj_Ident = 77;
@@ -110,7 +111,8 @@ TEST_P(MeasurementNodes, AThousandPointsFillUnderTheProgressWindow)
         TProgressRecorder progress;
         ASSERT_TRUE(group.Expand());
         EXPECT_EQ(PointCount(group), c.Count);
-        EXPECT_EQ(progress.Captions.contains(2409), c.Progress) << c.Count << (c.Details ? " with details" : "");
+        EXPECT_EQ(progress.Captions.contains(2409), c.Progress)
+            << c.Count << (c.Details ? " with details" : "");
         EXPECT_EQ(group.GetHint(), QString::number(c.Count) + u' ' + LocalizedString(2379));
     }
     // A cancel keeps the points made so far.
@@ -143,7 +145,8 @@ TEST_P(MeasurementNodes, PointsAreFoundExactlyAndMarkedByTheirDetails)
     group.Refresh(true, false);
     point = group.GetMesPointNode(u"P000010001PEG001"_s);
     EXPECT_TRUE(FView.Node(point->TreeViewUI_TreeNode())->HasChildren);
-    EXPECT_FALSE(FView.Node(group.GetMesPointNode(u"P000010001peg002"_s)->TreeViewUI_TreeNode())->HasChildren);
+    EXPECT_FALSE(
+        FView.Node(group.GetMesPointNode(u"P000010001peg002"_s)->TreeViewUI_TreeNode())->HasChildren);
     EXPECT_EQ(point->PRJ_ID(), u"P00001"_s);
     EXPECT_EQ(point->LOC_ID(), 1);
     EXPECT_EQ(point->GetPluginObjects(), u"P000010001PEG001\r\n"_s);
@@ -216,8 +219,8 @@ TEST_P(MeasurementNodes, NodeInformationForTheMeasurementEditor)
     OpenTree();
     AddObjects(u"P00001"_s, 1, 3);
     TWOMDB_MesPoints& folder = ProjectMesPoints();
-    TWOMDB_MesQuery& group = AddGroup(folder, {u"P000010001PEG001"_s, u"P000010002ABC001"_s,
-                                               u"P000010003PEG002"_s, u"P000010001XYZ001"_s});
+    TWOMDB_MesQuery& group = AddGroup(
+        folder, {u"P000010001PEG001"_s, u"P000010002ABC001"_s, u"P000010003PEG002"_s, u"P000010001XYZ001"_s});
     const auto typesOf = [](const TWClass_DataEditNodeInfo& info) {
         QStringList types;
         for (qsizetype i = 0; i < info.NodeInvTypes()->Count(); ++i)
