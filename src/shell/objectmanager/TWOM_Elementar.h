@@ -393,12 +393,6 @@ class TWOM_Elementar : public TW_Borlex
     // This node when its folder is the folder (ignoring case), else the folder node below it.
     TWOM_Elementar* FindFolder(const QString& folderName);
 
-protected:
-    // The application's registered databases; none without an application root.
-    static TWClass_Databases* RegisteredDatabases();
-    // The system and special-function sections of the application's configuration; none without one.
-    static const TWClass_BorlexConfigSystem* SystemConfig();
-    static const TWClass_BorlexConfigSpecialFunctions* SpecialFunctions();
     // The first child node of the class; none.
     template <class T> T* FirstChildNode() const
     {
@@ -420,6 +414,13 @@ protected:
         }
         return children;
     }
+
+protected:
+    // The application's registered databases; none without an application root.
+    static TWClass_Databases* RegisteredDatabases();
+    // The system and special-function sections of the application's configuration; none without one.
+    static const TWClass_BorlexConfigSystem* SystemConfig();
+    static const TWClass_BorlexConfigSpecialFunctions* SpecialFunctions();
     // The node itself or its nearest ancestor of the class; none.
     TW_Borlex* SelfOrAncestor(const TW_MetaClass& cls) const;
     // Appends the node's tree node below this node's (when this node is shown).
