@@ -89,7 +89,8 @@ void TWOMDB_MesPoints::CheckForNewLTP(const QString& objectType)
 {
     TWClass_DatabaseProject* project = GetProjekt();
     const TWClass_ObjectTypeDefinitions* definitions = GetNodeDatabaseOTD();
-    if (!GetDatabase() || !project || !definitions)
+    // A folder not built yet shows the new queries when it is.
+    if (Count() == 0 || !GetDatabase() || !project || !definitions)
         return;
     QStringList invTypes;
     definitions->GetObjectTypeInvTypes(objectType, invTypes);

@@ -179,6 +179,8 @@ void TWOMDB_Project::CheckForNewLTP(const QString& objectType)
 {
     if (TWOMDB_Objects* objects = GetLocationsNode())
         objects->CheckForNewLTP(objectType);
+    if (TWOMDB_MesPoints* mesPoints = GetMesPointsNode())
+        mesPoints->CheckForNewLTP(objectType);
 }
 
 TWOMDB_MesPoints* TWOMDB_Project::GetMesPointsNode() const

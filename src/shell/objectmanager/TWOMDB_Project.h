@@ -56,7 +56,8 @@ class TWOMDB_Project : public TWOM_Elementar
     // Deletes the first history entry of the project id (whatever its database).
     void DeleteFromHistory();
     TWOMDB_Objects* GetLocationsNode() const;
-    // An object type entered the project: its query node in the objects folder.
+    // An object type entered the project: its query nodes in the objects and measuring-points
+    // folders.
     void CheckForNewLTP(const QString& objectType);
     TWOMDB_MesPoints* GetMesPointsNode() const;
 
