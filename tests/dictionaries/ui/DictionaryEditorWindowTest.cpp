@@ -426,6 +426,43 @@ TEST_F(DictionaryEditorWindow, CodePanelChangesAreSavedWithTheDictionary)
     EXPECT_EQ(form.CodePanel()->findChild<QLineEdit*>(u"EdFormel"_s)->text(), u"A+B"_s);
 }
 
+// A dictionary whose codes may not be changed still lets its sign and graphic values be set in
+// the panel, while the norm text, the number type and the syntax options are locked.
+TEST_F(DictionaryEditorWindow, CodePanelLocksTheCodeOptionsOfADictionaryWithoutCodeChanges)
+{
+    TEditedDictionary edited;
+    ASSERT_TRUE(edited.Open());
+    TMeth_EditDictionary& form = *edited.Form;
+    form.CurrentDic()->Description()->SetAllowCodeChange(false);
+    TBorlexCxGrid& grid = *form.EditGrid();
+    FocusCell(grid, RecordOfCode(grid, form.CurrentDic()->Codes()->CodeAt(1)->Code()), 0);
+    FocusCell(grid, RecordOfCode(grid, form.CurrentDic()->Codes()->CodeAt(0)->Code()), 0);
+
+    struct TCase
+    {
+        QString Control;
+        bool Enabled;
+    };
+    const TCase cases[] = {
+        {u"EdNormText"_s, false},
+        {u"CBBTrNType"_s, false},
+        {u"CBSyntaxOptionColon"_s, false},
+        {u"CBSyntaxOptionParenthesis"_s, false},
+        {u"EdInt"_s, true},
+        {u"REGrafikTyp"_s, true},
+        {u"REProzentWert"_s, true},
+        {u"EdFormel"_s, true},
+        {u"CBGroup"_s, true},
+        {u"CBGraphicOptionRemoveSign"_s, true},
+        {u"CBTranslateOptionUseCommaSeparator"_s, true},
+    };
+    for (const TCase& c : cases) {
+        const QWidget* control = form.CodePanel()->findChild<QWidget*>(c.Control);
+        ASSERT_NE(control, nullptr) << c.Control.toStdString();
+        EXPECT_EQ(control->isEnabled(), c.Enabled) << c.Control.toStdString();
+    }
+}
+
 // The filter edit keeps the rows that contain its text in a shown field, ignoring case; emptied,
 // every row is back.
 TEST_F(DictionaryEditorWindow, FilterEditKeepsTheRowsThatContainItsText)
