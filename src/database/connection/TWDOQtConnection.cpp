@@ -619,8 +619,9 @@ QSqlQuery& TWDOQtConnection::PreparedQuery(const QString& sql)
     query->setForwardOnly(true);
     if (!query->prepare(sql))
         RaiseDriverError(query->lastError());
-    // Enough for the reads of every table of an object type, which come again for the next object.
-    constexpr size_t KeptStatements = 64;
+    // Enough for the reads and writes of every table of an object type, which come again for the
+    // next object.
+    constexpr size_t KeptStatements = 128;
     if (FPrepared.size() >= KeptStatements) {
         FRetired.push_back(std::move(FPrepared.front().Query));
         FPrepared.erase(FPrepared.begin());
