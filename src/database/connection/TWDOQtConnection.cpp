@@ -503,6 +503,7 @@ void TWDOQtConnection::BeginTransaction()
     if (!FDatabase.transaction())
         RaiseDriverError(FDatabase.lastError());
     FInTransaction = true;
+    ++FTransactionNumber;
 }
 
 void TWDOQtConnection::CommitTransaction()
@@ -578,6 +579,7 @@ void TWDOQtConnection::RunReadOnly(const std::function<void()>& work)
         begin = [this] {
             Exec(u"START TRANSACTION READ ONLY"_s);
             FInTransaction = true;
+            ++FTransactionNumber;
         };
         end = [this] {
             FInTransaction = false;
