@@ -52,6 +52,11 @@ struct TObjectCodeInfo
     TDrawSign DrawSign;
     uint16_t GraphicType = 0;
     uint16_t SymbolNumber = 0;
+    uint8_t LineStyle = 0;
+    uint8_t DrawOrder = 0;
+    uint8_t TextAlign = 0;
+    // Only the top depth of an element with this code gets a depth label.
+    bool TopDepthOnly = false;
 
     bool HasCodeGroupOption(int32_t group) const
     {
@@ -83,6 +88,18 @@ struct TObjectCodePiece
     TObjectCodeInfo Code;
     int32_t NumberProzent = 0;
     QString NumberNormExtension;
+};
+
+// A groundwater code found in a coded field: its text as written (code and bracket), depth, kind,
+// colour (-1: the default), the text in its brackets after the depth and the code's long text.
+struct TObjectGroundWaterCode
+{
+    QString CodeText;
+    double Depth = 0.0;
+    int32_t Kind = 0;
+    int32_t Colour = -1;
+    QString AddText;
+    QString LongText;
 };
 
 // What the location object asks of the dictionaries and their formula language: a coded field
@@ -119,6 +136,16 @@ public:
     // found.
     virtual bool SitePlanSymbol(const QString& dictionaryDesc, const QString& code, int32_t& symbol,
                                 QString& description, int32_t& order) const;
+
+    // The groundwater codes of a coded field content, each read by the dictionary of its piece in the
+    // language; false when the dictionary cannot cut the content.
+    virtual bool GroundWaterCodes(const QString& dictionaryDesc, bool useTheSEP, int32_t sepDefWB,
+                                  const QString& content, int32_t language,
+                                  std::vector<TObjectGroundWaterCode>& codes) const;
+    // The default long text of a code and the code of a default long text (exact); empty without
+    // the dictionary or the code.
+    virtual QString DefaultLongOfCode(const QString& dictionaryDesc, const QString& code) const;
+    virtual QString CodeOfDefaultLong(const QString& dictionaryDesc, const QString& defaultLong) const;
 
     // --- The layer operations (language 0: the dictionary's class language) ---
     // False when the dictionary is not loaded.
