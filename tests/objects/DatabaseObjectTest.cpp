@@ -8,6 +8,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
 #include "measurements/data/TW_DatabaseObject.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObjectParams.h"
 
 namespace DatabaseObjectTest {
@@ -162,6 +164,70 @@ TEST_P(DatabaseObjects, ABadSnapshotChangesNothing)
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(DatabaseObjects);
+
+} // namespace DatabaseObjectTest
+
+namespace ObjectDatabaseTest {
+// The data type PRF of the samples' investigation type (the loaded data-type tests).
+std::unique_ptr<TWClass_MeasurementDescription> ProfileDescription();
+} // namespace ObjectDatabaseTest
+
+namespace DatabaseObjectTest {
+
+class DatabaseObjectMeasurements : public ObjectDatabaseTest::ObjectDatabase
+{
+};
+
+TEST_P(DatabaseObjectMeasurements, SampleRecordsCarryTheirMeasurementTables)
+{
+    auto database = TW_Borlex::CreateRoot<TWClass_Database>();
+    database->INIT_CreatePhysicalLink(FDC_DataBase, QString::fromUtf8(TestBackendName(GetParam())));
+    TPJO_Database& physical = *database->WDODatabase();
+    QString whyNot;
+    if (!OpenTestConnection(physical, GetParam(), FDir.path(), whyNot))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    Prepare(physical);
+    TObjectDatabaseAccess access(physical, database.get());
+    StoreNewObject(access);
+    physical.MEASUREMENTS_LoadSystemData();
+    auto description = ObjectDatabaseTest::ProfileDescription();
+    ASSERT_TRUE(physical.MEASUREMENTS_ROOT_AddDataType(*description->DATATYPE_ROOT_FindDataType(u"PRF"_s), {},
+                                                       nullptr, {}));
+    const TWClass_MeasurementDataType& profile =
+        *physical.MEASUREMENTS_Description()->DATATYPE_ROOT_FindDataType(u"PRF"_s);
+    auto values = TW_Borlex::CreateRoot<TWClass_Table>();
+    profile.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*values->TableStructure()->FieldDefs(),
+                                                   dtfltp_CompleteTable);
+    for (const QString& value : {u"4"_s, u"5"_s}) {
+        TWClass_Record* record = values->AppendRecord();
+        record->SetValue(0, u"PRJ0010007PRB002"_s);
+        record->SetValue(1, u"PRB"_s);
+        record->SetValue(4, u"01.02.2020"_s);
+        record->SetValue(u"VAL"_s, value);
+    }
+    ASSERT_TRUE(physical.MEASUREMENTS_InsertTable(profile, *values, msop_NewSMPID, 6573));
+
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, ObjectDatabaseTest::Project, 7);
+    auto snapshot = TW_Borlex::CreateRoot<TWClass_DatabaseObject>();
+    snapshot->CheckLoadMeasurements(*database, *object);
+    snapshot->Build(*database, *object);
+    const TWClass_Table& samples = *snapshot->DataTables()->FindTableByDescriptor(u"BHSAMPLE"_s);
+    ASSERT_EQ(samples.RecordCount(), 2);
+    // The first sample has no measurements and gets no class data.
+    EXPECT_EQ(samples.GetRecord(0)->RecordClassData(), nullptr);
+    auto* list = dynamic_cast<TWClass_Tables*>(samples.GetRecord(1)->RecordClassData());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Count(), 1);
+    const TWClass_Table& measured = *list->Table(0);
+    EXPECT_EQ(measured.Descriptor(), u"PRF"_s);
+    EXPECT_EQ(measured.TableStructure()->Description()->Tab_Type(), 36);
+    EXPECT_EQ(measured.RecordCount(), 2);
+    // The snapshot describes the investigation types it carries.
+    EXPECT_NE(snapshot->MeasurementDescription()->DATATYPE_ROOT_FindDataType(u"PRF"_s), nullptr);
+}
+
+BORLEX_INSTANTIATE_BACKEND_TESTS(DatabaseObjectMeasurements);
 
 // ---- The comparison of two tables, without a database
 
