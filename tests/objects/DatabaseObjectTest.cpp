@@ -1,5 +1,6 @@
 // Location objects as snapshots: read through the object path of a registered database, written
 // as class XML, changed and inserted as a new object; the comparison of two snapshot tables.
+#include "LayerTestSupport.h"
 #include "ObjectLifeCycleSupport.h"
 
 #include "database/model/TW_BorlexApplication.h"
@@ -228,6 +229,51 @@ TEST_P(DatabaseObjectMeasurements, SampleRecordsCarryTheirMeasurementTables)
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(DatabaseObjectMeasurements);
+
+// ---- Versioned layers, without a database
+
+TEST(DatabaseObjectVersions, ARegisterOfVersionsTakesThePlaceOfTheLayerTable)
+{
+    for (const bool versioned : {false, true}) {
+        SCOPED_TRACE(versioned);
+        LayerTestSupport::TLayerObject object(u"ABDBSEP3"_s);
+        object.AddTable(u"S3SEP"_s, 2, {u"PETRO"_s});
+        if (versioned) {
+            object.AddTable(u"S3SCHTIT"_s, 18, {u"INTGRUPPE"_s, u"TITLE"_s});
+            object.AddTable(u"S3SCHICH"_s, 19, {u"PETRO"_s});
+        }
+        object.Check();
+        object.Add(u"S3SEP"_s, {u""_s, u""_s, u"2"_s, u"Sand"_s});
+        if (versioned) {
+            object.Add(u"S3SCHTIT"_s, {u""_s, u""_s, u"1"_s, u"ERST"_s, u"First"_s});
+            object.Add(u"S3SCHTIT"_s, {u""_s, u""_s, u"2"_s, u"BGR"_s, u"Second"_s});
+            for (const QStringList& layer :
+                 {QStringList{u"1"_s, u"1"_s, u"S"_s}, QStringList{u"1"_s, u"2"_s, u"G"_s},
+                  QStringList{u"2"_s, u"1"_s, u"U"_s}})
+                object.Add(u"S3SCHICH"_s, QStringList{u""_s, u""_s} + layer);
+        }
+        object->RUNTIME_PrepareTempTables();
+        auto database = TW_Borlex::CreateRoot<TWClass_Database>();
+        auto snapshot = TW_Borlex::CreateRoot<TWClass_DatabaseObject>();
+        snapshot->Build(*database, *object);
+        QStringList tables;
+        for (qsizetype t = 0; t < snapshot->DataTables()->Count(); ++t)
+            tables.append(snapshot->DataTables()->Table(t)->Descriptor());
+        EXPECT_EQ(tables, versioned ? QStringList{u"S3SCHTIT"_s} : QStringList{u"S3SEP"_s});
+        if (!versioned)
+            continue;
+        const TWClass_Table& titles = *snapshot->DataTables()->Table(0);
+        ASSERT_EQ(titles.RecordCount(), 2);
+        QStringList layers;
+        for (int32_t r = 0; r < titles.RecordCount(); ++r) {
+            auto* detail = dynamic_cast<TWClass_Table*>(titles.GetRecord(r)->RecordClassData());
+            ASSERT_NE(detail, nullptr);
+            for (int32_t d = 0; d < detail->RecordCount(); ++d)
+                layers.append(titles.GetRecord(r)->GetValue(2) + u':' + detail->GetRecord(d)->GetValue(4));
+        }
+        EXPECT_EQ(layers, (QStringList{u"1:S"_s, u"1:G"_s, u"2:U"_s}));
+    }
+}
 
 // ---- The comparison of two tables, without a database
 
