@@ -50,8 +50,12 @@ struct TObjectCodeInfo
     uint8_t BarWide = 100;
     QString PercentFormula;
     TDrawSign DrawSign;
+    // The definition's graphic: its type, symbol and third property (the length of a sample
+    // sign); HasGraphic false without one.
+    bool HasGraphic = false;
     uint16_t GraphicType = 0;
     uint16_t SymbolNumber = 0;
+    int32_t GraphicLength = 1;
 
     bool HasCodeGroupOption(int32_t group) const
     {

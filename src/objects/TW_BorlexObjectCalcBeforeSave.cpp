@@ -131,20 +131,6 @@ QString TWClass_BorlexObject::DATASEQ_CreateSndBlobString(const TWClass_Table& s
 
 // ---- Units and links ----------------------------------------------------------------------------
 
-void TWClass_BorlexObject::UNITS_SetPrimary(TUnitType unitType)
-{
-    // Bit 2 of the registry options: the values are stored in imperial units.
-    if (unitType == tuc_imperial)
-        LocRegOptions |= 4u;
-    else
-        LocRegOptions &= ~4u;
-}
-
-void TWClass_BorlexObject::UNITS_AssignLocRegOpt(uint32_t locRegOptions)
-{
-    LocRegOptions = (LocRegOptions & ~12u) | (locRegOptions & 12u);
-}
-
 void TWClass_BorlexObject::TABLES_InsertLink(uint16_t tableType, const QString& inv, const QString& invType)
 {
     TWClass_Table* table = TABLES_TableNeeded(tableType);

@@ -54,8 +54,12 @@ void FillCodeInfo(const TWClass_Dictionary& dictionary, const TWClass_Dictionary
         info.DrawSign = sign->DrawSign();
     }
     if (const TWClass_DictionaryCodeGraphic* graphic = definition->Graphic()) {
+        // Every definition carries a graphic; one with nothing set counts as none.
+        info.HasGraphic =
+            graphic->GraphicType() != 0 || graphic->SymbolNumber() != 0 || graphic->LineStyle() != 0;
         info.GraphicType = graphic->GraphicType();
         info.SymbolNumber = graphic->SymbolNumber();
+        info.GraphicLength = graphic->LineStyle();
     }
 }
 
