@@ -263,7 +263,13 @@ void TWClass_BorlexObject::Edit_ValidateLayerDepths(const TWClass_TableStructure
     const bool negativeAllowed = description && description->AllowNegativeLayerDepth();
     const int32_t idField = validateStructure.GetDepthLayerIDFld();
     const int32_t counterField = validateStructure.GetDepthLayerCntFld();
-    const double depth = validateRecord.GetValueReal(toField);
+    // A stored depth that does not read as a number is a finding of its own, not a depth of 0.
+    bool depthReadable = true;
+    const double depth = validateRecord.GetValueReal(toField, depthReadable);
+    if (!depthReadable && !validateRecord.GetValueEmpty(toField)) {
+        Refuse(validInfo, toField, LocalizedString(7038));
+        return;
+    }
 
     const bool subLayer = components && counterField >= 0 && !validateRecord.IsMainLayer(counterField);
     if (!subLayer) {
