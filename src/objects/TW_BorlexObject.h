@@ -431,7 +431,8 @@ class TWClass_BorlexObject : public TW_Borlex
     void UNITS_SetPrimary(TUnitType unitType);
     // Takes over the unit bits (2 and 3) of registry options.
     void UNITS_AssignLocRegOpt(uint32_t locRegOptions);
-    // A link record (field 2 the object, 3 the linked INVID, 4 its investigation type).
+    // A link record of the table type: the object's INVID in fields 2 and 4, the linked INVID in 3
+    // and its investigation type in 5.
     void TABLES_InsertLink(uint16_t tableType, const QString& inv, const QString& invType);
     // The parent database creates "KRUVSTV2" objects by its own procedure; false without one.
     bool RUNTIME_LocCreateKRUV() const;
