@@ -962,6 +962,19 @@ class TWClass_BorlexObject : public TW_Borlex
     void UNITSYSTEM_PrepareGraphicStructure(const QString& unitSystem);
 
     // --- IMPORT_, EXPORT_: the SEP1 text of one object ---
+    // One item of the well-construction lines 14 to 18 of a SEP1 text: a borehole section (kind 0),
+    // a filter (1) of filter kind Number, or a filling (2) of filling kind Number.
+    struct TSEP1WellRow
+    {
+        uint8_t Kind = 0;
+        uint8_t Number = 0;
+        double Top = 0.0;
+        double Bottom = 0.0;
+        double Diameter = 0.0;
+        QString Material;
+    };
+    // Adds the well rows read from a SEP1 text to the well construction.
+    void IMPORT_AddSEP1WellRows(const std::vector<TSEP1WellRow>& rows);
     // 0 done; 1 no general-data structure; 2 fewer lines than the filter needs; 3 no layer table.
     // A damaged layer or header value raises EBorlexError with the line number and leaves the
     // object as it was.
