@@ -988,7 +988,12 @@ class TWClass_BorlexObject : public TW_Borlex
     bool TORVID_IsResultObject();
     void TORVID_SetCoords(const TWClass_Table& sourceTable);
     QString TORVID_ConfigVersion() const;
+    // True when at least one data sequence was created from a profile input.
     bool TORVID_AddRuntimeProfilData(const std::vector<TTorvidProfileValue>& values, const QString& dsPrefix);
+    // "depth<TAB>number" lines (depths with three decimals), joined by line breaks.
+    static QString TORVID_ProfileDataLines(const QList<double>& depths, const QList<double>& numbers);
+    // A new data sequence of the name holding the lines; false when none was made.
+    bool TORVID_CreateProfileSequence(const QString& name, const QString& data);
     // ==== end of samples ... foundation analysis ====
 
 private:

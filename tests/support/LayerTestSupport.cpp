@@ -35,6 +35,8 @@ QString SystemStructureOf(uint16_t tableType, bool components)
         return components ? u"LOCDEPTN"_s : u"LOCDEPTH"_s;
     case 9:
         return u"LOCPRBS"_s;
+    case 11:
+        return u"SNDDATA"_s;
     case 12:
         return u"LNKREG"_s;
     case 16:
