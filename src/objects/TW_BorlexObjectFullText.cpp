@@ -20,6 +20,8 @@
 #include "schema/tables/TW_TableValidationHooks.h"
 #include "schema/tables/TW_Tables.h"
 
+#include <QHash>
+
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -173,17 +175,22 @@ void TWClass_BorlexObject::LAYERS_CreateFullText(const QString& tabDesc, TBorlex
 
     const int32_t idField = structure->GetDepthLayerIDFld();
     const int32_t counterField = structure->GetDepthLayerCntFld();
-    const int32_t mainCount = hasComponents ? table->GetTypeDependedRecordCount(-1) : table->RecordCount();
-    for (int32_t i = 0; i < mainCount; ++i) {
-        TWClass_Record* record = table->FindTypeDependedRecord(i);
-        if (!record)
-            continue;
+    const bool grouped = hasComponents && idField >= 0 && counterField >= 0;
+    // One pass over the table: the main layers in order, the components of each layer id in order.
+    std::vector<TWClass_Record*> mains;
+    QHash<int32_t, QList<TWClass_Record*>> componentsOf;
+    for (int32_t i = 0; i < table->RecordCount(); ++i) {
+        TWClass_Record* record = table->GetRecord(i);
+        if (!grouped || record->IsMainLayer(counterField))
+            mains.push_back(record);
+        else if (!record->GetValueEmpty(idField))
+            componentsOf[record->GetValueInt(idField)].append(record);
+    }
+    for (TWClass_Record* record : mains) {
         theText.AddObject(lineOf(*record, false), record);
-        if (!hasComponents || idField < 0)
+        if (!grouped)
             continue;
-        QList<TWClass_Record*> components;
-        LAYERS_GetLayerComponents(*table, idField, record->GetValueInt(idField), counterField, components);
-        for (TWClass_Record* component : components)
+        for (TWClass_Record* component : componentsOf.value(record->GetValueInt(idField)))
             theText.AddObject(lineOf(*component, true), component);
     }
 }
