@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -153,6 +154,10 @@ public:
     // reference of elevation formats); empty when it cannot be calculated, and without the
     // dictionaries.
     virtual QString CalcMacroValue(const QString& macroText, double datum) const;
+
+    // Restricts the code tree of the loaded dictionary to the keys it knows ("%ValidKeys"); no keys
+    // remove the restriction. Nothing without dictionary.
+    virtual void BuildValidKeysTree(const QString& dictionaryDesc, const QStringList& keys) const;
 
     // The installed services, else the quiet default.
     static IObjectDictionaryServices& Current();

@@ -10,21 +10,12 @@ const IObjectEditServices*& Installed()
 
 } // namespace TObjectEditServicesDetail
 
-bool IObjectEditServices::ConfirmYesNo(const QString& /*text*/, const QString& /*caption*/) const
-{
-    return false;
-}
-
 bool IObjectEditServices::GetFieldValueFromGISFile(const QString& /*fileName*/, const QString& /*fieldName*/,
                                                    double /*x*/, double /*y*/, int32_t /*epsg*/,
                                                    QString& value) const
 {
     value.clear();
     return false;
-}
-
-void IObjectEditServices::BuildValidKeysTree(const QString& /*dictionary*/, const QStringList& /*keys*/) const
-{
 }
 
 const IObjectEditServices& IObjectEditServices::Current()

@@ -4,6 +4,7 @@
 // follows the changed one. These rules set values and give hints; they never refuse a value.
 #include "objects/TW_BorlexObject.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
@@ -20,6 +21,7 @@
 #include "foundation/util/TW_Geometry.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "objects/TObjectDictionaryServices.h"
 #include "objects/TObjectEditServices.h"
 #include "objects/TRecordEvaluationServices.h"
 #include "objects/TW_FieldDependencyDefs.h"
@@ -135,7 +137,7 @@ bool TWClass_BorlexObject::Edit_PrepareYIRM_DictionaryBPKART()
         return false;
     const IObjectEditServices& services = IObjectEditServices::Current();
     if (!Edit_YIRM_HasValidCoordinates()) {
-        services.BuildValidKeysTree(dictionary, {});
+        IObjectDictionaryServices::Current().BuildValidKeysTree(dictionary, {});
         return true;
     }
     const auto& settings = special->YIRMSettings();
@@ -152,7 +154,7 @@ bool TWClass_BorlexObject::Edit_PrepareYIRM_DictionaryBPKART()
             !Ext_SameTextAZ(value, u"0"_s))
             keys.append(value);
     }
-    services.BuildValidKeysTree(dictionary, keys);
+    IObjectDictionaryServices::Current().BuildValidKeysTree(dictionary, keys);
     return !keys.isEmpty();
 }
 
@@ -326,8 +328,8 @@ void TWClass_BorlexObject::Edit_FieldContentChanged(TWClass_Record& editRecord, 
                 if (!message.isEmpty()) {
                     calculationMessage = message;
                 } else if (height != GENDATA_GetElevation() &&
-                           IObjectEditServices::Current().ConfirmYesNo(LocalizedStringFmt(9131, {height}),
-                                                                       LocalizedString(9130))) {
+                           MessageDialogText(LocalizedStringFmt(9131, {height}), LocalizedString(9130),
+                                             {mbYes, mbNo}, mbYes, mtConfirmation) == mrYes) {
                     record.Set(u"ZCOORDB", Ext_FloatToStrFixedDot(height, 2));
                     REM_CurrentZCoordB = height;
                     record.Set(u"HFIND", u"D"_s);

@@ -264,3 +264,15 @@ QString TDictionaryObjectServices::CalcMacroValue(const QString& macroText, doub
         return QString();
     }
 }
+
+void TDictionaryObjectServices::BuildValidKeysTree(const QString& dictionaryDesc,
+                                                   const QStringList& keys) const
+{
+    TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(dictionaryDesc);
+    if (!dictionary)
+        return;
+    if (keys.isEmpty())
+        dictionary->TREE_Reset();
+    else
+        dictionary->TREE_BuildValidKeysTree(keys);
+}
