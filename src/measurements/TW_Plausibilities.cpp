@@ -21,13 +21,6 @@ namespace TWPlausibilitiesDetail {
 constexpr uint16_t TextNoRuleFile = 7537;
 constexpr uint16_t TextFileNotOpened = 1044;
 
-struct TRuleLine
-{
-    QString Name;
-    QString Formula;
-    QString Message;
-};
-
 } // namespace TWPlausibilitiesDetail
 
 void TWClass_Plausibilities::InitProperties()
@@ -169,32 +162,20 @@ bool TWClass_Plausibilities::HasValidationConditions() const
 void TWClass_Plausibilities::ImportPlausis(const QString& fileName)
 {
     using namespace TWPlausibilitiesDetail;
-    std::vector<TRuleLine> rules;
+    // Every line is read before the list changes, so a failure leaves it as it was.
+    std::vector<TExchangeTextSection> sections;
     try {
-        TBorlexStringList lines;
-        lines.SetText(Ext_LoadExchangeText(fileName));
-        if (lines.Count() == 0 || lines[0] != QString::fromUtf16(FileHeader))
-            return;
-        // Every line is read before the list changes, so a failure leaves it as it was.
-        for (int i = 1; i < lines.Count(); ++i) {
-            const QString& line = lines[i];
-            if (line.startsWith(u'[')) {
-                rules.push_back({Ext_LastBracketContent(line, u'[', u']'), QString(), QString()});
-                continue;
-            }
-            if (rules.empty())
-                throw EBorlexError::CreateRes(TextNoRuleFile);
-            const QStringList parts = line.split(u'|');
-            rules.back().Formula = parts.value(0);
-            rules.back().Message = parts.value(1);
-        }
+        sections = Ext_LoadExchangeSections(fileName, QString::fromUtf16(FileHeader), TextNoRuleFile);
     } catch (const std::exception& e) {
         RaiseChainedErrorRes(e, 2, TextFileNotOpened, -1, {fileName});
     }
-    for (const TRuleLine& line : rules) {
-        const int32_t count = CountPlausibility(line.Name);
-        const QString name = count > 0 ? line.Name + u" ("_s + QString::number(count + 1) + u')' : line.Name;
-        AddPlausibility(name, line.Formula, line.Message);
+    for (const TExchangeTextSection& section : sections) {
+        // A rule's last line gives its formula and message.
+        const QStringList parts = section.Lines.isEmpty() ? QStringList() : section.Lines.last().split(u'|');
+        const int32_t count = CountPlausibility(section.Name);
+        const QString name =
+            count > 0 ? section.Name + u" ("_s + QString::number(count + 1) + u')' : section.Name;
+        AddPlausibility(name, parts.value(0), parts.value(1));
     }
 }
 

@@ -995,12 +995,14 @@ void TObjectDatabaseAccess::WriteClassData(TWClass_BorlexObject& object, const T
         if (!table || !stored)
             continue;
         const QString tableName = FDatabase.WDO_GetPrefixTabName(tablePrefix + descriptor);
-        const bool rowExists =
-            FDatabase.GetDistinctRecordCount(tablePrefix + descriptor, u"LOCID"_s, condition) > 0;
+        // Asked only once the table is known to be written: unchanged tables cost no query.
+        const auto rowExists = [&] {
+            return FDatabase.GetDistinctRecordCount(tablePrefix + descriptor, u"LOCID"_s, condition) > 0;
+        };
         if (description->IsVEZOClassData()) {
             if (stored->FieldDefs()->FindFieldIndex(u"EGISCLSDAT"_s) < 0 && !stored->ClassTableFieldDefs())
                 continue;
-            if (!rowExists)
+            if (!rowExists())
                 InsertVEZOKeyRows(object);
             if (!classData)
                 continue;
@@ -1014,7 +1016,7 @@ void TObjectDatabaseAccess::WriteClassData(TWClass_BorlexObject& object, const T
         if (!classData || table->EmptyTableClassData() || !table->TableData()->WasUpdateC || !classFields ||
             classFields->FindFieldIndex(u"WCLASSDATA"_s) < 0)
             continue;
-        if (!rowExists) {
+        if (!rowExists()) {
             // The key row first: the class-table fields without the blob.
             QStringList names;
             for (qsizetype i = 0; i + 1 < classFields->Count(); ++i)

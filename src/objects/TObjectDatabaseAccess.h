@@ -310,6 +310,12 @@ private:
     QString RegisteredName() const;
     // The project's rows (id 0 or less: the next free one; 2012 outside 1 to 9998).
     int32_t AllocateObjectID(TWClass_DatabaseProject& project, int32_t objectID);
+    // The project a new object goes into, once it may take one (2011) and the user may add
+    // objects; an empty project id becomes the next unique number's project and object id.
+    TWClass_DatabaseProject& ProjectForNewObject(QString& projectID, int32_t& objectID);
+    // The registry cache learns the new object, written to the database.
+    void RegisterNewObject(TWClass_DatabaseProject& project, const TWClass_BorlexObject& object,
+                           const QString& projectID, int32_t objectID, const QString& objectType);
     // The object's rows of its type's tables and of the registers (filters, samples, registry).
     void DeleteObjectRows(const QString& projectID, int32_t objectID, const QString& objectType);
     // The key rows of the object's map-geometry tables.
@@ -325,10 +331,15 @@ private:
     void ReadTables(TWClass_BorlexObject& object,
                     const std::vector<std::pair<TWClass_TableStructure*, TWClass_Table*>>& reads,
                     const QString& tablePrefix, const QString& condition);
-    // Copies one loaded object (or defaults object 9999) into the destination project.
-    void CopyOneObject(TWClass_BorlexObject& object, TObjectDatabaseAccess& destination,
-                       const QString& destinationProjectID, const QStringList& removeLayerVersions,
-                       bool sameDatabase);
+    // Copies one loaded object (or defaults object 9999) into the destination project; the id of
+    // the object written there, 0 for defaults.
+    int32_t CopyOneObject(TWClass_BorlexObject& object, TObjectDatabaseAccess& destination,
+                          const QString& destinationProjectID, const QStringList& removeLayerVersions,
+                          bool sameDatabase);
+    // Runs the copy of one object into this database (its rows, documents and measurements) as one
+    // transaction; work sets copiedID once the object's rows are written. A failure leaves no part
+    // of the object here, nor in the registry cache.
+    void RunObjectCopyUnit(const QString& projectID, int32_t& copiedID, const std::function<void()>& work);
     void SetLastSaveObjectFailed(bool failed);
     // The registry's texts the load takes, read by a statement of the columns of the database's
     // registry structure (prepared once for every object) instead of a table of the whole row.

@@ -221,6 +221,36 @@ int32_t TObjectDatabaseAccess::AllocateObjectID(TWClass_DatabaseProject& project
 
 // ---- New objects --------------------------------------------------------------------------------
 
+TWClass_DatabaseProject& TObjectDatabaseAccess::ProjectForNewObject(QString& projectID, int32_t& objectID)
+{
+    TWClass_Database& database = Registered();
+    if (projectID.isEmpty()) {
+        FDatabase.TABLES_UniquePrepareDatabase();
+        OBJECT_GetFreeUniqueID(projectID, objectID);
+    }
+    if (!database.PROJECT_CanAddObjects(projectID))
+        throw EBorlexError::CreateRes(2011);
+    FDatabase.USERRIGHTS_CheckWrite(dbw_AddObject);
+    return *database.PROJECT_Needed(projectID);
+}
+
+void TObjectDatabaseAccess::RegisterNewObject(TWClass_DatabaseProject& project,
+                                              const TWClass_BorlexObject& object, const QString& projectID,
+                                              int32_t objectID, const QString& objectType)
+{
+    TWClass_Database& database = Registered();
+    project.OBJECT_SetLastLocRegLocID(objectID);
+    TObjectLOCRegistry registry;
+    registry.PRJ_ID = projectID;
+    registry.LOCID = objectID;
+    registry.LOCTYPE = objectType;
+    registry.INVID = object.INVID_GetLocationINVID();
+    registry.OPT_PARAM = static_cast<int32_t>(object.LocRegOptions);
+    registry.CREADATE = object.CreateDate;
+    if (!database.ObjectRegistry()->FindObjectLOCRegistryItem(projectID, objectID))
+        database.ObjectRegistry()->AddObjectLOCRegistryItem(registry);
+}
+
 int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString& projectID,
                                              TUnitType unitType, bool withLink, const QString& inv,
                                              const QString& invType, bool doInitialInsert)
@@ -229,14 +259,7 @@ int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString&
     int32_t objectID = 0;
     try {
         TProgressActionScope progress(2318, 4, false);
-        if (projectID.isEmpty()) {
-            FDatabase.TABLES_UniquePrepareDatabase();
-            OBJECT_GetFreeUniqueID(projectID, objectID);
-        }
-        if (!database.PROJECT_CanAddObjects(projectID))
-            throw EBorlexError::CreateRes(2011);
-        FDatabase.USERRIGHTS_CheckWrite(dbw_AddObject);
-        TWClass_DatabaseProject* project = database.PROJECT_Needed(projectID);
+        TWClass_DatabaseProject* project = &ProjectForNewObject(projectID, objectID);
         ProgressAction_SetActionTxtInc(LocalizedString(1914));
         OBJECT_PrepareLinkedObjectTypes(objectType, SystemObjectTypeDefinitions(), projectID,
                                         TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
@@ -289,16 +312,7 @@ int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString&
             }
             throw;
         }
-        project->OBJECT_SetLastLocRegLocID(objectID);
-        TObjectLOCRegistry registry;
-        registry.PRJ_ID = projectID;
-        registry.LOCID = objectID;
-        registry.LOCTYPE = objectType;
-        registry.INVID = object->INVID_GetLocationINVID();
-        registry.OPT_PARAM = static_cast<int32_t>(object->LocRegOptions);
-        registry.CREADATE = object->CreateDate;
-        if (!database.ObjectRegistry()->FindObjectLOCRegistryItem(projectID, objectID))
-            database.ObjectRegistry()->AddObjectLOCRegistryItem(registry);
+        RegisterNewObject(*project, *object, projectID, objectID, objectType);
         if (TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions())
             system->LastCreatedObjectType = objectType;
     } catch (const std::exception& e) {
@@ -350,16 +364,11 @@ int32_t TObjectDatabaseAccess::OBJECT_Import(TWClass_BorlexObject& object, const
 {
     TWClass_Database& database = Registered();
     QString project = projectID;
-    if (project.isEmpty()) {
-        FDatabase.TABLES_UniquePrepareDatabase();
-        OBJECT_GetFreeUniqueID(project, objectID);
-    }
-    if (!database.PROJECT_CanAddObjects(project))
-        throw EBorlexError::CreateRes(2011);
-    FDatabase.USERRIGHTS_CheckWrite(dbw_AddObject);
-    TWClass_DatabaseProject& cached = *database.PROJECT_Needed(project);
+    TWClass_DatabaseProject& cached = ProjectForNewObject(project, objectID);
     objectID = AllocateObjectID(cached, objectID);
     const QString objectType = object.ObjectDescriptor();
+    // Within a caller's unit of work (a copy) the caller takes back what failed.
+    const bool ownUnit = !FDatabase.WDO_InTransaction();
     bool written = false;
     try {
         object.DatabaseName = database.DatabaseName();
@@ -380,21 +389,12 @@ int32_t TObjectDatabaseAccess::OBJECT_Import(TWClass_BorlexObject& object, const
             OBJECT_SaveData(object, TPJO_SaveLOCOption::slo_History);
             InsertVEZOKeyRows(object);
         });
-        cached.OBJECT_SetLastLocRegLocID(objectID);
-        TObjectLOCRegistry registry;
-        registry.PRJ_ID = project;
-        registry.LOCID = objectID;
-        registry.LOCTYPE = objectType;
-        registry.INVID = object.INVID_GetLocationINVID();
-        registry.OPT_PARAM = static_cast<int32_t>(object.LocRegOptions);
-        registry.CREADATE = object.CreateDate;
-        if (!database.ObjectRegistry()->FindObjectLOCRegistryItem(project, objectID))
-            database.ObjectRegistry()->AddObjectLOCRegistryItem(registry);
+        RegisterNewObject(cached, object, project, objectID, objectType);
     } catch (const std::exception& e) {
         QStringList lines;
         GetErrorMessages(e, lines);
         lines.append(LocalizedStringFmt(2035, {object.GENDATA_GetLongName()}));
-        if (written) {
+        if (written && ownUnit) {
             // The transaction took back what it wrote; rows a driver kept are deleted here.
             bool rowsRemain = true;
             try {
@@ -434,19 +434,55 @@ int32_t TObjectDatabaseAccess::OBJECT_CopyObject(TWClass_BorlexObject& source,
                                                  const QString& destinationProjectID)
 {
     const QString objectType = source.ObjectDescriptor();
+    // Tables are made before the unit of work: MySQL and MariaDB commit before every DDL statement.
     destination.OBJECT_PrepareLinkedObjectTypes(objectType, FDatabase.DatabaseOTD(), destinationProjectID, {},
                                                 {}, {});
+    const bool copyDocuments =
+        FRegistered && FDatabase.INFO_LocationHasADC(source.ProjectID(), source.ObjectID());
+    if (copyDocuments)
+        FRegistered->DOCUMENTS_PrepareCopyADCs(destination.Registered(), source.ProjectID(),
+                                               source.ObjectID());
+    FDatabase.MEASUREMENTS_PrepareCopyObject(destination.Database(), objectType, 0, nullptr,
+                                             source.ObjectID(), source.ProjectID());
     auto copy = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     destination.OBJECT_AssignObjectTypeVersions(source, *copy, destinationProjectID, false);
-    const int32_t newID = destination.OBJECT_Import(
-        *copy, destinationProjectID, 0,
-        ImportLOCOption(ilo_RemoveLink) | ImportLOCOption(ilo_KeepOriginalData), source.LocRegOptions);
-    if (FRegistered && FDatabase.INFO_LocationHasADC(source.ProjectID(), source.ObjectID()))
-        FRegistered->DOCUMENTS_CopyADCs(destination.Registered(), source.ProjectID(), 0, newID,
-                                        source.ObjectID(), destinationProjectID);
-    FDatabase.MEASUREMENTS_CopyObject(destination.Database(), objectType, 0, nullptr, newID,
-                                      source.ObjectID(), destinationProjectID, source.ProjectID());
+    int32_t newID = 0;
+    destination.RunObjectCopyUnit(destinationProjectID, newID, [&] {
+        newID = destination.OBJECT_Import(
+            *copy, destinationProjectID, 0,
+            ImportLOCOption(ilo_RemoveLink) | ImportLOCOption(ilo_KeepOriginalData), source.LocRegOptions);
+        if (copyDocuments)
+            FRegistered->DOCUMENTS_CopyADCs(destination.Registered(), source.ProjectID(), 0, newID,
+                                            source.ObjectID(), destinationProjectID);
+        FDatabase.MEASUREMENTS_CopyObject(destination.Database(), objectType, 0, nullptr, newID,
+                                          source.ObjectID(), destinationProjectID, source.ProjectID());
+        // The documents and measurements stop early on a cancel: the object goes back whole.
+        if (UserAbortRequested())
+            RaiseUserCancelled();
+    });
     return newID;
+}
+
+void TObjectDatabaseAccess::RunObjectCopyUnit(const QString& projectID, int32_t& copiedID,
+                                              const std::function<void()>& work)
+{
+    try {
+        FDatabase.WDO_RunInTransaction(work);
+    } catch (...) {
+        // Inside a caller's transaction the caller takes it back.
+        if (copiedID > 0 && !FDatabase.WDO_InTransaction()) {
+            if (FRegistered)
+                FRegistered->ObjectRegistry()->DeleteLOCRegistryItem(projectID, copiedID);
+            // Rows a driver without transactions kept are deleted here.
+            try {
+                if (FDatabase.GetRecordCount(FDatabase.WDO_GetPrefixTabName(u"LOC_LOCREG"_s), u"*"_s,
+                                             ObjectCondition(projectID, copiedID), wod_nodistinct) > 0)
+                    OBJECT_DeleteObject(projectID, copiedID, {});
+            } catch (const std::exception&) {
+            }
+        }
+        throw;
+    }
 }
 
 // ---- Deleting -----------------------------------------------------------------------------------

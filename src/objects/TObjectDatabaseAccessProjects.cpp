@@ -15,37 +15,37 @@
 
 using namespace Qt::StringLiterals;
 
-void TObjectDatabaseAccess::CopyOneObject(TWClass_BorlexObject& object, TObjectDatabaseAccess& destination,
-                                          const QString& destinationProjectID,
-                                          const QStringList& removeLayerVersions, bool sameDatabase)
+int32_t TObjectDatabaseAccess::CopyOneObject(TWClass_BorlexObject& object, TObjectDatabaseAccess& destination,
+                                             const QString& destinationProjectID,
+                                             const QStringList& removeLayerVersions, bool sameDatabase)
 {
     if (!removeLayerVersions.isEmpty())
         object.LAYERS_RemoveSEP3Versions(removeLayerVersions);
+    // The import gives the rows their new INVIDs and marks them new; defaults are written as they are.
+    const auto writeDefaults = [&](TWClass_BorlexObject& defaults) {
+        defaults.INVID_ChangeINVID(destinationProjectID, object.ObjectID());
+        defaults.TABLES_SetUpdateFlagsBeforeImport();
+        destination.LOCDEF_SetDefaults(destinationProjectID, defaults, true);
+        return 0;
+    };
     const bool defaults = object.ObjectID() == 9999;
     if (sameDatabase) {
         // A copy beside the original: new INVIDs, the same object id.
-        object.INVID_ChangeINVID(destinationProjectID, object.ObjectID());
-        object.TABLES_SetUpdateFlagsBeforeImport();
         if (defaults)
-            destination.LOCDEF_SetDefaults(destinationProjectID, object, true);
-        else
-            destination.OBJECT_Import(object, destinationProjectID, object.ObjectID(),
-                                      ImportLOCOption(ilo_CalculateNewAutoIDs) |
-                                          ImportLOCOption(ilo_KeepOriginalData),
-                                      object.LocRegOptions);
-        return;
+            return writeDefaults(object);
+        return destination.OBJECT_Import(object, destinationProjectID, object.ObjectID(),
+                                         ImportLOCOption(ilo_CalculateNewAutoIDs) |
+                                             ImportLOCOption(ilo_KeepOriginalData),
+                                         object.LocRegOptions);
     }
     // Into another database: the object takes that database's version of its type and keeps its
     // id and GUIDs.
     auto copy = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     destination.OBJECT_AssignObjectTypeVersions(object, *copy, destinationProjectID, false);
-    copy->INVID_ChangeINVID(destinationProjectID, object.ObjectID());
-    copy->TABLES_SetUpdateFlagsBeforeImport();
     if (defaults)
-        destination.LOCDEF_SetDefaults(destinationProjectID, *copy, true);
-    else
-        destination.OBJECT_Import(*copy, destinationProjectID, object.ObjectID(),
-                                  ImportLOCOption(ilo_KeepOriginalData), object.LocRegOptions);
+        return writeDefaults(*copy);
+    return destination.OBJECT_Import(*copy, destinationProjectID, object.ObjectID(),
+                                     ImportLOCOption(ilo_KeepOriginalData), object.LocRegOptions);
 }
 
 void TObjectDatabaseAccess::PROJECT_CopyProject(
@@ -74,16 +74,40 @@ void TObjectDatabaseAccess::PROJECT_CopyProject(
             auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
             OBJECT_LoadData(*object, sourceProjectID, objectID);
             const QString objectType = object->ObjectDescriptor();
+            // Tables are made before the unit of work: MySQL and MariaDB commit before every DDL
+            // statement.
             destination.OBJECT_PrepareObjectType(objectType, FDatabase.DatabaseOTD(), destinationProjectID,
                                                  TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries,
                                                  {}, {});
-            CopyOneObject(*object, destination, destinationProjectID, removeLayerVersions, sameDatabase);
-            if ((options & CopyOptionBit(cpop_Measurements)) != 0)
-                FDatabase.MEASUREMENTS_CopyObject(destination.Database(), objectType, options, &objectTypes,
-                                                  objectID, objectID, destinationProjectID, sourceProjectID);
+            const bool copyMeasurements = (options & CopyOptionBit(cpop_Measurements)) != 0;
+            if (copyMeasurements)
+                FDatabase.MEASUREMENTS_PrepareCopyObject(destination.Database(), objectType, options,
+                                                         &objectTypes, objectID, sourceProjectID);
             if (copyDocuments)
-                source.DOCUMENTS_CopyADCs(target, sourceProjectID, 0, objectID, objectID,
-                                          destinationProjectID);
+                source.DOCUMENTS_PrepareCopyADCs(target, sourceProjectID, objectID);
+            int32_t copiedID = 0;
+            try {
+                destination.RunObjectCopyUnit(destinationProjectID, copiedID, [&] {
+                    copiedID = CopyOneObject(*object, destination, destinationProjectID, removeLayerVersions,
+                                             sameDatabase);
+                    if (copyMeasurements)
+                        FDatabase.MEASUREMENTS_CopyObject(destination.Database(), objectType, options,
+                                                          &objectTypes, objectID, objectID,
+                                                          destinationProjectID, sourceProjectID);
+                    if (copyDocuments)
+                        source.DOCUMENTS_CopyADCs(target, sourceProjectID, 0, objectID, objectID,
+                                                  destinationProjectID);
+                    // The documents and measurements stop early on a cancel: the object goes back
+                    // whole. The object's own rows are written whole whatever comes.
+                    if ((copyMeasurements || copyDocuments) && UserAbortRequested())
+                        RaiseUserCancelled();
+                });
+            } catch (const std::exception& e) {
+                if (!IsUserCancelledError(e))
+                    throw;
+                cancelled = true;
+                break;
+            }
         }
     }
     // The defaults of the object types; a failure here does not stop the copy.

@@ -15,6 +15,7 @@
 #include "foundation/util/TW_GaussKrueger.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "objects/BorlexObjectLayers.h"
+#include "objects/TRecordEvaluationServices.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -693,10 +694,54 @@ void TWClass_BorlexObject::TABLES_AutoCalculateOnChangeFields(TPJO_ImportLOCOpti
     }
 }
 
-void TWClass_BorlexObject::TABLES_AutoCalculateFormulas(TPJO_ImportLOCOptions /*options*/)
+void TWClass_BorlexObject::TABLES_AutoCalculateFormulas(TPJO_ImportLOCOptions options)
 {
-    // Formula fields (kinds 18, 25 and 29) need the record formula evaluation of the measurement
-    // model, which this program does not carry yet: their fields keep their values.
+    const TWClass_ObjectTypeVars* vars = ObjectTypeDefinitions()->FindObjectTypeVars(ObjectDescriptor());
+    if (!vars)
+        return;
+    const IRecordEvaluationServices& services = IRecordEvaluationServices::Current();
+    const bool restricted =
+        (options & (ImportLOCOption(ilo_BaseEdit) | ImportLOCOption(ilo_ObjectQueryEdit))) != 0;
+    for (const TWClass_ObjectTypeVar* var : VariablesOfKinds(vars, {18, 25, 29})) {
+        const int32_t kind = var->VarType();
+        // Kind 25 fills empty fields only; kind 29 also recalculates records the edit did not touch.
+        const bool overrides = kind == 18 || kind == 29;
+        const bool recordRestricted = restricted && kind != 29;
+        const TVarTarget target = TargetOf(*var);
+        if (target.Table.isEmpty())
+            continue;
+        TWClass_Table* table = TABLES_FindTable(target.Table);
+        const TWClass_FieldDefs* fields = table ? table->TableStructure()->FieldDefs() : nullptr;
+        const qsizetype field = fields ? fields->FindFieldIndex(target.Field) : -1;
+        if (field < 0)
+            continue;
+        const TWClass_FieldDef* fieldDef = fields->FieldDef(field);
+        for (int32_t i = 0; i < table->RecordCount(); ++i) {
+            TWClass_Record* record = table->GetRecord(i);
+            if (recordRestricted && record->RecordState() != trst_update && record->RecordState() != trst_new)
+                continue;
+            // A record whose formula cannot be evaluated keeps its value.
+            try {
+                bool parameterError = false;
+                const QString formula = TABLES_LOCVARS_SpecialMacros(options, var->VarValue(), table, record,
+                                                                     true, parameterError);
+                if (parameterError)
+                    continue;
+                bool calculated = false;
+                const double value =
+                    services.EvaluateRecordFormulaOnce(formula, *record, *fields, false, calculated);
+                if (!calculated)
+                    continue;
+                const QString text = fieldDef->GetRealFormatIString(value);
+                const QString current = record->GetValue(field);
+                if (text == current || (!overrides && !current.isEmpty()))
+                    continue;
+                record->SetValueCheckUpdate(field, text);
+                TABLES_CheckSetLocRegUpdate(target.Field);
+            } catch (const std::exception&) {
+            }
+        }
+    }
 }
 
 void TWClass_BorlexObject::TABLES_ClearAutoCharIDs(const TWClass_TableStructure& structure,

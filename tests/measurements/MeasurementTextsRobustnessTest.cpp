@@ -3,6 +3,11 @@
 
 #include "measurements/evaluation/TW_Macro.h"
 #include "measurements/evaluation/TW_MacroParameters.h"
+#include "measurements/evaluation/TW_MacroParser.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +57,23 @@ TEST(MeasurementTextsRobustness, LongRunsOfMarksAsRulesAndFormulas)
         const QByteArray run(10000, mark);
         CheckMeasurementTextsInput(reinterpret_cast<const uint8_t*>(run.constData()), size_t(run.size()));
     }
-    SUCCEED();
+    // What the runs come to as a formula on a record: the dollars are empty tokens, each 0; the
+    // brackets are no number.
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    table->TableStructure()->FieldDefs()->AddField(u"NUM"_s, u"N"_s, u"Number"_s, 0, 1, 2, 10);
+    TWClass_Record* record = table->AppendRecord();
+    record->SetValue(0, u"2.5"_s);
+    const TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();
+    bool calculated = false;
+    EXPECT_EQ(EvaluateRecordFormulaOnce(QString(10000, u'$'), *record, fields, trecfcopt_EmptyValuesToZero,
+                                        calculated),
+              0.0);
+    EXPECT_TRUE(calculated);
+    calculated = true;
+    EXPECT_EQ(EvaluateRecordFormulaOnce(QString(10000, u'['), *record, fields, trecfcopt_EmptyValuesToZero,
+                                        calculated),
+              0.0);
+    EXPECT_FALSE(calculated);
 }
 
 } // namespace MeasurementTextsRobustnessTest

@@ -11,7 +11,10 @@
 #include "objects/TRecordEvaluationServices.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeVar.h"
+#include "schema/objecttypes/TW_ObjectTypeVars.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
@@ -203,6 +206,45 @@ TEST_F(ObjectTableEvaluation, AFieldChangeOfTheObjectCalculatesTheTablesFormulas
     EXPECT_EQ(copy->GetValue(bottom).toDouble(), 3.5);
     ASSERT_EQ(calculated->Count(), 1);
     EXPECT_EQ(calculated->GetID(0), static_cast<uint32_t>(bottom));
+}
+
+TEST_F(ObjectTableEvaluation, FormulaFieldsAreCalculatedBeforeSaving)
+{
+    TWClass_ObjectType* type = SystemObjectTypeDefinitions()->FindObjectType(u"BOREHOLE"_s);
+    ASSERT_NE(type, nullptr);
+    auto* var = type->ObjectTypeVars()->AddClassToCollection<TWClass_ObjectTypeVar>();
+    var->SetDescriptor(u"BHSAMPLE.INVZEND"_s);
+    var->SetVarValue(u"$INVZBEG$+0.5"_s);
+    TWClass_Record* filled = Samples->AppendObjectRecord(false);
+    TWClass_Record* noTop = Samples->AppendObjectRecord(false);
+    const auto values = [&] {
+        QStringList result;
+        for (const TWClass_Record* record : {Sample, filled, noTop})
+            result.append(record->GetValue(record->FindFieldIndex(u"INVZEND"_s)));
+        return result;
+    };
+    struct TCase
+    {
+        int32_t Kind;
+        QStringList Expected;
+    };
+    // Kinds 18 and 29 overwrite, kind 25 fills empty fields only; a record whose formula lacks a
+    // value keeps its field.
+    const TCase cases[] = {{18, {u"2.50"_s, u"3.50"_s, u"7"_s}},
+                           {29, {u"2.50"_s, u"3.50"_s, u"7"_s}},
+                           {25, {u"2.50"_s, u"9"_s, u"7"_s}}};
+    for (const TCase& c : cases) {
+        var->SetVarType(c.Kind);
+        Set(*Sample, u"INVZBEG"_s, u"2"_s);
+        Set(*Sample, u"INVZEND"_s, QString());
+        Set(*filled, u"INVZBEG"_s, u"3"_s);
+        Set(*filled, u"INVZEND"_s, u"9"_s);
+        Set(*noTop, u"INVZEND"_s, u"7"_s);
+        Sample->SetRecordState(trst_read);
+        Object->TABLES_AutoCalculateFormulas({});
+        EXPECT_EQ(values(), c.Expected) << c.Kind;
+        EXPECT_EQ(Sample->RecordState(), trst_update) << c.Kind;
+    }
 }
 
 TEST_F(ObjectTableEvaluation, TheGroundwaterLevelReadsTheGroundLevel)

@@ -6,6 +6,8 @@
 #include "database/model/TW_DatabaseProjectsCache.h"
 #include "database/model/TW_ObjectRegistry.h"
 #include "database/schema/TW_ProjectList.h"
+#include "documents/TW_DocumentItem.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 
@@ -296,6 +298,47 @@ TEST_P(ObjectLifeCycle, ACopyInsideTheDatabaseChangesTheINVIDsAndKeepsTheIds)
     QStringList expected = Dump(*original);
     expected.replaceInStrings(Project + u"0012"_s, u"P000020012"_s);
     EXPECT_EQ(Dump(*copy), expected);
+}
+
+TEST_P(ObjectLifeCycle, ACopyWhoseDocumentFailsLeavesNoPartOfTheObject)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildLifeSchema(*setup);
+    TWClass_Database& database = Open();
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    StoreFullObject(access, 7);
+    auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    item->SetADC_NAME(u"Log sheet"_s);
+    item->SetADC_TYPE(u"TXT"_s);
+    item->SetADCLink_PRJID(Project);
+    item->SetADCLink_INVID(Project + u"0007BOH000"_s);
+    item->ADC_DATA = std::make_unique<TBorlexStream>(QByteArray("sheet"));
+    item->SetADC_SIZE(5);
+    database.DOCUMENTS_AddDocument(*item, true);
+    TPJO_Database& physical = *database.WDODatabase();
+    AddProject(physical, u"P00002"_s);
+    // Every copy of the document is refused; the original stays.
+    RefuseTestRows(physical, GetParam(), physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s),
+                   u"NEW.ADC_ID > "_s + QString::number(item->ADC_ID()));
+    const QString copied = physical.GetSQLPrjID(u"P00002"_s);
+    const auto nothingCopied = [&](const char* how) {
+        for (const QString& table : {u"LOC_LOCREG"_s, u"LOC_BHHEAD"_s, u"LOC_BHLAYER"_s, u"LOC_PRBREG"_s,
+                                     u"LOC_FILREG"_s, u"ADC_ADCLINK"_s})
+            EXPECT_EQ(RowCount(physical, table, copied), 0) << how << ' ' << table.toStdString();
+        EXPECT_EQ(database.ObjectRegistry()->FindObjectLOCRegistryItem(u"P00002"_s, 7), nullptr) << how;
+        EXPECT_EQ(database.ObjectRegistry()->FindObjectLOCRegistryItem(u"P00002"_s, 1), nullptr) << how;
+    };
+    EXPECT_THROW(access.PROJECT_CopyProject(Project, access, u"P00002"_s, {ObjectType}, {},
+                                            CopyOptionBit(cpop_Documents)),
+                 EBorlexError);
+    nothingCopied("project copy");
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, Project, 7);
+    EXPECT_THROW(access.OBJECT_CopyObject(*object, access, u"P00002"_s), EBorlexError);
+    nothingCopied("object copy");
+    // The source keeps its object and its document.
+    EXPECT_EQ(RowCount(physical, u"LOC_BHLAYER"_s, physical.GetSQLPrjIDLOCID(Project, 7)), 3);
+    EXPECT_EQ(RowCount(physical, u"ADC_ADCLINK"_s, physical.GetSQLPrjID(Project)), 1);
 }
 
 TEST_P(ObjectLifeCycle, ACancelStopsBetweenObjects)

@@ -261,6 +261,10 @@ class TWClass_Database : public TW_Borlex
     void DOCUMENTS_CopyADCs(TWClass_Database& destination, const QString& sourceProjectID,
                             int32_t copyOptions, int32_t destinationObjectID, int32_t sourceObjectID,
                             const QString& destinationProjectID);
+    // What a copy of the documents of the scope changes in the destination's schema (the archive
+    // tables, the description types of the documents), done before the copy's unit of work.
+    void DOCUMENTS_PrepareCopyADCs(TWClass_Database& destination, const QString& sourceProjectID,
+                                   int32_t sourceObjectID);
     void DOCUMENTS_CopyDataBaseADCs(TWClass_Database& destination);
     int32_t DOCUMENTS_ReadLinks(const QString& projectID, int32_t objectID, TWClass_DocumentLinks& links);
     void DOCUMENTS_ReadDocumentsOfScope(const QString& projectID, int32_t objectID, bool withItems,

@@ -391,6 +391,11 @@ public:
                                  TCopyObjectOptions options, const QStringList* objectTypes,
                                  int32_t destinationObjectID, int32_t sourceObjectID,
                                  const QString& destinationProjectID, const QString& sourceProjectID);
+    // The data types and value tables the copy of the object's records needs in the destination,
+    // added or checked before the copy's unit of work.
+    void MEASUREMENTS_PrepareCopyObject(TPJO_Database& destinationDatabase, const QString& sourceObjectType,
+                                        TCopyObjectOptions options, const QStringList* objectTypes,
+                                        int32_t sourceObjectID, const QString& sourceProjectID);
 
     // ---- Measurements: loading
     // The samples of the ids (INVIDs, sample numbers with mlopt_LoadSMPIds, or one pattern) with

@@ -187,14 +187,16 @@ void TWClass_MesdataData::CollectRecursive(const TWClass_MeasurementDataType& da
     const TWClass_MesdataDataTypes* loadedTypes = MesdataDataTypes();
     if (!loadedTypes->FindMesdataDataType(dataType.Descriptor()))
         return;
+    // A detail type without loaded records (or without a parent field) has nothing to give; the
+    // detail types after it still have theirs.
     for (const TWClass_MeasurementDataType* sub : DirectSubDataTypes(dataType)) {
         TWClass_MesdataDataType* loaded = loadedTypes->FindMesdataDataType(sub->Descriptor());
         if (!loaded)
-            return;
+            continue;
         const TWClass_Table& table = *loaded->LoadedDataTypeTable;
         const qsizetype parentField = table.TableStructure()->FieldDefs()->FindFieldIndex(u"PARSMPID"_s);
         if (parentField < 0)
-            return;
+            continue;
         auto* entry = new TComplexDataTypeRecords;
         references.Insert(entry);
         entry->DataTypeReference = sub;
@@ -259,10 +261,10 @@ void TWClass_MesdataData::COMPLEX_InsertComplexDataTypeRecords(
             for (const TWClass_MeasurementDataType* sub : DirectSubDataTypes(dataType)) {
                 const TComplexDataTypeRecords* entry = references.FindDataType(sub->Descriptor());
                 if (!entry)
-                    return;
+                    continue;
                 const int32_t parentField = sub->FIELDDEFS_DATTYPE_FindFieldIndex(u"PARSMPID"_s);
                 if (parentField < 0)
-                    return;
+                    continue;
                 for (const TWClass_Record* record : entry->RecordReferences) {
                     if (IntegerOf(*record, parentField) != sourceParentID)
                         continue;

@@ -29,12 +29,6 @@ constexpr uint16_t TextNoProgrammeFile = 7255;
 constexpr uint16_t TextFileNotOpened = 1044;
 constexpr qsizetype MethodLength = 5;
 
-struct TProgrammeText
-{
-    QString Name;
-    QStringList Fields;
-};
-
 // A time "hh:mm:ss.zzz" at fixed positions, missing parts 0; 0 when it is no time.
 double TimeOfText(const QString& text)
 {
@@ -102,32 +96,19 @@ void TWClass_MeasurementDataType::MESPROGRAMS_Export(const QString& fileName) co
 void TWClass_MeasurementDataType::MESPROGRAMS_Import(const QString& fileName)
 {
     using namespace TWMeasurementDataTypeTextsDetail;
-    std::vector<TProgrammeText> read;
+    // Every line is read before the programmes change, so a failure leaves them as they were.
+    std::vector<TExchangeTextSection> read;
     try {
-        TBorlexStringList lines;
-        lines.SetText(Ext_LoadExchangeText(fileName));
-        if (lines.Count() == 0 || lines[0] != QString::fromUtf16(ProgrammeHeader))
-            return;
-        // Every line is read before the programmes change, so a failure leaves them as they were.
-        for (int i = 1; i < lines.Count(); ++i) {
-            const QString& line = lines[i];
-            if (line.startsWith(u'[')) {
-                read.push_back({Ext_LastBracketContent(line, u'[', u']'), {}});
-                continue;
-            }
-            if (read.empty())
-                throw EBorlexError::CreateRes(TextNoProgrammeFile);
-            read.back().Fields.append(line);
-        }
+        read = Ext_LoadExchangeSections(fileName, QString::fromUtf16(ProgrammeHeader), TextNoProgrammeFile);
     } catch (const std::exception& e) {
         RaiseChainedErrorRes(e, 2, TextFileNotOpened, -1, {fileName});
     }
     TWClass_MesPrograms* programs = MesPrograms();
-    for (const TProgrammeText& text : read) {
+    for (const TExchangeTextSection& text : read) {
         const int32_t count = programs->CountMesProgram(text.Name);
         auto* program = programs->AddClassToCollection<TWClass_MesProgram>();
         program->SetName(count > 0 ? text.Name + u" ("_s + QString::number(count + 1) + u')' : text.Name);
-        for (const QString& field : text.Fields)
+        for (const QString& field : text.Lines)
             program->FieldList()->AddString(field);
     }
 }

@@ -130,6 +130,42 @@ TEST_P(ComplexRecords, ATreeGetsNewNumbersDownwardsDepthFirst)
     EXPECT_EQ(RootRecord->GetValueInt(2), 1);
 }
 
+// A complex whose first detail type has nothing loaded: the second one is still collected and
+// copied.
+TEST_P(ComplexRecords, AnUnloadedFirstDetailTypeDoesNotHideTheNext)
+{
+    BORLEX_OPEN_PROJECT_DATABASE(database);
+    PrepareDatabase(*database);
+    auto description = NewDescription();
+    TWClass_MeasurementDataType* root = AddDataType(*description, u"CHE"_s, OptLDM, {u"PH"_s});
+    AddSubDataType(*root, u"CHA"_s, {u"CA"_s});
+    AddSubDataType(*root, u"CHS"_s, {u"NA"_s});
+    ASSERT_TRUE(database->MEASUREMENTS_ROOT_AddDataType(*root, {}, nullptr, {}));
+    Root = DatabaseDataType(*database, u"CHE"_s);
+    Details = DatabaseDataType(*database, u"CHS"_s);
+    ASSERT_NE(Root, nullptr);
+    ASSERT_NE(Details, nullptr);
+    ASSERT_NE(DatabaseDataType(*database, u"CHA"_s), nullptr);
+    Data = TW_Borlex::CreateRoot<TWClass_MesdataData>();
+    RootRecord = Sample(*Root, 1, 0, {{u"PH"_s, u"7"_s}});
+    for (const int32_t id : {2, 3})
+        Sample(*Details, id, 1, {{u"NA"_s, QString::number(id)}});
+    StoreSample99(*database);
+
+    TComplexDataTypeRecordReferences references;
+    Data->COMPLEX_CollectSubDataTypeRecords(*Root, *RootRecord, references);
+    EXPECT_EQ(references.TotalRecordCount, 2);
+    EXPECT_EQ(references.FindDataType(u"CHA"_s), nullptr);
+    ASSERT_NE(references.FindDataType(u"CHS"_s), nullptr);
+    EXPECT_EQ(references.FindDataType(u"CHS"_s)->RecordReferences.Count(), 2);
+
+    // The first detail type has no entry: the inserted tree holds the second's records.
+    Data->COMPLEX_InsertComplexDataTypeRecords(*database, *Root, 0, {}, u"ABC1230003GWM001"_s, references,
+                                               *RootRecord);
+    EXPECT_EQ(Register(*database, u"ABC1230003GWM001"_s),
+              (QStringList{u"102||CHE"_s, u"101|102|CHS"_s, u"100|102|CHS"_s}));
+}
+
 TEST_P(ComplexRecords, WithoutTheRootTheDetailsHangBelowThePostedNumber)
 {
     BORLEX_OPEN_PROJECT_DATABASE(database);
@@ -196,7 +232,8 @@ TEST_P(ComplexRecords, LoadedTablesGetTheCopiesOnlyOfACommittedInsert)
     const auto loadedRecords = [&] {
         qsizetype count = 0;
         for (const QString descriptor : {u"CHE"_s, u"CHS"_s, u"CHU"_s}) {
-            if (const TWClass_MesdataDataType* loaded = Data->MesdataDataTypes()->FindMesdataDataType(descriptor))
+            if (const TWClass_MesdataDataType* loaded =
+                    Data->MesdataDataTypes()->FindMesdataDataType(descriptor))
                 count += loaded->LoadedDataTypeTable->TableData()->RecordCount();
         }
         return count;

@@ -87,8 +87,30 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Copy all projects"_s, Opens<TMethProjectCopyAll>()},
         {u"Edit"_s, Shows<TMeth_EditDictionary>()},
         {u"Delete project"_s, Opens<TMethProjectDelete>()},
-        {u"Refresh"_s,
-         Does([](TBorlexWindowDriver& driver, const QStringList& node) { return driver.HasNode(node); })},
+        // The node reads its children again: the items shown before give way to new ones (the same
+        // captions where the node stays expanded), and a collapsed node offers to expand.
+        {u"Refresh"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
+             QTreeWidgetItem* item = driver.SelectNode(node);
+             if (!item)
+                 return false;
+             const bool expanded = item->isExpanded();
+             const QStringList before = driver.ChildCaptions(node);
+             constexpr int shownBefore = Qt::UserRole + 77;
+             for (int i = 0; i < item->childCount(); ++i)
+                 item->child(i)->setData(0, shownBefore, true);
+             driver.TriggerPopupEntry(u"Refresh"_s);
+             driver.ExpectAllWindowsSeen();
+             item = driver.SelectNode(node);
+             if (!item)
+                 return false;
+             for (int i = 0; i < item->childCount(); ++i) {
+                 if (item->child(i)->data(0, shownBefore).toBool())
+                     return false;
+             }
+             if (expanded)
+                 return item->isExpanded() && driver.ChildCaptions(node) == before;
+             return item->childCount() > 0 || item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+         })},
         {u"Open database"_s,
          Does([](TBorlexWindowDriver& driver, const QStringList& node) { return HasChildren(driver, node); },
               u"Close database"_s)},

@@ -164,6 +164,46 @@ TEST(ProgramWindow, InfoMenuShowsTheInformationAndTheSqlProtocol)
         << "the protocol lists the statements";
 }
 
+// Alt+I and Alt+S do what the info menu's entries do, with the menu closed.
+TEST(ProgramWindow, InfoKeysDoWhatTheirEntriesDo)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    driver.SelectNode({u"Databases"_s});
+    ASSERT_FALSE(window.InfoPopup()->isVisible());
+
+    driver.OnWindow<TSplashForm>([&driver](TSplashForm& form) {
+        EXPECT_TRUE(form.AsInfo());
+        driver.Dismiss(form);
+    });
+    // The keys go to the active main window, as a user's do.
+    const auto press = [&](Qt::Key key) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.DB_TreeView(), key, Qt::AltModifier);
+    };
+    press(Qt::Key_I);
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+
+    driver.OnMessageBox({}, u"Yes"_s);
+    press(Qt::Key_S);
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(DatabaseTraceActive());
+
+    bool shown = false;
+    driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& dialog) {
+        shown = true;
+        driver.Dismiss(dialog);
+    });
+    press(Qt::Key_S);
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(DatabaseTraceActive());
+}
+
 // An error that leaves an event handler (of any kind) is shown in the error dialog, and the program
 // goes on.
 TEST(ProgramWindow, ErrorsThatLeaveAnEventHandlerAreShownAndTheProgramGoesOn)

@@ -52,6 +52,17 @@ struct TCopiedDocument
     QString Path;
 };
 
+// The destination learns the document's description type, with its table, from the source.
+void PrepareDescriptionType(TPJO_Database& source, TPJO_Database& target, const QString& descriptor)
+{
+    if (descriptor.isEmpty() || target.DatabaseOTD()->FindObjectType(descriptor) ||
+        !source.DatabaseOTD()->FindObjectType(descriptor))
+        return;
+    target.LOCTYPE_Register(descriptor, source.DatabaseOTD(), {}, {},
+                            TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries);
+    target.TABLES_CheckObjectTypeADCTables(descriptor);
+}
+
 } // namespace TWDatabaseDocumentCopyDetail
 
 using namespace TWDatabaseDocumentCopyDetail;
@@ -166,13 +177,7 @@ void TWClass_Database::DOCUMENTS_CopyADCs(TWClass_Database& destination, const Q
             DOCUMENTS_ReadDocumentData(item, false);
         if (!destinationProjectID.isEmpty())
             item.ChangeADCLink(destinationProjectID, destinationObjectID);
-        TPJO_Database& target = *destination.WDODatabase();
-        if (!item.ADC_DESC().isEmpty() && !target.DatabaseOTD()->FindObjectType(item.ADC_DESC()) &&
-            database.DatabaseOTD()->FindObjectType(item.ADC_DESC())) {
-            target.LOCTYPE_Register(item.ADC_DESC(), database.DatabaseOTD(), {}, {},
-                                    TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries);
-            target.TABLES_CheckObjectTypeADCTables(item.ADC_DESC());
-        }
+        PrepareDescriptionType(database, *destination.WDODatabase(), item.ADC_DESC());
         const int32_t oldID = item.ADC_ID();
         destination.DOCUMENTS_AddDocument(item, item.StoredInDB());
         item.UnLoadData();
@@ -276,6 +281,26 @@ void TWClass_Database::DOCUMENTS_CopyADCs(TWClass_Database& destination, const Q
         }
     }
     destination.DOCUMENTS_AddAliasNames(DOCUMENTS_AliasNames());
+}
+
+void TWClass_Database::DOCUMENTS_PrepareCopyADCs(TWClass_Database& destination,
+                                                 const QString& sourceProjectID, int32_t sourceObjectID)
+{
+    destination.DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
+    TPJO_Database& database = *WDODatabase();
+    std::unique_ptr<TWClass_Table> dataTable = database.CreateTableFromDatabaseStr(u"ADCDATA"_s);
+    if (!dataTable)
+        return;
+    auto links = TW_Borlex::CreateRoot<TWClass_DocumentLinks>();
+    DOCUMENTS_ReadLinks(sourceProjectID, sourceObjectID, *links);
+    DOCUMENTS_ReadADCDataOfLinks(*dataTable, *links);
+    const auto guidField =
+        static_cast<int32_t>(dataTable->TableStructure()->FieldDefs()->FindFieldIndex(u"BORLEXGUID"_s));
+    for (int32_t r = 0; r < dataTable->RecordCount(); ++r) {
+        auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+        DOCUMENTS_DocumentItemFromRecord(*item, *dataTable->GetRecord(r), guidField, QString(), QString());
+        PrepareDescriptionType(database, *destination.WDODatabase(), item->ADC_DESC());
+    }
 }
 
 void TWClass_Database::DOCUMENTS_CopyDataBaseADCs(TWClass_Database& destination)

@@ -251,6 +251,14 @@ int32_t SampleNumberOf(const TWClass_Record& record)
     return number;
 }
 
+// The destination's root data type of the source's descriptor; none.
+TWClass_MeasurementDataType* DestinationRoot(const TPJO_Database& destination,
+                                             const TWClass_MeasurementDataType& source)
+{
+    const TWClass_MeasurementDescription* description = destination.MEASUREMENTS_Description();
+    return description ? description->DATATYPE_ROOT_FindDataType(source.Descriptor()) : nullptr;
+}
+
 } // namespace TPJODatabaseMeasurementRecordsDetail
 
 using namespace TPJODatabaseMeasurementRecordsDetail;
@@ -604,6 +612,47 @@ void TPJO_Database::MEASUREMENTS_GetChildSMPIDs(const QString& dataTypeDescripto
 
 // ---- Copying an object's samples ---------------------------------------------------------------
 
+void TPJO_Database::MEASUREMENTS_PrepareCopyObject(TPJO_Database& destinationDatabase,
+                                                   const QString& sourceObjectType,
+                                                   TCopyObjectOptions options, const QStringList* objectTypes,
+                                                   int32_t sourceObjectID, const QString& sourceProjectID)
+{
+    const TWClass_MeasurementDescription* inv = MEASUREMENTS_Description();
+    if (!inv)
+        return;
+    TBorlexStringList roots;
+    inv->DATATYPE_ROOT_ObjectTypesDataTypes(*DatabaseOTD(), {sourceObjectType}, roots);
+    const bool skipEmpty = options & CopyOptionBit(cpop_SkipEmptyDataTypes);
+    const QString registerTable = WDO_GetPrefixTabName(u"MES_MESREG"_s);
+    if (!TableInDBExists(registerTable))
+        return;
+    for (int i = 0; i < roots.Count(); ++i) {
+        const TWClass_MeasurementDataType* source = inv->DATATYPE_ROOT_FindDataType(roots[i]);
+        if (!source)
+            continue;
+        // A data type the object has no records of changes nothing in the destination.
+        const QString condition = u"(DAT_TYPE = "_s + QuotedValue(source->Descriptor()) +
+                                  u") AND (INVID LIKE "_s +
+                                  GetSQLINVIDJoker(sourceProjectID, sourceObjectID) + u")"_s;
+        if (GetRecordCount(registerTable, u"*"_s, condition, wod_nodistinct) == 0)
+            continue;
+        const auto destinationFind = [&] { return DestinationRoot(destinationDatabase, *source); };
+        if (!destinationFind()) {
+            if (!skipEmpty || !objectTypes)
+                continue;
+            QStringList invTypes;
+            DatabaseOTD()->GetObjectInvTypes(*objectTypes, invTypes);
+            destinationDatabase.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, invTypes);
+        }
+        const TWClass_MeasurementDataType* destination = destinationFind();
+        if (!destination)
+            continue;
+        destinationDatabase.MEASUREMENTS_CheckDataTypeStructures(*destination);
+        if (source->INFO_HasSubDataTypes())
+            destinationDatabase.MEASUREMENTS_CheckComplexDataTypeStructures(*destination);
+    }
+}
+
 void TPJO_Database::MEASUREMENTS_CopyObject(TPJO_Database& destinationDatabase,
                                             const QString& sourceObjectType, TCopyObjectOptions options,
                                             const QStringList* objectTypes, int32_t destinationObjectID,
@@ -626,12 +675,7 @@ void TPJO_Database::MEASUREMENTS_CopyObject(TPJO_Database& destinationDatabase,
         TWClass_MeasurementDataType* source = inv->DATATYPE_ROOT_FindDataType(roots[i]);
         if (!source)
             continue;
-        const auto destinationFind = [&]() -> TWClass_MeasurementDataType* {
-            const TWClass_MeasurementDescription* destinationINV =
-                destinationDatabase.MEASUREMENTS_Description();
-            return destinationINV ? destinationINV->DATATYPE_ROOT_FindDataType(source->Descriptor())
-                                  : nullptr;
-        };
+        const auto destinationFind = [&] { return DestinationRoot(destinationDatabase, *source); };
         if (!skipEmpty && !destinationFind())
             continue;
         auto loaded = TW_Borlex::CreateRoot<TWClass_MesdataData>();

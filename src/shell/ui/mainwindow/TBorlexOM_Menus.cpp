@@ -22,6 +22,7 @@
 #include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/ui/mainwindow/TSplashForm.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -84,6 +85,18 @@ void TBorlexOM::Init_Menus()
     connect(findChild<QToolButton*>(u"BT_Help"_s), &QToolButton::clicked, this,
             [this] { Guarded([this] { InfoMenuHelpClick(); }); });
     FHLbFile->installEventFilter(this);
+    // The info entries live on the window, so that their keys work while the menu is closed; the
+    // menu shows the same actions.
+    const auto windowAction = [this](const QString& name, QKeyCombination key, void (TBorlexOM::*handler)()) {
+        auto* action = new QAction(this);
+        action->setObjectName(name);
+        action->setShortcut(QKeySequence(key));
+        addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    windowAction(u"CmdInfoToBorlex"_s, Qt::AltModifier | Qt::Key_I, &TBorlexOM::InfoMenuInfoToClick);
+    windowAction(u"CmdInfoSQL"_s, Qt::AltModifier | Qt::Key_S, &TBorlexOM::InfoMenuLogClick);
 }
 
 void TBorlexOM::BT_FilemenuClick()
@@ -161,17 +174,18 @@ void TBorlexOM::BT_InfoClick()
 void TBorlexOM::WOM_InfoMenuPopup()
 {
     FInfoPopup->clear();
-    QAction* info = AddItem(
-        *FInfoPopup, u"CmdInfoToBorlex"_s,
-        LocalizedString(TextInfo) + u' ' + LocalizedString(TextTo) + u' ' + windowTitle() + u"..."_s, 95);
-    info->setShortcut(QKeySequence(Qt::AltModifier | Qt::Key_I));
-    connect(info, &QAction::triggered, this, [this] { Guarded([this] { InfoMenuInfoToClick(); }); });
+    const auto entry = [this](const QString& name, const QString& caption, int image) {
+        auto* action = findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+        action->setText(caption);
+        if (const TBorlexImageList* images = PropImagesMasked())
+            action->setIcon(images->Icon(image));
+        FInfoPopup->addAction(action);
+    };
+    entry(u"CmdInfoToBorlex"_s,
+          LocalizedString(TextInfo) + u' ' + LocalizedString(TextTo) + u' ' + windowTitle() + u"..."_s, 95);
     FInfoPopup->addSeparator()->setObjectName(u"CmdInfoBreak"_s);
-    QAction* sql =
-        AddItem(*FInfoPopup, u"CmdInfoSQL"_s,
-                LocalizedString(DatabaseTraceLines() ? TextStopProtocol : TextStartProtocol) + u"..."_s, 163);
-    sql->setShortcut(QKeySequence(Qt::AltModifier | Qt::Key_S));
-    connect(sql, &QAction::triggered, this, [this] { Guarded([this] { InfoMenuLogClick(); }); });
+    entry(u"CmdInfoSQL"_s,
+          LocalizedString(DatabaseTraceLines() ? TextStopProtocol : TextStartProtocol) + u"..."_s, 163);
 }
 
 void TBorlexOM::InfoMenuHelpClick()
