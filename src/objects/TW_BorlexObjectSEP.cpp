@@ -10,6 +10,7 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TW_GaussKrueger.h"
+#include "objects/TObjectDictionaryServices.h"
 #include "objects/TSVO_SEPFltrs.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -20,6 +21,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -400,11 +402,80 @@ int32_t TWClass_BorlexObject::IMPORT_ReadSEP1(const QStringList& sep1, const TSV
     return 0;
 }
 
-void TWClass_BorlexObject::IMPORT_RecodeSEPRecord(TWClass_Record& /*record*/,
-                                                  const TWClass_TableStructure& /*tabDef*/) const
+void TWClass_BorlexObject::IMPORT_RecodeSEPRecord(TWClass_Record& record,
+                                                  const TWClass_TableStructure& tabDef) const
 {
-    // The codes are redistributed by the SEP dictionaries' parser, which the location object does
-    // not reach yet: the record keeps its fields as read.
+    if (!tabDef.IsSEPCompatible(-1) || tabDef.GetDepthToFldNr() < 0)
+        return;
+    const IObjectDictionaryServices& dictionaries = IObjectDictionaryServices::Current();
+    const TWClass_FieldDefs& fields = *tabDef.FieldDefs();
+    const int32_t first = tabDef.GetDepthToFldNr() + 1;
+    if (first + 9 >= fields.Count())
+        return;
+    // W0 to W4 the description fields, W5 emptied, W6 to W9 the code groups 0 to 3.
+    std::array<QString, 11> working;
+    std::array<QString, 11> cutCharacters;
+    bool anyCut = false;
+    for (int32_t k = 0; k < 5; ++k) {
+        const int32_t field = first + k;
+        const QString value = record.GetValue(field);
+        const QString dictionary = fields.FieldDef(field)->Field_Dic();
+        std::vector<TObjectCodePiece> pieces;
+        if (value.isEmpty() || dictionary.isEmpty() ||
+            !dictionaries.CutCodes(dictionary, true, tabDef.GetSEPDefWB(field), value, 0, false, pieces)) {
+            // A field the dictionaries cannot cut keeps its content.
+            working[k] = value;
+            continue;
+        }
+        anyCut = true;
+        for (const TObjectCodePiece& piece : pieces) {
+            TObjectDictionaryInfo info;
+            const QString pieceDictionary =
+                piece.PieceDictionary.isEmpty() ? dictionary : piece.PieceDictionary;
+            if (!dictionaries.DictionaryInfo(pieceDictionary, info))
+                continue;
+            cutCharacters[k] += info.Delimiters;
+            const QString separator = piece.Separator.isNull() ? QString() : QString(piece.Separator);
+            if (piece.CutCode == 1) {
+                working[k] += u'\'' + piece.Text;
+                continue;
+            }
+            if (piece.CutCode == 2) {
+                working[k] += u'\'' + piece.Text + u'\'' + separator;
+                continue;
+            }
+            int group = -1;
+            for (int g = 0; piece.CodeFound && g < 4 && group < 0; ++g) {
+                if (piece.Code.HasCodeGroupOption(g))
+                    group = g;
+            }
+            if (group < 0) {
+                working[k] += piece.Text + separator;
+                continue;
+            }
+            QString& target = working[6 + group];
+            const QChar cut = info.CutMain.isNull() ? u',' : info.CutMain;
+            if (!target.isEmpty())
+                target += cut;
+            target += group == 2 && !piece.Code.Norm.isEmpty() ? piece.Code.Norm : piece.CutTeil;
+            cutCharacters[6 + group] += cut;
+        }
+    }
+    if (!anyCut)
+        return;
+    for (size_t w = 0; w < working.size(); ++w) {
+        QString& text = working[w];
+        if (text.isEmpty() || text.endsWith(u')'))
+            continue;
+        const QChar last = text.back();
+        if (last == u';' || cutCharacters[w].contains(last))
+            text.chop(1);
+    }
+    for (int32_t k = 0; k < 5; ++k)
+        record.SetValue(first + k, working[k]);
+    record.SetValue(first + 5, QString());
+    for (int32_t g = 0; g < 4; ++g)
+        record.SetValue(first + 6 + g, working[6 + g]);
 }
 
 int32_t TWClass_BorlexObject::EXPORT_WriteSEPToStrings(const TSVO_SEPFltrs& filters,

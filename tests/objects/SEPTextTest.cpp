@@ -1,7 +1,10 @@
 // The SEP1 text of one location object: export, import and damaged texts.
+#include "LayerTestSupport.h"
 #include "ObjectTestSupport.h"
 #include "TextTestPrinters.h"
 
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryCode.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -263,6 +266,32 @@ TEST(SEPText, DamagedTextsLeaveTheObjectUnchanged)
     auto object = SEPObject();
     EXPECT_EQ(object->IMPORT_ReadSEP1({u"C"_s}, *Filters().GetFltr(u"BOREHOLE"_s), 0, QString(), QString()),
               2);
+}
+
+TEST(SEPText, ImportedLayersAreRecodedByTheirDictionaries)
+{
+    LayerTestSupport::TLayerDictionaries dictionaries;
+    dictionaries.Add(u"BODEN"_s, u","_s, [](TWClass_Dictionary& dictionary) {
+        TTestDictionaries::AddCode(dictionary, u"S"_s, u"Sand"_s);
+        TTestDictionaries::AddCode(dictionary, u"G"_s, u"Gravel"_s)->SetCodeGroupOptions(1u << 0);
+        TTestDictionaries::AddCode(dictionary, u"x"_s, u"stones"_s);
+    });
+    auto object = SEPObject();
+    object->TABLES_FindStructure(u"SEPLAY"_s)->FieldDefs()->FindFieldDef(u"P1"_s)->SetField_Dic(u"BODEN"_s);
+    const QStringList text{
+        u"C"_s,
+        QString(u"5318GE0123001Borehole 1"_s.leftJustified(39) + u"  3512345.5  5800000.25"_s)
+            .leftJustified(80),
+        u"5318GE0123002   12.50"_s,
+        u"5318GE0123100 1.5/S,G,x/plain$"_s,
+    };
+    ASSERT_EQ(object->IMPORT_ReadSEP1(text, *Filters().GetFltr(u"BOREHOLE"_s), 0, QString(), QString()), 0);
+    const TWClass_Table* layers = object->TABLES_FindTable(u"SEPLAY"_s);
+    // The code of group 0 moves to the first group field, the others keep the prefix of the first
+    // description column; a field without dictionary keeps its text.
+    EXPECT_EQ(Values(layers, 3), QStringList{u"S:S,S:x"_s});
+    EXPECT_EQ(Values(layers, 4), QStringList{u"plain"_s});
+    EXPECT_EQ(Values(layers, 9), QStringList{u"G"_s});
 }
 
 } // namespace SEPTextTest
