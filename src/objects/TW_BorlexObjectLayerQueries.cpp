@@ -64,7 +64,7 @@ void TWClass_BorlexObject::SVQ_GroundDescriptionCreateAGSLegend(const QString& /
         return;
     }
     // The classification runs the layer queries, which this program does not evaluate yet.
-    throw EBorlexError::CreateRes(10360);
+    throw EBorlexError::CreateRes(10297);
 }
 
 int32_t TWClass_BorlexObject::SVQ_GetSyntaxWLS(const QString& /*desc*/) const

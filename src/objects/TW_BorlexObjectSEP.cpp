@@ -35,7 +35,7 @@ constexpr qsizetype LayerTextColumn = 13;
 
 [[noreturn]] void RaiseLine(int line, const QString& why)
 {
-    throw EBorlexError::CreateResFmt(10361, {QString::number(line), why});
+    throw EBorlexError::CreateResFmt(10298, {QString::number(line), why});
 }
 
 double Number(const QString& text, int line, const QString& what)
@@ -210,7 +210,7 @@ int32_t TWClass_BorlexObject::IMPORT_ReadSEP1(const QStringList& sep1, const TSV
         return 1;
     for (qsizetype i = 0; i < sep1.size(); ++i) {
         if (sep1[i].size() > MaxLineLength)
-            throw EBorlexError::CreateResFmt(10362, {QString::number(i + 1), QString::number(MaxLineLength)});
+            throw EBorlexError::CreateResFmt(10299, {QString::number(i + 1), QString::number(MaxLineLength)});
     }
     const QString type = ObjectDescriptor();
     const bool kruv1 = Ext_SameTextAZ(type, u"KRUVSTV1"_s);

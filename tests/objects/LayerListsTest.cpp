@@ -188,7 +188,7 @@ TEST(LayerLists, MissingLegendClassificationNamesTheFile)
         object->SVQ_GroundDescriptionCreateAGSLegend(u"GD"_s, result);
         ADD_FAILURE() << "no error";
     } catch (const EBorlexError& error) {
-        EXPECT_EQ(error.Message(), LocalizedString(10360));
+        EXPECT_EQ(error.Message(), LocalizedString(10297));
         EXPECT_FALSE(error.Message().isEmpty());
     }
     FreeConfiguration();
