@@ -935,6 +935,8 @@ class TWClass_BorlexObject : public TW_Borlex
                                    const TWClass_Record& record) const;
     bool UGL_Borehole_InvalidConfigFile() const;
     void UGL_AddDescriptionTypesListToSamples(TBorlexStringList& list, const QString& mesKennung) const;
+    void DYNMESDATA_BuildParameters(TWClass_BorlexTree& tree, TWClass_BorlexTreeNode* parentNode,
+                                    TLTO_BuildFieldListOptions options, const QString& dataTableDesc) const;
     void DYNMESDATA_AddTableNames(TBorlexStringList& list) const;
     TWClass_Table* DYNMESDATA_FindTable(const QString& dataTableDesc) const;
 
@@ -988,6 +990,12 @@ class TWClass_BorlexObject : public TW_Borlex
     bool TORVID_IsResultObject();
     void TORVID_SetCoords(const TWClass_Table& sourceTable);
     QString TORVID_ConfigVersion() const;
+    // The values that belong to a general-data field add it (name with fldNamePrefix, long name
+    // with longNamePrefix) and a field of the same name + "_UNIT" to the structure, and the general
+    // data take their display text and unit.
+    void TORVID_AddRuntimeGeneralData(const std::vector<TTorvidProfileValue>& values,
+                                      TWClass_TableStructure& generalDataStructure,
+                                      const QString& longNamePrefix, const QString& fldNamePrefix);
     // True when at least one data sequence was created from a profile input.
     bool TORVID_AddRuntimeProfilData(const std::vector<TTorvidProfileValue>& values, const QString& dsPrefix);
     // "depth<TAB>number" lines (depths with three decimals), joined by line breaks.

@@ -99,6 +99,13 @@ void TWClass_BorlexObject::UGL_AddDescriptionTypesListToSamples(TBorlexStringLis
 {
 }
 
+void TWClass_BorlexObject::DYNMESDATA_BuildParameters(TWClass_BorlexTree& /*tree*/,
+                                                      TWClass_BorlexTreeNode* /*parentNode*/,
+                                                      TLTO_BuildFieldListOptions /*options*/,
+                                                      const QString& /*dataTableDesc*/) const
+{
+}
+
 void TWClass_BorlexObject::DYNMESDATA_AddTableNames(TBorlexStringList& /*list*/) const {}
 
 TWClass_Table* TWClass_BorlexObject::DYNMESDATA_FindTable(const QString& /*dataTableDesc*/) const

@@ -42,6 +42,32 @@ QString TWClass_BorlexObject::TORVID_ConfigVersion() const
     return classData ? classData->WObjectClassData_GetVersion() : QString();
 }
 
+void TWClass_BorlexObject::TORVID_AddRuntimeGeneralData(const std::vector<TTorvidProfileValue>& values,
+                                                        TWClass_TableStructure& generalDataStructure,
+                                                        const QString& longNamePrefix,
+                                                        const QString& fldNamePrefix)
+{
+    TWClass_FieldDefs& fields = *generalDataStructure.FieldDefs();
+    for (const TTorvidProfileValue& value : values) {
+        if (value.FieldName.isEmpty())
+            continue;
+        const QString name = fldNamePrefix + value.FieldName;
+        const QString unitName = name + u"_UNIT"_s;
+        if (!fields.HasField(name))
+            fields.AddTextFieldDef(name, 255, longNamePrefix + value.DisplayName);
+        if (!fields.HasField(unitName))
+            fields.AddTextFieldDef(unitName, 40, longNamePrefix + value.DisplayName);
+    }
+    fields.SetFieldCnt();
+    for (const TTorvidProfileValue& value : values) {
+        if (value.FieldName.isEmpty())
+            continue;
+        const QString name = fldNamePrefix + value.FieldName;
+        GENDATA_SetFieldContent(name, value.DisplayText, true);
+        GENDATA_SetFieldContent(name + u"_UNIT"_s, value.Unit, true);
+    }
+}
+
 QString TWClass_BorlexObject::TORVID_ProfileDataLines(const QList<double>& depths,
                                                       const QList<double>& numbers)
 {

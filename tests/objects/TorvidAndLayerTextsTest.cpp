@@ -65,6 +65,25 @@ TEST(Torvid, ProfileLinesAndValuesWithoutProfile)
     EXPECT_FALSE(object->TORVID_AddRuntimeProfilData({plain}, u"P_"_s));
 }
 
+TEST(Torvid, RuntimeGeneralDataWithUnits)
+{
+    TLayerObject object(u"W1GRANLY"_s);
+    object.Check();
+    TTorvidProfileValue load;
+    load.FieldName = u"LOAD"_s;
+    load.DisplayName = u"Load"_s;
+    load.DisplayText = u"12.5"_s;
+    load.Unit = u"kN"_s;
+    TTorvidProfileValue profile;
+    profile.ProfileInput = true;
+    object->TORVID_AddRuntimeGeneralData({load, profile}, *object->TABLES_FindGenDataStructure(),
+                                         u"Analysis "_s, u"A_"_s);
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"A_LOAD"_s), u"12.5"_s);
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"A_LOAD_UNIT"_s), u"kN"_s);
+    EXPECT_EQ(object->TABLES_FindGenDataStructure()->FieldDefs()->FindFieldDef(u"A_LOAD"_s)->Field_Long(),
+              u"Analysis Load"_s);
+}
+
 TEST(LayerQueryTexts, OneTextPerPictureEmptyWithoutRecord)
 {
     TLayerObject object;
