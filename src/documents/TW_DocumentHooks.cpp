@@ -56,3 +56,23 @@ void SetMapPrintPreparationRunning(bool running)
 {
     TWDocumentHooksDetail::MapPrintPreparationFlag() = running;
 }
+
+namespace TWDocumentHooksFinderDetail {
+
+QString& LastFinderID()
+{
+    static QString finderID;
+    return finderID;
+}
+
+} // namespace TWDocumentHooksFinderDetail
+
+QString ADCManagerLastFinderID()
+{
+    return TWDocumentHooksFinderDetail::LastFinderID();
+}
+
+void SetADCManagerLastFinderID(const QString& finderID)
+{
+    TWDocumentHooksFinderDetail::LastFinderID() = finderID;
+}

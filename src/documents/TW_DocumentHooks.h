@@ -22,3 +22,7 @@ bool ShowDocumentItem(const QString& fileNameOrURL, bool isURL);
 // documents. Main thread only.
 bool MapPrintPreparationRunning();
 void SetMapPrintPreparationRunning(bool running);
+
+// The finder id of the folder the document manager showed last; empty when none.
+QString ADCManagerLastFinderID();
+void SetADCManagerLastFinderID(const QString& finderID);

@@ -2,11 +2,26 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/util/Ext_FileNames.h"
+#include "foundation/util/Ext_Files.h"
 #include "foundation/util/LibZipHandles.h"
+#include "foundation/util/TW_ProgressHooks.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +29,11 @@ namespace ExtZipStreamsDetail {
 
 constexpr uint16_t ArchiveCorrupted = 2916;
 constexpr uint16_t EntryTooLarge = 10240;
+constexpr uint16_t EntryRefused = 10243;      // "... %s is refused ..."
+constexpr uint16_t EntryInflatesMore = 10244; // "... %s unpacks to more than the %s bytes it declares."
+constexpr uint16_t TooManyEntries = 10245;    // "The archive holds %s entries, more than the %s allowed."
+constexpr uint16_t ArchiveTooLarge = 10246;   // "... unpack to %s bytes, more than the %s bytes allowed."
+constexpr uint16_t PackingFiles = 5468;       // "Packing files..."
 
 [[noreturn]] void RaiseZipError(const QString& reason)
 {
@@ -161,4 +181,474 @@ void UnzipStreamInPlace(TBorlexStream& stream, int64_t maxUnpackedSize)
         RaiseZipError(u"entry size differs from the recorded size"_s);
     stream.SetData(content);
     stream.SetPosition(0);
+}
+
+// ---- Folders and file lists
+
+namespace ExtZipStreamsDetail {
+
+TZipExtractLimits& CurrentLimits()
+{
+    static TZipExtractLimits limits;
+    return limits;
+}
+
+QString ForwardSlashes(const QString& path)
+{
+    return QString(path).replace(u'\\', u'/');
+}
+
+// One packing run: what every file source needs to report progress and the user's cancel.
+struct TZipPackRun
+{
+    bool ShowProgress = false;
+    bool AllowCancel = false;
+    bool Cancelled = false;
+};
+
+// A file read only while the archive is written, so that the progress shows the entry being
+// packed and a cancel stops the writer between two entries.
+struct TZipFileSource
+{
+    TZipPackRun* Run = nullptr;
+    QString FileName;
+    QString EntryName;
+    int64_t Size = 0;
+    time_t ModificationTime = 0;
+    QFile File;
+    zip_error_t Error;
+};
+
+zip_int64_t ZipFileSourceCallback(void* userdata, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto* source = static_cast<TZipFileSource*>(userdata);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        if (source->Run->ShowProgress)
+            ProgressAction_SetActionTxtInc(ShortenFileNameForDisplay(source->EntryName, 40));
+        if (source->Run->AllowCancel && UserAbortRequested()) {
+            source->Run->Cancelled = true;
+            zip_error_set(&source->Error, ZIP_ER_CANCELLED, 0);
+            return -1;
+        }
+        source->File.setFileName(source->FileName);
+        if (!source->File.open(QIODevice::ReadOnly)) {
+            zip_error_set(&source->Error, ZIP_ER_OPEN, ENOENT);
+            return -1;
+        }
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const qint64 read = source->File.read(static_cast<char*>(data), static_cast<qint64>(length));
+        if (read < 0) {
+            zip_error_set(&source->Error, ZIP_ER_READ, EIO);
+            return -1;
+        }
+        return read;
+    }
+    case ZIP_SOURCE_CLOSE:
+        source->File.close();
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* stat = static_cast<zip_stat_t*>(data);
+        zip_stat_init(stat);
+        stat->size = static_cast<zip_uint64_t>(source->Size);
+        stat->mtime = source->ModificationTime;
+        stat->valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&source->Error, data, length);
+    case ZIP_SOURCE_FREE:
+        zip_error_fini(&source->Error);
+        delete source;
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        zip_error_set(&source->Error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+[[noreturn]] void RaiseEntryRefused(const QString& name)
+{
+    throw EBorlexError::CreateResFmt(EntryRefused, {name});
+}
+
+// The entry's path below the target folder, or empty for a folder entry; refuses every name that
+// could leave the folder.
+QString CheckedEntryPath(const QString& rawName, bool& isFolder)
+{
+    const QString name = ForwardSlashes(rawName);
+    isFolder = name.endsWith(u'/');
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(QChar(0)) ||
+        (name.size() >= 2 && name[1] == u':' && name[0].isLetter()))
+        RaiseEntryRefused(rawName);
+    QStringList parts;
+    for (const QString& part : name.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u"."_s)
+            continue;
+        if (part == u".."_s)
+            RaiseEntryRefused(rawName);
+        parts.append(part);
+    }
+    if (parts.isEmpty()) {
+        if (!isFolder)
+            RaiseEntryRefused(rawName);
+        return QString();
+    }
+    return parts.join(u'/');
+}
+
+// Unix archives record the file type: only plain files and folders are written.
+void CheckEntryType(zip_t* archive, zip_uint64_t index, const QString& name)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) < 0)
+        RaiseZipError(ArchiveErrorText(archive));
+    if (system != ZIP_OPSYS_UNIX)
+        return;
+    const mode_t type = static_cast<mode_t>(attributes >> 16) & S_IFMT;
+    if (type != 0 && type != S_IFREG && type != S_IFDIR)
+        RaiseEntryRefused(name);
+}
+
+struct TZipEntryPlan
+{
+    zip_uint64_t Index = 0;
+    QString RawName; // as the archive gives it
+    QString Path;    // below the target folder; empty for a folder entry
+    bool IsFolder = false;
+    zip_uint64_t Size = 0;
+    time_t ModificationTime = 0;
+    bool HasTime = false;
+};
+
+// Every entry is checked before the first byte is written.
+std::vector<TZipEntryPlan> PlanExtraction(zip_t* archive, bool noSubFolders)
+{
+    const TZipExtractLimits limits = CurrentLimits();
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count <= 0)
+        throw EBorlexError::CreateRes(ArchiveCorrupted);
+    if (count > limits.MaxEntries)
+        throw EBorlexError::CreateResFmt(TooManyEntries,
+                                         {QString::number(count), QString::number(limits.MaxEntries)});
+    std::vector<TZipEntryPlan> plan;
+    plan.reserve(static_cast<size_t>(count));
+    zip_uint64_t total = 0;
+    for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, index, 0, &stat) < 0)
+            RaiseZipError(ArchiveErrorText(archive));
+        const QString rawName = (stat.valid & ZIP_STAT_NAME) ? QString::fromUtf8(stat.name) : QString();
+        TZipEntryPlan entry;
+        entry.Index = index;
+        entry.RawName = rawName;
+        entry.Path = CheckedEntryPath(rawName, entry.IsFolder);
+        CheckEntryType(archive, index, rawName);
+        if (!entry.IsFolder && !(stat.valid & ZIP_STAT_SIZE))
+            RaiseZipError(u"entry without size"_s);
+        entry.Size = entry.IsFolder ? 0 : stat.size;
+        entry.HasTime = (stat.valid & ZIP_STAT_MTIME) != 0;
+        entry.ModificationTime = stat.mtime;
+        if (entry.Size > static_cast<zip_uint64_t>(limits.MaxUnpackedSize) ||
+            total + entry.Size > static_cast<zip_uint64_t>(limits.MaxUnpackedSize))
+            throw EBorlexError::CreateResFmt(ArchiveTooLarge, {QString::number(total + entry.Size),
+                                                               QString::number(limits.MaxUnpackedSize)});
+        total += entry.Size;
+        if (noSubFolders) {
+            if (entry.IsFolder)
+                continue;
+            entry.Path = entry.Path.section(u'/', -1);
+        }
+        plan.push_back(entry);
+    }
+    return plan;
+}
+
+// Creates the folder once per extraction.
+void MakeFolder(const QString& folder, QSet<QString>& made)
+{
+    if (made.contains(folder))
+        return;
+    if (!QDir().mkpath(folder))
+        RaiseZipError(u"cannot create "_s + folder);
+    made.insert(folder);
+}
+
+// Writes one entry below the folder; never more bytes than the entry declares.
+void ExtractEntry(zip_t* archive, const TZipEntryPlan& entry, const QString& folder, QSet<QString>& made,
+                  std::vector<char>& buffer)
+{
+    const QString& rawName = entry.RawName;
+    const QString path = folder + entry.Path;
+    if (entry.IsFolder) {
+        MakeFolder(path, made);
+        return;
+    }
+    MakeFolder(path.left(path.lastIndexOf(u'/')), made);
+    LibZipFilePtr file(zip_fopen_index(archive, entry.Index, 0));
+    if (!file)
+        RaiseZipError(ArchiveErrorText(archive));
+    QFile output(path);
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        RaiseZipError(output.errorString());
+    zip_uint64_t written = 0;
+    for (;;) {
+        const zip_int64_t read = zip_fread(file.get(), buffer.data(), buffer.size());
+        if (read < 0)
+            RaiseZipError(ErrorText(zip_file_get_error(file.get())));
+        if (read == 0)
+            break;
+        written += static_cast<zip_uint64_t>(read);
+        if (written > entry.Size)
+            throw EBorlexError::CreateResFmt(EntryInflatesMore, {rawName, QString::number(entry.Size)});
+        if (output.write(buffer.data(), read) != read)
+            RaiseZipError(output.errorString());
+    }
+    if (written != entry.Size)
+        RaiseZipError(u"entry size differs from the recorded size"_s);
+    // The time is set on the open file; closing leaves it alone.
+    output.flush();
+    if (entry.HasTime)
+        output.setFileTime(QDateTime::fromSecsSinceEpoch(entry.ModificationTime),
+                           QFileDevice::FileModificationTime);
+    output.close();
+}
+
+// Moves the extracted files from the temporary folder into the target, replacing files there.
+void MoveExtracted(const std::vector<TZipEntryPlan>& done, const QString& from, const QString& to)
+{
+    QSet<QString> made;
+    for (const TZipEntryPlan& entry : done) {
+        const QString target = to + entry.Path;
+        if (entry.IsFolder) {
+            MakeFolder(target, made);
+            continue;
+        }
+        MakeFolder(target.left(target.lastIndexOf(u'/')), made);
+        std::error_code error;
+        const QString source = from + entry.Path;
+        std::filesystem::rename(std::filesystem::path(QFile::encodeName(source).toStdString()),
+                                std::filesystem::path(QFile::encodeName(target).toStdString()), error);
+        // The same name twice in one archive: the later entry's file was moved already.
+        if (error == std::errc::no_such_file_or_directory)
+            continue;
+        if (error)
+            RaiseZipError(QString::fromStdString(error.message()) + u": "_s + target);
+    }
+}
+
+void PackFiles(const QStringList& files, const QString& baseFolder, const QString& archiveName,
+               uint8_t options)
+{
+    TZipPackRun run;
+    run.ShowProgress = (options & zipo_ShowProgress) != 0;
+    run.AllowCancel = (options & zipo_AllowCancel) != 0;
+    // Every file must be there before anything is written.
+    for (const QString& fileName : files) {
+        if (!QFileInfo(ForwardSlashes(fileName)).isFile())
+            RaiseZipError(u"file not found: "_s + fileName);
+    }
+    int errorCode = 0;
+    const QByteArray nativeName = QFile::encodeName(ForwardSlashes(archiveName));
+    // libzip writes a temporary file beside the archive and renames it when it closes.
+    LibZipArchivePtr archive(zip_open(nativeName.constData(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode));
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, errorCode);
+        const QString reason = ErrorText(&error);
+        zip_error_fini(&error);
+        RaiseZipError(reason);
+    }
+    for (const QString& fileName : files) {
+        const QString path = ForwardSlashes(fileName);
+        const QFileInfo info(path);
+        auto* state = new TZipFileSource;
+        state->Run = &run;
+        state->FileName = path;
+        state->EntryName = ZipEntryNameForFile(path, baseFolder);
+        state->Size = info.size();
+        state->ModificationTime = static_cast<time_t>(info.lastModified().toSecsSinceEpoch());
+        zip_error_init(&state->Error);
+        zip_source_t* source = zip_source_function(archive.get(), ZipFileSourceCallback, state);
+        if (!source) {
+            zip_error_fini(&state->Error);
+            delete state;
+            RaiseZipError(ArchiveErrorText(archive.get()));
+        }
+        const QByteArray name = state->EntryName.toUtf8();
+        const zip_int64_t index =
+            zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (index < 0) {
+            zip_source_free(source);
+            RaiseZipError(ArchiveErrorText(archive.get()));
+        }
+        zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
+    }
+    if (zip_close(archive.get()) < 0) {
+        const QString reason = ArchiveErrorText(archive.get());
+        archive.reset(); // discards: the temporary file goes, nothing is renamed
+        if (run.Cancelled) {
+            QFile::remove(ForwardSlashes(archiveName));
+            RaiseUserCancelled();
+        }
+        RaiseZipError(reason);
+    }
+    (void)archive.release();
+}
+
+} // namespace ExtZipStreamsDetail
+
+TZipExtractLimits ZipExtractLimits()
+{
+    return CurrentLimits();
+}
+
+TZipExtractLimits SetZipExtractLimits(const TZipExtractLimits& limits)
+{
+    const TZipExtractLimits previous = CurrentLimits();
+    CurrentLimits() = limits;
+    return previous;
+}
+
+QString ZipEntryNameForFile(const QString& fileName, const QString& baseFolder)
+{
+    const QString path = ForwardSlashes(fileName);
+    QString base = ForwardSlashes(baseFolder);
+    if (!base.isEmpty() && !base.endsWith(u'/'))
+        base += u'/';
+    if (!base.isEmpty() && path.startsWith(base, Qt::CaseInsensitive))
+        return path.mid(base.size());
+    qsizetype start = 0;
+    while (start < path.size() && path[start] == u'/')
+        ++start;
+    return path.mid(start);
+}
+
+void ZipFileList(const QStringList& files, const QString& baseFolder, const QString& archiveName,
+                 uint8_t options)
+{
+    if (!(options & zipo_ShowProgress)) {
+        PackFiles(files, baseFolder, archiveName, options);
+        return;
+    }
+    TProgressActionScope progress(PackingFiles, static_cast<int32_t>(files.size()) + 1,
+                                  (options & zipo_AllowCancel) != 0);
+    PackFiles(files, baseFolder, archiveName, options);
+}
+
+void ZipSingleFile(const QString& fileName, const QString& baseFolder, const QString& archiveName,
+                   uint8_t options)
+{
+    ZipFileList({fileName}, baseFolder, archiveName, options);
+}
+
+void ZipFolderList(const QStringList& folders, const QStringList& furtherFiles, const QString& baseFolder,
+                   const QString& archiveName, uint8_t options)
+{
+    if (folders.isEmpty())
+        return;
+    QStringList files;
+    for (const QString& folder : folders) {
+        QStringList found;
+        FindFilesInFolders(ForwardSlashes(folder), u"*"_s, found, true);
+        // A link could point anywhere on the machine: only what lies in the folder is packed.
+        for (const QString& file : found) {
+            if (!QFileInfo(file).isSymLink())
+                files.append(file);
+        }
+    }
+    files.append(furtherFiles);
+    ZipFileList(files, baseFolder, archiveName, options);
+}
+
+void ZipFolder(const QString& folder, const QString& baseFolder, const QString& archiveName, uint8_t options)
+{
+    ZipFolderList({folder}, {}, baseFolder, archiveName, options);
+}
+
+void ExtractZipToFolder(zip_t* archive, const QString& targetFolder, uint8_t options)
+{
+    QString target = ForwardSlashes(targetFolder);
+    if (!target.endsWith(u'/'))
+        target += u'/';
+    const std::vector<TZipEntryPlan> plan = PlanExtraction(archive, (options & zipo_NoSubFolders) != 0);
+    const bool targetExisted = QFileInfo(target).isDir();
+    if (!QDir().mkpath(target))
+        RaiseZipError(u"cannot create "_s + target);
+    const bool showProgress = (options & zipo_ShowProgress) != 0;
+    const bool allowCancel = (options & zipo_AllowCancel) != 0;
+    std::vector<TZipEntryPlan> done;
+    bool cancelled = false;
+    try {
+        // Inside the target, so that the files move by renaming.
+        QTemporaryDir temporary(target + u".borlex-unzip-XXXXXX"_s);
+        if (!temporary.isValid())
+            RaiseZipError(temporary.errorString());
+        const QString folder = temporary.path() + u'/';
+        std::optional<TProgressActionScope> progress;
+        if (showProgress)
+            progress.emplace(PackingFiles, static_cast<int32_t>(plan.size()) + 1, allowCancel);
+        QSet<QString> made;
+        std::vector<char> buffer(size_t{1} << 17);
+        for (const TZipEntryPlan& entry : plan) {
+            if (showProgress)
+                ProgressAction_SetActionTxtInc(ShortenFileNameForDisplay(entry.RawName, 40));
+            ExtractEntry(archive, entry, folder, made, buffer);
+            done.push_back(entry);
+            if (allowCancel && UserAbortRequested()) {
+                cancelled = true;
+                break;
+            }
+        }
+        MoveExtracted(done, folder, target);
+    } catch (...) {
+        if (!targetExisted)
+            QDir().rmdir(target);
+        throw;
+    }
+    if (cancelled)
+        RaiseUserCancelled();
+}
+
+void UnzipFileToFolder(const QString& archiveName, const QString& targetFolder, uint8_t options)
+{
+    int errorCode = 0;
+    const QByteArray nativeName = QFile::encodeName(ForwardSlashes(archiveName));
+    LibZipArchivePtr archive(zip_open(nativeName.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &errorCode));
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, errorCode);
+        const QString reason = ErrorText(&error);
+        zip_error_fini(&error);
+        RaiseZipError(reason + u": "_s + archiveName);
+    }
+    ExtractZipToFolder(archive.get(), targetFolder, options);
+}
+
+void ExtractZipStreamToFolder(const QByteArray& bytes, const QString& targetFolder, uint8_t options)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source =
+        zip_source_buffer_create(bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &error);
+    if (!source) {
+        const QString reason = ErrorText(&error);
+        zip_error_fini(&error);
+        RaiseZipError(reason);
+    }
+    LibZipArchivePtr archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    if (!archive) {
+        const QString reason = ErrorText(&error);
+        zip_error_fini(&error);
+        zip_source_free(source);
+        RaiseZipError(reason);
+    }
+    zip_error_fini(&error);
+    ExtractZipToFolder(archive.get(), targetFolder, options);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -22,3 +24,56 @@ void ZipStreamInPlace(TBorlexStream& stream, const QString& entryName);
 // maxUnpackedSize (at most ZipStreamMaxUnpackedSize) raise 2916 (the size with 10240 as the first
 // line); nothing is allocated beyond the limit, and the stream keeps the archive on every failure.
 void UnzipStreamInPlace(TBorlexStream& stream, int64_t maxUnpackedSize = ZipStreamMaxUnpackedSize);
+
+// ---- Folders and file lists
+//
+// Archives read from outside (chosen by the user, downloaded, made by other programs) are checked
+// before anything is written: every entry must stay inside the target folder (no absolute path,
+// no "..", no symbolic link or device file), the number of entries and the unpacked sizes are
+// limited, and an entry that unpacks to more than it declares is refused. Extraction writes into
+// a temporary folder inside the target and moves the files into place only when every entry was
+// read, so a refused or damaged archive leaves the target folder as it was.
+
+// Bits of the options byte of the folder helpers.
+enum TZipOption : uint8_t
+{
+    zipo_ShowProgress = 1, // the progress window shows the entries
+    zipo_AllowCancel = 2,  // the user may cancel
+    zipo_NoSubFolders = 4, // extraction: every file straight into the target folder
+    zipo_ShowAtOnce = 8,   // the progress window shows without delay
+};
+
+// The limits an extraction checks; the setting of the program applies to every extraction.
+struct TZipExtractLimits
+{
+    int64_t MaxUnpackedSize = ZipStreamMaxUnpackedSize; // all entries together
+    int64_t MaxEntries = 65535;
+};
+TZipExtractLimits ZipExtractLimits();
+// Changes the limits (the program's settings); returns the ones it replaces.
+TZipExtractLimits SetZipExtractLimits(const TZipExtractLimits& limits);
+
+// The name under which a file is stored: its path relative to the base folder when it lies in it
+// (compared without regard to case), else its full path without the leading "/". "\" counts as "/".
+QString ZipEntryNameForFile(const QString& fileName, const QString& baseFolder);
+
+// Packs the files, deflated, into the archive. The archive is written under a temporary name and
+// renamed at the end: a failed or cancelled packing leaves no archive file of that name. A cancel
+// raises the cancelled error after the cleaning up; other failures raise 2916 under their reason.
+void ZipFileList(const QStringList& files, const QString& baseFolder, const QString& archiveName,
+                 uint8_t options);
+void ZipSingleFile(const QString& fileName, const QString& baseFolder, const QString& archiveName,
+                   uint8_t options);
+// Every file of the folders and their sub-folders (symbolic links are not followed), then the
+// further files; an empty folder list does nothing.
+void ZipFolderList(const QStringList& folders, const QStringList& furtherFiles, const QString& baseFolder,
+                   const QString& archiveName, uint8_t options);
+void ZipFolder(const QString& folder, const QString& baseFolder, const QString& archiveName, uint8_t options);
+
+// Extracts every entry in order into the target folder (created when missing), keeping each
+// entry's modification time. A refused entry raises 10243 with its name, an archive that cannot
+// be read 2916; the target folder is then unchanged. A cancel stops after the current entry, moves
+// the files extracted so far into place and raises the cancelled error.
+void ExtractZipToFolder(struct zip* archive, const QString& targetFolder, uint8_t options);
+void UnzipFileToFolder(const QString& archiveName, const QString& targetFolder, uint8_t options);
+void ExtractZipStreamToFolder(const QByteArray& archive, const QString& targetFolder, uint8_t options);

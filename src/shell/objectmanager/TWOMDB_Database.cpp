@@ -127,7 +127,23 @@ void TWOMDB_Database::TreeViewUI_AddChildsOnExpand()
         AddChildNode<TWOMDB_Objects>();
         AddChildNode<TWOMDB_MesPoints>();
     }
+    if (FDatabase->DOCUMENTS_ShowDocumentsOnNode(adcn_DataBase))
+        AddDocumentsNode();
     WOMOpenMethods().DatabaseOpenEvent(FDatabase->DatabaseName());
+}
+
+bool TWOMDB_Database::GetADCLinkInfo(QString& projectID, QString& invid, bool& readOnly,
+                                     TADC_TreeEntryType& linkObjType)
+{
+    TWOM_Elementar::GetADCLinkInfo(projectID, invid, readOnly, linkObjType);
+    const TPJO_Database* physical = GetWDODatabase();
+    if (!FDatabase || !physical)
+        return false;
+    projectID = u"DBDEF"_s;
+    invid = u"DATABASE"_s;
+    linkObjType = AdcTet_Database;
+    readOnly = physical->ADCReadOnly();
+    return true;
 }
 
 void TWOMDB_Database::OfferToPrepareNewDatabase()

@@ -13,6 +13,19 @@ class TWOMDB_MesPoints;
 class TWOMDB_ObjectQuery;
 class TWOMDB_Objects;
 class TWOMDB_Project;
+class TWOMDB_MesQuery;
+class TWOMDB_ObjectsSelectionDoc;
+class TWOMDB_ObjectsSelectionDocElement;
+class TPJO_PrjDefObj;
+
+// How selected ids are put into the selection groups.
+enum TExtendedObjectNodesOption : uint8_t
+{
+    teon_UseExistingGroup = 1, // add to a group of that name when there is one
+    teon_NoSingleObjects = 2,  // a named group even for one id
+    teon_noTreeSelection = 4,  // select nothing
+};
+using TExtendedObjectNodesOptions = uint8_t;
 
 // One registered database. Its first expansion opens the database and lists its projects, then
 // the database-level objects and measuring-points nodes; Close frees them and closes the database.
@@ -37,6 +50,9 @@ class TWOMDB_Database : public TWOM_Elementar
     bool Publication_CanSendData() const override;
     bool Publication_CanCreateDatabaseReport() const override;
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
+    bool GetADCLinkInfo(QString& projectID, QString& invid, bool& readOnly,
+                        TADC_TreeEntryType& linkObjType) override;
+    TADCObjectNode GetADCLinkObjType() const override { return adcn_DataBase; }
     // The portal address of the database's settings, filled in for the user of the database's
     // object owner.
     void AddWebPortalMethods();
@@ -104,6 +120,26 @@ class TWOMDB_Database : public TWOM_Elementar
     // The object (every object of the project for -1) was deleted: its nodes go, and so do its
     // result objects in the queries below the database.
     void ObjectWasDeleted(const QString& projectID, int32_t locationID);
+
+    // ---- Selections by id (automation, map selections, portal links)
+    // The selection folder with its single-id groups and its folder of named groups, once.
+    void PrepareExtendedObjectNodes();
+    // Puts the ids (one per line, "=" and what follows ignored) of the object type (0 objects,
+    // 1 measuring points, 3 documents) into the single-id group (one line) or a named group.
+    void AddExtendedObjectNodes(const QString& invids, uint8_t objectType, const QString& groupName,
+                                TExtendedObjectNodesOptions options);
+    // A run-time group definition in the database's definition list (never stored); none.
+    TPJO_PrjDefObj* AddDBExtObjGroup(TPJO_Database& physical, TWQ_QueryResultType resultType,
+                                     const QString& groupName);
+    TWOMDB_ObjectQuery* AddRuntimeLocGroup(TWOM_Elementar& parent, const QString& name, int32_t image);
+    TWOMDB_MesQuery* AddRuntimeMesGroup(TWOM_Elementar& parent, const QString& name, int32_t image);
+    TWOMDB_ObjectsSelectionDoc* AddRuntimeAdcGroup(TWOM_Elementar& parent, const QString& name);
+    // A link of the portal display: builds the map-selection group of the ids and queues the
+    // command with its parameters. Parameters that could add sections or keys to the "[Params]"
+    // text are refused, and so is a command that is no number; those failures are swallowed.
+    void CallBorlexMethodFromURLParams(const QString& urlParams);
+    // The display name of an object or measuring point of the id; empty when none.
+    QString ExtendedObjectName(const QString& invid, uint8_t objectType);
 
     // When the user opened the database (the tree's expansion, the open command) and it is a
     // writable database that holds none of the program's tables: the user is asked, once per

@@ -67,6 +67,22 @@ class TWOMDB_Databases : public TWOM_Elementar
     // it is not registered, 2729 when it cannot be opened.
     TPJO_Database* OpenDataBaseCOMEditMesData(const QString& databaseName, const QString& userName,
                                               const QString& password);
+    // ---- Automation
+    // Opens the database with the client's login (an empty value as a blank) and lists all its
+    // projects; 2465 with automation error 6 when there is no such database.
+    TWOMDB_Database* COM_OpenDatabase(const QString& databaseName, const QString& userName,
+                                      const QString& password);
+    // Selects the database, project, query, object or measuring point the "[Params]" text names;
+    // the node selected last.
+    TWOM_Elementar* COM_SelectObject(const QString& params);
+    // A command text of a further start ("key=value" parts joined by "&"): the object selection,
+    // then the command of "MethodID" with "MethodParams" queued on the selected node.
+    TWOM_Elementar* COM_ExecuteMethodParams(const QString& requestText);
+    // Object ids of requests: at most 16 characters of letters, digits, "?", "_" and "-".
+    static bool IsRequestObjectID(const QString& objectID);
+    // The longest request text taken.
+    static constexpr qsizetype MaxRequestLength = 65536;
+
     // Opens the database and the project; raises 2465 or 2466 when one is missing.
     TWClass_DatabaseProject* OpenPrjStringParams(const QString& databaseName, const QString& projectID);
 };

@@ -3,6 +3,7 @@
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_ObjectDetails.h"
+#include "database/model/TW_ObjectRegistry.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TW_ProjectParams.h"
@@ -10,6 +11,10 @@
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/model/TW_BorlexObjectPath.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "measurements/model/TW_DataEditNodeInfo.h"
+#include "measurements/model/TW_MESEditInvType.h"
+#include "measurements/model/TW_MESEditInvTypes.h"
+#include "objects/TObjectDatabaseAccess.h"
 #include "queries/objectqueries/model/TW_WQConfig.h"
 #include "queries/objectqueries/model/TW_WQConfigWOM.h"
 #include "queries/objectqueries/model/TW_WQQuery.h"
@@ -17,6 +22,7 @@
 #include "queries/objectqueries/model/TW_WQResultObject.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOMDB_Documents.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
 
@@ -67,16 +73,22 @@ QString TWOMDB_Object::GetDetails() const
 
 bool TWOMDB_Object::TreeViewUI_NodeHasChildren() const
 {
-    // Documents below objects come with the document nodes.
-    return AllowChilds && HasNodeQueries;
+    return AllowChilds && (HasNodeQueries || ObjectDetailsDocuments());
 }
 
 void TWOMDB_Object::TreeViewUI_AddChildsOnExpand()
 {
     const TWClass_Database* database = GetDatabase();
-    if (database && database->QUERY_HasNodeQueries(wqqn_Location))
+    if (!database)
+        return;
+    if (database->QUERY_HasNodeQueries(wqqn_Location))
         AddSystemQueriesNodes(wqqn_Location, WQResultTypes(wqqrt_loc) | WQResultTypes(wqqrt_mes),
                               ObjectTypeCode());
+    TWOMDB_Documents* documents = AddDocumentsNode();
+    if (documents && Count() == 1) {
+        TreeViewUI_ExpandNode(false);
+        documents->TreeViewUI_ExpandNode(false);
+    }
 }
 
 bool TWOMDB_Object::IsHiddenQueryMethod(int32_t methodVUID) const
@@ -183,6 +195,77 @@ bool TWOMDB_Object::ObjectDetailsDocuments() const
     const TPJO_Database* physical = GetWDODatabase();
     const TWClass_ObjectDetails* details = physical ? physical->ObjectDetailsDocuments() : nullptr;
     return details && details->HasObjectINVID(PrivPRJID, PrivLOCID);
+}
+
+// ---- Measurement editor
+
+void TWOMDB_Object::DataEdit_GetNodeInfo(TWClass_DataEditNodeInfo& info,
+                                         TNodeInvTypeCollection /*collection*/)
+{
+    TPJO_Database* physical = GetWDODatabase();
+    TWClass_Database* database = GetDatabase();
+    const TObjectLOCRegistryItem* item = physical && database ? ObjectRegistryItem() : nullptr;
+    if (!item)
+        return;
+    if (TWClass_MESEditInvTypes* types = info.NodeInvTypes())
+        physical->MEASUREMENTS_GetInvTypes(item->ObjectType, *types);
+    info.SetPVString(TWClass_DataEditNodeInfo::PropObjectTypeDesc, item->ObjectType);
+    info.SetPVBoolean(TWClass_DataEditNodeInfo::PropNodeReadOnly,
+                      !database->PROJECT_CanEditMesData(PrivPRJID));
+    const TUnitType loadUnitType = TObjectDatabaseAccess::OBJECT_GetLoadUnitType(PrivPRJID, tuc_locreg);
+    info.SetNodeUnitConversionType(TWClass_ObjectRegistry::OldFlag_GetConversionType(*item, loadUnitType));
+    info.SetNodeUnitDestination(TWClass_ObjectRegistry::OldFlag_GetDstUnitType(*item, loadUnitType));
+}
+
+void TWOMDB_Object::MESEdit_GetInvIDList(const TWClass_MESEditInvType& invType, QStringList& invIDs,
+                                         QStringList& invIDNames, TWClass_Selectors*& selectors)
+{
+    selectors = nullptr;
+    TPJO_Database* physical = GetWDODatabase();
+    if (!physical)
+        return;
+    TObjectDatabaseAccess(*physical, GetDatabase())
+        .OBJECT_ReadMesPointNames(PrivPRJID, PrivLOCID, invType.InvTypeRegType(), invType.SampleTypeNumber(),
+                                  invIDs, invIDNames, mponlt_dictionary);
+}
+
+void TWOMDB_Object::CheckDetailsDocuments()
+{
+    TPJO_Database* physical = GetWDODatabase();
+    TWClass_ObjectDetails* details = physical ? physical->ObjectDetailsDocuments() : nullptr;
+    const QString invid = INV_ID();
+    if (!details || invid.isEmpty())
+        return;
+    if (HasDocuments())
+        details->CheckAddINVID(invid);
+    else
+        details->DeleteINVID(invid);
+}
+
+bool TWOMDB_Object::GetADCLinkInfo(QString& projectID, QString& invid, bool& readOnly,
+                                   TADC_TreeEntryType& linkObjType)
+{
+    TWOM_Elementar::GetADCLinkInfo(projectID, invid, readOnly, linkObjType);
+    TWClass_Database* database = GetDatabase();
+    const TObjectLOCRegistryItem* item = database ? ObjectRegistryItem() : nullptr;
+    if (!item)
+        return false;
+    projectID = PrivPRJID;
+    invid = item->INVID;
+    linkObjType = AdcTet_Location;
+    readOnly = !database->PROJECT_CanEditDocuments(PrivPRJID) || item->ObjectReadOnly();
+    return true;
+}
+
+void TWOMDB_Object::RefreshDocuments()
+{
+    TWClass_Database* database = GetDatabase();
+    if (!database || !database->DOCUMENTS_ShowDocumentsOnNode(adcn_Location))
+        return;
+    RefreshDocumentsNode();
+    CheckDetailsDocuments();
+    TreeViewUI_RefreshImage();
+    TreeViewUI_SetHasChildren(TreeViewUI_NodeHasChildren());
 }
 
 void TWOMDB_Object::CheckDetailsMeasurements()

@@ -44,8 +44,17 @@ class TWOMDB_Object : public TWOM_Elementar
     QString GetPluginObjects() override;
     void AddPluginExecuteArgs(TWOMPluginArgs& args) override;
     void AddBorlexObjectPath(TWClass_BorlexObjectPath& path) override;
-    // Documents come with the document nodes: no documents node yet, nothing to rebuild.
-    void RefreshDocuments() {}
+
+    // ---- Documents
+    bool GetADCLinkInfo(QString& projectID, QString& invid, bool& readOnly,
+                        TADC_TreeEntryType& linkObjType) override;
+    TADCObjectNode GetADCLinkObjType() const override { return adcn_Location; }
+    void RefreshDocuments() override;
+
+    // ---- Measurement editor
+    void DataEdit_GetNodeInfo(TWClass_DataEditNodeInfo& info, TNodeInvTypeCollection collection) override;
+    void MESEdit_GetInvIDList(const TWClass_MESEditInvType& invType, QStringList& invIDs,
+                              QStringList& invIDNames, TWClass_Selectors*& selectors) override;
 
     QString PrivPRJID;
     int32_t PrivLOCID = 0;
@@ -59,6 +68,8 @@ class TWOMDB_Object : public TWOM_Elementar
     bool ObjectDetailsMeasurements() const;
     bool ObjectDetailsDocuments() const;
     void CheckDetailsMeasurements();
+    // The document details follow whether the documents node holds a document.
+    void CheckDetailsDocuments();
     // The investigation id names the object itself (number part 0).
     bool IsADCINVID(const QString& invid) const;
     bool CanDuplicateLoc() const;

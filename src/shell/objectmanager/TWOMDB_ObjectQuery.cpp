@@ -523,3 +523,35 @@ void TWOMDB_ObjectQuery::AddBorlexObjectPath(TWClass_BorlexObjectPath& path)
     }
     path.AddPathItem(u"WQQUERY"_s, ThePrjDefObj ? ThePrjDefObj->Obj_EnhDesc : QString(), false);
 }
+
+// ---- Measurement editor
+
+void TWOMDB_ObjectQuery::DataEdit_GetNodeInfo(TWClass_DataEditNodeInfo& info,
+                                              TNodeInvTypeCollection collection)
+{
+    TWClass_WQQuery* query = ExecutedObjectQueryNeeded();
+    if (!query || !query->IsExecuted() || query->ObjectCount() == 0)
+        return;
+    DataEdit_GetResultObjectNodeInfo(*query, *query->ObjectAt(0), info);
+    TPJO_Database* physical = GetWDODatabase();
+    if (collection != ColNodeInvTypeAll || !physical)
+        return;
+    for (qsizetype i = 0; i < query->ObjectCount(); ++i)
+        DataEdit_CheckAddMESEditInvType(*physical, query->ObjectAt(i)->INVTYPE(), info);
+}
+
+void TWOMDB_ObjectQuery::MESImportSamples_GetInvIDList(const QString& sampleTableDesc,
+                                                       QStringList& invIDNames)
+{
+    if (!GetWDODatabase())
+        return;
+    Expand();
+    const TWClass_ObjectTypeDefinitions* definitions = GetNodeDatabaseOTD();
+    if (!definitions)
+        return;
+    for (TWOMDB_Object* node : ChildNodes<TWOMDB_Object>()) {
+        const QString objectType = node->ObjectTypeDecriptor();
+        if (definitions->TableStructureByDescriptorExt(sampleTableDesc, objectType))
+            invIDNames.append(node->INV_ID() + u'\t' + node->GetUserClassName());
+    }
+}

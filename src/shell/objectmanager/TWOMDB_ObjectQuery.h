@@ -62,6 +62,11 @@ class TWOMDB_ObjectQuery : public TWOM_Elementar
     QString GetPluginServerParams(int32_t left, int32_t top, const QString& pluginName,
                                   const QString& pluginModul) override;
     void AddBorlexObjectPath(TWClass_BorlexObjectPath& path) override;
+    // The first result object's investigation type and rights, with every result object's type
+    // for ColNodeInvTypeAll.
+    void DataEdit_GetNodeInfo(TWClass_DataEditNodeInfo& info, TNodeInvTypeCollection collection) override;
+    // The objects whose type has the sample table, after the node's object nodes were built.
+    void MESImportSamples_GetInvIDList(const QString& sampleTableDesc, QStringList& invIDNames) override;
 
     // The node image (a class image index), set when the node is made.
     int32_t QueryImageIndex = 0;

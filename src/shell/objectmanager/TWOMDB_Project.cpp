@@ -109,6 +109,22 @@ void TWOMDB_Project::TreeViewUI_AddChildsOnExpand()
     AddToHistory();
     AddChildNode<TWOMDB_Objects>();
     AddChildNode<TWOMDB_MesPoints>();
+    if (GetDatabase()->DOCUMENTS_ShowDocumentsOnNode(adcn_Project))
+        AddDocumentsNode();
+}
+
+bool TWOMDB_Project::GetADCLinkInfo(QString& projectID, QString& invid, bool& readOnly,
+                                    TADC_TreeEntryType& linkObjType)
+{
+    TWOM_Elementar::GetADCLinkInfo(projectID, invid, readOnly, linkObjType);
+    TWClass_Database* database = GetDatabase();
+    if (!database)
+        return false;
+    projectID = PRJ_ID();
+    invid = u"PROJECT"_s;
+    linkObjType = AdcTet_Project;
+    readOnly = !database->PROJECT_CanEditDocuments(projectID);
+    return true;
 }
 
 void TWOMDB_Project::Close()
@@ -163,6 +179,8 @@ void TWOMDB_Project::CheckForNewLTP(const QString& objectType)
 {
     if (TWOMDB_Objects* objects = GetLocationsNode())
         objects->CheckForNewLTP(objectType);
+    if (TWOMDB_MesPoints* mesPoints = GetMesPointsNode())
+        mesPoints->CheckForNewLTP(objectType);
 }
 
 TWOMDB_MesPoints* TWOMDB_Project::GetMesPointsNode() const

@@ -40,6 +40,9 @@ class TWOMDB_Project : public TWOM_Elementar
     // A plain query over the project's objects (the object registry rows of its id).
     bool PrepareObjectQuery(TWClass_WQQuery& query) override;
     bool ShowDocumentsNodeOnlyIfDocsExists() const override { return false; }
+    bool GetADCLinkInfo(QString& projectID, QString& invid, bool& readOnly,
+                        TADC_TreeEntryType& linkObjType) override;
+    TADCObjectNode GetADCLinkObjType() const override { return adcn_Project; }
 
     // The project's parameters (owned by the node).
     TWClass_ProjectParams* ProjectParams() const { return FProjectParams.get(); }
@@ -53,7 +56,8 @@ class TWOMDB_Project : public TWOM_Elementar
     // Deletes the first history entry of the project id (whatever its database).
     void DeleteFromHistory();
     TWOMDB_Objects* GetLocationsNode() const;
-    // An object type entered the project: its query node in the objects folder.
+    // An object type entered the project: its query nodes in the objects and measuring-points
+    // folders.
     void CheckForNewLTP(const QString& objectType);
     TWOMDB_MesPoints* GetMesPointsNode() const;
 

@@ -2,9 +2,11 @@
 
 #include "commands/TW_MethodClasses.h"
 #include "commands/TW_MethodIdent.h"
+#include "documents/TADC_Types.h"
 #include "foundation/model/TW_Borlex.h"
 #include "queries/objectqueries/model/TW_WQTypes.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,14 @@
 #include <vector>
 
 class TPJO_Database;
+class TWClass_DataEditNodeInfo;
+class TWClass_DocumentItem;
+class TWClass_DocumentsOfObject;
+class TWClass_MESEditInvType;
+class TWClass_Selectors;
+class TWOMDB_DocumentElement;
+class TWOMDB_Documents;
+class TWOMDB_MesQuery;
 class TPJO_PrjDefObj;
 class TPJO_PrjDefs;
 class TWClass_BorlexConfigSpecialFunctions;
@@ -40,6 +50,14 @@ struct TWOMPluginArg
     bool Quoted = false;
 };
 using TWOMPluginArgs = std::vector<TWOMPluginArg>;
+
+// Which investigation types a query node reports to the measurement editor: those of its first
+// result object only, or those of every result object.
+enum TNodeInvTypeCollection : uint8_t
+{
+    ColNodeInvTypeFirstOnly,
+    ColNodeInvTypeAll,
+};
 
 // Where a node is dragged to.
 enum TWOMDragDropDest : uint8_t
@@ -109,6 +127,89 @@ class TWOM_Elementar : public TW_Borlex
     virtual int32_t LOC_ID() const { return 0; }
     virtual QString INV_ID() const { return QString(); }
     virtual bool ShowDocumentsNodeOnlyIfDocsExists() const { return true; }
+
+    // ---- Documents of the archive (the base answers in the comment)
+    // Where the node's documents hang: project id, investigation id, read-only and the kind of
+    // link; false (all cleared): the node has no documents.
+    virtual bool GetADCLinkInfo(QString& projectID, QString& invid, bool& readOnly,
+                                TADC_TreeEntryType& linkObjType);
+    // The kind of owner the database's document settings speak of: adcn_Unknown.
+    virtual TADCObjectNode GetADCLinkObjType() const { return adcn_Unknown; }
+    // Rebuilds the documents node when the database shows documents on this kind of node.
+    virtual void RefreshDocuments();
+    virtual bool IsDocument() const { return false; }
+    virtual bool IsDocumentFolder() const { return false; }
+    virtual int32_t ADC_ID() const { return 0; }
+    // Drops loaded document content: nothing.
+    virtual void CloseADCData() {}
+    virtual TWClass_DocumentItem* GetADCObject() const { return nullptr; }
+    virtual TWClass_DocumentsOfObject* GetADCObjects() const { return nullptr; }
+    // The document ids of the node (graphic documents only when asked) appended to the list when
+    // given; true when there is one: false.
+    virtual bool GetADCIds(QStringList* list, bool graphicsOnly) const;
+    // Adds the documents node of the owner (when the node has documents, or shows an empty one)
+    // with its folder and document nodes; none. A failed read frees the half-built node.
+    TWOMDB_Documents* AddDocumentsNode();
+    // The documents node anew.
+    void RefreshDocumentsNode();
+    // A documents child with at least one document.
+    bool HasDocuments() const;
+    // The nearest node above that is no documents or document node; none.
+    TWOM_Elementar* GetDocumentsOwnerNode() const;
+    // The document node of the id in the node's subtree; none.
+    TWOMDB_DocumentElement* FindDocument(int32_t adcID);
+    // Selects the document element of the folder the document manager showed last (the first
+    // element when it remembers none); false when nothing was selected.
+    bool TrySelectDocEntry();
+    // The preview, print and start-with-program commands of a document and the double-click
+    // command.
+    void CheckADCPreviewOrSpecialMethod(TWClass_DocumentItem& document);
+    // Whether the document command can open the node's document; false without document or
+    // database.
+    bool ADCCanOpenInDocumentMethod(TMethodIdent documentMethod, TWClass_DocumentItem*& document,
+                                    TWClass_Database*& database) const;
+    // An open command window uses the node's document.
+    bool ADCOpenInDocumentMethod() const;
+    // A document was saved by its program: the nodes of that document take its date and size.
+    void ADCObjectOLEChange(const TWClass_DocumentItem& changed);
+    // The documents of one owner changed: its nodes rebuild their documents.
+    void ADCGeneralChange(const TWClass_DocumentsOfObject& changed);
+
+    // ---- Measurement editor (the base answers in the comment)
+    // Makes the node ready for the editor: nothing.
+    virtual void DataEdit_Prepare() {}
+    // Fills what the editor offers for the node: nothing.
+    virtual void DataEdit_GetNodeInfo(TWClass_DataEditNodeInfo& /*info*/,
+                                      TNodeInvTypeCollection /*collection*/)
+    {
+    }
+    // The measuring points of the investigation type (ids, display names) and the selectors the
+    // editor starts with: no selectors.
+    virtual void MESEdit_GetInvIDList(const TWClass_MESEditInvType& invType, QStringList& invIDs,
+                                      QStringList& invIDNames, TWClass_Selectors*& selectors);
+    void MESEdit_GetInvIDList(const TWClass_MESEditInvType& invType, QStringList& invIDs,
+                              QStringList& invIDNames);
+    void MESEdit_GetInvIDList(const TWClass_MESEditInvType& invType, QStringList& invIDNames);
+    // The measuring points an import may write to ("id<tab>name" lines): none.
+    virtual void MESImport_GetInvIDList(QStringList& /*invIDNames*/) {}
+    // The objects holding the sample table ("id<tab>name" lines): none.
+    virtual void MESImportSamples_GetInvIDList(const QString& /*sampleTableDesc*/,
+                                               QStringList& /*invIDNames*/)
+    {
+    }
+    // The data types an export offers: none.
+    virtual void MESExport_GetDataTypesList(QStringList& /*dataTypes*/) {}
+    // Adds the investigation type (with its name and registration type from the database's
+    // measurement description) unless the node information holds it already.
+    static void DataEdit_CheckAddMESEditInvType(TPJO_Database& database, const QString& invType,
+                                                TWClass_DataEditNodeInfo& info);
+    // The investigation type, object type, rights and units of one result object.
+    void DataEdit_GetResultObjectNodeInfo(TWClass_WQQuery& query, TWClass_WQResultObject& resultObject,
+                                          TWClass_DataEditNodeInfo& info);
+    // Measurement data were saved: object and measuring-point nodes below re-read their details
+    // (all of them without a list, those of the listed ids otherwise) and refresh their images.
+    // Only where the database shows details in the tree.
+    void DBMesEditChange(const QStringList* checkObjectDetailsINVIDs);
     // The folder a system-side folder node stands for: empty.
     virtual QString GetFolderName() const { return QString(); }
 
@@ -191,8 +292,10 @@ class TWOM_Elementar : public TW_Borlex
                              TPJO_PrjDefs*& definitions, QString& pool) const;
     // Adds and shows an object-query node of the definition; image -1: by the definition's kind.
     TWOMDB_ObjectQuery* AddLocQueryKnoten(TPJO_PrjDefObj* definition, int32_t defImage);
+    // The same with a measurement-query node.
+    TWOMDB_MesQuery* AddMesQueryKnoten(TPJO_PrjDefObj* definition, int32_t defImage);
     // Shows the new definition's query node and selects it: added to an expanded node, else the
-    // node is refreshed and expanded (measurement queries come with the measuring-point nodes).
+    // node is refreshed and expanded.
     void AddNewQueryNode(TPJO_PrjDefObj* definition, TWQ_QueryResultType resultType);
     // Selects the child query node of the definition; false when there is none.
     bool SelectQueryNode(const TPJO_PrjDefObj* definition);
@@ -290,12 +393,6 @@ class TWOM_Elementar : public TW_Borlex
     // This node when its folder is the folder (ignoring case), else the folder node below it.
     TWOM_Elementar* FindFolder(const QString& folderName);
 
-protected:
-    // The application's registered databases; none without an application root.
-    static TWClass_Databases* RegisteredDatabases();
-    // The system and special-function sections of the application's configuration; none without one.
-    static const TWClass_BorlexConfigSystem* SystemConfig();
-    static const TWClass_BorlexConfigSpecialFunctions* SpecialFunctions();
     // The first child node of the class; none.
     template <class T> T* FirstChildNode() const
     {
@@ -317,6 +414,13 @@ protected:
         }
         return children;
     }
+
+protected:
+    // The application's registered databases; none without an application root.
+    static TWClass_Databases* RegisteredDatabases();
+    // The system and special-function sections of the application's configuration; none without one.
+    static const TWClass_BorlexConfigSystem* SystemConfig();
+    static const TWClass_BorlexConfigSpecialFunctions* SpecialFunctions();
     // The node itself or its nearest ancestor of the class; none.
     TW_Borlex* SelfOrAncestor(const TW_MetaClass& cls) const;
     // Appends the node's tree node below this node's (when this node is shown).

@@ -26,6 +26,8 @@
 #include "queries/objectqueries/model/TW_WQSystemQuery.h"
 #include "schema/tables/TW_Table.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
+#include "shell/objectmanager/TWOMDB_MesPoint.h"
+#include "shell/objectmanager/TWOMDB_MesQuery.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
@@ -53,7 +55,8 @@ QString SystemQueryKey(const TWClass_WQQuery& query)
 
 bool IsObjectOrQueryNode(const TW_Borlex* node)
 {
-    return node->InheritsFrom(TWOMDB_ObjectQuery::StaticClass());
+    return node->InheritsFrom(TWOMDB_ObjectQuery::StaticClass()) ||
+           node->InheritsFrom(TWOMDB_MesQuery::StaticClass());
 }
 
 } // namespace TWOMElementarQueriesDetail
@@ -73,7 +76,8 @@ TWClass_WQQuery* TWOM_Elementar::GetObjectQuery() const
     QString templateID;
     const TWOM_Elementar* objectNode = nullptr;
     for (const TWOM_Elementar* node = ParentKnoten(); node; node = node->ParentKnoten()) {
-        if (node->InheritsFrom(TWOMDB_Object::StaticClass())) {
+        if (node->InheritsFrom(TWOMDB_Object::StaticClass()) ||
+            node->InheritsFrom(TWOMDB_MesPoint::StaticClass())) {
             objectNode = node;
             break;
         }
@@ -249,13 +253,36 @@ TWOMDB_ObjectQuery* TWOM_Elementar::AddLocQueryKnoten(TPJO_PrjDefObj* definition
     return node;
 }
 
+TWOMDB_MesQuery* TWOM_Elementar::AddMesQueryKnoten(TPJO_PrjDefObj* definition, int32_t defImage)
+{
+    if (!definition)
+        return nullptr;
+    int32_t image = defImage;
+    if (image == -1) {
+        if (definition->Obj_Ident == -1)
+            image = definition->Obj_Config ? I_ConfigMesQuery : I_InvTypes;
+        else if (definition->IsMesQuery())
+            image = definition->Obj_System ? I_SysQuery : PR_Query;
+        else
+            image = definition->Obj_System ? I_SysGroup : PR_Objektgroup;
+    }
+    auto* node = AddClassToCollection<TWOMDB_MesQuery>();
+    node->QueryImageIndex = image;
+    node->ThePrjDefObj = definition;
+    TreeViewUI_AddChildNode(node);
+    return node;
+}
+
 void TWOM_Elementar::AddNewQueryNode(TPJO_PrjDefObj* definition, TWQ_QueryResultType resultType)
 {
-    if (!definition || resultType != wqqrt_loc)
+    if (!definition || (resultType != wqqrt_loc && resultType != wqqrt_mes))
         return;
     if (Count() > 0) {
         Expand();
-        if (TWOMDB_ObjectQuery* node = AddLocQueryKnoten(definition, -1))
+        TWOM_Elementar* node = resultType == wqqrt_mes
+                                   ? static_cast<TWOM_Elementar*>(AddMesQueryKnoten(definition, -1))
+                                   : static_cast<TWOM_Elementar*>(AddLocQueryKnoten(definition, -1));
+        if (node)
             node->TreeViewUI_SelectNode();
         return;
     }
@@ -265,8 +292,9 @@ void TWOM_Elementar::AddNewQueryNode(TPJO_PrjDefObj* definition, TWQ_QueryResult
 
 bool TWOM_Elementar::SelectQueryNode(const TPJO_PrjDefObj* definition)
 {
-    for (TWOMDB_ObjectQuery* node : ChildNodes<TWOMDB_ObjectQuery>()) {
-        if (node->ThePrjDefObj == definition) {
+    for (const auto& item : Items()) {
+        auto* node = dynamic_cast<TWOM_Elementar*>(item->AsBorlex());
+        if (node && IsObjectOrQueryNode(node) && node->GetObjectPrjDef() == definition) {
             node->TreeViewUI_SelectNode();
             return true;
         }
@@ -360,22 +388,31 @@ void TWOM_Elementar::AddSystemQueriesNodes(TWQ_QueryParentNodeType parentNodeTyp
 TWOM_Elementar* TWOM_Elementar::AddSystemQueryKnoten(const TWClass_WQSystemQuery& systemQuery)
 {
     const TWClass_WQQuery* source = systemQuery.GetWQQuery();
-    // Measurement results get their node with the measuring-point nodes.
-    if (!source || source->QueryResultType() != wqqrt_loc)
+    if (!source || (source->QueryResultType() != wqqrt_loc && source->QueryResultType() != wqqrt_mes))
         return nullptr;
+    const bool measurements = source->QueryResultType() == wqqrt_mes;
     auto definition = std::make_unique<TPJO_PrjDefObj>();
-    definition->Obj_Desc = u"LOCQUERY"_s;
+    definition->Obj_Desc = measurements ? u"MESQUERY"_s : u"LOCQUERY"_s;
     definition->Obj_Name = source->QueryName();
     definition->Obj_EnhDesc = systemQuery.FileName;
     auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
     query->AssignClass(source);
     definition->Obj_TWData = std::move(query);
-    auto* node = AddClassToCollection<TWOMDB_ObjectQuery>();
-    node->QueryImageIndex = I_ConfigLocQuery;
-    node->SetOwnedPrjDefObj(std::move(definition));
+    TWOM_Elementar* node = nullptr;
+    if (measurements) {
+        auto* mesNode = AddClassToCollection<TWOMDB_MesQuery>();
+        mesNode->QueryImageIndex = I_ConfigMesQuery;
+        mesNode->SetOwnedPrjDefObj(std::move(definition));
+        node = mesNode;
+    } else {
+        auto* locNode = AddClassToCollection<TWOMDB_ObjectQuery>();
+        locNode->QueryImageIndex = I_ConfigLocQuery;
+        locNode->SetOwnedPrjDefObj(std::move(definition));
+        node = locNode;
+    }
     try {
         TreeViewUI_AddChildNode(node);
-        if (node->CheckAddQueryToWOM(*node->ThePrjDefObj->Query()))
+        if (node->CheckAddQueryToWOM(*node->GetObjectPrjDef()->Query()))
             return node;
     } catch (const std::exception&) {
         // A system query that cannot be shown here is left out.
@@ -421,16 +458,19 @@ bool TWOM_Elementar::AddObjectsToQueryResult(TWClass_WQResult& queryResult, TWQR
     const auto hasType = [resultTypes](TWQResultObjectType type) {
         return (resultTypes & (1u << static_cast<uint8_t>(type))) != 0;
     };
-    if (InheritsFrom(TWOMDB_Object::StaticClass())) {
+    const bool objectNode = InheritsFrom(TWOMDB_Object::StaticClass());
+    if (objectNode || InheritsFrom(TWOMDB_MesPoint::StaticClass())) {
         const TWClass_WQResultObject* object = GetQueryResultObject();
         const TWClass_WQQuery* query = GetObjectQuery();
-        if (!object || !query || !hasType(tmofot_location) ||
+        if (!object || !query || !hasType(objectNode ? tmofot_location : tmofot_mespoint) ||
             !(onlyFromPRJ.isEmpty() || onlyFromPRJ == object->PRJID()))
             return false;
         query->AddResultObject(*object, queryResult);
         return true;
     }
-    if (!InheritsFrom(TWOMDB_ObjectQuery::StaticClass()) || !hasType(tmofot_location))
+    const bool queryOfObjects = InheritsFrom(TWOMDB_ObjectQuery::StaticClass()) && hasType(tmofot_location);
+    const bool queryOfMesPoints = InheritsFrom(TWOMDB_MesQuery::StaticClass()) && hasType(tmofot_mespoint);
+    if (!queryOfObjects && !queryOfMesPoints)
         return false;
     const TWClass_WQQuery* query = ExecutedObjectQueryNeeded();
     if (!query || !query->IsExecuted())

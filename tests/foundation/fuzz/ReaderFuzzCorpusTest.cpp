@@ -7,6 +7,7 @@
 #include "PictureFuzzCheck.h"
 #include "RTFFuzzCheck.h"
 #include "RegistryFuzzCheck.h"
+#include "ZipFuzzCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TCorpus{"nametree_corpus", CheckNameTreeInput}, TCorpus{"ini_corpus", CheckIniInput},
                       TCorpus{"registry_corpus", CheckRegistryInput}, TCorpus{"rtf_corpus", CheckRTFInput},
                       TCorpus{"pcx_corpus", CheckPcxInput}, TCorpus{"metafile_corpus", CheckMetafileInput},
-                      TCorpus{"picture_corpus", CheckPictureInput}),
+                      TCorpus{"picture_corpus", CheckPictureInput}, TCorpus{"zip_corpus", CheckZipInput}),
     [](const ::testing::TestParamInfo<TCorpus>& info) { return std::string(info.param.Folder); });
 
 } // namespace ReaderFuzzCorpusTest

@@ -3,6 +3,7 @@
 
 #include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_BorlexMessages.h"
+#include "commands/TW_MethodClasses.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/connection/TWDODatabase.h"
 #include "database/model/TW_BorlexApplication.h"
@@ -11,6 +12,7 @@
 #include "database/schema/TW_BorlexUsers.h"
 #include "database/schema/TW_BorlexUsersConfig.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexTreeView.h"
@@ -174,8 +176,32 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
             RunWhenStarted(message);
             break;
         }
-        // Command texts are run by the automation layer; the text itself stays in memory only.
+        // The text itself stays in memory only: the object it names is selected and its command
+        // queued; a failure is shown with its text.
         FCOMMethodParams = message.Text.isEmpty() ? FCurrentStartInfo.ExecuteMethod : message.Text;
+        if (auto* databases = dynamic_cast<TWOMDB_Databases*>(FDatabasesRoot.get())) {
+            BorlexProgramFlags().AutomationErrorNumber = 0;
+            try {
+                databases->COM_ExecuteMethodParams(FCOMMethodParams);
+            } catch (const std::exception& error) {
+                ApplicationShowException(error);
+            }
+        }
+        break;
+    case bmc_ExecuteURLMethod:
+        // A portal link's command on the node its selection left selected.
+        FCOMMethodParams = message.Text;
+        if (TWOM_Elementar* node = SelectedWOMNode()) {
+            try {
+                node->BuildMethodList();
+                const TW3_MethodReferenz* record =
+                    BorlexMethods().COM_CheckCalledMethodReferenz(static_cast<int32_t>(param));
+                WOM_StartMethod(record->MethodIdent, -1, WOM_GetSelNodePos(), ewpt_TopLeft, {}, nullptr);
+                WOM_RefreshActiveMethodList();
+            } catch (const std::exception& error) {
+                ApplicationShowException(error);
+            }
+        }
         break;
     case 62:
         SysStart_CheckStartUpMethods();
