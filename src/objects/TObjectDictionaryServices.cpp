@@ -24,6 +24,27 @@ bool IObjectDictionaryServices::IsMeasurementPointCode(const QString& /*dictiona
     return false;
 }
 
+bool IObjectDictionaryServices::GroundWaterCodes(const QString& /*dictionaryDesc*/, bool /*useTheSEP*/,
+                                                 int32_t /*sepDefWB*/, const QString& /*content*/,
+                                                 int32_t /*language*/,
+                                                 std::vector<TObjectGroundWaterCode>& codes) const
+{
+    codes.clear();
+    return false;
+}
+
+QString IObjectDictionaryServices::DefaultLongOfCode(const QString& /*dictionaryDesc*/,
+                                                     const QString& /*code*/) const
+{
+    return QString();
+}
+
+QString IObjectDictionaryServices::CodeOfDefaultLong(const QString& /*dictionaryDesc*/,
+                                                     const QString& /*defaultLong*/) const
+{
+    return QString();
+}
+
 bool IObjectDictionaryServices::SitePlanSymbol(const QString& /*dictionaryDesc*/, const QString& /*code*/,
                                                int32_t& symbol, QString& description, int32_t& order) const
 {

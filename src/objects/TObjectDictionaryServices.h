@@ -51,12 +51,16 @@ struct TObjectCodeInfo
     uint8_t BarWide = 100;
     QString PercentFormula;
     TDrawSign DrawSign;
-    // The definition's graphic: its type, symbol and third property (the length of a sample
-    // sign); HasGraphic false without one.
+    // The definition's graphic (its line style is the length of a sample sign); HasGraphic false
+    // without one.
     bool HasGraphic = false;
     uint16_t GraphicType = 0;
     uint16_t SymbolNumber = 0;
-    int32_t GraphicLength = 1;
+    uint8_t LineStyle = 0;
+    uint8_t DrawOrder = 0;
+    uint8_t TextAlign = 0;
+    // Only the top depth of an element with this code gets a depth label.
+    bool TopDepthOnly = false;
 
     bool HasCodeGroupOption(int32_t group) const
     {
@@ -88,6 +92,18 @@ struct TObjectCodePiece
     TObjectCodeInfo Code;
     int32_t NumberProzent = 0;
     QString NumberNormExtension;
+};
+
+// A groundwater code found in a coded field: its text as written (code and bracket), depth, kind,
+// colour (-1: the default), the text in its brackets after the depth and the code's long text.
+struct TObjectGroundWaterCode
+{
+    QString CodeText;
+    double Depth = 0.0;
+    int32_t Kind = 0;
+    int32_t Colour = -1;
+    QString AddText;
+    QString LongText;
 };
 
 // What the location object asks of the dictionaries and their formula language: a coded field
@@ -124,6 +140,16 @@ public:
     // found.
     virtual bool SitePlanSymbol(const QString& dictionaryDesc, const QString& code, int32_t& symbol,
                                 QString& description, int32_t& order) const;
+
+    // The groundwater codes of a coded field content, each read by the dictionary of its piece in the
+    // language; false when the dictionary cannot cut the content.
+    virtual bool GroundWaterCodes(const QString& dictionaryDesc, bool useTheSEP, int32_t sepDefWB,
+                                  const QString& content, int32_t language,
+                                  std::vector<TObjectGroundWaterCode>& codes) const;
+    // The default long text of a code and the code of a default long text (exact); empty without
+    // the dictionary or the code.
+    virtual QString DefaultLongOfCode(const QString& dictionaryDesc, const QString& code) const;
+    virtual QString CodeOfDefaultLong(const QString& dictionaryDesc, const QString& defaultLong) const;
 
     // --- The layer operations (language 0: the dictionary's class language) ---
     // False when the dictionary is not loaded.

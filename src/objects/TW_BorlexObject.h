@@ -9,7 +9,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +30,12 @@ class TSVO_SEPFltr;
 class TSVO_SEPFltrs;
 struct TTorvidProfileValue;
 class TSVO_SpecialPics;
+class TSVO_BackFillPics;
+class TSVO_WellDepthPics;
+class TSVO_WellPics;
+class TSVO_WellTextPics;
+class TWClass_WellTableText;
+class TWClass_WellText;
 class TSVO_SubLayerTexts;
 class TDictionaryQueryRestriction;
 class TTW_ValidInfo;
@@ -47,6 +55,7 @@ class TWClass_Record;
 class TWClass_Table;
 class TWClass_Tables;
 class TWClass_TableStructure;
+enum TRecordReadOnlyType : uint8_t;
 
 // The options of an import into a location object, bits 0 to 5 in this order.
 enum TPJO_ImportLOCOption : uint8_t
@@ -425,6 +434,85 @@ class TWClass_BorlexObject : public TW_Borlex
     bool DATASEQ_HasBlobs() const;
     // "depth TAB value CR LF" for every record of the sequence table with a depth.
     static QString DATASEQ_CreateSndBlobString(const TWClass_Table& sequence);
+    // The registry (table type 10, field 2 the id, field 3 the name) and the sequences in
+    // SoundingTables ("SOND" + id in four digits). Names compare trimmed and ignoring case.
+    bool DATASEQ_IsRegistered(const QString& name, QString& descriptor) const;
+    bool DATASEQ_IsRegistered(const QString& name) const;
+    // Appends a registry record; false when the object type lacks table type 10 or 11.
+    bool DATASEQ_Register(const QString& descriptor, const QString& name);
+    bool DATASEQ_CheckRegister(const QString& descriptor, const QString& name);
+    // "SOND" + (largest registered id + 1, 1 when none).
+    QString DATASEQ_ReturnFreeSndDesc() const;
+    // Registers the sequence and gives its (emptied or new) table; none without table type 11.
+    TWClass_Table* DATASEQ_CreateDataTable(const QString& descriptor, const QString& name);
+    // A new sequence with a free descriptor; raises 2081 for a registered name.
+    TWClass_Table* DATASEQ_CreateNew(const QString& name);
+    // The sequence of that name, created when missing.
+    TWClass_Table* DATASEQ_TableNeeded(const QString& name);
+    TWClass_Table* DATASEQ_FindTableByName(const QString& name) const;
+    TWClass_Table* DATASEQ_GetTable(const QString& descriptor) const;
+    TWClass_Table* DATASEQ_GetTable(int32_t sequenceID) const;
+    TWClass_Record* DATASEQ_ReturnSndRegRecord(const QString& descriptor) const;
+    QString DATASEQ_GetFirstName() const;
+    // The registry record's read-only rule holds.
+    bool DATASEQ_IsReadOnly(const QString& descriptor) const;
+    // The record's cached read-only state, calculated once through the record evaluation.
+    static TRecordReadOnlyType RECORD_CalculateReadOnlyCondition(TWClass_Record& record);
+    void DATASEQ_RenameSndTable(const QString& descriptor, const QString& newName);
+    // Removes the first registry record of the id and empties its tables.
+    void DATASEQ_DeleteSndTable(const QString& descriptor);
+    // Deletes the sequences without records, or with one record without depth and value.
+    void DATASEQ_DeleteEmptySndTables();
+    void DATASEQ_RemoveAll();
+    // Writes SoundingTables back into the data table.
+    void DATASEQ_UpdatedTempTables();
+    // The name without the prefixes of design profiles ("_DP..:") and ground analyses ("_GDS:").
+    static QString DATASEQ_MakeSimpleSNDNAME(const QString& name);
+    // Name lists of one kind: 0 every sequence, 1 the ordinary ones, 2 the design-profile curves,
+    // 3 the ground-analysis curves.
+    void DATASEQ_AddNames(QStringList& list, bool withTabs, uint8_t listKind, bool reduceNames,
+                          bool namesOnly) const;
+    QString DATASEQ_GetUniplotParamDescription(const QString& descriptor) const;
+    void DATASEQ_SetUniplotParamDescription(const QString& descriptor, const QString& description);
+    // A table with the depth fields of the data structure and one value column ">DS:" + NAME per
+    // name; the caller owns it. Empty (no fields) without a data structure or names.
+    std::unique_ptr<TWClass_Table> DATASEQ_CreateSummaryTable(const QStringList& names) const;
+    // Merges the sequence of the i-th name into column 4 + i, then sorts by depth.
+    void DATASEQ_FillSummaryTable(const QStringList& names, TWClass_Table& summary) const;
+    // Records of equal depth (compared as numbers) share one summary row.
+    static void DATASEQ_AddSNDToSummaryTable(const TWClass_Table& sequence, TWClass_Table& summary,
+                                             qsizetype column);
+    // "... $TARGET[,3]$ = expression over $NAME$ tokens": the target sequence recalculated from the
+    // others, record by record, through the record evaluation.
+    void DATASEQ_CalculateFormula(const QString& formula);
+    // The sequence as lines: LONGNAME, SNDNAME, a header with units, one line per record, numbers
+    // in the user's format and separated by the user's list separator.
+    void DATASEQ_ExportCsv(const TWClass_Table& table, const QString& name, QStringList& lines,
+                           const QString& descriptor);
+
+    // --- DATASEQ_: design profiles ("_DPBE:", "_DPLE:", "_DPHE:" + name) in DesignProfile ---
+    void DATASEQ_CreateDesignProfileTable();
+    void DATASEQ_PrepareDesignProfileTable(const QString& profileName);
+    void DATASEQ_UpdateDesignProfiles();
+    // Kind 0 no depths, 1 the layer bottoms, 2 steps (inner bottoms 0.001 above, at and below).
+    void DATASEQ_CreateDesignProfile(const QString& profileName, uint8_t kind);
+    void DATASEQ_DeleteDesignProfile(const QString& profileName);
+    void DATASEQ_RenameDesignProfile(const QString& newName);
+    // The area under the profile curve down to the search depth; empty text below the last pair.
+    void DATASEQ_CalculateDesignProfileArea(qsizetype depthField, qsizetype valueField, QString& result,
+                                            double searchDepth) const;
+    // The value at the search depth, interpolated between its neighbours; empty without both.
+    void DATASEQ_CalculateDesignProfileInterpolate(qsizetype depthField, qsizetype valueField,
+                                                   QString& result, double searchDepth) const;
+    // "9" TAB name " [>DS:" name "]" per sequence, sorted by name.
+    void DATASEQ_AddTableNamesLV(QStringList& list) const;
+    // Depth/value tables for drawing (field 0 depth, 1 value) from a parameter text.
+    void DATASEQ_CreateFromSamples(const QString& parameter, const QStringList& invids,
+                                   TWClass_Table& destination, int32_t pointMode) const;
+    void DATASEQ_CreateFromGenData(const QString& parameter, TWClass_Table& destination) const;
+    void DATASEQ_CreateFromLayers(const QString& parameter, TWClass_Table& destination) const;
+    // The first record at the depth with a value, else the last one at that depth; none.
+    static TWClass_Record* DATASEQ_GetRecordByLG(const TWClass_Table& table, double depth);
 
     // --- UNITS_ and links ---
     // The unit type the values are stored in (bit 2 of the registry options: imperial).
@@ -564,6 +652,67 @@ class TWClass_BorlexObject : public TW_Borlex
     void WELL_SaveCurentVersion();
     void WELL_RestoreCurentVersion();
 
+    // --- WELL_: well construction (borehole sections 4, backfill 5, pipes 6, special installations
+    // 7, filters 8) and the picture lists the well column is drawn from ---
+    // Tables 4, 15, 5, 6, 7 or 3 hold data; lockedINVIDs is left false: whether measurements
+    // already use the pipes' INVIDs is for the database to tell.
+    bool WELL_HasData(bool& lockedINVIDs) const;
+    // The diameter of the first borehole section with top <= depth <= bottom; false and 0 otherwise.
+    bool WELL_FindBoreholeDiameter(int32_t& diameter, double depth) const;
+    // The text macro of the block's table: the object type's default macro, else the built-in one.
+    void WELL_CreateDefaultTranslations(uint8_t languageNumber, TWClass_WellTableText& block) const;
+    // Places one construction text in the middle of its element (moved once towards the bottom when
+    // another text is closer than 0.5).
+    void WELL_InsertWellText(TSVO_WellTextPics& texts, uint8_t align, QString& text, bool drawMarker,
+                             const QString& newText, int32_t halfDum, int32_t folgDum, double bottom,
+                             double top) const;
+    // The whole well column; true when any depth was collected. hidePipes are the pipe strings 1-9.
+    bool WELL_CalcPictures(uint8_t signLanguage, uint8_t textLanguage, bool& backfillWidth, bool& correction,
+                           int32_t& pipeStart, int32_t& pipeDistance, int32_t& maxWidth, double& maxDepth,
+                           double& minDepth, TSVO_WellTextPics& texts, TSVO_WellDepthPics& depths,
+                           TSVO_WellPics& specialPics, TSVO_WellPics& pipePics,
+                           TSVO_BackFillPics& backfillPics, double angleFactor,
+                           const std::array<bool, 9>& hidePipes, bool hideSpecial, bool hideBorehole,
+                           const TWClass_WellText& textSettings, int32_t correctionPercent);
+    // Backfill and borehole sections; the largest backfill width.
+    int32_t WELL_CalcBackFillPics(uint8_t signLanguage, uint8_t textLanguage, bool& backfillWidth,
+                                  double& minDepth, double& maxDepth, TSVO_WellTextPics& texts,
+                                  TSVO_WellDepthPics& depths, TSVO_BackFillPics& backfillPics,
+                                  double angleFactor, bool hideBorehole,
+                                  const TWClass_WellText& textSettings);
+    // The pipes of the pipe strings; the number of non-empty strings, the largest diameter in
+    // maxDiameter.
+    int32_t WELL_CalcWellPictures(uint8_t signLanguage, uint8_t textLanguage, double& minDepth,
+                                  double& maxDepth, TSVO_WellTextPics& texts, TSVO_WellDepthPics& depths,
+                                  TSVO_WellPics& pipePics, double angleFactor,
+                                  const std::array<bool, 9>& hidePipes, const TWClass_WellText& textSettings,
+                                  int32_t& maxDiameter);
+    // The special installations; their largest diameter.
+    int32_t WELL_CalcSpecialPictures(uint8_t signLanguage, uint8_t textLanguage, double& minDepth,
+                                     double& maxDepth, TSVO_WellTextPics& texts, TSVO_WellDepthPics& depths,
+                                     TSVO_WellPics& specialPics, double angleFactor, bool hideSpecial,
+                                     const TWClass_WellText& textSettings);
+    // One picture per measuring-point pipe for legends; true when any.
+    bool WELL_CalcFILPics(uint8_t signLanguage, TSVO_WellPics& filterPics) const;
+    // The pipe string index, record id and row of the pipe with the INVID (a later string wins); -1
+    // in all three when none.
+    void WELL_FindInvIDInRTTabs(const QString& invid, int32_t& stringIndex, int32_t& recordID,
+                                int32_t& row) const;
+    // Appends construction records for importers; nothing when the object type lacks the table.
+    void WELL_AddBohrloch(int32_t diameter, double bottom, double top);
+    // Kind 1 a water barrier, 2 a gravel pack, others only the depths.
+    void WELL_AddVerfullung(uint8_t kind, double bottom, double top);
+    // A filter pipe with its filter record, both with one new INVID.
+    void WELL_AddFilter(int32_t pipeString, const QString& material, double diameter, double bottom,
+                        double top);
+    // Replaces the INVIDs of the pipes and filters by the map ("old=new"); filters take their record
+    // id from the record-id map of the new INVID.
+    void WELL_ChangeInvIds(const QStringList& invidMap, const QStringList& recordIDMap);
+    // Copies the whole construction of the source object into this one.
+    void WELL_AssignData(const TWClass_BorlexObject& source);
+    // Every filter INVID of this object occurs among the import object's, moved to this object.
+    bool WELL_CheckFilters(const TWClass_BorlexObject& importObject) const;
+
     // --- INVID_: investigation ids ---
     // The investigation type of the master-data structure; "???" without one.
     QString INVID_GetLocationInvType() const;
@@ -663,6 +812,14 @@ class TWClass_BorlexObject : public TW_Borlex
     // there whose record matches the selector's expression; a ground-description table without
     // borehole layer data passes. True without pre-selection.
     bool LAYERS_CheckDepthSelection(const TWClass_PreSelection* preSelection, double bottomDepth) const;
+
+    // --- LAYERS_: the layer tables offered to users and chosen automatically ---
+    // Display name + " [" + descriptor + "]" for the layer tables (types 2 and 40) and every layer
+    // version table of the object; with the ground-description types when asked.
+    void LAYERS_AddTableNames(TBorlexStringList& list, bool addUGLDescriptionTypes) const;
+    // The layer table to use: the first filled candidate that is a main table, else the first
+    // filled one; empty when none holds layers.
+    QString LAYERS_AutoFindTable() const;
 
     // --- LAYERS_: sign parts, norm texts and special texts of coded layer fields ---
     // A missing or unloaded dictionary gives no parts and no text.
@@ -790,7 +947,7 @@ class TWClass_BorlexObject : public TW_Borlex
     // --- GWATER_: groundwater levels ---
     // The levels of the object by its object type; a "$FIELD$" descriptor reads one level of kind 1
     // from the general data (raises the conversion error for a value that is no number). Kinds to
-    // remove apply to the general procedure, which this object type family does not have yet.
+    // remove apply to the general procedure.
     bool GWATER_CalculatePictures(const QString& tabDesc, TSVO_GWaterPics& pics,
                                   const QList<uint8_t>& kindsToRemove = {});
     bool GWATER_CalculateOENORM(const QString& gwTab, TSVO_GWaterPics& gwPics) const;
@@ -801,6 +958,24 @@ class TWClass_BorlexObject : public TW_Borlex
     bool GWATER_CalculateHOMP(const QString& gwTab, TSVO_GWaterPics& gwPics) const;
     // The depth of the first level of kind 1, else of kind 4.
     bool GWATER_GetHighestValue(const QString& gwTab, double& gw);
+    // Groundwater tables of fixed field names: "GWF", "GWS", "GW", "GWV", "GWR" with date, time and
+    // comment (the date shown once per record), and the generation-3 layout.
+    bool GWATER_CalculateSEP3(const QString& gwTab, TSVO_GWaterPics& gwPics) const;
+    bool GWATER_CalculateW3(const QString& gwTab, TSVO_GWaterPics& gwPics) const;
+    // Levels from master-data fields or from the "QPNWATLV" table.
+    bool GWATER_CalculateKUBRAN(TSVO_GWaterPics& gwPics);
+    bool GWATER_CalculateQPN(TSVO_GWaterPics& gwPics) const;
+    bool GWATER_CalculateZambia(TSVO_GWaterPics& gwPics);
+    // One level from master-data fields (or from the fields of a record) when the depth field has a
+    // value.
+    void GWATER_AddGWaterPic(TSVO_GWaterPics& gwPics, uint8_t kind, const QString& dateField,
+                             const QString& depthField);
+    void GWATER_AddGWaterPic(TSVO_GWaterPics& gwPics, uint8_t kind, const QString& dateField,
+                             const QString& depthField, const TWClass_Record& record) const;
+    // Master-data sign fields and the groundwater codes in the coded fields of the table; codes of
+    // the kinds to remove are taken out of the field values. False without the table.
+    bool GWATER_CalculateGeneral(const QString& tabDesc, TSVO_GWaterPics& gwPics,
+                                 const QList<uint8_t>& kindsToRemove);
 
     // --- Neighbour services: samples, filters ---
     // The sample (type 9, INVID in field 2) with the INVID; false without table or match.

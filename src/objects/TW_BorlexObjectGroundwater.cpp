@@ -12,10 +12,14 @@
 #include "objects/TObjectDictionaryServices.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+
+#include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -87,7 +91,7 @@ QString WithTwoDecimals(const QString& value)
 using namespace TWBorlexObjectGroundwaterDetail;
 
 bool TWClass_BorlexObject::GWATER_CalculatePictures(const QString& tabDesc, TSVO_GWaterPics& pics,
-                                                    const QList<uint8_t>& /*kindsToRemove*/)
+                                                    const QList<uint8_t>& kindsToRemove)
 {
     // "$FIELD$": one level from the general data.
     if (Ext_IsDollarMacro(tabDesc)) {
@@ -100,6 +104,39 @@ bool TWClass_BorlexObject::GWATER_CalculatePictures(const QString& tabDesc, TSVO
     }
     const QString type = ObjectDescriptor();
     const auto is = [&type](const QString& code) { return Ext_SameTextAZ(type, code); };
+    if (is(u"RUPEGEOA"_s)) {
+        bool found = false;
+        for (const auto& [depthField, dateField, kind] :
+             {std::tuple{u"GW"_s, u"GWDATUM"_s, 1}, std::tuple{u"OBGW"_s, u"OBGWDATUM"_s, 4}}) {
+            const QString value = GENDATA_GetFieldContent(depthField);
+            if (value.isEmpty())
+                continue;
+            const QString date = GENDATA_GetFieldContent(dateField);
+            AddPicture(pics, Ext_StrToFloatStrict(QString(value).replace(u',', u'.')), kind, u'\r' + date,
+                       QString(), -1);
+            found = true;
+        }
+        return found;
+    }
+    if (is(u"TAVROAG"_s))
+        return GWATER_CalculateSEP3(u"TAVROGW"_s, pics);
+    if (is(u"KLENHA"_s))
+        return GWATER_CalculateSEP3(u"KLEGRWS3"_s, pics) ||
+               GWATER_CalculateGeneral(tabDesc, pics, kindsToRemove);
+    if (is(u"ABDBSEP3"_s))
+        return GWATER_CalculateSEP3(u"S3GRUNDW"_s, pics);
+    if (is(u"QPNLOCAT"_s))
+        return GWATER_CalculateQPN(pics);
+    if (is(u"ENISOBOR"_s) || is(u"DAXLOC_"_s))
+        return GWATER_CalculateSEP3(u"E1GWATER"_s, pics);
+    if (is(u"RXBORLOG"_s))
+        return GWATER_CalculateSEP3(u"RXWATLEV"_s, pics);
+    if (is(u"YEMENOBJ"_s))
+        return GWATER_CalculateSEP3(u"YMGWATER"_s, pics);
+    if (is(u"KRUVSTV2"_s)) {
+        GWATER_CalculateSEP3(u"KRU2GRDW"_s, pics);
+        return GWATER_CalculateGeneral(tabDesc, pics, kindsToRemove);
+    }
     if (is(u"OENBGLOC"_s) || is(u"OESRMLOC"_s))
         return GWATER_CalculateOENORM(u"ONGRUNDW"_s, pics);
     if (is(u"WDUD4022"_s))
@@ -110,17 +147,221 @@ bool TWClass_BorlexObject::GWATER_CalculatePictures(const QString& tabDesc, TSVO
         return GWATER_CalculateW1W2(u"W1WATLEV"_s, pics);
     if (is(u"W2BORLOG"_s))
         return GWATER_CalculateW1W2(u"W2WATLEV"_s, pics);
+    if (is(u"W3BORLOG"_s))
+        return GWATER_CalculateW3(u"W3WATLEV"_s, pics);
+    if (is(u"ARCOBJCT"_s))
+        return GWATER_CalculateW3(u"ARCGWATR"_s, pics);
     if (is(u"R1BORLOG"_s))
         return GWATER_CalculateR1(u"R1WATLEV"_s, pics);
     if (is(u"Z1BORLOG"_s))
         return GWATER_CalculateZ1(u"Z1WATLEV"_s, pics);
     if (is(u"BABORLOG"_s))
         return GWATER_CalculateBotswana(u"BAAQUDET"_s, pics);
+    if (is(u"ZMBORLOG"_s))
+        return GWATER_CalculateZambia(pics);
+    if (is(u"BOKUBRAN"_s))
+        return GWATER_CalculateKUBRAN(pics);
     if (is(u"HMBORSND"_s))
         return GWATER_CalculateHOMP(u"HMWATER"_s, pics);
-    // The other object types (groundwater tables, master-data fields and groundwater codes in the
-    // layer texts) are not calculated here.
-    return false;
+    return GWATER_CalculateGeneral(tabDesc, pics, kindsToRemove);
+}
+
+namespace TWBorlexObjectGroundwaterDetail {
+
+// The date of a groundwater record on a line of its own, the time with "h" two blanks behind it
+// (or on a line of its own without date); empty without both.
+QString RecordDateText(const TGWTable& table, const TWClass_Record& record)
+{
+    QString text;
+    const qsizetype dateField = table.Field(u"GWDATUM"_s);
+    if (dateField >= 0 && !record.GetValueEmpty(dateField))
+        text = u'\r' + record.GetValueDateDisplay(dateField);
+    const QString time = Value(record, table.Field(u"GWZEIT"_s));
+    if (!time.isEmpty())
+        text += (text.isEmpty() ? u"\r"_s : u"  "_s) + time + u'h';
+    return text;
+}
+
+// The levels of a groundwater table of fixed field names; the date text once per record after a
+// first or resting level that showed it.
+bool CalculateFixedFields(const TWClass_Table* source, TSVO_GWaterPics& pics,
+                          const std::vector<std::pair<QString, int32_t>>& levels, const QString& commentField,
+                          bool commentWithDate)
+{
+    const TGWTable table(source);
+    if (!table.Usable())
+        return false;
+    for (int32_t r = 0; r < table.Table->RecordCount(); ++r) {
+        const TWClass_Record& record = *table.Table->GetRecord(r);
+        const QString dateText = RecordDateText(table, record);
+        const QString comment = Value(record, table.Field(commentField));
+        const QString commentText = comment.isEmpty() ? QString() : u'\r' + comment;
+        bool dateShown = false;
+        for (const auto& [name, kind] : levels) {
+            const qsizetype field = table.Field(name);
+            if (field < 0 || record.GetValueEmpty(field))
+                continue;
+            const bool onceOnly = name == u"GWS"_s || name == u"GW"_s;
+            const QString shownDate = onceOnly && dateShown ? QString() : dateText;
+            const bool withComment = !(commentWithDate && onceOnly && shownDate.isEmpty());
+            AddPicture(pics, record.GetValueReal(field), kind, shownDate,
+                       withComment ? commentText : QString(), r);
+            if ((name == u"GWF"_s || name == u"GWS"_s) && !dateText.isEmpty())
+                dateShown = true;
+        }
+    }
+    return pics.Count() > 0;
+}
+
+// The number of a master-data value; none for an empty value or one that is no number.
+bool MasterNumber(const QString& value, double& number)
+{
+    return !value.isEmpty() && Ext_TryStrToFloat(value, number);
+}
+
+} // namespace TWBorlexObjectGroundwaterDetail
+
+bool TWClass_BorlexObject::GWATER_CalculateSEP3(const QString& gwTab, TSVO_GWaterPics& gwPics) const
+{
+    return CalculateFixedFields(TABLES_FindTable(gwTab), gwPics,
+                                {{u"GWF"_s, 2}, {u"GWS"_s, 3}, {u"GW"_s, 1}, {u"GWV"_s, 7}, {u"GWR"_s, 4}},
+                                u"COMMENTS"_s, false);
+}
+
+bool TWClass_BorlexObject::GWATER_CalculateW3(const QString& gwTab, TSVO_GWaterPics& gwPics) const
+{
+    return CalculateFixedFields(TABLES_FindTable(gwTab), gwPics,
+                                {{u"GWF"_s, 18}, {u"GWS"_s, 17}, {u"GW"_s, 16}, {u"GWR"_s, 15}}, u"GWCOMS"_s,
+                                true);
+}
+
+void TWClass_BorlexObject::GWATER_AddGWaterPic(TSVO_GWaterPics& gwPics, uint8_t kind,
+                                               const QString& dateField, const QString& depthField)
+{
+    if (GENDATA_GetFieldContent(depthField).isEmpty())
+        return;
+    const QString date = GENDATA_GetFieldContent(dateField);
+    AddPicture(gwPics, GENDATA_GetFieldContentReal(depthField), kind,
+               date.isEmpty() ? QString() : u'\r' + date, QString(), -1);
+}
+
+void TWClass_BorlexObject::GWATER_AddGWaterPic(TSVO_GWaterPics& gwPics, uint8_t kind,
+                                               const QString& dateField, const QString& depthField,
+                                               const TWClass_Record& record) const
+{
+    const qsizetype depth = record.FindFieldIndex(depthField);
+    if (depth < 0 || record.GetValueEmpty(depth))
+        return;
+    const qsizetype date = record.FindFieldIndex(dateField);
+    const QString dateText = date >= 0 && !record.GetValueEmpty(date)
+                                 ? u'\r' + Ext_DateToStrDMY(record.GetValueDate(date))
+                                 : QString();
+    AddPicture(gwPics, record.GetValueReal(depth), kind, dateText, QString(), -1);
+}
+
+bool TWClass_BorlexObject::GWATER_CalculateKUBRAN(TSVO_GWaterPics& gwPics)
+{
+    GWATER_AddGWaterPic(gwPics, 1, u"GWEINDAT"_s, u"GWEIN"_s);
+    GWATER_AddGWaterPic(gwPics, 4, u"GWENDDAT"_s, u"GWEND"_s);
+    return gwPics.Count() > 0;
+}
+
+bool TWClass_BorlexObject::GWATER_CalculateQPN(TSVO_GWaterPics& gwPics) const
+{
+    const TWClass_Table* table = TABLES_FindTable(u"QPNWATLV"_s);
+    if (!table || table->RecordCount() == 0)
+        return false;
+    for (int32_t r = 0; r < table->RecordCount(); ++r) {
+        GWATER_AddGWaterPic(gwPics, 1, u"ENTRYDATE"_s, u"ENTRYDEPTH"_s, *table->GetRecord(r));
+        GWATER_AddGWaterPic(gwPics, 6, u"WLENDDATE"_s, u"WLEND"_s, *table->GetRecord(r));
+    }
+    return gwPics.Count() > 0;
+}
+
+bool TWClass_BorlexObject::GWATER_CalculateZambia(TSVO_GWaterPics& gwPics)
+{
+    double depth = 0.0;
+    const QString staticLevel = GENDATA_GetFieldContent(u"WASTATIC"_s);
+    if (!staticLevel.isEmpty()) {
+        if (!MasterNumber(staticLevel, depth))
+            return gwPics.Count() > 0;
+        const QString date = GENDATA_GetFieldContent(u"TESTDATE"_s);
+        AddPicture(gwPics, depth, 4, date.isEmpty() ? QString() : u'\r' + date, QString(), -1);
+    }
+    const QString mainLevel = GENDATA_GetFieldContent(u"WASUPMAIN"_s);
+    if (!mainLevel.isEmpty() && MasterNumber(mainLevel, depth))
+        AddPicture(gwPics, depth, 10, QString(), QString(), -1);
+    return gwPics.Count() > 0;
+}
+
+bool TWClass_BorlexObject::GWATER_CalculateGeneral(const QString& tabDesc, TSVO_GWaterPics& gwPics,
+                                                   const QList<uint8_t>& kindsToRemove)
+{
+    for (const TWClass_TableStructure* structure : GeneralDataStructures()) {
+        const TWClass_FieldDefs& fields = *structure->FieldDefs();
+        const TWClass_Table* master = TABLES_FindTable(structure->Description()->Tab_Desc());
+        const TWClass_Record* record = master && master->RecordCount() > 0 ? master->GetRecord(0) : nullptr;
+        if (!record)
+            continue;
+        for (qsizetype f = 2; f < fields.Count(); ++f) {
+            for (const int kind : {1, 2, 3}) {
+                double depth = 0.0;
+                if (fields.FieldDef(f)->UseForSign(kind) &&
+                    MasterNumber(record->GetValue(f).trimmed(), depth))
+                    AddPicture(gwPics, depth, kind, QString(), QString(), -1);
+            }
+        }
+    }
+    TWClass_Table* table = TABLES_FindTable(tabDesc);
+    const TWClass_TableStructure* structure = table ? table->TableStructure() : nullptr;
+    if (!structure)
+        return false;
+    const int32_t language = structure->Description() ? structure->Description()->Tab_Language() : 0;
+    const int32_t toField = structure->GetDepthToFldNr();
+    const TWClass_FieldDefs& fields = *structure->FieldDefs();
+    const IObjectDictionaryServices& services = IObjectDictionaryServices::Current();
+    for (int32_t r = 0; r < table->RecordCount(); ++r) {
+        TWClass_Record& record = *table->GetRecord(r);
+        for (qsizetype f = toField >= 0 ? toField + 1 : 0; f < fields.Count(); ++f) {
+            const QString dictionary = fields.FieldDef(f)->Field_Dic();
+            QString value = record.GetValue(f);
+            if (value.isEmpty() || dictionary.isEmpty())
+                continue;
+            std::vector<TObjectGroundWaterCode> codes;
+            if (!services.GroundWaterCodes(dictionary, structure->IsSEPCompatible(int32_t(f)),
+                                           structure->GetSEPDefWB(int32_t(f)), value, language, codes))
+                continue;
+            TObjectDictionaryInfo info;
+            services.DictionaryInfo(dictionary, info);
+            bool changed = false;
+            for (const TObjectGroundWaterCode& code : codes) {
+                gwPics.Insert(new TSVO_GWaterPic(code.Depth, static_cast<uint8_t>(code.Kind), code.LongText,
+                                                 code.AddText.isEmpty() ? QString() : u'\r' + code.AddText,
+                                                 QString(), r, code.Colour));
+                if (!kindsToRemove.contains(static_cast<uint8_t>(code.Kind)))
+                    continue;
+                const qsizetype at = value.indexOf(code.CodeText);
+                if (at < 0)
+                    continue;
+                qsizetype from = at;
+                qsizetype length = code.CodeText.size();
+                if (at == 0) {
+                    if (length < value.size() && info.Delimiters.contains(value[length]))
+                        ++length;
+                } else if (info.Delimiters.contains(value[at - 1])) {
+                    --from;
+                    ++length;
+                }
+                value.remove(from, length);
+                changed = true;
+            }
+            if (changed) {
+                record.SetValue(f, value);
+                record.SetRecordState(trst_update);
+            }
+        }
+    }
+    return gwPics.Count() > 0;
 }
 
 bool TWClass_BorlexObject::GWATER_CalculateOENORM(const QString& gwTab, TSVO_GWaterPics& gwPics) const

@@ -195,10 +195,21 @@ QString SampleText(const TWClass_Record& sample, bool kruv)
 
 } // namespace TWBorlexObjectSEPDetail
 
-void TWClass_BorlexObject::IMPORT_AddSEP1WellRows(const std::vector<TSEP1WellRow>& /*rows*/)
+void TWClass_BorlexObject::IMPORT_AddSEP1WellRows(const std::vector<TSEP1WellRow>& rows)
 {
-    // The borehole sections, filters and fillings of lines 14 to 18 go in through the
-    // well-construction operations; until those exist the rows are read and checked only.
+    for (const TSEP1WellRow& row : rows) {
+        switch (row.Kind) {
+        case 0:
+            WELL_AddBohrloch(static_cast<int32_t>(row.Diameter), row.Bottom, row.Top);
+            break;
+        case 1:
+            WELL_AddFilter(row.Number, row.Material, row.Diameter, row.Bottom, row.Top);
+            break;
+        default:
+            WELL_AddVerfullung(row.Number, row.Bottom, row.Top);
+            break;
+        }
+    }
 }
 
 int32_t TWClass_BorlexObject::IMPORT_ReadSEP1(const QStringList& sep1, const TSVO_SEPFltr& impFltr,

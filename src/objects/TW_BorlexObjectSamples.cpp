@@ -183,7 +183,7 @@ int32_t TWClass_BorlexObject::SAMPLES_CalculatePictures(const TSamplePicturesReq
             sign = code.DrawSign;
             drawType = code.GraphicType;
             symbol = code.SymbolNumber;
-            length = code.GraphicLength;
+            length = code.LineStyle;
             longText = code.LongWithoutComment;
         }
         calcVars.SetPRBInfo(hg, lg, elevation, request.Angle, decimals);

@@ -3,6 +3,7 @@
 // and the profile data sequences an analysis produces.
 #include "objects/TW_BorlexObject.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "objects/TTorvidInputValue.h"
@@ -98,9 +99,17 @@ bool TWClass_BorlexObject::TORVID_AddRuntimeProfilData(const std::vector<TTorvid
     return created;
 }
 
-bool TWClass_BorlexObject::TORVID_CreateProfileSequence(const QString& /*name*/, const QString& /*data*/)
+bool TWClass_BorlexObject::TORVID_CreateProfileSequence(const QString& name, const QString& data)
 {
-    // A new data sequence of the object takes the lines; the data-sequence registry that creates
-    // it is not part of the location object yet, so no sequence is made.
-    return false;
+    TWClass_Table* sequence = nullptr;
+    try {
+        sequence = DATASEQ_CreateNew(name);
+    } catch (const EBorlexError&) {
+        // A name already taken makes no sequence for this value.
+        return false;
+    }
+    if (!sequence)
+        return false;
+    sequence->AddDataSequenceBlobString(TTABS_GetTempTabID(sequence->Descriptor()), data);
+    return true;
 }

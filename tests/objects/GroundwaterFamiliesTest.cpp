@@ -138,7 +138,7 @@ TEST_F(GroundwaterFamilies, LevelsOfEveryFamily)
          {{u"RUHE"_s, u"3.5"_s}},
          false,
          {}},
-        // The other object types are not calculated here.
+        // An object type of the general procedure whose table holds no groundwater codes.
         {u"OTHER"_s,
          u"ONGRUNDW"_s,
          {u"GWART"_s, u"GWTIEFEA"_s},

@@ -8,6 +8,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_Strings.h"
 #include "foundation/util/TW_GaussKrueger.h"
 #include "objects/TSVO_SEPFltrs.h"
 #include "objects/TW_BorlexObject.h"
@@ -292,6 +293,41 @@ TEST(SEPText, ImportedLayersAreRecodedByTheirDictionaries)
     EXPECT_EQ(Values(layers, 3), QStringList{u"S:S,S:x"_s});
     EXPECT_EQ(Values(layers, 4), QStringList{u"plain"_s});
     EXPECT_EQ(Values(layers, 9), QStringList{u"G"_s});
+}
+
+TEST(SEPText, WellLinesBecomeTheWellConstruction)
+{
+    auto object = SEPObject();
+    TWClass_ObjectTypeDefinitions& definitions = *object->ObjectTypeDefinitions();
+    AddObjectTestTable(definitions, u"BOREHOLE"_s, u"WBORE"_s, 4, u"ASBBOHRL"_s, QString());
+    AddObjectTestTable(definitions, u"BOREHOLE"_s, u"WFILL"_s, 5, u"ASBVERFL"_s, QString());
+    definitions.CheckObjectTypeStructures();
+    TSVO_SEPFltr filter = *Filters().GetFltr(u"BOREHOLE"_s);
+    // One entry on every further line up to 19, so that the lines 14 to 18 are passed.
+    for (uint8_t line = 4; line <= 19; ++line)
+        filter.Entrys.push_back({line, 14, 1, 0, 0});
+    QStringList text{
+        u"C"_s,
+        QString(u"5318GE0123001Borehole 1"_s.leftJustified(39) + u"  3512345.5  5800000.25"_s)
+            .leftJustified(80),
+        u"5318GE0123002   12.50"_s,
+    };
+    for (int line = 4; line <= 19; ++line)
+        text.append(QString(u"5318GE0123"_s + Ext_IntToStrZero(line - 1, 3)).leftJustified(80));
+    text[13].replace(61, 5, u"  324"_s);
+    text[17].replace(14, 10, u"  1.0  3.0"_s);
+    ASSERT_EQ(object->IMPORT_ReadSEP1(text, filter, 0, QString(), QString()), 0);
+    const TWClass_Table* bore = object->TABLES_FindTable(u"WBORE"_s);
+    ASSERT_NE(bore, nullptr);
+    ASSERT_EQ(bore->RecordCount(), 1);
+    // The section reaches the end depth.
+    EXPECT_EQ(bore->GetRecord(0)->GetValue(3), u"12.50"_s);
+    EXPECT_EQ(bore->GetRecord(0)->GetValue(4), u"324"_s);
+    const TWClass_Table* fill = object->TABLES_FindTable(u"WFILL"_s);
+    ASSERT_NE(fill, nullptr);
+    ASSERT_EQ(fill->RecordCount(), 1);
+    EXPECT_EQ(fill->GetRecord(0)->GetValue(3), u"1.00"_s);
+    EXPECT_EQ(fill->GetRecord(0)->GetValue(4), u"3.00"_s);
 }
 
 } // namespace SEPTextTest

@@ -64,6 +64,21 @@ std::unique_ptr<TWClass_BorlexObject> TestBorehole(bool withMaster)
     return object;
 }
 
+std::unique_ptr<TWClass_BorlexObject> TestSounding()
+{
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->Params()->SetProjectID(u"PRJ001"_s);
+    object->Params()->SetLocationID(42);
+    TWClass_ObjectTypeDefinitions& definitions = *object->ObjectTypeDefinitions();
+    definitions.ObjectTypes()->AddClassToCollection<TWClass_ObjectType>()->SetDescriptor(u"CPT"_s);
+    AddObjectTestTable(definitions, u"CPT"_s, u"SHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s});
+    AddObjectTestTable(definitions, u"CPT"_s, u"SREG"_s, 10, u"SNDREG"_s, QString(), {u"PARDESC"_s});
+    AddObjectTestTable(definitions, u"CPT"_s, u"SDATA"_s, 11, u"SNDDATA"_s, QString());
+    definitions.CheckObjectTypeStructures();
+    object->RUNTIME_PrepareTempTables();
+    return object;
+}
+
 TWClass_Record* AddTestRecord(TWClass_Table& table, const QStringList& values)
 {
     TWClass_Record* record = table.AppendObjectRecord(false);

@@ -22,5 +22,8 @@ TWClass_TableStructure* AddObjectTestTable(TWClass_ObjectTypeDefinitions& defini
 // A borehole "BOREHOLE" of project PRJ001, location 42: master data BHHEAD (with LONGNAME, unless
 // left out), layers BHLAYER, samples BHSAMPLE, filters BHFILTER, pipes BHPIPES; checked.
 std::unique_ptr<TWClass_BorlexObject> TestBorehole(bool withMaster = true);
+// A sounding "CPT" of project PRJ001, location 42: master data SHEAD, the data-sequence registry
+// SREG (10, with PARDESC) and data SDATA (11); checked, temporary tables prepared.
+std::unique_ptr<TWClass_BorlexObject> TestSounding();
 // A new record with the values from field 0 on (empty texts left out).
 TWClass_Record* AddTestRecord(TWClass_Table& table, const QStringList& values);

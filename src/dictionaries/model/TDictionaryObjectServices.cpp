@@ -30,6 +30,7 @@ void FillCodeInfo(const TWClass_Dictionary& dictionary, const TWClass_Dictionary
     info.UseCommaSeparator = found.CodeBaseOption(dcbo_TranslateOptionUseCommaSeparator);
     info.TranslateNumberType = found.TranslateNumberType();
     info.CodeGroupOptions = found.CodeGroupOptions();
+    info.TopDepthOnly = found.TranslateOptionTopDepthOnly();
     if (withTranslations) {
         info.DefaultLong = found.DefaultLong();
         info.TranslationNorm = found.TranslationNorm(translateLanguage);
@@ -59,7 +60,9 @@ void FillCodeInfo(const TWClass_Dictionary& dictionary, const TWClass_Dictionary
             graphic->GraphicType() != 0 || graphic->SymbolNumber() != 0 || graphic->LineStyle() != 0;
         info.GraphicType = graphic->GraphicType();
         info.SymbolNumber = graphic->SymbolNumber();
-        info.GraphicLength = graphic->LineStyle();
+        info.LineStyle = graphic->LineStyle();
+        info.DrawOrder = graphic->DrawOrder();
+        info.TextAlign = graphic->TextAlign();
     }
 }
 
@@ -148,6 +151,56 @@ bool TDictionaryObjectServices::IsMeasurementPointCode(const QString& dictionary
     const TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(dictionaryDesc);
     known = dictionary != nullptr;
     return known && dictionary->SEARCH_CODEIsMeasurementPointCode(code);
+}
+
+bool TDictionaryObjectServices::GroundWaterCodes(const QString& dictionaryDesc, bool useTheSEP,
+                                                 int32_t sepDefWB, const QString& content, int32_t language,
+                                                 std::vector<TObjectGroundWaterCode>& codes) const
+{
+    codes.clear();
+    const TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(dictionaryDesc);
+    if (!dictionary)
+        return false;
+    TDictionaryParseHelper helper(content);
+    // Every cut takes at least one character: the walk ends within the length of the content.
+    for (qsizetype guard = 0; guard <= content.size(); ++guard) {
+        helper.NextCut(dictionaryDesc, useTheSEP, sepDefWB);
+        if (helper.CutCode == TDictionaryParseHelper::cut_Nothing)
+            break;
+        if (helper.CutTeil.isEmpty())
+            continue;
+        const TWClass_Dictionary* pieceDictionary =
+            useTheSEP && helper.PieceDictionary() ? helper.PieceDictionary() : dictionary;
+        TObjectGroundWaterCode code;
+        int32_t colour = -1;
+        int32_t kind = 0;
+        double depth = 0.0;
+        if (pieceDictionary->TRANSLATE_GroundWater(language, helper, code.CodeText, code.AddText,
+                                                   code.LongText, colour, kind, depth)) {
+            code.Depth = depth;
+            code.Kind = kind;
+            code.Colour = colour;
+            codes.push_back(std::move(code));
+        }
+        if (helper.CutCode == TDictionaryParseHelper::cut_OpenText)
+            break;
+    }
+    return true;
+}
+
+QString TDictionaryObjectServices::DefaultLongOfCode(const QString& dictionaryDesc, const QString& code) const
+{
+    const TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(dictionaryDesc);
+    return dictionary && !code.isEmpty() ? dictionary->SEARCH_DefaultLong(code, false) : QString();
+}
+
+QString TDictionaryObjectServices::CodeOfDefaultLong(const QString& dictionaryDesc,
+                                                     const QString& defaultLong) const
+{
+    const TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(dictionaryDesc);
+    return dictionary && !defaultLong.isEmpty()
+               ? dictionary->SEARCH_CodeStringByDefaultLong(defaultLong, false)
+               : QString();
 }
 
 bool TDictionaryObjectServices::SitePlanSymbol(const QString& dictionaryDesc, const QString& code,

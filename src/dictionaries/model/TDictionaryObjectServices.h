@@ -15,6 +15,11 @@ public:
                   std::vector<TObjectCodePiece>& pieces) const override;
     bool IsMeasurementPointCode(const QString& dictionaryDesc, const QString& code,
                                 bool& known) const override;
+    bool GroundWaterCodes(const QString& dictionaryDesc, bool useTheSEP, int32_t sepDefWB,
+                          const QString& content, int32_t language,
+                          std::vector<TObjectGroundWaterCode>& codes) const override;
+    QString DefaultLongOfCode(const QString& dictionaryDesc, const QString& code) const override;
+    QString CodeOfDefaultLong(const QString& dictionaryDesc, const QString& defaultLong) const override;
     bool SitePlanSymbol(const QString& dictionaryDesc, const QString& code, int32_t& symbol,
                         QString& description, int32_t& order) const override;
     bool DictionaryInfo(const QString& dictionaryDesc, TObjectDictionaryInfo& info) const override;

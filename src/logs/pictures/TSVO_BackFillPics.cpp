@@ -1,0 +1,1 @@
+#include "logs/pictures/TSVO_BackFillPics.h"

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "foundation/util/TBorlexObjectCollection.h"
+#include "foundation/util/TDrawSign.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// One piece of the well column: a pipe piece, a special installation, a filter mark for legends or
+// a groundwater mark of a pipe string.
+class TSVO_WellPic
+{
+public:
+    TSVO_WellPic() { FillSign.Reset(); }
+    // A groundwater mark of the pipe string at the depth.
+    static TSVO_WellPic* CreateGW(int32_t folge, int32_t boreholeDiameter, double depth);
+
+    int32_t Folge = 0;
+    double HG = 0.0;
+    // Never above HG.
+    double LG = 0.0;
+    int32_t Dum = 0;
+    int32_t HGBLDum = 0;
+    // Negative: minus the intensity of the code's sign.
+    int32_t Ws = 0;
+    TDrawSign FillSign;
+    int32_t DrawType = 0;
+    int32_t DrawOrder = 0;
+    int32_t LineType = 0;
+    int32_t SymbolNr = 0;
+    int32_t DrawElType = 0;
+    QString LegendText;
+};
+
+// Ascending by pipe string, then by top; a picture goes before those of equal place.
+class TSVO_WellPics : public TBorlexObjectCollection<TSVO_WellPic>
+{
+public:
+    bool Insert(TSVO_WellPic* item) override;
+};
+
+// The depths of the column that get depth labels.
+class TSVO_WellDepthPics : public QList<double>
+{
+};

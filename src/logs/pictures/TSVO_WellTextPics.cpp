@@ -1,0 +1,8 @@
+#include "logs/pictures/TSVO_WellTextPics.h"
+
+TSVO_WellTextPic::TSVO_WellTextPic(double teufe, int32_t align, int32_t folgDum, int32_t halfDum,
+                                   const QString& beschrift, bool drawMurmel)
+    : Teufe(teufe), Align(align), FolgDum(folgDum), HalfDum(halfDum), Beschrift(beschrift),
+      DrawMurmel(drawMurmel)
+{
+}

@@ -1,0 +1,10 @@
+#include "logs/pictures/TW_WellText.h"
+
+TWClass_WellText::TWClass_WellText()
+{
+    TextBorehole.TabType = 4;
+    TextBackfill.TabType = 5;
+    TextWellDesign.TabType = 6;
+    TextSpecial.TabType = 7;
+    TextFilter.TabType = 8;
+}
