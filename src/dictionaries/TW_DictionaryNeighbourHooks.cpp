@@ -58,6 +58,8 @@ void IBorlexDictionaryDataTypeUsage::DICT_COMPLEX_ListOfDatTypesUseDictionary(co
 {
 }
 
+void IBorlexDictionaryDataTypeUsage::DICT_ChangeDictionaryItemDescriptor(const QString&, const QString&) {}
+
 IBorlexDictionaryDataTypeUsage& IBorlexDictionaryDataTypeUsage::Current()
 {
     return TWDictionaryNeighbourHooksDetail::CurrentHook<IBorlexDictionaryDataTypeUsage>();

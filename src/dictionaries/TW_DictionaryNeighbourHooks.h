@@ -53,6 +53,9 @@ public:
     virtual bool DICT_COMPLEX_NeedDictionary(const QString& descriptor) const;
     // Appends the display name of every data type whose dictionaries hold the descriptor.
     virtual void DICT_COMPLEX_ListOfDatTypesUseDictionary(const QString& descriptor, QStringList& list) const;
+    // A dictionary was renamed: the data types bound to the old descriptor are bound to the new one.
+    virtual void DICT_ChangeDictionaryItemDescriptor(const QString& oldDescriptor,
+                                                     const QString& newDescriptor);
 
     static IBorlexDictionaryDataTypeUsage& Current();
     static IBorlexDictionaryDataTypeUsage* Install(IBorlexDictionaryDataTypeUsage* hook);

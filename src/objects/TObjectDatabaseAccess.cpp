@@ -335,8 +335,10 @@ void TObjectDatabaseAccess::OBJECT_LOCREGCmd(TExeCmdAction action, TWClass_Borle
         FDatabase.IDCMD_RecordActionExecute(action, row, tableName, u"INVID"_s, fields, -1, false);
         // The new row carries every value the registry keeps: the save that follows has nothing to
         // update there unless the object changes again.
-        if (action == tecmd_insert)
+        if (action == tecmd_insert) {
             object.LocRegUpdate = false;
+            FInsertedRegistryRow = {object.ProjectID(), object.ObjectID(), FDatabase.WDO_TransactionNumber()};
+        }
     } catch (const std::exception& e) {
         RaiseChainedErrorRes(e, 2, 10132, -1, {tableName});
     }
@@ -530,7 +532,13 @@ void TObjectDatabaseAccess::LockObject(const TWClass_BorlexObject& object)
 {
     // A write of the registry row holds its lock up to the end of the transaction: a second save
     // of the object waits for the first and then reads what it stored. SQLite takes its one write
-    // lock here, before anything is read.
+    // lock here, before anything is read. A row inserted in the running transaction is locked by
+    // its insert.
+    const uint64_t transaction = FDatabase.WDO_TransactionNumber();
+    if (transaction != 0 && FInsertedRegistryRow.Transaction == transaction &&
+        FInsertedRegistryRow.ObjectID == object.ObjectID() &&
+        FInsertedRegistryRow.ProjectID == object.ProjectID())
+        return;
     const QString objectID = FDatabase.WDO_QuoteName(u"LOCID"_s);
     auto command = std::make_unique<TWDO_DF_ExecuteCommand>();
     command->SQLCmd.SQLCmd = u"UPDATE "_s +

@@ -366,4 +366,13 @@ private:
     TWClass_Database* FRegistered = nullptr;
     bool FLastSaveObjectFailed = false;
     TObjectSaveStepHook FSaveStepHook;
+    // The registry row this access inserted last and the transaction it did so in: that
+    // transaction holds the row's lock already.
+    struct TInsertedRegistryRow
+    {
+        QString ProjectID;
+        int32_t ObjectID = 0;
+        uint64_t Transaction = 0;
+    };
+    TInsertedRegistryRow FInsertedRegistryRow;
 };

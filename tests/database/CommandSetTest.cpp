@@ -4,6 +4,7 @@
 #include "database/TWDO_DF_DDLCommandSet.h"
 #include "database/TWDO_DF_ExecuteCommandSet.h"
 #include "database/TWDO_DF_ReadCommandSet.h"
+#include "database/TWDO_SQLStatement.h"
 #include "database/TW_DatabaseTrace.h"
 #include "database/connection/TWDOBASDatabase.h"
 #include "foundation/resources/LocalizedString.h"
@@ -257,6 +258,65 @@ TEST_P(CommandSets, AFailureNamesTheStatementAndLeavesNothingWritten)
     big->DataRecords.At(6000)->SetIntValue(0, 17);
     EXPECT_THROW(database->WDO_ExecuteCommandSet(batch), EBorlexError);
     EXPECT_EQ(RowCount(*database, table), 0);
+    DropTestTable(*database, table);
+}
+
+// The values of the row with the id, read by a bound SELECT * whose columns follow the table.
+QStringList BoundRow(TWDOBASDatabase& database, const QString& table, int id)
+{
+    TWDO_DF_ReadCommandSet set;
+    TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
+    command.SQLCmd.SQLCmd = u"SELECT * FROM "_s + table + u" WHERE ID = :P1"_s;
+    command.BoundValues = {TWDO_SQLValue::FromNumber(id)};
+    command.CommandOptions = TReadTableContentOption::rtcoo_ExpandStructure;
+    command.ReadColumns = -1;
+    database.WDO_ReadCommandSet(set);
+    QStringList values;
+    if (command.DataRecords.Count() == 1) {
+        for (int32_t i = 0; i < static_cast<int32_t>(command.TabDef.Count()); ++i)
+            values.append(command.DataRecords.At(0)->GetStringValue(i));
+    }
+    return values;
+}
+
+// Statements stay prepared from one set to the next; a change of the table's structure, by the
+// table commands or by a statement of a write set, makes them prepared anew.
+TEST_P(CommandSets, KeptStatementsFollowTheTableWhenItsStructureChanges)
+{
+    BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
+    const QString table = u"BORLEX_CMD_KEPT"_s;
+    const auto insert = [&](const QStringList& names, int firstID) {
+        TWDO_DF_ExecuteCommandSet set;
+        set.Add(InsertCommand(table, names, firstID));
+        database->WDO_ExecuteCommandSet(set);
+    };
+    const auto execute = [&](const QString& sql) {
+        TWDO_DF_ExecuteCommandSet set;
+        set.Add(std::make_unique<TWDO_DF_ExecuteCommand>())->SQLCmd.SQLCmd = sql;
+        database->WDO_ExecuteCommandSet(set);
+    };
+    CreateTable(*database, table, 2);
+    insert({u"A"_s, u"B"_s}, 1);
+    EXPECT_EQ(BoundRow(*database, table, 1), (QStringList{u"1"_s, u"A"_s}));
+    // A statement that failed runs again in the next set.
+    EXPECT_THROW(insert({u"X"_s}, 2), EBorlexError);
+    insert({u"C"_s}, 3);
+    EXPECT_EQ(RowCount(*database, table), 3);
+    EXPECT_EQ(BoundRow(*database, table, 3), (QStringList{u"3"_s, u"C"_s}));
+
+    // A column added by a write set of its own.
+    execute(u"  /* widened */ ALTER TABLE "_s + table + u" ADD F2 VARCHAR(10)"_s);
+    execute(u"UPDATE "_s + table + u" SET F2 = 'x' WHERE ID = 3"_s);
+    EXPECT_EQ(BoundRow(*database, table, 3), (QStringList{u"3"_s, u"C"_s, u"x"_s}));
+    insert({u"D"_s}, 4);
+    EXPECT_EQ(BoundRow(*database, table, 4), (QStringList{u"4"_s, u"D"_s, QString()}));
+
+    // The table made again with other columns by the table commands.
+    CreateTable(*database, table, 4);
+    EXPECT_EQ(RowCount(*database, table), 0);
+    insert({u"E"_s, u"F"_s}, 1);
+    EXPECT_EQ(RowCount(*database, table), 2);
+    EXPECT_EQ(BoundRow(*database, table, 2), (QStringList{u"2"_s, u"F"_s, QString(), QString()}));
     DropTestTable(*database, table);
 }
 

@@ -2,6 +2,7 @@
 #include "RegisteredDatabaseTestSupport.h"
 #include "TestChildProcess.h"
 
+#include "database/TW_DatabaseTrace.h"
 #include "database/model/TObjectLOCRegistry.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
@@ -13,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -301,6 +303,43 @@ TEST_P(ObjectSave, AnObjectDeletedByAnotherUserIsNotWrittenAgain)
             << ErrorLines(e).join(u" | "_s).toStdString();
     }
     EXPECT_EQ(RowCount(*database, u"LOC_BHLAYER"_s), 3);
+}
+
+// A new object's registry row and first save in one transaction: the insert holds the row's lock,
+// so the save does not lock it again. A later save, in a transaction of its own, does.
+TEST_P(ObjectSave, ARegistryRowInsertedInTheSavesTransactionIsNotLockedAgain)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    const QString objectID = database->WDO_QuoteName(u"LOCID"_s);
+    const QString lockSet = u" SET "_s + objectID + u" = "_s + objectID + u" WHERE "_s;
+    const auto locks = [&](const QStringList& lines) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const QString& line) { return line.contains(lockSet); });
+    };
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->RUNTIME_InitialisationNewInProject(u"Test"_s, Project, 7, *database->DatabaseOTD(), ObjectType);
+    object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Borehole 7"_s, true);
+    SetValues(*object->TABLES_TableNeeded(u"BHLAYER"_s)->AppendObjectRecord(false), {{2, u"1.5"_s}});
+    object->TABLES_SetAllUpdStatus();
+    DatabaseTraceStart();
+    database->WDO_RunInTransaction([&] {
+        access.OBJECT_LOCREGCmd(tecmd_insert, *object);
+        access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    });
+    const QStringList first = *DatabaseTraceLines();
+    DatabaseTraceStop();
+    EXPECT_EQ(locks(first), 0) << first.join(u'\n').toStdString();
+    EXPECT_EQ(RowCount(*database, u"LOC_BHLAYER"_s), 1);
+
+    SetValues(*object->TABLES_FindTable(u"BHLAYER"_s)->AppendObjectRecord(false), {{2, u"4"_s}});
+    DatabaseTraceStart();
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    const QStringList second = *DatabaseTraceLines();
+    DatabaseTraceStop();
+    EXPECT_EQ(locks(second), 1) << second.join(u'\n').toStdString();
+    EXPECT_EQ(RowCount(*database, u"LOC_BHLAYER"_s), 2);
+    EXPECT_EQ(Dump(*Load(access)), Dump(*object));
 }
 
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ObjectSave);

@@ -936,6 +936,11 @@ bool TWDODatabase::WDO_InTransaction() const
     return FConnection && FConnection->InTransaction();
 }
 
+uint64_t TWDODatabase::WDO_TransactionNumber() const
+{
+    return WDO_InTransaction() ? FConnection->TransactionNumber() : 0;
+}
+
 void TWDODatabase::WDO_BeginTransaction()
 {
     if (FDatabaseType != ADO_DataBase)

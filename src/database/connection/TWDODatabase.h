@@ -125,6 +125,9 @@ public:
     // commits the transaction before every DDL statement.
     void WDO_RunInTransaction(const std::function<void()>& work);
     bool WDO_InTransaction() const;
+    // The number of the running transaction on this connection (0 outside one): a later
+    // transaction has another number.
+    uint64_t WDO_TransactionNumber() const;
     // ADO connections only; the other kinds raise "IWDO13", "IWDO14", "IWDO15".
     void WDO_BeginTransaction();
     void WDO_CommitTransaction();

@@ -190,6 +190,36 @@ qsizetype IndexOfColumn(const QList<TWDOColumnInfo>& columns, const QString& nam
     return -1;
 }
 
+// Whether the statement only reads or writes rows: its first word (after blanks and comments) is
+// one of the data verbs. Anything else may change the tables that kept statements were prepared on.
+bool ChangesRowsOnly(const QString& statement)
+{
+    qsizetype at = 0;
+    const qsizetype length = statement.size();
+    while (at < length) {
+        if (statement.at(at).isSpace()) {
+            ++at;
+        } else if (QStringView(statement).mid(at, 2) == u"--") {
+            const qsizetype end = statement.indexOf(u'\n', at);
+            at = end < 0 ? length : end + 1;
+        } else if (QStringView(statement).mid(at, 2) == u"/*") {
+            const qsizetype end = statement.indexOf(u"*/", at + 2);
+            at = end < 0 ? length : end + 2;
+        } else {
+            break;
+        }
+    }
+    qsizetype end = at;
+    while (end < length && statement.at(end).isLetter())
+        ++end;
+    const QStringView word = QStringView(statement).mid(at, end - at);
+    for (const QStringView verb : {u"INSERT", u"UPDATE", u"DELETE", u"SELECT"}) {
+        if (word.compare(verb, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace TWDODatabaseCommandsDetail
 
 // ---- Frame of the command sets -----------------------------------------------------------------
@@ -418,7 +448,14 @@ void TWDODatabase::WDO_ExecuteCommandSet(TWDO_DF_ExecuteCommandSet& executeComma
     if (FDatabaseType != ADO_DataBase && FDatabaseType != FDC_DataBase)
         TWDODatabaseCommandsDetail::RaiseTag(u"IWDO10");
     TWDOQtConnection& connection = Connection();
-    ForgetPreparedStatements();
+    // Kept statements stay prepared across sets of row changes (the next object's save runs the
+    // same texts); a set that may change a table's structure forgets them first.
+    for (const TWDO_DF_ExecuteCommand* command : executeCommandSet.CommandSet) {
+        if (!TWDODatabaseCommandsDetail::ChangesRowsOnly(command->SQLCmd.SQLCmdText())) {
+            ForgetPreparedStatements();
+            break;
+        }
+    }
     // The queries live until the transaction has ended: PostgreSQL frees a prepared statement only
     // outside an aborted transaction.
     std::list<QSqlQuery> queries;
@@ -452,6 +489,18 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
             connection.RaiseDriverError(query.lastError());
         checkRowMet(query);
     };
+    // A bound statement is kept prepared for the next set with the same text (the next object's
+    // save); one that failed is prepared anew the next time.
+    const auto runKept = [&](const auto& work) {
+        QSqlQuery& kept = connection.PreparedQuery(statement);
+        try {
+            work(kept);
+        } catch (...) {
+            connection.DropPreparedQuery(statement);
+            throw;
+        }
+        kept.finish();
+    };
     // The parameter texts go to the trace for the first 20 records only.
     const auto traceRecord = [&](qsizetype n) {
         if (n <= 20 && DatabaseTraceActive())
@@ -463,61 +512,61 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
             if (command.FixedParams.isEmpty()) {
                 run(query, false);
             } else {
-                if (!query.prepare(statement))
-                    connection.RaiseDriverError(query.lastError());
-                bindFixed(query);
-                run(query, true);
+                runKept([&](QSqlQuery& kept) {
+                    bindFixed(kept);
+                    run(kept, true);
+                });
             }
         } else {
             const QList<TParameter> parameters = PrepareParameters(statement, command.TabDef);
             DatabaseTraceRecordCount(count);
             if (UseParamSQL()) {
-                if (!query.prepare(statement))
-                    connection.RaiseDriverError(query.lastError());
-                // Bound arrays report the rows of their last record only.
-                if (FDatabaseType == FDC_DataBase && !command.RowMustExist) {
-                    // The records go in batches of bound arrays, the records of a batch freed once
-                    // it is bound; a failing batch names its last record.
-                    qsizetype n = 0;
-                    for (const qsizetype batchSize : WDO_ExecuteBatchSizes(count)) {
-                        QList<QVariantList> arrays(parameters.size());
-                        for (QVariantList& array : arrays)
-                            array.reserve(batchSize);
-                        for (qsizetype i = 0; i < batchSize; ++i) {
-                            RecordValues(parameters, command.TabDef, *command.DataRecords.At(i), values,
-                                         parameterText);
-                            traceRecord(++n);
+                runKept([&](QSqlQuery& query) {
+                    // Bound arrays report the rows of their last record only.
+                    if (FDatabaseType == FDC_DataBase && !command.RowMustExist) {
+                        // The records go in batches of bound arrays, the records of a batch freed once
+                        // it is bound; a failing batch names its last record.
+                        qsizetype n = 0;
+                        for (const qsizetype batchSize : WDO_ExecuteBatchSizes(count)) {
+                            QList<QVariantList> arrays(parameters.size());
+                            for (QVariantList& array : arrays)
+                                array.reserve(batchSize);
+                            for (qsizetype i = 0; i < batchSize; ++i) {
+                                RecordValues(parameters, command.TabDef, *command.DataRecords.At(i), values,
+                                             parameterText);
+                                traceRecord(++n);
+                                for (qsizetype p = 0; p < parameters.size(); ++p)
+                                    arrays[p].append(values[p]);
+                            }
+                            // The batch's records go at once: freeing them between the allocations of
+                            // the binding costs more than the binding itself.
+                            for (qsizetype i = 0; i < batchSize; ++i)
+                                command.DataRecords.AtFree(0);
+                            parameterText = ParameterText(values);
                             for (qsizetype p = 0; p < parameters.size(); ++p)
-                                arrays[p].append(values[p]);
+                                query.bindValue(parameters[p].Name, arrays[p]);
+                            for (const auto& [name, value] : command.FixedParams)
+                                query.bindValue(name, QVariantList(batchSize, value));
+                            if (!query.execBatch())
+                                connection.RaiseDriverError(query.lastError());
                         }
-                        // The batch's records go at once: freeing them between the allocations of
-                        // the binding costs more than the binding itself.
-                        for (qsizetype i = 0; i < batchSize; ++i)
-                            command.DataRecords.AtFree(0);
-                        parameterText = ParameterText(values);
-                        for (qsizetype p = 0; p < parameters.size(); ++p)
-                            query.bindValue(parameters[p].Name, arrays[p]);
-                        for (const auto& [name, value] : command.FixedParams)
-                            query.bindValue(name, QVariantList(batchSize, value));
-                        if (!query.execBatch())
-                            connection.RaiseDriverError(query.lastError());
-                    }
-                } else {
-                    qsizetype n = 0;
-                    for (const TWDO_DF_DataRecord* record : command.DataRecords) {
-                        BindRecord(query, parameters, command.TabDef, *record, values, parameterText);
-                        bindFixed(query);
-                        traceRecord(++n);
-                        if (!query.exec()) {
-                            parameterText = ParameterText(values);
-                            connection.RaiseDriverError(query.lastError());
-                        }
-                        if (command.RowMustExist && query.numRowsAffected() < 1) {
-                            parameterText = ParameterText(values);
-                            checkRowMet(query);
+                    } else {
+                        qsizetype n = 0;
+                        for (const TWDO_DF_DataRecord* record : command.DataRecords) {
+                            BindRecord(query, parameters, command.TabDef, *record, values, parameterText);
+                            bindFixed(query);
+                            traceRecord(++n);
+                            if (!query.exec()) {
+                                parameterText = ParameterText(values);
+                                connection.RaiseDriverError(query.lastError());
+                            }
+                            if (command.RowMustExist && query.numRowsAffected() < 1) {
+                                parameterText = ParameterText(values);
+                                checkRowMet(query);
+                            }
                         }
                     }
-                }
+                });
             } else {
                 qsizetype n = 0;
                 for (const TWDO_DF_DataRecord* record : command.DataRecords) {

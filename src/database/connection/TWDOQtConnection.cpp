@@ -503,6 +503,7 @@ void TWDOQtConnection::BeginTransaction()
     if (!FDatabase.transaction())
         RaiseDriverError(FDatabase.lastError());
     FInTransaction = true;
+    ++FTransactionNumber;
 }
 
 void TWDOQtConnection::CommitTransaction()
@@ -578,6 +579,7 @@ void TWDOQtConnection::RunReadOnly(const std::function<void()>& work)
         begin = [this] {
             Exec(u"START TRANSACTION READ ONLY"_s);
             FInTransaction = true;
+            ++FTransactionNumber;
         };
         end = [this] {
             FInTransaction = false;
@@ -619,8 +621,9 @@ QSqlQuery& TWDOQtConnection::PreparedQuery(const QString& sql)
     query->setForwardOnly(true);
     if (!query->prepare(sql))
         RaiseDriverError(query->lastError());
-    // Enough for the reads of every table of an object type, which come again for the next object.
-    constexpr size_t KeptStatements = 64;
+    // Enough for the reads and writes of every table of an object type, which come again for the
+    // next object.
+    constexpr size_t KeptStatements = 128;
     if (FPrepared.size() >= KeptStatements) {
         FRetired.push_back(std::move(FPrepared.front().Query));
         FPrepared.erase(FPrepared.begin());

@@ -95,6 +95,9 @@ public:
 
     bool HasTransactions() const;
     bool InTransaction() const { return FInTransaction; }
+    // Counts the transactions begun on the connection: work that runs under one number ran in one
+    // transaction.
+    uint64_t TransactionNumber() const { return FTransactionNumber; }
     void BeginTransaction();
     void CommitTransaction();
     void RollbackTransaction();
@@ -145,6 +148,7 @@ private:
     QString FPassword;
     QThread* FThread = nullptr;
     bool FInTransaction = false;
+    uint64_t FTransactionNumber = 0;
     // Nested read-only runs; SQLite leaves query_only when the outermost ends.
     int FReadOnlyDepth = 0;
     // The kept statements, the most recent last, and those put aside to be freed.

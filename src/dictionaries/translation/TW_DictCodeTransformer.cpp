@@ -1,9 +1,11 @@
 #include "dictionaries/translation/TW_DictCodeTransformer.h"
 
+#include "dictionaries/translation/TWFrame_DictCodeTransformerTabs.h"
 #include "dictionaries/translation/TW_DictCodeTransformDictionaries.h"
 #include "dictionaries/translation/TW_DictCodeTransformDictionary.h"
 #include "dictionaries/translation/TW_DictCodeTransformItem.h"
 #include "dictionaries/translation/TW_DictCodeTransformItems.h"
+#include "dictionaries/translation/TW_DictCodeTransformers.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
@@ -81,4 +83,11 @@ TWClass_DictCodeTransformDictionary* TWClass_DictCodeTransformer::GetDictionary(
             return pair;
     }
     return nullptr;
+}
+
+const TW_MetaClass& TWClass_DictCodeTransformer::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    if (GetParentClass(TWClass_DictCodeTransformers::StaticClass()))
+        return TWFrame_DictCodeTransformerTabs::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }

@@ -25,6 +25,8 @@ class TWClass_DictCodeTransformer : public TW_Borlex
     // Name; "General data transformation" while it is empty.
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 168; }
+    // Inside a list of table conversions the tabbed frame.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     TWClass_DictCodeTransformDictionaries* DictCodeTransformDictionaries() const;
     QString DstTabName() const { return GetPVString(PropDstTabName); }

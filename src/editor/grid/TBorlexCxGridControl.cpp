@@ -250,6 +250,10 @@ void TBorlexCxGridControl::InsertRecord()
     TBorlexCxTableView* view = FFocusedView;
     if (!view)
         return;
+    // The value typed into the open cell goes in first; a refused one keeps its cell.
+    ApplyFocusedEditValue();
+    if (FUI->EditorOpen())
+        return;
     view->InsertRecordCommand();
 }
 

@@ -150,7 +150,7 @@ void TBorlexCxColumnDelegate::setEditorData(QWidget* editor, const QModelIndex& 
     } else if (auto* line = dynamic_cast<QLineEdit*>(editor)) {
         line->setText(source->EditText(record, index.column()));
     }
-    FGrid->EditorStarted(editor);
+    FGrid->EditorStarted(editor, index);
 }
 
 void TBorlexCxColumnDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,

@@ -36,6 +36,10 @@ using namespace Qt::StringLiterals;
 
 namespace TBorlexCxGridDetail {
 
+// Dynamic properties of an editor: the record and field of its cell.
+constexpr const char* EditorRecordProperty = "borlexEditorRecord";
+constexpr const char* EditorFieldProperty = "borlexEditorField";
+
 // The footer: the summaries of the columns, under their columns.
 class TFooterBar : public QWidget
 {
@@ -317,6 +321,17 @@ void TBorlexCxGrid::SyncColumns()
 void TBorlexCxGrid::SyncFocus()
 {
     TBorlexCxTableView* view = ShownView();
+    // (A hidden editor is one the view is letting go already.)
+    if (view && state() == QAbstractItemView::EditingState && FEditor && FEditor->isVisible() &&
+        !FValidatingEditor && !EditorOnFocusedCell(FEditor)) {
+        // The view moved its focus away from the edited cell (a new record, a deletion): the
+        // editor of the old cell goes without writing anything.
+        QWidget* stale = FEditor;
+        QTableView::closeEditor(stale, QAbstractItemDelegate::NoHint);
+        FEditor = nullptr;
+        // Its focus-out closes it once more.
+        FClosedEditor = stale;
+    }
     if (!view || state() == QAbstractItemView::EditingState)
         return;
     const int row = view->FocusedRow();
@@ -422,7 +437,21 @@ void TBorlexCxGrid::FocusChanged(TBorlexCxTableView* view)
 
 QWidget* TBorlexCxGrid::OpenEditor() const
 {
-    return state() == QAbstractItemView::EditingState ? FEditor.data() : nullptr;
+    if (state() != QAbstractItemView::EditingState || !FEditor)
+        return nullptr;
+    return EditorOnFocusedCell(FEditor) ? FEditor.data() : nullptr;
+}
+
+bool TBorlexCxGrid::EditorOnFocusedCell(const QWidget* editor) const
+{
+    const TBorlexCxTableView* view = ShownView();
+    if (!view || !editor)
+        return false;
+    const QVariant record = editor->property(EditorRecordProperty);
+    if (!record.isValid())
+        return true; // not started through the delegate: taken as the focused cell's
+    return record.value<quintptr>() == quintptr(view->FocusedBorlexRecord()) &&
+           editor->property(EditorFieldProperty).toInt() == view->FocusedFieldIndex();
 }
 
 bool TBorlexCxGrid::EditorOpen() const
@@ -442,10 +471,19 @@ QString TBorlexCxGrid::EditorText() const
     return editor ? TBorlexCxColumnDelegate::EditorText(editor) : QString();
 }
 
-void TBorlexCxGrid::EditorStarted(QWidget* editor)
+void TBorlexCxGrid::EditorStarted(QWidget* editor, const QModelIndex& index)
 {
     FEditor = editor;
+    if (FClosedEditor == editor)
+        FClosedEditor = nullptr; // a new editor at the address of a deleted one
     FEditorInitialText = TBorlexCxColumnDelegate::EditorText(editor);
+    const TBorlexCxTableView* view = ShownView();
+    if (view && index.isValid() && !editor->property(EditorRecordProperty).isValid()) {
+        // The cell the editor writes into, from its start on (compared, never read through).
+        editor->setProperty(EditorRecordProperty,
+                            QVariant::fromValue(quintptr(view->RecordOfRow(index.row()))));
+        editor->setProperty(EditorFieldProperty, index.column());
+    }
 }
 
 void TBorlexCxGrid::PostEditor()
@@ -491,12 +529,27 @@ bool TBorlexCxGrid::ExecuteSaveDialog(const QStringList& filters, QString& fileN
 
 void TBorlexCxGrid::commitData(QWidget* editor)
 {
+    if (FValidatingEditor) {
+        // The refusal message took the focus from the editor: the editor stays as it is.
+        FRefused = editor == FValidatingEditor;
+        return;
+    }
     TBorlexCxTableView* view = ShownView();
     FCommitAccepted = false;
     FRefused = false;
-    if (!view)
+    // An editor left open on a cell the view no longer focuses would write into the focused one.
+    if (!view || !EditorOnFocusedCell(editor))
         return;
-    if (!view->EditorValidate(TBorlexCxColumnDelegate::EditorText(editor))) {
+    const QPointer<QWidget> alive(editor);
+    FValidatingEditor = editor;
+    const bool accepted = view->EditorValidate(TBorlexCxColumnDelegate::EditorText(editor));
+    FValidatingEditor = nullptr;
+    if (!alive) {
+        // The editor went while the refusal was shown: nothing is left to keep open or to close.
+        FClosedEditor = editor;
+        return;
+    }
+    if (!accepted) {
         // A refused value keeps the editor open.
         FRefused = true;
         return;
@@ -508,6 +561,14 @@ void TBorlexCxGrid::commitData(QWidget* editor)
 
 void TBorlexCxGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    if (FValidatingEditor == editor)
+        return;
+    if (FClosedEditor == editor) {
+        // Already deleted: only the address is compared.
+        FClosedEditor = nullptr;
+        FRefused = false;
+        return;
+    }
     if (FRefused) {
         FRefused = false;
         editor->setFocus();
@@ -572,7 +633,7 @@ bool TBorlexCxGrid::eventFilter(QObject* watched, QEvent* event)
 {
     auto* editor = qobject_cast<QWidget*>(watched);
     if (event->type() == QEvent::FocusIn && editor && editor != FEditor && state() == EditingState)
-        EditorStarted(editor);
+        EditorStarted(editor, currentIndex());
     if (event->type() != QEvent::KeyPress || !editor)
         return QTableView::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -593,9 +654,14 @@ bool TBorlexCxGrid::eventFilter(QObject* watched, QEvent* event)
     if (!navigation)
         return QTableView::eventFilter(watched, event);
     // The value goes in first; a refused one keeps the editor.
+    const QPointer<QWidget> alive(editor);
     commitData(editor);
     if (FRefused) {
         FRefused = false;
+        return true;
+    }
+    if (!alive) {
+        FClosedEditor = nullptr;
         return true;
     }
     closeEditor(editor, QAbstractItemDelegate::NoHint);

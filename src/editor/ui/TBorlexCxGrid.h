@@ -43,7 +43,8 @@ public:
     bool CommitAccepted() const { return FCommitAccepted; }
     void CellButtonClick(TBorlexPxButtonEdit* editor);
     void EditorImmediateChange(const QString& text);
-    void EditorStarted(QWidget* editor);
+    // The editor of the cell at the index has its value (the cell it writes into).
+    void EditorStarted(QWidget* editor, const QModelIndex& index);
 
     // ---- TBorlexDataGrid
     void AlignClientWithMargins(QWidget* parent, int left, int top, int right, int bottom) override;
@@ -105,6 +106,8 @@ private:
     void UpdateFrozenColumns();
     void FillViewCombo();
     QWidget* OpenEditor() const;
+    // The editor edits the cell the view focuses.
+    bool EditorOnFocusedCell(const QWidget* editor) const;
     TBorlexCxColumnDelegate* DelegateFor(int kind);
 
     TBorlexCxRowsModel* FModel;
@@ -115,6 +118,10 @@ private:
     std::vector<TBorlexCxColumnDelegate*> FDelegates;
     QPointer<QWidget> FEditor;
     QString FEditorInitialText;
+    // The editor whose value is being checked (a refusal message may be showing), and an editor
+    // that was deleted meanwhile (only its address is kept).
+    QWidget* FValidatingEditor = nullptr;
+    QWidget* FClosedEditor = nullptr;
     bool FSyncing = false;
     bool FCommitAccepted = false;
     bool FRefused = false;

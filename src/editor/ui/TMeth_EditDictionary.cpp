@@ -1,11 +1,15 @@
 #include "editor/ui/TMeth_EditDictionary.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "dictionaries/TW_DictionaryNeighbourHooks.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
 #include "dictionaries/model/TW_DictionaryCodeDefs.h"
+#include "dictionaries/model/TW_DictionaryCodeGraphic.h"
+#include "dictionaries/model/TW_DictionaryCodeSign.h"
+#include "dictionaries/model/TW_DictionaryCodeTypes.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
 #include "dictionaries/model/TW_DictionaryDescription.h"
 #include "dictionaries/model/TW_DictionaryParam.h"
@@ -18,8 +22,10 @@
 #include "dictionaries/model/TW_DictionaryTree.h"
 #include "dictionaries/model/TW_DictionaryTypeParam.h"
 #include "dictionaries/model/TW_DictionaryTypeParams.h"
+#include "dictionaries/translation/TW_TranslationTypes.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/ui/TBorlexCxGrid.h"
+#include "editor/ui/TDlgDictionaryEditor.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TTW_ValidInfo.h"
@@ -29,6 +35,8 @@
 #include "gui/TBorlexSpeedButton.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
@@ -110,6 +118,12 @@ TMeth_EditDictionary::TMeth_EditDictionary(QWidget* parent) : TBorlexMethodForm(
     FSBSave = ToolButton(tools, toolsLayout, u"SB_Save"_s, 1374);
     FSBInsertCode = ToolButton(tools, toolsLayout, u"SB_InsertCode"_s, 1799);
     FSBDeleteCode = ToolButton(tools, toolsLayout, u"SB_DeleteCode"_s, 4114);
+    FSBSettings = ToolButton(tools, toolsLayout, u"SB_Settings"_s, 1869);
+    FSBLanguages = ToolButton(tools, toolsLayout, u"SB_Languages"_s, 10012);
+    FSBTree = ToolButton(tools, toolsLayout, u"SB_Tree"_s, 2802);
+    FSBDependencies = ToolButton(tools, toolsLayout, u"SB_Dependencies"_s, 4129);
+    FBTCodeTypes = ToolButton(tools, toolsLayout, u"BTCodeTypes"_s, 2675);
+    FBTSigDlg = ToolButton(tools, toolsLayout, u"BTSigDlg"_s, 1561);
     FSBHelp = ToolButton(tools, toolsLayout, u"SB_Help"_s, 3005);
     toolsLayout->addStretch();
     layout->addWidget(tools);
@@ -135,6 +149,12 @@ TMeth_EditDictionary::TMeth_EditDictionary(QWidget* parent) : TBorlexMethodForm(
             FEditGrid->DeleteRecords();
     });
     connect(FSBHelp, &QToolButton::clicked, this, [this] { CallHelp(); });
+    connect(FSBSettings, &QToolButton::clicked, this, [this] { SB_SettingsClick(); });
+    connect(FSBLanguages, &QToolButton::clicked, this, [this] { SB_LanguagesClick(); });
+    connect(FSBTree, &QToolButton::clicked, this, [this] { SB_TreeClick(); });
+    connect(FSBDependencies, &QToolButton::clicked, this, [this] { SB_DependenciesClick(); });
+    connect(FBTCodeTypes, &QToolButton::clicked, this, [this] { BTCodeTypesClick(); });
+    connect(FBTSigDlg, &QToolButton::clicked, this, [this] { BTSigDlgClick(); });
 }
 
 TMeth_EditDictionary::~TMeth_EditDictionary()
@@ -175,6 +195,187 @@ void TMeth_EditDictionary::SetControlStatus()
     FLBHint->setVisible(changeCodes);
     FSBInsertCode->setEnabled(changeCodes);
     FSBDeleteCode->setEnabled(changeCodes);
+    for (TBorlexSpeedButton* button : {FSBSettings, FSBLanguages, FSBTree, FSBDependencies})
+        button->setEnabled(shown);
+    UpdateCodeButtons();
+}
+
+void TMeth_EditDictionary::UpdateCodeButtons()
+{
+    const bool mayEdit = FEditGrid && CanEditCurrentDictionary();
+    const bool hasTypes = FCurrentDic && FCurrentDic->TypeParams()->Count() > 0;
+    FBTCodeTypes->setVisible(mayEdit && hasTypes && (FocusedCode() || FocusedTypeParam()));
+    FBTSigDlg->setEnabled(mayEdit && FocusedCode() != nullptr);
+}
+
+int32_t TMeth_EditDictionary::CurrentLanguage() const
+{
+    if (!FEditGrid || !FGridTable || !FCurrentDic)
+        return -1;
+    const int field = FEditGrid->MainView()->FocusedFieldIndex();
+    const TWClass_FieldDefs* fields = FGridTable->TableStructure()->FieldDefs();
+    if (field >= 0 && field < fields->Count()) {
+        const QString name = fields->FieldDef(field)->Field_Name();
+        if (name.startsWith(u"CODE_L"_s, Qt::CaseInsensitive) && name.size() > 6)
+            return name.mid(6).toInt();
+    }
+    return FCurrentDic->Description()->ClassLanguage();
+}
+
+QPoint TMeth_EditDictionary::BelowButton(const QWidget* button) const
+{
+    return button->mapToGlobal(QPoint(0, button->height()));
+}
+
+void TMeth_EditDictionary::SB_SettingsClick()
+{
+    if (!FDicRegItem || !FCurrentDic || !PostPendingEdit(true))
+        return;
+    const bool optionsAllowed = CanChangeCodes() && !FDicRegItem->Dic_UGLDict();
+    // The settings as saved, for a "No" to the save question.
+    auto saved = TW_Borlex::CreateRoot<TWClass_DictionaryRegistrationItem>();
+    saved->AssignClass(FDicRegItem);
+    if (ExecuteDictionarySettingsDialog(FDicRegItem, optionsAllowed, BelowButton(FSBSettings))) {
+        if (!FDicRegBackup)
+            FDicRegBackup = std::move(saved);
+        FDicChanged = true;
+        FDicRegChanged = true;
+        TWClass_DictionaryDescription* description = FCurrentDic->Description();
+        description->SetOptions(FDicRegItem->Options());
+        description->SetDelimiters(FDicRegItem->Delimiters());
+        description->SetDisplayName(FDicRegItem->DisplayNameCLDefault());
+        RebuildEditGrid();
+        SetControlText();
+    }
+    SetControlStatus();
+}
+
+void TMeth_EditDictionary::SB_LanguagesClick()
+{
+    if (!FCurrentDic || !PostPendingEdit(true))
+        return;
+    TDlgSelDicLang dialog;
+    dialog.SetupEdits(FCurrentDic, BelowButton(FSBLanguages), CanEditCurrentDictionary());
+    if (dialog.exec() == QDialog::Accepted &&
+        (!dialog.FAddedIds.isEmpty() || !dialog.FDeletedIDs.isEmpty())) {
+        for (uint16_t id : dialog.FDeletedIDs)
+            FCurrentDic->RemoveLanguage(id);
+        std::vector<uint16_t>& languages = FCurrentDic->Codes()->LanguagesForChange();
+        for (uint16_t id : dialog.FAddedIds) {
+            if (std::find(languages.begin(), languages.end(), id) == languages.end())
+                languages.push_back(id);
+            try {
+                IBorlexSignLibraries::Current().LoadSignLib(TranslationTypes().GetSignTable(id), true);
+            } catch (const std::exception&) {
+                // A language without its signs is still a language.
+            }
+        }
+        MarkChanged();
+        RebuildEditGrid();
+    }
+    SetControlStatus();
+}
+
+void TMeth_EditDictionary::SB_TreeClick()
+{
+    if (!FDicRegItem || !FCurrentDic || !PostPendingEdit(true))
+        return;
+    if (FDicChanged)
+        RebuildEditGrid();
+    bool changed = false;
+    ExecuteDictionaryTreeDialog(FCurrentDic, changed, BelowButton(FSBTree));
+    if (changed)
+        MarkChanged();
+    SetControlStatus();
+}
+
+void TMeth_EditDictionary::SB_DependenciesClick()
+{
+    if (!FDicRegItem)
+        return;
+    QStringList users;
+    if (const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions()) {
+        TDictionaryRegistrationInfo info;
+        info.Descriptor = FDicRegItem->Descriptor();
+        info.DisplayNameUILocalized = FDicRegItem->DisplayNameUILocalized();
+        info.UGLDict = FDicRegItem->Dic_UGLDict();
+        info.UGLConfigDescriptor = FDicRegItem->Dic_UGLConfigDescriptor;
+        definitions->ListOfObjectTypesUseDictionary(info, users, false);
+    }
+    IBorlexDictionaryDataTypeUsage::Current().DICT_COMPLEX_ListOfDatTypesUseDictionary(
+        FDicRegItem->Descriptor(), users);
+    if (users.isEmpty())
+        MessageBoxResFmt(4174, {TWVariant(FDicRegItem->DisplayNameUILocalized())}, 4129, mtInformation);
+    else
+        MessageDialogText(users.join(u'\n'), LocalizedString(4129), {mbOK}, mbOK, mtInformation);
+}
+
+void TMeth_EditDictionary::BTCodeTypesClick()
+{
+    if (!FCurrentDic || !CanEditCurrentDictionary())
+        return;
+    TWClass_DictionaryCodeTypes* own = nullptr;
+    QString title;
+    if (TWClass_DictionaryCode* code = FocusedCode()) {
+        own = code->CodeTypes();
+        title = code->Code();
+    } else if (TWClass_DictionaryTypeParam* typeParam = FocusedTypeParam()) {
+        own = typeParam->TypeTypes();
+        title = typeParam->TypeName();
+    }
+    if (!own)
+        return;
+    // The dialog edits a copy: Cancel leaves the code as it was.
+    auto copy = TW_Borlex::CreateRoot<TWClass_DictionaryCodeTypes>();
+    copy->AssignClass(own);
+    if (ExecuteCodeTypesDialog(FCurrentDic, title, copy.get())) {
+        own->AssignClass(copy.get());
+        MarkChanged();
+    }
+}
+
+void TMeth_EditDictionary::BTSigDlgClick()
+{
+    const int32_t language = CurrentLanguage();
+    if (language < 0 || !FCurrentDic || !FDicRegItem)
+        return;
+    const QString signTable = TranslationTypes().GetSignTable(uint16_t(language));
+    try {
+        IBorlexSignLibraries::Current().LoadSignLib(signTable, true);
+    } catch (const std::exception&) {
+        // The dialog shows the numbers even without the library.
+    }
+    TWClass_DictionaryCode* code = FocusedCode();
+    if (!code)
+        return;
+    TCodeEditSign sign;
+    sign.SignTab = signTable;
+    sign.BackCol = 0xFFFFFFu;
+    TWClass_DictionaryCodeDef* def = code->CodeDefs()->FindCodeDef(language);
+    if (def) {
+        sign.SignNr1 = def->Sign()->Sign1();
+        sign.SignNr2 = def->Sign()->Sign2();
+        sign.BackCol = def->Sign()->BackColor();
+        sign.PenCol = def->Sign()->SignColor();
+        sign.Transparent = def->Sign()->Transparent();
+    }
+    bool accepted = false;
+    if (FDicRegItem->DictionaryType() == 1 && def && def->Graphic()->GraphicType() == 7) {
+        int32_t pattern = sign.SignNr1;
+        accepted = ExecuteFillPatternDialog(pattern, sign.PenCol, sign.BackCol, GetCenterPos());
+        sign.SignNr1 = pattern;
+    } else {
+        accepted = ExecuteCodeSignDialog(sign, GetCenterPos(), 1561, false, false, true);
+    }
+    if (!accepted)
+        return;
+    def = code->CodeDefs()->LanguageCodeDefNeeded(language);
+    def->Sign()->SetSign1(uint16_t(sign.SignNr1));
+    def->Sign()->SetSign2(uint16_t(sign.SignNr2));
+    def->Sign()->SetBackColor(sign.BackCol);
+    def->Sign()->SetSignColor(sign.PenCol);
+    def->Sign()->SetTransparent(sign.Transparent);
+    MarkChanged();
 }
 
 void TMeth_EditDictionary::InitMethod()
@@ -202,6 +403,7 @@ bool TMeth_EditDictionary::AcceptWOMClass()
 {
     FDicRegItem = nullptr;
     FCurrentDic = nullptr;
+    FDicRegBackup.reset();
     auto* node = dynamic_cast<TWOMSY_Dictionary*>(WOMClass());
     if (!node) {
         SetControlText();
@@ -211,6 +413,10 @@ bool TMeth_EditDictionary::AcceptWOMClass()
     TWClass_DictionaryRegistration* registration = DictionaryRegistration();
     if (!item || item->IsDatabaseDictionary() || !registration)
         return false;
+    // The node keeps a copy; the settings are changed and saved in the registration's own item.
+    if (TWClass_DictionaryRegistrationItem* registered =
+            registration->GetRegistrationItemByDescriptor(item->Descriptor()))
+        item = registered;
     ReleaseEditGrid();
     FDicRegItem = item;
     try {
@@ -262,6 +468,7 @@ void TMeth_EditDictionary::BuildEditGrid()
     view->OnFocusedRecordChanged = [this](TBorlexCxTableView*, TWClass_Record*, int) {
         const TWClass_DictionaryCode* code = FocusedCode();
         FCodeBefore = code ? code->Code() : QString();
+        UpdateCodeButtons();
     };
     view->HandleExtMesValComments = true;
     view->GroupByBoxVisible = false;
@@ -318,6 +525,15 @@ TWClass_DictionaryCode* TMeth_EditDictionary::FocusedCode() const
         return nullptr;
     const TWClass_Record* record = FEditGrid->FocusedRecord();
     return record ? dynamic_cast<TWClass_DictionaryCode*>(static_cast<TW_Borlex*>(record->BorlexTag))
+                  : nullptr;
+}
+
+TWClass_DictionaryTypeParam* TMeth_EditDictionary::FocusedTypeParam() const
+{
+    if (!FEditGrid || !FDicRegItem || !FCurrentDic)
+        return nullptr;
+    const TWClass_Record* record = FEditGrid->FocusedRecord();
+    return record ? dynamic_cast<TWClass_DictionaryTypeParam*>(static_cast<TW_Borlex*>(record->BorlexTag))
                   : nullptr;
 }
 
@@ -602,6 +818,7 @@ void TMeth_EditDictionary::SaveCurrentDictionary()
             registration->SaveDictionaryRegistration(true, false, registration->SyslibFolder());
         FDicChanged = false;
         FDicRegChanged = false;
+        FDicRegBackup.reset();
     } catch (...) {
         BuildEditGrid();
         throw;
@@ -639,6 +856,9 @@ bool TMeth_EditDictionary::AskSaveChanges()
         TWClass_DictionaryRegistration* registration = DictionaryRegistration();
         const QString descriptor = FDicRegItem->Descriptor();
         registration->UnLoadDictionary(descriptor);
+        if (FDicRegBackup)
+            FDicRegItem->AssignClass(FDicRegBackup.get());
+        FDicRegBackup.reset();
         FCurrentDic = nullptr;
         FCurrentDic = registration->LoadDictionary(descriptor, nullptr);
         BuildEditGrid();

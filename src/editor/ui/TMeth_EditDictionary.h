@@ -2,6 +2,7 @@
 
 #include "gui/TBorlexMethodForm.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <memory>
@@ -13,6 +14,7 @@ class TBorlexSpeedButton;
 class TWClass_Dictionary;
 class TWClass_DictionaryCode;
 class TWClass_DictionaryRegistrationItem;
+class TWClass_DictionaryTypeParam;
 class TWClass_Record;
 class TWClass_Table;
 class TTW_ValidInfo;
@@ -51,6 +53,23 @@ public:
     TBorlexSpeedButton* SBSave() const { return FSBSave; }
     TBorlexSpeedButton* SBInsertCode() const { return FSBInsertCode; }
     TBorlexSpeedButton* SBDeleteCode() const { return FSBDeleteCode; }
+    TBorlexSpeedButton* SBSettings() const { return FSBSettings; }
+    TBorlexSpeedButton* SBLanguages() const { return FSBLanguages; }
+    TBorlexSpeedButton* SBTree() const { return FSBTree; }
+    TBorlexSpeedButton* SBDependencies() const { return FSBDependencies; }
+    TBorlexSpeedButton* BTCodeTypes() const { return FBTCodeTypes; }
+    TBorlexSpeedButton* BTSigDlg() const { return FBTSigDlg; }
+    // The language of the focused column (the class language for fields that have none); -1
+    // without a grid.
+    int32_t CurrentLanguage() const;
+
+    // The toolbar's dialogs.
+    void SB_SettingsClick();
+    void SB_LanguagesClick();
+    void SB_TreeClick();
+    void SB_DependenciesClick();
+    void BTCodeTypesClick();
+    void BTSigDlgClick();
 
 private:
     bool AskSaveChanges();
@@ -60,6 +79,9 @@ private:
     void RebuildEditGrid();
     bool PostPendingEdit(bool showMessage);
     TWClass_DictionaryCode* FocusedCode() const;
+    TWClass_DictionaryTypeParam* FocusedTypeParam() const;
+    void UpdateCodeButtons();
+    QPoint BelowButton(const QWidget* button) const;
     void MarkChanged();
 
     void GridCanEditCell(TWClass_Record* record, int fieldIndex, bool& allow) const;
@@ -70,6 +92,8 @@ private:
     void GridBeforeDeleteRecord(TWClass_Record* record, bool& allow);
 
     TWClass_DictionaryRegistrationItem* FDicRegItem = nullptr;
+    // The registration item as it was before unsaved settings.
+    std::unique_ptr<TWClass_DictionaryRegistrationItem> FDicRegBackup;
     TWClass_Dictionary* FCurrentDic = nullptr;
     std::unique_ptr<TWClass_Table> FGridTable;
     TBorlexCxGrid* FEditGrid = nullptr;
@@ -85,4 +109,10 @@ private:
     TBorlexSpeedButton* FSBInsertCode = nullptr;
     TBorlexSpeedButton* FSBDeleteCode = nullptr;
     TBorlexSpeedButton* FSBHelp = nullptr;
+    TBorlexSpeedButton* FSBSettings = nullptr;
+    TBorlexSpeedButton* FSBLanguages = nullptr;
+    TBorlexSpeedButton* FSBTree = nullptr;
+    TBorlexSpeedButton* FSBDependencies = nullptr;
+    TBorlexSpeedButton* FBTCodeTypes = nullptr;
+    TBorlexSpeedButton* FBTSigDlg = nullptr;
 };

@@ -317,7 +317,7 @@ class TWClass_MeasurementDescription : public TW_Borlex,
     int32_t DICT_COMPLEX_RemoveUnusedDictionaries(const QString& folder,
                                                   TBorlexStringList& checkDictionaries);
     // Parameters bound to the old dictionary are bound to the new one.
-    void DICT_ChangeDictionaryItemDescriptor(const QString& oldDescriptor, const QString& newDescriptor);
+    void DICT_ChangeDictionaryItemDescriptor(const QString& oldDescriptor, const QString& newDescriptor) override;
 
 private:
     bool FLoadFailed = false;

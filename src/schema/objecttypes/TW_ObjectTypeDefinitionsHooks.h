@@ -195,6 +195,12 @@ public:
     // The type of a sign of the sign library; types 10 and 11 are symbols. 0 while no sign
     // registry is installed, so that no sign counts as a symbol.
     virtual int32_t GetSignTypeByNumber(const QString& /*signTable*/, int32_t /*number*/) const { return 0; }
+    // The colour the sign library gives its sign (its colour table at the sign's index); white
+    // while no sign registry is installed.
+    virtual uint32_t GetSignColorByNumber(const QString& /*signTable*/, int32_t /*number*/) const
+    {
+        return 0xFFFFFFu;
+    }
 
     static IBorlexSignLibraries& Current();
     static IBorlexSignLibraries* Install(IBorlexSignLibraries* hook);

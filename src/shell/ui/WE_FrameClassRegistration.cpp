@@ -1,6 +1,8 @@
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include "database/ui/DatabaseFrameRegistration.h"
+#include "dictionaries/ui/DictionariesFrameRegistration.h"
+#include "editor/ui/EditorFrameRegistration.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
 #include "schema/ui/SchemaFrameRegistration.h"
@@ -18,4 +20,6 @@ void RegisterFrameClasses()
     RegisterSchemaFrameClasses(registry);
     RegisterDatabaseFrameClasses(registry);
     RegisterObjectsFrameClasses(registry);
+    RegisterDictionariesFrameClasses(registry);
+    RegisterEditorFrameClasses(registry);
 }

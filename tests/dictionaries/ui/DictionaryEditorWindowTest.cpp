@@ -15,6 +15,7 @@
 #include "dictionaries/model/TW_DictionaryTypeParams.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/ui/TBorlexCxGrid.h"
+#include "editor/ui/TDlgDictionaryEditor.h"
 #include "editor/ui/TMeth_EditDictionary.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/model/TW_Borlex.h"
@@ -22,6 +23,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexEdit.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexTreeView.h"
 #include "schema/fields/TW_FieldDefs.h"
@@ -32,6 +35,7 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -351,4 +355,112 @@ TEST_F(DictionaryEditorWindow, WithoutTheRightTheDictionaryIsOnlyShown)
     EXPECT_FALSE(form->EditGrid()->CanAddRecord(false));
     EXPECT_FALSE(form->EditGrid()->CanDeleteRecord());
     EXPECT_FALSE(form->EditGrid()->CanEditCell(form->EditGrid()->FocusedRecord(), 3));
+}
+
+// New rows typed from the insert button: "$TYP5" becomes a type parameter named after its cell,
+// "$TRNUMB1" a parameter whose translations are locked; a refused cell keeps its editor open.
+TEST_F(DictionaryEditorWindow, NewRowsBecomeTypeParametersAndParameters)
+{
+    TEditedDictionary edited;
+    ASSERT_TRUE(edited.Open());
+    TBorlexCxGrid& grid = *edited.Form->EditGrid();
+    TBorlexCxTableView* view = grid.MainView();
+    const qsizetype typeParamsBefore = edited.Form->CurrentDic()->TypeParams()->Count();
+
+    edited.Driver.Click(edited.Form->SBInsertCode());
+    TWClass_Record* typeRow = grid.FocusedRecord();
+    ASSERT_NE(typeRow, nullptr);
+    TypeIntoCell(grid, view->FocusedBorlexRecordIndex(), 0, u"$TYP5"_s);
+    edited.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(typeRow->GetValue(3), LocalizedString(8613) + u" [$TYP5]"_s);
+    ASSERT_EQ(edited.Form->CurrentDic()->TypeParams()->Count(), typeParamsBefore + 1);
+    const auto* typeParam =
+        dynamic_cast<const TWClass_DictionaryTypeParam*>(static_cast<TW_Borlex*>(typeRow->BorlexTag));
+    ASSERT_NE(typeParam, nullptr);
+    EXPECT_EQ(typeParam->TypeID(), 5u);
+    EXPECT_TRUE(edited.Form->DicChanged());
+
+    edited.Driver.Click(edited.Form->SBInsertCode());
+    TWClass_Record* paramRow = grid.FocusedRecord();
+    ASSERT_NE(paramRow, nullptr);
+    ASSERT_NE(paramRow, typeRow);
+    TypeIntoCell(grid, view->FocusedBorlexRecordIndex(), 0, u"$TRNUMB1"_s);
+    edited.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(paramRow->GetValue(3), LocalizedString(8613) + u" [$TRNUMB1]"_s);
+    const int fields = grid.MainView()->BorlexTable()->TableStructure()->FieldDefs()->Count();
+    for (int field = 4; field < fields; ++field)
+        EXPECT_FALSE(grid.CanEditCell(paramRow, field)) << "translation field " << field;
+    EXPECT_TRUE(grid.CanEditCell(paramRow, 3));
+
+    // A type number that is not one is refused with its message; the editor stays open on the
+    // cell and nothing was freed under it.
+    edited.Driver.Click(edited.Form->SBInsertCode());
+    QString refusal;
+    edited.Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    TypeIntoCell(grid, view->FocusedBorlexRecordIndex(), 0, u"$TYPa"_s);
+    edited.Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(refusal.contains(LocalizedString(6067))) << refusal.toStdString();
+    QLineEdit* editor = OpenEditor(grid);
+    ASSERT_NE(editor, nullptr) << "the refused cell stays in edit";
+    EXPECT_EQ(editor->text(), u"$TYPa"_s);
+    EXPECT_EQ(edited.Form->CurrentDic()->TypeParams()->Count(), typeParamsBefore + 1);
+}
+
+// The toolbar's dialogs from the click: new settings are written with the dictionary and the
+// registration; an added language gets its column; the code tree is shown.
+TEST_F(DictionaryEditorWindow, SettingsLanguagesAndTreeFromTheToolbar)
+{
+    TEditedDictionary edited;
+    ASSERT_TRUE(edited.Open());
+    TMeth_EditDictionary& form = *edited.Form;
+    const QString registrationFile =
+        Ext_SystemLibraryFilePath(DictionaryRegistration()->SyslibFolder(), u"DICREG.SYS"_s);
+    const QByteArray registrationBefore = [&] {
+        QFile file(registrationFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    edited.Driver.OnWindow<TDlgSelDicSettings>([&](TDlgSelDicSettings& dialog) {
+        EXPECT_TRUE(dialog.EdCutChars->isEnabled());
+        edited.Driver.Type(dialog.EdCutChars, u",;"_s);
+        edited.Driver.Click(dialog.ButtonOK);
+    });
+    edited.Driver.Click(form.SBSettings());
+    edited.Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(form.DicChanged());
+    EXPECT_EQ(form.CurrentDic()->Description()->Delimiters(), u",;"_s);
+
+    // A language the dictionary lacks: its column comes with the rebuilt grid.
+    const int fieldsBefore =
+        form.EditGrid()->MainView()->BorlexTable()->TableStructure()->FieldDefs()->Count();
+    edited.Driver.OnWindow<TDlgSelDicLang>([&](TDlgSelDicLang& dialog) {
+        edited.Driver.OnWindow<TDlgChooseName>([&](TDlgChooseName& choose) {
+            ASSERT_GT(choose.CBDropDownList_Names->count(), 0);
+            edited.Driver.Click(choose.ButtonOK);
+        });
+        edited.Driver.Click(dialog.SB_Add);
+        EXPECT_EQ(dialog.FAddedIds.size(), 1);
+        edited.Driver.Click(dialog.ButtonOK);
+    });
+    edited.Driver.Click(form.SBLanguages());
+    edited.Driver.ExpectAllWindowsSeen();
+    ASSERT_NE(form.EditGrid(), nullptr);
+    EXPECT_EQ(form.EditGrid()->MainView()->BorlexTable()->TableStructure()->FieldDefs()->Count(),
+              fieldsBefore + 1);
+
+    edited.Driver.OnWindow<TShowDicTree>([&](TShowDicTree& dialog) { edited.Driver.Click(dialog.ButtonOK); });
+    edited.Driver.Click(form.SBTree());
+    edited.Driver.ExpectAllWindowsSeen();
+
+    edited.Driver.OnMessageBox({});
+    edited.Driver.Click(form.SBSave());
+    edited.Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(form.DicChanged());
+    QFile registration(registrationFile);
+    ASSERT_TRUE(registration.open(QIODevice::ReadOnly));
+    EXPECT_NE(registration.readAll(), registrationBefore) << "the changed settings are registered";
+    auto reread = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
+    reread->LoadRegistrationFile(DictionaryRegistration()->SyslibFolder());
+    ASSERT_NE(reread->GetRegistrationItemByDescriptor(edited.Descriptor), nullptr);
+    EXPECT_EQ(reread->GetRegistrationItemByDescriptor(edited.Descriptor)->Delimiters(), u",;"_s);
 }
