@@ -77,7 +77,17 @@ class TWClass_Database : public TW_Borlex
     // description and projects are filled while a path passes and freed by ObjectPathReduceData.
     TW_Borlex* ObjectPathFindItem(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem) override;
     TW_Borlex* ObjectPathLastItem(TWClass_BorlexObjectPathItem* pathItem) override;
+    // A location object inserted from its class-XML text while the database uses unique location
+    // ids; anything else as every object does.
+    TW_Borlex* ObjectPathInsertObject(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem,
+                                      const TWVariant& objectData) override;
     void ObjectPathReduceData();
+    // The snapshot of the location object the step names; none with the step marked.
+    TW_Borlex* ReadDatabaseObject(TWClass_BorlexObjectPathItem* pathItem);
+    // A new object of the project from the snapshot's class-XML text; an empty project id only
+    // with unique location ids ("IERR_InsertDatabaseObject").
+    void InsertDatabaseObject(TWClass_BorlexObjectPathItem* pathItem, const QString& projectID,
+                              const QString& objectData);
     // The automation copy of the project list, read anew while the database is open.
     void API_RefreshDatabaseProjects();
     TWClass_DatabaseProjects* APIDatabaseProjects() const;

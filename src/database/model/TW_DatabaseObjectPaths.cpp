@@ -3,6 +3,11 @@
 
 #include "database/model/TW_Database.h"
 
+#include "database/model/IBorlexDatabaseObjects.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_BorlexObjectPathItem.h"
+#include "foundation/text/TW_Variant.h"
+
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_DatabaseProjects.h"
 #include "database/schema/TW_ProjectList.h"
@@ -14,10 +19,18 @@ namespace TWDatabaseObjectPathsDetail {
 constexpr uint8_t APIObjectTypeDefinitionsIdent = 3;
 constexpr uint8_t APIMeasurementDescriptionIdent = 4;
 constexpr uint8_t APIDatabaseProjectsIdent = 5;
+constexpr uint16_t DatabaseObjectClassNumber = 1068;
+
+bool UsesUniqueLocationIDs(const TWClass_Database& database)
+{
+    const TPJO_Database* physical = database.WDODatabase();
+    return physical && physical->UniqueLocationID();
+}
 
 } // namespace TWDatabaseObjectPathsDetail
 
 using namespace TWDatabaseObjectPathsDetail;
+using namespace Qt::StringLiterals;
 
 TWClass_DatabaseProjects* TWClass_Database::APIDatabaseProjects() const
 {
@@ -39,6 +52,8 @@ void TWClass_Database::API_RefreshDatabaseProjects()
 
 TW_Borlex* TWClass_Database::ObjectPathFindItem(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem)
 {
+    if (classNumber == DatabaseObjectClassNumber && pathItem && UsesUniqueLocationIDs(*this))
+        return ReadDatabaseObject(pathItem);
     TW_Borlex* found = TW_Borlex::ObjectPathFindItem(classNumber, pathItem);
     TPJO_Database* database = WDODatabase();
     const bool open = database && database->IsOpen();
@@ -75,4 +90,31 @@ void TWClass_Database::ObjectPathReduceData()
         if (TW_Borlex* child = GetChildObject(ident))
             child->ResetProperties();
     }
+}
+
+TW_Borlex* TWClass_Database::ObjectPathInsertObject(uint16_t classNumber,
+                                                    TWClass_BorlexObjectPathItem* pathItem,
+                                                    const TWVariant& objectData)
+{
+    if (classNumber == DatabaseObjectClassNumber && pathItem && UsesUniqueLocationIDs(*this)) {
+        InsertDatabaseObject(pathItem, QString(), objectData.ToString());
+        return nullptr;
+    }
+    return TW_Borlex::ObjectPathInsertObject(classNumber, pathItem, objectData);
+}
+
+TW_Borlex* TWClass_Database::ReadDatabaseObject(TWClass_BorlexObjectPathItem* pathItem)
+{
+    if (!pathItem)
+        return nullptr;
+    return IBorlexDatabaseObjects::Current().ReadDatabaseObject(*this, *pathItem);
+}
+
+void TWClass_Database::InsertDatabaseObject(TWClass_BorlexObjectPathItem* pathItem, const QString& projectID,
+                                            const QString& objectData)
+{
+    if (projectID.isEmpty() && !UsesUniqueLocationIDs(*this))
+        throw EBorlexError::CreateStr(u"IERR_InsertDatabaseObject"_s);
+    if (pathItem)
+        IBorlexDatabaseObjects::Current().InsertDatabaseObject(*this, *pathItem, projectID, objectData);
 }

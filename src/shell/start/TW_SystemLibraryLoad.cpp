@@ -11,6 +11,7 @@
 #include "gis/VEZOCoordinateSystems.h"
 #include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
+#include "measurements/data/TW_DatabaseObject.h"
 #include "measurements/evaluation/TMeasurementEvaluationServices.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
 #include "queries/objectqueries/TW_QuerySystemLoader.h"
@@ -112,6 +113,7 @@ void RegisterSystemLibrarySteps()
     RegisterDictionarySystemLibraryStep();
     InstallMeasurementQueryServices();
     InstallMeasurementEvaluationServices();
+    InstallDatabaseObjects();
     InstallGISCoordinateConversion();
     RegisterObjectQuerySystemLibraryStep();
 }
