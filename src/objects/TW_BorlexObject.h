@@ -817,6 +817,8 @@ class TWClass_BorlexObject : public TW_Borlex
     // Display name + " [" + descriptor + "]" for the layer tables (types 2 and 40) and every layer
     // version table of the object; with the ground-description types when asked.
     void LAYERS_AddTableNames(TBorlexStringList& list, bool addUGLDescriptionTypes) const;
+    // The same entries sorted, each as "23" + tab + entry for a list view (image 23).
+    void LAYERS_AddTableNamesLV(TBorlexStringList& list, bool addUGLDescriptionTypes) const;
     // The layer table to use: the first filled candidate that is a main table, else the first
     // filled one; empty when none holds layers.
     QString LAYERS_AutoFindTable() const;
