@@ -139,3 +139,8 @@ TObjectDictionaryServicesScope::~TObjectDictionaryServicesScope()
 {
     IObjectDictionaryServices::InstalledPointer() = FPrevious;
 }
+
+void IObjectDictionaryServices::BuildValidKeysTree(const QString& /*dictionaryDesc*/,
+                                                   const QStringList& /*keys*/) const
+{
+}

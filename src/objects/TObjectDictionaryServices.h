@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -50,6 +51,9 @@ struct TObjectCodeInfo
     uint8_t BarWide = 100;
     QString PercentFormula;
     TDrawSign DrawSign;
+    // The definition's graphic (its line style is the length of a sample sign); HasGraphic false
+    // without one.
+    bool HasGraphic = false;
     uint16_t GraphicType = 0;
     uint16_t SymbolNumber = 0;
     uint8_t LineStyle = 0;
@@ -176,6 +180,10 @@ public:
     // reference of elevation formats); empty when it cannot be calculated, and without the
     // dictionaries.
     virtual QString CalcMacroValue(const QString& macroText, double datum) const;
+
+    // Restricts the code tree of the loaded dictionary to the keys it knows ("%ValidKeys"); no keys
+    // remove the restriction. Nothing without dictionary.
+    virtual void BuildValidKeysTree(const QString& dictionaryDesc, const QStringList& keys) const;
 
     // The installed services, else the quiet default.
     static IObjectDictionaryServices& Current();

@@ -23,7 +23,8 @@ const IRecordEvaluationServices*& Installed()
 
 } // namespace TRecordEvaluationServicesDetail
 
-double IRecordEvaluationServices::EvaluateRecordFormulaOnce(const QString& formula, const TWClass_Record& record,
+double IRecordEvaluationServices::EvaluateRecordFormulaOnce(const QString& formula,
+                                                            const TWClass_Record& record,
                                                             const TWClass_FieldDefs& recordFields,
                                                             bool emptyValuesToZero, bool& calculationOK) const
 {
@@ -35,9 +36,9 @@ double IRecordEvaluationServices::EvaluateRecordFormulaOnce(const QString& formu
     return 0.0;
 }
 
-std::unique_ptr<IRecordFormula> IRecordEvaluationServices::PrepareRecordFormula(const QString& formula,
-                                                                                const TWClass_FieldDefs& recordFields,
-                                                                                bool emptyValuesToZero) const
+std::unique_ptr<IRecordFormula>
+IRecordEvaluationServices::PrepareRecordFormula(const QString& formula, const TWClass_FieldDefs& recordFields,
+                                                bool emptyValuesToZero) const
 {
     (void)formula;
     (void)recordFields;
@@ -61,4 +62,11 @@ const IRecordEvaluationServices& IRecordEvaluationServices::Current()
 const IRecordEvaluationServices* IRecordEvaluationServices::Install(const IRecordEvaluationServices* services)
 {
     return std::exchange(TRecordEvaluationServicesDetail::Installed(), services);
+}
+
+std::vector<int32_t> IRecordEvaluationServices::CalculateObjectFormulas(TWClass_BorlexObject& /*object*/,
+                                                                        TWClass_Record& /*record*/,
+                                                                        int32_t /*changedFieldIndex*/) const
+{
+    return {};
 }

@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
+class TWClass_BorlexObject;
 class TWClass_FieldDefs;
 class TWClass_Record;
 
@@ -45,6 +47,10 @@ public:
                                                                  bool emptyValuesToZero) const;
     // A rule of kind "record read-only" of the record's table fires on the record. Default: false.
     virtual bool RecordReadOnlyConditionHolds(const TWClass_Record& record) const;
+    // The calculation formulas of the record's table, taken from the object's definitions, after
+    // the field changed; the indexes of the fields written. Default: none.
+    virtual std::vector<int32_t> CalculateObjectFormulas(TWClass_BorlexObject& object, TWClass_Record& record,
+                                                         int32_t changedFieldIndex) const;
 
     // The installed services; the quiet default until some are installed.
     static const IRecordEvaluationServices& Current();

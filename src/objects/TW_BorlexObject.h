@@ -25,6 +25,10 @@ class TSVO_ComponentPics;
 class TSVO_GWaterPics;
 class TSVO_LayerPics;
 class TSVO_LayerTexts;
+class TSVO_SamplePics;
+class TSVO_SEPFltr;
+class TSVO_SEPFltrs;
+struct TTorvidProfileValue;
 class TSVO_SpecialPics;
 class TSVO_BackFillPics;
 class TSVO_WellDepthPics;
@@ -515,7 +519,8 @@ class TWClass_BorlexObject : public TW_Borlex
     void UNITS_SetPrimary(TUnitType unitType);
     // Takes over the unit bits (2 and 3) of registry options.
     void UNITS_AssignLocRegOpt(uint32_t locRegOptions);
-    // A link record (field 2 the object, 3 the linked INVID, 4 its investigation type).
+    // A link record of the table type: the object's INVID in fields 2 and 4, the linked INVID in 3
+    // and its investigation type in 5.
     void TABLES_InsertLink(uint16_t tableType, const QString& inv, const QString& invType);
     // The parent database creates "KRUVSTV2" objects by its own procedure; false without one.
     bool RUNTIME_LocCreateKRUV() const;
@@ -812,6 +817,8 @@ class TWClass_BorlexObject : public TW_Borlex
     // Display name + " [" + descriptor + "]" for the layer tables (types 2 and 40) and every layer
     // version table of the object; with the ground-description types when asked.
     void LAYERS_AddTableNames(TBorlexStringList& list, bool addUGLDescriptionTypes) const;
+    // The same entries sorted, each as "23" + tab + entry for a list view (image 23).
+    void LAYERS_AddTableNamesLV(TBorlexStringList& list, bool addUGLDescriptionTypes) const;
     // The layer table to use: the first filled candidate that is a main table, else the first
     // filled one; empty when none holds layers.
     QString LAYERS_AutoFindTable() const;
@@ -979,6 +986,200 @@ class TWClass_BorlexObject : public TW_Borlex
     // The filter (type 8, field 2; without such a table type 31, field 3) with the INVID.
     bool WELL_FindFilterByInvID(const QString& invid, TWClass_Record*& record,
                                 TWClass_TableStructure*& structure) const;
+
+    // ==== Samples, full text, derived values, units, SEP text, foundation analysis ====
+    // --- SAMPLES_: the sample table (type 9: INVID in field 2, top 3, bottom 4) ---
+    // What the sample column of a log asks for.
+    struct TSamplePicturesRequest
+    {
+        int32_t ATRCDrv = 0; // language of the signs
+        int32_t TRCTx = 0;   // language of the label texts
+        double Von = 0.0;
+        double Bis = 0.0;
+        double Angle = 1.0;
+        // The pictures span the samples' own ranges; otherwise the ranges are cut to Von..Bis.
+        bool Auto = true;
+        QString SymbolField;
+        QString Macro;
+        QString PBArten;
+        QString PBArtenField;
+        bool PBArtenAsExcl = false;
+        QString OptionalSelection;
+        QString SampleBegField;
+        QString SampleEndField;
+    };
+    // Copies of the samples with von < bottom <= bis of the listed kinds (comma separated, empty:
+    // all) in a table of the caller; none when nothing is chosen.
+    std::unique_ptr<TWClass_Table> SAMPLES_CreateSampleList(double von, double bis,
+                                                            const QString& sampleTypes);
+    // The samples of one layer record: from the bottom of the record before it (0 for the first).
+    std::unique_ptr<TWClass_Table> SAMPLES_CreateSampleList(const QString& layerDesc, int32_t recordIndex,
+                                                            int32_t layerID);
+    // "$" + the name of the bottom field + "$"; empty without sample table.
+    QString SAMPLES_CreateDefaultTranslation() const;
+    // Gives every sample of the table (when it is of type 9) without INVID a new one.
+    void SAMPLES_CheckInvIds(const QString& sampleDesc);
+    // The "SMP_COND" value of the sample with the INVID; false without field or sample.
+    bool SAMPLES_GetSampleCondition(const QString& invid, TWClass_Record*& sampleRecord,
+                                    int32_t& conditionField, int32_t& conditionValue) const;
+    // 0 pictures made, -1 none made, -2 no sample table, no such begin or end field, or no sample
+    // chosen.
+    int32_t SAMPLES_CalculatePictures(const TSamplePicturesRequest& request, TSVO_SamplePics& resPRBPic);
+
+    // --- LAYERS_: layer tables as full text ("/" between the fields, one line per layer) ---
+    // Lines of main layers from the depth-to field on, lines of components ("  >from-to/...") in
+    // component tables; each line carries its record as object. maxFields -1 shows every field.
+    // The export form writes "." and ends lines with "$"; mainTabDef and subTabDef, when both are
+    // given, receive the columns of main and component lines.
+    void LAYERS_CreateFullText(const QString& tabDesc, TBorlexStringList& theText, int32_t maxFields,
+                               bool forSEPExport, QChar decSep, bool& hasComponents,
+                               TWClass_TableStructure* mainTabDef, TWClass_TableStructure* subTabDef) const;
+    void LAYERS_CreateFullTextEditor(const QString& tabDesc, TBorlexStringList& theText, QChar decSep,
+                                     bool& hasComponents, TWClass_TableStructure* mainTabDef,
+                                     TWClass_TableStructure* subTabDef) const;
+    void LAYERS_CreateFullTextSEPExport(const QString& tabDesc, TBorlexStringList& theText) const;
+    // Writes the lines of a plain layer table back: only changed values are written and mark their
+    // record. A numeric part that is no number leaves the whole table as it was (false, the line
+    // number from 1 in failedLine).
+    bool LAYERS_UpdateFullText(const QString& tabDesc, const TBorlexStringList& theText,
+                               int32_t* failedLine = nullptr);
+    // The same for a component table; memoLines (the editor's lines) take the records as objects.
+    bool LAYERS_UpdateFullTextComponents(const QString& tabDesc, const TWClass_TableStructure& mainTabDef,
+                                         const TWClass_TableStructure& subTabDef,
+                                         const TBorlexStringList& theText, TBorlexStringList* memoLines,
+                                         int32_t* failedLine = nullptr);
+    // 0 usable; 1 no structure; 3 a value holds "/"; 4 records cannot be inserted or deleted; 5 a
+    // component table other than the SEP3 layer tables; 6 a field from index 2 on is read-only.
+    uint8_t LAYERS_CanUseFullEditor(const QString& tabDesc) const;
+    // The index of the last record with an error, -1 for none; without log the first error ends it.
+    int32_t LAYERS_CheckSyntax(const QString& tabDesc, TBorlexStringList* errorLog);
+
+    // --- LAYERS_: table lists, preview, AGS lines ---
+    bool LAYERS_IsDINFormularTabDesc(const QString& desc) const;
+    // Fills the own draw table with the layer recordIndex of the source's data table, scaled so
+    // that it ends at layerHeight. Ground-description data are not carried yet.
+    void LAYERS_LayerPreview_Change(const TWClass_BorlexObject& sourceObject,
+                                    const QString& dataTableDescriptor, const QString& drawTableDescriptor,
+                                    int32_t recordIndex, double layerHeight);
+    // Ground units and the extent of the ground descriptions: nothing without ground-description
+    // boreholes, which this program does not carry yet.
+    void LAYERS_AddGroundUnitData(TWClass_Table& dataTable, TWClass_Table& depthTable,
+                                  const QString& groundUnitField) const;
+    void LAYERS_UGL_GetMinMaxDepth(double& top, double& bottom) const;
+    // One layer of ground descriptions as the AGS lines take it.
+    struct TAGSLayer
+    {
+        double Top = 0.0;
+        double Bottom = 0.0;
+        QString Description;
+        QString LegendNumber;
+        QString LegendName;
+        QString GroundUnit;
+        QString BGSCode;
+        QString BGSText;
+        struct TSub
+        {
+            bool TopDefined = false;
+            bool BottomDefined = false;
+            double Top = 0.0;
+            double Bottom = 0.0;
+            QString Description;
+        };
+        std::vector<TSub> SubLayers;
+    };
+    // The AGS legend of the ground descriptions, the GEOL and DETL lines and the abbreviations;
+    // empty without ground-description boreholes.
+    QString LAYERS_ToAGS(QStringList& geolList, QStringList& detlList, QStringList& abbrList, bool ags31,
+                         const QString& descriptionTypeDesc);
+    // The lines of the layers for the hole key (3.1 form with "<CONT>" lines, or the 4 form).
+    static void LAYERS_AGSLines(const QString& holeKey, const std::vector<TAGSLayer>& layers, bool ags31,
+                                QStringList& geolList, QStringList& detlList, QStringList& abbrList);
+    // The number of values replaced in the field; a table or field that may not be edited sets
+    // wasReadOnly and changes nothing.
+    int32_t TABLES_SearchAndReplace(const QString& tabDesc, const QString& fieldName, const QString& toSearch,
+                                    const QString& toReplace, bool& wasReadOnly, bool withWildCard);
+
+    // --- SVQ_, UGL_, DYNMESDATA_: ground descriptions, layer-query texts, dynamic tables ---
+    void SVQ_GroundDescriptionPrepareTable(const QString& dataSource, TWClass_Table& layerTable) const;
+    bool SVQ_CalcWLQTexte(const QString& txFormel, const TSVO_LayerPics* dinPics, TSVO_LayerTexts& resTxte);
+    void SVQ_GroundDescriptionCreateAGSLegend(const QString& descriptionTypeDesc, QString& result);
+    // The layer-query syntax of the object type and table: -1 while no syntax is registered.
+    int32_t SVQ_GetSyntaxWLS(const QString& desc) const;
+    int32_t SVQ_GetSyntaxGLS(const QString& desc) const;
+    void SVQ_CheckSchichtSyntaxWLS(const QString& desc, const TWClass_Table& table, QString& result,
+                                   const TWClass_Record& record) const;
+    void SVQ_CheckSchichtSyntaxGLS(const QString& desc, const TWClass_Table& table, QString& result,
+                                   const TWClass_Record& record) const;
+    bool UGL_Borehole_InvalidConfigFile() const;
+    void UGL_AddDescriptionTypesListToSamples(TBorlexStringList& list, const QString& mesKennung) const;
+    void DYNMESDATA_BuildParameters(TWClass_BorlexTree& tree, TWClass_BorlexTreeNode* parentNode,
+                                    TLTO_BuildFieldListOptions options, const QString& dataTableDesc) const;
+    void DYNMESDATA_AddTableNames(TBorlexStringList& list) const;
+    TWClass_Table* DYNMESDATA_FindTable(const QString& dataTableDesc) const;
+
+    // --- Edit_: values derived after a field change ---
+    // Formulas, derived coordinates, map sheet, district, elevation, archive number, layer fields
+    // and the fields whose code-list offer follows the changed one. Values set go into the record
+    // and their indexes into calculatedFields (each once).
+    void Edit_FieldContentChanged(TWClass_Record& editRecord, int32_t fieldIndex,
+                                  TWClass_IDList& calculatedFields, TWClass_IDList& dictionaryRefreshFields,
+                                  QString& calculationMessage);
+    void Edit_CalculateObjectFormulas(TWClass_Record& editRecord, int32_t fieldIndex,
+                                      TWClass_IDList* calculatedFields);
+    // "XCOORD", "YCOORD" and "KSYS" of the general data are all non-zero.
+    bool Edit_YIRM_HasValidCoordinates();
+    bool Edit_PrepareYIRM_DictionaryBPKART();
+
+    // --- UNITS_, UNITSYSTEM_: stored and shown units ---
+    bool UNITS_LocRegOptImperialUnit() const { return (LocRegOptions & 4u) != 0; }
+    bool UNITS_ShowLocRegOptImperialUnit() const { return (LocRegOptions & 8u) != 0; }
+    void UNITS_SetLocOptionsImperialUnit(bool setOn);
+    void UNITS_SetLocRegOptShowUnit(TUnitType showUnit);
+    // ShowImperialUnit and ActConversionType from LoadedUnitType and the registry options.
+    void UNITS_PrepareConversionType();
+    void UNITSYSTEM_ConvertValues(const QString& unitSystem);
+    void UNITSYSTEM_PrepareGraphicStructure(const QString& unitSystem);
+
+    // --- IMPORT_, EXPORT_: the SEP1 text of one object ---
+    // One item of the well-construction lines 14 to 18 of a SEP1 text: a borehole section (kind 0),
+    // a filter (1) of filter kind Number, or a filling (2) of filling kind Number.
+    struct TSEP1WellRow
+    {
+        uint8_t Kind = 0;
+        uint8_t Number = 0;
+        double Top = 0.0;
+        double Bottom = 0.0;
+        double Diameter = 0.0;
+        QString Material;
+    };
+    // Adds the well rows read from a SEP1 text to the well construction.
+    void IMPORT_AddSEP1WellRows(const std::vector<TSEP1WellRow>& rows);
+    // 0 done; 1 no general-data structure; 2 fewer lines than the filter needs; 3 no layer table.
+    // A damaged layer or header value raises EBorlexError with the line number and leaves the
+    // object as it was.
+    int32_t IMPORT_ReadSEP1(const QStringList& sep1, const TSVO_SEPFltr& impFltr, int32_t meridian,
+                            const QString& saveX, const QString& saveY);
+    void IMPORT_RecodeSEPRecord(TWClass_Record& record, const TWClass_TableStructure& tabDef) const;
+    // 0 done; 1 no general-data structure; 2 no filter for the object type; 3 no layer table.
+    int32_t EXPORT_WriteSEPToStrings(const TSVO_SEPFltrs& filters, QStringList& resultStrings);
+
+    // --- TORVID_: foundation-analysis objects ---
+    bool TORVID_IsResultObject();
+    void TORVID_SetCoords(const TWClass_Table& sourceTable);
+    QString TORVID_ConfigVersion() const;
+    // The values that belong to a general-data field add it (name with fldNamePrefix, long name
+    // with longNamePrefix) and a field of the same name + "_UNIT" to the structure, and the general
+    // data take their display text and unit.
+    void TORVID_AddRuntimeGeneralData(const std::vector<TTorvidProfileValue>& values,
+                                      TWClass_TableStructure& generalDataStructure,
+                                      const QString& longNamePrefix, const QString& fldNamePrefix);
+    // True when at least one data sequence was created from a profile input.
+    bool TORVID_AddRuntimeProfilData(const std::vector<TTorvidProfileValue>& values, const QString& dsPrefix);
+    // "depth<TAB>number" lines (depths with three decimals), joined by line breaks.
+    static QString TORVID_ProfileDataLines(const QList<double>& depths, const QList<double>& numbers);
+    // A new data sequence of the name holding the lines; false when none was made.
+    bool TORVID_CreateProfileSequence(const QString& name, const QString& data);
+    // ==== end of samples ... foundation analysis ====
 
 private:
     friend class TWBorlexObjectMacroExpansion;

@@ -132,32 +132,20 @@ QString TWClass_BorlexObject::DATASEQ_CreateSndBlobString(const TWClass_Table& s
 
 // ---- Units and links ----------------------------------------------------------------------------
 
-void TWClass_BorlexObject::UNITS_SetPrimary(TUnitType unitType)
-{
-    // Bit 2 of the registry options: the values are stored in imperial units.
-    if (unitType == tuc_imperial)
-        LocRegOptions |= 4u;
-    else
-        LocRegOptions &= ~4u;
-}
-
-void TWClass_BorlexObject::UNITS_AssignLocRegOpt(uint32_t locRegOptions)
-{
-    LocRegOptions = (LocRegOptions & ~12u) | (locRegOptions & 12u);
-}
-
 void TWClass_BorlexObject::TABLES_InsertLink(uint16_t tableType, const QString& inv, const QString& invType)
 {
     TWClass_Table* table = TABLES_TableNeeded(tableType);
     if (!table)
         return;
     TWClass_Record* record = table->AppendObjectRecord(false);
-    const TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();
-    record->SetValue(2, INVID_GetLocationINVID());
-    if (fields.Count() > 3)
-        record->SetValue(3, inv);
-    if (fields.Count() > 4)
-        record->SetValue(4, invType);
+    const qsizetype count = table->TableStructure()->FieldDefs()->Count();
+    // The object itself in fields 2 and 4, the linked measuring point in 3 and 5.
+    const QString own = INVID_GetLocationINVID();
+    const std::pair<qsizetype, QString> values[] = {{2, own}, {3, inv}, {4, own}, {5, invType}};
+    for (const auto& [field, value] : values) {
+        if (field < count)
+            record->SetValue(field, value);
+    }
     record->SetRecordState(trst_update);
 }
 

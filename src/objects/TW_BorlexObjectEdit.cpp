@@ -101,9 +101,16 @@ bool NetworkPESKB()
     return special && special->NetworkPESKB();
 }
 
+bool NetworkYIRM()
+{
+    const TWClass_BorlexConfigSpecialFunctions* special = SpecialFunctions();
+    return special && special->NetworkYIRM();
+}
+
 // The records of a layer table that count as neighbours of the record: the main layers of a table
 // with components, every record otherwise, in table order.
-std::vector<const TWClass_Record*> LayerSequence(const TWClass_Table& table, bool components, int32_t counterField)
+std::vector<const TWClass_Record*> LayerSequence(const TWClass_Table& table, bool components,
+                                                 int32_t counterField)
 {
     std::vector<const TWClass_Record*> sequence;
     for (int32_t i = 0; i < table.RecordCount(); ++i) {
@@ -143,8 +150,8 @@ bool TWClass_BorlexObject::RUNTIME_LocEditDELMO_SEP3() const
 // ---- Versions ----------------------------------------------------------------------------------
 
 TWClass_Table* TWClass_BorlexObject::EDIT_PrepareVersion(TVersionTableType kind, int32_t& version,
-                                                         int32_t& versionRecordIndex, QString& masterTableDesc,
-                                                         QString& detailTableDesc)
+                                                         int32_t& versionRecordIndex,
+                                                         QString& masterTableDesc, QString& detailTableDesc)
 {
     versionRecordIndex = -1;
     masterTableDesc.clear();
@@ -201,7 +208,8 @@ int32_t TWClass_BorlexObject::EDIT_NavigateVersion(TVersionTableType kind, TEdit
         case engd_Create:
             break;
         }
-        const TWClass_Record* record = target >= 0 && target < title->RecordCount() ? title->GetRecord(target) : nullptr;
+        const TWClass_Record* record =
+            target >= 0 && target < title->RecordCount() ? title->GetRecord(target) : nullptr;
         if (!record)
             return -1;
         bool isNumber = false;
@@ -255,7 +263,13 @@ void TWClass_BorlexObject::Edit_ValidateLayerDepths(const TWClass_TableStructure
     const bool negativeAllowed = description && description->AllowNegativeLayerDepth();
     const int32_t idField = validateStructure.GetDepthLayerIDFld();
     const int32_t counterField = validateStructure.GetDepthLayerCntFld();
-    const double depth = validateRecord.GetValueReal(toField);
+    // A stored depth that does not read as a number is a finding of its own, not a depth of 0.
+    bool depthReadable = true;
+    const double depth = validateRecord.GetValueReal(toField, depthReadable);
+    if (!depthReadable && !validateRecord.GetValueEmpty(toField)) {
+        Refuse(validInfo, toField, LocalizedString(7038));
+        return;
+    }
 
     const bool subLayer = components && counterField >= 0 && !validateRecord.IsMainLayer(counterField);
     if (!subLayer) {
@@ -277,7 +291,8 @@ void TWClass_BorlexObject::Edit_ValidateLayerDepths(const TWClass_TableStructure
         }
         // A neighbour without a depth gives nothing to compare with.
         double neighbourDepth = 0.0;
-        if (previous && Ext_TryStrToFloat(previous->GetValue(toField), neighbourDepth) && !(depth > neighbourDepth)) {
+        if (previous && Ext_TryStrToFloat(previous->GetValue(toField), neighbourDepth) &&
+            !(depth > neighbourDepth)) {
             Refuse(validInfo, toField, LocalizedString(1845));
             return;
         }
@@ -319,8 +334,8 @@ void TWClass_BorlexObject::Edit_ValidateLayerDepths(const TWClass_TableStructure
     }
 }
 
-void TWClass_BorlexObject::Edit_ValidateRecordContent(TWClass_Record& validateRecord, const TWClass_IDList& fields,
-                                                      TTW_ValidInfo& validInfo)
+void TWClass_BorlexObject::Edit_ValidateRecordContent(TWClass_Record& validateRecord,
+                                                      const TWClass_IDList& fields, TTW_ValidInfo& validInfo)
 {
     using namespace TWBorlexObjectEditDetail;
     validInfo.InLayerValidType = TTW_ValidLayerType::rt_standard;
@@ -330,12 +345,31 @@ void TWClass_BorlexObject::Edit_ValidateRecordContent(TWClass_Record& validateRe
     const QString tableCode = TableCode(*structure);
     const uint16_t tableType = TableType(*structure);
 
-    // 1. Layer depths. (The layer syntax of the layer queries applies once a syntax is registered
-    // for the object type; none is yet.)
+    // 1. Layer depths, then the layer syntax of the layer queries where one is registered.
     if (tableType == 2 || tableType == 19) {
         Edit_ValidateLayerDepths(*structure, validateRecord, fields, validInfo);
         if (!validInfo.IsValid)
             return;
+        const TWClass_Table* table =
+            SVQ_GetSyntaxWLS(tableCode) != -1 ? TABLES_FindTable(tableCode) : nullptr;
+        if (table) {
+            QString result;
+            SVQ_CheckSchichtSyntaxWLS(tableCode, *table, result, validateRecord);
+            if (!result.isEmpty()) {
+                // "message [FIELD]" names the field in error.
+                int32_t fieldIndex = validInfo.InFieldIndex;
+                const qsizetype open = result.lastIndexOf(u'[');
+                if (result.endsWith(u']') && open >= 0) {
+                    const int32_t named =
+                        FieldIndex(*structure, result.mid(open + 1, result.size() - open - 2));
+                    if (named >= 0)
+                        fieldIndex = named;
+                    result = Ext_TrimRightBlanks(result.left(open));
+                }
+                Refuse(validInfo, fieldIndex, result);
+                return;
+            }
+        }
     }
 
     // 2. The Rupe entry rules.
@@ -360,7 +394,8 @@ void TWClass_BorlexObject::Edit_ValidateRecordContent(TWClass_Record& validateRe
     TWClass_Database* database = ParentDatabase();
     // 4. The DELMO rules.
     if (database && RUNTIME_LocEditDELMO()) {
-        if (Changed(*structure, fields, u"HFIND", changedIndex) && validateRecord.GetValue(changedIndex) == u"D"_s) {
+        if (Changed(*structure, fields, u"HFIND", changedIndex) &&
+            validateRecord.GetValue(changedIndex) == u"D"_s) {
             Refuse(validInfo, changedIndex, LocalizedString(1908));
             return;
         }
@@ -382,9 +417,9 @@ void TWClass_BorlexObject::Edit_ValidateRecordContent(TWClass_Record& validateRe
             }
         }
         if (Changed(*structure, fields, u"TK25", changedIndex)) {
-            const QString sheet =
-                TK25SheetNumberTextChecked(Ext_StrToFloatOrZero(ValueOf(*structure, validateRecord, u"YCOORD")),
-                                           Ext_StrToFloatOrZero(ValueOf(*structure, validateRecord, u"XCOORD")));
+            const QString sheet = TK25SheetNumberTextChecked(
+                Ext_StrToFloatOrZero(ValueOf(*structure, validateRecord, u"YCOORD")),
+                Ext_StrToFloatOrZero(ValueOf(*structure, validateRecord, u"XCOORD")));
             if (!sheet.isEmpty() && sheet != validateRecord.GetValue(changedIndex)) {
                 Refuse(validInfo, changedIndex, LocalizedStringFmt(9011, {sheet}));
                 return;
@@ -429,9 +464,9 @@ bool TWClass_BorlexObject::Edit_GetDictionaryRestriction(const TWClass_Record& e
         if (chronoField >= 0) {
             int32_t codeCount = 0;
             bool alterOK = false;
-            restriction.ClassNodes =
-                LAYERS_GetRUPERegStratClassData(editRecord.GetValue(chronoField),
-                                                TABLES_GetFieldDictDesc(tableCode, chronoField), codeCount, alterOK);
+            restriction.ClassNodes = LAYERS_GetRUPERegStratClassData(
+                editRecord.GetValue(chronoField), TABLES_GetFieldDictDesc(tableCode, chronoField), codeCount,
+                alterOK);
         }
     }
 
@@ -450,23 +485,22 @@ bool TWClass_BorlexObject::Edit_GetDictionaryRestriction(const TWClass_Record& e
 
     // 4. A field of a dependency chain offers the codes below the value of the field before it.
     if (const TWClass_FieldDependencyDefs* dependencies = structure->FieldDependencyDefs()) {
-        for (qsizetype d = 0; d < dependencies->Count(); ++d) {
-            const TW_Borlex* item = dependencies->CollectionItemClass(d);
-            if (!item || !item->InheritsFrom(TWClass_FieldDependencyDef::StaticClass()))
-                continue;
-            const auto* dependency = static_cast<const TWClass_FieldDependencyDef*>(item);
-            QStringList names;
-            dependency->GetFieldNames(names);
+        for (const QStringList& names : dependencies->Chains()) {
             for (qsizetype a = 1; a < names.size(); ++a) {
                 if (!Ext_SameTextAZ(names[a], fieldName))
                     continue;
-                const QString before =
-                    tableType == 1 ? GENDATA_GetFieldContent(names[a - 1])
-                                   : editRecord.GetValue(FieldIndex(*structure, names[a - 1]));
+                const QString before = tableType == 1
+                                           ? GENDATA_GetFieldContent(names[a - 1])
+                                           : editRecord.GetValue(FieldIndex(*structure, names[a - 1]));
                 restriction.ClassNodes = u"U\t"_s + before;
             }
         }
     }
+
+    // 5. The borehole-point maps valid at the coordinates.
+    if (SameText(tableCode, u"ABDBSEP3") && NetworkYIRM() && SameText(fieldName, u"BOHRPUNKTK") &&
+        Edit_YIRM_HasValidCoordinates())
+        restriction.ClassNodes = u"U\t%ValidKeys"_s;
 
     return !restriction.ClassNodes.isEmpty() || !restriction.CodeStartsWith.isEmpty() ||
            !restriction.InputCategory.isEmpty();
@@ -485,32 +519,39 @@ bool TWClass_BorlexObject::Edit_CanEditField(const TWClass_Record& editRecord, i
     const TWClass_FieldDef* field = fieldDefs ? fieldDefs->FieldDef(fieldIndex) : nullptr;
     const TWClass_TableDescription* description = structure->Description();
     const auto value = [&](const char16_t* name) { return ValueOf(*structure, editRecord, name); };
-    const auto has = [&](const char16_t* name) { return FieldIndex(*structure, QString::fromUtf16(name)) >= 0; };
+    const auto has = [&](const char16_t* name) {
+        return FieldIndex(*structure, QString::fromUtf16(name)) >= 0;
+    };
 
     // 1. Set once when the object was created.
-    if (field && field->Field_Def() == u"$%ReadOnlyAfterCreate$"_s && !GENDATA_GetFieldContent(fieldName).isEmpty())
+    if (field && field->Field_Def() == u"$%ReadOnlyAfterCreate$"_s &&
+        !GENDATA_GetFieldContent(fieldName).isEmpty())
         return false;
     // 2. Names that follow their key.
     if (SameText(tableCode, u"ABDBSEP3")) {
-        static const std::pair<const char16_t*, const char16_t*> KeyFields[] = {
-            {u"GEMEINDE", u"GEMEINDESL"}, {u"PROJEKT", u"PROJEKTSL"}, {u"AUFGEB", u"AUFGEBSL"}, {u"BFIRMA", u"BFIRMASL"}};
+        static const std::pair<const char16_t*, const char16_t*> KeyFields[] = {{u"GEMEINDE", u"GEMEINDESL"},
+                                                                                {u"PROJEKT", u"PROJEKTSL"},
+                                                                                {u"AUFGEB", u"AUFGEBSL"},
+                                                                                {u"BFIRMA", u"BFIRMASL"}};
         for (const auto& [name, key] : KeyFields) {
             if (SameText(fieldName, name) && !GENDATA_GetFieldContent(QString::fromUtf16(key)).isEmpty())
                 return false;
         }
     }
     // 3. A layer version with interpretation classes keeps its group.
-    if (tableType == 18 && SameText(fieldName, u"INTGRUPPE") && LAYERS_TableHasIntKlassen(editRecord.GetValueInt(2)))
+    if (tableType == 18 && SameText(fieldName, u"INTGRUPPE") &&
+        LAYERS_TableHasIntKlassen(editRecord.GetValueInt(2)))
         return false;
     // 4. The first version's group.
     if (SameText(tableCode, u"S3SCHTIT") && SameText(fieldName, u"INTGRUPPE") &&
         (Ext_SameTextAZ(value(u"INTGRUPPE"), u"ERST"_s) || Ext_SameTextAZ(editRecord.GetValue(13), u"3"_s)))
         return false;
     // 5. Interpretation classes need a group; the first version has none.
-    if (description && description->IsLayerDataTable() && SameText(fieldName, u"INTKLASSE") && has(u"INTGRUPPE") &&
-        value(u"INTGRUPPE").isEmpty())
+    if (description && description->IsLayerDataTable() && SameText(fieldName, u"INTKLASSE") &&
+        has(u"INTGRUPPE") && value(u"INTGRUPPE").isEmpty())
         return false;
-    if (SameText(tableCode, u"S3SCHDAT") && has(u"INTGRUPPE") && Ext_SameTextAZ(value(u"INTGRUPPE"), u"ERST"_s))
+    if (SameText(tableCode, u"S3SCHDAT") && has(u"INTGRUPPE") &&
+        Ext_SameTextAZ(value(u"INTGRUPPE"), u"ERST"_s))
         return false;
     // 6. A main layer with a reference is described by its depth and remark only.
     if (OneOf(tableCode, {u"KWEPSD", u"DNMSSD"})) {
@@ -535,7 +576,8 @@ bool TWClass_BorlexObject::Edit_CanEditField(const TWClass_Record& editRecord, i
         return false;
     // 11. to 13. The Rupe layer kinds.
     if (IsObjectTypeFamilyRUPE(tableCode)) {
-        if (editRecord.GetValueHasCodeType(u"HBS1"_s, 1) && !OneOf(fieldName, {u"DEPTHTO", u"HBS1", u"BEMERKUNG"}))
+        if (editRecord.GetValueHasCodeType(u"HBS1"_s, 1) &&
+            !OneOf(fieldName, {u"DEPTHTO", u"HBS1", u"BEMERKUNG"}))
             return false;
         if (editRecord.GetValueHasCodeType(u"HBS1"_s, 2) &&
             !OneOf(fieldName, {u"DEPTHTO", u"HBS1", u"BEMERKUNG", u"CHRSTRAT", u"REG", u"KOPP"}))
@@ -552,5 +594,8 @@ bool TWClass_BorlexObject::Edit_CanEditField(const TWClass_Record& editRecord, i
         if (SameText(fieldName, u"GEMARKUNG") && !REM_DELMO_CalcGemError)
             return false;
     }
+    // 17. The borehole-point map is offered only where the coordinates lie on one.
+    if (NetworkYIRM() && SameText(fieldName, u"BOHRPUNKTK") && Edit_YIRM_HasValidCoordinates())
+        return Edit_PrepareYIRM_DictionaryBPKART();
     return true;
 }

@@ -232,6 +232,7 @@ bool TWClass_BorlexObject::LAYERS_CalculateTablePictures(const QString& tabDesc,
                 LAYERS_CalculateRecordPicture(*record, *structure, resDINPic.ATRCDrv, signLevel,
                                               resDINPic.BSDrawTrc, sign, konsistenz);
                 auto* picture = new TSVO_LayerPic(sign, konsistenz, top, bottom);
+                picture->LayerRecord = record;
                 resDINPic.Insert(picture);
                 const int32_t drawType = kubran ? graphicTypeOf(*record) : -1;
                 if (drawType >= 0 && drawType <= 3)

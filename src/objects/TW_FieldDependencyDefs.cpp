@@ -22,3 +22,17 @@ void TWClass_FieldDependencyDefs::GetCollectionClassInfo(TCollectionOptions& opt
     TW_Borlex::GetCollectionClassInfo(options);
     TWClass_FieldDependencies::FillCollectionOptions(options, TWClass_FieldDependencyDef::StaticClass());
 }
+
+QList<QStringList> TWClass_FieldDependencyDefs::Chains() const
+{
+    QList<QStringList> chains;
+    for (qsizetype d = 0; d < Count(); ++d) {
+        const TW_Borlex* item = CollectionItemClass(d);
+        if (!item || !item->InheritsFrom(TWClass_FieldDependencyDef::StaticClass()))
+            continue;
+        QStringList names;
+        static_cast<const TWClass_FieldDependencyDef*>(item)->GetFieldNames(names);
+        chains.append(names);
+    }
+    return chains;
+}

@@ -70,6 +70,19 @@ void TWClass_BorlexObject::LAYERS_AddTableNames(TBorlexStringList& list, bool ad
     }
 }
 
+void TWClass_BorlexObject::LAYERS_AddTableNamesLV(TBorlexStringList& list, bool addUGLDescriptionTypes) const
+{
+    TBorlexStringList entries;
+    LAYERS_AddTableNames(entries, addUGLDescriptionTypes);
+    QStringList names;
+    for (qsizetype i = 0; i < entries.Count(); ++i)
+        names.append(entries[i]);
+    names.sort();
+    const TBorlexStringListUpdate update(list);
+    for (const QString& name : names)
+        list.Add(u"23\t"_s + name);
+}
+
 QString TWClass_BorlexObject::LAYERS_AutoFindTable() const
 {
     const TWClass_ObjectType* objectType = FirstObjectType();

@@ -1,4 +1,5 @@
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "measurements/TW_CalcFormulas.h"
 #include "measurements/TW_Plausibilities.h"
@@ -181,6 +182,30 @@ TEST_F(ObjectTableEvaluation, TheEditingSupportCalculatesTheTablesFormulas)
                          u"$INVZEND$*2"_s, *Sample, *Samples->TableStructure()->FieldDefs(), false, ok),
                      5.0);
     EXPECT_TRUE(ok);
+}
+
+TEST_F(ObjectTableEvaluation, AFieldChangeOfTheObjectCalculatesTheTablesFormulas)
+{
+    auto* formula = SampleStructure().CalcFormulas()->AddClassToCollection<TWClass_CalcFormula>();
+    formula->SetFormel(u"$INVZBEG$+0.5"_s);
+    formula->SetDestination(u"INVZEND"_s);
+    formula->SetEventField(u"INVZBEG"_s);
+    formula->SetActive(true);
+    formula->SetOverwrite(true);
+    // The editor works on a copy of the record in a table of its own, outside the object.
+    std::unique_ptr<TWClass_Table> editTable = Object->TABLES_CreateEmptyObjectTable(u"BHSAMPLE"_s);
+    ASSERT_NE(editTable, nullptr);
+    TWClass_Record* copy = editTable->AppendObjectRecord(false);
+    const int32_t top = static_cast<int32_t>(Sample->FindFieldIndex(u"INVZBEG"_s));
+    const int32_t bottom = static_cast<int32_t>(Sample->FindFieldIndex(u"INVZEND"_s));
+    copy->SetValue(top, u"3"_s);
+    auto calculated = TW_Borlex::CreateRoot<TWClass_IDList>();
+    auto refresh = TW_Borlex::CreateRoot<TWClass_IDList>();
+    QString message;
+    Object->Edit_FieldContentChanged(*copy, top, *calculated, *refresh, message);
+    EXPECT_EQ(copy->GetValue(bottom).toDouble(), 3.5);
+    ASSERT_EQ(calculated->Count(), 1);
+    EXPECT_EQ(calculated->GetID(0), static_cast<uint32_t>(bottom));
 }
 
 TEST_F(ObjectTableEvaluation, FormulaFieldsAreCalculatedBeforeSaving)

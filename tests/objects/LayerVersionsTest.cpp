@@ -1,6 +1,8 @@
 #include "LayerTestSupport.h"
 #include "TextTestPrinters.h"
 
+#include "foundation/text/TBorlexStringList.h"
+#include "objects/TObjectDictionaryServices.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -170,4 +172,69 @@ TEST(LayerVersions, AssigningAVersionOfAnotherObject)
     EXPECT_EQ(target.VersionLayers(5), (QStringList{u"5:S"_s, u"5:G"_s}));
 }
 
+// Version layers that carry their internal group ("INTGRUPPE" field 4, PETRO 5).
+struct TGroupedVersions : TLayerObject
+{
+    explicit TGroupedVersions(const QString& objectType) : TLayerObject(objectType)
+    {
+        AddTable(u"S3SEP"_s, 2, {u"PETRO"_s})->Description()->SetDisplayNameCLDefault(u"SEP layers"_s);
+        AddTable(u"S3SCHTIT"_s, 18,
+                 {u"INTGRUPPE"_s, u"TITLE"_s, u"F5"_s, u"QUAL"_s, u"F7"_s, u"F8"_s, u"F9"_s, u"F10"_s,
+                  u"F11"_s, u"F12"_s, u"F13"_s});
+        AddTable(u"S3SCHICH"_s, 19, {u"INTGRUPPE"_s, u"PETRO"_s})
+            ->Description()
+            ->SetDisplayNameCLDefault(u"Version layers"_s);
+        Check();
+    }
+    void AddVersion(int version, const QString& group)
+    {
+        Add(u"S3SCHTIT"_s, {u""_s, u""_s, QString::number(version), group, u"v"_s, u""_s, u""_s});
+        Add(u"S3SCHICH"_s, {u""_s, u""_s, QString::number(version), u"1"_s, group, u"S"_s});
+    }
+};
+
+// The internal groups' dictionary: "BGR" has a long text, "LEER" none.
+class TIntGroupTexts : public IObjectDictionaryServices
+{
+public:
+    QString DefaultLongOfCode(const QString& dictionaryDesc, const QString& code) const override
+    {
+        return dictionaryDesc == u"S3INTGRP"_s && code == u"BGR"_s ? u"Expert opinion"_s : QString();
+    }
+};
+
+TEST(LayerVersions, TableListNamesSEP3VersionsByTheirGroup)
+{
+    TIntGroupTexts texts;
+    const TObjectDictionaryServicesScope scope(texts);
+    for (const QString& objectType : {u"ABDBSEP3"_s, u"KLENHA"_s}) {
+        TGroupedVersions object(objectType);
+        object.AddVersion(1, u"ERST"_s);
+        object.AddVersion(2, u"BGR"_s);
+        object.AddVersion(3, u"LEER"_s);
+        object->RUNTIME_PrepareTempTables();
+        TBorlexStringList list;
+        object->LAYERS_AddTableNames(list, false);
+        QStringList entries;
+        for (qsizetype i = 0; i < list.Count(); ++i)
+            entries.append(list[i]);
+        const bool sep3 = objectType == u"ABDBSEP3"_s;
+        EXPECT_EQ(entries, (QStringList{u"SEP layers [S3SEP]"_s, u"Version layers [SV_V0001]"_s,
+                                        sep3 ? u"Expert opinion [SV_VBGR]"_s : u"Version layers [SV_V0002]"_s,
+                                        u"Version layers [SV_V0003]"_s}))
+            << objectType.toStdString();
+
+        // The list-view form: sorted, each behind image index 23.
+        TBorlexStringList view;
+        object->LAYERS_AddTableNamesLV(view, false);
+        QStringList shown;
+        for (qsizetype i = 0; i < view.Count(); ++i)
+            shown.append(view[i]);
+        QStringList expected = entries;
+        expected.sort();
+        for (QString& entry : expected)
+            entry.prepend(u"23\t"_s);
+        EXPECT_EQ(shown, expected) << objectType.toStdString();
+    }
+}
 } // namespace LayerVersionsTest

@@ -33,6 +33,12 @@ QString SystemStructureOf(uint16_t tableType, bool components)
         return u"LOCHEAD"_s;
     case 2:
         return components ? u"LOCDEPTN"_s : u"LOCDEPTH"_s;
+    case 9:
+        return u"LOCPRBS"_s;
+    case 11:
+        return u"SNDDATA"_s;
+    case 12:
+        return u"LNKREG"_s;
     case 16:
         return u"LOCHEADN"_s;
     case 18:
@@ -69,7 +75,7 @@ TWClass_TableStructure* TLayerObject::AddTable(const QString& descriptor, uint16
     TWClass_TableStructure* structure =
         AddObjectTestTable(definitions, FObjectType, descriptor, tableType,
                            LayerTestSupportDetail::SystemStructureOf(tableType, components),
-                           tableType == 1 ? u"BOH"_s : QString(), extraFields);
+                           tableType == 1 ? u"BOH"_s : (tableType == 9 ? u"PRB"_s : QString()), extraFields);
     structure->Description()->SetLayerHasComponents(components);
     structure->Description()->SetNullBasedLayers(nullBased);
     return structure;

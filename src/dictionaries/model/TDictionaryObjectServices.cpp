@@ -55,6 +55,9 @@ void FillCodeInfo(const TWClass_Dictionary& dictionary, const TWClass_Dictionary
         info.DrawSign = sign->DrawSign();
     }
     if (const TWClass_DictionaryCodeGraphic* graphic = definition->Graphic()) {
+        // Every definition carries a graphic; one with nothing set counts as none.
+        info.HasGraphic =
+            graphic->GraphicType() != 0 || graphic->SymbolNumber() != 0 || graphic->LineStyle() != 0;
         info.GraphicType = graphic->GraphicType();
         info.SymbolNumber = graphic->SymbolNumber();
         info.LineStyle = graphic->LineStyle();
@@ -313,4 +316,16 @@ QString TDictionaryObjectServices::CalcMacroValue(const QString& macroText, doub
         // A formula that cannot be worked out gives no value.
         return QString();
     }
+}
+
+void TDictionaryObjectServices::BuildValidKeysTree(const QString& dictionaryDesc,
+                                                   const QStringList& keys) const
+{
+    TWClass_Dictionary* dictionary = TWClass_Dictionary::FindLoaded(dictionaryDesc);
+    if (!dictionary)
+        return;
+    if (keys.isEmpty())
+        dictionary->TREE_Reset();
+    else
+        dictionary->TREE_BuildValidKeysTree(keys);
 }

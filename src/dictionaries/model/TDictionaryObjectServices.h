@@ -23,6 +23,7 @@ public:
     bool SitePlanSymbol(const QString& dictionaryDesc, const QString& code, int32_t& symbol,
                         QString& description, int32_t& order) const override;
     bool DictionaryInfo(const QString& dictionaryDesc, TObjectDictionaryInfo& info) const override;
+    void BuildValidKeysTree(const QString& dictionaryDesc, const QStringList& keys) const override;
     bool FindCode(const QString& dictionaryDesc, const QString& code, QChar marker, int32_t translateLanguage,
                   TObjectCodeInfo& info, bool withTranslations = false) const override;
     int32_t NumberProzent(const QString& dictionaryDesc, int32_t number) const override;

@@ -659,7 +659,10 @@ void TMaskEditorController::ChangeCascade(TWClass_MaskItem_Edit* item, bool chan
         auto calculated = TW_Borlex::CreateRoot<TWClass_IDList>();
         QString message;
         FMaskEditTable->Edit_FieldContentChanged(record, fieldIndex, *calculated, message);
-        // The object's own dependent fields follow once its calculations exist.
+        // Then what the object derives: formulas, coordinates, map sheet, archive number. The code
+        // lists of dependent fields are restricted anew when they are next opened.
+        auto dictionaryRefresh = TW_Borlex::CreateRoot<TWClass_IDList>();
+        BorlexObject->Edit_FieldContentChanged(*record, fieldIndex, *calculated, *dictionaryRefresh, message);
         WriteBack(*calculated);
         for (qsizetype i = 0; i < calculated->Count(); ++i)
             RefreshFieldControls(CurrentTableStructure()->FieldDefs()->GetFieldName(calculated->GetID(i)),

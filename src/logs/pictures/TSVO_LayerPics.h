@@ -18,6 +18,8 @@ enum TSVO_LayerDrawType : uint8_t
     svoldt_nodraw,
 };
 
+class TWClass_Record;
+
 // One layer of the layer column: its range, fill, consistency references and components.
 class TSVO_LayerPic
 {
@@ -31,6 +33,8 @@ public:
     TLayerSign FillSign;
     TConsistencyRefs Konsistenz;
     TSVO_LayerDrawType DrawType = svoldt_mainlayer;
+    // The layer record the picture was made from (not owned); none for a filler.
+    const TWClass_Record* LayerRecord = nullptr;
 
     // The components; none until the first one is added.
     TSVO_ComponentPicsWeight* SubPics() const { return FSubPics.get(); }

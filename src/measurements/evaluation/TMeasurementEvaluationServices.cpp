@@ -39,10 +39,12 @@ std::unique_ptr<TWClass_MacroParser> ObjectTableParser(TWClass_BorlexObject* obj
     return parser;
 }
 
-std::unique_ptr<TWClass_Plausibilities> TableRules(const TWClass_MacroParser& parser, const QString& descriptor)
+std::unique_ptr<TWClass_Plausibilities> TableRules(const TWClass_MacroParser& parser,
+                                                   const QString& descriptor)
 {
     auto rules = TW_Borlex::CreateRoot<TWClass_Plausibilities>();
-    if (!parser.ObjectTypeDefinitions || !parser.ObjectTypeDefinitions->GetObjectPlausibilities(descriptor, *rules))
+    if (!parser.ObjectTypeDefinitions ||
+        !parser.ObjectTypeDefinitions->GetObjectPlausibilities(descriptor, *rules))
         return nullptr;
     return rules;
 }
@@ -50,7 +52,8 @@ std::unique_ptr<TWClass_Plausibilities> TableRules(const TWClass_MacroParser& pa
 class TParserRecordFormula : public IRecordFormula
 {
 public:
-    TParserRecordFormula(const QString& formula, const TWClass_FieldDefs& recordFields, bool emptyValuesToZero)
+    TParserRecordFormula(const QString& formula, const TWClass_FieldDefs& recordFields,
+                         bool emptyValuesToZero)
         : FParser(TW_Borlex::CreateRoot<TWClass_MacroParser>())
     {
         TFormulaCalculationOptions options;
@@ -67,10 +70,32 @@ private:
     std::unique_ptr<TWClass_MacroParser> FParser;
 };
 
+// The formulas of the table on the record after the field changed; the fields written.
+std::vector<int32_t> ObjectFormulas(TWClass_BorlexObject* object, const QString& tableDescriptor,
+                                    TWClass_Record& record, int32_t changedFieldIndex)
+{
+    std::vector<int32_t> calculated;
+    try {
+        const auto parser = ObjectTableParser(object);
+        auto formulas = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
+        if (!parser->ObjectTypeDefinitions ||
+            !parser->ObjectTypeDefinitions->GetObjectFormulas(tableDescriptor, *formulas))
+            return calculated;
+        TMESSaveOptions saveOptions;
+        parser->CalculateRecordFormulas(*formulas, tuc_original, record, changedFieldIndex, saveOptions);
+        const TWClass_IDList* fields = parser->CalculatedFields();
+        for (qsizetype i = 0; i < fields->Count(); ++i)
+            calculated.push_back(static_cast<int32_t>(fields->GetID(i)));
+    } catch (const std::exception&) {
+        // Each formula catches its own failures; what is left (no memory) calculates nothing more.
+    }
+    return calculated;
+}
+
 } // namespace TMeasurementEvaluationServicesDetail
 
-TMeasurementEvaluationServices::TMeasurementEvaluationServices(const ITableValidationServices& otherValidation,
-                                                               const ITableEditSupportServices& otherEditSupport)
+TMeasurementEvaluationServices::TMeasurementEvaluationServices(
+    const ITableValidationServices& otherValidation, const ITableEditSupportServices& otherEditSupport)
     : FOtherValidation(otherValidation), FOtherEditSupport(otherEditSupport)
 {
 }
@@ -105,23 +130,17 @@ std::vector<int32_t> TMeasurementEvaluationServices::EvaluateObjectFormulas(cons
                                                                             TWClass_Record& record,
                                                                             int32_t changedFieldIndex) const
 {
-    using namespace TMeasurementEvaluationServicesDetail;
-    std::vector<int32_t> calculated;
-    try {
-        const auto parser = ObjectTableParser(OwningObject(record));
-        auto formulas = TW_Borlex::CreateRoot<TWClass_CalcFormulas>();
-        if (!parser->ObjectTypeDefinitions ||
-            !parser->ObjectTypeDefinitions->GetObjectFormulas(tableDescriptor, *formulas))
-            return calculated;
-        TMESSaveOptions saveOptions;
-        parser->CalculateRecordFormulas(*formulas, tuc_original, record, changedFieldIndex, saveOptions);
-        const TWClass_IDList* fields = parser->CalculatedFields();
-        for (qsizetype i = 0; i < fields->Count(); ++i)
-            calculated.push_back(static_cast<int32_t>(fields->GetID(i)));
-    } catch (const std::exception&) {
-        // Each formula catches its own failures; what is left (no memory) calculates nothing more.
-    }
-    return calculated;
+    return TMeasurementEvaluationServicesDetail::ObjectFormulas(
+        TMeasurementEvaluationServicesDetail::OwningObject(record), tableDescriptor, record,
+        changedFieldIndex);
+}
+
+std::vector<int32_t> TMeasurementEvaluationServices::CalculateObjectFormulas(TWClass_BorlexObject& object,
+                                                                             TWClass_Record& record,
+                                                                             int32_t changedFieldIndex) const
+{
+    return TMeasurementEvaluationServicesDetail::ObjectFormulas(&object, record.TableDescriptor(), record,
+                                                                changedFieldIndex);
 }
 
 bool TMeasurementEvaluationServices::RecordReadOnlyConditionHolds(const TWClass_Record& record) const
@@ -140,9 +159,11 @@ bool TMeasurementEvaluationServices::RecordReadOnlyConditionHolds(const TWClass_
     }
 }
 
-double TMeasurementEvaluationServices::EvaluateRecordFormulaOnce(const QString& formula, const TWClass_Record& record,
+double TMeasurementEvaluationServices::EvaluateRecordFormulaOnce(const QString& formula,
+                                                                 const TWClass_Record& record,
                                                                  const TWClass_FieldDefs& recordFields,
-                                                                 bool emptyValuesToZero, bool& calculationOK) const
+                                                                 bool emptyValuesToZero,
+                                                                 bool& calculationOK) const
 {
     TFormulaCalculationOptions options;
     options.setFlag(trecfcopt_EmptyValuesToZero, emptyValuesToZero);
@@ -170,17 +191,20 @@ bool TMeasurementEvaluationServices::CodeExists(const QString& dictionary, const
     return FOtherValidation.CodeExists(dictionary, code, validInfo);
 }
 
-QString TMeasurementEvaluationServices::CodeDefaultLongText(const QString& dictionary, const QString& code) const
+QString TMeasurementEvaluationServices::CodeDefaultLongText(const QString& dictionary,
+                                                            const QString& code) const
 {
     return FOtherValidation.CodeDefaultLongText(dictionary, code);
 }
 
-bool TMeasurementEvaluationServices::CodeIsWellDesignPoint(const QString& dictionary, const QString& code) const
+bool TMeasurementEvaluationServices::CodeIsWellDesignPoint(const QString& dictionary,
+                                                           const QString& code) const
 {
     return FOtherValidation.CodeIsWellDesignPoint(dictionary, code);
 }
 
-bool TMeasurementEvaluationServices::CodeIsMeasurementPoint(const QString& dictionary, const QString& code) const
+bool TMeasurementEvaluationServices::CodeIsMeasurementPoint(const QString& dictionary,
+                                                            const QString& code) const
 {
     return FOtherValidation.CodeIsMeasurementPoint(dictionary, code);
 }
@@ -208,7 +232,8 @@ bool TMeasurementEvaluationServices::SEARCH_InputLong(const QString& dictionary,
 }
 
 bool TMeasurementEvaluationServices::SEARCH_CodeStringByInputLong(const QString& dictionary,
-                                                                  const QString& inputLong, QString& code) const
+                                                                  const QString& inputLong,
+                                                                  QString& code) const
 {
     return FOtherEditSupport.SEARCH_CodeStringByInputLong(dictionary, inputLong, code);
 }
@@ -219,7 +244,8 @@ QString TMeasurementEvaluationServices::TRANSLATE_MultiCodeInputContent(const QS
     return FOtherEditSupport.TRANSLATE_MultiCodeInputContent(dictionary, codes);
 }
 
-int32_t TMeasurementEvaluationServices::TYPES_GetSampleTypeNumber(const QString& dictionary, const QString& code,
+int32_t TMeasurementEvaluationServices::TYPES_GetSampleTypeNumber(const QString& dictionary,
+                                                                  const QString& code,
                                                                   bool& subNumbering) const
 {
     return FOtherEditSupport.TYPES_GetSampleTypeNumber(dictionary, code, subNumbering);

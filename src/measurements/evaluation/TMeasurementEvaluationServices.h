@@ -23,7 +23,8 @@ public:
 
     // ITableValidationServices
     void ValidateDictionary(const QString& content, int inputType, TTW_ValidInfo& validInfo) const override;
-    bool CodeExists(const QString& dictionary, const QString& code, const TTW_ValidInfo& validInfo) const override;
+    bool CodeExists(const QString& dictionary, const QString& code,
+                    const TTW_ValidInfo& validInfo) const override;
     QString CodeDefaultLongText(const QString& dictionary, const QString& code) const override;
     bool CodeIsWellDesignPoint(const QString& dictionary, const QString& code) const override;
     bool CodeIsMeasurementPoint(const QString& dictionary, const QString& code) const override;
@@ -34,7 +35,8 @@ public:
     // ITableEditSupportServices
     bool DictionaryIsRegistered(const QString& dictionary) const override;
     bool YIRM_GetDGK5(double y, double x, QString& sheet) const override;
-    QString SEARCH_DefaultLong(const QString& dictionary, const QString& code, bool ignoreCase) const override;
+    QString SEARCH_DefaultLong(const QString& dictionary, const QString& code,
+                               bool ignoreCase) const override;
     bool SEARCH_InputLong(const QString& dictionary, const QString& code, QString& text) const override;
     bool SEARCH_CodeStringByInputLong(const QString& dictionary, const QString& inputLong,
                                       QString& code) const override;
@@ -52,9 +54,12 @@ public:
     double EvaluateRecordFormulaOnce(const QString& formula, const TWClass_Record& record,
                                      const TWClass_FieldDefs& recordFields, bool emptyValuesToZero,
                                      bool& calculationOK) const override;
-    std::unique_ptr<IRecordFormula> PrepareRecordFormula(const QString& formula, const TWClass_FieldDefs& recordFields,
+    std::unique_ptr<IRecordFormula> PrepareRecordFormula(const QString& formula,
+                                                         const TWClass_FieldDefs& recordFields,
                                                          bool emptyValuesToZero) const override;
     bool RecordReadOnlyConditionHolds(const TWClass_Record& record) const override;
+    std::vector<int32_t> CalculateObjectFormulas(TWClass_BorlexObject& object, TWClass_Record& record,
+                                                 int32_t changedFieldIndex) const override;
 
 private:
     const ITableValidationServices& FOtherValidation;
