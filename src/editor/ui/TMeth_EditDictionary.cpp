@@ -7,6 +7,7 @@
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
 #include "dictionaries/model/TW_DictionaryCodeDefs.h"
+#include "dictionaries/model/TW_DictionaryCodeGrammar.h"
 #include "dictionaries/model/TW_DictionaryCodeGraphic.h"
 #include "dictionaries/model/TW_DictionaryCodeSign.h"
 #include "dictionaries/model/TW_DictionaryCodeTypes.h"
@@ -29,6 +30,7 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
 #include "foundation/util/TW_SystemUtils.h"
@@ -43,8 +45,14 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "shell/objectmanager/TWOMSY_Dictionary.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -101,6 +109,52 @@ TBorlexSpeedButton* ToolButton(QWidget* parent, QLayout* layout, const QString& 
     return button;
 }
 
+// The option boxes of a code, in the order of their option bits, with their captions.
+struct TOptionBox
+{
+    const char16_t* Name;
+    uint16_t Text;
+};
+constexpr TOptionBox OptionBoxes[] = {
+    {u"CBSyntaxOptionColon", 1756},
+    {u"CBSyntaxOptionParenthesis", 1757},
+    {u"CBTranslateOptionRemoveSeparator", 1752},
+    {u"CBGraphicOptionRemoveSign", 1774},
+    {u"CBSyntaxOptionMeasurementPoint", 1758},
+    {u"CBSyntaxOptionWellDesignPoint", 1806},
+    {u"CBTranslateOptionUseCommaSeparator", 1805},
+    {u"CBTranslateOptionTopDepthOnly", 1759},
+};
+
+constexpr uint16_t NumberTypeItems[] = {4187, 1754, 1755, 1753, 1877, 1878, 4637};
+constexpr uint16_t GroupItems[] = {4187, 1820, 1821, 1822, 1823, 1824, 1825};
+constexpr uint16_t SpecialGraphicItems[] = {1810, 1826, 1812, 1827, 1828, 1829, 1830, 1831,
+                                            1835, 1836, 1837, 1838, 1839, 1840, 1841, 1842};
+constexpr uint16_t GrammarItems[] = {4187, 4188, 4189, 4190, 4191};
+
+template <size_t N> void FillItems(QComboBox* box, const uint16_t (&items)[N])
+{
+    const int index = box->currentIndex();
+    box->clear();
+    for (uint16_t text : items)
+        box->addItem(LocalizedString(text));
+    box->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+// The list shows the index, item 0 when the list has no such item.
+void ShowIndex(QComboBox* box, int index)
+{
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : 0);
+}
+
+QSpinBox* Spin(QWidget* parent, const QString& name, int maximum)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(name);
+    spin->setRange(0, maximum);
+    return spin;
+}
+
 } // namespace TMeth_EditDictionaryDetail
 
 using namespace TMeth_EditDictionaryDetail;
@@ -125,6 +179,13 @@ TMeth_EditDictionary::TMeth_EditDictionary(QWidget* parent) : TBorlexMethodForm(
     FBTCodeTypes = ToolButton(tools, toolsLayout, u"BTCodeTypes"_s, 2675);
     FBTSigDlg = ToolButton(tools, toolsLayout, u"BTSigDlg"_s, 1561);
     FSBHelp = ToolButton(tools, toolsLayout, u"SB_Help"_s, 3005);
+    FLBFilter = new QLabel(tools);
+    FLBFilter->setObjectName(u"LBFilter"_s);
+    toolsLayout->addWidget(FLBFilter);
+    FEDFilter = new QLineEdit(tools);
+    FEDFilter->setObjectName(u"EDFilter"_s);
+    toolsLayout->addWidget(FEDFilter);
+    FLBFilter->setBuddy(FEDFilter);
     toolsLayout->addStretch();
     layout->addWidget(tools);
     FLBHint = new QLabel(this);
@@ -135,7 +196,13 @@ TMeth_EditDictionary::TMeth_EditDictionary(QWidget* parent) : TBorlexMethodForm(
     auto* gridLayout = new QVBoxLayout(FGridPanel);
     gridLayout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(FGridPanel, 1);
+    BuildCodePanel();
+    layout->addWidget(FCodePanel);
 
+    connect(FEDFilter, &QLineEdit::textChanged, this, [this] {
+        if (FEditGrid)
+            FEditGrid->MainView()->DataChanged();
+    });
     connect(FSBSave, &QToolButton::clicked, this, [this] {
         if (PostPendingEdit(true))
             DoFileSave();
@@ -162,10 +229,277 @@ TMeth_EditDictionary::~TMeth_EditDictionary()
     ReleaseEditGrid();
 }
 
+void TMeth_EditDictionary::BuildCodePanel()
+{
+    FCodePanel = new QWidget(this);
+    FCodePanel->setObjectName(u"PN_Code"_s);
+    auto* grid = new QGridLayout(FCodePanel);
+    grid->setContentsMargins(4, 0, 4, 4);
+    const auto labelled = [&](QWidget* control, uint16_t text, int row, int column) {
+        auto* label = new QLabel(FCodePanel);
+        label->setBuddy(control);
+        FPanelLabels.emplace_back(label, text);
+        grid->addWidget(label, row, column);
+        grid->addWidget(control, row, column + 1);
+    };
+    FCBBTrNType = new QComboBox(FCodePanel);
+    FCBBTrNType->setObjectName(u"CBBTrNType"_s);
+    labelled(FCBBTrNType, 4708, 0, 0);
+    FCBGroup = new QComboBox(FCodePanel);
+    FCBGroup->setObjectName(u"CBGroup"_s);
+    labelled(FCBGroup, 1816, 1, 0);
+    FCBSpezGraphic = new QComboBox(FCodePanel);
+    FCBSpezGraphic->setObjectName(u"CBSpezGraphic"_s);
+    labelled(FCBSpezGraphic, 1809, 2, 0);
+    FEdNormText = new QLineEdit(FCodePanel);
+    FEdNormText->setObjectName(u"EdNormText"_s);
+    labelled(FEdNormText, 1833, 3, 0);
+    FEdFormel = new QLineEdit(FCodePanel);
+    FEdFormel->setObjectName(u"EdFormel"_s);
+    labelled(FEdFormel, 3207, 4, 0);
+    FDDGram = new QComboBox(FCodePanel);
+    FDDGram->setObjectName(u"DDGram"_s);
+    labelled(FDDGram, 4185, 5, 0);
+    FCBUseGram = new QCheckBox(FCodePanel);
+    FCBUseGram->setObjectName(u"CBUseGram"_s);
+    grid->addWidget(FCBUseGram, 6, 1);
+
+    FEdInt = Spin(FCodePanel, u"EdInt"_s, 20);
+    labelled(FEdInt, 1832, 0, 2);
+    FREGrafikTyp = Spin(FCodePanel, u"REGrafikTyp"_s, 32000);
+    labelled(FREGrafikTyp, 1814, 1, 2);
+    FREGrfSymb = Spin(FCodePanel, u"REGrfSymb"_s, 32000);
+    labelled(FREGrfSymb, 1867, 2, 2);
+    FRELineType = Spin(FCodePanel, u"RELineType"_s, 255);
+    labelled(FRELineType, 1819, 3, 2);
+    FREDrawOrder = Spin(FCodePanel, u"REDrawOrder"_s, 255);
+    labelled(FREDrawOrder, 1817, 4, 2);
+    FRETextAlign = Spin(FCodePanel, u"RETextAlign"_s, 10);
+    labelled(FRETextAlign, 1818, 5, 2);
+    FREProzentWert = Spin(FCodePanel, u"REProzentWert"_s, 100);
+    labelled(FREProzentWert, 2988, 6, 2);
+
+    int row = 0;
+    for (const TOptionBox& option : OptionBoxes) {
+        auto* box = new QCheckBox(FCodePanel);
+        box->setObjectName(QString::fromUtf16(option.Name));
+        FOptionBoxes.push_back(box);
+        grid->addWidget(box, row++, 4);
+    }
+    // The sign preview; the signs themselves are drawn once the sign library is there.
+    FMonBox = new QFrame(FCodePanel);
+    FMonBox->setObjectName(u"MonBox"_s);
+    FMonBox->setFrameShape(QFrame::Box);
+    FMonBox->setAutoFillBackground(true);
+    QPalette white = FMonBox->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    FMonBox->setPalette(white);
+    FMonBox->setMinimumSize(64, 64);
+    grid->addWidget(FMonBox, 0, 5, 4, 1);
+
+    for (QComboBox* box : {FCBBTrNType, FCBGroup, FCBSpezGraphic, FDDGram})
+        connect(box, &QComboBox::currentIndexChanged, this, [this, box] { EditChange(box); });
+    for (QCheckBox* box : FOptionBoxes)
+        connect(box, &QCheckBox::toggled, this, [this, box] { EditChange(box); });
+    connect(FCBUseGram, &QCheckBox::toggled, this, [this] { EditChange(FCBUseGram); });
+    for (QSpinBox* spin :
+         {FEdInt, FREGrafikTyp, FREGrfSymb, FRELineType, FREDrawOrder, FRETextAlign, FREProzentWert})
+        connect(spin, &QSpinBox::valueChanged, this, [this, spin] { EditChange(spin); });
+    for (QLineEdit* edit : {FEdNormText, FEdFormel})
+        connect(edit, &QLineEdit::textChanged, this, [this, edit] { EditChange(edit); });
+    SetCodePanelTexts();
+}
+
+void TMeth_EditDictionary::SetCodePanelTexts()
+{
+    const bool inEditSet = FInEditSet;
+    FInEditSet = true;
+    for (const auto& [label, text] : FPanelLabels)
+        label->setText(text == 2988 ? LocalizedString(text) + u" (0-100):"_s : LocalizedString(text));
+    for (size_t i = 0; i < FOptionBoxes.size(); ++i)
+        FOptionBoxes[i]->setText(LocalizedString(OptionBoxes[i].Text));
+    FCBUseGram->setText(LocalizedString(4186));
+    FillItems(FCBBTrNType, NumberTypeItems);
+    FillItems(FCBGroup, GroupItems);
+    FillItems(FCBSpezGraphic, SpecialGraphicItems);
+    FillItems(FDDGram, GrammarItems);
+    FLBFilter->setText(LocalizedString(3338));
+    FInEditSet = inEditSet;
+}
+
 void TMeth_EditDictionary::CreateHintsAndTags()
 {
     setWindowTitle(LocalizedString(1870));
     FLBHint->setText(LocalizedString(2551));
+    SetCodePanelTexts();
+}
+
+void TMeth_EditDictionary::RefreshCodePanel()
+{
+    FInEditSet = true;
+    for (QCheckBox* box : FOptionBoxes)
+        box->setChecked(false);
+    FCBUseGram->setChecked(false);
+    for (QSpinBox* spin :
+         {FEdInt, FREGrafikTyp, FREGrfSymb, FRELineType, FREDrawOrder, FRETextAlign, FREProzentWert})
+        spin->setValue(0);
+    FEdNormText->clear();
+    FEdFormel->clear();
+    for (QComboBox* box : {FCBBTrNType, FCBGroup, FCBSpezGraphic, FDDGram})
+        box->setCurrentIndex(0);
+
+    std::vector<QWidget*> enabled;
+    bool codeTypesVisible = false;
+    const bool hasTypes = FCurrentDic && FCurrentDic->TypeParams()->Count() > 0;
+    const int32_t language = CurrentLanguage();
+    if (TWClass_DictionaryCode* code = FocusedCode()) {
+        ShowIndex(FCBBTrNType, int(code->TranslateNumberType()));
+        for (size_t bit = 0; bit < FOptionBoxes.size(); ++bit)
+            FOptionBoxes[bit]->setChecked(code->CodeBaseOption(int(bit)));
+        ShowIndex(FCBGroup, code->CodeGroupOptionType());
+        ShowIndex(FCBSpezGraphic, code->SymbolLogGroup());
+        if (const TWClass_DictionaryCodeDef* def = code->CodeDefs()->FindCodeDef(language)) {
+            FEdInt->setValue(def->Sign()->Intensity());
+            FEdNormText->setText(def->Norm());
+            FREGrafikTyp->setValue(def->Graphic()->GraphicType());
+            FREGrfSymb->setValue(def->Graphic()->SymbolNumber());
+            FRELineType->setValue(def->Graphic()->LineStyle());
+            FREDrawOrder->setValue(def->Graphic()->DrawOrder());
+            FRETextAlign->setValue(def->Graphic()->TextAlign());
+            FREProzentWert->setValue(def->Sign()->BarWide());
+            FEdFormel->setText(def->Sign()->PercentFormula());
+            ShowIndex(FDDGram, int(def->Grammar()->GrammarType()));
+            FCBUseGram->setChecked(def->Grammar()->UseGrammar());
+        }
+        enabled = {FEdInt,
+                   FREGrafikTyp,
+                   FREGrfSymb,
+                   FRELineType,
+                   FREDrawOrder,
+                   FRETextAlign,
+                   FREProzentWert,
+                   FEdFormel,
+                   FCBGroup,
+                   FCBSpezGraphic,
+                   FOptionBoxes[dcbo_GraphicOptionRemoveSign],
+                   FOptionBoxes[dcbo_TranslateOptionRemoveSeparator],
+                   FOptionBoxes[dcbo_TranslateOptionUseCommaSeparator]};
+        if (FCurrentDic->Description()->AllowCodeChange())
+            enabled.insert(enabled.end(), {FEdNormText, FCBBTrNType, FOptionBoxes[dcbo_SyntaxOptionColon],
+                                           FOptionBoxes[dcbo_SyntaxOptionParenthesis]});
+        if (FDicRegItem->Dic_UGLDict())
+            enabled.insert(enabled.end(), {FDDGram, FCBUseGram});
+        if (FDicRegItem->DictionaryType() == 1)
+            enabled.insert(enabled.end(), {FOptionBoxes[dcbo_SyntaxOptionMeasurementPoint],
+                                           FOptionBoxes[dcbo_SyntaxOptionWellDesignPoint],
+                                           FOptionBoxes[dcbo_TranslateOptionTopDepthOnly]});
+        codeTypesVisible = hasTypes;
+    } else if (TWClass_DictionaryParam* param = FocusedParam()) {
+        if (const TWClass_DictionaryParamDef* def = param->ParamDefs()->FindParamDef(language))
+            FEdNormText->setText(def->Norm());
+        enabled = {FEdNormText};
+    } else if (TWClass_DictionaryTypeParam* typeParam = FocusedTypeParam()) {
+        FEdNormText->setText(QString::number(typeParam->TypeOption()));
+        enabled = {FEdNormText};
+        codeTypesVisible = hasTypes;
+    }
+    if (!CanEditCurrentDictionary()) {
+        enabled.clear();
+        codeTypesVisible = false;
+    }
+    for (QWidget* control : FCodePanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != FMonBox)
+            control->setEnabled(false);
+    for (QWidget* control : enabled)
+        control->setEnabled(true);
+    for (const auto& [label, text] : FPanelLabels)
+        label->setEnabled(label->buddy()->isEnabled());
+    FBTCodeTypes->setVisible(codeTypesVisible);
+    FMonBox->update();
+    FInEditSet = false;
+}
+
+void TMeth_EditDictionary::EditChange(QObject* control)
+{
+    if (FInEditSet || !FDicRegItem || !FCurrentDic)
+        return;
+    const int32_t language = CurrentLanguage();
+    if (control == FEdNormText) {
+        if (TWClass_DictionaryCode* code = FocusedCode()) {
+            code->CodeDefs()->LanguageCodeDefNeeded(language)->SetNorm(
+                WithoutTrailingBlanks(FEdNormText->text()));
+        } else if (TWClass_DictionaryParam* param = FocusedParam()) {
+            TWClass_DictionaryParamDef* def = param->ParamDefs()->FindParamDef(language);
+            if (!def)
+                return;
+            def->SetNorm(FEdNormText->text());
+        } else if (TWClass_DictionaryTypeParam* typeParam = FocusedTypeParam()) {
+            // Half-typed text that is no number leaves the option as it was.
+            bool ok = false;
+            const uint32_t option = FEdNormText->text().trimmed().toUInt(&ok);
+            if (!ok)
+                return;
+            typeParam->SetTypeOption(option);
+        } else {
+            return;
+        }
+        MarkChanged();
+        return;
+    }
+    TWClass_DictionaryCode* code = FocusedCode();
+    if (!code)
+        return;
+    if (control == FCBBTrNType) {
+        code->SetTranslateNumberType(static_cast<TDictCodeTranslateNumberType>(FCBBTrNType->currentIndex()));
+    } else if (control == FCBGroup) {
+        code->SetCodeGroupOptionType(FCBGroup->currentIndex());
+    } else if (control == FCBSpezGraphic) {
+        code->SetSymbolLogGroup(uint8_t(FCBSpezGraphic->currentIndex()));
+    } else if (auto found = std::find(FOptionBoxes.begin(), FOptionBoxes.end(), control);
+               found != FOptionBoxes.end()) {
+        code->SetCodeBaseOption(int(found - FOptionBoxes.begin()), (*found)->isChecked());
+    } else {
+        WriteCodeDefValue(control, code->CodeDefs()->LanguageCodeDefNeeded(language));
+    }
+    MarkChanged();
+}
+
+void TMeth_EditDictionary::WriteCodeDefValue(QObject* control, TWClass_DictionaryCodeDef* def)
+{
+    if (control == FEdInt)
+        def->Sign()->SetIntensity(uint8_t(FEdInt->value()));
+    else if (control == FREGrafikTyp)
+        def->Graphic()->SetGraphicType(uint16_t(FREGrafikTyp->value()));
+    else if (control == FREGrfSymb)
+        def->Graphic()->SetSymbolNumber(uint16_t(FREGrfSymb->value()));
+    else if (control == FRELineType)
+        def->Graphic()->SetLineStyle(uint8_t(FRELineType->value()));
+    else if (control == FREDrawOrder)
+        def->Graphic()->SetDrawOrder(uint8_t(FREDrawOrder->value()));
+    else if (control == FRETextAlign)
+        def->Graphic()->SetTextAlign(uint8_t(FRETextAlign->value()));
+    else if (control == FREProzentWert)
+        def->Sign()->SetBarWide(uint8_t(FREProzentWert->value()));
+    else if (control == FEdFormel)
+        def->Sign()->SetPercentFormula(FEdFormel->text().trimmed());
+    else if (control == FDDGram)
+        def->Grammar()->SetGrammarType(static_cast<TCWB_GrammatikType>(FDDGram->currentIndex()));
+    else if (control == FCBUseGram)
+        def->Grammar()->SetUseGrammar(FCBUseGram->isChecked());
+}
+
+void TMeth_EditDictionary::GridFilterRecord(TWClass_Record* record, bool& allow) const
+{
+    const QString filter = FEDFilter->text();
+    if (filter.isEmpty() || !record || !FGridTable || !FCurrentDic)
+        return;
+    auto fields = TW_Borlex::CreateRoot<TWClass_IDList>();
+    fields->AddID(FieldCode);
+    if (FCurrentDic->UseRecode())
+        fields->AddID(FieldCodeDB);
+    for (int field = FieldDefaultLong; field < FGridTable->TableStructure()->FieldDefs()->Count(); ++field)
+        fields->AddID(uint32_t(field));
+    allow = record->FieldsContains(filter, *fields);
 }
 
 void TMeth_EditDictionary::SetControlText()
@@ -197,6 +531,9 @@ void TMeth_EditDictionary::SetControlStatus()
     FSBDeleteCode->setEnabled(changeCodes);
     for (TBorlexSpeedButton* button : {FSBSettings, FSBLanguages, FSBTree, FSBDependencies})
         button->setEnabled(shown);
+    FLBFilter->setEnabled(shown);
+    FEDFilter->setEnabled(shown);
+    RefreshCodePanel();
     UpdateCodeButtons();
 }
 
@@ -205,6 +542,7 @@ void TMeth_EditDictionary::UpdateCodeButtons()
     const bool mayEdit = FEditGrid && CanEditCurrentDictionary();
     const bool hasTypes = FCurrentDic && FCurrentDic->TypeParams()->Count() > 0;
     FBTCodeTypes->setVisible(mayEdit && hasTypes && (FocusedCode() || FocusedTypeParam()));
+    FBTCodeTypes->setEnabled(FBTCodeTypes->isVisibleTo(this));
     FBTSigDlg->setEnabled(mayEdit && FocusedCode() != nullptr);
 }
 
@@ -404,6 +742,7 @@ bool TMeth_EditDictionary::AcceptWOMClass()
     FDicRegItem = nullptr;
     FCurrentDic = nullptr;
     FDicRegBackup.reset();
+    FEDFilter->clear();
     auto* node = dynamic_cast<TWOMSY_Dictionary*>(WOMClass());
     if (!node) {
         SetControlText();
@@ -467,8 +806,13 @@ void TMeth_EditDictionary::BuildEditGrid()
     };
     view->OnFocusedRecordChanged = [this](TBorlexCxTableView*, TWClass_Record*, int) {
         const TWClass_DictionaryCode* code = FocusedCode();
+        RefreshCodePanel();
         FCodeBefore = code ? code->Code() : QString();
         UpdateCodeButtons();
+    };
+    view->OnFocusedItemChanged = [this](TBorlexCxTableView*, TWClass_Record*, int) { RefreshCodePanel(); };
+    view->OnFilterRecord = [this](TBorlexCxTableView*, TWClass_Record* record, bool& allow) {
+        GridFilterRecord(record, allow);
     };
     view->HandleExtMesValComments = true;
     view->GroupByBoxVisible = false;
@@ -525,6 +869,15 @@ TWClass_DictionaryCode* TMeth_EditDictionary::FocusedCode() const
         return nullptr;
     const TWClass_Record* record = FEditGrid->FocusedRecord();
     return record ? dynamic_cast<TWClass_DictionaryCode*>(static_cast<TW_Borlex*>(record->BorlexTag))
+                  : nullptr;
+}
+
+TWClass_DictionaryParam* TMeth_EditDictionary::FocusedParam() const
+{
+    if (!FEditGrid || !FDicRegItem || !FCurrentDic)
+        return nullptr;
+    const TWClass_Record* record = FEditGrid->FocusedRecord();
+    return record ? dynamic_cast<TWClass_DictionaryParam*>(static_cast<TW_Borlex*>(record->BorlexTag))
                   : nullptr;
 }
 
@@ -714,6 +1067,7 @@ void TMeth_EditDictionary::GridFieldContentChanged(TWClass_Record* record, int f
     }
     }
     MarkChanged();
+    RefreshCodePanel();
     SetControlText();
 }
 

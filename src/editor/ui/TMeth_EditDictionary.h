@@ -6,13 +6,22 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
+class QCheckBox;
+class QComboBox;
+class QFrame;
 class QLabel;
+class QLineEdit;
+class QSpinBox;
 class TBorlexCxGrid;
 class TBorlexCxTableView;
 class TBorlexSpeedButton;
 class TWClass_Dictionary;
 class TWClass_DictionaryCode;
+class TWClass_DictionaryCodeDef;
+class TWClass_DictionaryParam;
 class TWClass_DictionaryRegistrationItem;
 class TWClass_DictionaryTypeParam;
 class TWClass_Record;
@@ -59,6 +68,9 @@ public:
     TBorlexSpeedButton* SBDependencies() const { return FSBDependencies; }
     TBorlexSpeedButton* BTCodeTypes() const { return FBTCodeTypes; }
     TBorlexSpeedButton* BTSigDlg() const { return FBTSigDlg; }
+    // The panel below the grid with the focused row's options, norm text, graphic and grammar.
+    QWidget* CodePanel() const { return FCodePanel; }
+    QLineEdit* EDFilter() const { return FEDFilter; }
     // The language of the focused column (the class language for fields that have none); -1
     // without a grid.
     int32_t CurrentLanguage() const;
@@ -70,6 +82,8 @@ public:
     void SB_DependenciesClick();
     void BTCodeTypesClick();
     void BTSigDlgClick();
+    // Shows the focused row in the code panel; nothing is written back meanwhile.
+    void RefreshCodePanel();
 
 private:
     bool AskSaveChanges();
@@ -80,6 +94,13 @@ private:
     bool PostPendingEdit(bool showMessage);
     TWClass_DictionaryCode* FocusedCode() const;
     TWClass_DictionaryTypeParam* FocusedTypeParam() const;
+    TWClass_DictionaryParam* FocusedParam() const;
+    void BuildCodePanel();
+    void SetCodePanelTexts();
+    // Writes the panel control that changed into the focused row's object.
+    void EditChange(QObject* control);
+    void WriteCodeDefValue(QObject* control, TWClass_DictionaryCodeDef* def);
+    void GridFilterRecord(TWClass_Record* record, bool& allow) const;
     void UpdateCodeButtons();
     QPoint BelowButton(const QWidget* button) const;
     void MarkChanged();
@@ -115,4 +136,26 @@ private:
     TBorlexSpeedButton* FSBDependencies = nullptr;
     TBorlexSpeedButton* FBTCodeTypes = nullptr;
     TBorlexSpeedButton* FBTSigDlg = nullptr;
+    QLabel* FLBFilter = nullptr;
+    QLineEdit* FEDFilter = nullptr;
+
+    QWidget* FCodePanel = nullptr;
+    std::vector<std::pair<QLabel*, uint16_t>> FPanelLabels;
+    QComboBox* FCBBTrNType = nullptr;
+    // The eight option boxes in the order of their option bits.
+    std::vector<QCheckBox*> FOptionBoxes;
+    QComboBox* FCBGroup = nullptr;
+    QComboBox* FCBSpezGraphic = nullptr;
+    QSpinBox* FEdInt = nullptr;
+    QLineEdit* FEdNormText = nullptr;
+    QSpinBox* FREGrafikTyp = nullptr;
+    QSpinBox* FREGrfSymb = nullptr;
+    QSpinBox* FRELineType = nullptr;
+    QSpinBox* FREDrawOrder = nullptr;
+    QSpinBox* FRETextAlign = nullptr;
+    QSpinBox* FREProzentWert = nullptr;
+    QLineEdit* FEdFormel = nullptr;
+    QComboBox* FDDGram = nullptr;
+    QCheckBox* FCBUseGram = nullptr;
+    QFrame* FMonBox = nullptr;
 };

@@ -258,8 +258,9 @@ TEST(DictionaryCodeTypesDialog, AddsOnceAndIsReadOnlyWithoutCodeChanges)
             TMessageDialogRecorder dialogs;
             dialog.AddType(0);
             EXPECT_EQ(dialogs.Requests.size(), pass == 0 ? 0u : 1u);
-            if (pass == 1)
+            if (pass == 1) {
                 EXPECT_EQ(dialogs.Requests[0].Text.simplified(), LocalizedString(2812).simplified());
+            }
         }
         EXPECT_TRUE(dialog.CTypesChange);
         ASSERT_EQ(types->Types()->Count(), 1);

@@ -6,6 +6,9 @@
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
+#include "dictionaries/model/TW_DictionaryCodeDef.h"
+#include "dictionaries/model/TW_DictionaryCodeDefs.h"
+#include "dictionaries/model/TW_DictionaryCodeSign.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
 #include "dictionaries/model/TW_DictionaryDescription.h"
 #include "dictionaries/model/TW_DictionaryParams.h"
@@ -35,6 +38,7 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -108,6 +112,13 @@ int RecordOfCode(const TBorlexCxGrid& grid, const QString& code)
             return view->RecordIndexOfRow(row);
     }
     return -1;
+}
+
+// Focuses the cell of the record and field as a click on it does.
+void FocusCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex)
+{
+    TBorlexCxTableView* view = grid.MainView();
+    grid.setCurrentIndex(grid.model()->index(view->RowOfRecordIndex(recordIndex), fieldIndex));
 }
 
 // Types the text into the cell of the record and field, and leaves the cell with Tab.
@@ -355,6 +366,137 @@ TEST_F(DictionaryEditorWindow, WithoutTheRightTheDictionaryIsOnlyShown)
     EXPECT_FALSE(form->EditGrid()->CanAddRecord(false));
     EXPECT_FALSE(form->EditGrid()->CanDeleteRecord());
     EXPECT_FALSE(form->EditGrid()->CanEditCell(form->EditGrid()->FocusedRecord(), 3));
+    const QString code = form->CurrentDic()->Codes()->CodeAt(0)->Code();
+    FocusCell(*form->EditGrid(), RecordOfCode(*form->EditGrid(), code), 0);
+    ASSERT_NE(form->CodePanel(), nullptr);
+    const QList<QWidget*> controls = form->CodePanel()->findChildren<QWidget*>();
+    ASSERT_FALSE(controls.isEmpty());
+    for (const QWidget* control : controls) {
+        if (control->objectName() != u"MonBox"_s) {
+            EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+        }
+    }
+    EXPECT_FALSE(form->BTCodeTypes()->isVisibleTo(form));
+}
+
+// The panel below the grid follows the focused code: an option box and the percentage formula
+// changed there mark the dictionary changed and are in its file after the save.
+TEST_F(DictionaryEditorWindow, CodePanelChangesAreSavedWithTheDictionary)
+{
+    TEditedDictionary edited;
+    ASSERT_TRUE(edited.Open());
+    TMeth_EditDictionary& form = *edited.Form;
+    TWClass_DictionaryCode* code = form.CurrentDic()->Codes()->CodeAt(1);
+    const QString codeText = code->Code();
+    FocusCell(*form.EditGrid(), RecordOfCode(*form.EditGrid(), codeText), 0);
+    ASSERT_EQ(form.CurrentLanguage(), int32_t(form.CurrentDic()->Description()->ClassLanguage()));
+
+    auto* removeSign = form.CodePanel()->findChild<QCheckBox*>(u"CBGraphicOptionRemoveSign"_s);
+    auto* formula = form.CodePanel()->findChild<QLineEdit*>(u"EdFormel"_s);
+    ASSERT_NE(removeSign, nullptr);
+    ASSERT_NE(formula, nullptr);
+    ASSERT_TRUE(removeSign->isEnabled());
+    const bool wasRemoveSign = code->CodeBaseOption(dcbo_GraphicOptionRemoveSign);
+    EXPECT_EQ(removeSign->isChecked(), wasRemoveSign) << "the panel shows the focused code";
+    EXPECT_FALSE(form.DicChanged());
+    edited.Driver.Click(removeSign);
+    edited.Driver.Type(formula, u"  A+B  "_s);
+    EXPECT_TRUE(form.DicChanged());
+    EXPECT_EQ(code->CodeBaseOption(dcbo_GraphicOptionRemoveSign), !wasRemoveSign);
+
+    edited.Driver.OnMessageBox([](const QString&) {});
+    edited.Driver.Click(form.SBSave());
+    edited.Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(form.DicChanged());
+
+    const QString file =
+        Ext_SystemLibraryFilePath(DictionaryRegistration()->SyslibFolder(), edited.Descriptor + u".WSD"_s);
+    auto reread = TW_Borlex::CreateRoot<TWClass_Dictionary>();
+    reread->LoadBorlexClassFromFile(file, true);
+    const TWClass_DictionaryCode* written = reread->Codes()->SEARCH_SearchCode(codeText, false);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->CodeBaseOption(dcbo_GraphicOptionRemoveSign), !wasRemoveSign);
+    const TWClass_DictionaryCodeDef* def =
+        written->CodeDefs()->FindCodeDef(reread->Description()->ClassLanguage());
+    ASSERT_NE(def, nullptr);
+    EXPECT_EQ(def->Sign()->PercentFormula(), u"A+B"_s) << "the formula is stored trimmed";
+
+    // The panel shows the saved values again on the rebuilt grid.
+    FocusCell(*form.EditGrid(), RecordOfCode(*form.EditGrid(), codeText), 0);
+    EXPECT_EQ(form.CodePanel()->findChild<QLineEdit*>(u"EdFormel"_s)->text(), u"A+B"_s);
+}
+
+// A dictionary whose codes may not be changed still lets its sign and graphic values be set in
+// the panel, while the norm text, the number type and the syntax options are locked.
+TEST_F(DictionaryEditorWindow, CodePanelLocksTheCodeOptionsOfADictionaryWithoutCodeChanges)
+{
+    TEditedDictionary edited;
+    ASSERT_TRUE(edited.Open());
+    TMeth_EditDictionary& form = *edited.Form;
+    form.CurrentDic()->Description()->SetAllowCodeChange(false);
+    TBorlexCxGrid& grid = *form.EditGrid();
+    FocusCell(grid, RecordOfCode(grid, form.CurrentDic()->Codes()->CodeAt(1)->Code()), 0);
+    FocusCell(grid, RecordOfCode(grid, form.CurrentDic()->Codes()->CodeAt(0)->Code()), 0);
+
+    struct TCase
+    {
+        QString Control;
+        bool Enabled;
+    };
+    const TCase cases[] = {
+        {u"EdNormText"_s, false},
+        {u"CBBTrNType"_s, false},
+        {u"CBSyntaxOptionColon"_s, false},
+        {u"CBSyntaxOptionParenthesis"_s, false},
+        {u"EdInt"_s, true},
+        {u"REGrafikTyp"_s, true},
+        {u"REProzentWert"_s, true},
+        {u"EdFormel"_s, true},
+        {u"CBGroup"_s, true},
+        {u"CBGraphicOptionRemoveSign"_s, true},
+        {u"CBTranslateOptionUseCommaSeparator"_s, true},
+    };
+    for (const TCase& c : cases) {
+        const QWidget* control = form.CodePanel()->findChild<QWidget*>(c.Control);
+        ASSERT_NE(control, nullptr) << c.Control.toStdString();
+        EXPECT_EQ(control->isEnabled(), c.Enabled) << c.Control.toStdString();
+    }
+}
+
+// The filter edit keeps the rows that contain its text in a shown field, ignoring case; emptied,
+// every row is back.
+TEST_F(DictionaryEditorWindow, FilterEditKeepsTheRowsThatContainItsText)
+{
+    TEditedDictionary edited;
+    ASSERT_TRUE(edited.Open());
+    TMeth_EditDictionary& form = *edited.Form;
+    edited.TypeLong(u"Unmistakable Filter Target"_s);
+    // Saved, so that no row is held in edit (a row in edit stays shown whatever the filter).
+    edited.Driver.OnMessageBox([](const QString&) {});
+    edited.Driver.Click(form.SBSave());
+    edited.Driver.ExpectAllWindowsSeen();
+    TBorlexCxTableView* view = form.EditGrid()->MainView();
+    const int allRows = view->RowCount();
+    ASSERT_GE(allRows, 2);
+    ASSERT_TRUE(form.EDFilter()->isEnabled());
+
+    struct TCase
+    {
+        QString Filter;
+        int Rows;
+    };
+    const TCase cases[] = {
+        {u"unmistakable filter"_s, 1},
+        {u"no row holds this text 4711"_s, 0},
+        {QString(), allRows},
+    };
+    for (const TCase& c : cases) {
+        edited.Driver.Type(form.EDFilter(), c.Filter);
+        EXPECT_EQ(view->RowCount(), c.Rows) << c.Filter.toStdString();
+    }
+    edited.Driver.Type(form.EDFilter(), u"unmistakable"_s);
+    ASSERT_EQ(view->RowCount(), 1);
+    EXPECT_EQ(view->RecordOfRow(0)->GetValue(0), edited.Code);
 }
 
 // New rows typed from the insert button: "$TYP5" becomes a type parameter named after its cell,
