@@ -21,15 +21,12 @@
 
 using namespace Qt::StringLiterals;
 
+// Registered below TWOM_Elementar: the shared result-object node base is no registered class.
 BORLEX_CLASS_IMPL(TWOMDB_MesPoint, TWOM_Elementar)
 
 void TWOMDB_MesPoint::InitRuntimeFields()
 {
-    TWOM_Elementar::InitRuntimeFields();
-    AllowChilds = false;
-    HasNodeQueries = false;
-    PWQ_TWQuery = nullptr;
-    PWQ_TWObject = nullptr;
+    TWOMDB_ResultObjectNodeBase::InitRuntimeFields();
     DefaultMethod = CWT_MESEditor;
 }
 
@@ -44,36 +41,9 @@ int32_t TWOMDB_MesPoint::ClassImageIndex() const
     return measurements ? I_InvHasINV : I_InvNoINVADC;
 }
 
-QString TWOMDB_MesPoint::GetUserClassName() const
-{
-    return PWQ_TWObject ? PWQ_TWObject->VisName() : QString();
-}
-
-bool TWOMDB_MesPoint::TreeViewUI_NodeHasChildren() const
-{
-    return AllowChilds && (HasNodeQueries || ObjectDetailsDocuments());
-}
-
 void TWOMDB_MesPoint::TreeViewUI_AddChildsOnExpand()
 {
-    const TWClass_Database* database = GetDatabase();
-    if (!database)
-        return;
-    if (database->QUERY_HasNodeQueries(wqqn_Mespoint))
-        AddSystemQueriesNodes(wqqn_Mespoint, WQResultTypes(wqqrt_loc) | WQResultTypes(wqqrt_mes),
-                              ObjectTypeDecriptor());
-    TWOMDB_Documents* documents = AddDocumentsNode();
-    if (documents && Count() == 1) {
-        TreeViewUI_ExpandNode(false);
-        documents->TreeViewUI_ExpandNode(false);
-    }
-}
-
-bool TWOMDB_MesPoint::IsHiddenQueryMethod(int32_t methodVUID) const
-{
-    const TWClass_WQConfig* config = PWQ_TWQuery ? PWQ_TWQuery->QueryConfig() : nullptr;
-    const TWClass_WQConfigWOM* configWOM = config ? config->ConfigWOM() : nullptr;
-    return configWOM && configWOM->IsHiddenResultObjectsMethod(methodVUID);
+    AddNodeQueriesAndDocuments(wqqn_Mespoint, ObjectTypeDecriptor());
 }
 
 void TWOMDB_MesPoint::GetMethodList()

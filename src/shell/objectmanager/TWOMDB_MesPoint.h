@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/objectmanager/TWOM_Elementar.h"
+#include "shell/objectmanager/TWOMDB_ResultObjectNodeBase.h"
 
 #include <QString>
 
@@ -13,20 +13,14 @@ class TWOMDB_MesQuery;
 // One measuring point of a measurement-query result: a borehole, well, gauge or sample point named
 // by its 16-character investigation id. Its image shows whether it has measurement data and
 // documents.
-class TWOMDB_MesPoint : public TWOM_Elementar
+class TWOMDB_MesPoint : public TWOMDB_ResultObjectNodeBase
 {
     BORLEX_CLASS(TWOMDB_MesPoint)
 
     // Double click: the measurement editor.
     void InitRuntimeFields() override;
     int32_t ClassImageIndex() const override;
-    QString GetUserClassName() const override;
-    // Children may be opened (the query's configuration) and there is something below: stored
-    // queries of the measuring-point level, or documents.
-    bool TreeViewUI_NodeHasChildren() const override;
     void TreeViewUI_AddChildsOnExpand() override;
-    bool CanDragDrop(TWOMDragDropDest /*destination*/) const override { return true; }
-    bool IsHiddenQueryMethod(int32_t methodVUID) const override;
     void GetMethodList() override;
     TWClass_ProjectParams* GetProjectParams() const override;
     QString PRJ_ID() const override;
@@ -34,7 +28,6 @@ class TWOMDB_MesPoint : public TWOM_Elementar
     QString INV_ID() const override;
     TPJO_PrjDefObj* GetObjectPrjDef() const override;
     QString GetQueryTemplateObjectID() const override;
-    TWClass_WQResultObject* GetQueryResultObject() const override { return PWQ_TWObject; }
     void ObjectNameChanged(TW_Borlex* borlexObject) override;
     int32_t PluginNodeID() const override { return 7; }
     bool PluginEnable(const TW3_PluginReferenz& plugin, const TW3_PluginNodeDesc& nodeDesc) const override;
@@ -54,14 +47,8 @@ class TWOMDB_MesPoint : public TWOM_Elementar
     void MESImport_GetInvIDList(QStringList& invIDNames) override;
     void MESExport_GetDataTypesList(QStringList& dataTypes) override;
 
-    bool AllowChilds = false;
-    bool HasNodeQueries = false;
-    // Not owned: the query and its result object belong to the query node's definition.
-    TWClass_WQQuery* PWQ_TWQuery = nullptr;
-    TWClass_WQResultObject* PWQ_TWObject = nullptr;
-
     bool ObjectDetailsMeasurements() const;
-    bool ObjectDetailsDocuments() const;
+    bool ObjectDetailsDocuments() const override;
     // The details sets follow what the database reports now.
     void CheckDetailsMeasurements();
     void CheckDetailsDocuments();

@@ -33,19 +33,13 @@
 
 using namespace Qt::StringLiterals;
 
+// Registered below TWOM_Elementar: the shared query-node base is no registered class.
 BORLEX_CLASS_IMPL(TWOMDB_MesQuery, TWOM_Elementar)
 
 namespace TWOMDBMesQueryDetail {
 
 constexpr uint16_t TextAddMesPoints = 2409; // "Add measurement points"
 constexpr uint16_t TextMesPoints = 2379;    // "Measurement points"
-constexpr uint16_t TextQueryNotRun = 3229;  // "The query could not be carried out"
-
-const TWClass_WQConfigWOM* ConfigWOMOf(const TWClass_WQQuery* query)
-{
-    const TWClass_WQConfig* config = query ? query->QueryConfig() : nullptr;
-    return config ? config->ConfigWOM() : nullptr;
-}
 
 } // namespace TWOMDBMesQueryDetail
 
@@ -53,41 +47,11 @@ TWOMDB_MesQuery::~TWOMDB_MesQuery()
 {
     // The measuring-point nodes point into the definition's query.
     FreeAll();
-    ThePrjDefObj = nullptr;
-}
-
-void TWOMDB_MesQuery::InitRuntimeFields()
-{
-    TWOM_Elementar::InitRuntimeFields();
-    ThePrjDefObj = nullptr;
-}
-
-void TWOMDB_MesQuery::SetOwnedPrjDefObj(std::unique_ptr<TPJO_PrjDefObj> definition)
-{
-    definition->Obj_Free = true;
-    ThePrjDefObj = definition.get();
-    FOwnedPrjDefObj = std::move(definition);
-}
-
-QString TWOMDB_MesQuery::GetUserClassName() const
-{
-    const TPJO_Database* physical = GetWDODatabase();
-    return physical ? physical->PRJDEF_GetWOMName(ThePrjDefObj) : QString();
 }
 
 QString TWOMDB_MesQuery::GetHint() const
 {
-    const TWClass_WQQuery* query = GetObjectQuery();
-    if (!query || !query->IsExecuted())
-        return QString();
-    return QString::number(query->ObjectCount()) + u' ' +
-           LocalizedString(TWOMDBMesQueryDetail::TextMesPoints);
-}
-
-QString TWOMDB_MesQuery::GetDetails() const
-{
-    const QString hint = GetHint();
-    return hint.isEmpty() ? TWOM_Elementar::GetDetails() : hint;
+    return ExecutedCountHint(TWOMDBMesQueryDetail::TextMesPoints);
 }
 
 void TWOMDB_MesQuery::BeforeRefresh()
@@ -99,12 +63,6 @@ void TWOMDB_MesQuery::BeforeRefresh()
 void TWOMDB_MesQuery::AfterRefresh()
 {
     BorlexMethods().ReConnectNode(this);
-}
-
-QString TWOMDB_MesQuery::PRJ_ID() const
-{
-    const TWOMDB_Project* project = GetProjektKnoten();
-    return project ? project->PRJ_ID() : QString();
 }
 
 bool TWOMDB_MesQuery::IsGroup() const
@@ -120,7 +78,7 @@ void TWOMDB_MesQuery::TreeViewUI_AddChildsOnExpand()
     TWClass_WQQuery* query = ExecutedObjectQueryNeeded();
     if (!query)
         return;
-    const TWClass_WQConfigWOM* configWOM = TWOMDBMesQueryDetail::ConfigWOMOf(query);
+    const TWClass_WQConfigWOM* configWOM = ConfigWOMOf(query);
     const bool allowOpenChildNodes = configWOM && configWOM->AllowOpenChildNodes();
     const bool hasNodeQueries = database->QUERY_HasNodeQueries(wqqn_Mespoint);
     bool documentsShown = false;
@@ -185,12 +143,6 @@ TWOMDB_MesPoint* TWOMDB_MesQuery::GetMesPointNode(const QString& invid) const
             return node;
     }
     return nullptr;
-}
-
-bool TWOMDB_MesQuery::IsHiddenQueryMethod(int32_t methodVUID) const
-{
-    const TWClass_WQConfigWOM* configWOM = TWOMDBMesQueryDetail::ConfigWOMOf(GetObjectQuery());
-    return configWOM && configWOM->IsHiddenQueryMethod(methodVUID);
 }
 
 bool TWOMDB_MesQuery::Publication_CanSHPExport()
@@ -283,19 +235,6 @@ void TWOMDB_MesQuery::DataEdit_Prepare()
     ExecutedObjectQueryNeeded();
 }
 
-void TWOMDB_MesQuery::DataEdit_GetNodeInfo(TWClass_DataEditNodeInfo& info, TNodeInvTypeCollection collection)
-{
-    TWClass_WQQuery* query = ExecutedObjectQueryNeeded();
-    if (!query || !query->IsExecuted() || query->ObjectCount() == 0)
-        return;
-    DataEdit_GetResultObjectNodeInfo(*query, *query->ObjectAt(0), info);
-    TPJO_Database* physical = GetWDODatabase();
-    if (collection != ColNodeInvTypeAll || !physical)
-        return;
-    for (qsizetype i = 0; i < query->ObjectCount(); ++i)
-        DataEdit_CheckAddMESEditInvType(*physical, query->ObjectAt(i)->INVTYPE(), info);
-}
-
 void TWOMDB_MesQuery::MESEdit_GetInvIDList(const TWClass_MESEditInvType& /*invType*/, QStringList& invIDs,
                                            QStringList& invIDNames, TWClass_Selectors*& selectors)
 {
@@ -345,49 +284,3 @@ void TWOMDB_MesQuery::MESExport_GetDataTypesList(QStringList& dataTypes)
 }
 
 // ---- Plug-ins
-
-bool TWOMDB_MesQuery::PluginEnable(const TW3_PluginReferenz& /*plugin*/,
-                                   const TW3_PluginNodeDesc& nodeDesc) const
-{
-    return PluginEnableDefault(nodeDesc);
-}
-
-QString TWOMDB_MesQuery::GetPluginObjects()
-{
-    const TWClass_WQQuery* query = GetObjectQuery();
-    if (!query)
-        return QString();
-    QStringList lines;
-    query->GetObjectList(wqqrt_mes, lines);
-    return lines.join(u"\r\n"_s);
-}
-
-void TWOMDB_MesQuery::AddPluginExecuteArgs(TWOMPluginArgs& args)
-{
-    const TWClass_WQQuery* query = ExecutedObjectQueryNeeded();
-    if (!query || !query->IsExecuted())
-        throw EBorlexError::CreateRes(TWOMDBMesQueryDetail::TextQueryNotRun);
-    AddPluginDBArgs(args);
-    AddPluginProjectArgs(args);
-    QStringList lines;
-    query->GetObjectList(wqqrt_mes, lines);
-    args.push_back({WritePluginTempFile(lines), true});
-}
-
-QString TWOMDB_MesQuery::GetPluginServerParams(int32_t left, int32_t top, const QString& pluginName,
-                                               const QString& pluginModul)
-{
-    const TWClass_WQQuery* query = ExecutedObjectQueryNeeded();
-    if (!query || !query->IsExecuted())
-        throw EBorlexError::CreateRes(TWOMDBMesQueryDetail::TextQueryNotRun);
-    return TWOM_Elementar::GetPluginServerParams(left, top, pluginName, pluginModul);
-}
-
-void TWOMDB_MesQuery::AddBorlexObjectPath(TWClass_BorlexObjectPath& path)
-{
-    if (const TWOMDB_Project* project = GetProjektKnoten()) {
-        path.AddPathItem(u"DatabaseProjects"_s);
-        path.AddPathItem(u"DatabaseProject"_s, project->PRJ_ID(), false);
-    }
-    path.AddPathItem(u"WQQUERY"_s, ThePrjDefObj ? ThePrjDefObj->Obj_EnhDesc : QString(), false);
-}

@@ -30,17 +30,14 @@
 
 using namespace Qt::StringLiterals;
 
+// Registered below TWOM_Elementar: the shared result-object node base is no registered class.
 BORLEX_CLASS_IMPL(TWOMDB_Object, TWOM_Elementar)
 
 void TWOMDB_Object::InitRuntimeFields()
 {
-    TWOM_Elementar::InitRuntimeFields();
+    TWOMDB_ResultObjectNodeBase::InitRuntimeFields();
     PrivPRJID.clear();
     PrivLOCID = 0;
-    AllowChilds = false;
-    HasNodeQueries = false;
-    PWQ_TWQuery = nullptr;
-    PWQ_TWObject = nullptr;
     JustCreatedLoc = false;
     DefaultMethod = CWT_BASEditor;
 }
@@ -56,11 +53,6 @@ int32_t TWOMDB_Object::ClassImageIndex() const
     return measurements ? I_LocHasINV : I_LocNoINVADC;
 }
 
-QString TWOMDB_Object::GetUserClassName() const
-{
-    return PWQ_TWObject ? PWQ_TWObject->VisName() : QString();
-}
-
 QString TWOMDB_Object::GetDetails() const
 {
     const TWClass_ObjectTypeDefinitions* definitions = GetNodeDatabaseOTD();
@@ -71,31 +63,9 @@ QString TWOMDB_Object::GetDetails() const
     return name.isEmpty() ? TWOM_Elementar::GetDetails() : name;
 }
 
-bool TWOMDB_Object::TreeViewUI_NodeHasChildren() const
-{
-    return AllowChilds && (HasNodeQueries || ObjectDetailsDocuments());
-}
-
 void TWOMDB_Object::TreeViewUI_AddChildsOnExpand()
 {
-    const TWClass_Database* database = GetDatabase();
-    if (!database)
-        return;
-    if (database->QUERY_HasNodeQueries(wqqn_Location))
-        AddSystemQueriesNodes(wqqn_Location, WQResultTypes(wqqrt_loc) | WQResultTypes(wqqrt_mes),
-                              ObjectTypeCode());
-    TWOMDB_Documents* documents = AddDocumentsNode();
-    if (documents && Count() == 1) {
-        TreeViewUI_ExpandNode(false);
-        documents->TreeViewUI_ExpandNode(false);
-    }
-}
-
-bool TWOMDB_Object::IsHiddenQueryMethod(int32_t methodVUID) const
-{
-    const TWClass_WQConfig* config = PWQ_TWQuery ? PWQ_TWQuery->QueryConfig() : nullptr;
-    const TWClass_WQConfigWOM* configWOM = config ? config->ConfigWOM() : nullptr;
-    return configWOM && configWOM->IsHiddenResultObjectsMethod(methodVUID);
+    AddNodeQueriesAndDocuments(wqqn_Location, ObjectTypeCode());
 }
 
 void TWOMDB_Object::GetMethodList()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/objectmanager/TWOM_Elementar.h"
+#include "shell/objectmanager/TWOMDB_ResultObjectNodeBase.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@ class TWOMDB_ObjectQuery;
 
 // One object (borehole, well, outcrop ...) of a query result. It keeps the result object with its
 // project id and object id and never loads the object itself.
-class TWOMDB_Object : public TWOM_Elementar
+class TWOMDB_Object : public TWOMDB_ResultObjectNodeBase
 {
     BORLEX_CLASS(TWOMDB_Object)
 
@@ -20,14 +20,9 @@ class TWOMDB_Object : public TWOM_Elementar
     void InitRuntimeFields() override;
     // By measurement data and documents of the object.
     int32_t ClassImageIndex() const override;
-    // The result object's display name.
-    QString GetUserClassName() const override;
     // The object type's display name; "..." without one.
     QString GetDetails() const override;
-    bool TreeViewUI_NodeHasChildren() const override;
     void TreeViewUI_AddChildsOnExpand() override;
-    bool CanDragDrop(TWOMDragDropDest /*destination*/) const override { return true; }
-    bool IsHiddenQueryMethod(int32_t methodVUID) const override;
     void GetMethodList() override;
     bool Publication_CanSendData() const override { return !IsHiddenMethod(CWT_SendData); }
     TWClass_ProjectParams* GetProjectParams() const override;
@@ -36,7 +31,6 @@ class TWOMDB_Object : public TWOM_Elementar
     QString INV_ID() const override { return ObjectINVID(); }
     TPJO_PrjDefObj* GetObjectPrjDef() const override;
     QString GetQueryTemplateObjectID() const override;
-    TWClass_WQResultObject* GetQueryResultObject() const override { return PWQ_TWObject; }
     bool PrepareObjectQuery(TWClass_WQQuery& query) override;
     void ObjectNameChanged(TW_Borlex* borlexObject) override;
     int32_t PluginNodeID() const override { return 6; }
@@ -58,15 +52,10 @@ class TWOMDB_Object : public TWOM_Elementar
 
     QString PrivPRJID;
     int32_t PrivLOCID = 0;
-    bool AllowChilds = false;
-    bool HasNodeQueries = false;
-    // Not owned: the query and its result object belong to the query node's definition.
-    TWClass_WQQuery* PWQ_TWQuery = nullptr;
-    TWClass_WQResultObject* PWQ_TWObject = nullptr;
     bool JustCreatedLoc = false;
 
     bool ObjectDetailsMeasurements() const;
-    bool ObjectDetailsDocuments() const;
+    bool ObjectDetailsDocuments() const override;
     void CheckDetailsMeasurements();
     // The document details follow whether the documents node holds a document.
     void CheckDetailsDocuments();

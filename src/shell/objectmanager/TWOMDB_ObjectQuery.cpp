@@ -36,6 +36,7 @@
 
 using namespace Qt::StringLiterals;
 
+// Registered below TWOM_Elementar: the shared query-node base is no registered class.
 BORLEX_CLASS_IMPL(TWOMDB_ObjectQuery, TWOM_Elementar)
 
 namespace TWOMDBObjectQueryDetail {
@@ -43,15 +44,8 @@ namespace TWOMDBObjectQueryDetail {
 constexpr uint16_t TextInsertObject = 2372; // "Insert object"
 constexpr uint16_t TextObjectCount = 4133;  // "Object count"
 constexpr uint16_t TextObjects = 3686;      // "Object(s)"
-constexpr uint16_t TextQueryNotRun = 3229;  // "The query could not be carried out"
 // "Objects of the type %s need an analysis template, ..."
 constexpr uint16_t TextNoAnalysisTemplate = 10293;
-
-const TWClass_WQConfigWOM* ConfigWOMOf(const TWClass_WQQuery* query)
-{
-    const TWClass_WQConfig* config = query ? query->QueryConfig() : nullptr;
-    return config ? config->ConfigWOM() : nullptr;
-}
 
 bool IsGroupDefinition(const TPJO_PrjDefObj& definition)
 {
@@ -66,40 +60,11 @@ TWOMDB_ObjectQuery::~TWOMDB_ObjectQuery()
 {
     // The object nodes point into the definition's query and the kept result.
     FreeAll();
-    ThePrjDefObj = nullptr;
-}
-
-void TWOMDB_ObjectQuery::InitRuntimeFields()
-{
-    TWOM_Elementar::InitRuntimeFields();
-    ThePrjDefObj = nullptr;
-}
-
-void TWOMDB_ObjectQuery::SetOwnedPrjDefObj(std::unique_ptr<TPJO_PrjDefObj> definition)
-{
-    definition->Obj_Free = true;
-    ThePrjDefObj = definition.get();
-    FOwnedPrjDefObj = std::move(definition);
-}
-
-QString TWOMDB_ObjectQuery::GetUserClassName() const
-{
-    const TPJO_Database* physical = GetWDODatabase();
-    return physical ? physical->PRJDEF_GetWOMName(ThePrjDefObj) : QString();
 }
 
 QString TWOMDB_ObjectQuery::GetHint() const
 {
-    const TWClass_WQQuery* query = GetObjectQuery();
-    if (!query || !query->IsExecuted())
-        return QString();
-    return QString::number(query->ObjectCount()) + u' ' + LocalizedString(TextObjects);
-}
-
-QString TWOMDB_ObjectQuery::GetDetails() const
-{
-    const QString hint = GetHint();
-    return hint.isEmpty() ? TWOM_Elementar::GetDetails() : hint;
+    return ExecutedCountHint(TextObjects);
 }
 
 void TWOMDB_ObjectQuery::BeforeRefresh()
@@ -135,12 +100,6 @@ void TWOMDB_ObjectQuery::AfterRefresh()
     // The old object nodes are gone.
     FKeptResult.reset();
     BorlexMethods().ReConnectNode(this);
-}
-
-QString TWOMDB_ObjectQuery::PRJ_ID() const
-{
-    const TWOMDB_Project* project = GetProjektKnoten();
-    return project ? project->PRJ_ID() : QString();
 }
 
 void TWOMDB_ObjectQuery::TreeViewUI_AddChildsOnExpand()
@@ -202,12 +161,6 @@ TWOMDB_Object* TWOMDB_ObjectQuery::AddWOMDB_Object(TWClass_WQQuery& query,
     node->HasNodeQueries = hasNodeQueries;
     TreeViewUI_AddChildNode(node);
     return node;
-}
-
-bool TWOMDB_ObjectQuery::IsHiddenQueryMethod(int32_t methodVUID) const
-{
-    const TWClass_WQConfigWOM* configWOM = ConfigWOMOf(GetObjectQuery());
-    return configWOM && configWOM->IsHiddenQueryMethod(methodVUID);
 }
 
 void TWOMDB_ObjectQuery::GetMethodList()
@@ -478,67 +431,7 @@ int32_t TWOMDB_ObjectQuery::FillListBox(QStringList& items, std::vector<TWClass_
 
 // ---- Plug-ins
 
-bool TWOMDB_ObjectQuery::PluginEnable(const TW3_PluginReferenz& /*plugin*/,
-                                      const TW3_PluginNodeDesc& nodeDesc) const
-{
-    return PluginEnableDefault(nodeDesc);
-}
-
-QString TWOMDB_ObjectQuery::GetPluginObjects()
-{
-    const TWClass_WQQuery* query = GetObjectQuery();
-    if (!query)
-        return QString();
-    QStringList lines;
-    query->GetObjectList(wqqrt_loc, lines);
-    return lines.join(u"\r\n"_s);
-}
-
-void TWOMDB_ObjectQuery::AddPluginExecuteArgs(TWOMPluginArgs& args)
-{
-    const TWClass_WQQuery* query = ExecutedObjectQueryNeeded();
-    if (!query || !query->IsExecuted())
-        throw EBorlexError::CreateRes(TextQueryNotRun);
-    AddPluginDBArgs(args);
-    AddPluginProjectArgs(args);
-    QStringList lines;
-    query->GetObjectList(wqqrt_loc, lines);
-    args.push_back({WritePluginTempFile(lines), true});
-}
-
-QString TWOMDB_ObjectQuery::GetPluginServerParams(int32_t left, int32_t top, const QString& pluginName,
-                                                  const QString& pluginModul)
-{
-    const TWClass_WQQuery* query = ExecutedObjectQueryNeeded();
-    if (!query || !query->IsExecuted())
-        throw EBorlexError::CreateRes(TextQueryNotRun);
-    return TWOM_Elementar::GetPluginServerParams(left, top, pluginName, pluginModul);
-}
-
-void TWOMDB_ObjectQuery::AddBorlexObjectPath(TWClass_BorlexObjectPath& path)
-{
-    if (const TWOMDB_Project* project = GetProjektKnoten()) {
-        path.AddPathItem(u"DatabaseProjects"_s);
-        path.AddPathItem(u"DatabaseProject"_s, project->PRJ_ID(), false);
-    }
-    path.AddPathItem(u"WQQUERY"_s, ThePrjDefObj ? ThePrjDefObj->Obj_EnhDesc : QString(), false);
-}
-
 // ---- Measurement editor
-
-void TWOMDB_ObjectQuery::DataEdit_GetNodeInfo(TWClass_DataEditNodeInfo& info,
-                                              TNodeInvTypeCollection collection)
-{
-    TWClass_WQQuery* query = ExecutedObjectQueryNeeded();
-    if (!query || !query->IsExecuted() || query->ObjectCount() == 0)
-        return;
-    DataEdit_GetResultObjectNodeInfo(*query, *query->ObjectAt(0), info);
-    TPJO_Database* physical = GetWDODatabase();
-    if (collection != ColNodeInvTypeAll || !physical)
-        return;
-    for (qsizetype i = 0; i < query->ObjectCount(); ++i)
-        DataEdit_CheckAddMESEditInvType(*physical, query->ObjectAt(i)->INVTYPE(), info);
-}
 
 void TWOMDB_ObjectQuery::MESImportSamples_GetInvIDList(const QString& sampleTableDesc,
                                                        QStringList& invIDNames)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/objectmanager/TWOM_Elementar.h"
+#include "shell/objectmanager/TWOMDB_QueryNodeBase.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,30 +19,19 @@ class TWOMDB_Objects;
 // An object query or object group below an objects folder: the automatic "All objects" and
 // object-type queries, system queries and the stored queries and groups of the project or
 // database. Expanding it runs the query and shows one object node per result object.
-class TWOMDB_ObjectQuery : public TWOM_Elementar
+class TWOMDB_ObjectQuery : public TWOMDB_QueryNodeBase
 {
     BORLEX_CLASS(TWOMDB_ObjectQuery)
 
     // The object nodes go first, then a definition the node owns (a system query's).
     ~TWOMDB_ObjectQuery() override;
-    void InitRuntimeFields() override;
-    int32_t ClassImageIndex() const override { return QueryImageIndex; }
-    // The definition's tree name; empty without database.
-    QString GetUserClassName() const override;
-    bool TreeViewUI_NodeHasChildren() const override { return true; }
     // "<count> Object(s)" once the query ran; empty before.
     QString GetHint() const override;
-    QString GetDetails() const override;
-    bool CanDragDrop(TWOMDragDropDest destination) const override
-    {
-        return destination != twomdd_SingleFrame;
-    }
     // Runs the query again before the object nodes go; when the run fails, the error passes on
     // and the shown nodes stay with the result they show.
     void BeforeRefresh() override;
     void AfterRefresh() override;
     void TreeViewUI_AddChildsOnExpand() override;
-    bool IsHiddenQueryMethod(int32_t methodVUID) const override;
     void GetMethodList() override;
     bool Publication_CanSendData() const override { return !IsHiddenMethod(CWT_SendData); }
     // The SEP export needs object types of the SEP kinds, which the object types do not mark yet:
@@ -50,31 +39,9 @@ class TWOMDB_ObjectQuery : public TWOM_Elementar
     bool Publication_CanSEPExport() override { return false; }
     bool Publication_CanKABExport() override;
     bool Publication_CanSHPExport() override;
-    TPJO_PrjDefObj* GetObjectPrjDef() const override { return ThePrjDefObj; }
-    QString PRJ_ID() const override;
     int32_t PluginNodeID() const override { return 4; }
-    bool PluginEnable(const TW3_PluginReferenz& plugin, const TW3_PluginNodeDesc& nodeDesc) const override;
-    // The query's object list; empty when the query is not loaded.
-    QString GetPluginObjects() override;
-    // Runs the query when needed (3229 when it cannot run); database and project parts, then the
-    // quoted name of a temporary file holding the object list.
-    void AddPluginExecuteArgs(TWOMPluginArgs& args) override;
-    QString GetPluginServerParams(int32_t left, int32_t top, const QString& pluginName,
-                                  const QString& pluginModul) override;
-    void AddBorlexObjectPath(TWClass_BorlexObjectPath& path) override;
-    // The first result object's investigation type and rights, with every result object's type
-    // for ColNodeInvTypeAll.
-    void DataEdit_GetNodeInfo(TWClass_DataEditNodeInfo& info, TNodeInvTypeCollection collection) override;
     // The objects whose type has the sample table, after the node's object nodes were built.
     void MESImportSamples_GetInvIDList(const QString& sampleTableDesc, QStringList& invIDNames) override;
-
-    // The node image (a class image index), set when the node is made.
-    int32_t QueryImageIndex = 0;
-    // The stored definition behind the node; owned only when Obj_Free is set (then held by
-    // OwnPrjDefObj too).
-    TPJO_PrjDefObj* ThePrjDefObj = nullptr;
-    // Makes the node own the definition (Obj_Free set) and show it.
-    void SetOwnedPrjDefObj(std::unique_ptr<TPJO_PrjDefObj> definition);
 
     // Adds and shows an object node for the result object.
     TWOMDB_Object* AddWOMDB_Object(TWClass_WQQuery& query, TWClass_WQResultObject& resultObject,
@@ -98,8 +65,11 @@ class TWOMDB_ObjectQuery : public TWOM_Elementar
     // Result sizes from which the object nodes are added under the progress window.
     static constexpr int32_t SlowModeRecordCount = 1000;
 
+protected:
+    // The plug-ins get the query's object list.
+    TWQ_QueryResultType PluginResultType() const override { return wqqrt_loc; }
+
 private:
-    std::unique_ptr<TPJO_PrjDefObj> FOwnedPrjDefObj;
     // The result the shown object nodes point into, kept while a refresh runs the query anew.
     std::unique_ptr<TWClass_WQResult> FKeptResult;
 };
