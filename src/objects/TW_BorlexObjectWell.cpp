@@ -122,6 +122,23 @@ bool AdjustForWellGraphic(const TWClass_Table& table, const TWClass_Record& reco
     return false;
 }
 
+// The object's table of the type, made when missing; nullptr where the object type has none.
+TWClass_Table* WellTableNeeded(TWClass_BorlexObject& object, uint16_t tableType)
+{
+    if (!object.TABLES_FindStructure(tableType))
+        return nullptr;
+    return object.TABLES_TableNeeded(tableType);
+}
+
+// Appends a record to the table with its depth interval in topField and the field after it.
+TWClass_Record* AppendWellInterval(TWClass_Table& table, qsizetype topField, double top, double bottom)
+{
+    TWClass_Record* record = table.AppendObjectRecord(false);
+    record->SetValueReal(topField, 2, top);
+    record->SetValueReal(topField + 1, 2, bottom);
+    return record;
+}
+
 } // namespace TWBorlexObjectWellDetail
 
 using namespace TWBorlexObjectWellDetail;
@@ -627,27 +644,18 @@ void TWClass_BorlexObject::WELL_FindInvIDInRTTabs(const QString& invid, int32_t&
 
 void TWClass_BorlexObject::WELL_AddBohrloch(int32_t diameter, double bottom, double top)
 {
-    if (!TABLES_FindStructure(uint16_t(4)))
-        return;
-    TWClass_Table* table = TABLES_TableNeeded(uint16_t(4));
+    TWClass_Table* table = WellTableNeeded(*this, 4);
     if (!table)
         return;
-    TWClass_Record* record = table->AppendObjectRecord(false);
-    record->SetValueReal(2, 2, top);
-    record->SetValueReal(3, 2, bottom);
-    record->SetValueInt(4, diameter);
+    AppendWellInterval(*table, 2, top, bottom)->SetValueInt(4, diameter);
 }
 
 void TWClass_BorlexObject::WELL_AddVerfullung(uint8_t kind, double bottom, double top)
 {
-    if (!TABLES_FindStructure(uint16_t(5)))
-        return;
-    TWClass_Table* table = TABLES_TableNeeded(uint16_t(5));
+    TWClass_Table* table = WellTableNeeded(*this, 5);
     if (!table)
         return;
-    TWClass_Record* record = table->AppendObjectRecord(false);
-    record->SetValueReal(3, 2, top);
-    record->SetValueReal(4, 2, bottom);
+    TWClass_Record* record = AppendWellInterval(*table, 3, top, bottom);
     const bool hasType = HasField(*table, u"VFTYP"_s);
     if (kind == 1) {
         record->SetValue(2, u"ts"_s);
@@ -663,9 +671,7 @@ void TWClass_BorlexObject::WELL_AddVerfullung(uint8_t kind, double bottom, doubl
 void TWClass_BorlexObject::WELL_AddFilter(int32_t pipeString, const QString& material, double diameter,
                                           double bottom, double top)
 {
-    if (!TABLES_FindStructure(uint16_t(6)))
-        return;
-    TWClass_Table* pipes = TABLES_TableNeeded(uint16_t(6));
+    TWClass_Table* pipes = WellTableNeeded(*this, 6);
     if (!pipes)
         return;
     const QString invid = TABLES_GetNewInvID(pipes, 2);
@@ -680,9 +686,7 @@ void TWClass_BorlexObject::WELL_AddFilter(int32_t pipeString, const QString& mat
     pipe->SetValueReal(5, 2, top);
     pipe->SetValueReal(6, 2, bottom);
     pipe->SetValueReal(7, 0, diameter);
-    if (!TABLES_FindStructure(uint16_t(8)))
-        return;
-    if (TWClass_Table* filters = TABLES_TableNeeded(uint16_t(8))) {
+    if (TWClass_Table* filters = WellTableNeeded(*this, 8)) {
         TWClass_Record* filter = filters->AppendObjectRecord(false);
         filter->SetValue(2, invid);
         filter->SetValueReal(3, 2, top);
