@@ -77,6 +77,68 @@ int32_t RoundEven(double value)
     return static_cast<int32_t>(std::nearbyint(value));
 }
 
+// Takes the drawing of a code over to a well picture.
+void ApplyWellCode(TSVO_WellPic& pic, const TObjectCodeInfo& code)
+{
+    pic.DrawType = code.GraphicType;
+    pic.SymbolNr = code.SymbolNumber;
+    pic.LineType = code.LineStyle;
+    pic.DrawOrder = code.DrawOrder;
+    pic.FillSign = code.DrawSign;
+}
+
+// Depth, diameter and wall thickness of a coded construction record as its graphic type draws them.
+// topField, diameterField and thicknessField are the record's fields of top depth, diameter and
+// wall thickness; a thickness still 0 takes the code's intensity. True for a line (type 4), which
+// has no extent.
+bool AdjustForWellGraphic(const TWClass_Table& table, const TWClass_Record& record, const TObjectCodeInfo& code,
+                          qsizetype topField, qsizetype diameterField, qsizetype thicknessField, double top,
+                          double& bottom, int32_t& d, int32_t& t)
+{
+    if (t == 0)
+        t = -code.Intensity;
+    switch (code.GraphicType) {
+    case 4:
+        bottom = top;
+        d = 0;
+        return true;
+    case 5:
+        t = 0;
+        for (int32_t j = 0; j < table.RecordCount(); ++j) {
+            const TWClass_Record* other = table.GetRecord(j);
+            if (other->GetValueReal(topField) == bottom && other->GetValueInt(diameterField) != 0) {
+                t = std::max(other->GetValueInt(diameterField), 0);
+                break;
+            }
+        }
+        break;
+    case 18:
+    case 19:
+        t = record.GetValueInt(thicknessField);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// The object's table of the type, made when missing; nullptr where the object type has none.
+TWClass_Table* WellTableNeeded(TWClass_BorlexObject& object, uint16_t tableType)
+{
+    if (!object.TABLES_FindStructure(tableType))
+        return nullptr;
+    return object.TABLES_TableNeeded(tableType);
+}
+
+// Appends a record to the table with its depth interval in topField and the field after it.
+TWClass_Record* AppendWellInterval(TWClass_Table& table, qsizetype topField, double top, double bottom)
+{
+    TWClass_Record* record = table.AppendObjectRecord(false);
+    record->SetValueReal(topField, 2, top);
+    record->SetValueReal(topField + 1, 2, bottom);
+    return record;
+}
+
 } // namespace TWBorlexObjectWellDetail
 
 using namespace TWBorlexObjectWellDetail;
@@ -413,38 +475,10 @@ int32_t TWClass_BorlexObject::WELL_CalcWellPictures(
             uint8_t codeAlign = 1;
             TObjectCodeInfo code;
             if (WellCodeInfo(*string, 4, record, signLanguage, code)) {
-                pic->DrawType = code.GraphicType;
-                pic->SymbolNr = code.SymbolNumber;
-                pic->LineType = code.LineStyle;
-                pic->DrawOrder = code.DrawOrder;
-                pic->FillSign = code.DrawSign;
+                ApplyWellCode(*pic, code);
                 codeAlign = code.TextAlign == 0 ? 1 : code.TextAlign;
-                if (t == 0)
-                    t = -code.Intensity;
-                switch (code.GraphicType) {
-                case 4:
-                    bottom = top;
+                if (AdjustForWellGraphic(*string, record, code, 5, 7, 8, top, bottom, d, t))
                     marker = false;
-                    d = 0;
-                    break;
-                case 5: {
-                    t = 0;
-                    for (int32_t j = 0; j < string->RecordCount(); ++j) {
-                        const TWClass_Record* other = string->GetRecord(j);
-                        if (other->GetValueReal(5) == bottom && other->GetValueInt(7) != 0) {
-                            t = std::max(other->GetValueInt(7), 0);
-                            break;
-                        }
-                    }
-                    break;
-                }
-                case 18:
-                case 19:
-                    t = record.GetValueInt(8);
-                    break;
-                default:
-                    break;
-                }
             }
             WELL_FindBoreholeDiameter(pic->HGBLDum, top);
             pic->Folge = p;
@@ -525,36 +559,9 @@ int32_t TWClass_BorlexObject::WELL_CalcSpecialPictures(uint8_t signLanguage, uin
         auto* pic = new TSVO_WellPic();
         TObjectCodeInfo code;
         if (special->TableStructure() && WellCodeInfo(*special, 2, record, signLanguage, code)) {
-            pic->DrawType = code.GraphicType;
-            pic->SymbolNr = code.SymbolNumber;
-            pic->LineType = code.LineStyle;
-            pic->DrawOrder = code.DrawOrder;
-            pic->FillSign = code.DrawSign;
+            ApplyWellCode(*pic, code);
             textAlign = code.TextAlign == 0 ? 2 : code.TextAlign;
-            if (t == 0)
-                t = -code.Intensity;
-            switch (code.GraphicType) {
-            case 4:
-                bottom = top;
-                d = 0;
-                break;
-            case 5:
-                t = 0;
-                for (int32_t j = 0; j < special->RecordCount(); ++j) {
-                    const TWClass_Record* other = special->GetRecord(j);
-                    if (other->GetValueReal(3) == bottom && other->GetValueInt(5) != 0) {
-                        t = std::max(other->GetValueInt(5), 0);
-                        break;
-                    }
-                }
-                break;
-            case 18:
-            case 19:
-                t = record.GetValueInt(6);
-                break;
-            default:
-                break;
-            }
+            AdjustForWellGraphic(*special, record, code, 3, 5, 6, top, bottom, d, t);
         }
         WELL_FindBoreholeDiameter(pic->HGBLDum, top);
         pic->Folge = 1;
@@ -599,11 +606,7 @@ bool TWClass_BorlexObject::WELL_CalcFILPics(uint8_t signLanguage, TSVO_WellPics&
             auto* pic = new TSVO_WellPic();
             TObjectCodeInfo code;
             if (WellCodeInfo(*string, 4, record, signLanguage, code)) {
-                pic->DrawType = code.GraphicType;
-                pic->SymbolNr = code.SymbolNumber;
-                pic->LineType = code.LineStyle;
-                pic->DrawOrder = code.DrawOrder;
-                pic->FillSign = code.DrawSign;
+                ApplyWellCode(*pic, code);
                 pic->LegendText = code.LongWithoutComment;
             }
             pic->Folge = 0;
@@ -641,27 +644,18 @@ void TWClass_BorlexObject::WELL_FindInvIDInRTTabs(const QString& invid, int32_t&
 
 void TWClass_BorlexObject::WELL_AddBohrloch(int32_t diameter, double bottom, double top)
 {
-    if (!TABLES_FindStructure(uint16_t(4)))
-        return;
-    TWClass_Table* table = TABLES_TableNeeded(uint16_t(4));
+    TWClass_Table* table = WellTableNeeded(*this, 4);
     if (!table)
         return;
-    TWClass_Record* record = table->AppendObjectRecord(false);
-    record->SetValueReal(2, 2, top);
-    record->SetValueReal(3, 2, bottom);
-    record->SetValueInt(4, diameter);
+    AppendWellInterval(*table, 2, top, bottom)->SetValueInt(4, diameter);
 }
 
 void TWClass_BorlexObject::WELL_AddVerfullung(uint8_t kind, double bottom, double top)
 {
-    if (!TABLES_FindStructure(uint16_t(5)))
-        return;
-    TWClass_Table* table = TABLES_TableNeeded(uint16_t(5));
+    TWClass_Table* table = WellTableNeeded(*this, 5);
     if (!table)
         return;
-    TWClass_Record* record = table->AppendObjectRecord(false);
-    record->SetValueReal(3, 2, top);
-    record->SetValueReal(4, 2, bottom);
+    TWClass_Record* record = AppendWellInterval(*table, 3, top, bottom);
     const bool hasType = HasField(*table, u"VFTYP"_s);
     if (kind == 1) {
         record->SetValue(2, u"ts"_s);
@@ -677,9 +671,7 @@ void TWClass_BorlexObject::WELL_AddVerfullung(uint8_t kind, double bottom, doubl
 void TWClass_BorlexObject::WELL_AddFilter(int32_t pipeString, const QString& material, double diameter,
                                           double bottom, double top)
 {
-    if (!TABLES_FindStructure(uint16_t(6)))
-        return;
-    TWClass_Table* pipes = TABLES_TableNeeded(uint16_t(6));
+    TWClass_Table* pipes = WellTableNeeded(*this, 6);
     if (!pipes)
         return;
     const QString invid = TABLES_GetNewInvID(pipes, 2);
@@ -694,9 +686,7 @@ void TWClass_BorlexObject::WELL_AddFilter(int32_t pipeString, const QString& mat
     pipe->SetValueReal(5, 2, top);
     pipe->SetValueReal(6, 2, bottom);
     pipe->SetValueReal(7, 0, diameter);
-    if (!TABLES_FindStructure(uint16_t(8)))
-        return;
-    if (TWClass_Table* filters = TABLES_TableNeeded(uint16_t(8))) {
+    if (TWClass_Table* filters = WellTableNeeded(*this, 8)) {
         TWClass_Record* filter = filters->AppendObjectRecord(false);
         filter->SetValue(2, invid);
         filter->SetValueReal(3, 2, top);

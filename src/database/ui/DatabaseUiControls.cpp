@@ -29,6 +29,16 @@ TBorlexLabel* PlaceDatabaseLabel(QWidget* parent, const QString& name, const QSt
     return label;
 }
 
+TBorlexLabel* PlaceDatabaseTextRow(QWidget* parent, const QString& name, const QString& caption, int y, int h)
+{
+    auto* label = new TBorlexLabel(parent);
+    label->setObjectName(name);
+    label->SetCaption(caption);
+    label->setWordWrap(true);
+    label->setGeometry(12, y, 436, h);
+    return label;
+}
+
 void CreateEmptySQLiteFile(const QString& fileName)
 {
     // Never over an existing file: it may be a database with data.

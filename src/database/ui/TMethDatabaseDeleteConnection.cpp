@@ -19,32 +19,16 @@
 
 using namespace Qt::StringLiterals;
 
-namespace TMethDatabaseDeleteConnectionDetail {
-
-TBorlexLabel* DCPlaceLabel(QWidget* parent, const QString& name, const QString& caption, int y, int h = 18)
-{
-    auto* label = new TBorlexLabel(parent);
-    label->setObjectName(name);
-    label->SetCaption(caption);
-    label->setWordWrap(true);
-    label->setGeometry(12, y, 436, h);
-    return label;
-}
-
-} // namespace TMethDatabaseDeleteConnectionDetail
-
-using namespace TMethDatabaseDeleteConnectionDetail;
-
 TMethDatabaseDeleteConnection::TMethDatabaseDeleteConnection(QWidget* parent) : TBorlexMethodForm(parent)
 {
     resize(460, 300);
-    FLBHelp = DCPlaceLabel(this, u"LBHelp"_s, QString(), 8, 36);
-    DCPlaceLabel(this, u"LabDeleteConnection1"_s, LocalizedString(7680), 50);
-    FLabDBName = DCPlaceLabel(this, u"LabDBName"_s, QString(), 72);
+    FLBHelp = PlaceDatabaseTextRow(this, u"LBHelp"_s, QString(), 8, 36);
+    PlaceDatabaseTextRow(this, u"LabDeleteConnection1"_s, LocalizedString(7680), 50);
+    FLabDBName = PlaceDatabaseTextRow(this, u"LabDBName"_s, QString(), 72);
     FLabDBName->setStyleSheet(u"font-weight: bold"_s);
-    DCPlaceLabel(this, u"LabDeleteConnection2"_s, LocalizedString(7689), 94, 54);
-    FLabDeleteFile = DCPlaceLabel(this, u"LabDeleteFile"_s, LocalizedString(7683), 156);
-    FLabFilename = DCPlaceLabel(this, u"LabFilename"_s, QString(), 178);
+    PlaceDatabaseTextRow(this, u"LabDeleteConnection2"_s, LocalizedString(7689), 94, 54);
+    FLabDeleteFile = PlaceDatabaseTextRow(this, u"LabDeleteFile"_s, LocalizedString(7683), 156);
+    FLabFilename = PlaceDatabaseTextRow(this, u"LabFilename"_s, QString(), 178);
     FCBxDeleteFile = new TBorlexCheckBox(this);
     FCBxDeleteFile->setObjectName(u"CBxDeleteFile"_s);
     FCBxDeleteFile->setText(LocalizedString(7684));

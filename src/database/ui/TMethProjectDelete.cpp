@@ -13,32 +13,16 @@
 
 using namespace Qt::StringLiterals;
 
-namespace TMethProjectDeleteDetail {
-
-TBorlexLabel* PDPlaceLabel(QWidget* parent, const QString& name, const QString& caption, int y, int h = 18)
-{
-    auto* label = new TBorlexLabel(parent);
-    label->setObjectName(name);
-    label->SetCaption(caption);
-    label->setWordWrap(true);
-    label->setGeometry(12, y, 436, h);
-    return label;
-}
-
-} // namespace TMethProjectDeleteDetail
-
-using namespace TMethProjectDeleteDetail;
-
 TMethProjectDelete::TMethProjectDelete(QWidget* parent) : TBorlexMethodForm(parent)
 {
     resize(460, 280);
-    FLBHelp = PDPlaceLabel(this, u"LBHelp"_s, QString(), 8, 36);
-    PDPlaceLabel(this, u"LabQuestion1"_s, LocalizedString(2056), 50);
-    FLabProjectName = PDPlaceLabel(this, u"LabProjectName"_s, QString(), 72);
+    FLBHelp = PlaceDatabaseTextRow(this, u"LBHelp"_s, QString(), 8, 36);
+    PlaceDatabaseTextRow(this, u"LabQuestion1"_s, LocalizedString(2056), 50);
+    FLabProjectName = PlaceDatabaseTextRow(this, u"LabProjectName"_s, QString(), 72);
     FLabProjectName->setStyleSheet(u"font-weight: bold"_s);
-    PDPlaceLabel(this, u"LabQuestion2"_s, LocalizedString(2057), 94);
-    PDPlaceLabel(this, u"LabNoUndo"_s, LocalizedString(2102), 116);
-    FLabDocumentWarning = PDPlaceLabel(this, u"LabDocumentWarning"_s, QString(), 142, 54);
+    PlaceDatabaseTextRow(this, u"LabQuestion2"_s, LocalizedString(2057), 94);
+    PlaceDatabaseTextRow(this, u"LabNoUndo"_s, LocalizedString(2102), 116);
+    FLabDocumentWarning = PlaceDatabaseTextRow(this, u"LabDocumentWarning"_s, QString(), 142, 54);
     FLabDocumentWarning->hide();
     FBtnDelete = PlaceDatabaseButton(this, u"BtnDelete"_s, 2064, 190, 240);
     FBtnCancel = PlaceDatabaseButton(this, u"BtnCancel"_s, 1652, 280, 240);
