@@ -100,6 +100,13 @@ inline std::unique_ptr<TWClass_BorlexObject> StoreFullObject(TObjectDatabaseAcce
 class TObjectLifeCycleTest : public RegisteredDatabaseTest
 {
 protected:
+    void TearDown() override
+    {
+        // The object access goes before the databases it works on.
+        FAccess.reset();
+        RegisteredDatabaseTest::TearDown();
+    }
+
     // The database "Life" of the backend, opened.
     TWClass_Database& Open()
     {
@@ -109,6 +116,21 @@ protected:
             throw EBorlexError::CreateStr(u"the test database did not open"_s);
         return *database;
     }
+
+    // The program's tables, the borehole type and the project built on the clean backend, then the
+    // database "Life" opened over them; Access() works on it until the test ends.
+    TWClass_Database& OpenLife(TPJO_Database& setup, uint32_t projectOptions = 0)
+    {
+        BuildLifeSchema(setup, projectOptions);
+        TWClass_Database& database = Open();
+        FAccess = std::make_unique<TObjectDatabaseAccess>(*database.WDODatabase(), &database);
+        return database;
+    }
+
+    TObjectDatabaseAccess& Access() { return *FAccess; }
+
+private:
+    std::unique_ptr<TObjectDatabaseAccess> FAccess;
 };
 
 } // namespace ObjectLifeCycle

@@ -22,9 +22,8 @@ using ObjectLifeCycle = TObjectLifeCycleTest;
 TEST_P(ObjectLifeCycle, ANewObjectIsRegisteredSavedAndNamed)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildLifeSchema(*setup);
-    TWClass_Database& database = Open();
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_Database& database = OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
     QString project = Project;
     const int32_t first = access.OBJECT_AddNew(ObjectType, project);
     EXPECT_EQ(first, 1);
@@ -71,9 +70,8 @@ TEST_P(ObjectLifeCycle, TheNineThousandNineHundredNinetyEighthObjectIsTheLast)
 TEST_P(ObjectLifeCycle, AWriteProtectedProjectTakesNoObject)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildLifeSchema(*setup, 1);
-    TWClass_Database& database = Open();
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_Database& database = OpenLife(*setup, 1);
+    TObjectDatabaseAccess& access = Access();
     try {
         access.OBJECT_AddNewToProject(ObjectType, Project);
         ADD_FAILURE() << "no error";
@@ -86,9 +84,8 @@ TEST_P(ObjectLifeCycle, AWriteProtectedProjectTakesNoObject)
 TEST_P(ObjectLifeCycle, UniqueNumbersFollowTheHighestINVID)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildLifeSchema(*setup);
-    TWClass_Database& database = Open();
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
     QString project;
     int32_t objectID = 0;
     EXPECT_EQ(access.OBJECT_GetFreeUniqueID(project, objectID), 1);
@@ -112,9 +109,8 @@ TEST_P(ObjectLifeCycle, UniqueNumbersFollowTheHighestINVID)
 TEST_P(ObjectLifeCycle, AnAddThatFailsInItsFirstSaveLeavesNoRow)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildLifeSchema(*setup);
-    TWClass_Database& database = Open();
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_Database& database = OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
     access.SetSaveStepHook([](TObjectSaveStep step, int32_t) {
         if (step == TObjectSaveStep::IncrementalSet)
             throw EBorlexError::CreateStr(u"broken in the first save"_s);
@@ -136,9 +132,8 @@ TEST_P(ObjectLifeCycle, AnAddThatFailsInItsFirstSaveLeavesNoRow)
 TEST_P(ObjectLifeCycle, DeletingAnObjectRemovesEveryRowAndTheCacheEntry)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildLifeSchema(*setup);
-    TWClass_Database& database = Open();
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_Database& database = OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
     StoreFullObject(access, 7);
     StoreFullObject(access, 8);
     TPJO_Database& physical = *database.WDODatabase();
@@ -165,9 +160,8 @@ TEST_P(ObjectLifeCycle, DeletingAnObjectRemovesEveryRowAndTheCacheEntry)
 TEST_P(ObjectLifeCycle, AnImportGetsNewIdsAndAFailedOneLeavesNothing)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildLifeSchema(*setup);
-    TWClass_Database& database = Open();
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_Database& database = OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
     StoreFullObject(access, 7);
     auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     access.OBJECT_LoadData(*object, Project, 7);
@@ -205,9 +199,8 @@ TEST_P(ObjectLifeCycle, AFailedImportWhoseCleanUpFailsReportsTheDeletionFirst)
     if (GetParam() != TTestBackend::PostgreSQL)
         GTEST_SKIP() << "the server ends the session here";
     BORLEX_CLEAN_BACKEND(setup);
-    BuildLifeSchema(*setup);
-    TWClass_Database& database = Open();
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_Database& database = OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
     StoreFullObject(access, 7);
     auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     access.OBJECT_LoadData(*object, Project, 7);
@@ -237,9 +230,8 @@ TEST_P(ObjectLifeCycle, AFailedImportWhoseCleanUpFailsReportsTheDeletionFirst)
 TEST_P(ObjectLifeCycle, DeletingAProjectRemovesItsDataAndAFailureKeepsItListed)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildLifeSchema(*setup);
-    TWClass_Database& database = Open();
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_Database& database = OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
     StoreFullObject(access, 7);
     TPJO_Database& physical = *database.WDODatabase();
     AddProject(physical, u"P00002"_s);
@@ -279,9 +271,8 @@ TEST_P(ObjectLifeCycle, DeletingAProjectRemovesItsDataAndAFailureKeepsItListed)
 TEST_P(ObjectLifeCycle, ACopyInsideTheDatabaseChangesTheINVIDsAndKeepsTheIds)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildLifeSchema(*setup);
-    TWClass_Database& database = Open();
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_Database& database = OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
     StoreFullObject(access, 7);
     StoreFullObject(access, 12);
     TPJO_Database& physical = *database.WDODatabase();
@@ -303,9 +294,8 @@ TEST_P(ObjectLifeCycle, ACopyInsideTheDatabaseChangesTheINVIDsAndKeepsTheIds)
 TEST_P(ObjectLifeCycle, ACopyWhoseDocumentFailsLeavesNoPartOfTheObject)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildLifeSchema(*setup);
-    TWClass_Database& database = Open();
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_Database& database = OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
     StoreFullObject(access, 7);
     auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
     item->SetADC_NAME(u"Log sheet"_s);
@@ -344,9 +334,8 @@ TEST_P(ObjectLifeCycle, ACopyWhoseDocumentFailsLeavesNoPartOfTheObject)
 TEST_P(ObjectLifeCycle, ACancelStopsBetweenObjects)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildLifeSchema(*setup);
-    TWClass_Database& database = Open();
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_Database& database = OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
     for (const int32_t id : {1, 2, 3})
         StoreFullObject(access, id);
     AddProject(*database.WDODatabase(), u"P00002"_s);
@@ -375,9 +364,8 @@ TEST_P(ObjectLifeCycle, AServerThatGoesAwayDuringACopyLeavesWholeObjectsOnly)
     if (GetParam() != TTestBackend::PostgreSQL)
         GTEST_SKIP() << "the server ends the session here";
     BORLEX_CLEAN_BACKEND(setup);
-    BuildLifeSchema(*setup);
-    TWClass_Database& database = Open();
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_Database& database = OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
     for (const int32_t id : {1, 2, 3})
         StoreFullObject(access, id);
     AddProject(*setup, u"P00002"_s);

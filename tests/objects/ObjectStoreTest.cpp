@@ -22,9 +22,8 @@ using ObjectStore = TObjectLifeCycleTest;
 TEST_P(ObjectStore, DefaultsLoadOncePerProjectAndAnEmptyOneClears)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildLifeSchema(*setup);
-    TWClass_Database& database = Open();
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_Database& database = OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
     access.OBJECT_AddNewToProject(ObjectType, Project);
     auto defaults = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     access.LOCDEF_LoadDefaults(Project, ObjectType, *defaults);
@@ -59,9 +58,8 @@ TEST_P(ObjectStore, DefaultsLoadOncePerProjectAndAnEmptyOneClears)
 TEST_P(ObjectStore, MeasurementsLockBeforeDocuments)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildLifeSchema(*setup);
-    TWClass_Database& database = Open();
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_Database& database = OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
     StoreFullObject(access, 7);
     TPJO_Database& physical = *database.WDODatabase();
     database.DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
@@ -134,9 +132,8 @@ TEST_P(ObjectStore, TheAgencyQueryFileRunsWithBoundValues)
 TEST_P(ObjectStore, LookUpsOfStoredObjects)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildLifeSchema(*setup);
-    TWClass_Database& database = Open();
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_Database& database = OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
     EXPECT_EQ(database.SQL_GetObjectIDCondition(u"000123"_s, 7),
               database.SQL_GetProjectIDCondition(u"000123"_s) + u" AND (LOCID = 7)"_s);
     EXPECT_EQ(database.SQL_GetProjectIDCondition(u"000123"_s), u"(PRJ_ID = '000123')"_s);
@@ -206,9 +203,8 @@ TEST_P(ObjectStore, LookUpsOfStoredObjects)
 TEST_P(ObjectStore, TheRegistryCacheAnswersTheSecondLoad)
 {
     BORLEX_CLEAN_BACKEND(setup);
-    BuildLifeSchema(*setup);
-    TWClass_Database& database = Open();
-    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TWClass_Database& database = OpenLife(*setup);
+    TObjectDatabaseAccess& access = Access();
     StoreFullObject(access, 7);
     auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     access.OBJECT_LoadData(*object, Project, 7);
