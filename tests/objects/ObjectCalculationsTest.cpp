@@ -62,6 +62,8 @@ protected:
 TEST_P(ObjectCalculations, LayerTopsFollowTheChangedBottom)
 {
     OpenLife();
+    if (IsSkipped())
+        return; // no server of this kind
     auto object = MakeObject(u"TESTLAY"_s, {}, true);
     TWClass_Table& layers = *object->TABLES_TableNeeded(u"LAYERS"_s);
     const qsizetype from = layers.TableStructure()->FieldDefs()->FindFieldIndex(u"DEPTHFROM"_s);
@@ -84,6 +86,8 @@ TEST_P(ObjectCalculations, LayerTopsFollowTheChangedBottom)
 TEST_P(ObjectCalculations, HemisphereLettersNegateOnlyExactly)
 {
     OpenLife();
+    if (IsSkipped())
+        return; // no server of this kind
     struct TCase
     {
         QString Letter;
@@ -102,6 +106,8 @@ TEST_P(ObjectCalculations, HemisphereLettersNegateOnlyExactly)
 TEST_P(ObjectCalculations, ShortNamesOfTwelveCharacters)
 {
     OpenLife();
+    if (IsSkipped())
+        return; // no server of this kind
     const QString twelve = u"ABCDEFGHIJKL"_s;
     for (const QString& name : QStringList{twelve, twelve + u"M"_s}) {
         auto object = MakeObject(u"KABLOKAT"_s, {});
@@ -114,6 +120,8 @@ TEST_P(ObjectCalculations, ShortNamesOfTwelveCharacters)
 TEST_P(ObjectCalculations, AgencySymbolColoursByEndDepth)
 {
     OpenLife(true);
+    if (IsSkipped())
+        return; // no server of this kind
     const std::pair<QString, QString> cases[] = {{u"19.99"_s, u"1"_s},
                                                  {u"20"_s, u"3"_s},
                                                  {u"49.99"_s, u"3"_s},
@@ -137,6 +145,8 @@ TEST_P(ObjectCalculations, AgencySymbolColoursByEndDepth)
 TEST_P(ObjectCalculations, NewFilterIdsOfOneSaveDiffer)
 {
     OpenLife(true);
+    if (IsSkipped())
+        return; // no server of this kind
     FSetup->ExecuteSQL(u"CREATE TABLE BORLEX_LOC_KRU2FILT (M_IDENT INTEGER)"_s);
     FSetup->ExecuteSQL(u"INSERT INTO BORLEX_LOC_KRU2FILT (M_IDENT) VALUES (41)"_s);
     auto object = MakeObject(u"KRUVSTV2"_s, {u"ZCOORDE"_s});
@@ -157,6 +167,8 @@ TEST_P(ObjectCalculations, NewFilterIdsOfOneSaveDiffer)
 TEST_P(ObjectCalculations, RulesAfterCreating)
 {
     OpenLife(true);
+    if (IsSkipped())
+        return; // no server of this kind
     auto sep3 = MakeObject(u"ABDBSEP3"_s, {u"ARNUM"_s, u"ERFDATUM"_s});
     sep3->RUNTIME_SpecialInitsAfterCreate(false);
     EXPECT_EQ(sep3->GENDATA_GetFieldContent(u"ARNUM"_s), u"9017"_s);
@@ -179,6 +191,8 @@ TEST_P(ObjectCalculations, RulesAfterCreating)
 TEST_P(ObjectCalculations, AutomaticFieldsAndTheirMacros)
 {
     OpenLife();
+    if (IsSkipped())
+        return; // no server of this kind
     const QList<std::tuple<QString, int32_t, QString>> vars = {
         {u"AUTOID"_s, 15, u"$%AUTOCHARID$"_s},
         {u"STAMP"_s, 24, u"$%NOW$"_s},
@@ -228,6 +242,8 @@ TEST_P(ObjectCalculations, AutomaticFieldsAndTheirMacros)
 TEST_P(ObjectCalculations, HemisphereShownPositiveForEditingAndBackOnSave)
 {
     OpenLife();
+    if (IsSkipped())
+        return; // no server of this kind
     auto object = MakeObject(u"W1BORLOG"_s, {u"LONGITUDE"_s, u"LONG_EW"_s});
     object->GENDATA_SetFieldContent(u"LONGITUDE"_s, u"-7.5"_s, true);
     object->RUNTIME_SpecialInitsBeforeEdit();
@@ -240,6 +256,8 @@ TEST_P(ObjectCalculations, HemisphereShownPositiveForEditingAndBackOnSave)
 TEST_P(ObjectCalculations, ProjectFieldsForLayoutsAreAddedOnce)
 {
     OpenLife(true);
+    if (IsSkipped())
+        return; // no server of this kind
     BorlexApplication()->Databases()->FindDataBaseItem(u"Life"_s)->PROJECT_Needed(Project);
     auto object = MakeObject(u"TESTPRJ"_s, {});
     object->RUNTIME_AddProjectInfoForGraphic();
