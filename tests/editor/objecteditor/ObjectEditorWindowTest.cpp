@@ -1,0 +1,305 @@
+// The object data editor as a user meets it: opened from a borehole's node in the real main window,
+// its general data edited in the primary mask and saved or discarded.
+#include "ObjectEditorTestSupport.h"
+
+#include "database/model/TW_BorlexConfigDatabase.h"
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "editor/masks/TMaskEditorController.h"
+#include "editor/masks/TW_InputMaskSystemLoader.h"
+#include "editor/masks/TW_InputMaskRegistration.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "editor/ui/TBorlexMaskEditor.h"
+#include "foundation/config/TW_Registry.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexTreeView.h"
+#include "shell/objectmanager/TWOMDB_Object.h"
+#include "objects/TW_BorlexObject.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMainWindow>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include "TextTestPrinters.h"
+
+using namespace Qt::StringLiterals;
+using namespace ObjectEditorTestSupport;
+
+namespace ObjectEditorWindowTestDetail {
+
+// The automatic save of the database configuration for the test's lifetime.
+class TAutoSaveScope
+{
+public:
+    explicit TAutoSaveScope(bool autoSave) : FPrevious(BorlexConfigDatabase().AutoSave)
+    {
+        BorlexConfigDatabase().AutoSave = autoSave;
+    }
+    ~TAutoSaveScope() { BorlexConfigDatabase().AutoSave = FPrevious; }
+
+private:
+    bool FPrevious;
+};
+
+// Every update of the borehole's master-data rows fails while it lives.
+class TRefusedUpdates
+{
+public:
+    explicit TRefusedUpdates(TPJO_Database& database) : FDatabase(database)
+    {
+        FDatabase.ExecuteSQL(u"CREATE TRIGGER borlex_test_noupdate BEFORE UPDATE ON "_s +
+                             FDatabase.WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) +
+                             u" BEGIN SELECT RAISE(ABORT, 'update refused'); END"_s);
+    }
+    ~TRefusedUpdates() { Lift(); }
+    void Lift()
+    {
+        if (FActive)
+            FDatabase.ExecuteSQL(u"DROP TRIGGER borlex_test_noupdate"_s);
+        FActive = false;
+    }
+
+private:
+    TPJO_Database& FDatabase;
+    bool FActive = true;
+};
+
+// Types the name into the open editor's name field in edit mode.
+void TypeName(TEditorSite& site, TBAS_EDITOR& editor, const QString& name)
+{
+    QLineEdit* edit = FieldEdit(editor, u"LONGNAME"_s);
+    ASSERT_NE(edit, nullptr);
+    site.Driver.Type(edit, name);
+}
+
+} // namespace ObjectEditorWindowTestDetail
+
+using namespace ObjectEditorWindowTestDetail;
+
+TEST(ObjectEditorWindow, OpensEditsAndSavesTheGeneralDataFromTheClick)
+{
+    TAutoSaveScope autoSave(true);
+    TEditorSite site;
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->LabMessage()->text(), QString());
+    EXPECT_EQ(editor->Controller().ValidVAVClass, validgc_SingleObject);
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), u"BH 1"_s);
+    EXPECT_TRUE(editor->CaptionPanel()->text().contains(u"BH 1"_s));
+    EXPECT_TRUE(editor->CaptionPanel()->text().contains(u"PIT007"_s));
+    EXPECT_TRUE(editor->Button(TB_Stamm)->isChecked());
+    // Viewing: the fields take no input and saving is not offered.
+    EXPECT_FALSE(FieldEdit(*editor, u"LONGNAME"_s)->isEnabled());
+    EXPECT_FALSE(editor->Button(TB_Save)->isEnabled());
+    EXPECT_TRUE(editor->Button(TB_Edit)->isEnabled());
+
+    ClickButton(site.Driver, *editor, TB_Edit);
+    EXPECT_TRUE(editor->Controller().InEditMode());
+    EXPECT_EQ(editor->Button(TB_Edit)->toolTip(), LocalizedString(2445));
+    TypeName(site, *editor, u"BH 1 renamed"_s);
+    // With the automatic save, ending edit mode saves without a question.
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Controller().InEditMode());
+    EXPECT_EQ(site.Stored()->GENDATA_GetLongName(), u"BH 1 renamed"_s);
+    EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), u"BH 1 renamed"_s);
+    EXPECT_TRUE(site.Driver.UnexpectedWindows().isEmpty());
+}
+
+TEST(ObjectEditorWindow, EndingEditModeAsksAndNoReloadsFromTheDatabase)
+{
+    TAutoSaveScope autoSave(false);
+    TEditorSite site;
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+
+    // Without changes nothing is asked and nothing saved (an unexpected question fails the test).
+    ClickButton(site.Driver, *editor, TB_Edit);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    EXPECT_FALSE(editor->Controller().InEditMode());
+    EXPECT_TRUE(site.Driver.UnexpectedWindows().isEmpty());
+
+    ClickButton(site.Driver, *editor, TB_Edit);
+    TypeName(site, *editor, u"Changed"_s);
+    QString question;
+    site.Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(question.contains(u"Do you want to save changes"_s)) << question.toStdString();
+    EXPECT_FALSE(editor->Controller().InEditMode());
+    EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), u"BH 1"_s);
+    EXPECT_EQ(site.Stored()->GENDATA_GetLongName(), u"BH 1"_s);
+
+    // Yes saves.
+    ClickButton(site.Driver, *editor, TB_Edit);
+    TypeName(site, *editor, u"Changed again"_s);
+    site.Driver.OnMessageBox({}, u"Yes"_s);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(site.Stored()->GENDATA_GetLongName(), u"Changed again"_s);
+}
+
+TEST(ObjectEditorWindow, AFailedSaveKeepsTheEditsAndTheNextSaveAsksRetryOrAbort)
+{
+    TAutoSaveScope autoSave(true);
+    TEditorSite site;
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    TRefusedUpdates refused(*site.Physical);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    TypeName(site, *editor, u"Not stored"_s);
+    QStringList error;
+    site.Driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(error.isEmpty());
+    // The edits stay in memory and on the page, in edit mode.
+    EXPECT_TRUE(editor->Controller().InEditMode());
+    EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), u"Not stored"_s);
+    EXPECT_TRUE(site.Database->LastSaveObjectFailed);
+    EXPECT_EQ(site.Stored()->GENDATA_GetLongName(), u"BH 1"_s);
+
+    // Retry saves once the database takes it.
+    refused.Lift();
+    QString question;
+    site.Driver.OnMessageBox([&](const QString& text) { question = text; }, u"Retry"_s);
+    ClickButton(site.Driver, *editor, TB_Save);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(question.startsWith(u"Your changes to the object data have not been saved"_s))
+        << question.toStdString();
+    EXPECT_EQ(site.Stored()->GENDATA_GetLongName(), u"Not stored"_s);
+    EXPECT_FALSE(site.Database->LastSaveObjectFailed);
+}
+
+TEST(ObjectEditorWindow, AbortAfterAFailedSaveDiscardsTheEdits)
+{
+    TAutoSaveScope autoSave(true);
+    TEditorSite site;
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    {
+        TRefusedUpdates refused(*site.Physical);
+        ClickButton(site.Driver, *editor, TB_Edit);
+        TypeName(site, *editor, u"Lost"_s);
+        site.Driver.OnErrorDialog([](const QStringList&) {});
+        ClickButton(site.Driver, *editor, TB_Edit);
+        site.Driver.ExpectAllWindowsSeen();
+    }
+    site.Driver.OnMessageBox({}, u"Abort"_s);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Controller().InEditMode());
+    EXPECT_FALSE(site.Database->LastSaveObjectFailed);
+    EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), u"BH 1"_s);
+    EXPECT_EQ(site.Stored()->GENDATA_GetLongName(), u"BH 1"_s);
+}
+
+TEST(ObjectEditorWindow, DefaultGeneralDataFillOnlyEmptyFieldsWhenTheUserSaysYes)
+{
+    const struct
+    {
+        QString Answer;
+        QString Contractor;
+    } cases[] = {{u"Yes"_s, u"Drill Co"_s}, {u"No"_s, QString()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Answer.toStdString());
+        TAutoSaveScope autoSave(true);
+        TEditorSite site;
+        TBAS_EDITOR* editor = site.OpenEditor();
+        ASSERT_NE(editor, nullptr);
+        ClickButton(site.Driver, *editor, TB_Edit);
+        ClickButton(site.Driver, *editor, TB_StammDef);
+        ASSERT_NE(editor->Controller().DefaultValuesBorlexObject(), nullptr);
+        EXPECT_EQ(editor->Button(TB_Edit)->toolTip(), LocalizedString(2446));
+        EXPECT_FALSE(editor->Button(TB_Save)->isEnabled());
+        site.Driver.Type(FieldEdit(*editor, u"CONTRACTOR"_s), u"Drill Co"_s);
+        site.Driver.Type(FieldEdit(*editor, u"LONGNAME"_s), u"Default name"_s);
+        QString question;
+        site.Driver.OnMessageBox([&](const QString& text) { question = text; }, c.Answer);
+        ClickButton(site.Driver, *editor, TB_StammDef);
+        site.Driver.ExpectAllWindowsSeen();
+        EXPECT_TRUE(question.startsWith(u"Do you want to use the general default data"_s)) << question.toStdString();
+        EXPECT_EQ(editor->Controller().DefaultValuesBorlexObject(), nullptr);
+        // The object is shown again: its own name stays, the empty contractor takes the default.
+        EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), u"BH 1"_s);
+        EXPECT_EQ(FieldText(*editor, u"CONTRACTOR"_s), c.Contractor);
+        ClickButton(site.Driver, *editor, TB_Edit);
+        site.Driver.ExpectAllWindowsSeen();
+        const std::unique_ptr<TWClass_BorlexObject> stored = site.Stored();
+        EXPECT_EQ(stored->GENDATA_GetLongName(), u"BH 1"_s);
+        EXPECT_EQ(stored->GENDATA_GetFieldContent(u"CONTRACTOR"_s), c.Contractor);
+    }
+}
+
+TEST(ObjectEditorWindow, AStoredDateThatIsNoDateIsShownAndCanBeCorrected)
+{
+    TAutoSaveScope autoSave(true);
+    TEditorSite site;
+    site.Physical->ExecuteSQL(u"UPDATE "_s + site.Physical->WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) +
+                              u" SET DRILLDATE = 'xx.yy.zzzz'"_s);
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(FieldText(*editor, u"DRILLDATE"_s), u"xx.yy.zzzz"_s);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.Type(FieldEdit(*editor, u"DRILLDATE"_s), u"12.03.2024"_s);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Controller().InEditMode());
+    EXPECT_EQ(site.Stored()->GENDATA_GetFieldContent(u"DRILLDATE"_s), u"12.03.2024"_s);
+}
+
+TEST(ObjectEditorWindow, ANewObjectOpensOnTheFirstPageOfItsMask)
+{
+    for (const bool justCreated : {false, true}) {
+        SCOPED_TRACE(justCreated);
+        TEditorSite site;
+        TWClass_InputMaskRegistration* registration = InputMaskRegistration();
+        ASSERT_NE(registration, nullptr);
+        registration->LastGeneralDataPage = 1;
+        const QStringList path = site.ObjectPath(1);
+        ASSERT_FALSE(path.isEmpty());
+        // The tree marks an object it has just created.
+        auto* node = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(site.Driver.Node(path)));
+        ASSERT_NE(node, nullptr);
+        node->JustCreatedLoc = justCreated;
+        TBAS_EDITOR* editor = site.OpenEditor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor->MaskEditor(), nullptr);
+        EXPECT_EQ(editor->MaskEditor()->ActivePage(), justCreated ? 0 : 1);
+    }
+}
+
+TEST(ObjectEditorWindow, ADamagedToolbarsValueGivesTheDefaultToolbars)
+{
+    TEditorSite site;
+    ExtReg_WriteString(u"Toolbars"_s, u"TBAS_EDITOR"_s, u"State"_s, u"bm90IGEgc3RhdGU="_s);
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* dock = editor->findChild<QMainWindow*>(u"BASDock"_s);
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->toolBarArea(editor->MainToolBar()), Qt::TopToolBarArea);
+    EXPECT_EQ(dock->toolBarArea(editor->EditToolBar()), Qt::RightToolBarArea);
+    EXPECT_FALSE(editor->MainToolBar()->isFloatable());
+    EXPECT_TRUE(editor->MainToolBar()->isVisible());
+}
+
+TEST(ObjectEditorWindow, MapCoordinatesAreWrittenWithADotWhateverTheLocale)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TEditorSite site;
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    editor->Controller().OnCoordinateChanged(25832, 5800000.25, 350000.5);
+    EXPECT_EQ(FieldText(*editor, u"XCOORD"_s), u"350000.500"_s);
+    EXPECT_EQ(FieldText(*editor, u"YCOORD"_s), u"5800000.250"_s);
+    QLocale::setDefault(previous);
+}
