@@ -120,8 +120,7 @@ void TObjectEditorController::InitMethod()
 void TObjectEditorController::DoneMethod()
 {
     if (FHandlersInstalled) {
-        if (TWClass_InputMaskRegistration* registration = Registration())
-        {
+        if (TWClass_InputMaskRegistration* registration = Registration()) {
             registration->OnGetInputCategory = nullptr;
             registration->OnSelectInputMask = nullptr;
         }
@@ -134,8 +133,9 @@ void TObjectEditorController::DoneMethod()
 }
 
 TWClass_Mask* TObjectEditorController::OnSelectInputMask(TWClass_InputMaskRegistration& registration,
-                                                       const QStringList& maskList, TBorlexMaskType maskType,
-                                                       const QString& inputCategoryName)
+                                                         const QStringList& maskList,
+                                                         TBorlexMaskType maskType,
+                                                         const QString& inputCategoryName)
 {
     // With one mask on offer there is nothing to choose: it is taken without the dialog.
     if (maskList.size() == 1) {
@@ -219,13 +219,15 @@ bool TObjectEditorController::PrepareNode(const TObjectEditorNode& node)
             return refuse(LocalizedString(1438));
         const TWClass_ObjectTypeDefinitions* definitions = node.PJODatabase->DatabaseOTD();
         if (!definitions || !definitions->GeneralDataGridAllowed(node.ObjectTypeDesc)) {
-            const QString name =
-                definitions ? definitions->ObjectTypeDisplayNameUILocalized(node.ObjectTypeDesc) : node.ObjectTypeDesc;
+            const QString name = definitions
+                                     ? definitions->ObjectTypeDisplayNameUILocalized(node.ObjectTypeDesc)
+                                     : node.ObjectTypeDesc;
             return refuse(LocalizedStringFmt(1440, {name}));
         }
         TWClass_InputMaskRegistration* registration = Registration();
         TWClass_Mask* mask =
-            registration ? registration->LoadBorlexEditMask(node.ObjectTypeDesc, gmaskt_GeneralData, {}) : nullptr;
+            registration ? registration->LoadBorlexEditMask(node.ObjectTypeDesc, gmaskt_GeneralData, {})
+                         : nullptr;
         if (!mask)
             return refuse(LocalizedString(2679));
         FSummaryDataMask = mask;
@@ -266,8 +268,9 @@ void TObjectEditorController::LoadNodeObject()
     try {
         TObjectDatabaseAccess access(*FNode.PJODatabase, FNode.Database);
         // Sounding data (table type 11) are loaded on demand by the data-sequence page.
-        access.OBJECT_LoadData(*object, FNode.ProjectID, FNode.ObjectID, tuc_locreg, {}, MakeTableTypeSet({11}),
-                               TObjectLoadOption::oblopt_LockMeasurementPoints, QString());
+        access.OBJECT_LoadData(*object, FNode.ProjectID, FNode.ObjectID, tuc_locreg, {},
+                               MakeTableTypeSet({11}), TObjectLoadOption::oblopt_LockMeasurementPoints,
+                               QString());
         if (!FNode.ParentQueryName.isEmpty())
             object->ObjectTypeDefinitions()->SetUserRightTableOptions(
                 FNode.PJODatabase->UserRights(), QString(), FNode.ParentIsGroup, FNode.ParentQueryName);
@@ -437,9 +440,9 @@ void TObjectEditorController::BuildGeneralDataPage()
     if (isNew)
         options |= TMaskSelectionOption::mslop_AutoSelectPrimaryMask;
     TWClass_InputMaskRegistration* registration = Registration();
-    TWClass_Mask* mask =
-        registration ? registration->LoadBorlexEditMask(object->ObjectDescriptor(), gmaskt_GeneralData, options)
-                     : nullptr;
+    TWClass_Mask* mask = registration ? registration->LoadBorlexEditMask(object->ObjectDescriptor(),
+                                                                         gmaskt_GeneralData, options)
+                                      : nullptr;
     if (!mask)
         return;
     ShowMaskPage(mask, object->ObjectDescriptor());
@@ -461,8 +464,8 @@ void TObjectEditorController::BuildGeneralDataPage()
 void TObjectEditorController::ShowMaskPage(TWClass_Mask* mask, const QString& tableDescriptor)
 {
     FEditNote = FUI->CreateMaskEditor();
-    FEditNote->Initalize(FBorlexObject.get(), MSKEdTIT, FInEditMode && !ActiveTableReadOnly(), mask, QString(),
-                         tableDescriptor);
+    FEditNote->Initalize(FBorlexObject.get(), MSKEdTIT, FInEditMode && !ActiveTableReadOnly(), mask,
+                         QString(), tableDescriptor);
     FEditNote->OnStatusBarChange = [this](TMaskEditorController*) { FUI->ControlsChanged(); };
     FEditNote->OnContentChanged = [this](TMaskEditorController*, TWClass_Record*) {
         FUI->MapPreviewContentChanged();
@@ -696,8 +699,11 @@ bool TObjectEditorController::ConfirmSave(bool ask)
     }
     if (!ask || BorlexConfigDatabase().AutoSave)
         return true;
-    return MessageDialogResFmt(2120, {FBorlexObject->GENDATA_GetShortName()}, 2016, {mbYes, mbNo}, mbYes,
-                               mtConfirmation) == mrYes;
+    // Types without a short name are named by their long name.
+    QString name = FBorlexObject->GENDATA_GetShortName();
+    if (name.isEmpty())
+        name = FBorlexObject->GENDATA_GetLongName();
+    return MessageDialogResFmt(2120, {name}, 2016, {mbYes, mbNo}, mbYes, mtConfirmation) == mrYes;
 }
 
 bool TObjectEditorController::SaveObject(bool ask)
@@ -799,7 +805,8 @@ void TObjectEditorController::ShowDefaultsOrObject()
     if (!FEditNote)
         return;
     FEditNote->SetCurrentRecordIndex(1);
-    FEditNote->BorlexObject = FDefaultValuesBorlexObject ? FDefaultValuesBorlexObject.get() : FBorlexObject.get();
+    FEditNote->BorlexObject =
+        FDefaultValuesBorlexObject ? FDefaultValuesBorlexObject.get() : FBorlexObject.get();
     FEditNote->ShowData(false);
     FEditNote->SetEditMode(FInEditMode, false);
 }
@@ -870,8 +877,9 @@ void TObjectEditorController::OnCoordinateChanged(int32_t epsgCode, double y, do
     // The decimals of the input fields of the primary mask, else those the field shows.
     const auto decimals = [this](const TWClass_FieldDef& field, const QString& name) {
         TWClass_InputMaskRegistration* registration = Registration();
-        int32_t result =
-            registration ? registration->PrimaryMaskFieldDecimals(FBorlexObject->ObjectDescriptor(), name) : 0;
+        int32_t result = registration
+                             ? registration->PrimaryMaskFieldDecimals(FBorlexObject->ObjectDescriptor(), name)
+                             : 0;
         if (result <= 0)
             result = field.GetDisplayDecimals();
         return result <= 0 ? 2 : result;
@@ -936,7 +944,8 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
     const bool query = ValidVAVClass == validgc_ObjectQuery;
     const bool single = ValidVAVClass == validgc_SingleObject;
     const bool open = FBorlexObject != nullptr;
-    const TWClass_ObjectTypeDefinitions* definitions = open ? FBorlexObject->ObjectTypeDefinitions() : nullptr;
+    const TWClass_ObjectTypeDefinitions* definitions =
+        open ? FBorlexObject->ObjectTypeDefinitions() : nullptr;
     const int32_t linkType = definitions ? definitions->ObjectLinkType() : 0;
     const bool classGeneralData = open && FBorlexObject->GENDATA_IsBorlexClass();
     switch (tag) {
@@ -1052,7 +1061,9 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
     const bool r = ActiveTableReadOnly();
     const TWClass_ObjectTypeDefinitions* definitions = o ? FBorlexObject->ObjectTypeDefinitions() : nullptr;
     const int32_t linkType = definitions ? definitions->ObjectLinkType() : 0;
-    const auto page = [&](GBEditorType kind, bool tables) { return o && tables && !d && HasPageBuilder(kind); };
+    const auto page = [&](GBEditorType kind, bool tables) {
+        return o && tables && !d && HasPageBuilder(kind);
+    };
     switch (tag) {
     case TB_Stamm:
         return ValidVAVClass != validgc_NoValidClass;
@@ -1070,8 +1081,8 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
     case TB_PBM:
         return page(SEDEditor, HasTable(9, false));
     case TB_ASB:
-        return page(ASBEditor,
-                    definitions && definitions->HasWellDesignTables(false, FBorlexObject->ObjectDescriptor()));
+        return page(ASBEditor, definitions && definitions->HasWellDesignTables(
+                                                  false, FBorlexObject->ObjectDescriptor()));
     case TB_SND:
         return page(SNDEditor, HasTable(10, false) && HasTable(11, false));
     case TB_Link:
@@ -1235,7 +1246,8 @@ bool TObjectEditorController::KeyDown(int key, Qt::KeyboardModifiers modifiers)
             return true;
         }
     }
-    if ((GBActEditor == SCHEditor || GBActEditor == ASBEditor || GBActEditor == HNMEditor) && FEditNote && ctrl) {
+    if ((GBActEditor == SCHEditor || GBActEditor == ASBEditor || GBActEditor == HNMEditor) && FEditNote &&
+        ctrl) {
         const int32_t tag = key == Qt::Key_PageUp     ? TB_PrevDS
                             : key == Qt::Key_PageDown ? TB_NextDS
                             : key == Qt::Key_End      ? TB_BottomDS

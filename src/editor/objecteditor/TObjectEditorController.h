@@ -5,8 +5,8 @@
 #include "editor/objecteditor/TObjectEditorTypes.h"
 #include "schema/objecttypes/TBorlexMaskType.h"
 
-#include <Qt>
 #include <QString>
+#include <Qt>
 
 #include <cstdint>
 #include <memory>

@@ -65,5 +65,5 @@ QString TObjectEditorSettings::DisplayFontFamily(const QString& fontName)
 {
     // Neither stored name is installed here; both are fixed-pitch fonts with stable metrics.
     return fontName.compare(u"FixedSys"_s, Qt::CaseInsensitive) == 0 ? u"DejaVu Sans Mono"_s
-                                                                      : u"Liberation Mono"_s;
+                                                                     : u"Liberation Mono"_s;
 }

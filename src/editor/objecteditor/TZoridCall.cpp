@@ -46,8 +46,8 @@ QStringList TZoridCall::SplitCommandLine(const QString& commandLine)
     if (quoteCount > 0)
         hasArgument = true;
     if (inQuotes)
-        throw EBorlexError::CreateStr(commandLine + u'\n' +
-                                      QCoreApplication::translate("Zorid", "A quotation mark is not closed."));
+        throw EBorlexError::CreateStr(
+            commandLine + u'\n' + QCoreApplication::translate("Zorid", "A quotation mark is not closed."));
     if (hasArgument || !current.isEmpty())
         arguments.append(current);
     return arguments;

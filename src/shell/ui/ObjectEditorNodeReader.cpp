@@ -27,7 +27,9 @@ TObjectEditorNode ReadObjectEditorNode(TWOM_Elementar* node)
             result.ParentIsGroup = query->ParentIsGroup();
         }
         TWOMDB_Object* objectNode = object;
-        result.ObjectNameChanged = [objectNode](TWClass_BorlexObject& saved) { objectNode->ObjectNameChanged(&saved); };
+        result.ObjectNameChanged = [objectNode](TWClass_BorlexObject& saved) {
+            objectNode->ObjectNameChanged(&saved);
+        };
         result.ClearJustCreated = [objectNode] { objectNode->JustCreatedLoc = false; };
         return result;
     }

@@ -83,7 +83,8 @@ QStringList TEditorSite::ObjectPath(int32_t objectID)
     for (const QString& caption : Driver.ChildCaptions(all))
         if (caption.contains(name))
             return all + QStringList{caption};
-    ADD_FAILURE() << "no node of " << name.toStdString() << " in " << Driver.ChildCaptions(all).join(u", "_s).toStdString();
+    ADD_FAILURE() << "no node of " << name.toStdString() << " in "
+                  << Driver.ChildCaptions(all).join(u", "_s).toStdString();
     return {};
 }
 

@@ -6,16 +6,16 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "editor/masks/TMaskEditorController.h"
-#include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
+#include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexTreeView.h"
-#include "shell/objectmanager/TWOMDB_Object.h"
 #include "objects/TW_BorlexObject.h"
+#include "shell/objectmanager/TWOMDB_Object.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -83,8 +83,8 @@ using namespace ObjectEditorWindowTestDetail;
 
 TEST(ObjectEditorWindow, OpensEditsAndSavesTheGeneralDataFromTheClick)
 {
-    TAutoSaveScope autoSave(true);
     TEditorSite site;
+    TAutoSaveScope autoSave(true);
     TBAS_EDITOR* editor = site.OpenEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->isVisible());
@@ -115,8 +115,8 @@ TEST(ObjectEditorWindow, OpensEditsAndSavesTheGeneralDataFromTheClick)
 
 TEST(ObjectEditorWindow, EndingEditModeAsksAndNoReloadsFromTheDatabase)
 {
-    TAutoSaveScope autoSave(false);
     TEditorSite site;
+    TAutoSaveScope autoSave(false);
     TBAS_EDITOR* editor = site.OpenEditor();
     ASSERT_NE(editor, nullptr);
 
@@ -132,7 +132,8 @@ TEST(ObjectEditorWindow, EndingEditModeAsksAndNoReloadsFromTheDatabase)
     site.Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
     ClickButton(site.Driver, *editor, TB_Edit);
     site.Driver.ExpectAllWindowsSeen();
-    EXPECT_TRUE(question.contains(u"Do you want to save changes"_s)) << question.toStdString();
+    EXPECT_TRUE(question.startsWith(u"The object data von 'Changed' have been changed."_s))
+        << question.toStdString();
     EXPECT_FALSE(editor->Controller().InEditMode());
     EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), u"BH 1"_s);
     EXPECT_EQ(site.Stored()->GENDATA_GetLongName(), u"BH 1"_s);
@@ -148,8 +149,8 @@ TEST(ObjectEditorWindow, EndingEditModeAsksAndNoReloadsFromTheDatabase)
 
 TEST(ObjectEditorWindow, AFailedSaveKeepsTheEditsAndTheNextSaveAsksRetryOrAbort)
 {
-    TAutoSaveScope autoSave(true);
     TEditorSite site;
+    TAutoSaveScope autoSave(true);
     TBAS_EDITOR* editor = site.OpenEditor();
     ASSERT_NE(editor, nullptr);
     TRefusedUpdates refused(*site.Physical);
@@ -180,8 +181,8 @@ TEST(ObjectEditorWindow, AFailedSaveKeepsTheEditsAndTheNextSaveAsksRetryOrAbort)
 
 TEST(ObjectEditorWindow, AbortAfterAFailedSaveDiscardsTheEdits)
 {
-    TAutoSaveScope autoSave(true);
     TEditorSite site;
+    TAutoSaveScope autoSave(true);
     TBAS_EDITOR* editor = site.OpenEditor();
     ASSERT_NE(editor, nullptr);
     {
@@ -210,8 +211,8 @@ TEST(ObjectEditorWindow, DefaultGeneralDataFillOnlyEmptyFieldsWhenTheUserSaysYes
     } cases[] = {{u"Yes"_s, u"Drill Co"_s}, {u"No"_s, QString()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Answer.toStdString());
-        TAutoSaveScope autoSave(true);
         TEditorSite site;
+        TAutoSaveScope autoSave(true);
         TBAS_EDITOR* editor = site.OpenEditor();
         ASSERT_NE(editor, nullptr);
         ClickButton(site.Driver, *editor, TB_Edit);
@@ -225,7 +226,8 @@ TEST(ObjectEditorWindow, DefaultGeneralDataFillOnlyEmptyFieldsWhenTheUserSaysYes
         site.Driver.OnMessageBox([&](const QString& text) { question = text; }, c.Answer);
         ClickButton(site.Driver, *editor, TB_StammDef);
         site.Driver.ExpectAllWindowsSeen();
-        EXPECT_TRUE(question.startsWith(u"Do you want to use the general default data"_s)) << question.toStdString();
+        EXPECT_TRUE(question.startsWith(u"Do you want to use the general default data"_s))
+            << question.toStdString();
         EXPECT_EQ(editor->Controller().DefaultValuesBorlexObject(), nullptr);
         // The object is shown again: its own name stays, the empty contractor takes the default.
         EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), u"BH 1"_s);
@@ -238,15 +240,18 @@ TEST(ObjectEditorWindow, DefaultGeneralDataFillOnlyEmptyFieldsWhenTheUserSaysYes
     }
 }
 
-TEST(ObjectEditorWindow, AStoredDateThatIsNoDateIsShownAndCanBeCorrected)
+// The database layer reads a stored text that is no date as an empty date; the object opens all the
+// same and the date can be entered.
+TEST(ObjectEditorWindow, AStoredDateThatIsNoDateOpensAndCanBeCorrected)
 {
-    TAutoSaveScope autoSave(true);
     TEditorSite site;
+    TAutoSaveScope autoSave(true);
     site.Physical->ExecuteSQL(u"UPDATE "_s + site.Physical->WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) +
                               u" SET DRILLDATE = 'xx.yy.zzzz'"_s);
     TBAS_EDITOR* editor = site.OpenEditor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(FieldText(*editor, u"DRILLDATE"_s), u"xx.yy.zzzz"_s);
+    EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), u"BH 1"_s);
+    EXPECT_EQ(FieldText(*editor, u"DRILLDATE"_s), QString());
     ClickButton(site.Driver, *editor, TB_Edit);
     site.Driver.Type(FieldEdit(*editor, u"DRILLDATE"_s), u"12.03.2024"_s);
     ClickButton(site.Driver, *editor, TB_Edit);

@@ -114,9 +114,11 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
     FTBEdit->setFloatable(false);
     FDock->addToolBar(Qt::RightToolBarArea, FTBEdit);
     for (const TButtonSpec& spec : MainButtons)
-        AddButton(FTBMain, spec.Tag, QString::fromUtf16(spec.Name), spec.Hint, spec.Checkable)->SetGlyph(spec.Glyph);
+        AddButton(FTBMain, spec.Tag, QString::fromUtf16(spec.Name), spec.Hint, spec.Checkable)
+            ->SetGlyph(spec.Glyph);
     for (const TButtonSpec& spec : EditButtons)
-        AddButton(FTBEdit, spec.Tag, QString::fromUtf16(spec.Name), spec.Hint, spec.Checkable)->SetGlyph(spec.Glyph);
+        AddButton(FTBEdit, spec.Tag, QString::fromUtf16(spec.Name), spec.Hint, spec.Checkable)
+            ->SetGlyph(spec.Glyph);
 
     auto* client = new QWidget(FDock);
     client->setObjectName(u"ScrollWinComponentBorder"_s);
@@ -415,8 +417,10 @@ void TBAS_EDITOR::MaskEditorReady()
         return;
     int horizontal = 0;
     int vertical = 0;
-    FMaskEditor->DoResize(FScrollWin->viewport()->width(), FScrollWin->viewport()->height(), horizontal, vertical);
-    FMaskEditor->resize(std::max(FMaskEditor->width(), horizontal), std::max(FMaskEditor->height(), vertical));
+    FMaskEditor->DoResize(FScrollWin->viewport()->width(), FScrollWin->viewport()->height(), horizontal,
+                          vertical);
+    FMaskEditor->resize(std::max(FMaskEditor->width(), horizontal),
+                        std::max(FMaskEditor->height(), vertical));
     FScrollWin->setWidget(FMaskEditor);
     FScrollWin->horizontalScrollBar()->setValue(0);
     FScrollWin->verticalScrollBar()->setValue(0);

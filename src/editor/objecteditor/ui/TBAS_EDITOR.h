@@ -89,7 +89,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    TBorlexSpeedButton* AddButton(QToolBar* bar, int32_t tag, const QString& name, uint16_t hint, bool checkable);
+    TBorlexSpeedButton* AddButton(QToolBar* bar, int32_t tag, const QString& name, uint16_t hint,
+                                  bool checkable);
     void ButtonClicked(int32_t tag);
     // Runs a handler of a window event; an error goes to the application's exception handler.
     void Guarded(const std::function<void()>& handler);
