@@ -112,7 +112,8 @@ double OpenEditor(TFixture& fixture)
         throw std::runtime_error("the editor does not take the node");
     if (form->HandleWOMObjectOnBringToFront())
         form->LoadWOMClass();
-    if (!form->MaskEditor() || form->Controller().BorlexObject()->TABLES_FindTable(u"BHLAYER"_s)->RecordCount() != Layers)
+    if (!form->MaskEditor() ||
+        form->Controller().BorlexObject()->TABLES_FindTable(u"BHLAYER"_s)->RecordCount() != Layers)
         throw std::runtime_error("the general-data page is not ready");
     const double seconds = Seconds(start);
     form->RunDoneMethod();

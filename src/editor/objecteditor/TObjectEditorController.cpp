@@ -2,6 +2,7 @@
 
 #include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_MessageDialogs.h"
+#include "database/TSQLDialect.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_DatabaseProject.h"
@@ -29,6 +30,8 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -716,6 +719,7 @@ bool TObjectEditorController::SaveObject(bool ask)
         return true;
     bool saved = false;
     if (ConfirmSave(ask)) {
+        CheckDatabaseFile();
         TObjectDatabaseAccess access(*FNode.PJODatabase, FNode.Database);
         access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_History);
         saved = true;
@@ -732,6 +736,36 @@ bool TObjectEditorController::SaveObject(bool ask)
         FUI->ObjectDataSaved();
     object->RUNTIME_SpecialWarningAfterEditAfterSave();
     return saved;
+}
+
+void TObjectEditorController::CheckDatabaseFile() const
+{
+    // A database file removed while it is open still takes writes, which then vanish with it: the
+    // save is refused as the opening of the missing file would be, and the edits stay.
+    TPJO_Database* database = FNode.PJODatabase;
+    if (!database || database->ProviderType() != TSQLDialect::SQLite)
+        return;
+    const QString file = database->DesktopDBFileName();
+    if (file.isEmpty() || file == u":memory:"_s || QFileInfo::exists(file))
+        return;
+    EBorlexError missing = EBorlexError::CreateResFmt(3692, {file});
+    if (FNode.Database)
+        FNode.Database->LastSaveObjectFailed = true;
+    throw missing;
+}
+
+void TObjectEditorController::ForgetNode()
+{
+    // The node and its database are going: nothing of them is touched any more.
+    FDefaultValuesBorlexObject.reset();
+    SetRequiredEntrySuspended(false);
+    ClearMethod();
+    FBorlexObject.reset();
+    FInEditMode = false;
+    FProject = nullptr;
+    FNode = TObjectEditorNode();
+    ValidVAVClass = validgc_NoValidClass;
+    Changed();
 }
 
 bool TObjectEditorController::SaveAndReload(bool ask, bool reload)

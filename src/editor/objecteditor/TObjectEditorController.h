@@ -99,6 +99,9 @@ public:
     // Before the node changes or the window closes.
     void SaveObjChanges();
     void RemoveObjFromMethod();
+    // The bound node is gone (its database closed): the object and its edits are dropped without
+    // touching the database.
+    void ForgetNode();
     void ReloadObject();
     // The object or the edits changed since the last load or save.
     bool IsModified();
@@ -156,6 +159,7 @@ private:
     void ShowDefaultsOrObject();
     void EndDefaultDataMode();
     bool ConfirmSave(bool ask);
+    void CheckDatabaseFile() const;
     bool CheckBeforeCommand();
     void ShowLabel(const QString& text);
     void Changed();

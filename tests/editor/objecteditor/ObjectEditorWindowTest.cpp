@@ -16,12 +16,16 @@
 #include "gui/TBorlexTreeView.h"
 #include "objects/TW_BorlexObject.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
+#include <QTest>
 #include <QToolBar>
+#include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
 
@@ -307,4 +311,73 @@ TEST(ObjectEditorWindow, MapCoordinatesAreWrittenWithADotWhateverTheLocale)
     EXPECT_EQ(FieldText(*editor, u"XCOORD"_s), u"350000.500"_s);
     EXPECT_EQ(FieldText(*editor, u"YCOORD"_s), u"5800000.250"_s);
     QLocale::setDefault(previous);
+}
+
+TEST(ObjectEditorWindow, UndoAsksAndDiscardsTheEdits)
+{
+    TEditorSite site;
+    TAutoSaveScope autoSave(true);
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    TypeName(site, *editor, u"Undone"_s);
+    // No keeps editing.
+    site.Driver.OnMessageBox({}, u"No"_s);
+    ClickButton(site.Driver, *editor, TB_Undo);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(editor->Controller().InEditMode());
+    EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), u"Undone"_s);
+    QString question;
+    site.Driver.OnMessageBox([&](const QString& text) { question = text; }, u"Yes"_s);
+    ClickButton(site.Driver, *editor, TB_Undo);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(question.startsWith(u"Do you really want to quit the edit mode"_s)) << question.toStdString();
+    EXPECT_FALSE(editor->Controller().InEditMode());
+    EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), u"BH 1"_s);
+    EXPECT_EQ(site.Stored()->GENDATA_GetLongName(), u"BH 1"_s);
+}
+
+TEST(ObjectEditorWindow, ADatabaseFileRemovedUnderTheEditorIsReportedAndTheEditsStay)
+{
+    TEditorSite site;
+    TAutoSaveScope autoSave(true);
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    TypeName(site, *editor, u"Kept in memory"_s);
+    ASSERT_TRUE(QFile::remove(site.DatabaseFile));
+    QStringList error;
+    site.Driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(error.join(u'\n').contains(site.DatabaseFile)) << error.join(u'\n').toStdString();
+    EXPECT_TRUE(editor->Controller().InEditMode());
+    EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), u"Kept in memory"_s);
+    EXPECT_EQ(editor->Controller().BorlexObject()->GENDATA_GetLongName(), u"Kept in memory"_s);
+    EXPECT_TRUE(site.Database->LastSaveObjectFailed);
+    EXPECT_FALSE(QFile::exists(site.DatabaseFile));
+}
+
+TEST(ObjectEditorWindow, LeavingTheObjectWithAnInputErrorIsRefused)
+{
+    TEditorSite site;
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    const QStringList objectPath = site.Driver.SelectedPath();
+    ClickButton(site.Driver, *editor, TB_Edit);
+    // The name is required.
+    TypeName(site, *editor, QString());
+    // A click on the database's node: the tree keeps the object selected.
+    QTreeWidgetItem* other = site.Driver.Node({u"Databases"_s, u"Site A"_s});
+    ASSERT_NE(other, nullptr);
+    TBorlexTreeView* tree = site.Driver.Window().DB_TreeView();
+    QString message;
+    site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(other).center());
+    site.Driver.ExpectAllWindowsSeen();
+    // The field in error is shown with its message.
+    EXPECT_TRUE(message.contains(u"Name"_s)) << message.toStdString();
+    EXPECT_EQ(site.Driver.SelectedPath(), objectPath);
+    EXPECT_TRUE(editor->Controller().InEditMode());
+    EXPECT_EQ(site.Stored()->GENDATA_GetLongName(), u"BH 1"_s);
 }

@@ -331,7 +331,11 @@ void TBAS_EDITOR::Action_EditEnd(bool buttonUpEvent)
 
 void TBAS_EDITOR::RemoveObjFromMethod()
 {
-    FController->RemoveObjFromMethod();
+    // Without a bound node the node is going away with its database.
+    if (!WOMClass())
+        FController->ForgetNode();
+    else
+        FController->RemoveObjFromMethod();
     TBorlexMethodForm::RemoveObjFromMethod();
 }
 
