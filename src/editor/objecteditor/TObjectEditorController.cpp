@@ -2,6 +2,7 @@
 
 #include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_MessageDialogs.h"
+#include "commands/TW_MethodIdent.h"
 #include "database/TSQLDialect.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Database.h"
@@ -832,6 +833,68 @@ void TObjectEditorController::ReloadObject()
     BuildEditorPage();
 }
 
+void TObjectEditorController::SelectInputMaskCommand()
+{
+    if (ProgramBusy() || !CheckBeforeCommand() || GBActEditor != TITEditor || !FBorlexObject)
+        return;
+    if (FInEditMode && FEditNote)
+        FEditNote->PostDataEdit();
+    TWClass_InputMaskRegistration* registration = Registration();
+    if (!registration)
+        return;
+    const QString previous = registration->LastUsedMasks[gmaskt_GeneralData];
+    bool changed = false;
+    if (FEditNote)
+        FEditNote->InSelectNewMask = true;
+    bool chosen = false;
+    try {
+        chosen = registration->SelectNewBorlexEditMask(FBorlexObject->ObjectDescriptor(), gmaskt_GeneralData,
+                                                       false, changed);
+    } catch (...) {
+        if (FEditNote)
+            FEditNote->InSelectNewMask = false;
+        throw;
+    }
+    if (FEditNote)
+        FEditNote->InSelectNewMask = false;
+    if (!chosen || (!changed && Ext_SameTextAZ(previous, registration->LastUsedMasks[gmaskt_GeneralData])))
+        return;
+    ClearMethod();
+    FFromSelectMask = true;
+    try {
+        BuildEditorPage();
+    } catch (...) {
+        FFromSelectMask = false;
+        throw;
+    }
+    FFromSelectMask = false;
+}
+
+void TObjectEditorController::HandleObjDataChange(int32_t senderType)
+{
+    if (!FProject || !FBorlexObject)
+        return;
+    // The layer calculations changed the object's data: it is shown anew.
+    if (senderType == CWT_CalcSyn && !FInEditMode) {
+        ReloadObject();
+        return;
+    }
+    if (senderType == CWT_MESEditor || senderType == CWT_ADCManager ||
+        senderType == CWT_ImportMeasurementData) {
+        TObjectDatabaseAccess access(*FNode.PJODatabase, FNode.Database);
+        access.OBJECT_MarkLockedINV(*FBorlexObject, lim_OnRuntime);
+    }
+}
+
+void TObjectEditorController::LanguageChanged()
+{
+    if (!FLabelMessage.isEmpty())
+        ShowLabel(LocalizedString(2576));
+    if (FEditNote)
+        FEditNote->LanguageChanged();
+    Changed();
+}
+
 // ---- Default general data -------------------------------------------------------------------------
 
 void TObjectEditorController::ShowDefaultsOrObject()
@@ -1205,6 +1268,9 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
         break;
     case TB_StammDef:
         ToggleDefaultGeneralData();
+        break;
+    case TB_SelectInputMask:
+        SelectInputMaskCommand();
         break;
     case TB_CheckSyntax:
         if (FInEditMode && FEditNote && !ActiveTableReadOnly())

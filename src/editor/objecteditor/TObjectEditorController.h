@@ -106,6 +106,12 @@ public:
     // The object or the edits changed since the last load or save.
     bool IsModified();
 
+    // Another general-data mask chosen for the object type (the mask button).
+    void SelectInputMaskCommand();
+    // Another command window changed data (its command identifier).
+    void HandleObjDataChange(int32_t senderType);
+    void LanguageChanged();
+
     // ---- Default general data
     void ToggleDefaultGeneralData();
 

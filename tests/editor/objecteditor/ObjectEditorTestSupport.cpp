@@ -96,13 +96,13 @@ TBAS_EDITOR* TEditorSite::EditorWindow()
     return nullptr;
 }
 
-TBAS_EDITOR* TEditorSite::OpenEditor(int32_t objectID)
+TBAS_EDITOR* TEditorSite::OpenEditor(int32_t objectID, const QString& command)
 {
     const QStringList path = ObjectPath(objectID);
     if (path.isEmpty())
         return nullptr;
     Driver.SelectNode(path);
-    Driver.ClickCommand(LocalizedString(2314));
+    Driver.ClickCommand(command.isEmpty() ? LocalizedString(2314) : command);
     Driver.Settle();
     TBAS_EDITOR* editor = EditorWindow();
     EXPECT_NE(editor, nullptr) << "the editor opened";

@@ -38,9 +38,9 @@ public:
     int32_t AddBorehole(const QString& longName);
     // The tree path of the object's node (the project and its "All objects" query expanded).
     QStringList ObjectPath(int32_t objectID);
-    // Selects the object's node and starts "Data management" from the command list; the editor
-    // window it opened.
-    TBAS_EDITOR* OpenEditor(int32_t objectID = 1);
+    // Selects the object's node and starts "Data management" (or the command of the caption) from the
+    // command list; the editor window it opened.
+    TBAS_EDITOR* OpenEditor(int32_t objectID = 1, const QString& command = QString());
     // The object as the database holds it now.
     std::unique_ptr<TWClass_BorlexObject> Stored(int32_t objectID = 1);
     // The open editor window; none.

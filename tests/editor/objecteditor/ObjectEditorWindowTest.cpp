@@ -8,6 +8,7 @@
 #include "editor/masks/TMaskEditorController.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskSystemLoader.h"
+#include "editor/objecteditor/IObjectEditorMapPreview.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "foundation/config/TW_Registry.h"
@@ -380,4 +381,68 @@ TEST(ObjectEditorWindow, LeavingTheObjectWithAnInputErrorIsRefused)
     EXPECT_EQ(site.Driver.SelectedPath(), objectPath);
     EXPECT_TRUE(editor->Controller().InEditMode());
     EXPECT_EQ(site.Stored()->GENDATA_GetLongName(), u"BH 1"_s);
+}
+
+namespace ObjectEditorWindowTestDetail {
+
+// A map preview in the editor's slot: what the editor tells it, and a point it reports.
+class TRecordingMapPreview : public IObjectEditorMapPreview
+{
+public:
+    void SetupEdits(TWClass_BorlexObject* object) override { Objects.push_back(object); }
+    void SetInputEnabled(bool enabled) override { InputEnabled = enabled; }
+    void ContentChanged() override { ++ContentChanges; }
+
+    std::vector<TWClass_BorlexObject*> Objects;
+    bool InputEnabled = false;
+    int ContentChanges = 0;
+};
+
+} // namespace ObjectEditorWindowTestDetail
+
+TEST(ObjectEditorWindow, TheMapPreviewInItsSlotFollowsTheObjectAndTheEditMode)
+{
+    TEditorSite site;
+    TAutoSaveScope autoSave(true);
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    TRecordingMapPreview preview;
+    auto* panel = new QWidget;
+    editor->SetMapPreview(panel, &preview);
+    EXPECT_FALSE(editor->MapPreviewPanel()->isVisible());
+    // The map button shows the preview and is kept at once.
+    ClickButton(site.Driver, *editor, TB_PrevMap);
+    EXPECT_TRUE(editor->MapPreviewPanel()->isVisible());
+    EXPECT_TRUE(ExtReg_ReadBool(u"ChildWindows\\LOCEDIT"_s, u"EditOptions"_s, u"MapPreview"_s, false));
+    ClickButton(site.Driver, *editor, TB_Edit);
+    ASSERT_FALSE(preview.Objects.empty());
+    EXPECT_EQ(preview.Objects.back(), editor->Controller().BorlexObject());
+    EXPECT_TRUE(preview.InputEnabled);
+    // A point dragged on the map goes into the mask.
+    preview.OnCoordinateChanged(25832, 5800000.5, 350000.25);
+    EXPECT_EQ(FieldText(*editor, u"XCOORD"_s), u"350000.250"_s);
+    EXPECT_EQ(FieldText(*editor, u"EPSG"_s), u"25832"_s);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(preview.InputEnabled);
+    const std::unique_ptr<TWClass_BorlexObject> stored = site.Stored();
+    EXPECT_EQ(stored->GENDATA_GetFieldContent(u"XCOORD"_s).toDouble(), 350000.25);
+    ClickButton(site.Driver, *editor, TB_PrevMap);
+    EXPECT_FALSE(editor->MapPreviewPanel()->isVisible());
+    editor->SetMapPreview(nullptr, nullptr);
+}
+
+TEST(ObjectEditorWindow, AnObjectOfAReadOnlyDatabaseIsOnlyShown)
+{
+    TEditorSite site;
+    site.Physical->SetReadOnly();
+    // A read-only database offers the editor for looking only.
+    TBAS_EDITOR* editor = site.OpenEditor(1, LocalizedString(2142));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), u"BH 1"_s);
+    EXPECT_FALSE(editor->Button(TB_Edit)->isEnabled());
+    editor->Controller().SetEditMode(true);
+    EXPECT_FALSE(editor->Controller().InEditMode());
+    EXPECT_TRUE(editor->CaptionPanel()->text().contains(LocalizedString(2612)))
+        << editor->CaptionPanel()->text().toStdString();
 }

@@ -7,6 +7,7 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "objects/TW_BorlexObject.h"
 
 #include <QAction>
 #include <QApplication>
@@ -233,6 +234,9 @@ void TBAS_EDITOR::SetControlText()
 
 int32_t TBAS_EDITOR::GetHelpID() const
 {
+    if (const TWClass_BorlexObject* object = FController->BorlexObject();
+        object && object->ObjectDescriptor().compare(u"ABDBSEP3"_s, Qt::CaseInsensitive) == 0)
+        return 2099;
     switch (FController->GBActEditor) {
     case TITEditor:
         return 145;
@@ -337,6 +341,19 @@ void TBAS_EDITOR::RemoveObjFromMethod()
     else
         FController->RemoveObjFromMethod();
     TBorlexMethodForm::RemoveObjFromMethod();
+}
+
+void TBAS_EDITOR::HandleObjDataChange(TMethodIdent senderType)
+{
+    Guarded([&] { FController->HandleObjDataChange(senderType); });
+    ControlsChanged();
+}
+
+void TBAS_EDITOR::LanguageChanged()
+{
+    CreateHintsAndTags();
+    FController->LanguageChanged();
+    ControlsChanged();
 }
 
 void TBAS_EDITOR::SetFocusToEditElement()
@@ -459,10 +476,16 @@ void TBAS_EDITOR::SetMapPreview(QWidget* panel, IObjectEditorMapPreview* preview
     FMapPreview = preview;
     if (panel)
         FPNMapPreview->layout()->addWidget(panel);
-    if (FMapPreview)
-        FMapPreview->OnCoordinateChanged = [this](int32_t epsgCode, double y, double x) {
-            Guarded([&] { FController->OnCoordinateChanged(epsgCode, y, x); });
-        };
+    if (!FMapPreview)
+        return;
+    FMapPreview->OnCoordinateChanged = [this](int32_t epsgCode, double y, double x) {
+        Guarded([&] { FController->OnCoordinateChanged(epsgCode, y, x); });
+    };
+    // The page shown now: its object and edit mode.
+    if (FController->EditNote())
+        FMapPreview->SetupEdits(FController->BorlexObject());
+    FMapPreview->SetInputEnabled(FController->InEditMode());
+    FPNMapPreview->setVisible(FController->MapPreviewShown());
 }
 
 void TBAS_EDITOR::MapPreviewObject(TWClass_BorlexObject* object)

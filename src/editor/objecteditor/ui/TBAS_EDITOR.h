@@ -56,6 +56,8 @@ public:
     int32_t GetControlStatus(int32_t tag) override { return FController->GetControlStatus(tag) ? 1 : 0; }
     void DoToolButtonClick(QObject* sender) override;
     void SetFocusToEditElement() override;
+    void HandleObjDataChange(TMethodIdent senderType) override;
+    void LanguageChanged() override;
 
     // The button of the tag; none.
     TBorlexSpeedButton* Button(int32_t tag) const { return FButtons.value(tag); }
