@@ -83,9 +83,19 @@ TObjectEditorController::TObjectEditorController(IObjectEditorUI* ui)
 
 TObjectEditorController::~TObjectEditorController()
 {
-    if (FHandlersInstalled)
-        DoneMethod();
+    RemoveRegistrationHandlers();
     FreeEditNote();
+}
+
+void TObjectEditorController::RemoveRegistrationHandlers()
+{
+    if (!FHandlersInstalled)
+        return;
+    if (TWClass_InputMaskRegistration* registration = Registration()) {
+        registration->OnGetInputCategory = nullptr;
+        registration->OnSelectInputMask = nullptr;
+    }
+    FHandlersInstalled = false;
 }
 
 TWClass_InputMaskRegistration* TObjectEditorController::Registration() const
@@ -123,17 +133,15 @@ void TObjectEditorController::InitMethod()
 
 void TObjectEditorController::DoneMethod()
 {
-    if (FHandlersInstalled) {
-        if (TWClass_InputMaskRegistration* registration = Registration()) {
-            registration->OnGetInputCategory = nullptr;
-            registration->OnSelectInputMask = nullptr;
-        }
-        FHandlersInstalled = false;
-    }
+    RemoveRegistrationHandlers();
     FreeEditNote();
     FBorlexObject.reset();
     FDefaultValuesBorlexObject.reset();
-    FSettings.WriteOnDone();
+    try {
+        FSettings.WriteOnDone();
+    } catch (const std::exception&) {
+        // Settings that cannot be written are simply not kept; the window closes all the same.
+    }
 }
 
 TWClass_Mask* TObjectEditorController::OnSelectInputMask(TWClass_InputMaskRegistration& registration,
@@ -779,8 +787,10 @@ bool TObjectEditorController::SaveAndReload(bool ask, bool reload)
     bool saved = false;
     try {
         saved = SaveObject(ask);
-        if (saved && reload)
+        if (saved && reload) {
             LoadNodeObject();
+            FBorlexObject->RUNTIME_SpecialInitsBeforeEdit();
+        }
     } catch (...) {
         // The edits stay in memory and on the page.
         if (FBorlexObject)

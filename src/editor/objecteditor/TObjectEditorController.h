@@ -174,6 +174,7 @@ private:
     bool IsObjectReadOnly() const;
     TWClass_InputMaskRegistration* Registration() const;
     void FreeEditNote();
+    void RemoveRegistrationHandlers();
 
     IObjectEditorUI* FUI = nullptr;
     std::unique_ptr<TObjectEditorMemoryUI> FMemoryUI;

@@ -446,3 +446,27 @@ TEST(ObjectEditorWindow, AnObjectOfAReadOnlyDatabaseIsOnlyShown)
     EXPECT_TRUE(editor->CaptionPanel()->text().contains(LocalizedString(2612)))
         << editor->CaptionPanel()->text().toStdString();
 }
+
+TEST(ObjectEditorWindow, TheWindowSeesItsKeysBeforeTheFieldDoes)
+{
+    TEditorSite site;
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    QLineEdit* name = FieldEdit(*editor, u"LONGNAME"_s);
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    name->setCursorPosition(0);
+    // On the general-data page Ctrl+Del is the field's own (it deletes the word to the right).
+    QTest::keyClick(name, Qt::Key_Delete, Qt::ControlModifier);
+    const QString afterField = name->text();
+    EXPECT_NE(afterField, u"BH 1"_s);
+    // On a layer page the window takes it (and Ins and Ctrl+D), also when deleting is not possible.
+    editor->Controller().GBActEditor = SCHEditor;
+    name->setCursorPosition(0);
+    QTest::keyClick(name, Qt::Key_Delete, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(name, Qt::Key_Insert);
+    EXPECT_EQ(name->text(), afterField);
+    editor->Controller().GBActEditor = TITEditor;
+}

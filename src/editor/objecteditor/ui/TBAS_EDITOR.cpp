@@ -160,11 +160,33 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
     statusBar->addWidget(FStatus1, 1);
     layout->addWidget(statusBar);
     RestoreToolbars();
+    // The window sees the keys of its controls before they do.
+    qApp->installEventFilter(this);
 }
 
 TBAS_EDITOR::~TBAS_EDITOR()
 {
+    qApp->removeEventFilter(this);
     FreeMaskEditor();
+}
+
+bool TBAS_EDITOR::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || FInKeyPreview)
+        return TBorlexMethodForm::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != this && !isAncestorOf(widget)))
+        return TBorlexMethodForm::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    bool consumed = false;
+    FInKeyPreview = true;
+    Guarded([&] { consumed = FController->KeyDown(key->key(), key->modifiers()); });
+    FInKeyPreview = false;
+    if (consumed) {
+        ControlsChanged();
+        return true;
+    }
+    return TBorlexMethodForm::eventFilter(watched, event);
 }
 
 TBorlexSpeedButton* TBAS_EDITOR::AddButton(QToolBar* bar, int32_t tag, const QString& name, uint16_t hint,
@@ -364,14 +386,8 @@ void TBAS_EDITOR::SetFocusToEditElement()
 
 void TBAS_EDITOR::keyPressEvent(QKeyEvent* event)
 {
-    bool consumed = false;
-    Guarded([&] { consumed = FController->KeyDown(event->key(), event->modifiers()); });
-    if (consumed) {
-        event->accept();
-        ControlsChanged();
-        return;
-    }
-    // On the general-data page a key the mask editor did not see goes to it.
+    // The window's own keys were seen by the key preview already. On the general-data page a key the
+    // mask editor did not see goes to it.
     if (FMaskEditor && FController->GBActEditor == TITEditor && !FMaskEditor->isAncestorOf(focusWidget())) {
         bool handled = false;
         const Qt::KeyboardModifiers modifiers = event->modifiers();

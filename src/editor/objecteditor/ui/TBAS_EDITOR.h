@@ -88,6 +88,7 @@ public:
     void MapPreviewContentChanged() override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -115,4 +116,5 @@ private:
     QLabel* FStatus0 = nullptr;
     QLabel* FStatus1 = nullptr;
     bool FUpdatingButtons = false;
+    bool FInKeyPreview = false;
 };
