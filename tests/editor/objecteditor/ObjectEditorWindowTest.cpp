@@ -2,6 +2,7 @@
 // its general data edited in the primary mask and saved or discarded.
 #include "ObjectEditorTestSupport.h"
 
+#include "commands/TW_OpenMethods.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
@@ -469,4 +470,36 @@ TEST(ObjectEditorWindow, TheWindowSeesItsKeysBeforeTheFieldDoes)
     QTest::keyClick(name, Qt::Key_Insert);
     EXPECT_EQ(name->text(), afterField);
     editor->Controller().GBActEditor = TITEditor;
+}
+
+TEST(ObjectEditorWindow, ClosingIsRefusedWithAnInputErrorAndSavesOtherwise)
+{
+    TEditorSite site;
+    TAutoSaveScope autoSave(true);
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    // The user docks the record toolbar on the left.
+    auto* dock = editor->findChild<QMainWindow*>(u"BASDock"_s);
+    ASSERT_NE(dock, nullptr);
+    dock->addToolBar(Qt::LeftToolBarArea, editor->EditToolBar());
+    ClickButton(site.Driver, *editor, TB_Edit);
+    TypeName(site, *editor, QString());
+    site.Driver.OnMessageBox({});
+    EXPECT_FALSE(BorlexMethods().TryCloseBorlexMethod(CWT_BASEditor, true));
+    site.Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(TEditorSite::EditorWindow(), editor);
+
+    TypeName(site, *editor, u"BH 2"_s);
+    EXPECT_TRUE(BorlexMethods().TryCloseBorlexMethod(CWT_BASEditor, true));
+    site.Driver.Settle();
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(TEditorSite::EditorWindow(), nullptr);
+    EXPECT_EQ(site.Stored()->GENDATA_GetLongName(), u"BH 2"_s);
+
+    // The toolbars come back where they were.
+    editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    dock = editor->findChild<QMainWindow*>(u"BASDock"_s);
+    EXPECT_EQ(dock->toolBarArea(editor->EditToolBar()), Qt::LeftToolBarArea);
+    EXPECT_EQ(dock->toolBarArea(editor->MainToolBar()), Qt::TopToolBarArea);
 }
