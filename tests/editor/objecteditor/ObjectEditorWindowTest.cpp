@@ -108,6 +108,7 @@ TEST(ObjectEditorWindow, OpensEditsAndSavesTheGeneralDataFromTheClick)
 
     ClickButton(site.Driver, *editor, TB_Edit);
     EXPECT_TRUE(editor->Controller().InEditMode());
+    site.Driver.SaveScreenshot(u"object-data-editor.png"_s);
     EXPECT_EQ(editor->Button(TB_Edit)->toolTip(), LocalizedString(2445));
     TypeName(site, *editor, u"BH 1 renamed"_s);
     // With the automatic save, ending edit mode saves without a question.
