@@ -9,6 +9,7 @@
 
 class TMaskEditorController;
 class TWClass_Mask;
+class TW_Borlex;
 class TWClass_BorlexObject;
 
 // What the object data editor's controller asks of its window: the page's editor objects, the
@@ -31,6 +32,13 @@ public:
     {
         return nullptr;
     }
+    // The class panel of the page (the tree of the object and its property frames) on the class
+    // data; false when it cannot be shown. Disabled: the frames are shown read-only.
+    virtual bool ShowClassPanel(TW_Borlex* /*classData*/, bool /*disabled*/) { return false; }
+    virtual void FreeClassPanel() {}
+    virtual void ClassPanelEditMode(bool /*editMode*/) {}
+    // The class panel's frames are valid (else the first finding is shown when asked).
+    virtual bool ClassPanelValid(bool /*showMessage*/) { return true; }
     // The message label instead of a page; empty hides it.
     virtual void ShowLabelMessage(const QString& text) = 0;
     // The controller's state changed: the window sets its buttons, captions and status texts again.
@@ -61,10 +69,20 @@ public:
     void ShowLabelMessage(const QString& text) override { LabelMessage = text; }
     void MapPreviewObject(TWClass_BorlexObject* object) override { MapObject = object; }
     void MapPreviewVisible(bool visible) override { MapVisible = visible; }
+    bool ShowClassPanel(TW_Borlex* classData, bool disabled) override
+    {
+        ClassData = classData;
+        ClassPanelDisabled = disabled;
+        return classData != nullptr;
+    }
+    void FreeClassPanel() override { ClassData = nullptr; }
+    void ClassPanelEditMode(bool editMode) override { ClassPanelDisabled = !editMode; }
 
     QString LabelMessage;
     TWClass_BorlexObject* MapObject = nullptr;
     bool MapVisible = false;
+    TW_Borlex* ClassData = nullptr;
+    bool ClassPanelDisabled = true;
 
 private:
     std::unique_ptr<TMaskEditorController> FMaskEditor;

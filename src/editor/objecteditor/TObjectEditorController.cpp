@@ -378,6 +378,8 @@ void TObjectEditorController::ClearMethod()
 {
     FreeEditNote();
     GridShown = false;
+    if (ClassPanelShown)
+        FUI->FreeClassPanel();
     ClassPanelShown = false;
     FUI->MapPreviewObject(nullptr);
 }
@@ -440,10 +442,12 @@ void TObjectEditorController::BuildGeneralDataPage()
         ShowLabel(LocalizedString(3689));
         return;
     }
-    // General data kept as class data are edited in the class panel, which the page does not
-    // host yet: the page stays empty.
-    if (object->GENDATA_IsBorlexClass())
+    // General data kept as class data are edited in the class panel.
+    if (object->GENDATA_IsBorlexClass()) {
+        ShowClassPage(object->GENDATA_GetBorlexClassTable());
+        FUI->MapPreviewVisible(MapPreviewShown());
         return;
+    }
     const bool isNew = FNode.JustCreated;
     bool choseOwnMask = false;
     if (!isNew && !FFromSelectMask)
@@ -502,6 +506,24 @@ int TObjectEditorController::SpecialMaskPage(const QString& generalDataMask, con
     if (last < u'1' || last > highest)
         return -1;
     return last.digitValue() - 1;
+}
+
+void TObjectEditorController::ShowClassPage(TWClass_Table* table)
+{
+    if (!table || table->EmptyTableClassData())
+        return;
+    ClassPanelShown = FUI->ShowClassPanel(table->TableClassData(), !FInEditMode);
+}
+
+void TObjectEditorController::OnClassPropertyChange(uint16_t notification, uint16_t param)
+{
+    // A property of the class data changed (change code 296): the table is written with the next
+    // save.
+    if (!FBorlexObject || notification != 100 || param != 296)
+        return;
+    if (GBActEditor == TITEditor)
+        FBorlexObject->GENDATA_SetBorlexClassTableUpdated();
+    Changed();
 }
 
 void TObjectEditorController::SelectSpecialMaskPage()
@@ -591,6 +613,8 @@ void TObjectEditorController::ApplyEditMode()
 {
     if (FEditNote)
         FEditNote->SetEditMode(FInEditMode && !ActiveTableReadOnly(), FInEditMode && FUI->WindowActive());
+    if (ClassPanelShown)
+        FUI->ClassPanelEditMode(FInEditMode && !ActiveTableReadOnly());
     FUI->MapPreviewInput(FInEditMode);
 }
 
@@ -663,6 +687,8 @@ bool TObjectEditorController::HasInputErrors()
         return false;
     if (ValidVAVClass != validgc_SingleObject || !FBorlexObject || ActiveTableReadOnly())
         return false;
+    if (ClassPanelShown && !FUI->ClassPanelValid(false))
+        return true;
     return FEditNote && FEditNote->HasSyntaxMsg();
 }
 
@@ -675,6 +701,8 @@ bool TObjectEditorController::CanChangeNode(bool showMessage)
             FUI->BringToFront();
             if (FEditNote)
                 FEditNote->ShowErrorFieldAndMsg();
+            else if (ClassPanelShown)
+                FUI->ClassPanelValid(true);
         }
         return false;
     }

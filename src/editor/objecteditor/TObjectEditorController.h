@@ -17,6 +17,7 @@ class TWClass_DatabaseProject;
 class TWClass_InputMaskRegistration;
 class TWClass_Mask;
 class TWClass_Record;
+class TWClass_Table;
 
 // The working part of the object data editor: the binding to a node of the object tree, the
 // loading of the object, the choice of page, edit mode with its save questions, the default
@@ -151,6 +152,8 @@ public:
 
     // The mask-registration handlers, while the editor exists.
     void OnGetInputCategory(QString& inputCategory, QString& inputCategoryName) const;
+    // A notification of the class panel's frames.
+    void OnClassPropertyChange(uint16_t notification, uint16_t param);
     TWClass_Mask* OnSelectInputMask(TWClass_InputMaskRegistration& registration, const QStringList& maskList,
                                     TBorlexMaskType maskType, const QString& inputCategoryName);
 
@@ -159,6 +162,7 @@ private:
     void LoadNodeObject();
     void BuildGeneralDataPage();
     void ShowMaskPage(TWClass_Mask* mask, const QString& tableDescriptor);
+    void ShowClassPage(TWClass_Table* table);
     void SelectSpecialMaskPage();
     void SetEditState(bool editing);
     void ApplyEditMode();

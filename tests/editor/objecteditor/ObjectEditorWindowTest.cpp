@@ -11,12 +11,19 @@
 #include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "editor/objecteditor/IObjectEditorMapPreview.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "editor/ui/TBorlexClassEditPanel.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexTreeView.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
@@ -503,4 +510,43 @@ TEST(ObjectEditorWindow, ClosingIsRefusedWithAnInputErrorAndSavesOtherwise)
     dock = editor->findChild<QMainWindow*>(u"BASDock"_s);
     EXPECT_EQ(dock->toolBarArea(editor->EditToolBar()), Qt::LeftToolBarArea);
     EXPECT_EQ(dock->toolBarArea(editor->MainToolBar()), Qt::TopToolBarArea);
+}
+
+TEST(ObjectEditorWindow, GeneralDataKeptAsClassDataShowInTheClassPanel)
+{
+    TEditorSite site;
+    // A type whose general data are class data.
+    site.Physical->DatabaseOTD()
+        ->TableStructureByDescriptor(u"BHHEAD"_s)
+        ->Description()
+        ->SetIsClassData(true);
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    // Nothing stored yet: the page stays empty.
+    EXPECT_EQ(editor->MaskEditor(), nullptr);
+    EXPECT_EQ(editor->ClassPanel(), nullptr);
+    TWClass_BorlexObject* object = editor->Controller().BorlexObject();
+    ASSERT_NE(object, nullptr);
+    ASSERT_TRUE(object->GENDATA_IsBorlexClass());
+    object->TABLES_TableNeeded(u"BHHEAD"_s)->SetTableClassData(TW_Borlex::CreateRoot<TWClass_StringList>());
+    editor->Controller().ClearMethod();
+    editor->Controller().BuildEditorPage();
+    site.Driver.Settle();
+    ASSERT_NE(editor->ClassPanel(), nullptr);
+    EXPECT_TRUE(editor->ClassPanel()->isVisible());
+    EXPECT_TRUE(editor->Controller().ClassPanelShown);
+    for (int32_t tag : {TB_Cut, TB_Copy, TB_Paste, TB_StammDef})
+        EXPECT_FALSE(editor->Button(tag)->isVisible()) << tag;
+    EXPECT_TRUE(editor->ClassPanel()->FrameHandler().ShowDisabled);
+
+    ClickButton(site.Driver, *editor, TB_Edit);
+    EXPECT_TRUE(editor->Controller().InEditMode());
+    EXPECT_FALSE(object->TABLES_CalculateUpdated());
+    // A changed property of the class data marks the table for the next save.
+    editor->Controller().OnClassPropertyChange(100, 296);
+    EXPECT_TRUE(object->TABLES_CalculateUpdated());
+    site.Driver.OnMessageBox({}, u"Yes"_s);
+    ClickButton(site.Driver, *editor, TB_Undo);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Controller().InEditMode());
 }

@@ -1,6 +1,7 @@
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 
 #include "editor/objecteditor/IObjectEditorMapPreview.h"
+#include "editor/ui/TBorlexClassEditPanel.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "editor/ui/TDlgSelMaske.h"
 #include "foundation/config/TW_Registry.h"
@@ -138,6 +139,12 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
     FScrollWin->setObjectName(u"ScrollWin"_s);
     FScrollWin->setWidgetResizable(false);
     clientLayout->addWidget(FScrollWin, 1);
+    FClassArea = new QWidget(client);
+    FClassArea->setObjectName(u"ClassEditBevel"_s);
+    auto* classLayout = new QVBoxLayout(FClassArea);
+    classLayout->setContentsMargins(0, 0, 0, 0);
+    FClassArea->hide();
+    clientLayout->addWidget(FClassArea, 1);
     FPNMapPreview = new QWidget(client);
     FPNMapPreview->setObjectName(u"PNMapPreview"_s);
     auto* mapLayout = new QVBoxLayout(FPNMapPreview);
@@ -168,6 +175,7 @@ TBAS_EDITOR::~TBAS_EDITOR()
 {
     qApp->removeEventFilter(this);
     FreeMaskEditor();
+    FreeClassPanel();
 }
 
 bool TBAS_EDITOR::eventFilter(QObject* watched, QEvent* event)
@@ -462,6 +470,59 @@ void TBAS_EDITOR::MaskEditorReady()
     FScrollWin->horizontalScrollBar()->setValue(0);
     FScrollWin->verticalScrollBar()->setValue(0);
     FMaskEditor->show();
+}
+
+bool TBAS_EDITOR::ShowClassPanel(TW_Borlex* classData, bool disabled)
+{
+    FreeClassPanel();
+    if (!classData)
+        return false;
+    FClassPanel = new TBorlexClassEditPanel(FClassArea);
+    FClassPanel->setObjectName(u"EditClass"_s);
+    FClassPanel->InitLink(
+        [this](uint16_t notification, uint16_t param, TW_Borlex*) {
+            Guarded([&] { FController->OnClassPropertyChange(notification, param); });
+        },
+        true);
+    FClassPanel->PrepareEditOptions(disabled ? TPropertyEditOptions(tprop_ShowDisabled)
+                                             : TPropertyEditOptions());
+    FClassPanel->InitClassConnection(classData);
+    FClassPanel->CheckExpandNode(classData);
+    FClassPanel->SetPropertyPanelWidth(340);
+    FClassArea->layout()->addWidget(FClassPanel);
+    FScrollWin->hide();
+    FClassArea->show();
+    return true;
+}
+
+void TBAS_EDITOR::FreeClassPanel()
+{
+    if (!FClassPanel)
+        return;
+    TBorlexClassEditPanel* panel = FClassPanel;
+    FClassPanel = nullptr;
+    panel->ClearClassConnection();
+    delete panel;
+    if (FClassArea)
+        FClassArea->hide();
+    if (FScrollWin)
+        FScrollWin->setVisible(FLabMessage->text().isEmpty());
+}
+
+void TBAS_EDITOR::ClassPanelEditMode(bool editMode)
+{
+    if (FClassPanel)
+        FClassPanel->SetEditMode(editMode);
+}
+
+bool TBAS_EDITOR::ClassPanelValid(bool showMessage)
+{
+    if (!FClassPanel)
+        return true;
+    const bool valid = FClassPanel->FrameHandler().CheckValid();
+    if (!valid && showMessage)
+        FClassPanel->FrameHandler().ShowValidMsg(true);
+    return valid;
 }
 
 TWClass_Mask* TBAS_EDITOR::SelectInputMask(const QStringList& masks, TBorlexMaskType maskType,

@@ -15,6 +15,7 @@ class QLabel;
 class QMainWindow;
 class QScrollArea;
 class QToolBar;
+class TBorlexClassEditPanel;
 class TBorlexMaskEditor;
 class TBorlexSpeedButton;
 class TWOM_Elementar;
@@ -62,6 +63,7 @@ public:
     // The button of the tag; none.
     TBorlexSpeedButton* Button(int32_t tag) const { return FButtons.value(tag); }
     TBorlexMaskEditor* MaskEditor() const { return FMaskEditor; }
+    TBorlexClassEditPanel* ClassPanel() const { return FClassPanel; }
     QLabel* LabMessage() const { return FLabMessage; }
     QLabel* CaptionPanel() const { return FCaptionPanel; }
     QLabel* StatusPanel(int index) const { return index == 0 ? FStatus0 : FStatus1; }
@@ -77,6 +79,10 @@ public:
     void MaskEditorReady() override;
     TWClass_Mask* SelectInputMask(const QStringList& masks, TBorlexMaskType maskType,
                                   const QString& inputCategoryName) override;
+    bool ShowClassPanel(TW_Borlex* classData, bool disabled) override;
+    void FreeClassPanel() override;
+    void ClassPanelEditMode(bool editMode) override;
+    bool ClassPanelValid(bool showMessage) override;
     void ShowLabelMessage(const QString& text) override;
     void ControlsChanged() override;
     bool WindowActive() const override;
@@ -111,6 +117,8 @@ private:
     QLabel* FLabMessage = nullptr;
     QScrollArea* FScrollWin = nullptr;
     TBorlexMaskEditor* FMaskEditor = nullptr;
+    TBorlexClassEditPanel* FClassPanel = nullptr;
+    QWidget* FClassArea = nullptr;
     QWidget* FPNMapPreview = nullptr;
     IObjectEditorMapPreview* FMapPreview = nullptr;
     QLabel* FStatus0 = nullptr;
