@@ -39,6 +39,8 @@ public:
     virtual void ClassPanelEditMode(bool /*editMode*/) {}
     // The class panel's frames are valid (else the first finding is shown when asked).
     virtual bool ClassPanelValid(bool /*showMessage*/) { return true; }
+    // The data-input language dialog for the object type; true when a change was confirmed.
+    virtual bool ChooseInputLanguage(const QString& /*objectType*/) { return false; }
     // The message label instead of a page; empty hides it.
     virtual void ShowLabelMessage(const QString& text) = 0;
     // The controller's state changed: the window sets its buttons, captions and status texts again.

@@ -908,13 +908,48 @@ void TObjectEditorController::SelectInputMaskCommand()
     FFromSelectMask = false;
 }
 
+void TObjectEditorController::ChooseInputLanguage()
+{
+    if (ProgramBusy() || !CheckBeforeCommand())
+        return;
+    if (FInEditMode && FEditNote)
+        FEditNote->PostDataEdit();
+    QString category;
+    QString categoryName;
+    OnGetInputCategory(category, categoryName);
+    const QString objectType = FBorlexObject ? FBorlexObject->ObjectDescriptor() : FNode.ObjectTypeDesc;
+    if (!FUI->ChooseInputLanguage(objectType))
+        return;
+    QString chosen;
+    OnGetInputCategory(chosen, categoryName);
+    // Another category offers other masks: the page is built anew.
+    if (chosen != category) {
+        RefreshEditor();
+        return;
+    }
+    LanguageChanged();
+    if (FEditNote)
+        FEditNote->SpellCheckChanged();
+}
+
+void TObjectEditorController::RefreshEditor()
+{
+    ClearMethod();
+    const TObjectEditorNode node = FNode;
+    if (PrepareNode(node)) {
+        FStartFromQuery = true;
+        ShowNodeData();
+    }
+    Changed();
+}
+
 void TObjectEditorController::HandleObjDataChange(int32_t senderType)
 {
     if (!FProject || !FBorlexObject)
         return;
     // The layer calculations changed the object's data: it is shown anew.
     if (senderType == CWT_CalcSyn && !FInEditMode) {
-        ReloadObject();
+        RefreshEditor();
         return;
     }
     if (senderType == CWT_MESEditor || senderType == CWT_ADCManager ||
@@ -1309,6 +1344,9 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
         break;
     case TB_SelectInputMask:
         SelectInputMaskCommand();
+        break;
+    case TB_InputLanguage:
+        ChooseInputLanguage();
         break;
     case TB_CheckSyntax:
         if (FInEditMode && FEditNote && !ActiveTableReadOnly())

@@ -109,6 +109,10 @@ public:
 
     // Another general-data mask chosen for the object type (the mask button).
     void SelectInputMaskCommand();
+    // The data-input language button; a changed category builds the page anew.
+    void ChooseInputLanguage();
+    // The node bound again and its page built anew.
+    void RefreshEditor();
     // Another command window changed data (its command identifier).
     void HandleObjDataChange(int32_t senderType);
     void LanguageChanged();

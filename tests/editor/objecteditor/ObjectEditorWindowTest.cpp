@@ -13,6 +13,7 @@
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "editor/ui/TBorlexMaskEditor.h"
+#include "editor/ui/TGRF_Language.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
@@ -549,4 +550,22 @@ TEST(ObjectEditorWindow, GeneralDataKeptAsClassDataShowInTheClassPanel)
     ClickButton(site.Driver, *editor, TB_Undo);
     site.Driver.ExpectAllWindowsSeen();
     EXPECT_FALSE(editor->Controller().InEditMode());
+}
+
+TEST(ObjectEditorWindow, TheLanguageButtonOpensTheDataInputLanguageChoice)
+{
+    TEditorSite site;
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    bool shown = false;
+    site.Driver.OnWindow<TGRF_Language>([&](TGRF_Language& dialog) {
+        shown = true;
+        site.Driver.Dismiss(dialog);
+    });
+    ClickButton(site.Driver, *editor, TB_InputLanguage);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(shown);
+    // Cancelled: the page stays as it was.
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), u"BH 1"_s);
 }

@@ -4,6 +4,7 @@
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "editor/ui/TDlgSelMaske.h"
+#include "editor/ui/TGRF_Language.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -523,6 +525,12 @@ bool TBAS_EDITOR::ClassPanelValid(bool showMessage)
     if (!valid && showMessage)
         FClassPanel->FrameHandler().ShowValidMsg(true);
     return valid;
+}
+
+bool TBAS_EDITOR::ChooseInputLanguage(const QString& objectType)
+{
+    TBorlexSpeedButton* button = FButtons.value(TB_InputLanguage);
+    return ExecuteLanguageDialog(button ? button->PopupPos() : QCursor::pos(), false, objectType, this);
 }
 
 TWClass_Mask* TBAS_EDITOR::SelectInputMask(const QStringList& masks, TBorlexMaskType maskType,

@@ -83,6 +83,7 @@ public:
     void FreeClassPanel() override;
     void ClassPanelEditMode(bool editMode) override;
     bool ClassPanelValid(bool showMessage) override;
+    bool ChooseInputLanguage(const QString& objectType) override;
     void ShowLabelMessage(const QString& text) override;
     void ControlsChanged() override;
     bool WindowActive() const override;
