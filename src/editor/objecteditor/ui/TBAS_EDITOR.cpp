@@ -231,6 +231,11 @@ void TBAS_EDITOR::ButtonClicked(int32_t tag)
         return;
     TBorlexSpeedButton* button = FButtons.value(tag);
     const bool down = button && button->isChecked();
+    // The help is the window's own.
+    if (tag == TB_Help) {
+        Guarded([&] { CallHelp(); });
+        return;
+    }
     Guarded([&] { FController->ExecuteToolButtonClick(tag, down); });
     ControlsChanged();
 }
