@@ -10,9 +10,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
-#include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-#include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -24,19 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace LayerTextProjectTestDetail {
-
-// The first object type of the system library that users may create.
-QString CreatableObjectType()
-{
-    const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
-    const TWClass_ObjectTypes* types = system ? system->ObjectTypes() : nullptr;
-    for (qsizetype i = 0; types && i < types->Count(); ++i) {
-        const TWClass_ObjectType* type = types->ObjectType(i);
-        if (type && type->IsObjectType() && type->CanCreate())
-            return type->Descriptor();
-    }
-    return QString();
-}
 
 // The depths of the main layers of the table.
 QStringList Depths(const TWClass_BorlexObject& object, const QString& table)

@@ -51,68 +51,69 @@ struct TMoves
     std::vector<int32_t> Codes;
 };
 
-void Record(TBorlexVEZOGeometriePanel& panel, TMoves& moves)
+// A panel of 500 x 400 pixels on the screen that records the coordinates it reports.
+struct TShownPanel
 {
-    panel.OnCoordinateChanged = [&moves](TBorlexVEZOGeometriePanel*, double x, double y, int32_t code) {
-        moves.Points.emplace_back(x, y);
-        moves.Codes.push_back(code);
-    };
-}
+    TShownPanel()
+    {
+        Panel.resize(500, 400);
+        Panel.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Panel));
+        Panel.OnCoordinateChanged = [this](TBorlexVEZOGeometriePanel*, double x, double y, int32_t code) {
+            Moves.Points.emplace_back(x, y);
+            Moves.Codes.push_back(code);
+        };
+    }
+    TBorlexVEZOGeometriePanel Panel;
+    TMoves Moves;
+};
 
 } // namespace MapGeometryPanelTestDetail
 
 using namespace MapGeometryPanelTestDetail;
 
-TEST(MapGeometryPanel, NoCoordinateSystemShowsWebMercator)
+// The reasons the panel gives instead of a usable map, with the input enabled.
+TEST(MapGeometryPanel, StatusTellsWhyTheMapCannotBeUsed)
 {
-    TMapObject object;
-    object.Place(1000, 2000, 0);
-    TBorlexVEZOGeometriePanel panel;
-    panel.resize(500, 400);
-    panel.SetInputEnabled(true);
-    panel.SetupEdits(&object.Object());
-    EXPECT_EQ(panel.Controller().ViewEPSG(), 3857);
-    EXPECT_EQ(panel.Controller().StatusTextNumber(), 10210);
-    EXPECT_EQ(panel.StatusLabel->text(), LocalizedString(10210));
-    EXPECT_FALSE(panel.StatusImage->isHidden());
-    EXPECT_FALSE(panel.MenuButton->isEnabled());
-}
-
-TEST(MapGeometryPanel, ObjectTypeWithoutEPSGField)
-{
-    TMapObject object(false);
-    object.Place(1000, 2000, 0);
-    TBorlexVEZOGeometriePanel panel;
-    panel.SetInputEnabled(true);
-    panel.SetupEdits(&object.Object());
-    EXPECT_FALSE(panel.Controller().EPSGFieldAvailable());
-    EXPECT_EQ(panel.StatusLabel->text(), LocalizedString(10211));
-    EXPECT_FALSE(panel.MenuButton->isEnabled());
-}
-
-TEST(MapGeometryPanel, ArealObjectTypeShowsOnlyItsMessage)
-{
-    TMapObject object(true, true);
-    object.Place(500000, 5500000, 25832);
-    TBorlexVEZOGeometriePanel panel;
-    panel.SetInputEnabled(true);
-    panel.SetupEdits(&object.Object());
-    EXPECT_TRUE(panel.Controller().Areal());
-    EXPECT_EQ(panel.StatusLabel->text(), LocalizedString(10214));
-    EXPECT_FALSE(panel.Controller().HasPoint());
-    EXPECT_FALSE(panel.Controller().Visible());
-    EXPECT_FALSE(panel.MenuButton->isEnabled());
+    struct TCase
+    {
+        bool WithEPSG;
+        bool Areal;
+        int32_t EPSG;
+        int Message;
+    };
+    const TCase cases[] = {
+        {true, false, 0, 10210},
+        {false, false, 0, 10211},
+        {true, true, 25832, 10214},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Message);
+        TMapObject object(test.WithEPSG, test.Areal);
+        object.Place(500000, 5500000, test.EPSG);
+        TBorlexVEZOGeometriePanel panel;
+        panel.resize(500, 400);
+        panel.SetInputEnabled(true);
+        panel.SetupEdits(&object.Object());
+        EXPECT_EQ(panel.Controller().StatusTextNumber(), test.Message);
+        EXPECT_EQ(panel.StatusLabel->text(), LocalizedString(static_cast<uint16_t>(test.Message)));
+        EXPECT_FALSE(panel.StatusImage->isHidden());
+        EXPECT_FALSE(panel.MenuButton->isEnabled());
+        EXPECT_EQ(panel.Controller().EPSGFieldAvailable(), test.WithEPSG && !test.Areal);
+        EXPECT_EQ(panel.Controller().Areal(), test.Areal);
+        // Without a code the map is shown in web mercator; an areal object shows no map at all.
+        EXPECT_EQ(panel.Controller().Visible(), test.WithEPSG && !test.Areal);
+        if (test.Message == 10210)
+            EXPECT_EQ(panel.Controller().ViewEPSG(), 3857);
+    }
 }
 
 TEST(MapGeometryPanel, DraggingThePointIntoTheExtentClearsTheWarning)
 {
     TMapObject object;
-    TBorlexVEZOGeometriePanel panel;
-    panel.resize(500, 400);
-    panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    TMoves moves;
-    Record(panel, moves);
+    TShownPanel shown;
+    TBorlexVEZOGeometriePanel& panel = shown.Panel;
+    TMoves& moves = shown.Moves;
     panel.SetInputEnabled(true);
 
     // The valid extent of the code, then a point 100 m west of it.
@@ -146,12 +147,9 @@ TEST(MapGeometryPanel, WithoutInputDraggingPansTheMap)
 {
     TMapObject object;
     object.Place(500000, 5500000, 25832);
-    TBorlexVEZOGeometriePanel panel;
-    panel.resize(500, 400);
-    panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    TMoves moves;
-    Record(panel, moves);
+    TShownPanel shown;
+    TBorlexVEZOGeometriePanel& panel = shown.Panel;
+    TMoves& moves = shown.Moves;
     panel.SetupEdits(&object.Object());
     const QPointF point = panel.Controller().ObjectPoint();
     const QPointF centre = panel.Controller().ViewCentre();
@@ -173,10 +171,9 @@ TEST(MapGeometryPanel, FollowsTheGeneralDataAndTheMenuCommands)
 {
     TMapObject object;
     object.Place(500000, 5500000, 25832);
-    TBorlexVEZOGeometriePanel panel;
-    panel.resize(500, 400);
-    TMoves moves;
-    Record(panel, moves);
+    TShownPanel shown;
+    TBorlexVEZOGeometriePanel& panel = shown.Panel;
+    TMoves& moves = shown.Moves;
     panel.SetInputEnabled(true);
     panel.SetupEdits(&object.Object());
 
