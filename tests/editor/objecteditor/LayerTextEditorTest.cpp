@@ -111,6 +111,27 @@ TEST(LayerTextEditor, BuildsTheTextAndWritesEveryChangeBack)
     EXPECT_EQ(editor.CurrentRecord(), object.Table(u"PLAIN"_s).GetRecord(1));
 }
 
+TEST(LayerTextEditor, ANewDecimalSeparatorRebuildsTheTextInPlace)
+{
+    TLayerTables object;
+    object.Add(u"PLAIN"_s, {u""_s, u""_s, u"1.5"_s, u"S"_s});
+    object.Add(u"PLAIN"_s, {u""_s, u""_s, u"3"_s, u"G"_s});
+    TLayerTextEditorController editor;
+    editor.SetActSV(&object.Object(), u"PLAIN"_s, 1);
+    editor.MoveCaretTo(3, 1);
+    editor.DecimalSeparatorChanged(u',');
+    EXPECT_EQ(editor.Lines(), (QStringList{u"1,5000/S"_s, u"3,0000/G"_s}));
+    EXPECT_EQ(editor.GetCaretPosition(), QPoint(3, 1));
+    EXPECT_TRUE(editor.CheckSyntax(false));
+    // Typing goes on with the new separator; the records keep ".".
+    QTextCursor cursor = editor.View().TextCursor();
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 6);
+    cursor.insertText(u"3,75"_s);
+    EXPECT_EQ(object.Table(u"PLAIN"_s).GetRecord(1)->GetValue(2), u"3.75"_s);
+    EXPECT_EQ(object.Table(u"PLAIN"_s).GetRecord(0)->GetValue(2), u"1.5"_s);
+}
+
 // One case of the check: table, lines, and the expected finding (0: the text passes).
 struct TCheckCase
 {
