@@ -4,12 +4,15 @@
 #include "MessageDialogRecorder.h"
 #include "TextTestPrinters.h"
 
+#include "editor/TVAL_Types.h"
 #include "editor/objecteditor/TLayerTextEditorController.h"
 #include "editor/objecteditor/ui/TSynLayerEdit.h"
+#include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/resources/LocalizedString.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableValidationHooks.h"
 
 #include <QMenu>
 #include <QTest>
@@ -185,6 +188,55 @@ TEST(LayerTextEditor, SyntaxCheckFindsTheFirstErrorAndSelectsIt)
         const QString line = test.Lines[test.Line];
         EXPECT_EQ(Selected(editor), line.mid(test.Column, test.Length));
     }
+}
+
+// Refuses the code "XX" wherever it stands in a checked value, and remembers what it was asked.
+class TRefusingValidation : public ITableValidationServices
+{
+public:
+    TRefusingValidation() { Install(this); }
+    ~TRefusingValidation() override { Install(nullptr); }
+    void ValidateDictionary(const QString& content, int inputType, TTW_ValidInfo& validInfo) const override
+    {
+        Asked.append(validInfo.InFieldDictionary + u':' + content + u':' + QString::number(inputType));
+        const qsizetype at = content.indexOf(u"XX"_s);
+        if (at < 0)
+            return;
+        validInfo.IsValid = false;
+        validInfo.ErrorStart = static_cast<int32_t>(at);
+        validInfo.ErrorLength = 2;
+        validInfo.ErrorMessage = u"Unknown code XX"_s;
+    }
+    mutable QStringList Asked;
+};
+
+TEST(LayerTextEditor, CodedFieldsAreCheckedByTheirDictionary)
+{
+    TLayerDictionaries dictionaries;
+    dictionaries.Add(u"SOIL"_s, u","_s, [](TWClass_Dictionary& dictionary) {
+        TTestDictionaries::AddCode(dictionary, u"S"_s, u"Sand"_s);
+    });
+    TLayerTables object;
+    object.SetDictionary(u"PLAIN"_s, u"PETRO"_s, u"SOIL"_s);
+    object.SetDictionary(u"PLAIN"_s, u"NOTE"_s, u"NOTLOADED"_s);
+    TRefusingValidation validation;
+    TLayerTextEditorController editor;
+    SetLines(editor, object, u"PLAIN"_s, {u"1/S"_s, u"2/ S,XX /wet"_s});
+    TMessageDialogRecorder messages;
+    EXPECT_FALSE(editor.CheckSyntax(false));
+    EXPECT_EQ(Shown(messages), QStringList{u"Unknown code XX"_s});
+    EXPECT_EQ(validation.Asked, (QStringList{u"SOIL:S:"_s + QString::number(TVQC_Multi),
+                                             u"SOIL:S,XX:"_s + QString::number(TVQC_Multi)}));
+    // The finding is placed in the line: behind the depth, the blank before the value and "S,".
+    EXPECT_EQ(editor.GetCaretPosition().y(), 1);
+    EXPECT_EQ(editor.View().TextCursor().selectionStart() - editor.View().TextCursor().block().position(), 5);
+    EXPECT_EQ(Selected(editor), u"XX"_s);
+
+    // A dictionary that is not loaded refuses any value of its field.
+    editor.View().Document().setPlainText(u"1/S\n2/S/wet"_s);
+    EXPECT_FALSE(editor.CheckSyntax(false));
+    EXPECT_EQ(Shown(messages).last(), LocalizedString(1861));
+    EXPECT_EQ(Selected(editor), u"wet"_s);
 }
 
 TEST(LayerTextEditor, ConfirmsAPassingTextOnlyWhenEditable)
