@@ -2,6 +2,7 @@
 // layer table, and the editing keys on the real widget.
 #include "LayerTestSupport.h"
 #include "MessageDialogRecorder.h"
+#include "TW_FakeDictionaryInputUI.h"
 #include "TextTestPrinters.h"
 
 #include "editor/TVAL_Types.h"
@@ -356,6 +357,41 @@ TEST(LayerTextEditorWidget, FunctionKeys)
     EXPECT_EQ(Shown(messages).last(), LocalizedString(1845));
     EXPECT_EQ(editor.GetCaretPosition().y(), 1);
     EXPECT_EQ(widget.textCursor().selectedText(), u"0.5"_s);
+}
+
+TEST(LayerTextEditorWidget, F2InsertsTheChosenCodeAtTheCaret)
+{
+    TLayerDictionaries dictionaries;
+    TWClass_Dictionary* soil = dictionaries.Add(u"SOIL"_s, u","_s, [](TWClass_Dictionary& dictionary) {
+        TTestDictionaries::AddCode(dictionary, u"S"_s, u"Sand"_s);
+        TTestDictionaries::AddCode(dictionary, u"G"_s, u"Gravel"_s);
+    });
+    TLayerTables object;
+    object.SetDictionary(u"PLAIN"_s, u"PETRO"_s, u"SOIL"_s);
+    TW_FakeDictionaryInputUI search;
+    TW_FakeDictionaryInputUI::TScope scope(search);
+    search.ResultString = u"G"_s;
+    TSynLayerEdit widget;
+    widget.show();
+    TLayerTextEditorController& editor = widget.Controller();
+    SetLines(editor, object, u"PLAIN"_s, {u"1/S"_s, u"2/"_s});
+    editor.MoveCaretTo(2, 1);
+    QTest::keyClick(&widget, Qt::Key_F2);
+    ASSERT_EQ(search.SearchCalls.size(), 1u);
+    EXPECT_EQ(search.SearchCalls.front().Dictionary, soil);
+    EXPECT_EQ(editor.Lines(), (QStringList{u"1/S"_s, u"2/G"_s}));
+    EXPECT_EQ(editor.GetCaretPosition(), QPoint(3, 1));
+    EXPECT_EQ(object.Table(u"PLAIN"_s).GetRecord(1)->GetValue(3), u"G"_s);
+
+    // In the depth field there is no code to search; a cancelled search changes nothing.
+    editor.MoveCaretTo(0, 1);
+    QTest::keyClick(&widget, Qt::Key_F2);
+    EXPECT_EQ(search.SearchCalls.size(), 1u);
+    search.Confirm = false;
+    editor.MoveCaretTo(3, 0);
+    QTest::keyClick(&widget, Qt::Key_F2);
+    EXPECT_EQ(search.SearchCalls.size(), 2u);
+    EXPECT_EQ(editor.Lines(), (QStringList{u"1/S"_s, u"2/G"_s}));
 }
 
 TEST(LayerTextEditorWidget, ReadOnlyColoursAndGutter)
