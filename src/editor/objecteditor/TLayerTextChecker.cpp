@@ -146,6 +146,11 @@ bool TLayerTextChecker::Check(const QStringList& lines, TTW_ValidInfo& validInfo
                         ITableValidationServices::Current().ValidateDictionary(
                             value, longCodes ? inputType : TVQC_Multi, validInfo);
                         failed = !validInfo.IsValid;
+                        // A finding without a place marks the whole value.
+                        if (failed && validInfo.ErrorLength <= 0) {
+                            validInfo.ErrorStart = 0;
+                            validInfo.ErrorLength = static_cast<int32_t>(value.size());
+                        }
                     }
                 } else if (subLayer) {
                     double from = 0.0;
@@ -183,9 +188,6 @@ bool TLayerTextChecker::Check(const QStringList& lines, TTW_ValidInfo& validInfo
                 }
                 q += failed ? LeadingBlanks(raw) : rawLength + 1;
             }
-            if (failed && validInfo.ErrorStart == 0 && validInfo.ErrorLength == 0 &&
-                validInfo.ErrorNumber == 0)
-                validInfo.ErrorLength = 1;
         }
         if (!failed)
             continue;

@@ -89,9 +89,20 @@ void TMapGeometryPanelController::UpdateCoordinatesByRecord(const TWClass_Record
         return readable ? value : fallback;
     };
     const int32_t code = FEPSGField >= 0 ? static_cast<int32_t>(record.GetValueInt(FEPSGField)) : FEPSGCode;
+    FollowCoordinates(code, QPointF(real(FXField, FPoint.x()), real(FYField, FPoint.y())));
+}
+
+void TMapGeometryPanelController::UpdateCoordinatesByObject()
+{
+    if (FAreal || !FEPSGFieldAvailable || !FObject)
+        return;
+    FollowCoordinates(FObject->GENDATA_GetEPSG(), QPointF(FObject->GENDATA_GetX(), FObject->GENDATA_GetY()));
+}
+
+void TMapGeometryPanelController::FollowCoordinates(int32_t code, const QPointF& point)
+{
     if (code != FEPSGCode)
         SetEPSG(code);
-    const QPointF point(real(FXField, FPoint.x()), real(FYField, FPoint.y()));
     if (point != FPoint) {
         FPoint = point;
         FHasPoint = true;

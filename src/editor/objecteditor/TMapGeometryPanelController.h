@@ -31,6 +31,8 @@ public:
     void SetupEdits(TWClass_BorlexObject* object);
     // The general data changed: follows a new EPSG code and a moved point.
     void UpdateCoordinatesByRecord(const TWClass_Record& record);
+    // The same from the object's general data.
+    void UpdateCoordinatesByObject();
     void SetInputEnabled(bool enabled);
     bool InputEnabled() const { return FInputEnabled; }
     void DeInitialize();
@@ -87,6 +89,7 @@ public:
 
 private:
     void SetEPSG(int32_t code);
+    void FollowCoordinates(int32_t code, const QPointF& point);
     void UpdateStatus();
     bool PointHit(const QPointF& screen) const;
     void Changed();

@@ -200,6 +200,12 @@ public:
     void ValidateDictionary(const QString& content, int inputType, TTW_ValidInfo& validInfo) const override
     {
         Asked.append(validInfo.InFieldDictionary + u':' + content + u':' + QString::number(inputType));
+        // "YY" is refused without a place.
+        if (content.contains(u"YY"_s)) {
+            validInfo.IsValid = false;
+            validInfo.ErrorMessage = u"Unknown code YY"_s;
+            return;
+        }
         const qsizetype at = content.indexOf(u"XX"_s);
         if (at < 0)
             return;
@@ -232,6 +238,11 @@ TEST(LayerTextEditor, CodedFieldsAreCheckedByTheirDictionary)
     EXPECT_EQ(editor.GetCaretPosition().y(), 1);
     EXPECT_EQ(editor.View().TextCursor().selectionStart() - editor.View().TextCursor().block().position(), 5);
     EXPECT_EQ(Selected(editor), u"XX"_s);
+
+    // A finding without a place marks the whole value.
+    editor.View().Document().setPlainText(u"1/S\n2/S,YY"_s);
+    EXPECT_FALSE(editor.CheckSyntax(false));
+    EXPECT_EQ(Selected(editor), u"S,YY"_s);
 
     // A dictionary that is not loaded refuses any value of its field.
     editor.View().Document().setPlainText(u"1/S\n2/S/wet"_s);

@@ -103,8 +103,9 @@ TEST(MapGeometryPanel, StatusTellsWhyTheMapCannotBeUsed)
         EXPECT_EQ(panel.Controller().Areal(), test.Areal);
         // Without a code the map is shown in web mercator; an areal object shows no map at all.
         EXPECT_EQ(panel.Controller().Visible(), test.WithEPSG && !test.Areal);
-        if (test.Message == 10210)
+        if (test.Message == 10210) {
             EXPECT_EQ(panel.Controller().ViewEPSG(), 3857);
+        }
     }
 }
 
@@ -187,6 +188,9 @@ TEST(MapGeometryPanel, FollowsTheGeneralDataAndTheMenuCommands)
     object.Place(500000, 5500000, 25832);
     panel.UpdateCoordinatesByRecord(*general);
     EXPECT_EQ(panel.Controller().StatusTextNumber(), 0);
+    object.Place(500100, 5500200, 25832);
+    panel.ContentChanged();
+    EXPECT_EQ(panel.Controller().ObjectPoint(), QPointF(500100, 5500200));
 
     panel.Controller().CenterObjectInExtent();
     EXPECT_EQ(panel.Controller().ObjectPoint(), panel.Controller().ValidExtent().center());

@@ -28,6 +28,8 @@ public:
     {
         FController.UpdateCoordinatesByRecord(record);
     }
+    // The general data changed in the mask: the point and code are read again.
+    void ContentChanged() { FController.UpdateCoordinatesByObject(); }
     void SetInputEnabled(bool enabled) { FController.SetInputEnabled(enabled); }
     void DeInitialize() { FController.DeInitialize(); }
     void LanguageChanged() {}
