@@ -4,6 +4,7 @@
 
 #include "editor/objecteditor/ILayerPreviewGraphic.h"
 #include "editor/objecteditor/ui/TLayerPreviewCxGrid.h"
+#include "editor/objecteditor/ui/TSynLayerEdit.h"
 #include "foundation/resources/LocalizedString.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/tables/TW_Record.h"
@@ -170,4 +171,38 @@ TEST(LayerPreview, FocusFollowsTheWheelAndAsksTheOwner)
     grid.MoveFocusByWheel(120);
     EXPECT_EQ(grid.currentIndex().row(), 0);
     EXPECT_EQ(focused.back(), object.Record(0));
+}
+
+// As the editor window hosts them: the preview follows the layer text being typed, and a layer
+// focused in the preview moves the text's caret to it.
+TEST(LayerPreview, FollowsTheLayerTextEditor)
+{
+    TPreviewObject object;
+    TSynLayerEdit editor;
+    TLayerPreviewCxGrid preview;
+    TLayerTextEditorController& text = editor.Controller();
+    text.OnLayerPreview = [&](TLayerTextEditorController*, TWClass_Record* record) {
+        preview.ShowLayerTable(&object.Object(), u"PLAIN"_s, record);
+    };
+    preview.OnPreviewFocusChanged = [&](TLayerPreviewCxGrid*, TWClass_Record* record) {
+        if (record && record != text.CurrentRecord())
+            text.SetCurrentMainLayer(record->MainLayerRecordIndex());
+    };
+    editor.show();
+    text.SetActSV(&object.Object(), u"PLAIN"_s, 2);
+    EXPECT_EQ(preview.model()->rowCount(), 3);
+    EXPECT_EQ(preview.currentIndex().row(), 1);
+
+    text.MoveCaretTo(8, 2);
+    QTest::keyClick(&editor, Qt::Key_End);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClicks(&editor, u"6/K/soft"_s);
+    EXPECT_EQ(preview.model()->rowCount(), 4);
+    EXPECT_EQ(preview.currentIndex().row(), 3);
+    // Without a preview graphic the text column shows the table's default layer text.
+    const QString layerText = preview.model()->index(3, 2).data().toString();
+    EXPECT_TRUE(layerText.contains(u"K"_s) && layerText.contains(u"soft"_s)) << layerText.toStdString();
+
+    preview.MoveFocusByWheel(120);
+    EXPECT_EQ(text.GetCaretPosition(), QPoint(0, 2));
 }

@@ -7,6 +7,7 @@
 
 #include "editor/TVAL_Types.h"
 #include "editor/objecteditor/TLayerTextEditorController.h"
+#include "editor/objecteditor/ui/TDLG_BaseEdit_LayerEditFont.h"
 #include "editor/objecteditor/ui/TSynLayerEdit.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/resources/LocalizedString.h"
@@ -15,10 +16,14 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableValidationHooks.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QMenu>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -418,4 +423,33 @@ TEST(LayerTextEditorWidget, ReadOnlyColoursAndGutter)
     ASSERT_EQ(widget.PopupMenu()->actions().size(), 1);
     EXPECT_EQ(widget.PopupMenu()->actions().first()->objectName(), u"PopCmdFont"_s);
     EXPECT_EQ(widget.PopupMenu()->actions().first()->text(), LocalizedString(1022));
+}
+
+TEST(LayerTextEditorWidget, FontDialogStoresTheSharedFont)
+{
+    const TLayerEditorFontSettings kept = LayerEditorFontSettings();
+    TSynLayerEdit widget;
+    widget.show();
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        auto* dialog = dynamic_cast<TDLG_BaseEdit_LayerEditFont*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen = true;
+        EXPECT_EQ(dialog->windowTitle(), LocalizedString(1022));
+        EXPECT_EQ(dialog->FontNames->currentText(), u"Courier New"_s);
+        EXPECT_EQ(dialog->FontSizes->currentText(), u"10"_s);
+        dialog->FontSizes->setCurrentText(u"12"_s);
+        dialog->FontNames->setCurrentText(u"FixedSys"_s);
+        EXPECT_FALSE(dialog->FontSizes->isEnabled());
+        dialog->Bold->setChecked(false);
+        dialog->accept();
+    });
+    widget.PopupMenu()->actions().first()->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(LayerEditorFontSettings().Name, u"FixedSys"_s);
+    EXPECT_EQ(LayerEditorFontSettings().Size, 12);
+    EXPECT_FALSE(LayerEditorFontSettings().Bold);
+    EXPECT_FALSE(widget.font().bold());
+    EXPECT_EQ(widget.font().pointSize(), 12);
+    LayerEditorFontSettings() = kept;
 }
