@@ -205,6 +205,15 @@ public:
     void ValidateDictionary(const QString& content, int inputType, TTW_ValidInfo& validInfo) const override
     {
         Asked.append(validInfo.InFieldDictionary + u':' + content + u':' + QString::number(inputType));
+        // "ZZ" fails a layer-code check at a node of its code tree.
+        if (content.contains(u"ZZ"_s)) {
+            validInfo.IsValid = false;
+            validInfo.InLayerValidType = TTW_ValidLayerType::rt_sep3;
+            validInfo.ErrorRelNode = Node.get();
+            validInfo.ErrorLength = 2;
+            validInfo.ErrorMessage = u"Unknown code ZZ"_s;
+            return;
+        }
         // "YY" is refused without a place.
         if (content.contains(u"YY"_s)) {
             validInfo.IsValid = false;
@@ -220,6 +229,7 @@ public:
         validInfo.ErrorMessage = u"Unknown code XX"_s;
     }
     mutable QStringList Asked;
+    std::unique_ptr<TW_Borlex> Node = TW_Borlex::CreateRoot<TW_Borlex>();
 };
 
 TEST(LayerTextEditor, CodedFieldsAreCheckedByTheirDictionary)
@@ -248,6 +258,17 @@ TEST(LayerTextEditor, CodedFieldsAreCheckedByTheirDictionary)
     editor.View().Document().setPlainText(u"1/S\n2/S,YY"_s);
     EXPECT_FALSE(editor.CheckSyntax(false));
     EXPECT_EQ(Selected(editor), u"S,YY"_s);
+
+    // A layer-code finding in the code tree opens the input-check dialog instead of a message.
+    TW_FakeDictionaryInputUI inputCheck;
+    {
+        TW_FakeDictionaryInputUI::TScope scope(inputCheck);
+        editor.View().Document().setPlainText(u"1/S\n2/ZZ"_s);
+        const qsizetype shown = messages.Requests.size();
+        EXPECT_FALSE(editor.CheckSyntax(false));
+        EXPECT_EQ(inputCheck.InputChecksShown, 1);
+        EXPECT_EQ(messages.Requests.size(), shown);
+    }
 
     // A dictionary that is not loaded refuses any value of its field.
     editor.View().Document().setPlainText(u"1/S\n2/S/wet"_s);
