@@ -11,6 +11,7 @@
 #include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "editor/objecteditor/IObjectEditorMapPreview.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "editor/objecteditor/ui/TBorlexVEZOGeometriePanel.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "editor/ui/TGRF_Language.h"
@@ -440,6 +441,33 @@ TEST(ObjectEditorWindow, TheMapPreviewInItsSlotFollowsTheObjectAndTheEditMode)
     ClickButton(site.Driver, *editor, TB_PrevMap);
     EXPECT_FALSE(editor->MapPreviewPanel()->isVisible());
     editor->SetMapPreview(nullptr, nullptr);
+}
+
+// The editor's own map shows the object's point; dragging it in edit mode moves the coordinates,
+// which are saved.
+TEST(ObjectEditorWindow, ThePointDraggedOnTheMapIsSaved)
+{
+    TEditorSite site;
+    TAutoSaveScope autoSave(true);
+    site.Physical->ExecuteSQL(u"UPDATE "_s + site.Physical->WDO_GetPrefixTabName(u"LOC_BHHEAD"_s) +
+                              u" SET EPSG = 25832, XCOORD = 500000, YCOORD = 5500000"_s);
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    auto* panel = dynamic_cast<TBorlexVEZOGeometriePanel*>(editor->findChild<QWidget*>(u"VEZOGeometriePanel"_s));
+    ASSERT_NE(panel, nullptr);
+    ClickButton(site.Driver, *editor, TB_PrevMap);
+    ASSERT_TRUE(panel->isVisible());
+    ClickButton(site.Driver, *editor, TB_Edit);
+    ASSERT_TRUE(panel->Controller().HasExtent());
+    const QPoint at = panel->Controller().MapToScreen(panel->Controller().ObjectPoint()).toPoint();
+    QTest::mousePress(panel, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(panel, at + QPoint(20, 0));
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 0));
+    const double moved = FieldText(*editor, u"XCOORD"_s).toDouble();
+    EXPECT_GT(moved, 500000.0);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_DOUBLE_EQ(site.Stored()->GENDATA_GetFieldContent(u"XCOORD"_s).toDouble(), moved);
 }
 
 TEST(ObjectEditorWindow, AnObjectOfAReadOnlyDatabaseIsOnlyShown)

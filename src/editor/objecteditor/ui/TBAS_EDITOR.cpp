@@ -1,6 +1,8 @@
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 
 #include "editor/objecteditor/IObjectEditorMapPreview.h"
+#include "editor/objecteditor/ui/TBorlexVEZOGeometriePanel.h"
+#include "editor/objecteditor/ui/TGeometryPanelMapPreview.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "editor/ui/TDlgSelMaske.h"
@@ -169,6 +171,14 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
     statusBar->addWidget(FStatus1, 1);
     layout->addWidget(statusBar);
     RestoreToolbars();
+    // The map geometry panel is the preview until someone puts another one in its place.
+    auto* mapPanel = new TBorlexVEZOGeometriePanel(FPNMapPreview);
+    mapPanel->setObjectName(u"VEZOGeometriePanel"_s);
+    mapPanel->setMinimumHeight(160);
+    auto ownPreview = std::make_unique<TGeometryPanelMapPreview>(*mapPanel);
+    IObjectEditorMapPreview* preview = ownPreview.get();
+    FOwnMapPreview = std::move(ownPreview);
+    SetMapPreview(mapPanel, preview);
     // The window sees the keys of its controls before they do.
     qApp->installEventFilter(this);
 }
@@ -176,6 +186,7 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
 TBAS_EDITOR::~TBAS_EDITOR()
 {
     qApp->removeEventFilter(this);
+    FMapPreview = nullptr;
     FreeMaskEditor();
     FreeClassPanel();
 }
@@ -563,9 +574,17 @@ void TBAS_EDITOR::BringToFront()
 
 void TBAS_EDITOR::SetMapPreview(QWidget* panel, IObjectEditorMapPreview* preview)
 {
+    if (FMapPreview && FMapPreview != preview)
+        FMapPreview->OnCoordinateChanged = nullptr;
     FMapPreview = preview;
-    if (panel)
-        FPNMapPreview->layout()->addWidget(panel);
+    if (FOwnMapPreview && FOwnMapPreview.get() != preview)
+        FOwnMapPreview.reset();
+    if (FMapPanel != panel) {
+        delete FMapPanel;
+        FMapPanel = panel;
+        if (panel)
+            FPNMapPreview->layout()->addWidget(panel);
+    }
     if (!FMapPreview)
         return;
     FMapPreview->OnCoordinateChanged = [this](int32_t epsgCode, double y, double x) {

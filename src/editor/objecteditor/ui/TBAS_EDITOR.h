@@ -122,6 +122,9 @@ private:
     QWidget* FClassArea = nullptr;
     QWidget* FPNMapPreview = nullptr;
     IObjectEditorMapPreview* FMapPreview = nullptr;
+    // The panel in the map place, and the window's own map preview while that one is shown.
+    QWidget* FMapPanel = nullptr;
+    std::unique_ptr<IObjectEditorMapPreview> FOwnMapPreview;
     QLabel* FStatus0 = nullptr;
     QLabel* FStatus1 = nullptr;
     bool FUpdatingButtons = false;
