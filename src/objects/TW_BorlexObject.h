@@ -490,6 +490,30 @@ class TWClass_BorlexObject : public TW_Borlex
     void DATASEQ_ExportCsv(const TWClass_Table& table, const QString& name, QStringList& lines,
                            const QString& descriptor);
 
+    // --- DATASEQ_: loading and field definitions ---
+    // "TYPEGUID" of the registry record; empty without record or field.
+    QString DATASEQ_GetTypeGUIDByDesc(const QString& descriptor) const;
+    // The value field of the data-sequence type; none (the types are not read yet).
+    const TWClass_FieldDef* DATASEQ_FindSystemValueFieldDef(const QString& typeGUID) const;
+    // The depth field takes the units of the object type's data structure, the value fields
+    // those of the type's value field.
+    void DATASEQ_PrepareUnitSystemStructure(TWClass_Table& table, const QString& typeGUID) const;
+    // The value fields become text fields with the units of the data structure's value field,
+    // then the type's units apply when the registry record names a type.
+    void DATASEQ_PrepareEditStructure(TWClass_Table& table, const QString& descriptor) const;
+    // Reads the data table of a stored object once (a parent database is needed) and rebuilds
+    // the sequence tables from it.
+    void DATASEQ_CheckLoadData();
+    // Empties the data table and the sequence tables; the next check reads them again.
+    void DATASEQ_UnloadData();
+    // With blobs: reads the blob of every sequence (of that name, ignoring case; empty: all) not
+    // read since the object was loaded into its table, in the unit system when one is given, and
+    // appends its records to the data table when asked. Without blobs: DATASEQ_CheckLoadData.
+    void DATASEQ_CheckLoadGraphicData(bool addToDataTable, const QString& unitSystem,
+                                      const QString& name = QString());
+    void DATASEQ_CheckLoadGraphicData(bool addToDataTable, const QString& unitSystem,
+                                      const QStringList& names);
+
     // --- DATASEQ_: design profiles ("_DPBE:", "_DPLE:", "_DPHE:" + name) in DesignProfile ---
     void DATASEQ_CreateDesignProfileTable();
     void DATASEQ_PrepareDesignProfileTable(const QString& profileName);

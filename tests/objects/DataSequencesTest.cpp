@@ -176,6 +176,47 @@ TEST(DataSequences, ExportWritesUnitHeaders)
                                   u"0,5;1.25"_s}));
 }
 
+TEST(DataSequences, EditAndUnitStructuresFollowTheDataStructure)
+{
+    auto sounding = TestSounding();
+    TWClass_FieldDefs& data = *sounding->TABLES_FindStructure(u"SDATA"_s)->FieldDefs();
+    data.FieldDef(3)->SetField_Unit(u"m"_s);
+    data.FieldDef(4)->SetField_Unit(u"kPa"_s);
+    TWClass_Table& qc = *sounding->DATASEQ_CreateNew(u"qc"_s);
+    TWClass_FieldDefs& fields = *qc.TableStructure()->FieldDefs();
+    fields.FieldDef(3)->SetField_Unit(u"cm"_s);
+    fields.FieldDef(4)->SetFieldTypeType(brlxft_Double);
+    fields.FieldDef(4)->SetField_Unit(u"MPa"_s);
+    fields.AddDoubleFieldDef(u"SECOND"_s, QString());
+
+    // Every value field becomes a text with the data structure's value unit; without a type the
+    // depth keeps its own.
+    sounding->DATASEQ_PrepareEditStructure(qc, qc.Descriptor());
+    for (const qsizetype i : {4, 5}) {
+        EXPECT_EQ(fields.FieldDef(i)->FieldTypeType(), brlxft_Text) << i;
+        EXPECT_EQ(fields.FieldDef(i)->Field_Unit(), u"kPa"_s) << i;
+    }
+    EXPECT_EQ(fields.FieldDef(3)->Field_Unit(), u"cm"_s);
+    EXPECT_EQ(sounding->DATASEQ_GetTypeGUIDByDesc(qc.Descriptor()), QString());
+
+    // For a unit system the depth takes the data structure's units.
+    sounding->DATASEQ_PrepareUnitSystemStructure(qc, QString());
+    EXPECT_EQ(fields.FieldDef(3)->Field_Unit(), u"m"_s);
+    EXPECT_EQ(fields.FieldDef(4)->Field_Unit(), u"kPa"_s);
+}
+
+TEST(DataSequences, WithoutADatabaseNothingIsLoaded)
+{
+    auto sounding = TestSounding();
+    AddPoints(*sounding->DATASEQ_CreateNew(u"qc"_s), {{u"0.5"_s, u"1.25"_s}});
+    sounding->DATASEQ_CheckLoadData();
+    sounding->DATASEQ_CheckLoadGraphicData(true, QString(), QStringList{u"qc"_s});
+    EXPECT_FALSE(sounding->DataSeqDataLoaded);
+    EXPECT_EQ(sounding->DATASEQ_FindTableByName(u"qc"_s)->RecordCount(), 1);
+    sounding->DATASEQ_UnloadData();
+    EXPECT_EQ(sounding->DATASEQ_FindTableByName(u"qc"_s)->RecordCount(), 0);
+}
+
 TEST(DataSequences, NameListsAndEmptySequences)
 {
     auto sounding = TestSounding();
