@@ -205,6 +205,59 @@ TEST(DataSequences, EditAndUnitStructuresFollowTheDataStructure)
     EXPECT_EQ(fields.FieldDef(4)->Field_Unit(), u"kPa"_s);
 }
 
+TEST(DataSequences, RegistryTextsTypesAndTheNamesDictionary)
+{
+    auto sounding = TestSounding();
+    TWClass_FieldDefs& registry = *sounding->TABLES_FindStructure(u"SREG"_s)->FieldDefs();
+    EXPECT_EQ(sounding->DATASEQ_GetNamesDictionary(), QString());
+    registry.FindFieldDef(u"SNDNAME"_s)->SetField_Dic(u"SNDNAMES"_s);
+    EXPECT_EQ(sounding->DATASEQ_GetNamesDictionary(), u"SNDNAMES"_s);
+
+    // Without the registry field there is no type.
+    auto plain = TestSounding();
+    plain->DATASEQ_CreateNew(u"qc"_s);
+    EXPECT_EQ(plain->DATASEQ_GetTypeGUID(u"qc"_s), QString());
+    registry.AddTextFieldDef(u"TYPEGUID"_s, 38, QString());
+    registry.SetFieldCnt();
+    const TWClass_Table& qc = *sounding->DATASEQ_CreateNew(u"qc"_s);
+    const TWClass_Table& profile = *sounding->DATASEQ_CreateNew(u"_DPBE:qc"_s);
+    auto* profileRecord = sounding->DATASEQ_ReturnSndRegRecord(profile.Descriptor());
+    profileRecord->SetValue(u"TYPEGUID"_s, u"{B}"_s);
+    sounding->DATASEQ_ReturnSndRegRecord(qc.Descriptor())->SetValue(u"TYPEGUID"_s, u"{A}"_s);
+    // The first whose simple name matches exactly.
+    EXPECT_EQ(sounding->DATASEQ_GetTypeGUID(u"qc"_s), u"{A}"_s);
+    EXPECT_EQ(sounding->DATASEQ_GetTypeGUID(u"QC"_s), QString());
+    EXPECT_EQ(sounding->DATASEQ_GetTypeGUIDByDesc(profile.Descriptor()), u"{B}"_s);
+
+    const std::tuple<QString, QString, QString> descriptions[] = {
+        {u"cone resistance"_s, QString(), u"cone resistance"_s},
+        {u"TorvidDepthName: Depth below top "_s, u"Depth below top"_s, QString()},
+        {u"see TorvidDepthName:z"_s, u"z"_s, u"see TorvidDepthName:z"_s},
+    };
+    for (const auto& [description, header, statusLine] : descriptions) {
+        sounding->DATASEQ_SetUniplotParamDescription(qc.Descriptor(), description);
+        EXPECT_EQ(sounding->DATASEQ_GetUniplotParamDescriptionHeader(qc.Descriptor()), header);
+        EXPECT_EQ(sounding->DATASEQ_GetUniplotParamDescriptionStatusLine(qc.Descriptor()), statusLine);
+    }
+}
+
+TEST(DataSequences, SummaryOfAllSequencesByName)
+{
+    auto sounding = TestSounding();
+    AddPoints(*sounding->DATASEQ_CreateNew(u"qc"_s), {{u"1"_s, u"10"_s}});
+    AddPoints(*sounding->DATASEQ_CreateNew(u"fs"_s), {{u"1"_s, u"5"_s}, {u"2"_s, u"6"_s}});
+    const std::unique_ptr<TWClass_Table> empty = sounding->DATASEQ_CreateSummaryTable(false);
+    EXPECT_EQ(empty->RecordCount(), 0);
+    const std::unique_ptr<TWClass_Table> summary = sounding->DATASEQ_CreateSummaryTable(true);
+    const TWClass_FieldDefs& fields = *summary->TableStructure()->FieldDefs();
+    ASSERT_EQ(fields.Count(), 6);
+    EXPECT_EQ(fields.GetFieldName(4), u">DS:FS"_s);
+    EXPECT_EQ(fields.GetFieldName(5), u">DS:QC"_s);
+    ASSERT_EQ(summary->RecordCount(), 2);
+    EXPECT_EQ(summary->GetRecord(0)->GetValue(5), u"10"_s);
+    EXPECT_EQ(summary->GetRecord(1)->GetValue(4), u"6"_s);
+}
+
 TEST(DataSequences, WithoutADatabaseNothingIsLoaded)
 {
     auto sounding = TestSounding();
