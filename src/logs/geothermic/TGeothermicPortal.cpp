@@ -137,7 +137,10 @@ void TGeothermicPortal::SPECIAL_PESK_CalculateGeothermic(const TWClass_PESKGeoth
     searchFields.AddField(u"Bereich bis"_s, u"N"_s, u"Bereich bis"_s, 0, 0, 2, 20);
     searchFields.AddField(u"Verwendet"_s, u"N"_s, u"Verwendet"_s, 0, 0, 0, 1);
     searchFields.SetFieldCnt();
-    TWClass_Table& results = *destination.TABLES_CreateObjectTable(searchStructure);
+    TWClass_Table* resultTable = destination.TABLES_CreateObjectTable(searchStructure);
+    if (!resultTable)
+        return;
+    TWClass_Table& results = *resultTable;
     for (int32_t r = 0; r < candidates->RecordCount(); ++r) {
         const TWClass_Record& candidate = *candidates->GetRecord(r);
         const double distance = std::hypot(Ext_StrToFloatOrZero(candidate.GetValue(ColX)) - x,
@@ -210,8 +213,8 @@ void TGeothermicPortal::SPECIAL_PESK_CalculateGeothermic(const TWClass_PESKGeoth
         destination, QString::fromUtf16(GeothermicLogDescriptor), 2, LocalizedString(4714));
     if (const TWClass_TableStructure* system = SystemStructures().GetSystemStructure(u"PESKGT"_s))
         logStructure->FieldDefs()->AppendFields(*system->FieldDefs(), {});
-    TWClass_Table& log = *destination.TABLES_CreateObjectTable(logStructure);
-    if (results.RecordCount() == 0)
+    TWClass_Table* log = destination.TABLES_CreateObjectTable(logStructure);
+    if (!log || results.RecordCount() == 0)
         return;
     const TWClass_FieldDefs& logFields = *logStructure->FieldDefs();
     const auto set = [&logFields](TWClass_Record& record, const QString& name, const QString& value) {
@@ -222,7 +225,7 @@ void TGeothermicPortal::SPECIAL_PESK_CalculateGeothermic(const TWClass_PESKGeoth
     for (const TGeothermicIntervall& interval : query->Intervals()) {
         if (interval.SummeMaecht <= 0)
             continue;
-        TWClass_Record& record = *log.AppendObjectRecord(false);
+        TWClass_Record& record = *log->AppendObjectRecord(false);
         set(record, u"DEPTH"_s, Ext_FloatToStrFixedDot(interval.MaxDepth, 4));
         set(record, u"WLF"_s, Ext_FloatToStrFixedDot(interval.SummeEntzug / interval.SummeMaecht, 2));
         set(record, u"OBJCOUNT"_s, QString::number(interval.ObjectCount));
