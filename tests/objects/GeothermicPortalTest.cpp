@@ -60,9 +60,12 @@ protected:
         object->GENDATA_SetFieldContent(u"YCOORD"_s, QString::number(borehole.Y), true);
         object->GENDATA_SetFieldContent(u"ZCOORDB"_s, QString::number(borehole.Elevation), true);
         object->GENDATA_SetFieldContent(u"S1MAXDEPTH"_s, QString::number(borehole.MaxDepth), true);
-        TWClass_Record& title = *object->TABLES_TableNeeded(u"GEOVTIT"_s)->AppendObjectRecord(false);
-        title.SetValue(u"INTV"_s, u"1"_s);
-        title.SetValue(u"TITLE"_s, u"Layers"_s);
+        // A borehole without layers has no layer version either.
+        if (!borehole.Layers.isEmpty()) {
+            TWClass_Record& title = *object->TABLES_TableNeeded(u"GEOVTIT"_s)->AppendObjectRecord(false);
+            title.SetValue(u"INTV"_s, u"1"_s);
+            title.SetValue(u"TITLE"_s, u"Layers"_s);
+        }
         TWClass_Table& layers = *object->TABLES_TableNeeded(u"GEOVLAY"_s);
         for (const auto& [bottom, conductivity] : borehole.Layers) {
             TWClass_Record& layer = *layers.AppendObjectRecord(false);
@@ -131,6 +134,8 @@ TEST_P(GeothermicPortal, TheNearestBoreholesFillTheIntervalsBelowThePoint)
         {4, u"Corner"_s, 2500, 2500, 100, 300, {{300, 5.0}}},
         // Outside the square.
         {5, u"Outside"_s, 4000, 1000, 100, 300, {{300, 5.0}}},
+        // The nearest of all, without a layer table: passed over.
+        {6, u"Unlayered"_s, 1000, 1010, 100, 300, {}},
     };
     for (const TBorehole& borehole : boreholes)
         Store(access, borehole);
