@@ -590,6 +590,35 @@ void TObjectEditorController::SetPrevGraphDown(bool down)
 {
     FSettings.GraphicPreview = down;
     TObjectEditorSettings::WriteGraphicPreview(down);
+    if (GBActEditor == SCHEditor)
+        RefreshLayerPreview(FEditNote   ? FEditNote->CurrentRecord()
+                            : FFullText ? FFullText->CurrentRecord()
+                                        : nullptr);
+}
+
+uint16_t TObjectEditorController::ButtonHint(int32_t tag) const
+{
+    const bool layers = GBActEditor == SCHEditor && (FEditNote || FFullText);
+    switch (tag) {
+    case TB_PrevDS:
+        return layers ? 2156 : 5622;
+    case TB_NextDS:
+        return layers ? 2157 : 5621;
+    case TB_TopDS:
+        return layers ? 2661 : 5155;
+    case TB_BottomDS:
+        return layers ? 2662 : 5156;
+    case TB_InsertLine:
+        return layers ? 2158 : 5157;
+    case TB_CopyLine:
+        return layers ? 2667 : 2668;
+    case TB_DeleteLine:
+        return layers ? 2144 : 5623;
+    case TB_SelectTable:
+        return GBActEditor == SCHEditor ? 2139 : 2300;
+    default:
+        return 0;
+    }
 }
 
 // ---- Layer page ---------------------------------------------------------------------------------------
@@ -719,6 +748,22 @@ void TObjectEditorController::SwitchToFullTextEditor()
         MessageBoxRes(2231, 2233, mtInformation);
         return;
     }
+}
+
+void TObjectEditorController::CheckLayerDescription()
+{
+    // The shown layer first (its own message), then every layer of the table.
+    if (!FEditNote || !FBorlexObject || !FEditNote->CheckSyntax(false))
+        return;
+    FEditNote->PostDataEdit();
+    const int32_t faulty = FBorlexObject->LAYERS_CheckSyntax(LayerTableDescriptor(), nullptr);
+    if (faulty < 0) {
+        MessageBoxRes(1642, 1635, mtInformation);
+        return;
+    }
+    // The faulty layer is shown and checked there, so that its field and message appear.
+    FEditNote->SetLayerRecord(faulty, false, FUI->WindowActive());
+    FEditNote->CheckSyntax(false);
 }
 
 void TObjectEditorController::SelectLayerMaskCommand()
@@ -1727,7 +1772,9 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
         ChooseInputLanguage();
         break;
     case TB_CheckSyntax:
-        if (FInEditMode && FEditNote && !ActiveTableReadOnly())
+        if (FInEditMode && FEditNote && GBActEditor == SCHEditor && !ActiveTableReadOnly())
+            CheckLayerDescription();
+        else if (FInEditMode && FEditNote && !ActiveTableReadOnly())
             FEditNote->CheckSyntax(true);
         else if (FInEditMode && FFullText && !ActiveTableReadOnly())
             FFullText->CheckSyntax(true);

@@ -175,6 +175,8 @@ public:
     // The map preview button toggled: written at once.
     void SetPrevMapDown(bool down);
     void SetPrevGraphDown(bool down);
+    // The hint of a record or table button on the page shown (0: the button's own).
+    uint16_t ButtonHint(int32_t tag) const;
     bool MapPreviewShown() const;
     // While the program is busy every command is ignored (the progress flag of the program).
     static bool ProgramBusy();
@@ -195,6 +197,7 @@ private:
     void BuildLayerPage();
     void ShowLayerMaskPage(const QString& tableDescriptor);
     void SelectLayerMaskCommand();
+    void CheckLayerDescription();
     void ShowFullTextPage(const QString& tableDescriptor);
     void BuildTablePage(GBEditorType kind);
     bool ShowPageGrid(TWClass_Table* table);

@@ -232,3 +232,58 @@ TEST(ObjectEditorSamplePage, SamplesAddedInThePageGridAreSavedFromTheClick)
     EXPECT_EQ(samples->GetRecord(0)->GetValue(u"INVNAME"_s), u"S 1"_s);
     EXPECT_EQ(samples->GetRecord(0)->GetValueReal(u"INVZEND"_s), 2.0);
 }
+
+TEST(ObjectEditorLayerPage, TheInputControlChecksEveryLayerAndShowsTheFaultyOne)
+{
+    TEditorSite site;
+    InputMaskRegistration()->LastUsedLayerTable.clear();
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    OpenPage(site, *editor, TB_SVZ);
+    // The record buttons speak of layers here.
+    EXPECT_EQ(editor->Button(TB_InsertLine)->toolTip(), LocalizedString(2158));
+    EXPECT_EQ(editor->Button(TB_DeleteLine)->toolTip(), LocalizedString(2144));
+    ClickButton(site.Driver, *editor, TB_Edit);
+    for (const QString& depth : {u"3"_s, u"2"_s, u"1"_s}) {
+        if (depth != u"3"_s)
+            ClickButton(site.Driver, *editor, TB_InsertLine);
+        site.Driver.Type(FieldEdit(*editor, u"DEPTH"_s), depth);
+    }
+
+    QString message;
+    site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+    ClickButton(site.Driver, *editor, TB_CheckSyntax);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(message, LocalizedString(1642));
+
+    // A deeper layer made faulty behind the mask's back (the first one is shown and passes): the
+    // control moves to it and names its error.
+    ASSERT_EQ(editor->MaskEditor()->Controller().CurrentRecordIndex(), 1);
+    TWClass_Table* layers = editor->Controller().BorlexObject()->TABLES_FindTable(u"BHLAYER"_s);
+    ASSERT_NE(layers, nullptr);
+    ASSERT_EQ(layers->RecordCount(), 3);
+    layers->GetRecord(2)->SetValue(layers->TableStructure()->GetDepthToFldNr(), u"1.5"_s);
+    message.clear();
+    site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+    ClickButton(site.Driver, *editor, TB_CheckSyntax);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_NE(message, LocalizedString(1642));
+    EXPECT_GT(editor->MaskEditor()->Controller().CurrentRecordIndex(), 1);
+}
+
+TEST(ObjectEditorSamplePage, TheRecordButtonsSpeakOfRecords)
+{
+    TEditorSite site;
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    OpenPage(site, *editor, TB_PBM);
+    EXPECT_EQ(editor->Button(TB_InsertLine)->toolTip(), LocalizedString(5157));
+    EXPECT_EQ(editor->Button(TB_CopyLine)->toolTip(), LocalizedString(2668));
+    EXPECT_FALSE(editor->Button(TB_SelectTable)->isVisibleTo(editor));
+    EXPECT_FALSE(editor->Button(TB_FullTextEditor)->isVisibleTo(editor));
+    // Back to the general data: the mask page again.
+    ClickButton(site.Driver, *editor, TB_Stamm);
+    EXPECT_EQ(editor->PageGridWidget(), nullptr);
+    EXPECT_NE(editor->MaskEditor(), nullptr);
+}

@@ -297,6 +297,12 @@ void TBAS_EDITOR::SetControlText()
     FStatus1->setText(FController->StatusText(1));
     if (TBorlexSpeedButton* edit = FButtons.value(TB_Edit))
         edit->setToolTip(FController->EditButtonHint());
+    for (int32_t tag : {TB_PrevDS, TB_NextDS, TB_TopDS, TB_BottomDS, TB_InsertLine, TB_CopyLine,
+                        TB_DeleteLine, TB_SelectTable}) {
+        const uint16_t hint = FController->ButtonHint(tag);
+        if (TBorlexSpeedButton* button = FButtons.value(tag))
+            button->setToolTip(LocalizedString(hint ? hint : FHints.value(tag)));
+    }
     if (TBorlexSpeedButton* defaults = FButtons.value(TB_StammDef))
         defaults->setToolTip(LocalizedString(FController->DefaultValuesBorlexObject() ? 2446 : 2210));
 }
