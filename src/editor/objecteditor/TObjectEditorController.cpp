@@ -718,10 +718,54 @@ void TObjectEditorController::ShowFullTextPage(const QString& tableDescriptor)
 
 void TObjectEditorController::RefreshLayerPreview(TWClass_Record* record)
 {
+    // The preview follows the editor; it is not a choice of the user then.
+    if (FInSetEditRecord)
+        return;
     const bool shown = FSettings.GraphicPreview && GBActEditor == SCHEditor && FBorlexObject;
     FUI->LayerPreviewVisible(shown);
-    if (shown)
+    if (!shown)
+        return;
+    FInSetPreviewRecord = true;
+    try {
         FUI->LayerPreview(FBorlexObject.get(), LayerTableDescriptor(), record);
+    } catch (...) {
+        FInSetPreviewRecord = false;
+        throw;
+    }
+    FInSetPreviewRecord = false;
+}
+
+bool TObjectEditorController::CanFocusPreviewRecord()
+{
+    return FInSetPreviewRecord || CheckBeforeCommand();
+}
+
+void TObjectEditorController::OnPreviewRecordFocused(TWClass_Record* record)
+{
+    if (FInSetPreviewRecord || !record || !FBorlexObject || GBActEditor != SCHEditor)
+        return;
+    const TWClass_Table* table = FBorlexObject->TABLES_FindTable(LayerTableDescriptor());
+    if (!table)
+        return;
+    // The place of the record among the main layers.
+    int32_t mainIndex = -1;
+    for (int32_t i = 0; i < table->GetTypeDependedRecordCount(-1) && mainIndex < 0; ++i)
+        if (table->FindTypeDependedRecord(i) == record)
+            mainIndex = i;
+    if (mainIndex < 0)
+        return;
+    FInSetEditRecord = true;
+    try {
+        if (FEditNote && ActLayerID == -1)
+            FEditNote->SetLayerRecord(mainIndex, false, false);
+        else if (FFullText)
+            FFullText->SetCurrentMainLayer(mainIndex);
+    } catch (...) {
+        FInSetEditRecord = false;
+        throw;
+    }
+    FInSetEditRecord = false;
+    Changed();
 }
 
 void TObjectEditorController::SwitchToFullTextEditor()

@@ -175,6 +175,10 @@ public:
     // The map preview button toggled: written at once.
     void SetPrevMapDown(bool down);
     void SetPrevGraphDown(bool down);
+    // The layer preview: the user focuses a layer there (the editor moves to it), and may do so
+    // only when the shown layer may be left.
+    void OnPreviewRecordFocused(TWClass_Record* record);
+    bool CanFocusPreviewRecord();
     // The hint of a record or table button on the page shown (0: the button's own).
     uint16_t ButtonHint(int32_t tag) const;
     bool MapPreviewShown() const;
@@ -239,4 +243,6 @@ private:
     bool FInSetActEd = false;
     bool FHandlersInstalled = false;
     bool FStartFromQuery = false;
+    bool FInSetPreviewRecord = false;
+    bool FInSetEditRecord = false;
 };

@@ -287,3 +287,39 @@ TEST(ObjectEditorSamplePage, TheRecordButtonsSpeakOfRecords)
     EXPECT_EQ(editor->PageGridWidget(), nullptr);
     EXPECT_NE(editor->MaskEditor(), nullptr);
 }
+
+TEST(ObjectEditorLayerPage, AClickOnTheLayerPreviewShowsThatLayerInTheEditor)
+{
+    TEditorSite site;
+    InputMaskRegistration()->LastUsedLayerTable.clear();
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    OpenPage(site, *editor, TB_SVZ);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    for (const QString& depth : {u"3"_s, u"2"_s, u"1"_s}) {
+        if (depth != u"3"_s)
+            ClickButton(site.Driver, *editor, TB_InsertLine);
+        site.Driver.Type(FieldEdit(*editor, u"DEPTH"_s), depth);
+    }
+    TLayerPreviewCxGrid* preview = editor->LayerPreviewGrid();
+    ASSERT_TRUE(preview->isVisibleTo(editor));
+    ASSERT_EQ(preview->model()->rowCount(), 3);
+    const auto clickRow = [&](int row) {
+        const QRect cell = preview->visualRect(preview->model()->index(row, 0));
+        QTest::mouseClick(preview->viewport(), Qt::LeftButton, {}, cell.center());
+        site.Driver.Settle();
+    };
+    clickRow(2);
+    EXPECT_EQ(editor->MaskEditor()->Controller().CurrentRecordIndex(), 3);
+    EXPECT_EQ(FieldText(*editor, u"DEPTH"_s).toDouble(), 3.0);
+
+    // The same in the layer text editor: the caret goes to the layer's line.
+    ClickButton(site.Driver, *editor, TB_FullTextEditor);
+    ASSERT_NE(editor->LayerTextEditor(), nullptr);
+    preview = editor->LayerPreviewGrid();
+    ASSERT_EQ(preview->model()->rowCount(), 3);
+    clickRow(1);
+    EXPECT_EQ(editor->LayerTextEditor()->Controller().CurrentMainLayer(), 2);
+    clickRow(0);
+    EXPECT_EQ(editor->LayerTextEditor()->Controller().CurrentMainLayer(), 1);
+}

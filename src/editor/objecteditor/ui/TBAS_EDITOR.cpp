@@ -167,6 +167,13 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
     FLayerPreview->setObjectName(u"LayerPreview"_s);
     FLayerPreview->setMinimumHeight(80);
     FLayerPreview->hide();
+    FLayerPreview->OnPreviewCanFocus = [this](TLayerPreviewCxGrid*, TWClass_Record*, bool& allow) {
+        Guarded([&] { allow = FController->CanFocusPreviewRecord(); });
+    };
+    FLayerPreview->OnPreviewFocusChanged = [this](TLayerPreviewCxGrid*, TWClass_Record* record) {
+        Guarded([&] { FController->OnPreviewRecordFocused(record); });
+        ControlsChanged();
+    };
     clientLayout->addWidget(FLayerPreview);
     FPNMapPreview = new QWidget(client);
     FPNMapPreview->setObjectName(u"PNMapPreview"_s);
