@@ -14,7 +14,10 @@
 #include "editor/ui/TBorlexCxGrid.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexListView.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TDlgSelDesc.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -322,4 +325,42 @@ TEST(ObjectEditorLayerPage, AClickOnTheLayerPreviewShowsThatLayerInTheEditor)
     EXPECT_EQ(editor->LayerTextEditor()->Controller().CurrentMainLayer(), 2);
     clickRow(0);
     EXPECT_EQ(editor->LayerTextEditor()->Controller().CurrentMainLayer(), 1);
+}
+
+TEST(ObjectEditorLayerPage, AnotherLayerTableIsChosenWithTheTableButton)
+{
+    TEditorSite site;
+    InputMaskRegistration()->LastUsedLayerTable.clear();
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    OpenPage(site, *editor, TB_SVZ);
+    ASSERT_TRUE(editor->Button(TB_SelectTable)->isVisibleTo(editor));
+    EXPECT_EQ(editor->Button(TB_SelectTable)->toolTip(), LocalizedString(2139));
+    TBorlexMaskEditor* shown = editor->MaskEditor();
+    ASSERT_NE(shown, nullptr);
+
+    // The same table again changes nothing: the page is not built anew.
+    QStringList offered;
+    site.Driver.OnWindow<TDlgSelDesc>([&](TDlgSelDesc& dialog) {
+        for (const QString& table : {u"BHLAYER"_s, u"BHSEP3"_s, u"BHSAMPLE"_s})
+            if (dialog.ListView()->FindItemByDesc(table))
+                offered.append(table);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    ClickButton(site.Driver, *editor, TB_SelectTable);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(offered, (QStringList{u"BHLAYER"_s, u"BHSEP3"_s}));
+    EXPECT_EQ(editor->MaskEditor(), shown);
+
+    site.Driver.OnWindow<TDlgSelDesc>([&](TDlgSelDesc& dialog) {
+        dialog.ListView()->TrySelectItemByDesc(u"BHSEP3"_s);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    ClickButton(site.Driver, *editor, TB_SelectTable);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(editor->Controller().LayerTableDescriptor(), u"BHSEP3"_s);
+    EXPECT_EQ(InputMaskRegistration()->LastUsedLayerTable, u"BHSEP3"_s);
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    EXPECT_EQ(editor->MaskEditor()->Controller().TableDescriptor, u"BHSEP3"_s);
+    InputMaskRegistration()->LastUsedLayerTable.clear();
 }
