@@ -364,3 +364,24 @@ TEST(ObjectEditorLayerPage, AnotherLayerTableIsChosenWithTheTableButton)
     EXPECT_EQ(editor->MaskEditor()->Controller().TableDescriptor, u"BHSEP3"_s);
     InputMaskRegistration()->LastUsedLayerTable.clear();
 }
+
+TEST(ObjectEditorLayerPage, AValueWithTheFieldDividerKeepsTheTextEditorAway)
+{
+    TEditorSite site;
+    InputMaskRegistration()->LastUsedLayerTable.clear();
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    OpenPage(site, *editor, TB_SVZ);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.Type(FieldEdit(*editor, u"DEPTH"_s), u"2"_s);
+    site.Driver.Type(FieldEdit(*editor, u"GEOLOGY"_s), u"Sand/Gravel"_s);
+    QString message;
+    site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+    ClickButton(site.Driver, *editor, TB_FullTextEditor);
+    site.Driver.ExpectAllWindowsSeen();
+    // The message box wraps long lines.
+    EXPECT_EQ(message.simplified(), LocalizedStringFmt(2232, {u"/"_s}).simplified()) << message.toStdString();
+    EXPECT_EQ(editor->LayerTextEditor(), nullptr);
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    EXPECT_FALSE(editor->Controller().Settings().FullTextEditor);
+}
