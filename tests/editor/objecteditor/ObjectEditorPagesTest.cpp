@@ -385,3 +385,25 @@ TEST(ObjectEditorLayerPage, AValueWithTheFieldDividerKeepsTheTextEditorAway)
     ASSERT_NE(editor->MaskEditor(), nullptr);
     EXPECT_FALSE(editor->Controller().Settings().FullTextEditor);
 }
+
+TEST(ObjectEditorLayerPage, TheProfilePreviewButtonHidesAndShowsThePreview)
+{
+    TEditorSite site;
+    InputMaskRegistration()->LastUsedLayerTable.clear();
+    TBAS_EDITOR* editor = site.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->Button(TB_PrevGraph)->isVisibleTo(editor));
+    OpenPage(site, *editor, TB_SVZ);
+    ASSERT_TRUE(editor->Button(TB_PrevGraph)->isVisibleTo(editor));
+    ASSERT_TRUE(editor->Button(TB_PrevGraph)->isChecked());
+    ASSERT_TRUE(editor->LayerPreviewGrid()->isVisibleTo(editor));
+    ClickButton(site.Driver, *editor, TB_PrevGraph);
+    EXPECT_FALSE(editor->Button(TB_PrevGraph)->isChecked());
+    EXPECT_FALSE(editor->LayerPreviewGrid()->isVisibleTo(editor));
+    EXPECT_FALSE(editor->Controller().Settings().GraphicPreview);
+    ClickButton(site.Driver, *editor, TB_PrevGraph);
+    EXPECT_TRUE(editor->LayerPreviewGrid()->isVisibleTo(editor));
+    // The general data show no layer preview.
+    ClickButton(site.Driver, *editor, TB_Stamm);
+    EXPECT_FALSE(editor->LayerPreviewGrid()->isVisibleTo(editor));
+}
