@@ -7,6 +7,7 @@
 #include "database/ui/TMethDatabaseCreateConnection.h"
 #include "database/ui/TMethDatabaseDeleteConnection.h"
 #include "database/ui/TMethDatabaseProperties.h"
+#include "database/ui/TMethLocationCreate.h"
 #include "database/ui/TMethProjectCopy.h"
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
@@ -127,6 +128,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
                                      return !HasChildren(driver, node) && driver.Offers(u"Open project"_s);
                                  },
                                  u"Open project"_s)},
+        {u"New object"_s, Opens<TMethLocationCreate>()},
     };
     return outcomes;
 }
