@@ -81,7 +81,8 @@ TDlgSelLInv::TDlgSelLInv(QWidget* parent) : TBorlexDlgForm(parent)
         FItems[kind] = new TBorlexRadioButton(FRGInvType);
         FItems[kind]->setObjectName(u"RGInvType"_s + QString::number(kind));
         FItems[kind]->setText(LocalizedString(texts[kind]));
-        items->addWidget(FItems[kind]);
+        // Only the button and its text take clicks, not the row beside them.
+        items->addWidget(FItems[kind], 0, Qt::AlignLeft);
         connect(FItems[kind], &QRadioButton::clicked, this, [this, kind] { FillList(kind); });
     }
     layout->addWidget(FRGInvType);

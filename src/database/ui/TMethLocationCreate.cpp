@@ -155,8 +155,9 @@ TMethLocationCreate::TMethLocationCreate(QWidget* parent) : TBorlexMethodForm(pa
     FRBMetric->setChecked(true);
     FRBEnglish = new TBorlexRadioButton(FGBArten);
     FRBEnglish->setObjectName(u"RBEnglish"_s);
-    units->addWidget(FRBMetric);
-    units->addWidget(FRBEnglish);
+    units->addWidget(FRBMetric, 0, Qt::AlignLeft);
+    units->addWidget(FRBEnglish, 0, Qt::AlignLeft);
+    units->addStretch();
     arten->addLayout(units);
     types->addWidget(FGBArten);
     layout->addWidget(FPNTypes);

@@ -11,7 +11,9 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/ui/TDlgSelLInv.h"
 #include "database/ui/TMethLocationCreate.h"
+#include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
@@ -24,9 +26,15 @@
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTreeView.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 
@@ -355,6 +363,108 @@ TEST_P(ProgramLocationCreate, StartParametersCreateTheObjectWithoutTheWindow)
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(RegistryRows(u"Site A"_s), (QStringList{u"PIT007|1|BOREHOLE"_s, u"PIT007|2|BOREHOLE"_s}));
     EXPECT_EQ(MasterValue(u"Site A"_s, u"LONGNAME"_s, u"PIT007"_s, 2), u"Pit 3"_s);
+}
+
+// A type that must be linked to an investigation of type "WAS": the link dialog lists the objects,
+// samples and filters of that type; cancelling it creates nothing and keeps the window open.
+TEST_P(ProgramLocationCreate, LinkDialogListsMatchingInvestigations)
+{
+    LOCATION_SITE(driver);
+    TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(u"Site A"_s);
+    ASSERT_NE(database, nullptr);
+    TPJO_Database& physical = *database->WDODatabase();
+    TObjectDatabaseAccess access(physical, database);
+    ASSERT_EQ(access.OBJECT_AddNewToProject(u"BOREHOLE"_s, u"PIT007"_s), 1);
+    ASSERT_EQ(access.OBJECT_AddNewToProject(u"BOREHOLE"_s, u"PIT007"_s), 2);
+    const QString locreg = physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s);
+    physical.ExecuteSQL(u"UPDATE "_s + locreg +
+                        u" SET INVID = 'PIT0070001WAS001', LONGNAME = 'Alpha' WHERE LOCID = 1"_s);
+    physical.ExecuteSQL(u"UPDATE "_s + locreg +
+                        u" SET INVID = 'PIT0070002BOH001', LONGNAME = 'Beta' WHERE LOCID = 2"_s);
+    for (const QString& registry : {u"LOC_PRBREG"_s, u"LOC_FILREG"_s}) {
+        const QString table = physical.WDO_GetPrefixTabName(registry);
+        if (!physical.TableInDBExists(table))
+            physical.ExecuteSQL(u"CREATE TABLE "_s + table +
+                                u" (PRJ_ID VARCHAR(6), LOCID INTEGER, RECID INTEGER, INVID VARCHAR(16), "
+                                u"INVNAME VARCHAR(20))"_s);
+        const QString name = registry == u"LOC_PRBREG"_s ? u"Sample"_s : u"Filter"_s;
+        const QString number = registry == u"LOC_PRBREG"_s ? u"2"_s : u"3"_s;
+        physical.ExecuteSQL(u"INSERT INTO "_s + table + u" (PRJ_ID, LOCID, RECID, INVID, INVNAME) VALUES "_s +
+                            u"('PIT007', 1, 1, 'PIT0070001WAS00"_s + number + u"', '"_s + name + u" A')"_s);
+        physical.ExecuteSQL(u"INSERT INTO "_s + table + u" (PRJ_ID, LOCID, RECID, INVID, INVNAME) VALUES "_s +
+                            u"('PIT007', 2, 1, 'PIT0070002BOH00"_s + number + u"', '"_s + name + u" B')"_s);
+    }
+
+    TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
+    auto* link = system->TableStructures()->AddClassToCollection<TWClass_TableStructure>();
+    link->Description()->SetTab_Desc(u"LNKTAB"_s);
+    link->Description()->SetDisplayNameCLDefault(u"Links"_s);
+    link->Description()->SetTab_Type(12);
+    link->Description()->SetTab_InvestigationType(u"WAS"_s);
+    for (int i = 0; i < 7; ++i) {
+        auto* field = link->FieldDefs()->AddClassToCollection<TWClass_FieldDef>();
+        field->SetField_Name(u"F"_s + QString::number(i));
+        field->SetField_Long(i == 5 ? u"Gauge"_s : i == 6 ? u"Site"_s : u"Field"_s);
+    }
+    link->ObjectTypeStructureChecked = true;
+    auto* linked = system->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    linked->AssignClass(system->FindObjectType(u"BOREHOLE"_s));
+    linked->SetDescriptor(u"GAUGE"_s);
+    linked->SetDisplayNameCLDefault(u"Gauge"_s);
+    linked->SetItemOption(TWClass_ObjectType::PropOptions, TWClass_ObjectType::otopt_NeedLink, true);
+    linked->TableNames()->AddString(u"LNKTAB"_s);
+
+    const auto entries = [](TDlgSelLInv& dialog) {
+        QStringList rows;
+        for (int i = 0; i < dialog.DescView()->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = dialog.DescView()->topLevelItem(i);
+            rows.append(item->text(0).section(u" - "_s, -1) + u'|' + item->text(1));
+        }
+        return rows;
+    };
+    const QStringList project = ChildContaining(driver, {DatabasesRoot, u"Site A"_s}, u"Pit 7"_s);
+    driver.SelectNode(ObjectsNode(driver, project));
+    driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+        ClickItem(form.DescView(), ItemOfDesc(form.DescView(), u"GAUGE"_s));
+        driver.Click(form.ButtonOK());
+        EXPECT_TRUE(form.isVisible()) << "a cancelled link keeps the window";
+        EXPECT_TRUE(form.ButtonOK()->isEnabled());
+        driver.Dismiss(form);
+    });
+    driver.OnWindow<TDlgSelLInv>([&](TDlgSelLInv& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedStringFmt(2221, {u"Gauge"_s}));
+        EXPECT_EQ(dialog.LBText()->text(), LocalizedStringFmt(2222, {u"Gauge"_s, u"Site"_s}));
+        EXPECT_EQ(dialog.InvIDPattern(), u"__________WAS___"_s);
+        driver.Click(dialog.InvTypeItem(0));
+        EXPECT_EQ(entries(dialog), QStringList{u"Alpha|PIT0070001WAS001"_s});
+        driver.Click(dialog.InvTypeItem(1));
+        EXPECT_EQ(entries(dialog), QStringList{u"Sample A|PIT0070001WAS002"_s});
+        driver.Click(dialog.InvTypeItem(2));
+        EXPECT_EQ(entries(dialog), QStringList{u"Filter A|PIT0070001WAS003"_s});
+        driver.Dismiss(dialog);
+    });
+    driver.ClickCommand(u"New object"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(RegistryRows(u"Site A"_s), (QStringList{u"PIT007|1|BOREHOLE"_s, u"PIT007|2|BOREHOLE"_s}));
+
+    // The object to leave out is left out; OK returns the id and the entry's name.
+    for (const int leaveOut : {1, 2}) {
+        driver.OnWindow<TDlgSelLInv>([&](TDlgSelLInv& dialog) {
+            driver.Click(dialog.InvTypeItem(0));
+            EXPECT_EQ(dialog.DescView()->topLevelItemCount(), leaveOut == 1 ? 0 : 1);
+            if (leaveOut == 1)
+                driver.Dismiss(dialog);
+            else
+                driver.Click(dialog.ButtonOK());
+        });
+        QString invid;
+        QString name;
+        const bool chosen = SelectLinkInvID(*database, link, leaveOut, u"WAS"_s, invid, name);
+        driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(chosen, leaveOut == 2);
+        EXPECT_EQ(invid, leaveOut == 2 ? u"PIT0070001WAS001"_s : QString());
+        EXPECT_EQ(name, leaveOut == 2 ? u"Alpha"_s : QString());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ProgramLocationCreate,
