@@ -15,6 +15,7 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_String.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
@@ -669,9 +670,11 @@ void TMethLocationCreate::ButtonOKClick()
     bool created = false;
     try {
         created = CreateObject();
-    } catch (...) {
+    } catch (const std::exception& error) {
+        // Shown here: the window stays open for another try.
         FButtonOK->setEnabled(true);
-        throw;
+        ApplicationShowException(error);
+        return;
     }
     if (!created) {
         FButtonOK->setEnabled(true);

@@ -39,6 +39,9 @@
 #include "shell/objectmanager/TWOMDB_Objects.h"
 
 #include <QDate>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -542,4 +545,72 @@ TEST(ProgramLocationStartParams, RequestYearsRunToTheCurrentYear)
                            TMethLocationCreate::RequestCaption() + u'\n'});
     driver.Settle();
     driver.ExpectAllWindowsSeen();
+}
+
+// The server ends the connection while the window is open: OK shows the database's error, the
+// window stays open with OK enabled, and no part of an object is stored.
+TEST(ProgramLocationDeadDatabase, ServerGoneKeepsTheWindowAndStoresNothing)
+{
+    TTestServerSettings server;
+    {
+        QString whyNot;
+        if (!RecreateTestServerDatabase(TTestBackend::PostgreSQL, u"borlex_test_shell_window"_s, server,
+                                        whyNot))
+            BORLEX_END_UNREACHABLE(TTestBackend::PostgreSQL, whyNot);
+    }
+    TBorlexWindowDriver driver;
+    driver.Start();
+    RegisterServerConnection(driver, u"Site A"_s, u"PostgreSQL"_s, server);
+    ExpectLogin(driver, server.Password);
+    ExpectPrepareQuestion(driver, u"Site A"_s);
+    driver.ExpandNode({DatabasesRoot, u"Site A"_s});
+    CreateProject(driver, {DatabasesRoot, u"Site A"_s}, u"Pit 7"_s, u"Ann Field"_s, u"PIT007"_s);
+    driver.ExpectAllWindowsSeen();
+    const QStringList project = ChildContaining(driver, {DatabasesRoot, u"Site A"_s}, u"Pit 7"_s);
+    driver.SelectNode(ObjectsNode(driver, project));
+
+    TPJO_Database& physical = Physical(u"Site A"_s);
+    const QString table = physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s));
+    const auto count = [&server, &table] {
+        const QString name = u"check-dead"_s;
+        QString value;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QPSQL"_s, name);
+            db.setHostName(server.Host);
+            db.setPort(server.Port);
+            db.setUserName(server.User);
+            db.setPassword(server.Password);
+            db.setDatabaseName(server.Database);
+            EXPECT_TRUE(db.open());
+            QSqlQuery query(db);
+            if (!query.exec(u"SELECT COUNT(*) FROM "_s + table))
+                return query.lastError().text();
+            value = query.next() ? query.value(0).toString() : QString();
+            if (query.exec(u"SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '"_s +
+                           server.Database + u"' AND pid <> pg_backend_pid()"_s))
+                while (query.next()) {
+                }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return value;
+    };
+    int errors = 0;
+    driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+        ClickItem(form.DescView(), ItemOfDesc(form.DescView(), u"BOREHOLE"_s));
+        // Counted, then every connection of the program to the database is ended.
+        EXPECT_EQ(count(), u"0"_s);
+        driver.OnErrorDialog([&](const QStringList& lines) {
+            ++errors;
+            EXPECT_FALSE(lines.isEmpty());
+        });
+        driver.Click(form.ButtonOK());
+        driver.Settle();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(form.ButtonOK()->isEnabled());
+        driver.Dismiss(form);
+    });
+    driver.ClickCommand(u"New object"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(count(), u"0"_s);
 }
