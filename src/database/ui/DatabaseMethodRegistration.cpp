@@ -4,6 +4,7 @@
 #include "database/ui/TDlgSelLInv.h"
 #include "database/ui/TFunc_CallBorlexProjectConvert.h"
 #include "database/ui/TFunc_CloseDataBase.h"
+#include "database/ui/TFunc_ExecutePlugin.h"
 #include "database/ui/TFunc_OpenDatabase.h"
 #include "database/ui/TFunc_ProjectClose.h"
 #include "database/ui/TFunc_ProjectOpen.h"
@@ -30,6 +31,7 @@ constexpr TMethodIdent Registered[] = {
     CWT_DBConnectionCreate, CWT_DBConnectionDelete, CWT_DBPropertys,    CWT_DatabaseConfig, CWT_Refresh,
     CWT_OpenDatabase,       CWT_CloseDatabase,      CWT_ProjectConvert, CWT_ProjectCreate,  CWT_ProjectCopy,
     CWT_ProjectCopyAll,     CWT_ProjectOpen,        CWT_ProjectClose,   CWT_ProjectDelete,  CWT_CreateLoc,
+    CWT_ExecutePIFunc,
 };
 
 } // namespace DatabaseMethodRegistrationDetail
@@ -52,6 +54,7 @@ void DatabaseUi_RegisterMethodForms()
     Register<TFunc_ProjectClose>(CWT_ProjectClose);
     Register<TMethProjectDelete>(CWT_ProjectDelete);
     Register<TMethLocationCreate>(CWT_CreateLoc);
+    Register<TFunc_ExecutePlugin>(CWT_ExecutePIFunc);
     InstallLinkDialogHook();
     TMethDatabaseProperties::SetDatabaseOfNodeHook([](TWOM_Elementar* node) -> TPJO_Database* {
         auto* database = dynamic_cast<TWOMDB_Database*>(node);
