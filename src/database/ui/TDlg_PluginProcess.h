@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/plugins/TPluginProcess.h"
 #include "gui/TBorlexDlgForm.h"
 
 #include <QPointer>
@@ -9,7 +10,6 @@
 
 class QToolButton;
 class TBorlexLabel;
-class TPluginProcess;
 
 // Shown while a plug-in program runs that the program waits for: it closes when the program ends.
 // With a handler for the user's end of waiting, a cancel image lets the user stop waiting (the
