@@ -1,19 +1,32 @@
 #include "shell/start/TW_ObjectTypeInstall.h"
 
+#include "commands/TW_BorlexMessages.h"
+#include "commands/TW_MessageDialogs.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
+#include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/net/TBorlexHTTP.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "foundation/util/Ext_ZipStreams.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "schema/objecttypes/TObjectTypeEntry.h"
+#include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -23,6 +36,13 @@ namespace TWObjectTypeInstallDetail {
 
 constexpr uint16_t TextBadDescriptor = 4169;
 constexpr uint16_t TextObjectTypeNotDefined = 1928;
+constexpr uint16_t TextInstallObjectType = 1994;
+constexpr uint16_t TextExportObjectType = 4127;
+constexpr uint16_t TextNotOnWebsite = 4610;
+constexpr uint16_t TextContactAdministrator = 2909;
+constexpr uint16_t TextNoObjectTypes = 5450;
+constexpr uint16_t TextInformation = 5855;
+constexpr uint16_t TextDownloadFailed = 5661;
 
 QString WithSlash(const QString& folder)
 {
@@ -194,4 +214,122 @@ void InstallObjectType(const QString& sourceFolder, const QString& targetFolder,
                                                     targetDictionaries);
         targetDescription.DESCRIPTION_SaveToFolder(target);
     }
+}
+
+namespace TWObjectTypeInstallDetail {
+
+QString SystemLibraryFolder()
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    return config && config->ConfigSystem() ? config->ConfigSystem()->SyslibFolder() : QString();
+}
+
+// The running system's registries; an installation needs every one of them.
+struct TSystemRegistries
+{
+    TWClass_MeasurementDescription* Description = SystemMeasurementDescription();
+    TWClass_InputMaskRegistration* Masks = InputMaskRegistration();
+    TWClass_DictionaryRegistration* Dictionaries = DictionaryRegistration();
+    TWClass_ObjectTypeDefinitions* ObjectTypes = SystemObjectTypeDefinitions();
+
+    void Check() const
+    {
+        if (!Description || !Masks || !Dictionaries || !ObjectTypes || SystemLibraryFolder().isEmpty())
+            throw EBorlexError::CreateStr(u"The system library is not loaded."_s);
+    }
+};
+
+// The address below the update server's object-type folder.
+QString ObjectTypeAddress(const QString& server, const QString& fileName)
+{
+    QString base = server;
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    return base + u"/objecttypes/"_s + fileName;
+}
+
+} // namespace TWObjectTypeInstallDetail
+
+bool UpdateObjectTypesOnline(const QStringList& descriptors)
+{
+    using namespace TWObjectTypeInstallDetail;
+    const QString server = UpdateServerURL();
+    if (server.isEmpty()) {
+        EBorlexError e = EBorlexError::Create(
+            TextDownloadFailed,
+            u"No update server is set (\"UpdateServerURL\" in the section \"System\")."_s);
+        e.AddLine(LocalizedString(TextDownloadFailed));
+        throw e;
+    }
+    const TSystemRegistries system;
+    system.Check();
+    TProgressActionScope progress(TextInstallObjectType, static_cast<int32_t>(descriptors.size()) + 1, false);
+    QTemporaryDir temporary(GetTempFolder() + u"ObjectTypesAll-XXXXXX"_s);
+    if (!temporary.isValid())
+        throw EBorlexError::CreateStr(temporary.errorString());
+    const QString folder = WithSlash(temporary.path());
+    bool installed = false;
+    // The system tree shows what was installed, also when a later object type failed.
+    struct TRefreshWhenInstalled
+    {
+        const bool& Installed;
+        ~TRefreshWhenInstalled()
+        {
+            if (Installed)
+                PostBorlexMessage({bmc_SystemTypesChanged, 0, QString()});
+        }
+    } refresh{installed};
+
+    TBorlexHTTP http;
+    http.DownloadAndUnzip(TextInstallObjectType, ObjectTypeAddress(server, u"ObjectTypesAll.zip"_s), folder,
+                          true);
+    TObjectTypeEntries entries;
+    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    system.ObjectTypes->BuildObjectTypesTV(folder, *tree, LTPBuildType::bt_OnlineUpdate, QString(), entries);
+    if (entries.Count() == 0) {
+        MessageBoxRes(TextNoObjectTypes, TextInformation, mtInformation);
+        return false;
+    }
+    for (const QString& descriptor : descriptors) {
+        const TObjectTypeEntry* entry = entries.FindEntry(descriptor);
+        if (!entry) {
+            EBorlexError e = EBorlexError::CreateResFmt(TextNotOnWebsite, {descriptor});
+            e.AddLine(LocalizedString(TextContactAdministrator));
+            throw e;
+        }
+        ProgressAction_SetActionTxtInc(entry->LTPName);
+        const QString archive = QDir(entry->SourceDir).dirName();
+        if (!Ext_IsPlainFileName(archive))
+            throw EBorlexError::CreateResFmt(TextNotOnWebsite, {descriptor});
+        http.DownloadAndUnzip(TextInstallObjectType, ObjectTypeAddress(server, archive + u".zip"_s), folder,
+                              true);
+        InstallObjectType(entry->SourceDir, SystemLibraryFolder(), entry->LTPDesc, true, *system.Description,
+                          *system.Masks, *system.Dictionaries, *system.ObjectTypes, otim_Install);
+        installed = true;
+    }
+    return installed;
+}
+
+void InstallObjectTypes(const QStringList& descriptors, const QString& targetFolder,
+                        const QString& zipFileName)
+{
+    using namespace TWObjectTypeInstallDetail;
+    const TSystemRegistries system;
+    system.Check();
+    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    auto dictionaries = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
+    auto masks = TW_Borlex::CreateRoot<TWClass_InputMaskRegistration>();
+    auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    const QString target = WithSlash(targetFolder);
+    {
+        TProgressActionScope progress(TextExportObjectType, static_cast<int32_t>(descriptors.size()) + 1,
+                                      false);
+        for (const QString& descriptor : descriptors) {
+            const TWClass_ObjectType* objectType = system.ObjectTypes->FindObjectType(descriptor);
+            ProgressAction_SetActionTxtInc(objectType ? objectType->DisplayNameUILocalized() : descriptor);
+            InstallObjectType(SystemLibraryFolder(), target, descriptor, false, *description, *masks,
+                              *dictionaries, *definitions, otim_Export);
+        }
+    }
+    ZipFolder(target, target, zipFileName, zipo_ShowProgress | zipo_AllowCancel);
 }

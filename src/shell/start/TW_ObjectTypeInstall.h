@@ -54,3 +54,16 @@ void InstallObjectType(const QString& sourceFolder, const QString& targetFolder,
 // not newer; when it was copied and reload is set, the program's import/export filters are read
 // again. True when it copied.
 bool CopyImportExportFilters(const QString& sourceFolder, const QString& targetFolder, bool reload);
+
+// Fetches "ObjectTypesAll.zip" from the update server (below "/objecttypes/") into a new temporary
+// folder, then for each descriptor in order its own archive, and installs it into the running
+// system library. No object type in the package: information 5450, false. A descriptor the package
+// lacks raises 4610 with 2909 after the earlier ones were installed. In every case the temporary
+// folder is removed and, when one was installed, the main window refreshes its system tree (code
+// 70). True when at least one object type was installed. Without an update server set, 5661.
+bool UpdateObjectTypesOnline(const QStringList& descriptors);
+// Exports the object types of the running system library into targetFolder (fresh registries,
+// nothing of the running system changes) and packs that folder, entries relative to it, into the
+// archive; with progress and cancel.
+void InstallObjectTypes(const QStringList& descriptors, const QString& targetFolder,
+                        const QString& zipFileName);
