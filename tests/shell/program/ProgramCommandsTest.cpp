@@ -3,6 +3,7 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 
+#include "database/ui/TLTManager.h"
 #include "database/ui/TMethDatabaseConfig.h"
 #include "database/ui/TMethDatabaseCreateConnection.h"
 #include "database/ui/TMethDatabaseDeleteConnection.h"
@@ -129,6 +130,8 @@ const std::map<QString, TCommandOutcome>& Outcomes()
                                  },
                                  u"Open project"_s)},
         {u"New object"_s, Opens<TMethLocationCreate>()},
+        {u"Install"_s, Opens<TLTManager>()},
+        {u"Update"_s, Opens<TLTManager>()},
     };
     return outcomes;
 }
