@@ -650,18 +650,25 @@ bool TMethLocationCreate::CreateObject()
         }
         FUsedPrjID = projectID;
     }
-    if (FQueryNode && FCreatedLocID > 0) {
-        if (TWClass_WQQuery* query = FQueryNode->GetObjectQuery())
+    // Copies: the refresh may take away the node this window was bound to, and the tree then
+    // binds it anew.
+    TWOMDB_ObjectQuery* queryNode = FQueryNode;
+    const QString usedProject = FUsedPrjID;
+    const int32_t created = FCreatedLocID;
+    if (queryNode && created > 0) {
+        if (TWClass_WQQuery* query = queryNode->GetObjectQuery())
             query->Executed = false;
         // Expanded, so that the new object's node is there to select.
-        FQueryNode->Refresh(true, false);
-        if (TWOMDB_Object* node = FQueryNode->GetLocationNode(FUsedPrjID, FCreatedLocID)) {
+        queryNode->Refresh(true, false);
+        if (TWOMDB_Object* node = queryNode->GetLocationNode(usedProject, created)) {
             node->JustCreatedLoc = true;
             node->TreeViewUI_SelectNode();
             FNewObjectNode = node;
         }
     }
-    return FCreatedLocID > 0;
+    FCreatedLocID = created;
+    FUsedPrjID = usedProject;
+    return created > 0;
 }
 
 void TMethLocationCreate::ButtonOKClick()

@@ -319,6 +319,19 @@ TEST_P(ProgramLocationCreate, UniqueIdDatabaseCreatesBelowTodaysObjects)
     ASSERT_GE(selected.size(), 2);
     EXPECT_TRUE(selected.at(selected.size() - 2).startsWith(LocalizedString(1597)))
         << selected.join(u'/').toStdString();
+
+    // Again from start parameters while the new object's node is selected: the refresh of today's
+    // objects takes that node away, and the next new object is selected all the same.
+    PostBorlexMessage({bmc_StartMethod, CWT_CreateLoc,
+                       u"[Params]\nApplyFieldValues=1\nPRJID=PIT007\nName=Second\nObjectType=BOREHOLE\n"_s});
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(RegistryRows(u"Site A"_s).size(), 2);
+    const QStringList second = driver.SelectedPath();
+    EXPECT_NE(second, selected);
+    auto* node = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(driver.Node(second)));
+    ASSERT_NE(node, nullptr) << second.join(u'/').toStdString();
+    EXPECT_TRUE(node->JustCreatedLoc);
 }
 
 // Start parameters as automation hands them to the command: the point, the name, the project and
