@@ -604,8 +604,20 @@ bool TMethLocationCreate::CreateObject()
         if (physical->UniqueLocationID()) {
             CreateAndFill(QString(), true);
         } else if (IsRequestVariant()) {
-            RefreshRequestID();
-            CreateAndFill(data.FieldValue(u"PRJ_ID"_s), true);
+            // The request number is read and the object inserted in one transaction; when that
+            // fails (another user took the number meanwhile), it is tried once more.
+            for (int attempt = 0;; ++attempt) {
+                try {
+                    physical->WDO_RunInTransaction([&] {
+                        RefreshRequestID();
+                        CreateAndFill(data.FieldValue(u"PRJ_ID"_s), true);
+                    });
+                    break;
+                } catch (const std::exception&) {
+                    if (attempt > 0)
+                        throw;
+                }
+            }
             if (data.OnDigitizeReady)
                 data.OnDigitizeReady(this);
         } else if (!data.DigPRJID.isEmpty()) {

@@ -627,3 +627,48 @@ TEST(ProgramLocationDeadDatabase, ServerGoneKeepsTheWindowAndStoresNothing)
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(count(), u"0"_s);
 }
+
+// The information-request variant numbers its requests per year and, for a project other than
+// "ALLAUS", per map sheet (the project id from its third character); the ids follow the year and
+// the project the user chooses.
+TEST(ProgramLocationStartParams, RequestIdsAreNumberedPerYearAndMapSheet)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    CreateDatabaseWithProject(driver, u"Site A"_s, driver.Folder() + u"site.db"_s, u"Pit 7"_s, u"PIT007"_s);
+    CreateProject(driver, {DatabasesRoot, u"Site A"_s}, u"All requests"_s, u"Ann Field"_s, u"ALLAUS"_s);
+    driver.ExpectAllWindowsSeen();
+    TPJO_Database& physical = Physical(u"Site A"_s);
+    auto* structure =
+        physical.DatabaseOTD()->TableStructures()->AddClassToCollection<TWClass_TableStructure>();
+    structure->Description()->SetTab_Desc(u"PLEAUSST"_s);
+    const QString table = physical.WDO_GetPrefixTabName(u"LOC_PLEAUSST"_s);
+    physical.ExecuteSQL(u"CREATE TABLE "_s + table +
+                        u" (JAHR INTEGER, LFD_NR INTEGER, TK4 VARCHAR(10), TK4_LFD INTEGER)"_s);
+    const QString year = QString::number(QDate::currentDate().year());
+    // One request of this year on the sheet "T007", two of last year elsewhere.
+    physical.ExecuteSQL(u"INSERT INTO "_s + table + u" VALUES ("_s + year + u", 1, 'T007', 1)"_s);
+    physical.ExecuteSQL(u"INSERT INTO "_s + table + u" VALUES ("_s + QString::number(year.toInt() - 1) +
+                        u", 5, 'X001', 7)"_s);
+
+    driver.SelectNode({DatabasesRoot, u"Site A"_s});
+    driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+        // The project of the start parameters: the second request of the year, the second of the
+        // sheet.
+        EXPECT_EQ(form.EDName()->text(), u"T007-9-0002-"_s + year + u"-0002"_s);
+        EXPECT_EQ(form.DigitizeData().Typ, u"B"_s);
+        EXPECT_EQ(form.DigitizeData().FieldValue(u"SHORTNAME"_s), form.EDName()->text());
+        EXPECT_EQ(form.DigitizeData().FieldValue(u"TK4_LFD"_s), u"2"_s);
+        ClickItem(form.PrjView(), ItemOfDesc(form.PrjView(), u"ALLAUS"_s));
+        EXPECT_EQ(form.EDName()->text(), u"A-"_s + year + u"-0002"_s);
+        EXPECT_EQ(form.DigitizeData().Typ, u"A"_s);
+        driver.Choose(form.CBDYear(), QString::number(year.toInt() - 1));
+        EXPECT_EQ(form.EDName()->text(), u"A-"_s + QString::number(year.toInt() - 1) + u"-0006"_s);
+        driver.Dismiss(form);
+    });
+    PostBorlexMessage({bmc_StartMethod, CWT_CreateLoc,
+                       u"[Params]\nApplyFieldValues=1\nPRJID=PIT007\nObjectType="_s +
+                           TMethLocationCreate::RequestCaption() + u'\n'});
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+}
