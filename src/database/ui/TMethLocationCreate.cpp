@@ -8,7 +8,6 @@
 #include "database/schema/TW_ProjectParams.h"
 #include "database/ui/DatabaseUiControls.h"
 #include "database/ui/ProjectListView.h"
-#include "database/ui/TDlgSelLInv.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "foundation/config/TBorlexIniDocument.h"
@@ -54,7 +53,7 @@ namespace TMethLocationCreateDetail {
 
 // A start-parameter text is a few lines; anything near this size is no such text.
 constexpr qsizetype MaxStartParamsLength = 65536;
-constexpr uint16_t TextStartParamsNoText = 10337;
+constexpr uint16_t TextStartParamsNoText = 10289;
 
 // Line breaks and tabs apart, no control characters: what a start-parameter text can hold.
 bool IsPlainText(const QString& text)
@@ -636,17 +635,9 @@ bool TMethLocationCreate::CreateObject()
         QString invid;
         QString invType;
         bool withLink = false;
-        TWClass_TableStructure* linkStructure = nullptr;
-        QString linkInvType;
-        const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
-        if (system && system->ObjectTypeNeedLink(type, linkStructure, linkInvType)) {
-            if (!SelectLinkInvID(*database, linkStructure, 0, linkInvType, invid, invType))
-                return false;
-            withLink = true;
-        }
-        // Analysis objects start from a template that cannot be chosen in this version.
-        if (type.compare(u"W1GRACTN"_s, Qt::CaseInsensitive) == 0)
-            throw EBorlexError::CreateResFmt(10293, {type});
+        if (!TWOMDB_ObjectQuery::PrepareNewLocationLink(FDBNode->GetDatabaseName(), type, invid, invType,
+                                                        withLink))
+            return false;
         QString projectID = FPrjObj->PRJ_ID();
         TObjectDatabaseAccess access(*physical, database);
         FCreatedLocID = access.OBJECT_AddNew(type, projectID, UnitSystem() == 1 ? tuc_metric : tuc_imperial,

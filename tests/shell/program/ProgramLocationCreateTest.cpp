@@ -513,7 +513,7 @@ TEST(ProgramLocationStartParams, SwitchNumbersAndRefusedTexts)
         {"no number", u"[Params]\nApplyFieldValues=True\nXCOORD=abc\n"_s, u"'abc'"_s},
         {"ten megabytes", QString(10 * 1024 * 1024, u'x'),
          LocalizedStringFmt(10247, {10 * 1024 * 1024, 65536})},
-        {"binary", binary, LocalizedString(10337)},
+        {"binary", binary, LocalizedString(10289)},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
