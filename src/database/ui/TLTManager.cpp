@@ -16,6 +16,7 @@
 #include "foundation/model/TW_BorlexTreeNodes.h"
 #include "foundation/net/TBorlexHTTP.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/Ext_ZipStreams.h"
@@ -33,11 +34,13 @@
 #include "shell/start/TW_ObjectTypeInstall.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -417,6 +420,45 @@ void TLTManager::ButtonOKClick()
         reject();
 }
 
+QTreeWidgetItem* TLTManager::FindNodeByCaption(const QString& caption) const
+{
+    for (QTreeWidgetItemIterator it(FTV); *it; ++it) {
+        // Folder nodes show their folder's name; object types their name and descriptor.
+        if ((*it)->text(0).compare(caption, Qt::CaseInsensitive) == 0)
+            return *it;
+    }
+    return nullptr;
+}
+
+void TLTManager::PreselectLanguageFolder()
+{
+    const TResourceLanguage language = UserLanguage();
+    const QString folder = language == gstr_german    ? u"GERMAN"_s
+                           : language == gstr_france  ? u"FRENCH"_s
+                           : language == gstr_russian ? u"RUSSIAN"_s
+                                                      : u"ENGLISH"_s;
+    if (FTV->topLevelItemCount() > 0)
+        FTV->topLevelItem(0)->setExpanded(false);
+    QTreeWidgetItem* node = FindNodeByCaption(folder);
+    if (!node)
+        return;
+    FTV->setCurrentItem(node);
+    for (QTreeWidgetItem* up = node; up; up = up->parent())
+        up->setExpanded(true);
+    // The typical object types of the language: one node caption a line.
+    QFile list(FSourceDir + folder + u"/default.lst"_s);
+    if (!list.open(QIODevice::ReadOnly))
+        return;
+    const QStringList lines = QString::fromUtf8(list.readAll()).split(u'\n');
+    for (QString line : lines) {
+        line = line.trimmed();
+        QTreeWidgetItem* item = line.isEmpty() ? nullptr : FindNodeByCaption(line);
+        if (item && (item->flags() & Qt::ItemIsUserCheckable))
+            item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+    UpdateOK();
+}
+
 void TLTManager::InitAfterShow()
 {
     if (FStartType == ltst_None || !FFirstActivate)
@@ -429,6 +471,7 @@ void TLTManager::InitAfterShow()
             config && config->ConfigSystem() ? config->ConfigSystem()->InstallSource() : QString();
         if (!source.isEmpty() && QFileInfo(WithSlash(source) + u"BORLEX/OBJECTS"_s).isDir()) {
             UseFolder(WithSlash(source) + u"BORLEX/OBJECTS"_s);
+            PreselectLanguageFolder();
             message = LocalizedString(4581) + u"\r\n\r\n"_s + LocalizedString(4582);
         }
     } else if (FStartType == ltst_Update) {

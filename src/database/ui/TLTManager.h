@@ -73,6 +73,10 @@ private:
     void BuildTypeTree();
     void ShowTree();
     void UpdateOK();
+    // At a first start: the folder of the user's language is selected and opened, and the object
+    // types its "default.lst" names are checked.
+    void PreselectLanguageFolder();
+    QTreeWidgetItem* FindNodeByCaption(const QString& caption) const;
     QString NewTemporaryFolder(const QString& name);
     QString UpdateServerAddress(const QString& fileName) const;
     TObjectTypeEntry* EntryOf(QTreeWidgetItem* item) const;

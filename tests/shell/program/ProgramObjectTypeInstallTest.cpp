@@ -299,3 +299,47 @@ TEST(ProgramObjectTypeInstall, UpdatesFromTheUpdateServer)
     EXPECT_EQ(server.Requests(),
               (QStringList{u"/objecttypes/ObjectTypesAll.zip"_s, u"/objecttypes/PKG.zip"_s}));
 }
+
+// The installation at a first start with an installation source: its language folder is chosen
+// and opened, and the object types of its "default.lst" come checked.
+TEST(ProgramObjectTypeInstall, FirstStartPreselectsTheLanguagesTypes)
+{
+    TMaskLoading masks;
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString source = driver.Folder() + u"dvd/"_s;
+    const QString objects = source + u"BORLEX/OBJECTS/"_s;
+    MakePackages(objects + u"ENGLISH/"_s);
+    InstallDefaultSystemLibrary(objects + u"GERMAN/PKG/"_s);
+    WriteBytes(objects + u"ENGLISH/default.lst"_s, (NewItem + u"\n"_s).toUtf8());
+    driver.Stop();
+    {
+        QFile ini(driver.ProgramDataFolder() + u"BORLEX.INI"_s);
+        ASSERT_TRUE(ini.open(QIODevice::Append));
+        ini.write((u"\n[System]\nInstallSource="_s + source + u"\n"_s).toUtf8());
+    }
+    driver.Start();
+    driver.SelectNode(ObjectTypesNode(driver));
+    driver.OnMessageBox([](const QString& text) {
+        EXPECT_TRUE(
+            QString(text).simplified().remove(u' ').contains(LocalizedString(4582).simplified().remove(u' ')))
+            << text.toStdString();
+    });
+    driver.OnWindow<TLTManager>([&](TLTManager& form) {
+        EXPECT_EQ(LeafTexts(form).size(), 2) << LeafTexts(form).join(u'|').toStdString();
+        EXPECT_EQ(form.CheckedCount(), 1);
+        ASSERT_NE(form.TV()->currentItem(), nullptr);
+        EXPECT_EQ(form.TV()->currentItem()->text(0), u"ENGLISH"_s);
+        EXPECT_TRUE(form.TV()->currentItem()->isExpanded());
+        EXPECT_TRUE(form.ButtonOK()->isEnabled());
+        driver.Dismiss(form);
+    });
+    driver.Window().WOM_StartMethod(
+        CWT_ManagLT, -1, QPoint(10, 10), ewpt_TopLeft,
+        [](TBorlexMethodForm* form) {
+            if (auto* manager = dynamic_cast<TLTManager*>(form))
+                manager->SetStartType(ltst_Install);
+        },
+        nullptr);
+    driver.ExpectAllWindowsSeen();
+}
