@@ -15,6 +15,7 @@
 #include "gui/TBorlexMessageDialog.h"
 #include "gui/TWAction.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "shell/ui/commands/ShellMethodRegistration.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QImageReader>
@@ -88,19 +89,21 @@ std::optional<TReplacedHooks>& Replaced()
 void BorlexUi_InstallHooks()
 {
     using namespace BorlexUiStartupDetail;
-    TReplacedHooks replaced{SetMessageDialogHook(&TBorlexMessageDialog::Execute),
-                            SetMessageBoxTextHook(&ShowMessageBoxText),
-                            SetProjectCopyContentHook(&CopyProjectContent), SetPluginIconLoader(&LoadPluginIcon)};
+    TReplacedHooks replaced{
+        SetMessageDialogHook(&TBorlexMessageDialog::Execute), SetMessageBoxTextHook(&ShowMessageBoxText),
+        SetProjectCopyContentHook(&CopyProjectContent), SetPluginIconLoader(&LoadPluginIcon)};
     if (!Replaced())
         Replaced() = std::move(replaced);
     DatabaseUi_InstallHooks();
     DictionariesUi_InstallHooks();
     EditorUi_InstallHooks();
+    ShellUi_RegisterMethodForms();
 }
 
 void BorlexUi_RemoveHooks()
 {
     using namespace BorlexUiStartupDetail;
+    ShellUi_UnregisterMethodForms();
     DatabaseUi_RemoveHooks();
     if (!Replaced())
         return;

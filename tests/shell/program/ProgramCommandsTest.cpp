@@ -17,6 +17,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
+#include "shell/ui/commands/TSysSync.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QSet>
@@ -127,6 +128,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
                                      return !HasChildren(driver, node) && driver.Offers(u"Open project"_s);
                                  },
                                  u"Open project"_s)},
+        {u"System comparison"_s, Opens<TSysSync>()},
     };
     return outcomes;
 }

@@ -1,0 +1,29 @@
+#include "shell/ui/commands/ShellMethodRegistration.h"
+
+#include "commands/TW_MethodHandler.h"
+#include "shell/ui/commands/TSysPass.h"
+#include "shell/ui/commands/TSysSync.h"
+
+namespace ShellMethodRegistrationDetail {
+
+template <class T> void Register(TMethodIdent ident)
+{
+    RegisterMethodForm(ident, [] { return CreateBorlexForm<T>(); });
+}
+
+constexpr TMethodIdent Registered[] = {CWT_SysPass, CWT_SysSync};
+
+} // namespace ShellMethodRegistrationDetail
+
+void ShellUi_RegisterMethodForms()
+{
+    using namespace ShellMethodRegistrationDetail;
+    Register<TSysPass>(CWT_SysPass);
+    Register<TSysSync>(CWT_SysSync);
+}
+
+void ShellUi_UnregisterMethodForms()
+{
+    for (const TMethodIdent ident : ShellMethodRegistrationDetail::Registered)
+        BorlexMethodHandler().UnregisterMethodForm(ident);
+}
