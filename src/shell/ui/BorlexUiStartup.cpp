@@ -10,6 +10,7 @@
 #include "foundation/util/Ext_WindowHelpers.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gui/BorlexImages.h"
+#include "gui/TBorlexCxLocalize.h"
 #include "gui/TBorlexErrorDlg.h"
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexMessageDialog.h"
@@ -98,12 +99,19 @@ void BorlexUi_InstallHooks()
     DictionariesUi_InstallHooks();
     EditorUi_InstallHooks();
     ShellUi_RegisterMethodForms();
+    LocalizeCxTexts();
+}
+
+void BorlexUi_LanguageChanged()
+{
+    LocalizeCxTexts();
 }
 
 void BorlexUi_RemoveHooks()
 {
     using namespace BorlexUiStartupDetail;
     ShellUi_UnregisterMethodForms();
+    UnlocalizeCxTexts();
     DatabaseUi_RemoveHooks();
     if (!Replaced())
         return;
