@@ -1,6 +1,7 @@
 #include "gui/TBorlexCxLocalize.h"
 
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Dates.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -279,24 +280,12 @@ QDate Today()
     return Clock() ? Clock()() : QDate::currentDate();
 }
 
-// Easter Sunday of the Gregorian calendar (anonymous Gregorian algorithm).
 QDate EasterSunday(int year)
 {
-    const int a = year % 19;
-    const int b = year / 100;
-    const int c = year % 100;
-    const int d = b / 4;
-    const int e = b % 4;
-    const int f = (b + 8) / 25;
-    const int g = (b - f + 1) / 3;
-    const int h = (19 * a + b - d - g + 15) % 30;
-    const int i = c / 4;
-    const int k = c % 4;
-    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
-    const int m = (a + 11 * h + 22 * l) / 451;
-    const int month = (h + l - 7 * m + 114) / 31;
-    const int day = (h + l - 7 * m + 114) % 31 + 1;
-    return QDate(year, month, day);
+    int y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0, msec = 0;
+    if (!Ext_DecodeDateTime(Ext_EasterSunday(year), y, m, d, hour, minute, second, msec))
+        return QDate();
+    return QDate(y, m, d);
 }
 
 constexpr const char16_t* DateWords[] = {u"Ostern", u"Himmelfahrt", u"Pfingsten", u"Borlex", u"jd"};

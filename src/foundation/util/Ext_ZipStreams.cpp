@@ -560,16 +560,28 @@ QString ZipEntryNameForFile(const QString& fileName, const QString& baseFolder)
     return path.mid(start);
 }
 
+namespace ExtZipStreamsDetail {
+
+// Packs with the progress window when the options ask for it.
+void PackWithProgress(const QStringList& files, const QString& baseFolder, const QString& archiveName,
+                      uint8_t options, const TZipPackExtras* extras)
+{
+    if (!(options & zipo_ShowProgress)) {
+        PackFiles(files, baseFolder, archiveName, options, extras);
+        return;
+    }
+    const qsizetype entries = files.size() + (extras ? extras->MemoryEntries.size() : 0);
+    TProgressActionScope progress(PackingFiles, static_cast<int32_t>(entries) + 1,
+                                  (options & zipo_AllowCancel) != 0);
+    PackFiles(files, baseFolder, archiveName, options, extras);
+}
+
+} // namespace ExtZipStreamsDetail
+
 void ZipFileList(const QStringList& files, const QString& baseFolder, const QString& archiveName,
                  uint8_t options)
 {
-    if (!(options & zipo_ShowProgress)) {
-        PackFiles(files, baseFolder, archiveName, options);
-        return;
-    }
-    TProgressActionScope progress(PackingFiles, static_cast<int32_t>(files.size()) + 1,
-                                  (options & zipo_AllowCancel) != 0);
-    PackFiles(files, baseFolder, archiveName, options);
+    ExtZipStreamsDetail::PackWithProgress(files, baseFolder, archiveName, options, nullptr);
 }
 
 void ZipSingleFile(const QString& fileName, const QString& baseFolder, const QString& archiveName,
@@ -610,15 +622,7 @@ void ZipFolderListEx(const QStringList& folders, const QStringList& furtherFiles
                      const QString& archiveName, uint8_t options, const TZipPackExtras& extras)
 {
     using namespace ExtZipStreamsDetail;
-    const QStringList files = FilesOfFolders(folders) + furtherFiles;
-    if (!(options & zipo_ShowProgress)) {
-        PackFiles(files, baseFolder, archiveName, options, &extras);
-        return;
-    }
-    TProgressActionScope progress(PackingFiles,
-                                  static_cast<int32_t>(files.size() + extras.MemoryEntries.size()) + 1,
-                                  (options & zipo_AllowCancel) != 0);
-    PackFiles(files, baseFolder, archiveName, options, &extras);
+    PackWithProgress(FilesOfFolders(folders) + furtherFiles, baseFolder, archiveName, options, &extras);
 }
 
 void ZipFolder(const QString& folder, const QString& baseFolder, const QString& archiveName, uint8_t options)
