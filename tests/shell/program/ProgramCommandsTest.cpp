@@ -17,6 +17,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
+#include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TSysSync.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
@@ -129,6 +130,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
                                  },
                                  u"Open project"_s)},
         {u"System comparison"_s, Opens<TSysSync>()},
+        {u"Send system configuration by email."_s, Opens<TMethSendSysData>()},
     };
     return outcomes;
 }

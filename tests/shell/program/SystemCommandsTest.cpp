@@ -7,18 +7,22 @@
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/errors/TW_MailSending.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/Ext_ZipStreams.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexTreeView.h"
 #include "shell/TW_DefaultSystemLibrary.h"
+#include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TSysPass.h"
 #include "shell/ui/commands/TSysSync.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -172,4 +176,44 @@ TEST(SystemCommands, TheComparisonWindowChecksItsSource)
     });
     driver.ClickCommand(LocalizedString(2567));
     driver.ExpectAllWindowsSeen();
+}
+
+// Sending the configuration: the archive goes to the mail program addressed to the support, holds
+// no password, and is gone afterwards.
+TEST(SystemCommands, TheConfigurationIsMailedWithoutPasswords)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    BorlexConfig()->WriteString(u"System"_s, u"SupportMailAddress"_s, u"support@example.invalid"_s);
+    BorlexConfig()->WriteString(u"Server DB"_s, u"Password"_s, u"secret"_s);
+    QStringList arguments;
+    QString attachment;
+    QByteArray packedIni;
+    const TMailProgramLauncher previous =
+        SetMailProgramLauncher([&](const QString&, const QStringList& args) {
+            arguments = args;
+            const qsizetype at = args.indexOf(u"--attach"_s);
+            attachment = at >= 0 ? args.value(at + 1) : QString();
+            QTemporaryDir unpacked;
+            UnzipFileToFolder(attachment, unpacked.path(), 0);
+            QFile ini(unpacked.filePath(u"BORLEX.INI"_s));
+            if (ini.open(QIODevice::ReadOnly))
+                packedIni = ini.readAll();
+            return TMailProgramRun{true, 0};
+        });
+    driver.SelectNode({root});
+    driver.OnWindow<TMethSendSysData>([&](TMethSendSysData& form) {
+        EXPECT_FALSE(form.CBxPassword()->isEnabled());
+        driver.Click(form.BtnOK());
+    });
+    driver.OnMessageBox({});
+    driver.ClickCommand(LocalizedString(5472));
+    driver.ExpectAllWindowsSeen();
+    SetMailProgramLauncher(previous);
+    ASSERT_FALSE(attachment.isEmpty()) << arguments.join(u' ').toStdString();
+    EXPECT_TRUE(arguments.contains(u"support@example.invalid"_s)) << arguments.join(u' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(attachment));
+    EXPECT_TRUE(packedIni.contains("SupportMailAddress"));
+    EXPECT_FALSE(packedIni.contains("secret"));
 }

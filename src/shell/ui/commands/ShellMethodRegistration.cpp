@@ -1,6 +1,7 @@
 #include "shell/ui/commands/ShellMethodRegistration.h"
 
 #include "commands/TW_MethodHandler.h"
+#include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TSysPass.h"
 #include "shell/ui/commands/TSysSync.h"
 
@@ -11,7 +12,7 @@ template <class T> void Register(TMethodIdent ident)
     RegisterMethodForm(ident, [] { return CreateBorlexForm<T>(); });
 }
 
-constexpr TMethodIdent Registered[] = {CWT_SysPass, CWT_SysSync};
+constexpr TMethodIdent Registered[] = {CWT_SysPass, CWT_SysSync, CWT_SendSysData};
 
 } // namespace ShellMethodRegistrationDetail
 
@@ -20,6 +21,7 @@ void ShellUi_RegisterMethodForms()
     using namespace ShellMethodRegistrationDetail;
     Register<TSysPass>(CWT_SysPass);
     Register<TSysSync>(CWT_SysSync);
+    Register<TMethSendSysData>(CWT_SendSysData);
 }
 
 void ShellUi_UnregisterMethodForms()
