@@ -11,6 +11,7 @@
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
 #include "database/ui/TMethProjectDelete.h"
+#include "editor/ui/TDlg_TWProp.h"
 #include "editor/ui/TMeth_EditDictionary.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_MetaClass.h"
@@ -131,6 +132,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
                                  u"Open project"_s)},
         {u"System comparison"_s, Opens<TSysSync>()},
         {u"Send system configuration by email."_s, Opens<TMethSendSysData>()},
+        {u"Unit systems"_s, Opens<TDlg_TWProp>()},
     };
     return outcomes;
 }

@@ -3,6 +3,7 @@
 #include "MessageDialogRecorder.h"
 #include "TBorlexWindowDriver.h"
 
+#include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/Ext_SystemPassword.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
@@ -216,4 +217,26 @@ TEST(SystemCommands, TheConfigurationIsMailedWithoutPasswords)
     EXPECT_FALSE(QFileInfo::exists(attachment));
     EXPECT_TRUE(packedIni.contains("SupportMailAddress"));
     EXPECT_FALSE(packedIni.contains("secret"));
+}
+
+// The unit systems are edited on a copy; OK takes it over and saves it into the system library.
+TEST(SystemCommands, TheUnitSystemsAreSavedOnOK)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    const QString file = BorlexConfig()->ConfigSystem()->SyslibFolder() + u"BORLEXUNITSSYSTEMS.SYS"_s;
+    QFile::remove(file);
+    driver.SelectNode({root});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(8385));
+        driver.Dismiss(dialog);
+    });
+    driver.ClickCommand(LocalizedString(8385));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(QFileInfo::exists(file)) << "cancel saves nothing";
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) { driver.Click(dialog.ButtonOK); });
+    driver.ClickCommand(LocalizedString(8385));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(QFileInfo::exists(file));
 }

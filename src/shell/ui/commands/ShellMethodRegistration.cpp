@@ -1,6 +1,7 @@
 #include "shell/ui/commands/ShellMethodRegistration.h"
 
 #include "commands/TW_MethodHandler.h"
+#include "shell/ui/commands/TFunc_EditUnitSystems.h"
 #include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TSysPass.h"
 #include "shell/ui/commands/TSysSync.h"
@@ -12,7 +13,7 @@ template <class T> void Register(TMethodIdent ident)
     RegisterMethodForm(ident, [] { return CreateBorlexForm<T>(); });
 }
 
-constexpr TMethodIdent Registered[] = {CWT_SysPass, CWT_SysSync, CWT_SendSysData};
+constexpr TMethodIdent Registered[] = {CWT_SysPass, CWT_SysSync, CWT_SendSysData, CWT_UnitSystemsConfig};
 
 } // namespace ShellMethodRegistrationDetail
 
@@ -22,6 +23,7 @@ void ShellUi_RegisterMethodForms()
     Register<TSysPass>(CWT_SysPass);
     Register<TSysSync>(CWT_SysSync);
     Register<TMethSendSysData>(CWT_SendSysData);
+    Register<TFunc_EditUnitSystems>(CWT_UnitSystemsConfig);
 }
 
 void ShellUi_UnregisterMethodForms()
