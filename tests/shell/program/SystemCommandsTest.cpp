@@ -3,6 +3,7 @@
 #include "MessageDialogRecorder.h"
 #include "TBorlexWindowDriver.h"
 
+#include "commands/TW_BorlexMessages.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/Ext_SystemPassword.h"
 #include "foundation/config/TExtIniFile.h"
@@ -16,11 +17,13 @@
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexTreeView.h"
 #include "shell/TW_DefaultSystemLibrary.h"
+#include "shell/ui/commands/TFunc_System_Shutdown.h"
 #include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TSysPass.h"
 #include "shell/ui/commands/TSysSync.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -239,4 +242,24 @@ TEST(SystemCommands, TheUnitSystemsAreSavedOnOK)
     driver.ClickCommand(LocalizedString(8385));
     driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(QFileInfo::exists(file));
+}
+
+// The shutdown command says why and closes the main window.
+TEST(SystemCommands, TheShutdownCommandTellsAndClosesTheMainWindow)
+{
+    TMessageDialogRecorder messages;
+    QList<uint16_t> codes;
+    const TBorlexMessageHook previous =
+        SetBorlexMessageHook([&codes](const TBorlexMessage& message) { codes.append(message.Code); });
+    std::unique_ptr<TFunc_System_Shutdown> command(CreateBorlexForm<TFunc_System_Shutdown>());
+    bool treeFocus = true;
+    EXPECT_TRUE(command->AcceptWOMClass());
+    command->ExecuteModalOK(treeFocus);
+    QCoreApplication::processEvents();
+    SetBorlexMessageHook(previous);
+    EXPECT_FALSE(treeFocus);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_EQ(messages.Texts().first().simplified(), LocalizedString(3093).simplified());
+    EXPECT_EQ(messages.Captions(), QStringList{LocalizedString(3078)});
+    EXPECT_EQ(codes, QList<uint16_t>{19});
 }

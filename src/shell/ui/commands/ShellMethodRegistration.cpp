@@ -2,6 +2,7 @@
 
 #include "commands/TW_MethodHandler.h"
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
+#include "shell/ui/commands/TFunc_System_Shutdown.h"
 #include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TSysPass.h"
 #include "shell/ui/commands/TSysSync.h"
@@ -13,7 +14,8 @@ template <class T> void Register(TMethodIdent ident)
     RegisterMethodForm(ident, [] { return CreateBorlexForm<T>(); });
 }
 
-constexpr TMethodIdent Registered[] = {CWT_SysPass, CWT_SysSync, CWT_SendSysData, CWT_UnitSystemsConfig};
+constexpr TMethodIdent Registered[] = {CWT_SysPass, CWT_SysSync, CWT_SendSysData, CWT_UnitSystemsConfig,
+                                       CWT_Shutdown};
 
 } // namespace ShellMethodRegistrationDetail
 
@@ -24,6 +26,7 @@ void ShellUi_RegisterMethodForms()
     Register<TSysSync>(CWT_SysSync);
     Register<TMethSendSysData>(CWT_SendSysData);
     Register<TFunc_EditUnitSystems>(CWT_UnitSystemsConfig);
+    Register<TFunc_System_Shutdown>(CWT_Shutdown);
 }
 
 void ShellUi_UnregisterMethodForms()
