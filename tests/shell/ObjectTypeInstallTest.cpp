@@ -5,6 +5,7 @@
 #include "TextTestPrinters.h"
 
 #include "commands/TW_BorlexMessages.h"
+#include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
@@ -22,6 +23,7 @@
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/TW_DefaultSystemLibrary.h"
+#include "shell/commands/TW_SystemComparison.h"
 #include "shell/start/TW_ObjectTypeInstall.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 
@@ -482,4 +484,88 @@ TEST_F(ObjectTypeInstall, TheConfigurationPackageHoldsNoPasswords)
     EXPECT_TRUE(RaisesText([&] { UnzipFileToFolder(archive, Dir.filePath(u"LOCKED/"_s), 0); }, 2916));
     EXPECT_FALSE(QFileInfo::exists(Dir.filePath(u"LOCKED/BORLEX.INI"_s)));
     QFile::remove(archive);
+}
+
+// ---- The system comparison from another installation
+
+namespace ObjectTypeInstallTestDetail {
+
+// Another installation: the default library, a layout list, a layout and an old-style INI file.
+QString MakeOtherInstallation(const QString& folder)
+{
+    InstallDefaultSystemLibrary(folder + u"SYSLIB/"_s);
+    WriteFile(folder + u"SYSLIB/LIST.WLL"_s, "list");
+    WriteFile(folder + u"Layouts/LOG.WLO"_s, "layout");
+    WriteFile(folder + u"BORLEX.INI"_s, "[System]\nSysPath=C:\\Borlex\\SYSLIB\\\nOther=1\n");
+    return folder;
+}
+
+} // namespace ObjectTypeInstallTestDetail
+
+TEST_F(ObjectTypeInstall, TheComparisonRefusesTheRunningLibraryInAnyCase)
+{
+    ConfigureUpdateServer(QString());
+    const QString other = MakeOtherInstallation(Dir.filePath(u"OTHER/"_s));
+    QFile::remove(other + u"BORLEX.INI"_s);
+    EXPECT_TRUE(IsComparisonSource(other, System));
+    EXPECT_FALSE(IsComparisonSource(Dir.filePath(u"PD/"_s), System));
+    EXPECT_FALSE(IsComparisonSource(other, other + u"syslib/"_s.toUpper()));
+    EXPECT_FALSE(IsComparisonSource(Dir.filePath(u"NOWHERE/"_s), System));
+    QFile::remove(other + u"SYSLIB/LTPDEF.SYS"_s);
+    EXPECT_FALSE(IsComparisonSource(other, System));
+}
+
+TEST_F(ObjectTypeInstall, AnOldIniFileNamesTheSourceLibrary)
+{
+    const QString other = MakeOtherInstallation(Dir.filePath(u"OTHER/"_s));
+    QFile::remove(other + u"BORLEX.INI"_s);
+    EXPECT_EQ(InstallationSyslibFolder(other), other + u"SYSLIB/"_s);
+    WriteFile(other + u"BORLEX20.INI"_s, "[System]\r\nSysPath=LIB2\\\r\n");
+    EXPECT_EQ(InstallationIniFile(other), other + u"BORLEX20.INI"_s);
+    EXPECT_EQ(InstallationSyslibFolder(other), other + u"LIB2/"_s);
+    WriteFile(other + u"BORLEX30.INI"_s, "[System]\r\n");
+    EXPECT_EQ(InstallationSyslibFolder(other), other + u"SYSLIB/"_s);
+}
+
+TEST_F(ObjectTypeInstall, TheLayoutPartCopiesOnlyLayouts)
+{
+    ConfigureUpdateServer(QString());
+    const QString other = MakeOtherInstallation(Dir.filePath(u"OTHER/"_s));
+    QFile::remove(other + u"BORLEX.INI"_s);
+    const TFolderSnapshot before = SnapshotFolder(System);
+    const QStringList report = RunSystemComparison(other, {false, false, true});
+    TFolderSnapshot expected = before;
+    expected[u"LIST.WLL"_s] = "list";
+    EXPECT_EQ(SnapshotFolder(System), expected);
+    EXPECT_EQ(ReadFileBytes(Folders.LayoutFolder + u"LOG.WLO"_s), QByteArray("layout"));
+    EXPECT_EQ(report, (QStringList{u"3) Layoutlist, Layouts:"_s, u"Update File: "_s + System + u"LIST.WLL"_s,
+                                   u"Update File: "_s + Folders.LayoutFolder + u"LOG.WLO"_s, QString()}));
+    // A second run finds nothing newer.
+    EXPECT_EQ(RunSystemComparison(other, {false, false, true}),
+              (QStringList{u"3) Layoutlist, Layouts:"_s, QString()}));
+}
+
+TEST_F(ObjectTypeInstall, TheWholeComparisonIsReported)
+{
+    ConfigureUpdateServer(QString());
+    const QString other = MakeOtherInstallation(Dir.filePath(u"OTHER/"_s));
+    WriteFile(other + u"BORLEX.INI"_s, "[System]\nSysPath=SYSLIB\nOther=1\n");
+    {
+        auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+        definitions->LoadBorlexClassFromFile(other + u"SYSLIB/LTPDEF.SYS"_s, true);
+        definitions->FindObjectType(u"BOREHOLE"_s)->SetDisplayNameCLDefault(u"Borehole, taken over"_s);
+        definitions->SaveUpdates(other + u"SYSLIB/"_s);
+    }
+    RunSystemComparison(other, {true, true, true});
+    const QString report = QString::fromUtf8(ReadFileBytes(Dir.filePath(u"PD/UPDREP.TXT"_s)));
+    for (const QString& line : {u"1) IniFile: "_s, u"2) Loctype-Defs:"_s, u"3) Layoutlist, Layouts:"_s,
+                                u"Update LocType: Borehole, taken over"_s})
+        EXPECT_TRUE(report.contains(line)) << line.toStdString() << "\n" << report.toStdString();
+    // The INI file is the other one's, with this installation's system library.
+    const TExtIniFile ini(Dir.filePath(u"PD/BORLEX.INI"_s));
+    EXPECT_EQ(ini.ReadString(u"System"_s, u"Other"_s, QString()), u"1"_s);
+    EXPECT_EQ(ini.ReadString(u"System"_s, u"SysPath"_s, QString()), System);
+    EXPECT_EQ(SystemObjectTypeDefinitions()->FindObjectType(u"BOREHOLE"_s)->DisplayNameCLDefault(),
+              u"Borehole, taken over"_s);
+    EXPECT_EQ(DisplayNameIn(System, u"BOREHOLE"_s), u"Borehole, taken over"_s);
 }

@@ -9,12 +9,10 @@
 #include "database/ui/TFunc_ProjectClose.h"
 #include "database/ui/TFunc_ProjectOpen.h"
 #include "database/ui/TFunc_Refresh_Tree.h"
-#include "database/ui/TLTManager.h"
 #include "database/ui/TMethDatabaseConfig.h"
 #include "database/ui/TMethDatabaseCreateConnection.h"
 #include "database/ui/TMethDatabaseDeleteConnection.h"
 #include "database/ui/TMethDatabaseProperties.h"
-#include "database/ui/TMethLocationCreate.h"
 #include "database/ui/TMethProjectCopy.h"
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
@@ -29,23 +27,9 @@ template <class T> void Register(TMethodIdent ident)
 }
 
 constexpr TMethodIdent Registered[] = {
-    CWT_DBConnectionCreate,
-    CWT_DBConnectionDelete,
-    CWT_DBPropertys,
-    CWT_DatabaseConfig,
-    CWT_Refresh,
-    CWT_OpenDatabase,
-    CWT_CloseDatabase,
-    CWT_ProjectConvert,
-    CWT_ProjectCreate,
-    CWT_ProjectCopy,
-    CWT_ProjectCopyAll,
-    CWT_ProjectOpen,
-    CWT_ProjectClose,
-    CWT_ProjectDelete,
-    CWT_CreateLoc,
-    CWT_ExecutePIFunc,
-    CWT_ManagLT,
+    CWT_DBConnectionCreate, CWT_DBConnectionDelete, CWT_DBPropertys,    CWT_DatabaseConfig, CWT_Refresh,
+    CWT_OpenDatabase,       CWT_CloseDatabase,      CWT_ProjectConvert, CWT_ProjectCreate,  CWT_ProjectCopy,
+    CWT_ProjectCopyAll,     CWT_ProjectOpen,        CWT_ProjectClose,   CWT_ProjectDelete,  CWT_ExecutePIFunc,
 };
 
 } // namespace DatabaseMethodRegistrationDetail
@@ -67,9 +51,7 @@ void DatabaseUi_RegisterMethodForms()
     Register<TFunc_ProjectOpen>(CWT_ProjectOpen);
     Register<TFunc_ProjectClose>(CWT_ProjectClose);
     Register<TMethProjectDelete>(CWT_ProjectDelete);
-    Register<TMethLocationCreate>(CWT_CreateLoc);
     Register<TFunc_ExecutePlugin>(CWT_ExecutePIFunc);
-    Register<TLTManager>(CWT_ManagLT);
     InstallLinkDialogHook();
     TMethDatabaseProperties::SetDatabaseOfNodeHook([](TWOM_Elementar* node) -> TPJO_Database* {
         auto* database = dynamic_cast<TWOMDB_Database*>(node);

@@ -454,6 +454,22 @@ void ProtectEntry(zip_t* archive, zip_int64_t index, const TZipPackExtras* extra
         RaiseZipError(ArchiveErrorText(archive));
 }
 
+// Adds the source under the name, deflated (and encrypted when the extras give a password); the
+// archive owns the source afterwards, also when adding fails.
+void AddDeflatedEntry(zip_t* archive, const QString& entryName, zip_source_t* source,
+                      const TZipPackExtras* extras)
+{
+    const QByteArray name = entryName.toUtf8();
+    const zip_int64_t index =
+        zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(source);
+        RaiseZipError(ArchiveErrorText(archive));
+    }
+    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
+    ProtectEntry(archive, index, extras);
+}
+
 void PackFiles(const QStringList& files, const QString& baseFolder, const QString& archiveName,
                uint8_t options, const TZipPackExtras* extras = nullptr)
 {
@@ -492,15 +508,7 @@ void PackFiles(const QStringList& files, const QString& baseFolder, const QStrin
             delete state;
             RaiseZipError(ArchiveErrorText(archive.get()));
         }
-        const QByteArray name = state->EntryName.toUtf8();
-        const zip_int64_t index =
-            zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-        if (index < 0) {
-            zip_source_free(source);
-            RaiseZipError(ArchiveErrorText(archive.get()));
-        }
-        zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
-        ProtectEntry(archive.get(), index, extras);
+        AddDeflatedEntry(archive.get(), state->EntryName, source, extras);
     }
     if (extras) {
         for (const auto& [entryName, bytes] : extras->MemoryEntries) {
@@ -509,15 +517,7 @@ void PackFiles(const QStringList& files, const QString& baseFolder, const QStrin
                                                      static_cast<zip_uint64_t>(bytes.size()), 0);
             if (!source)
                 RaiseZipError(ArchiveErrorText(archive.get()));
-            const QByteArray name = ForwardSlashes(entryName).toUtf8();
-            const zip_int64_t index =
-                zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-            if (index < 0) {
-                zip_source_free(source);
-                RaiseZipError(ArchiveErrorText(archive.get()));
-            }
-            zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
-            ProtectEntry(archive.get(), index, extras);
+            AddDeflatedEntry(archive.get(), ForwardSlashes(entryName), source, extras);
         }
     }
     if (zip_close(archive.get()) < 0) {
@@ -560,16 +560,28 @@ QString ZipEntryNameForFile(const QString& fileName, const QString& baseFolder)
     return path.mid(start);
 }
 
+namespace ExtZipStreamsDetail {
+
+// Packs with the progress window when the options ask for it.
+void PackWithProgress(const QStringList& files, const QString& baseFolder, const QString& archiveName,
+                      uint8_t options, const TZipPackExtras* extras)
+{
+    if (!(options & zipo_ShowProgress)) {
+        PackFiles(files, baseFolder, archiveName, options, extras);
+        return;
+    }
+    const qsizetype entries = files.size() + (extras ? extras->MemoryEntries.size() : 0);
+    TProgressActionScope progress(PackingFiles, static_cast<int32_t>(entries) + 1,
+                                  (options & zipo_AllowCancel) != 0);
+    PackFiles(files, baseFolder, archiveName, options, extras);
+}
+
+} // namespace ExtZipStreamsDetail
+
 void ZipFileList(const QStringList& files, const QString& baseFolder, const QString& archiveName,
                  uint8_t options)
 {
-    if (!(options & zipo_ShowProgress)) {
-        PackFiles(files, baseFolder, archiveName, options);
-        return;
-    }
-    TProgressActionScope progress(PackingFiles, static_cast<int32_t>(files.size()) + 1,
-                                  (options & zipo_AllowCancel) != 0);
-    PackFiles(files, baseFolder, archiveName, options);
+    ExtZipStreamsDetail::PackWithProgress(files, baseFolder, archiveName, options, nullptr);
 }
 
 void ZipSingleFile(const QString& fileName, const QString& baseFolder, const QString& archiveName,
@@ -610,15 +622,7 @@ void ZipFolderListEx(const QStringList& folders, const QStringList& furtherFiles
                      const QString& archiveName, uint8_t options, const TZipPackExtras& extras)
 {
     using namespace ExtZipStreamsDetail;
-    const QStringList files = FilesOfFolders(folders) + furtherFiles;
-    if (!(options & zipo_ShowProgress)) {
-        PackFiles(files, baseFolder, archiveName, options, &extras);
-        return;
-    }
-    TProgressActionScope progress(PackingFiles,
-                                  static_cast<int32_t>(files.size() + extras.MemoryEntries.size()) + 1,
-                                  (options & zipo_AllowCancel) != 0);
-    PackFiles(files, baseFolder, archiveName, options, &extras);
+    PackWithProgress(FilesOfFolders(folders) + furtherFiles, baseFolder, archiveName, options, &extras);
 }
 
 void ZipFolder(const QString& folder, const QString& baseFolder, const QString& archiveName, uint8_t options)

@@ -3,22 +3,25 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 
-#include "database/ui/TLTManager.h"
 #include "database/ui/TMethDatabaseConfig.h"
 #include "database/ui/TMethDatabaseCreateConnection.h"
 #include "database/ui/TMethDatabaseDeleteConnection.h"
 #include "database/ui/TMethDatabaseProperties.h"
-#include "database/ui/TMethLocationCreate.h"
 #include "database/ui/TMethProjectCopy.h"
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
 #include "database/ui/TMethProjectDelete.h"
+#include "editor/ui/TDlg_TWProp.h"
 #include "editor/ui/TMeth_EditDictionary.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_MetaClass.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
+#include "shell/ui/commands/TLTManager.h"
+#include "shell/ui/commands/TMethLocationCreate.h"
+#include "shell/ui/commands/TMethSendSysData.h"
+#include "shell/ui/commands/TSysSync.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QSet>
@@ -132,6 +135,9 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"New object"_s, Opens<TMethLocationCreate>()},
         {u"Install"_s, Opens<TLTManager>()},
         {u"Update"_s, Opens<TLTManager>()},
+        {u"System comparison"_s, Opens<TSysSync>()},
+        {u"Send system configuration by email."_s, Opens<TMethSendSysData>()},
+        {u"Unit systems"_s, Opens<TDlg_TWProp>()},
     };
     return outcomes;
 }

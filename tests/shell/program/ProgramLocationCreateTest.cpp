@@ -12,7 +12,6 @@
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/ui/TDlgSelLInv.h"
-#include "database/ui/TMethLocationCreate.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
@@ -37,6 +36,7 @@
 #include "schema/tables/TW_TableStructures.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
+#include "shell/ui/commands/TMethLocationCreate.h"
 
 #include <QDate>
 #include <QSqlDatabase>

@@ -4,7 +4,6 @@
 #include "TBorlexWindowDriver.h"
 #include "TLoopbackHTTPServer.h"
 
-#include "database/ui/TLTManager.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
 #include "foundation/util/Ext_Files.h"
@@ -16,6 +15,7 @@
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/TW_DefaultSystemLibrary.h"
+#include "shell/ui/commands/TLTManager.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QAction>

@@ -7,7 +7,6 @@
 #include "commands/TW_MethodHandler.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_DefaultDatabase.h"
-#include "database/ui/TLTManager.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/config/TW_Registry.h"
@@ -25,6 +24,7 @@
 #include "shell/start/TW_ProgramDataInstall.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
+#include "shell/ui/commands/TLTManager.h"
 #include "shell/ui/mainwindow/TSplashForm.h"
 
 #include <QApplication>

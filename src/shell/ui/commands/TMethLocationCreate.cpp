@@ -1,4 +1,4 @@
-#include "database/ui/TMethLocationCreate.h"
+#include "shell/ui/commands/TMethLocationCreate.h"
 
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"

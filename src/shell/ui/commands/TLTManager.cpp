@@ -1,4 +1,4 @@
-#include "database/ui/TLTManager.h"
+#include "shell/ui/commands/TLTManager.h"
 
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"
