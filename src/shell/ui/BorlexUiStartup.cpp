@@ -6,6 +6,7 @@
 #include "database/ui/DatabaseUiHooks.h"
 #include "database/ui/TProjectCopyContent.h"
 #include "dictionaries/ui/DictionariesUiHooks.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/EditorUiHooks.h"
 #include "foundation/util/Ext_WindowHelpers.h"
 #include "foundation/util/TW_SystemUtils.h"
@@ -15,6 +16,7 @@
 #include "gui/TBorlexMessageDialog.h"
 #include "gui/TWAction.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "shell/ui/ObjectEditorNodeReader.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QImageReader>
@@ -96,6 +98,7 @@ void BorlexUi_InstallHooks()
     DatabaseUi_InstallHooks();
     DictionariesUi_InstallHooks();
     EditorUi_InstallHooks();
+    TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
 }
 
 void BorlexUi_RemoveHooks()
