@@ -6,6 +6,7 @@
 #include "database/ui/DatabaseUiHooks.h"
 #include "database/ui/TProjectCopyContent.h"
 #include "dictionaries/ui/DictionariesUiHooks.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/EditorUiHooks.h"
 #include "foundation/util/Ext_WindowHelpers.h"
 #include "foundation/util/TW_SystemUtils.h"
@@ -16,6 +17,7 @@
 #include "gui/TBorlexMessageDialog.h"
 #include "gui/TWAction.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "shell/ui/ObjectEditorNodeReader.h"
 #include "shell/ui/commands/ShellMethodRegistration.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
@@ -99,6 +101,7 @@ void BorlexUi_InstallHooks()
     DictionariesUi_InstallHooks();
     EditorUi_InstallHooks();
     ShellUi_RegisterMethodForms();
+    TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
     LocalizeCxTexts();
 }
 
