@@ -1,0 +1,3 @@
+#include "import/legacy/convert/TLegacyConverters.h"
+
+void RegisterLegacyConverters() {}
