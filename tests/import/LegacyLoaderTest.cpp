@@ -33,13 +33,6 @@ QStringList LinesOf(const std::function<void()>& call)
     return {};
 }
 
-std::unique_ptr<TSObject> ReadTree(const QByteArray& bytes)
-{
-    TBorlexStream stream(bytes);
-    TSReader reader(stream, sfAnsiSystem);
-    return reader.Get();
-}
-
 // A dictionary registration of one type, as the older generation wrote it.
 TLegacyStreamComposer RegistryFile(uint8_t minor)
 {
@@ -172,7 +165,7 @@ TEST(LegacyEncodings, TopBitCountReadsNoItemsAndTheNextFieldFollows)
 {
     TLegacyStreamComposer c;
     c.Obj(2051).Header(u"Borlex20-DICREG"_s, 1, 0).Obj(50).U32(0x80000001u);
-    std::unique_ptr<TSObject> root = ReadTree(c.Data());
+    std::unique_ptr<TSObject> root = ReadLegacyTree(c.Data());
     auto* registry = dynamic_cast<TWBO_DicReg*>(root.get());
     ASSERT_TRUE(registry);
     EXPECT_EQ(registry->WBO_DicTypes->Count(), 0);
@@ -226,7 +219,7 @@ TEST(LegacyCollections, SortedCollectionsKeepFileOrderAndSearchTheFirstKey)
     c.Obj(2040).Str(u"Z"_s).Str(u"z"_s).I32(0).I16(0);
     c.Obj(2040).Str(u"A"_s).Str(u"a"_s).I32(0).I16(1);
     c.U8(0);
-    std::unique_ptr<TSObject> root = ReadTree(c.Data());
+    std::unique_ptr<TSObject> root = ReadLegacyTree(c.Data());
     auto* codes = dynamic_cast<TWBO_CodeC*>(root.get());
     ASSERT_TRUE(codes);
     EXPECT_EQ(codes->AtAs<TWBO_CItem>(0)->Code_Inp, u"Z"_s);

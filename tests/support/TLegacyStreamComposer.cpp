@@ -1,5 +1,8 @@
 #include "TLegacyStreamComposer.h"
 
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TSObject.h"
+#include "foundation/model/TSReader.h"
 #include "foundation/text/Ext_CodePages.h"
 
 #include <QSaveFile>
@@ -153,4 +156,11 @@ void TLegacyStreamComposer::SaveToFile(const QString& fileName) const
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(FData) != FData.size() || !file.commit())
         throw std::runtime_error("cannot write " + fileName.toStdString());
+}
+
+std::unique_ptr<TSObject> ReadLegacyTree(const QByteArray& bytes)
+{
+    TBorlexStream stream(bytes);
+    TSReader reader(stream, sfAnsiSystem);
+    return reader.Get();
 }

@@ -5,6 +5,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
+
+class TSObject;
 
 // Composes streams of the older generation's files, field by field in every encoding they use, so
 // that tests (and the build tool of the default import filters) can write such files. Integers are
@@ -72,3 +75,6 @@ public:
 private:
     QByteArray FData;
 };
+
+// Reads a composed stream as a legacy tree (8-bit texts in the system code page).
+std::unique_ptr<TSObject> ReadLegacyTree(const QByteArray& bytes);

@@ -1,3 +1,12 @@
 #include "import/legacy/convert/TLegacyConverters.h"
 
-void RegisterLegacyConverters() {}
+#include "foundation/model/TW_LegacyHandOver.h"
+#include "import/legacy/convert/TLegacyDictionaryConverter.h"
+
+using namespace Qt::StringLiterals;
+
+void RegisterLegacyConverters()
+{
+    TW_LegacyHandOver::RegisterConverter(u"Borlex20-DICSTM"_s, &ConvertLegacyDictionary);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex20-DICREG"_s, &ConvertLegacyDictionaryRegistration);
+}
