@@ -25,6 +25,7 @@
 #include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/resources/LocalizedString.h"
 #include "import/legacy/TLegacyDictionaries.h"
+#include "import/legacy/TLegacyFamilies.h"
 #include "import/legacy/convert/TLegacyDictionaryConverter.h"
 
 #include <QTemporaryDir>
@@ -222,6 +223,8 @@ TEST(LegacyDictionaries, LookupsOfParametersAndCodes)
 
 TEST(LegacyDictionaries, Sep3BlocksKeepThreeListsAndRefuseOtherTags)
 {
+    TLegacyFamilyVersionScope keep(u"Borlex20-DICSTM"_s);
+    TLegacyFamilies::SetLoaded(u"Borlex20-DICSTM"_s, {2, 2});
     auto block = [](int16_t tag, int lists) {
         TLegacyStreamComposer c;
         c.Obj(2047).Str(u"X"_s).Nil().I16(tag);

@@ -5,6 +5,7 @@
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
@@ -186,9 +187,14 @@ TSTMIdf TWClass_MeasurementDescription::GetStmIdf(int16_t& oldStreamClassId) con
 void TWClass_MeasurementDescription::LoadBorlexClassFromStream(TBorlexStream& stream)
 {
     const TSTMVersion version = stream.CheckStream(StreamIdentifier());
-    if (version.VHi < TWMeasurementDescriptionDetail::OldestReadMajor)
-        TWMeasurementDescriptionDetail::RaiseOlderFormat(version);
-    TW_Borlex::LoadBorlexClassFromStream(stream);
+    const QString identifier = StreamIdentifier().STM_ID;
+    if (TW_LegacyHandOver::IsLegacy(identifier, version)) {
+        if (!TW_LegacyHandOver::CanConvert(identifier))
+            TWMeasurementDescriptionDetail::RaiseOlderFormat(version);
+        TW_LegacyHandOver::Load(identifier, version, stream, *this);
+    } else {
+        TW_Borlex::LoadBorlexClassFromStream(stream);
+    }
     DESCRIPTION_AddSystemDataTypes();
 }
 
@@ -196,7 +202,8 @@ void TWClass_MeasurementDescription::LoadBorlexClassFromFile(const QString& file
 {
     TSTMVersion version;
     if (ReadFileStreamVersion(fileName, StreamIdentifier(), version) &&
-        version.VHi < TWMeasurementDescriptionDetail::OldestReadMajor) {
+        TW_LegacyHandOver::IsLegacy(StreamIdentifier().STM_ID, version) &&
+        !TW_LegacyHandOver::CanConvert(StreamIdentifier().STM_ID)) {
         try {
             TWMeasurementDescriptionDetail::RaiseOlderFormat(version);
         } catch (const std::exception& e) {
