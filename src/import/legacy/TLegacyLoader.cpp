@@ -6,6 +6,8 @@
 #include "foundation/model/TSReader.h"
 #include "import/legacy/TColl.h"
 #include "import/legacy/TLegacyDictionaries.h"
+#include "import/legacy/TLegacyMeasurements.h"
+#include "import/legacy/TLegacyObjectTypes.h"
 
 #include <QFile>
 
@@ -44,5 +46,7 @@ void RegisterStreamRecordClasses()
         return;
     registered = true;
     RegisterLegacyClass<TColl>("TColl", 50);
+    RegisterLegacyObjectTypeClasses();
     RegisterLegacyDictionaryClasses();
+    RegisterLegacyMeasurementClasses();
 }

@@ -1,0 +1,311 @@
+#include "TLegacyStreamComposer.h"
+
+#include "foundation/model/TSObject.h"
+#include "import/legacy/TLegacyFamilies.h"
+#include "import/legacy/TLegacyMeasurements.h"
+#include "import/legacy/TLegacyObjectTypes.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace LegacyObjectTypesTestDetail {
+
+// One mask entry in the layout of the major version.
+void Entry(TLegacyStreamComposer& c, int major, uint8_t type, int left, int top, int width, int height,
+           uint8_t validatorType = VNoV, const std::function<void()>& validator = {})
+{
+    c.Obj(2020).I16(left).I16(top).I16(width).I16(height);
+    c.U8(type).Str(u"Text"_s).Str(u"FIELD"_s).U8(validatorType);
+    if (validator)
+        validator();
+    c.Str(u"short"_s).Str(u"long"_s).Bool(true).Bool(false);
+    if (major >= 2)
+        c.U8(1);
+    if (major >= 4)
+        c.Bool(true).Bool(false);
+    if (major >= 2)
+        c.U8(0).U8(2).U32(0xFF);
+}
+
+QByteArray Mask(int major, bool scaled = false)
+{
+    TLegacyStreamComposer c;
+    c.Obj(2022).Header(u"Borlex20-MASK"_s, major, 0).D9(u"M1"_s).Str(u"Mask"_s).I32(0);
+    if (major >= 3)
+        c.I32(600).I32(400).Bool(scaled);
+    c.Str(u"Caption"_s).Coll(1);
+    c.Obj(2021).Str(u"Page"_s).I16(0).Coll(4);
+    Entry(c, major, MEFrame, 100, 50, 200, 30);
+    Entry(c, major, MEEdit, 10, 10, 55, 21);
+    Entry(c, major, METext, 20, 20, 40, 15);
+    Entry(c, major, MEButton, 30, 30, 70, 25);
+    return c.Data();
+}
+
+TLegacyStreamComposer& LTP(TLegacyStreamComposer& c, bool withMaster)
+{
+    c.Obj(2081).Header(u"Borlex20-LTPDEF"_s, 1, 0);
+    c.Coll(1).Obj(2076).D9(u"BOHRUNG"_s).Str(u"Borehole"_s).I32(0).SList({u"STAMM"_s}).Coll(0);
+    if (!withMaster)
+        return c.Coll(0);
+    c.Coll(1).Obj(2080).D9(u"STAMM"_s).Str(u"Master"_s).I32(1).I32(1).U8(0).D4(u"BHR"_s).Obj(2071).U32(0);
+    return c;
+}
+
+QByteArray LocationObject(bool withMaster)
+{
+    TLegacyStreamComposer c;
+    c.Obj(2000).Header(u"Borlex20-LOCOBJ"_s, 0, 9).U16(1).S6(u"PRJ001"_s).I16(7);
+    c.Obj(2073).D9(u"BOHRUNG"_s).Str(u"old name"_s).I32(0);
+    LTP(c, withMaster);
+    c.Coll(1).Obj(2003).D9(u"STAMM"_s).Str(u"Master"_s).I32(1).I32(1).U8(0).D4(u"BHR"_s);
+    c.Coll(1).Obj(2002).Coll(1).Obj(2001).I16(0).Str(u"B1"_s);
+    return c.Data();
+}
+
+} // namespace LegacyObjectTypesTestDetail
+
+using namespace LegacyObjectTypesTestDetail;
+
+TEST(LegacyMasks, AMajorOneMaskIsScaledAndItsTextsBecomeStatic)
+{
+    std::unique_ptr<TSObject> root = ReadLegacyTree(Mask(1));
+    auto* mask = dynamic_cast<TMasken*>(root.get());
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->Width, 506);
+    EXPECT_EQ(mask->Height, 281);
+    EXPECT_TRUE(mask->IsScaled);
+    const auto* page = mask->MaskPages->AtAs<TMaske>(0);
+    ASSERT_TRUE(page);
+    const auto* frame = page->MaskItems->AtAs<TMEntry>(0);
+    EXPECT_EQ((std::array<int, 4>{frame->Left, frame->Top, frame->Width, frame->Height}),
+              (std::array<int, 4>{80, 40, 160, 24}));
+    EXPECT_EQ(frame->Border, 1);
+    const auto* edit = page->MaskItems->AtAs<TMEntry>(1);
+    EXPECT_EQ(edit->Width, 44);
+    EXPECT_EQ(edit->Height, 21);
+    EXPECT_EQ(edit->Params.CharCase, 0);
+    EXPECT_EQ(edit->Border, 0);
+    const auto* text = page->MaskItems->AtAs<TMEntry>(2);
+    EXPECT_EQ(text->Params.EType, MEStatic);
+    EXPECT_EQ(text->Params.EText, u"Text"_s);
+    EXPECT_TRUE(text->Params.DataFld.isEmpty());
+    EXPECT_EQ(text->Border, 0);
+    EXPECT_EQ(text->Left, 16);
+    const auto* button = page->MaskItems->AtAs<TMEntry>(3);
+    EXPECT_EQ((std::array<int, 4>{button->Left, button->Top, button->Width, button->Height}),
+              (std::array<int, 4>{30, 30, 70, 25}));
+    EXPECT_EQ(page->CountEntryType(MEStatic), 1);
+}
+
+TEST(LegacyMasks, AScaledMajorThreeMaskKeepsItsGeometry)
+{
+    std::unique_ptr<TSObject> root = ReadLegacyTree(Mask(3, true));
+    auto* mask = dynamic_cast<TMasken*>(root.get());
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->Width, 600);
+    const auto* frame = mask->MaskPages->AtAs<TMaske>(0)->MaskItems->AtAs<TMEntry>(0);
+    EXPECT_EQ(frame->Width, 200);
+    EXPECT_EQ(frame->Params.CharCase, 1);
+    EXPECT_EQ(frame->Border, 2);
+    // From major 2 a plain text stays what it is.
+    EXPECT_EQ(mask->MaskPages->AtAs<TMaske>(0)->MaskItems->AtAs<TMEntry>(2)->Params.EType, METext);
+}
+
+TEST(LegacyMasks, ValidatorsFollowTheValidatorType)
+{
+    TLegacyStreamComposer c;
+    c.Obj(2022).Header(u"Borlex20-MASK"_s, 4, 0).D9(u"M"_s).Str({}).I32(0).I32(1).I32(1).Bool(true).Str({});
+    c.Coll(1).Obj(2021).Str(u"P"_s).I16(0).Coll(2);
+    Entry(c, 4, MEEdit, 0, 0, 10, 10, VDictComboV, [&] { c.Obj(1558).I32(4); });
+    Entry(c, 4, MEEdit, 0, 0, 10, 10, VMemoV);
+    std::unique_ptr<TSObject> root = ReadLegacyTree(c.Data());
+    auto* mask = dynamic_cast<TMasken*>(root.get());
+    ASSERT_TRUE(mask);
+    const TColl& items = *mask->MaskPages->AtAs<TMaske>(0)->MaskItems;
+    const auto* dict = dynamic_cast<const TVAL_DictValid*>(items.AtAs<TMEntry>(0)->Params.VObj.get());
+    ASSERT_TRUE(dict);
+    EXPECT_EQ(dict->Options, 6);
+    EXPECT_EQ(dict->GetDictionaryInputType(), 6);
+    EXPECT_EQ(items.AtAs<TMEntry>(1)->Params.VObj, nullptr);
+    EXPECT_TRUE(items.AtAs<TMEntry>(1)->Params.AsMemo);
+}
+
+TEST(LegacyMasks, DictionaryInputTypes)
+{
+    const std::pair<int32_t, int> cases[] = {{-1, 0}, {0b110, 6},  {0b011, 8},   {0b010, 7}, {0b0001, 2},
+                                             {0, 1},  {0b1001, 5}, {0b11000, 4}, {0b1000, 3}};
+    for (const auto& [options, type] : cases) {
+        TVAL_DictValid valid;
+        valid.Options = options;
+        EXPECT_EQ(valid.GetDictionaryInputType(), type) << options;
+    }
+}
+
+TEST(LegacyLocationObjects, TheInvestigationIdIsBuiltFromItsParts)
+{
+    std::unique_ptr<TSObject> root = ReadLegacyTree(LocationObject(true));
+    auto* object = dynamic_cast<TSVO_LOCOBJ*>(root.get());
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->LoadedINVID, u"PRJ0010007BHR000"_s);
+    EXPECT_TRUE(object->ImperialUnits);
+    EXPECT_EQ(object->GenLTP->DisplayName, u"Borehole"_s);
+    EXPECT_EQ(object->AllTables->AtAs<TSVO_ListData>(0)->TabData->Count(), 1);
+
+    std::unique_ptr<TSObject> bare = ReadLegacyTree(LocationObject(false));
+    auto* without = dynamic_cast<TSVO_LOCOBJ*>(bare.get());
+    ASSERT_TRUE(without);
+    EXPECT_EQ(without->LoadedINVID, u"PRJ0010007???000"_s);
+}
+
+TEST(LegacyObjectTypes, TheMasterStructureOfAKind)
+{
+    auto structure = [](int kind, bool main) {
+        auto s = std::make_unique<TLTO_LocStrs>();
+        s->LocStrTyp = kind;
+        s->LocStrOptions = main ? 1 : 0;
+        return s;
+    };
+    TLTO_LTP ltp;
+    ltp.LTP_LocTabTy = std::make_unique<TColl>();
+    ltp.LTP_LocTabTy->Insert(structure(2, true));
+    ltp.LTP_LocTabTy->Insert(structure(1, false));
+    ltp.LTP_LocTabTy->Insert(structure(1, true));
+    ltp.LTP_LocTabTy->Insert(structure(1, true));
+    EXPECT_EQ(ltp.LTPTableStructureByType(1), ltp.LTP_LocTabTy->At(3));
+    EXPECT_EQ(ltp.LTPTableStructureByType(2), ltp.LTP_LocTabTy->At(0));
+    EXPECT_EQ(ltp.LTPTableStructureByType(3), nullptr);
+}
+
+TEST(LegacyObjectTypes, ProjectParametersChooseTheirDatabase)
+{
+    struct Case
+    {
+        const char16_t* First;
+        const char16_t* Third;
+        const char16_t* Ident;
+    };
+    for (const Case& k : {Case{u"A", u"", u"A"}, Case{u"", u"C", u"C"}, Case{u"A", u"C", u"A"},
+                          Case{u"x LocDataBase", u"c:\\db", u"c:\\db"}, Case{u"A_PDB_", u"c:\\db", u"c:\\db"},
+                          Case{u"A", u"c:\\db", u"A"}}) {
+        TLegacyStreamComposer c;
+        c.Obj(2086).U8(0).Str(QString::fromUtf16(k.First)).Str(u"dropped"_s).Str(QString::fromUtf16(k.Third));
+        c.U8(0)
+            .U8(0)
+            .S6(u"PRJ001"_s)
+            .S40(u"Name"_s)
+            .S40(u"Alias"_s)
+            .Chr('P')
+            .I32(3)
+            .S20(u"Me"_s)
+            .F64(45000.5);
+        std::unique_ptr<TSObject> root = ReadLegacyTree(c.Data());
+        auto* param = dynamic_cast<TPJO_PrjID*>(root.get());
+        ASSERT_TRUE(param);
+        EXPECT_EQ(param->DBIdent, QString::fromUtf16(k.Ident));
+        EXPECT_EQ(param->PrjName, u"Name"_s);
+        EXPECT_DOUBLE_EQ(param->PrjDate, 45000.5);
+        EXPECT_TRUE(param->ExtPrjInfo.isEmpty());
+    }
+}
+
+namespace LegacyObjectTypesTestDetail {
+
+void FieldEntry(TLegacyStreamComposer& c, const QString& name)
+{
+    c.Obj(2070).Str(name).Chr('N').U8(1).U8(2).U8(3).I32(4).Str(u"long"_s).Str(u"DICT"_s).Str(u"G"_s).Str(
+        u"m"_s);
+    c.Str(u"0.00"_s).Str(u"1"_s);
+}
+
+} // namespace LegacyObjectTypesTestDetail
+
+TEST(LegacyMeasurementDefinitions, MinorZeroWrapsFieldEntriesIntoExtendedFields)
+{
+    TLegacyStreamComposer c;
+    c.Obj(2104).Header(u"Borlex20-INVDEF"_s, 1, 0).Coll(1);
+    c.Obj(2103).D4(u"BHR"_s).Str(u"Bohrung"_s).I32(0).SList({u"KF"_s});
+    c.Coll(1).Obj(2102).D4(u"KF"_s).Str(u"Korn"_s).I32(0).Coll(1);
+    c.Obj(2101).D4(u"G1"_s).Str(u"Group"_s).I32(0).D9(u"TAB"_s).I16(1).Coll(1);
+    FieldEntry(c, u"DEPTH"_s);
+    std::unique_ptr<TSObject> root = ReadLegacyTree(c.Data());
+    auto* inv = dynamic_cast<TIVO_INV*>(root.get());
+    ASSERT_TRUE(inv);
+    const auto* type = inv->INV_DatTypes->AtAs<TIVO_DATTYP>(0);
+    ASSERT_TRUE(type && type->ShortCut);
+    EXPECT_TRUE(type->ShortCut->Letter.isEmpty());
+    const auto* group = type->STF_GRPS->AtAs<TIVO_STFGRP>(0);
+    ASSERT_TRUE(group);
+    const auto* field = group->STF_Fields->AtAs<TIVO_ExtField>(0);
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(field->OrgName.isEmpty());
+    EXPECT_TRUE(field->Properties.isEmpty());
+    EXPECT_EQ(field->FieldObj->FldName, u"DEPTH"_s);
+    EXPECT_EQ(field->FieldObj->FldType, 'N');
+    EXPECT_EQ(field->FieldObj->FldDefault, u"1"_s);
+}
+
+TEST(LegacyMeasurementDefinitions, ARussianDataTypeReadsItsTextsInCyrillic)
+{
+    // Read as a member of a description of the newest layout.
+    TLegacyFamilyVersionScope keep(u"Borlex20-INVDEF"_s);
+    TLegacyFamilies::SetLoaded(u"Borlex20-INVDEF"_s, {2, 3});
+    auto dataType = [] {
+        TLegacyStreamComposer c;
+        c.Obj(2102).D4(u"KF"_s).Str(u"Зерно"_s, true).I32(0).Coll(0).Obj(2150).U8(0).U8(1).U8(0).Str(u"K"_s);
+        return c.Data();
+    };
+    {
+        TLegacyRussianDataTypesScope russian;
+        TLegacyRussianDataTypesScope::Current()->insert(u"KF"_s);
+        std::unique_ptr<TSObject> root = ReadLegacyTree(dataType());
+        auto* type = dynamic_cast<TIVO_DATTYP*>(root.get());
+        ASSERT_TRUE(type);
+        EXPECT_EQ(type->IV_Name, u"Зерно"_s);
+        EXPECT_EQ(type->IV_Desc, u"KF"_s);
+        EXPECT_TRUE(type->ShortCut->Ctrl);
+    }
+    // Without the list nothing switches.
+    EXPECT_EQ(TLegacyRussianDataTypesScope::Current(), nullptr);
+    std::unique_ptr<TSObject> root = ReadLegacyTree(dataType());
+    EXPECT_NE(dynamic_cast<TIVO_DATTYP*>(root.get())->IV_Name, u"Зерно"_s);
+}
+
+TEST(LegacyMeasurementDefinitions, OptionsCompListsAndSelections)
+{
+    TLegacyStreamComposer options;
+    options.Obj(2125).Header(u"Borlex20-DTOPTIONS"_s, 1, 3).Coll(1).Obj(2124).Str(u"Set"_s).Coll(1);
+    options.Obj(2123).D4(u"KF"_s).Nil().Coll(0).Coll(0).Coll(1);
+    options.Obj(2122).Str(u"F"_s).Str(u"a+b"_s).I32(0).Coll(0);
+    options.I32(0);
+    std::unique_ptr<TSObject> root = ReadLegacyTree(options.Data());
+    auto* all = dynamic_cast<TDTO_DTOptions*>(root.get());
+    ASSERT_TRUE(all);
+    const auto* type = all->SetsOfOptions->AtAs<TDTO_SetOfOptions>(0)->SO_DTOptions->AtAs<TDTO_DatType>(0);
+    ASSERT_TRUE(type && type->Fields);
+    EXPECT_EQ(type->Fields->Count(), 0);
+    EXPECT_EQ(type->Formeln->AtAs<TDTO_CalcFormula>(0)->CF_Formula, u"a+b"_s);
+
+    TLegacyStreamComposer lists;
+    lists.Obj(2109).Header(u"Borlex20-CompListObj"_s, 1, 0).Coll(1).Obj(2108).D4(u"KF"_s).Coll(1);
+    lists.Obj(2107).Str(u"Group"_s).Coll(1).Obj(2106).Str(u"List"_s).Str(u"2001"_s).Coll(1);
+    lists.Obj(2105);
+    FieldEntry(lists, u"PH"_s);
+    lists.R48(7.5);
+    root = ReadLegacyTree(lists.Data());
+    auto* compLists = dynamic_cast<TBWO_CompListObj*>(root.get());
+    ASSERT_TRUE(compLists);
+    const auto* group = compLists->CompObj->AtAs<TBWO_DatTypListen>(0)->Listen->AtAs<TBWO_CompListGroup>(0);
+    const auto* list = group->Group->AtAs<TBWO_CompList>(0);
+    EXPECT_TRUE(list->Short.isEmpty());
+    EXPECT_TRUE(list->Formeln.isEmpty());
+    EXPECT_EQ(list->Options, 0);
+    EXPECT_EQ(list->Stand, u"2001"_s);
+    EXPECT_DOUBLE_EQ(list->CompListEntry->AtAs<TBWO_CompListEntry>(0)->Value, 7.5);
+
+    TIVO_Selector selector;
+    selector.Filter = QStringList{u"A > 1"_s, u" AND B"_s};
+    EXPECT_EQ(selector.GetFilterString(), u"A > 1 AND B"_s);
+    EXPECT_EQ(TIVO_Selector().GetFilterString(), QString());
+}
