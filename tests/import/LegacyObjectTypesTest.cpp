@@ -1,9 +1,16 @@
+#include "BorlexTestSupport.h"
 #include "TLegacyStreamComposer.h"
+
+#include "editor/masks/TW_InputMaskRegistration.h"
+#include "editor/masks/TW_InputMaskRegistrationItem.h"
+#include "editor/masks/TW_InputMaskRegistrationItems.h"
 
 #include "foundation/model/TSObject.h"
 #include "import/legacy/TLegacyFamilies.h"
 #include "import/legacy/TLegacyMeasurements.h"
 #include "import/legacy/TLegacyObjectTypes.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -308,4 +315,34 @@ TEST(LegacyMeasurementDefinitions, OptionsCompListsAndSelections)
     selector.Filter = QStringList{u"A > 1"_s, u" AND B"_s};
     EXPECT_EQ(selector.GetFilterString(), u"A > 1 AND B"_s);
     EXPECT_EQ(TIVO_Selector().GetFilterString(), QString());
+}
+
+TEST(LegacyMaskRegistration, AnOldRegistrationLoadsAndSavesAsACurrentOne)
+{
+    QTemporaryDir folder;
+    TLegacyStreamComposer c;
+    c.Obj(2083).Header(u"Borlex20-MSKREG"_s, 1, 0);
+    c.Coll(2).Obj(2073).D9(u"M1"_s).Str(u"First mask"_s).I32(gmaskt_GridData);
+    c.Obj(2073).D9(u"M2"_s).Str(u"Second"_s).I32(0);
+    c.Coll(1).Obj(2082).D9(u"BOREHOLE"_s).SList({u"M2"_s, u"M1"_s});
+    WriteFileBytes(folder.filePath(u"MSKREG.SYS"_s), c.Data());
+
+    auto registration = TW_Borlex::CreateRoot<TWClass_InputMaskRegistration>();
+    registration->LoadRegistrationFile(folder.path());
+    EXPECT_FALSE(registration->LoadFailed());
+    ASSERT_EQ(registration->RegistrationItems()->Count(), 2);
+    const TWClass_InputMaskRegistrationItem* first = registration->GetRegistrationItemByDescriptor(u"M1"_s);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->DisplayNameCLDefault(), u"First mask"_s);
+    EXPECT_EQ(first->MaskType(), gmaskt_GridData);
+    EXPECT_TRUE(registration->InputMaskListHasItem(u"BOREHOLE"_s, u"M1"_s));
+    EXPECT_EQ(registration->FindMaskLink(u"M2"_s), u"BOREHOLE"_s);
+
+    registration->SaveInputMaskRegistration(folder.path());
+    const QByteArray bytes = ReadFileBytes(folder.filePath(u"MSKREG.SYS"_s));
+    EXPECT_EQ(bytes.mid(4, 17), QByteArray("Borlex20-MSKREG") + HexBytes("02 00"));
+    auto again = TW_Borlex::CreateRoot<TWClass_InputMaskRegistration>();
+    again->LoadRegistrationFile(folder.path());
+    EXPECT_EQ(again->RegistrationItems()->Count(), 2);
+    EXPECT_TRUE(again->InputMaskListHasItem(u"BOREHOLE"_s, u"M2"_s));
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/model/TW_LegacyHandOver.h"
 #include "import/legacy/convert/TLegacyDictionaryConverter.h"
+#include "import/legacy/convert/TLegacyMaskConverter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -9,4 +10,5 @@ void RegisterLegacyConverters()
 {
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-DICSTM"_s, &ConvertLegacyDictionary);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-DICREG"_s, &ConvertLegacyDictionaryRegistration);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex20-MSKREG"_s, &ConvertLegacyInputMaskRegistration);
 }
