@@ -6,9 +6,18 @@
 #include "editor/masks/TW_InputMaskRegistrationItems.h"
 
 #include "foundation/model/TSObject.h"
+#include "foundation/model/TW_StringList.h"
 #include "import/legacy/TLegacyFamilies.h"
 #include "import/legacy/TLegacyMeasurements.h"
 #include "import/legacy/TLegacyObjectTypes.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeVar.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QTemporaryDir>
 
@@ -345,4 +354,51 @@ TEST(LegacyMaskRegistration, AnOldRegistrationLoadsAndSavesAsACurrentOne)
     again->LoadRegistrationFile(folder.path());
     EXPECT_EQ(again->RegistrationItems()->Count(), 2);
     EXPECT_TRUE(again->InputMaskListHasItem(u"BOREHOLE"_s, u"M2"_s));
+}
+
+TEST(LegacyObjectTypeConversion, OldDefinitionsLoadAndSaveAsCurrentOnes)
+{
+    QTemporaryDir folder;
+    TLegacyStreamComposer c;
+    c.Obj(2081).Header(u"Borlex20-LTPDEF"_s, 1, 0);
+    c.Coll(2).Obj(2076).D9(u"BOREHOLE"_s).Str(u"Borehole"_s).I32(4).SList({u"BHHEAD"_s}).Coll(1);
+    c.Obj(2084).D9(u"VAR1"_s).Str(u"Variable"_s).I32(3).Str(u"value"_s);
+    // A second entry of the same descriptor is left out.
+    c.Obj(2076).D9(u"BOREHOLE"_s).Str(u"Again"_s).I32(0).SList({}).Coll(0);
+    c.Coll(1).Obj(2080).D9(u"BHHEAD"_s).Str(u"General data"_s).I32(1).I32(1).U8(0).D4(u"BOH"_s);
+    c.Obj(2071).U32(2);
+    FieldEntry(c, u"LOCID"_s);
+    FieldEntry(c, u"DEPTH"_s);
+    const QString file = folder.filePath(u"LTPDEF.SYS"_s);
+    WriteFileBytes(file, c.Data());
+
+    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    definitions->LoadBorlexClassFromFile(file, true);
+    ASSERT_EQ(definitions->ObjectTypes()->Count(), 1);
+    const TWClass_ObjectType* type = definitions->FindObjectType(u"BOREHOLE"_s);
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->DisplayNameCLDefault(), u"Borehole"_s);
+    EXPECT_EQ(type->TableNames()->GetString(0), u"BHHEAD"_s);
+    const TWClass_ObjectTypeVar* var = definitions->FindObjectTypeVarByDescriptor(u"BOREHOLE"_s, u"VAR1"_s);
+    ASSERT_TRUE(var);
+    EXPECT_EQ(var->VarValue(), u"value"_s);
+    const TWClass_TableStructure* structure = definitions->TableStructureByDescriptor(u"BHHEAD"_s);
+    ASSERT_TRUE(structure);
+    EXPECT_EQ(structure->Description()->Tab_Type(), 1);
+    EXPECT_EQ(structure->Description()->Tab_InvestigationType(), u"BOH"_s);
+    ASSERT_EQ(structure->FieldDefs()->Count(), 2);
+    const TWClass_FieldDef* depth = structure->FieldDefs()->FieldDef(1);
+    EXPECT_EQ(depth->Field_Name(), u"DEPTH"_s);
+    EXPECT_EQ(depth->Field_Type(), u"N"_s);
+    EXPECT_EQ(depth->Field_Len(), 1);
+    EXPECT_EQ(depth->Field_Dec(), 2);
+    EXPECT_EQ(depth->Field_Dic(), u"DICT"_s);
+    EXPECT_EQ(depth->Field_Unit(), u"m"_s);
+
+    const QString saved = folder.filePath(u"SAVED.SYS"_s);
+    definitions->SaveBorlexClassToFile(saved);
+    EXPECT_EQ(ReadFileBytes(saved).mid(4, 17), QByteArray("Borlex20-LTPDEF") + HexBytes("02 00"));
+    auto again = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    again->LoadBorlexClassFromFile(saved, true);
+    EXPECT_TRUE(again->Compare_ClassIdenticalWith(definitions.get()));
 }

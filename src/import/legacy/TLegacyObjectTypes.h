@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/TVAL_Types.h"
 #include "import/legacy/TColl.h"
 
 #include <QString>
@@ -162,23 +163,6 @@ enum TMaskEType : uint8_t
     MEVarText = 4,
     MERadio = 5,
     MEButton = 6,
-};
-
-enum TVAL_VType : uint8_t
-{
-    VNoV = 0,
-    VPxPV = 1,
-    VRangeV = 2,
-    VStrLV = 3,
-    VRealV = 4,
-    VDictV = 5,
-    VDictComboV = 6,
-    VMemoV = 7,
-    VPxDate = 8,
-    VPxDateTime = 9,
-    VPxTime = 10,
-    VLinkV = 11,
-    VUserBtn = 12,
 };
 
 struct TMEntryParams

@@ -3,6 +3,7 @@
 #include "foundation/model/TW_LegacyHandOver.h"
 #include "import/legacy/convert/TLegacyDictionaryConverter.h"
 #include "import/legacy/convert/TLegacyMaskConverter.h"
+#include "import/legacy/convert/TLegacyObjectTypeConverter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,4 +12,5 @@ void RegisterLegacyConverters()
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-DICSTM"_s, &ConvertLegacyDictionary);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-DICREG"_s, &ConvertLegacyDictionaryRegistration);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-MSKREG"_s, &ConvertLegacyInputMaskRegistration);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex20-LTPDEF"_s, &ConvertOldObjectTypeDefinitions);
 }
