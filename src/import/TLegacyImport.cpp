@@ -1,5 +1,7 @@
 #include "import/TLegacyImport.h"
 
+#include "foundation/syslib/TW_SystemLibrarySteps.h"
+#include "import/TImportExportFilters.h"
 #include "import/legacy/TLegacyLoader.h"
 #include "import/legacy/convert/TLegacyConverters.h"
 
@@ -11,4 +13,7 @@ void RegisterLegacyImport()
     registered = true;
     RegisterStreamRecordClasses();
     RegisterLegacyConverters();
+    RegisterSystemLibraryLoader(TSystemLibraryStep::sls_ImportExportFilters,
+                                {&LoadImportExportFilters, &FreeImportExportFilters,
+                                 QString::fromUtf16(ImportExportFiltersFileName)});
 }

@@ -6,6 +6,7 @@
 #include "foundation/model/TSReader.h"
 #include "import/legacy/TColl.h"
 #include "import/legacy/TLegacyDictionaries.h"
+#include "import/legacy/TLegacyImportFilters.h"
 #include "import/legacy/TLegacyMeasurements.h"
 #include "import/legacy/TLegacyObjectTypes.h"
 
@@ -47,6 +48,7 @@ void RegisterStreamRecordClasses()
     registered = true;
     RegisterLegacyClass<TColl>("TColl", 50);
     RegisterLegacyObjectTypeClasses();
+    RegisterLegacyImportFilterClasses();
     RegisterLegacyDictionaryClasses();
     RegisterLegacyMeasurementClasses();
 }

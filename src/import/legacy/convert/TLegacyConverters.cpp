@@ -2,6 +2,7 @@
 
 #include "foundation/model/TW_LegacyHandOver.h"
 #include "import/legacy/convert/TLegacyDictionaryConverter.h"
+#include "import/legacy/convert/TLegacyFilterConverter.h"
 #include "import/legacy/convert/TLegacyMaskConverter.h"
 #include "import/legacy/convert/TLegacyObjectTypeConverter.h"
 
@@ -13,4 +14,5 @@ void RegisterLegacyConverters()
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-DICREG"_s, &ConvertLegacyDictionaryRegistration);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-MSKREG"_s, &ConvertLegacyInputMaskRegistration);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-LTPDEF"_s, &ConvertOldObjectTypeDefinitions);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex-SONFLT"_s, &ConvertLegacyDataSeqImportFilters);
 }
