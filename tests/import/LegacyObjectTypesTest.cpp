@@ -4,6 +4,21 @@
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskRegistrationItem.h"
 #include "editor/masks/TW_InputMaskRegistrationItems.h"
+#include "editor/masks/TW_Mask.h"
+#include "editor/masks/TW_MaskItem_Bevel.h"
+#include "editor/masks/TW_MaskItem_Button.h"
+#include "editor/masks/TW_MaskItem_Edit.h"
+#include "editor/masks/TW_MaskItem_EditValidDictionary.h"
+#include "editor/masks/TW_MaskItem_EditValidFloat.h"
+#include "editor/masks/TW_MaskItem_Label.h"
+#include "editor/masks/TW_MaskItem_Position.h"
+#include "editor/masks/TW_MaskItems.h"
+#include "editor/masks/TW_MaskPage.h"
+#include "editor/masks/TW_MaskPages.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TSReader.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "import/legacy/convert/TLegacyMaskConverter.h"
 
 #include "foundation/model/TSObject.h"
 #include "foundation/model/TW_StringList.h"
@@ -401,4 +416,94 @@ TEST(LegacyObjectTypeConversion, OldDefinitionsLoadAndSaveAsCurrentOnes)
     auto again = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
     again->LoadBorlexClassFromFile(saved, true);
     EXPECT_TRUE(again->Compare_ClassIdenticalWith(definitions.get()));
+}
+
+namespace LegacyObjectTypesTestDetail {
+
+QByteArray MaskForConversion(bool cyrillic)
+{
+    TLegacyStreamComposer c;
+    c.Obj(2022).Header(u"Borlex20-MASK"_s, 4, 0).D9(u"BHMASK"_s).Str(u"Borehole mask"_s).I32(0);
+    c.I32(400).I32(300).Bool(true).Str(cyrillic ? u"Скважина"_s : u"Borehole"_s, cyrillic).Coll(1);
+    c.Obj(2021).Str(u"Page 1"_s).I16(0).Coll(5);
+    auto entry = [&](uint8_t type, const QString& text, const QString& field, uint8_t validatorType,
+                     const std::function<void()>& validator, uint8_t align) {
+        c.Obj(2020)
+            .I16(10)
+            .I16(20)
+            .I16(100)
+            .I16(21)
+            .U8(type)
+            .Str(text, cyrillic)
+            .Str(field)
+            .U8(validatorType);
+        if (validator)
+            validator();
+        c.Str(u"help"_s).Str(QString()).Bool(true).Bool(false).U8(1).Bool(false).Bool(false);
+        c.U8(align).U8(1).U32(0);
+    };
+    entry(MEStatic, cyrillic ? u"Глубина"_s : u"Depth"_s, QString(), VNoV, {}, 1);
+    entry(MEFrame, QString(), QString(), VNoV, {}, 0);
+    entry(
+        MEEdit, QString(), u"DEPTH"_s, VRealV, [&] { c.Obj(1555).U8(1).U8(4).U8(0).U8(2).Bool(true); }, 0);
+    entry(
+        MEEdit, QString(), u"SOIL"_s, VDictComboV, [&] { c.Obj(1558).I32(4); }, 0);
+    entry(MEButton, u"OK"_s, QString(), VNoV, {}, 0);
+    return c.Data();
+}
+
+} // namespace LegacyObjectTypesTestDetail
+
+TEST(LegacyMaskConversion, AMajorFourMaskLoadsAndSavesAsACurrentOne)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"BHMASK.WBM"_s);
+    WriteFileBytes(file, MaskForConversion(false));
+    auto mask = TW_Borlex::CreateRoot<TWClass_Mask>();
+    mask->LoadBorlexClassFromFile(file, true);
+    EXPECT_EQ(mask->Descriptor(), u"BHMASK"_s);
+    EXPECT_EQ(mask->Width(), 400);
+    ASSERT_EQ(mask->MaskPages()->Count(), 1);
+    const TWClass_MaskItems* items = mask->MaskPages()->Page(0)->MaskItems();
+    ASSERT_EQ(items->Count(), 5);
+    const auto* label = dynamic_cast<const TWClass_MaskItem_Label*>(items->At(0)->AsBorlex());
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->LabelLocalizeStrings()->GetUIString(gstr_automatic), u"Depth"_s);
+    EXPECT_EQ(label->Position()->Left(), 10);
+    EXPECT_EQ(label->Position()->Width(), 100);
+    EXPECT_TRUE(dynamic_cast<const TWClass_MaskItem_Bevel*>(items->At(1)->AsBorlex()));
+    const auto* depth = dynamic_cast<const TWClass_MaskItem_Edit*>(items->At(2)->AsBorlex());
+    ASSERT_TRUE(depth);
+    EXPECT_EQ(depth->FieldName(), u"DEPTH"_s);
+    EXPECT_TRUE(depth->Required());
+    EXPECT_EQ(depth->ValidationType(), VRealV);
+    EXPECT_EQ(depth->EditValidFloat()->MaxPreDecimals(), 4);
+    EXPECT_TRUE(depth->EditValidFloat()->Signed());
+    const auto* soil = dynamic_cast<const TWClass_MaskItem_Edit*>(items->At(3)->AsBorlex());
+    ASSERT_TRUE(soil);
+    EXPECT_EQ(soil->ValidationType(), VDictComboV);
+    EXPECT_EQ(soil->EditValidDictionary()->DictionaryInputType(), TVKK_NoEditC);
+    EXPECT_TRUE(dynamic_cast<const TWClass_MaskItem_Button*>(items->At(4)->AsBorlex()));
+
+    const QString saved = folder.filePath(u"SAVED.WBM"_s);
+    mask->SaveBorlexClassToFile(saved);
+    EXPECT_EQ(ReadFileBytes(saved).mid(4, 15), QByteArray("Borlex20-MASK") + HexBytes("06 00"));
+    auto again = TW_Borlex::CreateRoot<TWClass_Mask>();
+    again->LoadBorlexClassFromFile(saved, true);
+    EXPECT_TRUE(again->Compare_ClassIdenticalWith(mask.get()));
+}
+
+TEST(LegacyMaskConversion, ACyrillicMaskKeepsItsTextsInRussian)
+{
+    TBorlexStream stream(MaskForConversion(true));
+    TSReader reader(stream, sfAnsi1251);
+    std::unique_ptr<TSObject> root = reader.Get();
+    ASSERT_TRUE(root);
+    auto mask = TW_Borlex::CreateRoot<TWClass_Mask>();
+    ConvertLegacyMask(*root, *mask);
+    EXPECT_EQ(mask->CaptionLocalizeStrings()->GetString(gstr_russian), u"Скважина"_s);
+    const auto* label = dynamic_cast<const TWClass_MaskItem_Label*>(
+        mask->MaskPages()->Page(0)->MaskItems()->At(0)->AsBorlex());
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->LabelLocalizeStrings()->GetString(gstr_russian), u"Глубина"_s);
 }

@@ -103,7 +103,10 @@ void TWClass_Mask::LoadBorlexClassFromStream(TBorlexStream& stream)
     if (TW_LegacyHandOver::IsLegacy(identifier, version)) {
         if (!TW_LegacyHandOver::CanConvert(identifier))
             RaiseOldFormat(Descriptor(), version);
-        TW_LegacyHandOver::Load(identifier, version, stream, *this);
+        // The masks of the Russian translation hold their texts in code page 1251.
+        const TWClass_InputMaskRegistration* registration = TWClass_InputMaskRegistration::Installed();
+        const bool cyrillic = registration && registration->FindMaskTranslationID(Descriptor()) == 22;
+        TW_LegacyHandOver::Load(identifier, version, stream, *this, cyrillic ? sfAnsi1251 : sfAnsiSystem);
         return;
     }
     TW_Borlex::LoadBorlexClassFromStream(stream);

@@ -286,6 +286,7 @@ int TMaske::CountEntryType(uint8_t entryType) const
 void TMasken::Load(TSReader& reader)
 {
     const TSTMVersion version = TLegacyFamilies::ReadHeader(reader, u"Borlex20-MASK"_s);
+    CodePage1251 = reader.StringFormat() == sfAnsi1251;
     Descriptor = reader.ReadDescriptor();
     DisplayName = reader.ReadString();
     MaskOptions = reader.ReadInt32();

@@ -223,6 +223,8 @@ public:
     bool IsScaled = false;
     QString Caption;
     std::unique_ptr<TColl> MaskPages;
+    // Whether the texts were read in code page 1251 (a mask of the Russian translation).
+    bool CodePage1251 = false;
 };
 
 class TSVO_ListEntry : public TSObject

@@ -13,6 +13,7 @@ void RegisterLegacyConverters()
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-DICSTM"_s, &ConvertLegacyDictionary);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-DICREG"_s, &ConvertLegacyDictionaryRegistration);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-MSKREG"_s, &ConvertLegacyInputMaskRegistration);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex20-MASK"_s, &ConvertLegacyMask);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-LTPDEF"_s, &ConvertOldObjectTypeDefinitions);
     TW_LegacyHandOver::RegisterConverter(u"Borlex-SONFLT"_s, &ConvertLegacyDataSeqImportFilters);
 }
