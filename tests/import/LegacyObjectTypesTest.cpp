@@ -19,6 +19,13 @@
 #include "foundation/model/TSReader.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "import/legacy/convert/TLegacyMaskConverter.h"
+#include "measurements/data/TW_ShortCut.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementInvType.h"
+#include "measurements/model/TW_MeasurementInvTypes.h"
+#include "measurements/model/TW_MeasurementParameterGroup.h"
+#include "measurements/model/TW_MeasurementParameterGroups.h"
 
 #include "foundation/model/TSObject.h"
 #include "foundation/model/TW_StringList.h"
@@ -506,4 +513,50 @@ TEST(LegacyMaskConversion, ACyrillicMaskKeepsItsTextsInRussian)
         mask->MaskPages()->Page(0)->MaskItems()->At(0)->AsBorlex());
     ASSERT_TRUE(label);
     EXPECT_EQ(label->LabelLocalizeStrings()->GetString(gstr_russian), u"Глубина"_s);
+}
+
+TEST(LegacyMeasurementConversion, AnOldDescriptionLoadsAndSavesAsACurrentOne)
+{
+    QTemporaryDir folder;
+    TLegacyStreamComposer c;
+    c.Obj(2104).Header(u"Borlex20-INVDEF"_s, 1, 3).Coll(1);
+    c.Obj(2103).D4(u"BOH"_s).Str(u"Borehole"_s).I32(0).SList({u"KF"_s});
+    c.Coll(1).Obj(2102).D4(u"KF"_s).Str(u"Grain size"_s).I32(0).Coll(1);
+    c.Obj(2101).D4(u"G1"_s).Str(u"Sieving"_s).I32(1).D9(u"KFTAB"_s).I16(2).Coll(2);
+    c.Obj(2118).Str(u"orig"_s).Str(u"mm"_s).Str(u"ext"_s).Str(u"m"_s).List({u"P=1"_s}).I32(17);
+    FieldEntry(c, u"D10"_s);
+    c.Obj(2118).Str({}).Str({}).Str({}).Str({}).List({}).I32(18);
+    FieldEntry(c, u"D60"_s);
+    c.Obj(2150).U8(1).U8(0).U8(0).Str(u"K"_s);
+    WriteFileBytes(folder.filePath(u"INVDEF.SYS"_s), c.Data());
+
+    auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    description->DESCRIPTION_LoadFromFolder(folder.path());
+    ASSERT_EQ(description->InvTypes()->Count(), 1);
+    EXPECT_EQ(description->InvTypes()->InvType(0)->DataTypes()->GetString(0), u"KF"_s);
+    TWClass_MeasurementDataType* dataType = description->DATATYPE_ROOT_FindDataType(u"KF"_s);
+    ASSERT_TRUE(dataType);
+    EXPECT_EQ(dataType->DisplayNameCLDefault(), u"Grain size"_s);
+    EXPECT_TRUE(dataType->ShortCut()->Shift());
+    EXPECT_EQ(dataType->ShortCut()->Letter(), u"K"_s);
+    ASSERT_EQ(dataType->MeasurementParameterGroups()->Count(), 1);
+    const TWClass_MeasurementParameterGroup* group = dataType->MeasurementParameterGroups()->Group(0);
+    EXPECT_EQ(group->Descriptor(), u"G1"_s);
+    ASSERT_EQ(group->ParamDefs()->Count(), 2);
+    EXPECT_EQ(group->ParamDefs()->FieldDef(0)->Field_Name(), u"D10"_s);
+    EXPECT_EQ(group->ParamDefs()->FieldDef(0)->Param_ID(), 17u);
+    EXPECT_EQ(group->ParamDefs()->FieldDef(0)->Field_Prp(), u"P=1"_s);
+
+    description->DESCRIPTION_SaveToFolder(folder.path());
+    EXPECT_EQ(ReadFileBytes(folder.filePath(u"INVDEF.SYS"_s)).mid(4, 17),
+              QByteArray("Borlex20-INVDEF") + HexBytes("02 03"));
+    auto again = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    again->DESCRIPTION_LoadFromFolder(folder.path());
+    ASSERT_TRUE(again->DATATYPE_ROOT_FindDataType(u"KF"_s));
+    EXPECT_EQ(again->DATATYPE_ROOT_FindDataType(u"KF"_s)
+                  ->MeasurementParameterGroups()
+                  ->Group(0)
+                  ->ParamDefs()
+                  ->Count(),
+              2);
 }

@@ -20,6 +20,7 @@ struct Entry
     uint8_t ThroughLo;
     const char* Owner;
     TWLegacyConverter Converter = nullptr;
+    TWLegacyReader Reader = nullptr;
 };
 
 std::vector<Entry>& Entries()
@@ -75,12 +76,14 @@ bool TW_LegacyHandOver::CanConvert(const QString& identifier)
     return entry && entry->Converter;
 }
 
-void TW_LegacyHandOver::RegisterConverter(const QString& identifier, TWLegacyConverter converter)
+void TW_LegacyHandOver::RegisterConverter(const QString& identifier, TWLegacyConverter converter,
+                                          TWLegacyReader reader)
 {
     TWLegacyHandOverDetail::Entry* entry = TWLegacyHandOverDetail::Find(identifier);
     if (!entry)
         throw EBorlexError::CreateResFmt(3208, {identifier});
     entry->Converter = converter;
+    entry->Reader = reader;
 }
 
 QString TW_LegacyHandOver::Owner(const QString& identifier)
@@ -107,7 +110,7 @@ void TW_LegacyHandOver::Load(const QString& identifier, const TSTMVersion& versi
             TWStringFormatScope format(stringFormat);
             stream.SetPosition(0);
             TSReader reader(stream, stringFormat);
-            root = reader.Get();
+            root = entry->Reader ? entry->Reader(reader) : reader.Get();
         }
         if (!root)
             TSReader::BadBlock();

@@ -5,13 +5,19 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class TBorlexStream;
 class TSObject;
 class TW_Borlex;
 
+class TSReader;
+
 // Fills a current object from the root of a legacy tree; raises EBorlexError when it cannot.
 using TWLegacyConverter = void (*)(TSObject& root, TW_Borlex& target);
+// Reads the root of a legacy tree; a family that needs more than the plain read (a list that lives
+// while its file is read) brings its own.
+using TWLegacyReader = std::unique_ptr<TSObject> (*)(TSReader& reader);
 
 // The hand-over of files of the older generation to the current classes. Each current class that
 // can meet such a file asks IsLegacy with the version in its header; a legacy file is read as a tree
@@ -26,8 +32,10 @@ public:
     static bool IsLegacy(const QString& identifier, const TSTMVersion& version);
     // Whether a converter is registered for the identifier.
     static bool CanConvert(const QString& identifier);
-    // Installs (or, with none, removes) the converter of an identifier of the hand-over table.
-    static void RegisterConverter(const QString& identifier, TWLegacyConverter converter);
+    // Installs (or, with none, removes) the converter of an identifier of the hand-over table, and
+    // the reader of its root (none: the plain read of the object stream).
+    static void RegisterConverter(const QString& identifier, TWLegacyConverter converter,
+                                  TWLegacyReader reader = nullptr);
     // Who writes the converter of an identifier that has none yet (for messages and the notes).
     static QString Owner(const QString& identifier);
 

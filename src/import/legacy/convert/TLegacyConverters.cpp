@@ -4,6 +4,7 @@
 #include "import/legacy/convert/TLegacyDictionaryConverter.h"
 #include "import/legacy/convert/TLegacyFilterConverter.h"
 #include "import/legacy/convert/TLegacyMaskConverter.h"
+#include "import/legacy/convert/TLegacyMeasurementConverter.h"
 #include "import/legacy/convert/TLegacyObjectTypeConverter.h"
 
 using namespace Qt::StringLiterals;
@@ -16,4 +17,6 @@ void RegisterLegacyConverters()
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-MASK"_s, &ConvertLegacyMask);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-LTPDEF"_s, &ConvertOldObjectTypeDefinitions);
     TW_LegacyHandOver::RegisterConverter(u"Borlex-SONFLT"_s, &ConvertLegacyDataSeqImportFilters);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex20-INVDEF"_s, &ConvertLegacyMeasurementDescription,
+                                         &ReadLegacyMeasurementDescription);
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+class TSObject;
+class TSReader;
+class TW_Borlex;
+
+// Fills a current measurement description (TWClass_MeasurementDescription) from a legacy TIVO_INV:
+// the investigation types with their data-type lists, and the data types with their short cuts,
+// parameter groups and parameters. Another root or target is a damaged file (1631).
+void ConvertLegacyMeasurementDescription(TSObject& root, TW_Borlex& target);
+// Reads a legacy measurement description with the list of Russian data types in place.
+std::unique_ptr<TSObject> ReadLegacyMeasurementDescription(TSReader& reader);
