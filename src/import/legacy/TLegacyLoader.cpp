@@ -9,6 +9,7 @@
 #include "import/legacy/TLegacyImportFilters.h"
 #include "import/legacy/TLegacyMeasurements.h"
 #include "import/legacy/TLegacyObjectTypes.h"
+#include "import/legacy/TLegacyQueries.h"
 
 #include <QFile>
 
@@ -51,4 +52,5 @@ void RegisterStreamRecordClasses()
     RegisterLegacyImportFilterClasses();
     RegisterLegacyDictionaryClasses();
     RegisterLegacyMeasurementClasses();
+    RegisterLegacyQueryClasses();
 }
