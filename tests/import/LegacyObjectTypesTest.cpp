@@ -26,6 +26,10 @@
 #include "measurements/model/TW_MeasurementInvTypes.h"
 #include "measurements/model/TW_MeasurementParameterGroup.h"
 #include "measurements/model/TW_MeasurementParameterGroups.h"
+#include "objects/TW_BorlexObject.h"
+#include "objects/TW_BorlexObjectParams.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
 
 #include "foundation/model/TSObject.h"
 #include "foundation/model/TW_StringList.h"
@@ -559,4 +563,43 @@ TEST(LegacyMeasurementConversion, AnOldDescriptionLoadsAndSavesAsACurrentOne)
                   ->ParamDefs()
                   ->Count(),
               2);
+}
+
+TEST(LegacyLocationObjectConversion, AMajorZeroObjectLoadsAndSavesAsACurrentOne)
+{
+    auto field = [](TLegacyStreamComposer& c, const QString& name, char type, int length, int counter,
+                    int options) {
+        c.Obj(2070).Str(name).Chr(type).U8(length).U8(0).U8(counter).I32(options);
+        c.Str(name).Str({}).Str({}).Str({}).Str({}).Str({});
+    };
+    TLegacyStreamComposer c;
+    c.Obj(2000).Header(u"Borlex20-LOCOBJ"_s, 0, 9).U16(0).S6(u"PRJ001"_s).I16(7);
+    c.Obj(2073).D9(u"BOREHOLE"_s).Str(u"Borehole"_s).I32(0);
+    c.Obj(2081).Header(u"Borlex20-LTPDEF"_s, 1, 0);
+    c.Coll(1).Obj(2076).D9(u"BOREHOLE"_s).Str(u"Borehole"_s).I32(4).SList({u"BHHEAD"_s}).Coll(0);
+    c.Coll(1).Obj(2080).D9(u"BHHEAD"_s).Str(u"General data"_s).I32(1).I32(1).U8(0).D4(u"BOH"_s);
+    c.Obj(2071).U32(3);
+    field(c, u"LOCID"_s, 'N', 4, 1, 3);
+    field(c, u"RECID"_s, 'N', 4, 2, 0);
+    field(c, u"LONGNAME"_s, 'C', 60, 3, 0);
+    c.Coll(2).Obj(2003).D9(u"BHHEAD"_s).Str(u"General data"_s).I32(1).I32(1).U8(0).D4(u"BOH"_s);
+    c.Coll(1).Obj(2002).Coll(2).Obj(2001).I16(0).Str(u"7"_s).Obj(2001).I16(2).Str(u"B1"_s);
+    // Data of a table the object type does not describe is left out.
+    c.Obj(2003).D9(u"GONE"_s).Str({}).I32(0).I32(2).U8(0).D4({}).Coll(0);
+
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    object->LoadFromBytes(c.Data());
+    EXPECT_EQ(object->ObjectDescriptor(), u"BOREHOLE"_s);
+    EXPECT_EQ(object->ObjectID(), 7);
+    EXPECT_EQ(object->ProjectID(), u"PRJ001"_s);
+    EXPECT_EQ(object->Params()->INVID(), u"PRJ0010007BOH000"_s);
+    ASSERT_EQ(object->TABLES_GetRecordCount(u"BHHEAD"_s), 1);
+    EXPECT_EQ(object->TABLES_FindTable(u"BHHEAD"_s)->GetRecord(0)->GetValue(2), u"B1"_s);
+    EXPECT_EQ(object->TABLES_FindTable(u"GONE"_s), nullptr);
+
+    const QByteArray saved = object->SaveToBytes();
+    auto again = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    again->LoadFromBytes(saved);
+    EXPECT_EQ(again->SaveToBytes(), saved);
+    EXPECT_EQ(again->TABLES_FindTable(u"BHHEAD"_s)->GetRecord(0)->GetValue(2), u"B1"_s);
 }

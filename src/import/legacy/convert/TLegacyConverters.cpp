@@ -3,6 +3,7 @@
 #include "foundation/model/TW_LegacyHandOver.h"
 #include "import/legacy/convert/TLegacyDictionaryConverter.h"
 #include "import/legacy/convert/TLegacyFilterConverter.h"
+#include "import/legacy/convert/TLegacyLocationObjectConverter.h"
 #include "import/legacy/convert/TLegacyMaskConverter.h"
 #include "import/legacy/convert/TLegacyMeasurementConverter.h"
 #include "import/legacy/convert/TLegacyObjectTypeConverter.h"
@@ -17,6 +18,7 @@ void RegisterLegacyConverters()
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-MASK"_s, &ConvertLegacyMask);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-LTPDEF"_s, &ConvertOldObjectTypeDefinitions);
     TW_LegacyHandOver::RegisterConverter(u"Borlex-SONFLT"_s, &ConvertLegacyDataSeqImportFilters);
+    TW_LegacyHandOver::RegisterConverter(u"Borlex20-LOCOBJ"_s, &ConvertLegacyLocationObject);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-INVDEF"_s, &ConvertLegacyMeasurementDescription,
                                          &ReadLegacyMeasurementDescription);
 }
