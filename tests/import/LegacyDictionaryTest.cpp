@@ -361,3 +361,24 @@ TEST(LegacyDictionaryConversion, WithoutAConverterTheFileIsRefusedAndKept)
     EXPECT_EQ(ReadFileBytes(file), bytes);
     EXPECT_EQ(StringFormat(), sfUnicode);
 }
+
+TEST(LegacyDocumentTrees, TheTreeReadsItsEntriesAndCountsOn)
+{
+    TLegacyStreamComposer c;
+    c.Obj(2094).Header(u"Borlex-ADCSTRUC"_s, 1, 0).Obj(2093).Count(3);
+    c.Obj(2092).U32(1).U32(0).U32(0).U8(AdcTet_Folder).Str(u"Root"_s);
+    c.Obj(2092).U32(2).U32(1).U32(5).U8(AdcTet_Document).Str(u"Report"_s);
+    c.Obj(2092).U32(7).U32(1).U32(3).U8(AdcTet_Folder).Str(u"Maps"_s);
+    c.U8(0);
+    std::unique_ptr<TSObject> root = ReadLegacyTree(c.Data());
+    auto* tree = dynamic_cast<TADCDocumentTree*>(root.get());
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->TreeEntries->GetNextID(), 8u);
+    ASSERT_TRUE(tree->GetRootEntry());
+    EXPECT_EQ(tree->GetRootEntry()->EntryName, u"Root"_s);
+    TADCSortIDTreeEntries children;
+    tree->GetSortedChildEntries(1, children);
+    ASSERT_EQ(children.Count(), 2);
+    EXPECT_EQ(children.AtAs<TADCTreeEntry>(0)->EntryName, u"Maps"_s);
+    EXPECT_EQ(TADCSortedTreeEntries().GetNextID(), 1u);
+}

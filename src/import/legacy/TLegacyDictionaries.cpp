@@ -381,8 +381,72 @@ void TWBO_DicReg::Load(TSReader& reader)
         WBO_DicTypes = std::make_unique<TColl>();
 }
 
+void TADCTreeEntry::Load(TSReader& reader)
+{
+    EntryID = reader.ReadWord32();
+    ParentID = reader.ReadWord32();
+    SortID = reader.ReadWord32();
+    EntryType = reader.ReadByte();
+    EntryName = reader.ReadString();
+}
+
+int64_t TADCSortedTreeEntries::KeyOf(const TSObject* item) const
+{
+    const auto* entry = dynamic_cast<const TADCTreeEntry*>(item);
+    return entry ? entry->EntryID : 0;
+}
+
+uint32_t TADCSortedTreeEntries::GetNextID() const
+{
+    if (Count() == 0)
+        return 1;
+    return static_cast<uint32_t>(KeyOf(At(Count() - 1))) + 1;
+}
+
+TADCSortIDTreeEntries::~TADCSortIDTreeEntries()
+{
+    for (auto& item : FItems)
+        (void)item.release();
+}
+
+int64_t TADCSortIDTreeEntries::KeyOf(const TSObject* item) const
+{
+    const auto* entry = dynamic_cast<const TADCTreeEntry*>(item);
+    return entry ? entry->SortID : 0;
+}
+
+TADCDocumentTree::TADCDocumentTree() : TreeEntries(std::make_unique<TADCSortedTreeEntries>()) {}
+
+void TADCDocumentTree::Load(TSReader& reader)
+{
+    TLegacyFamilies::ReadHeader(reader, u"Borlex-ADCSTRUC"_s);
+    TreeEntries = LegacyGetAs<TADCSortedTreeEntries>(reader);
+    if (!TreeEntries)
+        TreeEntries = std::make_unique<TADCSortedTreeEntries>();
+}
+
+TADCTreeEntry* TADCDocumentTree::GetRootEntry() const
+{
+    int index = 0;
+    if (!TreeEntries->Search(1, index))
+        return nullptr;
+    return TreeEntries->AtAs<TADCTreeEntry>(index);
+}
+
+void TADCDocumentTree::GetSortedChildEntries(uint32_t parentId, TADCSortIDTreeEntries& children) const
+{
+    for (int i = 0; i < TreeEntries->Count(); ++i) {
+        auto* entry = TreeEntries->AtAs<TADCTreeEntry>(i);
+        if (entry && entry->ParentID == parentId)
+            children.Insert(std::unique_ptr<TSObject>(entry));
+    }
+}
+
 void RegisterLegacyDictionaryClasses()
 {
+    RegisterLegacyClass<TADCTreeEntry>("TADCTreeEntry", 2092);
+    RegisterLegacyClass<TADCSortedTreeEntries>("TADCSortedTreeEntries", 2093);
+    RegisterLegacyClass<TADCDocumentTree>("TADCDocumentTree", 2094);
     RegisterLegacyClass<TWBO_CItem>("TWBO_CItem", 2040);
     RegisterLegacyClass<TWBO_LItem>("TWBO_LItem", 2041);
     RegisterLegacyClass<TWBO_CodeC>("TWBO_CodeC", 2042);

@@ -236,4 +236,56 @@ public:
     std::unique_ptr<TColl> WBO_DicTypes;
 };
 
+// The folder trees of the document archive ("Borlex-ADCSTRUC", root TADCDocumentTree). Read only:
+// their converter belongs to the document archive.
+
+enum TADC_TreeEntryType : uint8_t
+{
+    AdcTet_Unknown = 0,
+    AdcTet_Folder = 1,
+    AdcTet_Document = 2,
+    AdcTet_Database = 3,
+    AdcTet_Project = 4,
+    AdcTet_Location = 5,
+    AdcTet_InvId = 6,
+};
+
+class TADCTreeEntry : public TSObject
+{
+public:
+    void Load(TSReader& reader) override;
+    uint32_t EntryID = 0;
+    uint32_t ParentID = 0;
+    uint32_t SortID = 0;
+    uint8_t EntryType = AdcTet_Unknown;
+    QString EntryName;
+};
+
+class TADCSortedTreeEntries : public TSortedColl
+{
+public:
+    int64_t KeyOf(const TSObject* item) const override;
+    // 1 for an empty tree, else the id of the last entry plus 1.
+    uint32_t GetNextID() const;
+};
+
+// In memory only: entries ordered by SortID; they stay owned by the tree.
+class TADCSortIDTreeEntries : public TSortedColl
+{
+public:
+    TADCSortIDTreeEntries() : TSortedColl(true) {}
+    ~TADCSortIDTreeEntries() override;
+    int64_t KeyOf(const TSObject* item) const override;
+};
+
+class TADCDocumentTree : public TSObject
+{
+public:
+    TADCDocumentTree();
+    void Load(TSReader& reader) override;
+    TADCTreeEntry* GetRootEntry() const;
+    void GetSortedChildEntries(uint32_t parentId, TADCSortIDTreeEntries& children) const;
+    std::unique_ptr<TADCSortedTreeEntries> TreeEntries;
+};
+
 void RegisterLegacyDictionaryClasses();
