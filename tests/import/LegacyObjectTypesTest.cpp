@@ -20,6 +20,12 @@
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "import/legacy/convert/TLegacyMaskConverter.h"
 #include "measurements/data/TW_ShortCut.h"
+#include "measurements/model/TW_CompList.h"
+#include "measurements/model/TW_CompListCollection.h"
+#include "measurements/model/TW_CompListDatTyp.h"
+#include "measurements/model/TW_CompListField.h"
+#include "measurements/model/TW_CompListGroup.h"
+#include "measurements/model/TW_CompListGroups.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvType.h"
@@ -602,4 +608,32 @@ TEST(LegacyLocationObjectConversion, AMajorZeroObjectLoadsAndSavesAsACurrentOne)
     again->LoadFromBytes(saved);
     EXPECT_EQ(again->SaveToBytes(), saved);
     EXPECT_EQ(again->TABLES_FindTable(u"BHHEAD"_s)->GetRecord(0)->GetValue(2), u"B1"_s);
+}
+
+TEST(LegacyCompListConversion, OldComparisonListsLoadWithEveryField)
+{
+    QTemporaryDir folder;
+    TLegacyStreamComposer c;
+    c.Obj(2109).Header(u"Borlex20-CompListObj"_s, 1, 2).Coll(1).Obj(2108).D4(u"WAN"_s).Coll(1);
+    c.Obj(2107).Str(u"Drinking water"_s).Str(u"DW"_s).Coll(1);
+    c.Obj(2106).Str(u"Class I"_s).Str(u"I"_s).Str(u"2001"_s).Coll(1);
+    c.Obj(2105);
+    FieldEntry(c, u"NO3"_s);
+    c.R48(50).List({u"f1"_s}).I32(3).Str(u"x"_s);
+    c.List({}).I32(0);
+    c.List({u"g"_s}).I32(1);
+    c.I32(2);
+    const QString file = folder.filePath(u"COMPLIST.SYS"_s);
+    WriteFileBytes(file, c.Data());
+    auto lists = TW_Borlex::CreateRoot<TWClass_CompListCollection>();
+    lists->LoadBorlexClassFromFile(file, true);
+    ASSERT_EQ(lists->Count(), 1);
+    EXPECT_EQ(lists->DatTyp(0)->DatTyp(), u"WAN"_s);
+    const TWClass_CompListGroup* group = lists->DatTyp(0)->Groups()->GROUP_Get(u"Drinking water"_s);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->Short(), u"DW"_s);
+    const TWClass_CompListField* no3 = group->COMPLIST_Get(u"Class I"_s)->FIELD_Get(u"NO3"_s);
+    ASSERT_TRUE(no3);
+    EXPECT_DOUBLE_EQ(no3->Value(), 50.0);
+    EXPECT_EQ(no3->Field()->Field_Unit(), u"m"_s);
 }

@@ -6,6 +6,14 @@
 #include "import/legacy/TLegacyObjectTypes.h"
 #include "import/legacy/convert/TLegacyObjectTypeConverter.h"
 #include "measurements/data/TW_ShortCut.h"
+#include "measurements/model/TW_CompList.h"
+#include "measurements/model/TW_CompListCollection.h"
+#include "measurements/model/TW_CompListDatTyp.h"
+#include "measurements/model/TW_CompListField.h"
+#include "measurements/model/TW_CompListFields.h"
+#include "measurements/model/TW_CompListGroup.h"
+#include "measurements/model/TW_CompListGroups.h"
+#include "measurements/model/TW_CompLists.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
@@ -82,6 +90,69 @@ void ConvertLegacyMeasurementDescription(TSObject& root, TW_Borlex& target)
         for (int g = 0; legacy->STF_GRPS && g < legacy->STF_GRPS->Count(); ++g) {
             if (const auto* group = legacy->STF_GRPS->AtAs<TIVO_STFGRP>(g))
                 TLegacyMeasurementConverterDetail::ConvertGroup(*group, *dataType);
+        }
+    }
+}
+
+namespace TLegacyMeasurementConverterDetail {
+
+void AddLines(TWClass_StringList& list, const QStringList& lines)
+{
+    for (const QString& line : lines)
+        list.AddString(line);
+}
+
+void ConvertCompList(const TBWO_CompList& legacy, TWClass_CompList& list)
+{
+    list.SetListName(legacy.ListName);
+    list.SetShort(legacy.Short);
+    list.SetStand(legacy.Stand);
+    list.SetOptions(static_cast<uint32_t>(legacy.Options));
+    AddLines(*list.Formeln_Unused(), legacy.Formeln);
+    for (int i = 0; legacy.CompListEntry && i < legacy.CompListEntry->Count(); ++i) {
+        const auto* entry = legacy.CompListEntry->AtAs<TBWO_CompListEntry>(i);
+        if (!entry)
+            continue;
+        auto* field = list.CompListFields()->AddClassToCollection<TWClass_CompListField>();
+        if (entry->Field)
+            ConvertLegacyFieldEntry(*entry->Field, *field->Field());
+        field->SetValue(entry->Value);
+        field->SetOptions(entry->Options);
+        AddLines(*field->Faktoren_Unused(), entry->Faktoren);
+        field->SetFormula_Unused(entry->Formula);
+    }
+}
+
+} // namespace TLegacyMeasurementConverterDetail
+
+void ConvertLegacyCompLists(TSObject& root, TW_Borlex& target)
+{
+    using namespace TLegacyMeasurementConverterDetail;
+    auto* legacy = dynamic_cast<TBWO_CompListObj*>(&root);
+    auto* collection = dynamic_cast<TWClass_CompListCollection*>(&target);
+    if (!legacy || !collection)
+        TSReader::BadBlock();
+    collection->FreeAll();
+    for (int d = 0; legacy->CompObj && d < legacy->CompObj->Count(); ++d) {
+        const auto* lists = legacy->CompObj->AtAs<TBWO_DatTypListen>(d);
+        if (!lists)
+            continue;
+        auto* dataType = collection->AddClassToCollection<TWClass_CompListDatTyp>();
+        dataType->SetDatTyp(lists->DatTyp);
+        dataType->SetOptions(static_cast<uint32_t>(lists->Options));
+        for (int g = 0; lists->Listen && g < lists->Listen->Count(); ++g) {
+            const auto* legacyGroup = lists->Listen->AtAs<TBWO_CompListGroup>(g);
+            if (!legacyGroup)
+                continue;
+            auto* group = dataType->Groups()->AddClassToCollection<TWClass_CompListGroup>();
+            group->SetGroupName(legacyGroup->GroupName);
+            group->SetShort(legacyGroup->Short);
+            group->SetOptions(static_cast<uint32_t>(legacyGroup->Options));
+            AddLines(*group->Formeln_Unused(), legacyGroup->Formeln);
+            for (int l = 0; legacyGroup->Group && l < legacyGroup->Group->Count(); ++l) {
+                if (const auto* list = legacyGroup->Group->AtAs<TBWO_CompList>(l))
+                    ConvertCompList(*list, *group->CompLists()->AddClassToCollection<TWClass_CompList>());
+            }
         }
     }
 }

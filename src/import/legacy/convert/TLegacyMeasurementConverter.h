@@ -12,3 +12,8 @@ class TW_Borlex;
 void ConvertLegacyMeasurementDescription(TSObject& root, TW_Borlex& target);
 // Reads a legacy measurement description with the list of Russian data types in place.
 std::unique_ptr<TSObject> ReadLegacyMeasurementDescription(TSReader& reader);
+
+// Fills a current comparison-list file (TWClass_CompListCollection) from a legacy TBWO_CompListObj:
+// per data type its groups, lists and limit fields with every field of the old records. Another root
+// or target is a damaged file (1631).
+void ConvertLegacyCompLists(TSObject& root, TW_Borlex& target);
