@@ -6,6 +6,7 @@
 #include "foundation/model/TSReader.h"
 #include "import/legacy/TColl.h"
 #include "import/legacy/TLegacyDictionaries.h"
+#include "import/legacy/TLegacyDrawing.h"
 #include "import/legacy/TLegacyImportFilters.h"
 #include "import/legacy/TLegacyMeasurements.h"
 #include "import/legacy/TLegacyObjectTypes.h"
@@ -53,4 +54,5 @@ void RegisterStreamRecordClasses()
     RegisterLegacyDictionaryClasses();
     RegisterLegacyMeasurementClasses();
     RegisterLegacyQueryClasses();
+    RegisterLegacyDrawingClasses();
 }

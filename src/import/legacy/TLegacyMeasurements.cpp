@@ -31,12 +31,6 @@ uint8_t CompListMinor()
     return TLegacyFamilies::LoadedMinor(u"Borlex20-CompListObj"_s);
 }
 
-std::unique_ptr<TColl> CollOrNew(TSReader& reader)
-{
-    std::unique_ptr<TColl> coll = LegacyGetAs<TColl>(reader);
-    return coll ? std::move(coll) : std::make_unique<TColl>();
-}
-
 // The rest of a data type is Cyrillic when its descriptor is in the list of Russian data types.
 uint8_t DataTypeFormat(const TSReader& reader, const QString& descriptor)
 {
@@ -106,7 +100,7 @@ void TIVO_STFGRP::Load(TSReader& reader)
     TIVO_GenericDes::Load(reader);
     STF_Tab = reader.ReadDescriptor();
     STF_CNT = reader.ReadInt16();
-    std::unique_ptr<TColl> fields = CollOrNew(reader);
+    std::unique_ptr<TColl> fields = LegacyGetOrNew<TColl>(reader);
     if (InvDefMinor() >= 1) {
         STF_Fields = std::move(fields);
         return;
@@ -127,7 +121,7 @@ void TIVO_DATTYP::Load(TSReader& reader)
     TWReaderStringFormatScope format(reader, DataTypeFormat(reader, IV_Desc));
     IV_Name = reader.ReadString();
     IV_Options = reader.ReadInt32();
-    STF_GRPS = CollOrNew(reader);
+    STF_GRPS = LegacyGetOrNew<TColl>(reader);
     if (InvDefMinor() >= 3)
         ShortCut = LegacyGetAs<TBAO_ShortCut>(reader);
     else
@@ -139,7 +133,7 @@ void TIVO_INV::Load(TSReader& reader)
     TLegacyFamilies::ReadHeader(reader, u"Borlex20-INVDEF"_s);
     {
         TWReaderStringFormatScope format(reader, sfAnsiDetect);
-        INV_InvTypes = CollOrNew(reader);
+        INV_InvTypes = LegacyGetOrNew<TColl>(reader);
     }
     std::set<QString>* russian = RussianList();
     const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
@@ -150,7 +144,7 @@ void TIVO_INV::Load(TSReader& reader)
                 russian->insert(type->DatTypes.cbegin(), type->DatTypes.cend());
         }
     }
-    INV_DatTypes = CollOrNew(reader);
+    INV_DatTypes = LegacyGetOrNew<TColl>(reader);
 }
 
 void TIVO_Selector::Load(TSReader& reader)
@@ -168,7 +162,7 @@ void TIVO_Selector::Load(TSReader& reader)
 void TIVO_DatSelection::Load(TSReader& reader)
 {
     TIVO_GenericDes::Load(reader);
-    Selectors = CollOrNew(reader);
+    Selectors = LegacyGetOrNew<TColl>(reader);
 }
 
 void TIVO_Selections::Load(TSReader& reader)
@@ -190,13 +184,13 @@ void TIVO_Methode::Load(TSReader& reader)
 void TIVO_DatTypMethoden::Load(TSReader& reader)
 {
     DatTypDesc = reader.ReadShortDescriptor();
-    DTMethoden = CollOrNew(reader);
+    DTMethoden = LegacyGetOrNew<TColl>(reader);
 }
 
 void TIVO_Methoden::Load(TSReader& reader)
 {
     TLegacyFamilies::ReadHeader(reader, u"Borlex20-Methoden"_s);
-    Methoden = CollOrNew(reader);
+    Methoden = LegacyGetOrNew<TColl>(reader);
 }
 
 void TDTO_FieldList::Load(TSReader& reader)
@@ -241,24 +235,24 @@ void TDTO_DatType::Load(TSReader& reader)
     IV_Desc = reader.ReadShortDescriptor();
     TWReaderStringFormatScope format(reader, DataTypeFormat(reader, IV_Desc));
     const uint8_t minor = OptionsMinor();
-    Fields = minor >= 1 ? CollOrNew(reader) : std::make_unique<TColl>();
-    Filters = CollOrNew(reader);
-    Colors = CollOrNew(reader);
-    Formeln = CollOrNew(reader);
-    Plausibs = minor >= 2 ? CollOrNew(reader) : std::make_unique<TColl>();
+    Fields = minor >= 1 ? LegacyGetOrNew<TColl>(reader) : std::make_unique<TColl>();
+    Filters = LegacyGetOrNew<TColl>(reader);
+    Colors = LegacyGetOrNew<TColl>(reader);
+    Formeln = LegacyGetOrNew<TColl>(reader);
+    Plausibs = minor >= 2 ? LegacyGetOrNew<TColl>(reader) : std::make_unique<TColl>();
 }
 
 void TDTO_SetOfOptions::Load(TSReader& reader)
 {
     SO_Name = reader.ReadString();
-    SO_DTOptions = CollOrNew(reader);
+    SO_DTOptions = LegacyGetOrNew<TColl>(reader);
     SO_Options = reader.ReadInt32();
 }
 
 void TDTO_DTOptions::Load(TSReader& reader)
 {
     TLegacyFamilies::ReadHeader(reader, u"Borlex20-DTOPTIONS"_s);
-    SetsOfOptions = CollOrNew(reader);
+    SetsOfOptions = LegacyGetOrNew<TColl>(reader);
 }
 
 void TBWO_CompListEntry::Load(TSReader& reader)
@@ -279,7 +273,7 @@ void TBWO_CompList::Load(TSReader& reader)
     if (CompListMinor() >= 1)
         Short = reader.ReadString();
     Stand = reader.ReadString();
-    CompListEntry = CollOrNew(reader);
+    CompListEntry = LegacyGetOrNew<TColl>(reader);
     if (CompListMinor() >= 1) {
         Formeln = reader.ReadUSStrColl();
         Options = reader.ReadInt32();
@@ -291,7 +285,7 @@ void TBWO_CompListGroup::Load(TSReader& reader)
     GroupName = reader.ReadString();
     if (CompListMinor() >= 1)
         Short = reader.ReadString();
-    Group = CollOrNew(reader);
+    Group = LegacyGetOrNew<TColl>(reader);
     if (CompListMinor() >= 1) {
         Formeln = reader.ReadUSStrColl();
         Options = reader.ReadInt32();
@@ -301,7 +295,7 @@ void TBWO_CompListGroup::Load(TSReader& reader)
 void TBWO_DatTypListen::Load(TSReader& reader)
 {
     DatTyp = reader.ReadShortDescriptor();
-    Listen = CollOrNew(reader);
+    Listen = LegacyGetOrNew<TColl>(reader);
     if (CompListMinor() >= 1)
         Options = reader.ReadInt32();
 }
@@ -309,7 +303,7 @@ void TBWO_DatTypListen::Load(TSReader& reader)
 void TBWO_CompListObj::Load(TSReader& reader)
 {
     TLegacyFamilies::ReadHeader(reader, u"Borlex20-CompListObj"_s);
-    CompObj = CollOrNew(reader);
+    CompObj = LegacyGetOrNew<TColl>(reader);
 }
 
 void TSVO_InvID::Load(TSReader& reader)

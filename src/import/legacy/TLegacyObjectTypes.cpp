@@ -99,7 +99,7 @@ void TLTO_LocType::Load(TSReader& reader)
     }
     LTypeOptions = reader.ReadInt32();
     LocTables = reader.ReadStrColl();
-    LocVars = TLegacyObjectTypesDetail::GetOrNew<TColl>(reader);
+    LocVars = LegacyGetOrNew<TColl>(reader);
 }
 
 void TLTO_LocStrs::Load(TSReader& reader)
@@ -112,14 +112,14 @@ void TLTO_LocStrs::Load(TSReader& reader)
     LocStrInv = reader.ReadShortDescriptor();
     DisplayName = Ext_AnsiToText(displayName, LocStrTrc == 22);
     TWReaderStringFormatScope format(reader, LegacyFormatOfTrace(LocStrTrc));
-    LocStrDes = TLegacyObjectTypesDetail::GetOrNew<TLTO_StrEntrys>(reader);
+    LocStrDes = LegacyGetOrNew<TLTO_StrEntrys>(reader);
 }
 
 void TLTO_LTP::Load(TSReader& reader)
 {
     TLegacyFamilies::ReadHeader(reader, u"Borlex20-LTPDEF"_s);
-    LTP_LocTypes = TLegacyObjectTypesDetail::GetOrNew<TColl>(reader);
-    LTP_LocTabTy = TLegacyObjectTypesDetail::GetOrNew<TColl>(reader);
+    LTP_LocTypes = LegacyGetOrNew<TColl>(reader);
+    LTP_LocTabTy = LegacyGetOrNew<TColl>(reader);
 }
 
 TLTO_LocStrs* TLTO_LTP::LTPTableStructureByType(int32_t kind) const
@@ -151,9 +151,9 @@ void TLTO_MaskReg::Load(TSReader& reader)
     TLegacyFamilies::ReadHeader(reader, u"Borlex20-MSKREG"_s);
     {
         TWReaderStringFormatScope format(reader, sfAnsiDetect);
-        LTP_MaskTypes = TLegacyObjectTypesDetail::GetOrNew<TColl>(reader);
+        LTP_MaskTypes = LegacyGetOrNew<TColl>(reader);
     }
-    LTP_MaskList = TLegacyObjectTypesDetail::GetOrNew<TColl>(reader);
+    LTP_MaskList = LegacyGetOrNew<TColl>(reader);
 }
 
 void TVAL_PictureValid::Load(TSReader& reader)
@@ -255,7 +255,7 @@ void TMaske::Load(TSReader& reader)
 {
     Name = reader.ReadString();
     DummyIntB16 = reader.ReadInt16();
-    MaskItems = TLegacyObjectTypesDetail::GetOrNew<TColl>(reader);
+    MaskItems = LegacyGetOrNew<TColl>(reader);
     if (TLegacyObjectTypesDetail::MaskMajor() >= 2)
         return;
     // The oldest masks had plain texts; they are static texts without a border.
@@ -300,7 +300,7 @@ void TMasken::Load(TSReader& reader)
         IsScaled = false;
     }
     Caption = reader.ReadString();
-    MaskPages = TLegacyObjectTypesDetail::GetOrNew<TColl>(reader);
+    MaskPages = LegacyGetOrNew<TColl>(reader);
     if (IsScaled)
         return;
     for (int p = 0; p < MaskPages->Count(); ++p) {
@@ -321,7 +321,7 @@ void TSVO_ListEntry::Load(TSReader& reader)
 
 void TSVO_Liste::Load(TSReader& reader)
 {
-    Data = TLegacyObjectTypesDetail::GetOrNew<TColl>(reader);
+    Data = LegacyGetOrNew<TColl>(reader);
 }
 
 void TSVO_ListData::Load(TSReader& reader)
@@ -332,7 +332,7 @@ void TSVO_ListData::Load(TSReader& reader)
     LocStrTyp = reader.ReadInt32();
     LocStrTrc = reader.ReadByte();
     LocStrInv = reader.ReadShortDescriptor();
-    TabData = TLegacyObjectTypesDetail::GetOrNew<TColl>(reader);
+    TabData = LegacyGetOrNew<TColl>(reader);
 }
 
 void TSVO_LOCOBJ::Load(TSReader& reader)
@@ -358,7 +358,7 @@ void TSVO_LOCOBJ::Load(TSReader& reader)
     }
     {
         TWReaderStringFormatScope format(reader, LegacyFormatOfTrace(trace));
-        AllTables = TLegacyObjectTypesDetail::GetOrNew<TColl>(reader);
+        AllTables = LegacyGetOrNew<TColl>(reader);
     }
     LoadedINVID = PrjIDCreate + u"%1"_s.arg(LOCID, 4, 10, QChar(u'0')) + investigationType + u"000"_s;
     ImperialUnits = (LocOptions & 1) != 0;

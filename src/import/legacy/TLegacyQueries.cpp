@@ -51,7 +51,7 @@ TSVQ_ObjColl::TSVQ_ObjColl() : Objekte(std::make_unique<TColl>()) {}
 
 void TSVQ_ObjColl::Load(TSReader& reader)
 {
-    Objekte = GetOrNew<TColl>(reader);
+    Objekte = LegacyGetOrNew<TColl>(reader);
 }
 
 void TSVQ_SearchDef::Load(TSReader& reader)
@@ -156,25 +156,25 @@ void TSVQ_Classification::Load(TSReader& reader)
     const uint8_t major = TLegacyFamilies::ReadHeader(reader, u"Borlex-WLQOBJECT"_s).VHi;
     Descriptor = reader.ReadDescriptor();
     SignDesc = reader.ReadDescriptor();
-    CLClausels = GetOrNew<TSVQ_Clausels>(reader);
-    CLLayers = GetOrNew<TSVQ_Layers>(reader);
-    CLKlassen = major >= 4 ? GetOrNew<TSVQ_Klassen>(reader) : ReadMovedCollection<TSVQ_Klassen>(reader);
+    CLClausels = LegacyGetOrNew<TSVQ_Clausels>(reader);
+    CLLayers = LegacyGetOrNew<TSVQ_Layers>(reader);
+    CLKlassen = major >= 4 ? LegacyGetOrNew<TSVQ_Klassen>(reader) : ReadMovedCollection<TSVQ_Klassen>(reader);
     if (major >= 2) {
         GUDicDesc = reader.ReadDescriptor();
         ModiTimeStamp = reader.ReadDouble();
     }
     if (major >= 3) {
-        CLPakete = GetOrNew<TSVQ_Pakete>(reader);
+        CLPakete = LegacyGetOrNew<TSVQ_Pakete>(reader);
         CLGenerals =
-            major >= 4 ? GetOrNew<TSVQ_Generals>(reader) : ReadMovedCollection<TSVQ_Generals>(reader);
+            major >= 4 ? LegacyGetOrNew<TSVQ_Generals>(reader) : ReadMovedCollection<TSVQ_Generals>(reader);
     } else {
         CLPakete = std::make_unique<TSVQ_Pakete>();
         CLGenerals = std::make_unique<TSVQ_Generals>();
     }
     if (major >= 5) {
-        CLFolgen = GetOrNew<TSVQ_Folgen>(reader);
-        CLAbfolgen = GetOrNew<TSVQ_Abfolgen>(reader);
-        CLCalculations = GetOrNew<TSVQ_Calculations>(reader);
+        CLFolgen = LegacyGetOrNew<TSVQ_Folgen>(reader);
+        CLAbfolgen = LegacyGetOrNew<TSVQ_Abfolgen>(reader);
+        CLCalculations = LegacyGetOrNew<TSVQ_Calculations>(reader);
     } else {
         CLFolgen = std::make_unique<TSVQ_Folgen>();
         CLAbfolgen = std::make_unique<TSVQ_Abfolgen>();
@@ -221,7 +221,7 @@ void TWQ_AndClausel::Load(TSReader& reader)
 
 void TWQ_OrClausel::Load(TSReader& reader)
 {
-    AndClausels = GetOrNew<TColl>(reader);
+    AndClausels = LegacyGetOrNew<TColl>(reader);
 }
 
 void TWQ_VisualField::Load(TSReader& reader)
@@ -238,8 +238,8 @@ void TWQ_Abfrage::Load(TSReader& reader)
 {
     QName = reader.ReadString();
     QType = reader.ReadString();
-    Where = GetOrNew<TColl>(reader);
-    VisFields = GetOrNew<TColl>(reader);
+    Where = LegacyGetOrNew<TColl>(reader);
+    VisFields = LegacyGetOrNew<TColl>(reader);
     UseAlternateSQL = reader.ReadByte() != 0;
     AlternateSQL = reader.ReadString();
 }
@@ -255,17 +255,17 @@ void TWQ_ObjQuery::Load(TSReader& reader)
     ObjQueryType = reader.ReadByte();
     ObjQueryArt = reader.ReadByte();
     ShowValues = reader.ReadByte() != 0;
-    TeilAbfragen = GetOrNew<TColl>(reader);
+    TeilAbfragen = LegacyGetOrNew<TColl>(reader);
     if (ObjQueryType == lqt_Group) {
-        QueryPrjList = GetOrNew<TColl>(reader);
-        QueryObjList = GetOrNew<TColl>(reader);
+        QueryPrjList = LegacyGetOrNew<TColl>(reader);
+        QueryObjList = LegacyGetOrNew<TColl>(reader);
     } else {
         QueryPrjList = std::make_unique<TColl>();
         QueryObjList = std::make_unique<TColl>();
     }
     if (major >= 2) {
         TeilQuerySortO = reader.ReadByte();
-        Selections = GetOrNew<TIVO_Selections>(reader);
+        Selections = LegacyGetOrNew<TIVO_Selections>(reader);
     } else {
         TeilQuerySortO = 0;
         Selections = std::make_unique<TIVO_Selections>();

@@ -19,6 +19,13 @@ template <class T> std::unique_ptr<T> LegacyGetAs(TSReader& reader)
     return std::unique_ptr<T>(typed);
 }
 
+// A nested object of class T; none in the stream gives a new empty one.
+template <class T> std::unique_ptr<T> LegacyGetOrNew(TSReader& reader)
+{
+    std::unique_ptr<T> object = LegacyGetAs<T>(reader);
+    return object ? std::move(object) : std::make_unique<T>();
+}
+
 // The string format of a text of a trace (language): code page 1251 for the Russian trace 22.
 inline uint8_t LegacyFormatOfTrace(int trace)
 {
