@@ -48,6 +48,7 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypeVar.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/objecttypes/TW_SystemLibraryLoader.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
@@ -636,4 +637,40 @@ TEST(LegacyCompListConversion, OldComparisonListsLoadWithEveryField)
     ASSERT_TRUE(no3);
     EXPECT_DOUBLE_EQ(no3->Value(), 50.0);
     EXPECT_EQ(no3->Field()->Field_Unit(), u"m"_s);
+}
+
+TEST(LegacyMeasurementConversion, DataTypesOfARussianInvestigationTypeReadTheirTextsInCyrillic)
+{
+    QTemporaryDir folder;
+    auto field = [](TLegacyStreamComposer& c, const QString& name, int counter, int options) {
+        c.Obj(2070).Str(name).Chr('N').U8(4).U8(0).U8(counter).I32(options);
+        for (int i = 0; i < 6; ++i)
+            c.Str(i == 0 ? name : QString());
+    };
+    TLegacyStreamComposer ltp;
+    ltp.Obj(2081).Header(u"Borlex20-LTPDEF"_s, 1, 0);
+    ltp.Coll(1).Obj(2076).D9(u"RUSOBJ"_s).Str(u"Object"_s).I32(4).SList({u"RUSHEAD"_s}).Coll(0);
+    ltp.Coll(1).Obj(2080).D9(u"RUSHEAD"_s).Str(u"Head"_s).I32(1).I32(1).U8(22).D4(u"RUS"_s);
+    ltp.Obj(2071).U32(2);
+    field(ltp, u"LOCID"_s, 1, 3);
+    field(ltp, u"RECID"_s, 2, 0);
+    WriteFileBytes(folder.filePath(u"LTPDEF.SYS"_s), ltp.Data());
+    LoadSystemObjectTypeDefinitions(folder.path());
+    ASSERT_TRUE(SystemObjectTypeDefinitions());
+    ASSERT_EQ(SystemObjectTypeDefinitions()->FindInvTypeTranslationID(u"RUS"_s), 22);
+
+    TLegacyStreamComposer inv;
+    inv.Obj(2104).Header(u"Borlex20-INVDEF"_s, 1, 3).Coll(1);
+    inv.Obj(2103).D4(u"RUS"_s).Str(u"Investigation"_s).I32(0).SList({u"KF"_s});
+    inv.Coll(2).Obj(2102).D4(u"KF"_s).Str(u"Зерно"_s, true).I32(0).Coll(0).Nil();
+    inv.Obj(2102).D4(u"XY"_s).Str(u"Grüße"_s).I32(0).Coll(0).Nil();
+    WriteFileBytes(folder.filePath(u"INVDEF.SYS"_s), inv.Data());
+    auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    description->DESCRIPTION_LoadFromFolder(folder.path());
+    FreeSystemObjectTypeDefinitions();
+    ASSERT_TRUE(description->DATATYPE_ROOT_FindDataType(u"KF"_s));
+    EXPECT_EQ(description->DATATYPE_ROOT_FindDataType(u"KF"_s)->DisplayNameCLDefault(), u"Зерно"_s);
+    // A data type of no Russian investigation type keeps the system code page.
+    ASSERT_TRUE(description->DATATYPE_ROOT_FindDataType(u"XY"_s));
+    EXPECT_EQ(description->DATATYPE_ROOT_FindDataType(u"XY"_s)->DisplayNameCLDefault(), u"Grüße"_s);
 }
