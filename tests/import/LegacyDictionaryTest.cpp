@@ -382,3 +382,39 @@ TEST(LegacyDocumentTrees, TheTreeReadsItsEntriesAndCountsOn)
     EXPECT_EQ(children.AtAs<TADCTreeEntry>(0)->EntryName, u"Maps"_s);
     EXPECT_EQ(TADCSortedTreeEntries().GetNextID(), 1u);
 }
+
+TEST(LegacyDictionaryConversion, ADeepOrCircularTreeIsRefusedOrCutWithoutCrashing)
+{
+    auto dictionary = [](int depth, bool circle) {
+        TLegacyStreamComposer c;
+        c.Obj(2049).Header(u"Borlex20-DICSTM"_s, 1, 2).D9(u"DEEP"_s).Str(u"Deep"_s).I32(0).I16(7).S16(u";"_s);
+        c.Obj(2042).Count(0).U8(0).Obj(2043).Count(0).U8(0);
+        for (int i = 0; i < 32; ++i)
+            c.Nil();
+        c.Coll(0).Obj(2048).Count(0).U8(0).Coll(0).SList({});
+        c.Obj(2057).Obj(2056).Count(depth);
+        for (int i = 1; i <= depth; ++i) {
+            const uint32_t parent = circle && i == 2 ? 3 : uint32_t(i - 1);
+            c.Obj(2055).U32(i).U32(parent).U32(0).U8(DicTet_Class).U16(0).U32(0);
+        }
+        c.U8(0).Obj(2054).Coll(1).Obj(2053).Str(u"C"_s).U16(0).Str({});
+        return c.Data();
+    };
+    TBorlexStream deepStream(dictionary(2000, false));
+    auto deep = TW_Borlex::CreateRoot<TWClass_Dictionary>();
+    const QStringList lines = [&] {
+        try {
+            deep->LoadBorlexClassFromStream(deepStream);
+        } catch (const EBorlexError& e) {
+            return e.Errors();
+        }
+        return QStringList();
+    }();
+    EXPECT_TRUE(lines.contains(LocalizedStringFmt(9554, {u"Borlex20-DICSTM"_s, 1, 2})));
+
+    TBorlexStream circleStream(dictionary(3, true));
+    auto circular = TW_Borlex::CreateRoot<TWClass_Dictionary>();
+    circular->LoadBorlexClassFromStream(circleStream);
+    // Entry 2 hangs below 3, which hangs below 2: neither is reachable from the root.
+    EXPECT_EQ(circular->DictionaryTree()->RootNode()->ChildNodes()->Count(), 0);
+}

@@ -21,10 +21,14 @@
 #include "dictionaries/model/TW_DictionaryTypeParams.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_IDList.h"
+#include "foundation/model/TW_StreamFormat.h"
 #include "import/legacy/TLegacyDictionaries.h"
 
 #include <QHash>
+#include <QList>
 #include <QSet>
+
+#include <algorithm>
 
 namespace TLegacyDictionaryConverterDetail {
 
@@ -154,15 +158,35 @@ void ConvertParams(const TWBO_DIC& dic, TWClass_Dictionary& dictionary)
     }
 }
 
-void AddTreeChildren(const TWBO_DIC& dic, uint32_t parentId, TWClass_DictionaryTreeNode& parent,
-                     QSet<uint32_t>& visited)
+// The entries of the code tree by parent, each list in SortID order (equal ids in file order).
+using TreeChildren = QHash<uint32_t, QList<const TWBO_TreeEntry*>>;
+
+TreeChildren ChildrenByParent(const TWBO_TreeEntries& tree)
 {
-    TWBO_SortIDTreeEntries children;
-    dic.Dic_Tree->GetSortedChildEntries(parentId, children);
-    for (int i = 0; i < children.Count(); ++i) {
-        const auto* entry = children.AtAs<TWBO_TreeEntry>(i);
+    TreeChildren children;
+    for (int i = 0; tree.TreeEntries && i < tree.TreeEntries->Count(); ++i) {
+        if (const auto* entry = tree.TreeEntries->AtAs<TWBO_TreeEntry>(i))
+            children[entry->ParentID].append(entry);
+    }
+    for (auto& list : children)
+        std::stable_sort(list.begin(), list.end(), [](const TWBO_TreeEntry* a, const TWBO_TreeEntry* b) {
+            return a->SortID < b->SortID;
+        });
+    return children;
+}
+
+void AddTreeChildren(const TWBO_DIC& dic, const TreeChildren& children, uint32_t parentId,
+                     TWClass_DictionaryTreeNode& parent, QSet<uint32_t>& visited, int depth)
+{
+    // A damaged tree may nest without end; real code trees stay far below this.
+    if (depth > MaxStreamNesting)
+        TSReader::BadBlock();
+    const auto found = children.constFind(parentId);
+    if (found == children.constEnd())
+        return;
+    for (const TWBO_TreeEntry* entry : *found) {
         // A damaged tree may point in a circle; each entry is placed once.
-        if (!entry || visited.contains(entry->EntryID))
+        if (visited.contains(entry->EntryID))
             continue;
         visited.insert(entry->EntryID);
         TWClass_DictionaryTreeNode* node = nullptr;
@@ -183,7 +207,7 @@ void AddTreeChildren(const TWBO_DIC& dic, uint32_t parentId, TWClass_DictionaryT
         } else {
             continue;
         }
-        AddTreeChildren(dic, entry->EntryID, *node, visited);
+        AddTreeChildren(dic, children, entry->EntryID, *node, visited, depth + 1);
     }
 }
 
@@ -202,7 +226,7 @@ void ConvertTree(const TWBO_DIC& dic, TWClass_Dictionary& dictionary)
         }
     }
     QSet<uint32_t> visited{1};
-    AddTreeChildren(dic, 1, *root, visited);
+    AddTreeChildren(dic, ChildrenByParent(*dic.Dic_Tree), 1, *root, visited, 1);
 }
 
 } // namespace TLegacyDictionaryConverterDetail
