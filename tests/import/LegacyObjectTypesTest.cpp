@@ -19,7 +19,11 @@
 #include "foundation/model/TSReader.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "import/legacy/convert/TLegacyMaskConverter.h"
+#include "measurements/TW_CalcFormulas.h"
+#include "measurements/TW_Plausibilities.h"
 #include "measurements/data/TW_ShortCut.h"
+#include "measurements/evaluation/TW_Plausibility.h"
+#include "measurements/model/TW_CalcFormula.h"
 #include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListCollection.h"
 #include "measurements/model/TW_CompListDatTyp.h"
@@ -32,6 +36,8 @@
 #include "measurements/model/TW_MeasurementInvTypes.h"
 #include "measurements/model/TW_MeasurementParameterGroup.h"
 #include "measurements/model/TW_MeasurementParameterGroups.h"
+#include "measurements/model/TW_MesProgram.h"
+#include "measurements/model/TW_MesPrograms.h"
 #include "objects/TW_BorlexObject.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/tables/TW_Record.h"
@@ -673,4 +679,40 @@ TEST(LegacyMeasurementConversion, DataTypesOfARussianInvestigationTypeReadTheirT
     // A data type of no Russian investigation type keeps the system code page.
     ASSERT_TRUE(description->DATATYPE_ROOT_FindDataType(u"XY"_s));
     EXPECT_EQ(description->DATATYPE_ROOT_FindDataType(u"XY"_s)->DisplayNameCLDefault(), u"Grüße"_s);
+}
+
+TEST(LegacyMeasurementConversion, TheOptionsBesideAnOldDescriptionComeAlong)
+{
+    QTemporaryDir folder;
+    TLegacyStreamComposer inv;
+    inv.Obj(2104).Header(u"Borlex20-INVDEF"_s, 1, 3).Coll(0).Coll(1);
+    inv.Obj(2102).D4(u"KF"_s).Str(u"Grain"_s).I32(0).Coll(0).Nil();
+    WriteFileBytes(folder.filePath(u"INVDEF.SYS"_s), inv.Data());
+    TLegacyStreamComposer options;
+    options.Obj(2125).Header(u"Borlex20-DTOPTIONS"_s, 1, 3).Coll(1).Obj(2124).Str(u"Set"_s).Coll(2);
+    options.Obj(2123)
+        .D4(u"KF"_s)
+        .Coll(1)
+        .Obj(2126)
+        .Str(u"Standard"_s)
+        .List({u"D10"_s, u"D60"_s})
+        .I32(0)
+        .Bool(true);
+    options.Coll(0).Coll(0).Coll(1).Obj(2122).Str(u"U"_s).Str(u"D60/D10"_s).I32(1);
+    options.Coll(1).Obj(2134).Str(u"Order"_s).Str(u"D60>=D10"_s).Str(u"Check"_s).I32(8);
+    options.Obj(2123).D4(u"ZZ"_s).Coll(0).Coll(0).Coll(0).Coll(0).Coll(0);
+    options.I32(0);
+    WriteFileBytes(folder.filePath(u"dtoption.wdo"_s), options.Data());
+
+    auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    description->DESCRIPTION_LoadFromFolder(folder.path());
+    TWClass_MeasurementDataType* dataType = description->DATATYPE_ROOT_FindDataType(u"KF"_s);
+    ASSERT_TRUE(dataType);
+    ASSERT_EQ(dataType->CalcFormulas()->Count(), 1);
+    EXPECT_EQ(dataType->CalcFormulas()->Formula(0)->Formel(), u"D60/D10"_s);
+    ASSERT_EQ(dataType->Plausibilities()->Count(), 1);
+    EXPECT_EQ(dataType->Plausibilities()->Plausibility(0)->PlausiType(), pt_Error);
+    ASSERT_EQ(dataType->MesPrograms()->Count(), 1);
+    EXPECT_EQ(dataType->MesPrograms()->Program(0)->FieldList()->Count(), 2);
+    EXPECT_TRUE(dataType->MesPrograms()->Program(0)->Standard());
 }

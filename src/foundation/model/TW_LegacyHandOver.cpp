@@ -59,6 +59,12 @@ Entry* Find(const QString& identifier)
     return nullptr;
 }
 
+std::vector<std::pair<QString, TWLegacyFileLoader>>& FileLoaders()
+{
+    static std::vector<std::pair<QString, TWLegacyFileLoader>> loaders;
+    return loaders;
+}
+
 } // namespace TWLegacyHandOverDetail
 
 bool TW_LegacyHandOver::IsLegacy(const QString& identifier, const TSTMVersion& version)
@@ -84,6 +90,25 @@ void TW_LegacyHandOver::RegisterConverter(const QString& identifier, TWLegacyCon
         throw EBorlexError::CreateResFmt(3208, {identifier});
     entry->Converter = converter;
     entry->Reader = reader;
+}
+
+void TW_LegacyHandOver::RegisterFileLoader(const QString& identifier, TWLegacyFileLoader loader)
+{
+    auto& loaders = TWLegacyHandOverDetail::FileLoaders();
+    std::erase_if(loaders, [&](const auto& entry) { return entry.first == identifier; });
+    if (loader)
+        loaders.emplace_back(identifier, loader);
+}
+
+bool TW_LegacyHandOver::LoadFile(const QString& identifier, const QString& fileName, TW_Borlex& target)
+{
+    for (const auto& [id, loader] : TWLegacyHandOverDetail::FileLoaders()) {
+        if (id == identifier) {
+            loader(fileName, target);
+            return true;
+        }
+    }
+    return false;
 }
 
 QString TW_LegacyHandOver::Owner(const QString& identifier)

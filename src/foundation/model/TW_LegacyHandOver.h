@@ -18,6 +18,9 @@ using TWLegacyConverter = void (*)(TSObject& root, TW_Borlex& target);
 // Reads the root of a legacy tree; a family that needs more than the plain read (a list that lives
 // while its file is read) brings its own.
 using TWLegacyReader = std::unique_ptr<TSObject> (*)(TSReader& reader);
+// Loads a companion file of the older generation (read whole by its own loader) into a current
+// object; raises EBorlexError when it cannot.
+using TWLegacyFileLoader = void (*)(const QString& fileName, TW_Borlex& target);
 
 // The hand-over of files of the older generation to the current classes. Each current class that
 // can meet such a file asks IsLegacy with the version in its header; a legacy file is read as a tree
@@ -36,6 +39,10 @@ public:
     // the reader of its root (none: the plain read of the object stream).
     static void RegisterConverter(const QString& identifier, TWLegacyConverter converter,
                                   TWLegacyReader reader = nullptr);
+    // Installs (or, with none, removes) the loader of a companion file of the identifier.
+    static void RegisterFileLoader(const QString& identifier, TWLegacyFileLoader loader);
+    // Loads the companion file through its loader; false (nothing read) when there is none.
+    static bool LoadFile(const QString& identifier, const QString& fileName, TW_Borlex& target);
     // Who writes the converter of an identifier that has none yet (for messages and the notes).
     static QString Owner(const QString& identifier);
 

@@ -188,7 +188,8 @@ void TWClass_MeasurementDescription::LoadBorlexClassFromStream(TBorlexStream& st
 {
     const TSTMVersion version = stream.CheckStream(StreamIdentifier());
     const QString identifier = StreamIdentifier().STM_ID;
-    if (TW_LegacyHandOver::IsLegacy(identifier, version)) {
+    FLoadedLegacy = TW_LegacyHandOver::IsLegacy(identifier, version);
+    if (FLoadedLegacy) {
         if (!TW_LegacyHandOver::CanConvert(identifier))
             TWMeasurementDescriptionDetail::RaiseOlderFormat(version);
         TW_LegacyHandOver::Load(identifier, version, stream, *this);
@@ -238,7 +239,15 @@ void TWClass_MeasurementDescription::DESCRIPTION_LoadFromFolder(const QString& f
         folder, useFileName.isEmpty() ? QString::fromUtf16(FileName) : useFileName);
     const bool existed = QFileInfo::exists(fileName);
     try {
+        FLoadedLegacy = false;
         LoadBorlexClassFromFile(fileName, true);
+        // An older description keeps its formulas, rules and programmes in "DTOPTION.WDO" beside it.
+        if (FLoadedLegacy) {
+            const QString options = Ext_FindSystemLibraryFile(QFileInfo(fileName).absolutePath() + u'/',
+                                                              QStringLiteral("DTOPTION.WDO"));
+            if (!options.isEmpty())
+                TW_LegacyHandOver::LoadFile(QStringLiteral("Borlex20-DTOPTIONS"), options, *this);
+        }
         FLoadFailed = false;
     } catch (...) {
         // Nothing half-read stays, and an existing file is never written over by what is left.

@@ -22,4 +22,5 @@ void RegisterLegacyConverters()
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-INVDEF"_s, &ConvertLegacyMeasurementDescription,
                                          &ReadLegacyMeasurementDescription);
     TW_LegacyHandOver::RegisterConverter(u"Borlex20-CompListObj"_s, &ConvertLegacyCompLists);
+    TW_LegacyHandOver::RegisterFileLoader(u"Borlex20-DTOPTIONS"_s, &LoadLegacyDataTypeOptions);
 }

@@ -2,10 +2,15 @@
 
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_StringList.h"
+#include "import/legacy/TLegacyLoader.h"
 #include "import/legacy/TLegacyMeasurements.h"
 #include "import/legacy/TLegacyObjectTypes.h"
 #include "import/legacy/convert/TLegacyObjectTypeConverter.h"
+#include "measurements/TW_CalcFormulas.h"
+#include "measurements/TW_Plausibilities.h"
 #include "measurements/data/TW_ShortCut.h"
+#include "measurements/evaluation/TW_Plausibility.h"
+#include "measurements/model/TW_CalcFormula.h"
 #include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListCollection.h"
 #include "measurements/model/TW_CompListDatTyp.h"
@@ -21,6 +26,8 @@
 #include "measurements/model/TW_MeasurementInvTypes.h"
 #include "measurements/model/TW_MeasurementParameterGroup.h"
 #include "measurements/model/TW_MeasurementParameterGroups.h"
+#include "measurements/model/TW_MesProgram.h"
+#include "measurements/model/TW_MesPrograms.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 
@@ -153,6 +160,56 @@ void ConvertLegacyCompLists(TSObject& root, TW_Borlex& target)
                 if (const auto* list = legacyGroup->Group->AtAs<TBWO_CompList>(l))
                     ConvertCompList(*list, *group->CompLists()->AddClassToCollection<TWClass_CompList>());
             }
+        }
+    }
+}
+
+void LoadLegacyDataTypeOptions(const QString& fileName, TW_Borlex& target)
+{
+    using namespace TLegacyMeasurementConverterDetail;
+    auto* description = dynamic_cast<TWClass_MeasurementDescription*>(&target);
+    if (!description)
+        TSReader::BadBlock();
+    const std::unique_ptr<TSObject> root =
+        LoadStreamObjectFromFile(TSTMIdf::Make(QStringLiteral("Borlex20-DTOPTIONS"), 1, 3), fileName, 1630);
+    const auto* options = dynamic_cast<const TDTO_DTOptions*>(root.get());
+    if (!options || !options->SetsOfOptions || options->SetsOfOptions->Count() == 0)
+        return;
+    const auto* set = options->SetsOfOptions->AtAs<TDTO_SetOfOptions>(0);
+    for (int i = 0; set && set->SO_DTOptions && i < set->SO_DTOptions->Count(); ++i) {
+        const auto* legacy = set->SO_DTOptions->AtAs<TDTO_DatType>(i);
+        TWClass_MeasurementDataType* dataType =
+            legacy ? description->DATATYPE_COMPLEX_FindDataType(legacy->IV_Desc) : nullptr;
+        if (!dataType)
+            continue;
+        for (int f = 0; legacy->Formeln && f < legacy->Formeln->Count(); ++f) {
+            const auto* old = legacy->Formeln->AtAs<TDTO_CalcFormula>(f);
+            if (!old)
+                continue;
+            auto* formula = dataType->CalcFormulas()->AddClassToCollection<TWClass_CalcFormula>();
+            formula->SetName(old->CF_Name);
+            formula->SetFormel(old->CF_Formula);
+            formula->SetOptions(static_cast<uint32_t>(old->CF_Options));
+        }
+        for (int p = 0; legacy->Plausibs && p < legacy->Plausibs->Count(); ++p) {
+            const auto* old = legacy->Plausibs->AtAs<TDTO_Plausibility>(p);
+            if (!old)
+                continue;
+            auto* rule = dataType->Plausibilities()->AddClassToCollection<TWClass_Plausibility>();
+            rule->SetName(old->PL_Name);
+            rule->SetFormula(old->PL_Expression);
+            rule->SetMessageMacro(old->PL_Message);
+            rule->SetPlausiType(old->GetIsErrorType() ? pt_Error : pt_Message);
+        }
+        for (int m = 0; legacy->Fields && m < legacy->Fields->Count(); ++m) {
+            const auto* old = legacy->Fields->AtAs<TDTO_FieldList>(m);
+            if (!old)
+                continue;
+            auto* program = dataType->MesPrograms()->AddClassToCollection<TWClass_MesProgram>();
+            program->SetName(old->FD_Name);
+            AddLines(*program->FieldList(), old->FD_Fields);
+            program->SetOptions(static_cast<uint32_t>(old->FD_Options));
+            program->SetStandard(old->FD_Standard);
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 class TSObject;
@@ -17,3 +19,8 @@ std::unique_ptr<TSObject> ReadLegacyMeasurementDescription(TSReader& reader);
 // per data type its groups, lists and limit fields with every field of the old records. Another root
 // or target is a damaged file (1631).
 void ConvertLegacyCompLists(TSObject& root, TW_Borlex& target);
+
+// Loads an older "DTOPTION.WDO" and gives the data types of a current measurement description
+// (TWClass_MeasurementDescription) the calculation formulas, plausibility rules and measurement
+// programmes of its first option set, each data type found by its descriptor.
+void LoadLegacyDataTypeOptions(const QString& fileName, TW_Borlex& target);
