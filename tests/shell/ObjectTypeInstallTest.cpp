@@ -315,8 +315,11 @@ TEST_F(ObjectTypeInstall, BadInputChangesNothing)
 
 TEST_F(ObjectTypeInstall, ImportExportFiltersAreCopiedWhenNotOlder)
 {
+    // The package's file is found in any letter case. These bytes are no filter file, so the
+    // running filters are not reloaded from them.
+    QFile::remove(Package + u"IMEXFLTR.SYS"_s);
     WriteFile(Package + u"imexfltr.sys"_s, "filters");
-    EXPECT_TRUE(CopyImportExportFilters(Package, System, true));
+    EXPECT_TRUE(CopyImportExportFilters(Package, System, false));
     EXPECT_EQ(SnapshotFolder(System)[u"IMEXFLTR.SYS"_s], QByteArray("filters"));
     WriteFile(System + u"IMEXFLTR.SYS"_s, "own filters");
     SetModifiedDaysFromNow(Package + u"imexfltr.sys"_s, -1);
