@@ -130,8 +130,8 @@ class TWClass_BorlexObject : public TW_Borlex
     void TreeViewUI_CreateChildNodes() override;
     TSTMIdf GetStmIdf(int16_t& oldStreamClassId) const override;
     // Refuses another identifier (1633) and a version newer than 1.1 (1627). Streams of the oldest
-    // format (major version 0) need the legacy conversion of the graphic documents, which this
-    // program does not carry yet: they are refused with 9901 and the object stays as it was.
+    // format (major version 0) are read through the legacy hand-over and converted; without its
+    // converter they are refused with 9901 and the object stays as it was.
     void LoadBorlexClassFromStream(TBorlexStream& stream) override;
 
     // --- Children ---
