@@ -1,6 +1,8 @@
 #include "editor/objecteditor/IObjectEditorUI.h"
 
+#include "editor/grid/TBorlexCxGridControl.h"
 #include "editor/masks/TMaskEditorController.h"
+#include "editor/objecteditor/TLayerTextEditorController.h"
 
 TObjectEditorMemoryUI::TObjectEditorMemoryUI() = default;
 
@@ -15,4 +17,26 @@ TMaskEditorController* TObjectEditorMemoryUI::CreateMaskEditor()
 void TObjectEditorMemoryUI::FreeMaskEditor()
 {
     FMaskEditor.reset();
+}
+
+TBorlexCxGridControl* TObjectEditorMemoryUI::CreatePageGrid()
+{
+    FPageGrid = std::make_unique<TBorlexCxGridControl>();
+    return FPageGrid.get();
+}
+
+void TObjectEditorMemoryUI::FreePageGrid()
+{
+    FPageGrid.reset();
+}
+
+TLayerTextEditorController* TObjectEditorMemoryUI::CreateLayerTextEditor(bool allowEdit)
+{
+    FLayerText = std::make_unique<TLayerTextEditorController>(nullptr, allowEdit);
+    return FLayerText.get();
+}
+
+void TObjectEditorMemoryUI::FreeLayerTextEditor()
+{
+    FLayerText.reset();
 }

@@ -5,10 +5,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
+class TBorlexCxGridControl;
+class TLayerTextEditorController;
 class TMaskEditorController;
 class TWClass_Mask;
+class TWClass_Record;
+struct TObjectEditorPageGridLayout;
 class TW_Borlex;
 class TWClass_BorlexObject;
 
@@ -26,6 +32,26 @@ public:
     virtual void FreeMaskEditor() = 0;
     // Places the mask editor in the page's area once it is initialised.
     virtual void MaskEditorReady() {}
+    // The data grid of a table page (the window owns it); FreePageGrid frees it. PageGridReady
+    // places it once it is bound, with the page grid's layout.
+    virtual TBorlexCxGridControl* CreatePageGrid() = 0;
+    virtual void FreePageGrid() = 0;
+    virtual void PageGridReady(const TObjectEditorPageGridLayout& /*layout*/) {}
+    // The layer text editor of the layer page (the window owns it), editable or not.
+    virtual TLayerTextEditorController* CreateLayerTextEditor(bool allowEdit) = 0;
+    virtual void FreeLayerTextEditor() = 0;
+    // The layer preview beside the layer page: the layers of the object's table with the record's
+    // layer focused; none clears it. Shown only while the profile preview is on.
+    virtual void LayerPreview(TWClass_BorlexObject* /*object*/, const QString& /*table*/,
+                              TWClass_Record* /*record*/)
+    {
+    }
+    virtual void LayerPreviewVisible(bool /*visible*/) {}
+    // The user's choice of a table among the lines ("name [descriptor]"); false when cancelled.
+    virtual bool SelectTable(const QStringList& /*tables*/, uint16_t /*captionId*/, QString& /*descriptor*/)
+    {
+        return false;
+    }
     // The user's choice among the offered masks ("name [descriptor]" lines); none when cancelled.
     virtual TWClass_Mask* SelectInputMask(const QStringList& /*masks*/, TBorlexMaskType /*maskType*/,
                                           const QString& /*inputCategoryName*/)
@@ -68,6 +94,22 @@ public:
 
     TMaskEditorController* CreateMaskEditor() override;
     void FreeMaskEditor() override;
+    TBorlexCxGridControl* CreatePageGrid() override;
+    void FreePageGrid() override;
+    TLayerTextEditorController* CreateLayerTextEditor(bool allowEdit) override;
+    void FreeLayerTextEditor() override;
+    TBorlexCxGridControl* PageGrid() const { return FPageGrid.get(); }
+    TLayerTextEditorController* LayerTextEditor() const { return FLayerText.get(); }
+    void LayerPreview(TWClass_BorlexObject* object, const QString& table, TWClass_Record* record) override
+    {
+        PreviewObject = object;
+        PreviewTable = table;
+        PreviewRecord = record;
+    }
+    bool SelectTable(const QStringList& tables, uint16_t captionId, QString& descriptor) override
+    {
+        return OnSelectTable && OnSelectTable(tables, captionId, descriptor);
+    }
     void ShowLabelMessage(const QString& text) override { LabelMessage = text; }
     void MapPreviewObject(TWClass_BorlexObject* object) override { MapObject = object; }
     void MapPreviewVisible(bool visible) override { MapVisible = visible; }
@@ -85,7 +127,13 @@ public:
     bool MapVisible = false;
     TW_Borlex* ClassData = nullptr;
     bool ClassPanelDisabled = true;
+    TWClass_BorlexObject* PreviewObject = nullptr;
+    QString PreviewTable;
+    TWClass_Record* PreviewRecord = nullptr;
+    std::function<bool(const QStringList& tables, uint16_t captionId, QString& descriptor)> OnSelectTable;
 
 private:
     std::unique_ptr<TMaskEditorController> FMaskEditor;
+    std::unique_ptr<TBorlexCxGridControl> FPageGrid;
+    std::unique_ptr<TLayerTextEditorController> FLayerText;
 };

@@ -9,15 +9,18 @@
 #include "database/model/TW_DatabaseProject.h"
 #include "database/schema/TPJO_Database.h"
 #include "editor/TRequiredEntrySuspendedScope.h"
+#include "editor/grid/TBorlexCxGridControl.h"
 #include "editor/masks/TMaskEditorController.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "editor/masks/TW_Mask.h"
+#include "editor/objecteditor/TLayerTextEditorController.h"
 #include "editor/objecteditor/TZoridCall.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TW_RootFolder.h"
@@ -25,6 +28,7 @@
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TLTO_BuildTableListOptions.h"
 #include "schema/objecttypes/TTableTypeSet.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
@@ -44,10 +48,15 @@ bool KindIsPage(GBEditorType kind)
     return kind != NoEditor;
 }
 
-// Only the general-data page is built so far; the other kinds keep their buttons disabled.
+// The kinds whose page is built; the others keep their buttons disabled.
 bool HasPageBuilder(GBEditorType kind)
 {
-    return kind == TITEditor;
+    return kind == TITEditor || kind == SCHEditor || kind == SEDEditor || kind == HEXTEditor;
+}
+
+uint16_t StructureTableType(const TWClass_TableStructure* structure)
+{
+    return structure && structure->Description() ? structure->Description()->Tab_Type() : uint16_t(0);
 }
 
 // A number with the decimals of the field's input settings, "." whatever the locale.
@@ -363,7 +372,7 @@ void TObjectEditorController::CheckActiveEditorFits()
 
 bool TObjectEditorController::HasActiveEditor() const
 {
-    return FEditNote != nullptr || GridShown || ClassPanelShown;
+    return FEditNote != nullptr || GridShown || ClassPanelShown || FFullText != nullptr;
 }
 
 void TObjectEditorController::FreeEditNote()
@@ -374,9 +383,25 @@ void TObjectEditorController::FreeEditNote()
     FUI->FreeMaskEditor();
 }
 
+void TObjectEditorController::FreePageEditors()
+{
+    if (FGrid) {
+        FPageGrid.FreeGrid();
+        FGrid = nullptr;
+        FUI->FreePageGrid();
+    }
+    if (FFullText) {
+        FFullText = nullptr;
+        FUI->FreeLayerTextEditor();
+    }
+    FUI->LayerPreview(nullptr, QString(), nullptr);
+    FUI->LayerPreviewVisible(false);
+}
+
 void TObjectEditorController::ClearMethod()
 {
     FreeEditNote();
+    FreePageEditors();
     GridShown = false;
     if (ClassPanelShown)
         FUI->FreeClassPanel();
@@ -390,6 +415,13 @@ void TObjectEditorController::BuildEditorPage()
         switch (GBActEditor) {
         case TITEditor:
             BuildGeneralDataPage();
+            break;
+        case SCHEditor:
+            BuildLayerPage();
+            break;
+        case SEDEditor:
+        case HEXTEditor:
+            BuildTablePage(GBActEditor);
             break;
         default:
             break;
@@ -477,16 +509,19 @@ void TObjectEditorController::BuildGeneralDataPage()
     FUI->MapPreviewVisible(MapPreviewShown());
 }
 
-void TObjectEditorController::ShowMaskPage(TWClass_Mask* mask, const QString& tableDescriptor)
+void TObjectEditorController::ShowMaskPage(TWClass_Mask* mask, const QString& tableDescriptor, int edType,
+                                           const QString& structureDescriptor)
 {
     FEditNote = FUI->CreateMaskEditor();
-    FEditNote->Initalize(FBorlexObject.get(), MSKEdTIT, FInEditMode && !ActiveTableReadOnly(), mask,
-                         QString(), tableDescriptor);
+    FEditNote->Initalize(FBorlexObject.get(), TTITEdType(edType), FInEditMode && !ActiveTableReadOnly(), mask,
+                         structureDescriptor, tableDescriptor);
     FEditNote->OnStatusBarChange = [this](TMaskEditorController*) { FUI->ControlsChanged(); };
     FEditNote->OnContentChanged = [this](TMaskEditorController*, TWClass_Record*) {
         FUI->MapPreviewContentChanged();
     };
     FUI->MaskEditorReady();
+    if (edType != MSKEdTIT)
+        return;
     FUI->MapPreviewObject(FBorlexObject.get());
     FUI->MapPreviewInput(FInEditMode);
 }
@@ -555,6 +590,368 @@ void TObjectEditorController::SetPrevGraphDown(bool down)
 {
     FSettings.GraphicPreview = down;
     TObjectEditorSettings::WriteGraphicPreview(down);
+    if (GBActEditor == SCHEditor)
+        RefreshLayerPreview(FEditNote   ? FEditNote->CurrentRecord()
+                            : FFullText ? FFullText->CurrentRecord()
+                                        : nullptr);
+}
+
+uint16_t TObjectEditorController::ButtonHint(int32_t tag) const
+{
+    const bool layers = GBActEditor == SCHEditor && (FEditNote || FFullText);
+    switch (tag) {
+    case TB_PrevDS:
+        return layers ? 2156 : 5622;
+    case TB_NextDS:
+        return layers ? 2157 : 5621;
+    case TB_TopDS:
+        return layers ? 2661 : 5155;
+    case TB_BottomDS:
+        return layers ? 2662 : 5156;
+    case TB_InsertLine:
+        return layers ? 2158 : 5157;
+    case TB_CopyLine:
+        return layers ? 2667 : 2668;
+    case TB_DeleteLine:
+        return layers ? 2144 : 5623;
+    case TB_SelectTable:
+        return GBActEditor == SCHEditor ? 2139 : 2300;
+    default:
+        return 0;
+    }
+}
+
+// ---- Layer page ---------------------------------------------------------------------------------------
+
+QString TObjectEditorController::LayerTableDescriptor() const
+{
+    const TWClass_InputMaskRegistration* registration = Registration();
+    return registration ? registration->LastUsedLayerTable : QString();
+}
+
+int TObjectEditorController::LayerPageKind() const
+{
+    const QString table = LayerTableDescriptor();
+    if (FBorlexObject && FBorlexObject->TABLES_TableIsClassData(table))
+        return 3;
+    if (Ext_SameTextAZ(table, u"KABHORIZ"_s) || Ext_SameTextAZ(table, u"ASFKERN"_s))
+        return 2;
+    return FSettings.FullTextEditor ? 0 : 1;
+}
+
+bool TObjectEditorController::FullTextPossible() const
+{
+    if (GBActEditor != SCHEditor || !FBorlexObject)
+        return false;
+    const TWClass_TableStructure* structure =
+        FBorlexObject->ObjectTypeDefinitions()->TableStructureByDescriptor(LayerTableDescriptor());
+    if (structure && structure->Description() && structure->Description()->LayerHasComponents())
+        return IsSEP3LayerTableType(LayerTableDescriptor());
+    return LayerPageKind() != 2;
+}
+
+void TObjectEditorController::BuildLayerPage()
+{
+    TWClass_BorlexObject* object = FBorlexObject.get();
+    TWClass_InputMaskRegistration* registration = Registration();
+    if (!object || !registration)
+        return;
+    FUI->MapPreviewVisible(false);
+    const TWClass_ObjectTypeDefinitions* definitions = object->ObjectTypeDefinitions();
+    registration->LastUsedLayerTable = definitions->FindLayerTableDesc(registration->LastUsedLayerTable);
+    const QString table = registration->LastUsedLayerTable;
+    // Plain layer tables only: the versioned ones (type 19) come with the layer versions.
+    if (StructureTableType(definitions->TableStructureByDescriptor(table)) != 2)
+        return;
+    if (!object->TABLES_TableNeeded(table))
+        return;
+    switch (LayerPageKind()) {
+    case 0:
+        ShowFullTextPage(table);
+        break;
+    case 1:
+        ShowLayerMaskPage(table);
+        break;
+    case 2:
+        ShowPageGrid(object->TABLES_FindTable(table));
+        break;
+    default:
+        ShowClassPage(object->TABLES_FindTable(table));
+        break;
+    }
+}
+
+void TObjectEditorController::ShowLayerMaskPage(const QString& tableDescriptor)
+{
+    TWClass_InputMaskRegistration* registration = Registration();
+    TWClass_Mask* mask = registration->LoadBorlexEditMask(
+        tableDescriptor, ActLayerID == -1 ? gmaskt_LayerData : gmaskt_SubLayerData,
+        TMaskSelectionOption::mslop_AllowDialog);
+    if (!mask)
+        return;
+    ShowMaskPage(mask, tableDescriptor, MSKEdLayerData, tableDescriptor);
+    FEditNote->ActLayerID = ActLayerID;
+    FEditNote->OnLayerPreview = [this](TMaskEditorController*, TWClass_Record* record) {
+        RefreshLayerPreview(record);
+    };
+    FEditNote->OnFocusedRecordChanged = [this](TMaskEditorController*, TWClass_Record* record) {
+        RefreshLayerPreview(record);
+    };
+    FEditNote->SetEditMode(FInEditMode && !ActiveTableReadOnly(), false);
+    FEditNote->SetLayerRecord(0, false, FUI->WindowActive());
+    RefreshLayerPreview(FEditNote->CurrentRecord());
+}
+
+void TObjectEditorController::ShowFullTextPage(const QString& tableDescriptor)
+{
+    FFullText = FUI->CreateLayerTextEditor(FInEditMode && !ActiveTableReadOnly());
+    FFullText->OnLayerPreview = [this](TLayerTextEditorController*, TWClass_Record* record) {
+        RefreshLayerPreview(record);
+    };
+    FFullText->OnFocusedRecordChanged = [this](TLayerTextEditorController*, TWClass_Record* record) {
+        RefreshLayerPreview(record);
+    };
+    FFullText->OnStatusBarChange = [this](TLayerTextEditorController*) { FUI->ControlsChanged(); };
+    FFullText->SetActSV(FBorlexObject.get(), tableDescriptor, 1);
+    RefreshLayerPreview(FFullText->CurrentRecord());
+}
+
+void TObjectEditorController::RefreshLayerPreview(TWClass_Record* record)
+{
+    // The preview follows the editor; it is not a choice of the user then.
+    if (FInSetEditRecord)
+        return;
+    const bool shown = FSettings.GraphicPreview && GBActEditor == SCHEditor && FBorlexObject;
+    FUI->LayerPreviewVisible(shown);
+    if (!shown)
+        return;
+    FInSetPreviewRecord = true;
+    try {
+        FUI->LayerPreview(FBorlexObject.get(), LayerTableDescriptor(), record);
+    } catch (...) {
+        FInSetPreviewRecord = false;
+        throw;
+    }
+    FInSetPreviewRecord = false;
+}
+
+bool TObjectEditorController::CanFocusPreviewRecord()
+{
+    return FInSetPreviewRecord || CheckBeforeCommand();
+}
+
+void TObjectEditorController::OnPreviewRecordFocused(TWClass_Record* record)
+{
+    if (FInSetPreviewRecord || !record || !FBorlexObject || GBActEditor != SCHEditor)
+        return;
+    const TWClass_Table* table = FBorlexObject->TABLES_FindTable(LayerTableDescriptor());
+    if (!table)
+        return;
+    // The place of the record among the main layers.
+    int32_t mainIndex = -1;
+    for (int32_t i = 0; i < table->GetTypeDependedRecordCount(-1) && mainIndex < 0; ++i)
+        if (table->FindTypeDependedRecord(i) == record)
+            mainIndex = i;
+    if (mainIndex < 0)
+        return;
+    FInSetEditRecord = true;
+    try {
+        if (FEditNote && ActLayerID == -1)
+            FEditNote->SetLayerRecord(mainIndex, false, false);
+        else if (FFullText)
+            FFullText->SetCurrentMainLayer(mainIndex);
+    } catch (...) {
+        FInSetEditRecord = false;
+        throw;
+    }
+    FInSetEditRecord = false;
+    Changed();
+}
+
+void TObjectEditorController::SwitchToFullTextEditor()
+{
+    if (FFullText || ProgramBusy() || GBActEditor != SCHEditor || !CanChangeNode(true))
+        return;
+    if (FInEditMode)
+        UpdateObjFromMethod();
+    const uint8_t result = FBorlexObject ? FBorlexObject->LAYERS_CanUseFullEditor(LayerTableDescriptor()) : 5;
+    switch (result) {
+    case 0:
+        ClearMethod();
+        FSettings.FullTextEditor = true;
+        BuildEditorPage();
+        return;
+    case 3:
+        MessageBoxTextAt(LocalizedStringFmt(2232, {u"/"_s}), LocalizedString(2233), mtInformation, -1, -1);
+        return;
+    case 4:
+    case 5:
+        MessageBoxRes(result == 4 ? 2275 : 2296, 2233, mtInformation);
+        return;
+    default:
+        MessageBoxRes(2231, 2233, mtInformation);
+        return;
+    }
+}
+
+void TObjectEditorController::CheckLayerDescription()
+{
+    // The shown layer first (its own message), then every layer of the table.
+    if (!FEditNote || !FBorlexObject || !FEditNote->CheckSyntax(false))
+        return;
+    FEditNote->PostDataEdit();
+    const int32_t faulty = FBorlexObject->LAYERS_CheckSyntax(LayerTableDescriptor(), nullptr);
+    if (faulty < 0) {
+        MessageBoxRes(1642, 1635, mtInformation);
+        return;
+    }
+    // The faulty layer is shown and checked there, so that its field and message appear.
+    FEditNote->SetLayerRecord(faulty, false, FUI->WindowActive());
+    FEditNote->CheckSyntax(false);
+}
+
+void TObjectEditorController::SelectLayerMaskCommand()
+{
+    if (!FBorlexObject || !CheckBeforeCommand())
+        return;
+    TWClass_InputMaskRegistration* registration = Registration();
+    if (!registration)
+        return;
+    if (FInEditMode)
+        UpdateObjFromMethod();
+    const QString table = LayerTableDescriptor();
+    const TBorlexMaskType maskType = ActLayerID == -1 ? gmaskt_LayerData : gmaskt_SubLayerData;
+    const QString previous = registration->LastUsedMasks[maskType];
+    bool changed = false;
+    if (FEditNote)
+        FEditNote->InSelectNewMask = true;
+    bool chosen = false;
+    try {
+        chosen = registration->SelectNewBorlexEditMask(table, maskType, false, changed);
+    } catch (...) {
+        if (FEditNote)
+            FEditNote->InSelectNewMask = false;
+        throw;
+    }
+    if (FEditNote)
+        FEditNote->InSelectNewMask = false;
+    if (!chosen)
+        return;
+    int32_t record = 0;
+    if (FFullText) {
+        // The mask replaces the text editor even when the same mask was chosen.
+        record = std::max(0, FFullText->CurrentMainLayer() - 1);
+        changed = true;
+    } else if (FEditNote) {
+        record = FEditNote->Current0RecordIndex();
+    }
+    if (!changed && Ext_SameTextAZ(previous, registration->LastUsedMasks[maskType])) {
+        if (FEditNote)
+            FEditNote->SetLayerRecord(record, false, FUI->WindowActive());
+        return;
+    }
+    ClearMethod();
+    FSettings.FullTextEditor = false;
+    BuildEditorPage();
+    if (FEditNote)
+        FEditNote->SetLayerRecord(record, false, FUI->WindowActive());
+}
+
+void TObjectEditorController::SelectTableCommand()
+{
+    if (ProgramBusy() || !FBorlexObject || !CanChangeNode(true))
+        return;
+    TWClass_InputMaskRegistration* registration = Registration();
+    if (!registration || (GBActEditor != SCHEditor && GBActEditor != HEXTEditor))
+        return;
+    const bool layers = GBActEditor == SCHEditor;
+    TBorlexStringList lines;
+    FBorlexObject->ObjectTypeDefinitions()->AddTableNames(
+        lines, layers ? MakeTableTypeSet({2, 19}) : MakeTableTypeSet({16}), FBorlexObject->ObjectDescriptor(),
+        TLTO_BuildTableListOption::lbtlo_excludeUnvisible | TLTO_BuildTableListOption::lbtlo_localizeIPName);
+    QString& remembered = layers ? registration->LastUsedLayerTable : registration->LastUsed1ToManyTable;
+    QString choice = remembered;
+    if (!FUI->SelectTable(lines.ToQStringList(), layers ? 2139 : 2300, choice) ||
+        Ext_SameTextAZ(choice, remembered))
+        return;
+    if (FInEditMode)
+        UpdateObjFromMethod();
+    else if (layers && FEditNote)
+        FEditNote->ReleaseData();
+    ClearMethod();
+    ActLayerID = -1;
+    remembered = choice;
+    if (layers && FSettings.FullTextEditor && FBorlexObject->LAYERS_CanUseFullEditor(choice) != 0)
+        FSettings.FullTextEditor = false;
+    BuildEditorPage();
+}
+
+void TObjectEditorController::DeleteRecordCommand()
+{
+    if (!FInEditMode || ProgramBusy())
+        return;
+    if (FGrid) {
+        FGrid->DeleteRecords();
+        return;
+    }
+    if (GBActEditor == SCHEditor) {
+        if (!FEditNote && !FFullText)
+            return;
+        if (MessageDialogRes(2145, 2144, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+            return;
+        if (FFullText) {
+            FFullText->DeleteLine();
+            return;
+        }
+        const int32_t index = FEditNote->Current0RecordIndex();
+        FBorlexObject->LAYERS_DeleteRecord(FEditNote->TableDescriptor, index, ActLayerID);
+        int32_t next = index;
+        if (next >= FEditNote->RecordCount())
+            next = std::max(0, next - 1);
+        FEditNote->SwitchToMask(0, false);
+        FEditNote->SetLayerRecord(next, false, FUI->WindowActive());
+        return;
+    }
+}
+
+// ---- Table pages --------------------------------------------------------------------------------------
+
+bool TObjectEditorController::ShowPageGrid(TWClass_Table* table)
+{
+    if (!table)
+        return false;
+    FGrid = FUI->CreatePageGrid();
+    FPageGrid.BorlexObject = FBorlexObject.get();
+    FPageGrid.EditDimension = TObjectEditorSettings::EditDimension();
+    FPageGrid.OnSetControlStatus = [this] { FUI->ControlsChanged(); };
+    FPageGrid.OnSetControlText = [this] { FUI->ControlsChanged(); };
+    FPageGrid.ShowGrid(*FGrid, *table);
+    FUI->PageGridReady(FPageGrid.Layout(*table));
+    GridShown = true;
+    FGrid->SetDataEdit(FInEditMode && !ActiveTableReadOnly());
+    return true;
+}
+
+void TObjectEditorController::BuildTablePage(GBEditorType kind)
+{
+    TWClass_BorlexObject* object = FBorlexObject.get();
+    TWClass_InputMaskRegistration* registration = Registration();
+    if (!object || !registration)
+        return;
+    FUI->MapPreviewVisible(false);
+    const TWClass_ObjectTypeDefinitions* definitions = object->ObjectTypeDefinitions();
+    QString& remembered =
+        kind == SEDEditor ? registration->LastUsedSampleTable : registration->LastUsed1ToManyTable;
+    const uint16_t tableType = kind == SEDEditor ? 9 : 16;
+    // A remembered table of another object type is not this type's: the default takes its place
+    // (samples: the first table of their type even when hidden; 1:n tables: the first visible).
+    if (remembered.isEmpty() || StructureTableType(definitions->TableStructureByDescriptor(
+                                    remembered, object->ObjectDescriptor())) != tableType)
+        remembered = definitions->TableStructureDescByType(tableType, kind != SEDEditor, -1,
+                                                           object->ObjectDescriptor());
+    if (remembered.isEmpty())
+        return;
+    ShowPageGrid(object->TABLES_TableNeeded(remembered));
 }
 
 // ---- Edit mode -----------------------------------------------------------------------------------
@@ -615,6 +1012,10 @@ void TObjectEditorController::ApplyEditMode()
         FEditNote->SetEditMode(FInEditMode && !ActiveTableReadOnly(), FInEditMode && FUI->WindowActive());
     if (ClassPanelShown)
         FUI->ClassPanelEditMode(FInEditMode && !ActiveTableReadOnly());
+    if (FGrid)
+        FGrid->SetDataEdit(FInEditMode && !ActiveTableReadOnly());
+    if (FFullText)
+        FFullText->SetEditMode(FInEditMode && !ActiveTableReadOnly());
     FUI->MapPreviewInput(FInEditMode);
 }
 
@@ -657,6 +1058,8 @@ bool TObjectEditorController::IsModified()
         return false;
     if (FEditNote && FEditNote->State_EditModified())
         return true;
+    if (FGrid && FGrid->IsEditingOrInserting())
+        return true;
     return FBorlexObject->TABLES_CalculateUpdated();
 }
 
@@ -671,6 +1074,8 @@ void TObjectEditorController::CancelEditing()
     } else {
         if (FEditNote)
             FEditNote->CancelDataEdit();
+        if (FGrid)
+            FGrid->CancelDataEdit(false);
         UpdateObjFromMethod();
         if (IsModified() && MessageDialogRes(2137, 2016, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
             return;
@@ -689,6 +1094,8 @@ bool TObjectEditorController::HasInputErrors()
         return false;
     if (ClassPanelShown && !FUI->ClassPanelValid(false))
         return true;
+    if (FFullText && FFullText->HasSyntaxMsg())
+        return true;
     return FEditNote && FEditNote->HasSyntaxMsg();
 }
 
@@ -701,6 +1108,8 @@ bool TObjectEditorController::CanChangeNode(bool showMessage)
             FUI->BringToFront();
             if (FEditNote)
                 FEditNote->ShowErrorFieldAndMsg();
+            else if (FFullText)
+                FFullText->ShowErrorFieldAndMsg();
             else if (ClassPanelShown)
                 FUI->ClassPanelValid(true);
         }
@@ -722,8 +1131,16 @@ void TObjectEditorController::UpdateObjFromMethod()
 {
     if (!FInEditMode || !HasActiveEditor() || !FBorlexObject || ActiveTableReadOnly())
         return;
-    if (GBActEditor == TITEditor && FEditNote)
+    if (FEditNote)
         FEditNote->PostDataEdit();
+    if (FFullText)
+        FFullText->PostDataEdit();
+    if (FGrid) {
+        FGrid->PostDataEdit();
+        // The investigation ids of new and changed samples are checked against the object's.
+        if (GBActEditor == SEDEditor && FPageGrid.Table())
+            FBorlexObject->SAMPLES_CheckInvIds(FPageGrid.Table()->Descriptor());
+    }
 }
 
 bool TObjectEditorController::ConfirmSave(bool ask)
@@ -873,6 +1290,10 @@ void TObjectEditorController::ReloadObject()
 
 void TObjectEditorController::SelectInputMaskCommand()
 {
+    if (GBActEditor == SCHEditor) {
+        SelectLayerMaskCommand();
+        return;
+    }
     if (ProgramBusy() || !CheckBeforeCommand() || GBActEditor != TITEditor || !FBorlexObject)
         return;
     if (FInEditMode && FEditNote)
@@ -1152,10 +1573,15 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
     case TB_SelectInputMask:
         if (query)
             return true;
+        if (GBActEditor == SCHEditor)
+            return LayerPageKind() <= 1;
         return GBActEditor == TITEditor && !classGeneralData;
     case TB_SelectTable:
+        return !query && (GBActEditor == SCHEditor || GBActEditor == HEXTEditor);
     case TB_FullTextEditor:
+        return !query && FullTextPossible();
     case TB_PrevGraph:
+        return !query && GBActEditor == SCHEditor;
     case TB_PrevDIN:
     case TB_SVQuery:
         return false;
@@ -1268,9 +1694,6 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
     case TB_Docs:
     case TB_Export:
     case TB_JumpToObject:
-    case TB_SelectTable:
-    case TB_FullTextEditor:
-    case TB_PrevGraph:
     case TB_PrevDIN:
     case TB_PrevSEP3:
     case TB_SVQuery:
@@ -1282,8 +1705,14 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
     case TB_Help:
     case TB_InputLanguage:
         return true;
+    case TB_SelectTable:
+        return a && (GBActEditor == SCHEditor || GBActEditor == HEXTEditor);
+    case TB_FullTextEditor:
+        return a && GBActEditor == SCHEditor && !FFullText;
+    case TB_PrevGraph:
+        return a && GBActEditor == SCHEditor;
     case TB_SelectInputMask:
-        return q || (a && GBActEditor == TITEditor);
+        return q || (a && (GBActEditor == TITEditor || GBActEditor == SCHEditor));
     case TB_CheckSyntax:
         return q ? e : (a && e && !r);
     case TB_StammDef:
@@ -1301,12 +1730,24 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
                                                                       : TEditorNavigation(3);
             return FEditNote->CanNavigate(navigation);
         }
-        return false;
+        if (FGrid)
+            return FGrid->FocusedRecord() != nullptr;
+        return FFullText != nullptr;
     case TB_InsertLine:
+        if (FGrid)
+            return e && !r && FGrid->CanAddRecord(false);
+        if (FFullText)
+            return e && !r && FFullText->State_CanAddRecord();
         return FEditNote && e && FEditNote->State_CanAddRecord();
     case TB_DeleteLine:
+        if (FGrid)
+            return e && !r && FGrid->CanDeleteRecord();
+        if (FFullText)
+            return e && !r && FFullText->CanEdit();
         return FEditNote && e && FEditNote->State_CanDeleteRecord();
     case TB_CopyLine:
+        if (FGrid)
+            return e && !r && FGrid->FocusedRecord() && FGrid->CanAddRecord(false);
         return FEditNote && e && FEditNote->State_CanDuplicateRecord();
     default:
         return false;
@@ -1319,7 +1760,12 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
         return;
     switch (tag) {
     case TB_Stamm:
-        ActivateEditor(TITEditor);
+    case TB_SVZ:
+    case TB_PBM:
+    case TB_HExt:
+        for (GBEditorType kind : {TITEditor, SCHEditor, SEDEditor, HEXTEditor})
+            if (PageButtonOf(kind) == tag)
+                ActivateEditor(kind);
         break;
     case TB_Edit:
         if (down)
@@ -1335,9 +1781,30 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
         break;
     case TB_Cut:
     case TB_Copy:
-    case TB_Paste:
+    case TB_Paste: {
+        const TClipBoardCommand command = tag == TB_Cut    ? clpcm_Cut
+                                          : tag == TB_Copy ? clpcm_Copy
+                                                           : clpcm_Paste;
         if (FEditNote)
-            FEditNote->DoClipCmd(tag == TB_Cut ? 0 : tag == TB_Copy ? 1 : 2);
+            FEditNote->DoClipCmd(int(command));
+        else if (FFullText)
+            FFullText->DoClipCmd(command);
+        else if (FGrid)
+            FGrid->ClipboardCommand(command);
+        break;
+    }
+    case TB_SelectTable:
+        SelectTableCommand();
+        break;
+    case TB_FullTextEditor:
+        SwitchToFullTextEditor();
+        break;
+    case TB_DeleteLine:
+        DeleteRecordCommand();
+        break;
+    case TB_CopyLine:
+        if (FGrid && FInEditMode)
+            FGrid->DuplicateRecord();
         break;
     case TB_StammDef:
         ToggleDefaultGeneralData();
@@ -1349,22 +1816,33 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
         ChooseInputLanguage();
         break;
     case TB_CheckSyntax:
-        if (FInEditMode && FEditNote && !ActiveTableReadOnly())
+        if (FInEditMode && FEditNote && GBActEditor == SCHEditor && !ActiveTableReadOnly())
+            CheckLayerDescription();
+        else if (FInEditMode && FEditNote && !ActiveTableReadOnly())
             FEditNote->CheckSyntax(true);
+        else if (FInEditMode && FFullText && !ActiveTableReadOnly())
+            FFullText->CheckSyntax(true);
         break;
     case TB_PrevDS:
     case TB_NextDS:
     case TB_TopDS:
-    case TB_BottomDS:
+    case TB_BottomDS: {
+        const int where = tag == TB_TopDS ? 0 : tag == TB_BottomDS ? 1 : tag == TB_PrevDS ? 2 : 3;
         if (FEditNote)
-            FEditNote->Navigate(tag == TB_TopDS      ? TEditorNavigation(0)
-                                : tag == TB_BottomDS ? TEditorNavigation(1)
-                                : tag == TB_PrevDS   ? TEditorNavigation(2)
-                                                     : TEditorNavigation(3));
+            FEditNote->Navigate(TEditorNavigation(where));
+        else if (FGrid)
+            FGrid->GoTo(where);
+        else if (FFullText)
+            FFullText->Navigate(TEditorNavigation(where));
         break;
+    }
     case TB_InsertLine:
         if (FEditNote)
             FEditNote->InsertRecord();
+        else if (FGrid && FInEditMode)
+            FGrid->InsertRecord();
+        else if (FFullText && FInEditMode)
+            FFullText->InsertRecord();
         break;
     case TB_PrevMap:
         SetPrevMapDown(down);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/objecteditor/IObjectEditorUI.h"
+#include "editor/objecteditor/TObjectEditorPageGrid.h"
 #include "editor/objecteditor/TObjectEditorSettings.h"
 #include "editor/objecteditor/TObjectEditorTypes.h"
 #include "schema/objecttypes/TBorlexMaskType.h"
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <memory>
 
+class TBorlexCxGridControl;
+class TLayerTextEditorController;
 class TMaskEditorController;
 class TWClass_BorlexObject;
 class TWClass_DatabaseProject;
@@ -24,9 +27,11 @@ class TWClass_Table;
 // general data, the state of every button and the keys. The window (TBAS_EDITOR) builds the
 // widgets and hands its events here; without a window the controller runs on the memory default.
 //
-// The general-data page shows the object's master data through its input mask. The other pages
-// (layers, wells, data sequences, samples, links, pumping tests, result tables) are built by their
-// own page builders; until one exists for a kind, switching to it keeps the general-data page.
+// The general-data page shows the object's master data through its input mask. The layer page shows
+// the layer table through the layer mask, the layer text editor, the grid or the class panel; the
+// sample and additional 1:n pages show their table in the page grid. The other pages (wells, data
+// sequences, links, pumping tests, result tables) get their own page builders; until one exists for
+// a kind, switching to it keeps the general-data page.
 class TObjectEditorController
 {
 public:
@@ -67,6 +72,19 @@ public:
     // The mask editor of the page; none.
     TMaskEditorController* EditNote() const { return FEditNote; }
     bool HasActiveEditor() const;
+    // The grid of a table page; none.
+    TBorlexCxGridControl* PageGridControl() const { return FGrid; }
+    TObjectEditorPageGrid& PageGrid() { return FPageGrid; }
+    // The layer text editor of the layer page; none.
+    TLayerTextEditorController* FullTextEditor() const { return FFullText; }
+    // The layer table the layer page works on ("LastUsedLayerTable" of the mask registration).
+    QString LayerTableDescriptor() const;
+    // 3 class data, 2 grid ("KABHORIZ", "ASFKERN"), 0 the layer text editor, 1 the layer mask.
+    int LayerPageKind() const;
+    // The layer text editor can be chosen for the layer table.
+    bool FullTextPossible() const;
+    // -1 while the main layers are shown, else the layer whose components are shown.
+    int32_t ActLayerID = -1;
     // Builds the page of the active kind.
     void BuildEditorPage();
     // Switches to the kind (the page buttons); false when the switch was refused.
@@ -107,8 +125,15 @@ public:
     // The object or the edits changed since the last load or save.
     bool IsModified();
 
-    // Another general-data mask chosen for the object type (the mask button).
+    // Another mask chosen for the page (the mask button): the general-data mask, or the layer mask
+    // (which also leaves the layer text editor).
     void SelectInputMaskCommand();
+    // The layer text editor instead of the layer mask (the full-text button).
+    void SwitchToFullTextEditor();
+    // Another layer table or additional 1:n table (the table button).
+    void SelectTableCommand();
+    // The delete button on the pages that ask first.
+    void DeleteRecordCommand();
     // The data-input language button; a changed category builds the page anew.
     void ChooseInputLanguage();
     // The node bound again and its page built anew.
@@ -150,6 +175,12 @@ public:
     // The map preview button toggled: written at once.
     void SetPrevMapDown(bool down);
     void SetPrevGraphDown(bool down);
+    // The layer preview: the user focuses a layer there (the editor moves to it), and may do so
+    // only when the shown layer may be left.
+    void OnPreviewRecordFocused(TWClass_Record* record);
+    bool CanFocusPreviewRecord();
+    // The hint of a record or table button on the page shown (0: the button's own).
+    uint16_t ButtonHint(int32_t tag) const;
     bool MapPreviewShown() const;
     // While the program is busy every command is ignored (the progress flag of the program).
     static bool ProgramBusy();
@@ -165,7 +196,17 @@ private:
     bool OpenNodeObject();
     void LoadNodeObject();
     void BuildGeneralDataPage();
-    void ShowMaskPage(TWClass_Mask* mask, const QString& tableDescriptor);
+    void ShowMaskPage(TWClass_Mask* mask, const QString& tableDescriptor, int edType = 0,
+                      const QString& structureDescriptor = QString());
+    void BuildLayerPage();
+    void ShowLayerMaskPage(const QString& tableDescriptor);
+    void SelectLayerMaskCommand();
+    void CheckLayerDescription();
+    void ShowFullTextPage(const QString& tableDescriptor);
+    void BuildTablePage(GBEditorType kind);
+    bool ShowPageGrid(TWClass_Table* table);
+    void RefreshLayerPreview(TWClass_Record* record);
+    void FreePageEditors();
     void ShowClassPage(TWClass_Table* table);
     void SelectSpecialMaskPage();
     void SetEditState(bool editing);
@@ -192,6 +233,9 @@ private:
     std::unique_ptr<TWClass_BorlexObject> FDefaultValuesBorlexObject;
     TWClass_Mask* FSummaryDataMask = nullptr;
     TMaskEditorController* FEditNote = nullptr;
+    TBorlexCxGridControl* FGrid = nullptr;
+    TLayerTextEditorController* FFullText = nullptr;
+    TObjectEditorPageGrid FPageGrid;
     TObjectEditorSettings FSettings;
     QString FLabelMessage;
     bool FInEditMode = false;
@@ -199,4 +243,6 @@ private:
     bool FInSetActEd = false;
     bool FHandlersInstalled = false;
     bool FStartFromQuery = false;
+    bool FInSetPreviewRecord = false;
+    bool FInSetEditRecord = false;
 };

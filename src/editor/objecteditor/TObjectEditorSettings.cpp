@@ -1,5 +1,6 @@
 #include "editor/objecteditor/TObjectEditorSettings.h"
 
+#include "editor/objecteditor/TLayerTextEditorController.h"
 #include "foundation/config/TW_Registry.h"
 
 using namespace Qt::StringLiterals;
@@ -18,10 +19,11 @@ void TObjectEditorSettings::ReadPreviewSettings()
 void TObjectEditorSettings::ReadEditSettings()
 {
     FullTextEditor = ExtReg_ReadBool(RegistryKey, RegistrySection, u"FullTextEditor"_s, false);
-    FontName =
+    TLayerEditorFontSettings& font = LayerEditorFontSettings();
+    font.Name =
         NormalizedFontName(ExtReg_ReadString(RegistryKey, RegistrySection, u"FontName"_s, u"Courier New"_s));
-    FontSize = NormalizedFontSize(ExtReg_ReadInteger(RegistryKey, RegistrySection, u"FontSize"_s, 10));
-    FontBold = ExtReg_ReadBool(RegistryKey, RegistrySection, u"FontBold"_s, true);
+    font.Size = NormalizedFontSize(ExtReg_ReadInteger(RegistryKey, RegistrySection, u"FontSize"_s, 10));
+    font.Bold = ExtReg_ReadBool(RegistryKey, RegistrySection, u"FontBold"_s, true);
 }
 
 void TObjectEditorSettings::WriteOnDone() const
@@ -29,9 +31,10 @@ void TObjectEditorSettings::WriteOnDone() const
     ExtReg_WriteInteger(RegistryKey, RegistrySection, u"TextPreviewHeight"_s, TextPreviewHeight);
     ExtReg_WriteInteger(RegistryKey, RegistrySection, u"MapPreviewHeight"_s, MapPreviewHeight);
     ExtReg_WriteBool(RegistryKey, RegistrySection, u"FullTextEditor"_s, FullTextEditor);
-    ExtReg_WriteString(RegistryKey, RegistrySection, u"FontName"_s, FontName);
-    ExtReg_WriteInteger(RegistryKey, RegistrySection, u"FontSize"_s, FontSize);
-    ExtReg_WriteBool(RegistryKey, RegistrySection, u"FontBold"_s, FontBold);
+    const TLayerEditorFontSettings& font = LayerEditorFontSettings();
+    ExtReg_WriteString(RegistryKey, RegistrySection, u"FontName"_s, font.Name);
+    ExtReg_WriteInteger(RegistryKey, RegistrySection, u"FontSize"_s, font.Size);
+    ExtReg_WriteBool(RegistryKey, RegistrySection, u"FontBold"_s, font.Bold);
 }
 
 void TObjectEditorSettings::WriteGraphicPreview(bool down)

@@ -14,15 +14,13 @@ struct TObjectEditorSettings
     bool MapPreview = false;
     int32_t MapPreviewHeight = 300;
     bool FullTextEditor = false;
-    QString FontName = QStringLiteral("Courier New");
-    int32_t FontSize = 10;
-    bool FontBold = true;
 
     // The preview buttons and heights (read when the window is made).
     void ReadPreviewSettings();
-    // The full-text editor's choice and font (read when the editor starts its work).
+    // The full-text editor's choice, and the font into the one font setting of the layer text
+    // editors (LayerEditorFontSettings) (read when the editor starts its work).
     void ReadEditSettings();
-    // Heights, full-text choice and font.
+    // Heights, full-text choice and the layer text editors' font.
     void WriteOnDone() const;
     static void WriteGraphicPreview(bool down);
     static void WriteMapPreview(bool down);

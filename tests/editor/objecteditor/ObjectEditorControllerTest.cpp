@@ -7,6 +7,7 @@
 #include "commands/TBorlexProgramFlags.h"
 #include "database/schema/TPJO_Database.h"
 #include "editor/masks/TMaskEditorController.h"
+#include "editor/objecteditor/TLayerTextEditorController.h"
 #include "editor/objecteditor/TObjectEditorController.h"
 #include "editor/objecteditor/TZoridCall.h"
 #include "foundation/config/TW_Registry.h"
@@ -284,7 +285,7 @@ TEST(ObjectEditorController, StoredFontSettingsAndWhenThePreviewSettingsAreWritt
         ExtReg_WriteString(key, section, u"FontName"_s, n.Name);
         TObjectEditorSettings settings;
         settings.ReadEditSettings();
-        EXPECT_EQ(settings.FontName, n.ReadName);
+        EXPECT_EQ(LayerEditorFontSettings().Name, n.ReadName);
     }
     const struct
     {
@@ -295,7 +296,7 @@ TEST(ObjectEditorController, StoredFontSettingsAndWhenThePreviewSettingsAreWritt
         ExtReg_WriteString(key, section, u"FontSize"_s, s.Stored);
         TObjectEditorSettings settings;
         settings.ReadEditSettings();
-        EXPECT_EQ(settings.FontSize, s.Read) << s.Stored.toStdString();
+        EXPECT_EQ(LayerEditorFontSettings().Size, s.Read) << s.Stored.toStdString();
     }
 
     TObjectEditorController controller;

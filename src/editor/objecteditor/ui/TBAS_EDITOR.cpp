@@ -1,9 +1,13 @@
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 
 #include "editor/objecteditor/IObjectEditorMapPreview.h"
+#include "editor/objecteditor/TObjectEditorPageGrid.h"
 #include "editor/objecteditor/ui/TBorlexVEZOGeometriePanel.h"
 #include "editor/objecteditor/ui/TGeometryPanelMapPreview.h"
+#include "editor/objecteditor/ui/TLayerPreviewCxGrid.h"
+#include "editor/objecteditor/ui/TSynLayerEdit.h"
 #include "editor/ui/TBorlexClassEditPanel.h"
+#include "editor/ui/TBorlexCxGrid.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "editor/ui/TDlgSelMaske.h"
 #include "editor/ui/TGRF_Language.h"
@@ -11,6 +15,7 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TDlgSelDesc.h"
 #include "objects/TW_BorlexObject.h"
 
 #include <QAction>
@@ -77,7 +82,10 @@ constexpr TButtonSpec MainButtons[] = {
 };
 
 constexpr TButtonSpec EditButtons[] = {
+    {TB_SelectTable, u"TB_SelectTable", 2139, false, GlyphI_TableSelection2},
     {TB_SelectInputMask, u"TB_SelectInputMask", 2279, false, GlyphI_InputMask},
+    {TB_FullTextEditor, u"TB_FullTextEditor", 2233, false, GlyphI_TextEditor},
+    {TB_PrevGraph, u"TB_PrevGraph", 2657, true, GlyphI_PreviewBorehole},
     {TB_CheckSyntax, u"TB_CheckSyntax", 1635, false, GlyphI_CheckInput},
     {TB_StammDef, u"TB_StammDef", 2210, true, GlyphI_MaskDefaults},
     {TB_TopDS, u"TB_TopDS", 5155, false, GlyphI_FirstElement},
@@ -149,6 +157,24 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
     classLayout->setContentsMargins(0, 0, 0, 0);
     FClassArea->hide();
     clientLayout->addWidget(FClassArea, 1);
+    FFullTextPanel = new QWidget(client);
+    FFullTextPanel->setObjectName(u"FullTextPanel"_s);
+    auto* pageLayout = new QVBoxLayout(FFullTextPanel);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    FFullTextPanel->hide();
+    clientLayout->addWidget(FFullTextPanel, 1);
+    FLayerPreview = new TLayerPreviewCxGrid(client);
+    FLayerPreview->setObjectName(u"LayerPreview"_s);
+    FLayerPreview->setMinimumHeight(80);
+    FLayerPreview->hide();
+    FLayerPreview->OnPreviewCanFocus = [this](TLayerPreviewCxGrid*, TWClass_Record*, bool& allow) {
+        Guarded([&] { allow = FController->CanFocusPreviewRecord(); });
+    };
+    FLayerPreview->OnPreviewFocusChanged = [this](TLayerPreviewCxGrid*, TWClass_Record* record) {
+        Guarded([&] { FController->OnPreviewRecordFocused(record); });
+        ControlsChanged();
+    };
+    clientLayout->addWidget(FLayerPreview);
     FPNMapPreview = new QWidget(client);
     FPNMapPreview->setObjectName(u"PNMapPreview"_s);
     auto* mapLayout = new QVBoxLayout(FPNMapPreview);
@@ -189,6 +215,8 @@ TBAS_EDITOR::~TBAS_EDITOR()
     FMapPreview = nullptr;
     FreeMaskEditor();
     FreeClassPanel();
+    FreePageGrid();
+    FreeLayerTextEditor();
 }
 
 bool TBAS_EDITOR::eventFilter(QObject* watched, QEvent* event)
@@ -276,6 +304,12 @@ void TBAS_EDITOR::SetControlText()
     FStatus1->setText(FController->StatusText(1));
     if (TBorlexSpeedButton* edit = FButtons.value(TB_Edit))
         edit->setToolTip(FController->EditButtonHint());
+    for (int32_t tag : {TB_PrevDS, TB_NextDS, TB_TopDS, TB_BottomDS, TB_InsertLine, TB_CopyLine,
+                        TB_DeleteLine, TB_SelectTable}) {
+        const uint16_t hint = FController->ButtonHint(tag);
+        if (TBorlexSpeedButton* button = FButtons.value(tag))
+            button->setToolTip(LocalizedString(hint ? hint : FHints.value(tag)));
+    }
     if (TBorlexSpeedButton* defaults = FButtons.value(TB_StammDef))
         defaults->setToolTip(LocalizedString(FController->DefaultValuesBorlexObject() ? 2446 : 2210));
 }
@@ -312,6 +346,7 @@ void TBAS_EDITOR::SetControlStatus()
     FButtons.value(TB_Edit)->setChecked(FController->InEditMode());
     FButtons.value(TB_StammDef)->setChecked(FController->DefaultValuesBorlexObject() != nullptr);
     FButtons.value(TB_PrevMap)->setChecked(FController->PrevMapDown());
+    FButtons.value(TB_PrevGraph)->setChecked(FController->Settings().GraphicPreview);
     const int32_t page = TObjectEditorController::PageButtonOf(FController->GBActEditor);
     for (GBEditorType kind : {TITEditor, LNKEditor, HEXTEditor, SCHEditor, SEDEditor, ASBEditor, SNDEditor,
                               HNMEditor, DMDEditor}) {
@@ -559,7 +594,98 @@ void TBAS_EDITOR::ShowLabelMessage(const QString& text)
 {
     FLabMessage->setText(text);
     FLabMessage->setVisible(!text.isEmpty());
-    FScrollWin->setVisible(text.isEmpty());
+    FScrollWin->setVisible(text.isEmpty() && !FFullTextPanel->isVisibleTo(this));
+}
+
+// ---- Grid and layer text pages ----------------------------------------------------------------------
+
+void TBAS_EDITOR::ShowPagePanel(QWidget* widget)
+{
+    FFullTextPanel->layout()->addWidget(widget);
+    FScrollWin->hide();
+    FFullTextPanel->show();
+    widget->show();
+}
+
+void TBAS_EDITOR::HidePagePanel()
+{
+    if (FGrid || FSynEdit)
+        return;
+    FFullTextPanel->hide();
+    FScrollWin->setVisible(FLabMessage->text().isEmpty() && !FClassPanel);
+}
+
+TBorlexCxGridControl* TBAS_EDITOR::CreatePageGrid()
+{
+    FreePageGrid();
+    FGrid = new TBorlexCxGrid(FFullTextPanel);
+    FGrid->setObjectName(u"GGrid"_s);
+    return FGrid;
+}
+
+void TBAS_EDITOR::FreePageGrid()
+{
+    if (!FGrid)
+        return;
+    TBorlexCxGrid* grid = FGrid;
+    FGrid = nullptr;
+    delete grid;
+    HidePagePanel();
+}
+
+void TBAS_EDITOR::PageGridReady(const TObjectEditorPageGridLayout& layout)
+{
+    if (!FGrid)
+        return;
+    if (layout.FontSize > 0) {
+        QFont font = FGrid->font();
+        font.setPointSize(layout.FontSize);
+        FGrid->setFont(font);
+    }
+    FGrid->setContentsMargins(layout.GridMargins);
+    FGrid->RefreshGrid();
+    ShowPagePanel(FGrid);
+}
+
+TLayerTextEditorController* TBAS_EDITOR::CreateLayerTextEditor(bool allowEdit)
+{
+    FreeLayerTextEditor();
+    FSynEdit = new TSynLayerEdit(FFullTextPanel, allowEdit);
+    FSynEdit->setObjectName(u"FullTextEditor"_s);
+    ShowPagePanel(FSynEdit);
+    return &FSynEdit->Controller();
+}
+
+void TBAS_EDITOR::FreeLayerTextEditor()
+{
+    if (!FSynEdit)
+        return;
+    TSynLayerEdit* editor = FSynEdit;
+    FSynEdit = nullptr;
+    delete editor;
+    HidePagePanel();
+}
+
+void TBAS_EDITOR::LayerPreview(TWClass_BorlexObject* object, const QString& table, TWClass_Record* record)
+{
+    if (!object) {
+        FLayerPreview->ClearPreview();
+        return;
+    }
+    if (FLayerPreview->DrawTableDescriptor() != table)
+        FLayerPreview->InitLayerPreview(object, table);
+    FLayerPreview->ShowLayerTable(object, table, record);
+}
+
+void TBAS_EDITOR::LayerPreviewVisible(bool visible)
+{
+    FLayerPreview->setVisible(visible);
+}
+
+bool TBAS_EDITOR::SelectTable(const QStringList& tables, uint16_t captionId, QString& descriptor)
+{
+    bool changed = false;
+    return SelectDescriptionDialog(tables, captionId, descriptor, changed) && changed;
 }
 
 bool TBAS_EDITOR::WindowActive() const

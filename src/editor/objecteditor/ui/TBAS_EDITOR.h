@@ -16,6 +16,9 @@ class QMainWindow;
 class QScrollArea;
 class QToolBar;
 class TBorlexClassEditPanel;
+class TBorlexCxGrid;
+class TLayerPreviewCxGrid;
+class TSynLayerEdit;
 class TBorlexMaskEditor;
 class TBorlexSpeedButton;
 class TWOM_Elementar;
@@ -64,6 +67,10 @@ public:
     TBorlexSpeedButton* Button(int32_t tag) const { return FButtons.value(tag); }
     TBorlexMaskEditor* MaskEditor() const { return FMaskEditor; }
     TBorlexClassEditPanel* ClassPanel() const { return FClassPanel; }
+    // The grid of a table page, the layer text editor and the layer preview; none.
+    TBorlexCxGrid* PageGridWidget() const { return FGrid; }
+    TSynLayerEdit* LayerTextEditor() const { return FSynEdit; }
+    TLayerPreviewCxGrid* LayerPreviewGrid() const { return FLayerPreview; }
     QLabel* LabMessage() const { return FLabMessage; }
     QLabel* CaptionPanel() const { return FCaptionPanel; }
     QLabel* StatusPanel(int index) const { return index == 0 ? FStatus0 : FStatus1; }
@@ -77,6 +84,14 @@ public:
     TMaskEditorController* CreateMaskEditor() override;
     void FreeMaskEditor() override;
     void MaskEditorReady() override;
+    TBorlexCxGridControl* CreatePageGrid() override;
+    void FreePageGrid() override;
+    void PageGridReady(const TObjectEditorPageGridLayout& layout) override;
+    TLayerTextEditorController* CreateLayerTextEditor(bool allowEdit) override;
+    void FreeLayerTextEditor() override;
+    void LayerPreview(TWClass_BorlexObject* object, const QString& table, TWClass_Record* record) override;
+    void LayerPreviewVisible(bool visible) override;
+    bool SelectTable(const QStringList& tables, uint16_t captionId, QString& descriptor) override;
     TWClass_Mask* SelectInputMask(const QStringList& masks, TBorlexMaskType maskType,
                                   const QString& inputCategoryName) override;
     bool ShowClassPanel(TW_Borlex* classData, bool disabled) override;
@@ -105,6 +120,8 @@ private:
     // Runs a handler of a window event; an error goes to the application's exception handler.
     void Guarded(const std::function<void()>& handler);
     void RestoreToolbars();
+    void ShowPagePanel(QWidget* widget);
+    void HidePagePanel();
     void StoreToolbars() const;
 
     std::unique_ptr<TObjectEditorController> FController;
@@ -120,6 +137,11 @@ private:
     TBorlexMaskEditor* FMaskEditor = nullptr;
     TBorlexClassEditPanel* FClassPanel = nullptr;
     QWidget* FClassArea = nullptr;
+    // The page area of the grid and the layer text editor ("FullTextPanel"), the preview below it.
+    QWidget* FFullTextPanel = nullptr;
+    TBorlexCxGrid* FGrid = nullptr;
+    TSynLayerEdit* FSynEdit = nullptr;
+    TLayerPreviewCxGrid* FLayerPreview = nullptr;
     QWidget* FPNMapPreview = nullptr;
     IObjectEditorMapPreview* FMapPreview = nullptr;
     // The panel in the map place, and the window's own map preview while that one is shown.
