@@ -360,7 +360,8 @@ TObjectDatabaseAccess::SharedTypeDefinitions(const QString& objectType)
     if (entry.Definitions && entry.SourceType == sourceType && entry.SourceStructures == structures)
         return entry.Definitions;
     const auto copy = [&objectType](const TWClass_ObjectTypeDefinitions& from) {
-        std::shared_ptr<TWClass_ObjectTypeDefinitions> made = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+        std::shared_ptr<TWClass_ObjectTypeDefinitions> made =
+            TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
         made->AddObjectType(from, objectType, false, true);
         return made;
     };
@@ -506,8 +507,8 @@ void TObjectDatabaseAccess::OBJECT_LoadFromDatabase(TWClass_BorlexObject& object
 
 void TObjectDatabaseAccess::ReadTables(
     TWClass_BorlexObject& object,
-    const std::vector<std::pair<const TWClass_TableStructure*, TWClass_Table*>>& reads, const QString& tablePrefix,
-    const QString& /*condition*/)
+    const std::vector<std::pair<const TWClass_TableStructure*, TWClass_Table*>>& reads,
+    const QString& tablePrefix, const QString& /*condition*/)
 {
     // An object that shares its type's definitions reads through the shared ones that hold the
     // project id already and takes the shared ones the read leaves behind; an object with its own

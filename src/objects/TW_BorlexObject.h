@@ -219,7 +219,10 @@ class TWClass_BorlexObject : public TW_Borlex
     // The same for reading only: a loaded object answers from the definitions it shares.
     const TWClass_TableStructure* TABLES_ReadStructure(const QString& descriptor) const;
     const TWClass_TableStructure* TABLES_ReadStructure(uint16_t tableType) const;
-    const TWClass_TableStructure* TABLES_ReadGenDataStructure() const { return TABLES_ReadStructure(uint16_t(1)); }
+    const TWClass_TableStructure* TABLES_ReadGenDataStructure() const
+    {
+        return TABLES_ReadStructure(uint16_t(1));
+    }
     // "SV_V", "HNMT" and "ABRT" address the temporary table sets by their 4-digit id.
     TWClass_Table* TABLES_FindTable(const QString& descriptor) const;
     TWClass_Table* TABLES_FindTableByType(uint16_t tableType) const;

@@ -141,8 +141,9 @@ void TWClass_BorlexObject::GENDATA_SetFieldContentInteger(const QString& fieldNa
     GENDATA_SetFieldContent(fieldName, QString::number(value), override);
 }
 
-const TWClass_FieldDef* TWClass_BorlexObject::GENDATA_FindField(const QString& fieldName,
-                                                                const TWClass_TableStructure*& structure) const
+const TWClass_FieldDef*
+TWClass_BorlexObject::GENDATA_FindField(const QString& fieldName,
+                                        const TWClass_TableStructure*& structure) const
 {
     for (const TWClass_TableStructure* candidate : GeneralDataStructures()) {
         if (const TWClass_FieldDef* field = candidate->FieldDefs()->FindFieldDef(fieldName)) {

@@ -371,12 +371,15 @@ TEST_P(ObjectDatabase, LoadedObjectsReadTheirTypeTogetherAndChangeItAlone)
 {
     OPEN_OBJECT_DATABASE(database);
     const auto layerHistory = [](const TWClass_BorlexObject& object) {
-        return object.ReadObjectTypeDefinitions()->TableStructureByDescriptor(u"BHLAYER"_s)->Description()->HasHistory();
+        return object.ReadObjectTypeDefinitions()
+            ->TableStructureByDescriptor(u"BHLAYER"_s)
+            ->Description()
+            ->HasHistory();
     };
     // The definitions of an object that copied them itself, as the read of the rows leaves them.
     auto reference = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-    reference->RUNTIME_InitialisationLoadFromProject(u"Test"_s, Project, 7, *database->DatabaseOTD(), ObjectType,
-                                                     QString(), 0);
+    reference->RUNTIME_InitialisationLoadFromProject(u"Test"_s, Project, 7, *database->DatabaseOTD(),
+                                                     ObjectType, QString(), 0);
     TWClass_ObjectTypeDefinitions* expected = reference->ObjectTypeDefinitions();
     expected->AddFieldPrjID();
     expected->RemoveFieldPrjID();
@@ -392,12 +395,18 @@ TEST_P(ObjectDatabase, LoadedObjectsReadTheirTypeTogetherAndChangeItAlone)
         EXPECT_EQ(Dump(*first), Dump(*stored));
 
         // A change goes into the object's own copy, made as a load without sharing makes it.
-        first->ObjectTypeDefinitions()->TableStructureByDescriptor(u"BHLAYER"_s)->Description()->SetHasHistory(true);
+        first->ObjectTypeDefinitions()
+            ->TableStructureByDescriptor(u"BHLAYER"_s)
+            ->Description()
+            ->SetHasHistory(true);
         EXPECT_FALSE(first->SharesObjectTypeDefinitions());
         EXPECT_TRUE(layerHistory(*first));
         EXPECT_FALSE(layerHistory(*second));
         EXPECT_TRUE(second->SharesObjectTypeDefinitions());
-        first->ObjectTypeDefinitions()->TableStructureByDescriptor(u"BHLAYER"_s)->Description()->SetHasHistory(false);
+        first->ObjectTypeDefinitions()
+            ->TableStructureByDescriptor(u"BHLAYER"_s)
+            ->Description()
+            ->SetHasHistory(false);
         EXPECT_EQ(first->ObjectTypeDefinitions()->SaveToBytes(), expected->SaveToBytes());
         EXPECT_FALSE(layerHistory(*Load(access)));
 
