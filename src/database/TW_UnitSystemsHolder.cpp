@@ -156,3 +156,9 @@ QString CurrentUserUnitSystemGUID()
 {
     return TWUnitSystemsHolderDetail::CurrentUnitSystemGUID();
 }
+
+void SetCurrentUserUnitSystemGUID(const QString& guid)
+{
+    TWUnitSystemsHolderDetail::CurrentUnitSystemGUID() = guid;
+    ExtReg_WriteString(u"UserSettings\\"_s, u"UnitConversion\\"_s, u"UnitSystem"_s, guid);
+}

@@ -60,3 +60,6 @@ void LoadUnitSystems(const QString& systemLibraryFolder);
 void FreeUnitSystems();
 // The GUID of the user's current unit system, as read at start-up.
 QString CurrentUserUnitSystemGUID();
+// Makes the unit system of the GUID (empty: none) the user's current one and stores it in the
+// per-user settings ("UserSettings\\" "UnitConversion\\" "UnitSystem").
+void SetCurrentUserUnitSystemGUID(const QString& guid);

@@ -8,6 +8,7 @@
 #include "documents/TW_DocumentStructureNodes.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -135,8 +136,12 @@ TSTMIdf TWClass_DocumentStructure::GetStmIdf(int16_t& oldStreamClassId) const
 void TWClass_DocumentStructure::LoadBorlexClassFromStream(TBorlexStream& stream)
 {
     const TSTMVersion version = stream.CheckStream(StreamIdentifier());
-    if (version.VHi < 2)
-        throw EBorlexError::CreateResFmt(10241, {int(version.VHi), int(version.VLo)});
+    if (TW_LegacyHandOver::IsLegacy(StreamIdentifier().STM_ID, version)) {
+        if (!TW_LegacyHandOver::CanConvert(StreamIdentifier().STM_ID))
+            throw EBorlexError::CreateResFmt(10241, {int(version.VHi), int(version.VLo)});
+        TW_LegacyHandOver::Load(StreamIdentifier().STM_ID, version, stream, *this);
+        return;
+    }
     TW_Borlex::LoadBorlexClassFromStream(stream);
 }
 

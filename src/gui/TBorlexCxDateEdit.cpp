@@ -1,6 +1,7 @@
 #include "gui/TBorlexCxDateEdit.h"
 
 #include "foundation/text/Ext_Dates.h"
+#include "gui/TBorlexCxLocalize.h"
 
 #include <QKeyEvent>
 
@@ -72,5 +73,23 @@ void TBorlexCxDateEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // The date words ("Ostern", "jd", ...) are typed over the date: letters that begin a word are
+    // gathered, and the complete word sets its date.
+    const QString typed = event->text();
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::ShiftModifier) {
+        if (typed.size() == 1 && typed.at(0).isLetter()) {
+            const QString word = FDateWord + typed;
+            if (IsSpecialDateWordPrefix(word)) {
+                FDateWord = word;
+                if (QDate date; SpecialDateWordToDate(word, date)) {
+                    FDateWord.clear();
+                    setDateTime(QDateTime(date, FDateTimeKind ? dateTime().time() : QTime(0, 0)));
+                }
+                event->accept();
+                return;
+            }
+        }
+    }
+    FDateWord.clear();
     QDateTimeEdit::keyPressEvent(event);
 }

@@ -3,7 +3,8 @@
 #include <QDateTimeEdit>
 
 // A date editor (date and time after CxDateEditSetDateTimeKind) with a drop-down calendar (F2
-// opens it) and an empty state. Values are the program's date-time numbers; 0 is empty.
+// opens it) and an empty state. Values are the program's date-time numbers; 0 is empty. The date
+// words of SpecialDateWordToDate typed into it set their date.
 class TBorlexCxDateEdit : public QDateTimeEdit
 {
 public:
@@ -23,4 +24,6 @@ protected:
 
 private:
     bool FDateTimeKind = false;
+    // The letters of a date word typed so far.
+    QString FDateWord;
 };

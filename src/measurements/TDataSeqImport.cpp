@@ -3,6 +3,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "measurements/TDataSeqImportReader.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 #include "measurements/TW_DataSeqImportSerie.h"
@@ -88,6 +89,7 @@ void FinishImport(TWClass_BorlexObject& object, bool deleteEmpty)
 {
     if (deleteEmpty)
         object.DATASEQ_DeleteEmptySndTables();
+    ProgressAction_SetActionTxtInc(LocalizedString(2080));
     object.DATASEQ_UpdatedTempTables();
     object.TABLES_CalculateUpdated();
 }

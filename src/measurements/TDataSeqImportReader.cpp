@@ -5,6 +5,7 @@
 #include "foundation/text/Ext_CodePages.h"
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 #include "measurements/TW_DataSeqImportSerie.h"
 #include "measurements/TW_DataSeqImportSeries.h"
@@ -38,6 +39,13 @@ QString Fixed5(double value)
 {
     // A zero ratio is written without sign.
     return Ext_FloatToStrFixedDot(value == 0.0 ? 0.0 : value, 5);
+}
+
+// The line being read, when a progress window shows it.
+void ShowReadingLine(qsizetype number)
+{
+    if (ProgressAction_Shown())
+        ProgressAction_SetActionTxtInc(LocalizedString(2079) + u' ' + QString::number(number));
 }
 
 } // namespace TDataSeqImportReaderDetail
@@ -205,6 +213,7 @@ void TDataSeqImportReader::ReadColumnLines(const QStringList& lines, bool csv)
     qsizetype fieldsOfFirstLine = 0;
     for (qsizetype l = 0; l < lines.size(); ++l) {
         const QString& line = lines[l];
+        ShowReadingLine(l + 1);
         if (line.trimmed().isEmpty())
             continue;
         if (csv) {
@@ -396,6 +405,7 @@ TDataSeqRostResult TDataSeqImportReader::ReadRost(const QStringList& mainLines,
     for (qsizetype l = 1; l < spectrumLines.size(); ++l) {
         if (spectrumLines[l].trimmed().isEmpty())
             continue;
+        ShowReadingLine(n);
         const QStringList fields = Ext_SplitLineToFields(spectrumLines[l], u'.', false);
         const QString depth = fields[0];
         double band[4] = {0, 0, 0, 0};

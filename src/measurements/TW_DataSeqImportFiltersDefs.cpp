@@ -1,5 +1,7 @@
 #include "measurements/TW_DataSeqImportFiltersDefs.h"
 
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
@@ -57,6 +59,18 @@ TSTMIdf TWClass_DataSeqImportFiltersDefs::GetStmIdf(int16_t& oldStreamClassId) c
     return TSTMIdf::Make(u"Borlex-SONFLT"_s, 1, 1);
 }
 
+void TWClass_DataSeqImportFiltersDefs::LoadBorlexClassFromStream(TBorlexStream& stream)
+{
+    int16_t oldClassId = 0;
+    const TSTMIdf idf = GetStmIdf(oldClassId);
+    const TSTMVersion version = stream.CheckStream(idf);
+    if (TW_LegacyHandOver::IsLegacy(idf.STM_ID, version)) {
+        TW_LegacyHandOver::Load(idf.STM_ID, version, stream, *this);
+        return;
+    }
+    TW_Borlex::LoadBorlexClassFromStream(stream);
+}
+
 TWClass_DataSeqImportFilters* TWClass_DataSeqImportFiltersDefs::Filters() const
 {
     return ChildAs<TWClass_DataSeqImportFilters>(PropFilters);
@@ -68,8 +82,8 @@ bool TWClass_DataSeqImportFiltersDefs::LoadFromFolder(const QString& folder)
                                                        QString::fromUtf16(FileName));
     if (!fileName.isEmpty()) {
         try {
-            // Files of the oldest format, without this header, need a converter this program does
-            // not have; they are refused by the header check like any damaged file.
+            // Files of the oldest format are converted through the legacy hand-over; files without
+            // the header are refused by the header check like any damaged file.
             LoadBorlexClassFromFile(fileName, true);
             ReplaceSpecialFilters();
             return true;

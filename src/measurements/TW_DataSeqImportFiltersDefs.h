@@ -25,6 +25,8 @@ class TWClass_DataSeqImportFiltersDefs : public TW_Borlex
 
     void InitProperties() override;
     TSTMIdf GetStmIdf(int16_t& oldStreamClassId) const override;
+    // Files of major version 0 are read through the legacy hand-over and converted.
+    void LoadBorlexClassFromStream(TBorlexStream& stream) override;
 
     TWClass_DataSeqImportFilters* Filters() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/text/Ext_Strings.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -24,18 +26,19 @@ public:
     std::vector<TSVO_SEPEntry> Entrys;
 };
 
-// The SEP header layouts of the import/export filters, one per object type. Reading them from the
-// filter file is left to the import filters; until then they are built in code.
+// The SEP header layouts of the import/export filters, one per object type, as the system library's
+// "IMEXFLTR.SYS" holds them (read by the import layer's LoadImportExportFilters).
 class TSVO_SEPFltrs
 {
 public:
     std::vector<TSVO_SEPFltr> Filters;
 
-    // The filter of the object type (ignoring case); none when there is none.
+    // The first filter of the object type, ignoring the case of the letters A to Z only (as the
+    // filter files were written); none when there is none.
     const TSVO_SEPFltr* GetFltr(const QString& headDesc) const
     {
         for (const TSVO_SEPFltr& filter : Filters) {
-            if (filter.HeadDesc.compare(headDesc, Qt::CaseInsensitive) == 0)
+            if (Ext_SameTextAZ(filter.HeadDesc, headDesc))
                 return &filter;
         }
         return nullptr;

@@ -8,6 +8,7 @@
 #include "database/schema/TPJO_Database.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "objects/TW_BorlexObjectParams.h"
@@ -103,10 +104,15 @@ TSTMIdf TWClass_BorlexObject::GetStmIdf(int16_t& oldStreamClassId) const
 void TWClass_BorlexObject::LoadBorlexClassFromStream(TBorlexStream& stream)
 {
     const TSTMVersion version = stream.CheckStream(TWBorlexObjectDetail::StreamIdentifier());
-    if (version.VHi == 0)
-        throw EBorlexError::CreateResFmt(
-            9901, {TWVariant::FromInt32(version.VHi), TWVariant::FromInt32(version.VLo)});
-    TW_Borlex::LoadBorlexClassFromStream(stream);
+    const QString identifier = TWBorlexObjectDetail::StreamIdentifier().STM_ID;
+    if (TW_LegacyHandOver::IsLegacy(identifier, version)) {
+        if (!TW_LegacyHandOver::CanConvert(identifier))
+            throw EBorlexError::CreateResFmt(
+                9901, {TWVariant::FromInt32(version.VHi), TWVariant::FromInt32(version.VLo)});
+        TW_LegacyHandOver::Load(identifier, version, stream, *this);
+    } else {
+        TW_Borlex::LoadBorlexClassFromStream(stream);
+    }
     if (TWClass_ObjectTypeDefinitions* definitions =
             ChildAs<TWClass_ObjectTypeDefinitions>(PropObjectTypeDefinitions))
         definitions->CheckObjectTypeStructures();

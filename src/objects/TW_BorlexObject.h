@@ -130,8 +130,8 @@ class TWClass_BorlexObject : public TW_Borlex
     void TreeViewUI_CreateChildNodes() override;
     TSTMIdf GetStmIdf(int16_t& oldStreamClassId) const override;
     // Refuses another identifier (1633) and a version newer than 1.1 (1627). Streams of the oldest
-    // format (major version 0) need the legacy conversion of the graphic documents, which this
-    // program does not carry yet: they are refused with 9901 and the object stays as it was.
+    // format (major version 0) are read through the legacy hand-over and converted; without its
+    // converter they are refused with 9901 and the object stays as it was.
     void LoadBorlexClassFromStream(TBorlexStream& stream) override;
     // Stream, copy and comparison see child 2 itself: shared definitions are copied in first
     // (stored and compared) or shared by the copy too (assigned).
@@ -502,9 +502,19 @@ class TWClass_BorlexObject : public TW_Borlex
                           bool namesOnly) const;
     QString DATASEQ_GetUniplotParamDescription(const QString& descriptor) const;
     void DATASEQ_SetUniplotParamDescription(const QString& descriptor, const QString& description);
+    // The trimmed text after "TorvidDepthName:" of the description; empty without it.
+    QString DATASEQ_GetUniplotParamDescriptionHeader(const QString& descriptor) const;
+    // The description, unless it starts with "TorvidDepthName:".
+    QString DATASEQ_GetUniplotParamDescriptionStatusLine(const QString& descriptor) const;
+    // The dictionary of the registry's name field "SNDNAME"; empty without one.
+    QString DATASEQ_GetNamesDictionary() const;
+    // "TYPEGUID" of the first sequence whose simple name is exactly the name; empty when none.
+    QString DATASEQ_GetTypeGUID(const QString& simpleName) const;
     // A table with the depth fields of the data structure and one value column ">DS:" + NAME per
     // name; the caller owns it. Empty (no fields) without a data structure or names.
     std::unique_ptr<TWClass_Table> DATASEQ_CreateSummaryTable(const QStringList& names) const;
+    // The same for every sequence, by name; filled when asked.
+    std::unique_ptr<TWClass_Table> DATASEQ_CreateSummaryTable(bool withData) const;
     // Merges the sequence of the i-th name into column 4 + i, then sorts by depth.
     void DATASEQ_FillSummaryTable(const QStringList& names, TWClass_Table& summary) const;
     // Records of equal depth (compared as numbers) share one summary row.
@@ -517,6 +527,30 @@ class TWClass_BorlexObject : public TW_Borlex
     // in the user's format and separated by the user's list separator.
     void DATASEQ_ExportCsv(const TWClass_Table& table, const QString& name, QStringList& lines,
                            const QString& descriptor);
+
+    // --- DATASEQ_: loading and field definitions ---
+    // "TYPEGUID" of the registry record; empty without record or field.
+    QString DATASEQ_GetTypeGUIDByDesc(const QString& descriptor) const;
+    // The value field of the data-sequence type; none (the types are not read yet).
+    const TWClass_FieldDef* DATASEQ_FindSystemValueFieldDef(const QString& typeGUID) const;
+    // The depth field takes the units of the object type's data structure, the value fields
+    // those of the type's value field.
+    void DATASEQ_PrepareUnitSystemStructure(TWClass_Table& table, const QString& typeGUID) const;
+    // The value fields become text fields with the units of the data structure's value field,
+    // then the type's units apply when the registry record names a type.
+    void DATASEQ_PrepareEditStructure(TWClass_Table& table, const QString& descriptor) const;
+    // Reads the data table of a stored object once (a parent database is needed) and rebuilds
+    // the sequence tables from it.
+    void DATASEQ_CheckLoadData();
+    // Empties the data table and the sequence tables; the next check reads them again.
+    void DATASEQ_UnloadData();
+    // With blobs: reads the blob of every sequence (of that name, ignoring case; empty: all) not
+    // read since the object was loaded into its table, in the unit system when one is given, and
+    // appends its records to the data table when asked. Without blobs: DATASEQ_CheckLoadData.
+    void DATASEQ_CheckLoadGraphicData(bool addToDataTable, const QString& unitSystem,
+                                      const QString& name = QString());
+    void DATASEQ_CheckLoadGraphicData(bool addToDataTable, const QString& unitSystem,
+                                      const QStringList& names);
 
     // --- DATASEQ_: design profiles ("_DPBE:", "_DPLE:", "_DPHE:" + name) in DesignProfile ---
     void DATASEQ_CreateDesignProfileTable();
@@ -534,6 +568,31 @@ class TWClass_BorlexObject : public TW_Borlex
                                                    QString& result, double searchDepth) const;
     // "9" TAB name " [>DS:" name "]" per sequence, sorted by name.
     void DATASEQ_AddTableNamesLV(QStringList& list) const;
+    // The short symbol of the sequence's value unit in the unit system; empty without a type.
+    QString DATASEQ_GetSystemValueFieldUnit(const QString& descriptor, const QString& unitSystem) const;
+    // A node for the table (by descriptor, type or structure) with its field names, sorted, below
+    // it; none without the structure.
+    TWClass_BorlexTreeNode* TABLES_AddFieldNames(const QString& descriptor, TWClass_BorlexTree& tree,
+                                                 const QString& prefix, TLTO_BuildFieldListOptions options,
+                                                 TWClass_BorlexTreeNode* parentNode) const;
+    TWClass_BorlexTreeNode* TABLES_AddFieldNames(uint16_t tableType, TWClass_BorlexTree& tree,
+                                                 const QString& prefix, TLTO_BuildFieldListOptions options,
+                                                 TWClass_BorlexTreeNode* parentNode) const;
+    TWClass_BorlexTreeNode* TABLES_AddFieldNames(TWClass_TableStructure* structure, TWClass_BorlexTree& tree,
+                                                 const QString& prefix, TLTO_BuildFieldListOptions options,
+                                                 TWClass_BorlexTreeNode* parentNode) const;
+    // The data-sequence node: the choices the options ask for ("(Automatic) " + the first sequence,
+    // "none", the depth field) in that order, then every sequence sorted by name, as "SOND" + id
+    // or, with lbtvo_SndForXY, ">DS:" + name, with its value unit in the unit system.
+    void DATASEQ_BuildParameters(TWClass_BorlexTree& tree, TWClass_BorlexTreeNode* parentNode,
+                                 const QString& unitSystem, TLTO_BuildFieldListOptions options) const;
+    // The samples table with its fields as "-> " + name; the table's investigation type comes back.
+    TWClass_BorlexTreeNode* DATASEQ_BuildSampleParameters(TWClass_BorlexTree& tree,
+                                                          TWClass_BorlexTreeNode* parentNode,
+                                                          QString& investigationType) const;
+    // Every layer table with its fields as "-|  " + table + ":" + name, up to the first listed
+    // table without structure.
+    void DATASEQ_BuildLayerParameters(TWClass_BorlexTree& tree, TWClass_BorlexTreeNode* parentNode) const;
     // Depth/value tables for drawing (field 0 depth, 1 value) from a parameter text.
     void DATASEQ_CreateFromSamples(const QString& parameter, const QStringList& invids,
                                    TWClass_Table& destination, int32_t pointMode) const;

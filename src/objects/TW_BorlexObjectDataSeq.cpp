@@ -263,6 +263,40 @@ QString TWClass_BorlexObject::DATASEQ_GetUniplotParamDescription(const QString& 
     return record && record->FindFieldIndex(u"PARDESC"_s) >= 0 ? record->GetValue(u"PARDESC"_s) : QString();
 }
 
+QString TWClass_BorlexObject::DATASEQ_GetUniplotParamDescriptionHeader(const QString& descriptor) const
+{
+    static const QString marker = u"TorvidDepthName:"_s;
+    const QString description = DATASEQ_GetUniplotParamDescription(descriptor);
+    const qsizetype at = description.indexOf(marker);
+    return at < 0 ? QString() : description.mid(at + marker.size()).trimmed();
+}
+
+QString TWClass_BorlexObject::DATASEQ_GetUniplotParamDescriptionStatusLine(const QString& descriptor) const
+{
+    const QString description = DATASEQ_GetUniplotParamDescription(descriptor);
+    return description.startsWith(u"TorvidDepthName:"_s) ? QString() : description;
+}
+
+QString TWClass_BorlexObject::DATASEQ_GetNamesDictionary() const
+{
+    const TWClass_TableStructure* registry = TABLES_FindStructure(uint16_t(10));
+    const TWClass_FieldDef* name = registry ? registry->FieldDefs()->FindFieldDef(u"SNDNAME"_s) : nullptr;
+    return name ? name->Field_Dic() : QString();
+}
+
+QString TWClass_BorlexObject::DATASEQ_GetTypeGUID(const QString& simpleName) const
+{
+    const TWClass_Table* registry = TABLES_FindTableByType(10);
+    if (!registry || registry->TableStructure()->FieldDefs()->FindFieldIndex(u"TYPEGUID"_s) < 0)
+        return QString();
+    for (int32_t i = 0; i < registry->RecordCount(); ++i) {
+        const TWClass_Record* record = registry->GetRecord(i);
+        if (DATASEQ_MakeSimpleSNDNAME(record->GetValue(3)) == simpleName)
+            return record->GetValue(u"TYPEGUID"_s);
+    }
+    return QString();
+}
+
 void TWClass_BorlexObject::DATASEQ_SetUniplotParamDescription(const QString& descriptor,
                                                               const QString& description)
 {
@@ -288,6 +322,17 @@ TWClass_BorlexObject::DATASEQ_CreateSummaryTable(const QStringList& names) const
         column->SetMesParamNegativeAllowed(true);
     }
     fields.SetFieldCnt();
+    return summary;
+}
+
+std::unique_ptr<TWClass_Table> TWClass_BorlexObject::DATASEQ_CreateSummaryTable(bool withData) const
+{
+    QStringList names;
+    DATASEQ_AddNames(names, false, 0, false, true);
+    names.sort();
+    std::unique_ptr<TWClass_Table> summary = DATASEQ_CreateSummaryTable(names);
+    if (withData)
+        DATASEQ_FillSummaryTable(names, *summary);
     return summary;
 }
 

@@ -774,7 +774,29 @@ void TWClass_BorlexObject::WELL_AssignData(const TWClass_BorlexObject& source)
             }
         }
     }
+    // Each table's INVIDs take that table's investigation type. A filter shares its pipe's INVID,
+    // so where the two tables name different types the filter follows its pipe instead: the link
+    // would break otherwise and the next check of the filters would drop them.
+    TWClass_Table* pipes = TABLES_FindTableByType(6);
+    TWClass_Table* filters = TABLES_FindTableByType(8);
+    std::vector<std::pair<TWClass_Record*, const TWClass_Record*>> links;
+    for (int32_t f = 0; pipes && filters && f < filters->RecordCount(); ++f) {
+        TWClass_Record* filter = filters->GetRecord(f);
+        const QString invid = filter->GetValue(2);
+        for (int32_t p = 0; !invid.isEmpty() && p < pipes->RecordCount(); ++p) {
+            if (pipes->GetRecord(p)->GetValue(2) == invid) {
+                links.emplace_back(filter, pipes->GetRecord(p));
+                break;
+            }
+        }
+    }
     INVID_ChangeASBINVID(ProjectID(), ObjectID());
+    for (const auto& [filter, pipe] : links) {
+        if (filter->GetValue(2) != pipe->GetValue(2)) {
+            filter->SetValue(2, pipe->GetValue(2));
+            filter->SetRecordState(trst_update);
+        }
+    }
     CategorieTables.reset();
     TTABS_CreateTempTableSet(6, 6, CategorieTables, 2);
 }

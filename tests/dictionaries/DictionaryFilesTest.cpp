@@ -121,12 +121,17 @@ TEST_F(DictionaryFolder, RefusedFilesEndInTheLoadError)
         const char16_t* Descriptor;
         int Cause;
     };
-    for (const Case& c : {Case{u"NEWER", 1627}, Case{u"OTHER", 1633}, Case{u"OLDER", 0},
+    // The older file is read as a legacy tree, which its bytes are not: the conversion fails.
+    for (const Case& c : {Case{u"NEWER", 1627}, Case{u"OTHER", 1633}, Case{u"OLDER", -1},
                           Case{u"MISSING", 3692}, Case{u"../GOOD", 3692}}) {
         const QString descriptor = QString::fromUtf16(c.Descriptor);
         const EBorlexError error = ErrorOf([&] { Registration->LoadDictionary(descriptor, nullptr); });
         // The cause keeps its number; the last line says which dictionary could not be loaded.
-        EXPECT_EQ(error.WDError(), c.Cause) << descriptor.toStdString();
+        if (c.Cause >= 0)
+            EXPECT_EQ(error.WDError(), c.Cause) << descriptor.toStdString();
+        else
+            EXPECT_TRUE(error.Errors().contains(LocalizedStringFmt(9554, {u"Borlex20-DICSTM"_s, 1, 5})))
+                << error.Errors().join(u'\n').toStdString();
         ASSERT_FALSE(error.Errors().isEmpty());
         EXPECT_EQ(error.Errors().last(), LocalizedStringFmt(1745, {descriptor}));
         if (c.Cause == 1627) {

@@ -17,6 +17,7 @@
 #include "editor/masks/TW_MaskItems.h"
 #include "editor/masks/TW_MaskPage.h"
 #include "editor/masks/TW_MaskPages.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_StringList.h"
@@ -27,6 +28,8 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -135,7 +138,13 @@ TEST_F(MaskFolder, NewerOlderAndUnnamedFilesAreRefusedAndLeftAsTheyAre)
     WriteFileBytes(File(u"GOOD.WBM"_s), good);
 
     EXPECT_EQ(ErrorNumberOf([&] { Registration->LoadBorlexMask(u"NEWER"_s); }), 1627);
-    EXPECT_EQ(ErrorNumberOf([&] { Registration->LoadBorlexMask(u"OLDER"_s); }), 9600);
+    // Version 4 is read as the older generation's format, which these bytes are not.
+    try {
+        Registration->LoadBorlexMask(u"OLDER"_s);
+        ADD_FAILURE() << "loaded";
+    } catch (const EBorlexError& e) {
+        EXPECT_TRUE(e.Errors().contains(LocalizedStringFmt(9554, {u"Borlex20-MASK"_s, 4, 0}))) << e.what();
+    }
     EXPECT_EQ(ErrorNumberOf([&] { Registration->LoadBorlexMask(u"MISSING"_s); }), 3692);
     // A descriptor that is no plain file name names no file, not even one that exists.
     EXPECT_EQ(ErrorNumberOf(

@@ -10,7 +10,9 @@
 #include "editor/masks/TW_Mask.h"
 #include "editor/masks/TW_MaskItem_Edit.h"
 #include "editor/masks/TW_MaskItem_EditValidFloat.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -88,8 +90,16 @@ TEST_F(Registration, AnOldOrDamagedFileIsRefusedAndNeverWrittenOver)
     WriteFileBytes(File(u"mskreg.sys"_s), old);
     QFile::remove(File(u"MSKREG.SYS"_s));
 
+    // A header of version 1.0 sends the file to the legacy converter, which finds no legacy tree.
     auto loaded = TW_Borlex::CreateRoot<TWClass_InputMaskRegistration>();
-    EXPECT_EQ(ErrorNumberOf([&] { loaded->LoadRegistrationFile(Dir.path()); }), 9601);
+    QStringList lines;
+    try {
+        loaded->LoadRegistrationFile(Dir.path());
+    } catch (const EBorlexError& e) {
+        lines = e.Errors();
+    }
+    EXPECT_TRUE(lines.contains(LocalizedStringFmt(9554, {u"Borlex20-MSKREG"_s, 1, 0})))
+        << lines.join(u'\n').toStdString();
     EXPECT_TRUE(loaded->LoadFailed());
     EXPECT_EQ(loaded->RegistrationItems()->Count(), 0);
     EXPECT_EQ(ErrorNumberOf([&] { loaded->SaveInputMaskRegistration(Dir.path()); }), 9602);

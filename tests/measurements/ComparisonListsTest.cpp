@@ -410,8 +410,15 @@ TEST(CompListFile, TheCurrentFormatLoadsTheOlderOneIsRefusedAndKept)
     bytes[versionAt] = 1;
     bytes[versionAt + 1] = 0;
     WriteFileBytes(fileName, bytes);
+    // Read as the older generation's format, which these bytes are not.
     auto older = TW_Borlex::CreateRoot<TWClass_CompListCollection>();
-    EXPECT_EQ(ErrorNumberOf([&] { older->LoadBorlexClassFromFile(fileName, true); }), 9552);
+    try {
+        older->LoadBorlexClassFromFile(fileName, true);
+        ADD_FAILURE() << "loaded";
+    } catch (const EBorlexError& e) {
+        EXPECT_TRUE(e.Errors().contains(LocalizedStringFmt(9554, {u"Borlex20-CompListObj"_s, 1, 0})))
+            << e.what();
+    }
     EXPECT_EQ(older->Count(), 0);
     EXPECT_EQ(ReadFileBytes(fileName), bytes);
 }
@@ -433,7 +440,8 @@ TEST(CompListFile, StoredFixtures)
     EXPECT_EQ(group->COMPLIST_Get(u"Class III"_s)->FIELD_Get(u"NO3"_s)->Field()->Field_Unit(), u"mg/l"_s);
     EXPECT_EQ(current->DatTyp(1)->DatTyp(), u"XYZ"_s);
 
-    // The same lists marked as version 1.0: refused, the file left as it is.
+    // The same lists marked as version 1.0: read as the older generation's format, which they are
+    // not; refused, the file left as it is.
     const QString older = fixtures + u"COMPLIST_1_0.SYS"_s;
     const QByteArray bytes = ReadFileBytes(older);
     auto refused = TW_Borlex::CreateRoot<TWClass_CompListCollection>();
@@ -441,8 +449,8 @@ TEST(CompListFile, StoredFixtures)
         refused->LoadBorlexClassFromFile(older, true);
         ADD_FAILURE() << "not refused";
     } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.WDError(), 9552);
-        EXPECT_EQ(e.Errors().first(), LocalizedStringFmt(9552, {1, 0}));
+        EXPECT_TRUE(e.Errors().contains(LocalizedStringFmt(9554, {u"Borlex20-CompListObj"_s, 1, 0})))
+            << e.what();
         EXPECT_EQ(e.Errors().last(), LocalizedStringFmt(1686, {older}));
     }
     EXPECT_EQ(refused->Count(), 0);

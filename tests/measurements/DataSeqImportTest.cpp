@@ -3,7 +3,9 @@
 #include "ObjectTestSupport.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "measurements/TDataSeqImport.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 #include "measurements/TW_DataSeqImportSerie.h"
@@ -114,6 +116,20 @@ TEST_F(DataSeqImport, ANonNumberLeavesAGapBelowThePreviousPoint)
     EXPECT_EQ(Points(u"fs"_s), (QStringList{u"0.1000|10.00"_s, u"0.2000|11.00"_s, u"0.3000|12.00"_s}));
     // Written back into the data table.
     EXPECT_EQ(Sounding->TABLES_GetRecordCount(u"SDATA"_s), 7);
+}
+
+TEST_F(DataSeqImport, TheProgressWindowShowsTheLineAndTheLastStep)
+{
+    QStringList steps;
+    const TProgressStepHook previous =
+        SetProgressStepHook([&steps](const QString& text) { steps.append(text); });
+    ColumnFilter({u"qc"_s});
+    Filter->ImportFileName = WriteFile(u"cpt.txt"_s, "0.10 1.5\r\n\r\n0.30 2.25\r\n");
+    const int error = ImportError();
+    SetProgressStepHook(previous);
+    ASSERT_EQ(error, 0);
+    EXPECT_EQ(steps, (QStringList{LocalizedString(2079) + u" 1"_s, LocalizedString(2079) + u" 2"_s,
+                                  LocalizedString(2079) + u" 3"_s, LocalizedString(2080)}));
 }
 
 TEST_F(DataSeqImport, ReductionKeepsTheExtremesOfEachWindowAndTheEnds)

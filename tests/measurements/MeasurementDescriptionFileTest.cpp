@@ -252,7 +252,7 @@ TEST_F(DescriptionFile, TheCurrentFormatReadsNoCompanionFiles)
     EXPECT_EQ(ReadBytes(Folder.filePath(u"COMPLIST.SYS"_s)), "damaged lists");
 }
 
-TEST_F(DescriptionFile, OlderFormatIsRefusedAndNeverWrittenOver)
+TEST_F(DescriptionFile, AFailedConversionOfTheOlderFormatIsNeverWrittenOver)
 {
     auto description = SampleDescription();
     description->DESCRIPTION_SaveToFolder(Folder.path());
@@ -268,9 +268,9 @@ TEST_F(DescriptionFile, OlderFormatIsRefusedAndNeverWrittenOver)
         loaded->DESCRIPTION_LoadFromFolder(Folder.path());
         ADD_FAILURE() << "loaded a file of the older format";
     } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.WDError(), 9550);
-        EXPECT_EQ(e.Errors(),
-                  (QStringList{LocalizedStringFmt(9550, {1, 5}), LocalizedStringFmt(1686, {FileName()})}));
+        // Read as the older generation's format, which these bytes are not.
+        EXPECT_TRUE(e.Errors().contains(LocalizedStringFmt(9554, {u"Borlex20-INVDEF"_s, 1, 5}))) << e.what();
+        EXPECT_EQ(e.Errors().constLast(), LocalizedStringFmt(1686, {FileName()}));
     }
     EXPECT_TRUE(loaded->LoadFailed());
     EXPECT_EQ(loaded->DataTypes()->Count(), 0);
@@ -283,7 +283,12 @@ TEST_F(DescriptionFile, OlderFormatIsRefusedAndNeverWrittenOver)
 
     // The same stream from elsewhere (clipboard, packages) is refused too.
     TBorlexStream stream(bytes);
-    EXPECT_EQ(ErrorNumberOf([&] { loaded->LoadBorlexClassFromStream(stream); }), 9550);
+    try {
+        loaded->LoadBorlexClassFromStream(stream);
+        ADD_FAILURE() << "loaded a stream of the older format";
+    } catch (const EBorlexError& e) {
+        EXPECT_TRUE(e.Errors().contains(LocalizedStringFmt(9554, {u"Borlex20-INVDEF"_s, 1, 5}))) << e.what();
+    }
 }
 
 TEST_F(DescriptionFile, AMissingFileMayBeSavedADamagedOneNot)
@@ -506,8 +511,8 @@ TEST_F(SystemDescriptionLoad, AVersionOneFileIsReportedAndNothingCanBeSavedOverI
         LoadSystemLibrary(Folder);
         ADD_FAILURE() << "loaded a file of the older format";
     } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.WDError(), 9550);
-        EXPECT_EQ(e.Errors().constFirst(), LocalizedStringFmt(9550, {1, 3}));
+        // Read as the older generation's format, which these bytes are not: a damaged default file.
+        EXPECT_TRUE(e.Errors().join(u'\n').contains(u"INVDEF.SYS"_s)) << e.what();
     }
     EXPECT_EQ(
         ErrorNumberOf([&] { IBorlexMeasurementDescription::Current().DESCRIPTION_SaveToFolder(Folder); }),

@@ -1,8 +1,10 @@
 #include "BorlexTestSupport.h"
 #include "ObjectTestSupport.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/model/TW_StringList.h"
+#include "foundation/resources/LocalizedString.h"
 #include "objects/TW_BorlexObject.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "objects/TW_Invid.h"
@@ -63,12 +65,24 @@ TEST(BorlexObject, StreamRoundTripsAndRefusesOtherVersions)
 
     // Bytes 19 and 20 hold the stored version behind the 15-character identifier.
     for (const auto& [hi, lo, error] :
-         std::vector<std::tuple<char, char, uint16_t>>{{1, 2, 1627}, {2, 0, 1627}, {0, 9, 9901}}) {
+         std::vector<std::tuple<char, char, uint16_t>>{{1, 2, 1627}, {2, 0, 1627}, {0, 9, 0}}) {
         QByteArray changed = stored;
         changed[19] = hi;
         changed[20] = lo;
         auto target = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-        EXPECT_EQ(ErrorNumberOf([&] { target->LoadFromBytes(changed); }), error) << int(hi) << "." << int(lo);
+        if (error == 0) {
+            // Major 0 is read as the older generation's format, which these bytes are not.
+            try {
+                target->LoadFromBytes(changed);
+                ADD_FAILURE() << "loaded";
+            } catch (const EBorlexError& e) {
+                EXPECT_TRUE(e.Errors().contains(LocalizedStringFmt(9554, {u"Borlex20-LOCOBJ"_s, 0, 9})))
+                    << e.what();
+            }
+        } else {
+            EXPECT_EQ(ErrorNumberOf([&] { target->LoadFromBytes(changed); }), error)
+                << int(hi) << "." << int(lo);
+        }
         EXPECT_EQ(StringFormat(), sfUnicode);
         EXPECT_EQ(target->TABLES_GetRecordCount(u"BHSAMPLE"_s), 0);
     }

@@ -176,6 +176,100 @@ TEST(DataSequences, ExportWritesUnitHeaders)
                                   u"0,5;1.25"_s}));
 }
 
+TEST(DataSequences, EditAndUnitStructuresFollowTheDataStructure)
+{
+    auto sounding = TestSounding();
+    TWClass_FieldDefs& data = *sounding->TABLES_FindStructure(u"SDATA"_s)->FieldDefs();
+    data.FieldDef(3)->SetField_Unit(u"m"_s);
+    data.FieldDef(4)->SetField_Unit(u"kPa"_s);
+    TWClass_Table& qc = *sounding->DATASEQ_CreateNew(u"qc"_s);
+    TWClass_FieldDefs& fields = *qc.TableStructure()->FieldDefs();
+    fields.FieldDef(3)->SetField_Unit(u"cm"_s);
+    fields.FieldDef(4)->SetFieldTypeType(brlxft_Double);
+    fields.FieldDef(4)->SetField_Unit(u"MPa"_s);
+    fields.AddDoubleFieldDef(u"SECOND"_s, QString());
+
+    // Every value field becomes a text with the data structure's value unit; without a type the
+    // depth keeps its own.
+    sounding->DATASEQ_PrepareEditStructure(qc, qc.Descriptor());
+    for (const qsizetype i : {4, 5}) {
+        EXPECT_EQ(fields.FieldDef(i)->FieldTypeType(), brlxft_Text) << i;
+        EXPECT_EQ(fields.FieldDef(i)->Field_Unit(), u"kPa"_s) << i;
+    }
+    EXPECT_EQ(fields.FieldDef(3)->Field_Unit(), u"cm"_s);
+    EXPECT_EQ(sounding->DATASEQ_GetTypeGUIDByDesc(qc.Descriptor()), QString());
+
+    // For a unit system the depth takes the data structure's units.
+    sounding->DATASEQ_PrepareUnitSystemStructure(qc, QString());
+    EXPECT_EQ(fields.FieldDef(3)->Field_Unit(), u"m"_s);
+    EXPECT_EQ(fields.FieldDef(4)->Field_Unit(), u"kPa"_s);
+}
+
+TEST(DataSequences, RegistryTextsTypesAndTheNamesDictionary)
+{
+    auto sounding = TestSounding();
+    TWClass_FieldDefs& registry = *sounding->TABLES_FindStructure(u"SREG"_s)->FieldDefs();
+    EXPECT_EQ(sounding->DATASEQ_GetNamesDictionary(), QString());
+    registry.FindFieldDef(u"SNDNAME"_s)->SetField_Dic(u"SNDNAMES"_s);
+    EXPECT_EQ(sounding->DATASEQ_GetNamesDictionary(), u"SNDNAMES"_s);
+
+    // Without the registry field there is no type.
+    auto plain = TestSounding();
+    plain->DATASEQ_CreateNew(u"qc"_s);
+    EXPECT_EQ(plain->DATASEQ_GetTypeGUID(u"qc"_s), QString());
+    registry.AddTextFieldDef(u"TYPEGUID"_s, 38, QString());
+    registry.SetFieldCnt();
+    const TWClass_Table& qc = *sounding->DATASEQ_CreateNew(u"qc"_s);
+    const TWClass_Table& profile = *sounding->DATASEQ_CreateNew(u"_DPBE:qc"_s);
+    auto* profileRecord = sounding->DATASEQ_ReturnSndRegRecord(profile.Descriptor());
+    profileRecord->SetValue(u"TYPEGUID"_s, u"{B}"_s);
+    sounding->DATASEQ_ReturnSndRegRecord(qc.Descriptor())->SetValue(u"TYPEGUID"_s, u"{A}"_s);
+    // The first whose simple name matches exactly.
+    EXPECT_EQ(sounding->DATASEQ_GetTypeGUID(u"qc"_s), u"{A}"_s);
+    EXPECT_EQ(sounding->DATASEQ_GetTypeGUID(u"QC"_s), QString());
+    EXPECT_EQ(sounding->DATASEQ_GetTypeGUIDByDesc(profile.Descriptor()), u"{B}"_s);
+
+    const std::tuple<QString, QString, QString> descriptions[] = {
+        {u"cone resistance"_s, QString(), u"cone resistance"_s},
+        {u"TorvidDepthName: Depth below top "_s, u"Depth below top"_s, QString()},
+        {u"see TorvidDepthName:z"_s, u"z"_s, u"see TorvidDepthName:z"_s},
+    };
+    for (const auto& [description, header, statusLine] : descriptions) {
+        sounding->DATASEQ_SetUniplotParamDescription(qc.Descriptor(), description);
+        EXPECT_EQ(sounding->DATASEQ_GetUniplotParamDescriptionHeader(qc.Descriptor()), header);
+        EXPECT_EQ(sounding->DATASEQ_GetUniplotParamDescriptionStatusLine(qc.Descriptor()), statusLine);
+    }
+}
+
+TEST(DataSequences, SummaryOfAllSequencesByName)
+{
+    auto sounding = TestSounding();
+    AddPoints(*sounding->DATASEQ_CreateNew(u"qc"_s), {{u"1"_s, u"10"_s}});
+    AddPoints(*sounding->DATASEQ_CreateNew(u"fs"_s), {{u"1"_s, u"5"_s}, {u"2"_s, u"6"_s}});
+    const std::unique_ptr<TWClass_Table> empty = sounding->DATASEQ_CreateSummaryTable(false);
+    EXPECT_EQ(empty->RecordCount(), 0);
+    const std::unique_ptr<TWClass_Table> summary = sounding->DATASEQ_CreateSummaryTable(true);
+    const TWClass_FieldDefs& fields = *summary->TableStructure()->FieldDefs();
+    ASSERT_EQ(fields.Count(), 6);
+    EXPECT_EQ(fields.GetFieldName(4), u">DS:FS"_s);
+    EXPECT_EQ(fields.GetFieldName(5), u">DS:QC"_s);
+    ASSERT_EQ(summary->RecordCount(), 2);
+    EXPECT_EQ(summary->GetRecord(0)->GetValue(5), u"10"_s);
+    EXPECT_EQ(summary->GetRecord(1)->GetValue(4), u"6"_s);
+}
+
+TEST(DataSequences, WithoutADatabaseNothingIsLoaded)
+{
+    auto sounding = TestSounding();
+    AddPoints(*sounding->DATASEQ_CreateNew(u"qc"_s), {{u"0.5"_s, u"1.25"_s}});
+    sounding->DATASEQ_CheckLoadData();
+    sounding->DATASEQ_CheckLoadGraphicData(true, QString(), QStringList{u"qc"_s});
+    EXPECT_FALSE(sounding->DataSeqDataLoaded);
+    EXPECT_EQ(sounding->DATASEQ_FindTableByName(u"qc"_s)->RecordCount(), 1);
+    sounding->DATASEQ_UnloadData();
+    EXPECT_EQ(sounding->DATASEQ_FindTableByName(u"qc"_s)->RecordCount(), 0);
+}
+
 TEST(DataSequences, NameListsAndEmptySequences)
 {
     auto sounding = TestSounding();

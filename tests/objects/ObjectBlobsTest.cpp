@@ -14,8 +14,8 @@ using namespace ObjectLifeCycle;
 const QString BlobType = u"TESTCLS"_s;
 
 // An object type with class data as object stream (table type 37) and as class XML, and data
-// sequences kept as blobs.
-void BuildBlobSchema(TPJO_Database& setup)
+// sequences kept as blobs (or, without, as rows of the value table).
+void BuildBlobSchema(TPJO_Database& setup, bool sequenceBlobs = true)
 {
     setup.TABLES_CheckSystemTables(true);
     auto source = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
@@ -38,7 +38,7 @@ void BuildBlobSchema(TPJO_Database& setup)
     registerFields.AddTextFieldDef(u"SNDNAME"_s, 40, u"SNDNAME"_s);
     registerFields.AddMemoFieldDef(u"SNDDATA"_s, u"SNDDATA"_s)->SetField_Type(u"B"_s);
     registerFields.SetFieldCnt();
-    registry->Description()->SetIsMainTab(true);
+    registry->Description()->SetIsMainTab(sequenceBlobs);
     TWClass_FieldDefs& valueFields =
         *AddObjectTestTable(*source, BlobType, u"CLSVAL"_s, 11, QString(), QString())->FieldDefs();
     valueFields.AddLongFieldDef(u"LOCID"_s, u"LOCID"_s)->SetField_Opt(1);
@@ -203,6 +203,86 @@ TEST_P(ObjectBlobs, DamagedBlobsAreRefusedAndKept)
     auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     access.OBJECT_LoadData(*object, Project, 4);
     EXPECT_EQ(object->TABLES_FindTable(u"CLSVAL"_s)->RecordCount(), 4);
+}
+
+// The depth=value pairs of every sequence table: "SOND0001:1.5=10,2=20".
+QStringList Sequences(const TWClass_BorlexObject& object)
+{
+    QStringList lines;
+    for (qsizetype t = 0; object.SoundingTables && t < object.SoundingTables->Count(); ++t) {
+        const TWClass_Table& table = *object.SoundingTables->Table(t);
+        QStringList points;
+        for (int32_t r = 0; r < table.RecordCount(); ++r)
+            points.append(table.GetRecord(r)->GetValue(3) + u'=' + table.GetRecord(r)->GetValue(4));
+        lines.append(table.Descriptor() + u':' + points.join(u','));
+    }
+    return lines;
+}
+
+TEST_P(ObjectBlobs, GraphicsReadEachSequenceBlobOnce)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildBlobSchema(*setup);
+    TWClass_Database& database = Open();
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    StoreBlobObject(access);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, Project, 4, {}, MakeTableTypeSet({11}));
+    ASSERT_EQ(object->ParentDatabase(), &database);
+    EXPECT_EQ(Sequences(*object), (QStringList{u"SOND0001:"_s, u"SOND0002:"_s}));
+
+    // Only the sequence asked for, not added to the data table.
+    object->DATASEQ_CheckLoadGraphicData(false, QString(), u"s2"_s);
+    const QString stored = u"1.5=10°,2=20.25"_s;
+    EXPECT_EQ(Sequences(*object), (QStringList{u"SOND0001:"_s, u"SOND0002:"_s + stored}));
+    EXPECT_EQ(object->TABLES_GetRecordCount(u"CLSVAL"_s), 0);
+
+    // A blob is read once: its change is seen after the data were unloaded.
+    TBorlexStream changed;
+    changed.Write(Ext_TextToAnsi(u"3\t30\r\n"_s, 1252));
+    ZipStreamInPlace(changed, u"SNDDATA"_s);
+    PutBlob(*database.WDODatabase(), u"LOC_CLSSND"_s, u"SNDDATA"_s, changed.Data(), u" AND (SNDID = 2)"_s);
+    object->DATASEQ_CheckLoadGraphicData(true, QString(), QStringList{u"S1"_s, u"S2"_s});
+    EXPECT_EQ(Sequences(*object), (QStringList{u"SOND0001:"_s + stored, u"SOND0002:"_s + stored}));
+    EXPECT_EQ(object->TABLES_GetRecordCount(u"CLSVAL"_s), 2);
+    object->DATASEQ_UnloadData();
+    EXPECT_EQ(object->TABLES_GetRecordCount(u"CLSVAL"_s), 0);
+    EXPECT_EQ(Sequences(*object), (QStringList{u"SOND0001:"_s, u"SOND0002:"_s}));
+    object->DATASEQ_CheckLoadGraphicData(false, QString());
+    EXPECT_EQ(Sequences(*object), (QStringList{u"SOND0001:"_s + stored, u"SOND0002:3=30"_s}));
+}
+
+TEST_P(ObjectBlobs, SequenceRowsAreReadWhenFirstNeeded)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildBlobSchema(*setup, false);
+    TWClass_Database& database = Open();
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    StoreBlobObject(access);
+    TPJO_Database& physical = *database.WDODatabase();
+    ASSERT_EQ(RowCount(physical, u"LOC_CLSVAL"_s), 4);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, Project, 4, {}, MakeTableTypeSet({11}));
+    EXPECT_FALSE(object->DataSeqDataLoaded);
+    EXPECT_EQ(Sequences(*object), (QStringList{u"SOND0001:"_s, u"SOND0002:"_s}));
+
+    // Without blobs the graphics read the whole data table, whatever the name.
+    object->DATASEQ_CheckLoadGraphicData(false, QString(), u"S1"_s);
+    EXPECT_TRUE(object->DataSeqDataLoaded);
+    const QStringList full{u"SOND0001:1.5=10°,2=20.25"_s, u"SOND0002:1.5=10°,2=20.25"_s};
+    EXPECT_EQ(Sequences(*object), full);
+    EXPECT_EQ(object->TABLES_FindTable(u"CLSVAL"_s)->GetRecord(0)->RecordState(), trst_read);
+
+    // Read once: rows deleted meanwhile are seen only after unloading.
+    physical.ExecuteSQL(u"DELETE FROM "_s + physical.WDO_GetPrefixTabName(u"LOC_CLSVAL"_s) +
+                        u" WHERE SNDID = 2"_s);
+    object->DATASEQ_CheckLoadData();
+    EXPECT_EQ(Sequences(*object), full);
+    object->DATASEQ_UnloadData();
+    EXPECT_FALSE(object->DataSeqDataLoaded);
+    EXPECT_EQ(Sequences(*object), (QStringList{u"SOND0001:"_s, u"SOND0002:"_s}));
+    object->DATASEQ_CheckLoadData();
+    EXPECT_EQ(Sequences(*object), (QStringList{full[0], u"SOND0002:"_s}));
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(ObjectBlobs);

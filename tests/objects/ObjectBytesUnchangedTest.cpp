@@ -128,6 +128,9 @@ TEST(ObjectBytesUnchanged, TheDefaultSystemLibraryIsReadAndWrittenInItsOwnBytes)
         QFile file(u":/syslib/"_s + name);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
+        // The import filters keep the older generation's format, which holds no records.
+        if (bytes.mid(4, 15) == "Borlex20-IXFLTS")
+            continue;
         // Every file starts with its type header (class id, identifier, version) before the record.
         ASSERT_GT(bytes.size(), 4);
         const qsizetype header = 4 + qFromLittleEndian<uint16_t>(bytes.constData() + 2) + 2;

@@ -309,6 +309,33 @@ TEST(WellConstruction, TakingOverAConstructionRewritesTheINVIDs)
     EXPECT_FALSE(well->WELL_CheckFilters(*source));
 }
 
+TEST(WellConstruction, TakenOverFiltersStayWithTheirPipes)
+{
+    // The pipes table names the filters' investigation type, or another one.
+    for (const QString& pipeType : {u"FIL"_s, u"ROH"_s}) {
+        SCOPED_TRACE(pipeType.toStdString());
+        auto source = TestWell(u"PRJ002"_s, 7);
+        auto well = TestWell();
+        for (TWClass_BorlexObject* object : {source.get(), well.get()})
+            object->TABLES_FindStructure(u"WPIPES"_s)->Description()->SetTab_InvestigationType(pipeType);
+        source->WELL_AddFilter(1, QString(), 125, 9, 3);
+        // A filter record without a pipe takes the filter table's type.
+        AddTestRecord(*source->TABLES_FindTable(u"WFILTER"_s),
+                      {QString(), u"9"_s, u"PRJ0020007FIL009"_s, u"12"_s, u"14"_s});
+        well->WELL_AssignData(*source);
+        const QString linked = u"PRJ0010042"_s + pipeType + u"001"_s;
+        EXPECT_EQ(well->TABLES_FindTable(u"WPIPES"_s)->GetRecord(0)->GetValue(2), linked);
+        const TWClass_Table& filters = *well->TABLES_FindTable(u"WFILTER"_s);
+        ASSERT_EQ(filters.RecordCount(), 2);
+        EXPECT_EQ(filters.GetRecord(0)->GetValue(2), linked);
+        EXPECT_EQ(filters.GetRecord(0)->RecordState(), trst_update);
+        EXPECT_EQ(filters.GetRecord(1)->GetValue(2), u"PRJ0010042FIL009"_s);
+        TWClass_Record* filter = nullptr;
+        TWClass_TableStructure* structure = nullptr;
+        EXPECT_TRUE(well->WELL_FindFilterByInvID(linked, filter, structure));
+    }
+}
+
 TEST(WellConstruction, ChangedINVIDsGiveFiltersTheirRecordIDs)
 {
     auto well = TestWell();

@@ -158,7 +158,7 @@ TEST_F(QueryFiles, RefusedFilesNameTheirErrorLeaveUTF16AndStayUntouched)
         {"bad block", QueryHeader(4, 0) + QByteArray("\x07\x00\xa0\x01", 4) + record.mid(4), 1631},
         {"truncated", QueryHeader(4, 0) + record.left(record.size() / 2), 1631},
         {"nested 10,000 groups", deep, 1631},
-        {"oldest format", QueryHeader(2, 0) + record, 1631},
+        {"oldest format, refused by the hand-over", QueryHeader(2, 0) + record, 9553},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -2,6 +2,7 @@
 #include "FuzzCheckSupport.h"
 #include "ObjectTypeDefinitionsFuzzCheck.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
@@ -170,9 +171,12 @@ TEST(ObjectTypeDefinitions, VersionsOfTheFile)
             definitions->LoadBorlexClassFromFile(fileName, true);
             ADD_FAILURE() << "loaded";
         } catch (const EBorlexError& e) {
-            EXPECT_EQ(e.WDError(), c.Error);
-            if (c.Error == 0) { // the old format says so, and names the file
-                EXPECT_TRUE(e.Message().contains(u"format of version %1.%2"_s.arg(c.Major).arg(c.Minor)));
+            if (c.Error == 0) { // read as the old format, which the bytes are not; the file is named
+                EXPECT_TRUE(
+                    e.Errors().contains(LocalizedStringFmt(9554, {u"Borlex20-LTPDEF"_s, c.Major, c.Minor})))
+                    << e.what();
+            } else {
+                EXPECT_EQ(e.WDError(), c.Error);
             }
             EXPECT_EQ(e.Errors().constLast(), LocalizedStringFmt(1686, {fileName}));
         }
@@ -187,7 +191,13 @@ TEST(ObjectTypeDefinitions, OldDefinitionsFromAStreamAreRefusedToo)
     QByteArray bytes = Borehole()->SaveToBytes();
     bytes[19] = 1;
     auto definitions = TW_Borlex::CreateRoot<Definitions>();
-    EXPECT_EQ(ErrorNumberOf([&] { definitions->LoadFromBytes(bytes); }), 0);
+    // Read as the older format, which the bytes are not.
+    try {
+        definitions->LoadFromBytes(bytes);
+        ADD_FAILURE() << "loaded";
+    } catch (const EBorlexError& e) {
+        EXPECT_TRUE(e.Errors().contains(LocalizedStringFmt(9554, {u"Borlex20-LTPDEF"_s, 1, 0}))) << e.what();
+    }
     EXPECT_EQ(definitions->TableStructures()->Count(), 0);
 }
 
@@ -402,7 +412,12 @@ TEST(ObjectTypeDefinitions, SystemDefinitionsFoundWhateverTheCaseAndKeptOnAFaile
     QByteArray bytes = ReadFile(compiled);
     bytes[19] = 1;
     WriteFile(old.filePath(u"LTPDEF.SYS"_s), bytes);
-    EXPECT_EQ(ErrorNumberOf([&] { LoadSystemObjectTypeDefinitions(old.path()); }), 0);
+    try {
+        LoadSystemObjectTypeDefinitions(old.path());
+        ADD_FAILURE() << "loaded";
+    } catch (const EBorlexError& e) {
+        EXPECT_TRUE(e.Errors().contains(LocalizedStringFmt(9554, {u"Borlex20-LTPDEF"_s, 1, 0}))) << e.what();
+    }
     EXPECT_EQ(SystemObjectTypeDefinitions(), loaded);
     FreeSystemObjectTypeDefinitions();
 }

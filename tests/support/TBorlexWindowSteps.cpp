@@ -7,6 +7,9 @@
 #include "database/ui/TMethProjectCreate.h"
 #include "database/ui/TWDOConnectionDialog.h"
 #include "database/ui/TWDOLoginDialog.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -101,4 +104,16 @@ void CreateDatabaseWithProject(TBorlexWindowDriver& driver, const QString& name,
     driver.ExpandNode({u"Databases"_s, name});
     CreateProject(driver, {u"Databases"_s, name}, project, u"Ann Field"_s, projectID);
     driver.ExpectAllWindowsSeen();
+}
+
+QString CreatableObjectType()
+{
+    const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
+    const TWClass_ObjectTypes* types = system ? system->ObjectTypes() : nullptr;
+    for (qsizetype i = 0; types && i < types->Count(); ++i) {
+        const TWClass_ObjectType* type = types->ObjectType(i);
+        if (type && type->IsObjectType() && type->CanCreate())
+            return type->Descriptor();
+    }
+    return QString();
 }

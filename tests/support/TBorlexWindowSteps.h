@@ -31,3 +31,5 @@ void CreateProject(TBorlexWindowDriver& driver, const QStringList& database, con
 // own id when one is given).
 void CreateDatabaseWithProject(TBorlexWindowDriver& driver, const QString& name, const QString& file,
                                const QString& project, const QString& projectID = QString());
+// The first object type of the system library that users may create (empty without one).
+QString CreatableObjectType();

@@ -4,6 +4,7 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/TW_StringResources.h"
 #include "gui/TBorlexGuiApplication.h"
+#include "import/TLegacyImport.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
 #include "queries/objectqueries/TW_QuerySystemLoader.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     TWClass_StringResources::SetUserLanguage(9);
     // The system library loads as the program loads it.
     RegisterDictionarySystemLibraryStep();
+    RegisterLegacyImport();
     // Password hashes with few rounds; one test checks the program's real count.
     Ext_SetSystemPasswordIterations(1000);
     // A process started for the work of one test runs that work only.

@@ -1,8 +1,10 @@
 #include "database/ui/DatabaseMethodRegistration.h"
 
 #include "commands/TW_MethodHandler.h"
+#include "database/ui/TDlgSelLInv.h"
 #include "database/ui/TFunc_CallBorlexProjectConvert.h"
 #include "database/ui/TFunc_CloseDataBase.h"
+#include "database/ui/TFunc_ExecutePlugin.h"
 #include "database/ui/TFunc_OpenDatabase.h"
 #include "database/ui/TFunc_ProjectClose.h"
 #include "database/ui/TFunc_ProjectOpen.h"
@@ -27,7 +29,7 @@ template <class T> void Register(TMethodIdent ident)
 constexpr TMethodIdent Registered[] = {
     CWT_DBConnectionCreate, CWT_DBConnectionDelete, CWT_DBPropertys,    CWT_DatabaseConfig, CWT_Refresh,
     CWT_OpenDatabase,       CWT_CloseDatabase,      CWT_ProjectConvert, CWT_ProjectCreate,  CWT_ProjectCopy,
-    CWT_ProjectCopyAll,     CWT_ProjectOpen,        CWT_ProjectClose,   CWT_ProjectDelete,
+    CWT_ProjectCopyAll,     CWT_ProjectOpen,        CWT_ProjectClose,   CWT_ProjectDelete,  CWT_ExecutePIFunc,
 };
 
 } // namespace DatabaseMethodRegistrationDetail
@@ -49,6 +51,8 @@ void DatabaseUi_RegisterMethodForms()
     Register<TFunc_ProjectOpen>(CWT_ProjectOpen);
     Register<TFunc_ProjectClose>(CWT_ProjectClose);
     Register<TMethProjectDelete>(CWT_ProjectDelete);
+    Register<TFunc_ExecutePlugin>(CWT_ExecutePIFunc);
+    InstallLinkDialogHook();
     TMethDatabaseProperties::SetDatabaseOfNodeHook([](TWOM_Elementar* node) -> TPJO_Database* {
         auto* database = dynamic_cast<TWOMDB_Database*>(node);
         return database ? database->PPJO_Database() : nullptr;
@@ -60,6 +64,7 @@ void DatabaseUi_UnregisterMethodForms()
 {
     for (const TMethodIdent ident : DatabaseMethodRegistrationDetail::Registered)
         BorlexMethodHandler().UnregisterMethodForm(ident);
+    RemoveLinkDialogHook();
     TMethDatabaseProperties::SetDatabaseOfNodeHook({});
     TMethDatabaseProperties::SetRefreshNodeHook({});
 }

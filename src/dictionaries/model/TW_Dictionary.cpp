@@ -18,6 +18,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -33,16 +34,6 @@ namespace TWDictionaryDetail {
 TSTMIdf StreamIdentifier()
 {
     return TSTMIdf::Make(u"Borlex20-DICSTM"_s, 2, 2);
-}
-
-constexpr uint8_t OldestConvertedMajor = 2;
-
-[[noreturn]] void RaiseOldFile(const TSTMVersion& version)
-{
-    throw EBorlexError::CreateStr(
-        u"The dictionary file is stored in the format of version %1.%2, which this program does not "
-        u"convert. The file has been left unchanged."_s.arg(version.VHi)
-            .arg(version.VLo));
 }
 
 void Invalid(TTW_ValidInfo& validInfo, uint16_t textNumber)
@@ -109,23 +100,11 @@ TSTMIdf TWClass_Dictionary::GetStmIdf(int16_t& oldStreamClassId) const
 void TWClass_Dictionary::LoadBorlexClassFromStream(TBorlexStream& stream)
 {
     const TSTMVersion version = stream.CheckStream(TWDictionaryDetail::StreamIdentifier());
-    if (version.VHi < TWDictionaryDetail::OldestConvertedMajor)
-        TWDictionaryDetail::RaiseOldFile(version);
-    TW_Borlex::LoadBorlexClassFromStream(stream);
-}
-
-void TWClass_Dictionary::LoadBorlexClassFromFile(const QString& fileName, bool checkHeader)
-{
-    TSTMVersion version;
-    if (ReadFileStreamVersion(fileName, TWDictionaryDetail::StreamIdentifier(), version) &&
-        version.VHi < TWDictionaryDetail::OldestConvertedMajor) {
-        try {
-            TWDictionaryDetail::RaiseOldFile(version);
-        } catch (const std::exception& e) {
-            RaiseChainedErrorRes(e, 2, 1686, -1, {fileName});
-        }
+    if (TW_LegacyHandOver::IsLegacy(TWDictionaryDetail::StreamIdentifier().STM_ID, version)) {
+        TW_LegacyHandOver::Load(TWDictionaryDetail::StreamIdentifier().STM_ID, version, stream, *this);
+        return;
     }
-    TW_Borlex::LoadBorlexClassFromFile(fileName, checkHeader);
+    TW_Borlex::LoadBorlexClassFromStream(stream);
 }
 
 TWClass_DictionaryDescription* TWClass_Dictionary::Description() const

@@ -59,10 +59,8 @@ class TWClass_Dictionary : public TW_Borlex, public IBorlexDictionary
     // The description's class language.
     int32_t GetLanguageID() const override;
     TSTMIdf GetStmIdf(int16_t& oldStreamClassId) const override;
-    // Files of major version 0 and 1 are refused: nothing is read and nothing converted.
+    // Files of major version 0 and 1 are read through the legacy hand-over and converted.
     void LoadBorlexClassFromStream(TBorlexStream& stream) override;
-    // Refuses a file of an older version with its own message before reading it.
-    void LoadBorlexClassFromFile(const QString& fileName, bool checkHeader) override;
 
     TWClass_DictionaryDescription* Description() const;
     TWClass_DictionaryCodes* Codes() const;

@@ -15,6 +15,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_BorlexObjectPathItem.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/Ext_FileNames.h"
@@ -38,16 +39,7 @@ TSTMIdf StreamIdentifier()
     return TSTMIdf::Make(u"Borlex20-DICREG"_s, 2, 2);
 }
 
-constexpr uint8_t OldestConvertedMajor = 2;
 const QString Extension = u".WSD"_s;
-
-[[noreturn]] void RaiseOldFile(const TSTMVersion& version)
-{
-    throw EBorlexError::CreateStr(
-        u"The dictionary registration is stored in the format of version %1.%2, which this program does "
-        u"not convert. The file has been left unchanged."_s.arg(version.VHi)
-            .arg(version.VLo));
-}
 
 // The descriptor is no plain file name, so the dictionary has no file: it counts as missing.
 [[noreturn]] void RaiseNoFile(const QString& folder, const QString& descriptor)
@@ -81,23 +73,12 @@ TSTMIdf TWClass_DictionaryRegistration::GetStmIdf(int16_t& oldStreamClassId) con
 void TWClass_DictionaryRegistration::LoadBorlexClassFromStream(TBorlexStream& stream)
 {
     const TSTMVersion version = stream.CheckStream(TWDictionaryRegistrationDetail::StreamIdentifier());
-    if (version.VHi < TWDictionaryRegistrationDetail::OldestConvertedMajor)
-        TWDictionaryRegistrationDetail::RaiseOldFile(version);
-    TW_Borlex::LoadBorlexClassFromStream(stream);
-}
-
-void TWClass_DictionaryRegistration::LoadBorlexClassFromFile(const QString& fileName, bool checkHeader)
-{
-    TSTMVersion version;
-    if (ReadFileStreamVersion(fileName, TWDictionaryRegistrationDetail::StreamIdentifier(), version) &&
-        version.VHi < TWDictionaryRegistrationDetail::OldestConvertedMajor) {
-        try {
-            TWDictionaryRegistrationDetail::RaiseOldFile(version);
-        } catch (const std::exception& e) {
-            RaiseChainedErrorRes(e, 2, 1686, -1, {fileName});
-        }
+    if (TW_LegacyHandOver::IsLegacy(TWDictionaryRegistrationDetail::StreamIdentifier().STM_ID, version)) {
+        TW_LegacyHandOver::Load(TWDictionaryRegistrationDetail::StreamIdentifier().STM_ID, version, stream,
+                                *this);
+        return;
     }
-    TW_Borlex::LoadBorlexClassFromFile(fileName, checkHeader);
+    TW_Borlex::LoadBorlexClassFromStream(stream);
 }
 
 TW_Borlex* TWClass_DictionaryRegistration::ObjectPathFindItem(uint16_t classNumber,

@@ -46,9 +46,8 @@ class TWClass_DictionaryRegistration : public TW_Borlex,
     // --- Object model ---
     void InitProperties() override;
     TSTMIdf GetStmIdf(int16_t& oldStreamClassId) const override;
-    // Files of major version 0 and 1 are refused.
+    // Files of major version 0 and 1 are read through the legacy hand-over and converted.
     void LoadBorlexClassFromStream(TBorlexStream& stream) override;
-    void LoadBorlexClassFromFile(const QString& fileName, bool checkHeader) override;
     // Class 878: the registered dictionary named by the step, loaded.
     TW_Borlex* ObjectPathFindItem(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem) override;
 

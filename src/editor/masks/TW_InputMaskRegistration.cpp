@@ -14,6 +14,7 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/util/Ext_FileNames.h"
@@ -36,7 +37,6 @@ namespace TWInputMaskRegistrationDetail {
 constexpr uint16_t TextOldRegistrationFormat = 9601;
 constexpr uint16_t TextNotSavedAfterFailedLoad = 9602;
 constexpr uint16_t TextCopyMask = 1977;
-constexpr uint8_t OldestReadMajor = 2;
 // User rights of this kind name a mask: descriptor "=" 0 (deny) or 1 (allow).
 constexpr int32_t MaskRightKind = 4;
 const QString EditorRegistryKey = u"ChildWindows\\LOCEDIT"_s;
@@ -124,8 +124,13 @@ void TWClass_InputMaskRegistration::LoadBorlexClassFromStream(TBorlexStream& str
 {
     using namespace TWInputMaskRegistrationDetail;
     const TSTMVersion version = stream.CheckStream(StreamIdentifier());
-    if (version.VHi < OldestReadMajor)
-        RaiseOldFormat(version);
+    const QString identifier = StreamIdentifier().STM_ID;
+    if (TW_LegacyHandOver::IsLegacy(identifier, version)) {
+        if (!TW_LegacyHandOver::CanConvert(identifier))
+            RaiseOldFormat(version);
+        TW_LegacyHandOver::Load(identifier, version, stream, *this);
+        return;
+    }
     TW_Borlex::LoadBorlexClassFromStream(stream);
 }
 
@@ -133,7 +138,9 @@ void TWClass_InputMaskRegistration::LoadBorlexClassFromFile(const QString& fileN
 {
     using namespace TWInputMaskRegistrationDetail;
     TSTMVersion version;
-    if (ReadFileStreamVersion(fileName, StreamIdentifier(), version) && version.VHi < OldestReadMajor) {
+    if (ReadFileStreamVersion(fileName, StreamIdentifier(), version) &&
+        TW_LegacyHandOver::IsLegacy(StreamIdentifier().STM_ID, version) &&
+        !TW_LegacyHandOver::CanConvert(StreamIdentifier().STM_ID)) {
         try {
             RaiseOldFormat(version);
         } catch (const std::exception& e) {

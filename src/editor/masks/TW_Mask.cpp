@@ -11,6 +11,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_IDList.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/text/Ext_Strings.h"
@@ -31,7 +32,6 @@ BORLEX_CLASS_IMPL(TWClass_Mask, TW_Borlex)
 namespace TWMaskDetail {
 
 constexpr uint16_t TextOldMaskFormat = 9600;
-constexpr uint8_t OldestReadMajor = 5;
 constexpr uint8_t MasterDataTableType = 1;
 
 int32_t& EditDimensionValue()
@@ -99,8 +99,16 @@ void TWClass_Mask::LoadBorlexClassFromStream(TBorlexStream& stream)
 {
     using namespace TWMaskDetail;
     const TSTMVersion version = stream.CheckStream(StreamIdentifier());
-    if (version.VHi < OldestReadMajor)
-        RaiseOldFormat(Descriptor(), version);
+    const QString identifier = StreamIdentifier().STM_ID;
+    if (TW_LegacyHandOver::IsLegacy(identifier, version)) {
+        if (!TW_LegacyHandOver::CanConvert(identifier))
+            RaiseOldFormat(Descriptor(), version);
+        // The masks of the Russian translation hold their texts in code page 1251.
+        const TWClass_InputMaskRegistration* registration = TWClass_InputMaskRegistration::Installed();
+        const bool cyrillic = registration && registration->FindMaskTranslationID(Descriptor()) == 22;
+        TW_LegacyHandOver::Load(identifier, version, stream, *this, cyrillic ? sfAnsi1251 : sfAnsiSystem);
+        return;
+    }
     TW_Borlex::LoadBorlexClassFromStream(stream);
 }
 
@@ -108,7 +116,9 @@ void TWClass_Mask::LoadBorlexClassFromFile(const QString& fileName, bool checkHe
 {
     using namespace TWMaskDetail;
     TSTMVersion version;
-    if (ReadFileStreamVersion(fileName, StreamIdentifier(), version) && version.VHi < OldestReadMajor) {
+    if (ReadFileStreamVersion(fileName, StreamIdentifier(), version) &&
+        TW_LegacyHandOver::IsLegacy(StreamIdentifier().STM_ID, version) &&
+        !TW_LegacyHandOver::CanConvert(StreamIdentifier().STM_ID)) {
         try {
             RaiseOldFormat(Descriptor().isEmpty() ? QFileInfo(fileName).completeBaseName() : Descriptor(),
                            version);

@@ -3,6 +3,7 @@
 #include "commands/TW_MethodHandler.h"
 #include "dictionaries/TW_DictionaryInputHooks.h"
 #include "editor/masks/TW_MaskEditorOptions.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "editor/ui/TMeth_EditDictionary.h"
 
@@ -46,4 +47,5 @@ void EditorUi_InstallHooks()
         hook.Previous = previous;
     }
     RegisterMethodForm(CWT_EditDic, [] { return CreateBorlexForm<TMeth_EditDictionary>(); });
+    RegisterMethodForm(CWT_BASEditor, [] { return CreateBorlexForm<TBAS_EDITOR>(); });
 }

@@ -38,6 +38,8 @@ class TWClass_BorlexConfigSystem : public TW_Borlex
     bool SystemEdit() const { return FSystemEdit; }
     // The stored system password: a salted hash (Ext_SystemPassword.h), empty when none is set.
     const QString& SystemPassword() const { return FSystemPassword; }
+    // Takes a new stored form (a hash from Ext_HashSystemPassword; empty: none).
+    void SetSystemPassword(const QString& storedForm) { FSystemPassword = storedForm; }
     // The system password has been given since the program started.
     bool SystemPasswordOK() const { return FSystemPasswordOK; }
     const QString& ExecuteFolder() const { return FExecuteFolder; }

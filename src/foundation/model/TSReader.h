@@ -70,6 +70,9 @@ public:
     const char* ReadRaw(qint64 count) { return Take(count); }
 
     uint8_t StringFormat() const { return FStringFormat; }
+    // Loaders of the oldest format switch the format for parts of their stream (see
+    // TWReaderStringFormatScope).
+    void SetStringFormat(uint8_t format) { FStringFormat = format; }
 
     // Texts in the form the reader's string format says (Unicode or 8-bit, converted).
     QString ReadString();
@@ -104,8 +107,14 @@ public:
     void EnterNested();
     void LeaveNested() { --FDepth; }
 
-    // Oldest stream format: an int16 class id, 0 for none, then the object's own fields.
+    // Oldest stream format: an int16 class id, 0 for none, then the object's own fields. Objects
+    // nested deeper than MaxLegacyStreamNesting fail with 1631.
     std::unique_ptr<TSObject> Get();
+    // A count of the oldest format's lists: taken as signed, so a count with the top bit set reads
+    // no items; any other count must fit in the rest at minItemSize bytes an item.
+    int32_t LegacyCount(int minItemSize) { return CheckedCount(ReadInt32(), minItemSize); }
+    // The 10-byte extended real of the oldest files.
+    long double ReadExtended();
     char ReadAnsiChar();
     QString ReadString6() { return ReadShortString(6); }
     QString ReadString16() { return ReadShortString(16); }
@@ -142,8 +151,33 @@ private:
     uint8_t FStringFormat;
     qint64 FItemBudget;
     int FDepth = 0;
+    int FLegacyDepth = 0;
     bool FOwnRecords = false;
 };
 
+// Deepest nesting of objects of the oldest format; their files nest a handful of levels.
+constexpr int MaxLegacyStreamNesting = 64;
+
+// Sets a reader's string format for one part of a stream and restores the previous one when the
+// part ends, also after a failure.
+class TWReaderStringFormatScope
+{
+public:
+    TWReaderStringFormatScope(TSReader& reader, uint8_t format)
+        : FReader(reader), FPrevious(reader.StringFormat())
+    {
+        reader.SetStringFormat(format);
+    }
+    ~TWReaderStringFormatScope() { FReader.SetStringFormat(FPrevious); }
+    TWReaderStringFormatScope(const TWReaderStringFormatScope&) = delete;
+    TWReaderStringFormatScope& operator=(const TWReaderStringFormatScope&) = delete;
+
+private:
+    TSReader& FReader;
+    uint8_t FPrevious;
+};
+
+// Converts the 10 bytes of an x87 extended real.
+long double Ext_Extended80ToLongDouble(const uint8_t bytes[10]);
 // Converts the 6 bytes of the oldest files' floating-point format.
 double Ext_Real48ToDouble(const uint8_t bytes[6]);

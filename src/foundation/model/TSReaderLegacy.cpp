@@ -8,6 +8,9 @@
 #include "foundation/text/Ext_CodePages.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -72,7 +75,7 @@ QStringList TSReader::ReadStrColl()
     if (classId != 69)
         throw EBorlexError::CreateResFmt(3208, {QString::number(classId)});
     // Every string takes at least its two count bytes.
-    const int32_t count = CheckedCount(ReadWord32(), 2);
+    const int32_t count = LegacyCount(2);
     QStringList list;
     for (int32_t i = 0; i < count; ++i) {
         const QString text = ReadLegacyString();
@@ -89,7 +92,7 @@ QStringList TSReader::ReadUSStrColl()
     const int16_t classId = ReadInt16();
     if (classId != 70)
         throw EBorlexError::CreateResFmt(3208, {QString::number(classId)});
-    const int32_t count = CheckedCount(ReadWord32(), 2);
+    const int32_t count = LegacyCount(2);
     QStringList list;
     for (int32_t i = 0; i < count; ++i)
         list.append(ReadLegacyString());
@@ -101,6 +104,13 @@ std::unique_ptr<TSObject> TSReader::Get()
     const int16_t id = ReadInt16();
     if (id == 0)
         return nullptr;
+    struct DepthGuard
+    {
+        int& Depth;
+        ~DepthGuard() { --Depth; }
+    } depth{++FLegacyDepth};
+    if (FLegacyDepth > MaxLegacyStreamNesting)
+        BadBlock();
     TSObjectFactory factory = GetLegacyStreamClass(id);
     std::unique_ptr<TSObject> object = factory();
     try {
@@ -109,6 +119,37 @@ std::unique_ptr<TSObject> TSReader::Get()
         RaiseChainedErrorRes(e, 1, 1631);
     }
     return object;
+}
+
+long double Ext_Extended80ToLongDouble(const uint8_t bytes[10])
+{
+#if defined(__x86_64__) || defined(__i386__)
+    if constexpr (std::numeric_limits<long double>::digits == 64) {
+        long double value = 0.0L;
+        std::memcpy(&value, bytes, 10);
+        return value;
+    }
+#endif
+    uint64_t mantissa = 0;
+    for (int i = 7; i >= 0; --i)
+        mantissa = (mantissa << 8) | bytes[i];
+    const int exponent = ((bytes[9] & 0x7F) << 8) | bytes[8];
+    const bool negative = (bytes[9] & 0x80) != 0;
+    long double value = 0.0L;
+    if (exponent == 0x7FFF)
+        value = (mantissa << 1) == 0 ? std::numeric_limits<long double>::infinity()
+                                     : std::numeric_limits<long double>::quiet_NaN();
+    else if (exponent != 0 || mantissa != 0)
+        // The integer bit is explicit; denormals have exponent 0 and the bias of exponent 1.
+        value = std::ldexp(static_cast<long double>(mantissa), (exponent == 0 ? 1 : exponent) - 16383 - 63);
+    return negative ? -value : value;
+}
+
+long double TSReader::ReadExtended()
+{
+    uint8_t bytes[10];
+    std::memcpy(bytes, Take(10), 10);
+    return Ext_Extended80ToLongDouble(bytes);
 }
 
 void TBorlexStream::WriteSingleAnsiString(const QString& text)

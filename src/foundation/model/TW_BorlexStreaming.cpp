@@ -38,7 +38,8 @@ std::unique_ptr<TW_BorlexLoaded> ReadLoadedRecord(TSReader& reader, bool ownReco
         try {
             std::rethrow_exception(error);
         } catch (const EBorlexError& e) {
-            if (e.WDError() == 1627 || e.WDError() == 1633 || e.WDError() == 3692 || e.WDError() == 1631)
+            if (e.WDError() == 1627 || e.WDError() == 1633 || e.WDError() == 3692 || e.WDError() == 1631 ||
+                e.WDError() == 9553)
                 throw;
             RaiseChainedErrorRes(e, 1, 1631);
         } catch (const std::exception& e) {
@@ -169,8 +170,9 @@ void TW_Borlex::LoadBorlexClassFromFile(const QString& fileName, bool checkHeade
         try {
             LoadBorlexClassFromStream(stream);
         } catch (const EBorlexError& e) {
-            // A "bad block" already says that the file is damaged; once is enough.
-            if (e.WDError() == 1627 || e.WDError() == 1633 || e.WDError() == 1631)
+            // A "bad block" already says that the file is damaged, and a refused older file why it
+            // was not read; once is enough.
+            if (e.WDError() == 1627 || e.WDError() == 1633 || e.WDError() == 1631 || e.WDError() == 9553)
                 throw;
             RaiseChainedErrorRes(e, 1, 1631);
         } catch (const std::exception& e) {

@@ -443,8 +443,35 @@ void MoveExtracted(const std::vector<TZipEntryPlan>& done, const QString& from, 
     }
 }
 
+// Encrypts the entry when the extras give a password.
+void ProtectEntry(zip_t* archive, zip_int64_t index, const TZipPackExtras* extras)
+{
+    if (!extras || extras->Password.isEmpty())
+        return;
+    const QByteArray password = extras->Password.toUtf8();
+    if (zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256,
+                                password.constData()) < 0)
+        RaiseZipError(ArchiveErrorText(archive));
+}
+
+// Adds the source under the name, deflated (and encrypted when the extras give a password); the
+// archive owns the source afterwards, also when adding fails.
+void AddDeflatedEntry(zip_t* archive, const QString& entryName, zip_source_t* source,
+                      const TZipPackExtras* extras)
+{
+    const QByteArray name = entryName.toUtf8();
+    const zip_int64_t index =
+        zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(source);
+        RaiseZipError(ArchiveErrorText(archive));
+    }
+    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
+    ProtectEntry(archive, index, extras);
+}
+
 void PackFiles(const QStringList& files, const QString& baseFolder, const QString& archiveName,
-               uint8_t options)
+               uint8_t options, const TZipPackExtras* extras = nullptr)
 {
     TZipPackRun run;
     run.ShowProgress = (options & zipo_ShowProgress) != 0;
@@ -481,14 +508,17 @@ void PackFiles(const QStringList& files, const QString& baseFolder, const QStrin
             delete state;
             RaiseZipError(ArchiveErrorText(archive.get()));
         }
-        const QByteArray name = state->EntryName.toUtf8();
-        const zip_int64_t index =
-            zip_file_add(archive.get(), name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-        if (index < 0) {
-            zip_source_free(source);
-            RaiseZipError(ArchiveErrorText(archive.get()));
+        AddDeflatedEntry(archive.get(), state->EntryName, source, extras);
+    }
+    if (extras) {
+        for (const auto& [entryName, bytes] : extras->MemoryEntries) {
+            // libzip reads the bytes when the archive is written; the extras outlive that.
+            zip_source_t* source = zip_source_buffer(archive.get(), bytes.constData(),
+                                                     static_cast<zip_uint64_t>(bytes.size()), 0);
+            if (!source)
+                RaiseZipError(ArchiveErrorText(archive.get()));
+            AddDeflatedEntry(archive.get(), ForwardSlashes(entryName), source, extras);
         }
-        zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
     }
     if (zip_close(archive.get()) < 0) {
         const QString reason = ArchiveErrorText(archive.get());
@@ -530,16 +560,28 @@ QString ZipEntryNameForFile(const QString& fileName, const QString& baseFolder)
     return path.mid(start);
 }
 
+namespace ExtZipStreamsDetail {
+
+// Packs with the progress window when the options ask for it.
+void PackWithProgress(const QStringList& files, const QString& baseFolder, const QString& archiveName,
+                      uint8_t options, const TZipPackExtras* extras)
+{
+    if (!(options & zipo_ShowProgress)) {
+        PackFiles(files, baseFolder, archiveName, options, extras);
+        return;
+    }
+    const qsizetype entries = files.size() + (extras ? extras->MemoryEntries.size() : 0);
+    TProgressActionScope progress(PackingFiles, static_cast<int32_t>(entries) + 1,
+                                  (options & zipo_AllowCancel) != 0);
+    PackFiles(files, baseFolder, archiveName, options, extras);
+}
+
+} // namespace ExtZipStreamsDetail
+
 void ZipFileList(const QStringList& files, const QString& baseFolder, const QString& archiveName,
                  uint8_t options)
 {
-    if (!(options & zipo_ShowProgress)) {
-        PackFiles(files, baseFolder, archiveName, options);
-        return;
-    }
-    TProgressActionScope progress(PackingFiles, static_cast<int32_t>(files.size()) + 1,
-                                  (options & zipo_AllowCancel) != 0);
-    PackFiles(files, baseFolder, archiveName, options);
+    ExtZipStreamsDetail::PackWithProgress(files, baseFolder, archiveName, options, nullptr);
 }
 
 void ZipSingleFile(const QString& fileName, const QString& baseFolder, const QString& archiveName,
@@ -548,11 +590,10 @@ void ZipSingleFile(const QString& fileName, const QString& baseFolder, const QSt
     ZipFileList({fileName}, baseFolder, archiveName, options);
 }
 
-void ZipFolderList(const QStringList& folders, const QStringList& furtherFiles, const QString& baseFolder,
-                   const QString& archiveName, uint8_t options)
+namespace ExtZipStreamsDetail {
+
+QStringList FilesOfFolders(const QStringList& folders)
 {
-    if (folders.isEmpty())
-        return;
     QStringList files;
     for (const QString& folder : folders) {
         QStringList found;
@@ -563,8 +604,25 @@ void ZipFolderList(const QStringList& folders, const QStringList& furtherFiles, 
                 files.append(file);
         }
     }
-    files.append(furtherFiles);
-    ZipFileList(files, baseFolder, archiveName, options);
+    return files;
+}
+
+} // namespace ExtZipStreamsDetail
+
+void ZipFolderList(const QStringList& folders, const QStringList& furtherFiles, const QString& baseFolder,
+                   const QString& archiveName, uint8_t options)
+{
+    if (folders.isEmpty())
+        return;
+    ZipFileList(ExtZipStreamsDetail::FilesOfFolders(folders) + furtherFiles, baseFolder, archiveName,
+                options);
+}
+
+void ZipFolderListEx(const QStringList& folders, const QStringList& furtherFiles, const QString& baseFolder,
+                     const QString& archiveName, uint8_t options, const TZipPackExtras& extras)
+{
+    using namespace ExtZipStreamsDetail;
+    PackWithProgress(FilesOfFolders(folders) + furtherFiles, baseFolder, archiveName, options, &extras);
 }
 
 void ZipFolder(const QString& folder, const QString& baseFolder, const QString& archiveName, uint8_t options)

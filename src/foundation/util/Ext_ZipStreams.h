@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -69,6 +71,18 @@ void ZipSingleFile(const QString& fileName, const QString& baseFolder, const QSt
 void ZipFolderList(const QStringList& folders, const QStringList& furtherFiles, const QString& baseFolder,
                    const QString& archiveName, uint8_t options);
 void ZipFolder(const QString& folder, const QString& baseFolder, const QString& archiveName, uint8_t options);
+
+// What a packing may add beyond files: entries made in memory (name, bytes), stored after the
+// files, and a password. With a password every entry is encrypted with AES-256, so the archive
+// does not open without it.
+struct TZipPackExtras
+{
+    QList<QPair<QString, QByteArray>> MemoryEntries;
+    QString Password;
+};
+// ZipFolderList with the extras.
+void ZipFolderListEx(const QStringList& folders, const QStringList& furtherFiles, const QString& baseFolder,
+                     const QString& archiveName, uint8_t options, const TZipPackExtras& extras);
 
 // Extracts every entry in order into the target folder (created when missing), keeping each
 // entry's modification time. A refused entry raises 10243 with its name, an archive that cannot

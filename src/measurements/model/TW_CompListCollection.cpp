@@ -3,6 +3,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TCollectionOptions.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "measurements/model/TW_CompListDatTyp.h"
 
 using namespace Qt::StringLiterals;
@@ -12,7 +13,6 @@ BORLEX_CLASS_IMPL(TWClass_CompListCollection, TW_Borlex)
 namespace TWCompListCollectionDetail {
 
 // The first version of the current format.
-constexpr uint8_t OldestReadMajor = 2;
 constexpr uint16_t TextOlderFormat = 9552;
 
 } // namespace TWCompListCollectionDetail
@@ -39,8 +39,13 @@ void TWClass_CompListCollection::LoadBorlexClassFromStream(TBorlexStream& stream
 {
     using namespace TWCompListCollectionDetail;
     const TSTMVersion version = stream.CheckStream(StreamIdentifier());
-    if (version.VHi < OldestReadMajor)
-        throw EBorlexError::CreateResFmt(TextOlderFormat, {int(version.VHi), int(version.VLo)});
+    const QString identifier = StreamIdentifier().STM_ID;
+    if (TW_LegacyHandOver::IsLegacy(identifier, version)) {
+        if (!TW_LegacyHandOver::CanConvert(identifier))
+            throw EBorlexError::CreateResFmt(TextOlderFormat, {int(version.VHi), int(version.VLo)});
+        TW_LegacyHandOver::Load(identifier, version, stream, *this);
+        return;
+    }
     TW_Borlex::LoadBorlexClassFromStream(stream);
 }
 
@@ -48,7 +53,9 @@ void TWClass_CompListCollection::LoadBorlexClassFromFile(const QString& fileName
 {
     using namespace TWCompListCollectionDetail;
     TSTMVersion version;
-    if (ReadFileStreamVersion(fileName, StreamIdentifier(), version) && version.VHi < OldestReadMajor) {
+    if (ReadFileStreamVersion(fileName, StreamIdentifier(), version) &&
+        TW_LegacyHandOver::IsLegacy(StreamIdentifier().STM_ID, version) &&
+        !TW_LegacyHandOver::CanConvert(StreamIdentifier().STM_ID)) {
         try {
             throw EBorlexError::CreateResFmt(TextOlderFormat, {int(version.VHi), int(version.VLo)});
         } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
@@ -186,9 +187,15 @@ TSTMIdf TWClass_MeasurementDescription::GetStmIdf(int16_t& oldStreamClassId) con
 void TWClass_MeasurementDescription::LoadBorlexClassFromStream(TBorlexStream& stream)
 {
     const TSTMVersion version = stream.CheckStream(StreamIdentifier());
-    if (version.VHi < TWMeasurementDescriptionDetail::OldestReadMajor)
-        TWMeasurementDescriptionDetail::RaiseOlderFormat(version);
-    TW_Borlex::LoadBorlexClassFromStream(stream);
+    const QString identifier = StreamIdentifier().STM_ID;
+    FLoadedLegacy = TW_LegacyHandOver::IsLegacy(identifier, version);
+    if (FLoadedLegacy) {
+        if (!TW_LegacyHandOver::CanConvert(identifier))
+            TWMeasurementDescriptionDetail::RaiseOlderFormat(version);
+        TW_LegacyHandOver::Load(identifier, version, stream, *this);
+    } else {
+        TW_Borlex::LoadBorlexClassFromStream(stream);
+    }
     DESCRIPTION_AddSystemDataTypes();
 }
 
@@ -196,7 +203,8 @@ void TWClass_MeasurementDescription::LoadBorlexClassFromFile(const QString& file
 {
     TSTMVersion version;
     if (ReadFileStreamVersion(fileName, StreamIdentifier(), version) &&
-        version.VHi < TWMeasurementDescriptionDetail::OldestReadMajor) {
+        TW_LegacyHandOver::IsLegacy(StreamIdentifier().STM_ID, version) &&
+        !TW_LegacyHandOver::CanConvert(StreamIdentifier().STM_ID)) {
         try {
             TWMeasurementDescriptionDetail::RaiseOlderFormat(version);
         } catch (const std::exception& e) {
@@ -231,7 +239,15 @@ void TWClass_MeasurementDescription::DESCRIPTION_LoadFromFolder(const QString& f
         folder, useFileName.isEmpty() ? QString::fromUtf16(FileName) : useFileName);
     const bool existed = QFileInfo::exists(fileName);
     try {
+        FLoadedLegacy = false;
         LoadBorlexClassFromFile(fileName, true);
+        // An older description keeps its formulas, rules and programmes in "DTOPTION.WDO" beside it.
+        if (FLoadedLegacy) {
+            const QString options = Ext_FindSystemLibraryFile(QFileInfo(fileName).absolutePath() + u'/',
+                                                              QStringLiteral("DTOPTION.WDO"));
+            if (!options.isEmpty())
+                TW_LegacyHandOver::LoadFile(QStringLiteral("Borlex20-DTOPTIONS"), options, *this);
+        }
         FLoadFailed = false;
     } catch (...) {
         // Nothing half-read stays, and an existing file is never written over by what is left.

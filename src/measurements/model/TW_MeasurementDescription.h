@@ -109,7 +109,8 @@ class TWClass_MeasurementDescription : public TW_Borlex,
     // A root or sub data type by its descriptor, compared exactly.
     TWClass_MeasurementDataType* DATATYPE_COMPLEX_FindDataType(const QString& descriptor) const;
     // The comparison-list group of the name (case-sensitive) of a root or sub data type.
-    TWClass_CompListGroup* COMPLIST_FindGroup(const QString& dataTypeDescriptor, const QString& groupName) const;
+    TWClass_CompListGroup* COMPLIST_FindGroup(const QString& dataTypeDescriptor,
+                                              const QString& groupName) const;
     // The descriptors of all complex sets, root by root.
     void DATATYPE_COMPLEX_GetList(TBorlexStringList& descriptors) const;
     // The data types of all complex sets, root by root, each root's set in complex order.
@@ -317,10 +318,13 @@ class TWClass_MeasurementDescription : public TW_Borlex,
     int32_t DICT_COMPLEX_RemoveUnusedDictionaries(const QString& folder,
                                                   TBorlexStringList& checkDictionaries);
     // Parameters bound to the old dictionary are bound to the new one.
-    void DICT_ChangeDictionaryItemDescriptor(const QString& oldDescriptor, const QString& newDescriptor) override;
+    void DICT_ChangeDictionaryItemDescriptor(const QString& oldDescriptor,
+                                             const QString& newDescriptor) override;
 
 private:
     bool FLoadFailed = false;
+    // The last stream read was of the older generation (converted through the legacy hand-over).
+    bool FLoadedLegacy = false;
 };
 
 // The system's measurement description; none before the system library load and after it is freed.

@@ -23,8 +23,14 @@ enum class TLTO_BuildFieldListOption : uint32_t
     // Measurement parameters: the CAS number of the system's parameter as the item's fourth text.
     lbtvo_AddCASNumber = 1u << 9,
     lbtvo_AppendTabDesc = 1u << 11,
+    // Data-sequence parameters: "(Automatic) " + the first sequence, and "none", in front.
+    lbtvo_AddAuto = 1u << 12,
+    lbtvo_AddKein = 1u << 13,
     lbtvo_AddTableLocvars = 1u << 15,
     lbtvo_AddBegOffsetField = 1u << 16,
+    // Data-sequence parameters: the depth field in front; sequences named ">DS:" + name.
+    lbtvo_SndAddDepth = 1u << 17,
+    lbtvo_SndForXY = 1u << 18,
     lbtvo_NumberFieldsOnly = 1u << 20,
     lbtvo_TextFieldsOnly = 1u << 21,
     lbtvo_DictionaryFieldsOnly = 1u << 22,

@@ -8,6 +8,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
@@ -228,8 +229,13 @@ TSTMIdf TWClass_ObjectTypeDefinitions::GetStmIdf(int16_t& oldStreamClassId) cons
 void TWClass_ObjectTypeDefinitions::LoadBorlexClassFromStream(TBorlexStream& stream)
 {
     const TSTMVersion version = stream.CheckStream(TWObjectTypeDefinitionsDetail::StreamIdentifier());
-    if (version.VHi < TWObjectTypeDefinitionsDetail::WrittenMajor)
-        TWObjectTypeDefinitionsDetail::RaiseOldDefinitions(version);
+    const QString identifier = TWObjectTypeDefinitionsDetail::StreamIdentifier().STM_ID;
+    if (TW_LegacyHandOver::IsLegacy(identifier, version)) {
+        if (!TW_LegacyHandOver::CanConvert(identifier))
+            TWObjectTypeDefinitionsDetail::RaiseOldDefinitions(version);
+        TW_LegacyHandOver::Load(identifier, version, stream, *this);
+        return;
+    }
     TW_Borlex::LoadBorlexClassFromStream(stream);
 }
 
@@ -239,7 +245,8 @@ void TWClass_ObjectTypeDefinitions::LoadBorlexClassFromFile(const QString& fileN
     // "bad block" of a failed read.
     TSTMVersion version;
     if (ReadFileStreamVersion(fileName, TWObjectTypeDefinitionsDetail::StreamIdentifier(), version) &&
-        version.VHi < TWObjectTypeDefinitionsDetail::WrittenMajor) {
+        TW_LegacyHandOver::IsLegacy(TWObjectTypeDefinitionsDetail::StreamIdentifier().STM_ID, version) &&
+        !TW_LegacyHandOver::CanConvert(TWObjectTypeDefinitionsDetail::StreamIdentifier().STM_ID)) {
         try {
             TWObjectTypeDefinitionsDetail::RaiseOldDefinitions(version);
         } catch (const std::exception& e) {

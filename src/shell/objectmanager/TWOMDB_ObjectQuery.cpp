@@ -306,6 +306,27 @@ TWOMDB_Object* TWOMDB_ObjectQuery::GetLocationNode(const QString& projectID, int
     return nullptr;
 }
 
+bool TWOMDB_ObjectQuery::PrepareNewLocationLink(const QString& databaseName, const QString& objectType,
+                                                QString& invid, QString& invType, bool& withLink)
+{
+    withLink = false;
+    TWClass_TableStructure* linkStructure = nullptr;
+    QString linkInvType;
+    const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
+    if (system && system->ObjectTypeNeedLink(objectType, linkStructure, linkInvType)) {
+        const QString structureName = linkStructure && linkStructure->Description()
+                                          ? linkStructure->Description()->Tab_Desc()
+                                          : QString();
+        if (!WOMObjectDialogs().SelectLinkInvID(databaseName, structureName, linkInvType, invid, invType))
+            return false;
+        withLink = true;
+    }
+    // Analysis objects start from a template that cannot be chosen in this version.
+    if (objectType.compare(u"W1GRACTN"_s, Qt::CaseInsensitive) == 0)
+        throw EBorlexError::CreateResFmt(TextNoAnalysisTemplate, {objectType});
+    return true;
+}
+
 bool TWOMDB_ObjectQuery::CreateNewLocation(const QString& objectType)
 {
     TWOMDB_Project* project = GetProjektKnoten();
@@ -317,21 +338,8 @@ bool TWOMDB_ObjectQuery::CreateNewLocation(const QString& objectType)
     QString invid;
     QString invType;
     bool withLink = false;
-    TWClass_TableStructure* linkStructure = nullptr;
-    QString linkInvType;
-    const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
-    if (system && system->ObjectTypeNeedLink(objectType, linkStructure, linkInvType)) {
-        const QString structureName = linkStructure && linkStructure->Description()
-                                          ? linkStructure->Description()->Tab_Desc()
-                                          : QString();
-        if (!WOMObjectDialogs().SelectLinkInvID(GetDatabaseName(), structureName, linkInvType, invid,
-                                                invType))
-            return false;
-        withLink = true;
-    }
-    // Analysis objects start from a template that cannot be chosen in this version.
-    if (objectType.compare(u"W1GRACTN"_s, Qt::CaseInsensitive) == 0)
-        throw EBorlexError::CreateResFmt(TextNoAnalysisTemplate, {objectType});
+    if (!PrepareNewLocationLink(GetDatabaseName(), objectType, invid, invType, withLink))
+        return false;
     QString projectID = project->PRJ_ID();
     const TWClass_ProjectParams* params = project->ProjectParams();
     const TUnitType unitType = params && params->CreateObjectImperialUnit() ? tuc_imperial : tuc_metric;

@@ -49,6 +49,11 @@ class TWOMDB_ObjectQuery : public TWOMDB_QueryNodeBase
     // Creates an object of the type in the project, shows and selects its node and asks the main
     // window to open the object editor; false when a dialog is cancelled or something is missing.
     bool CreateNewLocation(const QString& objectType);
+    // The link a new object of the type needs, asked for through the link dialog (withLink then
+    // set), and the refusal of types that start from an analysis template: false when the user
+    // cancelled the link.
+    static bool PrepareNewLocationLink(const QString& databaseName, const QString& objectType, QString& invid,
+                                       QString& invType, bool& withLink);
     bool CanFormPrint() const;
     TWOMDB_Objects* GetLocationsNode() const;
     // The shown child node of the object (project id compared exactly); none.

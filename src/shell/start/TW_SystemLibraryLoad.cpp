@@ -9,6 +9,7 @@
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gis/VEZOCoordinateSystems.h"
+#include "import/TLegacyImport.h"
 #include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
 #include "measurements/data/TW_DatabaseObject.h"
@@ -108,6 +109,7 @@ void FreeSystemLibrary()
 
 void RegisterSystemLibrarySteps()
 {
+    RegisterLegacyImport();
     RegisterMeasurementSystemLibraryLoader();
     RegisterInputMaskAndFilterLoaders();
     RegisterDictionarySystemLibraryStep();

@@ -6,15 +6,19 @@
 #include "database/ui/DatabaseUiHooks.h"
 #include "database/ui/TProjectCopyContent.h"
 #include "dictionaries/ui/DictionariesUiHooks.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/EditorUiHooks.h"
 #include "foundation/util/Ext_WindowHelpers.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gui/BorlexImages.h"
+#include "gui/TBorlexCxLocalize.h"
 #include "gui/TBorlexErrorDlg.h"
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexMessageDialog.h"
 #include "gui/TWAction.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "shell/ui/ObjectEditorNodeReader.h"
+#include "shell/ui/commands/ShellMethodRegistration.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QImageReader>
@@ -88,19 +92,29 @@ std::optional<TReplacedHooks>& Replaced()
 void BorlexUi_InstallHooks()
 {
     using namespace BorlexUiStartupDetail;
-    TReplacedHooks replaced{SetMessageDialogHook(&TBorlexMessageDialog::Execute),
-                            SetMessageBoxTextHook(&ShowMessageBoxText),
-                            SetProjectCopyContentHook(&CopyProjectContent), SetPluginIconLoader(&LoadPluginIcon)};
+    TReplacedHooks replaced{
+        SetMessageDialogHook(&TBorlexMessageDialog::Execute), SetMessageBoxTextHook(&ShowMessageBoxText),
+        SetProjectCopyContentHook(&CopyProjectContent), SetPluginIconLoader(&LoadPluginIcon)};
     if (!Replaced())
         Replaced() = std::move(replaced);
     DatabaseUi_InstallHooks();
     DictionariesUi_InstallHooks();
     EditorUi_InstallHooks();
+    ShellUi_RegisterMethodForms();
+    TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
+    LocalizeCxTexts();
+}
+
+void BorlexUi_LanguageChanged()
+{
+    LocalizeCxTexts();
 }
 
 void BorlexUi_RemoveHooks()
 {
     using namespace BorlexUiStartupDetail;
+    ShellUi_UnregisterMethodForms();
+    UnlocalizeCxTexts();
     DatabaseUi_RemoveHooks();
     if (!Replaced())
         return;

@@ -16,6 +16,9 @@ void BorlexUi_InstallHooks();
 // Puts back what BorlexUi_InstallHooks replaced (the program does so at its end, tests after a
 // window test).
 void BorlexUi_RemoveHooks();
+// The user language changed: the controls' own texts follow (the translator of the text table is
+// replaced).
+void BorlexUi_LanguageChanged();
 
 // The windows of the desktop program, made in the program's order: the UI hooks, the progress
 // window, the main window for the start record and the error dialog over it. The main window

@@ -192,12 +192,13 @@ TEST_F(EditorDialogs, TheMaskRecordDialog)
         ExecuteMaskEditDialog(u"Attributes"_s, QString(), table->TableStructure(), true, record, Main));
     Driver.ExpectAllWindowsSeen();
 
-    // A mask of the older generation: its load error, no window, the record as it was.
+    // A mask whose header says the older generation but whose bytes are none: its load error, no
+    // window, the record as it was.
     try {
         ExecuteMaskEditDialog(u"Attributes"_s, u"TESTOLD"_s, table->TableStructure(), true, record, Main);
         ADD_FAILURE() << "no error";
     } catch (const EBorlexError& error) {
-        EXPECT_EQ(error.WDError(), 9600);
+        EXPECT_TRUE(error.Errors().join(u'\n').contains(u"Borlex20-MASK"_s)) << error.what();
         EXPECT_TRUE(error.Errors().contains(LocalizedString(2750)));
     }
     EXPECT_EQ(record->GetValue(0), u"old"_s);

@@ -119,22 +119,23 @@ public:
 
 TEST(LegacyStreamPrimitives, OldestFormatRegistry)
 {
-    RegisterLegacyStreamClass(u"TTestOldObject"_s, &TTestOldObject::Make, 2000);
-    EXPECT_EQ(ErrorNumberOf([] { RegisterLegacyStreamClass(u"TOther"_s, &TTestOldObject::Make, 2000); }), 3209);
-    EXPECT_EQ(FindLegacyStreamClass(2001), nullptr);
+    // Numbers no class of the older files uses (those are registered at start-up).
+    RegisterLegacyStreamClass(u"TTestOldObject"_s, &TTestOldObject::Make, 30000);
+    EXPECT_EQ(ErrorNumberOf([] { RegisterLegacyStreamClass(u"TOther"_s, &TTestOldObject::Make, 30000); }), 3209);
+    EXPECT_EQ(FindLegacyStreamClass(30001), nullptr);
 
-    TBorlexStream stream(HexBytes("D0 07 2A 00 00 00"));
+    TBorlexStream stream(HexBytes("30 75 2A 00 00 00"));
     std::unique_ptr<TSObject> object = stream.Get();
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(static_cast<TTestOldObject*>(object.get())->Value, 42);
 
     TBorlexStream none(HexBytes("00 00"));
     EXPECT_EQ(none.Get(), nullptr);
-    TBorlexStream truncated(HexBytes("D0 07 2A"));
+    TBorlexStream truncated(HexBytes("30 75 2A"));
     EXPECT_EQ(ErrorNumberOf([&] { truncated.Get(); }), 1631);
-    TBorlexStream unknown(HexBytes("D1 07"));
+    TBorlexStream unknown(HexBytes("31 75"));
     EXPECT_EQ(ErrorNumberOf([&] { unknown.Get(); }), 3208);
-    UnregisterLegacyStreamClass(2000);
+    UnregisterLegacyStreamClass(30000);
 }
 
 TEST(LegacyStreamPrimitives, SingleAnsiStringKeepsEveryByte)

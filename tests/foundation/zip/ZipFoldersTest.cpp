@@ -455,3 +455,40 @@ TEST(ZipFolders, TheSizeLimitIsASetting)
     UnzipFileToFolder(archive, dir.filePath(u"t2"_s), 0);
     EXPECT_EQ(ReadFile(dir.filePath(u"t2/a.txt"_s)).size(), 3000);
 }
+
+// Entries made in memory come after the files; with a password every entry is AES-encrypted and
+// reads only with it.
+TEST(ZipFolders, MemoryEntriesAndAPasswordProtectEveryEntry)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath(u"data"_s);
+    WriteFile(base + u"/a/b.txt"_s, "file content");
+    const QString archiveName = dir.filePath(u"protected.zip"_s);
+    TZipPackExtras extras;
+    extras.MemoryEntries.append({u"CONFIG.INI"_s, QByteArray("memory content")});
+    extras.Password = u"geheim"_s;
+    ZipFolderListEx({base}, {}, base, archiveName, 0, extras);
+    EXPECT_EQ(EntryNames(archiveName), (QStringList{u"a/b.txt"_s, u"CONFIG.INI"_s}));
+
+    int errorCode = 0;
+    zip_t* archive = zip_open(QFile::encodeName(archiveName).constData(), ZIP_RDONLY, &errorCode);
+    ASSERT_NE(archive, nullptr);
+    const QByteArray expected[] = {"file content", "memory content"};
+    for (zip_uint64_t i = 0; i < 2; ++i) {
+        zip_stat_t stat;
+        ASSERT_EQ(zip_stat_index(archive, i, 0, &stat), 0);
+        EXPECT_EQ(stat.encryption_method, ZIP_EM_AES_256);
+        EXPECT_EQ(zip_fopen_index(archive, i, 0), nullptr);
+        EXPECT_EQ(zip_error_code_zip(zip_get_error(archive)), ZIP_ER_NOPASSWD);
+        zip_file_t* file = zip_fopen_index_encrypted(archive, i, 0, "geheim");
+        ASSERT_NE(file, nullptr);
+        QByteArray content(64, '\0');
+        const zip_int64_t read = zip_fread(file, content.data(), static_cast<zip_uint64_t>(content.size()));
+        zip_fclose(file);
+        EXPECT_EQ(content.left(static_cast<qsizetype>(read)), expected[i]);
+    }
+    zip_discard(archive);
+    // The program's own extraction takes no password: it refuses, and writes nothing.
+    EXPECT_THROW(UnzipFileToFolder(archiveName, dir.filePath(u"out"_s), 0), EBorlexError);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"out/a/b.txt"_s)));
+}

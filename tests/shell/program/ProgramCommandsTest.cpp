@@ -11,12 +11,17 @@
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
 #include "database/ui/TMethProjectDelete.h"
+#include "editor/ui/TDlg_TWProp.h"
 #include "editor/ui/TMeth_EditDictionary.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_MetaClass.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
+#include "shell/ui/commands/TLTManager.h"
+#include "shell/ui/commands/TMethLocationCreate.h"
+#include "shell/ui/commands/TMethSendSysData.h"
+#include "shell/ui/commands/TSysSync.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QSet>
@@ -127,6 +132,12 @@ const std::map<QString, TCommandOutcome>& Outcomes()
                                      return !HasChildren(driver, node) && driver.Offers(u"Open project"_s);
                                  },
                                  u"Open project"_s)},
+        {u"New object"_s, Opens<TMethLocationCreate>()},
+        {u"Install"_s, Opens<TLTManager>()},
+        {u"Update"_s, Opens<TLTManager>()},
+        {u"System comparison"_s, Opens<TSysSync>()},
+        {u"Send system configuration by email."_s, Opens<TMethSendSysData>()},
+        {u"Unit systems"_s, Opens<TDlg_TWProp>()},
     };
     return outcomes;
 }

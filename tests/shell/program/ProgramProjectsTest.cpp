@@ -12,32 +12,10 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
 #include "objects/TObjectDatabaseAccess.h"
-#include "schema/objecttypes/TW_ObjectType.h"
-#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
-#include "schema/objecttypes/TW_ObjectTypes.h"
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-namespace ProgramProjectsTestDetail {
-
-// The first object type of the system library that users may create.
-QString CreatableObjectType()
-{
-    const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
-    const TWClass_ObjectTypes* types = system ? system->ObjectTypes() : nullptr;
-    for (qsizetype i = 0; types && i < types->Count(); ++i) {
-        const TWClass_ObjectType* type = types->ObjectType(i);
-        if (type && type->IsObjectType() && type->CanCreate())
-            return type->Descriptor();
-    }
-    return QString();
-}
-
-} // namespace ProgramProjectsTestDetail
-
-using namespace ProgramProjectsTestDetail;
 
 TEST(ProgramProjects, DeletingAProjectFromItsNodeRemovesItsObjectsAndTheNode)
 {

@@ -4,20 +4,36 @@
 #include "TBorlexWindowSteps.h"
 
 #include "database/TW_DatabaseTrace.h"
+#include "database/TW_UnitSystems.h"
+#include "database/TW_UnitSystemsHolder.h"
 #include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LanguageRegistryHook.h"
+#include "foundation/resources/TW_UserLanguage.h"
+#include "foundation/units/TW_GUnitSystem.h"
+#include "gui/TBorlexCxDateEdit.h"
+#include "gui/TBorlexCxLocalize.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexPageControl.h"
 #include "gui/TDlgShowProtokoll.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 #include "shell/ui/mainwindow/TSplashForm.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +66,25 @@ void ChooseEntry(TBorlexWindowDriver& driver, QMenu& menu, const QString& object
         }
     }
     ADD_FAILURE() << "the menu has no " << objectName.toStdString();
+}
+
+// Opens the file menu from its button and chooses the entry of the submenu.
+void ChooseSubmenuEntry(TBorlexWindowDriver& driver, TBorlexOM& window, const QString& submenu,
+                        const QString& objectName)
+{
+    QMenu* menu = window.FilePopup();
+    driver.Click(window.findChild<QToolButton*>(u"BT_Filemenu"_s));
+    ASSERT_TRUE(driver.WaitFor([menu] { return menu->isVisible(); }, 3000)) << "the menu did not open";
+    QAction* parent = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == submenu)
+            parent = action;
+    }
+    ASSERT_NE(parent, nullptr) << "the file menu has no " << submenu.toStdString();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(parent).center());
+    QMenu* sub = parent->menu();
+    ASSERT_TRUE(driver.WaitFor([sub] { return sub->isVisible(); }, 3000)) << "the submenu did not open";
+    ChooseEntry(driver, *sub, objectName);
 }
 
 // The notice that the help is not installed: over the window, not at its edge.
@@ -86,8 +121,12 @@ TEST(ProgramWindow, FileMenuOpensTheProjectsOfTheHistory)
     QMenu* menu = window.FilePopup();
     QTest::mouseClick(window.findChild<QLabel*>(u"HLbFile"_s), Qt::LeftButton);
     ASSERT_TRUE(driver.WaitFor([menu] { return menu->isVisible(); }, 3000));
-    EXPECT_EQ(Captions(*menu), (QStringList{u"1 -  New project"_s, LocalizedString(3447) + u" Borlex..."_s,
-                                            LocalizedString(1665).section(u'\t', 0, 0)}));
+    QStringList expected{u"1 -  New project"_s,
+                         LocalizedString(4319) + u" ("_s + LocalizedString(4316) + u')'};
+    if (menu->findChild<QMenu*>(u"CmdUnitSystemsMenu"_s))
+        expected.append(LocalizedString(8385));
+    expected << LocalizedString(3447) + u" Borlex..."_s << LocalizedString(1665).section(u'\t', 0, 0);
+    EXPECT_EQ(Captions(*menu), expected);
     QTest::keyClick(menu, Qt::Key_Escape);
 
     driver.Click(window.findChild<QToolButton*>(u"BT_Filemenu"_s));
@@ -258,4 +297,210 @@ TEST(ProgramWindow, PictureForTheReadme)
     const QString file = driver.SaveScreenshot(u"borlex-main-window.png"_s);
     const QImage picture(file);
     EXPECT_EQ(picture.size(), window.size());
+}
+
+// With an empty history the file menu begins with the language; the language chosen is stored as
+// its tag and the window, the trees and the controls' own texts follow each switch.
+TEST(ProgramWindow, TheLanguageMenuSwitchesTheUserInterface)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    ASSERT_TRUE(BorlexConfig()->ProjectHistoryList().isEmpty());
+    window.WOM_FileMenuPopup();
+    QMenu* menu = window.FilePopup();
+    ASSERT_FALSE(menu->actions().isEmpty());
+    EXPECT_EQ(menu->actions().first()->objectName(), u"CmdFileLanguage"_s);
+    EXPECT_EQ(menu->findChild<QAction*>(u"CmdFileHistBreak"_s), nullptr);
+    QMenu* languages = menu->actions().first()->menu();
+    ASSERT_NE(languages, nullptr);
+    const QList<QAction*> items = languages->actions();
+    ASSERT_EQ(items.size(), 8);
+    const int tags[] = {7, 9, 12, 25, 16, 31, 10, 22};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(items[i]->data().toInt(), tags[i]) << i;
+
+    // A line edit's own menu follows the texts of the table.
+    const auto copyText = [&] {
+        QLineEdit probe;
+        std::unique_ptr<QMenu> own(probe.createStandardContextMenu());
+        const QString key = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+        for (QAction* action : own->actions()) {
+            if (!key.isEmpty() && action->text().endsWith(u'\t' + key))
+                return action->text().section(u'\t', 0, 0);
+        }
+        return QString();
+    };
+    for (const auto& [item, tag] :
+         {std::pair{u"CmdFileLanguage1"_s, 7}, std::pair{u"CmdFileLanguage2"_s, 9},
+          std::pair{u"CmdFileLanguage1"_s, 7}, std::pair{u"CmdFileLanguage7"_s, 10}}) {
+        SCOPED_TRACE(item.toStdString());
+        ChooseSubmenuEntry(driver, window, u"CmdFileLanguage"_s, item);
+        EXPECT_EQ(ReadLanguageRegistryInteger(QString::fromUtf16(UserLanguageValueName)),
+                  std::optional<int32_t>(tag));
+        EXPECT_EQ(UserLanguage(), UserLanguageFromPrimaryLanguageID(tag));
+        EXPECT_EQ(window.MainPageControl()->tabText(0), LocalizedString(2424));
+        EXPECT_EQ(copyText(), LocalizedString(1669).section(u' ', 0, 0));
+        EXPECT_EQ(LocalizedCxText(u"&Copy"_s), LocalizedString(1669).section(u' ', 0, 0));
+        EXPECT_EQ(LocalizedCxText(u"<No data to display>"_s), u'<' + LocalizedString(4717) + u'>');
+        // The installed translator answers the controls.
+        EXPECT_EQ(QCoreApplication::translate("QDateTimeEdit", "(Custom...)"),
+                  u'(' + LocalizedString(4721) + u"...)"_s);
+        window.WOM_FileMenuPopup();
+        EXPECT_TRUE(menu->actions().first()->text().endsWith(u'(' +
+                                                             items[tag == 7   ? 0
+                                                                   : tag == 9 ? 1
+                                                                              : 6]
+                                                                 ->text() +
+                                                             u')'));
+    }
+    // The tests read English texts.
+    ChooseSubmenuEntry(driver, window, u"CmdFileLanguage"_s, u"CmdFileLanguage2"_s);
+    EXPECT_EQ(UserLanguage(), UserLanguageFromPrimaryLanguageID(9));
+}
+
+// A history entry of a database that is gone names it.
+TEST(ProgramWindow, AHistoryEntryOfAMissingDatabaseIsReported)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    BorlexConfig()->ProjectHistoryList() = QStringList{u"1,Gone database,1,Pit 7"_s};
+    QString shown;
+    driver.OnMessageBox([&](const QString& text) { shown = text; });
+    driver.Click(window.findChild<QToolButton*>(u"BT_Filemenu"_s));
+    ChooseEntry(driver, *window.FilePopup(), u"CmdFileHist1"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(shown.simplified(), LocalizedStringFmt(2354, {u"Gone database"_s}).simplified());
+}
+
+// The unit-system submenu lists the unit systems with the current one checked; without unit
+// groups it is not offered.
+TEST(ProgramWindow, TheUnitSystemMenuFollowsTheUnitConversion)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    window.WOM_FileMenuPopup();
+    QMenu* menu = window.FilePopup();
+    QAction* unitSystems = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == u"CmdUnitSystems"_s)
+            unitSystems = action;
+    }
+    ASSERT_NE(unitSystems, nullptr) << "the default unit conversion has unit groups";
+    const TWClass_UnitSystems* list = UnitSystemsHolder()->UnitSystems();
+    ASSERT_EQ(unitSystems->menu()->actions().size(), list->UnitSystemCount());
+    ChooseSubmenuEntry(driver, window, u"CmdUnitSystems"_s, u"CmdUnitSystem1"_s);
+    EXPECT_EQ(CurrentUserUnitSystemGUID(), list->GetGUID(1));
+    EXPECT_EQ(ExtReg_ReadString(u"UserSettings\\"_s, u"UnitConversion\\"_s, u"UnitSystem"_s, QString()),
+              list->GetGUID(1));
+    window.WOM_FileMenuPopup();
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == u"CmdUnitSystems"_s) {
+            EXPECT_TRUE(action->menu()->actions().at(1)->isChecked());
+            EXPECT_FALSE(action->menu()->actions().at(0)->isChecked());
+        }
+    }
+    SetCurrentUserUnitSystemGUID(QString());
+
+    // Without a unit conversion there are no unit groups: no submenu and no separator.
+    const QString library = BorlexConfig()->ConfigSystem()->SyslibFolder();
+    FreeUnitConversionSystem();
+    window.WOM_FileMenuPopup();
+    QStringList names;
+    for (const QAction* action : menu->actions())
+        names.append(action->objectName());
+    EXPECT_EQ(names, (QStringList{u"CmdFileLanguage"_s, u"CmdFileLanguageBreak"_s, u"CmdFileHelp"_s,
+                                  u"CmdFileHelpBreak"_s, u"CmdFileClose"_s}));
+    LoadUnitConversionSystem(library);
+}
+
+// Stopping the SQL protocol with the exception log on shows the database lines, then the marked
+// lines of the exception log.
+TEST(ProgramWindow, TheSqlProtocolShowsTheExceptionLogAfterTheStatements)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    BorlexConfig()->WriteString(u"SpecialFunctions"_s, u"ExceptionLog"_s, u"1"_s);
+    driver.Stop();
+    TBorlexOM& window = driver.Start();
+    ASSERT_TRUE(BorlexConfig()->ConfigSpecialFunctions()->ExceptionLog());
+    QToolButton* info = window.findChild<QToolButton*>(u"BT_Info"_s);
+    driver.OnMessageBox({}, u"Yes"_s);
+    driver.Click(info);
+    ChooseEntry(driver, *window.InfoPopup(), u"CmdInfoSQL"_s);
+    driver.ExpectAllWindowsSeen();
+    ASSERT_NE(ErrorModuleList(), nullptr) << "the exception log runs with the protocol";
+    driver.SelectNode({u"Databases"_s, u"Borlex"_s});
+    if (driver.Offers(u"Close database"_s))
+        driver.ClickCommand(u"Close database"_s);
+    driver.ClickCommand(u"Open database"_s);
+    ErrorModuleList()->append(u"the error shown meanwhile"_s);
+
+    QString shown;
+    driver.OnWindow<TDlgShowProtokoll>([&](TDlgShowProtokoll& dialog) {
+        for (const QWidget* child : dialog.findChildren<QWidget*>()) {
+            const QVariant text = child->property("plainText");
+            if (text.isValid())
+                shown += text.toString();
+        }
+        driver.Dismiss(dialog);
+    });
+    driver.Click(info);
+    ChooseEntry(driver, *window.InfoPopup(), u"CmdInfoSQL"_s);
+    driver.ExpectAllWindowsSeen();
+    const qsizetype statement = shown.indexOf(u"LOCPRMGR"_s, 0, Qt::CaseInsensitive);
+    const qsizetype marker = shown.indexOf(QString(30, u'_') + u"ExceptionLog"_s + QString(30, u'_'));
+    const qsizetype error = shown.indexOf(u"the error shown meanwhile"_s);
+    EXPECT_GE(statement, 0);
+    EXPECT_GT(marker, statement);
+    EXPECT_GT(error, marker);
+    EXPECT_EQ(ErrorModuleList(), nullptr);
+}
+
+// The date words: Easter Sunday of this year whatever the case, and the "jd" date by the clock.
+TEST(ProgramWindow, DateFieldsTakeTheDateWords)
+{
+    TBorlexCxDateEdit edit;
+    edit.show();
+    const auto type = [&](const QString& text) {
+        edit.SetValue(0);
+        edit.setFocus();
+        QTest::keyClicks(&edit, text);
+        return edit.date();
+    };
+    const int year = QDate::currentDate().year();
+    QDate easter;
+    ASSERT_TRUE(SpecialDateWordToDate(u"OSTERN"_s, easter));
+    EXPECT_EQ(easter.year(), year);
+    EXPECT_EQ(easter.dayOfWeek(), Qt::Sunday);
+    EXPECT_EQ(type(u"ostern"_s), easter);
+    const struct
+    {
+        QDate Today;
+        QDate Expected;
+    } cases[] = {{QDate(2026, 1, 3), QDate(2026, 1, 3)},
+                 {QDate(2026, 1, 1), QDate(2026, 1, 3)},
+                 {QDate(2026, 1, 4), QDate(2027, 1, 3)},
+                 {QDate(2026, 12, 31), QDate(2027, 1, 3)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Today.toString(Qt::ISODate).toStdString());
+        const TDateWordClock previous = SetDateWordClock([&c] { return c.Today; });
+        EXPECT_EQ(type(u"jd"_s), c.Expected);
+        QDate date;
+        ASSERT_TRUE(SpecialDateWordToDate(u"Pfingsten"_s, date));
+        EXPECT_EQ(date, SpecialDateWordToDate(u"ostern"_s, easter) ? easter.addDays(49) : QDate());
+        SetDateWordClock(previous);
+    }
+    // Known Easter Sundays.
+    for (const auto& [today, sunday] :
+         {std::pair{QDate(2024, 6, 1), QDate(2024, 3, 31)}, std::pair{QDate(2025, 6, 1), QDate(2025, 4, 20)},
+          std::pair{QDate(2038, 6, 1), QDate(2038, 4, 25)}}) {
+        const TDateWordClock previous = SetDateWordClock([today = today] { return today; });
+        QDate date;
+        EXPECT_TRUE(SpecialDateWordToDate(u"Ostern"_s, date));
+        EXPECT_EQ(date, sunday);
+        SetDateWordClock(previous);
+    }
+    QDate untouched(2000, 1, 1);
+    EXPECT_FALSE(SpecialDateWordToDate(u"Weihnachten"_s, untouched));
+    EXPECT_EQ(untouched, QDate(2000, 1, 1));
 }

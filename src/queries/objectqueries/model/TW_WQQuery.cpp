@@ -4,6 +4,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
@@ -162,10 +163,14 @@ void TWClass_WQQuery::LoadBorlexClassFromStream(TBorlexStream& stream)
     const qint64 start = stream.Position();
     try {
         const TSTMVersion version = stream.CheckStream(StreamIdentifier().Idf);
-        // The oldest object format needs the legacy query converter, which is not there yet: such
-        // a query is refused rather than read wrongly.
-        if (version.VHi <= 2)
-            throw EBorlexError::CreateRes(1631);
+        // The oldest object format is read through the legacy hand-over; without its converter the
+        // query is refused rather than read wrongly.
+        if (TW_LegacyHandOver::IsLegacy(StreamIdentifier().Idf.STM_ID, version)) {
+            TW_LegacyHandOver::Load(StreamIdentifier().Idf.STM_ID, version, stream, *this);
+            FNotLoaded = false;
+            FUnloadedBytes.clear();
+            return;
+        }
         // Version 3 stored 8-bit strings; the scope restores UTF-16 however reading ends.
         TWStringFormatScope format(version.VHi == 3 ? sfAnsiSystem : sfUnicode);
         TSReader reader(stream);

@@ -159,6 +159,12 @@ public:
     void WOM_InfoMenuPopup();
     // Opens the database and the project of the history entry (0-based) and selects the project.
     void FileMenuHistClick(qsizetype index);
+    // Switches the user interface to the language of the Windows primary language identifier
+    // (7 German, 9 English, 10 Spanish, ...), which is stored as "UserLId", and re-labels the
+    // trees, the command windows and the program's controls.
+    void FileMenuLanguageClick(int32_t languageTag);
+    // The unit system at the index of the unit-systems list becomes the user's current one.
+    void FileMenuUnitSystemClick(qsizetype index);
     // The help of the active command window (the notice that the help is not installed).
     void InfoMenuHelpClick();
     // The information window, modal.

@@ -1,25 +1,36 @@
-// The main window's menus: the file menu (project history, help, exit), the info menu (the
-// information window, the SQL protocol) and the help button. The language and unit-system
-// entries of the file menu are not offered: switching them at run time is not part of this version.
+// The main window's menus: the file menu (project history, user language, unit system, help,
+// exit), the info menu (the information window, the SQL protocol) and the help button.
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_OpenMethods.h"
 #include "database/TW_DatabaseTrace.h"
+#include "database/TW_UnitSystem.h"
+#include "database/TW_UnitSystems.h"
+#include "database/TW_UnitSystemsHolder.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/resources/TW_LanguageRegistryHook.h"
+#include "foundation/resources/TW_StringResources.h"
+#include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/TW_Variant.h"
+#include "foundation/units/TW_GUnitSystem.h"
+#include "foundation/units/TW_GUnitSystem_UnitsGroups.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TDlgShowProtokoll.h"
+#include "gui/TWAction.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_SystemStructures.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
+#include "shell/ui/BorlexUiStartup.h"
 #include "shell/ui/mainwindow/TSplashForm.h"
 
 #include <QAction>
@@ -45,6 +56,37 @@ constexpr uint16_t TextProtocolQuestion = 5810;
 constexpr uint16_t TextDatabaseMissing = 2354; // "The database '%s' could not be found."
 constexpr uint16_t TextProjectMissing = 2356;  // "The project'%s' could not be found."
 constexpr uint16_t TextBorlexSystem = 2355;    // "Borlex-System"
+constexpr uint16_t TextLanguage = 4319;        // "Language"
+constexpr uint16_t TextUnitSystems = 8385;     // "Unit systems"
+
+// The languages of the language submenu: caption text, image and the Windows primary language
+// identifier (the item's tag).
+struct TLanguageItem
+{
+    uint16_t Text;
+    int Image;
+    int32_t Tag;
+};
+constexpr TLanguageItem LanguageItems[] = {
+    {4315, 370, 7},  {4316, 371, 9},  {4317, 372, 12}, {4318, 373, 25},
+    {4575, 383, 16}, {5589, 465, 31}, {5590, 466, 10}, {1703, 475, 22},
+};
+
+QString CurrentLanguageName()
+{
+    for (const TLanguageItem& item : LanguageItems) {
+        if (UserLanguageFromPrimaryLanguageID(item.Tag) == UserLanguage())
+            return LocalizedString(item.Text);
+    }
+    return QString();
+}
+
+bool UnitConversionHasGroups()
+{
+    const TWClass_GUnitSystem* conversion = UnitConversionSystem();
+    const TWClass_GUnitSystem_UnitsGroups* groups = conversion ? conversion->GetUnitGroups() : nullptr;
+    return groups && groups->Count() > 0;
+}
 
 QAction* AddItem(QMenu& menu, const QString& name, const QString& caption, int image)
 {
@@ -120,6 +162,42 @@ void TBorlexOM::WOM_FileMenuPopup()
     }
     if (!history.isEmpty())
         FFilePopup->addSeparator()->setObjectName(u"CmdFileHistBreak"_s);
+    QAction* language = AddItem(*FFilePopup, u"CmdFileLanguage"_s,
+                                LocalizedString(TextLanguage) + u" ("_s + CurrentLanguageName() + u')', 369);
+    auto* languages = new QMenu(FFilePopup);
+    languages->setObjectName(u"CmdFileLanguageMenu"_s);
+    language->setMenu(languages);
+    for (size_t i = 0; i < std::size(LanguageItems); ++i) {
+        const TLanguageItem& item = LanguageItems[i];
+        QAction* action = AddItem(*languages, u"CmdFileLanguage"_s + QString::number(i + 1),
+                                  LocalizedString(item.Text), item.Image);
+        action->setData(item.Tag);
+        connect(action, &QAction::triggered, this,
+                [this, tag = item.Tag] { Guarded([this, tag] { FileMenuLanguageClick(tag); }); });
+    }
+    FFilePopup->addSeparator()->setObjectName(u"CmdFileLanguageBreak"_s);
+    if (UnitConversionHasGroups()) {
+        QAction* unitSystems =
+            AddItem(*FFilePopup, u"CmdUnitSystems"_s, LocalizedString(TextUnitSystems), 205);
+        auto* menu = new QMenu(FFilePopup);
+        menu->setObjectName(u"CmdUnitSystemsMenu"_s);
+        unitSystems->setMenu(menu);
+        const TWClass_UnitSystemsHolder* holder = UnitSystemsHolder();
+        const TWClass_UnitSystems* list = holder ? holder->UnitSystems() : nullptr;
+        for (qsizetype i = 0; list && i < list->Count(); ++i) {
+            const auto* system = dynamic_cast<const TWClass_UnitSystem*>(list->At(i)->AsBorlex());
+            if (!system)
+                continue;
+            QAction* action =
+                AddItem(*menu, u"CmdUnitSystem"_s + QString::number(i), system->CurrentName(), -1);
+            action->setData(static_cast<int>(i));
+            action->setCheckable(true);
+            action->setChecked(system->GetGUID() == CurrentUserUnitSystemGUID());
+            connect(action, &QAction::triggered, this,
+                    [this, i] { Guarded([this, i] { FileMenuUnitSystemClick(i); }); });
+        }
+        FFilePopup->addSeparator()->setObjectName(u"CmdUnitSystemsBreak"_s);
+    }
     QAction* help =
         AddItem(*FFilePopup, u"CmdFileHelp"_s, LocalizedString(TextHelpFor) + u" Borlex..."_s, 177);
     help->setShortcut(QKeySequence(Qt::Key_F1));
@@ -162,6 +240,45 @@ void TBorlexOM::FileMenuHistClick(qsizetype index)
     if (TWOMDB_MesPoints* points = project->GetMesPointsNode())
         points->Expand();
     WOM_SetFocus();
+}
+
+void TBorlexOM::FileMenuLanguageClick(int32_t languageTag)
+{
+    TWClass_StringResources::SetUserLanguage(languageTag);
+    WriteLanguageRegistryInteger(QString::fromUtf16(UserLanguageValueName), languageTag);
+    SystemStructures().LanguageChanged();
+    TBorlexMethods& methods = BorlexMethods();
+    methods.BeforeLanguageChanged();
+    try {
+        BorlexUi_LanguageChanged();
+    } catch (...) {
+        methods.AfterLanguageChanged();
+        throw;
+    }
+    methods.AfterLanguageChanged();
+    if (TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions())
+        definitions->AddRuntimeObjectTypeVars();
+    Init_SetControlResources();
+    if (FDatabasesRoot)
+        FDatabasesRoot->TreeViewUI_RefreshNodeNames();
+    if (FSystemRoot)
+        FSystemRoot->TreeViewUI_RefreshNodeNames();
+    if (TWAction* progress = TWAction::Current())
+        progress->LocalizeCaptions();
+    methods.LanguageChanged();
+    WOM_ShowMethods();
+    WOM_RefreshActiveMethodList();
+}
+
+void TBorlexOM::FileMenuUnitSystemClick(qsizetype index)
+{
+    TBorlexMethods& methods = BorlexMethods();
+    if (!methods.CheckAllowChange(false, true))
+        return;
+    const TWClass_UnitSystemsHolder* holder = UnitSystemsHolder();
+    const TWClass_UnitSystems* list = holder ? holder->UnitSystems() : nullptr;
+    SetCurrentUserUnitSystemGUID(list ? list->GetGUID(index) : QString());
+    methods.UnitSystemChanged();
 }
 
 void TBorlexOM::BT_InfoClick()

@@ -13,6 +13,7 @@
 #include "database/schema/TW_BorlexUsersConfig.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/model/TW_String.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexTreeView.h"
@@ -30,6 +31,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QWheelEvent>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -100,10 +103,18 @@ void TBorlexOM::DispatchCode(const TBorlexMessage& message)
         if (TWOM_Elementar* node = SelectedWOMNode())
             BorlexMethods().WOMClassRemove(node);
         break;
-    case 2:
-        WOM_StartMethod(static_cast<TMethodIdent>(param), -1, WOM_GetSelNodePos(), ewpt_TopLeft, {}, nullptr);
+    case 2: {
+        // A text with the message is the command's start parameters (automation requests).
+        std::unique_ptr<TWClass_String> startParams;
+        if (!message.Text.isEmpty()) {
+            startParams = TW_Borlex::CreateRoot<TWClass_String>();
+            startParams->SetStringValue(message.Text);
+        }
+        WOM_StartMethod(static_cast<TMethodIdent>(param), -1, WOM_GetSelNodePos(), ewpt_TopLeft, {},
+                        startParams.get());
         WOM_RefreshActiveMethodList();
         break;
+    }
     case 3:
         if (param == 0 || (param == 1 && DatabasesPageActive()) || (param == 2 && !DatabasesPageActive())) {
             WOM_SetFocus();

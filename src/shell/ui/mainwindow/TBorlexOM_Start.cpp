@@ -20,9 +20,11 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
+#include "shell/objectmanager/TWOMSY_ObjectTypes.h"
 #include "shell/start/TW_ProgramDataInstall.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
+#include "shell/ui/commands/TLTManager.h"
 #include "shell/ui/mainwindow/TSplashForm.h"
 
 #include <QApplication>
@@ -207,7 +209,24 @@ void TBorlexOM::SysStart_InstallLoctypes()
 {
     MainPageControl()->setCurrentIndex(1);
     WOM_ExpandSystem();
-    SysStart_StartOnNode(SY_TreeView()->currentItem(), CWT_ManagLT);
+    // The installation window works on the object-types node and learns that it runs for a
+    // first start.
+    QTreeWidgetItem* root = SY_TreeView()->topLevelItemCount() > 0 ? SY_TreeView()->topLevelItem(0) : nullptr;
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        if (dynamic_cast<TWOMSY_ObjectTypes*>(TBorlexTreeView::NodeData(root->child(i))))
+            SY_TreeView()->setCurrentItem(root->child(i));
+    }
+    try {
+        WOM_StartMethod(
+            CWT_ManagLT, -1, WOM_GetSelNodePos(), ewpt_TopLeft,
+            [](TBorlexMethodForm* form) {
+                if (auto* manager = dynamic_cast<TLTManager*>(form))
+                    manager->SetStartType(ltst_Install);
+            },
+            nullptr);
+    } catch (const std::exception&) {
+        // Start-up commands never stop the start-up.
+    }
 }
 
 void TBorlexOM::SysStart_DoSysUpdate()

@@ -364,7 +364,19 @@ void TBorlexOM::WOM_TreeViewOnExpanding(QTreeWidgetItem* node)
         // A database the user opened here may be new to the program.
         if (auto* database = dynamic_cast<TWOMDB_Database*>(womNode))
             database->OfferToPrepareNewDatabase();
+        // The plug-ins that start on their own when such a node opens, each on this node.
+        std::vector<int32_t> plugins;
+        if (allowExpansion) {
+            womNode->BuildMethodList();
+            BorlexMethods().GetAutoStartPlugins(plugins);
+        }
         WOM_ShowMethods();
+        for (const int32_t index : plugins) {
+            if (TW3_MethodReferenz* record = BorlexMethodReferenzes().At(index)) {
+                record->MethodPlugin->ExpandingNode = womNode;
+                PostBorlexMessage({57, index, {}});
+            }
+        }
     } catch (...) {
         FInTreeViewOnExpanding = false;
         node->setExpanded(false);

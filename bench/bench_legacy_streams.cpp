@@ -1,0 +1,104 @@
+// Reading a dictionary of the older generation: a composed file of 20,000 codes with their long
+// texts is read as a legacy tree (the product), beside a reader that takes the same fields with the
+// stream primitives and keeps nothing (the limit). The ratio product/limit is printed; aim at 2 or
+// less. Composing the file is not measured.
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TSObject.h"
+#include "foundation/model/TSReader.h"
+#include "import/legacy/TLegacyDictionaries.h"
+#include "import/legacy/TLegacyLoader.h"
+
+#include "BorlexBenchMain.h"
+#include "TLegacyStreamComposer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+using namespace Qt::StringLiterals;
+
+namespace BenchLegacyStreamsDetail {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+QByteArray Dictionary(int codes)
+{
+    TLegacyStreamComposer c;
+    c.Obj(2049).Header(u"Borlex20-DICSTM"_s, 1, 2).D9(u"BENCH"_s).Str(u"Bench"_s).I32(0).I16(7).S16(u";"_s);
+    c.Obj(2042).Count(codes);
+    for (int i = 0; i < codes; ++i)
+        c.Obj(2040).Str(u"C%1"_s.arg(i)).Str(u"DB%1"_s.arg(i)).I32(0).I16(static_cast<int16_t>(i));
+    c.U8(0);
+    c.Obj(2043).Count(codes);
+    for (int i = 0; i < codes; ++i)
+        c.Obj(2041).Str(u"Long text of code %1"_s.arg(i)).I16(static_cast<int16_t>(i));
+    c.U8(0);
+    for (int trace = 0; trace < 32; ++trace)
+        c.Nil();
+    c.Coll(0).Obj(2048).Count(0).U8(0).Coll(0).SList({}).Nil().Nil();
+    return c.Data();
+}
+
+// The same fields taken and dropped.
+void Skip(TSReader& reader, int codes)
+{
+    reader.ReadInt16();
+    reader.Skip(reader.ReadWord16() + 2);
+    reader.Skip(9);
+    reader.Skip(reader.ReadWord16());
+    reader.Skip(4 + 2 + 17);
+    reader.Skip(2 + 4);
+    for (int i = 0; i < codes; ++i) {
+        reader.ReadInt16();
+        benchmark::DoNotOptimize(reader.ReadString());
+        benchmark::DoNotOptimize(reader.ReadString());
+        reader.Skip(4 + 2);
+    }
+    reader.Skip(1 + 2 + 4);
+    for (int i = 0; i < codes; ++i) {
+        reader.ReadInt16();
+        benchmark::DoNotOptimize(reader.ReadString());
+        reader.Skip(2);
+    }
+}
+
+} // namespace BenchLegacyStreamsDetail
+
+static void BM_LegacyDictionary(benchmark::State& state)
+{
+    using namespace BenchLegacyStreamsDetail;
+    RegisterStreamRecordClasses();
+    const int codes = int(state.range(0));
+    const QByteArray bytes = Dictionary(codes);
+    double productSeconds = 0;
+    double limitSeconds = 0;
+    for (auto _ : state) {
+        BorlexBenchSettleFreedMemory();
+        TBorlexStream productStream(bytes);
+        TSReader product(productStream, sfAnsiSystem);
+        const Clock::time_point t0 = Clock::now();
+        std::unique_ptr<TSObject> root = product.Get();
+        const Clock::time_point t1 = Clock::now();
+        TBorlexStream limitStream(bytes);
+        TSReader limit(limitStream, sfAnsiSystem);
+        const Clock::time_point t2 = Clock::now();
+        Skip(limit, codes);
+        const Clock::time_point t3 = Clock::now();
+        productSeconds += Seconds(t0, t1);
+        limitSeconds += Seconds(t2, t3);
+        state.SetIterationTime(Seconds(t0, t1));
+        const auto* dic = dynamic_cast<const TWBO_DIC*>(root.get());
+        if (!dic || dic->CodeTab->Count() != codes)
+            state.SkipWithError("the dictionary was not read whole");
+    }
+    state.counters["limit_ms"] = limitSeconds / double(state.iterations()) * 1e3;
+    state.counters["product/limit"] = productSeconds / limitSeconds;
+}
+BENCHMARK(BM_LegacyDictionary)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+BORLEX_BENCHMARK_MAIN();

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "editor/objecteditor/IObjectEditorUI.h"
+#include "editor/objecteditor/TObjectEditorController.h"
+#include "gui/TBorlexMethodForm.h"
+
+#include <QHash>
+
+#include <functional>
+#include <memory>
+
+class IObjectEditorMapPreview;
+class QAction;
+class QLabel;
+class QMainWindow;
+class QScrollArea;
+class QToolBar;
+class TBorlexClassEditPanel;
+class TBorlexCxGrid;
+class TLayerPreviewCxGrid;
+class TSynLayerEdit;
+class TBorlexMaskEditor;
+class TBorlexSpeedButton;
+class TWOM_Elementar;
+
+// The object data editor window: the toolbars, the page area with the mask editor, the message
+// label, the map preview panel and the status bar of one location object. It follows the selected
+// node of the object tree; the controller does the work.
+class TBAS_EDITOR : public TBorlexMethodForm, public IObjectEditorUI
+{
+public:
+    explicit TBAS_EDITOR(QWidget* parent = nullptr);
+    ~TBAS_EDITOR() override;
+
+    // How the window reads a tree node; the shell installs the reader at start-up (without one
+    // every node is one the editor cannot show). Returns the one it replaces.
+    using TNodeReader = std::function<TObjectEditorNode(TWOM_Elementar* node)>;
+    static TNodeReader SetNodeReader(TNodeReader reader);
+
+    TObjectEditorController& Controller() { return *FController; }
+
+    // ---- Framework hooks
+    void CreateHintsAndTags() override;
+    void SetControlText() override;
+    int32_t GetHelpID() const override;
+    void SetControlStatus() override;
+    void InitMethod() override;
+    void DoneMethod() override;
+    bool AcceptWOMClass() override;
+    void LoadWOMClass() override;
+    bool HasActiveEditor() override { return FController->HasActiveEditor(); }
+    bool CanChangeNode(bool showMessage) override { return FController->CanChangeNode(showMessage); }
+    bool CanDestroyMethod() override { return FController->CanChangeNode(true); }
+    void UpdateObjFromMethod() override { FController->UpdateObjFromMethod(); }
+    void SaveObjChanges() override { FController->SaveObjChanges(); }
+    void ClearMethod() override;
+    bool IsInEditMode() override { return FController->InEditMode(); }
+    void Action_EditEnd(bool buttonUpEvent) override;
+    void RemoveObjFromMethod() override;
+    int32_t GetControlStatus(int32_t tag) override { return FController->GetControlStatus(tag) ? 1 : 0; }
+    void DoToolButtonClick(QObject* sender) override;
+    void SetFocusToEditElement() override;
+    void HandleObjDataChange(TMethodIdent senderType) override;
+    void LanguageChanged() override;
+
+    // The button of the tag; none.
+    TBorlexSpeedButton* Button(int32_t tag) const { return FButtons.value(tag); }
+    TBorlexMaskEditor* MaskEditor() const { return FMaskEditor; }
+    TBorlexClassEditPanel* ClassPanel() const { return FClassPanel; }
+    // The grid of a table page, the layer text editor and the layer preview; none.
+    TBorlexCxGrid* PageGridWidget() const { return FGrid; }
+    TSynLayerEdit* LayerTextEditor() const { return FSynEdit; }
+    TLayerPreviewCxGrid* LayerPreviewGrid() const { return FLayerPreview; }
+    QLabel* LabMessage() const { return FLabMessage; }
+    QLabel* CaptionPanel() const { return FCaptionPanel; }
+    QLabel* StatusPanel(int index) const { return index == 0 ? FStatus0 : FStatus1; }
+    QToolBar* MainToolBar() const { return FTBMain; }
+    QToolBar* EditToolBar() const { return FTBEdit; }
+    // The place of the map preview below the page; SetMapPreview puts a preview panel there.
+    QWidget* MapPreviewPanel() const { return FPNMapPreview; }
+    void SetMapPreview(QWidget* panel, IObjectEditorMapPreview* preview);
+
+    // ---- IObjectEditorUI
+    TMaskEditorController* CreateMaskEditor() override;
+    void FreeMaskEditor() override;
+    void MaskEditorReady() override;
+    TBorlexCxGridControl* CreatePageGrid() override;
+    void FreePageGrid() override;
+    void PageGridReady(const TObjectEditorPageGridLayout& layout) override;
+    TLayerTextEditorController* CreateLayerTextEditor(bool allowEdit) override;
+    void FreeLayerTextEditor() override;
+    void LayerPreview(TWClass_BorlexObject* object, const QString& table, TWClass_Record* record) override;
+    void LayerPreviewVisible(bool visible) override;
+    bool SelectTable(const QStringList& tables, uint16_t captionId, QString& descriptor) override;
+    TWClass_Mask* SelectInputMask(const QStringList& masks, TBorlexMaskType maskType,
+                                  const QString& inputCategoryName) override;
+    bool ShowClassPanel(TW_Borlex* classData, bool disabled) override;
+    void FreeClassPanel() override;
+    void ClassPanelEditMode(bool editMode) override;
+    bool ClassPanelValid(bool showMessage) override;
+    bool ChooseInputLanguage(const QString& objectType) override;
+    void ShowLabelMessage(const QString& text) override;
+    void ControlsChanged() override;
+    bool WindowActive() const override;
+    void BringToFront() override;
+    void ObjectDataSaved() override { ObjDataChanged(); }
+    void MapPreviewObject(TWClass_BorlexObject* object) override;
+    void MapPreviewInput(bool enabled) override;
+    void MapPreviewVisible(bool visible) override;
+    void MapPreviewContentChanged() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TBorlexSpeedButton* AddButton(QToolBar* bar, int32_t tag, const QString& name, uint16_t hint,
+                                  bool checkable);
+    void ButtonClicked(int32_t tag);
+    // Runs a handler of a window event; an error goes to the application's exception handler.
+    void Guarded(const std::function<void()>& handler);
+    void RestoreToolbars();
+    void ShowPagePanel(QWidget* widget);
+    void HidePagePanel();
+    void StoreToolbars() const;
+
+    std::unique_ptr<TObjectEditorController> FController;
+    QMainWindow* FDock = nullptr;
+    QToolBar* FTBMain = nullptr;
+    QToolBar* FTBEdit = nullptr;
+    QHash<int32_t, TBorlexSpeedButton*> FButtons;
+    QHash<int32_t, QAction*> FActions;
+    QHash<int32_t, uint16_t> FHints;
+    QLabel* FCaptionPanel = nullptr;
+    QLabel* FLabMessage = nullptr;
+    QScrollArea* FScrollWin = nullptr;
+    TBorlexMaskEditor* FMaskEditor = nullptr;
+    TBorlexClassEditPanel* FClassPanel = nullptr;
+    QWidget* FClassArea = nullptr;
+    // The page area of the grid and the layer text editor ("FullTextPanel"), the preview below it.
+    QWidget* FFullTextPanel = nullptr;
+    TBorlexCxGrid* FGrid = nullptr;
+    TSynLayerEdit* FSynEdit = nullptr;
+    TLayerPreviewCxGrid* FLayerPreview = nullptr;
+    QWidget* FPNMapPreview = nullptr;
+    IObjectEditorMapPreview* FMapPreview = nullptr;
+    // The panel in the map place, and the window's own map preview while that one is shown.
+    QWidget* FMapPanel = nullptr;
+    std::unique_ptr<IObjectEditorMapPreview> FOwnMapPreview;
+    QLabel* FStatus0 = nullptr;
+    QLabel* FStatus1 = nullptr;
+    bool FUpdatingButtons = false;
+    bool FInKeyPreview = false;
+};

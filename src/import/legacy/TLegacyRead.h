@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation/model/TSObject.h"
+#include "foundation/model/TSReader.h"
+#include "foundation/model/TW_StreamFormat.h"
+
+#include <memory>
+
+// A nested object that must be of class T (or none): another class in its place is a damaged file.
+template <class T> std::unique_ptr<T> LegacyGetAs(TSReader& reader)
+{
+    std::unique_ptr<TSObject> object = reader.Get();
+    if (!object)
+        return nullptr;
+    T* typed = dynamic_cast<T*>(object.get());
+    if (!typed)
+        TSReader::BadBlock();
+    object.release();
+    return std::unique_ptr<T>(typed);
+}
+
+// A nested object of class T; none in the stream gives a new empty one.
+template <class T> std::unique_ptr<T> LegacyGetOrNew(TSReader& reader)
+{
+    std::unique_ptr<T> object = LegacyGetAs<T>(reader);
+    return object ? std::move(object) : std::make_unique<T>();
+}
+
+// The string format of a text of a trace (language): code page 1251 for the Russian trace 22.
+inline uint8_t LegacyFormatOfTrace(int trace)
+{
+    return trace == 22 ? sfAnsi1251 : sfAnsiSystem;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class TSObject;
+class TW_Borlex;
+
+// Fills a current location object (TWClass_BorlexObject) from a legacy TSVO_LOCOBJ: its parameters
+// (project, location number, investigation id, units), its own object-type definitions and its
+// table data, record by record. Nothing of the run time is prepared. Another root or target is a
+// damaged file (1631).
+void ConvertLegacyLocationObject(TSObject& root, TW_Borlex& target);

@@ -1,0 +1,190 @@
+#include "import/legacy/convert/TLegacyMaskConverter.h"
+
+#include "editor/masks/TW_InputMaskList.h"
+#include "editor/masks/TW_InputMaskLists.h"
+#include "editor/masks/TW_InputMaskRegistration.h"
+#include "editor/masks/TW_InputMaskRegistrationItems.h"
+#include "editor/masks/TW_Mask.h"
+#include "editor/masks/TW_MaskItem_Bevel.h"
+#include "editor/masks/TW_MaskItem_Button.h"
+#include "editor/masks/TW_MaskItem_Edit.h"
+#include "editor/masks/TW_MaskItem_EditValidDictionary.h"
+#include "editor/masks/TW_MaskItem_EditValidFloat.h"
+#include "editor/masks/TW_MaskItem_EditValidFormat.h"
+#include "editor/masks/TW_MaskItem_EditValidLookup.h"
+#include "editor/masks/TW_MaskItem_EditValidRange.h"
+#include "editor/masks/TW_MaskItem_Label.h"
+#include "editor/masks/TW_MaskItem_Position.h"
+#include "editor/masks/TW_MaskItem_Radio.h"
+#include "editor/masks/TW_MaskItems.h"
+#include "editor/masks/TW_MaskPage.h"
+#include "editor/masks/TW_MaskPages.h"
+#include "foundation/model/TSReader.h"
+#include "foundation/model/TW_StringList.h"
+#include "foundation/resources/TW_LocalizeStrings.h"
+#include "foundation/resources/TW_UserLanguage.h"
+#include "graphics/elements/text/TW_Font.h"
+#include "import/legacy/TLegacyObjectTypes.h"
+
+#include <algorithm>
+
+void ConvertLegacyInputMaskRegistration(TSObject& root, TW_Borlex& target)
+{
+    auto* registry = dynamic_cast<TLTO_MaskReg*>(&root);
+    auto* registration = dynamic_cast<TWClass_InputMaskRegistration*>(&target);
+    if (!registry || !registration)
+        TSReader::BadBlock();
+    registration->RegistrationItems()->FreeAll();
+    registration->MaskLists()->FreeAll();
+    for (int i = 0; registry->LTP_MaskTypes && i < registry->LTP_MaskTypes->Count(); ++i) {
+        const auto* mask = registry->LTP_MaskTypes->AtAs<TLTO_GenericDes>(i);
+        if (!mask || mask->Descriptor.isEmpty() ||
+            registration->GetRegistrationItemByDescriptor(mask->Descriptor))
+            continue;
+        // The kind of the mask sits in the low byte of its options; an unknown kind is general data.
+        const int kind = mask->LT_Options & 0xFF;
+        registration->AddRegistrationItem(
+            mask->Descriptor, mask->DisplayName,
+            kind <= gmaskt_SearchAndReplace ? static_cast<TBorlexMaskType>(kind) : gmaskt_GeneralData, false);
+    }
+    for (int i = 0; registry->LTP_MaskList && i < registry->LTP_MaskList->Count(); ++i) {
+        const auto* list = registry->LTP_MaskList->AtAs<TLTO_MaskList>(i);
+        if (!list || list->Gen_Desc.isEmpty())
+            continue;
+        TWClass_InputMaskList* target = registration->FindMaskList(list->Gen_Desc);
+        if (!target)
+            target = registration->MaskLists()->AddList(list->Gen_Desc);
+        for (const QString& descriptor : list->Masken)
+            target->MaskDescriptors()->AddString(descriptor);
+    }
+}
+
+namespace TLegacyMaskConverterDetail {
+
+void SetText(TWClass_LocalizeStrings* strings, TResourceLanguage language, const QString& text)
+{
+    if (strings && !text.isEmpty())
+        strings->SetString(language, text);
+}
+
+// The old alignment (left, right, centre) as the device alignment flags of the labels.
+uint32_t TextAlign(uint8_t align)
+{
+    switch (align) {
+    case 1:
+        return 2;
+    case 2:
+        return 6;
+    default:
+        return 0;
+    }
+}
+
+void SetValidation(TWClass_MaskItem_Edit& edit, const TMEntryParams& params)
+{
+    const auto type = static_cast<TVAL_VType>(params.VType <= VUserBtn ? params.VType : VNoV);
+    edit.SetValidationType(type);
+    if (const auto* picture = dynamic_cast<const TVAL_PictureValid*>(params.VObj.get())) {
+        edit.EditValidFormat()->SetFormat(picture->Picture);
+    } else if (const auto* range = dynamic_cast<const TVAL_RangeValid*>(params.VObj.get())) {
+        edit.EditValidRange()->SetMin(range->Min);
+        edit.EditValidRange()->SetMax(range->Max);
+    } else if (const auto* lookup = dynamic_cast<const TVAL_LookUpValid*>(params.VObj.get())) {
+        for (const QString& value : lookup->LookUpStr)
+            edit.EditValidLookup()->Strings()->AddString(value);
+    } else if (const auto* real = dynamic_cast<const TVAL_RealValid*>(params.VObj.get())) {
+        TWClass_MaskItem_EditValidFloat* target = edit.EditValidFloat();
+        target->SetMinPreDecimals(real->VorMin);
+        target->SetMaxPreDecimals(real->VorMax);
+        target->SetMinDecimals(real->NachMin);
+        target->SetMaxDecimals(real->NachMax);
+        target->SetSigned(real->Signed);
+    } else if (const auto* dict = dynamic_cast<const TVAL_DictValid*>(params.VObj.get())) {
+        edit.EditValidDictionary()->SetDictionaryInputType(
+            static_cast<TVAL_InpFldType>(dict->GetDictionaryInputType()));
+    }
+}
+
+void AddItem(const TMEntry& entry, TWClass_MaskItems& items, TResourceLanguage language)
+{
+    const TMEntryParams& p = entry.Params;
+    TWClass_MaskItem_Basic* item = nullptr;
+    switch (p.EType) {
+    case METext:
+    case MEStatic:
+    case MEVarText: {
+        auto* label = items.AddClassToCollection<TWClass_MaskItem_Label>();
+        SetText(label->LabelLocalizeStrings(), language, p.EText);
+        if (p.EType == MEVarText)
+            label->SetField_Name(p.DataFld);
+        label->SetBorder(entry.Border);
+        label->Font()->SetTextAlign(TextAlign(entry.Align));
+        item = label;
+        break;
+    }
+    case MEFrame:
+        item = items.AddClassToCollection<TWClass_MaskItem_Bevel>();
+        break;
+    case MEEdit: {
+        auto* edit = items.AddClassToCollection<TWClass_MaskItem_Edit>();
+        edit->SetFieldName(p.DataFld);
+        edit->SetRequired(p.Pflicht);
+        edit->SetEnabled(!p.Disabled);
+        edit->SetMultiline(p.AsMemo);
+        edit->SetJoinFields(p.JoinFields);
+        // The old order was normal, upper, lower.
+        edit->SetCharCase(p.CharCase == 1   ? miechc_Uppercase
+                          : p.CharCase == 2 ? miechc_Lowercase
+                                            : miechc_Normal);
+        SetValidation(*edit, p);
+        SetText(edit->ShortHelpLocalizeStrings(), language, p.ShortHlp);
+        SetText(edit->LongHelpLocalizeStrings(), language, p.LongHlp);
+        item = edit;
+        break;
+    }
+    case MERadio: {
+        auto* radio = items.AddClassToCollection<TWClass_MaskItem_Radio>();
+        SetText(radio->LabelLocalizeStrings(), language, p.EText);
+        item = radio;
+        break;
+    }
+    case MEButton: {
+        auto* button = items.AddClassToCollection<TWClass_MaskItem_Button>();
+        SetText(button->LabelLocalizeStrings(), language, p.EText);
+        item = button;
+        break;
+    }
+    default:
+        return;
+    }
+    item->Position()->SetBounds(entry.Left, entry.Top, entry.Width, entry.Height);
+}
+
+} // namespace TLegacyMaskConverterDetail
+
+void ConvertLegacyMask(TSObject& root, TW_Borlex& target)
+{
+    using namespace TLegacyMaskConverterDetail;
+    auto* legacy = dynamic_cast<TMasken*>(&root);
+    auto* mask = dynamic_cast<TWClass_Mask*>(&target);
+    if (!legacy || !mask)
+        TSReader::BadBlock();
+    const TResourceLanguage language = legacy->CodePage1251 ? gstr_russian : UserLanguage();
+    mask->MaskPages()->FreeAll();
+    mask->SetDescriptor(legacy->Descriptor);
+    mask->SetName(legacy->DisplayName);
+    SetText(mask->CaptionLocalizeStrings(), language, legacy->Caption);
+    mask->SetWidth(static_cast<int16_t>(std::clamp(legacy->Width, 0, 32767)));
+    mask->SetHeight(static_cast<int16_t>(std::clamp(legacy->Height, 0, 32767)));
+    for (int i = 0; legacy->MaskPages && i < legacy->MaskPages->Count(); ++i) {
+        const auto* old = legacy->MaskPages->AtAs<TMaske>(i);
+        if (!old)
+            continue;
+        TWClass_MaskPage* page = mask->MaskPages()->AddPage();
+        SetText(page->CaptionLocalizeStrings(), language, old->Name);
+        for (int e = 0; old->MaskItems && e < old->MaskItems->Count(); ++e) {
+            if (const auto* entry = old->MaskItems->AtAs<TMEntry>(e))
+                AddItem(*entry, *page->MaskItems(), language);
+        }
+    }
+}

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "gui/TBorlexMethodForm.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QWidget;
+class TBorlexButton;
+class TBorlexCheckBox;
+class TBorlexComboBox;
+class TBorlexEdit;
+class TBorlexGroupBox;
+class TBorlexLabel;
+class TBorlexListView;
+class TBorlexRadioButton;
+class TBorlexSpinEdit;
+class TWClass_Database;
+class TWOMDB_Database;
+class TWOMDB_Object;
+class TWOMDB_ObjectQuery;
+class TWOMDB_Project;
+
+// What the map window or a start-parameter text hands over for a digitized object.
+struct TDigitizeData
+{
+    double DigXM = 0.0;
+    double DigYM = 0.0;
+    // Destination project: may be empty, longer than 6 characters or a list with commas.
+    QString DigPRJID;
+    QString DigName;
+    // The proposed object type's descriptor, or the caption of the information-request variant.
+    QString ObjectTypeDescriptor;
+    // name=value lines of master-data fields.
+    QStringList FieldValues;
+    // Information-request variant: the request's investigation id, "A" or "B", the request id.
+    QString Invid;
+    QString Typ;
+    QString AuskunftKennung;
+    // After an object of the information-request variant was created.
+    std::function<void(QWidget* sender)> OnDigitizeReady;
+
+    // The value of the name in FieldValues (names ignore case); empty when missing.
+    QString FieldValue(const QString& name) const;
+    // Sets the name's line in FieldValues (replacing an existing one).
+    void SetFieldValue(const QString& name, const QString& value);
+};
+
+// Creates a new object in a project, or in a database with unique location ids in the database:
+// the user picks the object type, the object is inserted with its defaults, selected in the tree
+// and opened for editing. With a digitized point (from the map window or start parameters) the
+// window takes the point, a name, a destination project and master-data values.
+class TMethLocationCreate : public TBorlexMethodForm
+{
+public:
+    explicit TMethLocationCreate(QWidget* parent = nullptr);
+    ~TMethLocationCreate() override;
+
+    void CreateHintsAndTags() override;
+    void InitMethod() override;
+    void DoneMethod() override;
+    bool AcceptWOMClass() override;
+    bool ExecuteWithoutShow() override;
+    void ExecuteModalOK(bool& treeFocus) override;
+    void AssignStartParams(TW_Borlex* params) override;
+    int32_t GetHelpID() const override { return 143; }
+
+    // Reads a start-parameter text (INI form, sections "Params" and "FieldValues"); raises the
+    // conversion error of a coordinate that is no number, and refuses texts that cannot be one.
+    void ReadStartParams(const QString& text);
+
+    void ButtonOKClick();
+    // Creates the object of the selected type; false when nothing was created.
+    bool CreateObject();
+
+    // The request id of the information-request variant (empty without its table structure).
+    QString NewRequestID();
+
+    TBorlexListView* DescView() const { return FDescView; }
+    TBorlexListView* PrjView() const { return FPrjView; }
+    TBorlexRadioButton* RBMetric() const { return FRBMetric; }
+    TBorlexRadioButton* RBEnglish() const { return FRBEnglish; }
+    TBorlexCheckBox* CBMessProg() const { return FCBMessProg; }
+    TBorlexLabel* LBMPE() const { return FLBMPE; }
+    TBorlexLabel* LBDestInfo() const { return FLBDestInfo; }
+    TBorlexSpinEdit* SpinX() const { return FSpin_X; }
+    TBorlexSpinEdit* SpinY() const { return FSpin_Y; }
+    TBorlexEdit* EDName() const { return FEDName; }
+    TBorlexComboBox* CBDYear() const { return FCBD_Year; }
+    TBorlexButton* ButtonOK() const { return FButtonOK; }
+    QWidget* PNTypes() const { return FPNTypes; }
+    QWidget* PNMesProg() const { return FPNMesProg; }
+    QWidget* PNDigitize() const { return FPNDigitize; }
+    TBorlexGroupBox* GBDest() const { return FGBDest; }
+    TBorlexGroupBox* GBInfo() const { return FGBInfo; }
+
+    bool VEZODigitize() const { return FVEZODigitize; }
+    bool CreateUnique() const { return FCreateUnique; }
+    int32_t CreatedLocID() const { return FCreatedLocID; }
+    const QString& UsedPrjID() const { return FUsedPrjID; }
+    TWOMDB_Object* NewObjectNode() const { return FNewObjectNode; }
+    TDigitizeData& DigitizeData() { return *FDigitizeData; }
+
+    // The type of the information-request variant and its caption.
+    static constexpr const char16_t* RequestObjectType = u"PLEAUSKT";
+    static QString RequestCaption();
+    // The first year of the year list.
+    static constexpr int FirstListYear = 1990;
+
+private:
+    void DescViewSelectItem();
+    void FillTypes();
+    void SelectDigitizeProject(const QString& projectID);
+    void ShowProjectInfo(const QString& projectID);
+    bool IsRequestVariant() const;
+    void RefreshRequestID();
+    // Inserts the object with or without a project; with values the name, the point and the field
+    // values go into its master data.
+    void CreateAndFill(const QString& projectID, bool withValues);
+    QString SelectedType() const;
+    int32_t UnitSystem() const;
+    TWClass_Database* Database() const;
+
+    TWOMDB_Database* FDBNode = nullptr;
+    TWOMDB_Project* FPrjObj = nullptr;
+    int32_t FCreatedLocID = -1;
+    QString FUsedPrjID;
+    TWOMDB_ObjectQuery* FQueryNode = nullptr;
+    TWOMDB_Object* FNewObjectNode = nullptr;
+    bool FCreateUnique = false;
+    bool FVEZODigitize = false;
+    std::unique_ptr<TDigitizeData> FDigitizeData;
+
+    QWidget* FPNTypes = nullptr;
+    TBorlexLabel* FLBTracing = nullptr;
+    TBorlexLabel* FLBHelp = nullptr;
+    TBorlexGroupBox* FGBArten = nullptr;
+    TBorlexListView* FDescView = nullptr;
+    TBorlexRadioButton* FRBMetric = nullptr;
+    TBorlexRadioButton* FRBEnglish = nullptr;
+    QWidget* FPNMesProg = nullptr;
+    TBorlexLabel* FLBMesTracing = nullptr;
+    TBorlexLabel* FLBMesHelp = nullptr;
+    TBorlexCheckBox* FCBMessProg = nullptr;
+    TBorlexLabel* FLBMPE = nullptr;
+    QWidget* FPNDigitize = nullptr;
+    TBorlexGroupBox* FGBDest = nullptr;
+    TBorlexListView* FPrjView = nullptr;
+    TBorlexGroupBox* FGBInfo = nullptr;
+    TBorlexLabel* FLBDestInfo = nullptr;
+    TBorlexGroupBox* FGBObject = nullptr;
+    TBorlexSpinEdit* FSpin_X = nullptr;
+    TBorlexSpinEdit* FSpin_Y = nullptr;
+    TBorlexLabel* FLBName = nullptr;
+    TBorlexEdit* FEDName = nullptr;
+    TBorlexComboBox* FCBD_Year = nullptr;
+    TBorlexButton* FButtonOK = nullptr;
+    TBorlexButton* FButtonCancel = nullptr;
+    TBorlexButton* FButtonHelp = nullptr;
+};

@@ -1,0 +1,159 @@
+#include "ObjectEditorTestSupport.h"
+
+#include "TBorlexWindowSteps.h"
+
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "editor/masks/TMaskEditorController.h"
+#include "editor/masks/TW_MaskItem_Edit.h"
+#include "editor/masks/TW_MaskItems.h"
+#include "editor/masks/TW_MaskPage.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "editor/ui/TBorlexMaskEditor.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexMethodForm.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "measurements/TW_InputMaskAndFilterLoaders.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace ObjectEditorTestSupport {
+
+TEditorSite::TEditorSite()
+{
+    // The program registers the loading of the input masks in its main function.
+    static const bool registered = [] {
+        RegisterInputMaskAndFilterLoaders();
+        return true;
+    }();
+    (void)registered;
+    Driver.Start();
+    DatabaseFile = Driver.Folder() + u"site.db"_s;
+    CreateDatabaseWithProject(Driver, u"Site A"_s, DatabaseFile, u"Pit 7"_s, ProjectID);
+    Database = BorlexApplication()->Databases()->FindDataBaseItem(u"Site A"_s);
+    Physical = Database ? Database->WDODatabase() : nullptr;
+    if (!Physical) {
+        ADD_FAILURE() << "the database did not open";
+        return;
+    }
+    AddBorehole(u"BH 1"_s);
+}
+
+TEditorSite::~TEditorSite() = default;
+
+int32_t TEditorSite::AddBorehole(const QString& longName)
+{
+    TObjectDatabaseAccess access(*Physical, Database);
+    const int32_t id = access.OBJECT_AddNewToProject(ObjectType, ProjectID);
+    access.OBJECT_ReplaceObjectGeneralData(ProjectID, id, {u"LONGNAME="_s + longName});
+    return id;
+}
+
+QStringList TEditorSite::ObjectPath(int32_t objectID)
+{
+    QStringList path{u"Databases"_s, u"Site A"_s};
+    for (const QString& caption : Driver.ChildCaptions(path))
+        if (caption.contains(u"Pit 7"_s))
+            path.append(caption);
+    Driver.ExpandNode(path);
+    for (const QString& caption : Driver.ChildCaptions(path))
+        if (caption.contains(u"bject"_s))
+            path.append(caption);
+    if (path.size() == 4)
+        Driver.ExpandNode(path);
+    QStringList all = path;
+    for (const QString& caption : Driver.ChildCaptions(path))
+        if (caption.startsWith(u"All"_s))
+            all.append(caption);
+    if (all.size() != path.size() + 1) {
+        ADD_FAILURE() << "no \"All objects\" below " << path.join(u" / "_s).toStdString();
+        return {};
+    }
+    Driver.ExpandNode(all);
+    const std::unique_ptr<TWClass_BorlexObject> object = Stored(objectID);
+    const QString name = object ? object->GENDATA_GetLongName() : QString();
+    for (const QString& caption : Driver.ChildCaptions(all))
+        if (caption.contains(name))
+            return all + QStringList{caption};
+    ADD_FAILURE() << "no node of " << name.toStdString() << " in "
+                  << Driver.ChildCaptions(all).join(u", "_s).toStdString();
+    return {};
+}
+
+TBAS_EDITOR* TEditorSite::EditorWindow()
+{
+    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+        if (auto* editor = dynamic_cast<TBAS_EDITOR*>(form))
+            return editor;
+    return nullptr;
+}
+
+TBAS_EDITOR* TEditorSite::OpenEditor(int32_t objectID, const QString& command)
+{
+    const QStringList path = ObjectPath(objectID);
+    if (path.isEmpty())
+        return nullptr;
+    Driver.SelectNode(path);
+    Driver.ClickCommand(command.isEmpty() ? LocalizedString(2314) : command);
+    Driver.Settle();
+    TBAS_EDITOR* editor = EditorWindow();
+    EXPECT_NE(editor, nullptr) << "the editor opened";
+    return editor;
+}
+
+std::unique_ptr<TWClass_BorlexObject> TEditorSite::Stored(int32_t objectID)
+{
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    TObjectDatabaseAccess access(*Physical, Database);
+    access.OBJECT_LoadData(*object, ProjectID, objectID);
+    return object;
+}
+
+TWClass_MaskItem_Edit* FieldItem(TMaskEditorController& mask, const QString& fieldName)
+{
+    for (int page = 0; page < mask.PageCount(); ++page) {
+        for (const auto& entry : mask.Page(page)->MaskItems()->Items()) {
+            auto* item = dynamic_cast<TWClass_MaskItem_Edit*>(entry->AsBorlex());
+            if (item && item->FieldName().compare(fieldName, Qt::CaseInsensitive) == 0)
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+QLineEdit* FieldEdit(TBAS_EDITOR& editor, const QString& fieldName)
+{
+    TBorlexMaskEditor* mask = editor.MaskEditor();
+    if (!mask)
+        return nullptr;
+    TWClass_MaskItem_Edit* item = FieldItem(mask->Controller(), fieldName);
+    QWidget* control = item ? mask->ControlOf(item) : nullptr;
+    if (!control)
+        return nullptr;
+    if (auto* line = qobject_cast<QLineEdit*>(control))
+        return line;
+    return control->findChild<QLineEdit*>();
+}
+
+QString FieldText(TBAS_EDITOR& editor, const QString& fieldName)
+{
+    TBorlexMaskEditor* mask = editor.MaskEditor();
+    TWClass_MaskItem_Edit* item = mask ? FieldItem(mask->Controller(), fieldName) : nullptr;
+    return item ? mask->ControlText(item) : QString();
+}
+
+void ClickButton(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, int32_t tag)
+{
+    driver.Click(editor.Button(tag));
+    driver.Settle();
+}
+
+} // namespace ObjectEditorTestSupport

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "TBorlexWindowDriver.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+class QLineEdit;
+class TBAS_EDITOR;
+class TPJO_Database;
+class TWClass_BorlexObject;
+class TWClass_Database;
+class TWClass_MaskItem_Edit;
+class TMaskEditorController;
+
+namespace ObjectEditorTestSupport {
+
+inline const QString ProjectID = QStringLiteral("PIT007");
+inline const QString ObjectType = QStringLiteral("BOREHOLE");
+
+// The program's window on a new SQLite database "Site A" with the project "Pit 7" (PIT007) and
+// one borehole of the default system library (object 1, named "BH 1").
+class TEditorSite
+{
+public:
+    TEditorSite();
+    ~TEditorSite();
+
+    TBorlexWindowDriver Driver;
+    TWClass_Database* Database = nullptr;
+    TPJO_Database* Physical = nullptr;
+    QString DatabaseFile;
+
+    // A further borehole with the name; its object id.
+    int32_t AddBorehole(const QString& longName);
+    // The tree path of the object's node (the project and its "All objects" query expanded).
+    QStringList ObjectPath(int32_t objectID);
+    // Selects the object's node and starts "Data management" (or the command of the caption) from the
+    // command list; the editor window it opened.
+    TBAS_EDITOR* OpenEditor(int32_t objectID = 1, const QString& command = QString());
+    // The object as the database holds it now.
+    std::unique_ptr<TWClass_BorlexObject> Stored(int32_t objectID = 1);
+    // The open editor window; none.
+    static TBAS_EDITOR* EditorWindow();
+};
+
+// The input control of the field on the mask editor's pages; none.
+TWClass_MaskItem_Edit* FieldItem(TMaskEditorController& mask, const QString& fieldName);
+QLineEdit* FieldEdit(TBAS_EDITOR& editor, const QString& fieldName);
+// The text the field's control shows.
+QString FieldText(TBAS_EDITOR& editor, const QString& fieldName);
+// A click on the editor's button of the tag.
+void ClickButton(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, int32_t tag);
+
+} // namespace ObjectEditorTestSupport

@@ -1,0 +1,105 @@
+#include "LegacyStreamFuzzCheck.h"
+
+#include "FuzzCheckSupport.h"
+
+#include "dictionaries/model/TW_Dictionary.h"
+#include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TSObject.h"
+#include "foundation/model/TSReader.h"
+#include "foundation/model/TW_StreamFormat.h"
+#include "import/TLegacyImport.h"
+#include "import/legacy/TLegacyDictionaries.h"
+#include "import/legacy/TLegacyLoader.h"
+#include "import/legacy/convert/TLegacyDictionaryConverter.h"
+
+#include <QTemporaryDir>
+
+namespace LegacyStreamFuzzCheckDetail {
+
+void Expect(bool condition, const QString& detail)
+{
+    if (!condition)
+        FuzzCheckFailed("legacy stream", detail);
+}
+
+// The errors a damaged legacy stream may give.
+bool IsReaderError(uint16_t number)
+{
+    return number == 1631 || number == 3208;
+}
+
+void CheckUnicode(const char* where)
+{
+    Expect(StringFormat() == sfUnicode,
+           QStringLiteral("the string format stayed 8-bit after ") + QString::fromLatin1(where));
+}
+
+void ReadTree(const QByteArray& bytes)
+{
+    std::unique_ptr<TSObject> root;
+    try {
+        TWStringFormatScope format(sfAnsiSystem);
+        TBorlexStream stream(bytes);
+        TSReader reader(stream, sfAnsiSystem);
+        root = reader.Get();
+    } catch (const EBorlexError& e) {
+        Expect(IsReaderError(e.WDError()),
+               QStringLiteral("unexpected error %1: %2").arg(e.WDError()).arg(QString::fromUtf8(e.what())));
+    } catch (const std::exception& e) {
+        FuzzCheckFailed("legacy stream",
+                        QStringLiteral("unexpected exception: ") + QString::fromUtf8(e.what()));
+    }
+    CheckUnicode("a tree");
+    if (!root)
+        return;
+    // A tree that reads converts or fails with an error of its own, never a crash.
+    try {
+        if (dynamic_cast<TWBO_DIC*>(root.get())) {
+            auto dictionary = TW_Borlex::CreateRoot<TWClass_Dictionary>();
+            ConvertLegacyDictionary(*root, *dictionary);
+        } else if (dynamic_cast<TWBO_DicReg*>(root.get())) {
+            auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
+            ConvertLegacyDictionaryRegistration(*root, *registration);
+        }
+    } catch (const EBorlexError&) {
+    }
+}
+
+void ReadFiles(const QByteArray& bytes)
+{
+    // Only inputs that start like one of the three files are worth the file.
+    static const TSTMIdf identifiers[] = {
+        TSTMIdf::Make(QStringLiteral("Borlex20-IXFLTS"), 0, 1),
+        TSTMIdf::Make(QStringLiteral("Borlex20-DTOPTIONS"), 1, 3),
+        TSTMIdf::Make(QStringLiteral("Borlex20-Methoden"), 1, 0),
+    };
+    for (const TSTMIdf& idf : identifiers) {
+        TBorlexStream probe(bytes);
+        if (!probe.HasCorrectHeader(idf))
+            continue;
+        static QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("legacy.sys"));
+        {
+            TBorlexStream out(bytes);
+            out.SaveToFile(file);
+        }
+        try {
+            LoadStreamObjectFromFile(idf, file, 1630);
+        } catch (const EBorlexError& e) {
+            Expect(e.Errors().size() >= 2, QStringLiteral("a failed file load says too little"));
+        }
+        CheckUnicode("a file");
+    }
+}
+
+} // namespace LegacyStreamFuzzCheckDetail
+
+void CheckLegacyStreamInput(const uint8_t* data, size_t size)
+{
+    RegisterLegacyImport();
+    const QByteArray bytes = FuzzInputBytes(data, size);
+    LegacyStreamFuzzCheckDetail::ReadTree(bytes);
+    LegacyStreamFuzzCheckDetail::ReadFiles(bytes);
+}
