@@ -2,6 +2,7 @@
 #include "DictionaryTestSupport.h"
 
 #include "database/connection/TWDOBASDatabase.h"
+#include "dictionaries/TW_DictionaryCommands.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
@@ -19,6 +20,7 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -202,5 +204,32 @@ TEST_P(DictionaryExport, ANameThatIsNoIdentifierIsRefusedBeforeAnyTable)
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(DictionaryExport);
+
+} // namespace DictionaryExportTest
+
+namespace DictionaryExportTest {
+
+TEST(DictionaryExportFile, ANewFileIsCreatedAndAnExistingOneRefused)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"new.sqlite"_s);
+    {
+        std::unique_ptr<TWDOBASDatabase> database = DictionaryCommands_CreateExportFile(file);
+        auto dictionary = MakeDictionary(u"EXPF"_s, {{u"S"_s, u"Sand"_s}});
+        TWClass_DictionaryExport exporter;
+        EXPECT_TRUE(exporter.ExportDictionaryToDatabase(*dictionary, *database));
+        EXPECT_TRUE(database->TableInDBExists(u"EXPFD"_s));
+    }
+    const QByteArray written = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    EXPECT_FALSE(written.isEmpty());
+    const EBorlexError error = ErrorOf([&] { DictionaryCommands_CreateExportFile(file); });
+    EXPECT_TRUE(error.Errors().join(u'\n').contains(u"already exists"_s));
+    QFile again(file);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), written);
+}
 
 } // namespace DictionaryExportTest

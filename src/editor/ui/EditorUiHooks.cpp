@@ -4,6 +4,8 @@
 #include "dictionaries/TW_DictionaryInputHooks.h"
 #include "editor/masks/TW_MaskEditorOptions.h"
 #include "editor/ui/TBorlexCxGrid.h"
+#include "editor/ui/TDictionaryExportCommands.h"
+#include "editor/ui/TMeth_Dictionary_Delete.h"
 #include "editor/ui/TMeth_EditDictionary.h"
 
 namespace EditorUiHooksDetail {
@@ -46,4 +48,9 @@ void EditorUi_InstallHooks()
         hook.Previous = previous;
     }
     RegisterMethodForm(CWT_EditDic, [] { return CreateBorlexForm<TMeth_EditDictionary>(); });
+    RegisterMethodForm(CWT_DeleteDictionary, [] { return CreateBorlexForm<TMeth_Dictionary_Delete>(); });
+    RegisterMethodForm(CWT_ExportDic, [] { return CreateBorlexForm<TFunc_ExportDictionary>(); });
+    RegisterMethodForm(CWT_ExportAllDictionaries,
+                       [] { return CreateBorlexForm<TMeth_ExportAllDictionaries>(); });
+    RegisterMethodForm(CWT_ExtDicProp, [] { return CreateBorlexForm<TExtDicProp>(); });
 }

@@ -11,6 +11,8 @@
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
 #include "database/ui/TMethProjectDelete.h"
+#include "editor/ui/TDictionaryExportCommands.h"
+#include "editor/ui/TFrmSelectAccessDB.h"
 #include "editor/ui/TMeth_EditDictionary.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_MetaClass.h"
@@ -127,6 +129,8 @@ const std::map<QString, TCommandOutcome>& Outcomes()
                                      return !HasChildren(driver, node) && driver.Offers(u"Open project"_s);
                                  },
                                  u"Open project"_s)},
+        {u"Export"_s, Opens<TFrmSelectAccessDB>()},
+        {u"Export all dictionaries"_s, Opens<TMeth_ExportAllDictionaries>()},
     };
     return outcomes;
 }
