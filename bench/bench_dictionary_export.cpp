@@ -70,7 +70,7 @@ const std::vector<std::unique_ptr<TWClass_Dictionary>>& Dictionaries()
 void DropTables(TWDOBASDatabase& database)
 {
     for (int d = 0; d < DictionaryCount; ++d) {
-        for (const QString& table : {Descriptor(d), Descriptor(d) + u'D'}) {
+        for (const QString& table : {Descriptor(d), QString(Descriptor(d) + u'D')}) {
             if (database.TableInDBExists(table))
                 database.DropTableInDB(table);
         }
@@ -139,10 +139,10 @@ void PlainExport(benchmark::State& state, const TBenchBackend& backend)
                     codes.bindValue(0, code);
                     codes.bindValue(1, QString());
                     codes.bindValue(2, 0);
-                    codes.bindValue(3, u"Code text "_s + QString::number(c));
+                    codes.bindValue(3, QString(u"Code text "_s + QString::number(c)));
                     signs.bindValue(0, code);
-                    const QVariant values[9] = {0, 0, 0,        u"N"_s + QString::number(c % 50), c % 300, 0,
-                                                0, 0, QString()};
+                    const QVariant values[9] = {
+                        0, 0, 0, QString(u"N"_s + QString::number(c % 50)), c % 300, 0, 0, 0, QString()};
                     for (int v = 0; v < 9; ++v)
                         signs.bindValue(1 + v, values[v]);
                     if (!codes.exec() || !signs.exec()) {

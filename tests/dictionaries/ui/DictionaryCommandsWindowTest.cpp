@@ -18,6 +18,7 @@
 #include "editor/ui/TDictionaryExportCommands.h"
 #include "editor/ui/TFrmSelectAccessDB.h"
 #include "editor/ui/TMeth_Dictionary_Delete.h"
+#include "foundation/config/TExtIniFile.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_MetaClass.h"
 #include "foundation/resources/LocalizedString.h"
@@ -32,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTreeWidgetItem>
@@ -90,6 +92,20 @@ QString AddUnusedDictionary()
     const QString descriptor = u"ZZUNUSED"_s;
     EXPECT_TRUE(QFile::copy(syslib.filePath(source + u".WSD"_s), syslib.filePath(descriptor + u".WSD"_s)));
     registration->AddRegistrationItem(descriptor, u"Unused list"_s, QString(), 1, 0, QString());
+    return descriptor;
+}
+
+// Registers a database dictionary reading its codes from table DBDIC of the project databases.
+QString AddDatabaseDictionary()
+{
+    TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+    const QString descriptor = u"ZZDBDIC"_s;
+    TWClass_DictionaryRegistrationItem* item =
+        registration->AddRegistrationItem(descriptor, u"Database list"_s, QString(), 1, 0, QString());
+    item->SetIsDatabaseDictionary(true);
+    item->SetDatabaseSource(u"DBDIC"_s);
+    item->SetDatabaseFieldCode(u"CODE"_s);
+    item->SetDatabaseFieldLong(u"LONGTEXT"_s);
     return descriptor;
 }
 
@@ -274,6 +290,60 @@ TEST_F(DictionaryCommandsWindow, ExportAllFillsTheChosenDatabaseAndACancelKeepsW
     EXPECT_TRUE(message.endsWith(u' ' + QString::number(exported))) << message.toStdString();
     EXPECT_GE(exported, 1);
     EXPECT_LT(exported, fileDictionaries.size());
+}
+
+TEST_F(DictionaryCommandsWindow, DatabaseDictionaryNamesAreSavedWithSystemEditing)
+{
+    TBorlexOM& window = FDriver.Start();
+    const QString descriptor = AddDatabaseDictionary();
+    const QStringList folder = DictionariesFolder(FDriver, window);
+    FDriver.ExpandNode(folder);
+    ASSERT_TRUE(FDriver.ChildCaptions(folder).contains(u"Database list"_s));
+    FDriver.SelectNode(folder + QStringList{u"Database list"_s});
+    EXPECT_FALSE(FDriver.Offers(LocalizedString(2438))) << "a database dictionary is not exported";
+    QString restart;
+    FDriver.OnWindow<TExtDicProp>([&](TExtDicProp& form) {
+        EXPECT_EQ(form.windowTitle(), LocalizedString(2427));
+        EXPECT_EQ(form.EdTable()->text(), u"DBDIC"_s);
+        EXPECT_EQ(form.Edit(1)->text(), u"CODE"_s);
+        FDriver.Type(form.EdTable(), u"  NEWTAB  "_s);
+        FDriver.OnMessageBox([&](const QString& text) { restart = text; });
+        FDriver.Click(form.BtnOK());
+    });
+    FDriver.ClickCommand(LocalizedString(2427));
+    FDriver.ExpectAllWindowsSeen();
+    EXPECT_EQ(restart.simplified(), LocalizedString(2479));
+    EXPECT_EQ(DictionaryRegistration()->GetRegistrationItemByDescriptor(descriptor)->DatabaseSource(),
+              u"NEWTAB"_s);
+    auto onDisk = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
+    onDisk->LoadRegistrationFile(DictionaryRegistration()->SyslibFolder());
+    ASSERT_TRUE(onDisk->HasRegistrationItem(descriptor));
+    EXPECT_EQ(onDisk->GetRegistrationItemByDescriptor(descriptor)->DatabaseSource(), u"NEWTAB"_s);
+}
+
+TEST_F(DictionaryCommandsWindow, WithoutSystemEditingDatabaseDictionaryNamesAreOnlyShown)
+{
+    FDriver.Start();
+    FDriver.Stop();
+    {
+        TExtIniFile ini(FDriver.ProgramDataFolder() + u"BORLEX.INI"_s);
+        ini.WriteString(u"System"_s, u"SysObjChange"_s, u"0"_s);
+    }
+    TBorlexOM& window = FDriver.Start();
+    AddDatabaseDictionary();
+    const QStringList folder = DictionariesFolder(FDriver, window);
+    FDriver.SelectNode(folder + QStringList{u"Database list"_s});
+    EXPECT_FALSE(FDriver.Offers(LocalizedString(4175)));
+    FDriver.OnWindow<TExtDicProp>([&](TExtDicProp& form) {
+        EXPECT_EQ(form.windowTitle(), LocalizedString(2430));
+        EXPECT_EQ(form.EdTable()->text(), u"DBDIC"_s);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FALSE(form.Edit(i)->isEnabled());
+        EXPECT_FALSE(form.BtnOK()->isEnabled());
+        FDriver.Dismiss(form);
+    });
+    FDriver.ClickCommand(LocalizedString(2430));
+    FDriver.ExpectAllWindowsSeen();
 }
 
 } // namespace DictionaryCommandsWindowTestDetail
