@@ -7,6 +7,7 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "dictionaries/TW_DictionaryInputHooks.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCodes.h"
@@ -109,10 +110,22 @@ QString AddDatabaseDictionary()
     return descriptor;
 }
 
+// The program installs the dialogs of coded input when it starts; the other tests of this
+// executable run without them, so the hook they found is put back.
 class DictionaryCommandsWindow : public ::testing::Test
 {
 protected:
+    void SetUp() override
+    {
+        FPrevious = IBorlexDictionaryInputUI::Install(nullptr);
+        IBorlexDictionaryInputUI::Install(FPrevious);
+    }
+    void TearDown() override { IBorlexDictionaryInputUI::Install(FPrevious); }
+
     TBorlexWindowDriver FDriver;
+
+private:
+    IBorlexDictionaryInputUI* FPrevious = nullptr;
 };
 
 TEST_F(DictionaryCommandsWindow, DeleteIsOfferedOnlyForUnusedDictionaries)
