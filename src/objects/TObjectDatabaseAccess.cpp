@@ -22,6 +22,7 @@
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
@@ -36,6 +37,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -346,6 +348,50 @@ void TObjectDatabaseAccess::OBJECT_LOCREGCmd(TExeCmdAction action, TWClass_Borle
 
 // ---- Loading ------------------------------------------------------------------------------------
 
+std::shared_ptr<const TWClass_ObjectTypeDefinitions>
+TObjectDatabaseAccess::SharedTypeDefinitions(const QString& objectType)
+{
+    const TWClass_ObjectTypeDefinitions* source = FDatabase.DatabaseOTD();
+    const TWClass_ObjectType* sourceType = source ? source->FindObjectType(objectType) : nullptr;
+    if (!sourceType)
+        return nullptr;
+    std::vector<TWClass_TableStructure*> structures = source->TablesOf(objectType);
+    TSharedTypeDefinitions& entry = FSharedTypeDefinitions[objectType.toUpper()];
+    if (entry.Definitions && entry.SourceType == sourceType && entry.SourceStructures == structures)
+        return entry.Definitions;
+    const auto copy = [&objectType](const TWClass_ObjectTypeDefinitions& from) {
+        std::shared_ptr<TWClass_ObjectTypeDefinitions> made =
+            TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+        made->AddObjectType(from, objectType, false, true);
+        return made;
+    };
+    std::shared_ptr<TWClass_ObjectTypeDefinitions> made = copy(*source);
+    const TWClass_ObjectTypes* types = made->ObjectTypes();
+    if (!types || types->Count() != 1) {
+        FSharedTypeDefinitions.remove(objectType.toUpper());
+        return nullptr;
+    }
+    std::shared_ptr<TWClass_ObjectTypeDefinitions> duringRead = copy(*made);
+    duringRead->AddFieldPrjID();
+    std::shared_ptr<TWClass_ObjectTypeDefinitions> afterRead = copy(*made);
+    afterRead->AddFieldPrjID();
+    afterRead->RemoveFieldPrjID();
+    entry = {sourceType, std::move(structures), made, duringRead, afterRead};
+    return made;
+}
+
+const TObjectDatabaseAccess::TSharedTypeDefinitions*
+TObjectDatabaseAccess::SharedTypeDefinitionsOf(const TWClass_BorlexObject& object) const
+{
+    if (!object.SharesObjectTypeDefinitions())
+        return nullptr;
+    const auto found = FSharedTypeDefinitions.constFind(object.ObjectDescriptor().toUpper());
+    return found != FSharedTypeDefinitions.cend() &&
+                   found->Definitions.get() == object.ReadObjectTypeDefinitions()
+               ? &*found
+               : nullptr;
+}
+
 void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const QString& projectID,
                                             int32_t objectID, TUnitType unitType,
                                             const TTableTypeSet& loadTabs, const TTableTypeSet& skipTabs,
@@ -378,7 +424,7 @@ void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const 
         object.RUNTIME_InitialisationLoadFromProject(
             FRegistered ? FRegistered->DatabaseName() : FDatabase.DatabaseName(), projectID, objectID,
             *FDatabase.DatabaseOTD(), registry.LOCTYPE, registry.CREADATE,
-            static_cast<uint32_t>(registry.OPT_PARAM));
+            static_cast<uint32_t>(registry.OPT_PARAM), SharedTypeDefinitions(registry.LOCTYPE));
         object.LoadedUnitType = unitType;
         OBJECT_LoadFromDatabase(object, loadTabs, skipTabs, u"LOC_"_s);
         object.DataSeqDataLoaded = !TableTypeInSet(skipTabs, 11);
@@ -417,7 +463,8 @@ void TObjectDatabaseAccess::OBJECT_LoadFromDatabase(TWClass_BorlexObject& object
                                                     const TTableTypeSet& loadTabs,
                                                     const TTableTypeSet& skipTabs, const QString& tablePrefix)
 {
-    TWClass_ObjectTypeDefinitions& definitions = *object.ObjectTypeDefinitions();
+    // Read only: a loaded object keeps reading the definitions it shares with its type.
+    const TWClass_ObjectTypeDefinitions& definitions = *object.ReadObjectTypeDefinitions();
     const bool hasWellVersions = object.WELL_HasVersions();
     const QString objectType = object.ObjectDescriptor();
     const TWClass_ObjectTypeDefinitions* databaseDefinitions = FDatabase.DatabaseOTD();
@@ -426,7 +473,7 @@ void TObjectDatabaseAccess::OBJECT_LoadFromDatabase(TWClass_BorlexObject& object
     const bool kubranLayers = Ext_SameTextAZ(FDatabase.LocLoadProc(), u"KUBRAN"_s);
 
     // The tables to read, created without the project id before it is added for the read.
-    std::vector<std::pair<TWClass_TableStructure*, TWClass_Table*>> reads;
+    std::vector<std::pair<const TWClass_TableStructure*, TWClass_Table*>> reads;
     for (TWClass_TableStructure* structure : definitions.AllStructures()) {
         const TWClass_TableDescription* description = structure->Description();
         const uint16_t type = description->Tab_Type();
@@ -460,18 +507,41 @@ void TObjectDatabaseAccess::OBJECT_LoadFromDatabase(TWClass_BorlexObject& object
 
 void TObjectDatabaseAccess::ReadTables(
     TWClass_BorlexObject& object,
-    const std::vector<std::pair<TWClass_TableStructure*, TWClass_Table*>>& reads, const QString& tablePrefix,
-    const QString& /*condition*/)
+    const std::vector<std::pair<const TWClass_TableStructure*, TWClass_Table*>>& reads,
+    const QString& tablePrefix, const QString& /*condition*/)
 {
-    TWClass_ObjectTypeDefinitions& definitions = *object.ObjectTypeDefinitions();
+    // An object that shares its type's definitions reads through the shared ones that hold the
+    // project id already and takes the shared ones the read leaves behind; an object with its own
+    // definitions has the project id added to them while the statements are made.
+    const TSharedTypeDefinitions* shared = SharedTypeDefinitionsOf(object);
+    std::vector<TWClass_TableStructure*> loadedStructures;
+    std::vector<TWClass_TableStructure*> readStructures;
+    TWClass_ObjectTypeDefinitions* own = nullptr;
+    if (shared) {
+        loadedStructures = shared->Definitions->AllStructures();
+        readStructures = shared->DuringRead->AllStructures();
+    } else {
+        own = object.ObjectTypeDefinitions();
+        loadedStructures = own->AllStructures();
+    }
+    const TWClass_ObjectTypeDefinitions& definitions = shared ? *shared->DuringRead : *own;
+    const auto readStructure = [&](const TWClass_TableStructure* structure) -> const TWClass_TableStructure* {
+        const auto found = std::find(loadedStructures.begin(), loadedStructures.end(), structure);
+        if (found == loadedStructures.end())
+            return definitions.TableStructureByDescriptor(structure->Description()->Tab_Desc());
+        return shared ? readStructures[static_cast<size_t>(found - loadedStructures.begin())] : structure;
+    };
     const QString objectType = object.ObjectDescriptor();
     // The keys are bound, so that the statements stay prepared for the next object.
     TWDO_SQLStatement bound;
     const QString condition = ObjectCondition(bound, object.ProjectID(), object.ObjectID());
     TWDO_DF_ReadCommandSet set;
     {
-        TPrjIDFieldScope withProjectID(definitions);
-        for (const auto& [structure, table] : reads) {
+        std::optional<TPrjIDFieldScope> withProjectID;
+        if (own)
+            withProjectID.emplace(*own);
+        for (const auto& [loaded, table] : reads) {
+            const TWClass_TableStructure* structure = readStructure(loaded);
             const QString descriptor = structure->Description()->Tab_Desc();
             QString orderBy = definitions.GetObjectTypeVarsSQLOrder(objectType, descriptor);
             if (orderBy.isEmpty())
@@ -486,6 +556,8 @@ void TObjectDatabaseAccess::ReadTables(
             set.Add(std::move(command));
         }
     }
+    if (shared)
+        object.ShareObjectTypeDefinitions(shared->AfterRead, true);
     FDatabase.WDO_ReadCommandSet(set);
     for (qsizetype i = 0; i < static_cast<qsizetype>(reads.size()); ++i) {
         TWClass_Table* table = reads[i].second;
@@ -628,7 +700,7 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
     const TSQLDialect dialect = FDatabase.ProviderType();
 
     std::vector<TTableWrite> writes;
-    for (const TWClass_TableStructure* structure : object.ObjectTypeDefinitions()->AllStructures()) {
+    for (const TWClass_TableStructure* structure : object.ReadObjectTypeDefinitions()->AllStructures()) {
         const TWClass_TableDescription* description = structure->Description();
         const uint16_t type = description->Tab_Type();
         if (hasWellVersions && TWClass_BorlexObject::WELL_IsPlainTableType(type))
@@ -871,7 +943,7 @@ void TObjectDatabaseAccess::ReadDataSequenceBlobs(TWClass_BorlexObject& object, 
 {
     Q_UNUSED(tablePrefix);
     const TWClass_Table* registry = object.TABLES_FindTableByType(10);
-    const TWClass_TableStructure* dataStructure = object.TABLES_FindStructure(uint16_t(11));
+    const TWClass_TableStructure* dataStructure = object.TABLES_ReadStructure(uint16_t(11));
     if (!registry || !dataStructure)
         return;
     const QString descriptor = dataStructure->Description()->Tab_Desc();
@@ -896,7 +968,7 @@ void TObjectDatabaseAccess::WriteDataSequenceBlobs(TWClass_BorlexObject& object,
                                                    const TTableTypeSet& tableTypes,
                                                    const QString& tablePrefix)
 {
-    const TWClass_TableStructure* registerStructure = object.TABLES_FindStructure(uint16_t(10));
+    const TWClass_TableStructure* registerStructure = object.TABLES_ReadStructure(uint16_t(10));
     const TWClass_Table* registry = object.TABLES_FindTableByType(10);
     if (tableTypes.any() && !TableTypeInSet(tableTypes, 10))
         return;
@@ -936,7 +1008,7 @@ void TObjectDatabaseAccess::ReadClassData(TWClass_BorlexObject& object, const TT
                                           const TTableTypeSet& skipTabs, const QString& tablePrefix)
 {
     const QString condition = ObjectCondition(object.ProjectID(), object.ObjectID());
-    for (TWClass_TableStructure* structure : object.ObjectTypeDefinitions()->AllStructures()) {
+    for (const TWClass_TableStructure* structure : object.ReadObjectTypeDefinitions()->AllStructures()) {
         const TWClass_TableDescription* description = structure->Description();
         const uint16_t type = description->Tab_Type();
         if (TableTypeInSet(skipTabs, type) || (loadTabs.any() && !TableTypeInSet(loadTabs, type)))
@@ -988,7 +1060,7 @@ void TObjectDatabaseAccess::WriteClassData(TWClass_BorlexObject& object, const T
                                            const QString& tablePrefix)
 {
     const QString condition = ObjectCondition(object.ProjectID(), object.ObjectID());
-    for (const TWClass_TableStructure* structure : object.ObjectTypeDefinitions()->AllStructures()) {
+    for (const TWClass_TableStructure* structure : object.ReadObjectTypeDefinitions()->AllStructures()) {
         const TWClass_TableDescription* description = structure->Description();
         const uint16_t type = description->Tab_Type();
         if (tableTypes.any() && !TableTypeInSet(tableTypes, type))

@@ -15,12 +15,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TObjectLOCRegistryItem;
 class TWClass_BorlexObject;
 class TWClass_Database;
 class TWClass_DatabaseProject;
+class TWClass_ObjectType;
+class TWClass_ObjectTypeDefinitions;
 class TWClass_ProjectParams;
 class TWClass_Record;
 class TWClass_Table;
@@ -329,7 +332,7 @@ private:
                        const TTableTypeSet& skipTabs, const QString& tablePrefix);
     void ReadDataSequenceBlobs(TWClass_BorlexObject& object, const QString& tablePrefix);
     void ReadTables(TWClass_BorlexObject& object,
-                    const std::vector<std::pair<TWClass_TableStructure*, TWClass_Table*>>& reads,
+                    const std::vector<std::pair<const TWClass_TableStructure*, TWClass_Table*>>& reads,
                     const QString& tablePrefix, const QString& condition);
     // Copies one loaded object (or defaults object 9999) into the destination project; the id of
     // the object written there, 0 for defaults.
@@ -375,4 +378,21 @@ private:
         uint64_t Transaction = 0;
     };
     TInsertedRegistryRow FInsertedRegistryRow;
+    // The definitions of each object type the objects loaded through this access share: the type
+    // with its structures as copied from the database's definitions (taken again when those now
+    // hold another type or other structures), the same while the rows are read (with the project
+    // id) and after the read (as the project id leaves them).
+    struct TSharedTypeDefinitions
+    {
+        const TWClass_ObjectType* SourceType = nullptr;
+        std::vector<TWClass_TableStructure*> SourceStructures;
+        std::shared_ptr<const TWClass_ObjectTypeDefinitions> Definitions;
+        std::shared_ptr<const TWClass_ObjectTypeDefinitions> DuringRead;
+        std::shared_ptr<const TWClass_ObjectTypeDefinitions> AfterRead;
+    };
+    QHash<QString, TSharedTypeDefinitions> FSharedTypeDefinitions;
+    // None when the type cannot be shared (the object then copies it as before).
+    std::shared_ptr<const TWClass_ObjectTypeDefinitions> SharedTypeDefinitions(const QString& objectType);
+    // The entry whose first definitions the object shares; none when it reads others.
+    const TSharedTypeDefinitions* SharedTypeDefinitionsOf(const TWClass_BorlexObject& object) const;
 };

@@ -85,7 +85,7 @@ void TObjectDatabaseAccess::LOCDEF_StoreDefaults(const QString& projectID, TWCla
     // The defaults object has no registry row: its rows are replaced whole.
     const QString condition = ObjectCondition(object.ProjectID(), DefaultsObjectID);
     FDatabase.WDO_RunInTransaction([&] {
-        for (const TWClass_TableStructure* structure : object.ObjectTypeDefinitions()->AllStructures()) {
+        for (const TWClass_TableStructure* structure : object.ReadObjectTypeDefinitions()->AllStructures()) {
             const TWClass_TableDescription* description = structure->Description();
             if (description->Tab_Type() != 1 || description->HasClassData())
                 continue;

@@ -276,7 +276,7 @@ int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString&
         auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
         object->RUNTIME_InitialisationNewInProject(database.DatabaseName(), projectID, objectID,
                                                    *FDatabase.DatabaseOTD(), objectType);
-        TWClass_TableStructure* structure = nullptr;
+        const TWClass_TableStructure* structure = nullptr;
         const TWClass_FieldDef* longNameField = object->GENDATA_FindField(u"LONGNAME"_s, structure);
         const QString longName = longNameField && !longNameField->Field_Def().isEmpty()
                                      ? longNameField->Field_Def()
@@ -340,7 +340,7 @@ int32_t TObjectDatabaseAccess::OBJECT_AddNewToProject(const QString& objectType,
 
 void TObjectDatabaseAccess::InsertVEZOKeyRows(const TWClass_BorlexObject& object)
 {
-    for (const TWClass_TableStructure* structure : object.ObjectTypeDefinitions()->AllStructures()) {
+    for (const TWClass_TableStructure* structure : object.ReadObjectTypeDefinitions()->AllStructures()) {
         if (!structure->Description()->IsVEZOClassData())
             continue;
         const QString descriptor = u"LOC_"_s + structure->Description()->Tab_Desc();

@@ -50,6 +50,8 @@ void TWClass_BorlexObject::InitRuntimeFields()
 {
     TW_Borlex::InitRuntimeFields();
     ExtObjectTypeDefinitions = nullptr;
+    SharedDefinitions.reset();
+    FormerSharedDefinitions.reset();
     DatabaseName.clear();
     CreateDate.clear();
     LocRegOptions = 0;
@@ -83,7 +85,7 @@ void TWClass_BorlexObject::DoneRuntimeFields()
 
 int32_t TWClass_BorlexObject::GetLanguageID() const
 {
-    const TWClass_TableStructure* structure = TABLES_FindGenDataStructure();
+    const TWClass_TableStructure* structure = TABLES_ReadGenDataStructure();
     return structure ? structure->Description()->Tab_Language() : 0;
 }
 
@@ -123,11 +125,91 @@ TWClass_BorlexObjectParams* TWClass_BorlexObject::Params() const
 
 TWClass_ObjectTypeDefinitions* TWClass_BorlexObject::ObjectTypeDefinitions() const
 {
-    if (auto* own = ChildAs<TWClass_ObjectTypeDefinitions>(PropObjectTypeDefinitions))
+    if (auto* own = ChildAs<TWClass_ObjectTypeDefinitions>(PropObjectTypeDefinitions)) {
+        if (const TWClass_ObjectTypeDefinitions* shared = SharedWhileEmpty()) {
+            // The copy is made as the load without sharing made it: the object type with its
+            // structures added to the empty child.
+            // Pointers read from the shared definitions before stay valid with the object.
+            FormerSharedDefinitions = std::move(SharedDefinitions);
+            SharedDefinitions.reset();
+            own->AddObjectType(*shared, shared->ObjectTypes()->ObjectType(0)->Descriptor(), false, true);
+        }
         return own;
+    }
     if (ExtObjectTypeDefinitions)
         return ExtObjectTypeDefinitions;
     throw EBorlexError::CreateStr(u"IERR:QX20140328"_s);
+}
+
+const TWClass_ObjectTypeDefinitions* TWClass_BorlexObject::SharedWhileEmpty() const
+{
+    if (!SharedDefinitions)
+        return nullptr;
+    // A child 2 that was replaced or filled since (a stream load, an assignment) holds the
+    // object's definitions now.
+    const auto* own = ChildAs<TWClass_ObjectTypeDefinitions>(PropObjectTypeDefinitions);
+    const TWClass_ObjectTypes* types = own ? own->ObjectTypes() : nullptr;
+    const TWClass_TableStructures* structures = own ? own->TableStructures() : nullptr;
+    if (!types || types->Count() != 0 || !structures || structures->Count() != 0) {
+        SharedDefinitions.reset();
+        return nullptr;
+    }
+    return SharedDefinitions.get();
+}
+
+const TWClass_ObjectTypeDefinitions* TWClass_BorlexObject::ReadObjectTypeDefinitions() const
+{
+    if (const TWClass_ObjectTypeDefinitions* shared = SharedWhileEmpty())
+        return shared;
+    return ObjectTypeDefinitions();
+}
+
+bool TWClass_BorlexObject::ShareObjectTypeDefinitions(
+    std::shared_ptr<const TWClass_ObjectTypeDefinitions> definitions, bool replaceShared)
+{
+    if (!definitions || ExtObjectTypeDefinitions)
+        return false;
+    if (SharedWhileEmpty()) {
+        if (!replaceShared)
+            return false;
+        SharedDefinitions = std::move(definitions);
+        return true;
+    }
+    const auto* own = ChildAs<TWClass_ObjectTypeDefinitions>(PropObjectTypeDefinitions);
+    if (!own)
+        return false;
+    const TWClass_ObjectTypes* types = definitions->ObjectTypes();
+    const TWClass_ObjectTypes* ownTypes = own->ObjectTypes();
+    const TWClass_TableStructures* ownStructures = own->TableStructures();
+    if (!types || types->Count() != 1 || !ownTypes || ownTypes->Count() != 0 || !ownStructures ||
+        ownStructures->Count() != 0)
+        return false;
+    SharedDefinitions = std::move(definitions);
+    return true;
+}
+
+void TWClass_BorlexObject::BeforeTGStore()
+{
+    TW_Borlex::BeforeTGStore();
+    if (SharedDefinitions)
+        ObjectTypeDefinitions();
+}
+
+void TWClass_BorlexObject::BeforeCompareClass()
+{
+    TW_Borlex::BeforeCompareClass();
+    if (SharedDefinitions)
+        ObjectTypeDefinitions();
+}
+
+void TWClass_BorlexObject::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    // The copied child 2 is as empty as the source's: the copy reads the same shared definitions.
+    const auto* object = source && source->InheritsFrom(StaticClass())
+                             ? static_cast<const TWClass_BorlexObject*>(source)
+                             : nullptr;
+    SharedDefinitions = object ? object->SharedDefinitions : nullptr;
 }
 
 TWClass_Tables* TWClass_BorlexObject::DataTables() const
@@ -138,12 +220,13 @@ TWClass_Tables* TWClass_BorlexObject::DataTables() const
 void TWClass_BorlexObject::UseExternalObjectTypeDefinitions(TWClass_ObjectTypeDefinitions* definitions)
 {
     ExtObjectTypeDefinitions = definitions;
+    SharedDefinitions.reset();
     FreeObject(PropObjectTypeDefinitions);
 }
 
 const TWClass_ObjectType* TWClass_BorlexObject::FirstObjectType() const
 {
-    const TWClass_ObjectTypes* types = ObjectTypeDefinitions()->ObjectTypes();
+    const TWClass_ObjectTypes* types = ReadObjectTypeDefinitions()->ObjectTypes();
     return types && types->Count() > 0 ? types->ObjectType(0) : nullptr;
 }
 

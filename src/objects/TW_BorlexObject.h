@@ -133,12 +133,30 @@ class TWClass_BorlexObject : public TW_Borlex
     // format (major version 0) are read through the legacy hand-over and converted; without its
     // converter they are refused with 9901 and the object stays as it was.
     void LoadBorlexClassFromStream(TBorlexStream& stream) override;
+    // Stream, copy and comparison see child 2 itself: shared definitions are copied in first
+    // (stored and compared) or shared by the copy too (assigned).
+    void BeforeTGStore() override;
+    void BeforeCompareClass() override;
+    void AssignRuntime(const TW_Borlex* source) override;
 
     // --- Children ---
     TWClass_BorlexObjectParams* Params() const;
     // Child 2 when present, else the shared definitions; raises "IERR:QX20140328" when there are
-    // neither.
+    // neither. An object that shares its type's definitions with other loaded objects takes its own
+    // copy into child 2 first, so that what the caller changes stays with this object.
     TWClass_ObjectTypeDefinitions* ObjectTypeDefinitions() const;
+    // The same definitions for reading only: a loaded object answers with the ones it shares with
+    // the other objects of its type and copies nothing.
+    const TWClass_ObjectTypeDefinitions* ReadObjectTypeDefinitions() const;
+    // Takes definitions that hold exactly the one object type the object is set up for, shared
+    // with other objects of the type and never changed while shared; child 2 stays empty until
+    // ObjectTypeDefinitions() is asked for it. Only an object whose child 2 is still empty
+    // shares; false (nothing taken) otherwise. replaceShared lets an object that shares already
+    // take the new definitions (the same type in the state a step of its load leaves it in).
+    bool ShareObjectTypeDefinitions(std::shared_ptr<const TWClass_ObjectTypeDefinitions> definitions,
+                                    bool replaceShared = false);
+    // True while the object reads shared definitions and holds no copy of its own.
+    bool SharesObjectTypeDefinitions() const { return SharedWhileEmpty() != nullptr; }
     TWClass_Tables* DataTables() const;
     // Shares definitions kept elsewhere (a cache of object types): the object's own child 2 is
     // freed and the shared set is never freed by the object.
@@ -198,6 +216,13 @@ class TWClass_BorlexObject : public TW_Borlex
     TWClass_TableStructure* TABLES_FindStructure(const QString& descriptor) const;
     TWClass_TableStructure* TABLES_FindStructure(uint16_t tableType) const;
     TWClass_TableStructure* TABLES_FindGenDataStructure() const { return TABLES_FindStructure(uint16_t(1)); }
+    // The same for reading only: a loaded object answers from the definitions it shares.
+    const TWClass_TableStructure* TABLES_ReadStructure(const QString& descriptor) const;
+    const TWClass_TableStructure* TABLES_ReadStructure(uint16_t tableType) const;
+    const TWClass_TableStructure* TABLES_ReadGenDataStructure() const
+    {
+        return TABLES_ReadStructure(uint16_t(1));
+    }
     // "SV_V", "HNMT" and "ABRT" address the temporary table sets by their 4-digit id.
     TWClass_Table* TABLES_FindTable(const QString& descriptor) const;
     TWClass_Table* TABLES_FindTableByType(uint16_t tableType) const;
@@ -309,7 +334,8 @@ class TWClass_BorlexObject : public TW_Borlex
                                  bool onlyChangedRecords = false);
     void GENDATA_SetFieldContentReal(const QString& fieldName, double value, bool override);
     void GENDATA_SetFieldContentInteger(const QString& fieldName, int32_t value, bool override);
-    TWClass_FieldDef* GENDATA_FindField(const QString& fieldName, TWClass_TableStructure*& structure) const;
+    const TWClass_FieldDef* GENDATA_FindField(const QString& fieldName,
+                                              const TWClass_TableStructure*& structure) const;
     bool GENDATA_HasField(const QString& fieldName) const;
     QString GENDATA_GetShortName() { return GENDATA_GetFieldContent(QStringLiteral("SHORTNAME")); }
     QString GENDATA_GetLongName() { return GENDATA_GetFieldContent(QStringLiteral("LONGNAME")); }
@@ -369,12 +395,14 @@ class TWClass_BorlexObject : public TW_Borlex
     // --- RUNTIME_: set-up for a database project ---
     // Sets the parameters and run-time fields of the project, copies the object type with its
     // structures from the source definitions (structures present are updated), builds the
-    // temporary table sets and sets the location INVID.
-    void RUNTIME_InitialisationLoadFromProject(const QString& databaseName, const QString& projectID,
-                                               int32_t objectID,
-                                               const TWClass_ObjectTypeDefinitions& sourceDefinitions,
-                                               const QString& objectType, const QString& createDate,
-                                               uint32_t locRegOptions);
+    // temporary table sets and sets the location INVID. shared, when given, is that copy made
+    // once for the objects of the type: the object reads it instead of a copy of its own where it
+    // can (see ShareObjectTypeDefinitions).
+    void RUNTIME_InitialisationLoadFromProject(
+        const QString& databaseName, const QString& projectID, int32_t objectID,
+        const TWClass_ObjectTypeDefinitions& sourceDefinitions, const QString& objectType,
+        const QString& createDate, uint32_t locRegOptions,
+        std::shared_ptr<const TWClass_ObjectTypeDefinitions> shared = nullptr);
     // The same with today's date and no registry options.
     void RUNTIME_InitialisationNewInProject(const QString& databaseName, const QString& projectID,
                                             int32_t objectID,
@@ -1245,11 +1273,17 @@ private:
     // The object's elevation while the texts of a layer table are expanded, so that it is read
     // once for all layers.
     std::optional<double> FMacroDatum;
+    // The definitions shared with the other loaded objects of the type while child 2 is empty.
+    mutable std::shared_ptr<const TWClass_ObjectTypeDefinitions> SharedDefinitions;
+    mutable std::shared_ptr<const TWClass_ObjectTypeDefinitions> FormerSharedDefinitions;
+    // The shared definitions while child 2 is still the empty one they stand for; else none (and
+    // they are let go).
+    const TWClass_ObjectTypeDefinitions* SharedWhileEmpty() const;
 
     // The object's own type: the first of the definitions; none when there is none.
     const TWClass_ObjectType* FirstObjectType() const;
     // The checked structures of type 1 in definition order.
-    std::vector<TWClass_TableStructure*> GeneralDataStructures() const;
+    std::vector<const TWClass_TableStructure*> GeneralDataStructures() const;
     TWClass_Tables* TemporaryTableSet(const QString& descriptor) const;
     void CreateTableClassData(TWClass_Table& table) const;
     void GENDATA_SetFieldContentBy(const QString& fieldName,

@@ -114,7 +114,7 @@ using namespace TWBorlexObjectCalcBeforeSaveDetail;
 
 bool TWClass_BorlexObject::DATASEQ_HasBlobs() const
 {
-    const TWClass_TableStructure* registry = TABLES_FindStructure(uint16_t(10));
+    const TWClass_TableStructure* registry = TABLES_ReadStructure(uint16_t(10));
     return registry && registry->Description()->IsMainTab();
 }
 
@@ -520,7 +520,7 @@ QString TWClass_BorlexObject::TABLES_LOCVARS_SpecialMacros(TPJO_ImportLOCOptions
 
 void TWClass_BorlexObject::TABLES_AutoCalculateFields(TPJO_ImportLOCOptions options)
 {
-    const TWClass_ObjectTypeVars* vars = ObjectTypeDefinitions()->FindObjectTypeVars(ObjectDescriptor());
+    const TWClass_ObjectTypeVars* vars = ReadObjectTypeDefinitions()->FindObjectTypeVars(ObjectDescriptor());
     if (!vars)
         return;
     const bool newIDs = (options & ImportLOCOption(ilo_CalculateNewAutoIDs)) != 0;
@@ -643,7 +643,7 @@ void TWClass_BorlexObject::TABLES_AutoCalculateFields(TPJO_ImportLOCOptions opti
 
 void TWClass_BorlexObject::TABLES_AutoCalculateOnChangeFields(TPJO_ImportLOCOptions options)
 {
-    const TWClass_ObjectTypeVars* vars = ObjectTypeDefinitions()->FindObjectTypeVars(ObjectDescriptor());
+    const TWClass_ObjectTypeVars* vars = ReadObjectTypeDefinitions()->FindObjectTypeVars(ObjectDescriptor());
     for (const TWClass_ObjectTypeVar* var : VariablesOfKinds(vars, {30})) {
         const TLocVarCalcMacroType macroType = var->GetCalcMacroType();
         const TVarTarget target = TargetOf(*var);
@@ -696,7 +696,7 @@ void TWClass_BorlexObject::TABLES_AutoCalculateOnChangeFields(TPJO_ImportLOCOpti
 
 void TWClass_BorlexObject::TABLES_AutoCalculateFormulas(TPJO_ImportLOCOptions options)
 {
-    const TWClass_ObjectTypeVars* vars = ObjectTypeDefinitions()->FindObjectTypeVars(ObjectDescriptor());
+    const TWClass_ObjectTypeVars* vars = ReadObjectTypeDefinitions()->FindObjectTypeVars(ObjectDescriptor());
     if (!vars)
         return;
     const IRecordEvaluationServices& services = IRecordEvaluationServices::Current();
@@ -747,7 +747,7 @@ void TWClass_BorlexObject::TABLES_AutoCalculateFormulas(TPJO_ImportLOCOptions op
 void TWClass_BorlexObject::TABLES_ClearAutoCharIDs(const TWClass_TableStructure& structure,
                                                    TWClass_Record& record)
 {
-    const TWClass_ObjectTypeVars* vars = ObjectTypeDefinitions()->FindObjectTypeVars(ObjectDescriptor());
+    const TWClass_ObjectTypeVars* vars = ReadObjectTypeDefinitions()->FindObjectTypeVars(ObjectDescriptor());
     const QString descriptor = structure.Description()->Tab_Desc();
     for (const TWClass_ObjectTypeVar* var : VariablesOfKinds(vars, {15, 24})) {
         if (var->GetCalcMacroType() != cmt_autocharid)

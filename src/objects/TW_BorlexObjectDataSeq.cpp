@@ -44,7 +44,7 @@ bool TWClass_BorlexObject::DATASEQ_IsRegistered(const QString& name) const
 
 bool TWClass_BorlexObject::DATASEQ_Register(const QString& descriptor, const QString& name)
 {
-    if (!TABLES_FindStructure(uint16_t(11)) || !TABLES_FindStructure(uint16_t(10)))
+    if (!TABLES_ReadStructure(uint16_t(11)) || !TABLES_ReadStructure(uint16_t(10)))
         return false;
     TWClass_Table* registry = TABLES_TableNeeded(uint16_t(10));
     if (!registry)
@@ -72,7 +72,7 @@ QString TWClass_BorlexObject::DATASEQ_ReturnFreeSndDesc() const
 
 TWClass_Table* TWClass_BorlexObject::DATASEQ_CreateDataTable(const QString& descriptor, const QString& name)
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(uint16_t(11));
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(uint16_t(11));
     if (!structure || !DATASEQ_CheckRegister(descriptor, name))
         return nullptr;
     if (!SoundingTables)
@@ -309,7 +309,7 @@ std::unique_ptr<TWClass_Table>
 TWClass_BorlexObject::DATASEQ_CreateSummaryTable(const QStringList& names) const
 {
     auto summary = TW_Borlex::CreateRoot<TWClass_Table>();
-    const TWClass_TableStructure* data = TABLES_FindStructure(uint16_t(11));
+    const TWClass_TableStructure* data = TABLES_ReadStructure(uint16_t(11));
     if (!data || names.isEmpty() || data->FieldDefs()->Count() < 5)
         return summary;
     TWClass_FieldDefs& fields = *summary->TableStructure()->FieldDefs();

@@ -64,7 +64,7 @@ void TWClass_BorlexObject::DATASEQ_CreateDesignProfileTable()
     TWClass_TableDescription& description = *DesignProfile->TableStructure()->Description();
     description.SetTab_Desc(u"$DPSTRUC"_s);
     description.SetTab_Type(11);
-    const TWClass_TableStructure* data = TABLES_FindStructure(uint16_t(11));
+    const TWClass_TableStructure* data = TABLES_ReadStructure(uint16_t(11));
     if (!data || data->FieldDefs()->Count() < 5)
         return;
     TWClass_FieldDefs& fields = *DesignProfile->TableStructure()->FieldDefs();
@@ -146,7 +146,7 @@ void TWClass_BorlexObject::DATASEQ_CreateDesignProfile(const QString& profileNam
         return;
     const QString layerTable = LAYERS_AutoFindTable();
     const TWClass_TableStructure* structure =
-        layerTable.isEmpty() ? nullptr : TABLES_FindStructure(layerTable);
+        layerTable.isEmpty() ? nullptr : TABLES_ReadStructure(layerTable);
     if (!structure || structure->Description()->IsClassData())
         return; // ground descriptions are not read by this program yet
     QList<TWClass_Record*> layers;
@@ -335,7 +335,7 @@ void TWClass_BorlexObject::DATASEQ_CreateFromLayers(const QString& parameter,
                                                     TWClass_Table& destination) const
 {
     const auto [descriptor, longName] = TableAndField(parameter, u"-|  "_s);
-    const TWClass_TableStructure* structure = TABLES_FindStructure(descriptor);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(descriptor);
     if (!structure)
         return;
     const qsizetype field = structure->FieldDefs()->FindFieldIndexLong(longName);

@@ -123,7 +123,7 @@ void TWClass_BorlexObject::LAYERS_CreateFullText(const QString& tabDesc, TBorlex
     using namespace TWBorlexObjectFullTextDetail;
     hasComponents = false;
     const TWClass_Table* table = TABLES_FindTable(tabDesc);
-    const TWClass_TableStructure* structure = table ? table->TableStructure() : TABLES_FindStructure(tabDesc);
+    const TWClass_TableStructure* structure = table ? table->TableStructure() : TABLES_ReadStructure(tabDesc);
     if (!structure || !structure->Description() || structure->GetDepthToFldNr() < 0)
         return;
     hasComponents = structure->Description()->LayerHasComponents();
@@ -214,7 +214,7 @@ bool TWClass_BorlexObject::LAYERS_UpdateFullText(const QString& tabDesc, const T
                                                  int32_t* failedLine)
 {
     using namespace TWBorlexObjectFullTextDetail;
-    const TWClass_TableStructure* structure = TABLES_FindStructure(tabDesc);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(tabDesc);
     if (!structure || structure->GetDepthToFldNr() < 0)
         return false;
     const TLineColumns columns = Columns(*structure, tabDesc, -1);
@@ -373,7 +373,7 @@ uint8_t TWClass_BorlexObject::LAYERS_CanUseFullEditor(const QString& tabDesc) co
 {
     using namespace TWBorlexObjectFullTextDetail;
     const TWClass_Table* table = TABLES_FindTable(tabDesc);
-    const TWClass_TableStructure* structure = table ? table->TableStructure() : TABLES_FindStructure(tabDesc);
+    const TWClass_TableStructure* structure = table ? table->TableStructure() : TABLES_ReadStructure(tabDesc);
     if (!structure || !structure->Description())
         return 1;
     const TWClass_FieldDefs& fields = *structure->FieldDefs();

@@ -27,10 +27,10 @@
 
 using namespace Qt::StringLiterals;
 
-std::vector<TWClass_TableStructure*> TWClass_BorlexObject::GeneralDataStructures() const
+std::vector<const TWClass_TableStructure*> TWClass_BorlexObject::GeneralDataStructures() const
 {
-    std::vector<TWClass_TableStructure*> structures;
-    for (TWClass_TableStructure* structure : ObjectTypeDefinitions()->AllStructures()) {
+    std::vector<const TWClass_TableStructure*> structures;
+    for (const TWClass_TableStructure* structure : ReadObjectTypeDefinitions()->AllStructures()) {
         if (structure->ObjectTypeStructureOK(1))
             structures.push_back(structure);
     }
@@ -141,11 +141,12 @@ void TWClass_BorlexObject::GENDATA_SetFieldContentInteger(const QString& fieldNa
     GENDATA_SetFieldContent(fieldName, QString::number(value), override);
 }
 
-TWClass_FieldDef* TWClass_BorlexObject::GENDATA_FindField(const QString& fieldName,
-                                                          TWClass_TableStructure*& structure) const
+const TWClass_FieldDef*
+TWClass_BorlexObject::GENDATA_FindField(const QString& fieldName,
+                                        const TWClass_TableStructure*& structure) const
 {
-    for (TWClass_TableStructure* candidate : GeneralDataStructures()) {
-        if (TWClass_FieldDef* field = candidate->FieldDefs()->FindFieldDef(fieldName)) {
+    for (const TWClass_TableStructure* candidate : GeneralDataStructures()) {
+        if (const TWClass_FieldDef* field = candidate->FieldDefs()->FindFieldDef(fieldName)) {
             structure = candidate;
             return field;
         }
@@ -156,7 +157,7 @@ TWClass_FieldDef* TWClass_BorlexObject::GENDATA_FindField(const QString& fieldNa
 
 bool TWClass_BorlexObject::GENDATA_HasField(const QString& fieldName) const
 {
-    TWClass_TableStructure* structure = nullptr;
+    const TWClass_TableStructure* structure = nullptr;
     return GENDATA_FindField(fieldName, structure) != nullptr;
 }
 
@@ -180,7 +181,7 @@ QString TWClass_BorlexObject::GENDATA_MainTableDescriptor() const
     QString descriptor;
     ObjectTypeDefinitions()->SetTableMainStructureDesc(1, descriptor);
     if (descriptor.isEmpty()) {
-        if (const TWClass_TableStructure* first = TABLES_FindStructure(uint16_t(1)))
+        if (const TWClass_TableStructure* first = TABLES_ReadStructure(uint16_t(1)))
             descriptor = first->Description()->Tab_Desc();
     }
     return descriptor;
@@ -221,7 +222,7 @@ bool TWClass_BorlexObject::GENDATA_WasChanged() const
 
 bool TWClass_BorlexObject::GENDATA_IsBorlexClass(QString* descriptor) const
 {
-    const TWClass_TableStructure* structure = TABLES_FindGenDataStructure();
+    const TWClass_TableStructure* structure = TABLES_ReadGenDataStructure();
     if (descriptor)
         *descriptor = structure ? structure->Description()->Tab_Desc() : QString();
     return structure && structure->Description()->IsClassData();
@@ -241,7 +242,7 @@ void TWClass_BorlexObject::GENDATA_SetBorlexClassTableUpdated()
 
 bool TWClass_BorlexObject::GENDATA_MainTableAllowInsertRecord() const
 {
-    const TWClass_TableStructure* structure = TABLES_FindGenDataStructure();
+    const TWClass_TableStructure* structure = TABLES_ReadGenDataStructure();
     return !structure || structure->Description()->AllowInsertRecord();
 }
 
@@ -266,7 +267,7 @@ bool TWClass_BorlexObject::GENDATA_ReadOnly() const
 {
     if (GENDATA_ObjectReadOnly())
         return true;
-    const TWClass_TableStructure* structure = TABLES_FindGenDataStructure();
+    const TWClass_TableStructure* structure = TABLES_ReadGenDataStructure();
     return structure && !structure->Description()->AllowEdit();
 }
 
@@ -382,7 +383,7 @@ int32_t TWClass_BorlexObject::GENDATA_GetSitePlanSymbol(const QString& fieldName
 {
     symbolDescription.clear();
     symbolOrder = 0;
-    TWClass_TableStructure* structure = nullptr;
+    const TWClass_TableStructure* structure = nullptr;
     const TWClass_FieldDef* field = GENDATA_FindField(fieldName, structure);
     const QString content = field ? GENDATA_GetFieldContent(fieldName) : QString();
     if (content.isEmpty())

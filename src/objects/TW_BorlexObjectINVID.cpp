@@ -18,13 +18,13 @@ using namespace Qt::StringLiterals;
 
 QString TWClass_BorlexObject::INVID_GetLocationInvType() const
 {
-    const TWClass_TableStructure* structure = TABLES_FindGenDataStructure();
+    const TWClass_TableStructure* structure = TABLES_ReadGenDataStructure();
     return structure ? structure->Description()->Tab_InvestigationType() : u"???"_s;
 }
 
 QString TWClass_BorlexObject::INVID_GetTableInvType(uint16_t tableType) const
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(tableType);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(tableType);
     return structure ? structure->Description()->Tab_InvestigationType() : QString();
 }
 
@@ -50,7 +50,7 @@ void TWClass_BorlexObject::INVID_ChangeTableINVID(uint8_t tableType, qsizetype i
                                                   const QString& newProjectID)
 {
     const int32_t locationID = newLocationID == -1 ? ObjectID() : newLocationID;
-    for (const TWClass_TableStructure* structure : ObjectTypeDefinitions()->AllStructures()) {
+    for (const TWClass_TableStructure* structure : ReadObjectTypeDefinitions()->AllStructures()) {
         const TWClass_TableDescription* description = structure->Description();
         if (!structure->ObjectTypeStructureChecked || !description || description->Tab_Type() != tableType)
             continue;
@@ -115,7 +115,7 @@ void TWClass_BorlexObject::INVID_ListChangeObject(QStringList& list, const QStri
 
 void TWClass_BorlexObject::INVID_ChangeLinks(const QString& newProjectID, int16_t newLocationID)
 {
-    for (const TWClass_TableStructure* structure : ObjectTypeDefinitions()->AllStructures()) {
+    for (const TWClass_TableStructure* structure : ReadObjectTypeDefinitions()->AllStructures()) {
         const TWClass_TableDescription* description = structure->Description();
         if (!description || description->Tab_Type() != 12)
             continue;
@@ -138,13 +138,13 @@ void TWClass_BorlexObject::INVID_ChangeLinks(const QString& newProjectID, int16_
 
 int32_t TWClass_BorlexObject::TRC_GetPRBDrvNumb() const
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(uint16_t(9));
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(uint16_t(9));
     return structure ? (structure->Description()->Tab_Language() & 0xFF) : GetLanguageID();
 }
 
 int32_t TWClass_BorlexObject::TRC_GetDrvNumb(const QString& tableDescriptor) const
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(tableDescriptor);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(tableDescriptor);
     return structure ? structure->Description()->Tab_Language() : GetLanguageID();
 }
 
@@ -199,7 +199,7 @@ void TWClass_BorlexObject::INVID_PrepareINVIDs(uint16_t invidType, const QString
                                                bool exclude, const QString& typeFieldName,
                                                const QString& typeValues)
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(invidType);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(invidType);
     const TWClass_Table* table = TABLES_FindTableByType(invidType);
     if (!structure || !table || table->RecordCount() == 0)
         return;

@@ -75,7 +75,7 @@ void AppendAGS31Value(QStringList& lines, const QString& value, int preceding, i
 
 bool TWClass_BorlexObject::LAYERS_IsDINFormularTabDesc(const QString& desc) const
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(desc);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(desc);
     return structure && structure->Description() && structure->Description()->CanPrintDIN4022();
 }
 
@@ -86,7 +86,7 @@ void TWClass_BorlexObject::LAYERS_LayerPreview_Change(const TWClass_BorlexObject
 {
     DataTables()->FreeAll();
     const TWClass_Table* source = sourceObject.TABLES_FindTable(dataTableDescriptor);
-    const TWClass_TableStructure* structure = TABLES_FindStructure(dataTableDescriptor);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(dataTableDescriptor);
     TWClass_Table* draw = TABLES_TableNeeded(drawTableDescriptor);
     if (!source || !structure || !draw || !source->TableStructure())
         return;

@@ -104,8 +104,8 @@ QString TWClass_BorlexObject::LAYERS_GetDefaultMacro(const QString& tableDesc, c
 {
     // The default macros of ground-description boreholes come with the ground descriptions.
     Q_UNUSED(dataSourceDesc);
-    const TWClass_TableStructure* structure = TABLES_FindStructure(tableDesc);
-    const TWClass_ObjectTypeVars* vars = ObjectTypeDefinitions()->FindObjectTypeVars(ObjectDescriptor());
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(tableDesc);
+    const TWClass_ObjectTypeVars* vars = ReadObjectTypeDefinitions()->FindObjectTypeVars(ObjectDescriptor());
     if (!structure || !structure->Description() || !vars)
         return QString();
     const int16_t language =

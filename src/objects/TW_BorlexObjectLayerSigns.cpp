@@ -350,7 +350,7 @@ QString TWClass_BorlexObject::LAYERS_CalculateRecordSpecialText(const TWClass_Re
 
 QString TWClass_BorlexObject::LAYERS_GetSignLevelFieldNames(const QString& tabDesc, uint8_t whatSignUse) const
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(tabDesc);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(tabDesc);
     const TWClass_FieldDefs* fields = structure ? structure->FieldDefs() : nullptr;
     if (!fields)
         return QString();

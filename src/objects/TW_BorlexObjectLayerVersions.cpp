@@ -105,7 +105,7 @@ int32_t TWClass_BorlexObject::LAYERS_GetSVVersionCount() const
 
 QString TWClass_BorlexObject::LAYERS_GetSEPTabDesc() const
 {
-    for (const TWClass_TableStructure* structure : ObjectTypeDefinitions()->AllStructures()) {
+    for (const TWClass_TableStructure* structure : ReadObjectTypeDefinitions()->AllStructures()) {
         if (structure->ObjectTypeStructureChecked && structure->IsSEPCompatible(-1))
             return structure->Description()->Tab_Desc();
     }

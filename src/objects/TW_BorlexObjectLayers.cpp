@@ -256,7 +256,7 @@ bool TWClass_BorlexObject::LAYERS_RecordNeeded(const QString& tabDesc, int32_t r
         qsizetype versionField = -1;
         const TWClass_TableStructure* titleStructure =
             TTABS_GetTITDesc(vttps_Layer, titleDescriptor, versionField, detailDescriptor)
-                ? TABLES_FindStructure(titleDescriptor)
+                ? TABLES_ReadStructure(titleDescriptor)
                 : nullptr;
         if (titleStructure && titleStructure->FieldDefs()->FindFieldIndex(u"INTGRUPPE"_s) >= 0) {
             qsizetype titleGroupField = -1;
@@ -345,7 +345,7 @@ TWClass_TableStructure* TWClass_BorlexObject::LAYERS_IsDepthSelector(const TWCla
     if (SelectorExpression(selector).isEmpty() || selector.IsDataTypeSelection() || selector.ContainsHasAny())
         return nullptr;
     usedTable = selector.SelectionObject();
-    const TWClass_ObjectTypeDefinitions* definitions = ObjectTypeDefinitions();
+    const TWClass_ObjectTypeDefinitions* definitions = ReadObjectTypeDefinitions();
     const QString groundDescription =
         definitions ? definitions->GetObjectGroundDescriptionStructureDescriptor(ObjectDescriptor())
                     : QString();

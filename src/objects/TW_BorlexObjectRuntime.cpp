@@ -34,7 +34,8 @@ using namespace Qt::StringLiterals;
 void TWClass_BorlexObject::RUNTIME_InitialisationLoadFromProject(
     const QString& databaseName, const QString& projectID, int32_t objectID,
     const TWClass_ObjectTypeDefinitions& sourceDefinitions, const QString& objectType,
-    const QString& createDate, uint32_t locRegOptions)
+    const QString& createDate, uint32_t locRegOptions,
+    std::shared_ptr<const TWClass_ObjectTypeDefinitions> shared)
 {
     Params()->SetProjectID(projectID);
     Params()->SetLocationID(static_cast<uint32_t>(objectID));
@@ -43,7 +44,8 @@ void TWClass_BorlexObject::RUNTIME_InitialisationLoadFromProject(
     LocRegOptions = locRegOptions;
     // Bit 3 of the registry options: the values are shown in imperial units.
     ShowImperialUnit = (locRegOptions & 8u) != 0;
-    ObjectTypeDefinitions()->AddObjectType(sourceDefinitions, objectType, false, true);
+    if (!ShareObjectTypeDefinitions(std::move(shared)))
+        ObjectTypeDefinitions()->AddObjectType(sourceDefinitions, objectType, false, true);
     RUNTIME_Prepare();
     Params()->SetINVID(INVID_GetLocationINVID());
 }
@@ -189,7 +191,7 @@ void TWClass_BorlexObject::RUNTIME_AddProjectInfoForGraphic()
     const TWClass_BorlexApplication* application = BorlexApplication();
     const TWClass_DatabaseProject* project =
         application ? application->Databases()->FindProject(DatabaseName, ProjectID()) : nullptr;
-    if (!database || !project || !TABLES_FindGenDataStructure())
+    if (!database || !project || !TABLES_ReadGenDataStructure())
         return;
     const TWClass_ProjectParams& params = *project->ProjectParams();
     const QString prefix = u"%Project_"_s;

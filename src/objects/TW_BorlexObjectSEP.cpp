@@ -295,7 +295,7 @@ int32_t TWClass_BorlexObject::IMPORT_ReadSEP1(const QStringList& sep1, const TSV
     // 2. The layer texts and their samples.
     const QString layerDesc = LAYERS_GetSEPTabDesc();
     const TWClass_TableStructure* layerStructure =
-        layerDesc.isEmpty() ? nullptr : TABLES_FindStructure(layerDesc);
+        layerDesc.isEmpty() ? nullptr : TABLES_ReadStructure(layerDesc);
     const int32_t depthField = layerStructure ? layerStructure->GetDepthToFldNr() : -1;
     if (!layerStructure || depthField < 0)
         return 3;
@@ -493,7 +493,7 @@ int32_t TWClass_BorlexObject::EXPORT_WriteSEPToStrings(const TSVO_SEPFltrs& filt
                                                        QStringList& resultStrings)
 {
     using namespace TWBorlexObjectSEPDetail;
-    const TWClass_TableStructure* general = TABLES_FindGenDataStructure();
+    const TWClass_TableStructure* general = TABLES_ReadGenDataStructure();
     if (!general)
         return 1;
     const TSVO_SEPFltr* filter = filters.GetFltr(ObjectDescriptor());

@@ -70,7 +70,7 @@ std::unique_ptr<TWClass_Table> TWClass_BorlexObject::SAMPLES_CreateSampleList(do
 std::unique_ptr<TWClass_Table>
 TWClass_BorlexObject::SAMPLES_CreateSampleList(const QString& layerDesc, int32_t recordIndex, int32_t layerID)
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(layerDesc);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(layerDesc);
     const TWClass_Record* layer = structure ? TABLES_GetRecord(layerDesc, recordIndex, layerID) : nullptr;
     const int32_t depthField = structure ? structure->GetDepthToFldNr() : -1;
     if (!layer || depthField < 0)
@@ -83,7 +83,7 @@ TWClass_BorlexObject::SAMPLES_CreateSampleList(const QString& layerDesc, int32_t
 
 QString TWClass_BorlexObject::SAMPLES_CreateDefaultTranslation() const
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(uint16_t(9));
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(uint16_t(9));
     const TWClass_FieldDefs* fields = structure ? structure->FieldDefs() : nullptr;
     if (!fields || fields->Count() <= TWBorlexObjectSamplesDetail::SampleBottomField)
         return QString();
@@ -93,7 +93,7 @@ QString TWClass_BorlexObject::SAMPLES_CreateDefaultTranslation() const
 void TWClass_BorlexObject::SAMPLES_CheckInvIds(const QString& sampleDesc)
 {
     using namespace TWBorlexObjectSamplesDetail;
-    const TWClass_TableStructure* structure = TABLES_FindStructure(sampleDesc);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(sampleDesc);
     TWClass_Table* table = TABLES_FindTable(sampleDesc);
     if (!structure || !table || structure->Description()->Tab_Type() != SampleTableType)
         return;
@@ -130,7 +130,7 @@ int32_t TWClass_BorlexObject::SAMPLES_CalculatePictures(const TSamplePicturesReq
                                                         TSVO_SamplePics& resPRBPic)
 {
     using namespace TWBorlexObjectSamplesDetail;
-    const TWClass_TableStructure* structure = TABLES_FindStructure(SampleTableType);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(SampleTableType);
     const TWClass_Table* samples = TABLES_FindTableByType(SampleTableType);
     if (!structure || !samples)
         return -2;

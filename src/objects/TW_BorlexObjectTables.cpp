@@ -39,22 +39,46 @@ uint16_t TWClass_BorlexObject::TABLES_TypeOf(const TWClass_Table& table)
     return structure && structure->Description() ? structure->Description()->Tab_Type() : 0;
 }
 
-TWClass_TableStructure* TWClass_BorlexObject::TABLES_FindStructure(const QString& descriptor) const
+namespace TWBorlexObjectTablesDetail {
+
+TWClass_TableStructure* CheckedStructure(const TWClass_ObjectTypeDefinitions& definitions,
+                                         const QString& descriptor)
 {
-    const TWClass_ObjectTypeDefinitions* definitions = ObjectTypeDefinitions();
-    TWClass_TableStructure* structure = definitions->TableStructureByDescriptorExt(descriptor);
+    TWClass_TableStructure* structure = definitions.TableStructureByDescriptorExt(descriptor);
     if (!structure) {
         const qsizetype colon = descriptor.indexOf(u':');
         if (colon > 0 && colon < descriptor.size() - 1)
-            structure = definitions->TableStructureByDescriptorExt(descriptor.left(colon));
+            structure = definitions.TableStructureByDescriptorExt(descriptor.left(colon));
     }
     return structure && structure->ObjectTypeStructureChecked ? structure : nullptr;
 }
 
+TWClass_TableStructure* CheckedStructure(const TWClass_ObjectTypeDefinitions& definitions, uint16_t tableType)
+{
+    TWClass_TableStructure* structure = definitions.TableStructureByType(tableType, false, -1);
+    return structure && structure->ObjectTypeStructureChecked ? structure : nullptr;
+}
+
+} // namespace TWBorlexObjectTablesDetail
+
+TWClass_TableStructure* TWClass_BorlexObject::TABLES_FindStructure(const QString& descriptor) const
+{
+    return TWBorlexObjectTablesDetail::CheckedStructure(*ObjectTypeDefinitions(), descriptor);
+}
+
 TWClass_TableStructure* TWClass_BorlexObject::TABLES_FindStructure(uint16_t tableType) const
 {
-    TWClass_TableStructure* structure = ObjectTypeDefinitions()->TableStructureByType(tableType, false, -1);
-    return structure && structure->ObjectTypeStructureChecked ? structure : nullptr;
+    return TWBorlexObjectTablesDetail::CheckedStructure(*ObjectTypeDefinitions(), tableType);
+}
+
+const TWClass_TableStructure* TWClass_BorlexObject::TABLES_ReadStructure(const QString& descriptor) const
+{
+    return TWBorlexObjectTablesDetail::CheckedStructure(*ReadObjectTypeDefinitions(), descriptor);
+}
+
+const TWClass_TableStructure* TWClass_BorlexObject::TABLES_ReadStructure(uint16_t tableType) const
+{
+    return TWBorlexObjectTablesDetail::CheckedStructure(*ReadObjectTypeDefinitions(), tableType);
 }
 
 TWClass_Tables* TWClass_BorlexObject::TemporaryTableSet(const QString& descriptor) const
@@ -84,7 +108,7 @@ TWClass_Table* TWClass_BorlexObject::TABLES_FindTable(const QString& descriptor)
         }
         return nullptr;
     }
-    const TWClass_TableStructure* structure = TABLES_FindStructure(descriptor);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(descriptor);
     if (!structure)
         return nullptr;
     return DataTables()->FindTableByDescriptor(structure->Description()->Tab_Desc());
@@ -92,7 +116,7 @@ TWClass_Table* TWClass_BorlexObject::TABLES_FindTable(const QString& descriptor)
 
 TWClass_Table* TWClass_BorlexObject::TABLES_FindTableByType(uint16_t tableType) const
 {
-    for (const TWClass_TableStructure* structure : ObjectTypeDefinitions()->AllStructures()) {
+    for (const TWClass_TableStructure* structure : ReadObjectTypeDefinitions()->AllStructures()) {
         const TWClass_TableDescription* description = structure->Description();
         if (!structure->ObjectTypeStructureChecked || !description || description->Tab_Type() != tableType)
             continue;
@@ -111,7 +135,7 @@ TWClass_Table* TWClass_BorlexObject::TABLES_TableNeeded(const QString& descripto
 
 TWClass_Table* TWClass_BorlexObject::TABLES_TableNeeded(uint16_t tableType)
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(tableType);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(tableType);
     return structure ? TABLES_TableNeeded(structure->Description()->Tab_Desc()) : nullptr;
 }
 
@@ -171,7 +195,7 @@ std::unique_ptr<TWClass_Table> TWClass_BorlexObject::TABLES_CreateEmptyObjectTab
 
 void TWClass_BorlexObject::TABLES_CreateSpezialTables(uint16_t tableType)
 {
-    for (const TWClass_TableStructure* structure : ObjectTypeDefinitions()->AllStructures()) {
+    for (const TWClass_TableStructure* structure : ReadObjectTypeDefinitions()->AllStructures()) {
         if (structure->ObjectTypeStructureChecked && structure->Description() &&
             structure->Description()->Tab_Type() == tableType)
             TABLES_CreateObjectTable(structure);
@@ -205,19 +229,19 @@ void TWClass_BorlexObject::TABLES_RemoveEmptyTables()
 
 QString TWClass_BorlexObject::TABLES_GetLongTabNameIPLocalized(const QString& descriptor) const
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(descriptor);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(descriptor);
     return structure ? structure->Description()->DisplayNameIPLocalized() : QString();
 }
 
 bool TWClass_BorlexObject::TABLES_TableIsClassData(const QString& descriptor) const
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(descriptor);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(descriptor);
     return structure && structure->Description()->IsClassData();
 }
 
 QString TWClass_BorlexObject::TABLES_GetFieldDictDesc(const QString& descriptor, qsizetype fieldIndex) const
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(descriptor);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(descriptor);
     const TWClass_FieldDef* field = structure ? structure->FieldDefs()->FieldDef(fieldIndex) : nullptr;
     QString dictionary;
     if (field)
@@ -354,10 +378,10 @@ TWClass_TableStructure* TWClass_BorlexObject::TABLES_FindMacroTable(const QStrin
         tableName = macro;
     }
     if (Ext_SameTextAZ(tableName, u"PRBREG"_s)) {
-        if (const TWClass_TableStructure* samples = TABLES_FindStructure(uint16_t(9)))
+        if (const TWClass_TableStructure* samples = TABLES_ReadStructure(uint16_t(9)))
             tableName = samples->Description()->Tab_Desc();
     } else if (Ext_SameTextAZ(tableName, u"FILREG"_s)) {
-        if (const TWClass_TableStructure* filters = TABLES_FindStructure(uint16_t(8)))
+        if (const TWClass_TableStructure* filters = TABLES_ReadStructure(uint16_t(8)))
             tableName = filters->Description()->Tab_Desc();
     }
     TWClass_TableStructure* structure = TABLES_FindStructure(tableName);
@@ -558,7 +582,7 @@ void TWClass_BorlexObject::TABLES_AssignClassData(const TWClass_BorlexObject& so
         TWClass_Table* table = TABLES_TableNeeded(sourceTable->Descriptor());
         if (!table)
             return;
-        const TWClass_TableStructure* structure = TABLES_FindStructure(sourceTable->Descriptor());
+        const TWClass_TableStructure* structure = TABLES_ReadStructure(sourceTable->Descriptor());
         if (!structure || !structure->Description()->HasClassData())
             continue;
         table->TableData()->WasUpdateC = true;
@@ -571,7 +595,7 @@ void TWClass_BorlexObject::TABLES_AssignClassData(const TWClass_BorlexObject& so
 void TWClass_BorlexObject::TABLES_CreateDummyRecordWithData()
 {
     DataTables()->FreeAll();
-    for (const TWClass_TableStructure* structure : ObjectTypeDefinitions()->AllStructures()) {
+    for (const TWClass_TableStructure* structure : ReadObjectTypeDefinitions()->AllStructures()) {
         TWClass_Table* table = TABLES_CreateObjectTable(structure);
         if (!table)
             continue;
@@ -620,14 +644,14 @@ QString TWClass_BorlexObject::TABLES_GetINVTabFieldNames(uint16_t invTableType, 
                                                          qsizetype startField) const
 {
     const TBorlexStringListUpdate update(list);
-    const TWClass_ObjectTypeDefinitions& definitions = *ObjectTypeDefinitions();
+    const TWClass_ObjectTypeDefinitions& definitions = *ReadObjectTypeDefinitions();
     if (invTableType == 1) {
         definitions.GetFieldNamesExt(list, MakeTableTypeSet({1}), ObjectDescriptor(), startField, options);
         return QString();
     }
     if (invTableType != 8 && invTableType != 9)
         return QString();
-    const TWClass_TableStructure* structure = TABLES_FindStructure(invTableType);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(invTableType);
     if (!structure)
         return QString();
     definitions.GetFieldNamesExt(structure->Description()->Tab_Desc(), list, startField, options);
@@ -651,7 +675,7 @@ void TWClass_BorlexObject::TABLES_SetGridFldIndexes(const TWClass_TableStructure
 void TWClass_BorlexObject::TABLES_SetGridFldIndexes(const QString& descriptor, QList<int32_t>& indexes) const
 {
     indexes.clear();
-    if (const TWClass_TableStructure* structure = TABLES_FindStructure(descriptor))
+    if (const TWClass_TableStructure* structure = TABLES_ReadStructure(descriptor))
         TABLES_SetGridFldIndexes(*structure, indexes);
 }
 

@@ -146,7 +146,7 @@ void TWClass_BorlexObject::TTABS_CreateTempTableSet(uint16_t mainTableType, uint
 void TWClass_BorlexObject::TTABS_CreateTempTables(uint16_t detailTableType, const QList<int32_t>& ids,
                                                   std::unique_ptr<TWClass_Tables>& set)
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(detailTableType);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(detailTableType);
     if (!structure)
         return;
     set = TW_Borlex::CreateRoot<TWClass_Tables>();
@@ -180,7 +180,7 @@ void TWClass_BorlexObject::TTABS_UpdateTempTables(uint16_t detailTableType,
                                                   int32_t editedRow, int32_t& editedRecordID)
 {
     editedRecordID = -1;
-    const TWClass_TableStructure* structure = TABLES_FindStructure(detailTableType);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(detailTableType);
     if (!structure || !set)
         return;
     const qsizetype idField = SetIDField(detailTableType);
@@ -285,10 +285,10 @@ bool TWClass_BorlexObject::TTABS_GetTITDesc(TVersionTableType kind, QString& tit
     versionField = TTABS_GetVersionFieldIndex(kind);
     if (kind == vttps_NotDefined)
         return false;
-    if (const TWClass_TableStructure* title = TABLES_FindStructure(TitleType(kind)))
+    if (const TWClass_TableStructure* title = TABLES_ReadStructure(TitleType(kind)))
         titleDescriptor = title->Description()->Tab_Desc();
     if (const uint16_t detailType = DetailType(kind)) {
-        if (const TWClass_TableStructure* detail = TABLES_FindStructure(detailType))
+        if (const TWClass_TableStructure* detail = TABLES_ReadStructure(detailType))
             detailDescriptor = detail->Description()->Tab_Desc();
     }
     return !titleDescriptor.isEmpty();
@@ -296,7 +296,7 @@ bool TWClass_BorlexObject::TTABS_GetTITDesc(TVersionTableType kind, QString& tit
 
 TVersionTableType TWClass_BorlexObject::TTABS_GetVersionTableType(const QString& descriptor) const
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(descriptor);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(descriptor);
     switch (structure ? structure->Description()->Tab_Type() : 0) {
     case 18:
         return vttps_Layer;
@@ -401,7 +401,7 @@ int32_t TWClass_BorlexObject::WELL_GetVersionByName(const QString& name) const
 
 bool TWClass_BorlexObject::WELL_HasVersions() const
 {
-    return ObjectTypeDefinitions()->TableStructureByType(26, false, -1) != nullptr;
+    return ReadObjectTypeDefinitions()->TableStructureByType(26, false, -1) != nullptr;
 }
 
 void TWClass_BorlexObject::TTABS_PrepareWELLTable(int32_t version, uint16_t versionTableType,
@@ -649,7 +649,7 @@ int32_t TWClass_BorlexObject::TTABS_GetRecordVersion(const QString& descriptor,
 
 bool TWClass_BorlexObject::TTABS_HasLayerTab(QString& descriptor) const
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(uint16_t(2));
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(uint16_t(2));
     if (!structure)
         structure = TABLES_FindStructure(uint16_t(19));
     descriptor = structure ? structure->Description()->Tab_Desc() : QString();
@@ -660,7 +660,7 @@ TWClass_Table* TWClass_BorlexObject::TTABS_CreateNewVersionTable(TWClass_Tables&
                                                                  const QString& structureDescriptor,
                                                                  const QString& newDescriptor) const
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(structureDescriptor);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(structureDescriptor);
     if (!structure)
         return nullptr;
     auto* table = set.AddClassToCollection<TWClass_Table>();
@@ -731,7 +731,7 @@ void TWClass_BorlexObject::TTABS_PrepareTempASBVersionsStructures()
     TWClass_ObjectTypeDefinitions& definitions = *ObjectTypeDefinitions();
     for (qsizetype i = 0; i < qsizetype(std::size(WellVersionPairs)); ++i) {
         const auto& [versionType, plainType] = WellVersionPairs[i];
-        const TWClass_TableStructure* versionStructure = TABLES_FindStructure(versionType);
+        const TWClass_TableStructure* versionStructure = TABLES_ReadStructure(versionType);
         if (!versionStructure || TABLES_FindStructure(plainType))
             continue;
         auto* plain = definitions.TableStructures()->AddClassToCollection<TWClass_TableStructure>();

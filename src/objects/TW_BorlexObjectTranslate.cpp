@@ -553,7 +553,7 @@ QString TWBorlexObjectMacroExpansion::FormatField(const TWClass_TableStructure& 
 bool TWBorlexObjectMacroExpansion::GeneralDataValue(const QString& fieldName, const QString& format,
                                                     QString& value)
 {
-    TWClass_TableStructure* structure = nullptr;
+    const TWClass_TableStructure* structure = nullptr;
     if (!FObject.GENDATA_FindField(fieldName, structure))
         return false;
     value = FormatField(*structure, fieldName, FObject.GENDATA_GetFieldContent(fieldName), format);
@@ -799,7 +799,7 @@ void TWClass_BorlexObject::TRANSLATE_BuildParameters(const QString& tabDesc, TWC
                                                      TWClass_BorlexTreeNode* parentNode,
                                                      bool addLocVars) const
 {
-    const TWClass_TableStructure* structure = TABLES_FindStructure(tabDesc);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(tabDesc);
     if (!structure)
         return;
     using O = TLTO_BuildFieldListOption;

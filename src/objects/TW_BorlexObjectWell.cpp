@@ -190,7 +190,7 @@ bool TWClass_BorlexObject::WELL_FindBoreholeDiameter(int32_t& diameter, double d
 void TWClass_BorlexObject::WELL_CreateDefaultTranslations(uint8_t languageNumber,
                                                           TWClass_WellTableText& block) const
 {
-    const TWClass_ObjectTypeVars* vars = ObjectTypeDefinitions()->FindObjectTypeVars(ObjectDescriptor());
+    const TWClass_ObjectTypeVars* vars = ReadObjectTypeDefinitions()->FindObjectTypeVars(ObjectDescriptor());
     if (!vars)
         return;
     const int16_t language =
@@ -215,7 +215,7 @@ void TWClass_BorlexObject::WELL_CreateDefaultTranslations(uint8_t languageNumber
     default:
         return;
     }
-    const TWClass_TableStructure* structure = TABLES_FindStructure(block.TabType);
+    const TWClass_TableStructure* structure = TABLES_ReadStructure(block.TabType);
     QString macro;
     if (structure && structure->Description() &&
         vars->FindDefaultMacro(structure->Description()->Tab_Desc(), structure->Description()->IsMainTab(),
@@ -704,7 +704,7 @@ void TWClass_BorlexObject::WELL_ChangeInvIds(const QStringList& invidMap, const 
         }
         return QString();
     };
-    for (const TWClass_TableStructure* structure : ObjectTypeDefinitions()->AllStructures()) {
+    for (const TWClass_TableStructure* structure : ReadObjectTypeDefinitions()->AllStructures()) {
         if (!structure->Description())
             continue;
         const uint16_t type = structure->Description()->Tab_Type();
@@ -746,7 +746,7 @@ void TWClass_BorlexObject::WELL_AssignData(const TWClass_BorlexObject& source)
         const TWClass_Table* from = source.TABLES_FindTableByType(type);
         if (!from)
             continue;
-        const TWClass_TableStructure* own = TABLES_FindStructure(type);
+        const TWClass_TableStructure* own = TABLES_ReadStructure(type);
         if (!own || !own->Description())
             continue;
         const QString target = own->Description()->Tab_Desc();

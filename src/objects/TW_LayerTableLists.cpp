@@ -96,7 +96,7 @@ QString TWClass_BorlexObject::LAYERS_AutoFindTable() const
     std::vector<TCandidate> candidates;
     const TWClass_StringList* names = objectType->TableNames();
     for (qsizetype n = 0; names && n < names->Count(); ++n) {
-        const TWClass_TableStructure* structure = TABLES_FindStructure(names->GetString(n));
+        const TWClass_TableStructure* structure = TABLES_ReadStructure(names->GetString(n));
         const TWClass_TableDescription* description = structure ? structure->Description() : nullptr;
         if (!description)
             continue;

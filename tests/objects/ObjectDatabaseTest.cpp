@@ -367,6 +367,73 @@ TEST_P(ObjectDatabase, FilterVersionsRewriteTheFilterRegister)
     EXPECT_EQ(registerRows(), (QStringList{u"PRJ0010003FIL002"_s}));
 }
 
+TEST_P(ObjectDatabase, LoadedObjectsReadTheirTypeTogetherAndChangeItAlone)
+{
+    OPEN_OBJECT_DATABASE(database);
+    const auto layerHistory = [](const TWClass_BorlexObject& object) {
+        return object.ReadObjectTypeDefinitions()
+            ->TableStructureByDescriptor(u"BHLAYER"_s)
+            ->Description()
+            ->HasHistory();
+    };
+    // The definitions of an object that copied them itself, as the read of the rows leaves them.
+    auto reference = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    reference->RUNTIME_InitialisationLoadFromProject(u"Test"_s, Project, 7, *database->DatabaseOTD(),
+                                                     ObjectType, QString(), 0);
+    TWClass_ObjectTypeDefinitions* expected = reference->ObjectTypeDefinitions();
+    expected->AddFieldPrjID();
+    expected->RemoveFieldPrjID();
+    std::unique_ptr<TWClass_BorlexObject> first;
+    std::unique_ptr<TWClass_BorlexObject> second;
+    {
+        TObjectDatabaseAccess access(*database);
+        auto stored = StoreNewObject(access);
+        first = Load(access);
+        second = Load(access);
+        ASSERT_TRUE(first->SharesObjectTypeDefinitions());
+        EXPECT_EQ(first->ReadObjectTypeDefinitions(), second->ReadObjectTypeDefinitions());
+        EXPECT_EQ(Dump(*first), Dump(*stored));
+
+        // A change goes into the object's own copy, made as a load without sharing makes it.
+        first->ObjectTypeDefinitions()
+            ->TableStructureByDescriptor(u"BHLAYER"_s)
+            ->Description()
+            ->SetHasHistory(true);
+        EXPECT_FALSE(first->SharesObjectTypeDefinitions());
+        EXPECT_TRUE(layerHistory(*first));
+        EXPECT_FALSE(layerHistory(*second));
+        EXPECT_TRUE(second->SharesObjectTypeDefinitions());
+        first->ObjectTypeDefinitions()
+            ->TableStructureByDescriptor(u"BHLAYER"_s)
+            ->Description()
+            ->SetHasHistory(false);
+        EXPECT_EQ(first->ObjectTypeDefinitions()->SaveToBytes(), expected->SaveToBytes());
+        EXPECT_FALSE(layerHistory(*Load(access)));
+
+        // A copy of a sharing object shares too; its stream carries the definitions.
+        std::unique_ptr<TW_Borlex> copy = second->CreateCopy();
+        auto& copied = static_cast<TWClass_BorlexObject&>(*copy);
+        EXPECT_TRUE(copied.SharesObjectTypeDefinitions());
+        EXPECT_EQ(Dump(copied), Dump(*stored));
+        const QByteArray bytes = copied.SaveToBytes();
+        EXPECT_FALSE(copied.SharesObjectTypeDefinitions());
+        EXPECT_EQ(bytes, first->SaveToBytes());
+    }
+
+    // The object type changes in the database: the loaded object keeps the definitions it read.
+    database->DatabaseOTD()->TableStructureByDescriptor(u"BHLAYER"_s)->Description()->SetHasHistory(true);
+    database->DatabaseOTD()->RemoveObjectType(ObjectType);
+    TObjectDatabaseAccess access(*database);
+    access.OBJECT_PrepareObjectType(ObjectType, FSource.get(), Project,
+                                    TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+    database->DatabaseOTD()->TableStructureByDescriptor(u"BHLAYER"_s)->Description()->SetHasHistory(true);
+    EXPECT_TRUE(second->SharesObjectTypeDefinitions());
+    EXPECT_FALSE(layerHistory(*second));
+    EXPECT_EQ(second->ObjectDescriptor(), ObjectType);
+    EXPECT_EQ(second->ObjectTypeDefinitions()->SaveToBytes(), expected->SaveToBytes());
+    EXPECT_TRUE(layerHistory(*Load(access)));
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ObjectDatabase);
 
 } // namespace ObjectDatabaseTest

@@ -6,6 +6,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/TW_Variant.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "schema/tables/TW_Record.h"
 
 #include <QDate>

@@ -51,7 +51,7 @@ void TMapGeometryPanelController::SetupEdits(TWClass_BorlexObject* object)
         const int32_t code = object->GENDATA_GetEPSG();
         FPoint = QPointF(object->GENDATA_GetX(), object->GENDATA_GetY());
         FHasPoint = true;
-        TWClass_TableStructure* structure = nullptr;
+        const TWClass_TableStructure* structure = nullptr;
         if (object->GENDATA_FindField(QStringLiteral("XCOORD"), structure) && structure) {
             FXField = static_cast<int>(structure->FieldDefs()->FindFieldIndex(QStringLiteral("XCOORD")));
             FYField = static_cast<int>(structure->FieldDefs()->FindFieldIndex(QStringLiteral("YCOORD")));

@@ -5,6 +5,8 @@
 #include "editor/masks/TW_MaskEditorOptions.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/TBorlexCxGrid.h"
+#include "editor/ui/TDictionaryExportCommands.h"
+#include "editor/ui/TMeth_Dictionary_Delete.h"
 #include "editor/ui/TMeth_EditDictionary.h"
 
 namespace EditorUiHooksDetail {
@@ -48,4 +50,9 @@ void EditorUi_InstallHooks()
     }
     RegisterMethodForm(CWT_EditDic, [] { return CreateBorlexForm<TMeth_EditDictionary>(); });
     RegisterMethodForm(CWT_BASEditor, [] { return CreateBorlexForm<TBAS_EDITOR>(); });
+    RegisterMethodForm(CWT_DeleteDictionary, [] { return CreateBorlexForm<TMeth_Dictionary_Delete>(); });
+    RegisterMethodForm(CWT_ExportDic, [] { return CreateBorlexForm<TFunc_ExportDictionary>(); });
+    RegisterMethodForm(CWT_ExportAllDictionaries,
+                       [] { return CreateBorlexForm<TMeth_ExportAllDictionaries>(); });
+    RegisterMethodForm(CWT_ExtDicProp, [] { return CreateBorlexForm<TExtDicProp>(); });
 }

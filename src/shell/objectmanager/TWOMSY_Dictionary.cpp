@@ -2,6 +2,8 @@
 
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
 #include "foundation/config/TW_BorlexConfig.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "shell/objectmanager/TWOMSY_System.h"
 
 BORLEX_CLASS_IMPL(TWOMSY_Dictionary, TWOM_Elementar)
@@ -37,6 +39,20 @@ void TWOMSY_Dictionary::GetMethodList()
     AddIconMethod(DefaultMethod, editable ? MI_DicEdit : MI_DicView, TWOMSY_System::EditOrViewText(editable));
     if (!databaseDictionary)
         AddIconMethod(CWT_ExportDic, MI_ExportDic, 2438);
-    // Deleting needs the measurement description's answer whether the dictionary is in use, which
-    // the measurement subsystem does not give yet: not offered until it does.
+    if (TWOMSY_System::EditMode() && !InUse())
+        AddIconMethod(CWT_DeleteDictionary, MI_DeleteDictionary, 4175);
+}
+
+bool TWOMSY_Dictionary::InUse() const
+{
+    // Without the system's description nothing is known to be unused.
+    const TWClass_MeasurementDescription* description = SystemMeasurementDescription();
+    if (!description || !FRegistrationItem)
+        return true;
+    TDictionaryRegistrationInfo info;
+    info.Descriptor = FRegistrationItem->Descriptor();
+    info.DisplayNameUILocalized = FRegistrationItem->DisplayNameUILocalized();
+    info.UGLDict = FRegistrationItem->Dic_UGLDict();
+    info.UGLConfigDescriptor = FRegistrationItem->Dic_UGLConfigDescriptor;
+    return !description->DICT_DictionaryUsage(info).isEmpty();
 }

@@ -12,6 +12,8 @@
 #include "database/ui/TMethProjectCreate.h"
 #include "database/ui/TMethProjectDelete.h"
 #include "editor/ui/TDlg_TWProp.h"
+#include "editor/ui/TDictionaryExportCommands.h"
+#include "editor/ui/TFrmSelectAccessDB.h"
 #include "editor/ui/TMeth_EditDictionary.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_MetaClass.h"
@@ -138,6 +140,8 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"System comparison"_s, Opens<TSysSync>()},
         {u"Send system configuration by email."_s, Opens<TMethSendSysData>()},
         {u"Unit systems"_s, Opens<TDlg_TWProp>()},
+        {u"Export"_s, Opens<TFrmSelectAccessDB>()},
+        {u"Export all dictionaries"_s, Opens<TMeth_ExportAllDictionaries>()},
     };
     return outcomes;
 }
