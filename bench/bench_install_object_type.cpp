@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BorlexBenchTiming.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,19 +31,6 @@ namespace BenchInstallObjectTypeDetail {
 
 constexpr int Installations = 20;
 constexpr double RatioLimit = 3.0;
-
-double BestSeconds(const std::function<void()>& prepare, const std::function<void()>& run)
-{
-    double best = std::numeric_limits<double>::max();
-    for (int round = 0; round < 3; ++round) {
-        prepare();
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, elapsed.count());
-    }
-    return best;
-}
 
 void InstallInto(const QString& source, const QString& target)
 {
@@ -75,14 +64,14 @@ int main(int argc, char** argv)
     InstallInto(source, target(0));
     const QStringList written = QDir(target(0)).entryList(QDir::Files);
     clear();
-    const double limit = BestSeconds(clear, [&] {
+    const double limit = BorlexBenchBestSeconds(clear, [&] {
         for (int i = 0; i < Installations; ++i) {
             QDir().mkpath(target(i));
             for (const QString& file : written)
                 QFile::copy(source + file, target(i) + file);
         }
     });
-    const double product = BestSeconds(clear, [&] {
+    const double product = BorlexBenchBestSeconds(clear, [&] {
         for (int i = 0; i < Installations; ++i)
             InstallInto(source, target(i));
     });

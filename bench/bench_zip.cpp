@@ -14,6 +14,8 @@
 
 #include <zip.h>
 
+#include "BorlexBenchTiming.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,19 +29,6 @@ namespace BenchZipDetail {
 
 constexpr int FileCount = 2000;
 constexpr double RatioLimit = 1.3;
-
-double BestSeconds(const std::function<void()>& prepare, const std::function<void()>& run)
-{
-    double best = std::numeric_limits<double>::max();
-    for (int round = 0; round < 3; ++round) {
-        prepare();
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        best = std::min(best, elapsed.count());
-    }
-    return best;
-}
 
 // Text-like content that deflates as real files do.
 QStringList MakeFiles(const QString& folder)
@@ -125,12 +114,13 @@ int main(int argc, char** argv)
     const auto removeArchive = [&] { QFile::remove(archive); };
     const auto removeTarget = [&] { QDir(target).removeRecursively(); };
 
-    const double packLimit = BestSeconds(removeArchive, [&] { DirectPack(files, source, archive); });
-    const double pack =
-        BestSeconds(removeArchive, [&] { ZipFileList(files, source, archive, zipo_ShowProgress); });
-    const double unpackLimit = BestSeconds(removeTarget, [&] { DirectUnpack(archive, target); });
+    const double packLimit =
+        BorlexBenchBestSeconds(removeArchive, [&] { DirectPack(files, source, archive); });
+    const double pack = BorlexBenchBestSeconds(
+        removeArchive, [&] { ZipFileList(files, source, archive, zipo_ShowProgress); });
+    const double unpackLimit = BorlexBenchBestSeconds(removeTarget, [&] { DirectUnpack(archive, target); });
     const double unpack =
-        BestSeconds(removeTarget, [&] { UnzipFileToFolder(archive, target, zipo_ShowProgress); });
+        BorlexBenchBestSeconds(removeTarget, [&] { UnzipFileToFolder(archive, target, zipo_ShowProgress); });
     std::printf("%d files, archive %lld bytes\n", FileCount,
                 static_cast<long long>(QFileInfo(archive).size()));
     Report("pack", pack, packLimit);

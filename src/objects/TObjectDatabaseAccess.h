@@ -189,9 +189,11 @@ public:
     // A new object of the type in the project (an empty project id: the next unique number):
     // registered, its registry row, first save and key rows in one transaction; the new id.
     // 2011 write-protected project, 2012 full project; any failure chained with 2013, and nothing
-    // of the new object stays in the database.
+    // of the new object stays in the database. The "FIELD=value" lines of initialGeneralData are
+    // set in the general data before the first save.
     int32_t OBJECT_AddNew(const QString& objectType, QString& projectID, TUnitType unitType, bool withLink,
-                          const QString& inv, const QString& invType, bool doInitialInsert);
+                          const QString& inv, const QString& invType, bool doInitialInsert,
+                          const QStringList& initialGeneralData = {});
     int32_t OBJECT_AddNew(const QString& objectType, QString& projectID, TUnitType unitType);
     int32_t OBJECT_AddNew(const QString& objectType, QString& projectID);
     int32_t OBJECT_AddNewToProject(const QString& objectType, const QString& projectID);
@@ -323,6 +325,7 @@ private:
     void DeleteObjectRows(const QString& projectID, int32_t objectID, const QString& objectType);
     // The key rows of the object's map-geometry tables.
     void InsertVEZOKeyRows(const TWClass_BorlexObject& object);
+    static void SetGeneralDataLines(TWClass_BorlexObject& object, const QStringList& lines);
     // Writes the class-data blobs and the data-sequence blobs of a save.
     void WriteClassData(TWClass_BorlexObject& object, const TTableTypeSet& tableTypes,
                         const QString& tablePrefix);

@@ -251,9 +251,21 @@ void TObjectDatabaseAccess::RegisterNewObject(TWClass_DatabaseProject& project,
         database.ObjectRegistry()->AddObjectLOCRegistryItem(registry);
 }
 
+// Sets the general-data fields of "FIELD=value" lines; lines without a field name are skipped.
+void TObjectDatabaseAccess::SetGeneralDataLines(TWClass_BorlexObject& object, const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        const qsizetype at = line.indexOf(u'=');
+        if (at <= 0)
+            continue;
+        object.GENDATA_SetFieldContent(line.left(at), line.mid(at + 1), true);
+    }
+}
+
 int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString& projectID,
                                              TUnitType unitType, bool withLink, const QString& inv,
-                                             const QString& invType, bool doInitialInsert)
+                                             const QString& invType, bool doInitialInsert,
+                                             const QStringList& initialGeneralData)
 {
     TWClass_Database& database = Registered();
     int32_t objectID = 0;
@@ -282,6 +294,7 @@ int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString&
                                      ? longNameField->Field_Def()
                                      : LocalizedString(2318);
         object->GENDATA_SetFieldContent(u"LONGNAME"_s, longName, true);
+        SetGeneralDataLines(*object, initialGeneralData);
         object->RUNTIME_SpecialInitsAfterCreate(false);
         if (withLink)
             object->TABLES_InsertLink(12, inv, invType);
@@ -557,12 +570,7 @@ void TObjectDatabaseAccess::OBJECT_ReplaceObjectGeneralData(const QString& proje
 {
     auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
     OBJECT_LoadData(*object, projectID, objectID, MakeTableTypeSet({1}), {});
-    for (const QString& line : replaces) {
-        const qsizetype at = line.indexOf(u'=');
-        if (at <= 0)
-            continue;
-        object->GENDATA_SetFieldContent(line.left(at), line.mid(at + 1), true);
-    }
+    SetGeneralDataLines(*object, replaces);
     OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags | TPJO_SaveLOCOption::slo_History);
 }
 

@@ -1876,7 +1876,8 @@ bool TObjectEditorController::KeyDown(int key, Qt::KeyboardModifiers modifiers)
         run(TB_CheckSyntax);
         return true;
     }
-    if (GBActEditor == SCHEditor && FEditNote) {
+    // Layer and 1:n pages insert and delete lines by key; only the layer page copies one.
+    if ((GBActEditor == SCHEditor || GBActEditor == HNMEditor) && FEditNote) {
         if (key == Qt::Key_Insert && !ctrl && !shift) {
             run(TB_InsertLine);
             return true;
@@ -1885,18 +1886,8 @@ bool TObjectEditorController::KeyDown(int key, Qt::KeyboardModifiers modifiers)
             run(TB_DeleteLine);
             return true;
         }
-        if (key == Qt::Key_D && ctrl && !alt) {
+        if (GBActEditor == SCHEditor && key == Qt::Key_D && ctrl && !alt) {
             run(TB_CopyLine);
-            return true;
-        }
-    }
-    if (GBActEditor == HNMEditor && FEditNote) {
-        if (key == Qt::Key_Insert && !ctrl && !shift) {
-            run(TB_InsertLine);
-            return true;
-        }
-        if (key == Qt::Key_Delete && ctrl) {
-            run(TB_DeleteLine);
             return true;
         }
     }

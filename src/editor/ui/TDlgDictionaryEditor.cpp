@@ -67,6 +67,19 @@ const QStringList& PatternNames()
     return names;
 }
 
+// The preview group of the sign and fill dialogs ("Monitor"), added to the right-hand column.
+template <class TPreview> TPreview* AddMonitor(QWidget* owner, QVBoxLayout* column)
+{
+    auto* monitor = new QGroupBox(LocalizedString(1028), owner);
+    auto* monitorLayout = new QVBoxLayout(monitor);
+    auto* preview = new TPreview(monitor);
+    preview->setObjectName(u"Monitor"_s);
+    preview->setMinimumSize(120, 120);
+    monitorLayout->addWidget(preview);
+    column->addWidget(monitor);
+    return preview;
+}
+
 } // namespace TDlgDictionaryEditorDetail
 
 using namespace TDlgDictionaryEditorDetail;
@@ -513,13 +526,7 @@ TDlgRaster::TDlgRaster(QWidget* parent) : TBorlexDlgForm(parent)
     patternsLayout->addWidget(SBtnMore);
     layout->addWidget(patterns);
     auto* right = new QVBoxLayout;
-    auto* monitor = new QGroupBox(LocalizedString(1028), this);
-    auto* monitorLayout = new QVBoxLayout(monitor);
-    Monitor = new TDictionaryFillPreview(monitor);
-    Monitor->setObjectName(u"Monitor"_s);
-    Monitor->setMinimumSize(120, 120);
-    monitorLayout->addWidget(Monitor);
-    right->addWidget(monitor);
+    Monitor = AddMonitor<TDictionaryFillPreview>(this, right);
     AddOKCancelButtons(right, ButtonOK, ButtonCancel);
     ButtonOK->setText(LocalizedString(1559));
     ButtonCancel->setText(LocalizedString(1560));
@@ -634,13 +641,7 @@ TDlgWbSigParam::TDlgWbSigParam(const TCodeEditSign& sign, bool showTabs, bool al
     left->addWidget(fill);
     layout->addLayout(left);
     auto* right = new QVBoxLayout;
-    auto* monitor = new QGroupBox(LocalizedString(1028), this);
-    auto* monitorLayout = new QVBoxLayout(monitor);
-    Monitor = new TDictionarySignPreview(monitor);
-    Monitor->setObjectName(u"Monitor"_s);
-    Monitor->setMinimumSize(120, 120);
-    monitorLayout->addWidget(Monitor);
-    right->addWidget(monitor);
+    Monitor = AddMonitor<TDictionarySignPreview>(this, right);
     AddOKCancelButtons(right, ButtonOK, ButtonCancel);
     ButtonOK->setText(LocalizedString(1559));
     ButtonCancel->setText(LocalizedString(1560));

@@ -558,33 +558,23 @@ void TMethLocationCreate::CreateAndFill(const QString& projectID, bool withValue
     if (!database || !physical)
         return;
     const QString type = SelectedType();
+    // The entered name, the point and the start parameters' field values go into the first save:
+    // the object is created with them or not at all.
+    QStringList values;
+    if (withValues) {
+        values = {u"LONGNAME="_s + FEDName->text(),
+                  u"XCOORD="_s + Ext_ExpandExponent(Ext_FloatToStrDot(FSpin_X->Value())),
+                  u"YCOORD="_s + Ext_ExpandExponent(Ext_FloatToStrDot(FSpin_Y->Value()))};
+        values += FDigitizeData->FieldValues;
+    }
     TObjectDatabaseAccess access(*physical, database);
     QString project = projectID;
     FCreatedLocID = access.OBJECT_AddNew(type, project, UnitSystem() == 1 ? tuc_metric : tuc_imperial, false,
-                                         QString(), QString(), true);
+                                         QString(), QString(), true, values);
     FUsedPrjID = project;
     TWOMDB_ObjectQuery* query = FDBNode->PrepareUniqueAddLocation();
-    if (withValues) {
-        const TDigitizeData& data = *FDigitizeData;
-        QStringList lines{u"LONGNAME="_s + FEDName->text(),
-                          u"XCOORD="_s + Ext_ExpandExponent(Ext_FloatToStrDot(FSpin_X->Value())),
-                          u"YCOORD="_s + Ext_ExpandExponent(Ext_FloatToStrDot(FSpin_Y->Value()))};
-        lines += data.FieldValues;
-        try {
-            access.OBJECT_ReplaceObjectGeneralData(FUsedPrjID, FCreatedLocID, lines);
-        } catch (...) {
-            // An object without the values it was made for is not kept.
-            try {
-                access.OBJECT_DeleteObject(FUsedPrjID, FCreatedLocID,
-                                           TPJ_DeleteObjectOption::doopt_CheckRemoveObjectFromGroups);
-            } catch (const std::exception&) {
-            }
-            FCreatedLocID = -1;
-            throw;
-        }
-        if (type.compare(RequestObjectType, Qt::CaseInsensitive) == 0)
-            FDigitizeData->Invid = Ext_MakeInvID(FUsedPrjID, FCreatedLocID, u"ASK"_s, 0);
-    }
+    if (withValues && type.compare(RequestObjectType, Qt::CaseInsensitive) == 0)
+        FDigitizeData->Invid = Ext_MakeInvID(FUsedPrjID, FCreatedLocID, u"ASK"_s, 0);
     FQueryNode = query;
 }
 
