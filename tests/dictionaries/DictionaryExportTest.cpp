@@ -189,6 +189,35 @@ TEST_P(DictionaryExport, CancelAfterTheCodeTableLeavesTheSignTableAlone)
     EXPECT_EQ(Column(*database, u"EXPCD"_s, u"SIGNCODE"_s), QStringList{u"S"_s});
 }
 
+// A table whose rows cannot be written keeps those of the earlier export.
+TEST_P(DictionaryExport, AFailedInsertKeepsTheEarlierRows)
+{
+    BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
+    DropTestTable(*database, u"EXPE"_s);
+    DropTestTable(*database, u"EXPED"_s);
+    auto dictionary = MakeDictionary(u"EXPE"_s, {{u"S"_s, u"Sand"_s}});
+    TWClass_DictionaryExport exporter;
+    ASSERT_TRUE(exporter.ExportDictionaryToDatabase(*dictionary, *database));
+    dictionary->Codes()->AddCode(u"T"_s)->SetDefaultLong(u"Ton"_s);
+    dictionary->Codes()->PrepareRuntimes();
+
+    const bool server = GetParam() == TTestBackend::PostgreSQL;
+    if (server) {
+        database->ExecuteSQL(u"CREATE OR REPLACE FUNCTION borlex_test_refuse_insert() RETURNS trigger AS "
+                             "'BEGIN RAISE EXCEPTION ''insert refused''; END' LANGUAGE plpgsql"_s);
+        database->ExecuteSQL(u"CREATE TRIGGER borlex_test_noinsert BEFORE INSERT ON EXPED "
+                             "FOR EACH ROW EXECUTE FUNCTION borlex_test_refuse_insert()"_s);
+    } else {
+        database->ExecuteSQL(u"CREATE TRIGGER borlex_test_noinsert BEFORE INSERT ON EXPED "
+                             "BEGIN SELECT RAISE(ABORT, 'insert refused'); END"_s);
+    }
+    EXPECT_THROW(exporter.ExportDictionaryToDatabase(*dictionary, *database), std::exception);
+    database->ExecuteSQL(server ? u"DROP TRIGGER borlex_test_noinsert ON EXPED"_s
+                                : u"DROP TRIGGER borlex_test_noinsert"_s);
+    EXPECT_EQ(Column(*database, u"EXPE"_s, u"CODE_INP"_s), (QStringList{u"S"_s, u"T"_s}));
+    EXPECT_EQ(Column(*database, u"EXPED"_s, u"SIGNCODE"_s), QStringList{u"S"_s});
+}
+
 TEST_P(DictionaryExport, ANameThatIsNoIdentifierIsRefusedBeforeAnyTable)
 {
     BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());

@@ -127,8 +127,11 @@ bool TWClass_DictionaryExport::ExportDictionaryToDatabase(const TWClass_Dictiona
     Dictionary_BuildTable(*codes, dictionary, false);
     TWClass_FieldDefs* codeFields = codes->TableStructure()->FieldDefs();
     database.CheckTableInDB(codeTable, tddl_CheckOrCreate, *codeFields, {}, QString());
-    database.DeleteTableData(codeTable, QString());
-    database.InsertTableData(codeTable, *codes, true);
+    // Each table's rows are replaced whole or not at all: a failed insert keeps the earlier export.
+    database.WDO_RunInTransaction([&] {
+        database.DeleteTableData(codeTable, QString());
+        database.InsertTableData(codeTable, *codes, true);
+    });
 
     const uint16_t classLanguage = dictionary.Description()->ClassLanguage();
     std::vector<uint16_t> languages{classLanguage};
@@ -149,7 +152,6 @@ bool TWClass_DictionaryExport::ExportDictionaryToDatabase(const TWClass_Dictiona
     if (UserAbortRequested())
         return false;
     database.CheckTableInDB(signTable, tddl_CheckOrCreate, *signFields, {}, QString());
-    database.DeleteTableData(signTable, QString());
 
     const TWClass_DictionaryCodes* codeList = dictionary.Codes();
     for (qsizetype i = 0; i < codeList->Count(); ++i) {
@@ -172,6 +174,9 @@ bool TWClass_DictionaryExport::ExportDictionaryToDatabase(const TWClass_Dictiona
             record->SetValue(1 + static_cast<int>(l) * SignColumnCount + ReplColumn,
                              KeepTrailingBlank(param->ParamDefs()->ParamNorm(languages[l])));
     }
-    database.InsertTableData(signTable, *signs, true);
+    database.WDO_RunInTransaction([&] {
+        database.DeleteTableData(signTable, QString());
+        database.InsertTableData(signTable, *signs, true);
+    });
     return true;
 }
