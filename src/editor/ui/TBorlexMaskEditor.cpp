@@ -56,9 +56,8 @@ TBorlexMaskEditor::TBorlexMaskEditor(QWidget* parent) : TBorlexPageControl(paren
     setFocusPolicy(Qt::NoFocus);
     FController = std::make_unique<TMaskEditorController>(this);
     tabBar()->installEventFilter(this);
-    connect(this, &QTabWidget::currentChanged, this, [this](int) {
-        Guarded([this] { FController->PageChanged(); });
-    });
+    connect(this, &QTabWidget::currentChanged, this,
+            [this](int) { Guarded([this] { FController->PageChanged(); }); });
 }
 
 TBorlexMaskEditor::~TBorlexMaskEditor()
@@ -132,11 +131,7 @@ void TBorlexMaskEditor::DoResize(int newWidth, int newHeight, int& horizontalRan
 
 void TBorlexMaskEditor::Guarded(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ApplicationShowException(error);
-    }
+    ApplicationRunGuarded(handler);
 }
 
 // ---- Building -------------------------------------------------------------------------------------
@@ -177,8 +172,8 @@ void TBorlexMaskEditor::AddLabel(int page, TWClass_MaskItem_Label* item, const T
     label->setWordWrap(spec.WordWrap);
     label->SetMaskEditStyles(MaskFont(spec.FontSize).family(), spec.FontSize, spec.FontColor);
     label->SetFontClassAlignment(spec.Alignment == 0, spec.Alignment == 1, spec.Alignment == 2);
-    label->setObjectName(u"L"_s + QString::number(page) + QString::number(FController->ItemIndexOnPage(item, page)) +
-                         u"S"_s);
+    label->setObjectName(u"L"_s + QString::number(page) +
+                         QString::number(FController->ItemIndexOnPage(item, page)) + u"S"_s);
     label->setGeometry(TBorlexMaskEditorDetail::RectOf(spec.Bounds));
     label->setText(spec.Text);
     FStatics.insert(item, label);
@@ -195,9 +190,8 @@ void TBorlexMaskEditor::AddRadio(int page, TWClass_MaskItem_Radio* item, const T
     radio->setText(text);
     radio->setChecked(checked);
     radio->setEnabled(enabled);
-    connect(radio, &QRadioButton::clicked, this, [this, item] {
-        Guarded([this, item] { FController->RadioClicked(item); });
-    });
+    connect(radio, &QRadioButton::clicked, this,
+            [this, item] { Guarded([this, item] { FController->RadioClicked(item); }); });
     FStatics.insert(item, radio);
 }
 
@@ -211,13 +205,13 @@ void TBorlexMaskEditor::AddButton(int page, TWClass_MaskItem_Button* item, const
     button->setText(text);
     button->setEnabled(enabled);
     button->setFocusPolicy(Qt::NoFocus);
-    connect(button, &QPushButton::clicked, this, [this, item] {
-        Guarded([this, item] { FController->ButtonClicked(item); });
-    });
+    connect(button, &QPushButton::clicked, this,
+            [this, item] { Guarded([this, item] { FController->ButtonClicked(item); }); });
     FStatics.insert(item, button);
 }
 
-void TBorlexMaskEditor::AddInputControl(int page, TWClass_MaskItem_Edit* item, const TMaskInputControlSpec& spec)
+void TBorlexMaskEditor::AddInputControl(int page, TWClass_MaskItem_Edit* item,
+                                        const TMaskInputControlSpec& spec)
 {
     TInput input;
     input.Item = item;
@@ -251,7 +245,9 @@ void TBorlexMaskEditor::AddInputControl(int page, TWClass_MaskItem_Edit* item, c
     case TMaskControlKind::DictionaryEdit:
     case TMaskControlKind::DictionaryText: {
         auto* edit = new TMaskDictionaryEdit(spec.Kind == TMaskControlKind::DictionaryEdit, parent);
-        edit->OnButtonClick = [this, item] { Guarded([this, item] { FController->DictionaryButtonClicked(item); }); };
+        edit->OnButtonClick = [this, item] {
+            Guarded([this, item] { FController->DictionaryButtonClicked(item); });
+        };
         input.Dictionary = edit;
         input.Plain = edit->Editor();
         input.Widget = edit;
@@ -475,8 +471,9 @@ void TBorlexMaskEditor::SelectControlText(TWClass_MaskItem_Edit* item, int start
     } else if (input->Plain) {
         QTextCursor cursor = input->Plain->textCursor();
         cursor.setPosition(std::clamp(start, 0, static_cast<int>(input->Plain->toPlainText().size())));
-        cursor.setPosition(std::clamp(start + length, 0, static_cast<int>(input->Plain->toPlainText().size())),
-                           QTextCursor::KeepAnchor);
+        cursor.setPosition(
+            std::clamp(start + length, 0, static_cast<int>(input->Plain->toPlainText().size())),
+            QTextCursor::KeepAnchor);
         input->Plain->setTextCursor(cursor);
     } else if (input->Line) {
         input->Line->setSelection(start, length);
@@ -690,11 +687,12 @@ void TBorlexMaskEditor::OpenInBrowser(const QString& path)
     QDesktopServices::openUrl(QUrl::fromUserInput(path));
 }
 
-bool TBorlexMaskEditor::EditCoordinates(TWClass_BorlexObject& object, const QString& objectType, bool editAllowed,
-                                        QStringList& changedFields)
+bool TBorlexMaskEditor::EditCoordinates(TWClass_BorlexObject& object, const QString& objectType,
+                                        bool editAllowed, QStringList& changedFields)
 {
-    return objectType.isEmpty() ? EditCoordinates_KRU2STAM(&object, changedFields, editAllowed)
-                                : EditCoordinates_ByObjectType(&object, changedFields, editAllowed, objectType);
+    return objectType.isEmpty()
+               ? EditCoordinates_KRU2STAM(&object, changedFields, editAllowed)
+               : EditCoordinates_ByObjectType(&object, changedFields, editAllowed, objectType);
 }
 
 // ---- Events ---------------------------------------------------------------------------------------

@@ -51,3 +51,14 @@ void ApplicationShowException(const std::exception& e)
     for (const QString& line : std::as_const(lines))
         qWarning("%s", qUtf8Printable(line));
 }
+
+bool ApplicationRunGuarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        ApplicationShowException(error);
+        return false;
+    }
+}

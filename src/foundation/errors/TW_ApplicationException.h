@@ -13,6 +13,9 @@ using TApplicationExceptionHook = std::function<void(const std::exception& e)>;
 
 TApplicationExceptionHook SetApplicationExceptionHook(TApplicationExceptionHook hook);
 void ApplicationShowException(const std::exception& e);
+// Runs a window's event handler: an error it raises goes to the application's exception handler
+// instead of out of the event. False when it raised one.
+bool ApplicationRunGuarded(const std::function<void()>& handler);
 
 // Told of every error the error dialog shows, so that a trace can record it (the database layer
 // installs its SQL trace here when its library loads). Default: nothing. Returns the hook it replaces.

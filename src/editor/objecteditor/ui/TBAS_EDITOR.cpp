@@ -256,12 +256,8 @@ TBorlexSpeedButton* TBAS_EDITOR::AddButton(QToolBar* bar, int32_t tag, const QSt
 
 void TBAS_EDITOR::Guarded(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const std::exception& error) {
+    if (!ApplicationRunGuarded(handler))
         ControlsChanged();
-        ApplicationShowException(error);
-    }
 }
 
 void TBAS_EDITOR::ButtonClicked(int32_t tag)

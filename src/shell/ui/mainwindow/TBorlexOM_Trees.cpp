@@ -73,11 +73,7 @@ using namespace TBorlexOMTreesDetail;
 
 void TBorlexOM::Guarded(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ApplicationShowException(error);
-    }
+    ApplicationRunGuarded(handler);
 }
 
 void TBorlexOM::GuardedLater(const std::function<void()>& handler)
