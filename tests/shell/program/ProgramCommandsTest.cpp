@@ -20,12 +20,14 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
+#include "shell/ui/commands/TDataTypeCommands.h"
 #include "shell/ui/commands/TLTManager.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
 #include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TSysSync.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QFileDialog>
 #include <QSet>
 #include <QTreeWidgetItem>
 
@@ -142,6 +144,14 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Unit systems"_s, Opens<TDlg_TWProp>()},
         {u"Export"_s, Opens<TFrmSelectAccessDB>()},
         {u"Export all dictionaries"_s, Opens<TMeth_ExportAllDictionaries>()},
+        {u"Data type settings"_s, Opens<TDlg_TWProp>()},
+        {u"New data type"_s, Opens<TDlg_TWProp>()},
+        {u"Datatype Manager"_s, Opens<TDlg_TWProp>()},
+        {u"Export data types"_s, Opens<TDTExport>()},
+        {u"Import data types"_s, Opens<TDTImport>()},
+        {u"De-install data type"_s, Opens<TDatTypDelete>()},
+        {u"Deinstall data types"_s, Opens<TDTsDelete>()},
+        {u"Compare data types"_s, Opens<QFileDialog>()},
     };
     return outcomes;
 }

@@ -1,9 +1,13 @@
 #include "shell/ui/commands/ShellMethodRegistration.h"
 
 #include "commands/TW_MethodHandler.h"
+#include "shell/ui/commands/TDataTypeCommands.h"
+#include "shell/ui/commands/TDataTypeFunctions.h"
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
 #include "shell/ui/commands/TFunc_System_Shutdown.h"
+#include "shell/ui/commands/TImportPatterns.h"
 #include "shell/ui/commands/TLTManager.h"
+#include "shell/ui/commands/TMethEditSignAndSymb.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
 #include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TSysPass.h"
@@ -18,6 +22,16 @@ template <class T> void Register(TMethodIdent ident)
 
 constexpr TMethodIdent Registered[] = {CWT_SysPass,  CWT_SysSync,   CWT_SendSysData, CWT_UnitSystemsConfig,
                                        CWT_Shutdown, CWT_CreateLoc, CWT_ManagLT};
+// The commands of the data-type, fill-pattern and symbol nodes.
+constexpr TMethodIdent RegisteredSystemDefinitions[] = {CWT_MeasurementDataType,
+                                                        CWT_MesDB_DTM,
+                                                        CWT_CompareDataTypesSys,
+                                                        CWT_ExportDT,
+                                                        CWT_ImportDT,
+                                                        CWT_MesDatTypDelete,
+                                                        CWT_DeleteDTs,
+                                                        CWT_EditSgn,
+                                                        CWT_ImportSig};
 
 } // namespace ShellMethodRegistrationDetail
 
@@ -31,10 +45,21 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_System_Shutdown>(CWT_Shutdown);
     Register<TMethLocationCreate>(CWT_CreateLoc);
     Register<TLTManager>(CWT_ManagLT);
+    Register<TFunc_EditMeasurementDatatype>(CWT_MeasurementDataType);
+    Register<TFunc_DBDataTypeManager>(CWT_MesDB_DTM);
+    Register<TFunc_CompareDataTypesSys>(CWT_CompareDataTypesSys);
+    Register<TDTExport>(CWT_ExportDT);
+    Register<TDTImport>(CWT_ImportDT);
+    Register<TDatTypDelete>(CWT_MesDatTypDelete);
+    Register<TDTsDelete>(CWT_DeleteDTs);
+    Register<TMethEditSignAndSymb>(CWT_EditSgn);
+    Register<TImportPatterns>(CWT_ImportSig);
 }
 
 void ShellUi_UnregisterMethodForms()
 {
     for (const TMethodIdent ident : ShellMethodRegistrationDetail::Registered)
+        BorlexMethodHandler().UnregisterMethodForm(ident);
+    for (const TMethodIdent ident : ShellMethodRegistrationDetail::RegisteredSystemDefinitions)
         BorlexMethodHandler().UnregisterMethodForm(ident);
 }
