@@ -28,6 +28,15 @@ TBorlexCxGridControl::~TBorlexCxGridControl()
 {
     // The views may still ask the window while they let go.
     FUI = &IBorlexCxGridUI::Quiet();
+    // Charts that outlive the grid follow no grid.
+    for (TBorlexCxChartView* chart : {ColumnValuesChartView, RowValuesChartView}) {
+        if (chart) {
+            chart->BorlexCxGrid = nullptr;
+            chart->ClearGraph();
+        }
+    }
+    ColumnValuesChartView = nullptr;
+    RowValuesChartView = nullptr;
     FDetailViews.clear();
     FMainView.reset();
 }

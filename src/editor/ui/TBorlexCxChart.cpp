@@ -37,13 +37,12 @@ TBorlexCxChart::~TBorlexCxChart()
 
 void TBorlexCxChart::BindGrid(TBorlexCxGridControl* grid)
 {
-    if (FGrid) {
+    if (TBorlexCxGridControl* old = FView.BorlexCxGrid) {
         TBorlexCxChartView*& slot =
-            FView.ChartType() == gcxct_column ? FGrid->ColumnValuesChartView : FGrid->RowValuesChartView;
+            FView.ChartType() == gcxct_column ? old->ColumnValuesChartView : old->RowValuesChartView;
         if (slot == &FView)
             slot = nullptr;
     }
-    FGrid = grid;
     FView.BorlexCxGrid = grid;
     if (!grid) {
         FView.SetActive(false);

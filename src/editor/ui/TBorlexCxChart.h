@@ -37,5 +37,4 @@ private:
     double YOf(double value) const;
 
     TBorlexCxChartView FView;
-    TBorlexCxGridControl* FGrid = nullptr;
 };

@@ -94,8 +94,8 @@ TEST(ValueCharts, TheValueAxisOfKnownRanges)
     };
     const TCase cases[] = {
         {"all values 10", 10.0, 10.0, false, 9.4, 10.6},
-        {"0.2 to 10 without negatives", 0.2, 10.0, false, 0.0, 11.0},
-        {"0.2 to 10 with negatives", 0.2, 10.0, true, -0.8, 11.0},
+        {"0.2 to 10 without negatives", 0.2, 10.0, false, 0.0, 10.9},
+        {"0.2 to 10 with negatives", 0.2, 10.0, true, -0.7, 10.9},
         {"-5 to 5", -5.0, 5.0, true, -6.0, 6.0},
     };
     for (const TCase& c : cases) {

@@ -29,6 +29,7 @@
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "shell/ui/commands/TDataTypeCommands.h"
+#include "shell/ui/frames/TDlg_CompareClasses.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QDir>
@@ -256,6 +257,7 @@ TEST(DataTypeCommands, TheImportPrefersDTsSysAndInstallsTheCheckedDataTypes)
     EXPECT_EQ(DataTypeSystem().DATATYPE_ROOT_FindDataType(u"ZZC"_s), nullptr);
     EXPECT_EQ(DataTypeSystem().DATATYPE_ROOT_FindDataType(u"ZZB"_s), nullptr);
     EXPECT_TRUE(RootsInFolder(DataTypeSyslib()).contains(u"ZZA"_s));
+    driver.ExpandNode(folder);
     EXPECT_TRUE(driver.ChildCaptions(folder).contains(u"Imported ZZA"_s))
         << driver.ChildCaptions(folder).join(u", "_s).toStdString();
 }
@@ -463,3 +465,36 @@ TEST_P(DataTypeManager, NeedsAProjectAndThenShowsTheDatabasesDataTypes)
 INSTANTIATE_TEST_SUITE_P(Backends, DataTypeManager,
                          ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL),
                          [](const auto& info) { return std::string(TestBackendName(info.param)); });
+
+// The comparison with a folder: the data types taken over from the folder are saved into the
+// system library, and the running description keeps its built-in data type.
+TEST(DataTypeCommands, TheComparisonTakesOverTheFoldersDataTypes)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QStringList folder = DataTypesFolder(driver, window);
+    QTemporaryDir other;
+    {
+        auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+        auto* type = description->DataTypes()->AddClassToCollection<TWClass_MeasurementDataType>();
+        type->SetDescriptor(u"ZZK"_s);
+        type->SetDisplayNameCLDefault(u"Compared ZZK"_s);
+        description->DESCRIPTION_SaveToFolder(other.path());
+    }
+    const QByteArray compared = DataTypeFileBytes(QDir(other.path()).filePath(u"INVDEF.SYS"_s));
+    driver.SelectNode(folder);
+    driver.OnFileDialog(other.path());
+    driver.OnWindow<TDlg_CompareClasses>([&](TDlg_CompareClasses& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(8312));
+        dialog.RunAction(TDlg_CompareClasses::cca_SyncAll);
+        driver.Click(dialog.ButtonOK());
+    });
+    driver.ClickCommand(LocalizedString(8312));
+    driver.ExpectAllWindowsSeen();
+
+    EXPECT_NE(DataTypeSystem().DATATYPE_ROOT_FindDataType(u"ZZK"_s), nullptr);
+    EXPECT_NE(DataTypeSystem().DATATYPE_ROOT_FindDataType(u"G78"_s), nullptr);
+    EXPECT_TRUE(RootsInFolder(DataTypeSyslib()).contains(u"ZZK"_s));
+    // The folder compared with stays as it was.
+    EXPECT_EQ(DataTypeFileBytes(QDir(other.path()).filePath(u"INVDEF.SYS"_s)), compared);
+}

@@ -13,7 +13,6 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
 #include "gui/Ext_FileDialogs.h"
-#include "measurements/TW_MeasurementHooks.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
@@ -21,6 +20,7 @@
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMSY_DataType.h"
 #include "shell/objectmanager/TWOMSY_DataTypes.h"
+#include "shell/ui/frames/TDlg_CompareClasses.h"
 
 #include <memory>
 
@@ -169,18 +169,14 @@ void TFunc_CompareDataTypesSys::ExecuteModalOK(bool& treeFocus)
     const auto own = DescriptionCopy(*system);
     own->DESCRIPTION_DeleteSystemDataTypes();
 
-    TCompareClassesDialogTexts texts;
-    texts.Caption = LocalizedString(8312);
-    texts.Title = LocalizedString(8313);
-    texts.HintTitle = LocalizedStringFmt(8311, {TWVariant(folder)}) + u' ' + LocalizedString(5515);
-    texts.LeftCaption = LocalizedString(8314);
-    texts.RightCaption = LocalizedStringFmt(8315, {TWVariant(folder)});
-    texts.HelpId = 8083;
-    if (!IBorlexMeasurementDialogs::Current().CompareClassesDialog(texts, *own, *other))
+    if (!CompareClassesDialog(own.get(), other.get(), LocalizedString(8312), LocalizedString(8313),
+                              LocalizedStringFmt(8311, {TWVariant(folder)}) + u' ' + LocalizedString(5515),
+                              LocalizedString(8314), LocalizedStringFmt(8315, {TWVariant(folder)}), 8083))
         return;
-    // The installed configuration takes the transferred entries; the saved description holds the
-    // built-in data type again.
+    // The installed configuration takes the transferred entries; the running one keeps the built-in
+    // data type, which the comparison left out.
     own->DESCRIPTION_SaveToFolder(SyslibFolder());
+    own->DESCRIPTION_AddSystemDataTypes();
     system->AssignClass(own.get());
     if (auto* node = dynamic_cast<TWOM_Elementar*>(WOMClass()))
         node->Refresh(false, false);
