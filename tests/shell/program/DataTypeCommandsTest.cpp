@@ -281,7 +281,12 @@ TEST(DataTypeCommands, AnArchiveThatIsRefusedInstallsNothing)
         {"entry outside the folder",
          StoredZipArchive({{"INVDEF.SYS", DataTypeFileBytes(before)}, {"../x.WSD", "evil"}}),
          LocalizedStringFmt(10243, {TWVariant(u"../x.WSD"_s)})},
-        {"no archive", QByteArray("this is no zip file at all"), QString()},
+        {"no archive", QByteArray("this is no zip file at all"), LocalizedString(2916)},
+        {"truncated archive", StoredZipArchive({{"INVDEF.SYS", DataTypeFileBytes(before)}}).left(200),
+         LocalizedString(2916)},
+        {"absolute entry",
+         StoredZipArchive({{"INVDEF.SYS", DataTypeFileBytes(before)}, {"/tmp/x.WSD", "evil"}}),
+         LocalizedStringFmt(10243, {TWVariant(u"/tmp/x.WSD"_s)})},
         {"damaged description", StoredZipArchive({{"INVDEF.SYS", "Borlex but broken"}}), QString()},
     };
     for (const auto& testCase : cases) {

@@ -219,3 +219,31 @@ TEST(SignScriptCommands, TheImportWritesTheHeaderAndACancelKeepsTheOldScript)
     EXPECT_EQ(lines[3], u"["_s + LocalizedString(1617) + u"#0][TYPNULL][$00FFFFFF]"_s);
     EXPECT_TRUE(ScriptFileBytes(file).startsWith("\xFF\xFE"));
 }
+
+// A symbol script is checked by the rules of symbols: a circle that leaves the square of a symbol
+// is refused with its line.
+TEST(SignScriptCommands, ASymbolScriptIsCheckedAsSymbols)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QString folder = BorlexConfig()->ConfigSystem()->SourceFolder();
+    QDir().mkpath(folder);
+    const QString file = folder + u"MARKS.SYA"_s;
+    WriteScriptBytes(file, "[Well#3]\r\nCircle=50,50,10\r\n[Spring#4]\r\nLine=0,0,100,100\r\n");
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    driver.ExpandNode({root, LocalizedString(2557)});
+    TMethEditSignAndSymb* editor = OpenScriptEditor(driver, {root, LocalizedString(2557), u"MARKS"_s});
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->SignBox()->count(), 2);
+    EXPECT_EQ(editor->SignBox()->item(1)->text(), u"4  Spring"_s);
+
+    editor->EditMemo()->appendPlainText(u"[Pond#5]\nFullCircle=95,50,10"_s);
+    QStringList error;
+    driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+    driver.Click(editor->BtnPreview());
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(error.join(u'\n').contains(
+        LocalizedStringFmt(1618, {TWVariant(u"FullCircle=95,50,10"_s), TWVariant(6)})))
+        << error.join(u'\n').toStdString();
+    EXPECT_EQ(editor->CaretLine(), 6);
+}
