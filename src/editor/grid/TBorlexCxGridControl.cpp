@@ -475,6 +475,10 @@ void TBorlexCxGridControl::LanguageChanged()
     for (TBorlexCxTableView* view : AllTableViews())
         view->LanguageChanged();
     FillViewCombo();
+    for (TBorlexCxChartView* chart : {ColumnValuesChartView, RowValuesChartView}) {
+        if (chart)
+            chart->LanguageChanged();
+    }
 }
 
 void TBorlexCxGridControl::UnitSystemChanged()

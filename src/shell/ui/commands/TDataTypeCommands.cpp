@@ -25,6 +25,7 @@
 #include "shell/objectmanager/TWOMSY_DataType.h"
 #include "shell/objectmanager/TWOMSY_DataTypes.h"
 #include "shell/objectmanager/TWOMSY_Dictionaries.h"
+#include "shell/objectmanager/TWOMSY_System.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,18 +41,6 @@ using namespace Qt::StringLiterals;
 namespace TDataTypeCommandsDetail {
 
 constexpr int DescriptorRole = Qt::UserRole + 1;
-
-QString SyslibFolder()
-{
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    return config && config->ConfigSystem() ? config->ConfigSystem()->SyslibFolder() : QString();
-}
-
-bool SystemEdit()
-{
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    return config && config->ConfigSystem() && config->ConfigSystem()->SystemEdit();
-}
 
 TBorlexButton* AddButton(QWidget* parent, QLayout* layout, const QString& name, uint16_t text)
 {
@@ -240,8 +229,8 @@ void TDTExport::BtnOKClick()
     try {
         if (mail && !mailFolder.isValid())
             throw EBorlexError::CreateResFmt(2759, {mailFolder.errorString()});
-        DataTypeCommands_Export(*system, *registration, SyslibFolder(), Descriptors(*FTV, false), archive,
-                                zipo_ShowProgress);
+        DataTypeCommands_Export(*system, *registration, TWOM_Elementar::SystemConfig()->SyslibFolder(),
+                                Descriptors(*FTV, false), archive, zipo_ShowProgress);
     } catch (const std::exception& e) {
         ApplicationShowException(e);
         return;
@@ -365,7 +354,8 @@ void TDTImport::BtnOKClick()
         return;
     int imported = 0;
     try {
-        imported = FPackage->Install(*system, *registration, SyslibFolder(), Descriptors(*FTV, false));
+        imported = FPackage->Install(*system, *registration, TWOM_Elementar::SystemConfig()->SyslibFolder(),
+                                     Descriptors(*FTV, false));
     } catch (const std::exception& e) {
         ApplicationShowException(e);
         return;
@@ -420,7 +410,7 @@ bool TDatTypDelete::AcceptWOMClass()
         return false;
     m_DatTyp = dataType->Descriptor();
     FLBName->SetCaption(dataType->DisplayNameUILocalized());
-    FBtnOK->setEnabled(TDataTypeCommandsDetail::SystemEdit());
+    FBtnOK->setEnabled(TWOMSY_System::EditMode());
     return true;
 }
 
@@ -429,10 +419,10 @@ void TDatTypDelete::BtnOKClick()
     using namespace TDataTypeCommandsDetail;
     TWClass_MeasurementDescription* system = SystemMeasurementDescription();
     TWClass_DictionaryRegistration* registration = DictionaryRegistration();
-    if (SystemEdit() && system && registration) {
+    if (TWOMSY_System::EditMode() && system && registration) {
         try {
-            DataTypeCommands_Uninstall(*system, *registration, SyslibFolder(), {m_DatTyp},
-                                       FCBDictionaries->isChecked());
+            DataTypeCommands_Uninstall(*system, *registration, TWOM_Elementar::SystemConfig()->SyslibFolder(),
+                                       {m_DatTyp}, FCBDictionaries->isChecked());
         } catch (const std::exception& e) {
             ApplicationShowException(e);
             accept();
@@ -502,7 +492,7 @@ void TDTsDelete::InitAfterShow()
 void TDTsDelete::UpdateOK()
 {
     // Uninstalling changes the system: without system editing OK stays disabled.
-    FBtnOK->setEnabled(TDataTypeCommandsDetail::SystemEdit() &&
+    FBtnOK->setEnabled(TWOMSY_System::EditMode() &&
                        !TDataTypeCommandsDetail::Descriptors(*FTV, true).isEmpty());
 }
 
@@ -511,11 +501,11 @@ void TDTsDelete::BtnOKClick()
     using namespace TDataTypeCommandsDetail;
     TWClass_MeasurementDescription* system = SystemMeasurementDescription();
     TWClass_DictionaryRegistration* registration = DictionaryRegistration();
-    if (!SystemEdit() || !system || !registration)
+    if (!TWOMSY_System::EditMode() || !system || !registration)
         return;
     try {
-        DataTypeCommands_Uninstall(*system, *registration, SyslibFolder(), Descriptors(*FTV, true),
-                                   FCBDictionaries->isChecked());
+        DataTypeCommands_Uninstall(*system, *registration, TWOM_Elementar::SystemConfig()->SyslibFolder(),
+                                   Descriptors(*FTV, true), FCBDictionaries->isChecked());
     } catch (const std::exception& e) {
         ApplicationShowException(e);
         return;

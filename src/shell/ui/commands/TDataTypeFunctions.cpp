@@ -20,6 +20,7 @@
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMSY_DataType.h"
 #include "shell/objectmanager/TWOMSY_DataTypes.h"
+#include "shell/objectmanager/TWOMSY_System.h"
 #include "shell/ui/frames/TDlg_CompareClasses.h"
 
 #include <memory>
@@ -33,18 +34,6 @@ DescriptionCopy(const TWClass_MeasurementDescription& description)
 {
     return std::unique_ptr<TWClass_MeasurementDescription>(
         static_cast<TWClass_MeasurementDescription*>(description.CreateCopy().release()));
-}
-
-QString SyslibFolder()
-{
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    return config && config->ConfigSystem() ? config->ConfigSystem()->SyslibFolder() : QString();
-}
-
-bool SystemEdit()
-{
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    return config && config->ConfigSystem() && config->ConfigSystem()->SystemEdit();
 }
 
 // Every open database takes over the system's changed translations and options.
@@ -93,9 +82,9 @@ void TFunc_EditMeasurementDatatype::ExecuteModalOK(bool& treeFocus)
     if (!ExecuteClassPropertiesDialog(dataType, LocalizedString(6438), nullptr, mapToGlobal(QPoint(0, 0)),
                                       ewpt_TopLeft, options, 1050, 700, 300))
         return;
-    if (!SystemEdit())
+    if (!TWOMSY_System::EditMode())
         return;
-    copy->DESCRIPTION_SaveToFolder(SyslibFolder());
+    copy->DESCRIPTION_SaveToFolder(TWOM_Elementar::SystemConfig()->SyslibFolder());
     const QString descriptor = dataType->Descriptor();
     system->AssignClass(copy.get());
     if (auto* node = dynamic_cast<TWOMSY_DataType*>(WOMClass())) {
@@ -175,7 +164,7 @@ void TFunc_CompareDataTypesSys::ExecuteModalOK(bool& treeFocus)
         return;
     // The installed configuration takes the transferred entries; the running one keeps the built-in
     // data type, which the comparison left out.
-    own->DESCRIPTION_SaveToFolder(SyslibFolder());
+    own->DESCRIPTION_SaveToFolder(TWOM_Elementar::SystemConfig()->SyslibFolder());
     own->DESCRIPTION_AddSystemDataTypes();
     system->AssignClass(own.get());
     if (auto* node = dynamic_cast<TWOM_Elementar*>(WOMClass()))

@@ -11,6 +11,7 @@
 #include "gui/TBorlexLabel.h"
 #include "shell/objectmanager/TWOMSY_Sign.h"
 #include "shell/objectmanager/TWOMSY_Symbol.h"
+#include "shell/objectmanager/TWOMSY_System.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -29,12 +30,6 @@ namespace TMethEditSignAndSymbDetail {
 
 constexpr int NumberRole = Qt::UserRole + 1;
 constexpr uint16_t TextNotYetBuilt = 10250;
-
-bool SystemEdit()
-{
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    return config && config->ConfigSystem() && config->ConfigSystem()->SystemEdit();
-}
 
 // Comments grey, headers of patterns bold blue, command keywords dark red.
 class TScriptHighlighter : public QSyntaxHighlighter
@@ -215,7 +210,7 @@ void TMethEditSignAndSymb::CreateHintsAndTags()
 void TMethEditSignAndSymb::SetControlStatus()
 {
     const bool loaded = TheSig || TheSym;
-    const bool edit = loaded && TMethEditSignAndSymbDetail::SystemEdit();
+    const bool edit = loaded && TWOMSY_System::EditMode();
     FEditMemo->setReadOnly(!edit);
     FEditMemo->setEnabled(loaded);
     FBtnCreate->setEnabled(false);
@@ -317,7 +312,7 @@ bool TMethEditSignAndSymb::Preview()
 
 bool TMethEditSignAndSymb::Save(bool withMessage)
 {
-    if ((!TheSig && !TheSym) || !TMethEditSignAndSymbDetail::SystemEdit())
+    if ((!TheSig && !TheSym) || !TWOMSY_System::EditMode())
         return false;
     const QString file = ScriptFileName();
     try {
