@@ -229,7 +229,7 @@ void TDTExport::BtnOKClick()
     try {
         if (mail && !mailFolder.isValid())
             throw EBorlexError::CreateResFmt(2759, {mailFolder.errorString()});
-        DataTypeCommands_Export(*system, *registration, TWOM_Elementar::SystemConfig()->SyslibFolder(),
+        DataTypeCommands_Export(*system, *registration, BorlexConfig()->ConfigSystem()->SyslibFolder(),
                                 Descriptors(*FTV, false), archive, zipo_ShowProgress);
     } catch (const std::exception& e) {
         ApplicationShowException(e);
@@ -354,7 +354,7 @@ void TDTImport::BtnOKClick()
         return;
     int imported = 0;
     try {
-        imported = FPackage->Install(*system, *registration, TWOM_Elementar::SystemConfig()->SyslibFolder(),
+        imported = FPackage->Install(*system, *registration, BorlexConfig()->ConfigSystem()->SyslibFolder(),
                                      Descriptors(*FTV, false));
     } catch (const std::exception& e) {
         ApplicationShowException(e);
@@ -421,7 +421,7 @@ void TDatTypDelete::BtnOKClick()
     TWClass_DictionaryRegistration* registration = DictionaryRegistration();
     if (TWOMSY_System::EditMode() && system && registration) {
         try {
-            DataTypeCommands_Uninstall(*system, *registration, TWOM_Elementar::SystemConfig()->SyslibFolder(),
+            DataTypeCommands_Uninstall(*system, *registration, BorlexConfig()->ConfigSystem()->SyslibFolder(),
                                        {m_DatTyp}, FCBDictionaries->isChecked());
         } catch (const std::exception& e) {
             ApplicationShowException(e);
@@ -504,7 +504,7 @@ void TDTsDelete::BtnOKClick()
     if (!TWOMSY_System::EditMode() || !system || !registration)
         return;
     try {
-        DataTypeCommands_Uninstall(*system, *registration, TWOM_Elementar::SystemConfig()->SyslibFolder(),
+        DataTypeCommands_Uninstall(*system, *registration, BorlexConfig()->ConfigSystem()->SyslibFolder(),
                                    Descriptors(*FTV, true), FCBDictionaries->isChecked());
     } catch (const std::exception& e) {
         ApplicationShowException(e);

@@ -84,7 +84,7 @@ void TFunc_EditMeasurementDatatype::ExecuteModalOK(bool& treeFocus)
         return;
     if (!TWOMSY_System::EditMode())
         return;
-    copy->DESCRIPTION_SaveToFolder(TWOM_Elementar::SystemConfig()->SyslibFolder());
+    copy->DESCRIPTION_SaveToFolder(BorlexConfig()->ConfigSystem()->SyslibFolder());
     const QString descriptor = dataType->Descriptor();
     system->AssignClass(copy.get());
     if (auto* node = dynamic_cast<TWOMSY_DataType*>(WOMClass())) {
@@ -164,7 +164,7 @@ void TFunc_CompareDataTypesSys::ExecuteModalOK(bool& treeFocus)
         return;
     // The installed configuration takes the transferred entries; the running one keeps the built-in
     // data type, which the comparison left out.
-    own->DESCRIPTION_SaveToFolder(TWOM_Elementar::SystemConfig()->SyslibFolder());
+    own->DESCRIPTION_SaveToFolder(BorlexConfig()->ConfigSystem()->SyslibFolder());
     own->DESCRIPTION_AddSystemDataTypes();
     system->AssignClass(own.get());
     if (auto* node = dynamic_cast<TWOM_Elementar*>(WOMClass()))
