@@ -503,3 +503,57 @@ TEST(DataTypeCommands, TheComparisonTakesOverTheFoldersDataTypes)
     // The folder compared with stays as it was.
     EXPECT_EQ(DataTypeFileBytes(QDir(other.path()).filePath(u"INVDEF.SYS"_s)), compared);
 }
+
+// The dictionaries an imported data type uses come with it: registered and copied into the system
+// library.
+TEST(DataTypeCommands, TheImportInstallsTheDictionariesOfTheArchive)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QStringList folder = DataTypesFolder(driver, window);
+    QTemporaryDir work;
+    QTemporaryDir package;
+    {
+        auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+        auto* type = description->DataTypes()->AddClassToCollection<TWClass_MeasurementDataType>();
+        type->SetDescriptor(u"ZZD"_s);
+        type->SetDisplayNameCLDefault(u"Imported ZZD"_s);
+        auto* group =
+            type->MeasurementParameterGroups()->AddClassToCollection<TWClass_MeasurementParameterGroup>();
+        group->SetDescriptor(u"GRP"_s);
+        TWClass_FieldDef* field = group->ParamDefs()->AddTextFieldDef(u"COLOUR"_s, 20, u"Colour"_s);
+        field->SetField_Grp(u"GRP"_s);
+        field->SetField_Dic(u"ZZIMP"_s);
+        description->DESCRIPTION_SaveToFolder(package.path());
+        auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
+        registration->AddRegistrationItem(u"ZZIMP"_s, u"Imported list"_s, QString(), 1, 0, QString());
+        registration->SaveDictionaryRegistration(package.path());
+        ASSERT_TRUE(QFile::copy(QDir(DataTypeSyslib()).filePath(u"DINFARBE.WSD"_s),
+                                package.filePath(u"ZZIMP.WSD"_s)));
+    }
+    const QString archive = work.filePath(u"dictionaries.zip"_s);
+    QFile file(archive);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(StoredZipArchive({{"INVDEF.SYS", DataTypeFileBytes(package.filePath(u"INVDEF.SYS"_s))},
+                                 {"DICREG.SYS", DataTypeFileBytes(package.filePath(u"DICREG.SYS"_s))},
+                                 {"ZZIMP.WSD", DataTypeFileBytes(package.filePath(u"ZZIMP.WSD"_s))}}));
+    file.close();
+
+    driver.SelectNode(folder);
+    driver.OnWindow<TDTImport>([&](TDTImport& form) {
+        driver.OnFileDialog(archive);
+        driver.Click(form.BtnFile());
+        ASSERT_TRUE(form.BtnOK()->isEnabled());
+        driver.Click(form.BtnOK());
+    });
+    driver.ClickCommand(LocalizedString(8332));
+    driver.ExpectAllWindowsSeen();
+
+    EXPECT_NE(DataTypeSystem().DATATYPE_ROOT_FindDataType(u"ZZD"_s), nullptr);
+    EXPECT_TRUE(DictionaryRegistration()->HasRegistrationItem(u"ZZIMP"_s));
+    EXPECT_EQ(DataTypeFileBytes(QDir(DataTypeSyslib()).filePath(u"ZZIMP.WSD"_s)),
+              DataTypeFileBytes(package.filePath(u"ZZIMP.WSD"_s)));
+    auto registration = TW_Borlex::CreateRoot<TWClass_DictionaryRegistration>();
+    registration->LoadRegistrationFile(DataTypeSyslib());
+    EXPECT_TRUE(registration->HasRegistrationItem(u"ZZIMP"_s));
+}

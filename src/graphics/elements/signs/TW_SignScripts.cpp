@@ -43,6 +43,18 @@ bool HasControlCharacters(const QString& line)
     return std::any_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 32 && c != u'\t'; });
 }
 
+// Counts the line; false for an empty line or a comment. A line of binary garbage raises.
+bool ScriptLineCounts(const QString& line, int& actLine, QString& lineText, uint16_t garbageText)
+{
+    ++actLine;
+    lineText = line;
+    if (line.isEmpty() || line.startsWith(u';'))
+        return false;
+    if (HasControlCharacters(line))
+        Fail(garbageText, line, actLine);
+    return true;
+}
+
 QStringList Values(const QString& line)
 {
     QStringList values = line.mid(line.indexOf(u'=') + 1).split(u',');
@@ -142,12 +154,8 @@ std::vector<TSignScriptEntry> CheckFillPatterns(const QStringList& lines, int& a
     };
     actLine = 0;
     for (const QString& line : lines) {
-        ++actLine;
-        lineText = line;
-        if (line.isEmpty() || line.startsWith(u';'))
+        if (!ScriptLineCounts(line, actLine, lineText, TextIncorrectFill))
             continue;
-        if (HasControlCharacters(line))
-            Fail(TextIncorrectFill, line, actLine);
         if (line.contains(u'[')) {
             close();
             TFillSign sign;
@@ -270,12 +278,8 @@ std::vector<TSignScriptEntry> CheckSymbols(const QStringList& lines, int& actLin
     };
     actLine = 0;
     for (const QString& line : lines) {
-        ++actLine;
-        lineText = line;
-        if (line.isEmpty() || line.startsWith(u';'))
+        if (!ScriptLineCounts(line, actLine, lineText, TextIncorrectSymbol))
             continue;
-        if (HasControlCharacters(line))
-            Fail(TextIncorrectSymbol, line, actLine);
         if (line.contains(u'[')) {
             check();
             headerLine = actLine;
