@@ -7,6 +7,7 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskSystemLoader.h"
+#include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -386,4 +387,32 @@ TEST(ObjectTypeCommands, PropertiesSaveOnlyAChange)
     EXPECT_EQ(FileBytes(file), changed);
     driver.SelectNode(ObjectTypesFolder(driver));
     EXPECT_FALSE(driver.Offers(LocalizedString(8752)));
+}
+
+// The units of the borehole's tables open in the property dialog; Cancel keeps "LTPDEF.SYS", OK
+// saves the definitions.
+TEST(ObjectTypeCommands, TheUnitsAreSavedOnOK)
+{
+    TMaskLoading maskLoading;
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString file = Syslib() + u"LTPDEF.SYS"_s;
+    const QByteArray before = FileBytes(file);
+    const QDateTime stamp = QFileInfo(file).lastModified();
+    driver.SelectNode(ObjectTypeNode(driver, u"Borehole"_s));
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(5518));
+        driver.Dismiss(dialog);
+    });
+    driver.ClickCommand(LocalizedString(4583));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(FileBytes(file), before);
+    EXPECT_EQ(QFileInfo(file).lastModified(), stamp);
+    QFile::remove(file);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) { driver.Click(dialog.ButtonOK); });
+    driver.ClickCommand(LocalizedString(4583));
+    driver.ExpectAllWindowsSeen();
+    auto onDisk = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    onDisk->LoadBorlexClassFromFile(file, true);
+    EXPECT_TRUE(onDisk->FindObjectType(u"BOREHOLE"_s));
 }
