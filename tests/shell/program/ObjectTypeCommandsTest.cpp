@@ -16,6 +16,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
 #include "foundation/util/Ext_ZipStreams.h"
+#include "foundation/util/TW_AutomationState.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexLabel.h"
@@ -23,8 +24,10 @@
 #include "schema/objecttypes/TObjectTypeEntry.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "shell/commands/TW_ObjectTypeCommands.h"
 #include "shell/ui/commands/ObjectTypeCommandControls.h"
+#include "shell/ui/commands/TDlg_Sys_ObjectTypeWeb.h"
 #include "shell/ui/commands/TLTDelete.h"
 #include "shell/ui/commands/TLTExport.h"
 #include "shell/ui/commands/TLTsDelete.h"
@@ -415,4 +418,43 @@ TEST(ObjectTypeCommands, TheUnitsAreSavedOnOK)
     auto onDisk = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
     onDisk->LoadBorlexClassFromFile(file, true);
     EXPECT_TRUE(onDisk->FindObjectType(u"BOREHOLE"_s));
+}
+
+// A needed object type that is not installed: the program offers to install it from the update
+// server; without system editing it only tells whom to ask, and an automation request is never
+// asked.
+TEST(ObjectTypeCommands, AMissingObjectTypeIsOfferedForInstallation)
+{
+    TMaskLoading maskLoading;
+    TBorlexWindowDriver driver;
+    driver.Start();
+    ASSERT_TRUE(IBorlexObjectTypeInstallation::Current().HasInstallHandler());
+    auto needing = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    driver.OnWindow<TDlg_Sys_ObjectTypeWeb>([&](TDlg_Sys_ObjectTypeWeb& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(1994));
+        EXPECT_TRUE(dialog.LBName->text().contains(u"[WELL2]"_s));
+        EXPECT_TRUE(dialog.LBExplanation->text().contains(LocalizedString(4608)));
+        EXPECT_TRUE(dialog.ButtonInstall->isVisible());
+        driver.Dismiss(dialog);
+    });
+    EXPECT_FALSE(needing->CheckInstallObjectType(u"WELL2"_s));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(needing->CheckInstallObjectType(u"BOREHOLE"_s)) << "installed: no question";
+
+    SetAutomationRequestRunning(true);
+    EXPECT_FALSE(needing->CheckInstallObjectType(u"WELL2"_s));
+    SetAutomationRequestRunning(false);
+    EXPECT_TRUE(driver.UnexpectedWindows().isEmpty());
+
+    BorlexConfig()->WriteString(u"System"_s, u"SysObjChange"_s, u"0"_s);
+    driver.Stop();
+    driver.Start();
+    driver.OnWindow<TDlg_Sys_ObjectTypeWeb>([&](TDlg_Sys_ObjectTypeWeb& dialog) {
+        EXPECT_TRUE(dialog.LBExplanation->text().contains(LocalizedString(4715)));
+        EXPECT_FALSE(dialog.ButtonInstall->isVisible());
+        EXPECT_EQ(dialog.ButtonCancel->text(), LocalizedString(2884));
+        driver.Click(dialog.ButtonCancel);
+    });
+    EXPECT_FALSE(needing->CheckInstallObjectType(u"WELL2"_s));
+    driver.ExpectAllWindowsSeen();
 }
