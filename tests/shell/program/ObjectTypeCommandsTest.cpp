@@ -238,15 +238,23 @@ TEST(ObjectTypeCommands, TheSavedArchiveTakesLayoutsOnlyFromAChosenFolder)
     EXPECT_FALSE(entries.join(u' ').contains(u".WLO"_s, Qt::CaseInsensitive))
         << entries.join(u' ').toStdString();
 
-    // The same layouts through the copy the export makes: their paths below the program data.
-    QTemporaryDir work;
-    CopyObjectTypeExportLayouts(layouts, driver.ProgramDataFolder(), work.path());
-    QStringList copied;
-    QDirIterator it(work.path(), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        copied.append(QDir(work.path()).relativeFilePath(it.next()));
-    copied.sort();
-    EXPECT_EQ(copied, (QStringList{u"LAYOUTS/Logs/A.WLO"_s, u"LAYOUTS/Logs/Deep/B.WLO"_s}));
+    // A folder below the program data: its layouts keep their place there.
+    const QString withLayouts = driver.Folder() + u"out/layouts.zip"_s;
+    driver.OnWindow<TLTExport>([&](TLTExport& form) {
+        driver.OnFileDialog(withLayouts);
+        driver.Click(form.RBFile());
+        driver.Click(form.CBLayout());
+        driver.OnFileDialog(layouts);
+        driver.Click(form.BtnFolder());
+        EXPECT_EQ(form.LayoutDir(), layouts);
+        EXPECT_EQ(form.LBFolder()->text(), layouts);
+        driver.OnMessageBox({});
+        driver.Click(form.ButtonOK());
+    });
+    driver.ClickCommand(LocalizedString(2438));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(ArchiveEntries(withLayouts).filter(u".WLO"_s, Qt::CaseInsensitive),
+              (QStringList{u"LAYOUTS/Logs/A.WLO"_s, u"LAYOUTS/Logs/Deep/B.WLO"_s}));
     // Outside the program data they go below "LAYOUTS".
     QTemporaryDir outside;
     QTemporaryDir work2;
@@ -351,7 +359,11 @@ TEST(ObjectTypeCommands, PropertiesSaveOnlyAChange)
         EXPECT_FALSE(form.CB2()->isChecked());
         ASSERT_GT(form.LV()->topLevelItemCount(), 0);
         EXPECT_EQ(form.LV()->topLevelItem(0)->text(0), u"Borehole"_s);
-        EXPECT_GE(form.LV()->topLevelItem(0)->childCount(), 2);
+        QStringList groups;
+        for (int i = 0; i < form.LV()->topLevelItem(0)->childCount(); ++i)
+            groups.append(form.LV()->topLevelItem(0)->child(i)->text(0));
+        EXPECT_TRUE(groups.contains(LocalizedString(1781))) << groups.join(u'|').toStdString();
+        EXPECT_TRUE(groups.contains(LocalizedString(4130))) << groups.join(u'|').toStdString();
         driver.Click(form.ButtonOK());
     });
     driver.ClickCommand(LocalizedString(2494));
