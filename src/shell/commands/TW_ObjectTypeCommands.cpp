@@ -143,14 +143,17 @@ QString ObjectTypesUninstallRefusal(const TWClass_ObjectTypeDefinitions& definit
 void UninstallObjectTypes(TWClass_ObjectTypeDefinitions& definitions, const QStringList& descriptors,
                           bool withFiles, const QString& folder)
 {
-    for (const QString& descriptor : descriptors) {
-        const QString manual = descriptor.compare(u"ABDBSEP3"_s, Qt::CaseInsensitive) == 0
-                                   ? Ext_FindSystemLibraryFile(folder, u"ABVZVKQ.PDF"_s)
-                                   : QString();
-        if (!manual.isEmpty())
-            QFile::remove(manual);
+    for (const QString& descriptor : descriptors)
         definitions.DeleteObjectType(descriptor, withFiles, folder);
-    }
+}
+
+void DeleteObjectTypeManual(const QString& descriptor, const QString& folder)
+{
+    const QString manual = descriptor.compare(u"ABDBSEP3"_s, Qt::CaseInsensitive) == 0
+                               ? Ext_FindSystemLibraryFile(folder, u"ABVZVKQ.PDF"_s)
+                               : QString();
+    if (!manual.isEmpty())
+        QFile::remove(manual);
 }
 
 bool SetObjectTypeCreationOptions(TWClass_ObjectTypeDefinitions& definitions, const QString& descriptor,

@@ -42,10 +42,13 @@ QString ObjectTypesUninstallRefusal(const TWClass_ObjectTypeDefinitions& definit
                                     const QStringList& descriptors);
 // Uninstalls the object types in order from the definitions and the system library folder, with
 // the dictionaries, masks and ground-description configurations no remaining object type needs;
-// withFiles also deletes their ".WSD" and ".WBM" files. "ABDBSEP3" takes its "ABVZVKQ.PDF" along
-// (a file that cannot be deleted stays). The definitions and registrations are saved there.
+// withFiles also deletes their ".WSD" and ".WBM" files. The definitions and registrations are
+// saved there.
 void UninstallObjectTypes(TWClass_ObjectTypeDefinitions& definitions, const QStringList& descriptors,
                           bool withFiles, const QString& folder);
+// Deletes the manual that comes with the object type "ABDBSEP3" ("ABVZVKQ.PDF") from the folder;
+// a file that cannot be deleted stays, and other object types have none.
+void DeleteObjectTypeManual(const QString& descriptor, const QString& folder);
 
 // ---- Properties and units
 

@@ -470,3 +470,17 @@ TEST(ObjectTypeCommands, AMissingObjectTypeIsOfferedForInstallation)
     EXPECT_FALSE(needing->CheckInstallObjectType(u"WELL2"_s));
     driver.ExpectAllWindowsSeen();
 }
+
+// Only the object type "ABDBSEP3" takes its manual along, whatever the case of the file's name.
+TEST(ObjectTypeCommands, OnlyTheSep3ObjectTypeTakesItsManual)
+{
+    QTemporaryDir folder;
+    const QString manual = folder.path() + u"/abvzvkq.pdf"_s;
+    QFile file(manual);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    DeleteObjectTypeManual(u"BOREHOLE"_s, folder.path() + u'/');
+    EXPECT_TRUE(QFileInfo::exists(manual));
+    DeleteObjectTypeManual(u"abdbsep3"_s, folder.path() + u'/');
+    EXPECT_FALSE(QFileInfo::exists(manual));
+}

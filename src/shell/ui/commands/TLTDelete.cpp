@@ -98,6 +98,7 @@ void TLTDelete::BtnOKClick()
 {
     TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
     if (TWOMSY_System::EditMode() && definitions && FObjectType) {
+        DeleteObjectTypeManual(FDescriptor, ObjectTypeCommandLibraryFolder());
         UninstallObjectTypes(*definitions, {FDescriptor}, FCBDeleteFiles->isChecked(),
                              ObjectTypeCommandLibraryFolder());
         FObjectType = nullptr;
