@@ -266,19 +266,12 @@ public:
     TWLBT_PictParam PictParam;
 };
 
-enum TWB_WhatText : uint8_t
-{
-    DIN = 0,
-    SEP = 1,
-    Klartext = 2,
-    UserDef = 3,
-};
-
 struct TWLO_VarPictParam
 {
     QString TheVar;
     uint8_t TrcNumb = 0;
-    uint8_t TXWhat = DIN;
+    // A TWB_WhatText as stored.
+    uint8_t TXWhat = 0;
     uint8_t ImageSource = 0;
     uint8_t ImageLayer = 0;
     bool PrintIcon = false;
