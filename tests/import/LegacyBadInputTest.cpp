@@ -71,7 +71,7 @@ using namespace LegacyBadInputTestDetail;
 
 TEST(LegacyStreamFuzzCorpus, EveryFileReadsOrIsRefused)
 {
-    EXPECT_GE(RunFuzzCorpus(QStringLiteral("legacy_stream_corpus"), CheckLegacyStreamInput), 15);
+    EXPECT_GE(RunFuzzCorpus(QStringLiteral("legacy_stream_corpus"), CheckLegacyStreamInput), 25);
 }
 
 TEST(LegacyBadInput, NestingIsCappedAt64)
