@@ -1,14 +1,17 @@
 // Reading a dictionary of the older generation: a composed file of 20,000 codes with their long
 // texts is read as a legacy tree (the product), beside a reader that takes the same fields with the
-// stream primitives and keeps nothing (the limit). The ratio product/limit is printed; aim at 2 or
-// less. Composing the file is not measured.
+// stream primitives and keeps nothing (the limit). The same for a layout of 10,000 rectangles. The
+// ratio product/limit is printed; aim at 2 or less. Composing the files is not measured.
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSObject.h"
 #include "foundation/model/TSReader.h"
 #include "import/legacy/TLegacyDictionaries.h"
+#include "import/legacy/TLegacyFamilies.h"
+#include "import/legacy/TLegacyGraphics.h"
 #include "import/legacy/TLegacyLoader.h"
 
 #include "BorlexBenchMain.h"
+#include "TLegacyGraphicComposer.h"
 #include "TLegacyStreamComposer.h"
 
 #include <benchmark/benchmark.h>
@@ -67,6 +70,46 @@ void Skip(TSReader& reader, int codes)
     }
 }
 
+QByteArray Layout(int elements)
+{
+    namespace G = LegacyGraphicComposer;
+    TLegacyStreamComposer c;
+    G::Document(c, 0, 17, 1, [&] {
+        G::Group(c, 17, 3032, static_cast<uint32_t>(elements), [&] {
+            for (int i = 0; i < elements; ++i)
+                G::Rectangle(c, 17, i, -i, 10, 20);
+        });
+    });
+    return c.Data();
+}
+
+// The fields of one rectangle taken and dropped: base, size and fill record.
+void SkipRectangle(TSReader& reader)
+{
+    reader.ReadInt16();
+    reader.ReadByte();
+    benchmark::DoNotOptimize(reader.ReadInt32() + reader.ReadInt32());
+    benchmark::DoNotOptimize(reader.ReadReal() + reader.ReadReal());
+    reader.ReadInt16();
+    benchmark::DoNotOptimize(reader.Rect32Read());
+    reader.Skip(1 + 2 + 1 + 4);
+    benchmark::DoNotOptimize(reader.ReadInt32() + reader.ReadInt32());
+    benchmark::DoNotOptimize(reader.ReadReal() + reader.ReadReal());
+    reader.Skip(2 + 2);
+    benchmark::DoNotOptimize(reader.ReadDescriptor());
+    reader.Skip(1 + 1 + 5 * 3 + 4 + 4 + 1 + 2 + 2 + 4 + 2 + 4);
+}
+
+// The document's header and group up to the rectangles.
+void SkipLayoutHead(TSReader& reader)
+{
+    reader.ReadInt16();
+    reader.Skip(reader.ReadWord16() + 2);
+    reader.Skip(1 + 2 + 1 + 17 + 4);
+    reader.Skip(2 + 1 + 4 + 4 + 12 + 2 + 16 + 1 + 2 + 1 + 4 + 4 + 4 + 12 + 2 + 2);
+    reader.Skip(1 + 4 + 4 + 2 + 4);
+}
+
 } // namespace BenchLegacyStreamsDetail
 
 static void BM_LegacyDictionary(benchmark::State& state)
@@ -100,5 +143,41 @@ static void BM_LegacyDictionary(benchmark::State& state)
     state.counters["product/limit"] = productSeconds / limitSeconds;
 }
 BENCHMARK(BM_LegacyDictionary)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+static void BM_LegacyLayout(benchmark::State& state)
+{
+    using namespace BenchLegacyStreamsDetail;
+    RegisterStreamRecordClasses();
+    const int elements = int(state.range(0));
+    const QByteArray bytes = Layout(elements);
+    double productSeconds = 0;
+    double limitSeconds = 0;
+    for (auto _ : state) {
+        BorlexBenchSettleFreedMemory();
+        TBorlexStream productStream(bytes);
+        TSReader product(productStream, sfAnsiSystem);
+        const Clock::time_point t0 = Clock::now();
+        std::unique_ptr<TSObject> root = product.Get();
+        const Clock::time_point t1 = Clock::now();
+        TBorlexStream limitStream(bytes);
+        TSReader limit(limitStream, sfAnsiSystem);
+        const Clock::time_point t2 = Clock::now();
+        SkipLayoutHead(limit);
+        for (int i = 0; i < elements; ++i)
+            SkipRectangle(limit);
+        const Clock::time_point t3 = Clock::now();
+        productSeconds += Seconds(t0, t1);
+        limitSeconds += Seconds(t2, t3);
+        state.SetIterationTime(Seconds(t0, t1));
+        const auto* document = dynamic_cast<const TWL_Coll*>(root.get());
+        const auto* group = document ? document->AtAs<TWLO_EGroup>(0) : nullptr;
+        if (!group || group->TheObjects->Count() != elements)
+            state.SkipWithError("the layout was not read whole");
+    }
+    TLegacyFamilies::ResetGraphicStreamVersions();
+    state.counters["limit_ms"] = limitSeconds / double(state.iterations()) * 1e3;
+    state.counters["product/limit"] = productSeconds / limitSeconds;
+}
+BENCHMARK(BM_LegacyLayout)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BORLEX_BENCHMARK_MAIN();
