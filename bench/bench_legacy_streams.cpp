@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -112,12 +113,15 @@ void SkipLayoutHead(TSReader& reader)
 
 } // namespace BenchLegacyStreamsDetail
 
-static void BM_LegacyDictionary(benchmark::State& state)
+namespace BenchLegacyStreamsDetail {
+
+// Times the legacy tree read of the bytes (the product) against the limit's read of the same
+// fields; whole says whether the product read all of it.
+void MeasureAgainstLimit(benchmark::State& state, const QByteArray& bytes,
+                         const std::function<void(TSReader&)>& limitRead,
+                         const std::function<bool(const TSObject*)>& whole, const char* notWhole)
 {
-    using namespace BenchLegacyStreamsDetail;
     RegisterStreamRecordClasses();
-    const int codes = int(state.range(0));
-    const QByteArray bytes = Dictionary(codes);
     double productSeconds = 0;
     double limitSeconds = 0;
     for (auto _ : state) {
@@ -130,53 +134,52 @@ static void BM_LegacyDictionary(benchmark::State& state)
         TBorlexStream limitStream(bytes);
         TSReader limit(limitStream, sfAnsiSystem);
         const Clock::time_point t2 = Clock::now();
-        Skip(limit, codes);
+        limitRead(limit);
         const Clock::time_point t3 = Clock::now();
         productSeconds += Seconds(t0, t1);
         limitSeconds += Seconds(t2, t3);
         state.SetIterationTime(Seconds(t0, t1));
-        const auto* dic = dynamic_cast<const TWBO_DIC*>(root.get());
-        if (!dic || dic->CodeTab->Count() != codes)
-            state.SkipWithError("the dictionary was not read whole");
+        if (!whole(root.get()))
+            state.SkipWithError(notWhole);
     }
+    TLegacyFamilies::ResetAll();
     state.counters["limit_ms"] = limitSeconds / double(state.iterations()) * 1e3;
     state.counters["product/limit"] = productSeconds / limitSeconds;
+}
+
+} // namespace BenchLegacyStreamsDetail
+
+static void BM_LegacyDictionary(benchmark::State& state)
+{
+    using namespace BenchLegacyStreamsDetail;
+    const int codes = int(state.range(0));
+    MeasureAgainstLimit(
+        state, Dictionary(codes), [codes](TSReader& limit) { Skip(limit, codes); },
+        [codes](const TSObject* root) {
+            const auto* dic = dynamic_cast<const TWBO_DIC*>(root);
+            return dic && dic->CodeTab->Count() == codes;
+        },
+        "the dictionary was not read whole");
 }
 BENCHMARK(BM_LegacyDictionary)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 static void BM_LegacyLayout(benchmark::State& state)
 {
     using namespace BenchLegacyStreamsDetail;
-    RegisterStreamRecordClasses();
     const int elements = int(state.range(0));
-    const QByteArray bytes = Layout(elements);
-    double productSeconds = 0;
-    double limitSeconds = 0;
-    for (auto _ : state) {
-        BorlexBenchSettleFreedMemory();
-        TBorlexStream productStream(bytes);
-        TSReader product(productStream, sfAnsiSystem);
-        const Clock::time_point t0 = Clock::now();
-        std::unique_ptr<TSObject> root = product.Get();
-        const Clock::time_point t1 = Clock::now();
-        TBorlexStream limitStream(bytes);
-        TSReader limit(limitStream, sfAnsiSystem);
-        const Clock::time_point t2 = Clock::now();
-        SkipLayoutHead(limit);
-        for (int i = 0; i < elements; ++i)
-            SkipRectangle(limit);
-        const Clock::time_point t3 = Clock::now();
-        productSeconds += Seconds(t0, t1);
-        limitSeconds += Seconds(t2, t3);
-        state.SetIterationTime(Seconds(t0, t1));
-        const auto* document = dynamic_cast<const TWL_Coll*>(root.get());
-        const auto* group = document ? document->AtAs<TWLO_EGroup>(0) : nullptr;
-        if (!group || group->TheObjects->Count() != elements)
-            state.SkipWithError("the layout was not read whole");
-    }
-    TLegacyFamilies::ResetGraphicStreamVersions();
-    state.counters["limit_ms"] = limitSeconds / double(state.iterations()) * 1e3;
-    state.counters["product/limit"] = productSeconds / limitSeconds;
+    MeasureAgainstLimit(
+        state, Layout(elements),
+        [elements](TSReader& limit) {
+            SkipLayoutHead(limit);
+            for (int i = 0; i < elements; ++i)
+                SkipRectangle(limit);
+        },
+        [elements](const TSObject* root) {
+            const auto* document = dynamic_cast<const TWL_Coll*>(root);
+            const auto* group = document ? document->AtAs<TWLO_EGroup>(0) : nullptr;
+            return group && group->TheObjects->Count() == elements;
+        },
+        "the layout was not read whole");
 }
 BENCHMARK(BM_LegacyLayout)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 

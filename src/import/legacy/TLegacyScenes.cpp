@@ -15,12 +15,6 @@ bool& SceneVersionSwitch()
     return on;
 }
 
-// Larger coordinates first.
-int CompareDescending(long double key1, long double key2)
-{
-    return key1 > key2 ? -1 : (key1 < key2 ? 1 : 0);
-}
-
 // The header of a scene list; with the switch on the graphic family takes the scene file's
 // version while the scenes are read, and gets its own back afterwards, also after a failure.
 template <class Body> void LoadSceneList(TSReader& reader, const QString& identifier, Body body)
@@ -305,19 +299,29 @@ void ReadLPSymDef(TSReader& reader, TWLP_LPSymDef& symbol)
     symbol.PenType = LegacyReadBool(reader);
 }
 
-void TWLO_SScene::Load(TSReader& reader)
+void TWLO_SceneBase::ReadHead(TSReader& reader)
 {
     ScName = reader.ReadString();
     ScType = reader.ReadByte();
     UsrWide = reader.ReadInt16();
     OffX = reader.ReadInt16();
     OffY = reader.ReadInt16();
+}
+
+void TWLO_SceneBase::ReadLogRecords(TSReader& reader)
+{
     ReadEDinColDP(reader, DinColP);
     ReadEAusbauDP(reader, AusbauP);
     ReadESondiDP(reader, SondiP);
     ReadEProbenDP(reader, ProbenP);
     ReadEGrundwDP(reader, GrundwP);
     ReadEMSkalaDP(reader, MSkalaP);
+}
+
+void TWLO_SScene::Load(TSReader& reader)
+{
+    ReadHead(reader);
+    ReadLogRecords(reader);
     ReadTextParam(reader, VTextP);
     reader.Skip(16);
     if (TLegacyFamilies::LoadedMinor(u"Borlex20-SSCENE"_s) >= 5)
@@ -334,7 +338,7 @@ void TWLO_SScenen::Load(TSReader& reader)
     });
 }
 
-void TWLO_PSBrg::Load(TSReader& reader)
+void TWLO_BrgBase::ReadPlace(TSReader& reader)
 {
     PrjID = reader.ReadString6();
     LocID = reader.ReadInt16();
@@ -342,6 +346,22 @@ void TWLO_PSBrg::Load(TSReader& reader)
     YCoord = reader.ReadExtended();
     XCoordKorr = reader.ReadExtended();
     YCoordKorr = reader.ReadExtended();
+}
+
+long double TWLO_BrgByX::KeyOf(const TSObject* item) const
+{
+    const auto* object = dynamic_cast<const TWLO_BrgBase*>(item);
+    return object ? object->XCoord : 0.0L;
+}
+
+int TWLO_BrgByX::Compare(long double key1, long double key2) const
+{
+    return -TSortedByRealColl::Compare(key1, key2);
+}
+
+void TWLO_PSBrg::Load(TSReader& reader)
+{
+    ReadPlace(reader);
     VIXCoord = reader.ReadReal();
     VIYCoord = reader.ReadReal();
     Abschnitt = reader.ReadInt16();
@@ -352,17 +372,6 @@ void TWLO_PSBrg::Load(TSReader& reader)
     PosArt = reader.ReadByte();
     for (bool& used : ScUse)
         used = LegacyReadBool(reader);
-}
-
-long double TWLO_SchnittBrg::KeyOf(const TSObject* item) const
-{
-    const auto* object = dynamic_cast<const TWLO_PSBrg*>(item);
-    return object ? object->XCoord : 0.0L;
-}
-
-int TWLO_SchnittBrg::Compare(long double key1, long double key2) const
-{
-    return CompareDescending(key1, key2);
 }
 
 void TWLO_SLinePoint::Load(TSReader& reader)
@@ -406,44 +415,19 @@ void TWLO_Schnitt::Load(TSReader& reader)
 
 void TWLO_LPBrg::Load(TSReader& reader)
 {
-    PrjID = reader.ReadString6();
-    LocID = reader.ReadInt16();
-    XCoord = reader.ReadExtended();
-    YCoord = reader.ReadExtended();
-    XCoordKorr = reader.ReadExtended();
-    YCoordKorr = reader.ReadExtended();
+    ReadPlace(reader);
     ShortName = reader.ReadString();
     LongName = reader.ReadString();
 }
 
-long double TWLO_LPBrgL::KeyOf(const TSObject* item) const
-{
-    const auto* object = dynamic_cast<const TWLO_LPBrg*>(item);
-    return object ? object->XCoord : 0.0L;
-}
-
-int TWLO_LPBrgL::Compare(long double key1, long double key2) const
-{
-    return CompareDescending(key1, key2);
-}
-
 void TWLO_PScene::Load(TSReader& reader)
 {
-    ScName = reader.ReadString();
-    ScType = reader.ReadByte();
-    UsrWide = reader.ReadInt16();
-    OffX = reader.ReadInt16();
-    OffY = reader.ReadInt16();
+    ReadHead(reader);
     ReadLPRahmDef(reader, LPRahmP);
     ReadLPSymDef(reader, LPSymP);
     ReadBaseLineParam(reader, AnstrichP);
     ReadTextParam(reader, VTextP);
-    ReadEDinColDP(reader, DinColP);
-    ReadEAusbauDP(reader, AusbauP);
-    ReadESondiDP(reader, SondiP);
-    ReadEProbenDP(reader, ProbenP);
-    ReadEGrundwDP(reader, GrundwP);
-    ReadEMSkalaDP(reader, MSkalaP);
+    ReadLogRecords(reader);
     reader.Skip(16);
 }
 

@@ -309,22 +309,33 @@ struct TWLP_LPSymDef
 void ReadLPRahmDef(TSReader& reader, TWLP_LPRahmDef& frame);
 void ReadLPSymDef(TSReader& reader, TWLP_LPSymDef& symbol);
 
-class TWLO_SScene : public TSObject
+// What section and site-plan scenes share: the name, type and offsets of a scene, its text and
+// the log records of the columns it can draw.
+class TWLO_SceneBase : public TSObject
 {
 public:
-    void Load(TSReader& reader) override;
     QString ScName;
     uint8_t ScType = 0;
     int16_t UsrWide = 0;
     int16_t OffX = 0;
     int16_t OffY = 0;
+    TWLBT_TextParam VTextP;
     TWLPG_EDinColDP DinColP;
     TWLPG_EAusbauDP AusbauP;
     TWLPG_ESondiDP SondiP;
     TWLPG_EProbenDP ProbenP;
     TWLPG_EGrundwDP GrundwP;
     TWLPG_EMSkalaDP MSkalaP;
-    TWLBT_TextParam VTextP;
+
+protected:
+    void ReadHead(TSReader& reader);
+    void ReadLogRecords(TSReader& reader);
+};
+
+class TWLO_SScene : public TWLO_SceneBase
+{
+public:
+    void Load(TSReader& reader) override;
     TWLPG_ESonderDP SonderP;
 };
 
@@ -336,21 +347,39 @@ public:
     std::unique_ptr<TColl> SceneList;
 };
 
-class TWLO_PSBrg : public TSObject
+// An object placed on a section or site plan: project, object, position and names.
+class TWLO_BrgBase : public TSObject
 {
 public:
-    void Load(TSReader& reader) override;
     QString PrjID;
     int16_t LocID = 0;
     long double XCoord = 0.0L;
     long double YCoord = 0.0L;
     long double XCoordKorr = 0.0L;
     long double YCoordKorr = 0.0L;
+    QString ShortName;
+    QString LongName;
+
+protected:
+    // Project, object and the four coordinates.
+    void ReadPlace(TSReader& reader);
+};
+
+// Placed objects by x coordinate, the largest first.
+class TWLO_BrgByX : public TSortedByRealColl
+{
+public:
+    long double KeyOf(const TSObject* item) const override;
+    int Compare(long double key1, long double key2) const override;
+};
+
+class TWLO_PSBrg : public TWLO_BrgBase
+{
+public:
+    void Load(TSReader& reader) override;
     double VIXCoord = 0.0;
     double VIYCoord = 0.0;
     int16_t Abschnitt = 0;
-    QString ShortName;
-    QString LongName;
     double ZBeg = 0.0;
     double ZEnd = 0.0;
     uint8_t PosArt = 0;
@@ -358,12 +387,8 @@ public:
     std::array<bool, 50> ScUse{};
 };
 
-// Objects placed on a section or site plan, by x coordinate, the largest first.
-class TWLO_SchnittBrg : public TSortedByRealColl
+class TWLO_SchnittBrg : public TWLO_BrgByX
 {
-public:
-    long double KeyOf(const TSObject* item) const override;
-    int Compare(long double key1, long double key2) const override;
 };
 
 class TWLO_SLinePoint : public TSObject
@@ -398,46 +423,23 @@ public:
     QString CalcNNVar;
 };
 
-class TWLO_LPBrg : public TSObject
+class TWLO_LPBrg : public TWLO_BrgBase
 {
 public:
     void Load(TSReader& reader) override;
-    QString PrjID;
-    int16_t LocID = 0;
-    long double XCoord = 0.0L;
-    long double YCoord = 0.0L;
-    long double XCoordKorr = 0.0L;
-    long double YCoordKorr = 0.0L;
-    QString ShortName;
-    QString LongName;
 };
 
-class TWLO_LPBrgL : public TSortedByRealColl
+class TWLO_LPBrgL : public TWLO_BrgByX
 {
-public:
-    long double KeyOf(const TSObject* item) const override;
-    int Compare(long double key1, long double key2) const override;
 };
 
-class TWLO_PScene : public TSObject
+class TWLO_PScene : public TWLO_SceneBase
 {
 public:
     void Load(TSReader& reader) override;
-    QString ScName;
-    uint8_t ScType = 0;
-    int16_t UsrWide = 0;
-    int16_t OffX = 0;
-    int16_t OffY = 0;
     TWLP_LPRahmDef LPRahmP;
     TWLP_LPSymDef LPSymP;
     TWLBT_BaseLineParam AnstrichP;
-    TWLBT_TextParam VTextP;
-    TWLPG_EDinColDP DinColP;
-    TWLPG_EAusbauDP AusbauP;
-    TWLPG_ESondiDP SondiP;
-    TWLPG_EProbenDP ProbenP;
-    TWLPG_EGrundwDP GrundwP;
-    TWLPG_EMSkalaDP MSkalaP;
 };
 
 class TWLO_PScenen : public TSObject
