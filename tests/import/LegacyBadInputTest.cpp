@@ -99,6 +99,29 @@ TEST(LegacyBadInput, OverCountedListsFailBeforeAllocating)
     EXPECT_EQ(TreeError(list.Data()), 1631);
 }
 
+TEST(LegacyBadInput, OverCountedGraphicListsFailBeforeAllocating)
+{
+    namespace G = LegacyGraphicComposer;
+    // The group stands alone: its fields follow the newest graphic layout.
+    TLegacyFamilies::SetLoaded(u"Borlex20-CADGRF"_s, {0, 17});
+    TLegacyStreamComposer document;
+    document.Obj(3000).Header(u"Borlex20-CADGRF"_s, 0, 17).U8(0).I16(0).U8(0).Zeros(17).U32(0x7FFFFFFF);
+    TLegacyStreamComposer group;
+    G::Group(group, 17, 3032, 0x7FFFFFFF, [] {});
+    TLegacyStreamComposer scenes;
+    scenes.Obj(3101).Header(u"Borlex20-SSCENE"_s, 0, 17);
+    G::ScaleP(scenes);
+    scenes.Coll(0x7FFFFFFF);
+    for (const auto& [name, bytes] : {std::pair{"document", document.Data()},
+                                      std::pair{"group", group.Data()}, std::pair{"scenes", scenes.Data()}}) {
+        SCOPED_TRACE(name);
+        QByteArray padded = bytes;
+        padded.append(QByteArray(100, '\x01'));
+        EXPECT_EQ(TreeError(padded), 1631);
+    }
+    TLegacyFamilies::ResetAll();
+}
+
 TEST(LegacyBadInput, UnknownClassesNameTheirNumberUnderEachEnclosingObject)
 {
     TLegacyStreamComposer c;
