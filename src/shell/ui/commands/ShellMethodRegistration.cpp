@@ -3,13 +3,18 @@
 #include "commands/TW_MethodHandler.h"
 #include "shell/ui/commands/TDataTypeCommands.h"
 #include "shell/ui/commands/TDataTypeFunctions.h"
+#include "shell/ui/commands/TFunc_EditObjectTypeUnits.h"
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
 #include "shell/ui/commands/TFunc_System_Shutdown.h"
 #include "shell/ui/commands/TImportPatterns.h"
+#include "shell/ui/commands/TLTDelete.h"
+#include "shell/ui/commands/TLTExport.h"
 #include "shell/ui/commands/TLTManager.h"
+#include "shell/ui/commands/TLTsDelete.h"
 #include "shell/ui/commands/TMethEditSignAndSymb.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
 #include "shell/ui/commands/TMethSendSysData.h"
+#include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
 #include "shell/ui/commands/TSysPass.h"
 #include "shell/ui/commands/TSysSync.h"
 
@@ -20,18 +25,32 @@ template <class T> void Register(TMethodIdent ident)
     RegisterMethodForm(ident, [] { return CreateBorlexForm<T>(); });
 }
 
-constexpr TMethodIdent Registered[] = {CWT_SysPass,  CWT_SysSync,   CWT_SendSysData, CWT_UnitSystemsConfig,
-                                       CWT_Shutdown, CWT_CreateLoc, CWT_ManagLT};
-// The commands of the data-type, fill-pattern and symbol nodes.
-constexpr TMethodIdent RegisteredSystemDefinitions[] = {CWT_MeasurementDataType,
-                                                        CWT_MesDB_DTM,
-                                                        CWT_CompareDataTypesSys,
-                                                        CWT_ExportDT,
-                                                        CWT_ImportDT,
-                                                        CWT_MesDatTypDelete,
-                                                        CWT_DeleteDTs,
-                                                        CWT_EditSgn,
-                                                        CWT_ImportSig};
+// Every command window of this folder; new ones are added at the end.
+// clang-format off
+constexpr TMethodIdent Registered[] = {
+    CWT_SysPass,
+    CWT_SysSync,
+    CWT_SendSysData,
+    CWT_UnitSystemsConfig,
+    CWT_Shutdown,
+    CWT_CreateLoc,
+    CWT_ManagLT,
+    CWT_MeasurementDataType,
+    CWT_MesDB_DTM,
+    CWT_CompareDataTypesSys,
+    CWT_ExportDT,
+    CWT_ImportDT,
+    CWT_MesDatTypDelete,
+    CWT_DeleteDTs,
+    CWT_EditSgn,
+    CWT_ImportSig,
+    CWT_ExportLT,
+    CWT_DeleteLT,
+    CWT_DeleteLTs,
+    CWT_LTProp,
+    CWT_ObjectTypeUnits,
+};
+// clang-format on
 
 } // namespace ShellMethodRegistrationDetail
 
@@ -54,12 +73,15 @@ void ShellUi_RegisterMethodForms()
     Register<TDTsDelete>(CWT_DeleteDTs);
     Register<TMethEditSignAndSymb>(CWT_EditSgn);
     Register<TImportPatterns>(CWT_ImportSig);
+    Register<TLTExport>(CWT_ExportLT);
+    Register<TLTDelete>(CWT_DeleteLT);
+    Register<TLTsDelete>(CWT_DeleteLTs);
+    Register<TMeth_ObjectTypeProperties>(CWT_LTProp);
+    Register<TFunc_EditObjectTypeUnits>(CWT_ObjectTypeUnits);
 }
 
 void ShellUi_UnregisterMethodForms()
 {
     for (const TMethodIdent ident : ShellMethodRegistrationDetail::Registered)
-        BorlexMethodHandler().UnregisterMethodForm(ident);
-    for (const TMethodIdent ident : ShellMethodRegistrationDetail::RegisteredSystemDefinitions)
         BorlexMethodHandler().UnregisterMethodForm(ident);
 }
