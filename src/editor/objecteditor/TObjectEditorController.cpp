@@ -451,6 +451,7 @@ bool TObjectEditorController::ActivateEditor(GBEditorType kind)
             FEditNote->ReleaseData();
         ClearMethod();
         GBActEditor = kind;
+        ActLayerID = -1;
         if (FBorlexObject)
             BuildEditorPage();
     } catch (...) {
@@ -806,8 +807,8 @@ void TObjectEditorController::CheckLayerDescription()
         return;
     }
     // The faulty layer is shown and checked there, so that its field and message appear.
-    FEditNote->SetLayerRecord(faulty, false, FUI->WindowActive());
-    FEditNote->CheckSyntax(false);
+    if (ShowFaultyLayer(faulty) && FEditNote)
+        FEditNote->CheckSyntax(false);
 }
 
 void TObjectEditorController::SelectLayerMaskCommand()
@@ -1582,7 +1583,12 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
         return !query && FullTextPossible();
     case TB_PrevGraph:
         return !query && GBActEditor == SCHEditor;
+    case TB_SVZMain:
+    case TB_SVZSub:
+        return !query && GBActEditor == SCHEditor && LayerPageKind() == 1 && LayerTableHasComponents();
     case TB_PrevDIN:
+        return !query && GBActEditor == SCHEditor && definitions &&
+               definitions->HasDIN4022PrintTableNames(FBorlexObject->ObjectDescriptor());
     case TB_SVQuery:
         return false;
     case TB_StammDef:
@@ -1694,7 +1700,6 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
     case TB_Docs:
     case TB_Export:
     case TB_JumpToObject:
-    case TB_PrevDIN:
     case TB_PrevSEP3:
     case TB_SVQuery:
         // Their windows and pages come with the graphics, the new-object window, the document
@@ -1711,6 +1716,13 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
         return a && GBActEditor == SCHEditor && !FFullText;
     case TB_PrevGraph:
         return a && GBActEditor == SCHEditor;
+    case TB_SVZMain:
+    case TB_SVZSub:
+        return a && GBActEditor == SCHEditor && FEditNote && LayerTableHasComponents() &&
+               FEditNote->SubLayerEnabled();
+    case TB_PrevDIN:
+        return a && GBActEditor == SCHEditor && ActLayerID == -1 &&
+               FBorlexObject->LAYERS_IsDINFormularTabDesc(LayerTableDescriptor());
     case TB_SelectInputMask:
         return q || (a && (GBActEditor == TITEditor || GBActEditor == SCHEditor));
     case TB_CheckSyntax:
@@ -1805,6 +1817,15 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
     case TB_CopyLine:
         if (FGrid && FInEditMode)
             FGrid->DuplicateRecord();
+        else if (GBActEditor == SCHEditor)
+            DuplicateLayerCommand();
+        break;
+    case TB_PrevDIN:
+        Din4022PreviewCommand();
+        break;
+    case TB_SVZMain:
+    case TB_SVZSub:
+        SwitchLayerComponents(tag == TB_SVZSub);
         break;
     case TB_StammDef:
         ToggleDefaultGeneralData();
@@ -1872,6 +1893,10 @@ bool TObjectEditorController::KeyDown(int key, Qt::KeyboardModifiers modifiers)
         if (GetControlVisible(tag) && GetControlStatus(tag))
             ExecuteToolButtonClick(tag);
     };
+    if (GBActEditor == SCHEditor && key == Qt::Key_F5 && !ctrl && !shift && !alt) {
+        run(TB_PrevDIN);
+        return true;
+    }
     if (ClassPanelShown && FInEditMode && key == Qt::Key_F3) {
         run(TB_CheckSyntax);
         return true;

@@ -134,6 +134,19 @@ public:
     void SelectTableCommand();
     // The delete button on the pages that ask first.
     void DeleteRecordCommand();
+    // The duplicate button on the layer mask: the shown layer as the last one or right after it.
+    void DuplicateLayerCommand();
+    // The DIN 4022 preview of the shown layer; the page moves to the layer chosen there.
+    void Din4022PreviewCommand();
+    // The translation setting the DIN 4022 preview was last left with; -1 before the first one.
+    int32_t Din4022Translation = -1;
+    // The main layers (false) or the components of the shown main layer (true), at the component
+    // of startRecord (from 1).
+    void SwitchLayerComponents(bool toComponents, int32_t startRecord = 1);
+    // The layer table's layers have components.
+    bool LayerTableHasComponents() const;
+    // The main layer (from 1) to return to from its components.
+    int32_t ActMainDS = 1;
     // The data-input language button; a changed category builds the page anew.
     void ChooseInputLanguage();
     // The node bound again and its page built anew.
@@ -202,6 +215,11 @@ private:
     void ShowLayerMaskPage(const QString& tableDescriptor);
     void SelectLayerMaskCommand();
     void CheckLayerDescription();
+    // The shown layer's number (from 1); 0 when none.
+    int32_t CurrentLayerNumber();
+    // Shows the layer of the table's record (a component among its main layer's components);
+    // false when the page could not go there.
+    bool ShowFaultyLayer(int32_t recordIndex);
     void ShowFullTextPage(const QString& tableDescriptor);
     void BuildTablePage(GBEditorType kind);
     bool ShowPageGrid(TWClass_Table* table);

@@ -6,6 +6,7 @@
 #include "shell/ui/commands/TLTManager.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
 #include "shell/ui/commands/TMethSendSysData.h"
+#include "shell/ui/commands/TPrnSVZDlg.h"
 #include "shell/ui/commands/TSysPass.h"
 #include "shell/ui/commands/TSysSync.h"
 
@@ -17,7 +18,7 @@ template <class T> void Register(TMethodIdent ident)
 }
 
 constexpr TMethodIdent Registered[] = {CWT_SysPass,  CWT_SysSync,   CWT_SendSysData, CWT_UnitSystemsConfig,
-                                       CWT_Shutdown, CWT_CreateLoc, CWT_ManagLT};
+                                       CWT_Shutdown, CWT_CreateLoc, CWT_ManagLT,     CWT_PrnSVZ};
 
 } // namespace ShellMethodRegistrationDetail
 
@@ -31,6 +32,7 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_System_Shutdown>(CWT_Shutdown);
     Register<TMethLocationCreate>(CWT_CreateLoc);
     Register<TLTManager>(CWT_ManagLT);
+    Register<TPrnSVZDlg>(CWT_PrnSVZ);
 }
 
 void ShellUi_UnregisterMethodForms()
