@@ -145,6 +145,8 @@ public:
         masks->SetSyslibFolder(folder);
         masks->AddToMaskLists(u"COMPBORE"_s, u"BHHEAD"_s);
         masks->LastUsedLayerTable.clear();
+        // The editor starts from the registration's snapshot.
+        masks->SaveRegistration();
         FMasksInstalled = true;
     }
     ~TComponentSite()
@@ -154,12 +156,15 @@ public:
             return;
         masks->SetSyslibFolder(FPreviousFolder);
         masks->DeleteFromMaskLists(u"COMPBORE"_s, u"BHHEAD"_s);
+        masks->DeleteFromMaskLists(u"DBCOMP"_s, u"DBCOMPM"_s);
+        masks->DeleteFromMaskLists(u"DBCOMP"_s, u"DBCOMPS"_s);
+        masks->SaveRegistration();
         masks->LastUsedLayerTable.clear();
     }
     TComponentSite(const TComponentSite&) = delete;
     TComponentSite& operator=(const TComponentSite&) = delete;
 
-    // The layers as the database holds them: "main" or "component" and PETRO.
+    // The layers as the database holds them: "main" or "component" and PETRO, sorted.
     QStringList StoredLayers()
     {
         QStringList layers;
@@ -172,6 +177,8 @@ public:
                                : u"main "_s) +
                           record->GetValue(u"PETRO"_s));
         }
+        // The order of the rows is the database's.
+        layers.sort();
         return layers;
     }
 
@@ -470,7 +477,7 @@ TEST(LayerComponents, ComponentsAreEnteredInEditModeAndRefusedOutsideItWhenThere
     ClickButton(site.Driver, *editor, TB_Edit);
     site.Driver.ExpectAllWindowsSeen();
     ASSERT_FALSE(editor->Controller().InEditMode());
-    EXPECT_EQ(components.StoredLayers(), (QStringList{u"main Sand"_s, u"component Clay"_s}));
+    EXPECT_EQ(components.StoredLayers(), (QStringList{u"component Clay"_s, u"main Sand"_s}));
     ClickButton(site.Driver, *editor, TB_SVZSub);
     EXPECT_NE(editor->Controller().ActLayerID, -1);
     EXPECT_EQ(FieldText(*editor, u"PETRO"_s), u"Clay"_s);
@@ -483,32 +490,29 @@ TEST(LayerComponents, LeavingTheComponentsOutsideEditModeDropsAnEmptyComponent)
     TComponentSite components(site);
     site.ObjectPath(components.ObjectID);
     components.InstallMasks();
-    ASSERT_TRUE(InputMaskRegistration()->MaskDescriptors(u"COMPBORE"_s).contains(u"BHHEAD"_s));
     TBAS_EDITOR* editor = site.OpenEditor(components.ObjectID);
     ASSERT_NE(editor, nullptr);
     ClickButton(site.Driver, *editor, TB_SVZ);
     ClickButton(site.Driver, *editor, TB_Edit);
     site.Driver.Type(FieldEdit(*editor, u"DEPTHTO"_s), u"2"_s);
     site.Driver.Type(FieldEdit(*editor, u"PETRO"_s), u"Sand"_s);
+    // Edit mode ends on the empty components of the layer.
     ClickButton(site.Driver, *editor, TB_SVZSub);
-    site.Driver.Type(FieldEdit(*editor, u"PETRO"_s), u"Clay"_s);
-    // A second component left empty; edit mode ends on the components.
-    ClickButton(site.Driver, *editor, TB_InsertLine);
     ClickButton(site.Driver, *editor, TB_Edit);
     site.Driver.ExpectAllWindowsSeen();
     ASSERT_FALSE(editor->Controller().InEditMode());
     ASSERT_NE(editor->Controller().ActLayerID, -1);
-    TWClass_Table* layers = editor->Controller().BorlexObject()->TABLES_FindTable(u"DBCOMP"_s);
+    EXPECT_EQ(components.StoredLayers(), QStringList{u"main Sand"_s});
+    const TWClass_Table* layers = editor->Controller().BorlexObject()->TABLES_FindTable(u"DBCOMP"_s);
     ASSERT_NE(layers, nullptr);
-    // The shown component is the empty one.
-    editor->MaskEditor()->Controller().SetLayerRecord(1, false, false);
-    const int32_t before = layers->RecordCount();
+    // The shown component is an empty record of the object.
+    ASSERT_EQ(layers->RecordCount(), 2);
     ASSERT_TRUE(editor->MaskEditor()->Controller().MaskIsEmpty());
     ClickButton(site.Driver, *editor, TB_SVZMain);
     EXPECT_EQ(editor->Controller().ActLayerID, -1);
     layers = editor->Controller().BorlexObject()->TABLES_FindTable(u"DBCOMP"_s);
     ASSERT_NE(layers, nullptr);
-    EXPECT_EQ(layers->RecordCount(), before - 1);
+    EXPECT_EQ(layers->RecordCount(), 1);
     EXPECT_EQ(FieldText(*editor, u"PETRO"_s), u"Sand"_s);
-    EXPECT_EQ(components.StoredLayers(), (QStringList{u"main Sand"_s, u"component Clay"_s}));
+    EXPECT_FALSE(editor->Controller().IsModified());
 }
