@@ -27,6 +27,7 @@
 #include "gui/TBorlexSpeedButton.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -124,6 +125,8 @@ public:
         structure->FieldDefs()->AppendFields(
             *SystemStructures().GetSystemStructure(u"LOCDEPTN"_s)->FieldDefs(), {});
         structure->FieldDefs()->AddTextFieldDef(u"PETRO"_s, 40, QString());
+        // Soil codes, checked by the input control only (no mask shows them).
+        structure->FieldDefs()->AddTextFieldDef(u"SOIL"_s, 80, QString())->SetField_Dic(u"DINBODEN"_s);
         TObjectDatabaseAccess access(*site.Physical, site.Database);
         access.OBJECT_PrepareObjectType(u"COMPBORE"_s, definitions.get(), ProjectID,
                                         TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
@@ -515,4 +518,48 @@ TEST(LayerComponents, LeavingTheComponentsOutsideEditModeDropsAnEmptyComponent)
     EXPECT_EQ(layers->RecordCount(), 1);
     EXPECT_EQ(FieldText(*editor, u"PETRO"_s), u"Sand"_s);
     EXPECT_FALSE(editor->Controller().IsModified());
+}
+
+TEST(LayerComponents, TheInputControlOpensTheComponentsAtTheFaultyOne)
+{
+    TEditorSite site;
+    TComponentSite components(site);
+    site.ObjectPath(components.ObjectID);
+    components.InstallMasks();
+    TBAS_EDITOR* editor = site.OpenEditor(components.ObjectID);
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_SVZ);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.Type(FieldEdit(*editor, u"DEPTHTO"_s), u"2"_s);
+    site.Driver.Type(FieldEdit(*editor, u"PETRO"_s), u"Sand"_s);
+    ClickButton(site.Driver, *editor, TB_SVZSub);
+    site.Driver.Type(FieldEdit(*editor, u"PETRO"_s), u"Clay"_s);
+    // A component goes in before the shown one.
+    ClickButton(site.Driver, *editor, TB_InsertLine);
+    site.Driver.Type(FieldEdit(*editor, u"PETRO"_s), u"Silt"_s);
+    ClickButton(site.Driver, *editor, TB_SVZMain);
+    ASSERT_EQ(editor->Controller().ActLayerID, -1);
+
+    QString message;
+    site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+    ClickButton(site.Driver, *editor, TB_CheckSyntax);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(message, LocalizedString(1642));
+    EXPECT_EQ(editor->Controller().ActLayerID, -1);
+
+    // A code that the soil code list does not know, in the second component behind the mask's back.
+    TWClass_Table* layers = editor->Controller().BorlexObject()->TABLES_FindTable(u"DBCOMP"_s);
+    ASSERT_NE(layers, nullptr);
+    TWClass_Record* clay = nullptr;
+    for (int32_t i = 0; i < layers->RecordCount(); ++i)
+        if (layers->GetRecord(i)->GetValue(u"PETRO"_s) == u"Clay"_s)
+            clay = layers->GetRecord(i);
+    ASSERT_NE(clay, nullptr);
+    clay->SetValue(u"SOIL"_s, u"QQQQ"_s);
+    ClickButton(site.Driver, *editor, TB_CheckSyntax);
+    EXPECT_NE(editor->Controller().ActLayerID, -1);
+    EXPECT_TRUE(editor->Button(TB_SVZSub)->isChecked());
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    EXPECT_EQ(editor->MaskEditor()->Controller().CurrentRecordIndex(), 2);
+    EXPECT_EQ(FieldText(*editor, u"PETRO"_s), u"Clay"_s);
 }
