@@ -1586,6 +1586,8 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
     case TB_SVZMain:
     case TB_SVZSub:
         return !query && GBActEditor == SCHEditor && LayerPageKind() == 1 && LayerTableHasComponents();
+    case TB_HOMPCopyLayers:
+        return GBActEditor == SCHEditor && Ext_SameTextAZ(LayerTableDescriptor(), u"QERNLAB"_s);
     case TB_PrevDIN:
         return !query && GBActEditor == SCHEditor && definitions &&
                definitions->HasDIN4022PrintTableNames(FBorlexObject->ObjectDescriptor());
@@ -1716,6 +1718,8 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
         return a && GBActEditor == SCHEditor && !FFullText;
     case TB_PrevGraph:
         return a && GBActEditor == SCHEditor;
+    case TB_HOMPCopyLayers:
+        return a && e && GBActEditor == SCHEditor && Ext_SameTextAZ(LayerTableDescriptor(), u"QERNLAB"_s);
     case TB_SVZMain:
     case TB_SVZSub:
         return a && GBActEditor == SCHEditor && FEditNote && LayerTableHasComponents() &&
@@ -1826,6 +1830,9 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
     case TB_SVZMain:
     case TB_SVZSub:
         SwitchLayerComponents(tag == TB_SVZSub);
+        break;
+    case TB_HOMPCopyLayers:
+        CopyFieldLayersCommand();
         break;
     case TB_StammDef:
         ToggleDefaultGeneralData();

@@ -147,6 +147,8 @@ public:
     bool LayerTableHasComponents() const;
     // The main layer (from 1) to return to from its components.
     int32_t ActMainDS = 1;
+    // The laboratory layers taken over from the field layers, after the question.
+    void CopyFieldLayersCommand();
     // The data-input language button; a changed category builds the page anew.
     void ChooseInputLanguage();
     // The node bound again and its page built anew.

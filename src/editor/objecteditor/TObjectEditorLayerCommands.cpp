@@ -2,6 +2,7 @@
 // DIN 4022 preview of the shown layer.
 #include "editor/objecteditor/TObjectEditorController.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "editor/dialogs/TDin4022Print.h"
 #include "editor/grid/TBorlexCxGridControl.h"
 #include "editor/masks/TMaskEditorController.h"
@@ -15,7 +16,9 @@
 
 void TObjectEditorController::DuplicateLayerCommand()
 {
-    if (ProgramBusy() || !FInEditMode || !FEditNote || GBActEditor != SCHEditor || ActiveTableReadOnly())
+    // Layers of the layer mask only: the title data of a version are duplicated by their own rules.
+    if (ProgramBusy() || !FInEditMode || !FEditNote || FEditNote->EdType != MSKEdLayerData ||
+        GBActEditor != SCHEditor || ActiveTableReadOnly())
         return;
     bool asLast = true;
     if (!FUI->AskDuplicateLayer(asLast))
@@ -163,4 +166,20 @@ bool TObjectEditorController::ShowFaultyLayer(int32_t recordIndex)
         FEditNote->SetLayerRecord(subDS, false, FUI->WindowActive());
     }
     return true;
+}
+
+// ---- Laboratory layers from the field layers
+
+void TObjectEditorController::CopyFieldLayersCommand()
+{
+    if (ProgramBusy() || !FBorlexObject || !CanChangeNode(true))
+        return;
+    if (MessageDialogRes(4149, 4148, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+        return;
+    if (FInEditMode)
+        UpdateObjFromMethod();
+    ClearMethod();
+    FBorlexObject->TABLES_AssignDataByFieldName(*FBorlexObject, QStringLiteral("QERNFLD"),
+                                                QStringLiteral("QERNLAB"), nullptr);
+    BuildEditorPage();
 }

@@ -76,6 +76,7 @@ enum TObjectEditorTag : int32_t
     TB_SVZDAT = 170,
     TB_SVZMain = 171,
     TB_SVZSub = 172,
+    TB_HOMPCopyLayers = 179,
     TB_Export = 185,
     TB_InputLanguage = 187,
     TB_JumpToObject = 188,

@@ -24,7 +24,9 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexListView.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TDlgSelDesc.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -48,6 +50,7 @@
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -102,40 +105,75 @@ void AddDinBoreholes(TEditorSite& site, const QStringList& names)
     }
 }
 
-// The object type "COMPBORE": the borehole's general data and the layer table "DBCOMP" whose
-// layers have components (field PETRO), with a layer mask and a component mask of its own. The
-// masks are read from a copy of the system library's masks while the fixture lives.
-class TComponentSite
+// A fixture object type beside the default borehole: the borehole's general data and layer
+// tables of its own (field PETRO, and SOIL with soil codes that no mask shows), registered in the
+// site's database with one object "C 1". Its masks are read from a copy of the system library's
+// masks while the fixture lives.
+class TLayerTypeSite
 {
 public:
-    explicit TComponentSite(TEditorSite& site) : FSite(site)
+    struct TLayerTable
+    {
+        QString Descriptor;
+        bool Components = false;
+    };
+    struct TMask
+    {
+        QString Descriptor;
+        TBorlexMaskType Kind;
+        QStringList Fields;
+        QString Table;
+    };
+
+    TLayerTypeSite(TEditorSite& site, const QString& objectType, const std::vector<TLayerTable>& tables,
+                   std::vector<TMask> masks)
+        : FSite(site), FObjectType(objectType), FMasks(std::move(masks))
     {
         auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
         auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
-        type->SetDescriptor(u"COMPBORE"_s);
-        type->SetDisplayNameCLDefault(u"Borehole with components"_s);
+        type->SetDescriptor(objectType);
+        type->SetDisplayNameCLDefault(objectType + u" name"_s);
         type->TableNames()->AddString(u"BHHEAD"_s);
-        type->TableNames()->AddString(u"DBCOMP"_s);
-        auto* structure = definitions->TableStructures()->AddClassToCollection<TWClass_TableStructure>();
-        TWClass_TableDescription* description = structure->Description();
-        description->SetTab_Desc(u"DBCOMP"_s);
-        description->SetDisplayNameCLDefault(u"Layers with components"_s);
-        description->SetTab_Type(2);
-        description->SetLayerHasComponents(true);
-        structure->FieldDefs()->AppendFields(
-            *SystemStructures().GetSystemStructure(u"LOCDEPTN"_s)->FieldDefs(), {});
-        structure->FieldDefs()->AddTextFieldDef(u"PETRO"_s, 40, QString());
-        // Soil codes, checked by the input control only (no mask shows them).
-        structure->FieldDefs()->AddTextFieldDef(u"SOIL"_s, 80, QString())->SetField_Dic(u"DINBODEN"_s);
+        for (const TLayerTable& table : tables) {
+            type->TableNames()->AddString(table.Descriptor);
+            auto* structure = definitions->TableStructures()->AddClassToCollection<TWClass_TableStructure>();
+            TWClass_TableDescription* description = structure->Description();
+            description->SetTab_Desc(table.Descriptor);
+            description->SetDisplayNameCLDefault(table.Descriptor + u" name"_s);
+            description->SetTab_Type(2);
+            description->SetLayerHasComponents(table.Components);
+            const QString system = table.Components ? u"LOCDEPTN"_s : u"LOCDEPTH"_s;
+            structure->FieldDefs()->AppendFields(*SystemStructures().GetSystemStructure(system)->FieldDefs(),
+                                                 {});
+            structure->FieldDefs()->AddTextFieldDef(u"PETRO"_s, 40, QString());
+            structure->FieldDefs()->AddTextFieldDef(u"SOIL"_s, 80, QString())->SetField_Dic(u"DINBODEN"_s);
+        }
         TObjectDatabaseAccess access(*site.Physical, site.Database);
-        access.OBJECT_PrepareObjectType(u"COMPBORE"_s, definitions.get(), ProjectID,
+        access.OBJECT_PrepareObjectType(objectType, definitions.get(), ProjectID,
                                         TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
-        ObjectID = access.OBJECT_AddNewToProject(u"COMPBORE"_s, ProjectID);
+        ObjectID = access.OBJECT_AddNewToProject(objectType, ProjectID);
         access.OBJECT_ReplaceObjectGeneralData(ProjectID, ObjectID, {u"LONGNAME=C 1"_s});
     }
-    // The masks of the type, once the object's node is shown.
-    void InstallMasks()
+    ~TLayerTypeSite()
     {
+        TWClass_InputMaskRegistration* masks = InputMaskRegistration();
+        if (!FMasksInstalled || !masks)
+            return;
+        masks->SetSyslibFolder(FPreviousFolder);
+        masks->DeleteFromMaskLists(FObjectType, u"BHHEAD"_s);
+        for (const TMask& mask : FMasks)
+            masks->DeleteFromMaskLists(mask.Table, mask.Descriptor);
+        masks->SaveRegistration();
+        masks->LastUsedLayerTable.clear();
+    }
+    TLayerTypeSite(const TLayerTypeSite&) = delete;
+    TLayerTypeSite& operator=(const TLayerTypeSite&) = delete;
+
+    // The masks, once the object's node is shown (showing it reads the registration anew); then
+    // the editor of the object.
+    TBAS_EDITOR* OpenEditor()
+    {
+        FSite.ObjectPath(ObjectID);
         TWClass_InputMaskRegistration* masks = InputMaskRegistration();
         FPreviousFolder = masks->SyslibFolder();
         const QString folder = FSite.Driver.Folder() + u"masks/"_s;
@@ -143,44 +181,30 @@ public:
         const QDir system(FPreviousFolder);
         for (const QString& file : system.entryList({u"*.WBM"_s, u"*.wbm"_s}, QDir::Files))
             QFile::copy(system.filePath(file), folder + file);
-        AddMask(folder, u"DBCOMPM"_s, gmaskt_LayerData, {u"DEPTHTO"_s, u"PETRO"_s});
-        AddMask(folder, u"DBCOMPS"_s, gmaskt_SubLayerData, {u"PETRO"_s});
+        for (const TMask& mask : FMasks)
+            AddMask(folder, mask);
         masks->SetSyslibFolder(folder);
-        masks->AddToMaskLists(u"COMPBORE"_s, u"BHHEAD"_s);
+        masks->AddToMaskLists(FObjectType, u"BHHEAD"_s);
         masks->LastUsedLayerTable.clear();
         // The editor starts from the registration's snapshot.
         masks->SaveRegistration();
         FMasksInstalled = true;
+        return FSite.OpenEditor(ObjectID);
     }
-    ~TComponentSite()
-    {
-        TWClass_InputMaskRegistration* masks = InputMaskRegistration();
-        if (!FMasksInstalled || !masks)
-            return;
-        masks->SetSyslibFolder(FPreviousFolder);
-        masks->DeleteFromMaskLists(u"COMPBORE"_s, u"BHHEAD"_s);
-        masks->DeleteFromMaskLists(u"DBCOMP"_s, u"DBCOMPM"_s);
-        masks->DeleteFromMaskLists(u"DBCOMP"_s, u"DBCOMPS"_s);
-        masks->SaveRegistration();
-        masks->LastUsedLayerTable.clear();
-    }
-    TComponentSite(const TComponentSite&) = delete;
-    TComponentSite& operator=(const TComponentSite&) = delete;
 
-    // The layers as the database holds them: "main" or "component" and PETRO, sorted.
-    QStringList StoredLayers()
+    // The layers of the table as the database holds them: "main" or "component" and PETRO, sorted
+    // (the order of the rows is the database's).
+    QStringList StoredLayers(const QString& table)
     {
         QStringList layers;
         std::unique_ptr<TWClass_BorlexObject> object = FSite.Stored(ObjectID);
-        const TWClass_Table* table = object ? object->TABLES_FindTable(u"DBCOMP"_s) : nullptr;
-        for (int32_t i = 0; table && i < table->RecordCount(); ++i) {
-            const TWClass_Record* record = table->GetRecord(i);
-            layers.append((record->GetValueInt(table->TableStructure()->GetDepthLayerCntFld()) > 0
-                               ? u"component "_s
-                               : u"main "_s) +
-                          record->GetValue(u"PETRO"_s));
+        const TWClass_Table* records = object ? object->TABLES_FindTable(table) : nullptr;
+        const int32_t counter = records ? records->TableStructure()->GetDepthLayerCntFld() : -1;
+        for (int32_t i = 0; records && i < records->RecordCount(); ++i) {
+            const TWClass_Record* record = records->GetRecord(i);
+            const bool component = counter >= 0 && record->GetValueInt(counter) > 0;
+            layers.append((component ? u"component "_s : u"main "_s) + record->GetValue(u"PETRO"_s));
         }
-        // The order of the rows is the database's.
         layers.sort();
         return layers;
     }
@@ -188,27 +212,41 @@ public:
     int32_t ObjectID = 0;
 
 private:
-    static void AddMask(const QString& folder, const QString& descriptor, TBorlexMaskType kind,
-                        const QStringList& fields)
+    static void AddMask(const QString& folder, const TMask& fixture)
     {
-        std::unique_ptr<TWClass_Mask> mask = MaskTestSupport::NewMask(descriptor);
-        mask->MaskType = kind;
+        std::unique_ptr<TWClass_Mask> mask = MaskTestSupport::NewMask(fixture.Descriptor);
+        mask->MaskType = fixture.Kind;
         int top = 8;
-        for (const QString& field : fields) {
+        for (const QString& field : fixture.Fields) {
             TWClass_MaskItem_Edit* edit = MaskTestSupport::AddEdit(*MaskTestSupport::FirstPage(*mask), field);
             edit->Position()->SetBounds(120, top, 200, 21);
             top += 30;
         }
-        mask->SaveBorlexClassToFile(folder + descriptor + u".WBM"_s);
+        mask->SaveBorlexClassToFile(folder + fixture.Descriptor + u".WBM"_s);
         TWClass_InputMaskRegistration* masks = InputMaskRegistration();
-        if (!masks->GetRegistrationItemByDescriptor(descriptor))
-            masks->AddRegistrationItem(descriptor, descriptor + u" mask"_s, kind, false);
-        masks->AddToMaskLists(u"DBCOMP"_s, descriptor);
+        if (!masks->GetRegistrationItemByDescriptor(fixture.Descriptor))
+            masks->AddRegistrationItem(fixture.Descriptor, fixture.Descriptor + u" mask"_s, fixture.Kind,
+                                       false);
+        masks->AddToMaskLists(fixture.Table, fixture.Descriptor);
     }
 
     TEditorSite& FSite;
+    QString FObjectType;
+    std::vector<TMask> FMasks;
     QString FPreviousFolder;
     bool FMasksInstalled = false;
+};
+
+// The fixture type "COMPBORE" with the layer table "DBCOMP" whose layers have components.
+struct TComponentSite : TLayerTypeSite
+{
+    explicit TComponentSite(TEditorSite& site)
+        : TLayerTypeSite(site, u"COMPBORE"_s, {{u"DBCOMP"_s, true}},
+                         {{u"DBCOMPM"_s, gmaskt_LayerData, {u"DEPTHTO"_s, u"PETRO"_s}, u"DBCOMP"_s},
+                          {u"DBCOMPS"_s, gmaskt_SubLayerData, {u"PETRO"_s}, u"DBCOMP"_s}})
+    {
+    }
+    QStringList StoredLayers() { return TLayerTypeSite::StoredLayers(u"DBCOMP"_s); }
 };
 
 // The "All objects" node of the site's project.
@@ -429,10 +467,7 @@ TEST(LayerComponents, ComponentsAreEnteredInEditModeAndRefusedOutsideItWhenThere
     TEditorSite site;
     TSaveWithoutAsking autoSave;
     TComponentSite components(site);
-    site.ObjectPath(components.ObjectID);
-    components.InstallMasks();
-    ASSERT_TRUE(InputMaskRegistration()->MaskDescriptors(u"COMPBORE"_s).contains(u"BHHEAD"_s));
-    TBAS_EDITOR* editor = site.OpenEditor(components.ObjectID);
+    TBAS_EDITOR* editor = components.OpenEditor();
     ASSERT_NE(editor, nullptr);
     ClickButton(site.Driver, *editor, TB_SVZ);
     ASSERT_EQ(editor->Controller().LayerTableDescriptor(), u"DBCOMP"_s);
@@ -491,9 +526,7 @@ TEST(LayerComponents, LeavingTheComponentsOutsideEditModeDropsAnEmptyComponent)
     TEditorSite site;
     TSaveWithoutAsking autoSave;
     TComponentSite components(site);
-    site.ObjectPath(components.ObjectID);
-    components.InstallMasks();
-    TBAS_EDITOR* editor = site.OpenEditor(components.ObjectID);
+    TBAS_EDITOR* editor = components.OpenEditor();
     ASSERT_NE(editor, nullptr);
     ClickButton(site.Driver, *editor, TB_SVZ);
     ClickButton(site.Driver, *editor, TB_Edit);
@@ -524,9 +557,7 @@ TEST(LayerComponents, TheInputControlOpensTheComponentsAtTheFaultyOne)
 {
     TEditorSite site;
     TComponentSite components(site);
-    site.ObjectPath(components.ObjectID);
-    components.InstallMasks();
-    TBAS_EDITOR* editor = site.OpenEditor(components.ObjectID);
+    TBAS_EDITOR* editor = components.OpenEditor();
     ASSERT_NE(editor, nullptr);
     ClickButton(site.Driver, *editor, TB_SVZ);
     ClickButton(site.Driver, *editor, TB_Edit);
@@ -562,4 +593,55 @@ TEST(LayerComponents, TheInputControlOpensTheComponentsAtTheFaultyOne)
     ASSERT_NE(editor->MaskEditor(), nullptr);
     EXPECT_EQ(editor->MaskEditor()->Controller().CurrentRecordIndex(), 2);
     EXPECT_EQ(FieldText(*editor, u"PETRO"_s), u"Clay"_s);
+}
+
+TEST(LaboratoryLayers, TheFieldLayersAreTakenOverAfterTheQuestion)
+{
+    TEditorSite site;
+    TSaveWithoutAsking autoSave;
+    TLayerTypeSite laboratory(site, u"LABBORE"_s, {{u"QERNFLD"_s}, {u"QERNLAB"_s}},
+                              {{u"QFLDM"_s, gmaskt_LayerData, {u"DEPTH"_s, u"PETRO"_s}, u"QERNFLD"_s},
+                               {u"QLABM"_s, gmaskt_LayerData, {u"DEPTH"_s, u"PETRO"_s}, u"QERNLAB"_s}});
+    TBAS_EDITOR* editor = laboratory.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_SVZ);
+    ASSERT_EQ(editor->Controller().LayerTableDescriptor(), u"QERNFLD"_s);
+    // Only the laboratory layers offer it.
+    EXPECT_FALSE(editor->Button(TB_HOMPCopyLayers)->isVisibleTo(editor));
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.Type(FieldEdit(*editor, u"DEPTH"_s), u"2"_s);
+    site.Driver.Type(FieldEdit(*editor, u"PETRO"_s), u"Sand"_s);
+    ClickButton(site.Driver, *editor, TB_InsertLine);
+    site.Driver.Type(FieldEdit(*editor, u"DEPTH"_s), u"1"_s);
+    site.Driver.Type(FieldEdit(*editor, u"PETRO"_s), u"Clay"_s);
+
+    site.Driver.OnWindow<TDlgSelDesc>([&](TDlgSelDesc& dialog) {
+        dialog.ListView()->TrySelectItemByDesc(u"QERNLAB"_s);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    ClickButton(site.Driver, *editor, TB_SelectTable);
+    site.Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(editor->Controller().LayerTableDescriptor(), u"QERNLAB"_s);
+    ASSERT_TRUE(editor->Button(TB_HOMPCopyLayers)->isVisibleTo(editor));
+    ASSERT_TRUE(editor->Button(TB_HOMPCopyLayers)->isEnabled());
+
+    // No keeps the laboratory layers as they are.
+    QString question;
+    site.Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
+    ClickButton(site.Driver, *editor, TB_HOMPCopyLayers);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(question.simplified(), LocalizedString(4149).simplified());
+    EXPECT_TRUE(FieldText(*editor, u"PETRO"_s).isEmpty());
+
+    site.Driver.OnMessageBox({}, u"Yes"_s);
+    ClickButton(site.Driver, *editor, TB_HOMPCopyLayers);
+    site.Driver.ExpectAllWindowsSeen();
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    EXPECT_EQ(editor->MaskEditor()->Controller().RecordCount(), 2);
+    EXPECT_EQ(FieldText(*editor, u"PETRO"_s), u"Clay"_s);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    ASSERT_FALSE(editor->Controller().InEditMode());
+    EXPECT_EQ(laboratory.StoredLayers(u"QERNLAB"_s), (QStringList{u"main Clay"_s, u"main Sand"_s}));
+    EXPECT_EQ(laboratory.StoredLayers(u"QERNFLD"_s), (QStringList{u"main Clay"_s, u"main Sand"_s}));
 }

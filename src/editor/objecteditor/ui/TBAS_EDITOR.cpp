@@ -89,6 +89,7 @@ constexpr TButtonSpec EditButtons[] = {
     {TB_PrevDIN, u"TB_PrevDIN", 2658, false, GlyphI_PreviewDIN},
     {TB_SVZMain, u"TB_SVZMain", 2297, true, GlyphI_EditLayerGeneral},
     {TB_SVZSub, u"TB_SVZSub", 2298, true, GlyphI_EditLayerData},
+    {TB_HOMPCopyLayers, u"TB_HOMPCopyLayers", 4148, false, GlyphI_Import},
     {TB_CheckSyntax, u"TB_CheckSyntax", 1635, false, GlyphI_CheckInput},
     {TB_StammDef, u"TB_StammDef", 2210, true, GlyphI_MaskDefaults},
     {TB_TopDS, u"TB_TopDS", 5155, false, GlyphI_FirstElement},
