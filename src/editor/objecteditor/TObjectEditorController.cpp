@@ -452,6 +452,7 @@ bool TObjectEditorController::ActivateEditor(GBEditorType kind)
         ClearMethod();
         GBActEditor = kind;
         ActLayerID = -1;
+        LayerVersionTitleDown = true;
         if (FBorlexObject)
             BuildEditorPage();
     } catch (...) {
@@ -661,8 +662,14 @@ void TObjectEditorController::BuildLayerPage()
     const TWClass_ObjectTypeDefinitions* definitions = object->ObjectTypeDefinitions();
     registration->LastUsedLayerTable = definitions->FindLayerTableDesc(registration->LastUsedLayerTable);
     const QString table = registration->LastUsedLayerTable;
-    // Plain layer tables only: the versioned ones (type 19) come with the layer versions.
-    if (StructureTableType(definitions->TableStructureByDescriptor(table)) != 2)
+    // Plain layer tables, or the layers of a version (type 19).
+    const uint16_t tableType = StructureTableType(definitions->TableStructureByDescriptor(table));
+    SchichtVersions = tableType == 19;
+    if (SchichtVersions) {
+        BuildVersionedLayerPage();
+        return;
+    }
+    if (tableType != 2)
         return;
     if (!object->TABLES_TableNeeded(table))
         return;
@@ -682,15 +689,18 @@ void TObjectEditorController::BuildLayerPage()
     }
 }
 
-void TObjectEditorController::ShowLayerMaskPage(const QString& tableDescriptor)
+void TObjectEditorController::ShowLayerMaskPage(const QString& tableDescriptor,
+                                                const QString& structureDescriptor)
 {
+    // The masks belong to the layer table, also for the working table of a version.
+    const QString structure = structureDescriptor.isEmpty() ? tableDescriptor : structureDescriptor;
     TWClass_InputMaskRegistration* registration = Registration();
-    TWClass_Mask* mask = registration->LoadBorlexEditMask(
-        tableDescriptor, ActLayerID == -1 ? gmaskt_LayerData : gmaskt_SubLayerData,
-        TMaskSelectionOption::mslop_AllowDialog);
+    TWClass_Mask* mask =
+        registration->LoadBorlexEditMask(structure, ActLayerID == -1 ? gmaskt_LayerData : gmaskt_SubLayerData,
+                                         TMaskSelectionOption::mslop_AllowDialog);
     if (!mask)
         return;
-    ShowMaskPage(mask, tableDescriptor, MSKEdLayerData, tableDescriptor);
+    ShowMaskPage(mask, tableDescriptor, MSKEdLayerData, structure);
     FEditNote->ActLayerID = ActLayerID;
     FEditNote->OnLayerPreview = [this](TMaskEditorController*, TWClass_Record* record) {
         RefreshLayerPreview(record);
@@ -728,7 +738,7 @@ void TObjectEditorController::RefreshLayerPreview(TWClass_Record* record)
         return;
     FInSetPreviewRecord = true;
     try {
-        FUI->LayerPreview(FBorlexObject.get(), LayerTableDescriptor(), record);
+        FUI->LayerPreview(FBorlexObject.get(), ActiveLayerTable(), record);
     } catch (...) {
         FInSetPreviewRecord = false;
         throw;
@@ -745,7 +755,7 @@ void TObjectEditorController::OnPreviewRecordFocused(TWClass_Record* record)
 {
     if (FInSetPreviewRecord || !record || !FBorlexObject || GBActEditor != SCHEditor)
         return;
-    const TWClass_Table* table = FBorlexObject->TABLES_FindTable(LayerTableDescriptor());
+    const TWClass_Table* table = FBorlexObject->TABLES_FindTable(ActiveLayerTable());
     if (!table)
         return;
     // The place of the record among the main layers.
@@ -801,7 +811,7 @@ void TObjectEditorController::CheckLayerDescription()
     if (!FEditNote || !FBorlexObject || !FEditNote->CheckSyntax(false))
         return;
     FEditNote->PostDataEdit();
-    const int32_t faulty = FBorlexObject->LAYERS_CheckSyntax(LayerTableDescriptor(), nullptr);
+    const int32_t faulty = FBorlexObject->LAYERS_CheckSyntax(ActiveLayerTable(), nullptr);
     if (faulty < 0) {
         MessageBoxRes(1642, 1635, mtInformation);
         return;
@@ -881,6 +891,8 @@ void TObjectEditorController::SelectTableCommand()
         FEditNote->ReleaseData();
     ClearMethod();
     ActLayerID = -1;
+    LayerVersionTitleDown = true;
+    ActSVZVersion = -1;
     remembered = choice;
     if (layers && FSettings.FullTextEditor && FBorlexObject->LAYERS_CanUseFullEditor(choice) != 0)
         FSettings.FullTextEditor = false;
@@ -896,6 +908,10 @@ void TObjectEditorController::DeleteRecordCommand()
         return;
     }
     if (GBActEditor == SCHEditor) {
+        if (IsLayerVersionTitle()) {
+            DeleteLayerVersion();
+            return;
+        }
         if (!FEditNote && !FFullText)
             return;
         if (MessageDialogRes(2145, 2144, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
@@ -1583,9 +1599,13 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
         return !query && FullTextPossible();
     case TB_PrevGraph:
         return !query && GBActEditor == SCHEditor;
+    case TB_SVZTIT:
+    case TB_SVZDAT:
+        return !query && GBActEditor == SCHEditor && SchichtVersions && HasTable(18, true);
     case TB_SVZMain:
     case TB_SVZSub:
-        return !query && GBActEditor == SCHEditor && LayerPageKind() == 1 && LayerTableHasComponents();
+        return !query && GBActEditor == SCHEditor && LayerPageKind() == 1 && LayerTableHasComponents() &&
+               !IsLayerVersionTitle();
     case TB_HOMPCopyLayers:
         return GBActEditor == SCHEditor && Ext_SameTextAZ(LayerTableDescriptor(), u"QERNLAB"_s);
     case TB_PrevDIN:
@@ -1718,6 +1738,9 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
         return a && GBActEditor == SCHEditor && !FFullText;
     case TB_PrevGraph:
         return a && GBActEditor == SCHEditor;
+    case TB_SVZTIT:
+    case TB_SVZDAT:
+        return a && GBActEditor == SCHEditor && SchichtVersions;
     case TB_HOMPCopyLayers:
         return a && e && GBActEditor == SCHEditor && Ext_SameTextAZ(LayerTableDescriptor(), u"QERNLAB"_s);
     case TB_SVZMain:
@@ -1833,6 +1856,10 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
         break;
     case TB_HOMPCopyLayers:
         CopyFieldLayersCommand();
+        break;
+    case TB_SVZTIT:
+    case TB_SVZDAT:
+        SwitchLayerVersionView(tag == TB_SVZTIT);
         break;
     case TB_StammDef:
         ToggleDefaultGeneralData();

@@ -149,6 +149,22 @@ public:
     int32_t ActMainDS = 1;
     // The laboratory layers taken over from the field layers, after the question.
     void CopyFieldLayersCommand();
+    // ---- Versions of the layer description
+    // The layer table is versioned (type 19): one title record per version, the layers of the shown
+    // version in a working table.
+    bool SchichtVersions = false;
+    // The shown version; -1 before one is chosen.
+    int32_t ActSVZVersion = -1;
+    // The title table and the working table of the shown version.
+    QString SVZTitDesc;
+    QString SVZDatDesc;
+    // The title data (true) or the layers of the version are shown.
+    bool LayerVersionTitleDown = true;
+    bool IsLayerVersionTitle() const { return SchichtVersions && LayerVersionTitleDown; }
+    // The table whose layers are shown: the version's working table or the layer table.
+    QString ActiveLayerTable() const { return SchichtVersions ? SVZDatDesc : LayerTableDescriptor(); }
+    // The title data (true) or the layers of the version (the title and layer-data buttons).
+    void SwitchLayerVersionView(bool title);
     // The data-input language button; a changed category builds the page anew.
     void ChooseInputLanguage();
     // The node bound again and its page built anew.
@@ -214,7 +230,10 @@ private:
     void ShowMaskPage(TWClass_Mask* mask, const QString& tableDescriptor, int edType = 0,
                       const QString& structureDescriptor = QString());
     void BuildLayerPage();
-    void ShowLayerMaskPage(const QString& tableDescriptor);
+    void ShowLayerMaskPage(const QString& tableDescriptor, const QString& structureDescriptor = QString());
+    void BuildVersionedLayerPage();
+    void DeleteLayerVersion();
+    bool DuplicateLayerVersion();
     void SelectLayerMaskCommand();
     void CheckLayerDescription();
     // The shown layer's number (from 1); 0 when none.

@@ -6,7 +6,10 @@
 #include "editor/dialogs/TDin4022Print.h"
 #include "editor/grid/TBorlexCxGridControl.h"
 #include "editor/masks/TMaskEditorController.h"
+#include "editor/masks/TW_InputMaskRegistration.h"
+#include "editor/masks/TW_Mask.h"
 #include "editor/objecteditor/TLayerTextEditorController.h"
+#include "foundation/text/Ext_Strings.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableDescription.h"
@@ -14,8 +17,14 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 void TObjectEditorController::DuplicateLayerCommand()
 {
+    if (IsLayerVersionTitle()) {
+        DuplicateLayerVersion();
+        return;
+    }
     // Layers of the layer mask only: the title data of a version are duplicated by their own rules.
     if (ProgramBusy() || !FInEditMode || !FEditNote || FEditNote->EdType != MSKEdLayerData ||
         GBActEditor != SCHEditor || ActiveTableReadOnly())
@@ -49,9 +58,9 @@ void TObjectEditorController::Din4022PreviewCommand()
     int32_t layer = CurrentLayerNumber();
     if (layer <= 0)
         return;
-    const QString table = LayerTableDescriptor();
+    const QString table = ActiveLayerTable();
     const TWClass_TableStructure* structure =
-        FBorlexObject->ObjectTypeDefinitions()->TableStructureByDescriptor(table);
+        FBorlexObject->ObjectTypeDefinitions()->TableStructureByDescriptor(LayerTableDescriptor());
     // The table's translation setting the first time, then the one the preview was left with.
     if (Din4022Translation < 0)
         Din4022Translation =
@@ -88,7 +97,7 @@ void TObjectEditorController::SwitchLayerComponents(bool toComponents, int32_t s
         Changed();
         return;
     }
-    const QString table = LayerTableDescriptor();
+    const QString table = ActiveLayerTable();
     const TWClass_Table* layers = FBorlexObject->TABLES_FindTable(table);
     const TWClass_TableStructure* structure = layers ? layers->TableStructure() : nullptr;
     int32_t layerID = -1;
@@ -135,7 +144,7 @@ void TObjectEditorController::SwitchLayerComponents(bool toComponents, int32_t s
 
 bool TObjectEditorController::ShowFaultyLayer(int32_t recordIndex)
 {
-    const TWClass_Table* layers = FBorlexObject->TABLES_FindTable(LayerTableDescriptor());
+    const TWClass_Table* layers = FBorlexObject->TABLES_FindTable(ActiveLayerTable());
     const TWClass_TableStructure* structure = layers ? layers->TableStructure() : nullptr;
     if (!structure || !structure->Description() || !structure->Description()->LayerHasComponents()) {
         FEditNote->SetLayerRecord(recordIndex, false, FUI->WindowActive());
@@ -181,5 +190,99 @@ void TObjectEditorController::CopyFieldLayersCommand()
     ClearMethod();
     FBorlexObject->TABLES_AssignDataByFieldName(*FBorlexObject, QStringLiteral("QERNFLD"),
                                                 QStringLiteral("QERNLAB"), nullptr);
+    BuildEditorPage();
+}
+
+// ---- Versions of the layer description
+
+void TObjectEditorController::BuildVersionedLayerPage()
+{
+    int32_t versionRecordIndex = -1;
+    QString titleTable;
+    QString layerTable;
+    const TWClass_Table* layers = FBorlexObject->EDIT_PrepareVersion(
+        vttps_Layer, ActSVZVersion, versionRecordIndex, titleTable, layerTable);
+    if (!layers) {
+        SVZTitDesc.clear();
+        SVZDatDesc.clear();
+        return;
+    }
+    SVZTitDesc = titleTable;
+    SVZDatDesc = layers->Descriptor();
+    if (LayerVersionTitleDown) {
+        TWClass_Mask* mask = Registration()->LoadBorlexEditMask(SVZTitDesc, gmaskt_GeneralDataLayerData,
+                                                                TMaskSelectionOption::mslop_AllowDialog);
+        if (!mask)
+            return;
+        ShowMaskPage(mask, SVZTitDesc, MSKEdLayerVersionData, SVZTitDesc);
+        FEditNote->SetCurrent0RecordIndex(std::max(0, versionRecordIndex));
+        FEditNote->ShowData(FUI->WindowActive());
+        return;
+    }
+    if (FSettings.FullTextEditor)
+        ShowFullTextPage(SVZDatDesc);
+    else
+        ShowLayerMaskPage(SVZDatDesc, LayerTableDescriptor());
+}
+
+void TObjectEditorController::SwitchLayerVersionView(bool title)
+{
+    if (ProgramBusy() || !FBorlexObject || GBActEditor != SCHEditor || !SchichtVersions ||
+        title == LayerVersionTitleDown)
+        return;
+    // A refusal leaves the pressed button of the shown view.
+    if (!CanChangeNode(true)) {
+        Changed();
+        return;
+    }
+    if (FInEditMode)
+        UpdateObjFromMethod();
+    // The version chosen in the title data is the one whose layers are shown.
+    if (LayerVersionTitleDown && FEditNote && FEditNote->CurrentTTabsVersion() != -1)
+        ActSVZVersion = FEditNote->CurrentTTabsVersion();
+    if (!title)
+        ActLayerID = -1;
+    LayerVersionTitleDown = title;
+    ClearMethod();
+    BuildEditorPage();
+    Changed();
+}
+
+bool TObjectEditorController::DuplicateLayerVersion()
+{
+    if (ProgramBusy() || !FInEditMode || !FEditNote || !FBorlexObject)
+        return false;
+    const int32_t version = FEditNote->CurrentTTabsVersion();
+    // Interpretations start from the first data collection only.
+    if (Ext_SameTextAZ(SVZTitDesc, u"S3SCHTIT"_s) &&
+        !FBorlexObject->LAYERS_SEP3SchichtVersionIsERST(version)) {
+        MessageBoxRes(4457, 2741, mtInformation);
+        return false;
+    }
+    if (MessageDialogRes(2742, 2741, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+        return false;
+    if (!FEditNote->DuplicateRecord(FEditNote->RecordCount()))
+        return false;
+    ActSVZVersion = FEditNote->CurrentTTabsVersion();
+    MessageBoxRes(2743, 2741, mtInformation);
+    return true;
+}
+
+void TObjectEditorController::DeleteLayerVersion()
+{
+    if (!FEditNote || !FBorlexObject)
+        return;
+    const int32_t version = FEditNote->CurrentTTabsVersion();
+    if (version == -1)
+        return;
+    if (Ext_SameTextAZ(SVZTitDesc, u"S3SCHTIT"_s) &&
+        FBorlexObject->LAYERS_SEP3SchichtVersionIsERST(version)) {
+        MessageBoxRes(4455, 2307, mtInformation);
+        return;
+    }
+    if (MessageDialogRes(2309, 2307, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+        return;
+    ClearMethod();
+    ActSVZVersion = FBorlexObject->TTABS_DeleteVersion(vttps_Layer, version);
     BuildEditorPage();
 }

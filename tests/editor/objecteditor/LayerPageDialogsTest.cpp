@@ -116,6 +116,8 @@ public:
     {
         QString Descriptor;
         bool Components = false;
+        // 2 layers, 18 the titles of the versions (INTGRUPPE, TITLE), 19 the layers of the versions.
+        uint16_t TableType = 2;
     };
     struct TMask
     {
@@ -140,11 +142,19 @@ public:
             TWClass_TableDescription* description = structure->Description();
             description->SetTab_Desc(table.Descriptor);
             description->SetDisplayNameCLDefault(table.Descriptor + u" name"_s);
-            description->SetTab_Type(2);
+            description->SetTab_Type(table.TableType);
             description->SetLayerHasComponents(table.Components);
-            const QString system = table.Components ? u"LOCDEPTN"_s : u"LOCDEPTH"_s;
+            const QString system = table.TableType == 18   ? u"LOCSVZN"_s
+                                   : table.TableType == 19 ? u"LOCDEPTV"_s
+                                   : table.Components      ? u"LOCDEPTN"_s
+                                                           : u"LOCDEPTH"_s;
             structure->FieldDefs()->AppendFields(*SystemStructures().GetSystemStructure(system)->FieldDefs(),
                                                  {});
+            if (table.TableType == 18) {
+                structure->FieldDefs()->AddTextFieldDef(u"INTGRUPPE"_s, 10, QString());
+                structure->FieldDefs()->AddTextFieldDef(u"TITLE"_s, 40, QString());
+                continue;
+            }
             structure->FieldDefs()->AddTextFieldDef(u"PETRO"_s, 40, QString());
             structure->FieldDefs()->AddTextFieldDef(u"SOIL"_s, 80, QString())->SetField_Dic(u"DINBODEN"_s);
         }
@@ -644,4 +654,78 @@ TEST(LaboratoryLayers, TheFieldLayersAreTakenOverAfterTheQuestion)
     ASSERT_FALSE(editor->Controller().InEditMode());
     EXPECT_EQ(laboratory.StoredLayers(u"QERNLAB"_s), (QStringList{u"main Clay"_s, u"main Sand"_s}));
     EXPECT_EQ(laboratory.StoredLayers(u"QERNFLD"_s), (QStringList{u"main Clay"_s, u"main Sand"_s}));
+}
+
+TEST(LayerVersions, InterpretationsStartFromTheFirstDataCollectionWhichStays)
+{
+    TEditorSite site;
+    TSaveWithoutAsking autoSave;
+    TLayerTypeSite versions(
+        site, u"SVBORE"_s, {{u"S3SCHTIT"_s, false, 18}, {u"S3SCHICH"_s, false, 19}},
+        {{u"SVTITM"_s, gmaskt_GeneralDataLayerData, {u"INTGRUPPE"_s, u"TITLE"_s}, u"S3SCHTIT"_s},
+         {u"SVDATM"_s, gmaskt_LayerData, {u"DEPTH"_s, u"PETRO"_s}, u"S3SCHICH"_s}});
+    TBAS_EDITOR* editor = versions.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_SVZ);
+    ASSERT_TRUE(editor->Controller().SchichtVersions);
+    ASSERT_TRUE(editor->Button(TB_SVZTIT)->isVisibleTo(editor));
+    EXPECT_TRUE(editor->Button(TB_SVZTIT)->isChecked());
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    EXPECT_EQ(editor->MaskEditor()->Controller().EdType, MSKEdLayerVersionData);
+
+    // The first data collection with one layer.
+    ClickButton(site.Driver, *editor, TB_Edit);
+    // The internal group is the system's own (its field takes no input).
+    ASSERT_NE(editor->MaskEditor()->Controller().CurrentRecord(), nullptr);
+    editor->MaskEditor()->Controller().CurrentRecord()->SetValue(u"INTGRUPPE"_s, u"ERST"_s);
+    site.Driver.Type(FieldEdit(*editor, u"TITLE"_s), u"Field"_s);
+    ClickButton(site.Driver, *editor, TB_SVZDAT);
+    EXPECT_TRUE(editor->Button(TB_SVZDAT)->isChecked());
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    EXPECT_EQ(editor->MaskEditor()->Controller().EdType, MSKEdLayerData);
+    site.Driver.Type(FieldEdit(*editor, u"DEPTH"_s), u"3"_s);
+    site.Driver.Type(FieldEdit(*editor, u"PETRO"_s), u"Sand"_s);
+    // A second version, an interpretation of another group.
+    ClickButton(site.Driver, *editor, TB_SVZTIT);
+    EXPECT_EQ(FieldText(*editor, u"TITLE"_s), u"Field"_s);
+    ClickButton(site.Driver, *editor, TB_InsertLine);
+    editor->MaskEditor()->Controller().CurrentRecord()->SetValue(u"INTGRUPPE"_s, u"BGR"_s);
+    site.Driver.Type(FieldEdit(*editor, u"TITLE"_s), u"Second"_s);
+
+    // Duplicating it is refused: only the first data collection is a basis.
+    QString message;
+    site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+    ClickButton(site.Driver, *editor, TB_CopyLine);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(message.simplified(), LocalizedString(4457).simplified());
+    const int32_t titles = editor->MaskEditor()->Controller().RecordCount();
+
+    // The first data collection is duplicated with its layers, after the question.
+    ClickButton(site.Driver, *editor, TB_TopDS);
+    ASSERT_EQ(FieldText(*editor, u"TITLE"_s), u"Field"_s);
+    QStringList said;
+    site.Driver.OnMessageBox([&](const QString& text) { said.append(text.simplified()); }, u"Yes"_s);
+    site.Driver.OnMessageBox([&](const QString& text) { said.append(text.simplified()); });
+    ClickButton(site.Driver, *editor, TB_CopyLine);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(said, (QStringList{LocalizedString(2742).simplified(), LocalizedString(2743).simplified()}));
+    EXPECT_EQ(editor->MaskEditor()->Controller().RecordCount(), titles + 1);
+
+    // The first data collection cannot be deleted.
+    ClickButton(site.Driver, *editor, TB_TopDS);
+    message.clear();
+    site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+    ClickButton(site.Driver, *editor, TB_DeleteLine);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(message.simplified(), LocalizedString(4455).simplified());
+    EXPECT_EQ(editor->MaskEditor()->Controller().RecordCount(), titles + 1);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Controller().InEditMode());
+    // Saved: three versions, the layer of the first data collection and its copy.
+    std::unique_ptr<TWClass_BorlexObject> stored = site.Stored(versions.ObjectID);
+    const TWClass_Table* storedTitles = stored->TABLES_FindTable(u"S3SCHTIT"_s);
+    ASSERT_NE(storedTitles, nullptr);
+    EXPECT_EQ(storedTitles->RecordCount(), 3);
+    EXPECT_EQ(versions.StoredLayers(u"S3SCHICH"_s), (QStringList{u"main Sand"_s, u"main Sand"_s}));
 }
