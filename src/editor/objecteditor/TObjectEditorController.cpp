@@ -601,6 +601,27 @@ void TObjectEditorController::SetPrevGraphDown(bool down)
 uint16_t TObjectEditorController::ButtonHint(int32_t tag) const
 {
     const bool layers = GBActEditor == SCHEditor && (FEditNote || FFullText);
+    if (layers && IsLayerVersionTitle()) {
+        // The records of the title data are the versions of the borehole log.
+        switch (tag) {
+        case TB_PrevDS:
+            return 2304;
+        case TB_NextDS:
+            return 2305;
+        case TB_TopDS:
+            return 2665;
+        case TB_BottomDS:
+            return 2666;
+        case TB_InsertLine:
+            return 2306;
+        case TB_CopyLine:
+            return 2741;
+        case TB_DeleteLine:
+            return 2307;
+        default:
+            break;
+        }
+    }
     switch (tag) {
     case TB_PrevDS:
         return layers ? 2156 : 5622;
@@ -643,7 +664,7 @@ int TObjectEditorController::LayerPageKind() const
 
 bool TObjectEditorController::FullTextPossible() const
 {
-    if (GBActEditor != SCHEditor || !FBorlexObject)
+    if (GBActEditor != SCHEditor || !FBorlexObject || IsLayerVersionTitle())
         return false;
     const TWClass_TableStructure* structure =
         FBorlexObject->ObjectTypeDefinitions()->TableStructureByDescriptor(LayerTableDescriptor());
@@ -1609,7 +1630,7 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
     case TB_HOMPCopyLayers:
         return GBActEditor == SCHEditor && Ext_SameTextAZ(LayerTableDescriptor(), u"QERNLAB"_s);
     case TB_PrevDIN:
-        return !query && GBActEditor == SCHEditor && definitions &&
+        return !query && GBActEditor == SCHEditor && !IsLayerVersionTitle() && definitions &&
                definitions->HasDIN4022PrintTableNames(FBorlexObject->ObjectDescriptor());
     case TB_SVQuery:
         return false;

@@ -672,6 +672,10 @@ TEST(LayerVersions, InterpretationsStartFromTheFirstDataCollectionWhichStays)
     EXPECT_TRUE(editor->Button(TB_SVZTIT)->isChecked());
     ASSERT_NE(editor->MaskEditor(), nullptr);
     EXPECT_EQ(editor->MaskEditor()->Controller().EdType, MSKEdLayerVersionData);
+    // The record buttons speak of borehole logs; no text editor for the title data.
+    EXPECT_EQ(editor->Button(TB_InsertLine)->toolTip(), LocalizedString(2306));
+    EXPECT_EQ(editor->Button(TB_DeleteLine)->toolTip(), LocalizedString(2307));
+    EXPECT_FALSE(editor->Button(TB_FullTextEditor)->isVisibleTo(editor));
 
     // The first data collection with one layer.
     ClickButton(site.Driver, *editor, TB_Edit);

@@ -3,6 +3,7 @@
 #include "editor/dialogs/TDin4022Print.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexTextButton.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -41,15 +42,6 @@ constexpr TRowLabel RowLabels[] = {
 };
 
 constexpr double LabelHeight = 29.7;
-
-TBorlexButton* AddButton(QWidget* parent, QBoxLayout* layout, const QString& name, uint16_t text)
-{
-    auto* button = new TBorlexButton(parent);
-    button->setObjectName(name);
-    button->setText(LocalizedString(text));
-    layout->addWidget(button);
-    return button;
-}
 
 } // namespace TDlgDin4022Detail
 
@@ -109,12 +101,12 @@ TDlgDin4022::TDlgDin4022(TWClass_BorlexObject& object, const QString& tableDescr
     FRowBox = new TDin4022RowBox(this);
     layout->addWidget(FRowBox, 1);
     auto* buttons = new QHBoxLayout();
-    FButtonPrevious = AddButton(this, buttons, u"ButtonPrevious"_s, 2285);
-    FButtonNext = AddButton(this, buttons, u"ButtonNext"_s, 2286);
-    FButtonToLayer = AddButton(this, buttons, u"ButtonToLayer"_s, 2288);
+    FButtonPrevious = AddTextButton(this, buttons, u"ButtonPrevious"_s, 2285);
+    FButtonNext = AddTextButton(this, buttons, u"ButtonNext"_s, 2286);
+    FButtonToLayer = AddTextButton(this, buttons, u"ButtonToLayer"_s, 2288);
     buttons->addStretch();
-    FButtonClose = AddButton(this, buttons, u"ButtonClose"_s, 1659);
-    FButtonHelp = AddButton(this, buttons, u"ButtonHelp"_s, 2684);
+    FButtonClose = AddTextButton(this, buttons, u"ButtonClose"_s, 1659);
+    FButtonHelp = AddTextButton(this, buttons, u"ButtonHelp"_s, 2684);
     layout->addLayout(buttons);
     connect(FButtonPrevious, &QPushButton::clicked, this, [this] { MoveBy(-1); });
     connect(FButtonNext, &QPushButton::clicked, this, [this] { MoveBy(1); });

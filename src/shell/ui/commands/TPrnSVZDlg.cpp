@@ -8,6 +8,7 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPrinter.h"
+#include "gui/TBorlexTextButton.h"
 #include "queries/objectqueries/model/TW_WQQuery.h"
 #include "queries/objectqueries/model/TW_WQResultObject.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
@@ -33,15 +34,6 @@ constexpr uint16_t TextLeftOut = 2539;
 // "This command is not part of this version of the program yet."
 constexpr uint16_t TextNotAvailable = 10250;
 constexpr int MaxPrintPages = 50;
-
-TBorlexButton* PrintButton(QWidget* parent, QBoxLayout* layout, const QString& name, uint16_t text)
-{
-    auto* button = new TBorlexButton(parent);
-    button->setObjectName(name);
-    button->setText(LocalizedString(text));
-    layout->addWidget(button);
-    return button;
-}
 
 QLineEdit* PrintEdit(QWidget* parent, const QString& name)
 {
@@ -75,7 +67,7 @@ TPrnSVZDlg::TPrnSVZDlg(QWidget* parent) : TBorlexMethodForm(parent)
     FObjectList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout->addWidget(FObjectList, 1);
     auto* listButtons = new QHBoxLayout();
-    FBtnAll = PrintButton(this, listButtons, u"BtnAll"_s, 1733);
+    FBtnAll = AddTextButton(this, listButtons, u"BtnAll"_s, 1733);
     listButtons->addStretch();
     layout->addLayout(listButtons);
 
@@ -120,7 +112,7 @@ TPrnSVZDlg::TPrnSVZDlg(QWidget* parent) : TBorlexMethodForm(parent)
     FDrawLogo = PrintCheck(logo, u"CBDrawLogo"_s, 1179);
     logoGrid->addWidget(FDrawLogo, 0, 0);
     auto* logoButtons = new QHBoxLayout();
-    FBtnLogo = PrintButton(logo, logoButtons, u"BtnLogo"_s, 1660);
+    FBtnLogo = AddTextButton(logo, logoButtons, u"BtnLogo"_s, 1660);
     logoGrid->addLayout(logoButtons, 0, 1);
     FLogoLabel = new TBorlexLabel(logo);
     FLogoLabel->setObjectName(u"LBLogo"_s);
@@ -143,9 +135,9 @@ TPrnSVZDlg::TPrnSVZDlg(QWidget* parent) : TBorlexMethodForm(parent)
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    FBtnOK = PrintButton(this, buttons, u"BtnOK"_s, 1651);
-    FBtnCancel = PrintButton(this, buttons, u"BtnCancel"_s, 1652);
-    FBtnHelp = PrintButton(this, buttons, u"BtnHelp"_s, 2684);
+    FBtnOK = AddTextButton(this, buttons, u"BtnOK"_s, 1651);
+    FBtnCancel = AddTextButton(this, buttons, u"BtnCancel"_s, 1652);
+    FBtnHelp = AddTextButton(this, buttons, u"BtnHelp"_s, 2684);
     layout->addLayout(buttons);
 
     connect(FObjectList, &QListWidget::itemSelectionChanged, this, [this] { SetControlStatus(); });
