@@ -259,6 +259,15 @@ struct TComponentSite : TLayerTypeSite
     QStringList StoredLayers() { return TLayerTypeSite::StoredLayers(u"DBCOMP"_s); }
 };
 
+// On the layer page in edit mode, the main layer "Sand" down to 2 m in the layer mask.
+void EnterSandLayer(TEditorSite& site, TBAS_EDITOR& editor)
+{
+    ClickButton(site.Driver, editor, TB_SVZ);
+    ClickButton(site.Driver, editor, TB_Edit);
+    site.Driver.Type(FieldEdit(editor, u"DEPTHTO"_s), u"2"_s);
+    site.Driver.Type(FieldEdit(editor, u"PETRO"_s), u"Sand"_s);
+}
+
 // The "All objects" node of the site's project.
 QStringList AllObjectsPath(TEditorSite& site)
 {
@@ -538,10 +547,7 @@ TEST(LayerComponents, LeavingTheComponentsOutsideEditModeDropsAnEmptyComponent)
     TComponentSite components(site);
     TBAS_EDITOR* editor = components.OpenEditor();
     ASSERT_NE(editor, nullptr);
-    ClickButton(site.Driver, *editor, TB_SVZ);
-    ClickButton(site.Driver, *editor, TB_Edit);
-    site.Driver.Type(FieldEdit(*editor, u"DEPTHTO"_s), u"2"_s);
-    site.Driver.Type(FieldEdit(*editor, u"PETRO"_s), u"Sand"_s);
+    EnterSandLayer(site, *editor);
     // Edit mode ends on the empty components of the layer.
     ClickButton(site.Driver, *editor, TB_SVZSub);
     ClickButton(site.Driver, *editor, TB_Edit);
@@ -569,10 +575,7 @@ TEST(LayerComponents, TheInputControlOpensTheComponentsAtTheFaultyOne)
     TComponentSite components(site);
     TBAS_EDITOR* editor = components.OpenEditor();
     ASSERT_NE(editor, nullptr);
-    ClickButton(site.Driver, *editor, TB_SVZ);
-    ClickButton(site.Driver, *editor, TB_Edit);
-    site.Driver.Type(FieldEdit(*editor, u"DEPTHTO"_s), u"2"_s);
-    site.Driver.Type(FieldEdit(*editor, u"PETRO"_s), u"Sand"_s);
+    EnterSandLayer(site, *editor);
     ClickButton(site.Driver, *editor, TB_SVZSub);
     site.Driver.Type(FieldEdit(*editor, u"PETRO"_s), u"Clay"_s);
     // A component goes in before the shown one.
