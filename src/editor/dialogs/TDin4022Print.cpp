@@ -96,6 +96,10 @@ void TDin4022PrintList::Build(TPJO_Database& physical, TWClass_Database* databas
                                       static_cast<int32_t>(candidates.size()), false);
         for (const TDin4022PrintObject& candidate : candidates) {
             ProgressAction_SetActionTxtInc(candidate.Name);
+            if (candidate.ObjectID < 0) {
+                ++FLeftOut;
+                continue;
+            }
             FLastObjectType = access.OBJECT_GetObjectTypeDesc(candidate.ProjectID, candidate.ObjectID);
             if (definitions && !FLastObjectType.isEmpty() &&
                 definitions->HasDIN4022PrintTableNames(FLastObjectType))

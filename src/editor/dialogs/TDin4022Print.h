@@ -38,7 +38,8 @@ struct TDin4022Options
     void Write() const;
 };
 
-// An object offered for printing: the query result's project and object, and its name.
+// An object offered for printing: the query result's project and object (-1 for a result without
+// an object number), and its name.
 struct TDin4022PrintObject
 {
     QString ProjectID;

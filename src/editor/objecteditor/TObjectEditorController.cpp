@@ -831,6 +831,11 @@ void TObjectEditorController::CheckLayerDescription()
     // The shown layer first (its own message), then every layer of the table.
     if (!FEditNote || !FBorlexObject || !FEditNote->CheckSyntax(false))
         return;
+    // The title data of a version are checked by their mask alone.
+    if (IsLayerVersionTitle()) {
+        MessageBoxRes(1642, 1635, mtInformation);
+        return;
+    }
     FEditNote->PostDataEdit();
     const int32_t faulty = FBorlexObject->LAYERS_CheckSyntax(ActiveLayerTable(), nullptr);
     if (faulty < 0) {

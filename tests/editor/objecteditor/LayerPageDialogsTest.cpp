@@ -726,6 +726,13 @@ TEST(LayerVersions, InterpretationsStartFromTheFirstDataCollectionWhichStays)
     site.Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(message.simplified(), LocalizedString(4455).simplified());
     EXPECT_EQ(editor->MaskEditor()->Controller().RecordCount(), titles + 1);
+    // The input control of the title data checks the title alone.
+    message.clear();
+    site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+    ClickButton(site.Driver, *editor, TB_CheckSyntax);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(message, LocalizedString(1642));
+    EXPECT_TRUE(editor->Controller().IsLayerVersionTitle());
     ClickButton(site.Driver, *editor, TB_Edit);
     site.Driver.ExpectAllWindowsSeen();
     EXPECT_FALSE(editor->Controller().InEditMode());

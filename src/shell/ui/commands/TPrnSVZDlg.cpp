@@ -185,8 +185,9 @@ void TPrnSVZDlg::InitAfterShow()
                 try {
                     objectID = object->LocationID();
                 } catch (const std::exception&) {
-                    // An ident without an object number names no object that can be printed.
-                    continue;
+                    // An ident without an object number names no object that can be printed: it is
+                    // counted with the objects left out.
+                    objectID = -1;
                 }
                 candidates.push_back({object->PRJID(), objectID, object->VisName()});
             }
