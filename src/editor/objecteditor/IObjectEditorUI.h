@@ -83,6 +83,9 @@ public:
     virtual void MapPreviewVisible(bool /*visible*/) {}
     // The coordinates of the record changed in the mask editor: the map preview reads them again.
     virtual void MapPreviewContentChanged() {}
+    // The choice of where the duplicate of a layer goes (as the last one or right after the shown
+    // one); false when cancelled.
+    virtual bool AskDuplicateLayer(bool& /*asLast*/) { return false; }
 };
 
 // The window-less default: a mask editor kept in memory, the label text remembered.

@@ -451,6 +451,8 @@ bool TObjectEditorController::ActivateEditor(GBEditorType kind)
             FEditNote->ReleaseData();
         ClearMethod();
         GBActEditor = kind;
+        ActLayerID = -1;
+        LayerVersionTitleDown = true;
         if (FBorlexObject)
             BuildEditorPage();
     } catch (...) {
@@ -599,6 +601,27 @@ void TObjectEditorController::SetPrevGraphDown(bool down)
 uint16_t TObjectEditorController::ButtonHint(int32_t tag) const
 {
     const bool layers = GBActEditor == SCHEditor && (FEditNote || FFullText);
+    if (layers && IsLayerVersionTitle()) {
+        // The records of the title data are the versions of the borehole log.
+        switch (tag) {
+        case TB_PrevDS:
+            return 2304;
+        case TB_NextDS:
+            return 2305;
+        case TB_TopDS:
+            return 2665;
+        case TB_BottomDS:
+            return 2666;
+        case TB_InsertLine:
+            return 2306;
+        case TB_CopyLine:
+            return 2741;
+        case TB_DeleteLine:
+            return 2307;
+        default:
+            break;
+        }
+    }
     switch (tag) {
     case TB_PrevDS:
         return layers ? 2156 : 5622;
@@ -641,7 +664,7 @@ int TObjectEditorController::LayerPageKind() const
 
 bool TObjectEditorController::FullTextPossible() const
 {
-    if (GBActEditor != SCHEditor || !FBorlexObject)
+    if (GBActEditor != SCHEditor || !FBorlexObject || IsLayerVersionTitle())
         return false;
     const TWClass_TableStructure* structure =
         FBorlexObject->ObjectTypeDefinitions()->TableStructureByDescriptor(LayerTableDescriptor());
@@ -660,8 +683,14 @@ void TObjectEditorController::BuildLayerPage()
     const TWClass_ObjectTypeDefinitions* definitions = object->ObjectTypeDefinitions();
     registration->LastUsedLayerTable = definitions->FindLayerTableDesc(registration->LastUsedLayerTable);
     const QString table = registration->LastUsedLayerTable;
-    // Plain layer tables only: the versioned ones (type 19) come with the layer versions.
-    if (StructureTableType(definitions->TableStructureByDescriptor(table)) != 2)
+    // Plain layer tables, or the layers of a version (type 19).
+    const uint16_t tableType = StructureTableType(definitions->TableStructureByDescriptor(table));
+    SchichtVersions = tableType == 19;
+    if (SchichtVersions) {
+        BuildVersionedLayerPage();
+        return;
+    }
+    if (tableType != 2)
         return;
     if (!object->TABLES_TableNeeded(table))
         return;
@@ -681,15 +710,18 @@ void TObjectEditorController::BuildLayerPage()
     }
 }
 
-void TObjectEditorController::ShowLayerMaskPage(const QString& tableDescriptor)
+void TObjectEditorController::ShowLayerMaskPage(const QString& tableDescriptor,
+                                                const QString& structureDescriptor)
 {
+    // The masks belong to the layer table, also for the working table of a version.
+    const QString structure = structureDescriptor.isEmpty() ? tableDescriptor : structureDescriptor;
     TWClass_InputMaskRegistration* registration = Registration();
-    TWClass_Mask* mask = registration->LoadBorlexEditMask(
-        tableDescriptor, ActLayerID == -1 ? gmaskt_LayerData : gmaskt_SubLayerData,
-        TMaskSelectionOption::mslop_AllowDialog);
+    TWClass_Mask* mask =
+        registration->LoadBorlexEditMask(structure, ActLayerID == -1 ? gmaskt_LayerData : gmaskt_SubLayerData,
+                                         TMaskSelectionOption::mslop_AllowDialog);
     if (!mask)
         return;
-    ShowMaskPage(mask, tableDescriptor, MSKEdLayerData, tableDescriptor);
+    ShowMaskPage(mask, tableDescriptor, MSKEdLayerData, structure);
     FEditNote->ActLayerID = ActLayerID;
     FEditNote->OnLayerPreview = [this](TMaskEditorController*, TWClass_Record* record) {
         RefreshLayerPreview(record);
@@ -727,7 +759,7 @@ void TObjectEditorController::RefreshLayerPreview(TWClass_Record* record)
         return;
     FInSetPreviewRecord = true;
     try {
-        FUI->LayerPreview(FBorlexObject.get(), LayerTableDescriptor(), record);
+        FUI->LayerPreview(FBorlexObject.get(), ActiveLayerTable(), record);
     } catch (...) {
         FInSetPreviewRecord = false;
         throw;
@@ -744,7 +776,7 @@ void TObjectEditorController::OnPreviewRecordFocused(TWClass_Record* record)
 {
     if (FInSetPreviewRecord || !record || !FBorlexObject || GBActEditor != SCHEditor)
         return;
-    const TWClass_Table* table = FBorlexObject->TABLES_FindTable(LayerTableDescriptor());
+    const TWClass_Table* table = FBorlexObject->TABLES_FindTable(ActiveLayerTable());
     if (!table)
         return;
     // The place of the record among the main layers.
@@ -799,15 +831,20 @@ void TObjectEditorController::CheckLayerDescription()
     // The shown layer first (its own message), then every layer of the table.
     if (!FEditNote || !FBorlexObject || !FEditNote->CheckSyntax(false))
         return;
+    // The title data of a version are checked by their mask alone.
+    if (IsLayerVersionTitle()) {
+        MessageBoxRes(1642, 1635, mtInformation);
+        return;
+    }
     FEditNote->PostDataEdit();
-    const int32_t faulty = FBorlexObject->LAYERS_CheckSyntax(LayerTableDescriptor(), nullptr);
+    const int32_t faulty = FBorlexObject->LAYERS_CheckSyntax(ActiveLayerTable(), nullptr);
     if (faulty < 0) {
         MessageBoxRes(1642, 1635, mtInformation);
         return;
     }
     // The faulty layer is shown and checked there, so that its field and message appear.
-    FEditNote->SetLayerRecord(faulty, false, FUI->WindowActive());
-    FEditNote->CheckSyntax(false);
+    if (ShowFaultyLayer(faulty) && FEditNote)
+        FEditNote->CheckSyntax(false);
 }
 
 void TObjectEditorController::SelectLayerMaskCommand()
@@ -880,6 +917,8 @@ void TObjectEditorController::SelectTableCommand()
         FEditNote->ReleaseData();
     ClearMethod();
     ActLayerID = -1;
+    LayerVersionTitleDown = true;
+    ActSVZVersion = -1;
     remembered = choice;
     if (layers && FSettings.FullTextEditor && FBorlexObject->LAYERS_CanUseFullEditor(choice) != 0)
         FSettings.FullTextEditor = false;
@@ -895,6 +934,10 @@ void TObjectEditorController::DeleteRecordCommand()
         return;
     }
     if (GBActEditor == SCHEditor) {
+        if (IsLayerVersionTitle()) {
+            DeleteLayerVersion();
+            return;
+        }
         if (!FEditNote && !FFullText)
             return;
         if (MessageDialogRes(2145, 2144, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
@@ -1582,7 +1625,18 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
         return !query && FullTextPossible();
     case TB_PrevGraph:
         return !query && GBActEditor == SCHEditor;
+    case TB_SVZTIT:
+    case TB_SVZDAT:
+        return !query && GBActEditor == SCHEditor && SchichtVersions && HasTable(18, true);
+    case TB_SVZMain:
+    case TB_SVZSub:
+        return !query && GBActEditor == SCHEditor && LayerPageKind() == 1 && LayerTableHasComponents() &&
+               !IsLayerVersionTitle();
+    case TB_HOMPCopyLayers:
+        return GBActEditor == SCHEditor && Ext_SameTextAZ(LayerTableDescriptor(), u"QERNLAB"_s);
     case TB_PrevDIN:
+        return !query && GBActEditor == SCHEditor && !IsLayerVersionTitle() && definitions &&
+               definitions->HasDIN4022PrintTableNames(FBorlexObject->ObjectDescriptor());
     case TB_SVQuery:
         return false;
     case TB_StammDef:
@@ -1694,7 +1748,6 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
     case TB_Docs:
     case TB_Export:
     case TB_JumpToObject:
-    case TB_PrevDIN:
     case TB_PrevSEP3:
     case TB_SVQuery:
         // Their windows and pages come with the graphics, the new-object window, the document
@@ -1711,6 +1764,18 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
         return a && GBActEditor == SCHEditor && !FFullText;
     case TB_PrevGraph:
         return a && GBActEditor == SCHEditor;
+    case TB_SVZTIT:
+    case TB_SVZDAT:
+        return a && GBActEditor == SCHEditor && SchichtVersions;
+    case TB_HOMPCopyLayers:
+        return a && e && GBActEditor == SCHEditor && Ext_SameTextAZ(LayerTableDescriptor(), u"QERNLAB"_s);
+    case TB_SVZMain:
+    case TB_SVZSub:
+        return a && GBActEditor == SCHEditor && FEditNote && LayerTableHasComponents() &&
+               FEditNote->SubLayerEnabled();
+    case TB_PrevDIN:
+        return a && GBActEditor == SCHEditor && ActLayerID == -1 &&
+               FBorlexObject->LAYERS_IsDINFormularTabDesc(LayerTableDescriptor());
     case TB_SelectInputMask:
         return q || (a && (GBActEditor == TITEditor || GBActEditor == SCHEditor));
     case TB_CheckSyntax:
@@ -1805,6 +1870,22 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
     case TB_CopyLine:
         if (FGrid && FInEditMode)
             FGrid->DuplicateRecord();
+        else if (GBActEditor == SCHEditor)
+            DuplicateLayerCommand();
+        break;
+    case TB_PrevDIN:
+        Din4022PreviewCommand();
+        break;
+    case TB_SVZMain:
+    case TB_SVZSub:
+        SwitchLayerComponents(tag == TB_SVZSub);
+        break;
+    case TB_HOMPCopyLayers:
+        CopyFieldLayersCommand();
+        break;
+    case TB_SVZTIT:
+    case TB_SVZDAT:
+        SwitchLayerVersionView(tag == TB_SVZTIT);
         break;
     case TB_StammDef:
         ToggleDefaultGeneralData();
@@ -1872,6 +1953,10 @@ bool TObjectEditorController::KeyDown(int key, Qt::KeyboardModifiers modifiers)
         if (GetControlVisible(tag) && GetControlStatus(tag))
             ExecuteToolButtonClick(tag);
     };
+    if (GBActEditor == SCHEditor && key == Qt::Key_F5 && !ctrl && !shift && !alt) {
+        run(TB_PrevDIN);
+        return true;
+    }
     if (ClassPanelShown && FInEditMode && key == Qt::Key_F3) {
         run(TB_CheckSyntax);
         return true;

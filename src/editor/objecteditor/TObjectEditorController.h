@@ -134,6 +134,37 @@ public:
     void SelectTableCommand();
     // The delete button on the pages that ask first.
     void DeleteRecordCommand();
+    // The duplicate button on the layer mask: the shown layer as the last one or right after it.
+    void DuplicateLayerCommand();
+    // The DIN 4022 preview of the shown layer; the page moves to the layer chosen there.
+    void Din4022PreviewCommand();
+    // The translation setting the DIN 4022 preview was last left with; -1 before the first one.
+    int32_t Din4022Translation = -1;
+    // The main layers (false) or the components of the shown main layer (true), at the component
+    // of startRecord (from 1).
+    void SwitchLayerComponents(bool toComponents, int32_t startRecord = 1);
+    // The layer table's layers have components.
+    bool LayerTableHasComponents() const;
+    // The main layer (from 1) to return to from its components.
+    int32_t ActMainDS = 1;
+    // The laboratory layers taken over from the field layers, after the question.
+    void CopyFieldLayersCommand();
+    // ---- Versions of the layer description
+    // The layer table is versioned (type 19): one title record per version, the layers of the shown
+    // version in a working table.
+    bool SchichtVersions = false;
+    // The shown version; -1 before one is chosen.
+    int32_t ActSVZVersion = -1;
+    // The title table and the working table of the shown version.
+    QString SVZTitDesc;
+    QString SVZDatDesc;
+    // The title data (true) or the layers of the version are shown.
+    bool LayerVersionTitleDown = true;
+    bool IsLayerVersionTitle() const { return SchichtVersions && LayerVersionTitleDown; }
+    // The table whose layers are shown: the version's working table or the layer table.
+    QString ActiveLayerTable() const { return SchichtVersions ? SVZDatDesc : LayerTableDescriptor(); }
+    // The title data (true) or the layers of the version (the title and layer-data buttons).
+    void SwitchLayerVersionView(bool title);
     // The data-input language button; a changed category builds the page anew.
     void ChooseInputLanguage();
     // The node bound again and its page built anew.
@@ -199,9 +230,17 @@ private:
     void ShowMaskPage(TWClass_Mask* mask, const QString& tableDescriptor, int edType = 0,
                       const QString& structureDescriptor = QString());
     void BuildLayerPage();
-    void ShowLayerMaskPage(const QString& tableDescriptor);
+    void ShowLayerMaskPage(const QString& tableDescriptor, const QString& structureDescriptor = QString());
+    void BuildVersionedLayerPage();
+    void DeleteLayerVersion();
+    bool DuplicateLayerVersion();
     void SelectLayerMaskCommand();
     void CheckLayerDescription();
+    // The shown layer's number (from 1); 0 when none.
+    int32_t CurrentLayerNumber();
+    // Shows the layer of the table's record (a component among its main layer's components);
+    // false when the page could not go there.
+    bool ShowFaultyLayer(int32_t recordIndex);
     void ShowFullTextPage(const QString& tableDescriptor);
     void BuildTablePage(GBEditorType kind);
     bool ShowPageGrid(TWClass_Table* table);

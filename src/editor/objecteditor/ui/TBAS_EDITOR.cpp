@@ -86,6 +86,12 @@ constexpr TButtonSpec EditButtons[] = {
     {TB_SelectInputMask, u"TB_SelectInputMask", 2279, false, GlyphI_InputMask},
     {TB_FullTextEditor, u"TB_FullTextEditor", 2233, false, GlyphI_TextEditor},
     {TB_PrevGraph, u"TB_PrevGraph", 2657, true, GlyphI_PreviewBorehole},
+    {TB_PrevDIN, u"TB_PrevDIN", 2658, false, GlyphI_PreviewDIN},
+    {TB_SVZTIT, u"TB_SVZTIT", 2308, true, GlyphI_EditLayerGeneral},
+    {TB_SVZDAT, u"TB_SVZDAT", 2155, true, GlyphI_EditLayerData},
+    {TB_SVZMain, u"TB_SVZMain", 2297, true, GlyphI_EditLayerGeneral},
+    {TB_SVZSub, u"TB_SVZSub", 2298, true, GlyphI_EditLayerData},
+    {TB_HOMPCopyLayers, u"TB_HOMPCopyLayers", 4148, false, GlyphI_Import},
     {TB_CheckSyntax, u"TB_CheckSyntax", 1635, false, GlyphI_CheckInput},
     {TB_StammDef, u"TB_StammDef", 2210, true, GlyphI_MaskDefaults},
     {TB_TopDS, u"TB_TopDS", 5155, false, GlyphI_FirstElement},
@@ -343,6 +349,10 @@ void TBAS_EDITOR::SetControlStatus()
     FButtons.value(TB_StammDef)->setChecked(FController->DefaultValuesBorlexObject() != nullptr);
     FButtons.value(TB_PrevMap)->setChecked(FController->PrevMapDown());
     FButtons.value(TB_PrevGraph)->setChecked(FController->Settings().GraphicPreview);
+    FButtons.value(TB_SVZTIT)->setChecked(FController->LayerVersionTitleDown);
+    FButtons.value(TB_SVZDAT)->setChecked(!FController->LayerVersionTitleDown);
+    FButtons.value(TB_SVZMain)->setChecked(FController->ActLayerID == -1);
+    FButtons.value(TB_SVZSub)->setChecked(FController->ActLayerID != -1);
     const int32_t page = TObjectEditorController::PageButtonOf(FController->GBActEditor);
     for (GBEditorType kind : {TITEditor, LNKEditor, HEXTEditor, SCHEditor, SEDEditor, ASBEditor, SNDEditor,
                               HNMEditor, DMDEditor}) {

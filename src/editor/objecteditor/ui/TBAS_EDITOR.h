@@ -108,6 +108,7 @@ public:
     void MapPreviewInput(bool enabled) override;
     void MapPreviewVisible(bool visible) override;
     void MapPreviewContentChanged() override;
+    bool AskDuplicateLayer(bool& asLast) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -15,6 +15,7 @@
 #include "shell/ui/commands/TMethLocationCreate.h"
 #include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
+#include "shell/ui/commands/TPrnSVZDlg.h"
 #include "shell/ui/commands/TSysPass.h"
 #include "shell/ui/commands/TSysSync.h"
 
@@ -49,6 +50,7 @@ constexpr TMethodIdent Registered[] = {
     CWT_DeleteLTs,
     CWT_LTProp,
     CWT_ObjectTypeUnits,
+    CWT_PrnSVZ,
 };
 // clang-format on
 
@@ -78,6 +80,7 @@ void ShellUi_RegisterMethodForms()
     Register<TLTsDelete>(CWT_DeleteLTs);
     Register<TMeth_ObjectTypeProperties>(CWT_LTProp);
     Register<TFunc_EditObjectTypeUnits>(CWT_ObjectTypeUnits);
+    Register<TPrnSVZDlg>(CWT_PrnSVZ);
 }
 
 void ShellUi_UnregisterMethodForms()
