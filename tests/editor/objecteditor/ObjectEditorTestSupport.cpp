@@ -18,6 +18,7 @@
 #include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
 #include <QLineEdit>
 
@@ -154,6 +155,18 @@ void ClickButton(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, int32_t tag)
 {
     driver.Click(editor.Button(tag));
     driver.Settle();
+}
+
+TInstalledFixtureType::TInstalledFixtureType(const TWClass_ObjectTypeDefinitions& source,
+                                             const QString& objectType)
+    : FObjectType(objectType)
+{
+    SystemObjectTypeDefinitions()->AddObjectType(source, objectType, false, false);
+}
+
+TInstalledFixtureType::~TInstalledFixtureType()
+{
+    SystemObjectTypeDefinitions()->RemoveObjectType(FObjectType);
 }
 
 } // namespace ObjectEditorTestSupport

@@ -16,6 +16,8 @@ class TWClass_Database;
 class TWClass_MaskItem_Edit;
 class TMaskEditorController;
 
+class TWClass_ObjectTypeDefinitions;
+
 namespace ObjectEditorTestSupport {
 
 inline const QString ProjectID = QStringLiteral("PIT007");
@@ -54,5 +56,19 @@ QLineEdit* FieldEdit(TBAS_EDITOR& editor, const QString& fieldName);
 QString FieldText(TBAS_EDITOR& editor, const QString& fieldName);
 // A click on the editor's button of the tag.
 void ClickButton(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, int32_t tag);
+
+// A fixture object type installed in the system library for the lifetime of the scope, so that
+// registering it in a project offers no installation.
+class TInstalledFixtureType
+{
+public:
+    TInstalledFixtureType(const TWClass_ObjectTypeDefinitions& source, const QString& objectType);
+    ~TInstalledFixtureType();
+    TInstalledFixtureType(const TInstalledFixtureType&) = delete;
+    TInstalledFixtureType& operator=(const TInstalledFixtureType&) = delete;
+
+private:
+    QString FObjectType;
+};
 
 } // namespace ObjectEditorTestSupport
