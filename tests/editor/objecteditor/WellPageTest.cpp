@@ -1,0 +1,358 @@
+// The well-construction page of the object data editor as a user meets it: a well of a small object
+// type with borehole, casing and filter tables, opened from its node in the real main window, its
+// tables switched with the page's toolbar, casing categories chosen below the grid, the construction
+// taken over from another well and the agency's construction mask, saved into the SQLite project.
+#include "ObjectEditorTestSupport.h"
+#include "ObjectTestSupport.h"
+
+#include "database/model/TW_BorlexConfigDatabase.h"
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "editor/grid/TBorlexCxTableView.h"
+#include "editor/masks/TW_InputMaskRegistration.h"
+#include "editor/masks/TW_InputMaskSystemLoader.h"
+#include "editor/objecteditor/TDELMOConstruction.h"
+#include "editor/objecteditor/TWellPageController.h"
+#include "editor/objecteditor/TWellTakeover.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "editor/objecteditor/ui/TDELMO_Erfassungsmaske.h"
+#include "editor/objecteditor/ui/TDlgGetAusbau.h"
+#include "editor/objecteditor/ui/TFrmLinkInvid.h"
+#include "editor/ui/TBorlexCxGrid.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TObjectDictionaryServices.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include "TextTestPrinters.h"
+
+using namespace Qt::StringLiterals;
+using namespace ObjectEditorTestSupport;
+
+namespace WellPageTestDetail {
+
+class TWellAutoSave
+{
+public:
+    TWellAutoSave() : FPrevious(BorlexConfigDatabase().AutoSave) { BorlexConfigDatabase().AutoSave = true; }
+    ~TWellAutoSave() { BorlexConfigDatabase().AutoSave = FPrevious; }
+
+private:
+    bool FPrevious;
+};
+
+// Casing codes (on the sample-kind list of the system library): "WP" is a filter pipe (a measuring
+// point), anything else a plain pipe.
+class TPipeCodes : public IObjectDictionaryServices
+{
+public:
+    bool IsMeasurementPointCode(const QString& dictionaryDesc, const QString& code,
+                                bool& known) const override
+    {
+        known = dictionaryDesc == u"PRBART"_s;
+        return known && code == u"WP"_s;
+    }
+};
+
+const QString WellType = u"WWKBRUNN"_s;
+
+// The well type "WWKBRUNN": master data WHEAD, borehole WBORE (4), casing WPIPES (6, its code field
+// on the casing codes), filters WFILTER (8) and, when asked, the additional information WTITLE (3);
+// registered in the site's database.
+void RegisterWellType(TEditorSite& site, bool withTitle = false)
+{
+    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    type->SetDescriptor(WellType);
+    type->SetDisplayNameCLDefault(u"Well"_s);
+    AddObjectTestTable(*definitions, WellType, u"WHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s});
+    AddObjectTestTable(*definitions, WellType, u"WBORE"_s, 4, u"ASBBOHRL"_s, QString());
+    AddObjectTestTable(*definitions, WellType, u"WPIPES"_s, 6, u"ASBRTOUR"_s, u"FIL"_s)
+        ->FieldDefs()
+        ->FieldDef(4)
+        ->SetField_Dic(u"PRBART"_s);
+    AddObjectTestTable(*definitions, WellType, u"WFILTER"_s, 8, u"ASBFILTR"_s, u"FIL"_s);
+    if (withTitle)
+        AddObjectTestTable(*definitions, WellType, u"WTITLE"_s, 3, u"ASBSTAMM"_s, QString(), {u"REMARK"_s});
+    TObjectDatabaseAccess(*site.Physical, site.Database)
+        .OBJECT_PrepareObjectType(WellType, definitions.get(), ProjectID,
+                                  TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+}
+
+QString Invid(int32_t objectID, int number)
+{
+    return ProjectID + u"%1FIL%2"_s.arg(objectID, 4, 10, QChar(u'0')).arg(number, 3, 10, QChar(u'0'));
+}
+
+// A well with the name: a borehole section and, per entry of pipes ("category:code:top:bottom"), a
+// casing record; a "WP" pipe gets a measuring point, with a filter record when it is listed in
+// filters (by its number, 1-based).
+int32_t AddWell(TEditorSite& site, const QString& name, const QStringList& pipes, const QList<int>& filters)
+{
+    TObjectDatabaseAccess access(*site.Physical, site.Database);
+    const int32_t id = access.OBJECT_AddNewToProject(WellType, ProjectID);
+    access.OBJECT_ReplaceObjectGeneralData(ProjectID, id, {u"LONGNAME="_s + name});
+    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(id);
+    AddTestRecord(*object->TABLES_TableNeeded(u"WBORE"_s), {QString(), QString(), u"0"_s, u"10"_s, u"300"_s});
+    int point = 0;
+    for (const QString& pipe : pipes) {
+        const QStringList parts = pipe.split(u':');
+        QString invid;
+        if (parts[1] == u"WP"_s) {
+            invid = Invid(id, ++point);
+            if (filters.contains(point))
+                AddTestRecord(
+                    *object->TABLES_TableNeeded(u"WFILTER"_s),
+                    {QString(), QString(), invid, parts[2], parts[3], u"P"_s + QString::number(point)});
+        }
+        AddTestRecord(*object->TABLES_TableNeeded(u"WPIPES"_s),
+                      {QString(), QString(), invid, parts[0], parts[1], parts[2], parts[3], u"100"_s});
+    }
+    object->TABLES_SetAllUpdStatus();
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    return id;
+}
+
+// The editor on the well. The type has no general-data mask: opening tells so.
+TBAS_EDITOR* OpenWellEditor(TEditorSite& site, int32_t well)
+{
+    QString message;
+    site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+    TBAS_EDITOR* editor = site.OpenEditor(well);
+    EXPECT_EQ(message.simplified().left(40), LocalizedString(2679).left(40));
+    return editor;
+}
+
+void OpenWellPage(TEditorSite& site, TBAS_EDITOR& editor)
+{
+    TBorlexSpeedButton* button = editor.Button(TB_ASB);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisibleTo(&editor));
+    ASSERT_TRUE(button->isEnabled());
+    ClickButton(site.Driver, editor, TB_ASB);
+    ASSERT_EQ(editor.Controller().GBActEditor, ASBEditor);
+}
+
+void ClickTab(TEditorSite& site, QTabBar& tabs, int tab)
+{
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(tab).center());
+    site.Driver.Settle();
+}
+
+QStringList StoredPipes(TEditorSite& site, int32_t objectID)
+{
+    QStringList lines;
+    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(objectID);
+    const TWClass_Table* pipes = object->TABLES_FindTable(u"WPIPES"_s);
+    for (int32_t i = 0; pipes && i < pipes->RecordCount(); ++i) {
+        const TWClass_Record& r = *pipes->GetRecord(i);
+        lines.append(r.GetValue(3) + u':' + r.GetValue(4) + u':' + r.GetValue(5) + u':' + r.GetValue(6));
+    }
+    lines.sort();
+    return lines;
+}
+
+} // namespace WellPageTestDetail
+
+using namespace WellPageTestDetail;
+
+TEST(ObjectEditorWellPage, TablesSwitchWithTheToolbarAndCasingCategoriesShowTheirData)
+{
+    TEditorSite site;
+    TPipeCodes codes;
+    const TObjectDictionaryServicesScope scope(codes);
+    InputMaskRegistration()->LastUsedWellTable.clear();
+    RegisterWellType(site);
+    const int32_t well = AddWell(site, u"Well 1"_s, {u"1:WP:2:6"_s, u"1:BP:0:2"_s}, {1});
+    TBAS_EDITOR* editor = OpenWellEditor(site, well);
+    ASSERT_NE(editor, nullptr);
+    OpenWellPage(site, *editor);
+    // The first well-design table of the type: the borehole, in the grid.
+    EXPECT_EQ(InputMaskRegistration()->LastUsedWellTable, u"WBORE"_s);
+    EXPECT_EQ(editor->Controller().ASBActTabType, 4);
+    EXPECT_TRUE(editor->WellToolBar()->isVisibleTo(editor));
+    EXPECT_TRUE(editor->Button(TB_ASBBl)->isChecked());
+    EXPECT_FALSE(editor->Button(TB_ASBFi)->isEnabled());
+    EXPECT_FALSE(editor->Button(TB_ASBStm)->isVisibleTo(editor));
+    ASSERT_NE(editor->PageGridWidget(), nullptr);
+    EXPECT_FALSE(editor->TourTabSet()->isVisibleTo(editor));
+
+    ClickButton(site.Driver, *editor, TB_ASBRo);
+    EXPECT_EQ(editor->Controller().ASBActTabType, 6);
+    EXPECT_TRUE(editor->Button(TB_ASBRo)->isChecked());
+    EXPECT_FALSE(editor->Button(TB_ASBBl)->isChecked());
+    QTabBar* tabs = editor->TourTabSet();
+    ASSERT_TRUE(tabs->isVisibleTo(editor));
+    EXPECT_EQ(tabs->count(), 9);
+    // Category 1 holds the two pipes; the others are empty.
+    EXPECT_EQ(tabs->tabData(0).toInt(), 98);
+    EXPECT_EQ(tabs->tabData(1).toInt(), 0);
+    TBorlexCxGrid* grid = editor->PageGridWidget();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->Table()->RecordCount(), 2);
+
+    // Standing on the filter pipe enables the filter button; it opens that point's filter record.
+    const int codeField = int(grid->Table()->TableStructure()->FieldDefs()->FindFieldIndex(u"ELCODE"_s));
+    int filterRow = -1;
+    for (int row = 0; row < 2; ++row)
+        if (grid->Table()->GetRecord(row)->GetValue(codeField) == u"WP"_s)
+            filterRow = row;
+    ASSERT_GE(filterRow, 0);
+    grid->FocusRow(1 - filterRow);
+    site.Driver.Settle();
+    EXPECT_FALSE(editor->Button(TB_ASBFi)->isEnabled());
+    grid->FocusRow(filterRow);
+    site.Driver.Settle();
+    ASSERT_TRUE(editor->Button(TB_ASBFi)->isEnabled());
+    EXPECT_EQ(editor->Controller().WellPage().ASBActInvID, Invid(well, 1));
+    // The filter table has no input mask here: the mask choice says so.
+    QString message;
+    site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+    ClickButton(site.Driver, *editor, TB_ASBFi);
+    EXPECT_EQ(message.simplified().left(40), LocalizedString(2679).left(40));
+    EXPECT_EQ(editor->Controller().ASBActTabType, 8);
+    EXPECT_TRUE(editor->Button(TB_ASBFi)->isChecked());
+    EXPECT_EQ(editor->Controller().WellPage().ASBNoteDSNr, 1);
+    EXPECT_FALSE(editor->TourTabSet()->isVisibleTo(editor));
+    EXPECT_EQ(editor->Controller().ButtonHint(TB_NextDS), 2162);
+    site.Driver.ExpectAllWindowsSeen();
+}
+
+TEST(ObjectEditorWellPage, AFilterPipeWithoutFilterRecordLeavesThePageEmptyWithItsButtonDown)
+{
+    TEditorSite site;
+    TPipeCodes codes;
+    const TObjectDictionaryServicesScope scope(codes);
+    InputMaskRegistration()->LastUsedWellTable = u"WPIPES"_s;
+    RegisterWellType(site);
+    // Point 2 has no filter record.
+    const int32_t well = AddWell(site, u"Well 1"_s, {u"1:WP:2:6"_s, u"2:WP:7:9"_s}, {1});
+    TBAS_EDITOR* editor = OpenWellEditor(site, well);
+    ASSERT_NE(editor, nullptr);
+    OpenWellPage(site, *editor);
+    EXPECT_EQ(editor->Controller().ASBActTabType, 6);
+    ClickTab(site, *editor->TourTabSet(), 1);
+    EXPECT_EQ(editor->Controller().WellPage().TourTabIndex, 1);
+    TBorlexCxGrid* grid = editor->PageGridWidget();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->Table()->RecordCount(), 1);
+    grid->FocusRow(0);
+    site.Driver.Settle();
+    ASSERT_TRUE(editor->Button(TB_ASBFi)->isEnabled());
+    ClickButton(site.Driver, *editor, TB_ASBFi);
+    EXPECT_EQ(editor->Controller().ASBActTabType, 8);
+    EXPECT_TRUE(editor->Button(TB_ASBFi)->isChecked());
+    EXPECT_EQ(editor->PageGridWidget(), nullptr);
+    EXPECT_EQ(editor->MaskEditor(), nullptr);
+    EXPECT_TRUE(editor->WellToolBar()->isVisibleTo(editor));
+    site.Driver.ExpectAllWindowsSeen();
+}
+
+TEST(ObjectEditorWellPage, PipesEnteredInACategoryAreSavedWithIt)
+{
+    TEditorSite site;
+    TWellAutoSave autoSave;
+    TPipeCodes codes;
+    const TObjectDictionaryServicesScope scope(codes);
+    InputMaskRegistration()->LastUsedWellTable = u"WPIPES"_s;
+    RegisterWellType(site);
+    const int32_t well = AddWell(site, u"Well 1"_s, {u"1:BP:0:2"_s}, {});
+    TBAS_EDITOR* editor = OpenWellEditor(site, well);
+    ASSERT_NE(editor, nullptr);
+    OpenWellPage(site, *editor);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    ASSERT_TRUE(editor->Controller().InEditMode());
+    // Ctrl+3 chooses the third category.
+    QTest::keyClick(editor->TourTabSet(), Qt::Key_3, Qt::ControlModifier);
+    site.Driver.Settle();
+    EXPECT_EQ(editor->TourTabSet()->currentIndex(), 2);
+    TBorlexCxGrid* grid = editor->PageGridWidget();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Table()->RecordCount(), 0);
+    ASSERT_TRUE(editor->Button(TB_InsertLine)->isEnabled());
+    ClickButton(site.Driver, *editor, TB_InsertLine);
+    const TWClass_FieldDefs* fields = grid->Table()->TableStructure()->FieldDefs();
+    const int row = grid->FocusedRow();
+    ASSERT_GE(row, 0);
+    // The depths are required: the row is posted with the last cell.
+    TBorlexCxTableView* view = grid->MainView();
+    TWClass_Record* record = grid->FocusedRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(view->ApplyEditValue(record, int(fields->FindFieldIndex(u"ELBEG"_s)), u"3"_s));
+    EXPECT_TRUE(view->ApplyEditValue(record, int(fields->FindFieldIndex(u"ELEND"_s)), u"5"_s));
+    EXPECT_TRUE(view->ApplyEditValue(record, int(fields->FindFieldIndex(u"ELWIDE"_s)), u"100"_s));
+    EXPECT_TRUE(grid->EditCell(row, int(fields->FindFieldIndex(u"ELCODE"_s)), u"BP"_s))
+        << view->ValidInfo().ErrorMessage.toStdString();
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Controller().InEditMode());
+    EXPECT_EQ(StoredPipes(site, well).join(u' '), u"1:BP:0:2 3:BP:3:5"_s)
+        << StoredPipes(site, well).join(u' ').toStdString();
+    // The page shows the casing again, on the same category.
+    EXPECT_EQ(editor->Controller().ASBActTabType, 6);
+    EXPECT_EQ(editor->TourTabSet()->currentIndex(), 2);
+}
+
+TEST(ObjectEditorWellPage, TheTitleButtonFollowsTheTablesWithoutVersionsAndAnUntouchedTitleIsDropped)
+{
+    TEditorSite site;
+    InputMaskRegistration()->LastUsedWellTable.clear();
+    RegisterWellType(site, true);
+    const int32_t well = AddWell(site, u"Well 1"_s, {}, {});
+    TBAS_EDITOR* editor = OpenWellEditor(site, well);
+    ASSERT_NE(editor, nullptr);
+    OpenWellPage(site, *editor);
+    TBorlexSpeedButton* title = editor->Button(TB_ASBStm);
+    ASSERT_TRUE(title->isVisibleTo(editor));
+    EXPECT_EQ(title->toolTip(), LocalizedString(2598));
+    // Without versions the title button stands after the table buttons, before the takeover.
+    const QList<QAction*> actions = editor->WellToolBar()->actions();
+    qsizetype titlePlace = -1;
+    qsizetype filterPlace = -1;
+    qsizetype takeoverPlace = -1;
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        QWidget* widget = editor->WellToolBar()->widgetForAction(actions[i]);
+        if (widget == title)
+            titlePlace = i;
+        else if (widget == editor->Button(TB_ASBSe))
+            filterPlace = i;
+        else if (widget == editor->Button(TB_ASBGet))
+            takeoverPlace = i;
+    }
+    EXPECT_GT(titlePlace, filterPlace);
+    EXPECT_LT(titlePlace, takeoverPlace);
+
+    // The title table gets a record to show; leaving it untouched drops that record again.
+    // There is no input mask for the title table here: the mask choice says so.
+    QString message;
+    site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+    ClickButton(site.Driver, *editor, TB_ASBStm);
+    EXPECT_EQ(message.simplified().left(40), LocalizedString(2679).left(40));
+    EXPECT_EQ(editor->Controller().ASBActTabType, 3);
+    EXPECT_TRUE(title->isChecked());
+    ASSERT_NE(editor->Controller().BorlexObject()->TABLES_FindTable(u"WTITLE"_s), nullptr);
+    EXPECT_EQ(editor->Controller().BorlexObject()->TABLES_FindTable(u"WTITLE"_s)->RecordCount(), 1);
+    ClickButton(site.Driver, *editor, TB_ASBBl);
+    EXPECT_EQ(editor->Controller().ASBActTabType, 4);
+    EXPECT_EQ(editor->Controller().BorlexObject()->TABLES_FindTable(u"WTITLE"_s)->RecordCount(), 0);
+    EXPECT_FALSE(editor->Controller().IsModified());
+    site.Driver.ExpectAllWindowsSeen();
+}
