@@ -33,6 +33,7 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -355,4 +356,179 @@ TEST(ObjectEditorWellPage, TheTitleButtonFollowsTheTablesWithoutVersionsAndAnUnt
     EXPECT_EQ(editor->Controller().BorlexObject()->TABLES_FindTable(u"WTITLE"_s)->RecordCount(), 0);
     EXPECT_FALSE(editor->Controller().IsModified());
     site.Driver.ExpectAllWindowsSeen();
+}
+
+namespace WellPageTestDetail {
+
+const QString AgencyType = u"KLENHA"_s;
+
+// The agency's well type: master data KLEHEAD with the header fields, pipes KLEASBRO (material in
+// field 10), filters KLEASBFI (remark in field 17), borehole KLEASBBL and fillings KLEASBVF.
+void RegisterAgencyType(TEditorSite& site)
+{
+    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    type->SetDescriptor(AgencyType);
+    type->SetDisplayNameCLDefault(u"Agency well"_s);
+    AddObjectTestTable(*definitions, AgencyType, u"KLEHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s,
+                       {u"LONGNAME"_s, u"TK25"_s, u"ARNUM"_s, u"ARFACH"_s, u"KOMMENTAR"_s});
+    AddObjectTestTable(*definitions, AgencyType, u"KLEASBRO"_s, 6, u"ASBRTOUR"_s, u"FIL"_s,
+                       {u"ELWALL"_s, u"ELTYP"_s, u"ELMAT"_s});
+    QStringList filterFields;
+    for (int field = 6; field <= 16; ++field)
+        filterFields.append(u"F%1"_s.arg(field));
+    filterFields.append(u"BEMERK"_s);
+    AddObjectTestTable(*definitions, AgencyType, u"KLEASBFI"_s, 8, u"ASBFILTR"_s, u"FIL"_s, filterFields);
+    AddObjectTestTable(*definitions, AgencyType, u"KLEASBBL"_s, 4, u"ASBBOHRL"_s, QString());
+    AddObjectTestTable(*definitions, AgencyType, u"KLEASBVF"_s, 5, u"ASBVERFL"_s, QString());
+    TObjectDatabaseAccess(*site.Physical, site.Database)
+        .OBJECT_PrepareObjectType(AgencyType, definitions.get(), ProjectID,
+                                  TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+}
+
+// An agency well with a filter pipe 2-6 (its filter, borehole and gravel) and a sludge trap 6-7.
+int32_t AddAgencyWell(TEditorSite& site)
+{
+    TObjectDatabaseAccess access(*site.Physical, site.Database);
+    const int32_t id = access.OBJECT_AddNewToProject(AgencyType, ProjectID);
+    access.OBJECT_ReplaceObjectGeneralData(ProjectID, id, {u"LONGNAME=Agency 1"_s, u"TK25=3624"_s});
+    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(id);
+    const QString invid = Invid(id, 1);
+    AddTestRecord(*object->TABLES_TableNeeded(u"KLEASBRO"_s),
+                  {QString(), QString(), invid, u"1"_s, u"fir"_s, u"2"_s, u"6"_s, u"125"_s, QString(),
+                   QString(), u"PVC"_s});
+    AddTestRecord(*object->TABLES_TableNeeded(u"KLEASBRO"_s),
+                  {QString(), QString(), QString(), u"1"_s, u"sur"_s, u"6"_s, u"7"_s, u"125"_s});
+    AddTestRecord(*object->TABLES_TableNeeded(u"KLEASBFI"_s),
+                  {QString(), QString(), invid, u"2"_s, u"6"_s, u"GWM 1"_s, u"101.5"_s});
+    AddTestRecord(*object->TABLES_TableNeeded(u"KLEASBBL"_s),
+                  {QString(), QString(), u"0"_s, u"7"_s, u"300"_s});
+    AddTestRecord(*object->TABLES_TableNeeded(u"KLEASBVF"_s),
+                  {QString(), QString(), u"fik"_s, u"1.5"_s, u"6.5"_s});
+    object->TABLES_SetAllUpdStatus();
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    return id;
+}
+
+// Every record of the agency tables: "table:value|value..." from field 2 on.
+QStringList AgencyRecords(const TWClass_BorlexObject& object)
+{
+    QStringList lines;
+    for (const QString& name : {u"KLEASBRO"_s, u"KLEASBFI"_s, u"KLEASBBL"_s, u"KLEASBVF"_s}) {
+        const TWClass_Table* table = object.TABLES_FindTable(name);
+        for (int32_t i = 0; table && i < table->RecordCount(); ++i) {
+            QStringList values;
+            for (qsizetype f = 2; f < table->TableStructure()->FieldDefs()->Count(); ++f)
+                values.append(table->GetRecord(i)->GetValue(f));
+            lines.append(name + u':' + values.join(u'|'));
+        }
+    }
+    lines.sort();
+    return lines;
+}
+
+void SaveObject(TEditorSite& site, TWClass_BorlexObject& object)
+{
+    TObjectDatabaseAccess access(*site.Physical, site.Database);
+    access.OBJECT_SaveData(object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+}
+
+} // namespace WellPageTestDetail
+
+TEST(ObjectEditorWellPage, TheConstructionMaskKeepsEveryRecordWhenClosedByTheTitleBar)
+{
+    TEditorSite site;
+    RegisterAgencyType(site);
+    const int32_t id = AddAgencyWell(site);
+    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(id);
+    const QStringList before = AgencyRecords(*object);
+    ASSERT_EQ(before.size(), 5);
+    site.Driver.OnWindow<TDELMO_Erfassungsmaske>([&](TDELMO_Erfassungsmaske& mask) {
+        // The stored entry is shown: the header, the filter pipe and its sludge trap.
+        EXPECT_EQ(mask.findChild<QLabel*>(u"LBTK25"_s)->text(), u"3624"_s);
+        EXPECT_EQ(mask.Edit(u"Filter-OK (m):"_s)->text(), u"2.00"_s);
+        EXPECT_EQ(mask.Edit(u"Schlammfang-UK (m):"_s)->text(), u"7.00"_s);
+        EXPECT_EQ(mask.Edit(u"Kies-OK (m):"_s)->text(), u"1.50"_s);
+        EXPECT_EQ(mask.Edit(u"Material:"_s)->text(), u"PVC"_s);
+        // An edit, then the title bar's close: nothing of it reaches the tables.
+        site.Driver.Type(mask.Edit(u"Filter-OK (m):"_s), u"0"_s);
+        site.Driver.Type(mask.Edit(u"Filter-UK (m):"_s), u"0"_s);
+        mask.close();
+    });
+    EXPECT_FALSE(ExecuteDELMOMask(*object, true));
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(AgencyRecords(*object), before);
+    SaveObject(site, *object);
+    EXPECT_EQ(AgencyRecords(*site.Stored(id)), before);
+}
+
+TEST(ObjectEditorWellPage, TheConstructionMaskWritesWhatReadsBackAndDropsAnEntryWithoutFilterDepths)
+{
+    TEditorSite site;
+    RegisterAgencyType(site);
+    const int32_t id = AddAgencyWell(site);
+    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(id);
+    site.Driver.OnWindow<TDELMO_Erfassungsmaske>([&](TDELMO_Erfassungsmaske& mask) {
+        site.Driver.Type(mask.Edit(u"Schlammfang-OK (m):"_s), u"6.5"_s);
+        site.Driver.Type(mask.Edit(u"Schutzrohr-OK (m):"_s), u"0"_s);
+        site.Driver.Type(mask.Edit(u"Schutzrohr-UK (m):"_s), u"1.25"_s);
+        // A second entry without filter depths.
+        site.Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+        site.Driver.Click(mask.NextButton);
+        EXPECT_EQ(mask.CurrentEntry(), 1);
+        site.Driver.Type(mask.Edit(u"Kies-OK (m):"_s), u"3"_s);
+        site.Driver.Click(mask.OKButton);
+    });
+    EXPECT_TRUE(ExecuteDELMOMask(*object, true));
+    site.Driver.ExpectAllWindowsSeen();
+    SaveObject(site, *object);
+
+    std::unique_ptr<TWClass_BorlexObject> stored = site.Stored(id);
+    TDELMOConstruction construction(*stored);
+    construction.Read();
+    // One entry: the second had no filter depth and was not written.
+    ASSERT_EQ(construction.Entries.size(), 1u);
+    const TDELMO_Ausbau& entry = *construction.Entries[0];
+    EXPECT_EQ(entry.Invid, Invid(id, 1));
+    EXPECT_DOUBLE_EQ(entry.FilterTop, 2);
+    // The sludge trap keeps the kind it was read with and is found again.
+    EXPECT_DOUBLE_EQ(entry.SludgeTop, 6.5);
+    EXPECT_DOUBLE_EQ(entry.SludgeBottom, 7);
+    EXPECT_EQ(entry.SludgeKind, u"sur"_s);
+    // The protective pipe's bottom is the value of its bottom field.
+    ASSERT_NE(entry.ProtectivePipeRecord, nullptr);
+    EXPECT_EQ(entry.ProtectivePipeRecord->GetValue(4), u"schr"_s);
+    EXPECT_DOUBLE_EQ(entry.ProtectivePipeRecord->GetValueReal(6), 1.25);
+    EXPECT_DOUBLE_EQ(entry.GravelTop, 1.5);
+    EXPECT_EQ(entry.PointName, u"GWM 1"_s);
+    // Pipes: the filter, the sludge trap and the new protective pipe; no gravel of a second entry.
+    EXPECT_EQ(stored->TABLES_FindTable(u"KLEASBRO"_s)->RecordCount(), 3);
+    EXPECT_EQ(stored->TABLES_FindTable(u"KLEASBVF"_s)->RecordCount(), 1);
+}
+
+TEST(ObjectEditorWellPage, ANewSludgeTrapIsWrittenWithTheKindItIsReadBy)
+{
+    TEditorSite site;
+    RegisterAgencyType(site);
+    TObjectDatabaseAccess access(*site.Physical, site.Database);
+    const int32_t id = access.OBJECT_AddNewToProject(AgencyType, ProjectID);
+    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(id);
+    site.Driver.OnWindow<TDELMO_Erfassungsmaske>([&](TDELMO_Erfassungsmaske& mask) {
+        site.Driver.Type(mask.Edit(u"Filter-OK (m):"_s), u"3"_s);
+        site.Driver.Type(mask.Edit(u"Filter-UK (m):"_s), u"5"_s);
+        site.Driver.Type(mask.Edit(u"Schlammfang-OK (m):"_s), u"5"_s);
+        site.Driver.Type(mask.Edit(u"Schlammfang-UK (m):"_s), u"6"_s);
+        site.Driver.Click(mask.OKButton);
+    });
+    EXPECT_TRUE(ExecuteDELMOMask(*object, true));
+    site.Driver.ExpectAllWindowsSeen();
+    SaveObject(site, *object);
+    std::unique_ptr<TWClass_BorlexObject> stored = site.Stored(id);
+    TDELMOConstruction construction(*stored);
+    construction.Read();
+    ASSERT_EQ(construction.Entries.size(), 1u);
+    // A new filter pipe gets a measuring point of the object.
+    EXPECT_EQ(construction.Entries[0]->Invid, Invid(id, 1));
+    EXPECT_DOUBLE_EQ(construction.Entries[0]->SludgeTop, 5);
+    EXPECT_EQ(construction.Entries[0]->SludgeKind, u"sur"_s);
 }
