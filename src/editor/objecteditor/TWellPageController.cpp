@@ -396,22 +396,25 @@ void TWellPageController::TakeOverWellConstruction()
     const TObjectEditorNode& node = FEditor.Node();
     if (TObjectEditorController::ProgramBusy() || !FEditor.HasActiveEditor() || !object || !node.Database)
         return;
+    // Measuring points with measurements or documents keep their ids only through the assignment;
+    // the marks are read before posting, which writes the casing anew.
+    bool locked = false;
+    if (const TWClass_Table* pipes = object->TABLES_FindTableByType(6))
+        for (int32_t i = 0; i < pipes->RecordCount() && !locked; ++i)
+            locked = pipes->GetRecord(i)->RecordLockType != rlockt_None;
     FEditor.UpdateObjFromMethod();
     const auto rebuild = [this] {
         FEditor.ClearMethod();
         FEditor.BuildEditorPage();
     };
-    bool locked = false;
-    if (object->WELL_HasData(locked)) {
+    bool lockedByTables = false;
+    if (object->WELL_HasData(lockedByTables)) {
         if (MessageDialogRes(3285, 3282, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes) {
             rebuild();
             return;
         }
     }
-    // Measuring points with measurements or documents keep their ids only through the assignment.
-    if (const TWClass_Table* pipes = object->TABLES_FindTableByType(6))
-        for (int32_t i = 0; i < pipes->RecordCount() && !locked; ++i)
-            locked = pipes->GetRecord(i)->RecordLockType != rlockt_None;
+    locked = locked || lockedByTables;
     std::unique_ptr<TWClass_BorlexObject> source =
         FEditor.UI().GetWellConstructionSource(*node.Database, object->ProjectID(), object->ObjectID());
     if (!source) {

@@ -532,3 +532,156 @@ TEST(ObjectEditorWellPage, ANewSludgeTrapIsWrittenWithTheKindItIsReadBy)
     EXPECT_DOUBLE_EQ(construction.Entries[0]->SludgeTop, 5);
     EXPECT_EQ(construction.Entries[0]->SludgeKind, u"sur"_s);
 }
+
+namespace WellPageTestDetail {
+
+// Chooses the line of the list that starts with the text.
+void ChooseLine(QListWidget& list, const QString& text)
+{
+    for (int row = 0; row < list.count(); ++row)
+        if (list.item(row)->text().startsWith(text))
+            list.setCurrentRow(row);
+}
+
+QStringList Lines(const QListWidget& list)
+{
+    QStringList lines;
+    for (int row = 0; row < list.count(); ++row)
+        lines.append(list.item(row)->text());
+    return lines;
+}
+
+} // namespace WellPageTestDetail
+
+TEST(ObjectEditorWellPage, TheConstructionOfAnotherWellIsTakenOverFromTheClick)
+{
+    TEditorSite site;
+    TWellAutoSave autoSave;
+    TPipeCodes codes;
+    const TObjectDictionaryServicesScope scope(codes);
+    InputMaskRegistration()->LastUsedWellTable = u"WPIPES"_s;
+    RegisterWellType(site);
+    const int32_t target = AddWell(site, u"Target"_s, {u"1:BP:0:2"_s}, {});
+    const int32_t source = AddWell(site, u"Source"_s, {u"2:BP:0:3"_s, u"2:BP:3:8"_s}, {});
+    TObjectDatabaseAccess access(*site.Physical, site.Database);
+    const int32_t empty = access.OBJECT_AddNewToProject(WellType, ProjectID);
+    access.OBJECT_ReplaceObjectGeneralData(ProjectID, empty, {u"LONGNAME=Empty"_s});
+    TBAS_EDITOR* editor = OpenWellEditor(site, target);
+    ASSERT_NE(editor, nullptr);
+    OpenWellPage(site, *editor);
+    EXPECT_FALSE(editor->Button(TB_ASBGet)->isEnabled());
+    ClickButton(site.Driver, *editor, TB_Edit);
+    ASSERT_TRUE(editor->Button(TB_ASBGet)->isEnabled());
+
+    QString question;
+    site.Driver.OnMessageBox([&](const QString& text) { question = text; }, u"Yes"_s);
+    QString refusal;
+    site.Driver.OnWindow<TDlgGetAusbau>([&](TDlgGetAusbau& dialog) {
+        // The project of the target is chosen; the target itself and the borehole are not offered.
+        const QStringList objects = Lines(*dialog.Objects);
+        EXPECT_EQ(objects.size(), 2) << objects.join(u", "_s).toStdString();
+        EXPECT_TRUE(objects.filter(u"Target"_s).isEmpty());
+        EXPECT_EQ(objects.filter(u"Source    ["_s + QString::number(source) + u']').size(), 1);
+        // An object without well data is refused and the dialog stays.
+        ChooseLine(*dialog.Objects, u"Empty"_s);
+        site.Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+        site.Driver.Click(dialog.OKButton);
+        EXPECT_TRUE(dialog.isVisible());
+        ChooseLine(*dialog.Objects, u"Source"_s);
+        site.Driver.Click(dialog.OKButton);
+    });
+    ClickButton(site.Driver, *editor, TB_ASBGet);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(question.simplified(), LocalizedString(3285));
+    EXPECT_EQ(refusal.simplified(), LocalizedString(3284));
+    // The page shows the casing taken over.
+    EXPECT_EQ(editor->Controller().ASBActTabType, 6);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredPipes(site, target).join(u' '), u"2:BP:0:3 2:BP:3:8"_s);
+    EXPECT_EQ(StoredPipes(site, source).join(u' '), u"2:BP:0:3 2:BP:3:8"_s);
+}
+
+TEST(ObjectEditorWellPage, ACancelledAssignmentOfLockedMeasuringPointsChangesNothing)
+{
+    TEditorSite site;
+    TPipeCodes codes;
+    const TObjectDictionaryServicesScope scope(codes);
+    InputMaskRegistration()->LastUsedWellTable = u"WPIPES"_s;
+    RegisterWellType(site);
+    const int32_t target =
+        AddWell(site, u"Target"_s, {u"1:WP:2:6"_s, u"1:WP:7:9"_s, u"1:WP:10:12"_s}, {1, 2, 3});
+    AddWell(site, u"Source"_s, {u"1:WP:1:3"_s, u"1:WP:4:5"_s}, {1, 2});
+    TBAS_EDITOR* editor = OpenWellEditor(site, target);
+    ASSERT_NE(editor, nullptr);
+    OpenWellPage(site, *editor);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    // The first point has measurements.
+    TWClass_BorlexObject* object = editor->Controller().BorlexObject();
+    object->TABLES_FindTable(u"WPIPES"_s)->GetRecord(0)->RecordLockType = rlockt_HasMeasurements;
+    const QStringList before = StoredPipes(site, target);
+
+    site.Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+    site.Driver.OnWindow<TDlgGetAusbau>([&](TDlgGetAusbau& dialog) {
+        ChooseLine(*dialog.Objects, u"Source"_s);
+        site.Driver.Click(dialog.OKButton);
+    });
+    site.Driver.OnWindow<TFrmLinkInvid>([&](TFrmLinkInvid& link) {
+        EXPECT_EQ(link.SourceList->count(), 2);
+        EXPECT_EQ(link.TargetList->count(), 3);
+        EXPECT_FALSE(link.ProceedButton->isEnabled());
+        // Two of the three target points assigned: still not all.
+        site.Driver.Click(link.AddButton);
+        site.Driver.Click(link.AddButton);
+        EXPECT_EQ(link.PairList->count(), 2);
+        EXPECT_EQ(link.TargetList->count(), 1);
+        EXPECT_FALSE(link.ProceedButton->isEnabled());
+        // Starting over brings every point back.
+        site.Driver.Click(link.ResetButton);
+        EXPECT_EQ(link.TargetList->count(), 3);
+        EXPECT_EQ(link.PairList->count(), 0);
+        site.Driver.Dismiss(link);
+    });
+    ClickButton(site.Driver, *editor, TB_ASBGet);
+    site.Driver.ExpectAllWindowsSeen();
+    const TWClass_Table* pipes = editor->Controller().BorlexObject()->TABLES_FindTable(u"WPIPES"_s);
+    ASSERT_NE(pipes, nullptr);
+    EXPECT_EQ(pipes->RecordCount(), 3);
+    EXPECT_EQ(pipes->GetRecord(0)->GetValue(2), Invid(target, 1));
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredPipes(site, target), before);
+}
+
+TEST(ObjectEditorWellPage, UnassignedSourcePointsFollowTheHighestAssignedNumber)
+{
+    TEditorSite site;
+    RegisterWellType(site);
+    const int32_t target = AddWell(site, u"Target"_s, {u"1:WP:2:6"_s, u"1:WP:7:9"_s}, {1, 2});
+    const int32_t source =
+        AddWell(site, u"Source"_s, {u"1:WP:1:3"_s, u"1:WP:4:5"_s, u"1:WP:6:7"_s}, {1, 2, 3});
+    std::unique_ptr<TWClass_BorlexObject> targetObject = site.Stored(target);
+    std::unique_ptr<TWClass_BorlexObject> sourceObject = site.Stored(source);
+    TWellInvidLink link;
+    link.Fill(*targetObject, *sourceObject);
+    ASSERT_EQ(link.Sources.size(), 3);
+    ASSERT_EQ(link.Targets.size(), 2);
+    EXPECT_FALSE(link.CanProceed());
+    // Source point 1 takes target point 2, source point 2 target point 1.
+    EXPECT_TRUE(link.Assign(0, 1));
+    EXPECT_FALSE(link.CanProceed());
+    EXPECT_TRUE(link.Assign(0, 0));
+    ASSERT_TRUE(link.CanProceed());
+    QStringList links;
+    QStringList recordIDs;
+    link.Proceed(links, recordIDs);
+    const int32_t filter2 = targetObject->TABLES_FindTable(u"WFILTER"_s)->GetRecord(1)->RecordID;
+    const int32_t filter1 = targetObject->TABLES_FindTable(u"WFILTER"_s)->GetRecord(0)->RecordID;
+    EXPECT_EQ(links, (QStringList{Invid(source, 1) + u'=' + Invid(target, 2),
+                                  Invid(source, 2) + u'=' + Invid(target, 1),
+                                  Invid(source, 3) + u'=' + Invid(source, 3)}));
+    EXPECT_EQ(recordIDs,
+              (QStringList{Invid(target, 2) + u'=' + QString::number(filter2),
+                           Invid(target, 1) + u'=' + QString::number(filter1),
+                           Invid(source, 3) + u'=' + QString::number(std::max(filter1, filter2) + 1)}));
+}
