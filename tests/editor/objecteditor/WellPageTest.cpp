@@ -12,6 +12,7 @@
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "editor/objecteditor/TDELMOConstruction.h"
+#include "editor/objecteditor/TObjectEditorController.h"
 #include "editor/objecteditor/TWellPageController.h"
 #include "editor/objecteditor/TWellTakeover.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
@@ -684,4 +685,41 @@ TEST(ObjectEditorWellPage, UnassignedSourcePointsFollowTheHighestAssignedNumber)
               (QStringList{Invid(target, 2) + u'=' + QString::number(filter2),
                            Invid(target, 1) + u'=' + QString::number(filter1),
                            Invid(source, 3) + u'=' + QString::number(std::max(filter1, filter2) + 1)}));
+}
+
+TEST(ObjectEditorWellPage, AMeasuringPointNodeOpensItsFilterRecordOrFallsBackToTheFirstWellTable)
+{
+    TEditorSite site;
+    RegisterWellType(site);
+    const int32_t well = AddWell(site, u"Well 1"_s, {u"1:WP:2:6"_s, u"1:WP:7:9"_s}, {1, 2});
+    struct TCase
+    {
+        int Point;
+        QString Table;
+        int32_t TableType;
+        int32_t Record;
+    };
+    // Point 2 has the second filter record; point 9 has none, and the page falls back.
+    for (const TCase& c : {TCase{2, u"WFILTER"_s, 8, 2}, TCase{9, u"WBORE"_s, 4, 1}}) {
+        InputMaskRegistration()->LastUsedWellTable = u"WFILTER"_s;
+        // The controller without a window, bound as the window binds a measuring-point node.
+        TObjectEditorController controller;
+        controller.InitMethod();
+        TObjectEditorNode node;
+        node.Kind = TObjectEditorNode::nk_MesPoint;
+        node.PJODatabase = site.Physical;
+        node.Database = site.Database;
+        node.ProjectID = ProjectID;
+        node.ObjectID = well;
+        node.InvID = Invid(well, c.Point);
+        ASSERT_TRUE(controller.PrepareNode(node));
+        controller.ShowNodeData();
+        ASSERT_TRUE(controller.ActivateEditor(ASBEditor));
+        EXPECT_EQ(InputMaskRegistration()->LastUsedWellTable, c.Table) << c.Point;
+        EXPECT_EQ(controller.ASBActTabType, c.TableType) << c.Point;
+        EXPECT_EQ(controller.WellPage().ASBNoteDSNr, c.Record) << c.Point;
+        EXPECT_EQ(controller.WellPage().ASBActInvID, Invid(well, c.Point));
+        controller.DoneMethod();
+    }
+    site.Driver.ExpectAllWindowsSeen();
 }
