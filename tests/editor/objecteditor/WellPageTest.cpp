@@ -79,7 +79,7 @@ const QString WellType = u"WWKBRUNN"_s;
 // The well type "WWKBRUNN": master data WHEAD, borehole WBORE (4), casing WPIPES (6, its code field
 // on the casing codes), filters WFILTER (8) and, when asked, the additional information WTITLE (3);
 // registered in the site's database.
-void RegisterWellType(TEditorSite& site, bool withTitle = false)
+void RegisterWellType(TEditorSite& site, bool withTitle = false, bool withVersions = false)
 {
     auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
     auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
@@ -94,6 +94,11 @@ void RegisterWellType(TEditorSite& site, bool withTitle = false)
     AddObjectTestTable(*definitions, WellType, u"WFILTER"_s, 8, u"ASBFILTR"_s, u"FIL"_s);
     if (withTitle)
         AddObjectTestTable(*definitions, WellType, u"WTITLE"_s, 3, u"ASBSTAMM"_s, QString(), {u"REMARK"_s});
+    // Well versions: their titles (26) and the versioned borehole (27).
+    if (withVersions) {
+        AddObjectTestTable(*definitions, WellType, u"WVTITLE"_s, 26, u"ASBVTI"_s, QString());
+        AddObjectTestTable(*definitions, WellType, u"WVBORE"_s, 27, u"ASBVBL"_s, QString());
+    }
     TObjectDatabaseAccess(*site.Physical, site.Database)
         .OBJECT_PrepareObjectType(WellType, definitions.get(), ProjectID,
                                   TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
@@ -721,5 +726,28 @@ TEST(ObjectEditorWellPage, AMeasuringPointNodeOpensItsFilterRecordOrFallsBackToT
         EXPECT_EQ(controller.WellPage().ASBActInvID, Invid(well, c.Point));
         controller.DoneMethod();
     }
+    site.Driver.ExpectAllWindowsSeen();
+}
+
+TEST(ObjectEditorWellPage, WithVersionsTheTitleButtonLeadsTheToolbar)
+{
+    TEditorSite site;
+    InputMaskRegistration()->LastUsedWellTable.clear();
+    RegisterWellType(site, true, true);
+    TObjectDatabaseAccess access(*site.Physical, site.Database);
+    const int32_t well = access.OBJECT_AddNewToProject(WellType, ProjectID);
+    access.OBJECT_ReplaceObjectGeneralData(ProjectID, well, {u"LONGNAME=Well 1"_s});
+    TBAS_EDITOR* editor = OpenWellEditor(site, well);
+    ASSERT_NE(editor, nullptr);
+    // The title table is the first shown.
+    OpenWellPage(site, *editor);
+    EXPECT_EQ(InputMaskRegistration()->LastUsedWellTable, u"WTITLE"_s);
+    EXPECT_EQ(editor->Controller().ASBActTabType, 3);
+    TBorlexSpeedButton* title = editor->Button(TB_ASBStm);
+    ASSERT_TRUE(title->isVisibleTo(editor));
+    EXPECT_TRUE(title->isChecked());
+    EXPECT_EQ(title->toolTip(), LocalizedString(2308));
+    QToolBar* bar = editor->WellToolBar();
+    EXPECT_EQ(bar->widgetForAction(bar->actions().value(0)), title);
     site.Driver.ExpectAllWindowsSeen();
 }
