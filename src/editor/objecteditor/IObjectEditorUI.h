@@ -17,6 +17,7 @@ class TWClass_Record;
 struct TObjectEditorPageGridLayout;
 class TW_Borlex;
 class TWClass_BorlexObject;
+class TWClass_Database;
 
 // What the object data editor's controller asks of its window: the page's editor objects, the
 // message label, the refresh of buttons and texts and the map preview. Without a window the memory
@@ -86,6 +87,21 @@ public:
     // The choice of where the duplicate of a layer goes (as the last one or right after the shown
     // one); false when cancelled.
     virtual bool AskDuplicateLayer(bool& /*asLast*/) { return false; }
+    // The well-construction page: the object whose construction is taken over (loaded; none when
+    // cancelled), the assignment of its measuring points to the target's ("source=target" links
+    // and "target=record id" lines; false when cancelled), and the agency's construction mask.
+    virtual std::unique_ptr<TWClass_BorlexObject> GetWellConstructionSource(TWClass_Database& /*database*/,
+                                                                            const QString& /*projectID*/,
+                                                                            int32_t /*objectID*/)
+    {
+        return nullptr;
+    }
+    virtual bool LinkWellInvids(TWClass_BorlexObject& /*target*/, TWClass_BorlexObject& /*source*/,
+                                QStringList& /*links*/, QStringList& /*recordIDs*/)
+    {
+        return false;
+    }
+    virtual bool ConstructionMask(TWClass_BorlexObject& /*object*/, bool /*editMode*/) { return false; }
 };
 
 // The window-less default: a mask editor kept in memory, the label text remembered.

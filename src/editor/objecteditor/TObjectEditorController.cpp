@@ -15,6 +15,7 @@
 #include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "editor/masks/TW_Mask.h"
 #include "editor/objecteditor/TLayerTextEditorController.h"
+#include "editor/objecteditor/TWellPageController.h"
 #include "editor/objecteditor/TZoridCall.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -51,7 +52,8 @@ bool KindIsPage(GBEditorType kind)
 // The kinds whose page is built; the others keep their buttons disabled.
 bool HasPageBuilder(GBEditorType kind)
 {
-    return kind == TITEditor || kind == SCHEditor || kind == SEDEditor || kind == HEXTEditor;
+    return kind == TITEditor || kind == SCHEditor || kind == SEDEditor || kind == HEXTEditor ||
+           kind == ASBEditor;
 }
 
 uint16_t StructureTableType(const TWClass_TableStructure* structure)
@@ -87,6 +89,7 @@ TObjectEditorController::TObjectEditorController(IObjectEditorUI* ui)
         ui = FMemoryUI.get();
     }
     FUI = ui;
+    FWellPage = std::make_unique<TWellPageController>(*this);
     FSettings.ReadPreviewSettings();
 }
 
@@ -400,6 +403,7 @@ void TObjectEditorController::FreePageEditors()
 
 void TObjectEditorController::ClearMethod()
 {
+    FWellPage->TourTabSetShown = false;
     FreeEditNote();
     FreePageEditors();
     GridShown = false;
@@ -422,6 +426,9 @@ void TObjectEditorController::BuildEditorPage()
         case SEDEditor:
         case HEXTEditor:
             BuildTablePage(GBActEditor);
+            break;
+        case ASBEditor:
+            FWellPage->BuildPage();
             break;
         default:
             break;
@@ -600,6 +607,9 @@ void TObjectEditorController::SetPrevGraphDown(bool down)
 
 uint16_t TObjectEditorController::ButtonHint(int32_t tag) const
 {
+    if (GBActEditor == ASBEditor)
+        if (const uint16_t hint = FWellPage->ButtonHint(tag))
+            return hint;
     const bool layers = GBActEditor == SCHEditor && (FEditNote || FFullText);
     if (layers && IsLayerVersionTitle()) {
         // The records of the title data are the versions of the borehole log.
@@ -1174,6 +1184,10 @@ void TObjectEditorController::UpdateObjFromMethod()
 {
     if (!FInEditMode || !HasActiveEditor() || !FBorlexObject || ActiveTableReadOnly())
         return;
+    if (GBActEditor == ASBEditor) {
+        FWellPage->PostPage();
+        return;
+    }
     if (FEditNote)
         FEditNote->PostDataEdit();
     if (FFullText)
@@ -1335,6 +1349,10 @@ void TObjectEditorController::SelectInputMaskCommand()
 {
     if (GBActEditor == SCHEditor) {
         SelectLayerMaskCommand();
+        return;
+    }
+    if (GBActEditor == ASBEditor) {
+        FWellPage->SelectMaskCommand();
         return;
     }
     if (ProgramBusy() || !CheckBeforeCommand() || GBActEditor != TITEditor || !FBorlexObject)
@@ -1575,6 +1593,8 @@ int32_t TObjectEditorController::PageButtonOf(GBEditorType kind)
 
 bool TObjectEditorController::GetControlVisible(int32_t tag)
 {
+    if (tag >= TB_ASBStm && tag <= TB_ASBFUMT)
+        return FWellPage->ControlVisible(tag);
     const bool query = ValidVAVClass == validgc_ObjectQuery;
     const bool single = ValidVAVClass == validgc_SingleObject;
     const bool open = FBorlexObject != nullptr;
@@ -1618,7 +1638,7 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
             return true;
         if (GBActEditor == SCHEditor)
             return LayerPageKind() <= 1;
-        return GBActEditor == TITEditor && !classGeneralData;
+        return (GBActEditor == TITEditor && !classGeneralData) || GBActEditor == ASBEditor;
     case TB_SelectTable:
         return !query && (GBActEditor == SCHEditor || GBActEditor == HEXTEditor);
     case TB_FullTextEditor:
@@ -1702,6 +1722,8 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
 {
     if (!FNode.PJODatabase)
         return false;
+    if (tag >= TB_ASBStm && tag <= TB_ASBFUMT)
+        return FWellPage->ControlStatus(tag);
     const bool hasEditor = HasActiveEditor();
     const bool q = ValidVAVClass == validgc_ObjectQuery && hasEditor;
     const bool a = FBorlexObject != nullptr && hasEditor;
@@ -1777,7 +1799,8 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
         return a && GBActEditor == SCHEditor && ActLayerID == -1 &&
                FBorlexObject->LAYERS_IsDINFormularTabDesc(LayerTableDescriptor());
     case TB_SelectInputMask:
-        return q || (a && (GBActEditor == TITEditor || GBActEditor == SCHEditor));
+        return q || (a && (GBActEditor == TITEditor || GBActEditor == SCHEditor ||
+                           (GBActEditor == ASBEditor && FWellPage->IsWellMaskTab())));
     case TB_CheckSyntax:
         return q ? e : (a && e && !r);
     case TB_StammDef:
@@ -1828,7 +1851,8 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
     case TB_SVZ:
     case TB_PBM:
     case TB_HExt:
-        for (GBEditorType kind : {TITEditor, SCHEditor, SEDEditor, HEXTEditor})
+    case TB_ASB:
+        for (GBEditorType kind : {TITEditor, SCHEditor, SEDEditor, HEXTEditor, ASBEditor})
             if (PageButtonOf(kind) == tag)
                 ActivateEditor(kind);
         break;
@@ -1892,6 +1916,24 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
         break;
     case TB_SelectInputMask:
         SelectInputMaskCommand();
+        break;
+    case TB_ASBStm:
+    case TB_ASBBl:
+    case TB_ASBSp:
+    case TB_ASBVf:
+    case TB_ASBRo:
+    case TB_ASBFi:
+    case TB_ASBSe:
+        if (GBActEditor == ASBEditor)
+            FWellPage->SwitchWellTable(TWellPageController::TableTypeOfTag(tag));
+        break;
+    case TB_ASBGet:
+        if (GBActEditor == ASBEditor)
+            FWellPage->TakeOverWellConstruction();
+        break;
+    case TB_ASBFUMT:
+        if (GBActEditor == ASBEditor)
+            FWellPage->OpenAgencyWellForm();
         break;
     case TB_InputLanguage:
         ChooseInputLanguage();
@@ -1975,6 +2017,11 @@ bool TObjectEditorController::KeyDown(int key, Qt::KeyboardModifiers modifiers)
             run(TB_CopyLine);
             return true;
         }
+    }
+    // Ctrl+1 to Ctrl+9 choose the casing category.
+    if (GBActEditor == ASBEditor && ctrl && key >= Qt::Key_1 && key <= Qt::Key_9) {
+        FWellPage->SetTourTab(key - Qt::Key_1);
+        return true;
     }
     if ((GBActEditor == SCHEditor || GBActEditor == ASBEditor || GBActEditor == HNMEditor) && FEditNote &&
         ctrl) {

@@ -15,6 +15,7 @@
 class TBorlexCxGridControl;
 class TLayerTextEditorController;
 class TMaskEditorController;
+class TWellPageController;
 class TWClass_BorlexObject;
 class TWClass_DatabaseProject;
 class TWClass_InputMaskRegistration;
@@ -34,6 +35,8 @@ class TWClass_Table;
 // a kind, switching to it keeps the general-data page.
 class TObjectEditorController
 {
+    friend class TWellPageController;
+
 public:
     // ui may be none (the memory default, owned); a given one is not owned.
     explicit TObjectEditorController(IObjectEditorUI* ui = nullptr);
@@ -66,6 +69,8 @@ public:
     GBEditorType GBActEditor = TITEditor;
     // The well-construction table type shown (the navigation rules read it).
     int32_t ASBActTabType = 0;
+    // The well-construction page.
+    TWellPageController& WellPage() const { return *FWellPage; }
     // Set by a page that shows a grid or the class panel.
     bool GridShown = false;
     bool ClassPanelShown = false;
@@ -275,6 +280,7 @@ private:
     TBorlexCxGridControl* FGrid = nullptr;
     TLayerTextEditorController* FFullText = nullptr;
     TObjectEditorPageGrid FPageGrid;
+    std::unique_ptr<TWellPageController> FWellPage;
     TObjectEditorSettings FSettings;
     QString FLabelMessage;
     bool FInEditMode = false;

@@ -100,6 +100,8 @@ struct TObjectEditorNode
     TWClass_Database* Database = nullptr;
     QString ProjectID;
     int32_t ObjectID = 0;
+    // A measuring-point node: its investigation id.
+    QString InvID;
     // The node lies below a query or group: its name and whether it is a group.
     QString ParentQueryName;
     bool ParentIsGroup = false;

@@ -37,6 +37,7 @@ TObjectEditorNode ReadObjectEditorNode(TWOM_Elementar* node)
         result.Kind = TObjectEditorNode::nk_MesPoint;
         result.ProjectID = point->PRJ_ID();
         result.ObjectID = point->LOC_ID();
+        result.InvID = point->INV_ID();
         return result;
     }
     if (auto* query = dynamic_cast<TWOMDB_ObjectQuery*>(node)) {

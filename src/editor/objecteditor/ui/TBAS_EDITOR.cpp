@@ -2,6 +2,10 @@
 
 #include "editor/objecteditor/IObjectEditorMapPreview.h"
 #include "editor/objecteditor/TObjectEditorPageGrid.h"
+#include "editor/objecteditor/TWellPageController.h"
+#include "editor/objecteditor/ui/TDELMO_Erfassungsmaske.h"
+#include "editor/objecteditor/ui/TDlgGetAusbau.h"
+#include "editor/objecteditor/ui/TFrmLinkInvid.h"
 #include "editor/objecteditor/ui/TBorlexVEZOGeometriePanel.h"
 #include "editor/objecteditor/ui/TGeometryPanelMapPreview.h"
 #include "editor/objecteditor/ui/TLayerPreviewCxGrid.h"
@@ -27,6 +31,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -103,6 +108,19 @@ constexpr TButtonSpec EditButtons[] = {
     {TB_CopyLine, u"TB_CopyLine", 2668, false, GlyphI_Duplicate},
 };
 
+// The well-construction page's toolbar; the title button moves by the version mode.
+constexpr TButtonSpec WellButtons[] = {
+    {TB_ASBStm, u"TB_ASBStm", 2598, true, GlyphI_DrawWellDesign},
+    {TB_ASBBl, u"TB_ASBBl", 2166, true, GlyphI_DrawWellDesign},
+    {TB_ASBSp, u"TB_ASBSp", 2261, true, GlyphI_DrawWellDesign},
+    {TB_ASBVf, u"TB_ASBVf", 2167, true, GlyphI_DrawWellDesign},
+    {TB_ASBRo, u"TB_ASBRo", 2168, true, GlyphI_DrawWellDesign},
+    {TB_ASBFi, u"TB_ASBFi", 2169, true, GlyphI_DrawWellDesign},
+    {TB_ASBSe, u"TB_ASBSe", 2170, true, GlyphI_DrawWellDesign},
+    {TB_ASBGet, u"TB_ASBGet", 3282, false, GlyphI_Copy},
+    {TB_ASBFUMT, u"TB_ASBFUMT", 2279, false, GlyphI_InputMask},
+};
+
 } // namespace TBAS_EDITORDetail
 
 using namespace TBAS_EDITORDetail;
@@ -139,6 +157,17 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
     for (const TButtonSpec& spec : EditButtons)
         AddButton(FTBEdit, spec.Tag, QString::fromUtf16(spec.Name), spec.Hint, spec.Checkable)
             ->SetGlyph(spec.Glyph);
+    FTBASB = new QToolBar(FDock);
+    FTBASB->setObjectName(u"BASTBASB"_s);
+    FTBASB->setFloatable(false);
+    FDock->addToolBar(Qt::TopToolBarArea, FTBASB);
+    for (const TButtonSpec& spec : WellButtons) {
+        if (spec.Tag == TB_ASBGet)
+            FSepASBGet = FTBASB->addSeparator();
+        AddButton(FTBASB, spec.Tag, QString::fromUtf16(spec.Name), spec.Hint, spec.Checkable)
+            ->SetGlyph(spec.Glyph);
+    }
+    FTBASB->hide();
 
     auto* client = new QWidget(FDock);
     client->setObjectName(u"ScrollWinComponentBorder"_s);
@@ -169,6 +198,20 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
     pageLayout->setContentsMargins(0, 0, 0, 0);
     FFullTextPanel->hide();
     clientLayout->addWidget(FFullTextPanel, 1);
+    FTourTabSet = new QTabBar(client);
+    FTourTabSet->setObjectName(u"TourTabSet"_s);
+    FTourTabSet->setShape(QTabBar::RoundedSouth);
+    for (int tab = 1; tab <= 9; ++tab)
+        FTourTabSet->addTab(QString::number(tab));
+    FTourTabSet->setContentsMargins(3, 0, 3, 3);
+    FTourTabSet->hide();
+    connect(FTourTabSet, &QTabBar::currentChanged, this, [this](int tab) {
+        if (FUpdatingButtons)
+            return;
+        Guarded([&] { FController->WellPage().TourTabSetChange(tab); });
+        ControlsChanged();
+    });
+    clientLayout->addWidget(FTourTabSet);
     FLayerPreview = new TLayerPreviewCxGrid(client);
     FLayerPreview->setObjectName(u"LayerPreview"_s);
     FLayerPreview->setMinimumHeight(80);
@@ -312,6 +355,8 @@ void TBAS_EDITOR::SetControlText()
         if (TBorlexSpeedButton* button = FButtons.value(tag))
             button->setToolTip(LocalizedString(hint ? hint : FHints.value(tag)));
     }
+    if (TBorlexSpeedButton* title = FButtons.value(TB_ASBStm))
+        title->setToolTip(LocalizedString(FController->WellPage().TitleButtonHint()));
     if (TBorlexSpeedButton* defaults = FButtons.value(TB_StammDef))
         defaults->setToolTip(LocalizedString(FController->DefaultValuesBorlexObject() ? 2446 : 2210));
 }
@@ -353,6 +398,7 @@ void TBAS_EDITOR::SetControlStatus()
     FButtons.value(TB_SVZDAT)->setChecked(!FController->LayerVersionTitleDown);
     FButtons.value(TB_SVZMain)->setChecked(FController->ActLayerID == -1);
     FButtons.value(TB_SVZSub)->setChecked(FController->ActLayerID != -1);
+    SetWellPageControls();
     const int32_t page = TObjectEditorController::PageButtonOf(FController->GBActEditor);
     for (GBEditorType kind : {TITEditor, LNKEditor, HEXTEditor, SCHEditor, SEDEditor, ASBEditor, SNDEditor,
                               HNMEditor, DMDEditor}) {
@@ -469,6 +515,51 @@ void TBAS_EDITOR::keyPressEvent(QKeyEvent* event)
         }
     }
     TBorlexMethodForm::keyPressEvent(event);
+}
+
+// ---- Well-construction page --------------------------------------------------------------------------
+
+void TBAS_EDITOR::SetWellPageControls()
+{
+    const TWellPageController& page = FController->WellPage();
+    const bool shown = FController->GBActEditor == ASBEditor && FController->BorlexObject();
+    FTBASB->setVisible(shown);
+    const int32_t down = page.DownTag();
+    for (int32_t tag = TB_ASBStm; tag <= TB_ASBSe; ++tag)
+        FButtons.value(tag)->setChecked(shown && tag == down);
+    // With versions the title leads; without, it follows the table buttons.
+    QAction* title = FActions.value(TB_ASBStm);
+    QAction* before = page.TitleButtonFirst() ? FActions.value(TB_ASBBl) : FSepASBGet;
+    if (FTBASB->actions().indexOf(title) + 1 != FTBASB->actions().indexOf(before)) {
+        FTBASB->removeAction(title);
+        FTBASB->insertAction(before, title);
+    }
+    FSepASBGet->setVisible(FActions.value(TB_ASBGet)->isVisible());
+    const bool tabs = shown && page.TourTabSetShown && FGrid;
+    FTourTabSet->setVisible(tabs);
+    if (tabs) {
+        FTourTabSet->setCurrentIndex(page.TourTabIndex);
+        for (int tab = 0; tab < FTourTabSet->count(); ++tab)
+            FTourTabSet->setTabData(tab, page.TourTabImageIndex(tab));
+    }
+}
+
+std::unique_ptr<TWClass_BorlexObject> TBAS_EDITOR::GetWellConstructionSource(TWClass_Database& database,
+                                                                           const QString& projectID,
+                                                                           int32_t objectID)
+{
+    return ExecuteGetAusbauDialog(database, projectID, objectID, this);
+}
+
+bool TBAS_EDITOR::LinkWellInvids(TWClass_BorlexObject& target, TWClass_BorlexObject& source, QStringList& links,
+                                 QStringList& recordIDs)
+{
+    return ExecuteLinkInvidDialog(target, source, links, recordIDs, this);
+}
+
+bool TBAS_EDITOR::ConstructionMask(TWClass_BorlexObject& object, bool editMode)
+{
+    return ExecuteDELMOMask(object, editMode, this);
 }
 
 // ---- Toolbars ---------------------------------------------------------------------------------------

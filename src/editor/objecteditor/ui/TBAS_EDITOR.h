@@ -14,6 +14,7 @@ class QAction;
 class QLabel;
 class QMainWindow;
 class QScrollArea;
+class QTabBar;
 class QToolBar;
 class TBorlexClassEditPanel;
 class TBorlexCxGrid;
@@ -76,6 +77,9 @@ public:
     QLabel* StatusPanel(int index) const { return index == 0 ? FStatus0 : FStatus1; }
     QToolBar* MainToolBar() const { return FTBMain; }
     QToolBar* EditToolBar() const { return FTBEdit; }
+    // The well-construction page's toolbar and the casing category tabs below its grid.
+    QToolBar* WellToolBar() const { return FTBASB; }
+    QTabBar* TourTabSet() const { return FTourTabSet; }
     // The place of the map preview below the page; SetMapPreview puts a preview panel there.
     QWidget* MapPreviewPanel() const { return FPNMapPreview; }
     void SetMapPreview(QWidget* panel, IObjectEditorMapPreview* preview);
@@ -109,6 +113,12 @@ public:
     void MapPreviewVisible(bool visible) override;
     void MapPreviewContentChanged() override;
     bool AskDuplicateLayer(bool& asLast) override;
+    std::unique_ptr<TWClass_BorlexObject> GetWellConstructionSource(TWClass_Database& database,
+                                                                    const QString& projectID,
+                                                                    int32_t objectID) override;
+    bool LinkWellInvids(TWClass_BorlexObject& target, TWClass_BorlexObject& source, QStringList& links,
+                        QStringList& recordIDs) override;
+    bool ConstructionMask(TWClass_BorlexObject& object, bool editMode) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,11 +134,15 @@ private:
     void ShowPagePanel(QWidget* widget);
     void HidePagePanel();
     void StoreToolbars() const;
+    void SetWellPageControls();
 
     std::unique_ptr<TObjectEditorController> FController;
     QMainWindow* FDock = nullptr;
     QToolBar* FTBMain = nullptr;
     QToolBar* FTBEdit = nullptr;
+    QToolBar* FTBASB = nullptr;
+    QAction* FSepASBGet = nullptr;
+    QTabBar* FTourTabSet = nullptr;
     QHash<int32_t, TBorlexSpeedButton*> FButtons;
     QHash<int32_t, QAction*> FActions;
     QHash<int32_t, uint16_t> FHints;
