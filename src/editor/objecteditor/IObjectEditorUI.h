@@ -83,6 +83,11 @@ public:
     virtual void MapPreviewVisible(bool /*visible*/) {}
     // The coordinates of the record changed in the mask editor: the map preview reads them again.
     virtual void MapPreviewContentChanged() {}
+    // The balloon note at the caption of the general-data grid of a query (hidden after 5 s).
+    virtual void ShowBalloonHint(const QString& /*text*/) {}
+    // False, after the warning naming it (caption text number), while the command window of the
+    // identifier is open.
+    virtual bool RequireWindowClosed(int32_t /*methodIdent*/, uint16_t /*captionId*/) { return true; }
 };
 
 // The window-less default: a mask editor kept in memory, the label text remembered.
@@ -121,8 +126,10 @@ public:
     }
     void FreeClassPanel() override { ClassData = nullptr; }
     void ClassPanelEditMode(bool editMode) override { ClassPanelDisabled = !editMode; }
+    void ShowBalloonHint(const QString& text) override { BalloonHint = text; }
 
     QString LabelMessage;
+    QString BalloonHint;
     TWClass_BorlexObject* MapObject = nullptr;
     bool MapVisible = false;
     TW_Borlex* ClassData = nullptr;

@@ -15,6 +15,7 @@
 #include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "editor/masks/TW_Mask.h"
 #include "editor/objecteditor/TLayerTextEditorController.h"
+#include "editor/objecteditor/TObjectEditorQueryMode.h"
 #include "editor/objecteditor/TZoridCall.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -87,6 +88,8 @@ TObjectEditorController::TObjectEditorController(IObjectEditorUI* ui)
         ui = FMemoryUI.get();
     }
     FUI = ui;
+    FQueryMode = std::make_unique<TObjectEditorQueryMode>(*FUI);
+    FQueryMode->OnControlsChanged = [this] { Changed(); };
     FSettings.ReadPreviewSettings();
 }
 
@@ -199,6 +202,7 @@ bool TObjectEditorController::PrepareNode(const TObjectEditorNode& node)
     ValidVAVClass = validgc_NoValidClass;
     ClearMethod();
     FUI->MapPreviewObject(nullptr);
+    FQueryMode->Clear();
     FBorlexObject.reset();
     FDefaultValuesBorlexObject.reset();
     FSummaryDataMask = nullptr;
@@ -252,6 +256,7 @@ bool TObjectEditorController::PrepareNode(const TObjectEditorNode& node)
         if (!mask)
             return refuse(LocalizedString(2679));
         FSummaryDataMask = mask;
+        FQueryMode->Bind(&FNode, mask);
         ValidVAVClass = validgc_ObjectQuery;
         try {
             FProject = node.Database->PROJECT_Needed(node.ProjectID);
@@ -271,9 +276,10 @@ void TObjectEditorController::ShowNodeData()
     if (!OpenNodeObject())
         return;
     if (ValidVAVClass == validgc_ObjectQuery) {
-        // The grid of all objects of the query comes with the query-mode page; until then the
-        // window offers its start link only.
-        if (!FStartFromQuery)
+        // Loading every object of a query takes time: the start link asks first.
+        if (FStartFromQuery)
+            BuildQueryPage();
+        else
             ShowLabel(LocalizedString(1454));
         FStartFromQuery = false;
         Changed();
@@ -387,6 +393,7 @@ void TObjectEditorController::FreePageEditors()
 {
     if (FGrid) {
         FPageGrid.FreeGrid();
+        FQueryMode->FreeGrid();
         FGrid = nullptr;
         FUI->FreePageGrid();
     }
@@ -461,10 +468,33 @@ bool TObjectEditorController::ActivateEditor(GBEditorType kind)
     return true;
 }
 
+void TObjectEditorController::StartQueryGrid()
+{
+    FStartFromQuery = true;
+    if (ValidVAVClass != validgc_ObjectQuery || GridShown)
+        return;
+    FStartFromQuery = false;
+    BuildQueryPage();
+}
+
+void TObjectEditorController::BuildQueryPage()
+{
+    FreePageEditors();
+    ShowLabel(QString());
+    // A mask chosen anew lays the same objects out again.
+    if (!FFromSelectMask || !FQueryMode->SummaryData())
+        FQueryMode->LoadQueryObjects();
+    FGrid = FUI->CreatePageGrid();
+    FQueryMode->ShowGrid(*FGrid, FInEditMode);
+    FUI->PageGridReady(TObjectEditorPageGridLayout());
+    GridShown = true;
+    Changed();
+}
+
 void TObjectEditorController::BuildGeneralDataPage()
 {
     if (ValidVAVClass == validgc_ObjectQuery) {
-        ShowLabel(LocalizedString(1454));
+        BuildQueryPage();
         return;
     }
     TWClass_BorlexObject* object = FBorlexObject.get();
@@ -1129,6 +1159,11 @@ bool TObjectEditorController::CheckBeforeCommand()
 
 void TObjectEditorController::UpdateObjFromMethod()
 {
+    // Each row of the query's grid is saved when it is posted.
+    if (ValidVAVClass == validgc_ObjectQuery && FInEditMode && FGrid) {
+        FGrid->PostDataEdit();
+        return;
+    }
     if (!FInEditMode || !HasActiveEditor() || !FBorlexObject || ActiveTableReadOnly())
         return;
     if (FEditNote)
@@ -1211,6 +1246,7 @@ void TObjectEditorController::CheckDatabaseFile() const
 void TObjectEditorController::ForgetNode()
 {
     // The node and its database are going: nothing of them is touched any more.
+    FQueryMode->Forget();
     FDefaultValuesBorlexObject.reset();
     SetRequiredEntrySuspended(false);
     ClearMethod();
@@ -1262,6 +1298,10 @@ bool TObjectEditorController::CommitEdits(bool ask)
 
 void TObjectEditorController::SaveObjChanges()
 {
+    if (ValidVAVClass == validgc_ObjectQuery) {
+        UpdateObjFromMethod();
+        return;
+    }
     if (!FInEditMode || !FBorlexObject || !FProject)
         return;
     ClearMethod();
@@ -1273,6 +1313,7 @@ void TObjectEditorController::RemoveObjFromMethod()
     if (FDefaultValuesBorlexObject)
         EndDefaultDataMode();
     ClearMethod();
+    FQueryMode->Clear();
     FBorlexObject.reset();
     Changed();
 }
@@ -1692,8 +1733,9 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
     case TB_Layout:
     case TB_NewLoc:
     case TB_Docs:
-    case TB_Export:
     case TB_JumpToObject:
+        return q && FQueryMode->QueryFocusedObject() != nullptr;
+    case TB_Export:
     case TB_PrevDIN:
     case TB_PrevSEP3:
     case TB_SVQuery:
@@ -1850,6 +1892,10 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
     case TB_PrevGraph:
         SetPrevGraphDown(down);
         break;
+    case TB_JumpToObject:
+        if (ValidVAVClass == validgc_ObjectQuery && CheckBeforeCommand())
+            FQueryMode->JumpToObject();
+        break;
     case TB_ShortCuts:
         MessageBoxTextAt(ShortcutHelpText(), LocalizedString(2947), mtInformation, -1, -1);
         break;
@@ -1964,6 +2010,8 @@ QString TObjectEditorController::EditButtonHint() const
 
 QString TObjectEditorController::CaptionText()
 {
+    if (ValidVAVClass == validgc_ObjectQuery)
+        return FQueryMode->CaptionText();
     TWClass_BorlexObject* object = FBorlexObject.get();
     if (!object || !HasActiveEditor())
         return QString();

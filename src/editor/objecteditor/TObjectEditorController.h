@@ -15,6 +15,7 @@
 class TBorlexCxGridControl;
 class TLayerTextEditorController;
 class TMaskEditorController;
+class TObjectEditorQueryMode;
 class TWClass_BorlexObject;
 class TWClass_DatabaseProject;
 class TWClass_InputMaskRegistration;
@@ -60,6 +61,11 @@ public:
     TWClass_BorlexObject* BorlexObject() const { return FBorlexObject.get(); }
     TWClass_BorlexObject* DefaultValuesBorlexObject() const { return FDefaultValuesBorlexObject.get(); }
     TWClass_Mask* SummaryDataMask() const { return FSummaryDataMask; }
+    // The general-data grid of the objects of a bound query or group.
+    TObjectEditorQueryMode& QueryMode() const { return *FQueryMode; }
+    // The start link of a query node clicked, or the editor started by the general-data grid
+    // command: the grid is built at once when a query node is bound, else at its binding.
+    void StartQueryGrid();
     QString LabelMessage() const { return FLabelMessage; }
 
     // ---- Pages
@@ -196,6 +202,7 @@ private:
     bool OpenNodeObject();
     void LoadNodeObject();
     void BuildGeneralDataPage();
+    void BuildQueryPage();
     void ShowMaskPage(TWClass_Mask* mask, const QString& tableDescriptor, int edType = 0,
                       const QString& structureDescriptor = QString());
     void BuildLayerPage();
@@ -231,6 +238,7 @@ private:
     TWClass_DatabaseProject* FProject = nullptr;
     std::unique_ptr<TWClass_BorlexObject> FBorlexObject;
     std::unique_ptr<TWClass_BorlexObject> FDefaultValuesBorlexObject;
+    std::unique_ptr<TObjectEditorQueryMode> FQueryMode;
     TWClass_Mask* FSummaryDataMask = nullptr;
     TMaskEditorController* FEditNote = nullptr;
     TBorlexCxGridControl* FGrid = nullptr;

@@ -11,8 +11,9 @@
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
 #include "database/ui/TMethProjectDelete.h"
-#include "editor/ui/TDlg_TWProp.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/TDictionaryExportCommands.h"
+#include "editor/ui/TDlg_TWProp.h"
 #include "editor/ui/TFrmSelectAccessDB.h"
 #include "editor/ui/TMeth_EditDictionary.h"
 #include "foundation/model/TW_Borlex.h"
@@ -142,6 +143,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Unit systems"_s, Opens<TDlg_TWProp>()},
         {u"Export"_s, Opens<TFrmSelectAccessDB>()},
         {u"Export all dictionaries"_s, Opens<TMeth_ExportAllDictionaries>()},
+        {u"Data management"_s, Shows<TBAS_EDITOR>()},
     };
     return outcomes;
 }

@@ -1,4 +1,6 @@
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "commands/TW_MessageDialogs.h"
+#include "commands/TW_OpenMethods.h"
 
 #include "editor/objecteditor/IObjectEditorMapPreview.h"
 #include "editor/objecteditor/TObjectEditorPageGrid.h"
@@ -13,7 +15,9 @@
 #include "editor/ui/TGRF_Language.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/model/TW_String.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_Variant.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TDlgSelDesc.h"
 #include "objects/TW_BorlexObject.h"
@@ -28,6 +32,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -146,6 +151,8 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
     FLabMessage->setAlignment(Qt::AlignCenter);
     FLabMessage->setWordWrap(true);
     FLabMessage->hide();
+    // On a query node the label is the link that loads the objects.
+    FLabMessage->installEventFilter(this);
     clientLayout->addWidget(FLabMessage);
     FScrollWin = new QScrollArea(client);
     FScrollWin->setObjectName(u"ScrollWin"_s);
@@ -221,6 +228,12 @@ TBAS_EDITOR::~TBAS_EDITOR()
 
 bool TBAS_EDITOR::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == FLabMessage && event->type() == QEvent::MouseButtonRelease &&
+        FController->ValidVAVClass == validgc_ObjectQuery) {
+        Guarded([this] { FController->StartQueryGrid(); });
+        ControlsChanged();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress || FInKeyPreview)
         return TBorlexMethodForm::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -389,6 +402,24 @@ bool TBAS_EDITOR::AcceptWOMClass()
             node.ClearJustCreated = [this, womNode, inner] {
                 if (WOMClass() == womNode)
                     inner();
+            };
+        if (auto inner = node.QueryObjects)
+            node.QueryObjects = [this, womNode, inner] {
+                return WOMClass() == womNode ? inner() : std::vector<TObjectEditorQueryObject>();
+            };
+        if (auto inner = node.AddToQueryResult)
+            node.AddToQueryResult = [this, womNode, inner](const TObjectEditorQueryObject& object) {
+                if (WOMClass() == womNode)
+                    inner(object);
+            };
+        if (auto inner = node.ObjectDeleted)
+            node.ObjectDeleted = [this, womNode, inner](const QString& projectID, int32_t objectID) {
+                if (WOMClass() == womNode)
+                    inner(projectID, objectID);
+            };
+        if (auto inner = node.SelectObjectNode)
+            node.SelectObjectNode = [this, womNode, inner](const QString& projectID, int32_t objectID) {
+                return WOMClass() == womNode && inner(projectID, objectID);
             };
     }
     return FController->PrepareNode(node);
@@ -584,6 +615,32 @@ TWClass_Mask* TBAS_EDITOR::SelectInputMask(const QStringList& masks, TBorlexMask
                                            const QString& inputCategoryName)
 {
     return ExecuteSelectMaskDialog(masks, maskType, inputCategoryName, this);
+}
+
+void TBAS_EDITOR::AssignStartParams(TW_Borlex* params)
+{
+    const auto* text = dynamic_cast<const TWClass_String*>(params);
+    if (!text || text->GetStringValue() != u"BaseEditQuery"_s)
+        return;
+    Guarded([this] { FController->StartQueryGrid(); });
+    ControlsChanged();
+}
+
+void TBAS_EDITOR::ShowBalloonHint(const QString& text)
+{
+    FBalloonHint = text;
+    QToolTip::showText(FCaptionPanel->mapToGlobal(FCaptionPanel->rect().center()), text, FCaptionPanel,
+                       QRect(), 5000);
+}
+
+bool TBAS_EDITOR::RequireWindowClosed(int32_t methodIdent, uint16_t captionId)
+{
+    const TBorlexMethodForm* form = BorlexMethods().FindMethodForm(static_cast<TMethodIdent>(methodIdent));
+    if (!form)
+        return true;
+    MessageBoxFmt(LocalizedString(1466), {TWVariant(form->windowTitle())}, LocalizedString(captionId),
+                  mtWarning);
+    return false;
 }
 
 void TBAS_EDITOR::ShowLabelMessage(const QString& text)

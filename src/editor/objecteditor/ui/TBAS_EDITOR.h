@@ -62,6 +62,8 @@ public:
     void SetFocusToEditElement() override;
     void HandleObjDataChange(TMethodIdent senderType) override;
     void LanguageChanged() override;
+    // "BaseEditQuery" (a string) opens the general-data grid of a query node at once.
+    void AssignStartParams(TW_Borlex* params) override;
 
     // The button of the tag; none.
     TBorlexSpeedButton* Button(int32_t tag) const { return FButtons.value(tag); }
@@ -108,6 +110,10 @@ public:
     void MapPreviewInput(bool enabled) override;
     void MapPreviewVisible(bool visible) override;
     void MapPreviewContentChanged() override;
+    void ShowBalloonHint(const QString& text) override;
+    bool RequireWindowClosed(int32_t methodIdent, uint16_t captionId) override;
+    // The last balloon note shown.
+    QString BalloonHint() const { return FBalloonHint; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -149,6 +155,7 @@ private:
     std::unique_ptr<IObjectEditorMapPreview> FOwnMapPreview;
     QLabel* FStatus0 = nullptr;
     QLabel* FStatus1 = nullptr;
+    QString FBalloonHint;
     bool FUpdatingButtons = false;
     bool FInKeyPreview = false;
 };

@@ -1,6 +1,7 @@
 #include "shell/ui/commands/ShellMethodRegistration.h"
 
 #include "commands/TW_MethodHandler.h"
+#include "shell/ui/commands/TFunc_BaseEditQuery.h"
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
 #include "shell/ui/commands/TFunc_System_Shutdown.h"
 #include "shell/ui/commands/TLTManager.h"
@@ -17,7 +18,7 @@ template <class T> void Register(TMethodIdent ident)
 }
 
 constexpr TMethodIdent Registered[] = {CWT_SysPass,  CWT_SysSync,   CWT_SendSysData, CWT_UnitSystemsConfig,
-                                       CWT_Shutdown, CWT_CreateLoc, CWT_ManagLT};
+                                       CWT_Shutdown, CWT_CreateLoc, CWT_ManagLT,     CWT_GeneralDataGrid};
 
 } // namespace ShellMethodRegistrationDetail
 
@@ -31,6 +32,7 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_System_Shutdown>(CWT_Shutdown);
     Register<TMethLocationCreate>(CWT_CreateLoc);
     Register<TLTManager>(CWT_ManagLT);
+    Register<TFunc_BaseEditQuery>(CWT_GeneralDataGrid);
 }
 
 void ShellUi_UnregisterMethodForms()
