@@ -104,11 +104,11 @@ void TObjectEditorQueryMode::Forget()
     Clear();
 }
 
-std::unique_ptr<TWClass_BorlexObject> TObjectEditorQueryMode::LoadObject(const QString& projectID,
+std::unique_ptr<TWClass_BorlexObject> TObjectEditorQueryMode::LoadObject(TObjectDatabaseAccess& access,
+                                                                         const QString& projectID,
                                                                          int32_t objectID) const
 {
     auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-    TObjectDatabaseAccess access(*FNode->PJODatabase, FNode->Database);
     // Only the general data: the grid shows nothing else.
     access.OBJECT_LoadData(*object, projectID, objectID, tuc_locreg, MakeTableTypeSet({1}), {},
                            TObjectLoadOption::oblopt_LockMeasurementPoints, QString());
@@ -136,7 +136,7 @@ void TObjectEditorQueryMode::LoadQueryObjects()
     FBorlexObjects.clear();
     FQueryCount = 0;
     FObjectTypeCount = 0;
-    if (!FNode || !FNode->QueryObjects || !FNode->PJODatabase || !FNode->Database)
+    if (!FNode || !FNode->QueryObjects || !FNode->PJODatabase)
         return;
     const std::vector<TObjectEditorQueryObject> entries = FNode->QueryObjects();
     FQueryCount = static_cast<int32_t>(entries.size());
@@ -154,21 +154,23 @@ void TObjectEditorQueryMode::LoadQueryObjects()
                 cancelled = true;
                 break;
             }
-            // An object deleted since the query ran is passed over like one of another type.
-            QString entryType;
-            try {
-                entryType = access.OBJECT_LOCRegistryItemNeeded(entry.ProjectID, entry.ObjectID)->ObjectType;
-            } catch (const EBorlexError& e) {
-                if (e.WDError() != ErrorObjectNotRegistered)
-                    throw;
-                ++skipped;
-                continue;
+            // The registered database's registry cache tells the type before anything is read: an
+            // object of another type, or one deleted since the query ran, is passed over.
+            if (FNode->Database) {
+                const TObjectLOCRegistryItem* item = nullptr;
+                try {
+                    item = access.OBJECT_LOCRegistryItemNeeded(entry.ProjectID, entry.ObjectID);
+                } catch (const EBorlexError& e) {
+                    if (e.WDError() != ErrorObjectNotRegistered)
+                        throw;
+                }
+                if (!item || item->ObjectType.compare(objectType, Qt::CaseInsensitive) != 0) {
+                    ++skipped;
+                    continue;
+                }
             }
-            if (entryType.compare(objectType, Qt::CaseInsensitive) != 0) {
-                ++skipped;
-                continue;
-            }
-            std::unique_ptr<TWClass_BorlexObject> object = LoadObject(entry.ProjectID, entry.ObjectID);
+            std::unique_ptr<TWClass_BorlexObject> object =
+                LoadObject(access, entry.ProjectID, entry.ObjectID);
             if (object->ObjectDescriptor().compare(objectType, Qt::CaseInsensitive) != 0) {
                 ++skipped;
                 continue;
@@ -435,7 +437,7 @@ void TObjectEditorQueryMode::GGrid_OnBeforeInsertRecord(bool& allow)
     const int32_t objectID = access.OBJECT_AddNewToProject(FNode->ObjectTypeDesc, FNode->ProjectID);
     std::unique_ptr<TWClass_BorlexObject> object;
     try {
-        object = LoadObject(FNode->ProjectID, objectID);
+        object = LoadObject(access, FNode->ProjectID, objectID);
         object->RUNTIME_SpecialInitsBeforeEdit();
     } catch (...) {
         // The row does not come: neither does its object.

@@ -13,6 +13,7 @@ class IObjectEditorUI;
 class TBorlexCxGridControl;
 class TBorlexCxTableView;
 class TDictionaryQueryRestriction;
+class TObjectDatabaseAccess;
 class TTW_ValidInfo;
 class TWClass_BorlexObject;
 class TWClass_IDList;
@@ -91,7 +92,8 @@ public:
     std::function<bool()> OnCanCreateObjectHere;
 
 private:
-    std::unique_ptr<TWClass_BorlexObject> LoadObject(const QString& projectID, int32_t objectID) const;
+    std::unique_ptr<TWClass_BorlexObject> LoadObject(TObjectDatabaseAccess& access, const QString& projectID,
+                                                     int32_t objectID) const;
     TWClass_BorlexObject* Keep(std::unique_ptr<TWClass_BorlexObject> object);
     void Release(TWClass_BorlexObject* object);
     TWClass_BorlexObject* ObjectOf(const TWClass_Record* record) const;

@@ -226,7 +226,7 @@ void AddStoredQuery(TQuerySite& site, const QString& name, bool group, const QLi
         TWClass_WQResult& result = *query->QueryResult();
         result.CheckAddProject(ProjectID, u"Site A"_s);
         for (int32_t id : members)
-            result.Objects()->AddLocationObject(ProjectID, id, site.StoredLongName(id));
+            result.Objects()->AddLocationObject(ProjectID, id, u"Object "_s + QString::number(id));
     }
     TWClass_DatabaseProject* project = site.Database->PROJECT_Needed(ProjectID);
     ASSERT_NE(project, nullptr);
@@ -425,20 +425,24 @@ TEST_P(ObjectEditorQueryMode, ADeletionRemovesTheFocusedObjectOnlyAndARefusalKee
         std::any_of(shown.begin(), shown.end(), [&](const QString& c) { return c.contains(focused); }));
 }
 
-// A new object joins the group it was made in, but not a query that selects by conditions.
+// A new object joins the group it was made in, but not a query that selects by conditions. A
+// member of the group whose object is gone is passed over and counted in the note.
 TEST_P(ObjectEditorQueryMode, ANewObjectJoinsAGroupButNotAConditionQuery)
 {
     QUERY_SITE(site);
     const int32_t first = site.AddObject(ObjectType, u"BH 1"_s);
     const int32_t second = site.AddObject(ObjectType, u"BH 2"_s);
-    AddStoredQuery(site, u"Drilled in May"_s, true, {first, second});
+    // Object 4711 was never stored.
+    AddStoredQuery(site, u"Drilled in May"_s, true, {first, second, 4711});
     AddStoredQuery(site, u"My boreholes"_s, false);
 
+    QString balloon;
     const auto addRow = [&](const QStringList& node, const QString& name) {
         TBAS_EDITOR* editor = site.OpenGrid(node);
         ASSERT_NE(editor, nullptr);
         TBorlexCxGrid* grid = editor->PageGridWidget();
         ASSERT_NE(grid, nullptr);
+        balloon = editor->BalloonHint().simplified();
         ClickButton(site.Driver, *editor, TB_Edit);
         ClickButton(site.Driver, *editor, TB_InsertLine);
         ASSERT_TRUE(grid->EditCell(grid->FocusedRow(), LongNameField(*grid), name));
@@ -446,10 +450,11 @@ TEST_P(ObjectEditorQueryMode, ANewObjectJoinsAGroupButNotAConditionQuery)
         site.Driver.ExpectAllWindowsSeen();
     };
     addRow(site.QueryNode(u"Drilled"_s), u"BH 3"_s);
+    EXPECT_TRUE(balloon.contains(u"1 of 3 objects were not loaded"_s)) << balloon.toStdString();
     EXPECT_EQ(site.StoredObjectCount(), 3);
     const QList<int32_t> members = StoredGroupMembers(*site.Physical, u"Drilled in May"_s);
-    ASSERT_EQ(members.size(), 3);
-    EXPECT_EQ(site.StoredLongName(members.at(2)), u"BH 3"_s);
+    ASSERT_EQ(members.size(), 4);
+    EXPECT_EQ(site.StoredLongName(members.at(3)), u"BH 3"_s);
 
     // The query's result as the grid found it: the new object is saved but not listed.
     const QStringList conditions = site.QueryNode(u"My boreholes"_s);
@@ -460,7 +465,7 @@ TEST_P(ObjectEditorQueryMode, ANewObjectJoinsAGroupButNotAConditionQuery)
     ASSERT_NE(node, nullptr);
     ASSERT_NE(node->GetObjectQuery(), nullptr);
     EXPECT_EQ(node->GetObjectQuery()->ObjectCount(), 3);
-    EXPECT_EQ(StoredGroupMembers(*site.Physical, u"Drilled in May"_s).size(), 3);
+    EXPECT_EQ(StoredGroupMembers(*site.Physical, u"Drilled in May"_s).size(), 4);
 }
 
 // On a query node the editor first offers its start link; the click loads the grid.
