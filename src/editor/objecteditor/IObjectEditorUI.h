@@ -17,6 +17,8 @@ class TWClass_Record;
 struct TObjectEditorPageGridLayout;
 class TW_Borlex;
 class TWClass_BorlexObject;
+class TWClass_Database;
+class TWClass_TableStructure;
 
 // What the object data editor's controller asks of its window: the page's editor objects, the
 // message label, the refresh of buttons and texts and the map preview. Without a window the memory
@@ -83,6 +85,20 @@ public:
     virtual void MapPreviewVisible(bool /*visible*/) {}
     // The coordinates of the record changed in the mask editor: the map preview reads them again.
     virtual void MapPreviewContentChanged() {}
+    // The link page's choice among the object's investigations ("name [id]" lines, the kind's name
+    // above them); false when cancelled.
+    virtual bool SelectInvestigation(const QStringList& /*investigations*/, const QString& /*kindName*/,
+                                     QString& /*id*/, QString& /*text*/)
+    {
+        return false;
+    }
+    // The choice of an investigation of another object for the link field; false when cancelled.
+    virtual bool SelectLinkedInvestigation(TWClass_Database* /*database*/,
+                                           const TWClass_TableStructure& /*structure*/, int32_t /*objectID*/,
+                                           QString& /*text*/, QString& /*id*/)
+    {
+        return false;
+    }
     // The balloon note at the caption of the general-data grid of a query (hidden after 5 s).
     virtual void ShowBalloonHint(const QString& /*text*/) {}
     // False, after the warning naming it (caption text number), while the command window of the

@@ -52,7 +52,8 @@ bool KindIsPage(GBEditorType kind)
 // The kinds whose page is built; the others keep their buttons disabled.
 bool HasPageBuilder(GBEditorType kind)
 {
-    return kind == TITEditor || kind == SCHEditor || kind == SEDEditor || kind == HEXTEditor;
+    return kind == TITEditor || kind == SCHEditor || kind == SEDEditor || kind == HEXTEditor ||
+           kind == LNKEditor || kind == HNMEditor || kind == DMDEditor;
 }
 
 uint16_t StructureTableType(const TWClass_TableStructure* structure)
@@ -429,6 +430,15 @@ void TObjectEditorController::BuildEditorPage()
         case SEDEditor:
         case HEXTEditor:
             BuildTablePage(GBActEditor);
+            break;
+        case LNKEditor:
+            BuildLinkPage();
+            break;
+        case HNMEditor:
+            BuildPumpingTestPage();
+            break;
+        case DMDEditor:
+            BuildResultTablePage();
             break;
         default:
             break;
@@ -920,6 +930,10 @@ void TObjectEditorController::DeleteRecordCommand()
 {
     if (!FInEditMode || ProgramBusy())
         return;
+    if (GBActEditor == HNMEditor && !PumpingTestSteps) {
+        DeletePumpingTest();
+        return;
+    }
     if (FGrid) {
         FGrid->DeleteRecords();
         return;
@@ -1170,7 +1184,9 @@ void TObjectEditorController::UpdateObjFromMethod()
         FEditNote->PostDataEdit();
     if (FFullText)
         FFullText->PostDataEdit();
-    if (FGrid) {
+    if (FGrid && GBActEditor == HNMEditor) {
+        PostPumpingTestSteps();
+    } else if (FGrid) {
         FGrid->PostDataEdit();
         // The investigation ids of new and changed samples are checked against the object's.
         if (GBActEditor == SEDEditor && FPageGrid.Table())
@@ -1611,6 +1627,9 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
         return HasTable(37, true);
     case TB_JumpToObject:
         return query;
+    case TB_HNMTIT:
+    case TB_HNMSUB:
+        return GBActEditor == HNMEditor;
     case TB_SelectInputMask:
         if (query)
             return true;
@@ -1730,11 +1749,14 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
         return page(HNMEditor, HasTable(22, false) && HasTable(23, false));
     case TB_DMD:
         return page(DMDEditor, HasTable(37, false));
+    case TB_JumpToObject:
+        return q && FQueryMode->QueryFocusedObject() != nullptr;
+    case TB_HNMTIT:
+    case TB_HNMSUB:
+        return a && GBActEditor == HNMEditor;
     case TB_Layout:
     case TB_NewLoc:
     case TB_Docs:
-    case TB_JumpToObject:
-        return q && FQueryMode->QueryFocusedObject() != nullptr;
     case TB_Export:
     case TB_PrevDIN:
     case TB_PrevSEP3:
@@ -1801,13 +1823,25 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
     if (ProgramBusy())
         return;
     switch (tag) {
+    case TB_HNM:
+        // A pumping-test page opens on the title data.
+        if (GBActEditor != HNMEditor)
+            PumpingTestSteps = false;
+        [[fallthrough]];
     case TB_Stamm:
     case TB_SVZ:
     case TB_PBM:
     case TB_HExt:
-        for (GBEditorType kind : {TITEditor, SCHEditor, SEDEditor, HEXTEditor})
+    case TB_Link:
+    case TB_DMD:
+        for (GBEditorType kind :
+             {TITEditor, SCHEditor, SEDEditor, HEXTEditor, LNKEditor, HNMEditor, DMDEditor})
             if (PageButtonOf(kind) == tag)
                 ActivateEditor(kind);
+        break;
+    case TB_HNMTIT:
+    case TB_HNMSUB:
+        SwitchPumpingTestView(tag == TB_HNMSUB);
         break;
     case TB_Edit:
         if (down)

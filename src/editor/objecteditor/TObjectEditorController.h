@@ -138,6 +138,12 @@ public:
     void SwitchToFullTextEditor();
     // Another layer table or additional 1:n table (the table button).
     void SelectTableCommand();
+    // The link page: the grid's choice of the investigation a link names.
+    bool SelectLinkId(bool otherLink, QString& displayText, QString& id);
+    // The pumping-test page shows the steps (true) or the title data of the current test.
+    void SwitchPumpingTestView(bool toSteps);
+    int32_t ActHNMVersion = -1;
+    bool PumpingTestSteps = false;
     // The delete button on the pages that ask first.
     void DeleteRecordCommand();
     // The data-input language button; a changed category builds the page anew.
@@ -211,6 +217,11 @@ private:
     void CheckLayerDescription();
     void ShowFullTextPage(const QString& tableDescriptor);
     void BuildTablePage(GBEditorType kind);
+    void BuildLinkPage();
+    void BuildPumpingTestPage();
+    void BuildResultTablePage();
+    void DeletePumpingTest();
+    void PostPumpingTestSteps();
     bool ShowPageGrid(TWClass_Table* table);
     void RefreshLayerPreview(TWClass_Record* record);
     void FreePageEditors();

@@ -73,6 +73,8 @@ enum TObjectEditorTag : int32_t
     TB_ASB = 157,
     TB_SND = 158,
     TB_DMD = 159,
+    TB_HNMTIT = 173,
+    TB_HNMSUB = 174,
     TB_Export = 185,
     TB_InputLanguage = 187,
     TB_JumpToObject = 188,

@@ -3,6 +3,7 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 
+#include "commands/TW_OpenMethods.h"
 #include "database/ui/TMethDatabaseConfig.h"
 #include "database/ui/TMethDatabaseCreateConnection.h"
 #include "database/ui/TMethDatabaseDeleteConnection.h"
@@ -143,7 +144,14 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Unit systems"_s, Opens<TDlg_TWProp>()},
         {u"Export"_s, Opens<TFrmSelectAccessDB>()},
         {u"Export all dictionaries"_s, Opens<TMeth_ExportAllDictionaries>()},
-        {u"Data management"_s, Shows<TBAS_EDITOR>()},
+        // The object data editor shows in the command area; it is closed again, since some commands
+        // want every command window closed.
+        {u"Data management"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
+             const bool shown = Shows<TBAS_EDITOR>().Done(driver, node);
+             BorlexMethods().TryCloseBorlexMethod(CWT_BASEditor, true);
+             driver.Settle();
+             return shown && !BorlexMethods().HasMethodForm(CWT_BASEditor);
+         })},
     };
     return outcomes;
 }

@@ -11,6 +11,7 @@
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "editor/ui/TBorlexMaskEditor.h"
+#include "editor/ui/TDlgSelIInv.h"
 #include "editor/ui/TDlgSelMaske.h"
 #include "editor/ui/TGRF_Language.h"
 #include "foundation/config/TW_Registry.h"
@@ -102,6 +103,12 @@ constexpr TButtonSpec EditButtons[] = {
     {TB_CopyLine, u"TB_CopyLine", 2668, false, GlyphI_Duplicate},
 };
 
+// The pumping-test page: title data or steps.
+constexpr TButtonSpec PumpingTestButtons[] = {
+    {TB_HNMTIT, u"TB_HNMTIT", 2763, true, GlyphI_EditPumpV},
+    {TB_HNMSUB, u"TB_HNMSUB", 2764, true, GlyphI_Edit1NData},
+};
+
 } // namespace TBAS_EDITORDetail
 
 using namespace TBAS_EDITORDetail;
@@ -137,6 +144,13 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
             ->SetGlyph(spec.Glyph);
     for (const TButtonSpec& spec : EditButtons)
         AddButton(FTBEdit, spec.Tag, QString::fromUtf16(spec.Name), spec.Hint, spec.Checkable)
+            ->SetGlyph(spec.Glyph);
+    auto* pumpingTests = new QToolBar(FDock);
+    pumpingTests->setObjectName(u"BASTBHNM"_s);
+    pumpingTests->setFloatable(false);
+    FDock->addToolBar(Qt::TopToolBarArea, pumpingTests);
+    for (const TButtonSpec& spec : PumpingTestButtons)
+        AddButton(pumpingTests, spec.Tag, QString::fromUtf16(spec.Name), spec.Hint, spec.Checkable)
             ->SetGlyph(spec.Glyph);
 
     auto* client = new QWidget(FDock);
@@ -356,6 +370,8 @@ void TBAS_EDITOR::SetControlStatus()
     FButtons.value(TB_StammDef)->setChecked(FController->DefaultValuesBorlexObject() != nullptr);
     FButtons.value(TB_PrevMap)->setChecked(FController->PrevMapDown());
     FButtons.value(TB_PrevGraph)->setChecked(FController->Settings().GraphicPreview);
+    FButtons.value(TB_HNMTIT)->setChecked(!FController->PumpingTestSteps);
+    FButtons.value(TB_HNMSUB)->setChecked(FController->PumpingTestSteps);
     const int32_t page = TObjectEditorController::PageButtonOf(FController->GBActEditor);
     for (GBEditorType kind : {TITEditor, LNKEditor, HEXTEditor, SCHEditor, SEDEditor, ASBEditor, SNDEditor,
                               HNMEditor, DMDEditor}) {
@@ -624,6 +640,12 @@ void TBAS_EDITOR::AssignStartParams(TW_Borlex* params)
         return;
     Guarded([this] { FController->StartQueryGrid(); });
     ControlsChanged();
+}
+
+bool TBAS_EDITOR::SelectInvestigation(const QStringList& investigations, const QString& kindName, QString& id,
+                                      QString& text)
+{
+    return ExecuteSelectInvidDialog(investigations, kindName, id, text, this);
 }
 
 void TBAS_EDITOR::ShowBalloonHint(const QString& text)

@@ -111,6 +111,8 @@ public:
     void MapPreviewVisible(bool visible) override;
     void MapPreviewContentChanged() override;
     void ShowBalloonHint(const QString& text) override;
+    bool SelectInvestigation(const QStringList& investigations, const QString& kindName, QString& id,
+                             QString& text) override;
     bool RequireWindowClosed(int32_t methodIdent, uint16_t captionId) override;
     // The last balloon note shown.
     QString BalloonHint() const { return FBalloonHint; }
