@@ -984,11 +984,16 @@ void TObjectEditorController::BuildTablePage(GBEditorType kind)
         return;
     FUI->MapPreviewVisible(false);
     const TWClass_ObjectTypeDefinitions* definitions = object->ObjectTypeDefinitions();
-    QString& remembered =
-        kind == SEDEditor ? registration->LastUsedSampleTable : registration->LastUsed1ToManyTable;
-    const uint16_t tableType = kind == SEDEditor ? 9 : 16;
+    QString& remembered = kind == SEDEditor   ? registration->LastUsedSampleTable
+                          : kind == LNKEditor ? registration->LastUsedLinkTable
+                                              : registration->LastUsed1ToManyTable;
+    // Links to investigations (link type 2) have their own table type.
+    const uint16_t tableType = kind == SEDEditor   ? 9
+                               : kind == LNKEditor ? (definitions->ObjectLinkType() == 2 ? 14 : 12)
+                                                   : 16;
     // A remembered table of another object type is not this type's: the default takes its place
-    // (samples: the first table of their type even when hidden; 1:n tables: the first visible).
+    // (samples: the first table of their type even when hidden; links and 1:n tables: the first
+    // visible).
     if (remembered.isEmpty() || StructureTableType(definitions->TableStructureByDescriptor(
                                     remembered, object->ObjectDescriptor())) != tableType)
         remembered = definitions->TableStructureDescByType(tableType, kind != SEDEditor, -1,

@@ -130,12 +130,7 @@ void TObjectEditorQueryMode::Release(TWClass_BorlexObject* object)
 
 void TObjectEditorQueryMode::LoadQueryObjects()
 {
-    FreeGrid();
-    FSummaryData.reset();
-    FNewBorlexObject = nullptr;
-    FBorlexObjects.clear();
-    FQueryCount = 0;
-    FObjectTypeCount = 0;
+    Clear();
     if (!FNode || !FNode->QueryObjects || !FNode->PJODatabase)
         return;
     const std::vector<TObjectEditorQueryObject> entries = FNode->QueryObjects();

@@ -19,14 +19,8 @@ namespace TObjectEditorTablePagesDetail {
 
 constexpr uint16_t TextReallyDeletePumpingTest = 2765;
 constexpr uint16_t TextDeletePumpingTest = 2766;
-// The link types of an object type: links to objects, to investigations.
-constexpr int32_t LocationLinked = 1;
+// The link type of an object type whose links name investigations.
 constexpr int32_t InvestigationLinked = 2;
-
-uint16_t TableTypeOf(const TWClass_TableStructure* structure)
-{
-    return structure && structure->Description() ? structure->Description()->Tab_Type() : uint16_t(0);
-}
 
 } // namespace TObjectEditorTablePagesDetail
 
@@ -34,21 +28,8 @@ using namespace TObjectEditorTablePagesDetail;
 
 void TObjectEditorController::BuildLinkPage()
 {
-    TWClass_BorlexObject* object = FBorlexObject.get();
-    TWClass_InputMaskRegistration* registration = Registration();
-    if (!object || !registration)
-        return;
-    FUI->MapPreviewVisible(false);
-    const TWClass_ObjectTypeDefinitions* definitions = object->ObjectTypeDefinitions();
-    const uint16_t tableType = definitions->ObjectLinkType() == InvestigationLinked ? 14 : 12;
-    QString& remembered = registration->LastUsedLinkTable;
-    // A remembered table of another object type gives way to the first visible one of this type.
-    if (remembered.isEmpty() || TableTypeOf(definitions->TableStructureByDescriptor(
-                                    remembered, object->ObjectDescriptor())) != tableType)
-        remembered = definitions->TableStructureDescByType(tableType, true, -1, object->ObjectDescriptor());
-    if (remembered.isEmpty())
-        return;
-    if (ShowPageGrid(object->TABLES_TableNeeded(remembered)))
+    BuildTablePage(LNKEditor);
+    if (GridShown)
         FPageGrid.OnSelectLinkID = [this](bool otherLink, QString& displayText, QString& id) {
             return SelectLinkId(otherLink, displayText, id);
         };
