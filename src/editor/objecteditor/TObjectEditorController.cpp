@@ -16,6 +16,7 @@
 #include "editor/masks/TW_Mask.h"
 #include "editor/objecteditor/TLayerTextEditorController.h"
 #include "editor/objecteditor/TWellPageController.h"
+#include "editor/objecteditor/TObjectEditorQueryMode.h"
 #include "editor/objecteditor/TZoridCall.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -53,7 +54,7 @@ bool KindIsPage(GBEditorType kind)
 bool HasPageBuilder(GBEditorType kind)
 {
     return kind == TITEditor || kind == SCHEditor || kind == SEDEditor || kind == HEXTEditor ||
-           kind == ASBEditor;
+           kind == ASBEditor || kind == LNKEditor || kind == HNMEditor || kind == DMDEditor;
 }
 
 uint16_t StructureTableType(const TWClass_TableStructure* structure)
@@ -90,6 +91,8 @@ TObjectEditorController::TObjectEditorController(IObjectEditorUI* ui)
     }
     FUI = ui;
     FWellPage = std::make_unique<TWellPageController>(*this);
+    FQueryMode = std::make_unique<TObjectEditorQueryMode>(*FUI);
+    FQueryMode->OnControlsChanged = [this] { Changed(); };
     FSettings.ReadPreviewSettings();
 }
 
@@ -202,6 +205,7 @@ bool TObjectEditorController::PrepareNode(const TObjectEditorNode& node)
     ValidVAVClass = validgc_NoValidClass;
     ClearMethod();
     FUI->MapPreviewObject(nullptr);
+    FQueryMode->Clear();
     FBorlexObject.reset();
     FDefaultValuesBorlexObject.reset();
     FSummaryDataMask = nullptr;
@@ -255,6 +259,7 @@ bool TObjectEditorController::PrepareNode(const TObjectEditorNode& node)
         if (!mask)
             return refuse(LocalizedString(2679));
         FSummaryDataMask = mask;
+        FQueryMode->Bind(&FNode, mask);
         ValidVAVClass = validgc_ObjectQuery;
         try {
             FProject = node.Database->PROJECT_Needed(node.ProjectID);
@@ -274,9 +279,10 @@ void TObjectEditorController::ShowNodeData()
     if (!OpenNodeObject())
         return;
     if (ValidVAVClass == validgc_ObjectQuery) {
-        // The grid of all objects of the query comes with the query-mode page; until then the
-        // window offers its start link only.
-        if (!FStartFromQuery)
+        // Loading every object of a query takes time: the start link asks first.
+        if (FStartFromQuery)
+            BuildQueryPage();
+        else
             ShowLabel(LocalizedString(1454));
         FStartFromQuery = false;
         Changed();
@@ -390,6 +396,7 @@ void TObjectEditorController::FreePageEditors()
 {
     if (FGrid) {
         FPageGrid.FreeGrid();
+        FQueryMode->FreeGrid();
         FGrid = nullptr;
         FUI->FreePageGrid();
     }
@@ -429,6 +436,15 @@ void TObjectEditorController::BuildEditorPage()
             break;
         case ASBEditor:
             FWellPage->BuildPage();
+            break;
+        case LNKEditor:
+            BuildLinkPage();
+            break;
+        case HNMEditor:
+            BuildPumpingTestPage();
+            break;
+        case DMDEditor:
+            BuildResultTablePage();
             break;
         default:
             break;
@@ -470,10 +486,33 @@ bool TObjectEditorController::ActivateEditor(GBEditorType kind)
     return true;
 }
 
+void TObjectEditorController::StartQueryGrid()
+{
+    FStartFromQuery = true;
+    if (ValidVAVClass != validgc_ObjectQuery || GridShown)
+        return;
+    FStartFromQuery = false;
+    BuildQueryPage();
+}
+
+void TObjectEditorController::BuildQueryPage()
+{
+    FreePageEditors();
+    ShowLabel(QString());
+    // A mask chosen anew lays the same objects out again.
+    if (!FFromSelectMask || !FQueryMode->SummaryData())
+        FQueryMode->LoadQueryObjects();
+    FGrid = FUI->CreatePageGrid();
+    FQueryMode->ShowGrid(*FGrid, FInEditMode);
+    FUI->PageGridReady(TObjectEditorPageGridLayout());
+    GridShown = true;
+    Changed();
+}
+
 void TObjectEditorController::BuildGeneralDataPage()
 {
     if (ValidVAVClass == validgc_ObjectQuery) {
-        ShowLabel(LocalizedString(1454));
+        BuildQueryPage();
         return;
     }
     TWClass_BorlexObject* object = FBorlexObject.get();
@@ -939,6 +978,10 @@ void TObjectEditorController::DeleteRecordCommand()
 {
     if (!FInEditMode || ProgramBusy())
         return;
+    if (GBActEditor == HNMEditor && !PumpingTestSteps) {
+        DeletePumpingTest();
+        return;
+    }
     if (FGrid) {
         FGrid->DeleteRecords();
         return;
@@ -993,11 +1036,16 @@ void TObjectEditorController::BuildTablePage(GBEditorType kind)
         return;
     FUI->MapPreviewVisible(false);
     const TWClass_ObjectTypeDefinitions* definitions = object->ObjectTypeDefinitions();
-    QString& remembered =
-        kind == SEDEditor ? registration->LastUsedSampleTable : registration->LastUsed1ToManyTable;
-    const uint16_t tableType = kind == SEDEditor ? 9 : 16;
+    QString& remembered = kind == SEDEditor   ? registration->LastUsedSampleTable
+                          : kind == LNKEditor ? registration->LastUsedLinkTable
+                                              : registration->LastUsed1ToManyTable;
+    // Links to investigations (link type 2) have their own table type.
+    const uint16_t tableType = kind == SEDEditor   ? 9
+                               : kind == LNKEditor ? (definitions->ObjectLinkType() == 2 ? 14 : 12)
+                                                   : 16;
     // A remembered table of another object type is not this type's: the default takes its place
-    // (samples: the first table of their type even when hidden; 1:n tables: the first visible).
+    // (samples: the first table of their type even when hidden; links and 1:n tables: the first
+    // visible).
     if (remembered.isEmpty() || StructureTableType(definitions->TableStructureByDescriptor(
                                     remembered, object->ObjectDescriptor())) != tableType)
         remembered = definitions->TableStructureDescByType(tableType, kind != SEDEditor, -1,
@@ -1182,6 +1230,11 @@ bool TObjectEditorController::CheckBeforeCommand()
 
 void TObjectEditorController::UpdateObjFromMethod()
 {
+    // Each row of the query's grid is saved when it is posted.
+    if (ValidVAVClass == validgc_ObjectQuery && FInEditMode && FGrid) {
+        FGrid->PostDataEdit();
+        return;
+    }
     if (!FInEditMode || !HasActiveEditor() || !FBorlexObject || ActiveTableReadOnly())
         return;
     if (GBActEditor == ASBEditor) {
@@ -1192,7 +1245,9 @@ void TObjectEditorController::UpdateObjFromMethod()
         FEditNote->PostDataEdit();
     if (FFullText)
         FFullText->PostDataEdit();
-    if (FGrid) {
+    if (FGrid && GBActEditor == HNMEditor) {
+        PostPumpingTestSteps();
+    } else if (FGrid) {
         FGrid->PostDataEdit();
         // The investigation ids of new and changed samples are checked against the object's.
         if (GBActEditor == SEDEditor && FPageGrid.Table())
@@ -1268,6 +1323,7 @@ void TObjectEditorController::CheckDatabaseFile() const
 void TObjectEditorController::ForgetNode()
 {
     // The node and its database are going: nothing of them is touched any more.
+    FQueryMode->Forget();
     FDefaultValuesBorlexObject.reset();
     SetRequiredEntrySuspended(false);
     ClearMethod();
@@ -1319,6 +1375,10 @@ bool TObjectEditorController::CommitEdits(bool ask)
 
 void TObjectEditorController::SaveObjChanges()
 {
+    if (ValidVAVClass == validgc_ObjectQuery) {
+        UpdateObjFromMethod();
+        return;
+    }
     if (!FInEditMode || !FBorlexObject || !FProject)
         return;
     ClearMethod();
@@ -1330,6 +1390,7 @@ void TObjectEditorController::RemoveObjFromMethod()
     if (FDefaultValuesBorlexObject)
         EndDefaultDataMode();
     ClearMethod();
+    FQueryMode->Clear();
     FBorlexObject.reset();
     Changed();
 }
@@ -1633,6 +1694,9 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
         return HasTable(37, true);
     case TB_JumpToObject:
         return query;
+    case TB_HNMTIT:
+    case TB_HNMSUB:
+        return GBActEditor == HNMEditor;
     case TB_SelectInputMask:
         if (query)
             return true;
@@ -1765,11 +1829,15 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
         return page(HNMEditor, HasTable(22, false) && HasTable(23, false));
     case TB_DMD:
         return page(DMDEditor, HasTable(37, false));
+    case TB_JumpToObject:
+        return q && FQueryMode->QueryFocusedObject() != nullptr;
+    case TB_HNMTIT:
+    case TB_HNMSUB:
+        return a && GBActEditor == HNMEditor;
     case TB_Layout:
     case TB_NewLoc:
     case TB_Docs:
     case TB_Export:
-    case TB_JumpToObject:
     case TB_PrevSEP3:
     case TB_SVQuery:
         // Their windows and pages come with the graphics, the new-object window, the document
@@ -1847,14 +1915,26 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
     if (ProgramBusy())
         return;
     switch (tag) {
+    case TB_HNM:
+        // A pumping-test page opens on the title data.
+        if (GBActEditor != HNMEditor)
+            PumpingTestSteps = false;
+        [[fallthrough]];
     case TB_Stamm:
     case TB_SVZ:
     case TB_PBM:
     case TB_HExt:
     case TB_ASB:
-        for (GBEditorType kind : {TITEditor, SCHEditor, SEDEditor, HEXTEditor, ASBEditor})
+    case TB_Link:
+    case TB_DMD:
+        for (GBEditorType kind :
+             {TITEditor, SCHEditor, SEDEditor, HEXTEditor, ASBEditor, LNKEditor, HNMEditor, DMDEditor})
             if (PageButtonOf(kind) == tag)
                 ActivateEditor(kind);
+        break;
+    case TB_HNMTIT:
+    case TB_HNMSUB:
+        SwitchPumpingTestView(tag == TB_HNMSUB);
         break;
     case TB_Edit:
         if (down)
@@ -1972,6 +2052,10 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
         break;
     case TB_PrevGraph:
         SetPrevGraphDown(down);
+        break;
+    case TB_JumpToObject:
+        if (ValidVAVClass == validgc_ObjectQuery && CheckBeforeCommand())
+            FQueryMode->JumpToObject();
         break;
     case TB_ShortCuts:
         MessageBoxTextAt(ShortcutHelpText(), LocalizedString(2947), mtInformation, -1, -1);
@@ -2096,6 +2180,8 @@ QString TObjectEditorController::EditButtonHint() const
 
 QString TObjectEditorController::CaptionText()
 {
+    if (ValidVAVClass == validgc_ObjectQuery)
+        return FQueryMode->CaptionText();
     TWClass_BorlexObject* object = FBorlexObject.get();
     if (!object || !HasActiveEditor())
         return QString();

@@ -16,6 +16,7 @@ class TBorlexCxGridControl;
 class TLayerTextEditorController;
 class TMaskEditorController;
 class TWellPageController;
+class TObjectEditorQueryMode;
 class TWClass_BorlexObject;
 class TWClass_DatabaseProject;
 class TWClass_InputMaskRegistration;
@@ -63,6 +64,11 @@ public:
     TWClass_BorlexObject* BorlexObject() const { return FBorlexObject.get(); }
     TWClass_BorlexObject* DefaultValuesBorlexObject() const { return FDefaultValuesBorlexObject.get(); }
     TWClass_Mask* SummaryDataMask() const { return FSummaryDataMask; }
+    // The general-data grid of the objects of a bound query or group.
+    TObjectEditorQueryMode& QueryMode() const { return *FQueryMode; }
+    // The start link of a query node clicked, or the editor started by the general-data grid
+    // command: the grid is built at once when a query node is bound, else at its binding.
+    void StartQueryGrid();
     QString LabelMessage() const { return FLabelMessage; }
 
     // ---- Pages
@@ -137,6 +143,12 @@ public:
     void SwitchToFullTextEditor();
     // Another layer table or additional 1:n table (the table button).
     void SelectTableCommand();
+    // The link page: the grid's choice of the investigation a link names.
+    bool SelectLinkId(bool otherLink, QString& displayText, QString& id);
+    // The pumping-test page shows the steps (true) or the title data of the current test.
+    void SwitchPumpingTestView(bool toSteps);
+    int32_t ActHNMVersion = -1;
+    bool PumpingTestSteps = false;
     // The delete button on the pages that ask first.
     void DeleteRecordCommand();
     // The duplicate button on the layer mask: the shown layer as the last one or right after it.
@@ -232,6 +244,7 @@ private:
     bool OpenNodeObject();
     void LoadNodeObject();
     void BuildGeneralDataPage();
+    void BuildQueryPage();
     void ShowMaskPage(TWClass_Mask* mask, const QString& tableDescriptor, int edType = 0,
                       const QString& structureDescriptor = QString());
     void BuildLayerPage();
@@ -248,6 +261,11 @@ private:
     bool ShowFaultyLayer(int32_t recordIndex);
     void ShowFullTextPage(const QString& tableDescriptor);
     void BuildTablePage(GBEditorType kind);
+    void BuildLinkPage();
+    void BuildPumpingTestPage();
+    void BuildResultTablePage();
+    void DeletePumpingTest();
+    void PostPumpingTestSteps();
     bool ShowPageGrid(TWClass_Table* table);
     void RefreshLayerPreview(TWClass_Record* record);
     void FreePageEditors();
@@ -275,6 +293,7 @@ private:
     TWClass_DatabaseProject* FProject = nullptr;
     std::unique_ptr<TWClass_BorlexObject> FBorlexObject;
     std::unique_ptr<TWClass_BorlexObject> FDefaultValuesBorlexObject;
+    std::unique_ptr<TObjectEditorQueryMode> FQueryMode;
     TWClass_Mask* FSummaryDataMask = nullptr;
     TMaskEditorController* FEditNote = nullptr;
     TBorlexCxGridControl* FGrid = nullptr;

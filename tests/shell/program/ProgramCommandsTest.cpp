@@ -3,6 +3,7 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 
+#include "commands/TW_OpenMethods.h"
 #include "database/ui/TMethDatabaseConfig.h"
 #include "database/ui/TMethDatabaseCreateConnection.h"
 #include "database/ui/TMethDatabaseDeleteConnection.h"
@@ -11,6 +12,7 @@
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
 #include "database/ui/TMethProjectDelete.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/TDictionaryExportCommands.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "editor/ui/TFrmSelectAccessDB.h"
@@ -169,6 +171,14 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Uninstall object type"_s, Opens<TLTDelete>()},
         {u"Deinstall object types"_s, Opens<TLTsDelete>()},
         {u"Measurement units"_s, Opens<TDlg_TWProp>()},
+        // The object data editor shows in the command area; it is closed again, since some commands
+        // want every command window closed.
+        {u"Data management"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
+             const bool shown = Shows<TBAS_EDITOR>().Done(driver, node);
+             BorlexMethods().TryCloseBorlexMethod(CWT_BASEditor, true);
+             driver.Settle();
+             return shown && !BorlexMethods().HasMethodForm(CWT_BASEditor);
+         })},
     };
     return outcomes;
 }

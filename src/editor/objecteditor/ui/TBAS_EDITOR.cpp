@@ -1,4 +1,6 @@
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "commands/TW_MessageDialogs.h"
+#include "commands/TW_OpenMethods.h"
 
 #include "editor/objecteditor/IObjectEditorMapPreview.h"
 #include "editor/objecteditor/TObjectEditorPageGrid.h"
@@ -13,11 +15,14 @@
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "editor/ui/TBorlexMaskEditor.h"
+#include "editor/ui/TDlgSelIInv.h"
 #include "editor/ui/TDlgSelMaske.h"
 #include "editor/ui/TGRF_Language.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/model/TW_String.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_Variant.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TDlgSelDesc.h"
 #include "objects/TW_BorlexObject.h"
@@ -33,6 +38,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -121,6 +127,12 @@ constexpr TButtonSpec WellButtons[] = {
     {TB_ASBFUMT, u"TB_ASBFUMT", 2279, false, GlyphI_InputMask},
 };
 
+// The pumping-test page: title data or steps.
+constexpr TButtonSpec PumpingTestButtons[] = {
+    {TB_HNMTIT, u"TB_HNMTIT", 2763, true, GlyphI_EditPumpV},
+    {TB_HNMSUB, u"TB_HNMSUB", 2764, true, GlyphI_Edit1NData},
+};
+
 } // namespace TBAS_EDITORDetail
 
 using namespace TBAS_EDITORDetail;
@@ -168,6 +180,13 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
             ->SetGlyph(spec.Glyph);
     }
     FTBASB->hide();
+    auto* pumpingTests = new QToolBar(FDock);
+    pumpingTests->setObjectName(u"BASTBHNM"_s);
+    pumpingTests->setFloatable(false);
+    FDock->addToolBar(Qt::TopToolBarArea, pumpingTests);
+    for (const TButtonSpec& spec : PumpingTestButtons)
+        AddButton(pumpingTests, spec.Tag, QString::fromUtf16(spec.Name), spec.Hint, spec.Checkable)
+            ->SetGlyph(spec.Glyph);
 
     auto* client = new QWidget(FDock);
     client->setObjectName(u"ScrollWinComponentBorder"_s);
@@ -181,6 +200,8 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
     FLabMessage->setAlignment(Qt::AlignCenter);
     FLabMessage->setWordWrap(true);
     FLabMessage->hide();
+    // On a query node the label is the link that loads the objects.
+    FLabMessage->installEventFilter(this);
     clientLayout->addWidget(FLabMessage);
     FScrollWin = new QScrollArea(client);
     FScrollWin->setObjectName(u"ScrollWin"_s);
@@ -270,6 +291,12 @@ TBAS_EDITOR::~TBAS_EDITOR()
 
 bool TBAS_EDITOR::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == FLabMessage && event->type() == QEvent::MouseButtonRelease &&
+        FController->ValidVAVClass == validgc_ObjectQuery) {
+        Guarded([this] { FController->StartQueryGrid(); });
+        ControlsChanged();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress || FInKeyPreview)
         return TBorlexMethodForm::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -399,6 +426,8 @@ void TBAS_EDITOR::SetControlStatus()
     FButtons.value(TB_SVZMain)->setChecked(FController->ActLayerID == -1);
     FButtons.value(TB_SVZSub)->setChecked(FController->ActLayerID != -1);
     SetWellPageControls();
+    FButtons.value(TB_HNMTIT)->setChecked(!FController->PumpingTestSteps);
+    FButtons.value(TB_HNMSUB)->setChecked(FController->PumpingTestSteps);
     const int32_t page = TObjectEditorController::PageButtonOf(FController->GBActEditor);
     for (GBEditorType kind : {TITEditor, LNKEditor, HEXTEditor, SCHEditor, SEDEditor, ASBEditor, SNDEditor,
                               HNMEditor, DMDEditor}) {
@@ -445,6 +474,24 @@ bool TBAS_EDITOR::AcceptWOMClass()
             node.ClearJustCreated = [this, womNode, inner] {
                 if (WOMClass() == womNode)
                     inner();
+            };
+        if (auto inner = node.QueryObjects)
+            node.QueryObjects = [this, womNode, inner] {
+                return WOMClass() == womNode ? inner() : std::vector<TObjectEditorQueryObject>();
+            };
+        if (auto inner = node.AddToQueryResult)
+            node.AddToQueryResult = [this, womNode, inner](const TObjectEditorQueryObject& object) {
+                if (WOMClass() == womNode)
+                    inner(object);
+            };
+        if (auto inner = node.ObjectDeleted)
+            node.ObjectDeleted = [this, womNode, inner](const QString& projectID, int32_t objectID) {
+                if (WOMClass() == womNode)
+                    inner(projectID, objectID);
+            };
+        if (auto inner = node.SelectObjectNode)
+            node.SelectObjectNode = [this, womNode, inner](const QString& projectID, int32_t objectID) {
+                return WOMClass() == womNode && inner(projectID, objectID);
             };
     }
     return FController->PrepareNode(node);
@@ -685,6 +732,38 @@ TWClass_Mask* TBAS_EDITOR::SelectInputMask(const QStringList& masks, TBorlexMask
                                            const QString& inputCategoryName)
 {
     return ExecuteSelectMaskDialog(masks, maskType, inputCategoryName, this);
+}
+
+void TBAS_EDITOR::AssignStartParams(TW_Borlex* params)
+{
+    const auto* text = dynamic_cast<const TWClass_String*>(params);
+    if (!text || text->GetStringValue() != u"BaseEditQuery"_s)
+        return;
+    Guarded([this] { FController->StartQueryGrid(); });
+    ControlsChanged();
+}
+
+bool TBAS_EDITOR::SelectInvestigation(const QStringList& investigations, const QString& kindName, QString& id,
+                                      QString& text)
+{
+    return ExecuteSelectInvidDialog(investigations, kindName, id, text, this);
+}
+
+void TBAS_EDITOR::ShowBalloonHint(const QString& text)
+{
+    FBalloonHint = text;
+    QToolTip::showText(FCaptionPanel->mapToGlobal(FCaptionPanel->rect().center()), text, FCaptionPanel,
+                       QRect(), 5000);
+}
+
+bool TBAS_EDITOR::RequireWindowClosed(int32_t methodIdent, uint16_t captionId)
+{
+    const TBorlexMethodForm* form = BorlexMethods().FindMethodForm(static_cast<TMethodIdent>(methodIdent));
+    if (!form)
+        return true;
+    MessageBoxFmt(LocalizedString(1466), {TWVariant(form->windowTitle())}, LocalizedString(captionId),
+                  mtWarning);
+    return false;
 }
 
 void TBAS_EDITOR::ShowLabelMessage(const QString& text)

@@ -63,6 +63,8 @@ public:
     void SetFocusToEditElement() override;
     void HandleObjDataChange(TMethodIdent senderType) override;
     void LanguageChanged() override;
+    // "BaseEditQuery" (a string) opens the general-data grid of a query node at once.
+    void AssignStartParams(TW_Borlex* params) override;
 
     // The button of the tag; none.
     TBorlexSpeedButton* Button(int32_t tag) const { return FButtons.value(tag); }
@@ -119,6 +121,12 @@ public:
     bool LinkWellInvids(TWClass_BorlexObject& target, TWClass_BorlexObject& source, QStringList& links,
                         QStringList& recordIDs) override;
     bool ConstructionMask(TWClass_BorlexObject& object, bool editMode) override;
+    void ShowBalloonHint(const QString& text) override;
+    bool SelectInvestigation(const QStringList& investigations, const QString& kindName, QString& id,
+                             QString& text) override;
+    bool RequireWindowClosed(int32_t methodIdent, uint16_t captionId) override;
+    // The last balloon note shown.
+    QString BalloonHint() const { return FBalloonHint; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -164,6 +172,7 @@ private:
     std::unique_ptr<IObjectEditorMapPreview> FOwnMapPreview;
     QLabel* FStatus0 = nullptr;
     QLabel* FStatus1 = nullptr;
+    QString FBalloonHint;
     bool FUpdatingButtons = false;
     bool FInKeyPreview = false;
 };

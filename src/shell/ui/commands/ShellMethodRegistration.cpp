@@ -3,6 +3,7 @@
 #include "commands/TW_MethodHandler.h"
 #include "shell/ui/commands/TDataTypeCommands.h"
 #include "shell/ui/commands/TDataTypeFunctions.h"
+#include "shell/ui/commands/TFunc_BaseEditQuery.h"
 #include "shell/ui/commands/TFunc_EditObjectTypeUnits.h"
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
 #include "shell/ui/commands/TFunc_System_Shutdown.h"
@@ -51,6 +52,7 @@ constexpr TMethodIdent Registered[] = {
     CWT_LTProp,
     CWT_ObjectTypeUnits,
     CWT_PrnSVZ,
+    CWT_GeneralDataGrid,
 };
 // clang-format on
 
@@ -81,6 +83,7 @@ void ShellUi_RegisterMethodForms()
     Register<TMeth_ObjectTypeProperties>(CWT_LTProp);
     Register<TFunc_EditObjectTypeUnits>(CWT_ObjectTypeUnits);
     Register<TPrnSVZDlg>(CWT_PrnSVZ);
+    Register<TFunc_BaseEditQuery>(CWT_GeneralDataGrid);
 }
 
 void ShellUi_UnregisterMethodForms()
