@@ -3,6 +3,7 @@
 #include "database/ui/DatabaseFrameRegistration.h"
 #include "dictionaries/ui/DictionariesFrameRegistration.h"
 #include "editor/ui/EditorFrameRegistration.h"
+#include "graphics/documents/ui/GraphicsFrameRegistration.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
 #include "schema/ui/SchemaFrameRegistration.h"
@@ -22,4 +23,5 @@ void RegisterFrameClasses()
     RegisterObjectsFrameClasses(registry);
     RegisterDictionariesFrameClasses(registry);
     RegisterEditorFrameClasses(registry);
+    RegisterGraphicsFrameClasses(registry);
 }

@@ -11,8 +11,8 @@
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
 #include "database/ui/TMethProjectDelete.h"
-#include "editor/ui/TDlg_TWProp.h"
 #include "editor/ui/TDictionaryExportCommands.h"
+#include "editor/ui/TDlg_TWProp.h"
 #include "editor/ui/TFrmSelectAccessDB.h"
 #include "editor/ui/TMeth_EditDictionary.h"
 #include "foundation/model/TW_Borlex.h"
@@ -142,6 +142,10 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Unit systems"_s, Opens<TDlg_TWProp>()},
         {u"Export"_s, Opens<TFrmSelectAccessDB>()},
         {u"Export all dictionaries"_s, Opens<TMeth_ExportAllDictionaries>()},
+        {u"Configure Borlex users"_s, Opens<TDlg_TWProp>()},
+        {u"User settings"_s, Opens<TDlg_TWProp>()},
+        // A caption that other nodes offer for other work: node caption, " | ", command caption.
+        {u"User defined paper formats | Edit"_s, Opens<TDlg_TWProp>()},
     };
     return outcomes;
 }
@@ -201,7 +205,9 @@ private:
             EXPECT_EQ(entry.Hint, LocalizedString(10250)) << "a disabled command says why";
             return;
         }
-        const auto outcome = Outcomes().find(entry.Caption);
+        auto outcome = Outcomes().find(node.last() + u" | "_s + entry.Caption);
+        if (outcome == Outcomes().end())
+            outcome = Outcomes().find(entry.Caption);
         if (outcome == Outcomes().end()) {
             ADD_FAILURE() << "an enabled command that no row of the table knows";
             return;
@@ -209,7 +215,7 @@ private:
         const bool changesState = !outcome->second.Undo.isEmpty();
         if (changesState && !toggles)
             return;
-        Started.append(entry.Caption);
+        Started.append(outcome->first);
         FDriver.SelectNode(node);
         if (outcome->second.IsWindow)
             FDriver.OnWindow(outcome->second.Window, outcome->second.IsWindow,

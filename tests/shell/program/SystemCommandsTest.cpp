@@ -4,19 +4,40 @@
 #include "TBorlexWindowDriver.h"
 
 #include "commands/TW_BorlexMessages.h"
+#include "database/connection/TWDO_PasswordStore.h"
+#include "database/schema/TW_BorlexUser.h"
+#include "database/schema/TW_BorlexUsers.h"
+#include "database/schema/TW_BorlexUsersConfig.h"
+#include "database/ui/TWFRM_BorlexUser.h"
+#include "editor/ui/TBorlexClassEditPanel.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/Ext_SystemPassword.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/TW_MailSending.h"
+#include "foundation/net/TW_HTTP_ProxyConfig.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Scramble.h"
 #include "foundation/util/Ext_ZipStreams.h"
+#include "graphics/documents/ui/TWFRM_PaperSize.h"
+#include "graphics/elements/TW_PaperSize.h"
+#include "graphics/elements/TW_PaperSizes.h"
+#include "graphicswindow/TW_SystemPaperSizes.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexCaptionPanel.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexFrameHandler.h"
+#include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTreeView.h"
+#include "gui/TWFRM_Collection.h"
 #include "shell/TW_DefaultSystemLibrary.h"
+#include "shell/TW_User_Config.h"
+#include "shell/ui/TWFRM_HTTP_ProxyConfig.h"
 #include "shell/ui/commands/TFunc_System_Shutdown.h"
 #include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TSysPass.h"
@@ -26,6 +47,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QNetworkProxy>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
 
@@ -64,6 +86,60 @@ void InPasswordWindow(TBorlexWindowDriver& driver, const QString& root, const QS
     driver.OnWindow<TSysPass>(steps);
     driver.ClickCommand(command);
     driver.ExpectAllWindowsSeen();
+}
+
+// The frame of the given class that the property dialog shows now; none.
+template <class F> F* ShownFrame(TDlg_TWProp& dialog)
+{
+    for (TBorlexCaptionPanel* panel : dialog.ClassEditPanel()->FrameHandler().ActivePropertyFrames()) {
+        if (auto* frame = dynamic_cast<F*>(TBorlexFrameHandler::FrameOf(panel)))
+            return frame;
+    }
+    return nullptr;
+}
+
+// Selects the node of the object in the dialog's tree, as a click on it does.
+void SelectInDialog(TDlg_TWProp& dialog, const TW_Borlex* object)
+{
+    TBorlexTreeView* tree = dialog.ClassEditPanel()->PropertyTV();
+    tree->expandAll();
+    ASSERT_NE(tree->SearchNodeByData(object, true), nullptr);
+}
+
+// A secret store in memory, in place of the desktop's.
+class TSecretStoreScope
+{
+public:
+    TSecretStoreScope()
+    {
+        FRead = SetReadSecretHook([this](const QString& key, QString& secret) {
+            if (!Secrets.contains(key))
+                return false;
+            secret = Secrets.value(key);
+            return true;
+        });
+        FStore = SetStoreSecretHook([this](const QString& key, const QString& secret) {
+            Secrets.insert(key, secret);
+            return true;
+        });
+    }
+    ~TSecretStoreScope()
+    {
+        SetReadSecretHook(std::move(FRead));
+        SetStoreSecretHook(std::move(FStore));
+    }
+
+    QHash<QString, QString> Secrets;
+
+private:
+    TWDOReadPasswordHook FRead;
+    TWDOStorePasswordHook FStore;
+};
+
+QByteArray RegistryBytes()
+{
+    QFile file(ExtReg_RegistryFileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace SystemCommandsTestDetail
@@ -262,4 +338,190 @@ TEST(SystemCommands, TheShutdownCommandTellsAndClosesTheMainWindow)
     EXPECT_EQ(messages.Texts().first().simplified(), LocalizedString(3093).simplified());
     EXPECT_EQ(messages.Captions(), QStringList{LocalizedString(3078)});
     EXPECT_EQ(codes, QList<uint16_t>{19});
+}
+
+// The program users are edited from the system root and saved into the configuration folder; while
+// the system objects are locked the editor only shows them.
+TEST(SystemCommands, TheUsersAreSavedIntoTheConfigurationFolder)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    const QString file = BorlexConfig()->ConfigSystem()->ConfigFolder() + u"BorlexUsers.set"_s;
+    QDir(BorlexConfig()->ConfigSystem()->ConfigFolder()).removeRecursively();
+    driver.SelectNode({root});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(4207));
+        EXPECT_FALSE(dialog.ButtonOK->isHidden());
+        auto* users = static_cast<TWClass_BorlexUsersConfig*>(dialog.WorkParams);
+        SelectInDialog(dialog, users->BorlexUsers());
+        auto* collection = ShownFrame<TWFRM_Collection>(dialog);
+        ASSERT_NE(collection, nullptr);
+        driver.Click(collection->Button(TWFRM_Collection::cb_Add));
+        ASSERT_EQ(users->BorlexUsers()->Count(), 1);
+        SelectInDialog(dialog, users->BorlexUsers()->CollectionItemClass(0));
+        auto* user = ShownFrame<TWFRM_BorlexUser>(dialog);
+        ASSERT_NE(user, nullptr);
+        driver.Type(user->EDName(), u"Anna"_s);
+        driver.Type(user->EDDBLogin(), u"anna_db"_s);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(4207));
+    driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    auto saved = TW_Borlex::CreateRoot<TWClass_BorlexUsersConfig>();
+    saved->LoadConfigFile(file);
+    ASSERT_EQ(saved->BorlexUsers()->Count(), 1);
+    auto* anna = static_cast<TWClass_BorlexUser*>(saved->BorlexUsers()->CollectionItemClass(0));
+    EXPECT_EQ(anna->UserDisplayName(), u"Anna"_s);
+    EXPECT_EQ(anna->DBLoginName(), u"anna_db"_s);
+
+    // The next run reads them; locked, the editor offers only Close and writes nothing.
+    driver.Stop();
+    const QString root2 = StartLocked(driver);
+    ASSERT_NE(BorlexUsersConfig(), nullptr);
+    EXPECT_EQ(BorlexUsersConfig()->BorlexUsers()->Count(), 1);
+    ASSERT_TRUE(QFile::remove(file));
+    driver.SelectNode({root2});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_TRUE(dialog.ButtonOK->isHidden());
+        EXPECT_EQ(dialog.ButtonCancel->text(), LocalizedString(2730));
+        driver.Click(dialog.ButtonCancel);
+    });
+    driver.ClickCommand(LocalizedString(4207));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// The user's proxy settings: OK writes them to the user's settings and the password to the secret
+// store, never to the settings; the next edit shows them again.
+TEST(SystemCommands, TheProxySettingsKeepThePasswordInTheSecretStore)
+{
+    TSecretStoreScope store;
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    driver.SelectNode({root});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(5451));
+        auto* settings = dynamic_cast<TWClass_User_Config*>(dialog.WorkParams);
+        ASSERT_NE(settings, nullptr);
+        SelectInDialog(dialog, settings->HTTP_ProxyConfig());
+        auto* frame = ShownFrame<TWFRM_HTTP_ProxyConfig>(dialog);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FALSE(frame->EdServer()->isEnabled());
+        EXPECT_EQ(frame->EdPort()->IntValue(), 80);
+        driver.Click(frame->CbxUseProxy());
+        EXPECT_TRUE(frame->EdServer()->isEnabled());
+        driver.Type(frame->EdServer(), u" proxy.example.invalid "_s);
+        driver.Type(frame->EdPort(), u"3128"_s);
+        driver.Type(frame->EdUserName(), u"anna"_s);
+        driver.Type(frame->EdPassword(), u"Pr0xySecret"_s);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(5451));
+    driver.ExpectAllWindowsSeen();
+    const QString key = u"UserSettings\\"_s;
+    EXPECT_EQ(ExtReg_ReadInteger(key, u"Proxy"_s, u"ProxyUse"_s, 0), 1);
+    EXPECT_EQ(ExtReg_ReadString(key, u"Proxy"_s, u"Proxyserver"_s, QString()), u"proxy.example.invalid"_s);
+    EXPECT_EQ(ExtReg_ReadInteger(key, u"Proxy"_s, u"ProxyPort"_s, 0), 3128);
+    EXPECT_EQ(ExtReg_ReadString(key, u"Proxy"_s, u"ProxyUserName"_s, QString()), u"anna"_s);
+    EXPECT_EQ(store.Secrets.value(u"UserSettings\\Proxy"_s), u"Pr0xySecret"_s);
+    EXPECT_FALSE(RegistryBytes().contains("Pr0xySecret"));
+    EXPECT_FALSE(RegistryBytes().contains(Ext_EncodePassword(u"Pr0xySecret"_s).toUtf8()));
+
+    // Shown again; Cancel keeps what is stored.
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        SelectInDialog(dialog, static_cast<TWClass_User_Config*>(dialog.WorkParams)->HTTP_ProxyConfig());
+        auto* frame = ShownFrame<TWFRM_HTTP_ProxyConfig>(dialog);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->CbxUseProxy()->isChecked());
+        EXPECT_EQ(frame->EdServer()->text(), u"proxy.example.invalid"_s);
+        EXPECT_EQ(frame->EdPassword()->text(), u"Pr0xySecret"_s);
+        driver.Type(frame->EdServer(), u"other.example.invalid"_s);
+        driver.Click(dialog.ButtonCancel);
+    });
+    driver.ClickCommand(LocalizedString(5451));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(ExtReg_ReadString(key, u"Proxy"_s, u"Proxyserver"_s, QString()), u"proxy.example.invalid"_s);
+}
+
+// A scrambled password of older settings moves into the secret store and leaves the settings.
+TEST(SystemCommands, AnOldScrambledProxyPasswordMovesToTheSecretStore)
+{
+    TSecretStoreScope store;
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString key = u"UserSettings\\"_s;
+    ExtReg_WriteInteger(key, u"Proxy"_s, u"ProxyUse"_s, 1);
+    ExtReg_WriteString(key, u"Proxy"_s, u"Proxyserver"_s, u"proxy.example.invalid"_s);
+    ExtReg_WriteString(key, u"Proxy"_s, u"ProxyPassword"_s, Ext_EncodePassword(u"OldSecret"_s));
+    auto proxy = TW_Borlex::CreateRoot<TWClass_HTTP_ProxyConfig>();
+    proxy->REGRestore();
+    EXPECT_EQ(proxy->DecodedProxyPassword(), u"OldSecret"_s);
+    EXPECT_EQ(store.Secrets.value(u"UserSettings\\Proxy"_s), u"OldSecret"_s);
+    EXPECT_TRUE(ExtReg_ReadString(key, u"Proxy"_s, u"ProxyPassword"_s, QString()).isEmpty());
+    EXPECT_EQ(ExtReg_ReadString(key, u"Proxy"_s, u"Proxyserver"_s, QString()), u"proxy.example.invalid"_s);
+    EXPECT_EQ(proxy->NetworkProxy().hostName(), u"proxy.example.invalid"_s);
+    EXPECT_EQ(proxy->NetworkProxy().password(), u"OldSecret"_s);
+}
+
+// The installation's paper formats: a new format entered in centimetres or inches is saved into
+// the system library and offered from then on; while the system objects are locked the editor only
+// shows them.
+TEST(SystemCommands, ThePaperFormatsAreSavedIntoTheSystemLibrary)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    const QString file = BorlexConfig()->ConfigSystem()->SyslibFolder() + u"PAPERSIZES.SYS"_s;
+    ASSERT_NE(SystemPaperSizes(), nullptr);
+    EXPECT_EQ(SystemPaperSizes()->PaperSizes()->Count(), 0);
+    const QString node = LocalizedString(8674);
+    driver.SelectNode({root, node});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(8673));
+        auto* collection = ShownFrame<TWFRM_Collection>(dialog);
+        ASSERT_NE(collection, nullptr);
+        driver.Click(collection->Button(TWFRM_Collection::cb_Add));
+        auto* sizes = static_cast<TWClass_PaperSizes*>(dialog.WorkParams);
+        ASSERT_EQ(sizes->Count(), 1);
+        SelectInDialog(dialog, sizes->PaperSize(0));
+        auto* frame = ShownFrame<TWFRM_PaperSize>(dialog);
+        ASSERT_NE(frame, nullptr);
+        driver.Type(frame->TbxName(), u"Plan 60"_s);
+        driver.Type(frame->TbxWidth(), u"60"_s);
+        driver.Type(frame->TbxHeight(), u"45"_s);
+        // Inches show the same sides; the object holds centimetres again when the frame is left.
+        driver.Click(frame->RbtUs());
+        EXPECT_EQ(frame->TbxWidth()->Text(), u"23.62"_s);
+        driver.Type(frame->TbxHeight(), u"20"_s);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    const auto check = [](const TWClass_SystemPaperSizes& sizes) {
+        ASSERT_EQ(sizes.PaperSizes()->Count(), 1);
+        const TWClass_PaperSize* size = sizes.PaperSizes()->PaperSize(0);
+        EXPECT_EQ(size->Name(), u"Plan 60"_s);
+        EXPECT_NEAR(size->Width(), 60, 0.01);
+        EXPECT_NEAR(size->Height(), 50.8, 0.01);
+        EXPECT_EQ(size->Ident(), u"50800+60000"_s);
+        EXPECT_TRUE(size->IsLandscape());
+    };
+    check(*SystemPaperSizes());
+
+    // The next run loads them; locked, the editor offers only Close.
+    driver.Stop();
+    const QString root2 = StartLocked(driver);
+    check(*SystemPaperSizes());
+    driver.SelectNode({root2, node});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_TRUE(dialog.ButtonOK->isHidden());
+        EXPECT_EQ(dialog.ButtonCancel->text(), LocalizedString(2730));
+        driver.Click(dialog.ButtonCancel);
+    });
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
 }

@@ -1,7 +1,10 @@
 #include "shell/ui/commands/ShellMethodRegistration.h"
 
 #include "commands/TW_MethodHandler.h"
+#include "shell/ui/commands/TFunc_EditBorlexUsersConfiguration.h"
+#include "shell/ui/commands/TFunc_EditPaperSizes.h"
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
+#include "shell/ui/commands/TFunc_EditUserConfig.h"
 #include "shell/ui/commands/TFunc_System_Shutdown.h"
 #include "shell/ui/commands/TLTManager.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
@@ -16,8 +19,9 @@ template <class T> void Register(TMethodIdent ident)
     RegisterMethodForm(ident, [] { return CreateBorlexForm<T>(); });
 }
 
-constexpr TMethodIdent Registered[] = {CWT_SysPass,  CWT_SysSync,   CWT_SendSysData, CWT_UnitSystemsConfig,
-                                       CWT_Shutdown, CWT_CreateLoc, CWT_ManagLT};
+constexpr TMethodIdent Registered[] = {CWT_SysPass,    CWT_SysSync,    CWT_SendSysData, CWT_UnitSystemsConfig,
+                                       CWT_Shutdown,   CWT_CreateLoc,  CWT_ManagLT,     CWT_BorlexUsersConfig,
+                                       CWT_PaperSizes, CWT_User_Config};
 
 } // namespace ShellMethodRegistrationDetail
 
@@ -31,6 +35,9 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_System_Shutdown>(CWT_Shutdown);
     Register<TMethLocationCreate>(CWT_CreateLoc);
     Register<TLTManager>(CWT_ManagLT);
+    Register<TFunc_EditBorlexUsersConfiguration>(CWT_BorlexUsersConfig);
+    Register<TFunc_EditPaperSizes>(CWT_PaperSizes);
+    Register<TFunc_EditUserConfig>(CWT_User_Config);
 }
 
 void ShellUi_UnregisterMethodForms()
