@@ -19,6 +19,7 @@
 #include "foundation/errors/TW_MailSending.h"
 #include "foundation/net/TW_HTTP_ProxyConfig.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/syslib/TW_SystemLibrarySteps.h"
 #include "foundation/text/Ext_Scramble.h"
 #include "foundation/util/Ext_ZipStreams.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
@@ -35,6 +36,7 @@
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TWFRM_Collection.h"
+#include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "shell/TW_DefaultSystemLibrary.h"
 #include "shell/TW_User_Config.h"
 #include "shell/ui/TWFRM_HTTP_ProxyConfig.h"
@@ -134,6 +136,28 @@ public:
 private:
     TWDOReadPasswordHook FRead;
     TWDOStorePasswordHook FStore;
+};
+
+// The input masks load at the start, as in the program (the window tests' start leaves that step
+// out); the comparison takes them over.
+class TComparisonMaskLoading
+{
+public:
+    TComparisonMaskLoading()
+        : FMasks(SystemLibraryLoader(TSystemLibraryStep::sls_InputMasks)),
+          FFilters(SystemLibraryLoader(TSystemLibraryStep::sls_DataSequenceImportFilters))
+    {
+        RegisterInputMaskAndFilterLoaders();
+    }
+    ~TComparisonMaskLoading()
+    {
+        RegisterSystemLibraryLoader(TSystemLibraryStep::sls_InputMasks, FMasks);
+        RegisterSystemLibraryLoader(TSystemLibraryStep::sls_DataSequenceImportFilters, FFilters);
+    }
+
+private:
+    TSystemLibraryLoaderSlot FMasks;
+    TSystemLibraryLoaderSlot FFilters;
 };
 
 QByteArray RegistryBytes()
@@ -524,4 +548,55 @@ TEST(SystemCommands, ThePaperFormatsAreSavedIntoTheSystemLibrary)
     });
     driver.ClickCommand(LocalizedString(2427));
     driver.ExpectAllWindowsSeen();
+}
+
+// A system update left for the next start: the comparison window opens by itself on the listed
+// installation, asks no question, and the list is gone afterwards.
+TEST(SystemCommands, TheStartUpSystemUpdateTakesOverTheListedInstallation)
+{
+    TComparisonMaskLoading masks;
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QString other = driver.Folder() + u"other/"_s;
+    InstallDefaultSystemLibrary(other + u"SYSLIB/"_s);
+    QDir().mkpath(other + u"LAYOUTS"_s);
+    QFile layout(other + u"LAYOUTS/LOG.WLO"_s);
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.write("layout");
+    layout.close();
+    const TWClass_BorlexConfigSystem& system = System();
+    const QString listFile = system.SysUpdateLstFile();
+    const QString layoutFolder = system.LayoutFolder();
+    const QString report = system.ProgramDataFolder() + u"UPDREP.TXT"_s;
+    // Written on Windows: backslashes, no trailing delimiter.
+    QFile list(listFile);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(QString(other).chopped(1).replace(u'/', u'\\').toUtf8() + "\r\nignored\r\n");
+    list.close();
+    driver.Stop();
+
+    driver.OnWindow<TSysSync>([&](TSysSync& form) {
+        EXPECT_EQ(form.windowTitle(), LocalizedString(3078) + u" - "_s + LocalizedString(2567));
+        EXPECT_TRUE(form.DoAutoUpdate);
+        EXPECT_EQ(form.SourceDir, other);
+        EXPECT_TRUE(form.BtnOK()->isEnabled());
+        form.CBxObjectTypes()->setChecked(true);
+        form.CBxLayouts()->setChecked(true);
+        // Only the closing information: no question before the object types are taken over.
+        driver.OnMessageBox([&](const QString& text) {
+            EXPECT_TRUE(
+                text.simplified().startsWith(LocalizedString(2575).section(u"%s"_s, 0, 0).simplified()))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(report)) << text.toStdString();
+        });
+        driver.Click(form.BtnOK());
+    });
+    driver.Start();
+    driver.ExpectAllWindowsSeen();
+    driver.Stop();
+    EXPECT_FALSE(QFileInfo::exists(listFile));
+    EXPECT_TRUE(QFileInfo::exists(layoutFolder + u"LOG.WLO"_s));
+    QFile written(report);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("2) Loctype-Defs:"));
 }
