@@ -2,13 +2,11 @@
 
 #include "foundation/model/TWHint_DblClickSelect.h"
 #include "foundation/model/TW_StringList.h"
-#include "foundation/net/TW_HTTP_ProxyConfig.h"
 #include "foundation/resources/TW_LocalizeString.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_HintDblClickSelect.h"
 #include "gui/TWFRM_LocalizeString.h"
 #include "schema/ui/TWFRM_TableStructuresRef.h"
-#include "shell/ui/TWFRM_HTTP_ProxyConfig.h"
 
 void RegisterFoundationFrameClasses(TBorlexFrameClasses& registry)
 {
@@ -16,5 +14,4 @@ void RegisterFoundationFrameClasses(TBorlexFrameClasses& registry)
     // The string lists that get a frame are the table lists of object types.
     registry.RegisterClass<TWClass_StringList, TWFRM_TableStructuresRef>();
     registry.RegisterClass<TWHint_DblClickSelect, TWFRM_HintDblClickSelect>();
-    registry.RegisterClass<TWClass_HTTP_ProxyConfig, TWFRM_HTTP_ProxyConfig>();
 }

@@ -4,10 +4,13 @@
 #include "dictionaries/ui/DictionariesFrameRegistration.h"
 #include "editor/ui/EditorFrameRegistration.h"
 #include "graphics/documents/ui/GraphicsFrameRegistration.h"
+#include "foundation/net/TW_HTTP_ProxyConfig.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "logs/ui/LogsFrameRegistration.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
 #include "schema/ui/SchemaFrameRegistration.h"
 #include "shell/ui/FoundationFrameRegistration.h"
+#include "shell/ui/TWFRM_HTTP_ProxyConfig.h"
 
 void RegisterFrameClasses()
 {
@@ -24,4 +27,8 @@ void RegisterFrameClasses()
     RegisterDictionariesFrameClasses(registry);
     RegisterEditorFrameClasses(registry);
     RegisterGraphicsFrameClasses(registry);
+    RegisterLogsFrameClasses(registry);
+    // The user's own settings, which are never stored as an object (the proxy password must not
+    // reach a stream).
+    registry.RegisterClass<TWClass_HTTP_ProxyConfig, TWFRM_HTTP_ProxyConfig>();
 }

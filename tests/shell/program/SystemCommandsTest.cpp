@@ -36,9 +36,22 @@
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TWFRM_Collection.h"
+#include "logs/TW_DataSequenceNameObj.h"
+#include "logs/TW_DataSequenceNameObjs.h"
+#include "logs/TW_DataSequenceType.h"
+#include "logs/TW_DataSequenceTypes.h"
+#include "logs/TW_DataSequenceTypesHolder.h"
+#include "logs/ui/TWFRM_DataSequenceNameObj.h"
+#include "logs/ui/TWFRM_DataSequenceType.h"
 #include "measurements/TW_InputMaskAndFilterLoaders.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_TableDescription.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "shell/TW_DefaultSystemLibrary.h"
 #include "shell/TW_User_Config.h"
+#include "shell/objectmanager/TWOMSY_ObjectTypes.h"
 #include "shell/ui/TWFRM_HTTP_ProxyConfig.h"
 #include "shell/ui/commands/TFunc_System_Shutdown.h"
 #include "shell/ui/commands/TMethSendSysData.h"
@@ -599,4 +612,95 @@ TEST(SystemCommands, TheStartUpSystemUpdateTakesOverTheListedInstallation)
     QFile written(report);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().contains("2) Loctype-Defs:"));
+}
+
+// The data-sequence types of an object type with data sequences: a type with a name is added,
+// saved into the system library and read again by the running object types; a name used twice
+// in the list is refused.
+TEST(SystemCommands, TheDataSequenceTypesOfAnObjectTypeAreSaved)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+    ASSERT_NE(definitions, nullptr);
+    ASSERT_GT(definitions->ObjectTypes()->Count(), 0);
+    const QString descriptor = definitions->ObjectTypes()->ObjectType(0)->Descriptor();
+    // The default types keep no data sequences: the first one gets a table of them.
+    TWClass_TableStructure* layers = definitions->TableStructureByType(2, false, -1, descriptor);
+    ASSERT_NE(layers, nullptr);
+    layers->Description()->SetTab_Type(10);
+    QTreeWidgetItem* rootItem = window.SY_TreeView()->topLevelItem(0);
+    const QString root = rootItem->text(0);
+    driver.ExpandNode({root});
+    QString objectTypes;
+    for (int i = 0; i < rootItem->childCount(); ++i) {
+        if (dynamic_cast<TWOMSY_ObjectTypes*>(TBorlexTreeView::NodeData(rootItem->child(i))))
+            objectTypes = rootItem->child(i)->text(0);
+    }
+    driver.ExpandNode({root, objectTypes});
+    const QStringList node{root, objectTypes, definitions->ObjectTypeDisplayNameUILocalized(descriptor)};
+    const QString file = BorlexConfig()->ConfigSystem()->SyslibFolder() + descriptor + u"_SNDTYPES.SYS"_s;
+    QFile::remove(file);
+
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(8696));
+        auto* holder = static_cast<TWClass_DataSequenceTypesHolder*>(dialog.WorkParams);
+        EXPECT_EQ(holder->ObjectTypeDesc(), descriptor);
+        TWClass_DataSequenceTypes* list = holder->DataSequenceTypesCPT();
+        SelectInDialog(dialog, list);
+        EXPECT_EQ(dialog.ClassEditPanel()->PropertyTV()->currentItem()->text(0), LocalizedString(3350));
+        auto* collection = ShownFrame<TWFRM_Collection>(dialog);
+        ASSERT_NE(collection, nullptr);
+        driver.Click(collection->Button(TWFRM_Collection::cb_Add));
+        ASSERT_EQ(list->Count(), 1);
+        TWClass_DataSequenceType* type = list->DataSequenceType(0);
+        SelectInDialog(dialog, type);
+        auto* typeFrame = ShownFrame<TWFRM_DataSequenceType>(dialog);
+        ASSERT_NE(typeFrame, nullptr);
+        driver.Type(typeFrame->TbxName(), u" Cone resistance "_s);
+        driver.Click(typeFrame->SBGenerateGUID());
+        EXPECT_EQ(type->Name(), u"Cone resistance"_s);
+        EXPECT_EQ(type->DSTypeGUID().size(), 38);
+        // Two names, the second the first in other letters: refused until it differs.
+        for (const QString& name : {u"QC"_s, u"qc"_s}) {
+            SelectInDialog(dialog, type->DataSequenceNameObjs());
+            auto* names = ShownFrame<TWFRM_Collection>(dialog);
+            ASSERT_NE(names, nullptr);
+            driver.Click(names->Button(TWFRM_Collection::cb_Add));
+            TWClass_DataSequenceNameObjs* entries = type->DataSequenceNameObjs();
+            SelectInDialog(dialog, entries->NameObj(entries->Count() - 1));
+            auto* nameFrame = ShownFrame<TWFRM_DataSequenceNameObj>(dialog);
+            ASSERT_NE(nameFrame, nullptr);
+            EXPECT_FALSE(nameFrame->Edit(3)->isVisibleTo(nameFrame))
+                << "no customer identifier for this type";
+            driver.Type(nameFrame->Edit(0), name);
+            driver.Type(nameFrame->Edit(1), u"Cone "_s + name);
+        }
+        driver.OnMessageBox([](const QString& text) {
+            EXPECT_TRUE(text.contains(u"qc"_s)) << text.toStdString();
+            EXPECT_TRUE(text.contains(LocalizedString(2174))) << text.toStdString();
+        });
+        driver.Click(dialog.ButtonOK);
+        EXPECT_TRUE(dialog.isVisible());
+        auto* nameFrame = ShownFrame<TWFRM_DataSequenceNameObj>(dialog);
+        ASSERT_NE(nameFrame, nullptr);
+        driver.Type(nameFrame->Edit(0), u"FS"_s);
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(8696));
+    driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(QFileInfo::exists(file));
+    const TWClass_DataSequenceTypesHolder* running = definitions->GetDataSequenceTypesHolder(descriptor);
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->CountTypes(), 1);
+    const TWClass_DataSequenceTypes* list = running->DataSequenceTypesCPT();
+    ASSERT_NE(list->FindSNDName(u"_GDS:qc"_s), nullptr);
+    EXPECT_EQ(list->FindSNDName(u"fs"_s), list->DataSequenceType(0));
+    EXPECT_EQ(list->DataSequenceType(0)->DataSequenceNameObjs()->GetDisplayName(u"Fs"_s), u"Cone qc"_s);
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray xml = written.readAll();
+    EXPECT_TRUE(xml.contains("<DataSequenceTypesHolder")) << xml.constData();
+    EXPECT_TRUE(xml.contains("P01ST=\"Cone resistance\"")) << xml.constData();
 }

@@ -2,6 +2,7 @@
 
 #include "commands/TW_MethodHandler.h"
 #include "shell/ui/commands/TFunc_EditBorlexUsersConfiguration.h"
+#include "shell/ui/commands/TFunc_EditDataSequenceTypes.h"
 #include "shell/ui/commands/TFunc_EditPaperSizes.h"
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
 #include "shell/ui/commands/TFunc_EditUserConfig.h"
@@ -19,9 +20,10 @@ template <class T> void Register(TMethodIdent ident)
     RegisterMethodForm(ident, [] { return CreateBorlexForm<T>(); });
 }
 
-constexpr TMethodIdent Registered[] = {CWT_SysPass,    CWT_SysSync,    CWT_SendSysData, CWT_UnitSystemsConfig,
-                                       CWT_Shutdown,   CWT_CreateLoc,  CWT_ManagLT,     CWT_BorlexUsersConfig,
-                                       CWT_PaperSizes, CWT_User_Config};
+constexpr TMethodIdent Registered[] = {CWT_SysPass,           CWT_SysSync,           CWT_SendSysData,
+                                       CWT_UnitSystemsConfig, CWT_Shutdown,          CWT_CreateLoc,
+                                       CWT_ManagLT,           CWT_BorlexUsersConfig, CWT_PaperSizes,
+                                       CWT_User_Config,       CWT_DataSequenceTypes};
 
 } // namespace ShellMethodRegistrationDetail
 
@@ -38,6 +40,7 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_EditBorlexUsersConfiguration>(CWT_BorlexUsersConfig);
     Register<TFunc_EditPaperSizes>(CWT_PaperSizes);
     Register<TFunc_EditUserConfig>(CWT_User_Config);
+    Register<TFunc_EditDataSequenceTypes>(CWT_DataSequenceTypes);
 }
 
 void ShellUi_UnregisterMethodForms()
