@@ -121,6 +121,19 @@ void SelectInDialog(TDlg_TWProp& dialog, const TW_Borlex* object)
     ASSERT_NE(tree->SearchNodeByData(object, true), nullptr);
 }
 
+// The command on the node opens its property dialog with Close only, which closes it.
+void ExpectCloseOnly(TBorlexWindowDriver& driver, const QStringList& node, const QString& command)
+{
+    driver.SelectNode(node);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        EXPECT_TRUE(dialog.ButtonOK->isHidden());
+        EXPECT_EQ(dialog.ButtonCancel->text(), LocalizedString(2730));
+        driver.Click(dialog.ButtonCancel);
+    });
+    driver.ClickCommand(command);
+    driver.ExpectAllWindowsSeen();
+}
+
 // A secret store in memory, in place of the desktop's.
 class TSecretStoreScope
 {
@@ -419,14 +432,7 @@ TEST(SystemCommands, TheUsersAreSavedIntoTheConfigurationFolder)
     ASSERT_NE(BorlexUsersConfig(), nullptr);
     EXPECT_EQ(BorlexUsersConfig()->BorlexUsers()->Count(), 1);
     ASSERT_TRUE(QFile::remove(file));
-    driver.SelectNode({root2});
-    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
-        EXPECT_TRUE(dialog.ButtonOK->isHidden());
-        EXPECT_EQ(dialog.ButtonCancel->text(), LocalizedString(2730));
-        driver.Click(dialog.ButtonCancel);
-    });
-    driver.ClickCommand(LocalizedString(4207));
-    driver.ExpectAllWindowsSeen();
+    ExpectCloseOnly(driver, {root2}, LocalizedString(4207));
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 
@@ -553,14 +559,7 @@ TEST(SystemCommands, ThePaperFormatsAreSavedIntoTheSystemLibrary)
     driver.Stop();
     const QString root2 = StartLocked(driver);
     check(*SystemPaperSizes());
-    driver.SelectNode({root2, node});
-    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
-        EXPECT_TRUE(dialog.ButtonOK->isHidden());
-        EXPECT_EQ(dialog.ButtonCancel->text(), LocalizedString(2730));
-        driver.Click(dialog.ButtonCancel);
-    });
-    driver.ClickCommand(LocalizedString(2427));
-    driver.ExpectAllWindowsSeen();
+    ExpectCloseOnly(driver, {root2, node}, LocalizedString(2427));
 }
 
 // A system update left for the next start: the comparison window opens by itself on the listed
