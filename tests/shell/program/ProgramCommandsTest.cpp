@@ -179,6 +179,10 @@ const std::map<QString, TCommandOutcome>& Outcomes()
              driver.Settle();
              return shown && !BorlexMethods().HasMethodForm(CWT_BASEditor);
          })},
+        {u"Configure Borlex users"_s, Opens<TDlg_TWProp>()},
+        {u"User settings"_s, Opens<TDlg_TWProp>()},
+        // A caption that other nodes offer for other work: node caption, " | ", command caption.
+        {u"User defined paper formats | Edit"_s, Opens<TDlg_TWProp>()},
     };
     return outcomes;
 }
@@ -238,7 +242,9 @@ private:
             EXPECT_EQ(entry.Hint, LocalizedString(10250)) << "a disabled command says why";
             return;
         }
-        const auto outcome = Outcomes().find(entry.Caption);
+        auto outcome = Outcomes().find(node.last() + u" | "_s + entry.Caption);
+        if (outcome == Outcomes().end())
+            outcome = Outcomes().find(entry.Caption);
         if (outcome == Outcomes().end()) {
             ADD_FAILURE() << "an enabled command that no row of the table knows";
             return;
@@ -246,7 +252,7 @@ private:
         const bool changesState = !outcome->second.Undo.isEmpty();
         if (changesState && !toggles)
             return;
-        Started.append(entry.Caption);
+        Started.append(outcome->first);
         FDriver.SelectNode(node);
         if (outcome->second.IsWindow)
             FDriver.OnWindow(outcome->second.Window, outcome->second.IsWindow,

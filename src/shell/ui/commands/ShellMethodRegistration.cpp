@@ -4,8 +4,12 @@
 #include "shell/ui/commands/TDataTypeCommands.h"
 #include "shell/ui/commands/TDataTypeFunctions.h"
 #include "shell/ui/commands/TFunc_BaseEditQuery.h"
+#include "shell/ui/commands/TFunc_EditBorlexUsersConfiguration.h"
+#include "shell/ui/commands/TFunc_EditDataSequenceTypes.h"
 #include "shell/ui/commands/TFunc_EditObjectTypeUnits.h"
+#include "shell/ui/commands/TFunc_EditPaperSizes.h"
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
+#include "shell/ui/commands/TFunc_EditUserConfig.h"
 #include "shell/ui/commands/TFunc_System_Shutdown.h"
 #include "shell/ui/commands/TImportPatterns.h"
 #include "shell/ui/commands/TLTDelete.h"
@@ -53,6 +57,10 @@ constexpr TMethodIdent Registered[] = {
     CWT_ObjectTypeUnits,
     CWT_PrnSVZ,
     CWT_GeneralDataGrid,
+    CWT_BorlexUsersConfig,
+    CWT_PaperSizes,
+    CWT_User_Config,
+    CWT_DataSequenceTypes,
 };
 // clang-format on
 
@@ -84,6 +92,10 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_EditObjectTypeUnits>(CWT_ObjectTypeUnits);
     Register<TPrnSVZDlg>(CWT_PrnSVZ);
     Register<TFunc_BaseEditQuery>(CWT_GeneralDataGrid);
+    Register<TFunc_EditBorlexUsersConfiguration>(CWT_BorlexUsersConfig);
+    Register<TFunc_EditPaperSizes>(CWT_PaperSizes);
+    Register<TFunc_EditUserConfig>(CWT_User_Config);
+    Register<TFunc_EditDataSequenceTypes>(CWT_DataSequenceTypes);
 }
 
 void ShellUi_UnregisterMethodForms()
