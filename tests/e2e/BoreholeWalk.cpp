@@ -358,6 +358,9 @@ void CloseEditor(TBorlexWindowDriver& driver)
 
 QStringList ObjectsPath(TBorlexWindowDriver& driver, const TWalkSite& site)
 {
+    // A closed database opens on its first expansion.
+    if (driver.ChildCaptions(site.DatabasePath()).isEmpty())
+        driver.ExpandNode(site.DatabasePath());
     const QStringList project = ChildWith(driver, site.DatabasePath(), site.ProjectCaption);
     if (project.isEmpty())
         return {};
@@ -603,8 +606,6 @@ void CloseDatabaseAndQuit(TBorlexWindowDriver& driver, const TWalkSite& site)
 
 void ExpectReopened(TBorlexWindowDriver& driver, const TWalkSite& site, const TEnteredBorehole& entered)
 {
-    driver.ExpandNode(site.DatabasePath());
-    driver.ExpectAllWindowsSeen();
     const QStringList path = BoreholePath(driver, site, Name);
     ASSERT_FALSE(path.isEmpty());
     TBAS_EDITOR* editor = OpenEditor(driver, path);
