@@ -52,7 +52,8 @@ bool HookSampleInserts(const QString& fileName)
             continue;
         const QVariant handle = database.driver()->handle();
         if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-            sqlite3_update_hook(*static_cast<sqlite3* const*>(handle.constData()), &StopAtFirstSample, nullptr);
+            sqlite3_update_hook(*static_cast<sqlite3* const*>(handle.constData()), &StopAtFirstSample,
+                                nullptr);
             return true;
         }
     }

@@ -21,8 +21,8 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexListViewItem.h"
-#include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexMethodForm.h"
+#include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TDlgSelDesc.h"
@@ -63,8 +63,8 @@ namespace BoreholeWalk {
 const std::vector<TLayer>& Layers()
 {
     static const std::vector<TLayer> layers{
-        {u"1.2"_s, u"S"_s, u"ba"_s, u"beds"_s},    {u"2.5"_s, u"G(s)"_s, u"la"_s, u"layers"_s},
-        {u"4"_s, u"T"_s, u"ba"_s, u"beds"_s},      {u"6.5"_s, u"U(t)"_s, u"li"_s, u"lenses"_s},
+        {u"1.2"_s, u"S"_s, u"ba"_s, u"beds"_s},     {u"2.5"_s, u"G(s)"_s, u"la"_s, u"layers"_s},
+        {u"4"_s, u"T"_s, u"ba"_s, u"beds"_s},       {u"6.5"_s, u"U(t)"_s, u"li"_s, u"lenses"_s},
         {u"12.5"_s, u"S(u)"_s, u"ba"_s, u"beds"_s},
     };
     return layers;
@@ -151,7 +151,8 @@ void ExpectLoginOnOpen(TBorlexWindowDriver& driver, const TWalkSite& site)
     ExpectLogin(driver, site.Server.Password);
 }
 
-// ---- Editor pieces -----------------------------------------------------------------------------------------
+// ---- Editor pieces
+// -----------------------------------------------------------------------------------------
 
 TBAS_EDITOR* EditorWindow()
 {
@@ -354,7 +355,8 @@ void CloseEditor(TBorlexWindowDriver& driver)
     EXPECT_EQ(EditorWindow(), nullptr);
 }
 
-// ---- Tree ----------------------------------------------------------------------------------------------------
+// ---- Tree
+// ----------------------------------------------------------------------------------------------------
 
 QStringList ObjectsPath(TBorlexWindowDriver& driver, const TWalkSite& site)
 {
@@ -395,7 +397,8 @@ TBAS_EDITOR* OpenEditor(TBorlexWindowDriver& driver, const QStringList& node)
     return editor;
 }
 
-// ---- The walk ------------------------------------------------------------------------------------------------
+// ---- The walk
+// ------------------------------------------------------------------------------------------------
 
 namespace Detail {
 
@@ -464,7 +467,8 @@ void ChooseKind(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const TLayer& 
             driver.Choose(combo, text);
             return;
         }
-    ADD_FAILURE() << "no kind " << layer.KindText.toStdString() << " in " << items.join(u", "_s).toStdString();
+    ADD_FAILURE() << "no kind " << layer.KindText.toStdString() << " in "
+                  << items.join(u", "_s).toStdString();
 }
 
 // Step 4: two layers in the mask (the code of the first from the code search, the second first
@@ -536,8 +540,8 @@ void EnterLayers(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screensh
     const QString refusedText = layers[refused].Petro.left(1) + u',' + layers[refused].Petro.mid(2, 1);
     for (size_t i = 2; i < layers.size(); ++i) {
         QTest::keyClick(text, Qt::Key_Return);
-        QTest::keyClicks(text, layers[i].Depth + u'/' + (i == refused ? refusedText : layers[i].Petro) + u'/' +
-                                   layers[i].Kind);
+        QTest::keyClicks(text, layers[i].Depth + u'/' + (i == refused ? refusedText : layers[i].Petro) +
+                                   u'/' + layers[i].Kind);
     }
     bool sep3Shown = false;
     driver.OnWindow<TDLG_Sep3Borlex>([&](TDLG_Sep3Borlex& dialog) {
@@ -562,7 +566,8 @@ void EnterLayers(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screensh
     ClickButton(driver, editor, TB_CheckSyntax);
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(message, LocalizedString(1642));
-    EXPECT_EQ(text->Controller().Lines().size(), int(layers.size())) << text->Controller().Lines().join(u" | "_s).toStdString();
+    EXPECT_EQ(text->Controller().Lines().size(), int(layers.size()))
+        << text->Controller().Lines().join(u" | "_s).toStdString();
     if (screenshots)
         driver.SaveScreenshot(u"walk-layers.png"_s);
 }
@@ -617,7 +622,8 @@ void ExpectReopened(TBorlexWindowDriver& driver, const TWalkSite& site, const TE
     EXPECT_EQ(FieldText(*editor, u"XCOORD"_s).toDouble(), Easting.toDouble());
     EXPECT_EQ(FieldText(*editor, u"YCOORD"_s).toDouble(), Northing.toDouble());
     EXPECT_EQ(FieldText(*editor, u"ZCOORDB"_s).toDouble(), GroundLevel.toDouble());
-    EXPECT_TRUE(FieldText(*editor, u"EPSG"_s).startsWith(Epsg)) << FieldText(*editor, u"EPSG"_s).toStdString();
+    EXPECT_TRUE(FieldText(*editor, u"EPSG"_s).startsWith(Epsg))
+        << FieldText(*editor, u"EPSG"_s).toStdString();
     // The layer table chosen is remembered while the program runs: after the start it is chosen again.
     ShowLayerPage(driver, *editor);
     EXPECT_EQ(LayerPreviewTexts(*editor), entered.LayerTexts);
@@ -629,7 +635,8 @@ void ExpectReopened(TBorlexWindowDriver& driver, const TWalkSite& site, const TE
     driver.ExpectAllWindowsSeen();
 }
 
-// ---- Plain SQL ------------------------------------------------------------------------------------------------
+// ---- Plain SQL
+// ------------------------------------------------------------------------------------------------
 
 QSqlDatabase OpenPlainConnection(const TWalkSite& site, const QString& connectionName)
 {
@@ -674,13 +681,14 @@ QStringList PlainRows(const TWalkSite& site, const QString& sql)
 
 void ExpectStoredRows(const TWalkSite& site, const TEnteredBorehole& entered)
 {
-    const QString where = u" WHERE PRJ_ID = '"_s + entered.ProjectID + u"' AND LOCID = "_s +
-                          QString::number(entered.ObjectID);
+    const QString where =
+        u" WHERE PRJ_ID = '"_s + entered.ProjectID + u"' AND LOCID = "_s + QString::number(entered.ObjectID);
     EXPECT_EQ(PlainRows(site, u"SELECT LOCTYPE, LONGNAME FROM BORLEX_LOC_LOCREG"_s + where),
               QStringList{u"BOREHOLE|"_s + Name});
     const QStringList head = PlainRows(
-        site, u"SELECT LONGNAME, XCOORD, YCOORD, ZCOORDB, INVZEND, DRILLDATE, EPSG, COMMENTS FROM BORLEX_LOC_BHHEAD"_s +
-                  where);
+        site,
+        u"SELECT LONGNAME, XCOORD, YCOORD, ZCOORDB, INVZEND, DRILLDATE, EPSG, COMMENTS FROM BORLEX_LOC_BHHEAD"_s +
+            where);
     ASSERT_EQ(head.size(), 1) << head.join(u'\n').toStdString();
     const QStringList values = head.first().split(u'|');
     ASSERT_EQ(values.size(), 8) << head.first().toStdString();
@@ -698,8 +706,8 @@ void ExpectStoredRows(const TWalkSite& site, const TEnteredBorehole& entered)
     for (const TLayer& layer : Layers())
         layers.append(QString::number(layer.Depth.toDouble()) + u'|' + layer.Petro);
     QStringList stored;
-    for (const QString& row : PlainRows(site, u"SELECT DEPTH, PETRO FROM BORLEX_LOC_BHSEP3"_s + where +
-                                                  u" ORDER BY DEPTH"_s))
+    for (const QString& row :
+         PlainRows(site, u"SELECT DEPTH, PETRO FROM BORLEX_LOC_BHSEP3"_s + where + u" ORDER BY DEPTH"_s))
         stored.append(QString::number(row.section(u'|', 0, 0).toDouble()) + u'|' + row.section(u'|', 1));
     EXPECT_EQ(stored, layers);
     layers.clear();
@@ -710,8 +718,8 @@ void ExpectStoredRows(const TWalkSite& site, const TEnteredBorehole& entered)
 
     QStringList samples;
     for (const TSample& sample : Samples())
-        samples.append(QString::number(sample.Top.toDouble()) + u'|' + QString::number(sample.Bottom.toDouble()) +
-                       u'|' + sample.Name);
+        samples.append(QString::number(sample.Top.toDouble()) + u'|' +
+                       QString::number(sample.Bottom.toDouble()) + u'|' + sample.Name);
     stored.clear();
     for (const QString& row : PlainRows(site, u"SELECT INVZBEG, INVZEND, INVNAME FROM BORLEX_LOC_BHSAMPLE"_s +
                                                   where + u" ORDER BY INVZBEG"_s)) {
