@@ -314,7 +314,6 @@ void TypeCell(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, const QString& f
     ASSERT_GE(row, 0);
     const QModelIndex index = grid.model()->index(row, fieldIndex);
     grid.scrollTo(index);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
     driver.Settle();
     QWidget* editor = nullptr;
@@ -581,7 +580,12 @@ TEnteredBorehole EnterBorehole(TBorlexWindowDriver& driver, const TWalkSite& sit
     TBAS_EDITOR* editor = CreateBorehole(driver, site);
     if (!editor)
         return entered;
+    if (screenshots)
+        driver.SaveScreenshot(u"walk-new-borehole.png"_s);
     EnterGeneralData(driver, *editor, screenshots);
+    // The save of step 3 is in the database before the layers are entered.
+    EXPECT_EQ(PlainRows(site, u"SELECT LONGNAME, EPSG FROM BORLEX_LOC_BHHEAD"_s),
+              QStringList{Name + u'|' + Epsg});
     EnterLayers(driver, *editor, screenshots);
     if (samples)
         AddSamples(driver, *editor, Samples());

@@ -59,7 +59,6 @@ TEST(BoreholeWalk, OnTheEmbeddedDatabase)
     ASSERT_FALSE(HasFatalFailure());
     const TEnteredBorehole entered = EnterBorehole(driver, site, true);
     ASSERT_FALSE(HasFatalFailure());
-    driver.SaveScreenshot(u"walk-main-window.png"_s);
     CloseDatabaseAndQuit(driver, site);
 
     // The second start reads; it writes nothing into the program-data folder.
