@@ -314,6 +314,8 @@ void TypeCell(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, const QString& f
     ASSERT_GE(row, 0);
     const QModelIndex index = grid.model()->index(row, fieldIndex);
     grid.scrollTo(index);
+    // A click makes the cell the current one, a double click opens its editor.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
     driver.Settle();
     QWidget* editor = nullptr;
