@@ -290,8 +290,11 @@ int TMaskEditorController::ItemIndexOnPage(const TWClass_MaskItem_Basic* item, i
 bool TMaskEditorController::TypedAsDate(const TWClass_MaskItem_Edit& item)
 {
     const TWClass_FieldValidate* options = item.EditFieldDef ? item.EditFieldDef->ValidateOptions() : nullptr;
-    return options && options->IsCxDateValidation() &&
-           (item.ValidationType() == VPxPV || item.ValidationType() == VNoV);
+    if (!options || !options->IsCxDateValidation())
+        return false;
+    // A time of day without a picture stays a text: midnight would read as no date.
+    return item.ValidationType() == VPxPV ||
+           (item.ValidationType() == VNoV && options->ValidateType() != VPxTime);
 }
 
 bool TMaskEditorController::FieldCheck(TWClass_MaskItem_Edit* item, QString& normalized)
