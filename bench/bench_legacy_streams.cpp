@@ -1,19 +1,23 @@
 // Reading a dictionary of the older generation: a composed file of 20,000 codes with their long
 // texts is read as a legacy tree (the product), beside a reader that takes the same fields with the
-// stream primitives and keeps nothing (the limit). The ratio product/limit is printed; aim at 2 or
-// less. Composing the file is not measured.
+// stream primitives and keeps nothing (the limit). The same for a layout of 10,000 rectangles. The
+// ratio product/limit is printed; aim at 2 or less. Composing the files is not measured.
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSObject.h"
 #include "foundation/model/TSReader.h"
 #include "import/legacy/TLegacyDictionaries.h"
+#include "import/legacy/TLegacyFamilies.h"
+#include "import/legacy/TLegacyGraphics.h"
 #include "import/legacy/TLegacyLoader.h"
 
 #include "BorlexBenchMain.h"
+#include "TLegacyGraphicComposer.h"
 #include "TLegacyStreamComposer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -67,14 +71,57 @@ void Skip(TSReader& reader, int codes)
     }
 }
 
+QByteArray Layout(int elements)
+{
+    namespace G = LegacyGraphicComposer;
+    TLegacyStreamComposer c;
+    G::Document(c, 0, 17, 1, [&] {
+        G::Group(c, 17, 3032, static_cast<uint32_t>(elements), [&] {
+            for (int i = 0; i < elements; ++i)
+                G::Rectangle(c, 17, i, -i, 10, 20);
+        });
+    });
+    return c.Data();
+}
+
+// The fields of one rectangle taken and dropped: base, size and fill record.
+void SkipRectangle(TSReader& reader)
+{
+    reader.ReadInt16();
+    reader.ReadByte();
+    benchmark::DoNotOptimize(reader.ReadInt32() + reader.ReadInt32());
+    benchmark::DoNotOptimize(reader.ReadReal() + reader.ReadReal());
+    reader.ReadInt16();
+    benchmark::DoNotOptimize(reader.Rect32Read());
+    reader.Skip(1 + 2 + 1 + 4);
+    benchmark::DoNotOptimize(reader.ReadInt32() + reader.ReadInt32());
+    benchmark::DoNotOptimize(reader.ReadReal() + reader.ReadReal());
+    reader.Skip(2 + 2);
+    benchmark::DoNotOptimize(reader.ReadDescriptor());
+    reader.Skip(1 + 1 + 5 * 3 + 4 + 4 + 1 + 2 + 2 + 4 + 2 + 4);
+}
+
+// The document's header and group up to the rectangles.
+void SkipLayoutHead(TSReader& reader)
+{
+    reader.ReadInt16();
+    reader.Skip(reader.ReadWord16() + 2);
+    reader.Skip(1 + 2 + 1 + 17 + 4);
+    reader.Skip(2 + 1 + 4 + 4 + 12 + 2 + 16 + 1 + 2 + 1 + 4 + 4 + 4 + 12 + 2 + 2);
+    reader.Skip(1 + 4 + 4 + 2 + 4);
+}
+
 } // namespace BenchLegacyStreamsDetail
 
-static void BM_LegacyDictionary(benchmark::State& state)
+namespace BenchLegacyStreamsDetail {
+
+// Times the legacy tree read of the bytes (the product) against the limit's read of the same
+// fields; whole says whether the product read all of it.
+void MeasureAgainstLimit(benchmark::State& state, const QByteArray& bytes,
+                         const std::function<void(TSReader&)>& limitRead,
+                         const std::function<bool(const TSObject*)>& whole, const char* notWhole)
 {
-    using namespace BenchLegacyStreamsDetail;
     RegisterStreamRecordClasses();
-    const int codes = int(state.range(0));
-    const QByteArray bytes = Dictionary(codes);
     double productSeconds = 0;
     double limitSeconds = 0;
     for (auto _ : state) {
@@ -87,18 +134,53 @@ static void BM_LegacyDictionary(benchmark::State& state)
         TBorlexStream limitStream(bytes);
         TSReader limit(limitStream, sfAnsiSystem);
         const Clock::time_point t2 = Clock::now();
-        Skip(limit, codes);
+        limitRead(limit);
         const Clock::time_point t3 = Clock::now();
         productSeconds += Seconds(t0, t1);
         limitSeconds += Seconds(t2, t3);
         state.SetIterationTime(Seconds(t0, t1));
-        const auto* dic = dynamic_cast<const TWBO_DIC*>(root.get());
-        if (!dic || dic->CodeTab->Count() != codes)
-            state.SkipWithError("the dictionary was not read whole");
+        if (!whole(root.get()))
+            state.SkipWithError(notWhole);
     }
+    TLegacyFamilies::ResetAll();
     state.counters["limit_ms"] = limitSeconds / double(state.iterations()) * 1e3;
     state.counters["product/limit"] = productSeconds / limitSeconds;
 }
+
+} // namespace BenchLegacyStreamsDetail
+
+static void BM_LegacyDictionary(benchmark::State& state)
+{
+    using namespace BenchLegacyStreamsDetail;
+    const int codes = int(state.range(0));
+    MeasureAgainstLimit(
+        state, Dictionary(codes), [codes](TSReader& limit) { Skip(limit, codes); },
+        [codes](const TSObject* root) {
+            const auto* dic = dynamic_cast<const TWBO_DIC*>(root);
+            return dic && dic->CodeTab->Count() == codes;
+        },
+        "the dictionary was not read whole");
+}
 BENCHMARK(BM_LegacyDictionary)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+static void BM_LegacyLayout(benchmark::State& state)
+{
+    using namespace BenchLegacyStreamsDetail;
+    const int elements = int(state.range(0));
+    MeasureAgainstLimit(
+        state, Layout(elements),
+        [elements](TSReader& limit) {
+            SkipLayoutHead(limit);
+            for (int i = 0; i < elements; ++i)
+                SkipRectangle(limit);
+        },
+        [elements](const TSObject* root) {
+            const auto* document = dynamic_cast<const TWL_Coll*>(root);
+            const auto* group = document ? document->AtAs<TWLO_EGroup>(0) : nullptr;
+            return group && group->TheObjects->Count() == elements;
+        },
+        "the layout was not read whole");
+}
+BENCHMARK(BM_LegacyLayout)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BORLEX_BENCHMARK_MAIN();

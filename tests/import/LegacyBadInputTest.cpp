@@ -1,6 +1,7 @@
 #include "BorlexTestSupport.h"
 #include "FuzzCheckSupport.h"
 #include "LegacyStreamFuzzCheck.h"
+#include "TLegacyGraphicComposer.h"
 #include "TLegacyStreamComposer.h"
 
 #include "dictionaries/model/TW_Dictionary.h"
@@ -70,7 +71,7 @@ using namespace LegacyBadInputTestDetail;
 
 TEST(LegacyStreamFuzzCorpus, EveryFileReadsOrIsRefused)
 {
-    EXPECT_GE(RunFuzzCorpus(QStringLiteral("legacy_stream_corpus"), CheckLegacyStreamInput), 15);
+    EXPECT_GE(RunFuzzCorpus(QStringLiteral("legacy_stream_corpus"), CheckLegacyStreamInput), 25);
 }
 
 TEST(LegacyBadInput, NestingIsCappedAt64)
@@ -96,6 +97,29 @@ TEST(LegacyBadInput, OverCountedListsFailBeforeAllocating)
     TLegacyStreamComposer list;
     list.Obj(2047).Str(u"X"_s).Nil().I16(50).U32(0x7FFFFFFF);
     EXPECT_EQ(TreeError(list.Data()), 1631);
+}
+
+TEST(LegacyBadInput, OverCountedGraphicListsFailBeforeAllocating)
+{
+    namespace G = LegacyGraphicComposer;
+    // The group stands alone: its fields follow the newest graphic layout.
+    TLegacyFamilies::SetLoaded(u"Borlex20-CADGRF"_s, {0, 17});
+    TLegacyStreamComposer document;
+    document.Obj(3000).Header(u"Borlex20-CADGRF"_s, 0, 17).U8(0).I16(0).U8(0).Zeros(17).U32(0x7FFFFFFF);
+    TLegacyStreamComposer group;
+    G::Group(group, 17, 3032, 0x7FFFFFFF, [] {});
+    TLegacyStreamComposer scenes;
+    scenes.Obj(3101).Header(u"Borlex20-SSCENE"_s, 0, 17);
+    G::ScaleP(scenes);
+    scenes.Coll(0x7FFFFFFF);
+    for (const auto& [name, bytes] : {std::pair{"document", document.Data()},
+                                      std::pair{"group", group.Data()}, std::pair{"scenes", scenes.Data()}}) {
+        SCOPED_TRACE(name);
+        QByteArray padded = bytes;
+        padded.append(QByteArray(100, '\x01'));
+        EXPECT_EQ(TreeError(padded), 1631);
+    }
+    TLegacyFamilies::ResetAll();
 }
 
 TEST(LegacyBadInput, UnknownClassesNameTheirNumberUnderEachEnclosingObject)
@@ -226,6 +250,40 @@ std::vector<std::pair<const char*, QByteArray>> Roots()
         c.Obj(1616).Header(u"Borlex-USRPAL"_s, 1, 0).Coll(1).Obj(1611).D9(u"L"_s).Str({}).I32(0).Coll(1);
         c.Obj(1610).Str(u"L"_s).I16(1).U32(0).I16(1).Zeros(4).Coll(0).Coll(0).Coll(0);
         roots.emplace_back("user palettes", c.Data());
+    }
+    namespace G = LegacyGraphicComposer;
+    {
+        TLegacyStreamComposer c;
+        G::Document(c, 0, 17, 3, [&] {
+            G::Group(c, 17, 3032, 1, [&] { G::Rectangle(c, 17, -1, -2, 3, 4); });
+            G::LogElement(c, 17, 3073, [&] { G::LTableParam(c, 17); });
+            c.Obj(3018);
+            G::BaseRectangle(c, 17, 6, 0, 0, 10, 10);
+            G::TextParam(c);
+        });
+        roots.emplace_back("graphic document", c.Data());
+    }
+    {
+        TLegacyStreamComposer c;
+        c.Obj(3006).Header(u"Borlex20-LAYLST"_s, 0, 13).U8(0).Coll(1);
+        G::Document(c, 0, 17, 0, [] {});
+        c.U8(0).Coll(1).Obj(3007).Str(u"G"_s).Coll(1).Obj(71).I16(1).Coll(0).Coll(0);
+        roots.emplace_back("layout list", c.Data());
+    }
+    {
+        TLegacyStreamComposer c;
+        G::SectionScenes(c, 17, 17, 1);
+        roots.emplace_back("section scenes", c.Data());
+    }
+    {
+        TLegacyStreamComposer c;
+        G::SitePlanScenes(c, 17, 1);
+        roots.emplace_back("site-plan scenes", c.Data());
+    }
+    {
+        TLegacyStreamComposer c;
+        G::TimeSeries(c, 693600, 693700);
+        roots.emplace_back("time series", c.Data());
     }
     return roots;
 }

@@ -10,6 +10,7 @@
 #include "measurements/TW_DataSeqImportFilters.h"
 #include "measurements/TW_DataSeqImportFiltersDefs.h"
 #include "objects/TSVO_SEPFltrs.h"
+#include "shell/start/TW_ObjectTypeInstall.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 
 #include <QFileInfo>
@@ -29,6 +30,15 @@ void SonFilter(TLegacyStreamComposer& c, const QString& descriptor, int16_t colu
         c.I16(static_cast<int16_t>(i % 4));
     for (int i = 0; i < 16; ++i)
         c.Str(u"Series %1"_s.arg(i + 1));
+}
+
+// A filter file of one SEP filter for the object type.
+QByteArray SepFilterFile(const QString& descriptor)
+{
+    TLegacyStreamComposer c;
+    c.Obj(2006).Header(u"Borlex20-IXFLTS"_s, 0, 1).Count(1).Obj(2005).D9(descriptor).Coll(1).Obj(2004);
+    c.U8(1).U8(1).U8(2).U8(0).U8(3);
+    return c.Data();
 }
 
 } // namespace LegacyImportFiltersTestDetail
@@ -114,4 +124,50 @@ TEST(LegacyImportFilters, ADamagedFilterFileIsNamedAndTheFormatRestored)
     EXPECT_EQ(lines.last(), LocalizedStringFmt(1686, {folder.filePath(u"imexfltr.sys"_s)}));
     EXPECT_EQ(StringFormat(), sfUnicode);
     EXPECT_EQ(ReadFileBytes(folder.filePath(u"imexfltr.sys"_s)), c.Data());
+}
+
+TEST(LegacyImportFilters, ACopiedFilterFileReplacesTheLoadedFiltersOnlyWhenItReads)
+{
+    QTemporaryDir source;
+    QTemporaryDir system;
+    const QString target = system.filePath(u"IMEXFLTR.SYS"_s);
+    const QString copied = source.filePath(u"IMEXFLTR.SYS"_s);
+
+    // Without loaded filters nothing is read.
+    FreeImportExportFilters();
+    WriteFileBytes(copied, SepFilterFile(u"FIRST"_s));
+    EXPECT_TRUE(CopyImportExportFilters(source.path(), system.path(), true));
+    EXPECT_EQ(SystemSEPFilters(), nullptr);
+
+    LoadImportExportFilters(system.path());
+    ASSERT_TRUE(SystemSEPFilters());
+    EXPECT_TRUE(SystemSEPFilters()->GetFltr(u"FIRST"_s));
+
+    // Without the reload flag the loaded filters stay.
+    WriteFileBytes(copied, SepFilterFile(u"SECOND"_s));
+    EXPECT_TRUE(CopyImportExportFilters(source.path(), system.path(), false));
+    EXPECT_TRUE(SystemSEPFilters()->GetFltr(u"FIRST"_s));
+
+    WriteFileBytes(copied, SepFilterFile(u"THIRD"_s));
+    EXPECT_TRUE(CopyImportExportFilters(source.path(), system.path(), true));
+    ASSERT_TRUE(SystemSEPFilters());
+    EXPECT_TRUE(SystemSEPFilters()->GetFltr(u"THIRD"_s));
+    EXPECT_EQ(SystemSEPFilters()->GetFltr(u"FIRST"_s), nullptr);
+
+    // A copy that does not read is reported; the program keeps the filters it had.
+    const QByteArray damaged = SepFilterFile(u"FOURTH"_s).left(30);
+    WriteFileBytes(copied, damaged);
+    uint16_t error = 0;
+    try {
+        CopyImportExportFilters(source.path(), system.path(), true);
+    } catch (const EBorlexError& e) {
+        error = e.WDError();
+        EXPECT_EQ(e.Errors().last(), LocalizedStringFmt(1686, {target}));
+    }
+    EXPECT_EQ(error, 1631);
+    ASSERT_TRUE(SystemSEPFilters());
+    EXPECT_TRUE(SystemSEPFilters()->GetFltr(u"THIRD"_s));
+    EXPECT_EQ(ReadFileBytes(target), damaged);
+    EXPECT_EQ(StringFormat(), sfUnicode);
+    FreeImportExportFilters();
 }

@@ -11,7 +11,9 @@
 #include "foundation/model/TW_StreamFormat.h"
 #include "import/TLegacyImport.h"
 #include "import/legacy/TLegacyDictionaries.h"
+#include "import/legacy/TLegacyFamilies.h"
 #include "import/legacy/TLegacyLoader.h"
+#include "import/legacy/TLegacyScenes.h"
 #include "import/legacy/convert/TLegacyDictionaryConverter.h"
 
 #include <QTemporaryDir>
@@ -67,6 +69,33 @@ void ReadTree(const QByteArray& bytes)
     }
 }
 
+// A scene list read as a file of its own (the version switch on) leaves the graphic family's
+// version and the switch as they were, whatever the bytes hold.
+void ReadSceneFile(const QByteArray& bytes)
+{
+    if (bytes.size() < 2)
+        return;
+    const int classNumber = uint8_t(bytes[0]) | (uint8_t(bytes[1]) << 8);
+    if (classNumber != 3101 && classNumber != 3109)
+        return;
+    const QString graphic = QStringLiteral("Borlex20-CADGRF");
+    const TSTMVersion before = TLegacyFamilies::Loaded(graphic);
+    try {
+        TWStringFormatScope format(sfAnsiSystem);
+        TBorlexStream stream(bytes);
+        TSReader reader(stream, sfAnsiSystem);
+        ReadLegacySceneFile(reader);
+    } catch (const EBorlexError& e) {
+        Expect(IsReaderError(e.WDError()),
+               QStringLiteral("unexpected error %1: %2").arg(e.WDError()).arg(QString::fromUtf8(e.what())));
+    }
+    const TSTMVersion after = TLegacyFamilies::Loaded(graphic);
+    Expect(before.VHi == after.VHi && before.VLo == after.VLo,
+           QStringLiteral("a scene file left the graphic version changed"));
+    Expect(!LegacySceneVersionSwitch(), QStringLiteral("a scene file left the version switch on"));
+    CheckUnicode("a scene file");
+}
+
 void ReadFiles(const QByteArray& bytes)
 {
     // Only inputs that start like one of the three files are worth the file.
@@ -101,5 +130,6 @@ void CheckLegacyStreamInput(const uint8_t* data, size_t size)
     RegisterLegacyImport();
     const QByteArray bytes = FuzzInputBytes(data, size);
     LegacyStreamFuzzCheckDetail::ReadTree(bytes);
+    LegacyStreamFuzzCheckDetail::ReadSceneFile(bytes);
     LegacyStreamFuzzCheckDetail::ReadFiles(bytes);
 }

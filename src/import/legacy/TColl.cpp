@@ -166,3 +166,34 @@ int TSortedByStringColl::IndexOf(const TSObject* item) const
 {
     return TCollDetail::IndexOfSorted(*this, item);
 }
+
+void TSortedByRealColl::Load(TSReader& reader)
+{
+    LoadItems(reader);
+    FDuplicates = reader.ReadByte() != 0;
+}
+
+long double TSortedByRealColl::KeyOf(const TSObject*) const
+{
+    return 0.0L;
+}
+
+int TSortedByRealColl::Compare(long double key1, long double key2) const
+{
+    return key1 < key2 ? -1 : (key1 > key2 ? 1 : 0);
+}
+
+bool TSortedByRealColl::Search(long double key, int& index) const
+{
+    return TCollDetail::SearchSorted(*this, key, index);
+}
+
+bool TSortedByRealColl::Insert(std::unique_ptr<TSObject> item)
+{
+    return TCollDetail::InsertSorted(*this, std::move(item));
+}
+
+int TSortedByRealColl::IndexOf(const TSObject* item) const
+{
+    return TCollDetail::IndexOfSorted(*this, item);
+}

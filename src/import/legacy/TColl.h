@@ -69,3 +69,20 @@ public:
 
     bool FDuplicates = false;
 };
+
+// The same with a real key (a factor or a coordinate).
+class TSortedByRealColl : public TColl
+{
+public:
+    explicit TSortedByRealColl(bool duplicates = false) : FDuplicates(duplicates) {}
+    void Load(TSReader& reader) override;
+
+    virtual long double KeyOf(const TSObject* item) const;
+    virtual int Compare(long double key1, long double key2) const;
+    bool Search(long double key, int& index) const;
+    bool Insert(std::unique_ptr<TSObject> item) override;
+    int IndexOf(const TSObject* item) const override;
+    bool AllowDups() const { return FDuplicates; }
+
+    bool FDuplicates = false;
+};

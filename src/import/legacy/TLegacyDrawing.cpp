@@ -5,6 +5,7 @@
 #include "foundation/graphics/TSMetafile.h"
 #include "foundation/model/TSReader.h"
 #include "import/legacy/TLegacyFamilies.h"
+#include "import/legacy/TLegacyGraphics.h"
 #include "import/legacy/TLegacyLoader.h"
 #include "import/legacy/TLegacyRead.h"
 
@@ -161,8 +162,9 @@ void ReadPictParam(TSReader& reader, TWLBT_PictParam& param)
             param.AnMetafile->LoadFromReader(reader);
             break;
         case 3:
-            // An embedded graphic document; its reader belongs to the graphic documents.
-            param.AnBorlex = reader.Get();
+            param.AnBorlex = LegacyGetAs<TWL_Coll>(reader);
+            if (param.AnBorlex)
+                param.AnBorlex->IsInserted = true;
             break;
         case 4:
             reader.Skip(2);

@@ -11,6 +11,7 @@
 
 class TSJPGImage;
 class TSMetafile;
+class TWL_Coll;
 
 // The drawing records of the older generation's graphics (fills, lines, fonts, texts, symbols,
 // pictures), read where they are embedded, and the three families built from them: the symbol
@@ -127,7 +128,7 @@ struct TWLBT_PictParam
     uint8_t BildType = 0;
     std::unique_ptr<TSBitmap> AnBitmap;
     std::unique_ptr<TSMetafile> AnMetafile;
-    std::unique_ptr<TSObject> AnBorlex;
+    std::unique_ptr<TWL_Coll> AnBorlex;
     std::unique_ptr<TSJPGImage> AnJPG;
     QString AnName;
     bool Transparent = false;

@@ -7,10 +7,13 @@
 #include "import/legacy/TColl.h"
 #include "import/legacy/TLegacyDictionaries.h"
 #include "import/legacy/TLegacyDrawing.h"
+#include "import/legacy/TLegacyGraphics.h"
 #include "import/legacy/TLegacyImportFilters.h"
+#include "import/legacy/TLegacyLogElements.h"
 #include "import/legacy/TLegacyMeasurements.h"
 #include "import/legacy/TLegacyObjectTypes.h"
 #include "import/legacy/TLegacyQueries.h"
+#include "import/legacy/TLegacyScenes.h"
 
 #include <QFile>
 
@@ -55,4 +58,7 @@ void RegisterStreamRecordClasses()
     RegisterLegacyMeasurementClasses();
     RegisterLegacyQueryClasses();
     RegisterLegacyDrawingClasses();
+    RegisterLegacyGraphicClasses();
+    RegisterLegacyLogElementClasses();
+    RegisterLegacySceneClasses();
 }

@@ -26,6 +26,12 @@ template <class T> std::unique_ptr<T> LegacyGetOrNew(TSReader& reader)
     return object ? std::move(object) : std::make_unique<T>();
 }
 
+// A Boolean of one byte: anything but 0 is true.
+inline bool LegacyReadBool(TSReader& reader)
+{
+    return reader.ReadByte() != 0;
+}
+
 // The string format of a text of a trace (language): code page 1251 for the Russian trace 22.
 inline uint8_t LegacyFormatOfTrace(int trace)
 {

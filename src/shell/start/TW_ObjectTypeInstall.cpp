@@ -19,6 +19,7 @@
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/Ext_ZipStreams.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "import/TImportExportFilters.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/objecttypes/TObjectTypeEntry.h"
 #include "schema/objecttypes/TW_ObjectType.h"
@@ -130,8 +131,10 @@ bool CopyImportExportFilters(const QString& sourceFolder, const QString& targetF
     const QString target = WithSlash(targetFolder);
     if (!CopyFileIfNewer(source, Ext_SystemLibraryFilePath(target, name), CopyWhenNotOlder))
         return false;
-    if (reload)
-        ReloadSystemLibraryStep(TSystemLibraryStep::sls_ImportExportFilters, target);
+    // Only a loaded set is read again, and it is replaced only by one that reads: a damaged copy
+    // raises the loader's error and the program keeps working with the filters it had.
+    if (reload && SystemSEPFilters())
+        LoadImportExportFilters(target);
     return true;
 }
 

@@ -51,8 +51,9 @@ void InstallObjectType(const QString& sourceFolder, const QString& targetFolder,
                        const TObjectTypeInstallFolders& folders = {});
 
 // Copies "IMEXFLTR.SYS" from the source folder when it is there and the target's is missing or
-// not newer; when it was copied and reload is set, the program's import/export filters are read
-// again. True when it copied.
+// not newer; when it was copied, reload is set and the program's import/export filters are loaded,
+// they are read again from the target and replace the loaded ones (a copy that does not read raises
+// and leaves them). True when it copied.
 bool CopyImportExportFilters(const QString& sourceFolder, const QString& targetFolder, bool reload);
 
 // Fetches "ObjectTypesAll.zip" from the update server (below "/objecttypes/") into a new temporary

@@ -19,6 +19,7 @@
 #include "objects/TObjectDatabaseAccess.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
 #include "shell/ui/commands/ShellMethodRegistration.h"
+#include "shell/ui/commands/TDlg_Sys_ObjectTypeWeb.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QImageReader>
@@ -101,6 +102,7 @@ void BorlexUi_InstallHooks()
     DictionariesUi_InstallHooks();
     EditorUi_InstallHooks();
     ShellUi_RegisterMethodForms();
+    ShellUi_InstallObjectTypeInstallation();
     TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
     LocalizeCxTexts();
 }
@@ -114,6 +116,7 @@ void BorlexUi_RemoveHooks()
 {
     using namespace BorlexUiStartupDetail;
     ShellUi_UnregisterMethodForms();
+    ShellUi_RemoveObjectTypeInstallation();
     UnlocalizeCxTexts();
     DatabaseUi_RemoveHooks();
     if (!Replaced())

@@ -11,8 +11,8 @@
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
 #include "database/ui/TMethProjectDelete.h"
-#include "editor/ui/TDlg_TWProp.h"
 #include "editor/ui/TDictionaryExportCommands.h"
+#include "editor/ui/TDlg_TWProp.h"
 #include "editor/ui/TFrmSelectAccessDB.h"
 #include "editor/ui/TMeth_EditDictionary.h"
 #include "foundation/model/TW_Borlex.h"
@@ -20,9 +20,13 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
+#include "shell/ui/commands/TLTDelete.h"
+#include "shell/ui/commands/TLTExport.h"
 #include "shell/ui/commands/TLTManager.h"
+#include "shell/ui/commands/TLTsDelete.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
 #include "shell/ui/commands/TMethSendSysData.h"
+#include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
 #include "shell/ui/commands/TSysSync.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
@@ -53,6 +57,15 @@ template <class T> TCommandOutcome Opens()
 {
     return {QString::fromLatin1(typeid(T).name()),
             [](QWidget& window) { return dynamic_cast<T*>(&window) != nullptr; },
+            {},
+            QString()};
+}
+
+// One caption offered on different nodes for different commands: one of the windows.
+template <class T, class U> TCommandOutcome OpensOneOf()
+{
+    return {QString::fromLatin1(typeid(T).name()) + u" or "_s + QString::fromLatin1(typeid(U).name()),
+            [](QWidget& window) { return dynamic_cast<T*>(&window) || dynamic_cast<U*>(&window); },
             {},
             QString()};
 }
@@ -140,8 +153,12 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"System comparison"_s, Opens<TSysSync>()},
         {u"Send system configuration by email."_s, Opens<TMethSendSysData>()},
         {u"Unit systems"_s, Opens<TDlg_TWProp>()},
-        {u"Export"_s, Opens<TFrmSelectAccessDB>()},
+        {u"Export"_s, OpensOneOf<TFrmSelectAccessDB, TLTExport>()},
         {u"Export all dictionaries"_s, Opens<TMeth_ExportAllDictionaries>()},
+        {u"Properties"_s, Opens<TMeth_ObjectTypeProperties>()},
+        {u"Uninstall object type"_s, Opens<TLTDelete>()},
+        {u"Deinstall object types"_s, Opens<TLTsDelete>()},
+        {u"Measurement units"_s, Opens<TDlg_TWProp>()},
     };
     return outcomes;
 }

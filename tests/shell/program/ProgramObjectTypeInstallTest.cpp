@@ -3,15 +3,14 @@
 #include "BorlexTestSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TLoopbackHTTPServer.h"
+#include "TMaskLoading.h"
 
 #include "foundation/resources/LocalizedString.h"
-#include "foundation/syslib/TW_SystemLibrarySteps.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/Ext_ZipStreams.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexTreeView.h"
-#include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/TW_DefaultSystemLibrary.h"
@@ -121,30 +120,6 @@ QStringList ObjectTypesNode(TBorlexWindowDriver& driver)
     ADD_FAILURE() << "no object-types node";
     return {root};
 }
-
-// The program's start loads the input masks as the program does (the window tests' start leaves
-// that step out); the installation writes into them.
-class TMaskLoading
-{
-public:
-    TMaskLoading()
-        : FMasks(SystemLibraryLoader(TSystemLibraryStep::sls_InputMasks)),
-          FFilters(SystemLibraryLoader(TSystemLibraryStep::sls_DataSequenceImportFilters))
-    {
-        RegisterInputMaskAndFilterLoaders();
-    }
-    ~TMaskLoading()
-    {
-        RegisterSystemLibraryLoader(TSystemLibraryStep::sls_InputMasks, FMasks);
-        RegisterSystemLibraryLoader(TSystemLibraryStep::sls_DataSequenceImportFilters, FFilters);
-    }
-    TMaskLoading(const TMaskLoading&) = delete;
-    TMaskLoading& operator=(const TMaskLoading&) = delete;
-
-private:
-    TSystemLibraryLoaderSlot FMasks;
-    TSystemLibraryLoaderSlot FFilters;
-};
 
 } // namespace ProgramObjectTypeInstallTestDetail
 

@@ -1,11 +1,16 @@
 #include "shell/ui/commands/ShellMethodRegistration.h"
 
 #include "commands/TW_MethodHandler.h"
+#include "shell/ui/commands/TFunc_EditObjectTypeUnits.h"
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
 #include "shell/ui/commands/TFunc_System_Shutdown.h"
+#include "shell/ui/commands/TLTDelete.h"
+#include "shell/ui/commands/TLTExport.h"
 #include "shell/ui/commands/TLTManager.h"
+#include "shell/ui/commands/TLTsDelete.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
 #include "shell/ui/commands/TMethSendSysData.h"
+#include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
 #include "shell/ui/commands/TSysPass.h"
 #include "shell/ui/commands/TSysSync.h"
 
@@ -17,7 +22,8 @@ template <class T> void Register(TMethodIdent ident)
 }
 
 constexpr TMethodIdent Registered[] = {CWT_SysPass,  CWT_SysSync,   CWT_SendSysData, CWT_UnitSystemsConfig,
-                                       CWT_Shutdown, CWT_CreateLoc, CWT_ManagLT};
+                                       CWT_Shutdown, CWT_CreateLoc, CWT_ManagLT,     CWT_ExportLT,
+                                       CWT_DeleteLT, CWT_DeleteLTs, CWT_LTProp,      CWT_ObjectTypeUnits};
 
 } // namespace ShellMethodRegistrationDetail
 
@@ -31,6 +37,11 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_System_Shutdown>(CWT_Shutdown);
     Register<TMethLocationCreate>(CWT_CreateLoc);
     Register<TLTManager>(CWT_ManagLT);
+    Register<TLTExport>(CWT_ExportLT);
+    Register<TLTDelete>(CWT_DeleteLT);
+    Register<TLTsDelete>(CWT_DeleteLTs);
+    Register<TMeth_ObjectTypeProperties>(CWT_LTProp);
+    Register<TFunc_EditObjectTypeUnits>(CWT_ObjectTypeUnits);
 }
 
 void ShellUi_UnregisterMethodForms()

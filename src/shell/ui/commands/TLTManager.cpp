@@ -32,6 +32,7 @@
 #include "shell/objectmanager/TWOMSY_ObjectType.h"
 #include "shell/objectmanager/TWOMSY_ObjectTypes.h"
 #include "shell/start/TW_ObjectTypeInstall.h"
+#include "shell/ui/commands/ObjectTypeCommandControls.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +50,6 @@ using namespace Qt::StringLiterals;
 
 namespace TLTManagerDetail {
 
-constexpr int EntryRole = Qt::UserRole + 1;
 const QString RegistrySub = u"UserSettings\\"_s;
 const QString RegistrySection = u"LoctypeInstall\\"_s;
 const QString RegistryValue = u"LoctypeInstallPath"_s;
@@ -73,21 +73,6 @@ TBorlexButtonEdit* LTSourceEdit(QWidget* parent, const QString& name)
     return edit;
 }
 
-void AddTreeItems(const TWClass_BorlexTreeNode* node, QTreeWidgetItem* parent, QTreeWidget* tree)
-{
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-    item->setText(0, node->Text());
-    if (auto* entry = dynamic_cast<TObjectTypeEntry*>(node->Data())) {
-        item->setData(0, EntryRole, QVariant::fromValue<void*>(entry));
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, entry->Checked ? Qt::Checked : Qt::Unchecked);
-    }
-    const TWClass_BorlexTreeNodes* children = node->Items();
-    for (qsizetype i = 0; children && i < children->Count(); ++i)
-        if (const TWClass_BorlexTreeNode* child = children->Node(i))
-            AddTreeItems(child, item, tree);
-}
-
 // Errors of a source are shown here: they must not run through the widgets' event handling.
 void LTShowErrors(const std::function<void()>& work)
 {
@@ -96,14 +81,6 @@ void LTShowErrors(const std::function<void()>& work)
     } catch (const std::exception& error) {
         ApplicationShowException(error);
     }
-}
-
-void CollectLeaves(QTreeWidgetItem* item, std::vector<QTreeWidgetItem*>& leaves)
-{
-    if (item->data(0, EntryRole).isValid())
-        leaves.push_back(item);
-    for (int i = 0; i < item->childCount(); ++i)
-        CollectLeaves(item->child(i), leaves);
 }
 
 } // namespace TLTManagerDetail
@@ -260,15 +237,12 @@ QStringList TLTManager::TemporaryFolders() const
 
 TObjectTypeEntry* TLTManager::EntryOf(QTreeWidgetItem* item) const
 {
-    return item ? static_cast<TObjectTypeEntry*>(item->data(0, EntryRole).value<void*>()) : nullptr;
+    return ObjectTypeCheckEntry(item);
 }
 
 std::vector<QTreeWidgetItem*> TLTManager::Leaves() const
 {
-    std::vector<QTreeWidgetItem*> leaves;
-    for (int i = 0; i < FTV->topLevelItemCount(); ++i)
-        CollectLeaves(FTV->topLevelItem(i), leaves);
-    return leaves;
+    return ObjectTypeCheckLeaves(FTV);
 }
 
 int TLTManager::CheckedCount() const
@@ -286,12 +260,7 @@ void TLTManager::UpdateOK()
 
 void TLTManager::ShowTree()
 {
-    const QSignalBlocker block(FTV);
-    FTV->clear();
-    const TWClass_BorlexTreeNodes* nodes = FBorlexTree ? FBorlexTree->Items() : nullptr;
-    for (qsizetype i = 0; nodes && i < nodes->Count(); ++i)
-        if (const TWClass_BorlexTreeNode* node = nodes->Node(i))
-            AddTreeItems(node, nullptr, FTV);
+    ShowObjectTypeCheckTree(FBorlexTree.get(), FTV);
     if (!FUpdDesc.isEmpty())
         FTV->expandAll();
     if (FTV->topLevelItemCount() > 0)
