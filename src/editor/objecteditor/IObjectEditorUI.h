@@ -91,12 +91,8 @@ public:
     // The well-construction page: the object whose construction is taken over (loaded; none when
     // cancelled), the assignment of its measuring points to the target's ("source=target" links
     // and "target=record id" lines; false when cancelled), and the agency's construction mask.
-    virtual std::unique_ptr<TWClass_BorlexObject> GetWellConstructionSource(TWClass_Database& /*database*/,
-                                                                            const QString& /*projectID*/,
-                                                                            int32_t /*objectID*/)
-    {
-        return nullptr;
-    }
+    virtual std::unique_ptr<TWClass_BorlexObject>
+    GetWellConstructionSource(TWClass_Database& database, const QString& projectID, int32_t objectID);
     virtual bool LinkWellInvids(TWClass_BorlexObject& /*target*/, TWClass_BorlexObject& /*source*/,
                                 QStringList& /*links*/, QStringList& /*recordIDs*/)
     {
