@@ -54,8 +54,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "TextTestPrinters.h"
 
 using namespace Qt::StringLiterals;
@@ -78,9 +76,8 @@ private:
 };
 
 // The object type "DINBORE": a head table and a layer table "DBLAYER" marked for the DIN 4022
-// print, registered in the site's database; its objects are named by the list. The type stays
-// installed while the returned scope lives.
-std::unique_ptr<TInstalledFixtureType> AddDinBoreholes(TEditorSite& site, const QStringList& names)
+// print, registered in the site's database; its objects are named by the list.
+void AddDinBoreholes(TEditorSite& site, const QStringList& names)
 {
     auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
     auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
@@ -99,7 +96,7 @@ std::unique_ptr<TInstalledFixtureType> AddDinBoreholes(TEditorSite& site, const 
     };
     addTable(u"DBHEAD"_s, 1, u"LOCHEAD"_s);
     addTable(u"DBLAYER"_s, 2, u"LOCDEPTH"_s)->Description()->SetCanPrintDIN4022(true);
-    auto installed = std::make_unique<TInstalledFixtureType>(*definitions, u"DINBORE"_s);
+    site.InstallFixtureType(*definitions, u"DINBORE"_s);
     TObjectDatabaseAccess access(*site.Physical, site.Database);
     access.OBJECT_PrepareObjectType(u"DINBORE"_s, definitions.get(), ProjectID,
                                     TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
@@ -107,7 +104,6 @@ std::unique_ptr<TInstalledFixtureType> AddDinBoreholes(TEditorSite& site, const 
         const int32_t id = access.OBJECT_AddNewToProject(u"DINBORE"_s, ProjectID);
         access.OBJECT_ReplaceObjectGeneralData(ProjectID, id, {u"LONGNAME="_s + name});
     }
-    return installed;
 }
 
 // A fixture object type beside the default borehole: the borehole's general data and layer
@@ -163,7 +159,7 @@ public:
             structure->FieldDefs()->AddTextFieldDef(u"PETRO"_s, 40, QString());
             structure->FieldDefs()->AddTextFieldDef(u"SOIL"_s, 80, QString())->SetField_Dic(u"DINBODEN"_s);
         }
-        FInstalled.emplace(*definitions, objectType);
+        site.InstallFixtureType(*definitions, objectType);
         TObjectDatabaseAccess access(*site.Physical, site.Database);
         access.OBJECT_PrepareObjectType(objectType, definitions.get(), ProjectID,
                                         TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
@@ -248,7 +244,6 @@ private:
 
     TEditorSite& FSite;
     QString FObjectType;
-    std::optional<TInstalledFixtureType> FInstalled;
     std::vector<TMask> FMasks;
     QString FPreviousFolder;
     bool FMasksInstalled = false;
@@ -324,7 +319,7 @@ TEST(Din4022Print, OnlyObjectsWithAPrintTableAreListedAndTheOptionsAreWrittenOnO
 {
     TEditorSite site;
     site.AddBorehole(u"BH 2"_s);
-    const auto installed = AddDinBoreholes(site, {u"D 1"_s, u"D 2"_s, u"D 3"_s});
+    AddDinBoreholes(site, {u"D 1"_s, u"D 2"_s, u"D 3"_s});
     const QStringList all = AllObjectsPath(site);
     ASSERT_FALSE(all.isEmpty());
     site.Driver.SelectNode(all);

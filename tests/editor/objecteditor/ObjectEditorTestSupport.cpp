@@ -50,6 +50,12 @@ TEditorSite::TEditorSite()
 
 TEditorSite::~TEditorSite() = default;
 
+void TEditorSite::InstallFixtureType(const TWClass_ObjectTypeDefinitions& definitions,
+                                     const QString& objectType)
+{
+    FInstalledTypes.push_back(std::make_unique<TInstalledFixtureType>(definitions, objectType));
+}
+
 int32_t TEditorSite::AddBorehole(const QString& longName)
 {
     TObjectDatabaseAccess access(*Physical, Database);

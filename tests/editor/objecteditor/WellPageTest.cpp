@@ -99,6 +99,7 @@ void RegisterWellType(TEditorSite& site, bool withTitle = false, bool withVersio
         AddObjectTestTable(*definitions, WellType, u"WVTITLE"_s, 26, u"ASBVTI"_s, QString());
         AddObjectTestTable(*definitions, WellType, u"WVBORE"_s, 27, u"ASBVBL"_s, QString());
     }
+    site.InstallFixtureType(*definitions, WellType);
     TObjectDatabaseAccess(*site.Physical, site.Database)
         .OBJECT_PrepareObjectType(WellType, definitions.get(), ProjectID,
                                   TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
@@ -387,6 +388,7 @@ void RegisterAgencyType(TEditorSite& site)
     AddObjectTestTable(*definitions, AgencyType, u"KLEASBFI"_s, 8, u"ASBFILTR"_s, u"FIL"_s, filterFields);
     AddObjectTestTable(*definitions, AgencyType, u"KLEASBBL"_s, 4, u"ASBBOHRL"_s, QString());
     AddObjectTestTable(*definitions, AgencyType, u"KLEASBVF"_s, 5, u"ASBVERFL"_s, QString());
+    site.InstallFixtureType(*definitions, AgencyType);
     TObjectDatabaseAccess(*site.Physical, site.Database)
         .OBJECT_PrepareObjectType(AgencyType, definitions.get(), ProjectID,
                                   TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
