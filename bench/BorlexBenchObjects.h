@@ -30,6 +30,7 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -99,8 +100,8 @@ inline std::unique_ptr<TWClass_ObjectTypeDefinitions> SourceDefinitions()
     return definitions;
 }
 
-// Drops what an earlier run left, prepares the system tables and registers the type.
-inline void PrepareDatabase(TPJO_Database& database)
+// Drops what an earlier run left and prepares the system tables.
+inline void PrepareEmptyDatabase(TPJO_Database& database)
 {
     QStringList names;
     database.GetTableNames(names, false);
@@ -109,6 +110,24 @@ inline void PrepareDatabase(TPJO_Database& database)
             name.compare(u"LOCPRMGR"_s, Qt::CaseInsensitive) == 0)
             database.DropTableInDB(name);
     database.TABLES_UniquePrepareDatabase();
+}
+
+// Each side of a comparison goes first every other batch.
+template <class TProduct, class TLimit> void AlternateSides(int batch, TProduct product, TLimit limit)
+{
+    if (batch % 2 == 0) {
+        product();
+        limit();
+    } else {
+        limit();
+        product();
+    }
+}
+
+// Drops what an earlier run left, prepares the system tables and registers the type.
+inline void PrepareDatabase(TPJO_Database& database)
+{
+    PrepareEmptyDatabase(database);
     const std::unique_ptr<TWClass_ObjectTypeDefinitions> source = SourceDefinitions();
     TObjectDatabaseAccess(database).OBJECT_PrepareObjectType(
         ObjectType, source.get(), ProductProject, TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries,
@@ -180,6 +199,8 @@ struct TPlainTable
     QString Name;
     QStringList Columns;
     std::vector<bool> Numeric;
+    // Date fields, bound as dates (their texts are "dd.mm.yyyy").
+    std::vector<bool> Dates;
     QString OrderBy;
 };
 
@@ -194,22 +215,28 @@ inline QVariant PlainValue(const QString& text, bool numeric)
 class TPlainObjectSQL
 {
 public:
-    TPlainObjectSQL(QSqlDatabase db, TPJO_Database& database) : FDb(db)
+    // The object's tables of the descriptors, in that order.
+    TPlainObjectSQL(QSqlDatabase db, TPJO_Database& database,
+                    const QStringList& descriptors = {u"BHHEAD"_s, u"BHLAYER"_s})
+        : FDb(db)
     {
         const TWClass_ObjectTypeDefinitions& definitions = *database.DatabaseOTD();
-        for (const QString& descriptor : {u"BHHEAD"_s, u"BHLAYER"_s}) {
+        for (const QString& descriptor : descriptors) {
             const TWClass_TableStructure* structure = definitions.TableStructureByDescriptor(descriptor);
             TPlainTable table;
             table.Descriptor = descriptor;
             table.Name = database.WDO_GetPrefixTabName(u"LOC_"_s + descriptor);
             table.Columns = {u"PRJ_ID"_s, u"LOCID"_s, u"RECID"_s};
             table.Numeric = {false, true, true};
+            table.Dates = {false, false, false};
             const TWClass_FieldDefs& fields = *structure->FieldDefs();
             for (qsizetype f = 2; f < fields.Count(); ++f) {
                 table.Columns.append(fields.GetFieldName(f));
                 table.Numeric.push_back(fields.FieldDef(f)->IsNumeric());
+                table.Dates.push_back(fields.FieldDef(f)->Field_TypeC() == u'D');
             }
-            table.OrderBy = descriptor == u"BHLAYER"_s ? u" ORDER BY DEPTH"_s : QString();
+            // Layers are read in depth order, as the program reads them.
+            table.OrderBy = structure->Description()->Tab_Type() == 2 ? u" ORDER BY DEPTH"_s : QString();
             FTables.push_back(table);
         }
         FRegistryName = database.WDO_GetPrefixTabName(u"LOC_LOCREG"_s);
@@ -248,8 +275,12 @@ public:
                 row.Values.push_back(project);
                 row.Values.push_back(object.ObjectID());
                 row.Values.push_back(int32_t(record.RecordID));
-                for (qsizetype c = 3; c < table.Columns.size(); ++c)
-                    row.Values.push_back(PlainValue(record.GetValue(c - 1), table.Numeric[size_t(c)]));
+                for (qsizetype c = 3; c < table.Columns.size(); ++c) {
+                    const QString text = record.GetValue(c - 1);
+                    row.Values.push_back(table.Dates[size_t(c)] && !text.isEmpty()
+                                             ? QVariant(QDate::fromString(text, u"dd.MM.yyyy"_s))
+                                             : PlainValue(text, table.Numeric[size_t(c)]));
+                }
                 rows.push_back(std::move(row));
             }
             plain.TableRows.push_back(std::move(rows));

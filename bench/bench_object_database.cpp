@@ -81,14 +81,7 @@ bool RunBackend(const TBenchBackend& backend, int objectCount, int layerCount, T
                     }
                 result.PlainSave.push_back(double(rows.size()) / SecondsSince(start));
             };
-            // Each side goes first every other batch.
-            if (b % 2 == 0) {
-                product();
-                limit();
-            } else {
-                limit();
-                product();
-            }
+            AlternateSides(b, product, limit);
         }
         const int32_t productRows =
             database.GetRecordCount(database.WDO_GetPrefixTabName(u"LOC_BHLAYER"_s), u"*"_s,
@@ -130,13 +123,7 @@ bool RunBackend(const TBenchBackend& backend, int objectCount, int layerCount, T
                 result.PlainLoad.push_back(double(last - first + 1) / SecondsSince(start));
                 benchmark::DoNotOptimize(count);
             };
-            if (b % 2 == 0) {
-                product();
-                limit();
-            } else {
-                limit();
-                product();
-            }
+            AlternateSides(b, product, limit);
             if (ok && loaded.back()->TABLES_FindTable(u"BHLAYER"_s)->RecordCount() != layerCount) {
                 std::printf("%s: a loaded object lacks layers\n", backend.Name.c_str());
                 ok = false;

@@ -2,36 +2,127 @@
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "logs/TW_DataSequenceTypes.h"
 
 using namespace Qt::StringLiterals;
 
-BORLEX_CLASS_IMPL(TWClass_DataSequenceTypesHolder, TW_BorlexLoaded)
+BORLEX_CLASS_IMPL(TWClass_DataSequenceTypesHolder, TW_Borlex)
+
+namespace TWDataSequenceTypesHolderDetail {
+
+QString SystemLibraryFolder()
+{
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    return config && config->ConfigSystem() ? config->ConfigSystem()->SyslibFolder() : QString();
+}
+
+// A descriptor names a file in the folder, never one elsewhere.
+bool IsFileDescriptor(const QString& descriptor)
+{
+    return !descriptor.isEmpty() && !descriptor.contains(u'/') && !descriptor.contains(u'\\') &&
+           descriptor != u".."_s;
+}
+
+} // namespace TWDataSequenceTypesHolderDetail
+
+void TWClass_DataSequenceTypesHolder::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitBorlexClass<TWClass_DataSequenceTypes>(PropDataSequenceTypesCPT, 1);
+    InitBorlexClass<TWClass_DataSequenceTypes>(PropDataSequenceTypesDP, 2);
+    InitBorlexClass<TWClass_DataSequenceTypes>(PropDataSequenceTypesGD, 3);
+}
 
 void TWClass_DataSequenceTypesHolder::AssignRuntime(const TW_Borlex* source)
 {
-    TW_BorlexLoaded::AssignRuntime(source);
-    if (const auto* holder = dynamic_cast<const TWClass_DataSequenceTypesHolder*>(source))
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* holder = dynamic_cast<const TWClass_DataSequenceTypesHolder*>(source)) {
         FObjectTypeDesc = holder->FObjectTypeDesc;
+        SearchCondition = holder->SearchCondition;
+    }
+}
+
+QString TWClass_DataSequenceTypesHolder::GetUserClassName() const
+{
+    return LocalizedString(8696);
+}
+
+void TWClass_DataSequenceTypesHolder::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection())
+        return;
+    if (TWClass_DataSequenceTypes* types = DataSequenceTypesCPT())
+        TreeViewUI_AddChildClass(types);
+    if (!IsW1())
+        return;
+    for (TWClass_DataSequenceTypes* types : {DataSequenceTypesDP(), DataSequenceTypesGD()}) {
+        if (types)
+            TreeViewUI_AddChildClass(types);
+    }
+}
+
+TWClass_DataSequenceTypes* TWClass_DataSequenceTypesHolder::DataSequenceTypesCPT() const
+{
+    return ChildAs<TWClass_DataSequenceTypes>(PropDataSequenceTypesCPT);
+}
+
+TWClass_DataSequenceTypes* TWClass_DataSequenceTypesHolder::DataSequenceTypesDP() const
+{
+    return ChildAs<TWClass_DataSequenceTypes>(PropDataSequenceTypesDP);
+}
+
+TWClass_DataSequenceTypes* TWClass_DataSequenceTypesHolder::DataSequenceTypesGD() const
+{
+    return ChildAs<TWClass_DataSequenceTypes>(PropDataSequenceTypesGD);
 }
 
 QString TWClass_DataSequenceTypesHolder::FileNameOf(const QString& folder,
                                                     const QString& objectTypeDescriptor)
 {
-    // A descriptor names a file in the folder, never one elsewhere.
-    if (folder.isEmpty() || objectTypeDescriptor.isEmpty() || objectTypeDescriptor.contains(u'/') ||
-        objectTypeDescriptor.contains(u'\\'))
+    if (folder.isEmpty() || !TWDataSequenceTypesHolderDetail::IsFileDescriptor(objectTypeDescriptor))
         return QString();
     return Ext_FindSystemLibraryFile(folder, objectTypeDescriptor + u"_SNDTYPES.SYS"_s);
 }
 
 void TWClass_DataSequenceTypesHolder::LoadByObjecttypeDesc(const QString& objectTypeDescriptor)
 {
-    const TWClass_BorlexConfig* config = BorlexConfig();
-    const QString folder =
-        config && config->ConfigSystem() ? config->ConfigSystem()->SyslibFolder() : QString();
-    const QString fileName = FileNameOf(folder, objectTypeDescriptor);
+    const QString fileName =
+        FileNameOf(TWDataSequenceTypesHolderDetail::SystemLibraryFolder(), objectTypeDescriptor);
     if (!fileName.isEmpty())
         LoadFromClassXMLFile(fileName);
     FObjectTypeDesc = objectTypeDescriptor;
+}
+
+void TWClass_DataSequenceTypesHolder::SaveByObjecttypeDesc(const QString& objectTypeDescriptor) const
+{
+    using namespace TWDataSequenceTypesHolderDetail;
+    const QString folder = SystemLibraryFolder();
+    if (folder.isEmpty() || !IsFileDescriptor(objectTypeDescriptor))
+        throw EBorlexError::CreateStr(
+            u"No data-sequence types file for the object type \"%1\"."_s.arg(objectTypeDescriptor));
+    QString fileName = FileNameOf(folder, objectTypeDescriptor);
+    if (fileName.isEmpty())
+        fileName = Ext_SystemLibraryFilePath(folder, objectTypeDescriptor + u"_SNDTYPES.SYS"_s);
+    const_cast<TWClass_DataSequenceTypesHolder*>(this)->SaveToClassXMLFile(fileName);
+}
+
+bool TWClass_DataSequenceTypesHolder::IsW1() const
+{
+    for (const char16_t* code : {u"W1BORLOG", u"W1GRPANL", u"W1GRGRM", u"W1GRACTN", u"W1GRANLY"}) {
+        if (FObjectTypeDesc == QString::fromUtf16(code))
+            return true;
+    }
+    return false;
+}
+
+qsizetype TWClass_DataSequenceTypesHolder::CountTypes() const
+{
+    qsizetype count = 0;
+    for (const TWClass_DataSequenceTypes* types :
+         {DataSequenceTypesCPT(), DataSequenceTypesDP(), DataSequenceTypesGD()})
+        count += types ? types->Count() : 0;
+    return count;
 }

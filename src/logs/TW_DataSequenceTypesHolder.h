@@ -1,26 +1,53 @@
 #pragma once
 
-#include "foundation/model/TW_BorlexLoaded.h"
+#include "foundation/model/TW_Borlex.h"
 
 #include <QString>
 
-// The data-sequence types of one object type, read from the system library file
-// descriptor + "_SNDTYPES.SYS" (class XML). Until the log graphics build the types, the holder
-// keeps what it was loaded with and writes it back unchanged.
-class TWClass_DataSequenceTypesHolder : public TW_BorlexLoaded
+class TWClass_DataSequenceTypes;
+
+// The data-sequence types of one object type, kept in the system library file descriptor +
+// "_SNDTYPES.SYS" (class XML): CPT types (for most object types the only, general list), design
+// profiles and general data sequences.
+class TWClass_DataSequenceTypesHolder : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_DataSequenceTypesHolder)
 
-    // Under the class number of this class, also when the object was never loaded.
-    void Store(TSWriter& writer) override { TW_Borlex::Store(writer); }
+    enum : uint8_t
+    {
+        PropDataSequenceTypesCPT = 1,
+        PropDataSequenceTypesDP = 2,
+        PropDataSequenceTypesGD = 3,
+    };
+
+    void InitProperties() override;
     void AssignRuntime(const TW_Borlex* source) override;
+    // "Data sequence types".
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override { return 401; }
+    bool TreeViewUI_NodeHasChildren() const override { return true; }
+    // The first list always; design profiles and general data for the first generation only.
+    void TreeViewUI_CreateChildNodes() override;
+
+    TWClass_DataSequenceTypes* DataSequenceTypesCPT() const;
+    TWClass_DataSequenceTypes* DataSequenceTypesDP() const;
+    TWClass_DataSequenceTypes* DataSequenceTypesGD() const;
 
     // Loads the file of the object type from the system library folder when it exists; a missing
-    // file (or no configured folder) leaves the holder empty. ObjectTypeDesc becomes the descriptor
+    // file (or no configured folder) leaves three empty lists. ObjectTypeDesc becomes the descriptor
     // in any case. A damaged file raises.
     void LoadByObjecttypeDesc(const QString& objectTypeDescriptor);
+    // Writes the holder to the file of the object type (an existing file is replaced).
+    void SaveByObjecttypeDesc(const QString& objectTypeDescriptor) const;
     // The object-type code the holder was loaded for.
     const QString& ObjectTypeDesc() const { return FObjectTypeDesc; }
+    // One of the object types of the first generation (exact codes).
+    bool IsW1() const;
+    // The types of the three lists together.
+    qsizetype CountTypes() const;
+
+    // Free text of the editor's search.
+    QString SearchCondition;
 
     // The file of an object type in the folder (which ends with "/"): folder + descriptor +
     // "_SNDTYPES.SYS", found whatever the case of the name on disk; empty when there is none.

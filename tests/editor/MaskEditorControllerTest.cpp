@@ -574,3 +574,34 @@ TEST(MaskEditorRules, TheThirdPageOfTheWellMaskUsesItsOwnLayerTable)
     EXPECT_EQ(registration->LastUsedLayerTable, u"SHSVZV03"_s);
     IBorlexInputMaskRegistration::Install(previous);
 }
+
+// A date field whose mask item has no check of its own: a day that does not exist is refused with
+// its message, not taken as no date.
+TEST(MaskEditorChecks, ADayThatDoesNotExistIsRefusedInADateFieldWithoutPicture)
+{
+    TLayerEditor editor(false, {u"SEEN"_s});
+    for (TWClass_TableStructure* structure :
+         {editor.Object->ObjectTypeDefinitions()->TableStructureByDescriptorExt(u"LAYERS"_s),
+          editor.Object.Table(u"LAYERS"_s).TableStructure()}) {
+        TWClass_FieldDef* seen = structure->FieldDefs()->FindFieldDef(u"SEEN"_s);
+        ASSERT_NE(seen, nullptr);
+        seen->SetField_Type(u"D"_s);
+        seen->PrepareValidationOptions();
+    }
+    TWClass_MaskItem_Edit* item = AddPlacedEdit(*FirstPage(*editor.Mask), u"SEEN"_s, 70);
+    ASSERT_EQ(item->ValidationType(), VNoV);
+    editor.Object.Add(u"LAYERS"_s, {u""_s, u""_s, u"1"_s, u"S"_s, u""_s, u"01.02.2026"_s});
+    editor.Open();
+    ASSERT_NE(item->EditFieldDef, nullptr);
+    ASSERT_TRUE(TMaskEditorController::TypedAsDate(*item)) << item->EditFieldDef->Field_Type().toStdString();
+    TMessageDialogRecorder messages;
+    editor.Type(item, u"31.02.2026"_s);
+    EXPECT_FALSE(editor.Controller->CheckSyntax(false));
+    ASSERT_FALSE(messages.Texts().isEmpty());
+    EXPECT_TRUE(messages.Texts().last().endsWith(LocalizedStringFmt(1645, {u"31.02.2026"_s})))
+        << messages.Texts().last().toStdString();
+    // A day of the calendar passes and is kept.
+    editor.Type(item, u"28.02.2026"_s);
+    EXPECT_TRUE(editor.Controller->CheckSyntax(false));
+    EXPECT_EQ(editor.Value(0, u"SEEN"_s), u"28.02.2026"_s);
+}

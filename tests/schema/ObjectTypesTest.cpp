@@ -396,7 +396,8 @@ TEST(ObjectTypes, DataSequenceTypesComeFromTheSystemLibrary)
     auto other = TW_Borlex::CreateRoot<TWClass_ObjectType>();
     other->SetDescriptor(u"../SYSLIB/W1BORLOG"_s);
     other->LoadDataSequenceTypes();
-    EXPECT_EQ(other->DataSequenceTypesHolder()->Count(), 0);
+    // Nothing read: the three lists are there and empty.
+    EXPECT_EQ(other->DataSequenceTypesHolder()->CountTypes(), 0);
     EXPECT_EQ(other->DataSequenceTypesHolder()->ObjectTypeDesc(), u"../SYSLIB/W1BORLOG"_s);
 
     FreeConfiguration();

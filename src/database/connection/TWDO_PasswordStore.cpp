@@ -23,6 +23,18 @@ TWDOStorePasswordHook& StoreHook()
     return hook;
 }
 
+TWDOReadPasswordHook& SecretReadHook()
+{
+    static TWDOReadPasswordHook hook;
+    return hook;
+}
+
+TWDOStorePasswordHook& SecretStoreHook()
+{
+    static TWDOStorePasswordHook hook;
+    return hook;
+}
+
 const QString ServiceName = u"Borlex"_s;
 
 QString KeyOf(const QString& databaseName)
@@ -55,24 +67,24 @@ bool RunJob(QKeychain::Job& job)
     return finished && job.error() == QKeychain::NoError;
 }
 
-bool KeychainRead(const QString& databaseName, QString& password)
+bool KeychainRead(const QString& key, QString& password)
 {
     if (!SecretServiceReachable())
         return false;
     QKeychain::ReadPasswordJob job(ServiceName);
-    job.setKey(KeyOf(databaseName));
+    job.setKey(key);
     if (!RunJob(job))
         return false;
     password = job.textData();
     return true;
 }
 
-bool KeychainWrite(const QString& databaseName, const QString& password)
+bool KeychainWrite(const QString& key, const QString& password)
 {
     if (!SecretServiceReachable())
         return false;
     QKeychain::WritePasswordJob job(ServiceName);
-    job.setKey(KeyOf(databaseName));
+    job.setKey(key);
     job.setTextData(password);
     return RunJob(job);
 }
@@ -83,14 +95,38 @@ bool WDO_ReadStoredPassword(const QString& databaseName, QString& password)
 {
     const TWDOReadPasswordHook& hook = TWDOPasswordStoreDetail::ReadHook();
     return hook ? hook(databaseName, password)
-                : TWDOPasswordStoreDetail::KeychainRead(databaseName, password);
+                : TWDOPasswordStoreDetail::KeychainRead(TWDOPasswordStoreDetail::KeyOf(databaseName),
+                                                        password);
 }
 
 bool WDO_StorePassword(const QString& databaseName, const QString& password)
 {
     const TWDOStorePasswordHook& hook = TWDOPasswordStoreDetail::StoreHook();
     return hook ? hook(databaseName, password)
-                : TWDOPasswordStoreDetail::KeychainWrite(databaseName, password);
+                : TWDOPasswordStoreDetail::KeychainWrite(TWDOPasswordStoreDetail::KeyOf(databaseName),
+                                                         password);
+}
+
+bool WDO_ReadStoredSecret(const QString& key, QString& secret)
+{
+    const TWDOReadPasswordHook& hook = TWDOPasswordStoreDetail::SecretReadHook();
+    return hook ? hook(key, secret) : TWDOPasswordStoreDetail::KeychainRead(key, secret);
+}
+
+bool WDO_StoreSecret(const QString& key, const QString& secret)
+{
+    const TWDOStorePasswordHook& hook = TWDOPasswordStoreDetail::SecretStoreHook();
+    return hook ? hook(key, secret) : TWDOPasswordStoreDetail::KeychainWrite(key, secret);
+}
+
+TWDOReadPasswordHook SetReadSecretHook(TWDOReadPasswordHook hook)
+{
+    return std::exchange(TWDOPasswordStoreDetail::SecretReadHook(), std::move(hook));
+}
+
+TWDOStorePasswordHook SetStoreSecretHook(TWDOStorePasswordHook hook)
+{
+    return std::exchange(TWDOPasswordStoreDetail::SecretStoreHook(), std::move(hook));
 }
 
 TWDOReadPasswordHook SetReadPasswordHook(TWDOReadPasswordHook hook)

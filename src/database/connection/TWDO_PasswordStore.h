@@ -19,3 +19,10 @@ using TWDOStorePasswordHook = std::function<bool(const QString& databaseName, co
 // Defaults: the desktop secret store (through QtKeychain). Setting an empty hook restores them.
 TWDOReadPasswordHook SetReadPasswordHook(TWDOReadPasswordHook hook);
 TWDOStorePasswordHook SetStorePasswordHook(TWDOStorePasswordHook hook);
+
+// Other secrets of the program in the same store, under a key of their own (for example
+// "UserSettings\\Proxy"). Nothing is stored where no secret service runs.
+bool WDO_ReadStoredSecret(const QString& key, QString& secret);
+bool WDO_StoreSecret(const QString& key, const QString& secret);
+TWDOReadPasswordHook SetReadSecretHook(TWDOReadPasswordHook hook);
+TWDOStorePasswordHook SetStoreSecretHook(TWDOStorePasswordHook hook);

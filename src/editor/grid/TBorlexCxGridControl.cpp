@@ -2,6 +2,7 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "editor/grid/IBorlexCxGridUI.h"
+#include "editor/grid/TBorlexCxChartView.h"
 #include "editor/grid/TBorlexCxDataSource.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/grid/TW_BorlexCxUserView.h"
@@ -27,6 +28,15 @@ TBorlexCxGridControl::~TBorlexCxGridControl()
 {
     // The views may still ask the window while they let go.
     FUI = &IBorlexCxGridUI::Quiet();
+    // Charts that outlive the grid follow no grid.
+    for (TBorlexCxChartView* chart : {ColumnValuesChartView, RowValuesChartView}) {
+        if (chart) {
+            chart->BorlexCxGrid = nullptr;
+            chart->ClearGraph();
+        }
+    }
+    ColumnValuesChartView = nullptr;
+    RowValuesChartView = nullptr;
     FDetailViews.clear();
     FMainView.reset();
 }
@@ -80,6 +90,7 @@ void TBorlexCxGridControl::SetFocusedTableView(TBorlexCxTableView* view)
     if (view->OnFocusedRecordChanged)
         view->OnFocusedRecordChanged(view, view->FocusedBorlexRecord(), view->FocusedFieldIndex());
     FUI->FocusChanged(view);
+    ChartsFollowView(view, true);
 }
 
 void TBorlexCxGridControl::MasterRecordChanged(TBorlexCxTableView* masterView)
@@ -464,6 +475,10 @@ void TBorlexCxGridControl::LanguageChanged()
     for (TBorlexCxTableView* view : AllTableViews())
         view->LanguageChanged();
     FillViewCombo();
+    for (TBorlexCxChartView* chart : {ColumnValuesChartView, RowValuesChartView}) {
+        if (chart)
+            chart->LanguageChanged();
+    }
 }
 
 void TBorlexCxGridControl::UnitSystemChanged()
@@ -474,8 +489,27 @@ void TBorlexCxGridControl::UnitSystemChanged()
 
 void TBorlexCxGridControl::RebuildCharts()
 {
-    // The value charts are not built; their data follow the views.
     DataChanged();
+    if (ColumnValuesChartView)
+        ColumnValuesChartView->BuildGraph();
+    if (RowValuesChartView)
+        RowValuesChartView->BuildGraph();
+}
+
+void TBorlexCxGridControl::ChartsFollowView(TBorlexCxTableView* view, bool layoutChanged)
+{
+    if (!view || view != FFocusedView)
+        return;
+    if (ColumnValuesChartView) {
+        if (layoutChanged || !ColumnValuesChartView->Shows(view, view->FocusedFieldIndex()))
+            ColumnValuesChartView->BuildGraph();
+        else
+            ColumnValuesChartView->FollowRecord(view->FocusedBorlexRecordIndex());
+    }
+    if (RowValuesChartView) {
+        RowValuesChartView->ParameterShortNames = view->HeaderShortNames();
+        RowValuesChartView->SetBorlexRecordIndex(view->FocusedBorlexRecordIndex());
+    }
 }
 
 void TBorlexCxGridControl::EndUpdate()

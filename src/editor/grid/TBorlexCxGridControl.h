@@ -9,6 +9,7 @@
 #include <vector>
 
 class IBorlexCxGridUI;
+class TBorlexCxChartView;
 class TBorlexCxTableView;
 class TWClass_FieldDef;
 class TWClass_Record;
@@ -124,6 +125,12 @@ public:
     void LanguageChanged();
     void UnitSystemChanged();
     void RebuildCharts();
+    // The value charts an owner shows beside the grid (not owned; none without them).
+    TBorlexCxChartView* ColumnValuesChartView = nullptr;
+    TBorlexCxChartView* RowValuesChartView = nullptr;
+    // The view's rows or layout (layoutChanged) or its focus changed: the charts follow the focused
+    // view.
+    void ChartsFollowView(TBorlexCxTableView* view, bool layoutChanged);
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate();
     bool InUpdate() const { return FUpdateCount > 0; }

@@ -10,6 +10,7 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "editor/TW_FieldValidate.h"
 #include "editor/grid/IBorlexCxGridUI.h"
+#include "editor/grid/TBorlexCxChartView.h"
 #include "editor/grid/TBorlexCxDataSource.h"
 #include "editor/grid/TBorlexCxExport.h"
 #include "editor/grid/TBorlexCxGridControl.h"
@@ -518,13 +519,16 @@ bool TBorlexCxTableView::GroupExpanded(int viewRow) const
 
 void TBorlexCxTableView::NotifyLayout()
 {
-    if (!FGrid.InUpdate())
+    if (!FGrid.InUpdate()) {
         FGrid.UI().ViewLayoutChanged(this);
+        FGrid.ChartsFollowView(this, true);
+    }
 }
 
 void TBorlexCxTableView::NotifyFocus()
 {
     FGrid.UI().FocusChanged(this);
+    FGrid.ChartsFollowView(this, false);
 }
 
 // ---- Focus and records ------------------------------------------------------------------------------
@@ -2217,6 +2221,13 @@ bool TBorlexCxTableView::ApplyEditValue(TWClass_Record* record, int fieldIndex, 
     if (row >= 0)
         Q_EMIT FDataSource->dataChanged(FDataSource->index(row, 0),
                                         FDataSource->index(row, std::max(0, FDataSource->columnCount() - 1)));
+    // The value charts take the written value.
+    if (FGrid.FocusedTableView() == this) {
+        for (TBorlexCxChartView* chart : {FGrid.ColumnValuesChartView, FGrid.RowValuesChartView}) {
+            if (chart)
+                chart->RecordValueCange(record, FDataSource->FieldDef(fieldIndex), fieldIndex);
+        }
+    }
     return true;
 }
 

@@ -608,9 +608,7 @@ void TMaskEditorController::StoreControl(TWClass_MaskItem_Edit* item, bool chang
         return;
     QString text = FUI->ControlText(item);
     double date = 0.0;
-    const TWClass_FieldValidate* options =
-        item->EditFieldDef ? item->EditFieldDef->ValidateOptions() : nullptr;
-    const bool dateControl = options && options->IsCxDateValidation() && item->ValidationType() == VPxPV;
+    const bool dateControl = TypedAsDate(*item);
     if (dateControl) {
         date = FUI->ControlDate(item);
         if (date == 0.0)

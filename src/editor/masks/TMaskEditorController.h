@@ -206,6 +206,10 @@ public:
     // The label text as built (unit symbol, dual-unit macro, line breaks).
     QString BuildLabelText(const TWClass_MaskItem_Label* item) const;
 
+    // Whether the item's text is read as a date: a date picture, or no check of the item's own on a
+    // field that holds dates (a day that does not exist is then refused, not stored as no date).
+    static bool TypedAsDate(const TWClass_MaskItem_Edit& item);
+
 private:
     void InitDefaults(TWClass_Mask* inputMask, bool allowEdit);
     void Build();

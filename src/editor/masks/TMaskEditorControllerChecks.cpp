@@ -287,6 +287,16 @@ int TMaskEditorController::ItemIndexOnPage(const TWClass_MaskItem_Basic* item, i
     return items ? static_cast<int>(items->IndexOf(item)) : -1;
 }
 
+bool TMaskEditorController::TypedAsDate(const TWClass_MaskItem_Edit& item)
+{
+    const TWClass_FieldValidate* options = item.EditFieldDef ? item.EditFieldDef->ValidateOptions() : nullptr;
+    if (!options || !options->IsCxDateValidation())
+        return false;
+    // A time of day without a picture stays a text: midnight would read as no date.
+    return item.ValidationType() == VPxPV ||
+           (item.ValidationType() == VNoV && options->ValidateType() != VPxTime);
+}
+
 bool TMaskEditorController::FieldCheck(TWClass_MaskItem_Edit* item, QString& normalized)
 {
     normalized.clear();
@@ -300,9 +310,7 @@ bool TMaskEditorController::FieldCheck(TWClass_MaskItem_Edit* item, QString& nor
     QString text = FUI->HasControl(item) ? FUI->ControlText(item) : QString();
     if (item->ValidationType() == VPxPV && FUI->HasControl(item) && FUI->ControlMaskEmpty(item))
         text.clear();
-    const TWClass_FieldValidate* options = item->EditFieldDef ? item->EditFieldDef->ValidateOptions() : nullptr;
-    const bool dateValidation = options && options->IsCxDateValidation() && item->ValidationType() == VPxPV;
-    if (!(dateValidation && !text.trimmed().isEmpty())) {
+    if (!(TypedAsDate(*item) && !text.trimmed().isEmpty())) {
         QString proposed = text;
         FMaskEditTable->Edit_ValidateFieldContent(record, FValidInfo, proposed);
         const TVAL_InpFldType inputType = item->EditFieldDef ? item->EditFieldDef->DictionaryInputType() : TV_NoDict;

@@ -3,6 +3,14 @@
 #include "editor/grid/TBorlexCxGridControl.h"
 #include "editor/masks/TMaskEditorController.h"
 #include "editor/objecteditor/TLayerTextEditorController.h"
+#include "objects/TW_BorlexObject.h"
+
+std::unique_ptr<TWClass_BorlexObject>
+IObjectEditorUI::GetWellConstructionSource(TWClass_Database& /*database*/, const QString& /*projectID*/,
+                                           int32_t /*objectID*/)
+{
+    return nullptr;
+}
 
 TObjectEditorMemoryUI::TObjectEditorMemoryUI() = default;
 

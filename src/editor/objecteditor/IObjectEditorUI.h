@@ -17,6 +17,8 @@ class TWClass_Record;
 struct TObjectEditorPageGridLayout;
 class TW_Borlex;
 class TWClass_BorlexObject;
+class TWClass_Database;
+class TWClass_TableStructure;
 
 // What the object data editor's controller asks of its window: the page's editor objects, the
 // message label, the refresh of buttons and texts and the map preview. Without a window the memory
@@ -83,6 +85,39 @@ public:
     virtual void MapPreviewVisible(bool /*visible*/) {}
     // The coordinates of the record changed in the mask editor: the map preview reads them again.
     virtual void MapPreviewContentChanged() {}
+    // The choice of where the duplicate of a layer goes (as the last one or right after the shown
+    // one); false when cancelled.
+    virtual bool AskDuplicateLayer(bool& /*asLast*/) { return false; }
+    // The well-construction page: the object whose construction is taken over (loaded; none when
+    // cancelled), the assignment of its measuring points to the target's ("source=target" links
+    // and "target=record id" lines; false when cancelled), and the agency's construction mask.
+    virtual std::unique_ptr<TWClass_BorlexObject>
+    GetWellConstructionSource(TWClass_Database& database, const QString& projectID, int32_t objectID);
+    virtual bool LinkWellInvids(TWClass_BorlexObject& /*target*/, TWClass_BorlexObject& /*source*/,
+                                QStringList& /*links*/, QStringList& /*recordIDs*/)
+    {
+        return false;
+    }
+    virtual bool ConstructionMask(TWClass_BorlexObject& /*object*/, bool /*editMode*/) { return false; }
+    // The link page's choice among the object's investigations ("name [id]" lines, the kind's name
+    // above them); false when cancelled.
+    virtual bool SelectInvestigation(const QStringList& /*investigations*/, const QString& /*kindName*/,
+                                     QString& /*id*/, QString& /*text*/)
+    {
+        return false;
+    }
+    // The choice of an investigation of another object for the link field; false when cancelled.
+    virtual bool SelectLinkedInvestigation(TWClass_Database* /*database*/,
+                                           const TWClass_TableStructure& /*structure*/, int32_t /*objectID*/,
+                                           QString& /*text*/, QString& /*id*/)
+    {
+        return false;
+    }
+    // The balloon note at the caption of the general-data grid of a query (hidden after 5 s).
+    virtual void ShowBalloonHint(const QString& /*text*/) {}
+    // False, after the warning naming it (caption text number), while the command window of the
+    // identifier is open.
+    virtual bool RequireWindowClosed(int32_t /*methodIdent*/, uint16_t /*captionId*/) { return true; }
 };
 
 // The window-less default: a mask editor kept in memory, the label text remembered.
@@ -121,8 +156,10 @@ public:
     }
     void FreeClassPanel() override { ClassData = nullptr; }
     void ClassPanelEditMode(bool editMode) override { ClassPanelDisabled = !editMode; }
+    void ShowBalloonHint(const QString& text) override { BalloonHint = text; }
 
     QString LabelMessage;
+    QString BalloonHint;
     TWClass_BorlexObject* MapObject = nullptr;
     bool MapVisible = false;
     TW_Borlex* ClassData = nullptr;

@@ -15,6 +15,8 @@
 #include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "editor/masks/TW_Mask.h"
 #include "editor/objecteditor/TLayerTextEditorController.h"
+#include "editor/objecteditor/TWellPageController.h"
+#include "editor/objecteditor/TObjectEditorQueryMode.h"
 #include "editor/objecteditor/TZoridCall.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -51,7 +53,8 @@ bool KindIsPage(GBEditorType kind)
 // The kinds whose page is built; the others keep their buttons disabled.
 bool HasPageBuilder(GBEditorType kind)
 {
-    return kind == TITEditor || kind == SCHEditor || kind == SEDEditor || kind == HEXTEditor;
+    return kind == TITEditor || kind == SCHEditor || kind == SEDEditor || kind == HEXTEditor ||
+           kind == ASBEditor || kind == LNKEditor || kind == HNMEditor || kind == DMDEditor;
 }
 
 uint16_t StructureTableType(const TWClass_TableStructure* structure)
@@ -87,6 +90,9 @@ TObjectEditorController::TObjectEditorController(IObjectEditorUI* ui)
         ui = FMemoryUI.get();
     }
     FUI = ui;
+    FWellPage = std::make_unique<TWellPageController>(*this);
+    FQueryMode = std::make_unique<TObjectEditorQueryMode>(*FUI);
+    FQueryMode->OnControlsChanged = [this] { Changed(); };
     FSettings.ReadPreviewSettings();
 }
 
@@ -199,6 +205,7 @@ bool TObjectEditorController::PrepareNode(const TObjectEditorNode& node)
     ValidVAVClass = validgc_NoValidClass;
     ClearMethod();
     FUI->MapPreviewObject(nullptr);
+    FQueryMode->Clear();
     FBorlexObject.reset();
     FDefaultValuesBorlexObject.reset();
     FSummaryDataMask = nullptr;
@@ -252,6 +259,7 @@ bool TObjectEditorController::PrepareNode(const TObjectEditorNode& node)
         if (!mask)
             return refuse(LocalizedString(2679));
         FSummaryDataMask = mask;
+        FQueryMode->Bind(&FNode, mask);
         ValidVAVClass = validgc_ObjectQuery;
         try {
             FProject = node.Database->PROJECT_Needed(node.ProjectID);
@@ -271,9 +279,10 @@ void TObjectEditorController::ShowNodeData()
     if (!OpenNodeObject())
         return;
     if (ValidVAVClass == validgc_ObjectQuery) {
-        // The grid of all objects of the query comes with the query-mode page; until then the
-        // window offers its start link only.
-        if (!FStartFromQuery)
+        // Loading every object of a query takes time: the start link asks first.
+        if (FStartFromQuery)
+            BuildQueryPage();
+        else
             ShowLabel(LocalizedString(1454));
         FStartFromQuery = false;
         Changed();
@@ -387,6 +396,7 @@ void TObjectEditorController::FreePageEditors()
 {
     if (FGrid) {
         FPageGrid.FreeGrid();
+        FQueryMode->FreeGrid();
         FGrid = nullptr;
         FUI->FreePageGrid();
     }
@@ -400,6 +410,7 @@ void TObjectEditorController::FreePageEditors()
 
 void TObjectEditorController::ClearMethod()
 {
+    FWellPage->TourTabSetShown = false;
     FreeEditNote();
     FreePageEditors();
     GridShown = false;
@@ -422,6 +433,18 @@ void TObjectEditorController::BuildEditorPage()
         case SEDEditor:
         case HEXTEditor:
             BuildTablePage(GBActEditor);
+            break;
+        case ASBEditor:
+            FWellPage->BuildPage();
+            break;
+        case LNKEditor:
+            BuildLinkPage();
+            break;
+        case HNMEditor:
+            BuildPumpingTestPage();
+            break;
+        case DMDEditor:
+            BuildResultTablePage();
             break;
         default:
             break;
@@ -451,6 +474,8 @@ bool TObjectEditorController::ActivateEditor(GBEditorType kind)
             FEditNote->ReleaseData();
         ClearMethod();
         GBActEditor = kind;
+        ActLayerID = -1;
+        LayerVersionTitleDown = true;
         if (FBorlexObject)
             BuildEditorPage();
     } catch (...) {
@@ -461,10 +486,33 @@ bool TObjectEditorController::ActivateEditor(GBEditorType kind)
     return true;
 }
 
+void TObjectEditorController::StartQueryGrid()
+{
+    FStartFromQuery = true;
+    if (ValidVAVClass != validgc_ObjectQuery || GridShown)
+        return;
+    FStartFromQuery = false;
+    BuildQueryPage();
+}
+
+void TObjectEditorController::BuildQueryPage()
+{
+    FreePageEditors();
+    ShowLabel(QString());
+    // A mask chosen anew lays the same objects out again.
+    if (!FFromSelectMask || !FQueryMode->SummaryData())
+        FQueryMode->LoadQueryObjects();
+    FGrid = FUI->CreatePageGrid();
+    FQueryMode->ShowGrid(*FGrid, FInEditMode);
+    FUI->PageGridReady(TObjectEditorPageGridLayout());
+    GridShown = true;
+    Changed();
+}
+
 void TObjectEditorController::BuildGeneralDataPage()
 {
     if (ValidVAVClass == validgc_ObjectQuery) {
-        ShowLabel(LocalizedString(1454));
+        BuildQueryPage();
         return;
     }
     TWClass_BorlexObject* object = FBorlexObject.get();
@@ -598,7 +646,31 @@ void TObjectEditorController::SetPrevGraphDown(bool down)
 
 uint16_t TObjectEditorController::ButtonHint(int32_t tag) const
 {
+    if (GBActEditor == ASBEditor)
+        if (const uint16_t hint = FWellPage->ButtonHint(tag))
+            return hint;
     const bool layers = GBActEditor == SCHEditor && (FEditNote || FFullText);
+    if (layers && IsLayerVersionTitle()) {
+        // The records of the title data are the versions of the borehole log.
+        switch (tag) {
+        case TB_PrevDS:
+            return 2304;
+        case TB_NextDS:
+            return 2305;
+        case TB_TopDS:
+            return 2665;
+        case TB_BottomDS:
+            return 2666;
+        case TB_InsertLine:
+            return 2306;
+        case TB_CopyLine:
+            return 2741;
+        case TB_DeleteLine:
+            return 2307;
+        default:
+            break;
+        }
+    }
     switch (tag) {
     case TB_PrevDS:
         return layers ? 2156 : 5622;
@@ -641,7 +713,7 @@ int TObjectEditorController::LayerPageKind() const
 
 bool TObjectEditorController::FullTextPossible() const
 {
-    if (GBActEditor != SCHEditor || !FBorlexObject)
+    if (GBActEditor != SCHEditor || !FBorlexObject || IsLayerVersionTitle())
         return false;
     const TWClass_TableStructure* structure =
         FBorlexObject->ObjectTypeDefinitions()->TableStructureByDescriptor(LayerTableDescriptor());
@@ -660,8 +732,14 @@ void TObjectEditorController::BuildLayerPage()
     const TWClass_ObjectTypeDefinitions* definitions = object->ObjectTypeDefinitions();
     registration->LastUsedLayerTable = definitions->FindLayerTableDesc(registration->LastUsedLayerTable);
     const QString table = registration->LastUsedLayerTable;
-    // Plain layer tables only: the versioned ones (type 19) come with the layer versions.
-    if (StructureTableType(definitions->TableStructureByDescriptor(table)) != 2)
+    // Plain layer tables, or the layers of a version (type 19).
+    const uint16_t tableType = StructureTableType(definitions->TableStructureByDescriptor(table));
+    SchichtVersions = tableType == 19;
+    if (SchichtVersions) {
+        BuildVersionedLayerPage();
+        return;
+    }
+    if (tableType != 2)
         return;
     if (!object->TABLES_TableNeeded(table))
         return;
@@ -681,15 +759,18 @@ void TObjectEditorController::BuildLayerPage()
     }
 }
 
-void TObjectEditorController::ShowLayerMaskPage(const QString& tableDescriptor)
+void TObjectEditorController::ShowLayerMaskPage(const QString& tableDescriptor,
+                                                const QString& structureDescriptor)
 {
+    // The masks belong to the layer table, also for the working table of a version.
+    const QString structure = structureDescriptor.isEmpty() ? tableDescriptor : structureDescriptor;
     TWClass_InputMaskRegistration* registration = Registration();
-    TWClass_Mask* mask = registration->LoadBorlexEditMask(
-        tableDescriptor, ActLayerID == -1 ? gmaskt_LayerData : gmaskt_SubLayerData,
-        TMaskSelectionOption::mslop_AllowDialog);
+    TWClass_Mask* mask =
+        registration->LoadBorlexEditMask(structure, ActLayerID == -1 ? gmaskt_LayerData : gmaskt_SubLayerData,
+                                         TMaskSelectionOption::mslop_AllowDialog);
     if (!mask)
         return;
-    ShowMaskPage(mask, tableDescriptor, MSKEdLayerData, tableDescriptor);
+    ShowMaskPage(mask, tableDescriptor, MSKEdLayerData, structure);
     FEditNote->ActLayerID = ActLayerID;
     FEditNote->OnLayerPreview = [this](TMaskEditorController*, TWClass_Record* record) {
         RefreshLayerPreview(record);
@@ -727,7 +808,7 @@ void TObjectEditorController::RefreshLayerPreview(TWClass_Record* record)
         return;
     FInSetPreviewRecord = true;
     try {
-        FUI->LayerPreview(FBorlexObject.get(), LayerTableDescriptor(), record);
+        FUI->LayerPreview(FBorlexObject.get(), ActiveLayerTable(), record);
     } catch (...) {
         FInSetPreviewRecord = false;
         throw;
@@ -744,7 +825,7 @@ void TObjectEditorController::OnPreviewRecordFocused(TWClass_Record* record)
 {
     if (FInSetPreviewRecord || !record || !FBorlexObject || GBActEditor != SCHEditor)
         return;
-    const TWClass_Table* table = FBorlexObject->TABLES_FindTable(LayerTableDescriptor());
+    const TWClass_Table* table = FBorlexObject->TABLES_FindTable(ActiveLayerTable());
     if (!table)
         return;
     // The place of the record among the main layers.
@@ -799,15 +880,20 @@ void TObjectEditorController::CheckLayerDescription()
     // The shown layer first (its own message), then every layer of the table.
     if (!FEditNote || !FBorlexObject || !FEditNote->CheckSyntax(false))
         return;
+    // The title data of a version are checked by their mask alone.
+    if (IsLayerVersionTitle()) {
+        MessageBoxRes(1642, 1635, mtInformation);
+        return;
+    }
     FEditNote->PostDataEdit();
-    const int32_t faulty = FBorlexObject->LAYERS_CheckSyntax(LayerTableDescriptor(), nullptr);
+    const int32_t faulty = FBorlexObject->LAYERS_CheckSyntax(ActiveLayerTable(), nullptr);
     if (faulty < 0) {
         MessageBoxRes(1642, 1635, mtInformation);
         return;
     }
     // The faulty layer is shown and checked there, so that its field and message appear.
-    FEditNote->SetLayerRecord(faulty, false, FUI->WindowActive());
-    FEditNote->CheckSyntax(false);
+    if (ShowFaultyLayer(faulty) && FEditNote)
+        FEditNote->CheckSyntax(false);
 }
 
 void TObjectEditorController::SelectLayerMaskCommand()
@@ -880,6 +966,8 @@ void TObjectEditorController::SelectTableCommand()
         FEditNote->ReleaseData();
     ClearMethod();
     ActLayerID = -1;
+    LayerVersionTitleDown = true;
+    ActSVZVersion = -1;
     remembered = choice;
     if (layers && FSettings.FullTextEditor && FBorlexObject->LAYERS_CanUseFullEditor(choice) != 0)
         FSettings.FullTextEditor = false;
@@ -890,11 +978,19 @@ void TObjectEditorController::DeleteRecordCommand()
 {
     if (!FInEditMode || ProgramBusy())
         return;
+    if (GBActEditor == HNMEditor && !PumpingTestSteps) {
+        DeletePumpingTest();
+        return;
+    }
     if (FGrid) {
         FGrid->DeleteRecords();
         return;
     }
     if (GBActEditor == SCHEditor) {
+        if (IsLayerVersionTitle()) {
+            DeleteLayerVersion();
+            return;
+        }
         if (!FEditNote && !FFullText)
             return;
         if (MessageDialogRes(2145, 2144, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
@@ -940,11 +1036,16 @@ void TObjectEditorController::BuildTablePage(GBEditorType kind)
         return;
     FUI->MapPreviewVisible(false);
     const TWClass_ObjectTypeDefinitions* definitions = object->ObjectTypeDefinitions();
-    QString& remembered =
-        kind == SEDEditor ? registration->LastUsedSampleTable : registration->LastUsed1ToManyTable;
-    const uint16_t tableType = kind == SEDEditor ? 9 : 16;
+    QString& remembered = kind == SEDEditor   ? registration->LastUsedSampleTable
+                          : kind == LNKEditor ? registration->LastUsedLinkTable
+                                              : registration->LastUsed1ToManyTable;
+    // Links to investigations (link type 2) have their own table type.
+    const uint16_t tableType = kind == SEDEditor   ? 9
+                               : kind == LNKEditor ? (definitions->ObjectLinkType() == 2 ? 14 : 12)
+                                                   : 16;
     // A remembered table of another object type is not this type's: the default takes its place
-    // (samples: the first table of their type even when hidden; 1:n tables: the first visible).
+    // (samples: the first table of their type even when hidden; links and 1:n tables: the first
+    // visible).
     if (remembered.isEmpty() || StructureTableType(definitions->TableStructureByDescriptor(
                                     remembered, object->ObjectDescriptor())) != tableType)
         remembered = definitions->TableStructureDescByType(tableType, kind != SEDEditor, -1,
@@ -1129,13 +1230,24 @@ bool TObjectEditorController::CheckBeforeCommand()
 
 void TObjectEditorController::UpdateObjFromMethod()
 {
+    // Each row of the query's grid is saved when it is posted.
+    if (ValidVAVClass == validgc_ObjectQuery && FInEditMode && FGrid) {
+        FGrid->PostDataEdit();
+        return;
+    }
     if (!FInEditMode || !HasActiveEditor() || !FBorlexObject || ActiveTableReadOnly())
         return;
+    if (GBActEditor == ASBEditor) {
+        FWellPage->PostPage();
+        return;
+    }
     if (FEditNote)
         FEditNote->PostDataEdit();
     if (FFullText)
         FFullText->PostDataEdit();
-    if (FGrid) {
+    if (FGrid && GBActEditor == HNMEditor) {
+        PostPumpingTestSteps();
+    } else if (FGrid) {
         FGrid->PostDataEdit();
         // The investigation ids of new and changed samples are checked against the object's.
         if (GBActEditor == SEDEditor && FPageGrid.Table())
@@ -1211,6 +1323,7 @@ void TObjectEditorController::CheckDatabaseFile() const
 void TObjectEditorController::ForgetNode()
 {
     // The node and its database are going: nothing of them is touched any more.
+    FQueryMode->Forget();
     FDefaultValuesBorlexObject.reset();
     SetRequiredEntrySuspended(false);
     ClearMethod();
@@ -1262,6 +1375,10 @@ bool TObjectEditorController::CommitEdits(bool ask)
 
 void TObjectEditorController::SaveObjChanges()
 {
+    if (ValidVAVClass == validgc_ObjectQuery) {
+        UpdateObjFromMethod();
+        return;
+    }
     if (!FInEditMode || !FBorlexObject || !FProject)
         return;
     ClearMethod();
@@ -1273,6 +1390,7 @@ void TObjectEditorController::RemoveObjFromMethod()
     if (FDefaultValuesBorlexObject)
         EndDefaultDataMode();
     ClearMethod();
+    FQueryMode->Clear();
     FBorlexObject.reset();
     Changed();
 }
@@ -1292,6 +1410,10 @@ void TObjectEditorController::SelectInputMaskCommand()
 {
     if (GBActEditor == SCHEditor) {
         SelectLayerMaskCommand();
+        return;
+    }
+    if (GBActEditor == ASBEditor) {
+        FWellPage->SelectMaskCommand();
         return;
     }
     if (ProgramBusy() || !CheckBeforeCommand() || GBActEditor != TITEditor || !FBorlexObject)
@@ -1532,6 +1654,8 @@ int32_t TObjectEditorController::PageButtonOf(GBEditorType kind)
 
 bool TObjectEditorController::GetControlVisible(int32_t tag)
 {
+    if (tag >= TB_ASBStm && tag <= TB_ASBFUMT)
+        return FWellPage->ControlVisible(tag);
     const bool query = ValidVAVClass == validgc_ObjectQuery;
     const bool single = ValidVAVClass == validgc_SingleObject;
     const bool open = FBorlexObject != nullptr;
@@ -1570,19 +1694,33 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
         return HasTable(37, true);
     case TB_JumpToObject:
         return query;
+    case TB_HNMTIT:
+    case TB_HNMSUB:
+        return GBActEditor == HNMEditor;
     case TB_SelectInputMask:
         if (query)
             return true;
         if (GBActEditor == SCHEditor)
             return LayerPageKind() <= 1;
-        return GBActEditor == TITEditor && !classGeneralData;
+        return (GBActEditor == TITEditor && !classGeneralData) || GBActEditor == ASBEditor;
     case TB_SelectTable:
         return !query && (GBActEditor == SCHEditor || GBActEditor == HEXTEditor);
     case TB_FullTextEditor:
         return !query && FullTextPossible();
     case TB_PrevGraph:
         return !query && GBActEditor == SCHEditor;
+    case TB_SVZTIT:
+    case TB_SVZDAT:
+        return !query && GBActEditor == SCHEditor && SchichtVersions && HasTable(18, true);
+    case TB_SVZMain:
+    case TB_SVZSub:
+        return !query && GBActEditor == SCHEditor && LayerPageKind() == 1 && LayerTableHasComponents() &&
+               !IsLayerVersionTitle();
+    case TB_HOMPCopyLayers:
+        return GBActEditor == SCHEditor && Ext_SameTextAZ(LayerTableDescriptor(), u"QERNLAB"_s);
     case TB_PrevDIN:
+        return !query && GBActEditor == SCHEditor && !IsLayerVersionTitle() && definitions &&
+               definitions->HasDIN4022PrintTableNames(FBorlexObject->ObjectDescriptor());
     case TB_SVQuery:
         return false;
     case TB_StammDef:
@@ -1648,6 +1786,8 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
 {
     if (!FNode.PJODatabase)
         return false;
+    if (tag >= TB_ASBStm && tag <= TB_ASBFUMT)
+        return FWellPage->ControlStatus(tag);
     const bool hasEditor = HasActiveEditor();
     const bool q = ValidVAVClass == validgc_ObjectQuery && hasEditor;
     const bool a = FBorlexObject != nullptr && hasEditor;
@@ -1689,12 +1829,15 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
         return page(HNMEditor, HasTable(22, false) && HasTable(23, false));
     case TB_DMD:
         return page(DMDEditor, HasTable(37, false));
+    case TB_JumpToObject:
+        return q && FQueryMode->QueryFocusedObject() != nullptr;
+    case TB_HNMTIT:
+    case TB_HNMSUB:
+        return a && GBActEditor == HNMEditor;
     case TB_Layout:
     case TB_NewLoc:
     case TB_Docs:
     case TB_Export:
-    case TB_JumpToObject:
-    case TB_PrevDIN:
     case TB_PrevSEP3:
     case TB_SVQuery:
         // Their windows and pages come with the graphics, the new-object window, the document
@@ -1711,8 +1854,21 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
         return a && GBActEditor == SCHEditor && !FFullText;
     case TB_PrevGraph:
         return a && GBActEditor == SCHEditor;
+    case TB_SVZTIT:
+    case TB_SVZDAT:
+        return a && GBActEditor == SCHEditor && SchichtVersions;
+    case TB_HOMPCopyLayers:
+        return a && e && GBActEditor == SCHEditor && Ext_SameTextAZ(LayerTableDescriptor(), u"QERNLAB"_s);
+    case TB_SVZMain:
+    case TB_SVZSub:
+        return a && GBActEditor == SCHEditor && FEditNote && LayerTableHasComponents() &&
+               FEditNote->SubLayerEnabled();
+    case TB_PrevDIN:
+        return a && GBActEditor == SCHEditor && ActLayerID == -1 &&
+               FBorlexObject->LAYERS_IsDINFormularTabDesc(LayerTableDescriptor());
     case TB_SelectInputMask:
-        return q || (a && (GBActEditor == TITEditor || GBActEditor == SCHEditor));
+        return q || (a && (GBActEditor == TITEditor || GBActEditor == SCHEditor ||
+                           (GBActEditor == ASBEditor && FWellPage->IsWellMaskTab())));
     case TB_CheckSyntax:
         return q ? e : (a && e && !r);
     case TB_StammDef:
@@ -1759,13 +1915,26 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
     if (ProgramBusy())
         return;
     switch (tag) {
+    case TB_HNM:
+        // A pumping-test page opens on the title data.
+        if (GBActEditor != HNMEditor)
+            PumpingTestSteps = false;
+        [[fallthrough]];
     case TB_Stamm:
     case TB_SVZ:
     case TB_PBM:
     case TB_HExt:
-        for (GBEditorType kind : {TITEditor, SCHEditor, SEDEditor, HEXTEditor})
+    case TB_ASB:
+    case TB_Link:
+    case TB_DMD:
+        for (GBEditorType kind :
+             {TITEditor, SCHEditor, SEDEditor, HEXTEditor, ASBEditor, LNKEditor, HNMEditor, DMDEditor})
             if (PageButtonOf(kind) == tag)
                 ActivateEditor(kind);
+        break;
+    case TB_HNMTIT:
+    case TB_HNMSUB:
+        SwitchPumpingTestView(tag == TB_HNMSUB);
         break;
     case TB_Edit:
         if (down)
@@ -1805,12 +1974,46 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
     case TB_CopyLine:
         if (FGrid && FInEditMode)
             FGrid->DuplicateRecord();
+        else if (GBActEditor == SCHEditor)
+            DuplicateLayerCommand();
+        break;
+    case TB_PrevDIN:
+        Din4022PreviewCommand();
+        break;
+    case TB_SVZMain:
+    case TB_SVZSub:
+        SwitchLayerComponents(tag == TB_SVZSub);
+        break;
+    case TB_HOMPCopyLayers:
+        CopyFieldLayersCommand();
+        break;
+    case TB_SVZTIT:
+    case TB_SVZDAT:
+        SwitchLayerVersionView(tag == TB_SVZTIT);
         break;
     case TB_StammDef:
         ToggleDefaultGeneralData();
         break;
     case TB_SelectInputMask:
         SelectInputMaskCommand();
+        break;
+    case TB_ASBStm:
+    case TB_ASBBl:
+    case TB_ASBSp:
+    case TB_ASBVf:
+    case TB_ASBRo:
+    case TB_ASBFi:
+    case TB_ASBSe:
+        if (GBActEditor == ASBEditor)
+            FWellPage->SwitchWellTable(TWellPageController::TableTypeOfTag(tag));
+        break;
+    case TB_ASBGet:
+        if (GBActEditor == ASBEditor)
+            FWellPage->TakeOverWellConstruction();
+        break;
+    case TB_ASBFUMT:
+        if (GBActEditor == ASBEditor)
+            FWellPage->OpenAgencyWellForm();
         break;
     case TB_InputLanguage:
         ChooseInputLanguage();
@@ -1850,6 +2053,10 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
     case TB_PrevGraph:
         SetPrevGraphDown(down);
         break;
+    case TB_JumpToObject:
+        if (ValidVAVClass == validgc_ObjectQuery && CheckBeforeCommand())
+            FQueryMode->JumpToObject();
+        break;
     case TB_ShortCuts:
         MessageBoxTextAt(ShortcutHelpText(), LocalizedString(2947), mtInformation, -1, -1);
         break;
@@ -1872,6 +2079,10 @@ bool TObjectEditorController::KeyDown(int key, Qt::KeyboardModifiers modifiers)
         if (GetControlVisible(tag) && GetControlStatus(tag))
             ExecuteToolButtonClick(tag);
     };
+    if (GBActEditor == SCHEditor && key == Qt::Key_F5 && !ctrl && !shift && !alt) {
+        run(TB_PrevDIN);
+        return true;
+    }
     if (ClassPanelShown && FInEditMode && key == Qt::Key_F3) {
         run(TB_CheckSyntax);
         return true;
@@ -1890,6 +2101,11 @@ bool TObjectEditorController::KeyDown(int key, Qt::KeyboardModifiers modifiers)
             run(TB_CopyLine);
             return true;
         }
+    }
+    // Ctrl+1 to Ctrl+9 choose the casing category.
+    if (GBActEditor == ASBEditor && ctrl && key >= Qt::Key_1 && key <= Qt::Key_9) {
+        FWellPage->SetTourTab(key - Qt::Key_1);
+        return true;
     }
     if ((GBActEditor == SCHEditor || GBActEditor == ASBEditor || GBActEditor == HNMEditor) && FEditNote &&
         ctrl) {
@@ -1964,6 +2180,8 @@ QString TObjectEditorController::EditButtonHint() const
 
 QString TObjectEditorController::CaptionText()
 {
+    if (ValidVAVClass == validgc_ObjectQuery)
+        return FQueryMode->CaptionText();
     TWClass_BorlexObject* object = FBorlexObject.get();
     if (!object || !HasActiveEditor())
         return QString();

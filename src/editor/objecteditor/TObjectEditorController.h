@@ -15,6 +15,8 @@
 class TBorlexCxGridControl;
 class TLayerTextEditorController;
 class TMaskEditorController;
+class TWellPageController;
+class TObjectEditorQueryMode;
 class TWClass_BorlexObject;
 class TWClass_DatabaseProject;
 class TWClass_InputMaskRegistration;
@@ -34,6 +36,8 @@ class TWClass_Table;
 // a kind, switching to it keeps the general-data page.
 class TObjectEditorController
 {
+    friend class TWellPageController;
+
 public:
     // ui may be none (the memory default, owned); a given one is not owned.
     explicit TObjectEditorController(IObjectEditorUI* ui = nullptr);
@@ -60,12 +64,19 @@ public:
     TWClass_BorlexObject* BorlexObject() const { return FBorlexObject.get(); }
     TWClass_BorlexObject* DefaultValuesBorlexObject() const { return FDefaultValuesBorlexObject.get(); }
     TWClass_Mask* SummaryDataMask() const { return FSummaryDataMask; }
+    // The general-data grid of the objects of a bound query or group.
+    TObjectEditorQueryMode& QueryMode() const { return *FQueryMode; }
+    // The start link of a query node clicked, or the editor started by the general-data grid
+    // command: the grid is built at once when a query node is bound, else at its binding.
+    void StartQueryGrid();
     QString LabelMessage() const { return FLabelMessage; }
 
     // ---- Pages
     GBEditorType GBActEditor = TITEditor;
     // The well-construction table type shown (the navigation rules read it).
     int32_t ASBActTabType = 0;
+    // The well-construction page.
+    TWellPageController& WellPage() const { return *FWellPage; }
     // Set by a page that shows a grid or the class panel.
     bool GridShown = false;
     bool ClassPanelShown = false;
@@ -132,8 +143,45 @@ public:
     void SwitchToFullTextEditor();
     // Another layer table or additional 1:n table (the table button).
     void SelectTableCommand();
+    // The link page: the grid's choice of the investigation a link names.
+    bool SelectLinkId(bool otherLink, QString& displayText, QString& id);
+    // The pumping-test page shows the steps (true) or the title data of the current test.
+    void SwitchPumpingTestView(bool toSteps);
+    int32_t ActHNMVersion = -1;
+    bool PumpingTestSteps = false;
     // The delete button on the pages that ask first.
     void DeleteRecordCommand();
+    // The duplicate button on the layer mask: the shown layer as the last one or right after it.
+    void DuplicateLayerCommand();
+    // The DIN 4022 preview of the shown layer; the page moves to the layer chosen there.
+    void Din4022PreviewCommand();
+    // The translation setting the DIN 4022 preview was last left with; -1 before the first one.
+    int32_t Din4022Translation = -1;
+    // The main layers (false) or the components of the shown main layer (true), at the component
+    // of startRecord (from 1).
+    void SwitchLayerComponents(bool toComponents, int32_t startRecord = 1);
+    // The layer table's layers have components.
+    bool LayerTableHasComponents() const;
+    // The main layer (from 1) to return to from its components.
+    int32_t ActMainDS = 1;
+    // The laboratory layers taken over from the field layers, after the question.
+    void CopyFieldLayersCommand();
+    // ---- Versions of the layer description
+    // The layer table is versioned (type 19): one title record per version, the layers of the shown
+    // version in a working table.
+    bool SchichtVersions = false;
+    // The shown version; -1 before one is chosen.
+    int32_t ActSVZVersion = -1;
+    // The title table and the working table of the shown version.
+    QString SVZTitDesc;
+    QString SVZDatDesc;
+    // The title data (true) or the layers of the version are shown.
+    bool LayerVersionTitleDown = true;
+    bool IsLayerVersionTitle() const { return SchichtVersions && LayerVersionTitleDown; }
+    // The table whose layers are shown: the version's working table or the layer table.
+    QString ActiveLayerTable() const { return SchichtVersions ? SVZDatDesc : LayerTableDescriptor(); }
+    // The title data (true) or the layers of the version (the title and layer-data buttons).
+    void SwitchLayerVersionView(bool title);
     // The data-input language button; a changed category builds the page anew.
     void ChooseInputLanguage();
     // The node bound again and its page built anew.
@@ -196,14 +244,28 @@ private:
     bool OpenNodeObject();
     void LoadNodeObject();
     void BuildGeneralDataPage();
+    void BuildQueryPage();
     void ShowMaskPage(TWClass_Mask* mask, const QString& tableDescriptor, int edType = 0,
                       const QString& structureDescriptor = QString());
     void BuildLayerPage();
-    void ShowLayerMaskPage(const QString& tableDescriptor);
+    void ShowLayerMaskPage(const QString& tableDescriptor, const QString& structureDescriptor = QString());
+    void BuildVersionedLayerPage();
+    void DeleteLayerVersion();
+    bool DuplicateLayerVersion();
     void SelectLayerMaskCommand();
     void CheckLayerDescription();
+    // The shown layer's number (from 1); 0 when none.
+    int32_t CurrentLayerNumber();
+    // Shows the layer of the table's record (a component among its main layer's components);
+    // false when the page could not go there.
+    bool ShowFaultyLayer(int32_t recordIndex);
     void ShowFullTextPage(const QString& tableDescriptor);
     void BuildTablePage(GBEditorType kind);
+    void BuildLinkPage();
+    void BuildPumpingTestPage();
+    void BuildResultTablePage();
+    void DeletePumpingTest();
+    void PostPumpingTestSteps();
     bool ShowPageGrid(TWClass_Table* table);
     void RefreshLayerPreview(TWClass_Record* record);
     void FreePageEditors();
@@ -231,11 +293,13 @@ private:
     TWClass_DatabaseProject* FProject = nullptr;
     std::unique_ptr<TWClass_BorlexObject> FBorlexObject;
     std::unique_ptr<TWClass_BorlexObject> FDefaultValuesBorlexObject;
+    std::unique_ptr<TObjectEditorQueryMode> FQueryMode;
     TWClass_Mask* FSummaryDataMask = nullptr;
     TMaskEditorController* FEditNote = nullptr;
     TBorlexCxGridControl* FGrid = nullptr;
     TLayerTextEditorController* FFullText = nullptr;
     TObjectEditorPageGrid FPageGrid;
+    std::unique_ptr<TWellPageController> FWellPage;
     TObjectEditorSettings FSettings;
     QString FLabelMessage;
     bool FInEditMode = false;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class TPJO_Database;
 class TWClass_BorlexObject;
@@ -72,10 +73,25 @@ enum TObjectEditorTag : int32_t
     TB_ASB = 157,
     TB_SND = 158,
     TB_DMD = 159,
+    TB_SVZTIT = 169,
+    TB_SVZDAT = 170,
+    TB_SVZMain = 171,
+    TB_SVZSub = 172,
+    TB_HOMPCopyLayers = 179,
+    TB_HNMTIT = 173,
+    TB_HNMSUB = 174,
     TB_Export = 185,
     TB_InputLanguage = 187,
     TB_JumpToObject = 188,
     TB_PrevMap = 189,
+};
+
+// One object of a query's result.
+struct TObjectEditorQueryObject
+{
+    QString ProjectID;
+    int32_t ObjectID = 0;
+    QString Name;
 };
 
 // The node the editor is bound to, as the window reads it from the object tree: the editor itself
@@ -95,6 +111,8 @@ struct TObjectEditorNode
     TWClass_Database* Database = nullptr;
     QString ProjectID;
     int32_t ObjectID = 0;
+    // A measuring-point node: its investigation id.
+    QString InvID;
     // The node lies below a query or group: its name and whether it is a group.
     QString ParentQueryName;
     bool ParentIsGroup = false;
@@ -109,6 +127,15 @@ struct TObjectEditorNode
     // cleared. Both may be empty.
     std::function<void(TWClass_BorlexObject& object)> ObjectNameChanged;
     std::function<void()> ClearJustCreated;
+    // Query and group nodes: the objects of the query's result, the query run when needed.
+    std::function<std::vector<TObjectEditorQueryObject>()> QueryObjects;
+    // A new object saved in the general-data grid joins the result where the query takes it (a
+    // group, which records it, or a query of all objects or of object types).
+    std::function<void(const TObjectEditorQueryObject& object)> AddToQueryResult;
+    // The object was deleted: the database node and the query drop it.
+    std::function<void(const QString& projectID, int32_t objectID)> ObjectDeleted;
+    // The object's node below the query is selected (the query expanded); false without one.
+    std::function<bool(const QString& projectID, int32_t objectID)> SelectObjectNode;
     // The user-rights selector of the parent query or group: "Group=" / "Query=" and its name; empty
     // without one.
     QString ParentRightsSelector() const

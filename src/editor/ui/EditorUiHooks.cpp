@@ -2,12 +2,16 @@
 
 #include "commands/TW_MethodHandler.h"
 #include "dictionaries/TW_DictionaryInputHooks.h"
+#include "editor/dialogs/TDin4022Print.h"
+#include "editor/dialogs/ui/TDlgDin4022.h"
 #include "editor/masks/TW_MaskEditorOptions.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "editor/ui/TDictionaryExportCommands.h"
 #include "editor/ui/TMeth_Dictionary_Delete.h"
 #include "editor/ui/TMeth_EditDictionary.h"
+
+#include <QApplication>
 
 namespace EditorUiHooksDetail {
 
@@ -55,4 +59,8 @@ void EditorUi_InstallHooks()
     RegisterMethodForm(CWT_ExportAllDictionaries,
                        [] { return CreateBorlexForm<TMeth_ExportAllDictionaries>(); });
     RegisterMethodForm(CWT_ExtDicProp, [] { return CreateBorlexForm<TExtDicProp>(); });
+    SetDin4022PreviewDialog(
+        [](TWClass_BorlexObject& object, const QString& table, int32_t& record, int32_t& translation) {
+            return ShowDin4022PreviewDialog(QApplication::activeWindow(), object, table, record, translation);
+        });
 }

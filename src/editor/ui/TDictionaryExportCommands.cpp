@@ -26,6 +26,7 @@
 #include "foundation/util/TW_SystemUtils.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexTextButton.h"
 #include "shell/objectmanager/TWOMSY_Dictionary.h"
 
 #include <QGridLayout>
@@ -38,21 +39,12 @@ using namespace Qt::StringLiterals;
 
 namespace TDictionaryExportCommandsDetail {
 
-TBorlexButton* CommandButton(QWidget* parent, QBoxLayout* layout, const QString& name, uint16_t text)
-{
-    auto* button = new TBorlexButton(parent);
-    button->setObjectName(name);
-    button->setText(LocalizedString(text));
-    layout->addWidget(button);
-    return button;
-}
-
 QHBoxLayout* OKCancelRow(QDialog* form, TBorlexButton*& ok)
 {
     auto* row = new QHBoxLayout();
     row->addStretch();
-    ok = CommandButton(form, row, u"BtnOK"_s, 1651);
-    TBorlexButton* cancel = CommandButton(form, row, u"BtnCancel"_s, 1652);
+    ok = AddTextButton(form, row, u"BtnOK"_s, 1651);
+    TBorlexButton* cancel = AddTextButton(form, row, u"BtnCancel"_s, 1652);
     QObject::connect(cancel, &QPushButton::clicked, form, [form] { form->reject(); });
     return row;
 }

@@ -44,9 +44,11 @@ TDlg_Edit_DuplicateRecord::TDlg_Edit_DuplicateRecord(bool showDetails, QWidget* 
     layout->addWidget(PNButtons);
 }
 
-bool ExecuteDuplicateRecordDialog(QWidget* parent, bool showDetails, bool& asLast, bool& withDetails)
+bool ExecuteDuplicateRecordDialog(QWidget* parent, bool showDetails, bool& asLast, bool& withDetails,
+                                  uint16_t captionId)
 {
     TDlg_Edit_DuplicateRecord dialog(showDetails, parent);
+    dialog.setWindowTitle(LocalizedString(captionId));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     asLast = dialog.RBLast->isChecked();

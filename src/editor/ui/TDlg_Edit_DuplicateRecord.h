@@ -2,6 +2,8 @@
 
 #include "gui/TBorlexDlgForm.h"
 
+#include <cstdint>
+
 class QGroupBox;
 class QRadioButton;
 class TBorlexButton;
@@ -25,4 +27,6 @@ public:
 };
 
 // Shows the dialog centred on its parent; true on OK with the choices.
-bool ExecuteDuplicateRecordDialog(QWidget* parent, bool showDetails, bool& asLast, bool& withDetails);
+// captionId names the window (the record or the layer that is duplicated).
+bool ExecuteDuplicateRecordDialog(QWidget* parent, bool showDetails, bool& asLast, bool& withDetails,
+                                  uint16_t captionId = 2668);

@@ -8,6 +8,7 @@
 #include "foundation/text/TW_Variant.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexTextButton.h"
 #include "shell/objectmanager/TWOMSY_Dictionary.h"
 
 #include <QHBoxLayout>
@@ -16,15 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace TMeth_Dictionary_DeleteDetail {
-
-TBorlexButton* DeleteDialogButton(QWidget* parent, QLayout* layout, const QString& name, uint16_t text)
-{
-    auto* button = new TBorlexButton(parent);
-    button->setObjectName(name);
-    button->setText(LocalizedString(text));
-    layout->addWidget(button);
-    return button;
-}
 
 TBorlexLabel* DeleteDialogLabel(QWidget* parent, QLayout* layout, const QString& name)
 {
@@ -49,10 +41,10 @@ TMeth_Dictionary_Delete::TMeth_Dictionary_Delete(QWidget* parent) : TBorlexMetho
     layout->addStretch();
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    FBtnOK = DeleteDialogButton(this, buttons, u"BtnOK"_s, 1651);
-    FBtnCancel = DeleteDialogButton(this, buttons, u"BtnCancel"_s, 1652);
+    FBtnOK = AddTextButton(this, buttons, u"BtnOK"_s, 1651);
+    FBtnCancel = AddTextButton(this, buttons, u"BtnCancel"_s, 1652);
     FBtnCancel->setDefault(true);
-    FButtonHelp = DeleteDialogButton(this, buttons, u"ButtonHelp"_s, 2684);
+    FButtonHelp = AddTextButton(this, buttons, u"ButtonHelp"_s, 2684);
     layout->addLayout(buttons);
     connect(FBtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
     connect(FBtnCancel, &QPushButton::clicked, this, [this] { reject(); });

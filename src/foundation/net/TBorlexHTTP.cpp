@@ -3,6 +3,7 @@
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/net/TW_HTTP_ProxyConfig.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_ZipStreams.h"
 #include "foundation/util/TW_ProgressHooks.h"
@@ -10,6 +11,7 @@
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -66,6 +68,10 @@ QByteArray TBorlexHTTP::Get(const QString& url)
 
     FAbort = false;
     QNetworkAccessManager manager;
+    // The user's proxy settings are read afresh for every download.
+    const std::unique_ptr<TWClass_HTTP_ProxyConfig> proxy = TW_Borlex::CreateRoot<TWClass_HTTP_ProxyConfig>();
+    proxy->REGRestore();
+    manager.setProxy(proxy->NetworkProxy());
     QNetworkRequest request(address);
     // Every redirect is checked against the same rule as the first address.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,

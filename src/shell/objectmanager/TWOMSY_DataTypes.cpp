@@ -25,8 +25,8 @@ void TWOMSY_DataTypes::TreeViewUI_AddChildsOnExpand()
     TBorlexStringList names;
     for (qsizetype i = 0; i < dataTypes->Count(); ++i) {
         const TWClass_MeasurementDataType* dataType = dataTypes->DataType(i);
-        // In the system description the flag says whether the system data type may be changed.
-        if (dataType && dataType->CanChangeSystemDT())
+        // System data types are left out unless they may be changed.
+        if (dataType && (!dataType->Option_System() || dataType->CanChangeSystemDT()))
             names.Add(dataType->DisplayNameUIWithDescriptor());
     }
     names.Sort();
@@ -46,4 +46,5 @@ void TWOMSY_DataTypes::GetMethodList()
     AddIconMethod(CWT_ImportDT, MI_DataTypeImport, 8332);
     AddIconMethod(CWT_ExportDT, MI_DataTypeExport, 8330);
     AddIconMethod(CWT_DeleteDTs, MI_DatTypDelete, 8755);
+    AddIconMethod(CWT_CompareDataTypesSys, MI_CompareDataTypesSys, 8312);
 }

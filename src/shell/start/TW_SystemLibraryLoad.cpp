@@ -1,14 +1,20 @@
 #include "shell/start/TW_SystemLibraryLoad.h"
 
 #include "database/TW_UnitSystemsHolder.h"
+#include "database/connection/TWDO_PasswordStore.h"
+#include "database/schema/TW_BorlexUsersConfig.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_StreamFormat.h"
+#include "foundation/net/TW_HTTP_ProxyConfig.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/units/TW_GUnitSystem.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gis/VEZOCoordinateSystems.h"
+#include "graphicswindow/TW_SystemPaperSizes.h"
 #include "import/TLegacyImport.h"
 #include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
@@ -41,6 +47,18 @@ bool RegisterBuiltInLoaders()
                                  },
                                  {},
                                  QString()});
+    // The users configuration lives in the configuration folder, not in the system library.
+    RegisterSystemLibraryLoader(TSystemLibraryStep::sls_Users,
+                                {[](const QString&) {
+                                     const TWClass_BorlexConfig* config = BorlexConfig();
+                                     LoadBorlexUsersConfig(
+                                         config && config->ConfigSystem()
+                                             ? config->ConfigSystem()->ConfigFolder() +
+                                                   QString::fromUtf16(BorlexUsersConfFileName)
+                                             : QString());
+                                 },
+                                 &FreeBorlexUsersConfig, QString()});
+    RegisterSystemPaperSizesLoader();
     RegisterSystemLibraryLoader(
         TSystemLibraryStep::sls_UnitConversions,
         {&LoadUnitConversionSystem, &FreeUnitConversionSystem, QString::fromUtf16(UnitConversionFileName)});
@@ -53,6 +71,17 @@ bool RegisterBuiltInLoaders()
 
 // In place as soon as the library is loaded, before any subsystem chains its own loader onto them.
 const bool BuiltInLoadersRegistered = RegisterBuiltInLoaders();
+
+// The proxy password of the downloads lives in the secret store beside the database passwords.
+bool InstallProxyPasswordStore()
+{
+    const QString key = QStringLiteral("UserSettings\\Proxy");
+    SetProxyPasswordStore([key](QString& password) { return WDO_ReadStoredSecret(key, password); },
+                          [key](const QString& password) { return WDO_StoreSecret(key, password); });
+    return true;
+}
+
+const bool ProxyPasswordStoreInstalled = InstallProxyPasswordStore();
 
 // A file whose bytes are no stream of its kind: broken body or another type.
 bool IsDamagedFileError(const EBorlexError& e)

@@ -3,10 +3,14 @@
 #include "database/ui/DatabaseFrameRegistration.h"
 #include "dictionaries/ui/DictionariesFrameRegistration.h"
 #include "editor/ui/EditorFrameRegistration.h"
+#include "graphics/documents/ui/GraphicsFrameRegistration.h"
+#include "foundation/net/TW_HTTP_ProxyConfig.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "logs/ui/LogsFrameRegistration.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
 #include "schema/ui/SchemaFrameRegistration.h"
 #include "shell/ui/FoundationFrameRegistration.h"
+#include "shell/ui/TWFRM_HTTP_ProxyConfig.h"
 
 void RegisterFrameClasses()
 {
@@ -22,4 +26,9 @@ void RegisterFrameClasses()
     RegisterObjectsFrameClasses(registry);
     RegisterDictionariesFrameClasses(registry);
     RegisterEditorFrameClasses(registry);
+    RegisterGraphicsFrameClasses(registry);
+    RegisterLogsFrameClasses(registry);
+    // The user's own settings, which are never stored as an object (the proxy password must not
+    // reach a stream).
+    registry.RegisterClass<TWClass_HTTP_ProxyConfig, TWFRM_HTTP_ProxyConfig>();
 }

@@ -18,6 +18,7 @@
 #include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
 #include <QLineEdit>
 
@@ -48,6 +49,12 @@ TEditorSite::TEditorSite()
 }
 
 TEditorSite::~TEditorSite() = default;
+
+void TEditorSite::InstallFixtureType(const TWClass_ObjectTypeDefinitions& definitions,
+                                     const QString& objectType)
+{
+    FInstalledTypes.push_back(std::make_unique<TInstalledFixtureType>(definitions, objectType));
+}
 
 int32_t TEditorSite::AddBorehole(const QString& longName)
 {
@@ -154,6 +161,18 @@ void ClickButton(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, int32_t tag)
 {
     driver.Click(editor.Button(tag));
     driver.Settle();
+}
+
+TInstalledFixtureType::TInstalledFixtureType(const TWClass_ObjectTypeDefinitions& source,
+                                             const QString& objectType)
+    : FObjectType(objectType)
+{
+    SystemObjectTypeDefinitions()->AddObjectType(source, objectType, false, false);
+}
+
+TInstalledFixtureType::~TInstalledFixtureType()
+{
+    SystemObjectTypeDefinitions()->RemoveObjectType(FObjectType);
 }
 
 } // namespace ObjectEditorTestSupport

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QLineEdit;
 class TBAS_EDITOR;
@@ -16,10 +17,26 @@ class TWClass_Database;
 class TWClass_MaskItem_Edit;
 class TMaskEditorController;
 
+class TWClass_ObjectTypeDefinitions;
+
 namespace ObjectEditorTestSupport {
 
 inline const QString ProjectID = QStringLiteral("PIT007");
 inline const QString ObjectType = QStringLiteral("BOREHOLE");
+
+// A fixture object type installed in the system library for the lifetime of the scope, so that
+// registering it in a project offers no installation.
+class TInstalledFixtureType
+{
+public:
+    TInstalledFixtureType(const TWClass_ObjectTypeDefinitions& source, const QString& objectType);
+    ~TInstalledFixtureType();
+    TInstalledFixtureType(const TInstalledFixtureType&) = delete;
+    TInstalledFixtureType& operator=(const TInstalledFixtureType&) = delete;
+
+private:
+    QString FObjectType;
+};
 
 // The program's window on a new SQLite database "Site A" with the project "Pit 7" (PIT007) and
 // one borehole of the default system library (object 1, named "BH 1").
@@ -45,6 +62,12 @@ public:
     std::unique_ptr<TWClass_BorlexObject> Stored(int32_t objectID = 1);
     // The open editor window; none.
     static TBAS_EDITOR* EditorWindow();
+    // The fixture object type of the definitions stays installed in the system library while the
+    // site lives; registering it in a project then offers no installation.
+    void InstallFixtureType(const TWClass_ObjectTypeDefinitions& definitions, const QString& objectType);
+
+private:
+    std::vector<std::unique_ptr<TInstalledFixtureType>> FInstalledTypes;
 };
 
 // The input control of the field on the mask editor's pages; none.

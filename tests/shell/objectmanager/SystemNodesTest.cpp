@@ -175,7 +175,8 @@ TEST_F(SystemNodes, CommandsInAndOutsideEditMode)
         {"edit mode", u"SysObjChange=1\n"_s, idents({CWT_ManagLT, CWT_ExportLT, CWT_DeleteLTs}),
          idents({CWT_ManagLT, CWT_LTProp, CWT_ExportLT, CWT_DeleteLT}),
          idents({CWT_ManagLT, CWT_ExportLT, CWT_DeleteLT}),
-         idents({CWT_MesvalExtension, CWT_MeasurementDataType, CWT_ImportDT, CWT_ExportDT, CWT_DeleteDTs}),
+         idents({CWT_MesvalExtension, CWT_MeasurementDataType, CWT_ImportDT, CWT_ExportDT, CWT_DeleteDTs,
+                 CWT_CompareDataTypesSys}),
          idents({CWT_EditSgn, CWT_ImportSig})},
     };
     for (const TCase& c : cases) {

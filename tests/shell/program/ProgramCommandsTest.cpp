@@ -3,6 +3,7 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 
+#include "commands/TW_OpenMethods.h"
 #include "database/ui/TMethDatabaseConfig.h"
 #include "database/ui/TMethDatabaseCreateConnection.h"
 #include "database/ui/TMethDatabaseDeleteConnection.h"
@@ -11,6 +12,7 @@
 #include "database/ui/TMethProjectCopyAll.h"
 #include "database/ui/TMethProjectCreate.h"
 #include "database/ui/TMethProjectDelete.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/TDictionaryExportCommands.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "editor/ui/TFrmSelectAccessDB.h"
@@ -20,6 +22,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
+#include "shell/ui/commands/TDataTypeCommands.h"
 #include "shell/ui/commands/TLTDelete.h"
 #include "shell/ui/commands/TLTExport.h"
 #include "shell/ui/commands/TLTManager.h"
@@ -30,6 +33,7 @@
 #include "shell/ui/commands/TSysSync.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QFileDialog>
 #include <QSet>
 #include <QTreeWidgetItem>
 
@@ -155,10 +159,30 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Unit systems"_s, Opens<TDlg_TWProp>()},
         {u"Export"_s, OpensOneOf<TFrmSelectAccessDB, TLTExport>()},
         {u"Export all dictionaries"_s, Opens<TMeth_ExportAllDictionaries>()},
+        {u"Data type settings"_s, Opens<TDlg_TWProp>()},
+        {u"New data type"_s, Opens<TDlg_TWProp>()},
+        {u"Datatype Manager"_s, Opens<TDlg_TWProp>()},
+        {u"Export data types"_s, Opens<TDTExport>()},
+        {u"Import data types"_s, Opens<TDTImport>()},
+        {u"De-install data type"_s, Opens<TDatTypDelete>()},
+        {u"Deinstall data types"_s, Opens<TDTsDelete>()},
+        {u"Compare data types"_s, Opens<QFileDialog>()},
         {u"Properties"_s, Opens<TMeth_ObjectTypeProperties>()},
         {u"Uninstall object type"_s, Opens<TLTDelete>()},
         {u"Deinstall object types"_s, Opens<TLTsDelete>()},
         {u"Measurement units"_s, Opens<TDlg_TWProp>()},
+        // The object data editor shows in the command area; it is closed again, since some commands
+        // want every command window closed.
+        {u"Data management"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
+             const bool shown = Shows<TBAS_EDITOR>().Done(driver, node);
+             BorlexMethods().TryCloseBorlexMethod(CWT_BASEditor, true);
+             driver.Settle();
+             return shown && !BorlexMethods().HasMethodForm(CWT_BASEditor);
+         })},
+        {u"Configure Borlex users"_s, Opens<TDlg_TWProp>()},
+        {u"User settings"_s, Opens<TDlg_TWProp>()},
+        // A caption that other nodes offer for other work: node caption, " | ", command caption.
+        {u"User defined paper formats | Edit"_s, Opens<TDlg_TWProp>()},
     };
     return outcomes;
 }
@@ -218,7 +242,9 @@ private:
             EXPECT_EQ(entry.Hint, LocalizedString(10250)) << "a disabled command says why";
             return;
         }
-        const auto outcome = Outcomes().find(entry.Caption);
+        auto outcome = Outcomes().find(node.last() + u" | "_s + entry.Caption);
+        if (outcome == Outcomes().end())
+            outcome = Outcomes().find(entry.Caption);
         if (outcome == Outcomes().end()) {
             ADD_FAILURE() << "an enabled command that no row of the table knows";
             return;
@@ -226,7 +252,7 @@ private:
         const bool changesState = !outcome->second.Undo.isEmpty();
         if (changesState && !toggles)
             return;
-        Started.append(entry.Caption);
+        Started.append(outcome->first);
         FDriver.SelectNode(node);
         if (outcome->second.IsWindow)
             FDriver.OnWindow(outcome->second.Window, outcome->second.IsWindow,

@@ -1,7 +1,13 @@
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "commands/TW_MessageDialogs.h"
+#include "commands/TW_OpenMethods.h"
 
 #include "editor/objecteditor/IObjectEditorMapPreview.h"
 #include "editor/objecteditor/TObjectEditorPageGrid.h"
+#include "editor/objecteditor/TWellPageController.h"
+#include "editor/objecteditor/ui/TDELMO_Erfassungsmaske.h"
+#include "editor/objecteditor/ui/TDlgGetAusbau.h"
+#include "editor/objecteditor/ui/TFrmLinkInvid.h"
 #include "editor/objecteditor/ui/TBorlexVEZOGeometriePanel.h"
 #include "editor/objecteditor/ui/TGeometryPanelMapPreview.h"
 #include "editor/objecteditor/ui/TLayerPreviewCxGrid.h"
@@ -9,11 +15,14 @@
 #include "editor/ui/TBorlexClassEditPanel.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "editor/ui/TBorlexMaskEditor.h"
+#include "editor/ui/TDlgSelIInv.h"
 #include "editor/ui/TDlgSelMaske.h"
 #include "editor/ui/TGRF_Language.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/model/TW_String.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_Variant.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TDlgSelDesc.h"
 #include "objects/TW_BorlexObject.h"
@@ -27,7 +36,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -86,6 +97,12 @@ constexpr TButtonSpec EditButtons[] = {
     {TB_SelectInputMask, u"TB_SelectInputMask", 2279, false, GlyphI_InputMask},
     {TB_FullTextEditor, u"TB_FullTextEditor", 2233, false, GlyphI_TextEditor},
     {TB_PrevGraph, u"TB_PrevGraph", 2657, true, GlyphI_PreviewBorehole},
+    {TB_PrevDIN, u"TB_PrevDIN", 2658, false, GlyphI_PreviewDIN},
+    {TB_SVZTIT, u"TB_SVZTIT", 2308, true, GlyphI_EditLayerGeneral},
+    {TB_SVZDAT, u"TB_SVZDAT", 2155, true, GlyphI_EditLayerData},
+    {TB_SVZMain, u"TB_SVZMain", 2297, true, GlyphI_EditLayerGeneral},
+    {TB_SVZSub, u"TB_SVZSub", 2298, true, GlyphI_EditLayerData},
+    {TB_HOMPCopyLayers, u"TB_HOMPCopyLayers", 4148, false, GlyphI_Import},
     {TB_CheckSyntax, u"TB_CheckSyntax", 1635, false, GlyphI_CheckInput},
     {TB_StammDef, u"TB_StammDef", 2210, true, GlyphI_MaskDefaults},
     {TB_TopDS, u"TB_TopDS", 5155, false, GlyphI_FirstElement},
@@ -95,6 +112,25 @@ constexpr TButtonSpec EditButtons[] = {
     {TB_InsertLine, u"TB_InsertLine", 5157, false, GlyphI_Insert},
     {TB_DeleteLine, u"TB_DeleteLine", 5623, false, GlyphI_DeleteElement},
     {TB_CopyLine, u"TB_CopyLine", 2668, false, GlyphI_Duplicate},
+};
+
+// The well-construction page's toolbar; the title button moves by the version mode.
+constexpr TButtonSpec WellButtons[] = {
+    {TB_ASBStm, u"TB_ASBStm", 2598, true, GlyphI_DrawWellDesign},
+    {TB_ASBBl, u"TB_ASBBl", 2166, true, GlyphI_DrawWellDesign},
+    {TB_ASBSp, u"TB_ASBSp", 2261, true, GlyphI_DrawWellDesign},
+    {TB_ASBVf, u"TB_ASBVf", 2167, true, GlyphI_DrawWellDesign},
+    {TB_ASBRo, u"TB_ASBRo", 2168, true, GlyphI_DrawWellDesign},
+    {TB_ASBFi, u"TB_ASBFi", 2169, true, GlyphI_DrawWellDesign},
+    {TB_ASBSe, u"TB_ASBSe", 2170, true, GlyphI_DrawWellDesign},
+    {TB_ASBGet, u"TB_ASBGet", 3282, false, GlyphI_Copy},
+    {TB_ASBFUMT, u"TB_ASBFUMT", 2279, false, GlyphI_InputMask},
+};
+
+// The pumping-test page: title data or steps.
+constexpr TButtonSpec PumpingTestButtons[] = {
+    {TB_HNMTIT, u"TB_HNMTIT", 2763, true, GlyphI_EditPumpV},
+    {TB_HNMSUB, u"TB_HNMSUB", 2764, true, GlyphI_Edit1NData},
 };
 
 } // namespace TBAS_EDITORDetail
@@ -133,6 +169,24 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
     for (const TButtonSpec& spec : EditButtons)
         AddButton(FTBEdit, spec.Tag, QString::fromUtf16(spec.Name), spec.Hint, spec.Checkable)
             ->SetGlyph(spec.Glyph);
+    FTBASB = new QToolBar(FDock);
+    FTBASB->setObjectName(u"BASTBASB"_s);
+    FTBASB->setFloatable(false);
+    FDock->addToolBar(Qt::TopToolBarArea, FTBASB);
+    for (const TButtonSpec& spec : WellButtons) {
+        if (spec.Tag == TB_ASBGet)
+            FSepASBGet = FTBASB->addSeparator();
+        AddButton(FTBASB, spec.Tag, QString::fromUtf16(spec.Name), spec.Hint, spec.Checkable)
+            ->SetGlyph(spec.Glyph);
+    }
+    FTBASB->hide();
+    auto* pumpingTests = new QToolBar(FDock);
+    pumpingTests->setObjectName(u"BASTBHNM"_s);
+    pumpingTests->setFloatable(false);
+    FDock->addToolBar(Qt::TopToolBarArea, pumpingTests);
+    for (const TButtonSpec& spec : PumpingTestButtons)
+        AddButton(pumpingTests, spec.Tag, QString::fromUtf16(spec.Name), spec.Hint, spec.Checkable)
+            ->SetGlyph(spec.Glyph);
 
     auto* client = new QWidget(FDock);
     client->setObjectName(u"ScrollWinComponentBorder"_s);
@@ -146,6 +200,8 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
     FLabMessage->setAlignment(Qt::AlignCenter);
     FLabMessage->setWordWrap(true);
     FLabMessage->hide();
+    // On a query node the label is the link that loads the objects.
+    FLabMessage->installEventFilter(this);
     clientLayout->addWidget(FLabMessage);
     FScrollWin = new QScrollArea(client);
     FScrollWin->setObjectName(u"ScrollWin"_s);
@@ -163,6 +219,20 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
     pageLayout->setContentsMargins(0, 0, 0, 0);
     FFullTextPanel->hide();
     clientLayout->addWidget(FFullTextPanel, 1);
+    FTourTabSet = new QTabBar(client);
+    FTourTabSet->setObjectName(u"TourTabSet"_s);
+    FTourTabSet->setShape(QTabBar::RoundedSouth);
+    for (int tab = 1; tab <= 9; ++tab)
+        FTourTabSet->addTab(QString::number(tab));
+    FTourTabSet->setContentsMargins(3, 0, 3, 3);
+    FTourTabSet->hide();
+    connect(FTourTabSet, &QTabBar::currentChanged, this, [this](int tab) {
+        if (FUpdatingButtons)
+            return;
+        Guarded([&] { FController->WellPage().TourTabSetChange(tab); });
+        ControlsChanged();
+    });
+    clientLayout->addWidget(FTourTabSet);
     FLayerPreview = new TLayerPreviewCxGrid(client);
     FLayerPreview->setObjectName(u"LayerPreview"_s);
     FLayerPreview->setMinimumHeight(80);
@@ -221,6 +291,12 @@ TBAS_EDITOR::~TBAS_EDITOR()
 
 bool TBAS_EDITOR::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == FLabMessage && event->type() == QEvent::MouseButtonRelease &&
+        FController->ValidVAVClass == validgc_ObjectQuery) {
+        Guarded([this] { FController->StartQueryGrid(); });
+        ControlsChanged();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress || FInKeyPreview)
         return TBorlexMethodForm::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -306,6 +382,8 @@ void TBAS_EDITOR::SetControlText()
         if (TBorlexSpeedButton* button = FButtons.value(tag))
             button->setToolTip(LocalizedString(hint ? hint : FHints.value(tag)));
     }
+    if (TBorlexSpeedButton* title = FButtons.value(TB_ASBStm))
+        title->setToolTip(LocalizedString(FController->WellPage().TitleButtonHint()));
     if (TBorlexSpeedButton* defaults = FButtons.value(TB_StammDef))
         defaults->setToolTip(LocalizedString(FController->DefaultValuesBorlexObject() ? 2446 : 2210));
 }
@@ -343,6 +421,13 @@ void TBAS_EDITOR::SetControlStatus()
     FButtons.value(TB_StammDef)->setChecked(FController->DefaultValuesBorlexObject() != nullptr);
     FButtons.value(TB_PrevMap)->setChecked(FController->PrevMapDown());
     FButtons.value(TB_PrevGraph)->setChecked(FController->Settings().GraphicPreview);
+    FButtons.value(TB_SVZTIT)->setChecked(FController->LayerVersionTitleDown);
+    FButtons.value(TB_SVZDAT)->setChecked(!FController->LayerVersionTitleDown);
+    FButtons.value(TB_SVZMain)->setChecked(FController->ActLayerID == -1);
+    FButtons.value(TB_SVZSub)->setChecked(FController->ActLayerID != -1);
+    SetWellPageControls();
+    FButtons.value(TB_HNMTIT)->setChecked(!FController->PumpingTestSteps);
+    FButtons.value(TB_HNMSUB)->setChecked(FController->PumpingTestSteps);
     const int32_t page = TObjectEditorController::PageButtonOf(FController->GBActEditor);
     for (GBEditorType kind : {TITEditor, LNKEditor, HEXTEditor, SCHEditor, SEDEditor, ASBEditor, SNDEditor,
                               HNMEditor, DMDEditor}) {
@@ -389,6 +474,24 @@ bool TBAS_EDITOR::AcceptWOMClass()
             node.ClearJustCreated = [this, womNode, inner] {
                 if (WOMClass() == womNode)
                     inner();
+            };
+        if (auto inner = node.QueryObjects)
+            node.QueryObjects = [this, womNode, inner] {
+                return WOMClass() == womNode ? inner() : std::vector<TObjectEditorQueryObject>();
+            };
+        if (auto inner = node.AddToQueryResult)
+            node.AddToQueryResult = [this, womNode, inner](const TObjectEditorQueryObject& object) {
+                if (WOMClass() == womNode)
+                    inner(object);
+            };
+        if (auto inner = node.ObjectDeleted)
+            node.ObjectDeleted = [this, womNode, inner](const QString& projectID, int32_t objectID) {
+                if (WOMClass() == womNode)
+                    inner(projectID, objectID);
+            };
+        if (auto inner = node.SelectObjectNode)
+            node.SelectObjectNode = [this, womNode, inner](const QString& projectID, int32_t objectID) {
+                return WOMClass() == womNode && inner(projectID, objectID);
             };
     }
     return FController->PrepareNode(node);
@@ -459,6 +562,51 @@ void TBAS_EDITOR::keyPressEvent(QKeyEvent* event)
         }
     }
     TBorlexMethodForm::keyPressEvent(event);
+}
+
+// ---- Well-construction page --------------------------------------------------------------------------
+
+void TBAS_EDITOR::SetWellPageControls()
+{
+    const TWellPageController& page = FController->WellPage();
+    const bool shown = FController->GBActEditor == ASBEditor && FController->BorlexObject();
+    FTBASB->setVisible(shown);
+    const int32_t down = page.DownTag();
+    for (int32_t tag = TB_ASBStm; tag <= TB_ASBSe; ++tag)
+        FButtons.value(tag)->setChecked(shown && tag == down);
+    // With versions the title leads; without, it follows the table buttons.
+    QAction* title = FActions.value(TB_ASBStm);
+    QAction* before = page.TitleButtonFirst() ? FActions.value(TB_ASBBl) : FSepASBGet;
+    if (FTBASB->actions().indexOf(title) + 1 != FTBASB->actions().indexOf(before)) {
+        FTBASB->removeAction(title);
+        FTBASB->insertAction(before, title);
+    }
+    FSepASBGet->setVisible(FActions.value(TB_ASBGet)->isVisible());
+    const bool tabs = shown && page.TourTabSetShown && FGrid;
+    FTourTabSet->setVisible(tabs);
+    if (tabs) {
+        FTourTabSet->setCurrentIndex(page.TourTabIndex);
+        for (int tab = 0; tab < FTourTabSet->count(); ++tab)
+            FTourTabSet->setTabData(tab, page.TourTabImageIndex(tab));
+    }
+}
+
+std::unique_ptr<TWClass_BorlexObject> TBAS_EDITOR::GetWellConstructionSource(TWClass_Database& database,
+                                                                           const QString& projectID,
+                                                                           int32_t objectID)
+{
+    return ExecuteGetAusbauDialog(database, projectID, objectID, this);
+}
+
+bool TBAS_EDITOR::LinkWellInvids(TWClass_BorlexObject& target, TWClass_BorlexObject& source, QStringList& links,
+                                 QStringList& recordIDs)
+{
+    return ExecuteLinkInvidDialog(target, source, links, recordIDs, this);
+}
+
+bool TBAS_EDITOR::ConstructionMask(TWClass_BorlexObject& object, bool editMode)
+{
+    return ExecuteDELMOMask(object, editMode, this);
 }
 
 // ---- Toolbars ---------------------------------------------------------------------------------------
@@ -584,6 +732,38 @@ TWClass_Mask* TBAS_EDITOR::SelectInputMask(const QStringList& masks, TBorlexMask
                                            const QString& inputCategoryName)
 {
     return ExecuteSelectMaskDialog(masks, maskType, inputCategoryName, this);
+}
+
+void TBAS_EDITOR::AssignStartParams(TW_Borlex* params)
+{
+    const auto* text = dynamic_cast<const TWClass_String*>(params);
+    if (!text || text->GetStringValue() != u"BaseEditQuery"_s)
+        return;
+    Guarded([this] { FController->StartQueryGrid(); });
+    ControlsChanged();
+}
+
+bool TBAS_EDITOR::SelectInvestigation(const QStringList& investigations, const QString& kindName, QString& id,
+                                      QString& text)
+{
+    return ExecuteSelectInvidDialog(investigations, kindName, id, text, this);
+}
+
+void TBAS_EDITOR::ShowBalloonHint(const QString& text)
+{
+    FBalloonHint = text;
+    QToolTip::showText(FCaptionPanel->mapToGlobal(FCaptionPanel->rect().center()), text, FCaptionPanel,
+                       QRect(), 5000);
+}
+
+bool TBAS_EDITOR::RequireWindowClosed(int32_t methodIdent, uint16_t captionId)
+{
+    const TBorlexMethodForm* form = BorlexMethods().FindMethodForm(static_cast<TMethodIdent>(methodIdent));
+    if (!form)
+        return true;
+    MessageBoxFmt(LocalizedString(1466), {TWVariant(form->windowTitle())}, LocalizedString(captionId),
+                  mtWarning);
+    return false;
 }
 
 void TBAS_EDITOR::ShowLabelMessage(const QString& text)

@@ -14,6 +14,7 @@ class QAction;
 class QLabel;
 class QMainWindow;
 class QScrollArea;
+class QTabBar;
 class QToolBar;
 class TBorlexClassEditPanel;
 class TBorlexCxGrid;
@@ -62,6 +63,8 @@ public:
     void SetFocusToEditElement() override;
     void HandleObjDataChange(TMethodIdent senderType) override;
     void LanguageChanged() override;
+    // "BaseEditQuery" (a string) opens the general-data grid of a query node at once.
+    void AssignStartParams(TW_Borlex* params) override;
 
     // The button of the tag; none.
     TBorlexSpeedButton* Button(int32_t tag) const { return FButtons.value(tag); }
@@ -76,6 +79,9 @@ public:
     QLabel* StatusPanel(int index) const { return index == 0 ? FStatus0 : FStatus1; }
     QToolBar* MainToolBar() const { return FTBMain; }
     QToolBar* EditToolBar() const { return FTBEdit; }
+    // The well-construction page's toolbar and the casing category tabs below its grid.
+    QToolBar* WellToolBar() const { return FTBASB; }
+    QTabBar* TourTabSet() const { return FTourTabSet; }
     // The place of the map preview below the page; SetMapPreview puts a preview panel there.
     QWidget* MapPreviewPanel() const { return FPNMapPreview; }
     void SetMapPreview(QWidget* panel, IObjectEditorMapPreview* preview);
@@ -108,6 +114,19 @@ public:
     void MapPreviewInput(bool enabled) override;
     void MapPreviewVisible(bool visible) override;
     void MapPreviewContentChanged() override;
+    bool AskDuplicateLayer(bool& asLast) override;
+    std::unique_ptr<TWClass_BorlexObject> GetWellConstructionSource(TWClass_Database& database,
+                                                                    const QString& projectID,
+                                                                    int32_t objectID) override;
+    bool LinkWellInvids(TWClass_BorlexObject& target, TWClass_BorlexObject& source, QStringList& links,
+                        QStringList& recordIDs) override;
+    bool ConstructionMask(TWClass_BorlexObject& object, bool editMode) override;
+    void ShowBalloonHint(const QString& text) override;
+    bool SelectInvestigation(const QStringList& investigations, const QString& kindName, QString& id,
+                             QString& text) override;
+    bool RequireWindowClosed(int32_t methodIdent, uint16_t captionId) override;
+    // The last balloon note shown.
+    QString BalloonHint() const { return FBalloonHint; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -123,11 +142,15 @@ private:
     void ShowPagePanel(QWidget* widget);
     void HidePagePanel();
     void StoreToolbars() const;
+    void SetWellPageControls();
 
     std::unique_ptr<TObjectEditorController> FController;
     QMainWindow* FDock = nullptr;
     QToolBar* FTBMain = nullptr;
     QToolBar* FTBEdit = nullptr;
+    QToolBar* FTBASB = nullptr;
+    QAction* FSepASBGet = nullptr;
+    QTabBar* FTourTabSet = nullptr;
     QHash<int32_t, TBorlexSpeedButton*> FButtons;
     QHash<int32_t, QAction*> FActions;
     QHash<int32_t, uint16_t> FHints;
@@ -149,6 +172,7 @@ private:
     std::unique_ptr<IObjectEditorMapPreview> FOwnMapPreview;
     QLabel* FStatus0 = nullptr;
     QLabel* FStatus1 = nullptr;
+    QString FBalloonHint;
     bool FUpdatingButtons = false;
     bool FInKeyPreview = false;
 };

@@ -1,16 +1,26 @@
 #include "shell/ui/commands/ShellMethodRegistration.h"
 
 #include "commands/TW_MethodHandler.h"
+#include "shell/ui/commands/TDataTypeCommands.h"
+#include "shell/ui/commands/TDataTypeFunctions.h"
+#include "shell/ui/commands/TFunc_BaseEditQuery.h"
+#include "shell/ui/commands/TFunc_EditBorlexUsersConfiguration.h"
+#include "shell/ui/commands/TFunc_EditDataSequenceTypes.h"
 #include "shell/ui/commands/TFunc_EditObjectTypeUnits.h"
+#include "shell/ui/commands/TFunc_EditPaperSizes.h"
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
+#include "shell/ui/commands/TFunc_EditUserConfig.h"
 #include "shell/ui/commands/TFunc_System_Shutdown.h"
+#include "shell/ui/commands/TImportPatterns.h"
 #include "shell/ui/commands/TLTDelete.h"
 #include "shell/ui/commands/TLTExport.h"
 #include "shell/ui/commands/TLTManager.h"
 #include "shell/ui/commands/TLTsDelete.h"
+#include "shell/ui/commands/TMethEditSignAndSymb.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
 #include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
+#include "shell/ui/commands/TPrnSVZDlg.h"
 #include "shell/ui/commands/TSysPass.h"
 #include "shell/ui/commands/TSysSync.h"
 
@@ -21,9 +31,38 @@ template <class T> void Register(TMethodIdent ident)
     RegisterMethodForm(ident, [] { return CreateBorlexForm<T>(); });
 }
 
-constexpr TMethodIdent Registered[] = {CWT_SysPass,  CWT_SysSync,   CWT_SendSysData, CWT_UnitSystemsConfig,
-                                       CWT_Shutdown, CWT_CreateLoc, CWT_ManagLT,     CWT_ExportLT,
-                                       CWT_DeleteLT, CWT_DeleteLTs, CWT_LTProp,      CWT_ObjectTypeUnits};
+// Every command window of this folder; new ones are added at the end.
+// clang-format off
+constexpr TMethodIdent Registered[] = {
+    CWT_SysPass,
+    CWT_SysSync,
+    CWT_SendSysData,
+    CWT_UnitSystemsConfig,
+    CWT_Shutdown,
+    CWT_CreateLoc,
+    CWT_ManagLT,
+    CWT_MeasurementDataType,
+    CWT_MesDB_DTM,
+    CWT_CompareDataTypesSys,
+    CWT_ExportDT,
+    CWT_ImportDT,
+    CWT_MesDatTypDelete,
+    CWT_DeleteDTs,
+    CWT_EditSgn,
+    CWT_ImportSig,
+    CWT_ExportLT,
+    CWT_DeleteLT,
+    CWT_DeleteLTs,
+    CWT_LTProp,
+    CWT_ObjectTypeUnits,
+    CWT_PrnSVZ,
+    CWT_GeneralDataGrid,
+    CWT_BorlexUsersConfig,
+    CWT_PaperSizes,
+    CWT_User_Config,
+    CWT_DataSequenceTypes,
+};
+// clang-format on
 
 } // namespace ShellMethodRegistrationDetail
 
@@ -37,11 +76,26 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_System_Shutdown>(CWT_Shutdown);
     Register<TMethLocationCreate>(CWT_CreateLoc);
     Register<TLTManager>(CWT_ManagLT);
+    Register<TFunc_EditMeasurementDatatype>(CWT_MeasurementDataType);
+    Register<TFunc_DBDataTypeManager>(CWT_MesDB_DTM);
+    Register<TFunc_CompareDataTypesSys>(CWT_CompareDataTypesSys);
+    Register<TDTExport>(CWT_ExportDT);
+    Register<TDTImport>(CWT_ImportDT);
+    Register<TDatTypDelete>(CWT_MesDatTypDelete);
+    Register<TDTsDelete>(CWT_DeleteDTs);
+    Register<TMethEditSignAndSymb>(CWT_EditSgn);
+    Register<TImportPatterns>(CWT_ImportSig);
     Register<TLTExport>(CWT_ExportLT);
     Register<TLTDelete>(CWT_DeleteLT);
     Register<TLTsDelete>(CWT_DeleteLTs);
     Register<TMeth_ObjectTypeProperties>(CWT_LTProp);
     Register<TFunc_EditObjectTypeUnits>(CWT_ObjectTypeUnits);
+    Register<TPrnSVZDlg>(CWT_PrnSVZ);
+    Register<TFunc_BaseEditQuery>(CWT_GeneralDataGrid);
+    Register<TFunc_EditBorlexUsersConfiguration>(CWT_BorlexUsersConfig);
+    Register<TFunc_EditPaperSizes>(CWT_PaperSizes);
+    Register<TFunc_EditUserConfig>(CWT_User_Config);
+    Register<TFunc_EditDataSequenceTypes>(CWT_DataSequenceTypes);
 }
 
 void ShellUi_UnregisterMethodForms()

@@ -2,6 +2,7 @@
 
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"
+#include "commands/TW_MethodHandler.h"
 #include "database/ui/DatabaseUiControls.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -12,6 +13,8 @@
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexMethodForm.h"
 #include "shell/commands/TW_SystemComparison.h"
+
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +30,9 @@ constexpr uint16_t TextNothingChosen = 2577;
 constexpr uint16_t TextReallyCompare = 2578;
 constexpr uint16_t TextFolder = 1658;
 constexpr uint16_t TextNoFolderChosen = 2491;
+constexpr uint16_t TextInstallation = 3078;
+// The start-up step that ends the program.
+constexpr int32_t StartupStepShutdown = 35;
 // The main window's message that closes it.
 constexpr uint16_t CodeCloseMainWindow = 19;
 
@@ -78,6 +84,33 @@ TSysSync::TSysSync(QWidget* parent) : TBorlexMethodForm(parent)
     });
     connect(FBtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
     connect(FBtnCancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+TSysSync::~TSysSync()
+{
+    if (!DoAutoUpdate)
+        return;
+    if (const TWClass_BorlexConfig* config = BorlexConfig(); config && config->ConfigSystem())
+        QFile::remove(config->ConfigSystem()->SysUpdateLstFile());
+}
+
+void TSysSync::StartAutomaticUpdate()
+{
+    using namespace TSysSyncDetail;
+    DoAutoUpdate = true;
+    setWindowTitle(LocalizedString(TextInstallation) + u" - "_s + LocalizedString(TextSystemComparison));
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    if (!config || !config->ConfigSystem())
+        return;
+    QFile list(config->ConfigSystem()->SysUpdateLstFile());
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QString folder = QString::fromUtf8(list.readLine()).trimmed();
+    // Written on Windows, the list names the folder with backslashes.
+    folder.replace(u'\\', u'/');
+    if (!folder.isEmpty() && !folder.endsWith(u'/'))
+        folder += u'/';
+    ChooseSourceFolder(folder, false);
 }
 
 bool TSysSync::AcceptWOMClass()
@@ -135,6 +168,12 @@ void TSysSync::ExecuteModalOK(bool& treeFocus)
 {
     using namespace TSysSyncDetail;
     treeFocus = false;
+    // During the start-up the program ends as the last start-up step.
+    std::deque<TW3_StartupMethod>& startup = BorlexMethodHandler().StartupMethods();
+    if (!startup.empty()) {
+        startup.push_back({StartupStepShutdown, 0});
+        return;
+    }
     MessageBoxResFmt(TextQuitAfterComparison, {RepFileName}, TextSystemComparison, mtInformation);
     PostBorlexMessage({CodeCloseMainWindow, 0, QString()});
 }

@@ -15,6 +15,8 @@ class TSysSync : public TBorlexMethodForm
 {
 public:
     explicit TSysSync(QWidget* parent = nullptr);
+    // After an automatic start the list file of the update is gone.
+    ~TSysSync() override;
 
     bool AcceptWOMClass() override;
     int32_t GetHelpID() const override { return 2174; }
@@ -24,6 +26,9 @@ public:
     // 2571 is shown (when showMessage) and OK stays disabled.
     bool ChooseSourceFolder(const QString& folder, bool showMessage);
     void BtnOKClick();
+    // Started by the system update at start-up: the source is the first line of the update list
+    // file, and no question is asked.
+    void StartAutomaticUpdate();
 
     QString SourceDir;
     QString RepFileName;

@@ -203,7 +203,6 @@ private:
     void ApplyObjectsWidth(int width);
 
     // Start-up command handlers
-    void SysStart_StartOnNode(QTreeWidgetItem* node, TMethodIdent method);
     void SysStart_InstallLoctypes();
     void SysStart_DoSysUpdate();
 

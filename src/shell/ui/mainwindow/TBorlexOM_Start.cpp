@@ -25,6 +25,7 @@
 #include "shell/start/TW_SystemLibraryLoad.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 #include "shell/ui/commands/TLTManager.h"
+#include "shell/ui/commands/TSysSync.h"
 #include "shell/ui/mainwindow/TSplashForm.h"
 
 #include <QApplication>
@@ -193,18 +194,6 @@ void TBorlexOM::Init_RebuildMethodClasses()
 
 void TBorlexOM::Init_UIEvents() {}
 
-void TBorlexOM::SysStart_StartOnNode(QTreeWidgetItem* node, TMethodIdent method)
-{
-    // Start-up commands never stop the start-up: their errors are swallowed.
-    try {
-        if (node) {
-            node->treeWidget()->setCurrentItem(node);
-        }
-        WOM_StartMethod(method, -1, WOM_GetSelNodePos(), ewpt_TopLeft, {}, nullptr);
-    } catch (const std::exception&) {
-    }
-}
-
 void TBorlexOM::SysStart_InstallLoctypes()
 {
     MainPageControl()->setCurrentIndex(1);
@@ -232,8 +221,19 @@ void TBorlexOM::SysStart_InstallLoctypes()
 void TBorlexOM::SysStart_DoSysUpdate()
 {
     MainPageControl()->setCurrentIndex(1);
-    SysStart_StartOnNode(SY_TreeView()->topLevelItemCount() > 0 ? SY_TreeView()->topLevelItem(0) : nullptr,
-                         CWT_SysSync);
+    if (SY_TreeView()->topLevelItemCount() > 0)
+        SY_TreeView()->setCurrentItem(SY_TreeView()->topLevelItem(0));
+    try {
+        WOM_StartMethod(
+            CWT_SysSync, -1, WOM_GetSelNodePos(), ewpt_TopLeft,
+            [](TBorlexMethodForm* form) {
+                if (auto* comparison = dynamic_cast<TSysSync*>(form))
+                    comparison->StartAutomaticUpdate();
+            },
+            nullptr);
+    } catch (const std::exception&) {
+        // Start-up commands never stop the start-up.
+    }
 }
 
 void TBorlexOM::BorlexTrayIconDblClick()

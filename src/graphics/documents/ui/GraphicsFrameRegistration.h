@@ -1,0 +1,6 @@
+#pragma once
+
+class TBorlexFrameClasses;
+
+// The property frames of the graphic documents.
+void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry);

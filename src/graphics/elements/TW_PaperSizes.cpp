@@ -1,0 +1,123 @@
+#include "graphics/elements/TW_PaperSizes.h"
+
+#include "foundation/model/TCollectionOptions.h"
+#include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/TW_PaperSize.h"
+
+using namespace Qt::StringLiterals;
+
+BORLEX_CLASS_IMPL(TWClass_PaperSizes, TW_Borlex)
+
+namespace TWPaperSizesDetail {
+
+constexpr uint16_t TextPaperFormats = 8673;
+
+struct BuiltInPaperSize
+{
+    const char16_t* Name;
+    double Width;
+    double Height;
+};
+
+// Upright, in centimetres; the ISO formats first, then the North-American ones.
+constexpr BuiltInPaperSize BuiltInPaperSizes[] = {
+    {u"A0", 84.1, 118.9},
+    {u"A1", 59.4, 84.1},
+    {u"A2", 42, 59.4},
+    {u"A3", 29.7, 42},
+    {u"A4", 21, 29.7},
+    {u"A5", 14.8, 21},
+    {u"A6", 10.5, 14.8},
+    {u"A7", 7.4, 10.5},
+    {u"A8", 5.2, 7.4},
+    {u"A9", 3.7, 5.2},
+    {u"A10", 2.6, 3.7},
+    {u"Extra", 30.48, 47.52},
+    {u"Tabloid", 27.94, 43.18},
+    {u"Legal", 21.59, 35.56},
+    {u"Legal 13", 21.59, 33.02},
+    {u"Letter", 21.59, 27.94},
+    {u"Executive", 18.41, 26.67},
+    {u"Statement", 13.97, 21.59},
+    {u"Commercial #10", 10.48, 24.13},
+    {u"Monarch", 9.84, 19.05},
+    {u"5 x 7 Card", 12.7, 17.78},
+    {u"4 x 6 Card", 10.16, 15.24},
+};
+
+} // namespace TWPaperSizesDetail
+
+void TWClass_PaperSizes::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    LoadClassCollection(TWClass_PaperSize::StaticClass());
+}
+
+void TWClass_PaperSizes::GetCollectionClassInfo(TCollectionOptions& options) const
+{
+    TW_Borlex::GetCollectionClassInfo(options);
+    options.CollectionFrameOption = TCollectionFrameOption::tcfb_hideworkbutton;
+    options.CollectionClass = &TWClass_PaperSize::StaticClass();
+    options.HintRes = TWPaperSizesDetail::TextPaperFormats;
+    options.MinItemCount = 0;
+}
+
+QString TWClass_PaperSizes::GetUserClassName() const
+{
+    return LocalizedString(TWPaperSizesDetail::TextPaperFormats);
+}
+
+TWClass_PaperSize* TWClass_PaperSizes::PaperSize(qsizetype index) const
+{
+    TW_Borlex* item = CollectionItemClass(index);
+    return item && item->InheritsFrom(TWClass_PaperSize::StaticClass())
+               ? static_cast<TWClass_PaperSize*>(item)
+               : nullptr;
+}
+
+void TWClass_PaperSizes::AddSystemPaperSizes()
+{
+    for (const TWPaperSizesDetail::BuiltInPaperSize& size : TWPaperSizesDetail::BuiltInPaperSizes)
+        AddPaperSize(QString::fromUtf16(size.Name), size.Width, size.Height);
+}
+
+TWClass_PaperSize* TWClass_PaperSizes::AddPaperSize(const QString& name, double width, double height)
+{
+    auto* size = AddClassToCollection<TWClass_PaperSize>();
+    size->SetName(name);
+    size->SetWidth(width);
+    size->SetHeight(height);
+    return size;
+}
+
+qsizetype TWClass_PaperSizes::GetIndexByIdent(const QString& ident) const
+{
+    if (ident.size() < 9)
+        return -1;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_PaperSize* size = PaperSize(i);
+        if (size && size->Ident() == ident)
+            return i;
+    }
+    return -1;
+}
+
+TWClass_PaperSize* TWClass_PaperSizes::Find(double width, double height) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TWClass_PaperSize* size = PaperSize(i);
+        if (size && size->Width() == width && size->Height() == height)
+            return size;
+    }
+    return nullptr;
+}
+
+bool TWClass_PaperSizes::HasGraphicOnlyPaperSize() const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_PaperSize* size = PaperSize(i);
+        if (size && size->IsGraphicOnly)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class TBorlexFrameClasses;
+
+// The property frames of the borehole log definitions.
+void RegisterLogsFrameClasses(TBorlexFrameClasses& registry);

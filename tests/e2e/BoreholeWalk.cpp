@@ -1,0 +1,740 @@
+#include "BoreholeWalk.h"
+
+#include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
+
+#include "commands/TW_MethodIdent.h"
+#include "dictionaries/ui/TDLG_Sep3Borlex.h"
+#include "dictionaries/ui/TDlgSearchCode.h"
+#include "editor/masks/TMaskEditorController.h"
+#include "editor/masks/TW_MaskItem_Edit.h"
+#include "editor/masks/TW_MaskItems.h"
+#include "editor/masks/TW_MaskPage.h"
+#include "editor/objecteditor/TLayerTextEditorController.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "editor/objecteditor/ui/TLayerPreviewCxGrid.h"
+#include "editor/objecteditor/ui/TSynLayerEdit.h"
+#include "editor/ui/TBorlexCxGrid.h"
+#include "editor/ui/TBorlexMaskEditor.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gis/VEZOCoordinateSystems.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexListViewItem.h"
+#include "gui/TBorlexMethodForm.h"
+#include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexTreeView.h"
+#include "gui/TDlgSelDesc.h"
+#include "measurements/TW_InputMaskAndFilterLoaders.h"
+#include "measurements/data/TW_DatabaseObject.h"
+#include "measurements/evaluation/TMeasurementEvaluationServices.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+#include "shell/objectmanager/TWOMDB_Object.h"
+#include "shell/objectmanager/TWOMDB_Objects.h"
+#include "shell/ui/commands/TMethLocationCreate.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTabBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace BoreholeWalk {
+
+const std::vector<TLayer>& Layers()
+{
+    static const std::vector<TLayer> layers{
+        {u"1.2"_s, u"S"_s, u"ba"_s, u"beds"_s},     {u"2.5"_s, u"G(s)"_s, u"la"_s, u"layers"_s},
+        {u"4"_s, u"T"_s, u"ba"_s, u"beds"_s},       {u"6.5"_s, u"U(t)"_s, u"li"_s, u"lenses"_s},
+        {u"12.5"_s, u"S(u)"_s, u"ba"_s, u"beds"_s},
+    };
+    return layers;
+}
+
+const std::vector<TSample>& Samples()
+{
+    static const std::vector<TSample> samples{{u"1"_s, u"1.5"_s, u"P 1"_s}, {u"3"_s, u"3.5"_s, u"P 2"_s}};
+    return samples;
+}
+
+void InstallProgramServices()
+{
+    static const bool installed = [] {
+        RegisterInputMaskAndFilterLoaders();
+        InstallMeasurementEvaluationServices();
+        InstallDatabaseObjects();
+        InstallGISCoordinateConversion();
+        return true;
+    }();
+    (void)installed;
+}
+
+namespace Detail {
+
+QStringList ChildWith(TBorlexWindowDriver& driver, const QStringList& path, const QString& text)
+{
+    for (const QString& caption : driver.ChildCaptions(path))
+        if (caption.contains(text))
+            return path + QStringList{caption};
+    ADD_FAILURE() << "no child with " << text.toStdString() << " below " << path.join(u'/').toStdString()
+                  << ": " << driver.ChildCaptions(path).join(u", "_s).toStdString();
+    return {};
+}
+
+QString SqlText(const QVariant& value)
+{
+    return value.isNull() ? u"<null>"_s : value.toString();
+}
+
+} // namespace Detail
+
+using namespace Detail;
+
+// ---- Starts --------------------------------------------------------------------------------------------
+
+TWalkSite StartOnEmbeddedDatabase(TBorlexWindowDriver& driver)
+{
+    TWalkSite site;
+    site.DatabaseName = u"Borlex"_s;
+    site.ProjectCaption = LocalizedString(2313);
+    site.DatabaseFile = driver.ProgramDataFolder() + u"databases/borlex.sqlite"_s;
+    InstallProgramServices();
+    const TBorlexOM& window = driver.Start();
+    EXPECT_EQ(window.StartupError(), QString());
+    EXPECT_TRUE(window.FirstStart());
+    driver.ExpandNode(site.DatabasePath());
+    driver.ExpandNode(site.DatabasePath() + QStringList{site.ProjectCaption});
+    driver.ExpectAllWindowsSeen();
+    return site;
+}
+
+TWalkSite StartOnServerDatabase(TBorlexWindowDriver& driver, const TTestServerSettings& server)
+{
+    TWalkSite site;
+    site.Backend = TTestBackend::PostgreSQL;
+    site.DatabaseName = u"Site server"_s;
+    site.ProjectCaption = u"Walk"_s;
+    site.Server = server;
+    InstallProgramServices();
+    const TBorlexOM& window = driver.Start();
+    EXPECT_EQ(window.StartupError(), QString());
+    RegisterServerConnection(driver, site.DatabaseName, u"PostgreSQL"_s, server);
+    ExpectLogin(driver, server.Password);
+    ExpectPrepareQuestion(driver, site.DatabaseName);
+    driver.ExpandNode(site.DatabasePath());
+    CreateProject(driver, site.DatabasePath(), site.ProjectCaption, u"Ann Field"_s, u"WALK01"_s);
+    driver.ExpectAllWindowsSeen();
+    return site;
+}
+
+void ExpectLoginOnOpen(TBorlexWindowDriver& driver, const TWalkSite& site)
+{
+    ExpectLogin(driver, site.Server.Password);
+}
+
+// ---- Editor pieces
+// -----------------------------------------------------------------------------------------
+
+TBAS_EDITOR* EditorWindow()
+{
+    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms())
+        if (auto* editor = dynamic_cast<TBAS_EDITOR*>(form))
+            return editor;
+    return nullptr;
+}
+
+namespace Detail {
+
+TWClass_MaskItem_Edit* MaskField(TMaskEditorController& mask, const QString& field, int* pageOf = nullptr)
+{
+    for (int page = 0; page < mask.PageCount(); ++page) {
+        for (const auto& entry : mask.Page(page)->MaskItems()->Items()) {
+            auto* item = dynamic_cast<TWClass_MaskItem_Edit*>(entry->AsBorlex());
+            if (item && item->FieldName().compare(field, Qt::CaseInsensitive) == 0) {
+                if (pageOf)
+                    *pageOf = page;
+                return item;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Detail
+
+QWidget* FieldControl(TBAS_EDITOR& editor, const QString& field)
+{
+    TBorlexMaskEditor* mask = editor.MaskEditor();
+    TWClass_MaskItem_Edit* item = mask ? MaskField(mask->Controller(), field) : nullptr;
+    QWidget* control = item ? mask->ControlOf(item) : nullptr;
+    if (!control)
+        return nullptr;
+    if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))
+        return control;
+    if (auto* plain = control->findChild<QPlainTextEdit*>())
+        return plain;
+    return control->findChild<QLineEdit*>();
+}
+
+QString FieldText(TBAS_EDITOR& editor, const QString& field)
+{
+    TBorlexMaskEditor* mask = editor.MaskEditor();
+    TWClass_MaskItem_Edit* item = mask ? MaskField(mask->Controller(), field) : nullptr;
+    return item ? mask->ControlText(item) : u"<no field "_s + field + u'>';
+}
+
+bool FocusOn(TBAS_EDITOR& editor, const QString& field)
+{
+    TBorlexMaskEditor* mask = editor.MaskEditor();
+    TWClass_MaskItem_Edit* item = mask ? MaskField(mask->Controller(), field) : nullptr;
+    QWidget* control = item ? mask->ControlOf(item) : nullptr;
+    const QWidget* focused = editor.window()->focusWidget();
+    return control && focused && (control == focused || control->isAncestorOf(focused));
+}
+
+void ShowFieldPage(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const QString& field)
+{
+    TBorlexMaskEditor* mask = editor.MaskEditor();
+    ASSERT_NE(mask, nullptr);
+    int page = -1;
+    ASSERT_NE(MaskField(mask->Controller(), field, &page), nullptr) << field.toStdString();
+    if (mask->currentIndex() == page)
+        return;
+    QTabBar* tabs = mask->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+    driver.Settle();
+    EXPECT_EQ(mask->currentIndex(), page);
+}
+
+void TypeText(QWidget* widget, const QString& text)
+{
+    // The test library's key clicks know ASCII only; other characters come as key events with
+    // their text, as an input method sends them.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void TypeField(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const QString& field, const QString& text)
+{
+    ShowFieldPage(driver, editor, field);
+    QWidget* control = FieldControl(editor, field);
+    ASSERT_NE(control, nullptr) << field.toStdString();
+    ASSERT_TRUE(control->isEnabled()) << field.toStdString();
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(control, Qt::Key_Delete);
+    TypeText(control, text);
+    (void)driver;
+}
+
+void ClickButton(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, int32_t tag)
+{
+    driver.Click(editor.Button(tag));
+    driver.Settle();
+}
+
+void StartEditing(TBorlexWindowDriver& driver, TBAS_EDITOR& editor)
+{
+    if (!editor.Controller().InEditMode())
+        ClickButton(driver, editor, TB_Edit);
+    EXPECT_TRUE(editor.Controller().InEditMode());
+}
+
+QStringList LayerPreviewTexts(TBAS_EDITOR& editor)
+{
+    QStringList texts;
+    TLayerPreviewCxGrid* preview = editor.LayerPreviewGrid();
+    if (!preview || !preview->model())
+        return texts;
+    const QAbstractItemModel& model = *preview->model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QString text = model.index(row, column).data().toString();
+            if (!text.isEmpty())
+                cells.append(text);
+        }
+        texts.append(cells.join(u" | "_s));
+    }
+    return texts;
+}
+
+void ShowLayerPage(TBorlexWindowDriver& driver, TBAS_EDITOR& editor)
+{
+    ClickButton(driver, editor, TB_SVZ);
+    if (editor.Controller().LayerTableDescriptor() == LayerTable)
+        return;
+    driver.OnWindow<TDlgSelDesc>([&](TDlgSelDesc& dialog) {
+        TBorlexListView* list = dialog.ListView();
+        QTreeWidgetItem* item = list->FindItemByDesc(LayerTable);
+        ASSERT_NE(item, nullptr);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        driver.Click(dialog.ButtonOK());
+    });
+    ClickButton(driver, editor, TB_SelectTable);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(editor.Controller().LayerTableDescriptor(), LayerTable);
+}
+
+namespace Detail {
+
+// Types the value into the grid's cell of the focused row: a click on the cell, the keys, Return.
+void TypeCell(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, const QString& field, const QString& text)
+{
+    const TWClass_FieldDefs* fields = grid.Table()->TableStructure()->FieldDefs();
+    const int fieldIndex = int(fields->FindFieldIndex(field));
+    ASSERT_GE(fieldIndex, 0) << field.toStdString();
+    // The grid's columns are the table's fields; hidden ones are not shown.
+    ASSERT_FALSE(grid.isColumnHidden(fieldIndex)) << field.toStdString();
+    const int row = grid.FocusedRow();
+    ASSERT_GE(row, 0);
+    const QModelIndex index = grid.model()->index(row, fieldIndex);
+    grid.scrollTo(index);
+    // A click makes the cell the current one, a double click opens its editor.
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(index).center());
+    driver.Settle();
+    QWidget* editor = nullptr;
+    for (QWidget* child : grid.viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            editor = child;
+    ASSERT_NE(editor, nullptr) << "no cell editor opened for " << field.toStdString();
+    if (auto* line = editor->findChild<QLineEdit*>())
+        editor = line;
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    driver.Settle();
+}
+
+} // namespace Detail
+
+void AddSamples(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const std::vector<TSample>& samples)
+{
+    ClickButton(driver, editor, TB_PBM);
+    StartEditing(driver, editor);
+    TBorlexCxGrid* grid = editor.PageGridWidget();
+    ASSERT_NE(grid, nullptr);
+    for (const TSample& sample : samples) {
+        ClickButton(driver, editor, TB_InsertLine);
+        TypeCell(driver, *grid, u"INVZBEG"_s, sample.Top);
+        TypeCell(driver, *grid, u"INVZEND"_s, sample.Bottom);
+        TypeCell(driver, *grid, u"INVNAME"_s, sample.Name);
+    }
+}
+
+void CloseEditor(TBorlexWindowDriver& driver)
+{
+    QToolButton* close = driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(CWT_BASEditor));
+    ASSERT_NE(close, nullptr) << "no close button of the editor in the bar of open windows";
+    driver.Click(close);
+    driver.Settle();
+    EXPECT_EQ(EditorWindow(), nullptr);
+}
+
+// ---- Tree
+// ----------------------------------------------------------------------------------------------------
+
+QStringList ObjectsPath(TBorlexWindowDriver& driver, const TWalkSite& site)
+{
+    // A closed database opens on its first expansion.
+    if (driver.ChildCaptions(site.DatabasePath()).isEmpty())
+        driver.ExpandNode(site.DatabasePath());
+    const QStringList project = ChildWith(driver, site.DatabasePath(), site.ProjectCaption);
+    if (project.isEmpty())
+        return {};
+    QTreeWidgetItem* item = driver.ExpandNode(project);
+    for (int i = 0; item && i < item->childCount(); ++i)
+        if (dynamic_cast<TWOMDB_Objects*>(TBorlexTreeView::NodeData(item->child(i))))
+            return project + QStringList{item->child(i)->text(0)};
+    ADD_FAILURE() << "no objects node below " << project.join(u'/').toStdString();
+    return {};
+}
+
+QStringList BoreholePath(TBorlexWindowDriver& driver, const TWalkSite& site, const QString& name)
+{
+    const QStringList objects = ObjectsPath(driver, site);
+    if (objects.isEmpty())
+        return {};
+    driver.ExpandNode(objects);
+    const QStringList all = ChildWith(driver, objects, u"All"_s);
+    if (all.isEmpty())
+        return {};
+    driver.ExpandNode(all);
+    return ChildWith(driver, all, name);
+}
+
+TBAS_EDITOR* OpenEditor(TBorlexWindowDriver& driver, const QStringList& node)
+{
+    driver.SelectNode(node);
+    driver.ClickCommand(LocalizedString(2314));
+    driver.Settle();
+    TBAS_EDITOR* editor = EditorWindow();
+    EXPECT_NE(editor, nullptr) << "the editor opened";
+    return editor;
+}
+
+// ---- The walk
+// ------------------------------------------------------------------------------------------------
+
+namespace Detail {
+
+// Step 2: the borehole of the default type created in the project; the editor it opens.
+TBAS_EDITOR* CreateBorehole(TBorlexWindowDriver& driver, const TWalkSite& site)
+{
+    const QStringList objects = ObjectsPath(driver, site);
+    if (objects.isEmpty())
+        return nullptr;
+    driver.SelectNode(objects);
+    driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+        TBorlexListView* types = form.DescView();
+        QTreeWidgetItem* borehole = types->FindItemByDesc(u"BOREHOLE"_s);
+        ASSERT_NE(borehole, nullptr);
+        types->scrollToItem(borehole);
+        QTest::mouseClick(types->viewport(), Qt::LeftButton, {}, types->visualItemRect(borehole).center());
+        EXPECT_TRUE(form.RBMetric()->isChecked());
+        driver.Click(form.ButtonOK());
+    });
+    driver.ClickCommand(u"New object"_s);
+    driver.ExpectAllWindowsSeen();
+    driver.Settle();
+    const QStringList selected = driver.SelectedPath();
+    auto* node = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(driver.Node(selected)));
+    EXPECT_NE(node, nullptr) << "the new node is selected: " << selected.join(u'/').toStdString();
+    EXPECT_TRUE(driver.WaitFor([] { return EditorWindow() != nullptr; }, 5000)) << "the editor opened";
+    return EditorWindow();
+}
+
+// Step 3: the general data typed into the mask and saved.
+void EnterGeneralData(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screenshots)
+{
+    StartEditing(driver, editor);
+    TypeField(driver, editor, u"LONGNAME"_s, Name);
+    TypeField(driver, editor, u"DRILLDATE"_s, DrillDate);
+    TypeField(driver, editor, u"INVZEND"_s, EndDepth);
+    TypeField(driver, editor, u"COMMENTS"_s, Remark);
+    TypeField(driver, editor, u"XCOORD"_s, Easting);
+    TypeField(driver, editor, u"YCOORD"_s, Northing);
+    TypeField(driver, editor, u"ZCOORDB"_s, GroundLevel);
+    TypeField(driver, editor, u"EPSG"_s, Epsg);
+    ShowFieldPage(driver, editor, u"LONGNAME"_s);
+    if (screenshots)
+        driver.SaveScreenshot(u"walk-general-data.png"_s);
+    ClickButton(driver, editor, TB_Save);
+    driver.ExpectAllWindowsSeen();
+}
+
+// Chooses the layer's kind in the mask's list.
+void ChooseKind(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const TLayer& layer)
+{
+    TBorlexMaskEditor* mask = editor.MaskEditor();
+    ASSERT_NE(mask, nullptr);
+    TWClass_MaskItem_Edit* item = MaskField(mask->Controller(), u"SART"_s);
+    ASSERT_NE(item, nullptr);
+    QWidget* control = mask->ControlOf(item);
+    auto* combo = qobject_cast<QComboBox*>(control);
+    if (!combo && control)
+        combo = control->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
+    for (const QString& text : items)
+        if (text.contains(layer.KindText, Qt::CaseInsensitive) || text == layer.Kind) {
+            driver.Choose(combo, text);
+            return;
+        }
+    ADD_FAILURE() << "no kind " << layer.KindText.toStdString() << " in "
+                  << items.join(u", "_s).toStdString();
+}
+
+// Step 4: two layers in the mask (the code of the first from the code search, the second first
+// with a depth above the first), three in the layer text editor (one with a text the SEP 3 check
+// refuses, corrected after its dialog).
+void EnterLayers(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screenshots)
+{
+    const std::vector<TLayer>& layers = Layers();
+    ShowLayerPage(driver, editor);
+    ASSERT_NE(editor.MaskEditor(), nullptr) << "the layer mask";
+    StartEditing(driver, editor);
+
+    // Layer 1: the depth typed, the code chosen in the code search (F2 in the field).
+    TypeField(driver, editor, u"DEPTH"_s, layers[0].Depth);
+    QWidget* petro = FieldControl(editor, u"PETRO"_s);
+    ASSERT_NE(petro, nullptr);
+    petro->setFocus();
+    driver.OnWindow<TDlgSearchCode>([&](TDlgSearchCode& dialog) {
+        driver.Type(dialog.LBEdit, u"sand"_s);
+        QListWidget* list = dialog.LBKlar;
+        const QList<QListWidgetItem*> found = list->findItems(u"sand"_s, Qt::MatchFixedString);
+        ASSERT_FALSE(found.isEmpty()) << "no code \"sand\" offered";
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+        driver.Click(dialog.ButtonOK);
+    });
+    QTest::keyClick(petro, Qt::Key_F2);
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(FieldText(editor, u"PETRO"_s), layers[0].Petro);
+    ChooseKind(driver, editor, layers[0]);
+
+    // Layer 2: appended with the next-layer button; its depth first above the first layer.
+    ClickButton(driver, editor, TB_NextDS);
+    EXPECT_EQ(editor.MaskEditor()->Controller().CurrentRecordIndex(), 2);
+    TypeField(driver, editor, u"DEPTH"_s, u"0.8"_s);
+    TypeField(driver, editor, u"PETRO"_s, layers[1].Petro);
+    // The kind of layer is required, in the mask as in the layer text; the mask asks first.
+    QString message;
+    driver.OnMessageBox([&](const QString& text) { message = text; });
+    ClickButton(driver, editor, TB_CheckSyntax);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(message.contains(LocalizedString(1637))) << message.toStdString();
+    EXPECT_TRUE(FocusOn(editor, u"SART"_s));
+    ChooseKind(driver, editor, layers[1]);
+    message.clear();
+    driver.OnMessageBox([&](const QString& text) { message = text; });
+    ClickButton(driver, editor, TB_CheckSyntax);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(message, LocalizedString(1845));
+    EXPECT_TRUE(FocusOn(editor, u"DEPTH"_s));
+    TypeField(driver, editor, u"DEPTH"_s, layers[1].Depth);
+    message.clear();
+    driver.OnMessageBox([&](const QString& text) { message = text; });
+    ClickButton(driver, editor, TB_CheckSyntax);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(message, LocalizedString(1642));
+
+    // Layers 3 to 5 in the layer text editor, typed below the two lines there.
+    ClickButton(driver, editor, TB_FullTextEditor);
+    TSynLayerEdit* text = editor.LayerTextEditor();
+    ASSERT_NE(text, nullptr) << "the layer text editor";
+    EXPECT_EQ(text->Controller().Lines().size(), 2);
+    text->setFocus();
+    QTextCursor end = text->textCursor();
+    end.movePosition(QTextCursor::End);
+    text->setTextCursor(end);
+    // The fourth first with its secondary component outside brackets, which SEP 3 refuses.
+    const size_t refused = 3;
+    const QString refusedText = layers[refused].Petro.left(1) + u',' + layers[refused].Petro.mid(2, 1);
+    for (size_t i = 2; i < layers.size(); ++i) {
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, layers[i].Depth + u'/' + (i == refused ? refusedText : layers[i].Petro) +
+                                   u'/' + layers[i].Kind);
+    }
+    bool sep3Shown = false;
+    driver.OnWindow<TDLG_Sep3Borlex>([&](TDLG_Sep3Borlex& dialog) {
+        sep3Shown = true;
+        driver.Click(dialog.ButtonOK);
+    });
+    ClickButton(driver, editor, TB_CheckSyntax);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(sep3Shown) << "the SEP 3 input check of the refused layer text";
+    // The caret stands in the refused line: its petrography typed anew.
+    QTextCursor line = text->textCursor();
+    EXPECT_EQ(line.blockNumber(), int(refused));
+    const QString lineText = line.block().text();
+    const qsizetype from = lineText.indexOf(u'/') + 1;
+    line.setPosition(line.block().position() + int(from));
+    text->setTextCursor(line);
+    for (qsizetype i = 0; i < refusedText.size(); ++i)
+        QTest::keyClick(text, Qt::Key_Delete);
+    QTest::keyClicks(text, layers[refused].Petro);
+    message.clear();
+    driver.OnMessageBox([&](const QString& shown) { message = shown; });
+    ClickButton(driver, editor, TB_CheckSyntax);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(message, LocalizedString(1642));
+    EXPECT_EQ(text->Controller().Lines().size(), int(layers.size()))
+        << text->Controller().Lines().join(u" | "_s).toStdString();
+    if (screenshots)
+        driver.SaveScreenshot(u"walk-layers.png"_s);
+}
+
+} // namespace Detail
+
+TEnteredBorehole EnterBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, bool screenshots,
+                               bool samples)
+{
+    TEnteredBorehole entered;
+    TBAS_EDITOR* editor = CreateBorehole(driver, site);
+    if (!editor)
+        return entered;
+    if (screenshots)
+        driver.SaveScreenshot(u"walk-new-borehole.png"_s);
+    EnterGeneralData(driver, *editor, screenshots);
+    // The save of step 3 is in the database before the layers are entered.
+    EXPECT_EQ(PlainRows(site, u"SELECT LONGNAME, EPSG FROM BORLEX_LOC_BHHEAD"_s),
+              QStringList{Name + u'|' + Epsg});
+    EnterLayers(driver, *editor, screenshots);
+    if (samples)
+        AddSamples(driver, *editor, Samples());
+    ClickButton(driver, *editor, TB_Save);
+    driver.ExpectAllWindowsSeen();
+    ClickButton(driver, *editor, TB_SVZ);
+    entered.LayerTexts = LayerPreviewTexts(*editor);
+    CloseEditor(driver);
+    driver.ExpectAllWindowsSeen();
+    const QStringList rows = PlainRows(site, u"SELECT PRJ_ID, LOCID FROM BORLEX_LOC_LOCREG"_s);
+    EXPECT_EQ(rows.size(), 1) << rows.join(u'\n').toStdString();
+    if (rows.size() == 1) {
+        entered.ProjectID = rows.first().section(u'|', 0, 0);
+        entered.ObjectID = rows.first().section(u'|', 1, 1).toInt();
+    }
+    return entered;
+}
+
+void CloseDatabaseAndQuit(TBorlexWindowDriver& driver, const TWalkSite& site)
+{
+    driver.SelectNode(site.DatabasePath());
+    if (driver.Offers(u"Close database"_s))
+        driver.ClickCommand(u"Close database"_s);
+    driver.ExpectAllWindowsSeen();
+    driver.Stop();
+}
+
+void ExpectReopened(TBorlexWindowDriver& driver, const TWalkSite& site, const TEnteredBorehole& entered)
+{
+    const QStringList path = BoreholePath(driver, site, Name);
+    ASSERT_FALSE(path.isEmpty());
+    TBAS_EDITOR* editor = OpenEditor(driver, path);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), Name);
+    EXPECT_EQ(FieldText(*editor, u"DRILLDATE"_s), DrillDate);
+    EXPECT_EQ(FieldText(*editor, u"INVZEND"_s).toDouble(), EndDepth.toDouble());
+    EXPECT_EQ(FieldText(*editor, u"COMMENTS"_s), Remark);
+    EXPECT_EQ(FieldText(*editor, u"XCOORD"_s).toDouble(), Easting.toDouble());
+    EXPECT_EQ(FieldText(*editor, u"YCOORD"_s).toDouble(), Northing.toDouble());
+    EXPECT_EQ(FieldText(*editor, u"ZCOORDB"_s).toDouble(), GroundLevel.toDouble());
+    EXPECT_TRUE(FieldText(*editor, u"EPSG"_s).startsWith(Epsg))
+        << FieldText(*editor, u"EPSG"_s).toStdString();
+    // The layer table chosen is remembered while the program runs: after the start it is chosen again.
+    ShowLayerPage(driver, *editor);
+    EXPECT_EQ(LayerPreviewTexts(*editor), entered.LayerTexts);
+    ClickButton(driver, *editor, TB_PBM);
+    TBorlexCxGrid* grid = editor->PageGridWidget();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->model()->rowCount(), int(Samples().size()));
+    CloseEditor(driver);
+    driver.ExpectAllWindowsSeen();
+}
+
+// ---- Plain SQL
+// ------------------------------------------------------------------------------------------------
+
+QSqlDatabase OpenPlainConnection(const TWalkSite& site, const QString& connectionName)
+{
+    QSqlDatabase db;
+    if (site.Backend == TTestBackend::SQLite) {
+        db = QSqlDatabase::addDatabase(u"QSQLITE"_s, connectionName);
+        db.setDatabaseName(site.DatabaseFile);
+        db.setConnectOptions(u"QSQLITE_OPEN_READONLY"_s);
+    } else {
+        db = QSqlDatabase::addDatabase(u"QPSQL"_s, connectionName);
+        db.setHostName(site.Server.Host);
+        db.setPort(site.Server.Port);
+        db.setUserName(site.Server.User);
+        db.setPassword(site.Server.Password);
+        db.setDatabaseName(site.Server.Database);
+    }
+    EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+    return db;
+}
+
+QStringList PlainRows(const TWalkSite& site, const QString& sql)
+{
+    const QString name = u"borlex-walk-check"_s;
+    QStringList rows;
+    {
+        QSqlDatabase db = OpenPlainConnection(site, name);
+        QSqlQuery query(db);
+        if (!query.exec(sql)) {
+            rows.append(u"error: "_s + query.lastError().text());
+        } else {
+            while (query.next()) {
+                QStringList values;
+                for (int i = 0; i < query.record().count(); ++i)
+                    values.append(SqlText(query.value(i)));
+                rows.append(values.join(u'|'));
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+void ExpectStoredRows(const TWalkSite& site, const TEnteredBorehole& entered)
+{
+    const QString where =
+        u" WHERE PRJ_ID = '"_s + entered.ProjectID + u"' AND LOCID = "_s + QString::number(entered.ObjectID);
+    EXPECT_EQ(PlainRows(site, u"SELECT LOCTYPE, LONGNAME FROM BORLEX_LOC_LOCREG"_s + where),
+              QStringList{u"BOREHOLE|"_s + Name});
+    const QStringList head = PlainRows(
+        site,
+        u"SELECT LONGNAME, XCOORD, YCOORD, ZCOORDB, INVZEND, DRILLDATE, EPSG, COMMENTS FROM BORLEX_LOC_BHHEAD"_s +
+            where);
+    ASSERT_EQ(head.size(), 1) << head.join(u'\n').toStdString();
+    const QStringList values = head.first().split(u'|');
+    ASSERT_EQ(values.size(), 8) << head.first().toStdString();
+    EXPECT_EQ(values[0], Name);
+    EXPECT_DOUBLE_EQ(values[1].toDouble(), Easting.toDouble());
+    EXPECT_DOUBLE_EQ(values[2].toDouble(), Northing.toDouble());
+    EXPECT_DOUBLE_EQ(values[3].toDouble(), GroundLevel.toDouble());
+    EXPECT_DOUBLE_EQ(values[4].toDouble(), EndDepth.toDouble());
+    EXPECT_TRUE(values[5].startsWith(u"2026-12-24"_s)) << values[5].toStdString();
+    EXPECT_EQ(values[6], Epsg);
+    // The remark byte for byte.
+    EXPECT_EQ(values[7].toUtf8(), Remark.toUtf8());
+
+    QStringList layers;
+    for (const TLayer& layer : Layers())
+        layers.append(QString::number(layer.Depth.toDouble()) + u'|' + layer.Petro);
+    QStringList stored;
+    for (const QString& row :
+         PlainRows(site, u"SELECT DEPTH, PETRO FROM BORLEX_LOC_BHSEP3"_s + where + u" ORDER BY DEPTH"_s))
+        stored.append(QString::number(row.section(u'|', 0, 0).toDouble()) + u'|' + row.section(u'|', 1));
+    EXPECT_EQ(stored, layers);
+    layers.clear();
+    for (const TLayer& layer : Layers())
+        layers.append(layer.Kind);
+    stored = PlainRows(site, u"SELECT SART FROM BORLEX_LOC_BHSEP3"_s + where + u" ORDER BY DEPTH"_s);
+    EXPECT_EQ(stored, layers);
+
+    QStringList samples;
+    for (const TSample& sample : Samples())
+        samples.append(QString::number(sample.Top.toDouble()) + u'|' +
+                       QString::number(sample.Bottom.toDouble()) + u'|' + sample.Name);
+    stored.clear();
+    for (const QString& row : PlainRows(site, u"SELECT INVZBEG, INVZEND, INVNAME FROM BORLEX_LOC_BHSAMPLE"_s +
+                                                  where + u" ORDER BY INVZBEG"_s)) {
+        const QStringList parts = row.split(u'|');
+        stored.append(parts.size() == 3 ? QString::number(parts[0].toDouble()) + u'|' +
+                                              QString::number(parts[1].toDouble()) + u'|' + parts[2]
+                                        : row);
+    }
+    EXPECT_EQ(stored, samples);
+}
+
+} // namespace BoreholeWalk

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "DatabaseTestServers.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QPlainTextEdit;
+class QSqlDatabase;
+class QWidget;
+class TBAS_EDITOR;
+class TBorlexWindowDriver;
+
+// The steps of the first borehole a user enters, each through the program's windows, and the
+// checks of what they stored, for the walk tests of this folder.
+namespace BoreholeWalk {
+
+// The values the walk enters.
+inline const QString Name = QStringLiteral("B 1");
+inline const QString Easting = QStringLiteral("3512345.67");
+inline const QString Northing = QStringLiteral("5712345.89");
+inline const QString Epsg = QStringLiteral("31467");
+inline const QString EndDepth = QStringLiteral("12.5");
+inline const QString DrillDate = QStringLiteral("24.12.2026");
+inline const QString GroundLevel = QStringLiteral("123.45");
+// Characters that break quoted SQL and an apostrophe-like quote outside Latin-1.
+inline const QString Remark = QStringLiteral("Sand & \u201Aquotes' ; DROP TABLE");
+// The layer table whose petrography is coded.
+inline const QString LayerTable = QStringLiteral("BHSEP3");
+
+struct TLayer
+{
+    QString Depth;
+    QString Petro;
+    // The kind of layer: its code, and its text as the mask's list shows it.
+    QString Kind;
+    QString KindText;
+};
+// The five layers: two through the mask, three in the layer text editor.
+const std::vector<TLayer>& Layers();
+
+struct TSample
+{
+    QString Top;
+    QString Bottom;
+    QString Name;
+};
+const std::vector<TSample>& Samples();
+
+// Where the walk runs: the database node, its project and how to reach the database with SQL.
+struct TWalkSite
+{
+    TTestBackend Backend = TTestBackend::SQLite;
+    QString DatabaseName;
+    QString ProjectCaption;
+    QString DatabaseFile;
+    TTestServerSettings Server;
+    QStringList DatabasePath() const { return {QStringLiteral("Databases"), DatabaseName}; }
+};
+
+// What the windows showed after the save, to compare with the reopened borehole.
+struct TEnteredBorehole
+{
+    int32_t ObjectID = 0;
+    QString ProjectID;
+    QStringList LayerTexts;
+};
+
+// ---- Starts
+// What the program's main function installs beside what every test executable has; once.
+void InstallProgramServices();
+// Step 1 on SQLite: the first start on the empty program-data folder, the program's own database
+// and its first project expanded.
+TWalkSite StartOnEmbeddedDatabase(TBorlexWindowDriver& driver);
+// Step 7's start: the server registered through the connection dialog (the password typed into
+// the login dialog), prepared, and a project created in it.
+TWalkSite StartOnServerDatabase(TBorlexWindowDriver& driver, const TTestServerSettings& server);
+// The login the opening of a server database asks for after a restart.
+void ExpectLoginOnOpen(TBorlexWindowDriver& driver, const TWalkSite& site);
+
+// ---- The walk
+// Steps 2 to 5: the new borehole, its general data, layers and (when asked) samples, saved; the
+// editor closed. Screenshots of the pages when asked.
+TEnteredBorehole EnterBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, bool screenshots,
+                               bool samples = true);
+// Closes the database with its command and ends the program.
+void CloseDatabaseAndQuit(TBorlexWindowDriver& driver, const TWalkSite& site);
+// Step 6 after a new start: the borehole opened from the tree reads back as entered.
+void ExpectReopened(TBorlexWindowDriver& driver, const TWalkSite& site, const TEnteredBorehole& entered);
+// The rows as the database holds them, read with plain SQL.
+void ExpectStoredRows(const TWalkSite& site, const TEnteredBorehole& entered);
+
+// ---- Pieces of the walk for other tests
+// The tree path of the project's objects node, expanded.
+QStringList ObjectsPath(TBorlexWindowDriver& driver, const TWalkSite& site);
+// The path of the borehole's node below "All objects" (expanded on the way).
+QStringList BoreholePath(TBorlexWindowDriver& driver, const TWalkSite& site, const QString& name);
+// Selects the node and starts the data editor from the command list; the editor.
+TBAS_EDITOR* OpenEditor(TBorlexWindowDriver& driver, const QStringList& node);
+// The open data editor; none.
+TBAS_EDITOR* EditorWindow();
+// The input control of the field on the editor's mask (line edit, memo); none.
+QWidget* FieldControl(TBAS_EDITOR& editor, const QString& field);
+// The text the field's control shows.
+QString FieldText(TBAS_EDITOR& editor, const QString& field);
+// Whether the focus of the editor's window is in the field's control.
+bool FocusOn(TBAS_EDITOR& editor, const QString& field);
+// Shows the mask page that holds the field with a click on its tab.
+void ShowFieldPage(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const QString& field);
+// Types the text as keys into the widget (characters outside ASCII too).
+void TypeText(QWidget* widget, const QString& text);
+// Types into the field's control (its page shown first), replacing its text.
+void TypeField(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const QString& field, const QString& text);
+// A click on the editor's button of the tag.
+void ClickButton(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, int32_t tag);
+// Starts edit mode unless it runs.
+void StartEditing(TBorlexWindowDriver& driver, TBAS_EDITOR& editor);
+// Shows the layer page with the coded layer table.
+void ShowLayerPage(TBorlexWindowDriver& driver, TBAS_EDITOR& editor);
+// Shows the sample page and adds the samples in its grid by typing into the cells.
+void AddSamples(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const std::vector<TSample>& samples);
+// Closes the editor with the close button of its button in the bar of open windows.
+void CloseEditor(TBorlexWindowDriver& driver);
+// The texts of the layer preview's rows.
+QStringList LayerPreviewTexts(TBAS_EDITOR& editor);
+
+// ---- Plain SQL
+// Opens a connection of the name to the site's database with the Qt driver, apart from the program.
+QSqlDatabase OpenPlainConnection(const TWalkSite& site, const QString& connectionName);
+// The rows of the query (values joined by "|"); one line with the error when it fails.
+QStringList PlainRows(const TWalkSite& site, const QString& sql);
+
+} // namespace BoreholeWalk
