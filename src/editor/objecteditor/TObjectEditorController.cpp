@@ -14,10 +14,10 @@
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "editor/masks/TW_Mask.h"
-#include "editor/objecteditor/TLayerTextEditorController.h"
 #include "editor/objecteditor/TDataSequencePageController.h"
-#include "editor/objecteditor/TWellPageController.h"
+#include "editor/objecteditor/TLayerTextEditorController.h"
 #include "editor/objecteditor/TObjectEditorQueryMode.h"
+#include "editor/objecteditor/TWellPageController.h"
 #include "editor/objecteditor/TZoridCall.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -1943,8 +1943,8 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
     case TB_Link:
     case TB_DMD:
     case TB_SND:
-        for (GBEditorType kind :
-             {TITEditor, SCHEditor, SEDEditor, HEXTEditor, ASBEditor, LNKEditor, HNMEditor, DMDEditor, SNDEditor})
+        for (GBEditorType kind : {TITEditor, SCHEditor, SEDEditor, HEXTEditor, ASBEditor, LNKEditor,
+                                  HNMEditor, DMDEditor, SNDEditor})
             if (PageButtonOf(kind) == tag)
                 ActivateEditor(kind);
         break;
