@@ -12,6 +12,7 @@
 #include "editor/objecteditor/TObjectEditorController.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TDlgInputNameSimple.h"
@@ -174,6 +175,36 @@ void AnswerName(TEditorSite& site, const QString& name)
     });
 }
 
+// Counts the progress display's starts (with their caption) and stops while it lives, passing them on.
+class TProgressCount
+{
+public:
+    TProgressCount()
+    {
+        FStart = SetProgressStartHook([this](uint16_t caption, int32_t steps, bool allowCancel) {
+            Captions.append(caption);
+            if (FStart)
+                FStart(caption, steps, allowCancel);
+        });
+        FStop = SetProgressStopHook([this] {
+            ++Stops;
+            if (FStop)
+                FStop();
+        });
+    }
+    ~TProgressCount()
+    {
+        SetProgressStartHook(FStart);
+        SetProgressStopHook(FStop);
+    }
+    QList<uint16_t> Captions;
+    int Stops = 0;
+
+private:
+    TProgressStartHook FStart;
+    TProgressStopHook FStop;
+};
+
 QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
@@ -252,8 +283,17 @@ TEST(ObjectEditorDataSequencePage, SequencesAreCreatedRenamedAndRemovedWithThePa
     EXPECT_EQ(ListedSequences(*editor), (QStringList{u"qt"_s, u"u2"_s}));
     EXPECT_EQ(SelectedSequences(*editor), QStringList{u"qt"_s});
     EXPECT_EQ(GridRecords(*editor), QStringList{u"0.5=1.25"_s});
+    // A double click on the sequence renames it too.
     AnswerName(site, u"qt"_s);
-    ClickButton(site.Driver, *editor, BT_SND2);
+    QListWidget* list = editor->SequenceList();
+    EXPECT_TRUE(editor->Button(BT_SND2)->isEnabled());
+    EXPECT_EQ(SelectedSequences(*editor), QStringList{u"qt"_s});
+    const QPoint at = list->visualItemRect(list->findItems(u"qt"_s, Qt::MatchExactly).front()).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    site.Driver.Settle();
+    site.Driver.ExpectAllWindowsSeen();
     ClickButton(site.Driver, *editor, TB_Edit);
     EXPECT_EQ(StoredSequences(site, sounding), (QStringList{u"qt:0.5=1.25"_s, u"u2:"_s}));
 
@@ -350,7 +390,13 @@ TEST(ObjectEditorDataSequencePage, AnExportIntoAnUnwritableFolderReportsItAndLea
     QStringList errors;
     site.Driver.OnFileDialog(folder);
     site.Driver.OnErrorDialog([&](const QStringList& lines) { errors = lines; });
-    ClickButton(site.Driver, *editor, btn_SNDExport);
+    {
+        TProgressCount progress;
+        ClickButton(site.Driver, *editor, btn_SNDExport);
+        // The progress display closes also when the export fails.
+        EXPECT_EQ(progress.Captions, QList<uint16_t>{2438});
+        EXPECT_EQ(progress.Stops, 1);
+    }
     ASSERT_FALSE(errors.isEmpty());
     EXPECT_TRUE(errors.join(u' ').contains(u"Bh 1_A.CSV"_s)) << errors.join(u' ').toStdString();
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

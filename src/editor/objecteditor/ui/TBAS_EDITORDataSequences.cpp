@@ -65,6 +65,12 @@ QWidget* TBAS_EDITOR::BuildSequencePanel(QWidget* parent)
         Guarded([&] { FController->DataSequencePage().SetSelection(rows); });
         ControlsChanged();
     });
+    // A double click renames the sequence when renaming is allowed.
+    connect(FSndList, &QListWidget::itemDoubleClicked, this, [this] {
+        if (FController->GetControlStatus(BT_SND2))
+            Guarded([this] { FController->DataSequencePage().RenameSequenceCommand(); });
+        ControlsChanged();
+    });
     auto* buttons = new QToolBar(FSndPanel);
     buttons->setObjectName(u"SNDPanelMainButtons"_s);
     buttons->setOrientation(Qt::Vertical);
