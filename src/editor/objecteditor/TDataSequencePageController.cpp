@@ -5,6 +5,7 @@
 #include "editor/objecteditor/TObjectEditorController.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "objects/TW_BorlexObject.h"
@@ -160,6 +161,10 @@ void TDataSequencePageController::ShowSequenceGrid()
         if (TWClass_FieldDef* depth = table->TableStructure()->FieldDefs()->FindFieldDef(u"DEPTH"_s))
             depth->SetField_Long(header);
     object->DATASEQ_PrepareEditStructure(*table, SndActDesc);
+    FEditor.FPageGrid.OnDataSequenceBeforeInsert = [this](TWClass_Record* focused) {
+        BeforeInsertRecord(focused);
+    };
+    FEditor.FPageGrid.OnDataSequenceAfterDelete = [this] { AfterDeleteRecord(); };
     FEditor.ShowPageGrid(table);
     if (FEditor.FGrid)
         FEditor.FGrid->SetDataEdit(IsSingleEditableSequence());
@@ -233,6 +238,39 @@ void TDataSequencePageController::SelectSequence(const QString& value, bool byDe
         }
     FSelection.clear();
     ListChanged();
+}
+
+void TDataSequencePageController::SetAutoDepth(bool ticked)
+{
+    AutoDepth = ticked;
+    if (ticked && FEditor.FGrid)
+        FEditor.FGrid->ResetUserView();
+}
+
+void TDataSequencePageController::BeforeInsertRecord(TWClass_Record* focused)
+{
+    TWClass_Table* table = CurrentSequenceTable();
+    if (!table || !FEditor.FGrid)
+        return;
+    TWClass_FieldDef* depth = table->TableStructure()->FieldDefs()->FindFieldDef(u"DEPTH"_s);
+    if (!depth)
+        return;
+    if (!AutoDepth) {
+        depth->SetField_Def(QString());
+        return;
+    }
+    const int32_t depthTo = table->TableStructure()->GetDepthToFldNr();
+    if (focused && depthTo >= 0)
+        depth->SetField_Def(Ext_FloatToStrDot(focused->GetValueReal(depthTo) + DepthStep));
+}
+
+void TDataSequencePageController::AfterDeleteRecord()
+{
+    TWClass_BorlexObject* object = FEditor.BorlexObject();
+    if (!object || !object->DATASEQ_HasBlobs())
+        return;
+    if (TWClass_Record* registry = object->DATASEQ_ReturnSndRegRecord(SndActDesc))
+        registry->SetRecordState(trst_update);
 }
 
 // ---- State ------------------------------------------------------------------------------------------

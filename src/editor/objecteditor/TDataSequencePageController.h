@@ -8,6 +8,7 @@
 #include <vector>
 
 class TObjectEditorController;
+class TWClass_Record;
 class TWClass_Table;
 
 // The tags of the data-sequence page's side panel.
@@ -52,6 +53,15 @@ public:
     // The grid is editable only while this holds.
     bool IsSingleEditableSequence() const;
     bool CanRemoveSequences() const;
+
+    // Automatic depth: a new record's depth follows the focused record's depth-to value by the step.
+    bool AutoDepth = false;
+    double DepthStep = 0.1;
+    // The check box; ticking it resets the grid's saved view.
+    void SetAutoDepth(bool ticked);
+    // The grid's events on a sequence table.
+    void BeforeInsertRecord(TWClass_Record* focused);
+    void AfterDeleteRecord();
 
     void NewSequenceCommand();
     void RenameSequenceCommand();

@@ -18,13 +18,18 @@
 #include "gui/TDlgInputNameSimple.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -423,4 +428,37 @@ TEST(ObjectEditorDataSequencePage, CalculatingSequencesSaysItIsNotAvailableAndCh
     ClickButton(site.Driver, *editor, TB_Edit);
     EXPECT_EQ(StoredSequences(site, sounding), QStringList{u"qc:0.5=1.25"_s});
     site.Driver.ExpectAllWindowsSeen();
+}
+
+TEST(ObjectEditorDataSequencePage, AutomaticDepthProposesTheFocusedDepthPlusTheStep)
+{
+    TEditorSite site;
+    RegisterSoundingType(site);
+    const int32_t sounding = AddSounding(site, u"CPT 1"_s, {u"qc:1=1,2=4"_s});
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    QTest::mouseClick(editor->AutoDepthCheck(), Qt::LeftButton);
+    site.Driver.Settle();
+    ASSERT_TRUE(editor->AutoDepthCheck()->isChecked());
+    site.Driver.Type(editor->DepthStepEdit(), u"0.5"_s);
+    site.Driver.Settle();
+    TBorlexCxGridControl* grid = editor->Controller().PageGridControl();
+    ASSERT_NE(grid, nullptr);
+    grid->SetFocusedRecordIndex(1);
+    ClickButton(site.Driver, *editor, TB_InsertLine);
+    const TWClass_Table* table = editor->Controller().PageGrid().Table();
+    ASSERT_NE(table, nullptr);
+    const TWClass_FieldDef* depth = table->TableStructure()->FieldDefs()->FindFieldDef(u"DEPTH"_s);
+    ASSERT_NE(depth, nullptr);
+    EXPECT_EQ(depth->Field_Def(), u"2.5"_s);
+    ASSERT_NE(grid->FocusedRecord(), nullptr);
+    EXPECT_EQ(grid->FocusedRecord()->GetValue(3), u"2.5"_s);
+
+    // Unticked, no depth is proposed.
+    grid->CancelDataEdit(false);
+    QTest::mouseClick(editor->AutoDepthCheck(), Qt::LeftButton);
+    site.Driver.Settle();
+    ClickButton(site.Driver, *editor, TB_InsertLine);
+    EXPECT_EQ(depth->Field_Def(), QString());
 }

@@ -11,6 +11,8 @@
 
 class IObjectEditorMapPreview;
 class QAction;
+class QCheckBox;
+class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
 class QMainWindow;
@@ -133,6 +135,8 @@ public:
     // The data-sequence page's side panel and its list of the object's sequences.
     QWidget* SequencePanel() const { return FSndPanel; }
     QListWidget* SequenceList() const { return FSndList; }
+    QCheckBox* AutoDepthCheck() const { return FAutoDepth; }
+    QDoubleSpinBox* DepthStepEdit() const { return FDepthStep; }
     // The last balloon note shown.
     QString BalloonHint() const { return FBalloonHint; }
 
@@ -187,5 +191,7 @@ private:
     bool FInKeyPreview = false;
     QWidget* FSndPanel = nullptr;
     QListWidget* FSndList = nullptr;
+    QCheckBox* FAutoDepth = nullptr;
+    QDoubleSpinBox* FDepthStep = nullptr;
     bool FFillingSndList = false;
 };

@@ -10,6 +10,8 @@
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TDlgInputNameSimple.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -36,6 +38,7 @@ constexpr TSequenceButtonSpec SequenceButtons[] = {
 constexpr uint16_t TextDataSequence = 2201;
 constexpr uint16_t TextSequenceExists = 2081;
 constexpr uint16_t TextOutputDirectory = 3515;
+constexpr uint16_t TextAutomaticDepth = 2199;
 
 } // namespace TBAS_EDITORDataSequencesDetail
 
@@ -71,6 +74,25 @@ QWidget* TBAS_EDITOR::BuildSequencePanel(QWidget* parent)
             Guarded([this] { FController->DataSequencePage().RenameSequenceCommand(); });
         ControlsChanged();
     });
+    auto* autoDepth = new QWidget(FSndPanel);
+    autoDepth->setObjectName(u"SNDPanelAutoDepth"_s);
+    auto* depthLayout = new QHBoxLayout(autoDepth);
+    depthLayout->setContentsMargins(0, 0, 0, 0);
+    FAutoDepth = new QCheckBox(LocalizedString(TextAutomaticDepth), autoDepth);
+    FAutoDepth->setObjectName(u"CBAutoTiefe"_s);
+    FDepthStep = new QDoubleSpinBox(autoDepth);
+    FDepthStep->setObjectName(u"RETiefe"_s);
+    FDepthStep->setDecimals(1);
+    FDepthStep->setSingleStep(0.1);
+    FDepthStep->setMaximum(1000);
+    FDepthStep->setValue(0.1);
+    depthLayout->addWidget(FAutoDepth);
+    depthLayout->addWidget(FDepthStep);
+    layout->addWidget(autoDepth);
+    connect(FAutoDepth, &QCheckBox::toggled, this,
+            [this](bool ticked) { Guarded([&] { FController->DataSequencePage().SetAutoDepth(ticked); }); });
+    connect(FDepthStep, &QDoubleSpinBox::valueChanged, this,
+            [this](double step) { FController->DataSequencePage().DepthStep = step; });
     auto* buttons = new QToolBar(FSndPanel);
     buttons->setObjectName(u"SNDPanelMainButtons"_s);
     buttons->setOrientation(Qt::Vertical);
