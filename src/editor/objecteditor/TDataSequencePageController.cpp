@@ -33,6 +33,7 @@ constexpr uint16_t TextExport = 2438;
 constexpr uint16_t TextExportDone = 7321;
 constexpr uint16_t TextExportCaption = 6446;
 constexpr uint16_t TextNotAvailable = 10250;
+constexpr uint16_t TextCalculatingSequences = 3525;
 constexpr uint16_t TextFileNotCreated = 1709;
 // The sequence names take at most this many characters.
 constexpr int MaxSequenceName = 40;
@@ -464,5 +465,5 @@ void TDataSequencePageController::CalculateSequences()
     if (!FEditor.BorlexObject() || !FEditor.CheckBeforeCommand())
         return;
     // The calculation of sequences is not there yet: the command says so and changes nothing.
-    MessageBoxRes(TextNotAvailable, TextExportCaption, mtInformation);
+    MessageBoxRes(TextNotAvailable, TextCalculatingSequences, mtInformation);
 }
