@@ -431,4 +431,43 @@ inline void PrintRatioLine(const std::string& backend, const char* work, double 
                 work, ours, unit, limit, unit, ratio, goal, ratio >= goal ? "met" : "NOT MET");
 }
 
+// Loads the objects first..last of the product's project through the program and of the limit's
+// project by plain SQL, each side first every other batch; the objects per second of each side are
+// appended to the two lists. False when the program's side failed (its message printed).
+inline bool LoadBatchBothWays(const std::string& backend, int batch, int first, int last,
+                              TObjectDatabaseAccess& access, TPlainObjectSQL& plain,
+                              std::vector<std::unique_ptr<TWClass_BorlexObject>>& loaded,
+                              std::vector<QString>& values, std::vector<double>& productRates,
+                              std::vector<double>& limitRates)
+{
+    bool ok = true;
+    loaded.reserve(loaded.size() + size_t(last - first + 1));
+    const auto product = [&] {
+        const Clock::time_point start = Clock::now();
+        try {
+            for (int n = first; n <= last; ++n) {
+                const auto [project, id] = BenchObjectKey(ProductProject, n);
+                loaded.push_back(TW_Borlex::CreateRoot<TWClass_BorlexObject>());
+                access.OBJECT_LoadData(*loaded.back(), project, id);
+            }
+        } catch (const std::exception& e) {
+            std::printf("%s: %s\n", backend.c_str(), ErrorText(e).c_str());
+            ok = false;
+        }
+        productRates.push_back(double(last - first + 1) / SecondsSince(start));
+    };
+    const auto limit = [&] {
+        const Clock::time_point start = Clock::now();
+        qsizetype read = 0;
+        for (int n = first; n <= last; ++n) {
+            const auto [project, id] = BenchObjectKey(PlainProject, n);
+            read += plain.Load(id, values, project);
+        }
+        limitRates.push_back(double(last - first + 1) / SecondsSince(start));
+        benchmark::DoNotOptimize(read);
+    };
+    AlternateSides(batch, product, limit);
+    return ok;
+}
+
 } // namespace BorlexBenchObjects

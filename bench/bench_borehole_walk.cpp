@@ -194,31 +194,8 @@ bool RunBackend(const TBenchBackend& backend, int count, TResult& result)
             const int first = b * BatchSize + 1;
             const int last = std::min(count, first + BatchSize - 1);
             std::vector<std::unique_ptr<TWClass_BorlexObject>> loaded;
-            const auto product = [&] {
-                const Clock::time_point start = Clock::now();
-                try {
-                    for (int n = first; n <= last; ++n) {
-                        const auto [project, id] = BenchObjectKey(ProductProject, n);
-                        loaded.push_back(TW_Borlex::CreateRoot<TWClass_BorlexObject>());
-                        access.OBJECT_LoadData(*loaded.back(), project, id);
-                    }
-                } catch (const std::exception& e) {
-                    std::printf("%s: %s\n", backend.Name.c_str(), ErrorText(e).c_str());
-                    ok = false;
-                }
-                result.ProductLoad.push_back(double(last - first + 1) / SecondsSince(start));
-            };
-            const auto limit = [&] {
-                const Clock::time_point start = Clock::now();
-                qsizetype read = 0;
-                for (int n = first; n <= last; ++n) {
-                    const auto [project, id] = BenchObjectKey(PlainProject, n);
-                    read += plain.Load(id, values, project);
-                }
-                result.PlainLoad.push_back(double(last - first + 1) / SecondsSince(start));
-                benchmark::DoNotOptimize(read);
-            };
-            AlternateSides(b, product, limit);
+            ok = LoadBatchBothWays(backend.Name, b, first, last, access, plain, loaded, values,
+                                   result.ProductLoad, result.PlainLoad);
             const TWClass_Table* layers = ok ? loaded.back()->TABLES_FindTable(u"BHSEP3"_s) : nullptr;
             const TWClass_Table* samples = ok ? loaded.back()->TABLES_FindTable(u"BHSAMPLE"_s) : nullptr;
             if (ok && (!layers || layers->RecordCount() != 5 || !samples || samples->RecordCount() != 2)) {

@@ -98,32 +98,8 @@ bool RunBackend(const TBenchBackend& backend, int objectCount, int layerCount, T
             const int first = b * BatchSize + 1;
             const int last = std::min(objectCount, first + BatchSize - 1);
             std::vector<std::unique_ptr<TWClass_BorlexObject>> loaded;
-            loaded.reserve(size_t(last - first + 1));
-            const auto product = [&] {
-                const Clock::time_point start = Clock::now();
-                try {
-                    for (int n = first; n <= last; ++n) {
-                        const auto [project, id] = BenchObjectKey(ProductProject, n);
-                        loaded.push_back(TW_Borlex::CreateRoot<TWClass_BorlexObject>());
-                        access.OBJECT_LoadData(*loaded.back(), project, id);
-                    }
-                } catch (const std::exception& e) {
-                    std::printf("%s: %s\n", backend.Name.c_str(), ErrorText(e).c_str());
-                    ok = false;
-                }
-                result.ProductLoad.push_back(double(last - first + 1) / SecondsSince(start));
-            };
-            const auto limit = [&] {
-                const Clock::time_point start = Clock::now();
-                qsizetype count = 0;
-                for (int n = first; n <= last; ++n) {
-                    const auto [project, id] = BenchObjectKey(PlainProject, n);
-                    count += plain.Load(id, values, project);
-                }
-                result.PlainLoad.push_back(double(last - first + 1) / SecondsSince(start));
-                benchmark::DoNotOptimize(count);
-            };
-            AlternateSides(b, product, limit);
+            ok = LoadBatchBothWays(backend.Name, b, first, last, access, plain, loaded, values,
+                                   result.ProductLoad, result.PlainLoad);
             if (ok && loaded.back()->TABLES_FindTable(u"BHLAYER"_s)->RecordCount() != layerCount) {
                 std::printf("%s: a loaded object lacks layers\n", backend.Name.c_str());
                 ok = false;
