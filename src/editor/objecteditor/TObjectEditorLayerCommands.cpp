@@ -12,6 +12,8 @@
 #include "foundation/text/Ext_Strings.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
