@@ -113,6 +113,16 @@ public:
     {
         return false;
     }
+    // The data-sequence page: its side list changed (the window shows the page's list and selection
+    // again); the name of a new or renamed sequence, refusing the used names (false when cancelled);
+    // the folder the sequences are exported into (false when cancelled).
+    virtual void SequenceListChanged() {}
+    virtual bool InputSequenceName(uint16_t /*captionId*/, QString& /*name*/, int /*maxLength*/,
+                                   const QStringList& /*usedNames*/)
+    {
+        return false;
+    }
+    virtual bool SelectSequenceExportFolder(QString& /*folder*/) { return false; }
     // The balloon note at the caption of the general-data grid of a query (hidden after 5 s).
     virtual void ShowBalloonHint(const QString& /*text*/) {}
     // False, after the warning naming it (caption text number), while the command window of the

@@ -14,9 +14,10 @@
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "editor/masks/TW_Mask.h"
+#include "editor/objecteditor/TDataSequencePageController.h"
 #include "editor/objecteditor/TLayerTextEditorController.h"
-#include "editor/objecteditor/TWellPageController.h"
 #include "editor/objecteditor/TObjectEditorQueryMode.h"
+#include "editor/objecteditor/TWellPageController.h"
 #include "editor/objecteditor/TZoridCall.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -54,7 +55,8 @@ bool KindIsPage(GBEditorType kind)
 bool HasPageBuilder(GBEditorType kind)
 {
     return kind == TITEditor || kind == SCHEditor || kind == SEDEditor || kind == HEXTEditor ||
-           kind == ASBEditor || kind == LNKEditor || kind == HNMEditor || kind == DMDEditor;
+           kind == ASBEditor || kind == LNKEditor || kind == HNMEditor || kind == DMDEditor ||
+           kind == SNDEditor;
 }
 
 uint16_t StructureTableType(const TWClass_TableStructure* structure)
@@ -91,6 +93,7 @@ TObjectEditorController::TObjectEditorController(IObjectEditorUI* ui)
     }
     FUI = ui;
     FWellPage = std::make_unique<TWellPageController>(*this);
+    FDataSeqPage = std::make_unique<TDataSequencePageController>(*this);
     FQueryMode = std::make_unique<TObjectEditorQueryMode>(*FUI);
     FQueryMode->OnControlsChanged = [this] { Changed(); };
     FSettings.ReadPreviewSettings();
@@ -436,6 +439,9 @@ void TObjectEditorController::BuildEditorPage()
             break;
         case ASBEditor:
             FWellPage->BuildPage();
+            break;
+        case SNDEditor:
+            FDataSeqPage->BuildPage();
             break;
         case LNKEditor:
             BuildLinkPage();
@@ -1114,7 +1120,8 @@ void TObjectEditorController::ApplyEditMode()
     if (ClassPanelShown)
         FUI->ClassPanelEditMode(FInEditMode && !ActiveTableReadOnly());
     if (FGrid)
-        FGrid->SetDataEdit(FInEditMode && !ActiveTableReadOnly());
+        FGrid->SetDataEdit(FInEditMode && !ActiveTableReadOnly() &&
+                           (GBActEditor != SNDEditor || FDataSeqPage->IsSingleEditableSequence()));
     if (FFullText)
         FFullText->SetEditMode(FInEditMode && !ActiveTableReadOnly());
     FUI->MapPreviewInput(FInEditMode);
@@ -1239,6 +1246,10 @@ void TObjectEditorController::UpdateObjFromMethod()
         return;
     if (GBActEditor == ASBEditor) {
         FWellPage->PostPage();
+        return;
+    }
+    if (GBActEditor == SNDEditor) {
+        FDataSeqPage->PostSequence(true);
         return;
     }
     if (FEditNote)
@@ -1656,6 +1667,8 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
 {
     if (tag >= TB_ASBStm && tag <= TB_ASBFUMT)
         return FWellPage->ControlVisible(tag);
+    if ((tag >= BT_SND1 && tag <= BT_DSCalc) || tag == btn_SNDExport)
+        return FDataSeqPage->ControlVisible(tag);
     const bool query = ValidVAVClass == validgc_ObjectQuery;
     const bool single = ValidVAVClass == validgc_SingleObject;
     const bool open = FBorlexObject != nullptr;
@@ -1788,6 +1801,8 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
         return false;
     if (tag >= TB_ASBStm && tag <= TB_ASBFUMT)
         return FWellPage->ControlStatus(tag);
+    if ((tag >= BT_SND1 && tag <= BT_DSCalc) || tag == btn_SNDExport)
+        return FDataSeqPage->ControlStatus(tag);
     const bool hasEditor = HasActiveEditor();
     const bool q = ValidVAVClass == validgc_ObjectQuery && hasEditor;
     const bool a = FBorlexObject != nullptr && hasEditor;
@@ -1927,8 +1942,9 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
     case TB_ASB:
     case TB_Link:
     case TB_DMD:
-        for (GBEditorType kind :
-             {TITEditor, SCHEditor, SEDEditor, HEXTEditor, ASBEditor, LNKEditor, HNMEditor, DMDEditor})
+    case TB_SND:
+        for (GBEditorType kind : {TITEditor, SCHEditor, SEDEditor, HEXTEditor, ASBEditor, LNKEditor,
+                                  HNMEditor, DMDEditor, SNDEditor})
             if (PageButtonOf(kind) == tag)
                 ActivateEditor(kind);
         break;
@@ -2017,6 +2033,21 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
         break;
     case TB_InputLanguage:
         ChooseInputLanguage();
+        break;
+    case BT_SND1:
+        FDataSeqPage->NewSequenceCommand();
+        break;
+    case BT_SND2:
+        FDataSeqPage->RenameSequenceCommand();
+        break;
+    case BT_SND3:
+        FDataSeqPage->RemoveSequenceCommand();
+        break;
+    case btn_SNDExport:
+        FDataSeqPage->ExportSequencesCsv();
+        break;
+    case BT_DSCalc:
+        FDataSeqPage->CalculateSequences();
         break;
     case TB_CheckSyntax:
         if (FInEditMode && FEditNote && GBActEditor == SCHEditor && !ActiveTableReadOnly())

@@ -16,6 +16,7 @@ class TBorlexCxGridControl;
 class TLayerTextEditorController;
 class TMaskEditorController;
 class TWellPageController;
+class TDataSequencePageController;
 class TObjectEditorQueryMode;
 class TWClass_BorlexObject;
 class TWClass_DatabaseProject;
@@ -37,6 +38,7 @@ class TWClass_Table;
 class TObjectEditorController
 {
     friend class TWellPageController;
+    friend class TDataSequencePageController;
 
 public:
     // ui may be none (the memory default, owned); a given one is not owned.
@@ -77,6 +79,8 @@ public:
     int32_t ASBActTabType = 0;
     // The well-construction page.
     TWellPageController& WellPage() const { return *FWellPage; }
+    // The data-sequence page.
+    TDataSequencePageController& DataSequencePage() const { return *FDataSeqPage; }
     // Set by a page that shows a grid or the class panel.
     bool GridShown = false;
     bool ClassPanelShown = false;
@@ -300,6 +304,7 @@ private:
     TLayerTextEditorController* FFullText = nullptr;
     TObjectEditorPageGrid FPageGrid;
     std::unique_ptr<TWellPageController> FWellPage;
+    std::unique_ptr<TDataSequencePageController> FDataSeqPage;
     TObjectEditorSettings FSettings;
     QString FLabelMessage;
     bool FInEditMode = false;

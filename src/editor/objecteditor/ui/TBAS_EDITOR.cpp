@@ -30,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -218,7 +219,11 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
     auto* pageLayout = new QVBoxLayout(FFullTextPanel);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     FFullTextPanel->hide();
-    clientLayout->addWidget(FFullTextPanel, 1);
+    // The data-sequence page's side panel stands left of the page's grid.
+    auto* pageRow = new QHBoxLayout;
+    pageRow->addWidget(BuildSequencePanel(client));
+    pageRow->addWidget(FFullTextPanel, 1);
+    clientLayout->addLayout(pageRow, 1);
     FTourTabSet = new QTabBar(client);
     FTourTabSet->setObjectName(u"TourTabSet"_s);
     FTourTabSet->setShape(QTabBar::RoundedSouth);
@@ -426,6 +431,7 @@ void TBAS_EDITOR::SetControlStatus()
     FButtons.value(TB_SVZMain)->setChecked(FController->ActLayerID == -1);
     FButtons.value(TB_SVZSub)->setChecked(FController->ActLayerID != -1);
     SetWellPageControls();
+    SetSequencePanelControls();
     FButtons.value(TB_HNMTIT)->setChecked(!FController->PumpingTestSteps);
     FButtons.value(TB_HNMSUB)->setChecked(FController->PumpingTestSteps);
     const int32_t page = TObjectEditorController::PageButtonOf(FController->GBActEditor);

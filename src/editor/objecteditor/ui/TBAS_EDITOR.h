@@ -11,7 +11,10 @@
 
 class IObjectEditorMapPreview;
 class QAction;
+class QCheckBox;
+class QDoubleSpinBox;
 class QLabel;
+class QListWidget;
 class QMainWindow;
 class QScrollArea;
 class QTabBar;
@@ -125,6 +128,15 @@ public:
     bool SelectInvestigation(const QStringList& investigations, const QString& kindName, QString& id,
                              QString& text) override;
     bool RequireWindowClosed(int32_t methodIdent, uint16_t captionId) override;
+    void SequenceListChanged() override;
+    bool InputSequenceName(uint16_t captionId, QString& name, int maxLength,
+                           const QStringList& usedNames) override;
+    bool SelectSequenceExportFolder(QString& folder) override;
+    // The data-sequence page's side panel and its list of the object's sequences.
+    QWidget* SequencePanel() const { return FSndPanel; }
+    QListWidget* SequenceList() const { return FSndList; }
+    QCheckBox* AutoDepthCheck() const { return FAutoDepth; }
+    QDoubleSpinBox* DepthStepEdit() const { return FDepthStep; }
     // The last balloon note shown.
     QString BalloonHint() const { return FBalloonHint; }
 
@@ -143,6 +155,8 @@ private:
     void HidePagePanel();
     void StoreToolbars() const;
     void SetWellPageControls();
+    QWidget* BuildSequencePanel(QWidget* parent);
+    void SetSequencePanelControls();
 
     std::unique_ptr<TObjectEditorController> FController;
     QMainWindow* FDock = nullptr;
@@ -175,4 +189,9 @@ private:
     QString FBalloonHint;
     bool FUpdatingButtons = false;
     bool FInKeyPreview = false;
+    QWidget* FSndPanel = nullptr;
+    QListWidget* FSndList = nullptr;
+    QCheckBox* FAutoDepth = nullptr;
+    QDoubleSpinBox* FDepthStep = nullptr;
+    bool FFillingSndList = false;
 };

@@ -1,0 +1,469 @@
+#include "editor/objecteditor/TDataSequencePageController.h"
+
+#include "commands/TW_MessageDialogs.h"
+#include "editor/grid/TBorlexCxGridControl.h"
+#include "editor/objecteditor/TObjectEditorController.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "foundation/util/Ext_FileNames.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace TDataSequencePageControllerDetail {
+
+constexpr uint16_t TextSequenceName = 2174;
+constexpr uint16_t TextReallyRemoveSequence = 2175;
+constexpr uint16_t TextRemoveSequence = 2176;
+constexpr uint16_t TextReallyRemoveAll = 2738;
+constexpr uint16_t TextExport = 2438;
+constexpr uint16_t TextExportDone = 7321;
+constexpr uint16_t TextExportCaption = 6446;
+constexpr uint16_t TextNotAvailable = 10250;
+constexpr uint16_t TextCalculatingSequences = 3525;
+constexpr uint16_t TextFileNotCreated = 1709;
+// The sequence names take at most this many characters.
+constexpr int MaxSequenceName = 40;
+
+// The file of the sequence inside the folder: the object's long name and the sequence's display
+// text, made a valid file name. A name that would still lead out of the folder is refused.
+QString SequenceFileName(const QString& folder, const QString& longName, const QString& display)
+{
+    const QDir directory(folder);
+    const QString path = directory.absoluteFilePath(MakeValidFileName(longName + u'_' + display) + u".CSV"_s);
+    const QString root = QDir::cleanPath(directory.absolutePath()) + u'/';
+    if (!QDir::cleanPath(path).startsWith(root))
+        throw EBorlexError::CreateResFmt(TextFileNotCreated, {TWVariant(path)});
+    return path;
+}
+
+// Writes the lines as UTF-8 with a byte-order mark; the file appears only when it is complete.
+void SaveCsvLines(const QString& path, const QStringList& lines)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EBorlexError::CreateResFmt(TextFileNotCreated, {TWVariant(path)});
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw EBorlexError::CreateResFmt(TextFileNotCreated, {TWVariant(path)});
+}
+
+} // namespace TDataSequencePageControllerDetail
+
+using namespace TDataSequencePageControllerDetail;
+
+TDataSequencePageController::TDataSequencePageController(TObjectEditorController& editor) : FEditor(editor) {}
+
+TDataSequencePageController::~TDataSequencePageController() = default;
+
+// ---- Building ---------------------------------------------------------------------------------------
+
+void TDataSequencePageController::BuildPage()
+{
+    TWClass_BorlexObject* object = FEditor.BorlexObject();
+    if (!object)
+        return;
+    FEditor.UI().MapPreviewVisible(false);
+    // The editor loads objects without their sequence values.
+    object->DATASEQ_CheckLoadData();
+    FillSequenceList(QString());
+    SelectCurrentSequence();
+    ShowSequenceGrid();
+}
+
+void TDataSequencePageController::FillSequenceList(const QString& preferredDesc)
+{
+    FItems.clear();
+    FSelection.clear();
+    const TWClass_BorlexObject* object = FEditor.BorlexObject();
+    if (!object)
+        return ListChanged();
+    QStringList lines;
+    object->DATASEQ_AddNames(lines, true, 0, true, false);
+    lines.sort();
+    int32_t preferred = -1;
+    for (const QString& line : lines) {
+        TDataSequenceListItem item;
+        item.Name = line.section(u'\t', 0, 0);
+        const QString rest = line.section(u'\t', 1);
+        item.Desc = rest.mid(rest.indexOf(u'[') + 1).section(u']', 0, 0);
+        item.Display = item.Name;
+        if (item.Desc.compare(preferredDesc, Qt::CaseInsensitive) == 0)
+            preferred = int32_t(FItems.size());
+        FItems.push_back(item);
+    }
+    if (preferredDesc != u"#"_s && !FItems.empty())
+        FSelection.push_back(std::max(preferred, 0));
+    ListChanged();
+}
+
+void TDataSequencePageController::ListChanged()
+{
+    FEditor.UI().SequenceListChanged();
+}
+
+void TDataSequencePageController::SelectCurrentSequence()
+{
+    SndActDesc.clear();
+    TWClass_BorlexObject* object = FEditor.BorlexObject();
+    if (!object || FSelection.size() != 1)
+        return;
+    const TDataSequenceListItem& item = FItems[size_t(FSelection.front())];
+    SndActDesc = item.Desc;
+    if (object->DATASEQ_GetTable(item.Desc))
+        object->DATASEQ_CheckRegister(item.Desc, item.Name);
+    else
+        object->DATASEQ_CreateDataTable(item.Desc, item.Name);
+}
+
+TWClass_Table* TDataSequencePageController::CurrentSequenceTable() const
+{
+    const TWClass_BorlexObject* object = FEditor.BorlexObject();
+    return object && !SndActDesc.isEmpty() ? object->DATASEQ_GetTable(SndActDesc) : nullptr;
+}
+
+void TDataSequencePageController::ShowSequenceGrid()
+{
+    TWClass_BorlexObject* object = FEditor.BorlexObject();
+    if (!object)
+        return;
+    const TWClass_TableStructure* structure = object->TABLES_ReadStructure(uint16_t(11));
+    if (!structure)
+        return;
+    TWClass_Table* table = CurrentSequenceTable();
+    if (!table) {
+        // Without a single sequence an empty read-only table of the data structure stands in.
+        FDummyDataSeq = TW_Borlex::CreateRoot<TWClass_Table>();
+        TWClass_FieldDefs& fields = *FDummyDataSeq->TableStructure()->FieldDefs();
+        fields.AppendFields(*structure->FieldDefs(), 0, QString(), {}, structure->FieldDefs()->Count() - 1);
+        fields.SetFieldCnt();
+        FEditor.ShowPageGrid(FDummyDataSeq.get());
+        if (FEditor.FGrid)
+            FEditor.FGrid->SetDataEdit(false);
+        return;
+    }
+    if (const QString header = object->DATASEQ_GetUniplotParamDescriptionHeader(SndActDesc);
+        !header.isEmpty())
+        if (TWClass_FieldDef* depth = table->TableStructure()->FieldDefs()->FindFieldDef(u"DEPTH"_s))
+            depth->SetField_Long(header);
+    object->DATASEQ_PrepareEditStructure(*table, SndActDesc);
+    FEditor.FPageGrid.OnDataSequenceBeforeInsert = [this](TWClass_Record* focused) {
+        BeforeInsertRecord(focused);
+    };
+    FEditor.FPageGrid.OnDataSequenceAfterDelete = [this] { AfterDeleteRecord(); };
+    FEditor.ShowPageGrid(table);
+    if (FEditor.FGrid)
+        FEditor.FGrid->SetDataEdit(IsSingleEditableSequence());
+}
+
+void TDataSequencePageController::FreeGrid()
+{
+    FEditor.FreePageEditors();
+    FEditor.GridShown = false;
+}
+
+void TDataSequencePageController::PostSequence(bool rebuild)
+{
+    TWClass_BorlexObject* object = FEditor.BorlexObject();
+    if (!object)
+        return;
+    if (TWClass_Table* table = CurrentSequenceTable(); table && FEditor.FGrid) {
+        FEditor.FGrid->PostDataEdit();
+        // Sequences kept as blobs are written through their register record.
+        if (object->DATASEQ_HasBlobs() && table->STATE_CalculateUpdated())
+            if (TWClass_Record* registry = object->DATASEQ_ReturnSndRegRecord(SndActDesc))
+                registry->SetRecordState(trst_update);
+    }
+    if (!rebuild)
+        return;
+    // The sequences' working tables go back into the data table, also after a removal.
+    FreeGrid();
+    object->DATASEQ_UpdatedTempTables();
+    ShowSequenceGrid();
+}
+
+void TDataSequencePageController::RefreshSequencePage(bool refill)
+{
+    FreeGrid();
+    if (refill)
+        FillSequenceList(QString());
+    SelectCurrentSequence();
+    ShowSequenceGrid();
+    FEditor.Changed();
+}
+
+void TDataSequencePageController::SetSelection(const std::vector<int32_t>& rows)
+{
+    std::vector<int32_t> selection;
+    for (const int32_t row : rows)
+        if (row >= 0 && row < int32_t(FItems.size()))
+            selection.push_back(row);
+    std::sort(selection.begin(), selection.end());
+    if (selection == FSelection)
+        return;
+    if (FEditor.InEditMode())
+        PostSequence(false);
+    FSelection = selection;
+    RefreshSequencePage(false);
+}
+
+void TDataSequencePageController::FillSequenceSelection(const std::vector<int32_t>& rows)
+{
+    FSelection = rows;
+    ListChanged();
+}
+
+void TDataSequencePageController::SelectSequence(const QString& value, bool byDescriptor)
+{
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if ((byDescriptor ? FItems[i].Desc : FItems[i].Name) == value) {
+            FSelection = {int32_t(i)};
+            ListChanged();
+            RefreshSequencePage(false);
+            return;
+        }
+    FSelection.clear();
+    ListChanged();
+}
+
+void TDataSequencePageController::SetAutoDepth(bool ticked)
+{
+    AutoDepth = ticked;
+    if (ticked && FEditor.FGrid)
+        FEditor.FGrid->ResetUserView();
+}
+
+void TDataSequencePageController::BeforeInsertRecord(TWClass_Record* focused)
+{
+    TWClass_Table* table = CurrentSequenceTable();
+    if (!table || !FEditor.FGrid)
+        return;
+    TWClass_FieldDef* depth = table->TableStructure()->FieldDefs()->FindFieldDef(u"DEPTH"_s);
+    if (!depth)
+        return;
+    if (!AutoDepth) {
+        depth->SetField_Def(QString());
+        return;
+    }
+    const int32_t depthTo = table->TableStructure()->GetDepthToFldNr();
+    if (focused && depthTo >= 0)
+        depth->SetField_Def(Ext_FloatToStrDot(focused->GetValueReal(depthTo) + DepthStep));
+}
+
+void TDataSequencePageController::AfterDeleteRecord()
+{
+    TWClass_BorlexObject* object = FEditor.BorlexObject();
+    if (!object || !object->DATASEQ_HasBlobs())
+        return;
+    if (TWClass_Record* registry = object->DATASEQ_ReturnSndRegRecord(SndActDesc))
+        registry->SetRecordState(trst_update);
+}
+
+// ---- State ------------------------------------------------------------------------------------------
+
+bool TDataSequencePageController::IsSingleEditableSequence() const
+{
+    const TWClass_BorlexObject* object = FEditor.BorlexObject();
+    return object && FEditor.InEditMode() && FSelection.size() == 1 && !SndActDesc.isEmpty() &&
+           !object->DATASEQ_IsReadOnly(SndActDesc);
+}
+
+bool TDataSequencePageController::CanRemoveSequences() const
+{
+    const TWClass_BorlexObject* object = FEditor.BorlexObject();
+    if (!object || !FEditor.InEditMode())
+        return false;
+    return std::any_of(FSelection.cbegin(), FSelection.cend(),
+                       [&](int32_t row) { return !object->DATASEQ_IsReadOnly(FItems[size_t(row)].Desc); });
+}
+
+bool TDataSequencePageController::ControlVisible(int32_t tag) const
+{
+    switch (tag) {
+    case BT_SND1:
+    case BT_SND2:
+    case BT_SND3:
+    case btn_SNDExport:
+    case BT_DSCalc:
+        return FEditor.GBActEditor == SNDEditor;
+    default:
+        return false;
+    }
+}
+
+bool TDataSequencePageController::ControlStatus(int32_t tag) const
+{
+    if (FEditor.GBActEditor != SNDEditor || !FEditor.BorlexObject())
+        return false;
+    switch (tag) {
+    case BT_SND1:
+        return FEditor.InEditMode();
+    case BT_SND2:
+        return IsSingleEditableSequence();
+    case BT_SND3:
+        return CanRemoveSequences();
+    case btn_SNDExport:
+        return !FSelection.empty();
+    case BT_DSCalc:
+        return IsSingleEditableSequence();
+    default:
+        return false;
+    }
+}
+
+QStringList TDataSequencePageController::UsedNames() const
+{
+    QStringList names;
+    if (const TWClass_BorlexObject* object = FEditor.BorlexObject())
+        object->DATASEQ_AddNames(names, false, 0, true, true);
+    return names;
+}
+
+// ---- Commands ---------------------------------------------------------------------------------------
+
+void TDataSequencePageController::NewSequenceCommand()
+{
+    if (!FEditor.BorlexObject() || !FEditor.InEditMode())
+        return;
+    QString name;
+    if (!FEditor.UI().InputSequenceName(TextSequenceName, name, MaxSequenceName, UsedNames()))
+        return;
+    NewSequence(name);
+}
+
+void TDataSequencePageController::NewSequence(const QString& name)
+{
+    TWClass_BorlexObject* object = FEditor.BorlexObject();
+    if (FEditor.InEditMode())
+        PostSequence(false);
+    FreeGrid();
+    SndActDesc = object->DATASEQ_ReturnFreeSndDesc();
+    object->DATASEQ_CreateDataTable(SndActDesc, name);
+    FillSequenceList(SndActDesc);
+    RefreshSequencePage(false);
+}
+
+void TDataSequencePageController::RenameSequenceCommand()
+{
+    TWClass_BorlexObject* object = FEditor.BorlexObject();
+    if (!object || !IsSingleEditableSequence())
+        return;
+    const QString current = FItems[size_t(FSelection.front())].Name;
+    QString name = current;
+    QStringList used = UsedNames();
+    used.removeAll(current);
+    if (!FEditor.UI().InputSequenceName(TextSequenceName, name, MaxSequenceName, used) || name == current)
+        return;
+    const QString descriptor = SndActDesc;
+    PostSequence(false);
+    object->DATASEQ_RenameSndTable(descriptor, name);
+    FillSequenceList(descriptor);
+    RefreshSequencePage(false);
+}
+
+void TDataSequencePageController::RemoveSequenceCommand()
+{
+    if (!CanRemoveSequences())
+        return;
+    if (FSelection.size() > 1) {
+        DeleteSelectedSequences();
+        return;
+    }
+    const TDataSequenceListItem item = FItems[size_t(FSelection.front())];
+    if (MessageDialogResFmt(TextReallyRemoveSequence, {TWVariant(item.Display)}, TextRemoveSequence,
+                            {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+        return;
+    FreeGrid();
+    DeleteSequence(item);
+    RefreshSequencePage(true);
+}
+
+bool TDataSequencePageController::DeleteSelectedSequences()
+{
+    if (MessageDialogRes(TextReallyRemoveAll, TextRemoveSequence, {mbYes, mbNo}, mbNo, mtConfirmation) !=
+        mrYes)
+        return false;
+    FreeGrid();
+    std::vector<TDataSequenceListItem> selected;
+    for (const int32_t row : FSelection)
+        selected.push_back(FItems[size_t(row)]);
+    for (const TDataSequenceListItem& item : selected)
+        DeleteSequence(item);
+    RefreshSequencePage(true);
+    return true;
+}
+
+void TDataSequencePageController::DeleteSequence(const TDataSequenceListItem& item)
+{
+    TWClass_BorlexObject* object = FEditor.BorlexObject();
+    // Read-only sequences stay.
+    if (!object->DATASEQ_IsReadOnly(item.Desc))
+        object->DATASEQ_DeleteSndTable(item.Desc);
+    SndActDesc.clear();
+}
+
+void TDataSequencePageController::ExportSequencesCsv()
+{
+    TWClass_BorlexObject* object = FEditor.BorlexObject();
+    if (!object || FSelection.empty())
+        return;
+    if (FSelection.size() < 2 && !FEditor.CheckBeforeCommand())
+        return;
+    const QString remembered = SndActDesc;
+    QString folder;
+    if (!FEditor.UI().SelectSequenceExportFolder(folder))
+        return;
+    if (FEditor.InEditMode())
+        PostSequence(false);
+    FreeGrid();
+    const std::vector<int32_t> rows = FSelection;
+    // The page comes back with the sequence it showed, also when a file cannot be written.
+    const auto restore = [&] {
+        SndActDesc = remembered;
+        FillSequenceSelection(rows);
+        RefreshSequencePage(false);
+    };
+    try {
+        TProgressActionScope progress(TextExport, int32_t(rows.size()), false);
+        const QString longName = object->GENDATA_GetLongName();
+        for (const int32_t row : rows) {
+            const TDataSequenceListItem& item = FItems[size_t(row)];
+            SndActDesc = item.Desc;
+            ProgressAction_SetActionTxtInc(item.Display);
+            const TWClass_Table* table = CurrentSequenceTable();
+            if (!table)
+                continue;
+            QStringList lines;
+            object->DATASEQ_ExportCsv(*table, item.Display, lines, item.Desc);
+            SaveCsvLines(SequenceFileName(folder, longName, item.Display), lines);
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    MessageBoxRes(TextExportDone, TextExportCaption, mtInformation);
+}
+
+void TDataSequencePageController::CalculateSequences()
+{
+    if (!FEditor.BorlexObject() || !FEditor.CheckBeforeCommand())
+        return;
+    // The calculation of sequences is not there yet: the command says so and changes nothing.
+    MessageBoxRes(TextNotAvailable, TextCalculatingSequences, mtInformation);
+}

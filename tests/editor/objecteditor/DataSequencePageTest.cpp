@@ -1,0 +1,464 @@
+// The data-sequence page of the object data editor as a user meets it: a sounding of a small object
+// type with a sequence register and a data table, opened from its node in the real main window, its
+// sequences listed beside the grid, created, renamed and removed with the page's buttons and saved
+// into the SQLite project, and exported as CSV files into a chosen folder.
+#include "ObjectEditorTestSupport.h"
+#include "ObjectTestSupport.h"
+
+#include "database/model/TW_BorlexConfigDatabase.h"
+#include "database/schema/TPJO_Database.h"
+#include "editor/grid/TBorlexCxGridControl.h"
+#include "editor/objecteditor/TDataSequencePageController.h"
+#include "editor/objecteditor/TObjectEditorController.h"
+#include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexSpeedButton.h"
+#include "gui/TDlgInputNameSimple.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectType.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "TextTestPrinters.h"
+
+using namespace Qt::StringLiterals;
+using namespace ObjectEditorTestSupport;
+
+namespace DataSequencePageTestDetail {
+
+class TSequenceAutoSave
+{
+public:
+    TSequenceAutoSave() : FPrevious(BorlexConfigDatabase().AutoSave)
+    {
+        BorlexConfigDatabase().AutoSave = true;
+    }
+    ~TSequenceAutoSave() { BorlexConfigDatabase().AutoSave = FPrevious; }
+
+private:
+    bool FPrevious;
+};
+
+const QString SoundingType = u"SNDTEST"_s;
+
+// The sounding type "SNDTEST": master data SHEAD, the sequence register SREG (10) and the sequence
+// data SDATA (11); registered in the site's database.
+void RegisterSoundingType(TEditorSite& site)
+{
+    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
+    type->SetDescriptor(SoundingType);
+    type->SetDisplayNameCLDefault(u"Sounding"_s);
+    AddObjectTestTable(*definitions, SoundingType, u"SHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s});
+    AddObjectTestTable(*definitions, SoundingType, u"SREG"_s, 10, u"SNDREG"_s, QString(), {u"PARDESC"_s});
+    AddObjectTestTable(*definitions, SoundingType, u"SDATA"_s, 11, u"SNDDATA"_s, QString());
+    site.InstallFixtureType(*definitions, SoundingType);
+    TObjectDatabaseAccess(*site.Physical, site.Database)
+        .OBJECT_PrepareObjectType(SoundingType, definitions.get(), ProjectID,
+                                  TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+}
+
+// A sounding with the name and, per entry of sequences ("name:depth=value,depth=value"), a sequence.
+int32_t AddSounding(TEditorSite& site, const QString& name, const QStringList& sequences)
+{
+    TObjectDatabaseAccess access(*site.Physical, site.Database);
+    const int32_t id = access.OBJECT_AddNewToProject(SoundingType, ProjectID);
+    access.OBJECT_ReplaceObjectGeneralData(ProjectID, id, {u"LONGNAME="_s + name});
+    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(id);
+    for (const QString& sequence : sequences) {
+        const QString sequenceName = sequence.section(u':', 0, 0);
+        TWClass_Table* table = object->DATASEQ_CreateNew(sequenceName);
+        const QString tableID =
+            QString::number(TWClass_BorlexObject::TTABS_GetTempTabID(table->Descriptor()));
+        for (const QString& point : sequence.section(u':', 1).split(u',', Qt::SkipEmptyParts))
+            AddTestRecord(*table,
+                          {QString(), QString(), tableID, point.section(u'=', 0, 0), point.section(u'=', 1)});
+    }
+    object->DATASEQ_UpdatedTempTables();
+    object->TABLES_SetAllUpdStatus();
+    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
+    return id;
+}
+
+// The names of the stored object's sequences, sorted, each with its values ("qc:0.5=1.2,1=2").
+QStringList StoredSequences(TEditorSite& site, int32_t objectID)
+{
+    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(objectID);
+    object->DATASEQ_CheckLoadData();
+    QStringList names;
+    object->DATASEQ_AddNames(names, false, 0, true, true);
+    QStringList lines;
+    for (const QString& name : names) {
+        QStringList points;
+        if (const TWClass_Table* table = object->DATASEQ_FindTableByName(name))
+            for (int32_t i = 0; i < table->RecordCount(); ++i)
+                points.append(table->GetRecord(i)->GetValue(3) + u'=' + table->GetRecord(i)->GetValue(4));
+        lines.append(name + u':' + points.join(u','));
+    }
+    lines.sort();
+    return lines;
+}
+
+// The editor on the sounding's data-sequence page. The type has no general-data mask: opening
+// tells so.
+TBAS_EDITOR* OpenSequencePage(TEditorSite& site, int32_t objectID)
+{
+    site.Driver.OnMessageBox([](const QString&) {});
+    TBAS_EDITOR* editor = site.OpenEditor(objectID);
+    if (!editor)
+        return nullptr;
+    TBorlexSpeedButton* button = editor->Button(TB_SND);
+    EXPECT_TRUE(button && button->isVisibleTo(editor) && button->isEnabled());
+    ClickButton(site.Driver, *editor, TB_SND);
+    EXPECT_EQ(editor->Controller().GBActEditor, SNDEditor);
+    return editor;
+}
+
+QStringList ListedSequences(TBAS_EDITOR& editor)
+{
+    QStringList lines;
+    for (int i = 0; i < editor.SequenceList()->count(); ++i)
+        lines.append(editor.SequenceList()->item(i)->text());
+    return lines;
+}
+
+QStringList SelectedSequences(TBAS_EDITOR& editor)
+{
+    QStringList lines;
+    for (QListWidgetItem* item : editor.SequenceList()->selectedItems())
+        lines.append(item->text());
+    lines.sort();
+    return lines;
+}
+
+void ClickSequence(TEditorSite& site, TBAS_EDITOR& editor, const QString& name,
+                   Qt::KeyboardModifiers modifiers = {})
+{
+    QListWidget* list = editor.SequenceList();
+    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << name.toStdString();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                      list->visualItemRect(items.front()).center());
+    site.Driver.Settle();
+}
+
+// The grid's records as "depth=value" and whether it takes input.
+QStringList GridRecords(TBAS_EDITOR& editor)
+{
+    QStringList lines;
+    const TWClass_Table* table = editor.Controller().PageGrid().Table();
+    for (int32_t i = 0; table && i < table->RecordCount(); ++i)
+        lines.append(table->GetRecord(i)->GetValue(3) + u'=' + table->GetRecord(i)->GetValue(4));
+    return lines;
+}
+
+// Answers the name dialog with the text.
+void AnswerName(TEditorSite& site, const QString& name)
+{
+    site.Driver.OnWindow<TDlgInputNameSimple>([&site, name](TDlgInputNameSimple& dialog) {
+        site.Driver.Type(dialog.Edit(), name);
+        site.Driver.Click(dialog.ButtonOK());
+    });
+}
+
+// Counts the progress display's starts (with their caption) and stops while it lives, passing them on.
+class TProgressCount
+{
+public:
+    TProgressCount()
+    {
+        FStart = SetProgressStartHook([this](uint16_t caption, int32_t steps, bool allowCancel) {
+            Captions.append(caption);
+            if (FStart)
+                FStart(caption, steps, allowCancel);
+        });
+        FStop = SetProgressStopHook([this] {
+            ++Stops;
+            if (FStop)
+                FStop();
+        });
+    }
+    ~TProgressCount()
+    {
+        SetProgressStartHook(FStart);
+        SetProgressStopHook(FStop);
+    }
+    QList<uint16_t> Captions;
+    int Stops = 0;
+
+private:
+    TProgressStartHook FStart;
+    TProgressStopHook FStop;
+};
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace DataSequencePageTestDetail
+
+using namespace DataSequencePageTestDetail;
+
+TEST(ObjectEditorDataSequencePage, TheSideListShowsTheSequencesAndTheGridTheChosenOnesValues)
+{
+    TEditorSite site;
+    RegisterSoundingType(site);
+    const int32_t sounding = AddSounding(site, u"CPT 1"_s, {u"qc:0.5=1.25,1=2.5"_s, u"fs:0.5=0.02"_s});
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->SequencePanel()->isVisibleTo(editor));
+    EXPECT_EQ(ListedSequences(*editor), (QStringList{u"fs"_s, u"qc"_s}));
+    // The first sequence is chosen at start.
+    EXPECT_EQ(SelectedSequences(*editor), QStringList{u"fs"_s});
+    EXPECT_EQ(GridRecords(*editor), QStringList{u"0.5=0.02"_s});
+
+    ClickSequence(site, *editor, u"qc"_s);
+    EXPECT_EQ(GridRecords(*editor), (QStringList{u"0.5=1.25"_s, u"1=2.5"_s}));
+    ClickButton(site.Driver, *editor, TB_Edit);
+    ASSERT_TRUE(editor->Controller().InEditMode());
+    EXPECT_TRUE(editor->Controller().PageGridControl()->DataEdit());
+    EXPECT_TRUE(editor->Button(BT_SND2)->isEnabled());
+
+    // Two chosen: the empty placeholder, read-only; only removing and exporting stay.
+    ClickSequence(site, *editor, u"fs"_s, Qt::ControlModifier);
+    EXPECT_EQ(SelectedSequences(*editor), (QStringList{u"fs"_s, u"qc"_s}));
+    EXPECT_EQ(GridRecords(*editor), QStringList());
+    ASSERT_NE(editor->Controller().PageGridControl(), nullptr);
+    EXPECT_FALSE(editor->Controller().PageGridControl()->DataEdit());
+    EXPECT_FALSE(editor->Button(BT_SND2)->isEnabled());
+    EXPECT_FALSE(editor->Button(BT_DSCalc)->isEnabled());
+    EXPECT_TRUE(editor->Button(BT_SND3)->isEnabled());
+    EXPECT_TRUE(editor->Button(btn_SNDExport)->isEnabled());
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+}
+
+TEST(ObjectEditorDataSequencePage, SequencesAreCreatedRenamedAndRemovedWithThePageButtons)
+{
+    TEditorSite site;
+    TSequenceAutoSave autoSave;
+    RegisterSoundingType(site);
+    const int32_t sounding = AddSounding(site, u"CPT 1"_s, {u"qc:0.5=1.25"_s});
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->Button(BT_SND1)->isEnabled());
+    ClickButton(site.Driver, *editor, TB_Edit);
+
+    // A used name is refused (in any case) and asked again.
+    QString refused;
+    site.Driver.OnWindow<TDlgInputNameSimple>([&](TDlgInputNameSimple& dialog) {
+        site.Driver.Type(dialog.Edit(), u"QC"_s);
+        site.Driver.OnMessageBox([&](const QString& text) { refused = text; });
+        site.Driver.Click(dialog.ButtonOK());
+    });
+    AnswerName(site, u"u2"_s);
+    ClickButton(site.Driver, *editor, BT_SND1);
+    EXPECT_EQ(refused, LocalizedString(2081).replace(u"%s"_s, u"QC"_s));
+    EXPECT_EQ(ListedSequences(*editor), (QStringList{u"qc"_s, u"u2"_s}));
+    EXPECT_EQ(SelectedSequences(*editor), QStringList{u"u2"_s});
+    ClickButton(site.Driver, *editor, TB_Edit);
+    EXPECT_EQ(StoredSequences(site, sounding), (QStringList{u"qc:0.5=1.25"_s, u"u2:"_s}));
+
+    // Renamed; the same name again changes nothing.
+    ClickButton(site.Driver, *editor, TB_Edit);
+    ClickSequence(site, *editor, u"qc"_s);
+    AnswerName(site, u"qt"_s);
+    ClickButton(site.Driver, *editor, BT_SND2);
+    EXPECT_EQ(ListedSequences(*editor), (QStringList{u"qt"_s, u"u2"_s}));
+    EXPECT_EQ(SelectedSequences(*editor), QStringList{u"qt"_s});
+    EXPECT_EQ(GridRecords(*editor), QStringList{u"0.5=1.25"_s});
+    // A double click on the sequence renames it too.
+    AnswerName(site, u"qt"_s);
+    QListWidget* list = editor->SequenceList();
+    EXPECT_TRUE(editor->Button(BT_SND2)->isEnabled());
+    EXPECT_EQ(SelectedSequences(*editor), QStringList{u"qt"_s});
+    const QPoint at = list->visualItemRect(list->findItems(u"qt"_s, Qt::MatchExactly).front()).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    site.Driver.Settle();
+    site.Driver.ExpectAllWindowsSeen();
+    ClickButton(site.Driver, *editor, TB_Edit);
+    EXPECT_EQ(StoredSequences(site, sounding), (QStringList{u"qt:0.5=1.25"_s, u"u2:"_s}));
+
+    // Removing asks first; No keeps the sequence, Yes removes it with its values.
+    ClickButton(site.Driver, *editor, TB_Edit);
+    QString question;
+    site.Driver.OnMessageBox([&](const QString& text) { question = text; }, u"No"_s);
+    ClickButton(site.Driver, *editor, BT_SND3);
+    EXPECT_EQ(question, LocalizedString(2175).replace(u"%s"_s, u"qt"_s));
+    EXPECT_EQ(ListedSequences(*editor), (QStringList{u"qt"_s, u"u2"_s}));
+    site.Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+    ClickButton(site.Driver, *editor, BT_SND3);
+    EXPECT_EQ(ListedSequences(*editor), QStringList{u"u2"_s});
+    ClickButton(site.Driver, *editor, TB_Edit);
+    EXPECT_EQ(StoredSequences(site, sounding), QStringList{u"u2:"_s});
+    site.Driver.ExpectAllWindowsSeen();
+}
+
+TEST(ObjectEditorDataSequencePage, SeveralChosenSequencesAreRemovedAfterOneQuestion)
+{
+    TEditorSite site;
+    TSequenceAutoSave autoSave;
+    RegisterSoundingType(site);
+    const int32_t sounding = AddSounding(site, u"CPT 1"_s, {u"a:1=1"_s, u"b:1=2"_s, u"c:1=3"_s});
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    ClickSequence(site, *editor, u"c"_s, Qt::ControlModifier);
+    QStringList questions;
+    site.Driver.OnMessageBox([&](const QString& text) { questions.append(text); }, u"Yes"_s);
+    ClickButton(site.Driver, *editor, BT_SND3);
+    EXPECT_EQ(questions, QStringList{LocalizedString(2738)});
+    EXPECT_EQ(ListedSequences(*editor), QStringList{u"b"_s});
+    ClickButton(site.Driver, *editor, TB_Edit);
+    EXPECT_EQ(StoredSequences(site, sounding), QStringList{u"b:1=2"_s});
+    site.Driver.ExpectAllWindowsSeen();
+}
+
+TEST(ObjectEditorDataSequencePage, ChosenSequencesExportAsCsvFilesInsideTheChosenFolder)
+{
+    TEditorSite site;
+    RegisterSoundingType(site);
+    const int32_t sounding = AddSounding(site, u"Bh 1"_s, {u"A:0.5=1.5"_s, u"B:1=2"_s, u"../x:2=3"_s});
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(ListedSequences(*editor), (QStringList{u"../x"_s, u"A"_s, u"B"_s}));
+    ClickSequence(site, *editor, u"A"_s);
+    ClickSequence(site, *editor, u"B"_s, Qt::ControlModifier);
+    QTemporaryDir temporary;
+    const QString folder = temporary.path() + u"/out"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QString done;
+    site.Driver.OnFileDialog(folder);
+    site.Driver.OnMessageBox([&](const QString& text) { done = text; });
+    ClickButton(site.Driver, *editor, btn_SNDExport);
+    EXPECT_EQ(done, LocalizedString(7321));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{u"Bh 1_A.CSV"_s, u"Bh 1_B.CSV"_s}));
+    const QByteArray bytes = FileBytes(folder + u"/Bh 1_A.CSV"_s);
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << bytes.toStdString();
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << bytes.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(u"LONGNAME"_s) && lines[0].endsWith(u"Bh 1"_s)) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(u"SNDNAME"_s) && lines[1].endsWith(u"A"_s)) << lines[1].toStdString();
+    EXPECT_TRUE(lines[3].startsWith(u"0"_s)) << lines[3].toStdString();
+    // The choice is kept after the export.
+    EXPECT_EQ(SelectedSequences(*editor), (QStringList{u"A"_s, u"B"_s}));
+
+    // A name leading out of the folder stays inside it.
+    ClickSequence(site, *editor, u"../x"_s);
+    site.Driver.OnFileDialog(folder);
+    site.Driver.OnMessageBox([](const QString&) {});
+    ClickButton(site.Driver, *editor, btn_SNDExport);
+    EXPECT_TRUE(QFile::exists(folder + u"/Bh 1____x.CSV"_s));
+    EXPECT_EQ(QDir(temporary.path()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+    site.Driver.ExpectAllWindowsSeen();
+}
+
+TEST(ObjectEditorDataSequencePage, AnExportIntoAnUnwritableFolderReportsItAndLeavesNoFile)
+{
+    TEditorSite site;
+    RegisterSoundingType(site);
+    const int32_t sounding = AddSounding(site, u"Bh 1"_s, {u"A:0.5=1.5"_s});
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
+    ASSERT_NE(editor, nullptr);
+    QTemporaryDir temporary;
+    const QString folder = temporary.path() + u"/locked"_s;
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFile probe(folder + u"/probe"_s); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        GTEST_SKIP() << "the folder stays writable for this user";
+    }
+    QStringList errors;
+    site.Driver.OnFileDialog(folder);
+    site.Driver.OnErrorDialog([&](const QStringList& lines) { errors = lines; });
+    {
+        TProgressCount progress;
+        ClickButton(site.Driver, *editor, btn_SNDExport);
+        // The progress display closes also when the export fails.
+        EXPECT_EQ(progress.Captions, QList<uint16_t>{2438});
+        EXPECT_EQ(progress.Stops, 1);
+    }
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.join(u' ').contains(u"Bh 1_A.CSV"_s)) << errors.join(u' ').toStdString();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    // The page stays usable.
+    EXPECT_EQ(ListedSequences(*editor), QStringList{u"A"_s});
+    site.Driver.ExpectAllWindowsSeen();
+}
+
+TEST(ObjectEditorDataSequencePage, CalculatingSequencesSaysItIsNotAvailableAndChangesNothing)
+{
+    TEditorSite site;
+    RegisterSoundingType(site);
+    const int32_t sounding = AddSounding(site, u"CPT 1"_s, {u"qc:0.5=1.25"_s});
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    QString message;
+    site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+    ClickButton(site.Driver, *editor, BT_DSCalc);
+    EXPECT_EQ(message, LocalizedString(10250));
+    EXPECT_FALSE(editor->Controller().IsModified());
+    EXPECT_EQ(GridRecords(*editor), QStringList{u"0.5=1.25"_s});
+    ClickButton(site.Driver, *editor, TB_Edit);
+    EXPECT_EQ(StoredSequences(site, sounding), QStringList{u"qc:0.5=1.25"_s});
+    site.Driver.ExpectAllWindowsSeen();
+}
+
+TEST(ObjectEditorDataSequencePage, AutomaticDepthProposesTheFocusedDepthPlusTheStep)
+{
+    TEditorSite site;
+    RegisterSoundingType(site);
+    const int32_t sounding = AddSounding(site, u"CPT 1"_s, {u"qc:1=1,2=4"_s});
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    QTest::mouseClick(editor->AutoDepthCheck(), Qt::LeftButton);
+    site.Driver.Settle();
+    ASSERT_TRUE(editor->AutoDepthCheck()->isChecked());
+    site.Driver.Type(editor->DepthStepEdit(), u"0.5"_s);
+    site.Driver.Settle();
+    TBorlexCxGridControl* grid = editor->Controller().PageGridControl();
+    ASSERT_NE(grid, nullptr);
+    grid->SetFocusedRecordIndex(1);
+    ClickButton(site.Driver, *editor, TB_InsertLine);
+    const TWClass_Table* table = editor->Controller().PageGrid().Table();
+    ASSERT_NE(table, nullptr);
+    const TWClass_FieldDef* depth = table->TableStructure()->FieldDefs()->FindFieldDef(u"DEPTH"_s);
+    ASSERT_NE(depth, nullptr);
+    EXPECT_EQ(depth->Field_Def(), u"2.5"_s);
+    ASSERT_NE(grid->FocusedRecord(), nullptr);
+    EXPECT_EQ(grid->FocusedRecord()->GetValue(3), u"2.5"_s);
+
+    // Unticked, no depth is proposed.
+    grid->CancelDataEdit(false);
+    QTest::mouseClick(editor->AutoDepthCheck(), Qt::LeftButton);
+    site.Driver.Settle();
+    ClickButton(site.Driver, *editor, TB_InsertLine);
+    EXPECT_EQ(depth->Field_Def(), QString());
+}
