@@ -12,6 +12,7 @@
 #include "objects/TW_BorlexObject.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_Tables.h"
 
 using namespace Qt::StringLiterals;
 

@@ -18,6 +18,7 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "schema/tables/TW_TableStructures.h"
 #include "schema/tables/TW_Tables.h"
 
 using namespace Qt::StringLiterals;

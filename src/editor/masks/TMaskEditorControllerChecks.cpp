@@ -17,6 +17,7 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
 using namespace Qt::StringLiterals;
@@ -42,7 +43,8 @@ bool TMaskEditorController::State_CanAddRecord() const
 {
     using namespace TMaskEditorControllerChecksDetail;
     const TWClass_TableStructure* structure = CurrentTableStructure();
-    return FInEditMode && BorlexObject && TableEditable(structure, TableDescriptor) && !structure->HasTableOption(7);
+    return FInEditMode && BorlexObject && TableEditable(structure, TableDescriptor) &&
+           !structure->HasTableOption(7);
 }
 
 bool TMaskEditorController::State_CanDuplicateRecord() const
@@ -156,7 +158,8 @@ void TMaskEditorController::Navigate(TEditorNavigation navigation)
                 PostDataEdit();
                 if (index >= count - 1) {
                     if (EdType != MSKEdLayerData || !State_CanAddRecord() ||
-                        !BorlexObject->LAYERS_RecordNeeded(TableDescriptor, index + 1, ActLayerID, false, true))
+                        !BorlexObject->LAYERS_RecordNeeded(TableDescriptor, index + 1, ActLayerID, false,
+                                                           true))
                         return;
                     SwitchToMask(0, false);
                 }
@@ -313,8 +316,10 @@ bool TMaskEditorController::FieldCheck(TWClass_MaskItem_Edit* item, QString& nor
     if (!(TypedAsDate(*item) && !text.trimmed().isEmpty())) {
         QString proposed = text;
         FMaskEditTable->Edit_ValidateFieldContent(record, FValidInfo, proposed);
-        const TVAL_InpFldType inputType = item->EditFieldDef ? item->EditFieldDef->DictionaryInputType() : TV_NoDict;
-        if (FValidInfo.IsValid && (inputType == TVQK_Single || inputType == TVQK_SingleNorm) && !proposed.isEmpty())
+        const TVAL_InpFldType inputType =
+            item->EditFieldDef ? item->EditFieldDef->DictionaryInputType() : TV_NoDict;
+        if (FValidInfo.IsValid && (inputType == TVQK_Single || inputType == TVQK_SingleNorm) &&
+            !proposed.isEmpty())
             normalized = proposed;
         return FValidInfo.IsValid;
     }
@@ -362,7 +367,8 @@ bool TMaskEditorController::RecordCheck()
     const auto shown = [&]() {
         for (int page = 0; page < PageCount(); ++page) {
             for (TWClass_MaskItem_Edit* item : BoundFields(page)) {
-                if (FieldIndexOf(item) == FValidInfo.InFieldIndex && FUI->HasControl(item) && IsEditable(item)) {
+                if (FieldIndexOf(item) == FValidInfo.InFieldIndex && FUI->HasControl(item) &&
+                    IsEditable(item)) {
                     FValidInfo.MaskPageIdx = page;
                     FValidInfo.MaskEntryIdx = ItemIndexOnPage(item, page);
                     return true;
@@ -521,7 +527,8 @@ bool TMaskEditorController::ControlValidate(TWClass_MaskItem_Edit* item)
             ShowErrorFieldAndMsg();
         return false;
     }
-    const TVAL_InpFldType inputType = item->EditFieldDef ? item->EditFieldDef->DictionaryInputType() : TV_NoDict;
+    const TVAL_InpFldType inputType =
+        item->EditFieldDef ? item->EditFieldDef->DictionaryInputType() : TV_NoDict;
     if ((inputType == TVQK_Single || inputType == TVQK_SingleNorm) && !normalized.isEmpty()) {
         const bool previous = FInSetDataToControls;
         FInSetDataToControls = true;
@@ -553,11 +560,13 @@ void TMaskEditorController::ExtendedValidationInfo(TWClass_Record* record, TTW_V
     validInfo.InLayerBottom = 0.0;
     const TWClass_Record* current = EdType == MSKEdLayerData && BorlexObject ? CurrentRecord() : nullptr;
     if (current)
-        BorlexObject->LAYERS_GetLayerBegEnd(TableDescriptor, current, validInfo.InLayerTop, validInfo.InLayerBottom);
+        BorlexObject->LAYERS_GetLayerBegEnd(TableDescriptor, current, validInfo.InLayerTop,
+                                            validInfo.InLayerBottom);
     validInfo.InLayerSubLayer = ActLayerID != -1;
     if (BorlexObject && record) {
         TDictionaryQueryRestriction restriction;
-        if (BorlexObject->Edit_GetDictionaryRestriction(*record, validInfo.InFieldIndex, UGLClassData, restriction))
+        if (BorlexObject->Edit_GetDictionaryRestriction(*record, validInfo.InFieldIndex, UGLClassData,
+                                                        restriction))
             validInfo.InFieldDictionaryRestriction.Assign(restriction);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/model/TSReader.h"
 #include "import/legacy/TColl.h"
 
 #include <QByteArray>

@@ -3,8 +3,10 @@
 #include "database/schema/TPJO_Database.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "measurements/TMESLoadOption.h"
 #include "measurements/data/TW_MesdataDataTypeInfo.h"
 #include "measurements/model/TW_MeasurementDataType.h"
+#include "schema/tables/TW_Table.h"
 
 #include <QTimer>
 

@@ -694,7 +694,8 @@ QString TWClass_ObjectTypeDefinitions::GetObjectTypeVarsSQLOrder(const QString& 
                                                                  const QString& table) const
 {
     const TWClass_ObjectTypeVars* vars = FindObjectTypeVars(objectTypeDescriptor);
-    if (!vars)
+    // Most tables have no sort-order variable: their field names are not gathered.
+    if (!vars || !vars->FindSQLOrderVar(table))
         return QString();
     QStringList fieldNames;
     const TWClass_TableStructure* structure = TableStructureByDescriptor(table);

@@ -233,16 +233,22 @@ void TWClass_ObjectTypeVars::AddObjectTypeVarsToList(int32_t type, QStringList& 
     }
 }
 
-QString TWClass_ObjectTypeVars::GetObjectTypeVarsSQLOrder(const QString& table,
-                                                          const QStringList& fieldNames) const
+const TWClass_ObjectTypeVar* TWClass_ObjectTypeVars::FindSQLOrderVar(const QString& table) const
 {
     for (qsizetype i = Count() - 1; i >= 0; --i) {
         const TWClass_ObjectTypeVar* var = Var(i);
         if (var && var->VarType() == TWObjectTypeVarsDetail::SQLOrderType &&
             Ext_SameTextAZ(var->DisplayNameCLDefault(), table))
-            return SQLOrderFromFieldList(var->VarValue(), fieldNames, table);
+            return var;
     }
-    return QString();
+    return nullptr;
+}
+
+QString TWClass_ObjectTypeVars::GetObjectTypeVarsSQLOrder(const QString& table,
+                                                          const QStringList& fieldNames) const
+{
+    const TWClass_ObjectTypeVar* var = FindSQLOrderVar(table);
+    return var ? SQLOrderFromFieldList(var->VarValue(), fieldNames, table) : QString();
 }
 
 TWClass_ObjectTypeVar* TWClass_ObjectTypeVars::FindMesEditObjectNameVar(const QString& objectTypeDescriptor,

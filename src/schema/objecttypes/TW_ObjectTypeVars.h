@@ -73,6 +73,8 @@ class TWClass_ObjectTypeVars : public TW_Borlex
     // checked against the table's field names and rebuilt (SQLOrderFromFieldList); empty when the
     // table has none. Raises for an order that is not a plain field list.
     QString GetObjectTypeVarsSQLOrder(const QString& table, const QStringList& fieldNames) const;
+    // The last sort-order variable of the table; none when the table has none.
+    const TWClass_ObjectTypeVar* FindSQLOrderVar(const QString& table) const;
     // The status line of the measured-value editor for a measuring point of the register: type 20
     // for filters, 21 for samples, 19 otherwise; the first such variable named "Default" or whose
     // descriptor is the object type's.
