@@ -45,18 +45,10 @@ using namespace Qt::StringLiterals;
 
 namespace TObjectEditorControllerDetail {
 
-// The table type of each page kind's main table (0: none).
+// Every kind but none is a page, each with its builder.
 bool KindIsPage(GBEditorType kind)
 {
     return kind != NoEditor;
-}
-
-// The kinds whose page is built; the others keep their buttons disabled.
-bool HasPageBuilder(GBEditorType kind)
-{
-    return kind == TITEditor || kind == SCHEditor || kind == SEDEditor || kind == HEXTEditor ||
-           kind == ASBEditor || kind == LNKEditor || kind == HNMEditor || kind == DMDEditor ||
-           kind == SNDEditor;
 }
 
 uint16_t StructureTableType(const TWClass_TableStructure* structure)
@@ -376,7 +368,7 @@ void TObjectEditorController::CheckActiveEditorFits()
         break;
     }
     // Kinds whose page is not built show the general data too.
-    if (!fits || !HasPageBuilder(GBActEditor))
+    if (!fits || !KindIsPage(GBActEditor))
         GBActEditor = TITEditor;
 }
 
@@ -466,7 +458,7 @@ bool TObjectEditorController::ActivateEditor(GBEditorType kind)
 {
     if (kind == GBActEditor || ProgramBusy() || FInSetActEd)
         return false;
-    if (!HasPageBuilder(kind))
+    if (!KindIsPage(kind))
         return false;
     FInSetActEd = true;
     try {
@@ -1813,7 +1805,7 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
     const TWClass_ObjectTypeDefinitions* definitions = o ? FBorlexObject->ObjectTypeDefinitions() : nullptr;
     const int32_t linkType = definitions ? definitions->ObjectLinkType() : 0;
     const auto page = [&](GBEditorType kind, bool tables) {
-        return o && tables && !d && HasPageBuilder(kind);
+        return o && tables && !d && KindIsPage(kind);
     };
     switch (tag) {
     case TB_Stamm:

@@ -32,9 +32,8 @@ class TWClass_Table;
 //
 // The general-data page shows the object's master data through its input mask. The layer page shows
 // the layer table through the layer mask, the layer text editor, the grid or the class panel; the
-// sample and additional 1:n pages show their table in the page grid. The other pages (wells, data
-// sequences, links, pumping tests, result tables) get their own page builders; until one exists for
-// a kind, switching to it keeps the general-data page.
+// sample, link and additional 1:n pages show their table in the page grid; the well-construction,
+// data-sequence, pumping-test and result pages have page builders of their own.
 class TObjectEditorController
 {
     friend class TWellPageController;
