@@ -13,8 +13,29 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TWDatabaseObjectRegistryDetail {
+
+// A number of plain digits, as a project's thousands of registry rows hold it, read in place;
+// false for any other text, which is read the general way.
+bool TryPlainDigits(QStringView text, qint64& value)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return false;
+    qint64 number = 0;
+    for (const QChar c : text) {
+        if (c.unicode() < u'0' || c.unicode() > u'9')
+            return false;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    value = number;
+    return true;
+}
+
+} // namespace TWDatabaseObjectRegistryDetail
+
 void TWClass_Database::OBJECT_ReadProjectLOCREG(const QString& projectID)
 {
+    using TWDatabaseObjectRegistryDetail::TryPlainDigits;
     TPJO_Database& database = *WDODatabase();
     // The rows go straight from the read into the registry, without records or a table between: a
     // project holds thousands of objects.
@@ -51,16 +72,19 @@ void TWClass_Database::OBJECT_ReadProjectLOCREG(const QString& projectID)
             dateField = columnOf(u"PHYSFILE"_s);
             columnsFound = true;
         }
-        const auto value = [&values](int32_t index) {
-            return index >= 0 && index < values.size() ? values.at(index) : QString();
+        static const QString none;
+        const auto value = [&values](int32_t index) -> const QString& {
+            return index >= 0 && index < values.size() ? values.at(index) : none;
         };
         // The object number sits after the six characters of the project id.
         QString invid = Ext_TrimBlanks(value(invidField));
         qint64 objectID = 0;
-        if (invid.size() < 10 || !Ext_TryStrToInt64(invid.mid(6, 4), objectID))
+        if (invid.size() < 10 || !(TryPlainDigits(QStringView(invid).mid(6, 4), objectID) ||
+                                   Ext_TryStrToInt64(invid.mid(6, 4), objectID)))
             return;
         qint64 options = 0;
-        if (!Ext_TryStrToInt64(Ext_TrimBlanks(value(optionField)), options))
+        if (!(TryPlainDigits(value(optionField), options) ||
+              Ext_TryStrToInt64(Ext_TrimBlanks(value(optionField)), options)))
             options = 0;
         auto item = std::make_unique<TObjectLOCRegistryItem>();
         item->ObjectID = static_cast<int32_t>(objectID);
