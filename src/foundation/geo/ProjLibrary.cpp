@@ -1,49 +1,31 @@
 #include "foundation/geo/ProjLibrary.h"
 
-#include "foundation/errors/EBorlexError.h"
-
-#include <QString>
-
-#include <dlfcn.h>
-
-#include <optional>
-
-using namespace Qt::StringLiterals;
+#include "foundation/util/Ext_SharedLibrary.h"
 
 namespace ProjLibraryDetail {
 
-template <typename TFunction> bool Take(void* library, const char* name, TFunction& function)
+TProjLibrary Open()
 {
-    function = reinterpret_cast<TFunction>(::dlsym(library, name));
-    return function != nullptr;
-}
-
-// The functions, or none with the loader's message.
-std::optional<TProjLibrary> Open(QString& message)
-{
-    void* library = ::dlopen(BORLEX_PROJ_LIBRARY_NAME, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        message = QString::fromLocal8Bit(::dlerror());
-        return std::nullopt;
-    }
+    constexpr const char* name = BORLEX_PROJ_LIBRARY_NAME;
+    void* library = Ext_OpenSharedLibrary(name);
     TProjLibrary proj{};
-    const bool complete =
-        Take(library, "proj_context_create", proj.ContextCreate) &&
-        Take(library, "proj_context_destroy", proj.ContextDestroy) &&
-        Take(library, "proj_log_level", proj.LogLevel) &&
-        Take(library, "proj_create_from_database", proj.CreateFromDatabase) &&
-        Take(library, "proj_create_crs_to_crs_from_pj", proj.CreateCrsToCrsFromPj) &&
-        Take(library, "proj_normalize_for_visualization", proj.NormalizeForVisualization) &&
-        Take(library, "proj_destroy", proj.Destroy) && Take(library, "proj_get_name", proj.GetName) &&
-        Take(library, "proj_get_area_of_use", proj.GetAreaOfUse) &&
-        Take(library, "proj_trans_bounds", proj.TransBounds) && Take(library, "proj_trans", proj.Trans) &&
-        Take(library, "proj_coord", proj.Coord) && Take(library, "proj_errno", proj.Errno) &&
-        Take(library, "proj_errno_reset", proj.ErrnoReset);
-    if (!complete) {
-        message = QString::fromLocal8Bit(::dlerror());
-        // The library stays loaded: a process opens it once.
-        return std::nullopt;
-    }
+    const auto take = [library, name](const char* function, auto& pointer) {
+        Ext_TakeSharedLibraryFunction(library, name, function, pointer);
+    };
+    take("proj_context_create", proj.ContextCreate);
+    take("proj_context_destroy", proj.ContextDestroy);
+    take("proj_log_level", proj.LogLevel);
+    take("proj_create_from_database", proj.CreateFromDatabase);
+    take("proj_create_crs_to_crs_from_pj", proj.CreateCrsToCrsFromPj);
+    take("proj_normalize_for_visualization", proj.NormalizeForVisualization);
+    take("proj_destroy", proj.Destroy);
+    take("proj_get_name", proj.GetName);
+    take("proj_get_area_of_use", proj.GetAreaOfUse);
+    take("proj_trans_bounds", proj.TransBounds);
+    take("proj_trans", proj.Trans);
+    take("proj_coord", proj.Coord);
+    take("proj_errno", proj.Errno);
+    take("proj_errno_reset", proj.ErrnoReset);
     return proj;
 }
 
@@ -51,10 +33,7 @@ std::optional<TProjLibrary> Open(QString& message)
 
 const TProjLibrary& ProjLibrary()
 {
-    // Opened once for every thread; a failure is told on every call.
-    static QString message;
-    static const std::optional<TProjLibrary> proj = ProjLibraryDetail::Open(message);
-    if (!proj)
-        throw EBorlexError::CreateStr(QString::fromUtf8(BORLEX_PROJ_LIBRARY_NAME) + u": "_s + message);
-    return *proj;
+    // Opened once for every thread; after a failure the next call tries again and raises again.
+    static const TProjLibrary proj = ProjLibraryDetail::Open();
+    return proj;
 }
