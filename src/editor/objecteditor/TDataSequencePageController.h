@@ -18,6 +18,7 @@ enum TDataSequencePageTag : int32_t
     BT_SND2 = 130,
     BT_SND3 = 131,
     BT_SND4 = 132,
+    BT_StmSond = 133,
     BT_DSCalc = 134,
     btn_SNDExport = 244,
 };
@@ -68,6 +69,11 @@ public:
     void RemoveSequenceCommand();
     void ExportSequencesCsv();
     void CalculateSequences();
+    // The page's commands through the data-sequence dialogs (TDataSequencePageDialogs.cpp).
+    void EditSequenceMasterData();
+    bool HasSequenceMasterData() const;
+    // The list kind in use: 0 all, 1 PCPT, 2 design profiles, 3 general data sequences.
+    int32_t SequenceListKind() const;
 
     bool ControlVisible(int32_t tag) const;
     bool ControlStatus(int32_t tag) const;
@@ -86,6 +92,9 @@ private:
     void FreeGrid();
     void ListChanged();
     QStringList UsedNames() const;
+    QStringList UsedNames(int32_t kind) const;
+    bool SequenceMasterDataEditable() const;
+    void NewDesignProfile();
 
     TObjectEditorController& FEditor;
     std::vector<TDataSequenceListItem> FItems;

@@ -2041,6 +2041,9 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
     case BT_DSCalc:
         FDataSeqPage->CalculateSequences();
         break;
+    case BT_StmSond:
+        FDataSeqPage->EditSequenceMasterData();
+        break;
     case TB_CheckSyntax:
         if (FInEditMode && FEditNote && GBActEditor == SCHEditor && !ActiveTableReadOnly())
             CheckLayerDescription();

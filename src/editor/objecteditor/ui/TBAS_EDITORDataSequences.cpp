@@ -30,9 +30,9 @@ struct TSequenceButtonSpec
 };
 
 constexpr TSequenceButtonSpec SequenceButtons[] = {
-    {BT_SND1, u"BT_SND1", 2202},     {BT_SND2, u"BT_SND2", 2203},
-    {BT_SND3, u"BT_SND3", 2204},     {btn_SNDExport, u"btn_SNDExport", 2438},
-    {BT_DSCalc, u"BT_DSCalc", 3525},
+    {BT_SND1, u"BT_SND1", 2202},       {BT_SND2, u"BT_SND2", 2203},
+    {BT_SND3, u"BT_SND3", 2204},       {btn_SNDExport, u"btn_SNDExport", 2438},
+    {BT_StmSond, u"BT_StmSond", 2310}, {BT_DSCalc, u"BT_DSCalc", 3525},
 };
 
 constexpr uint16_t TextDataSequence = 2201;
