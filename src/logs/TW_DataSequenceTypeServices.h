@@ -1,5 +1,6 @@
 #pragma once
 
-// Makes the object types' data-sequence types answer the object model: how many types an object
-// type has and the display names of its sequences. Installed once at start-up.
+// Makes the object types' data-sequence types answer the object model and the editor: how many
+// types an object type has, the unit of a sequence and the types of one list. Installed once at
+// start-up.
 void InstallDataSequenceTypeServices();

@@ -25,18 +25,13 @@ using namespace Qt::StringLiterals;
 
 namespace TDataSequencePageControllerDetail {
 
-constexpr uint16_t TextSequenceName = 2174;
 constexpr uint16_t TextReallyRemoveSequence = 2175;
 constexpr uint16_t TextRemoveSequence = 2176;
 constexpr uint16_t TextReallyRemoveAll = 2738;
 constexpr uint16_t TextExport = 2438;
 constexpr uint16_t TextExportDone = 7321;
 constexpr uint16_t TextExportCaption = 6446;
-constexpr uint16_t TextNotAvailable = 10250;
-constexpr uint16_t TextCalculatingSequences = 3525;
 constexpr uint16_t TextFileNotCreated = 1709;
-// The sequence names take at most this many characters.
-constexpr int MaxSequenceName = 40;
 
 // The file of the sequence inside the folder: the object's long name and the sequence's display
 // text, made a valid file name. A name that would still lead out of the folder is refused.
@@ -304,6 +299,8 @@ bool TDataSequencePageController::ControlVisible(int32_t tag) const
     case btn_SNDExport:
     case BT_DSCalc:
         return FEditor.GBActEditor == SNDEditor;
+    case BT_StmSond:
+        return FEditor.GBActEditor == SNDEditor && HasSequenceMasterData();
     default:
         return false;
     }
@@ -327,6 +324,8 @@ bool TDataSequencePageController::ControlStatus(int32_t tag) const
         return !FSelection.empty();
     case BT_DSCalc:
         return IsSingleEditableSequence();
+    case BT_StmSond:
+        return FSelection.size() == 1;
     default:
         return false;
     }
@@ -342,16 +341,6 @@ QStringList TDataSequencePageController::UsedNames() const
 
 // ---- Commands ---------------------------------------------------------------------------------------
 
-void TDataSequencePageController::NewSequenceCommand()
-{
-    if (!FEditor.BorlexObject() || !FEditor.InEditMode())
-        return;
-    QString name;
-    if (!FEditor.UI().InputSequenceName(TextSequenceName, name, MaxSequenceName, UsedNames()))
-        return;
-    NewSequence(name);
-}
-
 void TDataSequencePageController::NewSequence(const QString& name)
 {
     TWClass_BorlexObject* object = FEditor.BorlexObject();
@@ -359,26 +348,8 @@ void TDataSequencePageController::NewSequence(const QString& name)
         PostSequence(false);
     FreeGrid();
     SndActDesc = object->DATASEQ_ReturnFreeSndDesc();
-    object->DATASEQ_CreateDataTable(SndActDesc, name);
+    PrepareSequenceTable(SndActDesc, name);
     FillSequenceList(SndActDesc);
-    RefreshSequencePage(false);
-}
-
-void TDataSequencePageController::RenameSequenceCommand()
-{
-    TWClass_BorlexObject* object = FEditor.BorlexObject();
-    if (!object || !IsSingleEditableSequence())
-        return;
-    const QString current = FItems[size_t(FSelection.front())].Name;
-    QString name = current;
-    QStringList used = UsedNames();
-    used.removeAll(current);
-    if (!FEditor.UI().InputSequenceName(TextSequenceName, name, MaxSequenceName, used) || name == current)
-        return;
-    const QString descriptor = SndActDesc;
-    PostSequence(false);
-    object->DATASEQ_RenameSndTable(descriptor, name);
-    FillSequenceList(descriptor);
     RefreshSequencePage(false);
 }
 
@@ -468,12 +439,4 @@ void TDataSequencePageController::ExportSequencesCsv()
     }
     restore();
     MessageBoxRes(TextExportDone, TextExportCaption, mtInformation);
-}
-
-void TDataSequencePageController::CalculateSequences()
-{
-    if (!FEditor.BorlexObject() || !FEditor.CheckBeforeCommand())
-        return;
-    // The calculation of sequences is not there yet: the command says so and changes nothing.
-    MessageBoxRes(TextNotAvailable, TextCalculatingSequences, mtInformation);
 }

@@ -19,6 +19,7 @@ enum TDataSequencePageTag : int32_t
     BT_SND2 = 130,
     BT_SND3 = 131,
     BT_SND4 = 132,
+    BT_StmSond = 133,
     BT_DSCalc = 134,
     btn_SNDExport = 244,
 };
@@ -91,6 +92,9 @@ public:
     void RemoveSequenceCommand();
     void ExportSequencesCsv();
     void CalculateSequences();
+    // The page's commands through the data-sequence dialogs (TDataSequencePageDialogs.cpp).
+    void EditSequenceMasterData();
+    bool HasSequenceMasterData() const;
 
     // ---- List kinds and layouts
     TSNDEditorType SNDEditorType = sndet_basic;
@@ -142,6 +146,9 @@ private:
     // edits could not be committed.
     bool SequenceForImport(QString& descriptor, QString& name);
     void ImportSequences(TDataSequenceImportRequest request);
+    QStringList UsedNames(int32_t kind) const;
+    bool SequenceMasterDataEditable() const;
+    void NewDesignProfile();
 
     TObjectEditorController& FEditor;
     std::vector<TDataSequenceListItem> FItems;

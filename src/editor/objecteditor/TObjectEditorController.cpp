@@ -2028,18 +2028,10 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
         ChooseInputLanguage();
         break;
     case BT_SND1:
-        if (FDataSeqPage->SequenceListKind() == sndlt_pcpt)
-            FDataSeqPage->ImportPcptFile();
-        else
-            FDataSeqPage->NewSequenceCommand();
+        FDataSeqPage->NewSequenceCommand();
         break;
     case BT_SND2:
-        if (FDataSeqPage->SequenceListKind() == sndlt_pcpt) {
-            if (FDataSeqPage->RemoveAllSequences())
-                FDataSeqPage->ImportPcptFile();
-        } else {
-            FDataSeqPage->RenameSequenceCommand();
-        }
+        FDataSeqPage->RenameSequenceCommand();
         break;
     case BT_SND4:
         FDataSeqPage->ImportSequenceCommand();
@@ -2052,6 +2044,9 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
         break;
     case BT_DSCalc:
         FDataSeqPage->CalculateSequences();
+        break;
+    case BT_StmSond:
+        FDataSeqPage->EditSequenceMasterData();
         break;
     case TB_CheckSyntax:
         if (FInEditMode && FEditNote && GBActEditor == SCHEditor && !ActiveTableReadOnly())

@@ -12,6 +12,10 @@
 #include "editor/objecteditor/TDataSequencePageController.h"
 #include "editor/objecteditor/TObjectEditorController.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "editor/objecteditor/ui/TDlgDSCalc.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_DataseqCalculation.h"
+#include "foundation/config/TW_DataseqCalculations.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "gui/TBorlexButton.h"
@@ -34,6 +38,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -245,9 +250,17 @@ TEST(ObjectEditorDataSequencePage, CalculatingSequencesSaysItIsNotAvailableAndCh
     TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
     ASSERT_NE(editor, nullptr);
     ClickButton(site.Driver, *editor, TB_Edit);
+    // A calculation through a layout waits for the graphics.
+    TWClass_DataseqCalculations* calculations = BorlexConfig()->DataseqCalculations();
+    calculations->LoadConfig({u"$%BORLEXROOT$qc.wlo"_s});
     QString message;
-    site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+    site.Driver.OnWindow<TDlgDSCalc>([&](TDlgDSCalc& dialog) {
+        dialog.TemplateList->setCurrentRow(dialog.TemplateList->count() - 1);
+        site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+        site.Driver.Click(dialog.ButtonExecute);
+    });
     ClickButton(site.Driver, *editor, BT_DSCalc);
+    calculations->Calculation(calculations->CalculationCount() - 1)->RemoveFromCollection();
     EXPECT_EQ(message, LocalizedString(10250));
     EXPECT_FALSE(editor->Controller().IsModified());
     EXPECT_EQ(GridRecords(*editor), QStringList{u"0.5=1.25"_s});

@@ -137,6 +137,19 @@ public:
     bool SelectPcptImportFile(const QString& filter, QString& fileName) override;
     QPoint WindowCenter() const override;
     void UnitSystemChanged() override;
+    bool SequenceTypeDialog(const QStringList& usedNames, int32_t captionId,
+                            const TWClass_DataSequenceTypesHolder* holder, TSVO_DesignProfilType& type,
+                            int32_t kind, QString& name) override;
+    bool DesignProfileDialog(const QStringList& usedNames, bool lockBoundaries, QString& name,
+                             TSVO_DesignProfilType& type) override;
+    bool SequenceProfileNameDialog(const QStringList& usedNames, int32_t captionId,
+                                   const QString& namesDictionary, QString& name) override;
+    void SequenceMasterDataDialog(TWClass_BorlexObject& object, const QString& descriptor,
+                                  bool editMode) override;
+    bool MaskEditRecord(const QString& caption, const QString& mask, TWClass_TableStructure* structure,
+                        bool editRight, TWClass_Record* record) override;
+    int32_t SequenceCalculationDialog(TWClass_DataseqCalculation*& calculation, bool allowBaseLine,
+                                      double& baseLine) override;
     // The data-sequence page's side panel and its list of the object's sequences.
     QWidget* SequencePanel() const { return FSndPanel; }
     TBorlexCxTreeList* SequenceList() const { return FSndList; }

@@ -34,6 +34,7 @@ constexpr TSequenceButtonSpec SequenceButtons[] = {
     {BT_SND3, u"BT_SND3", 2204},
     {BT_SND4, u"BT_SND4", 2303},
     {btn_SNDExport, u"btn_SNDExport", 2438},
+    {BT_StmSond, u"BT_StmSond", 2310},
     {BT_DSCalc, u"BT_DSCalc", 3525},
 };
 
