@@ -5,6 +5,7 @@
 #include "DataSequenceTestSupport.h"
 #include "ObjectEditorTestSupport.h"
 
+#include "database/TW_UnitSystemsHolder.h"
 #include "editor/objecteditor/TDataSequencePageController.h"
 #include "editor/objecteditor/TObjectEditorController.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
@@ -24,16 +25,22 @@
 #include "measurements/TW_DataSeqImportFilters.h"
 #include "measurements/TW_DataSeqImportFiltersDefs.h"
 #include "measurements/ui/TDlgImpSon.h"
+#include "measurements/ui/TDlgRostBL.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -132,6 +139,44 @@ void ChooseKind(TEditorSite& site, TBAS_EDITOR& editor, int32_t kind)
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
     site.Driver.Settle();
+}
+
+// Chooses the filter's line in the import dialog's list.
+void ChooseFilterLine(TDlgImpSon& dialog, const QString& descriptor)
+{
+    QListWidget* list = dialog.DescView();
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().endsWith(u'[' + descriptor + u']')) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(i)).center());
+            return;
+        }
+    ADD_FAILURE() << "no filter " << descriptor.toStdString();
+}
+
+// Opens the main window's file menu and chooses the entry of the unit-system submenu.
+void ChooseUnitSystem(TBorlexWindowDriver& driver, int index)
+{
+    TBorlexOM& window = driver.Window();
+    QMenu* menu = window.FilePopup();
+    driver.Click(window.findChild<QToolButton*>(u"BT_Filemenu"_s));
+    ASSERT_TRUE(driver.WaitFor([menu] { return menu->isVisible(); }, 3000));
+    QAction* parent = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->objectName() == u"CmdUnitSystems"_s)
+            parent = action;
+    ASSERT_NE(parent, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(parent).center());
+    QMenu* sub = parent->menu();
+    ASSERT_TRUE(driver.WaitFor([sub] { return sub->isVisible(); }, 3000));
+    const QString entry = u"CmdUnitSystem"_s + QString::number(index);
+    for (QAction* action : sub->actions())
+        if (action->objectName() == entry) {
+            QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(action).center());
+            driver.Settle();
+            return;
+        }
+    ADD_FAILURE() << "no unit system " << index;
 }
 
 } // namespace DataSequenceImportTestDetail
@@ -396,4 +441,110 @@ TEST(ObjectEditorDataSequenceImport, AReadOnlySequenceIsGreyAndStaysWhenTheChose
     ClickButton(site.Driver, *editor, TB_Edit);
     EXPECT_EQ(StoredSequences(site, sounding), QStringList{u"a:1=1"_s});
     site.Driver.ExpectAllWindowsSeen();
+}
+
+TEST(ObjectEditorDataSequenceImport, ValuesImportedIntoTheCurrentSequenceReplaceItsValuesAndKeepItChosen)
+{
+    TEditorSite site;
+    TSequenceAutoSave autoSave;
+    RegisterSoundingType(site);
+    const int32_t sounding = AddSounding(site, u"CPT 1"_s, {u"fs:1=1"_s, u"qc:1=1,2=2"_s});
+    const QString file = WriteFile(site.Driver.Folder(), u"values.txt"_s, u"0.5 7.25\n1.5 8.5\n"_s);
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    ClickSequence(site, *editor, u"qc"_s);
+    site.Driver.OnWindow<TDlgImpSon>([&](TDlgImpSon& dialog) {
+        site.Driver.OnFileDialog(file);
+        site.Driver.Click(dialog.BtnFile());
+        QRadioButton* current = dialog.ModeItem(1);
+        QTest::mouseClick(current, Qt::LeftButton, {}, QPoint(4, current->height() / 2));
+        EXPECT_TRUE(current->isChecked());
+        site.Driver.Click(dialog.ButtonOK());
+    });
+    ClickButton(site.Driver, *editor, BT_SND4);
+    EXPECT_EQ(ListedSequences(*editor), (QStringList{u"fs"_s, u"qc"_s}));
+    EXPECT_EQ(SelectedSequences(*editor), QStringList{u"qc"_s});
+    ClickButton(site.Driver, *editor, TB_Edit);
+    EXPECT_EQ(StoredPoints(site, sounding), (QStringList{u"fs:1=1"_s, u"qc:0.5=7.25,1.5=8.5"_s}));
+    site.Driver.ExpectAllWindowsSeen();
+}
+
+TEST(ObjectEditorDataSequenceImport, ACancelledRostBaseLineImportsNothing)
+{
+    TEditorSite site;
+    RegisterSoundingType(site);
+    const int32_t sounding = AddSounding(site, u"CPT 1"_s, {u"qc:1=1"_s});
+    const QString file = WriteFile(site.Driver.Folder(), u"rost.pid"_s, u"1 2\n"_s);
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.OnWindow<TDlgImpSon>([&](TDlgImpSon& dialog) {
+        ChooseFilterLine(dialog, u"ROSTSOND"_s);
+        site.Driver.OnFileDialog(file);
+        site.Driver.Click(dialog.BtnFile());
+        site.Driver.Click(dialog.ButtonOK());
+    });
+    double offered = 0.0;
+    site.Driver.OnWindow<TDlgRostBL>([&](TDlgRostBL& dialog) {
+        offered = dialog.SEBaseLine()->value();
+        site.Driver.Dismiss(dialog);
+    });
+    ClickButton(site.Driver, *editor, BT_SND4);
+    EXPECT_EQ(offered, 0.5);
+    EXPECT_EQ(ListedSequences(*editor), QStringList{u"qc"_s});
+    EXPECT_FALSE(editor->Controller().IsModified());
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+}
+
+TEST(ObjectEditorDataSequenceImport, GeneralDataImportWithItsPrefixAndDesignProfilesAreRemovedAllAtOnce)
+{
+    TEditorSite site;
+    TSequenceAutoSave autoSave;
+    RegisterSoundingType(site, LogType);
+    const int32_t sounding = AddSounding(
+        site, u"CPT 1"_s, {u"plain:1=1"_s, u"_DPBE:profile:1=3"_s, u"_DPLE:profile:1=2"_s}, LogType);
+    const QString file = WriteFile(site.Driver.Folder(), u"values.txt"_s, u"0.5 7.25\n"_s);
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    ChooseKind(site, *editor, sndlt_gds);
+    site.Driver.OnWindow<TDlgImpSon>([&](TDlgImpSon& dialog) {
+        site.Driver.OnFileDialog(file);
+        site.Driver.Click(dialog.BtnFile());
+        site.Driver.Click(dialog.ButtonOK());
+    });
+    ClickButton(site.Driver, *editor, BT_SND4);
+    const QString series = LocalizedString(1746) + u" 1"_s;
+    EXPECT_EQ(ListedSequences(*editor), QStringList{series});
+
+    // On the design profiles the fourth button removes them all after one question.
+    ChooseKind(site, *editor, sndlt_dp);
+    EXPECT_EQ(ListedSequences(*editor), QStringList{u"profile"_s});
+    QStringList questions;
+    site.Driver.OnMessageBox([&](const QString& text) { questions.append(text); }, u"Yes"_s);
+    ClickButton(site.Driver, *editor, BT_SND4);
+    EXPECT_EQ(questions, QStringList{LocalizedString(2738)});
+    EXPECT_EQ(ListedSequences(*editor), QStringList());
+    ClickButton(site.Driver, *editor, TB_Edit);
+    EXPECT_EQ(StoredPoints(site, sounding),
+              (QStringList{u"_GDS:"_s + series + u":0.5=7.25"_s, u"plain:1=1"_s}));
+    site.Driver.ExpectAllWindowsSeen();
+}
+
+TEST(ObjectEditorDataSequenceImport, AnotherUnitSystemKeepsTheChosenSequence)
+{
+    TEditorSite site;
+    RegisterSoundingType(site);
+    const int32_t sounding = AddSounding(site, u"CPT 1"_s, {u"a:1=1"_s, u"b:2=2"_s});
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
+    ASSERT_NE(editor, nullptr);
+    ClickSequence(site, *editor, u"b"_s);
+    site.Driver.OnMessageBox([](const QString&) {});
+    ChooseUnitSystem(site.Driver, 1);
+    EXPECT_EQ(editor->Controller().GBActEditor, SNDEditor);
+    EXPECT_EQ(SelectedSequences(*editor), QStringList{u"b"_s});
+    EXPECT_EQ(GridRecords(*editor), QStringList{u"2=2"_s});
+    SetCurrentUserUnitSystemGUID(QString());
 }
