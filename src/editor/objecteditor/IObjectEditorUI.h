@@ -3,6 +3,7 @@
 #include "editor/objecteditor/TSVO_DesignProfilType.h"
 #include "schema/objecttypes/TBorlexMaskType.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -126,6 +127,11 @@ public:
         return false;
     }
     virtual bool SelectSequenceExportFolder(QString& /*folder*/) { return false; }
+    // The side panel takes the page's layout, list kind and button captions; the PCPT file to
+    // import (false when cancelled); the centre of the window on the screen.
+    virtual void SequencePanelArranged() {}
+    virtual bool SelectPcptImportFile(const QString& /*filter*/, QString& /*fileName*/) { return false; }
+    virtual QPoint WindowCenter() const { return QPoint(); }
     // The balloon note at the caption of the general-data grid of a query (hidden after 5 s).
     virtual void ShowBalloonHint(const QString& /*text*/) {}
     // False, after the warning naming it (caption text number), while the command window of the

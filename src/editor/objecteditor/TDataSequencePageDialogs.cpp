@@ -34,9 +34,6 @@ constexpr uint16_t SeqDlgTextNotAvailable = 10250;
 constexpr uint16_t SeqDlgTextCalculatingSequences = 3525;
 // The name dialog without names dictionary takes the whole sequence name.
 constexpr int SeqDlgMaxSequenceName = 40;
-constexpr int32_t SeqDlgPcptKind = 1;
-constexpr int32_t SeqDlgDesignProfileKind = 2;
-constexpr int32_t SeqDlgGeneralDataKind = 3;
 const QString SeqDlgGeneralDataPrefix = u"_GDS:"_s;
 
 // The object type's data-sequence types; none when it defines none.
@@ -70,11 +67,6 @@ bool SeqDlgHasRegisteredMask(const QString& descriptor)
 
 using namespace TDataSequencePageDialogsDetail;
 
-int32_t TDataSequencePageController::SequenceListKind() const
-{
-    return 0;
-}
-
 QStringList TDataSequencePageController::UsedNames(int32_t kind) const
 {
     QStringList names;
@@ -90,10 +82,10 @@ void TDataSequencePageController::NewSequenceCommand()
     if (!object || !FEditor.InEditMode())
         return;
     const int32_t kind = SequenceListKind();
-    // PCPT files come in through their import.
-    if (kind == SeqDlgPcptKind)
+    // The PCPT list imports files instead (the page's button runs the import).
+    if (kind == sndlt_pcpt)
         return;
-    if (kind == SeqDlgDesignProfileKind)
+    if (kind == sndlt_dp)
         return NewDesignProfile();
     const TWClass_DataSequenceTypesHolder* types = SeqDlgSequenceTypes(*object);
     const QString dictionary = object->DATASEQ_GetNamesDictionary();
@@ -103,7 +95,7 @@ void TDataSequencePageController::NewSequenceCommand()
     if (types) {
         TSVO_DesignProfilType type = dpt_user;
         confirmed = FEditor.UI().SequenceTypeDialog(used, SeqDlgTextNewGeneralData, types, type, kind, name);
-    } else if (kind == 0 && dictionary.isEmpty()) {
+    } else if (kind == sndlt_all && dictionary.isEmpty()) {
         confirmed = FEditor.UI().InputSequenceName(SeqDlgTextSequenceName, name, SeqDlgMaxSequenceName, used);
     } else {
         confirmed = FEditor.UI().SequenceProfileNameDialog(used, SeqDlgTextNew, dictionary, name);
@@ -116,12 +108,12 @@ void TDataSequencePageController::NewDesignProfile()
 {
     TWClass_BorlexObject* object = FEditor.BorlexObject();
     const TWClass_DataSequenceTypesHolder* types = SeqDlgSequenceTypes(*object);
-    const QStringList used = UsedNames(SeqDlgDesignProfileKind);
+    const QStringList used = UsedNames(sndlt_dp);
     QString name;
     TSVO_DesignProfilType type = dpt_user;
-    const bool confirmed = types ? FEditor.UI().SequenceTypeDialog(used, SeqDlgTextNewDesignProfile, types,
-                                                                   type, SeqDlgDesignProfileKind, name)
-                                 : FEditor.UI().DesignProfileDialog(used, false, name, type);
+    const bool confirmed =
+        types ? FEditor.UI().SequenceTypeDialog(used, SeqDlgTextNewDesignProfile, types, type, sndlt_dp, name)
+              : FEditor.UI().DesignProfileDialog(used, false, name, type);
     if (!confirmed)
         return;
     if (FEditor.InEditMode())
@@ -138,13 +130,13 @@ void TDataSequencePageController::RenameSequenceCommand()
     if (!object || !IsSingleEditableSequence())
         return;
     const int32_t kind = SequenceListKind();
-    if (kind == SeqDlgPcptKind)
+    if (kind == sndlt_pcpt)
         return;
     const QString current = FItems[size_t(FSelection.front())].Name;
     const QString dictionary = object->DATASEQ_GetNamesDictionary();
     QStringList used = UsedNames(kind);
     QString name = current;
-    if (kind == 0) {
+    if (kind == sndlt_all) {
         if (!dictionary.isEmpty()) {
             if (!FEditor.UI().SequenceProfileNameDialog(used, SeqDlgTextSequenceName, dictionary, name))
                 return;
@@ -164,20 +156,18 @@ void TDataSequencePageController::RenameSequenceCommand()
     const TWClass_DataSequenceTypesHolder* types = SeqDlgSequenceTypes(*object);
     TSVO_DesignProfilType type = dpt_rename;
     const bool confirmed =
-        types
-            ? FEditor.UI().SequenceTypeDialog(used,
-                                              kind == SeqDlgDesignProfileKind ? SeqDlgTextRenameDesignProfile
-                                                                              : SeqDlgTextRenameGeneralData,
-                                              types, type, kind, name)
-            : FEditor.UI().SequenceProfileNameDialog(used, SeqDlgTextRename, dictionary, name);
+        types ? FEditor.UI().SequenceTypeDialog(
+                    used, kind == sndlt_dp ? SeqDlgTextRenameDesignProfile : SeqDlgTextRenameGeneralData,
+                    types, type, kind, name)
+              : FEditor.UI().SequenceProfileNameDialog(used, SeqDlgTextRename, dictionary, name);
     if (!confirmed)
         return;
     PostSequence(false);
-    if (kind == SeqDlgDesignProfileKind) {
+    if (kind == sndlt_dp) {
         FreeGrid();
         object->DATASEQ_RenameDesignProfile(name);
         object->DATASEQ_PrepareDesignProfileTable(name);
-    } else if (kind == SeqDlgGeneralDataKind) {
+    } else if (kind == sndlt_gds) {
         object->DATASEQ_RenameSndTable(SndActDesc, SeqDlgGeneralDataPrefix + name);
     }
     FillSequenceList(u"#"_s);

@@ -322,6 +322,7 @@ bool TObjectEditorController::OpenNodeObject()
     if (IsObjectReadOnly())
         FInEditMode = false;
     CheckActiveEditorFits();
+    FDataSeqPage->ArrangeSequencePanel();
     return true;
 }
 
@@ -2027,10 +2028,21 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
         ChooseInputLanguage();
         break;
     case BT_SND1:
-        FDataSeqPage->NewSequenceCommand();
+        if (FDataSeqPage->SequenceListKind() == sndlt_pcpt)
+            FDataSeqPage->ImportPcptFile();
+        else
+            FDataSeqPage->NewSequenceCommand();
         break;
     case BT_SND2:
-        FDataSeqPage->RenameSequenceCommand();
+        if (FDataSeqPage->SequenceListKind() == sndlt_pcpt) {
+            if (FDataSeqPage->RemoveAllSequences())
+                FDataSeqPage->ImportPcptFile();
+        } else {
+            FDataSeqPage->RenameSequenceCommand();
+        }
+        break;
+    case BT_SND4:
+        FDataSeqPage->ImportSequenceCommand();
         break;
     case BT_SND3:
         FDataSeqPage->RemoveSequenceCommand();
