@@ -11,15 +11,19 @@
 
 namespace TWDataSequenceTypeServicesDetail {
 
-TWClass_DataSequenceTypes* ListOfKind(const TWClass_DataSequenceTypesHolder& holder, int32_t kind)
+// The list of the kind: the first list for all sequences and the cone penetration tests.
+const TWClass_DataSequenceTypes* ListOfKind(const TWClass_DataSequenceTypesHolder& holder, int32_t listKind)
 {
-    switch (kind) {
+    switch (listKind) {
+    case 0:
+    case 1:
+        return holder.DataSequenceTypesCPT();
     case 2:
         return holder.DataSequenceTypesDP();
     case 3:
         return holder.DataSequenceTypesGD();
     default:
-        return holder.DataSequenceTypesCPT();
+        return nullptr;
     }
 }
 
@@ -32,61 +36,66 @@ QString UnitOf(const TWClass_DataSequenceType& type, const QString& unitSystemGU
 class TDataSequenceTypeServices : public IBorlexDataSequenceTypes
 {
 public:
-    int32_t CountTypes(const TWClass_DataSequenceTypesHolder& holder) const override;
+    int32_t CountTypes(const TWClass_DataSequenceTypesHolder& holder) const override
+    {
+        return int32_t(holder.CountTypes());
+    }
+
     QString GetUnitSymbol(const TWClass_DataSequenceTypesHolder& holder, const QString& dataSequenceName,
-                          const QString& unitSystemGUID) const override;
+                          const QString& unitSystemGUID) const override
+    {
+        const QString name = TWClass_DataSequenceTypes::PrepareSNDName(dataSequenceName);
+        for (int32_t kind : {0, 2, 3})
+            if (const TWClass_DataSequenceTypes* list = ListOfKind(holder, kind))
+                if (const TWClass_DataSequenceType* type = list->FindSNDName(name))
+                    return UnitOf(*type, unitSystemGUID);
+        return QString();
+    }
+
+    QString FindDisplayName(const TWClass_DataSequenceTypesHolder& holder, const QString& dataSequenceName,
+                            int32_t listKind) const override
+    {
+        const TWClass_DataSequenceTypes* list = ListOfKind(holder, listKind);
+        const QString name = TWClass_DataSequenceTypes::PrepareSNDName(dataSequenceName);
+        for (qsizetype t = 0; list && t < list->Count(); ++t) {
+            const TWClass_DataSequenceType* type = list->DataSequenceType(t);
+            const TWClass_DataSequenceNameObjs* names = type ? type->DataSequenceNameObjs() : nullptr;
+            const QString display = names ? names->GetDisplayName(name) : QString();
+            if (!display.isEmpty())
+                return display;
+        }
+        return QString();
+    }
+
     std::vector<TDataSequenceTypeEntry> TypesOfKind(const TWClass_DataSequenceTypesHolder& holder,
                                                     int32_t kind,
-                                                    const QString& unitSystemGUID) const override;
+                                                    const QString& unitSystemGUID) const override
+    {
+        std::vector<TDataSequenceTypeEntry> entries;
+        const TWClass_DataSequenceTypes* list = ListOfKind(holder, kind);
+        for (qsizetype i = 0; list && i < list->Count(); ++i) {
+            const TWClass_DataSequenceType* type = list->DataSequenceType(i);
+            if (!type)
+                continue;
+            TDataSequenceTypeEntry entry;
+            entry.Name = type->Name();
+            entry.Unit = UnitOf(*type, unitSystemGUID);
+            if (const TWClass_DataSequenceNameObjs* names = type->DataSequenceNameObjs())
+                for (qsizetype n = 0; n < names->Count(); ++n)
+                    if (const TWClass_DataSequenceNameObj* name = names->NameObj(n)) {
+                        entry.DisplayNames.append(name->DisplayName());
+                        entry.Names.append(name->SNDName());
+                    }
+            entries.push_back(entry);
+        }
+        return entries;
+    }
 };
 
 } // namespace TWDataSequenceTypeServicesDetail
 
-using namespace TWDataSequenceTypeServicesDetail;
-
-int32_t TDataSequenceTypeServices::CountTypes(const TWClass_DataSequenceTypesHolder& holder) const
-{
-    return int32_t(holder.CountTypes());
-}
-
-QString TDataSequenceTypeServices::GetUnitSymbol(const TWClass_DataSequenceTypesHolder& holder,
-                                                 const QString& dataSequenceName,
-                                                 const QString& unitSystemGUID) const
-{
-    const QString name = TWClass_DataSequenceTypes::PrepareSNDName(dataSequenceName);
-    for (int32_t kind : {0, 2, 3})
-        if (const TWClass_DataSequenceTypes* list = ListOfKind(holder, kind))
-            if (const TWClass_DataSequenceType* type = list->FindSNDName(name))
-                return UnitOf(*type, unitSystemGUID);
-    return QString();
-}
-
-std::vector<TDataSequenceTypeEntry>
-TDataSequenceTypeServices::TypesOfKind(const TWClass_DataSequenceTypesHolder& holder, int32_t kind,
-                                       const QString& unitSystemGUID) const
-{
-    std::vector<TDataSequenceTypeEntry> entries;
-    const TWClass_DataSequenceTypes* list = ListOfKind(holder, kind);
-    for (qsizetype i = 0; list && i < list->Count(); ++i) {
-        const TWClass_DataSequenceType* type = list->DataSequenceType(i);
-        if (!type)
-            continue;
-        TDataSequenceTypeEntry entry;
-        entry.Name = type->Name();
-        entry.Unit = UnitOf(*type, unitSystemGUID);
-        if (const TWClass_DataSequenceNameObjs* names = type->DataSequenceNameObjs())
-            for (qsizetype n = 0; n < names->Count(); ++n)
-                if (const TWClass_DataSequenceNameObj* name = names->NameObj(n)) {
-                    entry.DisplayNames.append(name->DisplayName());
-                    entry.Names.append(name->SNDName());
-                }
-        entries.push_back(entry);
-    }
-    return entries;
-}
-
 void InstallDataSequenceTypeServices()
 {
-    static TDataSequenceTypeServices services;
+    static TWDataSequenceTypeServicesDetail::TDataSequenceTypeServices services;
     IBorlexDataSequenceTypes::Install(&services);
 }

@@ -43,17 +43,9 @@ QString TWClass_BorlexObject::DATASEQ_FindDataSequenceTypeDisplayName(int32_t li
     const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
     const TWClass_DataSequenceTypesHolder* holder =
         (system ? system : ObjectTypeDefinitions())->GetDataSequenceTypesHolder(ObjectDescriptor());
-    if (!holder)
-        return name;
-    // The first type that shows the name (without its kind prefix) by a display name.
-    const QString simpleName = DATASEQ_MakeSimpleSNDNAME(name);
-    for (const TDataSequenceTypeEntry& type :
-         IBorlexDataSequenceTypes::Current().TypesOfKind(*holder, listKind, QString()))
-        for (qsizetype i = 0; i < type.Names.size() && i < type.DisplayNames.size(); ++i)
-            if (type.Names[i].compare(simpleName, Qt::CaseInsensitive) == 0 &&
-                !type.DisplayNames[i].isEmpty())
-                return type.DisplayNames[i];
-    return name;
+    const QString display =
+        holder ? IBorlexDataSequenceTypes::Current().FindDisplayName(*holder, name, listKind) : QString();
+    return display.isEmpty() ? name : display;
 }
 
 TWClass_BorlexTreeNode* TWClass_BorlexObject::TABLES_AddFieldNames(const QString& descriptor,

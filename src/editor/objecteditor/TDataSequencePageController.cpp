@@ -132,6 +132,10 @@ void TDataSequencePageController::ShowSequenceGrid()
     TWClass_BorlexObject* object = FEditor.BorlexObject();
     if (!object)
         return;
+    // The design profiles' working table gives the page its columns also before the first profile,
+    // so that the page (and its New button) stays.
+    if (SequenceListKind() == sndlt_dp && !object->DesignProfile)
+        object->DATASEQ_CreateDesignProfileTable();
     const TWClass_TableStructure* structure =
         SequenceListKind() != sndlt_dp ? object->TABLES_ReadStructure(uint16_t(11))
         : object->DesignProfile        ? object->DesignProfile->TableStructure()

@@ -34,9 +34,6 @@ constexpr uint16_t SeqDlgTextNotAvailable = 10250;
 constexpr uint16_t SeqDlgTextCalculatingSequences = 3525;
 // The name dialog without names dictionary takes the whole sequence name.
 constexpr int SeqDlgMaxSequenceName = 40;
-constexpr int32_t SeqDlgPcptKind = 1;
-constexpr int32_t SeqDlgDesignProfileKind = 2;
-constexpr int32_t SeqDlgGeneralDataKind = 3;
 const QString SeqDlgGeneralDataPrefix = u"_GDS:"_s;
 
 // The object type's data-sequence types; none when it defines none.
@@ -86,9 +83,9 @@ void TDataSequencePageController::NewSequenceCommand()
         return;
     const int32_t kind = SequenceListKind();
     // PCPT files come in through their import.
-    if (kind == SeqDlgPcptKind)
+    if (kind == sndlt_pcpt)
         return ImportPcptFile();
-    if (kind == SeqDlgDesignProfileKind)
+    if (kind == sndlt_dp)
         return NewDesignProfile();
     const TWClass_DataSequenceTypesHolder* types = SeqDlgSequenceTypes(*object);
     const QString dictionary = object->DATASEQ_GetNamesDictionary();
@@ -98,7 +95,7 @@ void TDataSequencePageController::NewSequenceCommand()
     if (types) {
         TSVO_DesignProfilType type = dpt_user;
         confirmed = FEditor.UI().SequenceTypeDialog(used, SeqDlgTextNewGeneralData, types, type, kind, name);
-    } else if (kind == 0 && dictionary.isEmpty()) {
+    } else if (kind == sndlt_all && dictionary.isEmpty()) {
         confirmed = FEditor.UI().InputSequenceName(SeqDlgTextSequenceName, name, SeqDlgMaxSequenceName, used);
     } else {
         confirmed = FEditor.UI().SequenceProfileNameDialog(used, SeqDlgTextNew, dictionary, name);
@@ -111,12 +108,12 @@ void TDataSequencePageController::NewDesignProfile()
 {
     TWClass_BorlexObject* object = FEditor.BorlexObject();
     const TWClass_DataSequenceTypesHolder* types = SeqDlgSequenceTypes(*object);
-    const QStringList used = UsedNames(SeqDlgDesignProfileKind);
+    const QStringList used = UsedNames(sndlt_dp);
     QString name;
     TSVO_DesignProfilType type = dpt_user;
-    const bool confirmed = types ? FEditor.UI().SequenceTypeDialog(used, SeqDlgTextNewDesignProfile, types,
-                                                                   type, SeqDlgDesignProfileKind, name)
-                                 : FEditor.UI().DesignProfileDialog(used, false, name, type);
+    const bool confirmed =
+        types ? FEditor.UI().SequenceTypeDialog(used, SeqDlgTextNewDesignProfile, types, type, sndlt_dp, name)
+              : FEditor.UI().DesignProfileDialog(used, false, name, type);
     if (!confirmed)
         return;
     if (FEditor.InEditMode())
@@ -134,7 +131,7 @@ void TDataSequencePageController::RenameSequenceCommand()
         return;
     const int32_t kind = SequenceListKind();
     // The PCPT data are updated: removed, then read again from a file.
-    if (kind == SeqDlgPcptKind) {
+    if (kind == sndlt_pcpt) {
         if (RemoveAllSequences())
             ImportPcptFile();
         return;
@@ -143,7 +140,7 @@ void TDataSequencePageController::RenameSequenceCommand()
     const QString dictionary = object->DATASEQ_GetNamesDictionary();
     QStringList used = UsedNames(kind);
     QString name = current;
-    if (kind == 0) {
+    if (kind == sndlt_all) {
         if (!dictionary.isEmpty()) {
             if (!FEditor.UI().SequenceProfileNameDialog(used, SeqDlgTextSequenceName, dictionary, name))
                 return;
@@ -163,20 +160,18 @@ void TDataSequencePageController::RenameSequenceCommand()
     const TWClass_DataSequenceTypesHolder* types = SeqDlgSequenceTypes(*object);
     TSVO_DesignProfilType type = dpt_rename;
     const bool confirmed =
-        types
-            ? FEditor.UI().SequenceTypeDialog(used,
-                                              kind == SeqDlgDesignProfileKind ? SeqDlgTextRenameDesignProfile
-                                                                              : SeqDlgTextRenameGeneralData,
-                                              types, type, kind, name)
-            : FEditor.UI().SequenceProfileNameDialog(used, SeqDlgTextRename, dictionary, name);
+        types ? FEditor.UI().SequenceTypeDialog(
+                    used, kind == sndlt_dp ? SeqDlgTextRenameDesignProfile : SeqDlgTextRenameGeneralData,
+                    types, type, kind, name)
+              : FEditor.UI().SequenceProfileNameDialog(used, SeqDlgTextRename, dictionary, name);
     if (!confirmed)
         return;
     PostSequence(false);
-    if (kind == SeqDlgDesignProfileKind) {
+    if (kind == sndlt_dp) {
         FreeGrid();
         object->DATASEQ_RenameDesignProfile(name);
         object->DATASEQ_PrepareDesignProfileTable(name);
-    } else if (kind == SeqDlgGeneralDataKind) {
+    } else if (kind == sndlt_gds) {
         object->DATASEQ_RenameSndTable(SndActDesc, SeqDlgGeneralDataPrefix + name);
     }
     FillSequenceList(u"#"_s);

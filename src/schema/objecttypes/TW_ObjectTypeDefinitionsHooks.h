@@ -141,6 +141,13 @@ public:
     {
         return QString();
     }
+    // The first display name the types of the list kind (0 and 1 the first list, 2 design profiles,
+    // 3 general data) give the name, without its kind prefix; empty by default.
+    virtual QString FindDisplayName(const TWClass_DataSequenceTypesHolder& /*holder*/,
+                                    const QString& /*dataSequenceName*/, int32_t /*listKind*/) const
+    {
+        return QString();
+    }
 
     static IBorlexDataSequenceTypes& Current();
     static IBorlexDataSequenceTypes* Install(IBorlexDataSequenceTypes* hook);

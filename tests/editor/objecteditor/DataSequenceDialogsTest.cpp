@@ -2,6 +2,7 @@
 // from the object type's data-sequence types, a name from a names dictionary, a new design
 // profile, the master data of a SEP3 sequence and the calculations, opened from the page's buttons
 // of the real editor and saved into the SQLite project.
+#include "DataSequenceTestSupport.h"
 #include "ObjectEditorTestSupport.h"
 #include "ObjectTestSupport.h"
 
@@ -22,7 +23,6 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "gui/TBorlexButton.h"
-#include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "logs/TW_DataSequenceNameObj.h"
 #include "logs/TW_DataSequenceNameObjs.h"
@@ -50,7 +50,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -59,18 +58,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace ObjectEditorTestSupport;
+using namespace DataSequenceTestSupport;
 
 namespace DataSequenceDialogsTestDetail {
-
-class TDialogAutoSave
-{
-public:
-    TDialogAutoSave() : FPrevious(BorlexConfigDatabase().AutoSave) { BorlexConfigDatabase().AutoSave = true; }
-    ~TDialogAutoSave() { BorlexConfigDatabase().AutoSave = FPrevious; }
-
-private:
-    bool FPrevious;
-};
 
 const QString DialogSoundingType = u"SNDDLG"_s;
 const QString Sep3Type = u"ABDBSEP3"_s;
@@ -97,66 +87,6 @@ void RegisterDialogType(TEditorSite& site, const QString& objectType, const QStr
     TObjectDatabaseAccess(*site.Physical, site.Database)
         .OBJECT_PrepareObjectType(objectType, definitions.get(), ProjectID,
                                   TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
-}
-
-// A sounding of the type with, per entry ("name:depth=value,depth=value"), a sequence.
-int32_t AddDialogSounding(TEditorSite& site, const QString& objectType, const QStringList& sequences)
-{
-    TObjectDatabaseAccess access(*site.Physical, site.Database);
-    const int32_t id = access.OBJECT_AddNewToProject(objectType, ProjectID);
-    access.OBJECT_ReplaceObjectGeneralData(ProjectID, id, {u"LONGNAME=CPT 1"_s});
-    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(id);
-    for (const QString& sequence : sequences) {
-        TWClass_Table* table = object->DATASEQ_CreateNew(sequence.section(u':', 0, 0));
-        const QString tableID =
-            QString::number(TWClass_BorlexObject::TTABS_GetTempTabID(table->Descriptor()));
-        for (const QString& point : sequence.section(u':', 1).split(u',', Qt::SkipEmptyParts))
-            AddTestRecord(*table,
-                          {QString(), QString(), tableID, point.section(u'=', 0, 0), point.section(u'=', 1)});
-    }
-    object->DATASEQ_UpdatedTempTables();
-    object->TABLES_SetAllUpdStatus();
-    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
-    return id;
-}
-
-// The stored object's sequences (every kind, names as stored), sorted, each with its values.
-QStringList StoredDialogSequences(TEditorSite& site, int32_t objectID)
-{
-    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(objectID);
-    object->DATASEQ_CheckLoadData();
-    QStringList names;
-    object->DATASEQ_AddNames(names, false, 0, false, true);
-    QStringList lines;
-    for (const QString& name : names) {
-        QStringList points;
-        if (const TWClass_Table* table = object->DATASEQ_FindTableByName(name))
-            for (int32_t i = 0; i < table->RecordCount(); ++i)
-                points.append(table->GetRecord(i)->GetValue(3) + u'=' + table->GetRecord(i)->GetValue(4));
-        lines.append(name + u':' + points.join(u','));
-    }
-    lines.sort();
-    return lines;
-}
-
-TBAS_EDITOR* OpenDialogSequencePage(TEditorSite& site, int32_t objectID)
-{
-    site.Driver.OnMessageBox([](const QString&) {});
-    TBAS_EDITOR* editor = site.OpenEditor(objectID);
-    if (!editor)
-        return nullptr;
-    ClickButton(site.Driver, *editor, TB_SND);
-    EXPECT_EQ(editor->Controller().GBActEditor, SNDEditor);
-    return editor;
-}
-
-void ClickDialogSequence(TEditorSite& site, TBAS_EDITOR& editor, const QString& name)
-{
-    QTreeWidget* list = editor.SequenceList();
-    const QList<QTreeWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << name.toStdString();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
-    site.Driver.Settle();
 }
 
 // The message box breaks long lines.
@@ -258,10 +188,10 @@ TEST(ObjectEditorDataSequenceDialogs, TheTypeDialogNamesANewSequenceFromTheObjec
 {
     InstallDataSequenceTypeServices();
     TEditorSite site;
-    TDialogAutoSave autoSave;
+    TSequenceAutoSave autoSave;
     RegisterDialogType(site, DialogSoundingType, {u"PARDESC"_s});
-    const int32_t sounding = AddDialogSounding(site, DialogSoundingType, {u"qc:0.5=1.25"_s});
-    TBAS_EDITOR* editor = OpenDialogSequencePage(site, sounding);
+    const int32_t sounding = AddSounding(site, u"CPT 1"_s, {u"qc:0.5=1.25"_s}, DialogSoundingType);
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
     ASSERT_NE(editor, nullptr);
     TWClass_DataSequenceTypesHolder* holder = EditorTypesHolder(*editor, DialogSoundingType);
     ASSERT_NE(holder, nullptr);
@@ -309,7 +239,7 @@ TEST(ObjectEditorDataSequenceDialogs, TheTypeDialogNamesANewSequenceFromTheObjec
     ClickButton(site.Driver, *editor, BT_SND1);
     site.Driver.ExpectAllWindowsSeen();
     ClickButton(site.Driver, *editor, TB_Edit);
-    EXPECT_EQ(StoredDialogSequences(site, sounding), (QStringList{u"mine:"_s, u"qc:0.5=1.25"_s, u"qt:"_s}));
+    EXPECT_EQ(StoredSequences(site, sounding), (QStringList{u"mine:"_s, u"qc:0.5=1.25"_s, u"qt:"_s}));
 }
 
 TEST(ObjectEditorDataSequenceDialogs, WithoutDesignProfileTypesTheTypeDialogOnlyTakesAUserDefinedName)
@@ -445,11 +375,12 @@ TEST(ObjectEditorDataSequenceDialogs, WithANamesDictionaryNewAndRenameAskThrough
 {
     InstallDataSequenceTypeServices();
     TEditorSite site;
-    TDialogAutoSave autoSave;
+    TSequenceAutoSave autoSave;
     TSystemDictionary names(u"SNDNAMES"_s, {u"qc=Cone tip"_s, u"qt=Corrected tip"_s});
     RegisterDialogType(site, DialogSoundingType, {u"PARDESC"_s}, u"SNDNAMES"_s);
-    const int32_t sounding = AddDialogSounding(site, DialogSoundingType, {u"qc:0.5=1.25"_s, u"fs:1=2"_s});
-    TBAS_EDITOR* editor = OpenDialogSequencePage(site, sounding);
+    const int32_t sounding =
+        AddSounding(site, u"CPT 1"_s, {u"qc:0.5=1.25"_s, u"fs:1=2"_s}, DialogSoundingType);
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
     ASSERT_NE(editor, nullptr);
     ClickButton(site.Driver, *editor, TB_Edit);
 
@@ -468,7 +399,7 @@ TEST(ObjectEditorDataSequenceDialogs, WithANamesDictionaryNewAndRenameAskThrough
     EXPECT_EQ(offered, (QStringList{u"Cone tip"_s, u"Corrected tip"_s}));
 
     // Renaming to the same name closes the dialog and changes nothing.
-    ClickDialogSequence(site, *editor, u"qc"_s);
+    ClickSequence(site, *editor, u"qc"_s);
     site.Driver.OnWindow<TDlg_SndProfileName>([&](TDlg_SndProfileName& dialog) {
         EXPECT_EQ(dialog.windowTitle(), LocalizedString(2174));
         EXPECT_EQ(dialog.NameEdit->text(), u"qc"_s);
@@ -476,7 +407,7 @@ TEST(ObjectEditorDataSequenceDialogs, WithANamesDictionaryNewAndRenameAskThrough
     });
     ClickButton(site.Driver, *editor, BT_SND2);
     site.Driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(editor->SequenceList()->currentItem()->text(0), u"qc"_s);
+    EXPECT_EQ(SelectedSequences(*editor), QStringList{u"qc"_s});
     site.Driver.OnWindow<TDlg_SndProfileName>([&](TDlg_SndProfileName& dialog) {
         site.Driver.Type(dialog.NameEdit, u"qt"_s);
         site.Driver.Click(dialog.ButtonOK);
@@ -484,19 +415,19 @@ TEST(ObjectEditorDataSequenceDialogs, WithANamesDictionaryNewAndRenameAskThrough
     ClickButton(site.Driver, *editor, BT_SND2);
     site.Driver.ExpectAllWindowsSeen();
     ClickButton(site.Driver, *editor, TB_Edit);
-    EXPECT_EQ(StoredDialogSequences(site, sounding), (QStringList{u"fs:1=2"_s, u"qt:0.5=1.25"_s, u"u2:"_s}));
+    EXPECT_EQ(StoredSequences(site, sounding), (QStringList{u"fs:1=2"_s, u"qt:0.5=1.25"_s, u"u2:"_s}));
 }
 
 TEST(ObjectEditorDataSequenceDialogs, TheSep3MasterDataAreWrittenBackOnlyWithAValidDate)
 {
     TEditorSite site;
-    TDialogAutoSave autoSave;
+    TSequenceAutoSave autoSave;
     TSystemDictionary methods(u"S3LOGART"_s, {u"GR=Gamma ray"_s, u"SP=Self potential"_s});
     RegisterDialogType(
         site, Sep3Type,
         {u"COMPANY"_s, u"MDATE"_s, u"MSTART"_s, u"MEND"_s, u"METHOD"_s, u"NOTE"_s, u"RESULT"_s});
-    const int32_t sounding = AddDialogSounding(site, Sep3Type, {u"log:1=2"_s});
-    TBAS_EDITOR* editor = OpenDialogSequencePage(site, sounding);
+    const int32_t sounding = AddSounding(site, u"CPT 1"_s, {u"log:1=2"_s}, Sep3Type);
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
     ASSERT_NE(editor, nullptr);
     TBorlexSpeedButton* button = editor->Button(BT_StmSond);
     ASSERT_NE(button, nullptr);
@@ -565,8 +496,8 @@ TEST(ObjectEditorDataSequenceDialogs, WithoutARegisteredMaskTheMasterDataButtonI
 {
     TEditorSite site;
     RegisterDialogType(site, DialogSoundingType, {u"PARDESC"_s});
-    const int32_t sounding = AddDialogSounding(site, DialogSoundingType, {u"qc:0.5=1.25"_s});
-    TBAS_EDITOR* editor = OpenDialogSequencePage(site, sounding);
+    const int32_t sounding = AddSounding(site, u"CPT 1"_s, {u"qc:0.5=1.25"_s}, DialogSoundingType);
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
     ASSERT_NE(editor, nullptr);
     ASSERT_NE(editor->Button(BT_StmSond), nullptr);
     EXPECT_FALSE(editor->Button(BT_StmSond)->isVisibleTo(editor));
@@ -582,21 +513,21 @@ TEST(ObjectEditorDataSequenceDialogs, WithoutARegisteredMaskTheMasterDataButtonI
 TEST(ObjectEditorDataSequenceDialogs, TheCalculationDialogCalculatesMovesTheBaseLineOrChangesNothing)
 {
     TEditorSite site;
-    TDialogAutoSave autoSave;
+    TSequenceAutoSave autoSave;
     RegisterDialogType(site, DialogSoundingType, {u"PARDESC"_s});
     const QString total = LocalizedString(9097);
     QStringList sequences{u"qc:1=2,2=4"_s, total + u":1=2"_s};
     for (const uint16_t band : {9092, 9093, 9094, 9095})
         sequences.append(LocalizedString(band) + u":1=" + QString::number(band - 9091));
-    const int32_t sounding = AddDialogSounding(site, DialogSoundingType, sequences);
+    const int32_t sounding = AddSounding(site, u"CPT 1"_s, sequences, DialogSoundingType);
     TConfiguredCalculations calculations({u"$qd$ = $qc$ * 2"_s, u"$%BORLEXROOT$layouts/qc.wlo"_s});
     TDoubleEvaluation evaluation;
     const IRecordEvaluationServices* previous = IRecordEvaluationServices::Install(&evaluation);
-    TBAS_EDITOR* editor = OpenDialogSequencePage(site, sounding);
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
     ASSERT_NE(editor, nullptr);
     ClickButton(site.Driver, *editor, TB_Edit);
-    ClickDialogSequence(site, *editor, u"qc"_s);
-    const QStringList before = StoredDialogSequences(site, sounding);
+    ClickSequence(site, *editor, u"qc"_s);
+    const QStringList before = StoredSequences(site, sounding);
 
     // Cancel changes nothing.
     site.Driver.OnWindow<TDlgDSCalc>([&](TDlgDSCalc& dialog) {
@@ -631,7 +562,7 @@ TEST(ObjectEditorDataSequenceDialogs, TheCalculationDialogCalculatesMovesTheBase
     site.Driver.ExpectAllWindowsSeen();
 
     // The base line makes the two ratio sequences of the new value.
-    ClickDialogSequence(site, *editor, u"qc"_s);
+    ClickSequence(site, *editor, u"qc"_s);
     site.Driver.OnWindow<TDlgDSCalc>([&](TDlgDSCalc& dialog) {
         site.Driver.Type(dialog.BaseLineEdit, u"0.8"_s);
         site.Driver.Click(dialog.ButtonBaseLine);
@@ -641,11 +572,71 @@ TEST(ObjectEditorDataSequenceDialogs, TheCalculationDialogCalculatesMovesTheBase
     ClickButton(site.Driver, *editor, TB_Edit);
     IRecordEvaluationServices::Install(previous);
 
-    const QStringList after = StoredDialogSequences(site, sounding);
+    const QStringList after = StoredSequences(site, sounding);
     QStringList added;
     for (const QString& line : after)
         if (!before.contains(line))
             added.append(line);
     ASSERT_EQ(added.size(), 3) << after.join(u" | "_s).toStdString();
     EXPECT_TRUE(added.contains(u"qd:1=4.00,2=8.00"_s)) << added.join(u" | "_s).toStdString();
+}
+
+TEST(ObjectEditorDataSequenceDialogs, ADesignProfileCreatedOnThePageIsSavedWithTheObjectAndRenamed)
+{
+    TEditorSite site;
+    TSequenceAutoSave autoSave;
+    const QString logType = u"W1BORLOG"_s;
+    RegisterDialogType(site, logType, {u"PARDESC"_s});
+    const int32_t log = AddSounding(site, u"Log 1"_s, {u"qc:1=2"_s}, logType);
+    TBAS_EDITOR* editor = OpenSequencePage(site, log);
+    ASSERT_NE(editor, nullptr);
+    QRadioButton* designProfiles = editor->SequenceKindButton(sndlt_dp);
+    ASSERT_NE(designProfiles, nullptr);
+    QTest::mouseClick(designProfiles, Qt::LeftButton, {}, QPoint(4, designProfiles->height() / 2));
+    site.Driver.Settle();
+    ASSERT_EQ(editor->Controller().DataSequencePage().SequenceListKind(), int32_t(sndlt_dp));
+    // The empty list of design profiles keeps the page and its buttons.
+    EXPECT_TRUE(editor->SequencePanel()->isVisibleTo(editor));
+    ClickButton(site.Driver, *editor, TB_Edit);
+
+    // Without data-sequence types the design-profile dialog names the profile.
+    site.Driver.OnWindow<TDlg_DesignProfile>([&](TDlg_DesignProfile& dialog) {
+        EXPECT_TRUE(dialog.Boundaries.Group->isEnabled());
+        site.Driver.Type(dialog.NameEdit, u"Profile A"_s);
+        site.Driver.Click(dialog.ButtonOK);
+    });
+    ClickButton(site.Driver, *editor, BT_SND1);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(SelectedSequences(*editor), QStringList{u"Profile A"_s});
+    ClickButton(site.Driver, *editor, TB_Edit);
+
+    const auto storedProfiles = [&] {
+        std::unique_ptr<TWClass_BorlexObject> stored = site.Stored(log);
+        stored->DATASEQ_CheckLoadData();
+        QStringList names;
+        stored->DATASEQ_AddNames(names, false, 0, false, true);
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(storedProfiles(),
+              (QStringList{u"_DPBE:Profile A"_s, u"_DPHE:Profile A"_s, u"_DPLE:Profile A"_s, u"qc"_s}));
+
+    // Renamed through the name dialog; the same name again gives no result.
+    ClickButton(site.Driver, *editor, TB_Edit);
+    ClickSequence(site, *editor, u"Profile A"_s);
+    site.Driver.OnWindow<TDlg_SndProfileName>([&](TDlg_SndProfileName& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(2203));
+        site.Driver.Click(dialog.ButtonOK);
+    });
+    ClickButton(site.Driver, *editor, BT_SND2);
+    site.Driver.OnWindow<TDlg_SndProfileName>([&](TDlg_SndProfileName& dialog) {
+        site.Driver.Type(dialog.NameEdit, u"Profile B"_s);
+        site.Driver.Click(dialog.ButtonOK);
+    });
+    ClickButton(site.Driver, *editor, BT_SND2);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(SelectedSequences(*editor), QStringList{u"Profile B"_s});
+    ClickButton(site.Driver, *editor, TB_Edit);
+    EXPECT_EQ(storedProfiles(),
+              (QStringList{u"_DPBE:Profile B"_s, u"_DPHE:Profile B"_s, u"_DPLE:Profile B"_s, u"qc"_s}));
 }

@@ -149,17 +149,7 @@ TSVO_DesignProfilType TDlg_BaseEdit_SndDSType::DesignProfileType() const
 
 void TDlg_BaseEdit_SndDSType::accept()
 {
-    switch (CheckSequenceDialogName(Name(), FInitialName, FUsedNames, true)) {
-    case TSequenceNameCheck::Accepted:
-        TBorlexDlgForm::accept();
-        break;
-    case TSequenceNameCheck::Unchanged:
-        reject();
-        break;
-    case TSequenceNameCheck::Refused:
-        NameEdit->setFocus();
-        break;
-    }
+    CloseSequenceNameDialog(*this, *NameEdit, Name(), FInitialName, FUsedNames);
 }
 
 bool ExecuteSndDSTypeDialog(const QStringList& usedNames, int32_t captionTextId,

@@ -52,17 +52,7 @@ QString TDlg_SndProfileName::Name() const
 
 void TDlg_SndProfileName::accept()
 {
-    switch (CheckSequenceDialogName(Name(), FInitialName, FUsedNames, true)) {
-    case TSequenceNameCheck::Accepted:
-        TBorlexDlgForm::accept();
-        break;
-    case TSequenceNameCheck::Unchanged:
-        reject();
-        break;
-    case TSequenceNameCheck::Refused:
-        NameEdit->setFocus();
-        break;
-    }
+    CloseSequenceNameDialog(*this, *NameEdit, Name(), FInitialName, FUsedNames);
 }
 
 bool ExecuteSndProfileNameDialog(const QStringList& usedNames, int32_t captionTextId,

@@ -8,6 +8,7 @@
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/TBorlexStringList.h"
 
+#include <QDialog>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -42,6 +43,22 @@ TSequenceNameCheck CheckSequenceDialogName(const QString& name, const QString& i
         return TSequenceNameCheck::Refused;
     }
     return TSequenceNameCheck::Accepted;
+}
+
+void CloseSequenceNameDialog(QDialog& dialog, QWidget& nameEdit, const QString& name,
+                             const QString& initialName, const QStringList& usedNames)
+{
+    switch (CheckSequenceDialogName(name, initialName, usedNames, true)) {
+    case TSequenceNameCheck::Accepted:
+        dialog.done(QDialog::Accepted);
+        break;
+    case TSequenceNameCheck::Unchanged:
+        dialog.done(QDialog::Rejected);
+        break;
+    case TSequenceNameCheck::Refused:
+        nameEdit.setFocus();
+        break;
+    }
 }
 
 QStringList DictionaryDefaultLongTexts(const QString& descriptor)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class QDialog;
 class QGroupBox;
 class QRadioButton;
 class QWidget;
@@ -28,6 +29,11 @@ enum class TSequenceNameCheck
 // in closes the dialog without a result.
 TSequenceNameCheck CheckSequenceDialogName(const QString& name, const QString& initialName,
                                            const QStringList& usedNames, bool checkUnchanged);
+
+// OK of a dialog that names a sequence: the dialog is accepted, cancelled (unchanged name) or
+// stays open with the name edit focused.
+void CloseSequenceNameDialog(QDialog& dialog, QWidget& nameEdit, const QString& name,
+                             const QString& initialName, const QStringList& usedNames);
 
 // The default long texts of the dictionary's codes; none when it is not registered or does not load.
 QStringList DictionaryDefaultLongTexts(const QString& descriptor);
