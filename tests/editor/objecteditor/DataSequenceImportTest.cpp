@@ -9,6 +9,7 @@
 #include "editor/objecteditor/TDataSequencePageController.h"
 #include "editor/objecteditor/TObjectEditorController.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "editor/ui/TBorlexCxGrid.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/resources/LocalizedString.h"
@@ -27,9 +28,11 @@
 #include "measurements/ui/TDlgImpSon.h"
 #include "measurements/ui/TDlgRostBL.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QDoubleSpinBox>
@@ -547,4 +550,27 @@ TEST(ObjectEditorDataSequenceImport, AnotherUnitSystemKeepsTheChosenSequence)
     EXPECT_EQ(SelectedSequences(*editor), QStringList{u"b"_s});
     EXPECT_EQ(GridRecords(*editor), QStringList{u"2=2"_s});
     SetCurrentUserUnitSystemGUID(QString());
+}
+
+TEST(ObjectEditorDataSequenceImport, AnEditedDesignProfileIsWrittenBackIntoItsSequences)
+{
+    TEditorSite site;
+    TSequenceAutoSave autoSave;
+    RegisterSoundingType(site, LogType);
+    const int32_t sounding =
+        AddSounding(site, u"CPT 1"_s, {u"_DPBE:profile:1=3"_s, u"_DPLE:profile:1=2"_s}, LogType);
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
+    ASSERT_NE(editor, nullptr);
+    ChooseKind(site, *editor, sndlt_dp);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    TBorlexCxGrid* grid = editor->PageGridWidget();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->DataEdit());
+    const TWClass_FieldDefs* fields = grid->Table()->TableStructure()->FieldDefs();
+    EXPECT_TRUE(grid->EditCell(0, int(fields->FindFieldIndex(u"BE"_s)), u"4"_s));
+    ClickButton(site.Driver, *editor, TB_Edit);
+    const QStringList stored = StoredPoints(site, sounding);
+    EXPECT_TRUE(stored.contains(u"_DPBE:profile:1=4"_s)) << stored.join(u' ').toStdString();
+    EXPECT_TRUE(stored.contains(u"_DPLE:profile:1=2"_s)) << stored.join(u' ').toStdString();
+    site.Driver.ExpectAllWindowsSeen();
 }
