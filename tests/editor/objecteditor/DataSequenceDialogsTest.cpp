@@ -99,6 +99,15 @@ void RegisterDialogType(TEditorSite& site, const QString& objectType, const QStr
                                   TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
 }
 
+// The tile layout's radio button of the design profiles.
+void ChooseDesignProfiles(TEditorSite& site, TBAS_EDITOR& editor)
+{
+    QRadioButton* designProfiles = editor.SequenceKindButton(sndlt_dp);
+    ASSERT_NE(designProfiles, nullptr);
+    QTest::mouseClick(designProfiles, Qt::LeftButton, {}, QPoint(4, designProfiles->height() / 2));
+    site.Driver.Settle();
+}
+
 // The message box breaks long lines.
 QString Unwrapped(QString text)
 {
@@ -635,10 +644,7 @@ TEST(ObjectEditorDataSequenceDialogs, ADesignProfileCreatedOnThePageIsSavedWithT
     const int32_t log = AddSounding(site, u"Log 1"_s, {u"qc:1=2"_s}, logType);
     TBAS_EDITOR* editor = OpenSequencePage(site, log);
     ASSERT_NE(editor, nullptr);
-    QRadioButton* designProfiles = editor->SequenceKindButton(sndlt_dp);
-    ASSERT_NE(designProfiles, nullptr);
-    QTest::mouseClick(designProfiles, Qt::LeftButton, {}, QPoint(4, designProfiles->height() / 2));
-    site.Driver.Settle();
+    ChooseDesignProfiles(site, *editor);
     ASSERT_EQ(editor->Controller().DataSequencePage().SequenceListKind(), int32_t(sndlt_dp));
     // The empty list of design profiles keeps the page and its buttons.
     EXPECT_TRUE(editor->SequencePanel()->isVisibleTo(editor));
@@ -699,10 +705,7 @@ TEST(ObjectEditorDataSequenceDialogs, TypesButNoneForDesignProfilesLeaveANewProf
     TWClass_DataSequenceTypesHolder* holder = EditorTypesHolder(*editor, logType);
     ASSERT_NE(holder, nullptr);
     AddSequenceType(*holder->DataSequenceTypesCPT(), u"Cone resistance"_s, QString(), {u"Cone tip=qc"_s});
-    QRadioButton* designProfiles = editor->SequenceKindButton(sndlt_dp);
-    ASSERT_NE(designProfiles, nullptr);
-    QTest::mouseClick(designProfiles, Qt::LeftButton, {}, QPoint(4, designProfiles->height() / 2));
-    site.Driver.Settle();
+    ChooseDesignProfiles(site, *editor);
     ClickButton(site.Driver, *editor, TB_Edit);
 
     site.Driver.OnWindow<TDlg_BaseEdit_SndDSType>([&](TDlg_BaseEdit_SndDSType& dialog) {
