@@ -335,14 +335,6 @@ bool TDataSequencePageController::ControlStatus(int32_t tag) const
     }
 }
 
-QStringList TDataSequencePageController::UsedNames() const
-{
-    QStringList names;
-    if (const TWClass_BorlexObject* object = FEditor.BorlexObject())
-        object->DATASEQ_AddNames(names, false, 0, true, true);
-    return names;
-}
-
 // ---- Commands ---------------------------------------------------------------------------------------
 
 void TDataSequencePageController::NewSequence(const QString& name)

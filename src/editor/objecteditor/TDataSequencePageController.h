@@ -139,13 +139,13 @@ private:
     TWClass_Table* CurrentSequenceTable() const;
     void FreeGrid();
     void ListChanged();
-    QStringList UsedNames() const;
     TDataSequenceListItem MakeListItem(const QString& line) const;
     void PrepareSequenceTable(const QString& descriptor, const QString& name);
     // The single chosen sequence's descriptor and name (empty otherwise); false when the pending
     // edits could not be committed.
     bool SequenceForImport(QString& descriptor, QString& name);
     void ImportSequences(TDataSequenceImportRequest request);
+    // The names of the kind's sequences, sorted.
     QStringList UsedNames(int32_t kind) const;
     bool SequenceMasterDataEditable() const;
     void NewDesignProfile();

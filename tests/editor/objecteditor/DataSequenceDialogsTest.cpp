@@ -2,6 +2,7 @@
 // from the object type's data-sequence types, a name from a names dictionary, a new design
 // profile, the master data of a SEP3 sequence and the calculations, opened from the page's buttons
 // of the real editor and saved into the SQLite project.
+#include "../MaskTestSupport.h"
 #include "DataSequenceTestSupport.h"
 #include "ObjectEditorTestSupport.h"
 #include "ObjectTestSupport.h"
@@ -9,6 +10,11 @@
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/schema/TPJO_Database.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
+#include "editor/masks/TW_InputMaskRegistration.h"
+#include "editor/masks/TW_InputMaskSystemLoader.h"
+#include "editor/masks/TW_Mask.h"
+#include "editor/masks/TW_MaskItem_Edit.h"
+#include "editor/masks/TW_MaskItem_Position.h"
 #include "editor/objecteditor/TDataSequencePageController.h"
 #include "editor/objecteditor/TObjectEditorController.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
@@ -17,6 +23,8 @@
 #include "editor/objecteditor/ui/TDlg_BaseEdit_SndDSType.h"
 #include "editor/objecteditor/ui/TDlg_DesignProfile.h"
 #include "editor/objecteditor/ui/TDlg_SndProfileName.h"
+#include "editor/ui/TBorlexMaskEditor.h"
+#include "editor/ui/TDlg_MaskEdit.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_DataseqCalculation.h"
 #include "foundation/config/TW_DataseqCalculations.h"
@@ -44,7 +52,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,6 +97,15 @@ void RegisterDialogType(TEditorSite& site, const QString& objectType, const QStr
     TObjectDatabaseAccess(*site.Physical, site.Database)
         .OBJECT_PrepareObjectType(objectType, definitions.get(), ProjectID,
                                   TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+}
+
+// The tile layout's radio button of the design profiles.
+void ChooseDesignProfiles(TEditorSite& site, TBAS_EDITOR& editor)
+{
+    QRadioButton* designProfiles = editor.SequenceKindButton(sndlt_dp);
+    ASSERT_NE(designProfiles, nullptr);
+    QTest::mouseClick(designProfiles, Qt::LeftButton, {}, QPoint(4, designProfiles->height() / 2));
+    site.Driver.Settle();
 }
 
 // The message box breaks long lines.
@@ -178,6 +197,41 @@ public:
 
 private:
     QString FDescriptor;
+};
+
+// A mask of the system library for the table, with an edit for each field, registered while the
+// scope lives.
+class TRegisteredMask
+{
+public:
+    TRegisteredMask(const QString& descriptor, const QStringList& fields) : FDescriptor(descriptor)
+    {
+        TWClass_InputMaskRegistration* masks = InputMaskRegistration();
+        std::unique_ptr<TWClass_Mask> mask = MaskTestSupport::NewMask(descriptor);
+        mask->MaskType = gmaskt_GridData;
+        int top = 8;
+        for (const QString& field : fields) {
+            TWClass_MaskItem_Edit* edit = MaskTestSupport::AddEdit(*MaskTestSupport::FirstPage(*mask), field);
+            edit->Position()->SetBounds(120, top, 200, 21);
+            top += 30;
+        }
+        FFile = QDir(masks->SyslibFolder()).filePath(descriptor + u".WBM"_s);
+        mask->SaveBorlexClassToFile(FFile);
+        masks->AddRegistrationItem(descriptor, descriptor + u" mask"_s, gmaskt_GridData, false);
+        // Showing an object's node reads the registration file anew.
+        masks->SaveRegistration();
+    }
+    ~TRegisteredMask()
+    {
+        TWClass_InputMaskRegistration* masks = InputMaskRegistration();
+        masks->RemoveRegistrationItemByDescriptor(FDescriptor);
+        masks->SaveRegistration();
+        QFile::remove(FFile);
+    }
+
+private:
+    QString FDescriptor;
+    QString FFile;
 };
 
 } // namespace DataSequenceDialogsTestDetail
@@ -590,10 +644,7 @@ TEST(ObjectEditorDataSequenceDialogs, ADesignProfileCreatedOnThePageIsSavedWithT
     const int32_t log = AddSounding(site, u"Log 1"_s, {u"qc:1=2"_s}, logType);
     TBAS_EDITOR* editor = OpenSequencePage(site, log);
     ASSERT_NE(editor, nullptr);
-    QRadioButton* designProfiles = editor->SequenceKindButton(sndlt_dp);
-    ASSERT_NE(designProfiles, nullptr);
-    QTest::mouseClick(designProfiles, Qt::LeftButton, {}, QPoint(4, designProfiles->height() / 2));
-    site.Driver.Settle();
+    ChooseDesignProfiles(site, *editor);
     ASSERT_EQ(editor->Controller().DataSequencePage().SequenceListKind(), int32_t(sndlt_dp));
     // The empty list of design profiles keeps the page and its buttons.
     EXPECT_TRUE(editor->SequencePanel()->isVisibleTo(editor));
@@ -639,4 +690,78 @@ TEST(ObjectEditorDataSequenceDialogs, ADesignProfileCreatedOnThePageIsSavedWithT
     ClickButton(site.Driver, *editor, TB_Edit);
     EXPECT_EQ(storedProfiles(),
               (QStringList{u"_DPBE:Profile B"_s, u"_DPHE:Profile B"_s, u"_DPLE:Profile B"_s, u"qc"_s}));
+}
+
+TEST(ObjectEditorDataSequenceDialogs, TypesButNoneForDesignProfilesLeaveANewProfileUserDefined)
+{
+    InstallDataSequenceTypeServices();
+    TEditorSite site;
+    TSequenceAutoSave autoSave;
+    const QString logType = u"W1BORLOG"_s;
+    RegisterDialogType(site, logType, {u"PARDESC"_s});
+    const int32_t log = AddSounding(site, u"Log 1"_s, {u"qc:1=2"_s}, logType);
+    TBAS_EDITOR* editor = OpenSequencePage(site, log);
+    ASSERT_NE(editor, nullptr);
+    TWClass_DataSequenceTypesHolder* holder = EditorTypesHolder(*editor, logType);
+    ASSERT_NE(holder, nullptr);
+    AddSequenceType(*holder->DataSequenceTypesCPT(), u"Cone resistance"_s, QString(), {u"Cone tip=qc"_s});
+    ChooseDesignProfiles(site, *editor);
+    ClickButton(site.Driver, *editor, TB_Edit);
+
+    site.Driver.OnWindow<TDlg_BaseEdit_SndDSType>([&](TDlg_BaseEdit_SndDSType& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(8705));
+        EXPECT_TRUE(dialog.UserDefined->isChecked());
+        EXPECT_FALSE(dialog.UserDefined->isEnabled());
+        EXPECT_EQ(dialog.TypeList->count(), 0);
+        EXPECT_TRUE(dialog.Boundaries.Group->isVisibleTo(&dialog));
+        site.Driver.Type(dialog.NameEdit, u"Profile C"_s);
+        site.Driver.Click(dialog.ButtonOK);
+    });
+    ClickButton(site.Driver, *editor, BT_SND1);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(SelectedSequences(*editor), QStringList{u"Profile C"_s});
+    ClickButton(site.Driver, *editor, TB_Edit);
+    std::unique_ptr<TWClass_BorlexObject> stored = site.Stored(log);
+    stored->DATASEQ_CheckLoadData();
+    EXPECT_TRUE(stored->DATASEQ_IsRegistered(u"_DPLE:Profile C"_s));
+}
+
+TEST(ObjectEditorDataSequenceDialogs, TheMasterDataOfARegisteredMaskAreEditedInTheMaskAndKeptOnlyOnOK)
+{
+    TEditorSite site;
+    TSequenceAutoSave autoSave;
+    RegisterDialogType(site, DialogSoundingType, {u"PARDESC"_s});
+    const int32_t sounding = AddSounding(site, u"CPT 1"_s, {u"qc:0.5=1.25"_s}, DialogSoundingType);
+    TRegisteredMask mask(DialogSoundingType + u"R"_s, {u"PARDESC"_s});
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->Button(BT_StmSond), nullptr);
+    EXPECT_TRUE(editor->Button(BT_StmSond)->isVisibleTo(editor));
+    ClickButton(site.Driver, *editor, TB_Edit);
+
+    const auto typeDescription = [&](const QString& text, bool confirm) {
+        site.Driver.OnWindow<TDlg_MaskEdit>([&site, text, confirm](TDlg_MaskEdit& dialog) {
+            ASSERT_NE(dialog.Editor(), nullptr);
+            QWidget* control = dialog.Editor()->ControlOf(dialog.Mask()->FindItem_Edit(u"PARDESC"_s));
+            ASSERT_NE(control, nullptr);
+            site.Driver.Type(control, text);
+            site.Driver.Click(confirm ? dialog.ButtonOK : dialog.ButtonCancel);
+        });
+        ClickButton(site.Driver, *editor, BT_StmSond);
+        site.Driver.ExpectAllWindowsSeen();
+    };
+    // Cancelled, the record keeps its value.
+    typeDescription(u"dropped"_s, false);
+    EXPECT_FALSE(editor->Controller().IsModified());
+    typeDescription(u"cone in sand"_s, true);
+    EXPECT_TRUE(editor->Controller().IsModified());
+    ClickButton(site.Driver, *editor, TB_Edit);
+
+    std::unique_ptr<TWClass_BorlexObject> stored = site.Stored(sounding);
+    stored->DATASEQ_CheckLoadData();
+    QString descriptor;
+    ASSERT_TRUE(stored->DATASEQ_IsRegistered(u"qc"_s, descriptor));
+    const TWClass_Record* record = stored->DATASEQ_ReturnSndRegRecord(descriptor);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetValue(u"PARDESC"_s), u"cone in sand"_s);
 }
