@@ -36,13 +36,20 @@ QString TWClass_BorlexObject::DATASEQ_GetSystemValueFieldUnit(const QString& des
     return value ? value->GetShortUnitSymbol(unitSystem, gstr_automatic) : QString();
 }
 
-QString TWClass_BorlexObject::DATASEQ_FindDataSequenceTypeDisplayName(int32_t listKind,
-                                                                      const QString& name) const
+const TWClass_DataSequenceTypesHolder* TWClass_BorlexObject::DATASEQ_GetDataSequenceTypes() const
 {
     // The types are loaded with the program's object-type definitions.
     const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
-    const TWClass_DataSequenceTypesHolder* holder =
-        (system ? system : ObjectTypeDefinitions())->GetDataSequenceTypesHolder(ObjectDescriptor());
+    const TWClass_ObjectTypeDefinitions* definitions = system ? system : ReadObjectTypeDefinitions();
+    if (!definitions || !definitions->HasObjectTypeDataSequenceTypes(ObjectDescriptor()))
+        return nullptr;
+    return definitions->GetDataSequenceTypesHolder(ObjectDescriptor());
+}
+
+QString TWClass_BorlexObject::DATASEQ_FindDataSequenceTypeDisplayName(int32_t listKind,
+                                                                      const QString& name) const
+{
+    const TWClass_DataSequenceTypesHolder* holder = DATASEQ_GetDataSequenceTypes();
     const QString display =
         holder ? IBorlexDataSequenceTypes::Current().FindDisplayName(*holder, name, listKind) : QString();
     return display.isEmpty() ? name : display;

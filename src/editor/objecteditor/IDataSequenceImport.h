@@ -50,6 +50,9 @@ public:
     // Imports into the object through the filter with the request's settings; raises 3354 when no
     // filter has the descriptor. A failed import leaves the object's sequences as they were.
     virtual void Import(TWClass_BorlexObject& object, const TDataSequenceImportRequest& request);
+    // The object's ROST sequences have a base line that can be moved, and moving it.
+    virtual bool CanChangeRostBasis(const TWClass_BorlexObject& /*object*/) const { return false; }
+    virtual void ChangeRostBasis(TWClass_BorlexObject& /*object*/, double /*baseLine*/) {}
 
     // The installed import, else the quiet default.
     static IDataSequenceImport& Current();

@@ -5,11 +5,11 @@
 #include "commands/TW_MessageDialogs.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskSystemLoader.h"
+#include "editor/objecteditor/IDataSequenceImport.h"
 #include "editor/objecteditor/TObjectEditorController.h"
 #include "foundation/config/TW_DataseqCalculation.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "measurements/TDataSeqImport.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -35,16 +35,6 @@ constexpr uint16_t SeqDlgTextCalculatingSequences = 3525;
 // The name dialog without names dictionary takes the whole sequence name.
 constexpr int SeqDlgMaxSequenceName = 40;
 const QString SeqDlgGeneralDataPrefix = u"_GDS:"_s;
-
-// The object type's data-sequence types; none when it defines none.
-const TWClass_DataSequenceTypesHolder* SeqDlgSequenceTypes(const TWClass_BorlexObject& object)
-{
-    const TWClass_ObjectTypeDefinitions* definitions = object.ReadObjectTypeDefinitions();
-    const QString objectType = object.ObjectDescriptor();
-    if (!definitions || !definitions->HasObjectTypeDataSequenceTypes(objectType))
-        return nullptr;
-    return definitions->GetDataSequenceTypesHolder(objectType);
-}
 
 bool SeqDlgIsSep3ObjectType(const TWClass_BorlexObject& object)
 {
@@ -87,7 +77,7 @@ void TDataSequencePageController::NewSequenceCommand()
         return ImportPcptFile();
     if (kind == sndlt_dp)
         return NewDesignProfile();
-    const TWClass_DataSequenceTypesHolder* types = SeqDlgSequenceTypes(*object);
+    const TWClass_DataSequenceTypesHolder* types = object->DATASEQ_GetDataSequenceTypes();
     const QString dictionary = object->DATASEQ_GetNamesDictionary();
     const QStringList used = UsedNames(kind);
     QString name;
@@ -107,7 +97,7 @@ void TDataSequencePageController::NewSequenceCommand()
 void TDataSequencePageController::NewDesignProfile()
 {
     TWClass_BorlexObject* object = FEditor.BorlexObject();
-    const TWClass_DataSequenceTypesHolder* types = SeqDlgSequenceTypes(*object);
+    const TWClass_DataSequenceTypesHolder* types = object->DATASEQ_GetDataSequenceTypes();
     const QStringList used = UsedNames(sndlt_dp);
     QString name;
     TSVO_DesignProfilType type = dpt_user;
@@ -157,7 +147,7 @@ void TDataSequencePageController::RenameSequenceCommand()
         RefreshSequencePage(false);
         return;
     }
-    const TWClass_DataSequenceTypesHolder* types = SeqDlgSequenceTypes(*object);
+    const TWClass_DataSequenceTypesHolder* types = object->DATASEQ_GetDataSequenceTypes();
     TSVO_DesignProfilType type = dpt_rename;
     const bool confirmed =
         types ? FEditor.UI().SequenceTypeDialog(
@@ -247,7 +237,7 @@ void TDataSequencePageController::CalculateSequences()
     TWClass_DataseqCalculation* calculation = nullptr;
     double baseLine = 0.5;
     const int32_t operation = FEditor.UI().SequenceCalculationDialog(
-        calculation, TDataSeqImport::DATASEQ_CanChangeRostBasis(*object), baseLine);
+        calculation, IDataSequenceImport::Current().CanChangeRostBasis(*object), baseLine);
     if (operation == 1 && calculation) {
         // Layouts compute their series through the graphics, which are not part of this version.
         if (calculation->CalculationType() != tdsct_formula) {
@@ -272,7 +262,7 @@ void TDataSequencePageController::CalculateSequences()
             PostSequence(false);
         FreeGrid();
         try {
-            TDataSeqImport::DATASEQ_ChangeRostBasis(*object, baseLine);
+            IDataSequenceImport::Current().ChangeRostBasis(*object, baseLine);
         } catch (...) {
             RefreshSequencePage(true);
             throw;

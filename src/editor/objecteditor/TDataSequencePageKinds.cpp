@@ -86,10 +86,7 @@ bool TDataSequencePageController::HasDataSequenceTypes() const
     const TWClass_BorlexObject* object = FEditor.BorlexObject();
     if (!object)
         return false;
-    // The types are loaded with the program's object-type definitions.
-    const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
-    return (system ? system : object->ObjectTypeDefinitions())
-        ->HasObjectTypeDataSequenceTypes(object->ObjectDescriptor());
+    return object->DATASEQ_GetDataSequenceTypes() != nullptr;
 }
 
 TDataSequenceListItem TDataSequencePageController::MakeListItem(const QString& line) const

@@ -44,6 +44,14 @@ public:
         return filter && filter->ImportDataSeqMode == idsqm_UpdateCurrent;
     }
 
+    bool CanChangeRostBasis(const TWClass_BorlexObject& object) const override
+    {
+        return TDataSeqImport::DATASEQ_CanChangeRostBasis(object);
+    }
+    void ChangeRostBasis(TWClass_BorlexObject& object, double baseLine) override
+    {
+        TDataSeqImport::DATASEQ_ChangeRostBasis(object, baseLine);
+    }
     void Import(TWClass_BorlexObject& object, const TDataSequenceImportRequest& request) override
     {
         TWClass_DataSeqImportFilter* filter = FindFilter(request.FilterDescriptor);

@@ -128,12 +128,14 @@ void AddSequenceType(TWClass_DataSequenceTypes& list, const QString& name, const
     }
 }
 
-// The holder of the object type the editor's object reads, with one type of cone penetration tests
-// and, unless left out, no others.
+// The holder of the object type's data-sequence types: the program's definitions keep them (they
+// load the types' files); the editor must have an object open.
 TWClass_DataSequenceTypesHolder* EditorTypesHolder(TBAS_EDITOR& editor, const QString& objectType)
 {
-    const TWClass_BorlexObject* object = editor.Controller().BorlexObject();
-    return object ? object->ReadObjectTypeDefinitions()->GetDataSequenceTypesHolder(objectType) : nullptr;
+    const TWClass_ObjectTypeDefinitions* definitions = SystemObjectTypeDefinitions();
+    return editor.Controller().BorlexObject() && definitions
+               ? definitions->GetDataSequenceTypesHolder(objectType)
+               : nullptr;
 }
 
 // Doubles the first sequence value of every record.
