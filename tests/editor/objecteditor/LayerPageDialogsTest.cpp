@@ -791,17 +791,31 @@ TEST(LayerButtons, TheSep3BoreholeNamesItsLayerButtonsInItsOwnWords)
         EXPECT_EQ(editor->Button(button.Tag)->toolTip(), LocalizedString(button.Usual)) << button.Tag;
 }
 
-// Pumping tests: their title data in their mask, with buttons that speak of pumping tests; a
-// deletion asks with Yes as its default answer; the steps in the grid.
+// Pumping tests: their title data in their mask (chosen among the title masks), with buttons that
+// speak of pumping tests; a deletion asks with Yes as its default answer; the steps in the grid.
 TEST(PumpingTestPage, TestsAreEnteredInTheirMaskAndADeletionAsksWithYesFirst)
 {
     TEditorSite site;
     TSaveWithoutAsking autoSave;
     TLayerTypeSite pumping(site, u"PUMPWELL"_s, {{u"PTEST"_s, false, 22}, {u"PSTEP"_s, false, 23}},
-                           {{u"PTESTM"_s, gmaskt_GeneralDataPumpTest, {u"TESTNAME"_s}, u"PTEST"_s}});
+                           {{u"PTESTM"_s, gmaskt_GeneralDataPumpTest, {u"TESTNAME"_s}, u"PTEST"_s},
+                            {u"PTESTN"_s, gmaskt_GeneralDataPumpTest, {u"TESTNAME"_s}, u"PTEST"_s},
+                            {u"PTESTG"_s, gmaskt_GridData, {u"TESTNAME"_s}, u"PTEST"_s}});
     TBAS_EDITOR* editor = pumping.OpenEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->Button(TB_HNM)->isEnabled());
+    QStringList offered;
+    const auto chooseMask = [&](const QString& name) {
+        site.Driver.OnWindow<TDlgSelMaske>([&site, &offered, name](TDlgSelMaske& dialog) {
+            offered.clear();
+            for (int i = 0; i < dialog.LBMasks->count(); ++i)
+                offered.append(dialog.LBMasks->item(i)->text());
+            dialog.LBMasks->setCurrentRow(int(offered.indexOf(name)));
+            site.Driver.Click(dialog.ButtonOK);
+        });
+    };
+    // Of the two title masks the first is taken.
+    chooseMask(u"PTESTM mask"_s);
     ClickButton(site.Driver, *editor, TB_HNM);
     site.Driver.ExpectAllWindowsSeen();
     ASSERT_EQ(editor->Controller().GBActEditor, HNMEditor);
@@ -816,7 +830,16 @@ TEST(PumpingTestPage, TestsAreEnteredInTheirMaskAndADeletionAsksWithYesFirst)
                  {TB_BottomDS, 2768}, {TB_InsertLine, 2771}, {TB_DeleteLine, 2766}};
     for (const auto& hint : hints)
         EXPECT_EQ(editor->Button(hint.Tag)->toolTip(), LocalizedString(hint.Hint)) << hint.Tag;
-    EXPECT_TRUE(editor->Button(TB_SelectInputMask)->isVisibleTo(editor));
+    // The mask choice offers the masks of the pumping tests' title data.
+    ASSERT_TRUE(editor->Button(TB_SelectInputMask)->isVisibleTo(editor));
+    chooseMask(u"PTESTN mask"_s);
+    ClickButton(site.Driver, *editor, TB_SelectInputMask);
+    site.Driver.ExpectAllWindowsSeen();
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{u"PTESTM mask"_s, u"PTESTN mask"_s}));
+    EXPECT_EQ(InputMaskRegistration()->LastUsedMasks[gmaskt_GeneralDataPumpTest], u"PTESTN"_s);
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    EXPECT_EQ(editor->MaskEditor()->Controller().EdType, MSKEdHNM);
 
     // Two tests entered; the steps of the second in the grid.
     ClickButton(site.Driver, *editor, TB_Edit);
