@@ -944,10 +944,7 @@ void TObjectEditorController::CheckLayerDescription()
 
 void TObjectEditorController::SelectLayerMaskCommand()
 {
-    if (!FBorlexObject || !CheckBeforeCommand())
-        return;
-    TWClass_InputMaskRegistration* registration = Registration();
-    if (!registration)
+    if (!FBorlexObject || !Registration() || !CheckBeforeCommand())
         return;
     if (FInEditMode)
         UpdateObjFromMethod();
@@ -962,7 +959,6 @@ void TObjectEditorController::SelectLayerMaskCommand()
     }
     const QString table = LayerTableDescriptor();
     const TBorlexMaskType maskType = ActLayerID == -1 ? gmaskt_LayerData : gmaskt_SubLayerData;
-    const QString previous = registration->LastUsedMasks[maskType];
     bool changed = false;
     // Beside the text editor the mask of the layers is taken as it is: the choice leaves the text.
     if (!SelectNewMask(table, maskType, !FFullText, changed))
@@ -975,7 +971,7 @@ void TObjectEditorController::SelectLayerMaskCommand()
     } else if (FEditNote) {
         record = FEditNote->Current0RecordIndex();
     }
-    if (!changed && Ext_SameTextAZ(previous, registration->LastUsedMasks[maskType])) {
+    if (!changed) {
         if (FEditNote)
             FEditNote->SetLayerRecord(record, false, FUI->WindowActive());
         return;
@@ -1497,25 +1493,8 @@ void TObjectEditorController::SelectInputMaskCommand()
         return;
     if (FInEditMode && FEditNote)
         FEditNote->PostDataEdit();
-    TWClass_InputMaskRegistration* registration = Registration();
-    if (!registration)
-        return;
-    const QString previous = registration->LastUsedMasks[gmaskt_GeneralData];
     bool changed = false;
-    if (FEditNote)
-        FEditNote->InSelectNewMask = true;
-    bool chosen = false;
-    try {
-        chosen = registration->SelectNewBorlexEditMask(FBorlexObject->ObjectDescriptor(), gmaskt_GeneralData,
-                                                       false, changed);
-    } catch (...) {
-        if (FEditNote)
-            FEditNote->InSelectNewMask = false;
-        throw;
-    }
-    if (FEditNote)
-        FEditNote->InSelectNewMask = false;
-    if (!chosen || (!changed && Ext_SameTextAZ(previous, registration->LastUsedMasks[gmaskt_GeneralData])))
+    if (!SelectNewMask(FBorlexObject->ObjectDescriptor(), gmaskt_GeneralData, false, changed) || !changed)
         return;
     ClearMethod();
     FFromSelectMask = true;
