@@ -271,6 +271,18 @@ bool InkNear(const QImage& image, QPointF point)
     return false;
 }
 
+// The next mask choice: the masks it offers, then the one named is taken.
+void ChooseMask(TBorlexWindowDriver& driver, const QString& name, QStringList& offered)
+{
+    driver.OnWindow<TDlgSelMaske>([&driver, &offered, name](TDlgSelMaske& dialog) {
+        offered.clear();
+        for (int i = 0; i < dialog.LBMasks->count(); ++i)
+            offered.append(dialog.LBMasks->item(i)->text());
+        dialog.LBMasks->setCurrentRow(int(offered.indexOf(name)));
+        driver.Click(dialog.ButtonOK);
+    });
+}
+
 } // namespace LayerPageDialogsTestDetail
 
 using namespace LayerPageDialogsTestDetail;
@@ -721,18 +733,8 @@ TEST(LayerVersions, TheTitleDataSpeakOfInterpretationsAndChooseAmongTheTitleMask
     TBAS_EDITOR* editor = versions.OpenEditor();
     ASSERT_NE(editor, nullptr);
     // Of the two title masks the first is taken.
-    const auto chooseMask = [&](const QString& name, QStringList* offered) {
-        site.Driver.OnWindow<TDlgSelMaske>([&site, name, offered](TDlgSelMaske& dialog) {
-            QStringList lines;
-            for (int i = 0; i < dialog.LBMasks->count(); ++i)
-                lines.append(dialog.LBMasks->item(i)->text());
-            if (offered)
-                *offered = lines;
-            dialog.LBMasks->setCurrentRow(int(lines.indexOf(name)));
-            site.Driver.Click(dialog.ButtonOK);
-        });
-    };
-    chooseMask(u"SVTITM mask"_s, nullptr);
+    QStringList offered;
+    ChooseMask(site.Driver, u"SVTITM mask"_s, offered);
     ClickButton(site.Driver, *editor, TB_SVZ);
     site.Driver.ExpectAllWindowsSeen();
     ASSERT_TRUE(editor->Controller().IsLayerVersionTitle());
@@ -744,8 +746,7 @@ TEST(LayerVersions, TheTitleDataSpeakOfInterpretationsAndChooseAmongTheTitleMask
     EXPECT_EQ(editor->Button(TB_NextDS)->toolTip(), LocalizedString(2305));
     EXPECT_EQ(editor->Button(TB_DeleteLine)->toolTip(), LocalizedString(2307));
 
-    QStringList offered;
-    chooseMask(u"SVTITN mask"_s, &offered);
+    ChooseMask(site.Driver, u"SVTITN mask"_s, offered);
     ClickButton(site.Driver, *editor, TB_SelectInputMask);
     site.Driver.ExpectAllWindowsSeen();
     offered.sort();
@@ -804,18 +805,9 @@ TEST(PumpingTestPage, TestsAreEnteredInTheirMaskAndADeletionAsksWithYesFirst)
     TBAS_EDITOR* editor = pumping.OpenEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->Button(TB_HNM)->isEnabled());
-    QStringList offered;
-    const auto chooseMask = [&](const QString& name) {
-        site.Driver.OnWindow<TDlgSelMaske>([&site, &offered, name](TDlgSelMaske& dialog) {
-            offered.clear();
-            for (int i = 0; i < dialog.LBMasks->count(); ++i)
-                offered.append(dialog.LBMasks->item(i)->text());
-            dialog.LBMasks->setCurrentRow(int(offered.indexOf(name)));
-            site.Driver.Click(dialog.ButtonOK);
-        });
-    };
     // Of the two title masks the first is taken.
-    chooseMask(u"PTESTM mask"_s);
+    QStringList offered;
+    ChooseMask(site.Driver, u"PTESTM mask"_s, offered);
     ClickButton(site.Driver, *editor, TB_HNM);
     site.Driver.ExpectAllWindowsSeen();
     ASSERT_EQ(editor->Controller().GBActEditor, HNMEditor);
@@ -832,7 +824,7 @@ TEST(PumpingTestPage, TestsAreEnteredInTheirMaskAndADeletionAsksWithYesFirst)
         EXPECT_EQ(editor->Button(hint.Tag)->toolTip(), LocalizedString(hint.Hint)) << hint.Tag;
     // The mask choice offers the masks of the pumping tests' title data.
     ASSERT_TRUE(editor->Button(TB_SelectInputMask)->isVisibleTo(editor));
-    chooseMask(u"PTESTN mask"_s);
+    ChooseMask(site.Driver, u"PTESTN mask"_s, offered);
     ClickButton(site.Driver, *editor, TB_SelectInputMask);
     site.Driver.ExpectAllWindowsSeen();
     offered.sort();
