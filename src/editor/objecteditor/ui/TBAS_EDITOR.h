@@ -128,6 +128,8 @@ public:
     void ShowBalloonHint(const QString& text) override;
     bool SelectInvestigation(const QStringList& investigations, const QString& kindName, QString& id,
                              QString& text) override;
+    bool SelectLinkedInvestigation(TWClass_Database* database, const TWClass_TableStructure& structure,
+                                   int32_t objectID, QString& text, QString& id) override;
     bool RequireWindowClosed(int32_t methodIdent, uint16_t captionId) override;
     void SequenceListChanged() override;
     bool InputSequenceName(uint16_t captionId, QString& name, int maxLength,
