@@ -322,6 +322,7 @@ bool TObjectEditorController::OpenNodeObject()
     if (IsObjectReadOnly())
         FInEditMode = false;
     CheckActiveEditorFits();
+    FDataSeqPage->ArrangeSequencePanel();
     return true;
 }
 
@@ -2089,6 +2090,9 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
     case BT_SND2:
         FDataSeqPage->RenameSequenceCommand();
         break;
+    case BT_SND4:
+        FDataSeqPage->ImportSequenceCommand();
+        break;
     case BT_SND3:
         FDataSeqPage->RemoveSequenceCommand();
         break;
@@ -2097,6 +2101,9 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
         break;
     case BT_DSCalc:
         FDataSeqPage->CalculateSequences();
+        break;
+    case BT_StmSond:
+        FDataSeqPage->EditSequenceMasterData();
         break;
     case TB_CheckSyntax:
         if (FInEditMode && FEditNote && GBActEditor == SCHEditor && !ActiveTableReadOnly())

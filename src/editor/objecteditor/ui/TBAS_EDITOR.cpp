@@ -25,6 +25,7 @@
 #include "foundation/model/TW_String.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
+#include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TDlgSelDesc.h"
 #include "objects/TW_BorlexObject.h"
@@ -289,6 +290,9 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
 TBAS_EDITOR::~TBAS_EDITOR()
 {
     qApp->removeEventFilter(this);
+    // The sequence list empties itself when it is freed: no selection events then.
+    if (FSndList)
+        FSndList->blockSignals(true);
     FMapPreview = nullptr;
     FreeMaskEditor();
     FreeClassPanel();
