@@ -155,10 +155,34 @@ struct TTableWrite
 // that a structure changed since makes the statement again.
 struct TFieldsStamp
 {
+    // What a column list of the statement takes of a field.
+    struct TField
+    {
+        const TWClass_FieldDef* Def = nullptr;
+        QString Name;
+        TBorlexFieldType Kind = brlxft_Unknown;
+        uint8_t Length = 0;
+        uint32_t Options = 0;
+        int32_t PhysicalType = 0;
+        int32_t PhysicalIndex = -1;
+
+        static TField Of(const TWClass_FieldDef* field)
+        {
+            if (!field)
+                return {};
+            return {field,
+                    field->Field_Name(),
+                    field->FieldTypeType(),
+                    field->Field_Len(),
+                    field->Field_Opt(),
+                    field->PhysicalDataType,
+                    field->PhysicalIndex};
+        }
+        bool operator==(const TField& other) const = default;
+    };
+
     const TWClass_FieldDefs* Fields = nullptr;
-    std::vector<const TWClass_FieldDef*> Defs;
-    QStringList Names;
-    std::vector<TBorlexFieldType> Kinds;
+    std::vector<TField> Defs;
 
     static TFieldsStamp Of(const TWClass_FieldDefs& fields)
     {
@@ -166,14 +190,8 @@ struct TFieldsStamp
         stamp.Fields = &fields;
         const qsizetype count = fields.Count();
         stamp.Defs.reserve(size_t(count));
-        stamp.Names.reserve(count);
-        stamp.Kinds.reserve(size_t(count));
-        for (qsizetype i = 0; i < count; ++i) {
-            const TWClass_FieldDef* field = fields.FieldDef(i);
-            stamp.Defs.push_back(field);
-            stamp.Names.append(field ? field->Field_Name() : QString());
-            stamp.Kinds.push_back(field ? field->FieldTypeType() : brlxft_Unknown);
-        }
+        for (qsizetype i = 0; i < count; ++i)
+            stamp.Defs.push_back(TField::Of(fields.FieldDef(i)));
         return stamp;
     }
 
@@ -183,9 +201,7 @@ struct TFieldsStamp
             return false;
         for (qsizetype i = 0; i < fields.Count(); ++i) {
             const TWClass_FieldDef* field = fields.FieldDef(i);
-            if (field != Defs[size_t(i)])
-                return false;
-            if (field && (field->Field_Name() != Names.at(i) || field->FieldTypeType() != Kinds[size_t(i)]))
+            if (field != Defs[size_t(i)].Def || !(TField::Of(field) == Defs[size_t(i)]))
                 return false;
         }
         return true;
@@ -234,12 +250,83 @@ struct TLOCREGWrite
     std::unique_ptr<TWClass_Table> Table;
 };
 
+// The insert of new rows into a table: made once for a stored structure, table and dialect, the
+// object's keys put into its fixed parameters for each save.
+struct TInsertCommand
+{
+    const TWClass_TableStructure* Structure = nullptr;
+    TFieldsStamp Stamp;
+    QString TableName;
+    int32_t LastField = -1;
+    TSQLDialect Dialect = TSQLDialect::SQLite;
+    QString SQL;
+    TWDO_DF_TabDef TabDef;
+    // The fixed parameters; which of them take the project and which the object id.
+    QList<std::pair<QString, QString>> FixedParams;
+    std::vector<bool> ProjectParams;
+    std::vector<bool> ObjectParams;
+};
+
 struct TStatementCache
 {
     std::unique_ptr<TLOCREGRead> RegistryRead;
     std::unordered_map<const TWClass_TableStructure*, std::unique_ptr<TTableRead>> TableReads;
     TLOCREGWrite RegistryWrite;
+    std::vector<std::unique_ptr<TInsertCommand>> Inserts;
 };
+
+// The insert command LOCATION_CreateInsertCmd makes for the object, taken from the kept one.
+std::unique_ptr<TWDO_DF_ExecuteCommand>
+InsertCommand(TStatementCache& cache, const TWClass_TableStructure& structure, const QString& tableName,
+              const QString& projectID, int32_t lastField, int32_t objectID, TSQLDialect dialect)
+{
+    const TWClass_FieldDefs* fields = structure.FieldDefs();
+    if (!fields)
+        return structure.LOCATION_CreateInsertCmd(tableName, projectID, lastField, objectID, true, dialect);
+    const auto found = std::find_if(cache.Inserts.begin(), cache.Inserts.end(), [&](const auto& kept) {
+        return kept->Structure == &structure && kept->LastField == lastField && kept->Dialect == dialect &&
+               kept->TableName == tableName;
+    });
+    TInsertCommand* kept = found != cache.Inserts.end() ? found->get() : nullptr;
+    if (kept && !kept->Stamp.Matches(*fields)) {
+        cache.Inserts.erase(found);
+        kept = nullptr;
+    }
+    if (!kept) {
+        // Made with keys that no project id or object number spells, so that the parameters that
+        // carry them are found by their values.
+        const QString projectMark = u"\u0001"_s;
+        constexpr int32_t objectMark = -2147483647;
+        const std::unique_ptr<TWDO_DF_ExecuteCommand> made =
+            structure.LOCATION_CreateInsertCmd(tableName, projectMark, lastField, objectMark, true, dialect);
+        auto entry = std::make_unique<TInsertCommand>();
+        entry->Structure = &structure;
+        entry->Stamp = TFieldsStamp::Of(*fields);
+        entry->TableName = tableName;
+        entry->LastField = lastField;
+        entry->Dialect = dialect;
+        entry->SQL = made->SQLCmd.SQLCmd;
+        entry->TabDef.Assign(made->TabDef);
+        entry->FixedParams = made->FixedParams;
+        for (const auto& [name, value] : made->FixedParams) {
+            entry->ProjectParams.push_back(value == projectMark);
+            entry->ObjectParams.push_back(value == QString::number(objectMark));
+        }
+        kept = entry.get();
+        cache.Inserts.push_back(std::move(entry));
+    }
+    auto command = std::make_unique<TWDO_DF_ExecuteCommand>();
+    command->SQLCmd.SQLCmd = kept->SQL;
+    command->TabDef.Assign(kept->TabDef);
+    command->FixedParams = kept->FixedParams;
+    for (qsizetype i = 0; i < command->FixedParams.size(); ++i) {
+        if (kept->ProjectParams[size_t(i)])
+            command->FixedParams[i].second = projectID;
+        else if (kept->ObjectParams[size_t(i)])
+            command->FixedParams[i].second = QString::number(objectID);
+    }
+    return command;
+}
 
 } // namespace TObjectDatabaseAccessDetail
 
@@ -931,8 +1018,9 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
             set.Add(std::move(command));
         }
         if (!changes.Inserted.empty()) {
-            std::unique_ptr<TWDO_DF_ExecuteCommand> command = structure.LOCATION_CreateInsertCmd(
-                FDatabase.WDO_GetOwnerTabName(tableName), projectID, lastField, objectID, true, dialect);
+            std::unique_ptr<TWDO_DF_ExecuteCommand> command =
+                InsertCommand(Statements(), structure, FDatabase.WDO_GetOwnerTabName(tableName), projectID,
+                              lastField, objectID, dialect);
             for (const TWClass_Record* record : changes.Inserted)
                 AddCommandRow(*command, *record);
             set.Add(std::move(command));
