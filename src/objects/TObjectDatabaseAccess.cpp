@@ -715,10 +715,10 @@ void TObjectDatabaseAccess::OBJECT_LoadFromDatabase(TWClass_BorlexObject& object
             databaseDefinitions->TableStructureByDescriptor(description->Tab_Desc());
         if (!structure->ObjectTypeStructureChecked || !stored || !stored->StructurePhysicalChecked)
             continue;
-        // A table of an earlier load of the same object gives way to the rows read now.
+        // A table of an earlier load of the same object gives way to the rows read now. The new
+        // table is made once its rows are read: a table without rows is never made.
         object.TABLES_DeleteTable(description->Tab_Desc());
-        if (TWClass_Table* table = object.TABLES_CreateObjectTable(structure))
-            reads.emplace_back(structure, table);
+        reads.emplace_back(structure, nullptr);
     }
     const QString condition = ObjectCondition(object.ProjectID(), object.ObjectID());
     if (!reads.empty())
@@ -806,11 +806,23 @@ void TObjectDatabaseAccess::ReadTables(
     }
     if (shared)
         object.ShareObjectTypeDefinitions(shared->AfterRead, true);
-    FDatabase.WDO_ReadCommandSet(set);
+    try {
+        FDatabase.WDO_ReadCommandSet(set);
+    } catch (...) {
+        // A failed read leaves the object with its tables made and empty, as before the read.
+        for (const auto& [loaded, table] : reads)
+            object.TABLES_CreateObjectTable(loaded);
+        throw;
+    }
     for (qsizetype i = 0; i < static_cast<qsizetype>(reads.size()); ++i) {
-        TWClass_Table* table = reads[i].second;
+        const TWDO_DF_DataRecords& rows = set.CommandSet.At(i)->DataRecords;
+        if (rows.Count() == 0)
+            continue;
+        TWClass_Table* table = object.TABLES_CreateObjectTable(reads[i].first);
+        if (!table)
+            continue;
         // Columns from 3 on (after PRJ_ID, LOCID, RECID) are the fields from 2 on.
-        table->TableData()->AssignDataFromWDOOffset(set.CommandSet.At(i)->DataRecords, 3, false, -1);
+        table->TableData()->AssignDataFromWDOOffset(rows, 3, false, -1);
         if (table->RecordCount() == 0)
             object.TABLES_DeleteTable(table->Descriptor());
     }
