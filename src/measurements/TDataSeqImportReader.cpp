@@ -10,6 +10,7 @@
 #include "measurements/TW_DataSeqImportSerie.h"
 #include "measurements/TW_DataSeqImportSeries.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -225,9 +226,41 @@ void TDataSeqImportReader::ReadColumnLines(const QStringList& lines, bool csv)
             else if (fields < fieldsOfFirstLine && (line.contains(otherSeparator) || line.contains(u'\t')))
                 throw EBorlexError::CreateResFmt(1618, {line.left(40), int(l + 1)});
         }
-        ProcessFields(Ext_SplitLineToFields(line, FFilter.DecimalDelimiterC(), csv));
+        const QStringList fields = Ext_SplitLineToFields(line, FFilter.DecimalDelimiterC(), csv);
+        CheckLineValues(line, fields, csv, l + 1);
+        ProcessFields(fields);
     }
     Finish();
+}
+
+void TDataSeqImportReader::CheckLineValues(const QString& line, const QStringList& fields, bool csv,
+                                           qsizetype lineNumber) const
+{
+    const auto fieldAt = [](const QStringList& list, qsizetype column) {
+        return column >= 1 && column <= list.size() ? list[column - 1] : QString();
+    };
+    double number = 0.0;
+    QString text;
+    // Lines without a depth (headers, remarks) are not data.
+    if (!ReadNumber(fieldAt(fields, FFilter.DepthColumn()), number, text))
+        return;
+    // The numeric tokens of a line pass over words that are no numbers; the words are looked at.
+    static const QRegularExpression separators(u"[\\s;]+"_s);
+    const QStringList words = csv ? fields : line.split(separators, Qt::SkipEmptyParts);
+    std::vector<qsizetype> columns{FFilter.DepthColumn()};
+    for (qsizetype i = 0; i < FFilter.ImportSeries()->Count(); ++i)
+        columns.push_back(FFilter.DataStart() + i);
+    for (const qsizetype column : columns) {
+        const QString word = fieldAt(words, column).trimmed();
+        if (word.isEmpty() || ReadNumber(word, number, text))
+            continue;
+        // Dashes and the like stand for a missing value; letters (but an exponent) for a wrong one.
+        const bool wrong = std::any_of(word.cbegin(), word.cend(), [](QChar c) {
+            return c.isLetter() && c.toUpper() != u'E' && c.toUpper() != u'D';
+        });
+        if (wrong)
+            throw EBorlexError::CreateResFmt(1618, {word, int(lineNumber)});
+    }
 }
 
 bool TDataSeqImportReader::ReadUniplotHeader(const QStringList& lines, const QString& fileName)
@@ -246,11 +279,11 @@ bool TDataSeqImportReader::ReadUniplotHeader(const QStringList& lines, const QSt
         const qsizetype colon = line.indexOf(u':');
         if (line.contains(u"Test Name"_s))
             FTestName = colon >= 0 ? line.mid(colon + 1).trimmed() : QString();
-        if (line.contains(u"TABLE DESCRIPTION"_s)) {
+        if (line.contains(u"TABLE DESCRIPTION"_s, Qt::CaseInsensitive)) {
             description = true;
             continue;
         }
-        if (line.contains(u"DATA TABLE"_s)) {
+        if (line.contains(u"DATA TABLE"_s, Qt::CaseInsensitive)) {
             FUniplotDataStart = l + 1;
             break;
         }

@@ -85,5 +85,9 @@ private:
     void WriteGap(qsizetype serie, double depth);
     void FlushWindow(qsizetype serie);
     bool ProcessFields(const QStringList& fields);
+    // A line with a depth whose read columns hold a word that is no number raises 1618 with the
+    // word and the line number: the value would otherwise be lost without a word.
+    void CheckLineValues(const QString& line, const QStringList& fields, bool csv,
+                         qsizetype lineNumber) const;
     void Finish();
 };

@@ -48,6 +48,7 @@ class TWClass_IDList;
 struct TLayerSign;
 class TWClass_BorlexObjectParams;
 class TWClass_Database;
+class TWClass_DataSequenceTypesHolder;
 class TWClass_FieldDef;
 class TWClass_ObjectType;
 class TWClass_ObjectTypeDefinitions;
@@ -570,6 +571,11 @@ class TWClass_BorlexObject : public TW_Borlex
     void DATASEQ_AddTableNamesLV(QStringList& list) const;
     // The short symbol of the sequence's value unit in the unit system; empty without a type.
     QString DATASEQ_GetSystemValueFieldUnit(const QString& descriptor, const QString& unitSystem) const;
+    // The display name the object type's data-sequence types give the name in the list kind (0 all,
+    // 1 cone penetration tests, 2 design profiles, 3 general data); the name when none does.
+    QString DATASEQ_FindDataSequenceTypeDisplayName(int32_t listKind, const QString& name) const;
+    // The data-sequence types of the object's type; none when the type defines none.
+    const TWClass_DataSequenceTypesHolder* DATASEQ_GetDataSequenceTypes() const;
     // A node for the table (by descriptor, type or structure) with its field names, sorted, below
     // it; none without the structure.
     TWClass_BorlexTreeNode* TABLES_AddFieldNames(const QString& descriptor, TWClass_BorlexTree& tree,

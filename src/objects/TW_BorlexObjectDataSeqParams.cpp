@@ -10,6 +10,8 @@
 #include "foundation/text/TBorlexStringList.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
@@ -32,6 +34,25 @@ QString TWClass_BorlexObject::DATASEQ_GetSystemValueFieldUnit(const QString& des
 {
     const TWClass_FieldDef* value = DATASEQ_FindSystemValueFieldDef(DATASEQ_GetTypeGUIDByDesc(descriptor));
     return value ? value->GetShortUnitSymbol(unitSystem, gstr_automatic) : QString();
+}
+
+const TWClass_DataSequenceTypesHolder* TWClass_BorlexObject::DATASEQ_GetDataSequenceTypes() const
+{
+    // The types are loaded with the program's object-type definitions.
+    const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
+    const TWClass_ObjectTypeDefinitions* definitions = system ? system : ReadObjectTypeDefinitions();
+    if (!definitions || !definitions->HasObjectTypeDataSequenceTypes(ObjectDescriptor()))
+        return nullptr;
+    return definitions->GetDataSequenceTypesHolder(ObjectDescriptor());
+}
+
+QString TWClass_BorlexObject::DATASEQ_FindDataSequenceTypeDisplayName(int32_t listKind,
+                                                                      const QString& name) const
+{
+    const TWClass_DataSequenceTypesHolder* holder = DATASEQ_GetDataSequenceTypes();
+    const QString display =
+        holder ? IBorlexDataSequenceTypes::Current().FindDisplayName(*holder, name, listKind) : QString();
+    return display.isEmpty() ? name : display;
 }
 
 TWClass_BorlexTreeNode* TWClass_BorlexObject::TABLES_AddFieldNames(const QString& descriptor,

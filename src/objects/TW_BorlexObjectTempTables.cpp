@@ -85,14 +85,16 @@ uint16_t DetailType(TVersionTableType kind)
 constexpr std::pair<uint16_t, uint16_t> WellVersionPairs[] = {{26, 3}, {27, 4}, {28, 5}, {29, 6},
                                                               {30, 7}, {31, 8}, {32, 15}};
 
-// A copy of the record without the field at the index (later fields move down by one).
-void RemoveField(TWClass_Record& record, qsizetype field)
+// A copy of the record without the field at the index (later fields move down by one); the
+// record's fields are those of its structure (a record stores only the fields that hold values).
+void RemoveField(TWClass_Record& record, qsizetype field, qsizetype fieldCount)
 {
-    const qsizetype count = record.ValueCount();
-    for (qsizetype i = field; i + 1 < count; ++i)
-        record.SetValue(i, record.GetValue(i + 1));
-    if (count > field)
-        record.ClearValues(count - 1);
+    if (fieldCount <= field)
+        return;
+    std::vector<int32_t> destination(static_cast<size_t>(fieldCount));
+    for (qsizetype i = 0; i < fieldCount; ++i)
+        destination[size_t(i)] = i < field ? int32_t(i) : i == field ? -1 : int32_t(i - 1);
+    record.MapValues(destination);
 }
 
 } // namespace TWBorlexObjectTempTablesDetail
@@ -426,7 +428,7 @@ void TWClass_BorlexObject::TTABS_PrepareWELLTable(int32_t version, uint16_t vers
             continue;
         TWClass_Record* copy = plain->AddRecord(record);
         copy->RecordID = i + 1;
-        RemoveField(*copy, 2);
+        RemoveField(*copy, 2, versions->TableStructure()->FieldDefs()->Count());
         if (versionTableType == 26)
             copy->SetValue(TTABS_GetWELLVersionFld(), recordVersion);
     }
@@ -465,10 +467,8 @@ void TWClass_BorlexObject::TTABS_UpdateDataFromTempVersion(int32_t version, uint
     for (int32_t i = 0; i < plain->RecordCount(); ++i) {
         const TWClass_Record* record = plain->GetRecord(i);
         TWClass_Record* copy = versionData->AppendRecord(record->RecordID, true);
-        const qsizetype count = record->ValueCount();
-        for (qsizetype f = 0; f < count; ++f) {
-            if (f == TTABS_GetWELLVersionFld())
-                continue;
+        // (A record stores only the fields that hold values: the structure gives their range.)
+        for (qsizetype f = 0; f < plain->TableStructure()->FieldDefs()->Count(); ++f) {
             const qsizetype target = f < 2 ? f : f + 1;
             copy->SetValue(target, record->GetValue(f));
         }
@@ -710,8 +710,11 @@ TWClass_Table* TWClass_BorlexObject::TTABS_CreateNewVersion(TVersionTableType ki
     }
     if (kind == vttps_WellDesign) {
         TTABS_PrepareWELLVersion(version);
-        detailDescriptor = u"$%ABST"_s;
-        return TABLES_FindTable(detailDescriptor);
+        // The version's titles go into the object's plain title table: the working table made
+        // for it, or the type's own one where the type defines one.
+        TWClass_Table* plain = TABLES_FindTableByType(uint16_t(3));
+        detailDescriptor = plain ? plain->Descriptor() : u"$%ABST"_s;
+        return plain;
     }
     std::unique_ptr<TWClass_Tables>& set = kind == vttps_Layer ? LayerVersionTables : PumpingTables;
     detailDescriptor = TTABS_GetTempTabDesc(kind == vttps_Layer ? u"SV_V"_s : u"HNMT"_s, version);
@@ -751,7 +754,7 @@ TWClass_BorlexObject::WELL_CreateFILREGTable(const TWClass_Table& versionFilters
     result->TableStructure()->AssignClass(versionFilters.TableStructure());
     for (int32_t i = 0; i < versionFilters.RecordCount(); ++i) {
         TWClass_Record* copy = result->AddRecord(versionFilters.GetRecord(i));
-        RemoveField(*copy, 2);
+        RemoveField(*copy, 2, versionFilters.TableStructure()->FieldDefs()->Count());
     }
     return result;
 }

@@ -335,3 +335,58 @@ TEST(DataSeqImportReaders, CorpusReadsOrIsRefused)
 {
     EXPECT_GE(RunFuzzCorpus(u"dataseq_import_corpus"_s, CheckDataSeqImportInput), 10);
 }
+
+TEST_F(DataSeqImport, AWordForAReadValueIsRefusedWithItsLineAndNothingIsTaken)
+{
+    struct TWordCase
+    {
+        const char* Text;
+        int Error;
+        const char16_t* Shown;
+    };
+    // Header lines, dashes for missing values, exponents and words beyond the read columns pass.
+    const TWordCase cases[] = {
+        {"0.10 1.5 10\r\n0.20 abc 11\r\n", 1618, u"abc in line 2"},
+        {"Depth qc fs\r\n0.10 1.5 10\r\n0.20 1.5 n/a\r\n", 1618, u"n/a in line 3"},
+        {"0.10x 1.5 10\r\n", 1618, u"0.10x in line 1"},
+        {"Depth qc fs\r\n0.10 1.5E-1 10\r\n0.20 - 11 clay\r\n", 0, nullptr},
+    };
+    for (const TWordCase& wordCase : cases) {
+        Sounding = TestSounding();
+        ColumnFilter({u"qc"_s, u"fs"_s});
+        Filter->ImportFileName = WriteFile(u"words.txt"_s, wordCase.Text);
+        QStringList lines;
+        EXPECT_EQ(ImportError(&lines), wordCase.Error) << wordCase.Text;
+        if (wordCase.Error == 0) {
+            // The dash leaves a gap below the first value; the sleeve friction has both.
+            EXPECT_EQ(Points(u"qc"_s).size(), 2) << wordCase.Text;
+            EXPECT_EQ(Points(u"fs"_s).size(), 2) << wordCase.Text;
+            continue;
+        }
+        EXPECT_TRUE(lines.join(u'\n').contains(QString::fromUtf16(wordCase.Shown)))
+            << lines.join(u'\n').toStdString();
+        EXPECT_TRUE(lines.last().contains(u"words.txt"_s)) << lines.join(u'\n').toStdString();
+        EXPECT_FALSE(Sounding->DATASEQ_IsRegistered(u"qc"_s)) << wordCase.Text;
+    }
+
+    // The same for a CSV file.
+    TWFormatSettings german;
+    german.DecimalSeparator = u',';
+    german.ThousandSeparator = u'.';
+    const TWFormatSettingsScope format(german);
+    Sounding = TestSounding();
+    ColumnFilter({u"qc"_s, u"fs"_s}, u","_s);
+    Filter->ImportFileName = WriteFile(u"words.csv"_s, "0,5;1,5;7\n1,0;sand;8\n");
+    EXPECT_EQ(ImportError(), 1618);
+    EXPECT_FALSE(Sounding->DATASEQ_IsRegistered(u"qc"_s));
+}
+
+TEST_F(DataSeqImport, UniplotKeyWordsAreFoundInAnyCase)
+{
+    Filter->SetIsUniPlot(true);
+    QByteArray text = UniplotFile({u"Qc, MPa"_s}, {UniplotLine(1, u"0.10"_s, {u"1.0"_s})});
+    text.replace("TABLE DESCRIPTION", "Table Description").replace("DATA TABLE", "data table");
+    Filter->ImportFileName = WriteFile(u"lower.txt"_s, text);
+    ASSERT_EQ(ImportError(), 0);
+    EXPECT_EQ(Points(u"Qc"_s), QStringList{u"0.1000|1.0000"_s});
+}

@@ -5,6 +5,7 @@
 #include "foundation/resources/TW_StringResources.h"
 #include "gui/TBorlexGuiApplication.h"
 #include "import/TLegacyImport.h"
+#include "logs/TW_DataSequenceTypeServices.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
 #include "queries/objectqueries/TW_QuerySystemLoader.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     RegisterMeasurementSystemLibraryLoader();
     InstallMeasurementQueryServices();
     RegisterObjectQuerySystemLibraryStep();
+    InstallDataSequenceTypeServices();
     // Texts in English whatever the locale of the machine that runs the tests.
     TWClass_StringResources::SetUserLanguage(9);
     // The system library loads as the program loads it.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "editor/objecteditor/TSVO_DesignProfilType.h"
 #include "schema/objecttypes/TBorlexMaskType.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,8 @@ struct TObjectEditorPageGridLayout;
 class TW_Borlex;
 class TWClass_BorlexObject;
 class TWClass_Database;
+class TWClass_DataSequenceTypesHolder;
+class TWClass_DataseqCalculation;
 class TWClass_TableStructure;
 
 // What the object data editor's controller asks of its window: the page's editor objects, the
@@ -123,11 +127,51 @@ public:
         return false;
     }
     virtual bool SelectSequenceExportFolder(QString& /*folder*/) { return false; }
+    // The side panel takes the page's layout, list kind and button captions; the PCPT file to
+    // import (false when cancelled); the centre of the window on the screen.
+    virtual void SequencePanelArranged() {}
+    virtual bool SelectPcptImportFile(const QString& /*filter*/, QString& /*fileName*/) { return false; }
+    virtual QPoint WindowCenter() const { return QPoint(); }
     // The balloon note at the caption of the general-data grid of a query (hidden after 5 s).
     virtual void ShowBalloonHint(const QString& /*text*/) {}
     // False, after the warning naming it (caption text number), while the command window of the
     // identifier is open.
     virtual bool RequireWindowClosed(int32_t /*methodIdent*/, uint16_t /*captionId*/) { return true; }
+    // The data-sequence page's dialogs: type and name of a new or renamed sequence, name and
+    // boundaries of a new design profile, a name from a names dictionary (false when cancelled or
+    // the name is unchanged); the SEP3 master data of a sequence; a record in its input mask (true on
+    // OK); a calculation of the configuration or the base line (0 none, 1 calculation, 2 base line).
+    virtual bool SequenceTypeDialog(const QStringList& /*usedNames*/, int32_t /*captionId*/,
+                                    const TWClass_DataSequenceTypesHolder* /*holder*/,
+                                    TSVO_DesignProfilType& /*type*/, int32_t /*kind*/, QString& /*name*/)
+    {
+        return false;
+    }
+    virtual bool DesignProfileDialog(const QStringList& /*usedNames*/, bool /*lockBoundaries*/,
+                                     QString& /*name*/, TSVO_DesignProfilType& /*type*/)
+    {
+        return false;
+    }
+    virtual bool SequenceProfileNameDialog(const QStringList& /*usedNames*/, int32_t /*captionId*/,
+                                           const QString& /*namesDictionary*/, QString& /*name*/)
+    {
+        return false;
+    }
+    virtual void SequenceMasterDataDialog(TWClass_BorlexObject& /*object*/, const QString& /*descriptor*/,
+                                          bool /*editMode*/)
+    {
+    }
+    virtual bool MaskEditRecord(const QString& /*caption*/, const QString& /*mask*/,
+                                TWClass_TableStructure* /*structure*/, bool /*editRight*/,
+                                TWClass_Record* /*record*/)
+    {
+        return false;
+    }
+    virtual int32_t SequenceCalculationDialog(TWClass_DataseqCalculation*& /*calculation*/,
+                                              bool /*allowBaseLine*/, double& /*baseLine*/)
+    {
+        return 0;
+    }
 };
 
 // The window-less default: a mask editor kept in memory, the label text remembered.

@@ -25,18 +25,13 @@ using namespace Qt::StringLiterals;
 
 namespace TDataSequencePageControllerDetail {
 
-constexpr uint16_t TextSequenceName = 2174;
 constexpr uint16_t TextReallyRemoveSequence = 2175;
 constexpr uint16_t TextRemoveSequence = 2176;
 constexpr uint16_t TextReallyRemoveAll = 2738;
 constexpr uint16_t TextExport = 2438;
 constexpr uint16_t TextExportDone = 7321;
 constexpr uint16_t TextExportCaption = 6446;
-constexpr uint16_t TextNotAvailable = 10250;
-constexpr uint16_t TextCalculatingSequences = 3525;
 constexpr uint16_t TextFileNotCreated = 1709;
-// The sequence names take at most this many characters.
-constexpr int MaxSequenceName = 40;
 
 // The file of the sequence inside the folder: the object's long name and the sequence's display
 // text, made a valid file name. A name that would still lead out of the folder is refused.
@@ -94,15 +89,11 @@ void TDataSequencePageController::FillSequenceList(const QString& preferredDesc)
     if (!object)
         return ListChanged();
     QStringList lines;
-    object->DATASEQ_AddNames(lines, true, 0, true, false);
+    object->DATASEQ_AddNames(lines, true, uint8_t(SequenceListKind()), true, false);
     lines.sort();
     int32_t preferred = -1;
     for (const QString& line : lines) {
-        TDataSequenceListItem item;
-        item.Name = line.section(u'\t', 0, 0);
-        const QString rest = line.section(u'\t', 1);
-        item.Desc = rest.mid(rest.indexOf(u'[') + 1).section(u']', 0, 0);
-        item.Display = item.Name;
+        const TDataSequenceListItem item = MakeListItem(line);
         if (item.Desc.compare(preferredDesc, Qt::CaseInsensitive) == 0)
             preferred = int32_t(FItems.size());
         FItems.push_back(item);
@@ -125,15 +116,14 @@ void TDataSequencePageController::SelectCurrentSequence()
         return;
     const TDataSequenceListItem& item = FItems[size_t(FSelection.front())];
     SndActDesc = item.Desc;
-    if (object->DATASEQ_GetTable(item.Desc))
-        object->DATASEQ_CheckRegister(item.Desc, item.Name);
-    else
-        object->DATASEQ_CreateDataTable(item.Desc, item.Name);
+    PrepareSequenceTable(item.Desc, item.Name);
 }
 
 TWClass_Table* TDataSequencePageController::CurrentSequenceTable() const
 {
     const TWClass_BorlexObject* object = FEditor.BorlexObject();
+    if (object && !SndActDesc.isEmpty() && SequenceListKind() == sndlt_dp)
+        return object->DesignProfile.get();
     return object && !SndActDesc.isEmpty() ? object->DATASEQ_GetTable(SndActDesc) : nullptr;
 }
 
@@ -142,7 +132,14 @@ void TDataSequencePageController::ShowSequenceGrid()
     TWClass_BorlexObject* object = FEditor.BorlexObject();
     if (!object)
         return;
-    const TWClass_TableStructure* structure = object->TABLES_ReadStructure(uint16_t(11));
+    // The design profiles' working table gives the page its columns also before the first profile,
+    // so that the page (and its New button) stays.
+    if (SequenceListKind() == sndlt_dp && !object->DesignProfile)
+        object->DATASEQ_CreateDesignProfileTable();
+    const TWClass_TableStructure* structure =
+        SequenceListKind() != sndlt_dp ? object->TABLES_ReadStructure(uint16_t(11))
+        : object->DesignProfile        ? object->DesignProfile->TableStructure()
+                                       : nullptr;
     if (!structure)
         return;
     TWClass_Table* table = CurrentSequenceTable();
@@ -184,8 +181,10 @@ void TDataSequencePageController::PostSequence(bool rebuild)
         return;
     if (TWClass_Table* table = CurrentSequenceTable(); table && FEditor.FGrid) {
         FEditor.FGrid->PostDataEdit();
+        if (table == object->DesignProfile.get() && table->STATE_CalculateUpdated())
+            object->DATASEQ_UpdateDesignProfiles();
         // Sequences kept as blobs are written through their register record.
-        if (object->DATASEQ_HasBlobs() && table->STATE_CalculateUpdated())
+        else if (object->DATASEQ_HasBlobs() && table->STATE_CalculateUpdated())
             if (TWClass_Record* registry = object->DATASEQ_ReturnSndRegRecord(SndActDesc))
                 registry->SetRecordState(trst_update);
     }
@@ -270,6 +269,8 @@ void TDataSequencePageController::AfterDeleteRecord()
     TWClass_BorlexObject* object = FEditor.BorlexObject();
     if (!object || !object->DATASEQ_HasBlobs())
         return;
+    if (object->DesignProfile && CurrentSequenceTable() == object->DesignProfile.get())
+        object->DATASEQ_UpdateDesignProfiles();
     if (TWClass_Record* registry = object->DATASEQ_ReturnSndRegRecord(SndActDesc))
         registry->SetRecordState(trst_update);
 }
@@ -298,9 +299,12 @@ bool TDataSequencePageController::ControlVisible(int32_t tag) const
     case BT_SND1:
     case BT_SND2:
     case BT_SND3:
+    case BT_SND4:
     case btn_SNDExport:
     case BT_DSCalc:
         return FEditor.GBActEditor == SNDEditor;
+    case BT_StmSond:
+        return FEditor.GBActEditor == SNDEditor && HasSequenceMasterData();
     default:
         return false;
     }
@@ -317,34 +321,21 @@ bool TDataSequencePageController::ControlStatus(int32_t tag) const
         return IsSingleEditableSequence();
     case BT_SND3:
         return CanRemoveSequences();
+    case BT_SND4:
+        return FEditor.InEditMode() &&
+               (SequenceListKind() == sndlt_all || SequenceListKind() == sndlt_gds || !FItems.empty());
     case btn_SNDExport:
         return !FSelection.empty();
     case BT_DSCalc:
         return IsSingleEditableSequence();
+    case BT_StmSond:
+        return FSelection.size() == 1;
     default:
         return false;
     }
 }
 
-QStringList TDataSequencePageController::UsedNames() const
-{
-    QStringList names;
-    if (const TWClass_BorlexObject* object = FEditor.BorlexObject())
-        object->DATASEQ_AddNames(names, false, 0, true, true);
-    return names;
-}
-
 // ---- Commands ---------------------------------------------------------------------------------------
-
-void TDataSequencePageController::NewSequenceCommand()
-{
-    if (!FEditor.BorlexObject() || !FEditor.InEditMode())
-        return;
-    QString name;
-    if (!FEditor.UI().InputSequenceName(TextSequenceName, name, MaxSequenceName, UsedNames()))
-        return;
-    NewSequence(name);
-}
 
 void TDataSequencePageController::NewSequence(const QString& name)
 {
@@ -353,26 +344,8 @@ void TDataSequencePageController::NewSequence(const QString& name)
         PostSequence(false);
     FreeGrid();
     SndActDesc = object->DATASEQ_ReturnFreeSndDesc();
-    object->DATASEQ_CreateDataTable(SndActDesc, name);
+    PrepareSequenceTable(SndActDesc, name);
     FillSequenceList(SndActDesc);
-    RefreshSequencePage(false);
-}
-
-void TDataSequencePageController::RenameSequenceCommand()
-{
-    TWClass_BorlexObject* object = FEditor.BorlexObject();
-    if (!object || !IsSingleEditableSequence())
-        return;
-    const QString current = FItems[size_t(FSelection.front())].Name;
-    QString name = current;
-    QStringList used = UsedNames();
-    used.removeAll(current);
-    if (!FEditor.UI().InputSequenceName(TextSequenceName, name, MaxSequenceName, used) || name == current)
-        return;
-    const QString descriptor = SndActDesc;
-    PostSequence(false);
-    object->DATASEQ_RenameSndTable(descriptor, name);
-    FillSequenceList(descriptor);
     RefreshSequencePage(false);
 }
 
@@ -412,8 +385,12 @@ void TDataSequencePageController::DeleteSequence(const TDataSequenceListItem& it
 {
     TWClass_BorlexObject* object = FEditor.BorlexObject();
     // Read-only sequences stay.
-    if (!object->DATASEQ_IsReadOnly(item.Desc))
-        object->DATASEQ_DeleteSndTable(item.Desc);
+    if (!object->DATASEQ_IsReadOnly(item.Desc)) {
+        if (SequenceListKind() == sndlt_dp)
+            object->DATASEQ_DeleteDesignProfile(item.Name);
+        else
+            object->DATASEQ_DeleteSndTable(item.Desc);
+    }
     SndActDesc.clear();
 }
 
@@ -458,12 +435,4 @@ void TDataSequencePageController::ExportSequencesCsv()
     }
     restore();
     MessageBoxRes(TextExportDone, TextExportCaption, mtInformation);
-}
-
-void TDataSequencePageController::CalculateSequences()
-{
-    if (!FEditor.BorlexObject() || !FEditor.CheckBeforeCommand())
-        return;
-    // The calculation of sequences is not there yet: the command says so and changes nothing.
-    MessageBoxRes(TextNotAvailable, TextCalculatingSequences, mtInformation);
 }

@@ -322,6 +322,7 @@ bool TObjectEditorController::OpenNodeObject()
     if (IsObjectReadOnly())
         FInEditMode = false;
     CheckActiveEditorFits();
+    FDataSeqPage->ArrangeSequencePanel();
     return true;
 }
 
@@ -405,6 +406,9 @@ void TObjectEditorController::FreePageEditors()
 
 void TObjectEditorController::ClearMethod()
 {
+    // The pumping test shown in the title mask is the one the page shows again.
+    if (GBActEditor == HNMEditor && FEditNote && FEditNote->CurrentTTabsVersion() != -1)
+        ActHNMVersion = FEditNote->CurrentTTabsVersion();
     FWellPage->TourTabSetShown = false;
     FreeEditNote();
     FreePageEditors();
@@ -647,6 +651,25 @@ uint16_t TObjectEditorController::ButtonHint(int32_t tag) const
     if (GBActEditor == ASBEditor)
         if (const uint16_t hint = FWellPage->ButtonHint(tag))
             return hint;
+    if (GBActEditor == HNMEditor && !PumpingTestSteps && FEditNote) {
+        // The records of the title data are the pumping tests.
+        switch (tag) {
+        case TB_PrevDS:
+            return 2769;
+        case TB_NextDS:
+            return 2770;
+        case TB_TopDS:
+            return 2767;
+        case TB_BottomDS:
+            return 2768;
+        case TB_InsertLine:
+            return 2771;
+        case TB_DeleteLine:
+            return 2766;
+        default:
+            break;
+        }
+    }
     const bool layers = GBActEditor == SCHEditor && (FEditNote || FFullText);
     if (layers && IsLayerVersionTitle()) {
         // The records of the title data are the versions of the borehole log.
@@ -686,6 +709,32 @@ uint16_t TObjectEditorController::ButtonHint(int32_t tag) const
         return layers ? 2144 : 5623;
     case TB_SelectTable:
         return GBActEditor == SCHEditor ? 2139 : 2300;
+    default:
+        return 0;
+    }
+}
+
+QString TObjectEditorController::ButtonHintText(int32_t tag, uint16_t ownHint) const
+{
+    const uint16_t hint = ButtonHint(tag);
+    const QString text = LocalizedString(hint ? hint : ownHint);
+    // A new version of the customer's layer titles is an interpretation of the first collection.
+    if ((tag == TB_InsertLine || tag == TB_CopyLine) && GBActEditor == SCHEditor &&
+        (FEditNote || FFullText) && IsLayerVersionTitle() && Ext_SameTextAZ(SVZTitDesc, u"S3SCHTIT"_s))
+        return LocalizedString(4456) + u" - "_s + text;
+    return text;
+}
+
+uint16_t TObjectEditorController::LayerButtonHint(int32_t tag) const
+{
+    const bool sep3 = FBorlexObject && Ext_SameTextAZ(FBorlexObject->ObjectDescriptor(), u"ABDBSEP3"_s);
+    switch (tag) {
+    case TB_SVZ:
+        return sep3 ? 2656 : 2155;
+    case TB_SVZMain:
+        return sep3 ? 2659 : 2297;
+    case TB_SVZSub:
+        return sep3 ? 2660 : 2298;
     default:
         return 0;
     }
@@ -896,30 +945,24 @@ void TObjectEditorController::CheckLayerDescription()
 
 void TObjectEditorController::SelectLayerMaskCommand()
 {
-    if (!FBorlexObject || !CheckBeforeCommand())
-        return;
-    TWClass_InputMaskRegistration* registration = Registration();
-    if (!registration)
+    if (!FBorlexObject || !Registration() || !CheckBeforeCommand())
         return;
     if (FInEditMode)
         UpdateObjFromMethod();
+    // The title data of the versions have masks of their own.
+    if (IsLayerVersionTitle()) {
+        bool titleChanged = false;
+        if (SelectNewMask(SVZTitDesc, gmaskt_GeneralDataLayerData, true, titleChanged) && titleChanged) {
+            ClearMethod();
+            BuildEditorPage();
+        }
+        return;
+    }
     const QString table = LayerTableDescriptor();
     const TBorlexMaskType maskType = ActLayerID == -1 ? gmaskt_LayerData : gmaskt_SubLayerData;
-    const QString previous = registration->LastUsedMasks[maskType];
     bool changed = false;
-    if (FEditNote)
-        FEditNote->InSelectNewMask = true;
-    bool chosen = false;
-    try {
-        chosen = registration->SelectNewBorlexEditMask(table, maskType, false, changed);
-    } catch (...) {
-        if (FEditNote)
-            FEditNote->InSelectNewMask = false;
-        throw;
-    }
-    if (FEditNote)
-        FEditNote->InSelectNewMask = false;
-    if (!chosen)
+    // Beside the text editor the mask of the layers is taken as it is: the choice leaves the text.
+    if (!SelectNewMask(table, maskType, !FFullText, changed))
         return;
     int32_t record = 0;
     if (FFullText) {
@@ -929,7 +972,7 @@ void TObjectEditorController::SelectLayerMaskCommand()
     } else if (FEditNote) {
         record = FEditNote->Current0RecordIndex();
     }
-    if (!changed && Ext_SameTextAZ(previous, registration->LastUsedMasks[maskType])) {
+    if (!changed) {
         if (FEditNote)
             FEditNote->SetLayerRecord(record, false, FUI->WindowActive());
         return;
@@ -1409,6 +1452,30 @@ void TObjectEditorController::ReloadObject()
     BuildEditorPage();
 }
 
+bool TObjectEditorController::SelectNewMask(const QString& table, TBorlexMaskType maskType, bool forceDialog,
+                                            bool& changed)
+{
+    TWClass_InputMaskRegistration* registration = Registration();
+    changed = false;
+    if (!registration)
+        return false;
+    const QString previous = registration->LastUsedMasks[maskType];
+    if (FEditNote)
+        FEditNote->InSelectNewMask = true;
+    bool chosen = false;
+    try {
+        chosen = registration->SelectNewBorlexEditMask(table, maskType, forceDialog, changed);
+    } catch (...) {
+        if (FEditNote)
+            FEditNote->InSelectNewMask = false;
+        throw;
+    }
+    if (FEditNote)
+        FEditNote->InSelectNewMask = false;
+    changed = changed || !Ext_SameTextAZ(previous, registration->LastUsedMasks[maskType]);
+    return chosen;
+}
+
 void TObjectEditorController::SelectInputMaskCommand()
 {
     if (GBActEditor == SCHEditor) {
@@ -1419,29 +1486,16 @@ void TObjectEditorController::SelectInputMaskCommand()
         FWellPage->SelectMaskCommand();
         return;
     }
+    if (GBActEditor == HNMEditor) {
+        SelectPumpingTestMask();
+        return;
+    }
     if (ProgramBusy() || !CheckBeforeCommand() || GBActEditor != TITEditor || !FBorlexObject)
         return;
     if (FInEditMode && FEditNote)
         FEditNote->PostDataEdit();
-    TWClass_InputMaskRegistration* registration = Registration();
-    if (!registration)
-        return;
-    const QString previous = registration->LastUsedMasks[gmaskt_GeneralData];
     bool changed = false;
-    if (FEditNote)
-        FEditNote->InSelectNewMask = true;
-    bool chosen = false;
-    try {
-        chosen = registration->SelectNewBorlexEditMask(FBorlexObject->ObjectDescriptor(), gmaskt_GeneralData,
-                                                       false, changed);
-    } catch (...) {
-        if (FEditNote)
-            FEditNote->InSelectNewMask = false;
-        throw;
-    }
-    if (FEditNote)
-        FEditNote->InSelectNewMask = false;
-    if (!chosen || (!changed && Ext_SameTextAZ(previous, registration->LastUsedMasks[gmaskt_GeneralData])))
+    if (!SelectNewMask(FBorlexObject->ObjectDescriptor(), gmaskt_GeneralData, false, changed) || !changed)
         return;
     ClearMethod();
     FFromSelectMask = true;
@@ -1707,6 +1761,9 @@ bool TObjectEditorController::GetControlVisible(int32_t tag)
             return true;
         if (GBActEditor == SCHEditor)
             return LayerPageKind() <= 1;
+        if (GBActEditor == HNMEditor)
+            return !FBorlexObject || (!Ext_SameTextAZ(FBorlexObject->ObjectDescriptor(), u"GOXTGWMB"_s) &&
+                                      !Ext_SameTextAZ(FBorlexObject->ObjectDescriptor(), u"GOXTQUEL"_s));
         return (GBActEditor == TITEditor && !classGeneralData) || GBActEditor == ASBEditor;
     case TB_SelectTable:
         return !query && (GBActEditor == SCHEditor || GBActEditor == HEXTEditor);
@@ -1875,7 +1932,8 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
                FBorlexObject->LAYERS_IsDINFormularTabDesc(LayerTableDescriptor());
     case TB_SelectInputMask:
         return q || (a && (GBActEditor == TITEditor || GBActEditor == SCHEditor ||
-                           (GBActEditor == ASBEditor && FWellPage->IsWellMaskTab())));
+                           (GBActEditor == ASBEditor && FWellPage->IsWellMaskTab()) ||
+                           (GBActEditor == HNMEditor && !PumpingTestSteps)));
     case TB_CheckSyntax:
         return q ? e : (a && e && !r);
     case TB_StammDef:
@@ -2032,6 +2090,9 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
     case BT_SND2:
         FDataSeqPage->RenameSequenceCommand();
         break;
+    case BT_SND4:
+        FDataSeqPage->ImportSequenceCommand();
+        break;
     case BT_SND3:
         FDataSeqPage->RemoveSequenceCommand();
         break;
@@ -2040,6 +2101,9 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
         break;
     case BT_DSCalc:
         FDataSeqPage->CalculateSequences();
+        break;
+    case BT_StmSond:
+        FDataSeqPage->EditSequenceMasterData();
         break;
     case TB_CheckSyntax:
         if (FInEditMode && FEditNote && GBActEditor == SCHEditor && !ActiveTableReadOnly())

@@ -232,6 +232,10 @@ public:
     bool CanFocusPreviewRecord();
     // The hint of a record or table button on the page shown (0: the button's own).
     uint16_t ButtonHint(int32_t tag) const;
+    // The hint text of such a button: new and duplicated borehole logs of an interpretation say so.
+    QString ButtonHintText(int32_t tag, uint16_t ownHint) const;
+    // The hints of the layer page's buttons (TB_SVZ, TB_SVZMain, TB_SVZSub) for the object type.
+    uint16_t LayerButtonHint(int32_t tag) const;
     bool MapPreviewShown() const;
     // While the program is busy every command is ignored (the progress flag of the program).
     static bool ProgramBusy();
@@ -256,6 +260,10 @@ private:
     void DeleteLayerVersion();
     bool DuplicateLayerVersion();
     void SelectLayerMaskCommand();
+    // Chooses a mask of the kind for the table, with the dialog when forced; changed: another mask
+    // than before was chosen.
+    bool SelectNewMask(const QString& table, TBorlexMaskType maskType, bool forceDialog, bool& changed);
+    void SelectPumpingTestMask();
     void CheckLayerDescription();
     // The shown layer's number (from 1); 0 when none.
     int32_t CurrentLayerNumber();

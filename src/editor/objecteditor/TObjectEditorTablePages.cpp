@@ -124,6 +124,24 @@ void TObjectEditorController::DeletePumpingTest()
     BuildEditorPage();
 }
 
+void TObjectEditorController::SelectPumpingTestMask()
+{
+    if (ProgramBusy() || PumpingTestSteps || !FBorlexObject || !CheckBeforeCommand())
+        return;
+    if (FInEditMode)
+        UpdateObjFromMethod();
+    QString title;
+    QString steps;
+    qsizetype versionField = -1;
+    if (!FBorlexObject->TTABS_GetTITDesc(vttps_Pumping, title, versionField, steps))
+        return;
+    bool changed = false;
+    if (!SelectNewMask(title, gmaskt_GeneralDataPumpTest, true, changed) || !changed)
+        return;
+    ClearMethod();
+    BuildEditorPage();
+}
+
 void TObjectEditorController::PostPumpingTestSteps()
 {
     if (!FGrid || !FBorlexObject)

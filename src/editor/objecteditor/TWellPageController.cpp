@@ -461,7 +461,7 @@ void TWellPageController::SelectMaskCommand()
     bool changed = false;
     const bool chosen = registration->SelectNewBorlexEditMask(
         registration->LastUsedWellTable,
-        FEditor.ASBActTabType == 8 ? gmaskt_FilterData : gmaskt_GeneralDataWellDesign, false, changed);
+        FEditor.ASBActTabType == 8 ? gmaskt_FilterData : gmaskt_GeneralDataWellDesign, true, changed);
     if (!chosen || !changed)
         return;
     FEditor.ClearMethod();

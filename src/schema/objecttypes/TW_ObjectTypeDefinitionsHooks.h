@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 class IBorlexDictionary;
 class TW_Borlex;
@@ -104,6 +105,16 @@ public:
     static IBorlexGroundDescriptions* Install(IBorlexGroundDescriptions* hook);
 };
 
+// One data-sequence type as the dialogs offer it: its name, the short unit symbol of its values
+// (empty without unit) and its data-sequence names, each shown by its display name.
+struct TDataSequenceTypeEntry
+{
+    QString Name;
+    QString Unit;
+    QStringList DisplayNames;
+    QStringList Names;
+};
+
 // What the log graphics know of the data-sequence types an object type's holder keeps.
 class IBorlexDataSequenceTypes
 {
@@ -115,10 +126,25 @@ public:
 
     // The number of types in the holder; 0 by default.
     virtual int32_t CountTypes(const TWClass_DataSequenceTypesHolder& /*holder*/) const { return 0; }
+    // The types of one list of the holder (kinds 0 and 1 the first list, 2 design profiles,
+    // 3 general data); none by default.
+    virtual std::vector<TDataSequenceTypeEntry> TypesOfKind(const TWClass_DataSequenceTypesHolder& /*holder*/,
+                                                            int32_t /*kind*/,
+                                                            const QString& /*unitSystemGUID*/) const
+    {
+        return {};
+    }
     // The unit symbol of the values of the named data sequence in the unit system; empty by default.
     virtual QString GetUnitSymbol(const TWClass_DataSequenceTypesHolder& /*holder*/,
                                   const QString& /*dataSequenceName*/,
                                   const QString& /*unitSystemGUID*/) const
+    {
+        return QString();
+    }
+    // The first display name the types of the list kind (0 and 1 the first list, 2 design profiles,
+    // 3 general data) give the name, without its kind prefix; empty by default.
+    virtual QString FindDisplayName(const TWClass_DataSequenceTypesHolder& /*holder*/,
+                                    const QString& /*dataSequenceName*/, int32_t /*listKind*/) const
     {
         return QString();
     }

@@ -16,6 +16,7 @@
 #include "gis/VEZOCoordinateSystems.h"
 #include "graphicswindow/TW_SystemPaperSizes.h"
 #include "import/TLegacyImport.h"
+#include "logs/TW_DataSequenceTypeServices.h"
 #include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "measurements/TW_MeasurementSystemLoader.h"
 #include "measurements/data/TW_DatabaseObject.h"
@@ -147,4 +148,5 @@ void RegisterSystemLibrarySteps()
     InstallDatabaseObjects();
     InstallGISCoordinateConversion();
     RegisterObjectQuerySystemLibraryStep();
+    InstallDataSequenceTypeServices();
 }

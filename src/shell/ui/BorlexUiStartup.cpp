@@ -16,6 +16,7 @@
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexMessageDialog.h"
 #include "gui/TWAction.h"
+#include "measurements/ui/TDataSequenceImportService.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
 #include "shell/ui/commands/ShellMethodRegistration.h"
@@ -101,6 +102,7 @@ void BorlexUi_InstallHooks()
     DatabaseUi_InstallHooks();
     DictionariesUi_InstallHooks();
     EditorUi_InstallHooks();
+    InstallDataSequenceImportService();
     ShellUi_RegisterMethodForms();
     ShellUi_InstallObjectTypeInstallation();
     TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
@@ -119,6 +121,7 @@ void BorlexUi_RemoveHooks()
     ShellUi_RemoveObjectTypeInstallation();
     UnlocalizeCxTexts();
     DatabaseUi_RemoveHooks();
+    RemoveDataSequenceImportService();
     if (!Replaced())
         return;
     SetMessageDialogHook(Replaced()->MessageDialog);

@@ -2,6 +2,7 @@
 // type with a sequence register and a data table, opened from its node in the real main window, its
 // sequences listed beside the grid, created, renamed and removed with the page's buttons and saved
 // into the SQLite project, and exported as CSV files into a chosen folder.
+#include "DataSequenceTestSupport.h"
 #include "ObjectEditorTestSupport.h"
 #include "ObjectTestSupport.h"
 
@@ -11,9 +12,14 @@
 #include "editor/objecteditor/TDataSequencePageController.h"
 #include "editor/objecteditor/TObjectEditorController.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "editor/objecteditor/ui/TDlgDSCalc.h"
+#include "foundation/config/TW_BorlexConfig.h"
+#include "foundation/config/TW_DataseqCalculation.h"
+#include "foundation/config/TW_DataseqCalculations.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TDlgInputNameSimple.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -35,6 +41,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -42,183 +49,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace ObjectEditorTestSupport;
-
-namespace DataSequencePageTestDetail {
-
-class TSequenceAutoSave
-{
-public:
-    TSequenceAutoSave() : FPrevious(BorlexConfigDatabase().AutoSave)
-    {
-        BorlexConfigDatabase().AutoSave = true;
-    }
-    ~TSequenceAutoSave() { BorlexConfigDatabase().AutoSave = FPrevious; }
-
-private:
-    bool FPrevious;
-};
-
-const QString SoundingType = u"SNDTEST"_s;
-
-// The sounding type "SNDTEST": master data SHEAD, the sequence register SREG (10) and the sequence
-// data SDATA (11); registered in the site's database.
-void RegisterSoundingType(TEditorSite& site)
-{
-    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
-    auto* type = definitions->ObjectTypes()->AddClassToCollection<TWClass_ObjectType>();
-    type->SetDescriptor(SoundingType);
-    type->SetDisplayNameCLDefault(u"Sounding"_s);
-    AddObjectTestTable(*definitions, SoundingType, u"SHEAD"_s, 1, u"LOCHEAD"_s, u"BOH"_s, {u"LONGNAME"_s});
-    AddObjectTestTable(*definitions, SoundingType, u"SREG"_s, 10, u"SNDREG"_s, QString(), {u"PARDESC"_s});
-    AddObjectTestTable(*definitions, SoundingType, u"SDATA"_s, 11, u"SNDDATA"_s, QString());
-    site.InstallFixtureType(*definitions, SoundingType);
-    TObjectDatabaseAccess(*site.Physical, site.Database)
-        .OBJECT_PrepareObjectType(SoundingType, definitions.get(), ProjectID,
-                                  TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
-}
-
-// A sounding with the name and, per entry of sequences ("name:depth=value,depth=value"), a sequence.
-int32_t AddSounding(TEditorSite& site, const QString& name, const QStringList& sequences)
-{
-    TObjectDatabaseAccess access(*site.Physical, site.Database);
-    const int32_t id = access.OBJECT_AddNewToProject(SoundingType, ProjectID);
-    access.OBJECT_ReplaceObjectGeneralData(ProjectID, id, {u"LONGNAME="_s + name});
-    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(id);
-    for (const QString& sequence : sequences) {
-        const QString sequenceName = sequence.section(u':', 0, 0);
-        TWClass_Table* table = object->DATASEQ_CreateNew(sequenceName);
-        const QString tableID =
-            QString::number(TWClass_BorlexObject::TTABS_GetTempTabID(table->Descriptor()));
-        for (const QString& point : sequence.section(u':', 1).split(u',', Qt::SkipEmptyParts))
-            AddTestRecord(*table,
-                          {QString(), QString(), tableID, point.section(u'=', 0, 0), point.section(u'=', 1)});
-    }
-    object->DATASEQ_UpdatedTempTables();
-    object->TABLES_SetAllUpdStatus();
-    access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_CalcUpdateFlags);
-    return id;
-}
-
-// The names of the stored object's sequences, sorted, each with its values ("qc:0.5=1.2,1=2").
-QStringList StoredSequences(TEditorSite& site, int32_t objectID)
-{
-    std::unique_ptr<TWClass_BorlexObject> object = site.Stored(objectID);
-    object->DATASEQ_CheckLoadData();
-    QStringList names;
-    object->DATASEQ_AddNames(names, false, 0, true, true);
-    QStringList lines;
-    for (const QString& name : names) {
-        QStringList points;
-        if (const TWClass_Table* table = object->DATASEQ_FindTableByName(name))
-            for (int32_t i = 0; i < table->RecordCount(); ++i)
-                points.append(table->GetRecord(i)->GetValue(3) + u'=' + table->GetRecord(i)->GetValue(4));
-        lines.append(name + u':' + points.join(u','));
-    }
-    lines.sort();
-    return lines;
-}
-
-// The editor on the sounding's data-sequence page. The type has no general-data mask: opening
-// tells so.
-TBAS_EDITOR* OpenSequencePage(TEditorSite& site, int32_t objectID)
-{
-    site.Driver.OnMessageBox([](const QString&) {});
-    TBAS_EDITOR* editor = site.OpenEditor(objectID);
-    if (!editor)
-        return nullptr;
-    TBorlexSpeedButton* button = editor->Button(TB_SND);
-    EXPECT_TRUE(button && button->isVisibleTo(editor) && button->isEnabled());
-    ClickButton(site.Driver, *editor, TB_SND);
-    EXPECT_EQ(editor->Controller().GBActEditor, SNDEditor);
-    return editor;
-}
-
-QStringList ListedSequences(TBAS_EDITOR& editor)
-{
-    QStringList lines;
-    for (int i = 0; i < editor.SequenceList()->count(); ++i)
-        lines.append(editor.SequenceList()->item(i)->text());
-    return lines;
-}
-
-QStringList SelectedSequences(TBAS_EDITOR& editor)
-{
-    QStringList lines;
-    for (QListWidgetItem* item : editor.SequenceList()->selectedItems())
-        lines.append(item->text());
-    lines.sort();
-    return lines;
-}
-
-void ClickSequence(TEditorSite& site, TBAS_EDITOR& editor, const QString& name,
-                   Qt::KeyboardModifiers modifiers = {})
-{
-    QListWidget* list = editor.SequenceList();
-    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << name.toStdString();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
-                      list->visualItemRect(items.front()).center());
-    site.Driver.Settle();
-}
-
-// The grid's records as "depth=value" and whether it takes input.
-QStringList GridRecords(TBAS_EDITOR& editor)
-{
-    QStringList lines;
-    const TWClass_Table* table = editor.Controller().PageGrid().Table();
-    for (int32_t i = 0; table && i < table->RecordCount(); ++i)
-        lines.append(table->GetRecord(i)->GetValue(3) + u'=' + table->GetRecord(i)->GetValue(4));
-    return lines;
-}
-
-// Answers the name dialog with the text.
-void AnswerName(TEditorSite& site, const QString& name)
-{
-    site.Driver.OnWindow<TDlgInputNameSimple>([&site, name](TDlgInputNameSimple& dialog) {
-        site.Driver.Type(dialog.Edit(), name);
-        site.Driver.Click(dialog.ButtonOK());
-    });
-}
-
-// Counts the progress display's starts (with their caption) and stops while it lives, passing them on.
-class TProgressCount
-{
-public:
-    TProgressCount()
-    {
-        FStart = SetProgressStartHook([this](uint16_t caption, int32_t steps, bool allowCancel) {
-            Captions.append(caption);
-            if (FStart)
-                FStart(caption, steps, allowCancel);
-        });
-        FStop = SetProgressStopHook([this] {
-            ++Stops;
-            if (FStop)
-                FStop();
-        });
-    }
-    ~TProgressCount()
-    {
-        SetProgressStartHook(FStart);
-        SetProgressStopHook(FStop);
-    }
-    QList<uint16_t> Captions;
-    int Stops = 0;
-
-private:
-    TProgressStartHook FStart;
-    TProgressStopHook FStop;
-};
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace DataSequencePageTestDetail
-
-using namespace DataSequencePageTestDetail;
+using namespace DataSequenceTestSupport;
 
 TEST(ObjectEditorDataSequencePage, TheSideListShowsTheSequencesAndTheGridTheChosenOnesValues)
 {
@@ -290,7 +121,7 @@ TEST(ObjectEditorDataSequencePage, SequencesAreCreatedRenamedAndRemovedWithThePa
     EXPECT_EQ(GridRecords(*editor), QStringList{u"0.5=1.25"_s});
     // A double click on the sequence renames it too.
     AnswerName(site, u"qt"_s);
-    QListWidget* list = editor->SequenceList();
+    QTreeWidget* list = editor->SequenceList();
     EXPECT_TRUE(editor->Button(BT_SND2)->isEnabled());
     EXPECT_EQ(SelectedSequences(*editor), QStringList{u"qt"_s});
     const QPoint at = list->visualItemRect(list->findItems(u"qt"_s, Qt::MatchExactly).front()).center();
@@ -419,9 +250,17 @@ TEST(ObjectEditorDataSequencePage, CalculatingSequencesSaysItIsNotAvailableAndCh
     TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
     ASSERT_NE(editor, nullptr);
     ClickButton(site.Driver, *editor, TB_Edit);
+    // A calculation through a layout waits for the graphics.
+    TWClass_DataseqCalculations* calculations = BorlexConfig()->DataseqCalculations();
+    calculations->LoadConfig({u"$%BORLEXROOT$qc.wlo"_s});
     QString message;
-    site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+    site.Driver.OnWindow<TDlgDSCalc>([&](TDlgDSCalc& dialog) {
+        dialog.TemplateList->setCurrentRow(dialog.TemplateList->count() - 1);
+        site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+        site.Driver.Click(dialog.ButtonExecute);
+    });
     ClickButton(site.Driver, *editor, BT_DSCalc);
+    calculations->Calculation(calculations->CalculationCount() - 1)->RemoveFromCollection();
     EXPECT_EQ(message, LocalizedString(10250));
     EXPECT_FALSE(editor->Controller().IsModified());
     EXPECT_EQ(GridRecords(*editor), QStringList{u"0.5=1.25"_s});

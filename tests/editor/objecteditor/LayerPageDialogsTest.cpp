@@ -3,6 +3,7 @@
 // list of an object query. A small object type with a table marked for the DIN 4022 print is
 // registered beside the default borehole type.
 #include "../MaskTestSupport.h"
+#include "FixtureMasks.h"
 #include "ObjectEditorTestSupport.h"
 
 #include "database/model/TW_BorlexConfigDatabase.h"
@@ -18,6 +19,7 @@
 #include "editor/masks/TW_MaskItem_Position.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/TBorlexMaskEditor.h"
+#include "editor/ui/TDlgSelMaske.h"
 #include "editor/ui/TDlg_Edit_DuplicateRecord.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_StringList.h"
@@ -117,16 +119,11 @@ public:
     {
         QString Descriptor;
         bool Components = false;
-        // 2 layers, 18 the titles of the versions (INTGRUPPE, TITLE), 19 the layers of the versions.
+        // 2 layers, 18 the titles of the versions (INTGRUPPE, TITLE), 19 the layers of the versions;
+        // 22 the pumping tests (TESTNAME) and 23 their steps (RATE).
         uint16_t TableType = 2;
     };
-    struct TMask
-    {
-        QString Descriptor;
-        TBorlexMaskType Kind;
-        QStringList Fields;
-        QString Table;
-    };
+    using TMask = TFixtureMask;
 
     TLayerTypeSite(TEditorSite& site, const QString& objectType, const std::vector<TLayerTable>& tables,
                    std::vector<TMask> masks)
@@ -145,12 +142,19 @@ public:
             description->SetDisplayNameCLDefault(table.Descriptor + u" name"_s);
             description->SetTab_Type(table.TableType);
             description->SetLayerHasComponents(table.Components);
+            const bool pumping = table.TableType == 22 || table.TableType == 23;
             const QString system = table.TableType == 18   ? u"LOCSVZN"_s
                                    : table.TableType == 19 ? u"LOCDEPTV"_s
+                                   : pumping               ? u"LOCHNM"_s
                                    : table.Components      ? u"LOCDEPTN"_s
                                                            : u"LOCDEPTH"_s;
             structure->FieldDefs()->AppendFields(*SystemStructures().GetSystemStructure(system)->FieldDefs(),
                                                  {});
+            if (pumping) {
+                structure->FieldDefs()->AddTextFieldDef(table.TableType == 22 ? u"TESTNAME"_s : u"RATE"_s, 40,
+                                                        QString());
+                continue;
+            }
             if (table.TableType == 18) {
                 structure->FieldDefs()->AddTextFieldDef(u"INTGRUPPE"_s, 10, QString());
                 structure->FieldDefs()->AddTextFieldDef(u"TITLE"_s, 40, QString());
@@ -166,18 +170,6 @@ public:
         ObjectID = access.OBJECT_AddNewToProject(objectType, ProjectID);
         access.OBJECT_ReplaceObjectGeneralData(ProjectID, ObjectID, {u"LONGNAME=C 1"_s});
     }
-    ~TLayerTypeSite()
-    {
-        TWClass_InputMaskRegistration* masks = InputMaskRegistration();
-        if (!FMasksInstalled || !masks)
-            return;
-        masks->SetSyslibFolder(FPreviousFolder);
-        masks->DeleteFromMaskLists(FObjectType, u"BHHEAD"_s);
-        for (const TMask& mask : FMasks)
-            masks->DeleteFromMaskLists(mask.Table, mask.Descriptor);
-        masks->SaveRegistration();
-        masks->LastUsedLayerTable.clear();
-    }
     TLayerTypeSite(const TLayerTypeSite&) = delete;
     TLayerTypeSite& operator=(const TLayerTypeSite&) = delete;
 
@@ -186,21 +178,8 @@ public:
     TBAS_EDITOR* OpenEditor()
     {
         FSite.ObjectPath(ObjectID);
-        TWClass_InputMaskRegistration* masks = InputMaskRegistration();
-        FPreviousFolder = masks->SyslibFolder();
-        const QString folder = FSite.Driver.Folder() + u"masks/"_s;
-        QDir().mkpath(folder);
-        const QDir system(FPreviousFolder);
-        for (const QString& file : system.entryList({u"*.WBM"_s, u"*.wbm"_s}, QDir::Files))
-            QFile::copy(system.filePath(file), folder + file);
-        for (const TMask& mask : FMasks)
-            AddMask(folder, mask);
-        masks->SetSyslibFolder(folder);
-        masks->AddToMaskLists(FObjectType, u"BHHEAD"_s);
-        masks->LastUsedLayerTable.clear();
-        // The editor starts from the registration's snapshot.
-        masks->SaveRegistration();
-        FMasksInstalled = true;
+        FInstalled = std::make_unique<TFixtureMasks>(FSite.Driver.Folder() + u"masks/"_s, FObjectType,
+                                                     u"BHHEAD"_s, FMasks);
         return FSite.OpenEditor(ObjectID);
     }
 
@@ -224,29 +203,10 @@ public:
     int32_t ObjectID = 0;
 
 private:
-    static void AddMask(const QString& folder, const TMask& fixture)
-    {
-        std::unique_ptr<TWClass_Mask> mask = MaskTestSupport::NewMask(fixture.Descriptor);
-        mask->MaskType = fixture.Kind;
-        int top = 8;
-        for (const QString& field : fixture.Fields) {
-            TWClass_MaskItem_Edit* edit = MaskTestSupport::AddEdit(*MaskTestSupport::FirstPage(*mask), field);
-            edit->Position()->SetBounds(120, top, 200, 21);
-            top += 30;
-        }
-        mask->SaveBorlexClassToFile(folder + fixture.Descriptor + u".WBM"_s);
-        TWClass_InputMaskRegistration* masks = InputMaskRegistration();
-        if (!masks->GetRegistrationItemByDescriptor(fixture.Descriptor))
-            masks->AddRegistrationItem(fixture.Descriptor, fixture.Descriptor + u" mask"_s, fixture.Kind,
-                                       false);
-        masks->AddToMaskLists(fixture.Table, fixture.Descriptor);
-    }
-
     TEditorSite& FSite;
     QString FObjectType;
     std::vector<TMask> FMasks;
-    QString FPreviousFolder;
-    bool FMasksInstalled = false;
+    std::unique_ptr<TFixtureMasks> FInstalled;
 };
 
 // The fixture type "COMPBORE" with the layer table "DBCOMP" whose layers have components.
@@ -309,6 +269,18 @@ bool InkNear(const QImage& image, QPointF point)
                 return true;
         }
     return false;
+}
+
+// The next mask choice: the masks it offers, then the one named is taken.
+void ChooseMask(TBorlexWindowDriver& driver, const QString& name, QStringList& offered)
+{
+    driver.OnWindow<TDlgSelMaske>([&driver, &offered, name](TDlgSelMaske& dialog) {
+        offered.clear();
+        for (int i = 0; i < dialog.LBMasks->count(); ++i)
+            offered.append(dialog.LBMasks->item(i)->text());
+        dialog.LBMasks->setCurrentRow(int(offered.indexOf(name)));
+        driver.Click(dialog.ButtonOK);
+    });
 }
 
 } // namespace LayerPageDialogsTestDetail
@@ -677,8 +649,10 @@ TEST(LayerVersions, InterpretationsStartFromTheFirstDataCollectionWhichStays)
     EXPECT_TRUE(editor->Button(TB_SVZTIT)->isChecked());
     ASSERT_NE(editor->MaskEditor(), nullptr);
     EXPECT_EQ(editor->MaskEditor()->Controller().EdType, MSKEdLayerVersionData);
-    // The record buttons speak of borehole logs; no text editor for the title data.
-    EXPECT_EQ(editor->Button(TB_InsertLine)->toolTip(), LocalizedString(2306));
+    // The record buttons speak of borehole logs (a new one is an interpretation here); no text
+    // editor for the title data.
+    EXPECT_EQ(editor->Button(TB_InsertLine)->toolTip(),
+              LocalizedString(4456) + u" - "_s + LocalizedString(2306));
     EXPECT_EQ(editor->Button(TB_DeleteLine)->toolTip(), LocalizedString(2307));
     EXPECT_FALSE(editor->Button(TB_FullTextEditor)->isVisibleTo(editor));
 
@@ -744,4 +718,151 @@ TEST(LayerVersions, InterpretationsStartFromTheFirstDataCollectionWhichStays)
     ASSERT_NE(storedTitles, nullptr);
     EXPECT_EQ(storedTitles->RecordCount(), 3);
     EXPECT_EQ(versions.StoredLayers(u"S3SCHICH"_s), (QStringList{u"main Sand"_s, u"main Sand"_s}));
+}
+
+// The title data of the customer's layer versions: new and duplicated versions are
+// interpretations, and the mask choice offers the title masks, not those of the layers.
+TEST(LayerVersions, TheTitleDataSpeakOfInterpretationsAndChooseAmongTheTitleMasks)
+{
+    TEditorSite site;
+    TLayerTypeSite versions(
+        site, u"SVBORE"_s, {{u"S3SCHTIT"_s, false, 18}, {u"S3SCHICH"_s, false, 19}},
+        {{u"SVTITM"_s, gmaskt_GeneralDataLayerData, {u"INTGRUPPE"_s, u"TITLE"_s}, u"S3SCHTIT"_s},
+         {u"SVTITN"_s, gmaskt_GeneralDataLayerData, {u"TITLE"_s}, u"S3SCHTIT"_s},
+         {u"SVDATM"_s, gmaskt_LayerData, {u"DEPTH"_s, u"PETRO"_s}, u"S3SCHICH"_s}});
+    TBAS_EDITOR* editor = versions.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    // Of the two title masks the first is taken.
+    QStringList offered;
+    ChooseMask(site.Driver, u"SVTITM mask"_s, offered);
+    ClickButton(site.Driver, *editor, TB_SVZ);
+    site.Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(editor->Controller().IsLayerVersionTitle());
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    ASSERT_NE(FieldEdit(*editor, u"INTGRUPPE"_s), nullptr);
+    const QString interpretation = LocalizedString(4456) + u" - "_s;
+    EXPECT_EQ(editor->Button(TB_InsertLine)->toolTip(), interpretation + LocalizedString(2306));
+    EXPECT_EQ(editor->Button(TB_CopyLine)->toolTip(), interpretation + LocalizedString(2741));
+    EXPECT_EQ(editor->Button(TB_NextDS)->toolTip(), LocalizedString(2305));
+    EXPECT_EQ(editor->Button(TB_DeleteLine)->toolTip(), LocalizedString(2307));
+
+    ChooseMask(site.Driver, u"SVTITN mask"_s, offered);
+    ClickButton(site.Driver, *editor, TB_SelectInputMask);
+    site.Driver.ExpectAllWindowsSeen();
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{u"SVTITM mask"_s, u"SVTITN mask"_s}));
+    EXPECT_EQ(InputMaskRegistration()->LastUsedMasks[gmaskt_GeneralDataLayerData], u"SVTITN"_s);
+    // The chosen title mask shows the title data.
+    EXPECT_TRUE(editor->Controller().IsLayerVersionTitle());
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    EXPECT_EQ(editor->MaskEditor()->Controller().EdType, MSKEdLayerVersionData);
+    EXPECT_EQ(FieldEdit(*editor, u"INTGRUPPE"_s), nullptr);
+    EXPECT_NE(FieldEdit(*editor, u"TITLE"_s), nullptr);
+
+    // The layer data have the layers' own buttons.
+    ClickButton(site.Driver, *editor, TB_SVZDAT);
+    ASSERT_FALSE(editor->Controller().IsLayerVersionTitle());
+    EXPECT_EQ(editor->Button(TB_InsertLine)->toolTip(), LocalizedString(2158));
+    EXPECT_EQ(editor->Button(TB_CopyLine)->toolTip(), LocalizedString(2667));
+}
+
+// The layer buttons of the customer's SEP3 boreholes name general and layer data, main layers and
+// sub-layers in its own words; other types keep the usual ones.
+TEST(LayerButtons, TheSep3BoreholeNamesItsLayerButtonsInItsOwnWords)
+{
+    TEditorSite site;
+    TLayerTypeSite sep3(site, u"ABDBSEP3"_s, {{u"S3LAYER"_s, true}},
+                        {{u"S3LAYM"_s, gmaskt_LayerData, {u"DEPTHTO"_s, u"PETRO"_s}, u"S3LAYER"_s}});
+    const struct
+    {
+        int32_t Tag;
+        uint16_t Sep3;
+        uint16_t Usual;
+    } buttons[] = {{TB_SVZ, 2656, 2155}, {TB_SVZMain, 2659, 2297}, {TB_SVZSub, 2660, 2298}};
+    TBAS_EDITOR* editor = sep3.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    for (const auto& button : buttons)
+        EXPECT_EQ(editor->Button(button.Tag)->toolTip(), LocalizedString(button.Sep3)) << button.Tag;
+    ClickButton(site.Driver, *editor, TB_Stamm);
+    site.Driver.SelectNode(site.ObjectPath(1));
+    site.Driver.Settle();
+    ASSERT_NE(editor->Controller().BorlexObject(), nullptr);
+    ASSERT_EQ(editor->Controller().BorlexObject()->ObjectDescriptor(), ObjectType);
+    for (const auto& button : buttons)
+        EXPECT_EQ(editor->Button(button.Tag)->toolTip(), LocalizedString(button.Usual)) << button.Tag;
+}
+
+// Pumping tests: their title data in their mask (chosen among the title masks), with buttons that
+// speak of pumping tests; a deletion asks with Yes as its default answer; the steps in the grid.
+TEST(PumpingTestPage, TestsAreEnteredInTheirMaskAndADeletionAsksWithYesFirst)
+{
+    TEditorSite site;
+    TSaveWithoutAsking autoSave;
+    TLayerTypeSite pumping(site, u"PUMPWELL"_s, {{u"PTEST"_s, false, 22}, {u"PSTEP"_s, false, 23}},
+                           {{u"PTESTM"_s, gmaskt_GeneralDataPumpTest, {u"TESTNAME"_s}, u"PTEST"_s},
+                            {u"PTESTN"_s, gmaskt_GeneralDataPumpTest, {u"TESTNAME"_s}, u"PTEST"_s},
+                            {u"PTESTG"_s, gmaskt_GridData, {u"TESTNAME"_s}, u"PTEST"_s}});
+    TBAS_EDITOR* editor = pumping.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->Button(TB_HNM)->isEnabled());
+    // Of the two title masks the first is taken.
+    QStringList offered;
+    ChooseMask(site.Driver, u"PTESTM mask"_s, offered);
+    ClickButton(site.Driver, *editor, TB_HNM);
+    site.Driver.ExpectAllWindowsSeen();
+    ASSERT_EQ(editor->Controller().GBActEditor, HNMEditor);
+    EXPECT_TRUE(editor->Button(TB_HNMTIT)->isChecked());
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    EXPECT_EQ(editor->MaskEditor()->Controller().EdType, MSKEdHNM);
+    const struct
+    {
+        int32_t Tag;
+        uint16_t Hint;
+    } hints[] = {{TB_PrevDS, 2769},   {TB_NextDS, 2770},     {TB_TopDS, 2767},
+                 {TB_BottomDS, 2768}, {TB_InsertLine, 2771}, {TB_DeleteLine, 2766}};
+    for (const auto& hint : hints)
+        EXPECT_EQ(editor->Button(hint.Tag)->toolTip(), LocalizedString(hint.Hint)) << hint.Tag;
+    // The mask choice offers the masks of the pumping tests' title data.
+    ASSERT_TRUE(editor->Button(TB_SelectInputMask)->isVisibleTo(editor));
+    ChooseMask(site.Driver, u"PTESTN mask"_s, offered);
+    ClickButton(site.Driver, *editor, TB_SelectInputMask);
+    site.Driver.ExpectAllWindowsSeen();
+    offered.sort();
+    EXPECT_EQ(offered, (QStringList{u"PTESTM mask"_s, u"PTESTN mask"_s}));
+    EXPECT_EQ(InputMaskRegistration()->LastUsedMasks[gmaskt_GeneralDataPumpTest], u"PTESTN"_s);
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    EXPECT_EQ(editor->MaskEditor()->Controller().EdType, MSKEdHNM);
+
+    // Two tests entered; the steps of the second in the grid.
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.Type(FieldEdit(*editor, u"TESTNAME"_s), u"Step test"_s);
+    ClickButton(site.Driver, *editor, TB_InsertLine);
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    site.Driver.Type(FieldEdit(*editor, u"TESTNAME"_s), u"Long test"_s);
+    ClickButton(site.Driver, *editor, TB_HNMSUB);
+    ASSERT_TRUE(editor->Button(TB_HNMSUB)->isChecked());
+    ASSERT_NE(editor->PageGridWidget(), nullptr);
+    EXPECT_EQ(editor->Button(TB_InsertLine)->toolTip(), LocalizedString(5157));
+    ClickButton(site.Driver, *editor, TB_HNMTIT);
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    EXPECT_EQ(FieldText(*editor, u"TESTNAME"_s), u"Long test"_s);
+
+    // The question's default answer deletes the test shown.
+    QString question;
+    site.Driver.OnMessageBox([&](const QString& text) { question = text; });
+    ClickButton(site.Driver, *editor, TB_DeleteLine);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(question.simplified(), LocalizedString(2765).simplified());
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    EXPECT_EQ(FieldText(*editor, u"TESTNAME"_s), u"Step test"_s);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    ASSERT_FALSE(editor->Controller().InEditMode());
+    std::unique_ptr<TWClass_BorlexObject> stored = site.Stored(pumping.ObjectID);
+    const TWClass_Table* tests = stored->TABLES_FindTable(u"PTEST"_s);
+    ASSERT_NE(tests, nullptr);
+    QStringList names;
+    for (int32_t i = 0; i < tests->RecordCount(); ++i)
+        names.append(tests->GetRecord(i)->GetValue(u"TESTNAME"_s));
+    EXPECT_EQ(names, QStringList{u"Step test"_s});
 }

@@ -3,6 +3,8 @@
 // window. The tables are those of a small fixture type made from the library's borehole.
 #include "ObjectEditorTestSupport.h"
 
+#include "database/ui/TDlgSelLInv.h"
+#include "editor/grid/TBorlexCxTableView.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
@@ -10,20 +12,26 @@
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexListView.h"
+#include "gui/TBorlexListViewItem.h"
+#include "gui/TBorlexPxButtonEdit.h"
+#include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TDlgSelDesc.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
 
+#include <QAction>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -205,4 +213,57 @@ TEST(ObjectEditorTablePages, TheSameOneToManyTableChosenAgainKeepsThePage)
     EXPECT_EQ(ShownPageTable(*editor), u"PREXT2"_s);
     EXPECT_EQ(registration->LastUsed1ToManyTable, u"PREXT2"_s);
     registration->LastUsed1ToManyTable.clear();
+}
+
+// The link to an investigation of another object is chosen in the link dialog from the cell's
+// button: the object itself is not offered, and the link record takes the choice.
+TEST(ObjectEditorTablePages, ALinkToAnotherObjectIsChosenFromTheCellButton)
+{
+    TEditorSite site;
+    TProbeType probe;
+    TWClass_InputMaskRegistration* registration = InputMaskRegistration();
+    ASSERT_NE(registration, nullptr);
+    registration->LastUsedLinkTable.clear();
+    TBAS_EDITOR* editor = OpenProbe(site);
+    ASSERT_NE(editor, nullptr);
+    OpenTablePage(site, *editor, TB_Link);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    ClickButton(site.Driver, *editor, TB_InsertLine);
+    TBorlexCxGrid* grid = editor->PageGridWidget();
+    ASSERT_NE(grid, nullptr);
+    const int field = int(grid->Table()->TableStructure()->FieldDefs()->FindFieldIndex(u"LNKINVIDT"_s));
+    ASSERT_GE(field, 0);
+    grid->MainView()->SetFocusedFieldIndex(field);
+    site.Driver.Settle();
+    grid->edit(grid->currentIndex());
+    site.Driver.Settle();
+    auto* cell = grid->findChild<TBorlexPxButtonEdit*>();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->Button(), nullptr);
+
+    QStringList offered;
+    QString chosen;
+    site.Driver.OnWindow<TDlgSelLInv>([&](TDlgSelLInv& dialog) {
+        site.Driver.Click(dialog.InvTypeItem(0));
+        for (int i = 0; i < dialog.DescView()->topLevelItemCount(); ++i)
+            offered.append(dialog.DescView()->topLevelItem(i)->text(0));
+        ASSERT_EQ(offered.size(), 1);
+        chosen = TBorlexListViewItem::Of(dialog.DescView()->topLevelItem(0))->SubItem(0).left(16);
+        site.Driver.Click(dialog.ButtonOK());
+    });
+    cell->Button()->trigger();
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(offered, QStringList{u"BH 1"_s});
+    // The cell shows the choice; Return ends its edit.
+    EXPECT_EQ(cell->text(), u"BH 1"_s);
+    QTest::keyClick(cell, Qt::Key_Return);
+    site.Driver.Settle();
+    // The link record of the object holds the chosen investigation and its name.
+    const TWClass_Table* links = editor->Controller().BorlexObject()->TABLES_FindTable(u"PRLINK"_s);
+    ASSERT_NE(links, nullptr);
+    ASSERT_EQ(links->RecordCount(), 1);
+    EXPECT_EQ(links->GetRecord(0)->GetValue(u"LNKINVIDT"_s), u"BH 1"_s);
+    EXPECT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(links->GetRecord(0)->GetValue(u"LNKINVID"_s), chosen);
+    registration->LastUsedLinkTable.clear();
 }

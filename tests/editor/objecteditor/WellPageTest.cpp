@@ -2,6 +2,7 @@
 // type with borehole, casing and filter tables, opened from its node in the real main window, its
 // tables switched with the page's toolbar, casing categories chosen below the grid, the construction
 // taken over from another well and the agency's construction mask, saved into the SQLite project.
+#include "FixtureMasks.h"
 #include "ObjectEditorTestSupport.h"
 #include "ObjectTestSupport.h"
 
@@ -9,6 +10,7 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "editor/grid/TBorlexCxTableView.h"
+#include "editor/masks/TMaskEditorController.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "editor/objecteditor/TDELMOConstruction.h"
@@ -20,6 +22,7 @@
 #include "editor/objecteditor/ui/TDlgGetAusbau.h"
 #include "editor/objecteditor/ui/TFrmLinkInvid.h"
 #include "editor/ui/TBorlexCxGrid.h"
+#include "editor/ui/TBorlexMaskEditor.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -92,11 +95,20 @@ void RegisterWellType(TEditorSite& site, bool withTitle = false, bool withVersio
         ->FieldDef(4)
         ->SetField_Dic(u"PRBART"_s);
     AddObjectTestTable(*definitions, WellType, u"WFILTER"_s, 8, u"ASBFILTR"_s, u"FIL"_s);
-    if (withTitle)
+    // With versions the title table holds the fields of the version titles but the version number.
+    if (withTitle && !withVersions)
         AddObjectTestTable(*definitions, WellType, u"WTITLE"_s, 3, u"ASBSTAMM"_s, QString(), {u"REMARK"_s});
+    if (withTitle && withVersions) {
+        TWClass_FieldDefs* fields =
+            AddObjectTestTable(*definitions, WellType, u"WTITLE"_s, 3, u"ASBVTI"_s, QString(), {u"REMARK"_s})
+                ->FieldDefs();
+        fields->RemoveField(u"INTV"_s);
+        fields->SetFieldCnt();
+        fields->FieldDef(0)->SetField_Opt(3);
+    }
     // Well versions: their titles (26) and the versioned borehole (27).
     if (withVersions) {
-        AddObjectTestTable(*definitions, WellType, u"WVTITLE"_s, 26, u"ASBVTI"_s, QString());
+        AddObjectTestTable(*definitions, WellType, u"WVTITLE"_s, 26, u"ASBVTI"_s, QString(), {u"REMARK"_s});
         AddObjectTestTable(*definitions, WellType, u"WVBORE"_s, 27, u"ASBVBL"_s, QString());
     }
     site.InstallFixtureType(*definitions, WellType);
@@ -297,6 +309,8 @@ TEST(ObjectEditorWellPage, PipesEnteredInACategoryAreSavedWithIt)
     EXPECT_EQ(grid->Table()->RecordCount(), 0);
     ASSERT_TRUE(editor->Button(TB_InsertLine)->isEnabled());
     ClickButton(site.Driver, *editor, TB_InsertLine);
+    // A category whose one record holds no value yet shows no image.
+    EXPECT_EQ(editor->TourTabSet()->tabData(2).toInt(), 0);
     const TWClass_FieldDefs* fields = grid->Table()->TableStructure()->FieldDefs();
     const int row = grid->FocusedRow();
     ASSERT_GE(row, 0);
@@ -317,6 +331,8 @@ TEST(ObjectEditorWellPage, PipesEnteredInACategoryAreSavedWithIt)
     // The page shows the casing again, on the same category.
     EXPECT_EQ(editor->Controller().ASBActTabType, 6);
     EXPECT_EQ(editor->TourTabSet()->currentIndex(), 2);
+    EXPECT_EQ(editor->TourTabSet()->tabData(2).toInt(), 98);
+    EXPECT_EQ(editor->TourTabSet()->tabData(1).toInt(), 0);
 }
 
 TEST(ObjectEditorWellPage, TheTitleButtonFollowsTheTablesWithoutVersionsAndAnUntouchedTitleIsDropped)
@@ -741,8 +757,11 @@ TEST(ObjectEditorWellPage, WithVersionsTheTitleButtonLeadsTheToolbar)
     access.OBJECT_ReplaceObjectGeneralData(ProjectID, well, {u"LONGNAME=Well 1"_s});
     TBAS_EDITOR* editor = OpenWellEditor(site, well);
     ASSERT_NE(editor, nullptr);
-    // The title table is the first shown.
+    // The title table is the first shown; the type has no title mask.
+    QString message;
+    site.Driver.OnMessageBox([&](const QString& text) { message = text; });
     OpenWellPage(site, *editor);
+    EXPECT_EQ(message.simplified().left(40), LocalizedString(2679).left(40));
     EXPECT_EQ(InputMaskRegistration()->LastUsedWellTable, u"WTITLE"_s);
     EXPECT_EQ(editor->Controller().ASBActTabType, 3);
     TBorlexSpeedButton* title = editor->Button(TB_ASBStm);
@@ -752,4 +771,78 @@ TEST(ObjectEditorWellPage, WithVersionsTheTitleButtonLeadsTheToolbar)
     QToolBar* bar = editor->WellToolBar();
     EXPECT_EQ(bar->widgetForAction(bar->actions().value(0)), title);
     site.Driver.ExpectAllWindowsSeen();
+}
+
+// A well with versions but no version yet: the page makes the first one and shows its title in
+// the title mask; the title entered there is saved as that version's.
+TEST(ObjectEditorWellPage, WithVersionsTheFirstVersionsTitleIsEnteredInItsMask)
+{
+    TEditorSite site;
+    TWellAutoSave autoSave;
+    InputMaskRegistration()->LastUsedWellTable.clear();
+    RegisterWellType(site, true, true);
+    TObjectDatabaseAccess access(*site.Physical, site.Database);
+    const int32_t well = access.OBJECT_AddNewToProject(WellType, ProjectID);
+    access.OBJECT_ReplaceObjectGeneralData(ProjectID, well, {u"LONGNAME=Well 1"_s});
+    // The masks once the node is shown (showing it reads the registration anew).
+    site.ObjectPath(well);
+    const TFixtureMasks masks(site.Driver.Folder() + u"masks/"_s, WellType, QString(),
+                              {{u"WVTITM"_s, gmaskt_GeneralDataWellDesign, {u"REMARK"_s}, u"WVTITLE"_s}});
+    TBAS_EDITOR* editor = OpenWellEditor(site, well);
+    ASSERT_NE(editor, nullptr);
+    OpenWellPage(site, *editor);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(editor->Controller().ASBActTabType, 3);
+    EXPECT_EQ(editor->Controller().WellPage().ActASBVersion, 1);
+    EXPECT_EQ(editor->Controller().WellPage().ASBTitDSNr, 1);
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    EXPECT_EQ(editor->MaskEditor()->Controller().EdType, MSKEdFST);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.Type(FieldEdit(*editor, u"REMARK"_s), u"Version one"_s);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Controller().InEditMode());
+    std::unique_ptr<TWClass_BorlexObject> stored = site.Stored(well);
+    const TWClass_Table* titles = stored->TABLES_FindTable(u"WVTITLE"_s);
+    ASSERT_NE(titles, nullptr);
+    ASSERT_EQ(titles->RecordCount(), 1);
+    EXPECT_EQ(titles->GetRecord(0)->GetValue(2), u"1"_s);
+    EXPECT_EQ(titles->GetRecord(0)->GetValue(u"REMARK"_s), u"Version one"_s);
+}
+
+// A source that cannot be read any more when it is chosen (another user deleted it meanwhile):
+// the error is shown, the choice ends without a source and the well keeps its construction.
+TEST(ObjectEditorWellPage, ASourceThatCannotBeReadEndsTheChoiceAndChangesNothing)
+{
+    TEditorSite site;
+    TWellAutoSave autoSave;
+    InputMaskRegistration()->LastUsedWellTable = u"WPIPES"_s;
+    RegisterWellType(site);
+    const int32_t target = AddWell(site, u"Target"_s, {u"1:BP:0:2"_s}, {});
+    const int32_t source = AddWell(site, u"Source"_s, {u"2:BP:0:3"_s}, {});
+    TBAS_EDITOR* editor = OpenWellEditor(site, target);
+    ASSERT_NE(editor, nullptr);
+    OpenWellPage(site, *editor);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    const QStringList before = StoredPipes(site, target);
+
+    site.Driver.OnMessageBox([](const QString&) {}, u"Yes"_s);
+    site.Driver.OnWindow<TDlgGetAusbau>([&](TDlgGetAusbau& dialog) {
+        ChooseLine(*dialog.Objects, u"Source"_s);
+        TObjectDatabaseAccess(*site.Physical, site.Database).OBJECT_DeleteObject(ProjectID, source, {});
+        site.Driver.Click(dialog.OKButton);
+    });
+    QStringList error;
+    site.Driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
+    ClickButton(site.Driver, *editor, TB_ASBGet);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(editor->Controller().ASBActTabType, 6);
+    const TWClass_Table* pipes = editor->Controller().BorlexObject()->TABLES_FindTable(u"WPIPES"_s);
+    ASSERT_NE(pipes, nullptr);
+    EXPECT_EQ(pipes->RecordCount(), 1);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(editor->Controller().InEditMode());
+    EXPECT_EQ(StoredPipes(site, target), before);
 }

@@ -1,6 +1,8 @@
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
+
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_OpenMethods.h"
+#include "database/ui/TDlgSelLInv.h"
 
 #include "editor/objecteditor/IObjectEditorMapPreview.h"
 #include "editor/objecteditor/TObjectEditorPageGrid.h"
@@ -23,6 +25,7 @@
 #include "foundation/model/TW_String.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
+#include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TDlgSelDesc.h"
 #include "objects/TW_BorlexObject.h"
@@ -287,6 +290,9 @@ TBAS_EDITOR::TBAS_EDITOR(QWidget* parent) : TBorlexMethodForm(parent)
 TBAS_EDITOR::~TBAS_EDITOR()
 {
     qApp->removeEventFilter(this);
+    // The sequence list empties itself when it is freed: no selection events then.
+    if (FSndList)
+        FSndList->blockSignals(true);
     FMapPreview = nullptr;
     FreeMaskEditor();
     FreeClassPanel();
@@ -383,10 +389,12 @@ void TBAS_EDITOR::SetControlText()
         edit->setToolTip(FController->EditButtonHint());
     for (int32_t tag : {TB_PrevDS, TB_NextDS, TB_TopDS, TB_BottomDS, TB_InsertLine, TB_CopyLine,
                         TB_DeleteLine, TB_SelectTable}) {
-        const uint16_t hint = FController->ButtonHint(tag);
         if (TBorlexSpeedButton* button = FButtons.value(tag))
-            button->setToolTip(LocalizedString(hint ? hint : FHints.value(tag)));
+            button->setToolTip(FController->ButtonHintText(tag, FHints.value(tag)));
     }
+    for (int32_t tag : {TB_SVZ, TB_SVZMain, TB_SVZSub})
+        if (TBorlexSpeedButton* button = FButtons.value(tag))
+            button->setToolTip(LocalizedString(FController->LayerButtonHint(tag)));
     if (TBorlexSpeedButton* title = FButtons.value(TB_ASBStm))
         title->setToolTip(LocalizedString(FController->WellPage().TitleButtonHint()));
     if (TBorlexSpeedButton* defaults = FButtons.value(TB_StammDef))
@@ -747,6 +755,14 @@ void TBAS_EDITOR::AssignStartParams(TW_Borlex* params)
         return;
     Guarded([this] { FController->StartQueryGrid(); });
     ControlsChanged();
+}
+
+bool TBAS_EDITOR::SelectLinkedInvestigation(TWClass_Database* database,
+                                            const TWClass_TableStructure& structure, int32_t objectID,
+                                            QString& text, QString& id)
+{
+    // Any investigation of the database's other objects may be linked.
+    return database && SelectLinkInvID(*database, &structure, objectID, u"???"_s, id, text);
 }
 
 bool TBAS_EDITOR::SelectInvestigation(const QStringList& investigations, const QString& kindName, QString& id,

@@ -14,12 +14,13 @@ class QAction;
 class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
-class QListWidget;
+class QRadioButton;
 class QMainWindow;
 class QScrollArea;
 class QTabBar;
 class QToolBar;
 class TBorlexClassEditPanel;
+class TBorlexCxTreeList;
 class TBorlexCxGrid;
 class TLayerPreviewCxGrid;
 class TSynLayerEdit;
@@ -127,14 +128,35 @@ public:
     void ShowBalloonHint(const QString& text) override;
     bool SelectInvestigation(const QStringList& investigations, const QString& kindName, QString& id,
                              QString& text) override;
+    bool SelectLinkedInvestigation(TWClass_Database* database, const TWClass_TableStructure& structure,
+                                   int32_t objectID, QString& text, QString& id) override;
     bool RequireWindowClosed(int32_t methodIdent, uint16_t captionId) override;
     void SequenceListChanged() override;
     bool InputSequenceName(uint16_t captionId, QString& name, int maxLength,
                            const QStringList& usedNames) override;
     bool SelectSequenceExportFolder(QString& folder) override;
+    void SequencePanelArranged() override;
+    bool SelectPcptImportFile(const QString& filter, QString& fileName) override;
+    QPoint WindowCenter() const override;
+    void UnitSystemChanged() override;
+    bool SequenceTypeDialog(const QStringList& usedNames, int32_t captionId,
+                            const TWClass_DataSequenceTypesHolder* holder, TSVO_DesignProfilType& type,
+                            int32_t kind, QString& name) override;
+    bool DesignProfileDialog(const QStringList& usedNames, bool lockBoundaries, QString& name,
+                             TSVO_DesignProfilType& type) override;
+    bool SequenceProfileNameDialog(const QStringList& usedNames, int32_t captionId,
+                                   const QString& namesDictionary, QString& name) override;
+    void SequenceMasterDataDialog(TWClass_BorlexObject& object, const QString& descriptor,
+                                  bool editMode) override;
+    bool MaskEditRecord(const QString& caption, const QString& mask, TWClass_TableStructure* structure,
+                        bool editRight, TWClass_Record* record) override;
+    int32_t SequenceCalculationDialog(TWClass_DataseqCalculation*& calculation, bool allowBaseLine,
+                                      double& baseLine) override;
     // The data-sequence page's side panel and its list of the object's sequences.
     QWidget* SequencePanel() const { return FSndPanel; }
-    QListWidget* SequenceList() const { return FSndList; }
+    TBorlexCxTreeList* SequenceList() const { return FSndList; }
+    // The radio button of the list kind in the tile layout (1 PCPT, 2 design profiles, 3 general).
+    QRadioButton* SequenceKindButton(int32_t kind) const;
     QCheckBox* AutoDepthCheck() const { return FAutoDepth; }
     QDoubleSpinBox* DepthStepEdit() const { return FDepthStep; }
     // The last balloon note shown.
@@ -157,6 +179,9 @@ private:
     void SetWellPageControls();
     QWidget* BuildSequencePanel(QWidget* parent);
     void SetSequencePanelControls();
+    TBorlexCxTreeList* BuildSequenceList(QWidget* parent);
+    QWidget* BuildSequenceChoosePanel(QWidget* parent);
+    void SetSequenceButtonCaptions();
 
     std::unique_ptr<TObjectEditorController> FController;
     QMainWindow* FDock = nullptr;
@@ -190,7 +215,7 @@ private:
     bool FUpdatingButtons = false;
     bool FInKeyPreview = false;
     QWidget* FSndPanel = nullptr;
-    QListWidget* FSndList = nullptr;
+    TBorlexCxTreeList* FSndList = nullptr;
     QCheckBox* FAutoDepth = nullptr;
     QDoubleSpinBox* FDepthStep = nullptr;
     bool FFillingSndList = false;

@@ -14,7 +14,6 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -30,8 +29,12 @@ struct TSequenceButtonSpec
 };
 
 constexpr TSequenceButtonSpec SequenceButtons[] = {
-    {BT_SND1, u"BT_SND1", 2202},     {BT_SND2, u"BT_SND2", 2203},
-    {BT_SND3, u"BT_SND3", 2204},     {btn_SNDExport, u"btn_SNDExport", 2438},
+    {BT_SND1, u"BT_SND1", 2202},
+    {BT_SND2, u"BT_SND2", 2203},
+    {BT_SND3, u"BT_SND3", 2204},
+    {BT_SND4, u"BT_SND4", 2303},
+    {btn_SNDExport, u"btn_SNDExport", 2438},
+    {BT_StmSond, u"BT_StmSond", 2310},
     {BT_DSCalc, u"BT_DSCalc", 3525},
 };
 
@@ -54,26 +57,8 @@ QWidget* TBAS_EDITOR::BuildSequencePanel(QWidget* parent)
     auto* caption = new QLabel(LocalizedString(TextDataSequence) + u':', FSndPanel);
     caption->setObjectName(u"SNDPanelCaption"_s);
     layout->addWidget(caption);
-    FSndList = new QListWidget(FSndPanel);
-    FSndList->setObjectName(u"DataSequenceList"_s);
-    FSndList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FSndList->setContentsMargins(8, 5, 9, 5);
-    layout->addWidget(FSndList, 1);
-    connect(FSndList, &QListWidget::itemSelectionChanged, this, [this] {
-        if (FFillingSndList)
-            return;
-        std::vector<int32_t> rows;
-        for (const QModelIndex& index : FSndList->selectionModel()->selectedRows())
-            rows.push_back(index.row());
-        Guarded([&] { FController->DataSequencePage().SetSelection(rows); });
-        ControlsChanged();
-    });
-    // A double click renames the sequence when renaming is allowed.
-    connect(FSndList, &QListWidget::itemDoubleClicked, this, [this] {
-        if (FController->GetControlStatus(BT_SND2))
-            Guarded([this] { FController->DataSequencePage().RenameSequenceCommand(); });
-        ControlsChanged();
-    });
+    layout->addWidget(BuildSequenceChoosePanel(FSndPanel));
+    layout->addWidget(BuildSequenceList(FSndPanel), 1);
     auto* autoDepth = new QWidget(FSndPanel);
     autoDepth->setObjectName(u"SNDPanelAutoDepth"_s);
     auto* depthLayout = new QHBoxLayout(autoDepth);
@@ -112,20 +97,7 @@ void TBAS_EDITOR::SetSequencePanelControls()
                           FController->HasActiveEditor());
     if (TBorlexSpeedButton* exportButton = FButtons.value(btn_SNDExport))
         exportButton->setText(LocalizedString(2438) + u" .CSV"_s);
-}
-
-void TBAS_EDITOR::SequenceListChanged()
-{
-    const TDataSequencePageController& page = FController->DataSequencePage();
-    FFillingSndList = true;
-    FSndList->clear();
-    for (const TDataSequenceListItem& item : page.Items())
-        FSndList->addItem(item.Display);
-    for (const int32_t row : page.Selection())
-        FSndList->item(row)->setSelected(true);
-    if (!page.Selection().empty())
-        FSndList->setCurrentRow(page.Selection().front(), QItemSelectionModel::NoUpdate);
-    FFillingSndList = false;
+    SetSequenceButtonCaptions();
 }
 
 bool TBAS_EDITOR::InputSequenceName(uint16_t captionId, QString& name, int maxLength,

@@ -7,6 +7,7 @@
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "editor/objecteditor/TWellTakeover.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "objects/TW_BorlexObject.h"
 
@@ -150,9 +151,10 @@ void TDlgGetAusbau::Confirm()
     std::unique_ptr<TWClass_BorlexObject> source;
     try {
         source = TWellTakeover::LoadSource(*FDatabase, FProjectID, objectID);
-    } catch (const std::exception&) {
-        // A source that cannot be read ends the choice without a result.
+    } catch (const std::exception& e) {
+        // A source that cannot be read ends the choice without a result; the user is told why.
         accept();
+        ApplicationShowException(e);
         return;
     }
     if (!TWellTakeover::HasWellData(*source)) {
