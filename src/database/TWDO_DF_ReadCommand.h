@@ -8,6 +8,7 @@
 #include <QFlags>
 
 #include <cstdint>
+#include <functional>
 
 class TW_Borlex;
 
@@ -46,4 +47,8 @@ public:
     // The values of the statement's placeholders ":P1" ... ":Pn"; when there are any, the statement
     // runs once with them bound and the data records are no parameter sets.
     QList<TWDO_SQLValue> BoundValues;
+    // May be absent: takes each row as it is read, in place of a data record (and of the object of
+    // FBlobObjectColl): the text of every read column as a data record would give it, empty for
+    // none. For reads of many rows that are used once.
+    std::function<void(const QList<QString>& values)> RowReader;
 };

@@ -5,6 +5,8 @@
 
 #include "BorlexImageResources.h"
 
+#include <QFile>
+
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -38,21 +40,104 @@ std::unique_ptr<TBorlexImageList>* Lists()
     return lists;
 }
 
-TBorlexImageList* List(TListIndex index)
+// Between CreateBorlexImages and FreeBorlexImages. A list is decoded when it is first asked for:
+// most of them serve windows that the start-up never shows, and decoded they take megabytes.
+bool& Created()
 {
-    return Lists()[index].get();
-}
-
-TBorlexImageList& Make(TListIndex index, int width, int height)
-{
-    Lists()[index] = std::make_unique<TBorlexImageList>(width, height);
-    return *Lists()[index];
+    static bool created = false;
+    return created;
 }
 
 void AddStrips(TBorlexImageList& list, std::initializer_list<const char16_t*> names, bool whiteTransparent)
 {
     for (const char16_t* name : names)
         list.AddStrip(BitmapFromPNGResource(QString::fromUtf16(name)), whiteTransparent);
+}
+
+constexpr std::initializer_list<const char16_t*> MethodStrips = {u"METHODIMAGES01", u"METHODIMAGES02"};
+constexpr std::initializer_list<const char16_t*> PropStrips = {u"PROPIMAGES01", u"PROPIMAGES02",
+                                                               u"PROPIMAGES03"};
+constexpr std::initializer_list<const char16_t*> GlyphStrips = {u"GLYPHIMAGES01", u"GLYPHIMAGES02",
+                                                                u"GLYPHIMAGES03"};
+
+// Every picture resource of the lists, checked by CreateBorlexImages.
+constexpr const char16_t* ResourceNames[] = {u"MODULESENABLEDIMAGES01",
+                                             u"MODULESDISABLEDIMAGES01",
+                                             u"METHODIMAGES01",
+                                             u"METHODIMAGES02",
+                                             u"PROPIMAGES01",
+                                             u"PROPIMAGES02",
+                                             u"PROPIMAGES03",
+                                             u"GLYPHIMAGES01",
+                                             u"GLYPHIMAGES02",
+                                             u"GLYPHIMAGES03",
+                                             u"STATEIMAGES",
+                                             u"GLYPHIMAGES2",
+                                             u"IMAGES32"};
+
+// The halves of the glyph pairs (the normal left, the disabled right), white transparent.
+std::unique_ptr<TBorlexImageList> GlyphHalves(bool disabled)
+{
+    // The pairs split into their halves, through a list of 18-pixel squares.
+    TBorlexImageList halves(18, 18);
+    AddStrips(halves, GlyphStrips, true);
+    auto list = std::make_unique<TBorlexImageList>(18, 18);
+    for (int i = 0; i + 1 < halves.Count(); i += 2)
+        list->Add(halves.Pixmap(disabled ? i + 1 : i));
+    return list;
+}
+
+std::unique_ptr<TBorlexImageList> Build(TListIndex index)
+{
+    const auto strips = [](int width, int height, std::initializer_list<const char16_t*> names,
+                           bool whiteTransparent) {
+        auto list = std::make_unique<TBorlexImageList>(width, height);
+        AddStrips(*list, names, whiteTransparent);
+        return list;
+    };
+    switch (index) {
+    case li_ModulesEnabled:
+        return strips(64, 64, {u"MODULESENABLEDIMAGES01"}, false);
+    case li_ModulesDisabled:
+        return strips(64, 64, {u"MODULESDISABLEDIMAGES01"}, false);
+    case li_Method:
+        return strips(48, 48, MethodStrips, false);
+    case li_MethodMasked:
+        return strips(48, 48, MethodStrips, true);
+    case li_PublicationMethod:
+        return std::make_unique<TBorlexImageList>(48, 48);
+    case li_Prop:
+        return strips(16, 16, PropStrips, false);
+    case li_PropMasked:
+        return strips(16, 16, PropStrips, true);
+    case li_Glyph:
+        return strips(36, 18, GlyphStrips, false);
+    case li_GlyphNormal:
+        return GlyphHalves(false);
+    case li_GlyphDisabled:
+        return GlyphHalves(true);
+    case li_State:
+        return strips(16, 16, {u"STATEIMAGES"}, false);
+    case li_StateMasked:
+        return strips(16, 16, {u"STATEIMAGES"}, true);
+    case li_SmallGlyph:
+        return strips(16, 16, {u"GLYPHIMAGES2"}, false);
+    case li_Images32:
+        return strips(32, 32, {u"IMAGES32"}, false);
+    case li_Count:
+        break;
+    }
+    return nullptr;
+}
+
+TBorlexImageList* List(TListIndex index)
+{
+    if (!Created())
+        return nullptr;
+    std::unique_ptr<TBorlexImageList>& list = Lists()[index];
+    if (!list)
+        list = Build(index);
+    return list.get();
 }
 
 } // namespace BorlexImagesDetail
@@ -70,38 +155,19 @@ void CreateBorlexImages()
 {
     using namespace BorlexImagesDetail;
     FreeBorlexImages();
-    try {
-        AddStrips(Make(li_ModulesEnabled, 64, 64), {u"MODULESENABLEDIMAGES01"}, false);
-        AddStrips(Make(li_ModulesDisabled, 64, 64), {u"MODULESDISABLEDIMAGES01"}, false);
-        AddStrips(Make(li_Method, 48, 48), {u"METHODIMAGES01", u"METHODIMAGES02"}, false);
-        AddStrips(Make(li_MethodMasked, 48, 48), {u"METHODIMAGES01", u"METHODIMAGES02"}, true);
-        Make(li_PublicationMethod, 48, 48);
-        AddStrips(Make(li_Prop, 16, 16), {u"PROPIMAGES01", u"PROPIMAGES02", u"PROPIMAGES03"}, false);
-        AddStrips(Make(li_PropMasked, 16, 16), {u"PROPIMAGES01", u"PROPIMAGES02", u"PROPIMAGES03"}, true);
-        TBorlexImageList& glyphs = Make(li_Glyph, 36, 18);
-        AddStrips(glyphs, {u"GLYPHIMAGES01", u"GLYPHIMAGES02", u"GLYPHIMAGES03"}, false);
-        // The pairs split into their halves, through a list of 18-pixel squares.
-        TBorlexImageList halves(18, 18);
-        for (const char16_t* name : {u"GLYPHIMAGES01", u"GLYPHIMAGES02", u"GLYPHIMAGES03"})
-            halves.AddStrip(BitmapFromPNGResource(QString::fromUtf16(name)), true);
-        TBorlexImageList& normal = Make(li_GlyphNormal, 18, 18);
-        TBorlexImageList& disabled = Make(li_GlyphDisabled, 18, 18);
-        for (int i = 0; i + 1 < halves.Count(); i += 2) {
-            normal.Add(halves.Pixmap(i));
-            disabled.Add(halves.Pixmap(i + 1));
-        }
-        AddStrips(Make(li_State, 16, 16), {u"STATEIMAGES"}, false);
-        AddStrips(Make(li_StateMasked, 16, 16), {u"STATEIMAGES"}, true);
-        AddStrips(Make(li_SmallGlyph, 16, 16), {u"GLYPHIMAGES2"}, false);
-        AddStrips(Make(li_Images32, 32, 32), {u"IMAGES32"}, false);
-    } catch (...) {
-        FreeBorlexImages();
-        throw;
+    // A missing picture raises here, as it did when every list was decoded at once.
+    BorlexInitImageResources();
+    for (const char16_t* name : ResourceNames) {
+        const QString resourceName = QString::fromUtf16(name);
+        if (!QFile::exists(u":/images/"_s + resourceName + u".png"_s))
+            throw EBorlexError::CreateResFmt(TextResourceMissing, {resourceName});
     }
+    Created() = true;
 }
 
 void FreeBorlexImages()
 {
+    BorlexImagesDetail::Created() = false;
     for (int i = 0; i < BorlexImagesDetail::li_Count; ++i)
         BorlexImagesDetail::Lists()[i].reset();
 }

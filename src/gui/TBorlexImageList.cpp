@@ -9,7 +9,21 @@ QPixmap TBorlexImageList::Pixmap(int index) const
 {
     if (index < 0 || index >= Count())
         return QPixmap();
-    return FImages[static_cast<size_t>(index)];
+    QPixmap& image = FImages[static_cast<size_t>(index)];
+    if (image.isNull()) {
+        for (auto strip = FStrips.begin(); strip != FStrips.end(); ++strip) {
+            if (index < strip->First || index >= strip->First + strip->Count)
+                continue;
+            const QImage part =
+                strip->Image.copy((index - strip->First) * FSize.width(), 0, FSize.width(), FSize.height());
+            image = strip->WhiteTransparent ? WhiteTransparent(part) : QPixmap::fromImage(part);
+            // A strip goes once every image is cut from it.
+            if (++strip->Cut == strip->Count)
+                FStrips.erase(strip);
+            break;
+        }
+    }
+    return image;
 }
 
 QIcon TBorlexImageList::Icon(int index) const
@@ -38,15 +52,15 @@ int TBorlexImageList::AddStrip(const QImage& strip, bool whiteTransparent)
     if (strip.isNull() || FSize.isEmpty() || strip.height() < FSize.height())
         return 0;
     const int count = strip.width() / FSize.width();
-    for (int i = 0; i < count; ++i) {
-        const QImage image = strip.copy(i * FSize.width(), 0, FSize.width(), FSize.height());
-        FImages.push_back(whiteTransparent ? WhiteTransparent(image) : QPixmap::fromImage(image));
+    if (count > 0) {
+        FStrips.push_back({strip, Count(), count, 0, whiteTransparent});
+        FImages.resize(FImages.size() + static_cast<size_t>(count));
     }
     return count;
 }
 
 void TBorlexImageList::AddList(const TBorlexImageList& other)
 {
-    for (const QPixmap& pixmap : other.FImages)
-        Add(pixmap);
+    for (int i = 0; i < other.Count(); ++i)
+        Add(other.Pixmap(i));
 }

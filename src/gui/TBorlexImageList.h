@@ -24,16 +24,34 @@ public:
     // Appends the picture, scaled to the list's size when it has another.
     int Add(const QPixmap& picture);
     // Appends every image of a horizontal strip of images of the list's size; with
-    // whiteTransparent, white becomes transparent. Returns how many were added.
+    // whiteTransparent, white becomes transparent. Returns how many were added. The list keeps the
+    // strip and cuts an image from it when that image is first asked for: a view shows a few of a
+    // strip's hundreds.
     int AddStrip(const QImage& strip, bool whiteTransparent);
     // Appends a copy of every image of the other list.
     void AddList(const TBorlexImageList& other);
-    void Clear() { FImages.clear(); }
+    void Clear()
+    {
+        FImages.clear();
+        FStrips.clear();
+    }
 
     // The image with white made transparent.
     static QPixmap WhiteTransparent(const QImage& image);
 
 private:
+    // A strip whose images are FImages[First] onward, cut when first asked for.
+    struct TStrip
+    {
+        QImage Image;
+        int First = 0;
+        int Count = 0;
+        int Cut = 0;
+        bool WhiteTransparent = false;
+    };
+
     QSize FSize;
-    std::vector<QPixmap> FImages;
+    // A null pixmap stands for an image of a strip not cut yet.
+    mutable std::vector<QPixmap> FImages;
+    mutable std::vector<TStrip> FStrips;
 };

@@ -87,6 +87,46 @@ TEST(ObjectRegistry, TheLastObjectTakesItsProjectAlong)
     EXPECT_EQ(registry->ProjectCount(), 0);
 }
 
+TEST(ObjectRegistry, AProjectReadAtOnceKeepsCachedItemsAndTheFirstRowOfANumber)
+{
+    auto registry = TW_Borlex::CreateRoot<TWClass_ObjectRegistry>();
+    const auto item = [](int32_t id, const QString& type) {
+        auto made = std::make_unique<TObjectLOCRegistryItem>();
+        made->ObjectID = id;
+        made->ObjectType = type;
+        return made;
+    };
+    // Rows without a valid number leave no project behind.
+    registry->AddProjectLOCRegistryItems(u"ABC123"_s, {});
+    EXPECT_FALSE(registry->HasProject(u"ABC123"_s));
+    registry->AddObjectLOCRegistryItem(Row(u"ABC123"_s, 5));
+    registry->AddObjectLOCRegistryItem(Row(u"ABC123"_s, 9));
+    std::vector<std::unique_ptr<TObjectLOCRegistryItem>> rows;
+    for (const auto& [id, type] : std::initializer_list<std::pair<int32_t, QString>>{
+             {12, u"A"_s}, {5, u"B"_s}, {3, u"C"_s}, {12, u"D"_s}, {7, u"E"_s}, {1, u"F"_s}})
+        rows.push_back(item(id, type));
+    registry->AddProjectLOCRegistryItems(u"ABC123"_s, std::move(rows));
+    const std::pair<int32_t, QString> expected[] = {{1, u"F"_s}, {3, u"C"_s},      {5, u"W1BOHR"_s},
+                                                    {7, u"E"_s}, {9, u"W1BOHR"_s}, {12, u"A"_s}};
+    for (const auto& [id, type] : expected) {
+        const TObjectLOCRegistryItem* found = registry->FindObjectLOCRegistryItem(u"ABC123"_s, id);
+        ASSERT_NE(found, nullptr) << id;
+        EXPECT_EQ(found->ObjectType, type) << id;
+    }
+    EXPECT_EQ(registry->FindObjectLOCRegistryItem(u"ABC123"_s, 2), nullptr);
+    // A project not cached yet takes the rows as they are, in order.
+    std::vector<std::unique_ptr<TObjectLOCRegistryItem>> other;
+    other.push_back(item(4, u"X"_s));
+    other.push_back(item(2, u"Y"_s));
+    registry->AddProjectLOCRegistryItems(u"XYZ000"_s, std::move(other));
+    EXPECT_EQ(registry->ProjectCount(), 2);
+    EXPECT_EQ(registry->FindObjectLOCRegistryItem(u"XYZ000"_s, 2)->ObjectType, u"Y"_s);
+    EXPECT_EQ(registry->FindObjectLOCRegistryItem(u"XYZ000"_s, 4)->ObjectType, u"X"_s);
+    registry->DeleteLOCRegistryItem(u"XYZ000"_s, 2);
+    registry->DeleteLOCRegistryItem(u"XYZ000"_s, 4);
+    EXPECT_FALSE(registry->HasProject(u"XYZ000"_s));
+}
+
 TEST(ObjectRegistry, OptionBitsAndUnitConversion)
 {
     TObjectLOCRegistryItem item;

@@ -147,6 +147,32 @@ QString NumberText(const QVariant& value)
     }
 }
 
+// The text a read record holds for a column value of that kind; empty for none.
+QString ReadColumnText(const QVariant& value, TBorlexFieldType type)
+{
+    if (value.isNull())
+        return QString();
+    try {
+        switch (type) {
+        case brlxft_Small:
+        case brlxft_Long:
+        case brlxft_Double:
+            return NumberText(value);
+        case brlxft_Date:
+        case brlxft_TimeStamp:
+            return TWDOQtConnection::RecordDateText(value, type == brlxft_TimeStamp);
+        case brlxft_Blob:
+            break;
+        case brlxft_Text:
+        case brlxft_Memo:
+        case brlxft_Unknown:
+            return value.toString();
+        }
+    } catch (const std::exception&) {
+    }
+    return QString();
+}
+
 QString FailedStatementLine(const QString& statement, const QString& parameterText)
 {
     return LocalizedString(1405) + u":\r\n"_s + statement + u"\r\nPARAMETER\r\n"_s + parameterText;
@@ -823,7 +849,21 @@ void TWDODatabase::ReadRows(QSqlQuery& query, TWDO_DF_ReadCommand& command, bool
         const TWDO_DF_FldEntry& entry = *command.TabDef.At(j);
         reads.append({alternate ? entry.PhysIndex : j, entry.FldType});
     }
+    // With a row reader the texts of one row at a time, kept for the next row.
+    QList<QString> rowValues;
+    if (command.RowReader)
+        rowValues.resize(readColumns);
     while (query.next()) {
+        if (command.RowReader) {
+            for (int32_t j = 0; j < readColumns; ++j) {
+                const TReadColumn& read = reads[j];
+                rowValues[j] = read.Column < 0 || read.Column >= fieldCount
+                                   ? QString()
+                                   : ReadColumnText(query.value(read.Column), read.Type);
+            }
+            command.RowReader(rowValues);
+            continue;
+        }
         auto record = std::make_unique<TWDO_DF_DataRecord>();
         record->Data.Reserve(readColumns);
         if (command.RecIDField == -1)
@@ -834,32 +874,7 @@ void TWDODatabase::ReadRows(QSqlQuery& query, TWDO_DF_ReadCommand& command, bool
             const TReadColumn& read = reads[j];
             if (read.Column < 0 || read.Column >= fieldCount)
                 continue;
-            const QVariant value = query.value(read.Column);
-            if (value.isNull())
-                continue;
-            QString text;
-            try {
-                switch (read.Type) {
-                case brlxft_Small:
-                case brlxft_Long:
-                case brlxft_Double:
-                    text = NumberText(value);
-                    break;
-                case brlxft_Date:
-                case brlxft_TimeStamp:
-                    text = TWDOQtConnection::RecordDateText(value, read.Type == brlxft_TimeStamp);
-                    break;
-                case brlxft_Blob:
-                    break;
-                case brlxft_Text:
-                case brlxft_Memo:
-                case brlxft_Unknown:
-                    text = value.toString();
-                    break;
-                }
-            } catch (const std::exception&) {
-                text.clear();
-            }
+            const QString text = ReadColumnText(query.value(read.Column), read.Type);
             // Each column once, in order: no value of j is there yet.
             if (!text.isEmpty())
                 record->Data.Insert(new TWDO_DF_ColEntry(static_cast<int16_t>(j), text));

@@ -13,11 +13,32 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TWDatabaseObjectRegistryDetail {
+
+// A number of plain digits, as a project's thousands of registry rows hold it, read in place;
+// false for any other text, which is read the general way.
+bool TryPlainDigits(QStringView text, qint64& value)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return false;
+    qint64 number = 0;
+    for (const QChar c : text) {
+        if (c.unicode() < u'0' || c.unicode() > u'9')
+            return false;
+        number = number * 10 + (c.unicode() - u'0');
+    }
+    value = number;
+    return true;
+}
+
+} // namespace TWDatabaseObjectRegistryDetail
+
 void TWClass_Database::OBJECT_ReadProjectLOCREG(const QString& projectID)
 {
+    using TWDatabaseObjectRegistryDetail::TryPlainDigits;
     TPJO_Database& database = *WDODatabase();
-    // The rows go straight from the read into the registry, without a table between: a project
-    // holds thousands of objects.
+    // The rows go straight from the read into the registry, without records or a table between: a
+    // project holds thousands of objects.
     TWDO_SQLStatement statement;
     const QString condition = u"(PRJ_ID = "_s + statement.Add(TWDO_SQLValue::FromText(projectID)) + u')';
     TWDO_DF_ReadCommandSet set;
@@ -29,7 +50,12 @@ void TWClass_Database::OBJECT_ReadProjectLOCREG(const QString& projectID)
     command.CommandOptions = TReadTableContentOption::rtcoo_ExpandStructure;
     command.RecIDField = -1;
     command.ReadColumns = -1;
-    database.WDO_ReadCommandSet(set);
+    // The columns are known once the read has expanded the definition, before its first row.
+    int32_t typeField = -1;
+    int32_t invidField = -1;
+    int32_t optionField = -1;
+    int32_t dateField = -1;
+    bool columnsFound = false;
     const auto columnOf = [&command](const QString& name) -> int32_t {
         const TWDO_DF_FldEntry* entry = command.TabDef.FindField(name);
         for (qsizetype i = 0; entry && i < command.TabDef.Count(); ++i)
@@ -37,31 +63,37 @@ void TWClass_Database::OBJECT_ReadProjectLOCREG(const QString& projectID)
                 return static_cast<int32_t>(i);
         return -1;
     };
-    const int32_t typeField = columnOf(u"LOCTYPE"_s);
-    const int32_t invidField = columnOf(u"INVID"_s);
-    const int32_t optionField = columnOf(u"OPT_PARAM"_s);
-    const int32_t dateField = columnOf(u"PHYSFILE"_s);
-    for (const TWDO_DF_DataRecord* record : command.DataRecords) {
-        const auto value = [record](int32_t index) {
-            return index >= 0 ? record->GetStringValue(index) : QString();
+    std::vector<std::unique_ptr<TObjectLOCRegistryItem>> items;
+    command.RowReader = [&](const QList<QString>& values) {
+        if (!columnsFound) {
+            typeField = columnOf(u"LOCTYPE"_s);
+            invidField = columnOf(u"INVID"_s);
+            optionField = columnOf(u"OPT_PARAM"_s);
+            dateField = columnOf(u"PHYSFILE"_s);
+            columnsFound = true;
+        }
+        static const QString none;
+        const auto value = [&values](int32_t index) -> const QString& {
+            return index >= 0 && index < values.size() ? values.at(index) : none;
         };
         // The object number sits after the six characters of the project id.
-        const QString invid = Ext_TrimBlanks(value(invidField));
+        QString invid = Ext_TrimBlanks(value(invidField));
         qint64 objectID = 0;
-        if (invid.size() < 10 || !Ext_TryStrToInt64(invid.mid(6, 4), objectID))
-            continue;
+        if (invid.size() < 10 || !(TryPlainDigits(QStringView(invid).mid(6, 4), objectID) ||
+                                   Ext_TryStrToInt64(invid.mid(6, 4), objectID)))
+            return;
         qint64 options = 0;
-        if (!Ext_TryStrToInt64(Ext_TrimBlanks(value(optionField)), options))
+        if (!(TryPlainDigits(value(optionField), options) ||
+              Ext_TryStrToInt64(Ext_TrimBlanks(value(optionField)), options)))
             options = 0;
-        TObjectLOCRegistry registry;
-        ClearObjectRegistryRecord(registry);
-        registry.PRJ_ID = projectID;
-        registry.LOCID = static_cast<int32_t>(objectID);
-        registry.LOCTYPE = Ext_TrimBlanks(value(typeField));
-        registry.INVID = invid;
-        registry.OPT_PARAM = static_cast<int32_t>(options);
-        registry.CREADATE = Ext_TrimBlanks(value(dateField));
-        if (!ObjectRegistry()->FindObjectLOCRegistryItem(projectID, registry.LOCID))
-            ObjectRegistry()->AddObjectLOCRegistryItem(registry);
-    }
+        auto item = std::make_unique<TObjectLOCRegistryItem>();
+        item->ObjectID = static_cast<int32_t>(objectID);
+        item->INVID = std::move(invid);
+        item->ObjectType = Ext_TrimBlanks(value(typeField));
+        item->CreaDate = Ext_TrimBlanks(value(dateField));
+        item->ObjectOpt = static_cast<int32_t>(options);
+        items.push_back(std::move(item));
+    };
+    database.WDO_ReadCommandSet(set);
+    ObjectRegistry()->AddProjectLOCRegistryItems(projectID, std::move(items));
 }

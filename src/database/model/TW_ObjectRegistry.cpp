@@ -4,6 +4,7 @@
 #include "database/model/TObjectLOCRegistry.h"
 
 #include <algorithm>
+#include <iterator>
 
 BORLEX_CLASS_IMPL(TWClass_ObjectRegistry, TW_Borlex)
 
@@ -69,6 +70,37 @@ TObjectLOCRegistryItem* TWClass_ObjectRegistry::AddObjectLOCRegistryItem(const T
     const auto it = std::upper_bound(items.begin(), items.end(), record.LOCID,
                                      [](int32_t id, const auto& other) { return id < other->ObjectID; });
     return items.insert(it, std::move(item))->get();
+}
+
+void TWClass_ObjectRegistry::AddProjectLOCRegistryItems(
+    const QString& projectID, std::vector<std::unique_ptr<TObjectLOCRegistryItem>> items)
+{
+    const auto byNumber = [](const auto& a, const auto& b) { return a->ObjectID < b->ObjectID; };
+    // In numeric order, the first row of a number kept.
+    std::stable_sort(items.begin(), items.end(), byNumber);
+    items.erase(std::unique(items.begin(), items.end(),
+                            [](const auto& a, const auto& b) { return a->ObjectID == b->ObjectID; }),
+                items.end());
+    if (items.empty())
+        return;
+    auto projectIt = LowerBound(projectID);
+    if (projectIt == FSearcher.end() || (*projectIt)->ProjectID != projectID) {
+        FSearcher.insert(projectIt, std::make_unique<TObjectLOCRegistryProject>(projectID))->get()->Items =
+            std::move(items);
+        return;
+    }
+    auto& cached = (*projectIt)->Items;
+    std::vector<std::unique_ptr<TObjectLOCRegistryItem>> merged;
+    merged.reserve(cached.size() + items.size());
+    auto next = cached.begin();
+    for (auto& item : items) {
+        while (next != cached.end() && (*next)->ObjectID < item->ObjectID)
+            merged.push_back(std::move(*next++));
+        if (next == cached.end() || (*next)->ObjectID != item->ObjectID)
+            merged.push_back(std::move(item));
+    }
+    std::move(next, cached.end(), std::back_inserter(merged));
+    cached = std::move(merged);
 }
 
 void TWClass_ObjectRegistry::DeleteLOCRegistryItem(const QString& projectID, int32_t objectID)

@@ -65,6 +65,10 @@ class TWClass_ObjectRegistry : public TW_Borlex
     TObjectLOCRegistryItem* FindObjectLOCRegistryItem(const QString& invid) const;
     // The item of the row, its project entry made when missing.
     TObjectLOCRegistryItem* AddObjectLOCRegistryItem(const TObjectLOCRegistry& record);
+    // The items of rows of one project, as one AddObjectLOCRegistryItem each for the numbers not
+    // cached yet (the first of a number counts): a project's registry read at once.
+    void AddProjectLOCRegistryItems(const QString& projectID,
+                                    std::vector<std::unique_ptr<TObjectLOCRegistryItem>> items);
     // Frees the item, and the project entry with its last item.
     void DeleteLOCRegistryItem(const QString& projectID, int32_t objectID);
     bool HasProject(const QString& projectID) const;

@@ -183,30 +183,31 @@ void TBorlexCxExport::WriteXlsx(const QString& fileName)
     TBorlexCxDataSource* source = FView.BorlexCxDataSource();
     const std::vector<int> fields = FView.VisibleFieldIndexes();
     const QByteArray path = QFile::encodeName(fileName);
-    TXlsxWorkbookPtr workbook(workbook_new(path.constData()));
+    TXlsxWorkbookPtr workbook(XlsxWriter().workbook_new(path.constData()));
     if (!workbook)
         RaiseNotWritten(fileName);
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), nullptr);
-    lxw_format* bold = workbook_add_format(workbook.get());
-    format_set_bold(bold);
-    lxw_format* dateFormat = workbook_add_format(workbook.get());
-    format_set_num_format(dateFormat, "dd.mm.yyyy");
-    lxw_format* dateTimeFormat = workbook_add_format(workbook.get());
-    format_set_num_format(dateTimeFormat, "dd.mm.yyyy hh:mm:ss");
-    lxw_format* timeFormat = workbook_add_format(workbook.get());
-    format_set_num_format(timeFormat, "hh:mm");
+    lxw_worksheet* sheet = XlsxWriter().workbook_add_worksheet(workbook.get(), nullptr);
+    lxw_format* bold = XlsxWriter().workbook_add_format(workbook.get());
+    XlsxWriter().format_set_bold(bold);
+    lxw_format* dateFormat = XlsxWriter().workbook_add_format(workbook.get());
+    XlsxWriter().format_set_num_format(dateFormat, "dd.mm.yyyy");
+    lxw_format* dateTimeFormat = XlsxWriter().workbook_add_format(workbook.get());
+    XlsxWriter().format_set_num_format(dateTimeFormat, "dd.mm.yyyy hh:mm:ss");
+    lxw_format* timeFormat = XlsxWriter().workbook_add_format(workbook.get());
+    XlsxWriter().format_set_num_format(timeFormat, "hh:mm");
     lxw_row_t row = 0;
     for (size_t c = 0; c < fields.size(); ++c) {
         const TBorlexCxColumn* column = FView.ColumnByField(fields[c]);
-        worksheet_write_string(sheet, row, lxw_col_t(c),
-                               Utf8(column ? column->Caption : QString()).constData(), bold);
+        XlsxWriter().worksheet_write_string(sheet, row, lxw_col_t(c),
+                                            Utf8(column ? column->Caption : QString()).constData(), bold);
         if (column && column->Width > 0)
-            worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), column->Width / 7.0, nullptr);
+            XlsxWriter().worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), column->Width / 7.0,
+                                              nullptr);
     }
     for (const TExportRow& exportRow : RowsOf(FView, FExpand)) {
         ++row;
         if (exportRow.IsGroup) {
-            worksheet_write_string(sheet, row, 0, Utf8(exportRow.GroupText).constData(), bold);
+            XlsxWriter().worksheet_write_string(sheet, row, 0, Utf8(exportRow.GroupText).constData(), bold);
             continue;
         }
         for (size_t c = 0; c < fields.size(); ++c) {
@@ -221,8 +222,8 @@ void TBorlexCxExport::WriteXlsx(const QString& fileName)
                 bool ok = false;
                 record->GetValueReal(field, ok);
                 if (ok) {
-                    worksheet_write_number(sheet, row, col, source->GetValue(record, field).toDouble(),
-                                           nullptr);
+                    XlsxWriter().worksheet_write_number(sheet, row, col,
+                                                        source->GetValue(record, field).toDouble(), nullptr);
                     continue;
                 }
             } else if (type == VPxDate || type == VPxDateTime || type == VPxTime) {
@@ -231,15 +232,15 @@ void TBorlexCxExport::WriteXlsx(const QString& fileName)
                 if (value > 0.0 || (type == VPxTime && value >= 0.0 && !display.isEmpty())) {
                     lxw_datetime dateTime = XlsxDateTime(value);
                     if (type == VPxTime) {
-                        worksheet_write_number(sheet, row, col, value, timeFormat);
+                        XlsxWriter().worksheet_write_number(sheet, row, col, value, timeFormat);
                     } else {
-                        worksheet_write_datetime(sheet, row, col, &dateTime,
-                                                 type == VPxDate ? dateFormat : dateTimeFormat);
+                        XlsxWriter().worksheet_write_datetime(sheet, row, col, &dateTime,
+                                                              type == VPxDate ? dateFormat : dateTimeFormat);
                     }
                     continue;
                 }
             }
-            worksheet_write_string(sheet, row, col, Utf8(display).constData(), nullptr);
+            XlsxWriter().worksheet_write_string(sheet, row, col, Utf8(display).constData(), nullptr);
         }
     }
     if (FView.FooterVisible) {
@@ -247,11 +248,11 @@ void TBorlexCxExport::WriteXlsx(const QString& fileName)
         for (const TBorlexCxSummaryItem& item : FView.SummaryItems()) {
             const auto at = std::find(fields.begin(), fields.end(), item.FieldIndex);
             if (at != fields.end())
-                worksheet_write_string(sheet, row, lxw_col_t(at - fields.begin()),
-                                       Utf8(FView.FooterSummaryText(item)).constData(), bold);
+                XlsxWriter().worksheet_write_string(sheet, row, lxw_col_t(at - fields.begin()),
+                                                    Utf8(FView.FooterSummaryText(item)).constData(), bold);
         }
     }
-    if (workbook_close(workbook.release()) != LXW_NO_ERROR)
+    if (XlsxWriter().workbook_close(workbook.release()) != LXW_NO_ERROR)
         RaiseNotWritten(fileName);
 }
 

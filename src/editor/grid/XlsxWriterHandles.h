@@ -1,6 +1,6 @@
 #pragma once
 
-#include <xlsxwriter.h>
+#include "editor/grid/XlsxWriterLibrary.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ struct TXlsxWorkbookDeleter
     void operator()(lxw_workbook* workbook) const
     {
         if (workbook)
-            workbook_close(workbook);
+            XlsxWriter().workbook_close(workbook);
     }
 };
 using TXlsxWorkbookPtr = std::unique_ptr<lxw_workbook, TXlsxWorkbookDeleter>;

@@ -1,14 +1,11 @@
 #include "foundation/config/Ext_SystemPassword.h"
 
+#include "foundation/config/CryptoLibrary.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Scramble.h"
 
 #include <QByteArray>
 #include <QStringList>
-
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 using namespace Qt::StringLiterals;
 
@@ -26,10 +23,11 @@ QByteArray Derive(const QString& password, const QByteArray& salt, int iteration
 {
     const QByteArray secret = password.toUtf8();
     QByteArray hash(HashSize, '\0');
-    if (PKCS5_PBKDF2_HMAC(secret.constData(), static_cast<int>(secret.size()),
-                          reinterpret_cast<const unsigned char*>(salt.constData()),
-                          static_cast<int>(salt.size()), iterations, EVP_sha256(), HashSize,
-                          reinterpret_cast<unsigned char*>(hash.data())) != 1)
+    if (CryptoLibrary().PKCS5_PBKDF2_HMAC(secret.constData(), static_cast<int>(secret.size()),
+                                          reinterpret_cast<const unsigned char*>(salt.constData()),
+                                          static_cast<int>(salt.size()), iterations,
+                                          CryptoLibrary().EVP_sha256(), HashSize,
+                                          reinterpret_cast<unsigned char*>(hash.data())) != 1)
         throw EBorlexError::CreateStr(u"The password hash could not be computed."_s);
     return hash;
 }
@@ -88,7 +86,7 @@ QString Ext_HashSystemPassword(const QString& password)
 {
     using namespace ExtSystemPasswordDetail;
     QByteArray salt(SaltSize, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), SaltSize) != 1)
+    if (CryptoLibrary().RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), SaltSize) != 1)
         throw EBorlexError::CreateStr(u"No random salt could be made for the password hash."_s);
     const int iterations = Iterations();
     const QByteArray hash = Derive(password, salt, iterations);
@@ -103,7 +101,7 @@ bool Ext_SystemPasswordMatches(const QString& password, const QString& storedFor
     if (!Parse(storedForm, stored))
         return false;
     const QByteArray hash = Derive(password, stored.Salt, stored.IterationCount);
-    return CRYPTO_memcmp(hash.constData(), stored.Hash.constData(), HashSize) == 0;
+    return CryptoLibrary().CRYPTO_memcmp(hash.constData(), stored.Hash.constData(), HashSize) == 0;
 }
 
 bool Ext_IsSystemPasswordHash(const QString& storedForm)

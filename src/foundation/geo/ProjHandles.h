@@ -3,13 +3,13 @@
 // The one door to PROJ: deleters of its handles and the context of the calling thread. Only the
 // coordinate-system services include it.
 
-#include <proj.h>
+#include "foundation/geo/ProjLibrary.h"
 
 #include <memory>
 
 struct TProjDeleter
 {
-    void operator()(PJ* handle) const { proj_destroy(handle); }
+    void operator()(PJ* handle) const { ProjLibrary().Destroy(handle); }
 };
 using TProjPtr = std::unique_ptr<PJ, TProjDeleter>;
 

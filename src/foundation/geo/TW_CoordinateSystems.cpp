@@ -20,14 +20,14 @@ struct TThreadProj
 
     TThreadProj()
     {
-        Context = proj_context_create();
-        proj_log_level(Context, PJ_LOG_NONE);
+        Context = ProjLibrary().ContextCreate();
+        ProjLibrary().LogLevel(Context, PJ_LOG_NONE);
     }
     ~TThreadProj()
     {
         Conversions.clear();
         Systems.clear();
-        proj_context_destroy(Context);
+        ProjLibrary().ContextDestroy(Context);
     }
     TThreadProj(const TThreadProj&) = delete;
     TThreadProj& operator=(const TThreadProj&) = delete;
@@ -48,8 +48,8 @@ PJ* System(int32_t epsg)
         TProjPtr crs;
         if (epsg > 0) {
             const QByteArray code = QByteArray::number(epsg);
-            crs.reset(proj_create_from_database(proj.Context, "EPSG", code.constData(), PJ_CATEGORY_CRS, 0,
-                                                nullptr));
+            crs.reset(ProjLibrary().CreateFromDatabase(proj.Context, "EPSG", code.constData(),
+                                                       PJ_CATEGORY_CRS, 0, nullptr));
         }
         found = proj.Systems.emplace(epsg, std::move(crs)).first;
     }
@@ -75,13 +75,14 @@ PJ* Conversion(int32_t sourceEPSG, int32_t destEPSG)
     PJ* dest = System(destEPSG);
     if (!dest)
         RaiseUnknown(destEPSG);
-    TProjPtr raw(proj_create_crs_to_crs_from_pj(proj.Context, source, dest, nullptr, nullptr));
+    TProjPtr raw(ProjLibrary().CreateCrsToCrsFromPj(proj.Context, source, dest, nullptr, nullptr));
     TProjPtr normalized;
     if (raw)
-        normalized.reset(proj_normalize_for_visualization(proj.Context, raw.get()));
+        normalized.reset(ProjLibrary().NormalizeForVisualization(proj.Context, raw.get()));
     if (!normalized)
-        throw EBorlexError::CreateResFmt(10292, {TWVariant::FromString(QString()), TWVariant::FromString(QString()),
-                                                 TWVariant::FromInt32(sourceEPSG), TWVariant::FromInt32(destEPSG)});
+        throw EBorlexError::CreateResFmt(10292,
+                                         {TWVariant::FromString(QString()), TWVariant::FromString(QString()),
+                                          TWVariant::FromInt32(sourceEPSG), TWVariant::FromInt32(destEPSG)});
     return proj.Conversions.emplace(key, std::move(normalized)).first->second.get();
 }
 
@@ -101,12 +102,13 @@ TVEZOCoordinateSystem VEZOCoordinateSystemByEPSG(int32_t epsg)
     if (!crs)
         return result;
     result.Known = true;
-    result.FriendlyName = QString::fromUtf8(proj_get_name(crs));
+    result.FriendlyName = QString::fromUtf8(ProjLibrary().GetName(crs));
     double west = 0;
     double south = 0;
     double east = 0;
     double north = 0;
-    if (!proj_get_area_of_use(ProjThreadContext(), crs, &west, &south, &east, &north, nullptr) || west == -1000.0)
+    if (!ProjLibrary().GetAreaOfUse(ProjThreadContext(), crs, &west, &south, &east, &north, nullptr) ||
+        west == -1000.0)
         return result;
     if (epsg == 4326) {
         result.HasExtent = true;
@@ -122,8 +124,8 @@ TVEZOCoordinateSystem VEZOCoordinateSystemByEPSG(int32_t epsg)
         double yMin = 0;
         double xMax = 0;
         double yMax = 0;
-        if (proj_trans_bounds(ProjThreadContext(), toSystem, PJ_FWD, west, south, east, north, &xMin, &yMin, &xMax,
-                              &yMax, 21) &&
+        if (ProjLibrary().TransBounds(ProjThreadContext(), toSystem, PJ_FWD, west, south, east, north, &xMin,
+                                      &yMin, &xMax, &yMax, 21) &&
             std::isfinite(xMin) && std::isfinite(yMin) && std::isfinite(xMax) && std::isfinite(yMax)) {
             result.HasExtent = true;
             result.XMin = xMin;
@@ -137,7 +139,8 @@ TVEZOCoordinateSystem VEZOCoordinateSystemByEPSG(int32_t epsg)
     return result;
 }
 
-void VEZOCoordConvert2D(int32_t sourceEPSG, int32_t destEPSG, double x, double y, double& destX, double& destY)
+void VEZOCoordConvert2D(int32_t sourceEPSG, int32_t destEPSG, double x, double y, double& destX,
+                        double& destY)
 {
     using namespace TWCoordinateSystemsDetail;
     if (sourceEPSG == destEPSG) {
@@ -146,12 +149,13 @@ void VEZOCoordConvert2D(int32_t sourceEPSG, int32_t destEPSG, double x, double y
         return;
     }
     PJ* conversion = Conversion(sourceEPSG, destEPSG);
-    proj_errno_reset(conversion);
-    const PJ_COORD result = proj_trans(conversion, PJ_FWD, proj_coord(x, y, 0, 0));
-    if (proj_errno(conversion) != 0 || !std::isfinite(result.xy.x) || !std::isfinite(result.xy.y))
-        throw EBorlexError::CreateResFmt(10292, {TWVariant::FromString(Ext_FloatToStrGeneralDot(x)),
-                                                 TWVariant::FromString(Ext_FloatToStrGeneralDot(y)),
-                                                 TWVariant::FromInt32(sourceEPSG), TWVariant::FromInt32(destEPSG)});
+    ProjLibrary().ErrnoReset(conversion);
+    const PJ_COORD result = ProjLibrary().Trans(conversion, PJ_FWD, ProjLibrary().Coord(x, y, 0, 0));
+    if (ProjLibrary().Errno(conversion) != 0 || !std::isfinite(result.xy.x) || !std::isfinite(result.xy.y))
+        throw EBorlexError::CreateResFmt(10292,
+                                         {TWVariant::FromString(Ext_FloatToStrGeneralDot(x)),
+                                          TWVariant::FromString(Ext_FloatToStrGeneralDot(y)),
+                                          TWVariant::FromInt32(sourceEPSG), TWVariant::FromInt32(destEPSG)});
     destX = result.xy.x;
     destY = result.xy.y;
 }

@@ -149,6 +149,9 @@ QString Ext_UpperCaseAZ(const QString& t)
 
 QString Ext_TrimBlanks(const QString& t)
 {
+    // Most texts have no blank at either end: they come back shared, without a pass.
+    if (t.isEmpty() || (!ExtStringsDetail::IsBlank(t.front()) && !ExtStringsDetail::IsBlank(t.back())))
+        return t;
     return Ext_TrimLeftBlanks(Ext_TrimRightBlanks(t));
 }
 

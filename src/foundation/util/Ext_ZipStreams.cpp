@@ -43,33 +43,33 @@ constexpr uint16_t PackingFiles = 5468;       // "Packing files..."
 
 QString ErrorText(zip_error_t* error)
 {
-    return QString::fromUtf8(zip_error_strerror(error));
+    return QString::fromUtf8(LibZip().zip_error_strerror(error));
 }
 
 QString SourceErrorText(zip_source_t* source)
 {
-    return ErrorText(zip_source_error(source));
+    return ErrorText(LibZip().zip_source_error(source));
 }
 
 QString ArchiveErrorText(zip_t* archive)
 {
-    return ErrorText(zip_get_error(archive));
+    return ErrorText(LibZip().zip_get_error(archive));
 }
 
 // The bytes a written buffer source holds.
 QByteArray ReadWholeSource(zip_source_t* source)
 {
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_source_stat(source, &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE))
+    LibZip().zip_stat_init(&stat);
+    if (LibZip().zip_source_stat(source, &stat) < 0 || !(stat.valid & ZIP_STAT_SIZE))
         RaiseZipError(SourceErrorText(source));
     if (stat.size > static_cast<zip_uint64_t>(ZipStreamMaxUnpackedSize))
         RaiseZipError(u"archive too large"_s);
     QByteArray bytes(static_cast<qsizetype>(stat.size), Qt::Uninitialized);
-    if (zip_source_open(source) < 0)
+    if (LibZip().zip_source_open(source) < 0)
         RaiseZipError(SourceErrorText(source));
-    const zip_int64_t read = zip_source_read(source, bytes.data(), stat.size);
-    zip_source_close(source);
+    const zip_int64_t read = LibZip().zip_source_read(source, bytes.data(), stat.size);
+    LibZip().zip_source_close(source);
     if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size)
         RaiseZipError(SourceErrorText(source));
     return bytes;
@@ -82,38 +82,39 @@ using namespace ExtZipStreamsDetail;
 void ZipStreamInPlace(TBorlexStream& stream, const QString& entryName)
 {
     zip_error_t error;
-    zip_error_init(&error);
-    LibZipSourcePtr target(zip_source_buffer_create(nullptr, 0, 0, &error));
+    LibZip().zip_error_init(&error);
+    LibZipSourcePtr target(LibZip().zip_source_buffer_create(nullptr, 0, 0, &error));
     if (!target) {
         const QString reason = ErrorText(&error);
-        zip_error_fini(&error);
+        LibZip().zip_error_fini(&error);
         RaiseZipError(reason);
     }
     // The archive takes a reference of its own, so the written bytes outlive zip_close.
-    zip_source_keep(target.get());
-    LibZipArchivePtr archive(zip_open_from_source(target.get(), ZIP_TRUNCATE, &error));
+    LibZip().zip_source_keep(target.get());
+    LibZipArchivePtr archive(LibZip().zip_open_from_source(target.get(), ZIP_TRUNCATE, &error));
     if (!archive) {
         const QString reason = ErrorText(&error);
-        zip_error_fini(&error);
-        zip_source_free(target.get());
+        LibZip().zip_error_fini(&error);
+        LibZip().zip_source_free(target.get());
         RaiseZipError(reason);
     }
-    zip_error_fini(&error);
+    LibZip().zip_error_fini(&error);
 
     const QByteArray content = stream.Data();
-    zip_source_t* entry =
-        zip_source_buffer(archive.get(), content.constData(), static_cast<zip_uint64_t>(content.size()), 0);
+    zip_source_t* entry = LibZip().zip_source_buffer(archive.get(), content.constData(),
+                                                     static_cast<zip_uint64_t>(content.size()), 0);
     if (!entry)
         RaiseZipError(ArchiveErrorText(archive.get()));
     const QByteArray name = entryName.toUtf8();
-    const zip_int64_t index = zip_file_add(archive.get(), name.constData(), entry, ZIP_FL_ENC_UTF_8);
+    const zip_int64_t index = LibZip().zip_file_add(archive.get(), name.constData(), entry, ZIP_FL_ENC_UTF_8);
     if (index < 0) {
-        zip_source_free(entry);
+        LibZip().zip_source_free(entry);
         RaiseZipError(ArchiveErrorText(archive.get()));
     }
-    if (zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0) < 0)
+    if (LibZip().zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                          0) < 0)
         RaiseZipError(ArchiveErrorText(archive.get()));
-    if (zip_close(archive.get()) < 0)
+    if (LibZip().zip_close(archive.get()) < 0)
         RaiseZipError(ArchiveErrorText(archive.get()));
     // Closed: the archive is gone, the source keeps the bytes.
     (void)archive.release();
@@ -128,28 +129,28 @@ void UnzipStreamInPlace(TBorlexStream& stream, int64_t maxUnpackedSize)
     // The stream's bytes stay untouched until the entry has been read completely.
     const QByteArray packed = stream.Data();
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source =
-        zip_source_buffer_create(packed.constData(), static_cast<zip_uint64_t>(packed.size()), 0, &error);
+    LibZip().zip_error_init(&error);
+    zip_source_t* source = LibZip().zip_source_buffer_create(
+        packed.constData(), static_cast<zip_uint64_t>(packed.size()), 0, &error);
     if (!source) {
         const QString reason = ErrorText(&error);
-        zip_error_fini(&error);
+        LibZip().zip_error_fini(&error);
         RaiseZipError(reason);
     }
-    LibZipArchivePtr archive(zip_open_from_source(source, ZIP_RDONLY, &error));
+    LibZipArchivePtr archive(LibZip().zip_open_from_source(source, ZIP_RDONLY, &error));
     if (!archive) {
         const QString reason = ErrorText(&error);
-        zip_error_fini(&error);
-        zip_source_free(source);
+        LibZip().zip_error_fini(&error);
+        LibZip().zip_source_free(source);
         RaiseZipError(reason);
     }
-    zip_error_fini(&error);
-    if (zip_get_num_entries(archive.get(), 0) <= 0)
+    LibZip().zip_error_fini(&error);
+    if (LibZip().zip_get_num_entries(archive.get(), 0) <= 0)
         throw EBorlexError::CreateRes(ArchiveCorrupted);
 
     zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive.get(), 0, 0, &stat) < 0)
+    LibZip().zip_stat_init(&stat);
+    if (LibZip().zip_stat_index(archive.get(), 0, 0, &stat) < 0)
         RaiseZipError(ArchiveErrorText(archive.get()));
     const auto raiseTooLarge = [&](const QString& size) {
         EBorlexError tooLarge = EBorlexError::CreateResFmt(EntryTooLarge, {size, QString::number(limit)});
@@ -160,7 +161,7 @@ void UnzipStreamInPlace(TBorlexStream& stream, int64_t maxUnpackedSize)
     if (sizeKnown && stat.size > static_cast<zip_uint64_t>(limit))
         raiseTooLarge(QString::number(stat.size));
 
-    LibZipFilePtr file(zip_fopen_index(archive.get(), 0, 0));
+    LibZipFilePtr file(LibZip().zip_fopen_index(archive.get(), 0, 0));
     if (!file)
         RaiseZipError(ArchiveErrorText(archive.get()));
     QByteArray content;
@@ -168,9 +169,9 @@ void UnzipStreamInPlace(TBorlexStream& stream, int64_t maxUnpackedSize)
         content.reserve(static_cast<qsizetype>(stat.size));
     char buffer[65536];
     for (;;) {
-        const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
+        const zip_int64_t read = LibZip().zip_fread(file.get(), buffer, sizeof buffer);
         if (read < 0)
-            RaiseZipError(ErrorText(zip_file_get_error(file.get())));
+            RaiseZipError(ErrorText(LibZip().zip_file_get_error(file.get())));
         if (read == 0)
             break;
         if (content.size() + read > limit)
@@ -228,19 +229,19 @@ zip_int64_t ZipFileSourceCallback(void* userdata, void* data, zip_uint64_t lengt
             ProgressAction_SetActionTxtInc(ShortenFileNameForDisplay(source->EntryName, 40));
         if (source->Run->AllowCancel && UserAbortRequested()) {
             source->Run->Cancelled = true;
-            zip_error_set(&source->Error, ZIP_ER_CANCELLED, 0);
+            LibZip().zip_error_set(&source->Error, ZIP_ER_CANCELLED, 0);
             return -1;
         }
         source->File.setFileName(source->FileName);
         if (!source->File.open(QIODevice::ReadOnly)) {
-            zip_error_set(&source->Error, ZIP_ER_OPEN, ENOENT);
+            LibZip().zip_error_set(&source->Error, ZIP_ER_OPEN, ENOENT);
             return -1;
         }
         return 0;
     case ZIP_SOURCE_READ: {
         const qint64 read = source->File.read(static_cast<char*>(data), static_cast<qint64>(length));
         if (read < 0) {
-            zip_error_set(&source->Error, ZIP_ER_READ, EIO);
+            LibZip().zip_error_set(&source->Error, ZIP_ER_READ, EIO);
             return -1;
         }
         return read;
@@ -250,23 +251,24 @@ zip_int64_t ZipFileSourceCallback(void* userdata, void* data, zip_uint64_t lengt
         return 0;
     case ZIP_SOURCE_STAT: {
         auto* stat = static_cast<zip_stat_t*>(data);
-        zip_stat_init(stat);
+        LibZip().zip_stat_init(stat);
         stat->size = static_cast<zip_uint64_t>(source->Size);
         stat->mtime = source->ModificationTime;
         stat->valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
         return sizeof(zip_stat_t);
     }
     case ZIP_SOURCE_ERROR:
-        return zip_error_to_data(&source->Error, data, length);
+        return LibZip().zip_error_to_data(&source->Error, data, length);
     case ZIP_SOURCE_FREE:
-        zip_error_fini(&source->Error);
+        LibZip().zip_error_fini(&source->Error);
         delete source;
         return 0;
     case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        return LibZip().zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                       ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+                                                       -1);
     default:
-        zip_error_set(&source->Error, ZIP_ER_OPNOTSUPP, 0);
+        LibZip().zip_error_set(&source->Error, ZIP_ER_OPNOTSUPP, 0);
         return -1;
     }
 }
@@ -306,7 +308,7 @@ void CheckEntryType(zip_t* archive, zip_uint64_t index, const QString& name)
 {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) < 0)
+    if (LibZip().zip_file_get_external_attributes(archive, index, 0, &system, &attributes) < 0)
         RaiseZipError(ArchiveErrorText(archive));
     if (system != ZIP_OPSYS_UNIX)
         return;
@@ -330,7 +332,7 @@ struct TZipEntryPlan
 std::vector<TZipEntryPlan> PlanExtraction(zip_t* archive, bool noSubFolders)
 {
     const TZipExtractLimits limits = CurrentLimits();
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    const zip_int64_t count = LibZip().zip_get_num_entries(archive, 0);
     if (count <= 0)
         throw EBorlexError::CreateRes(ArchiveCorrupted);
     if (count > limits.MaxEntries)
@@ -341,8 +343,8 @@ std::vector<TZipEntryPlan> PlanExtraction(zip_t* archive, bool noSubFolders)
     zip_uint64_t total = 0;
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
         zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive, index, 0, &stat) < 0)
+        LibZip().zip_stat_init(&stat);
+        if (LibZip().zip_stat_index(archive, index, 0, &stat) < 0)
             RaiseZipError(ArchiveErrorText(archive));
         const QString rawName = (stat.valid & ZIP_STAT_NAME) ? QString::fromUtf8(stat.name) : QString();
         TZipEntryPlan entry;
@@ -391,7 +393,7 @@ void ExtractEntry(zip_t* archive, const TZipEntryPlan& entry, const QString& fol
         return;
     }
     MakeFolder(path.left(path.lastIndexOf(u'/')), made);
-    LibZipFilePtr file(zip_fopen_index(archive, entry.Index, 0));
+    LibZipFilePtr file(LibZip().zip_fopen_index(archive, entry.Index, 0));
     if (!file)
         RaiseZipError(ArchiveErrorText(archive));
     QFile output(path);
@@ -399,9 +401,9 @@ void ExtractEntry(zip_t* archive, const TZipEntryPlan& entry, const QString& fol
         RaiseZipError(output.errorString());
     zip_uint64_t written = 0;
     for (;;) {
-        const zip_int64_t read = zip_fread(file.get(), buffer.data(), buffer.size());
+        const zip_int64_t read = LibZip().zip_fread(file.get(), buffer.data(), buffer.size());
         if (read < 0)
-            RaiseZipError(ErrorText(zip_file_get_error(file.get())));
+            RaiseZipError(ErrorText(LibZip().zip_file_get_error(file.get())));
         if (read == 0)
             break;
         written += static_cast<zip_uint64_t>(read);
@@ -449,8 +451,8 @@ void ProtectEntry(zip_t* archive, zip_int64_t index, const TZipPackExtras* extra
     if (!extras || extras->Password.isEmpty())
         return;
     const QByteArray password = extras->Password.toUtf8();
-    if (zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256,
-                                password.constData()) < 0)
+    if (LibZip().zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256,
+                                         password.constData()) < 0)
         RaiseZipError(ArchiveErrorText(archive));
 }
 
@@ -461,12 +463,12 @@ void AddDeflatedEntry(zip_t* archive, const QString& entryName, zip_source_t* so
 {
     const QByteArray name = entryName.toUtf8();
     const zip_int64_t index =
-        zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        LibZip().zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     if (index < 0) {
-        zip_source_free(source);
+        LibZip().zip_source_free(source);
         RaiseZipError(ArchiveErrorText(archive));
     }
-    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
+    LibZip().zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 0);
     ProtectEntry(archive, index, extras);
 }
 
@@ -484,12 +486,13 @@ void PackFiles(const QStringList& files, const QString& baseFolder, const QStrin
     int errorCode = 0;
     const QByteArray nativeName = QFile::encodeName(ForwardSlashes(archiveName));
     // libzip writes a temporary file beside the archive and renames it when it closes.
-    LibZipArchivePtr archive(zip_open(nativeName.constData(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode));
+    LibZipArchivePtr archive(
+        LibZip().zip_open(nativeName.constData(), ZIP_CREATE | ZIP_TRUNCATE, &errorCode));
     if (!archive) {
         zip_error_t error;
-        zip_error_init_with_code(&error, errorCode);
+        LibZip().zip_error_init_with_code(&error, errorCode);
         const QString reason = ErrorText(&error);
-        zip_error_fini(&error);
+        LibZip().zip_error_fini(&error);
         RaiseZipError(reason);
     }
     for (const QString& fileName : files) {
@@ -501,10 +504,10 @@ void PackFiles(const QStringList& files, const QString& baseFolder, const QStrin
         state->EntryName = ZipEntryNameForFile(path, baseFolder);
         state->Size = info.size();
         state->ModificationTime = static_cast<time_t>(info.lastModified().toSecsSinceEpoch());
-        zip_error_init(&state->Error);
-        zip_source_t* source = zip_source_function(archive.get(), ZipFileSourceCallback, state);
+        LibZip().zip_error_init(&state->Error);
+        zip_source_t* source = LibZip().zip_source_function(archive.get(), ZipFileSourceCallback, state);
         if (!source) {
-            zip_error_fini(&state->Error);
+            LibZip().zip_error_fini(&state->Error);
             delete state;
             RaiseZipError(ArchiveErrorText(archive.get()));
         }
@@ -513,14 +516,14 @@ void PackFiles(const QStringList& files, const QString& baseFolder, const QStrin
     if (extras) {
         for (const auto& [entryName, bytes] : extras->MemoryEntries) {
             // libzip reads the bytes when the archive is written; the extras outlive that.
-            zip_source_t* source = zip_source_buffer(archive.get(), bytes.constData(),
-                                                     static_cast<zip_uint64_t>(bytes.size()), 0);
+            zip_source_t* source = LibZip().zip_source_buffer(archive.get(), bytes.constData(),
+                                                              static_cast<zip_uint64_t>(bytes.size()), 0);
             if (!source)
                 RaiseZipError(ArchiveErrorText(archive.get()));
             AddDeflatedEntry(archive.get(), ForwardSlashes(entryName), source, extras);
         }
     }
-    if (zip_close(archive.get()) < 0) {
+    if (LibZip().zip_close(archive.get()) < 0) {
         const QString reason = ArchiveErrorText(archive.get());
         archive.reset(); // discards: the temporary file goes, nothing is renamed
         if (run.Cancelled) {
@@ -678,12 +681,13 @@ void UnzipFileToFolder(const QString& archiveName, const QString& targetFolder, 
 {
     int errorCode = 0;
     const QByteArray nativeName = QFile::encodeName(ForwardSlashes(archiveName));
-    LibZipArchivePtr archive(zip_open(nativeName.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &errorCode));
+    LibZipArchivePtr archive(
+        LibZip().zip_open(nativeName.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &errorCode));
     if (!archive) {
         zip_error_t error;
-        zip_error_init_with_code(&error, errorCode);
+        LibZip().zip_error_init_with_code(&error, errorCode);
         const QString reason = ErrorText(&error);
-        zip_error_fini(&error);
+        LibZip().zip_error_fini(&error);
         RaiseZipError(reason + u": "_s + archiveName);
     }
     ExtractZipToFolder(archive.get(), targetFolder, options);
@@ -692,21 +696,21 @@ void UnzipFileToFolder(const QString& archiveName, const QString& targetFolder, 
 void ExtractZipStreamToFolder(const QByteArray& bytes, const QString& targetFolder, uint8_t options)
 {
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source =
-        zip_source_buffer_create(bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &error);
+    LibZip().zip_error_init(&error);
+    zip_source_t* source = LibZip().zip_source_buffer_create(
+        bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &error);
     if (!source) {
         const QString reason = ErrorText(&error);
-        zip_error_fini(&error);
+        LibZip().zip_error_fini(&error);
         RaiseZipError(reason);
     }
-    LibZipArchivePtr archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    LibZipArchivePtr archive(LibZip().zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
     if (!archive) {
         const QString reason = ErrorText(&error);
-        zip_error_fini(&error);
-        zip_source_free(source);
+        LibZip().zip_error_fini(&error);
+        LibZip().zip_source_free(source);
         RaiseZipError(reason);
     }
-    zip_error_fini(&error);
+    LibZip().zip_error_fini(&error);
     ExtractZipToFolder(archive.get(), targetFolder, options);
 }

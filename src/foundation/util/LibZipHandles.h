@@ -1,6 +1,6 @@
 #pragma once
 
-#include <zip.h>
+#include "foundation/util/LibZipLibrary.h"
 
 #include <memory>
 
@@ -9,15 +9,15 @@
 struct LibZipArchiveDeleter
 {
     // Discards the archive without writing it.
-    void operator()(zip_t* archive) const { zip_discard(archive); }
+    void operator()(zip_t* archive) const { LibZip().zip_discard(archive); }
 };
 struct LibZipSourceDeleter
 {
-    void operator()(zip_source_t* source) const { zip_source_free(source); }
+    void operator()(zip_source_t* source) const { LibZip().zip_source_free(source); }
 };
 struct LibZipFileDeleter
 {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
+    void operator()(zip_file_t* file) const { LibZip().zip_fclose(file); }
 };
 
 using LibZipArchivePtr = std::unique_ptr<zip_t, LibZipArchiveDeleter>;

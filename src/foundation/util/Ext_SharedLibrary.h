@@ -1,0 +1,17 @@
+#pragma once
+
+// System libraries that only some features need, opened when such a feature is first used rather
+// than with the program: the start-up does not pay for their loading and memory.
+
+// Opens the library by its file name (for example "libproj.so.25"); raises an EBorlexError naming
+// it, with the loader's message, when it cannot be opened. Opening it again gives the same handle.
+void* Ext_OpenSharedLibrary(const char* fileName);
+// A function of the opened library; raises an EBorlexError naming both when it is missing.
+void* Ext_SharedLibraryFunction(void* library, const char* fileName, const char* functionName);
+
+template <typename TFunction>
+void Ext_TakeSharedLibraryFunction(void* library, const char* fileName, const char* functionName,
+                                   TFunction& function)
+{
+    function = reinterpret_cast<TFunction>(Ext_SharedLibraryFunction(library, fileName, functionName));
+}
