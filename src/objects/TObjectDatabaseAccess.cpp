@@ -38,6 +38,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -150,6 +151,183 @@ struct TTableWrite
     TTableChanges Changes;
 };
 
+// What a kept statement was made from: the field definitions, each by identity, name and kind, so
+// that a structure changed since makes the statement again.
+struct TFieldsStamp
+{
+    // What a column list of the statement takes of a field.
+    struct TField
+    {
+        const TWClass_FieldDef* Def = nullptr;
+        QString Name;
+        TBorlexFieldType Kind = brlxft_Unknown;
+        uint8_t Length = 0;
+        uint32_t Options = 0;
+        int32_t PhysicalType = 0;
+        int32_t PhysicalIndex = -1;
+
+        static TField Of(const TWClass_FieldDef* field)
+        {
+            if (!field)
+                return {};
+            return {field,
+                    field->Field_Name(),
+                    field->FieldTypeType(),
+                    field->Field_Len(),
+                    field->Field_Opt(),
+                    field->PhysicalDataType,
+                    field->PhysicalIndex};
+        }
+        bool operator==(const TField& other) const = default;
+    };
+
+    const TWClass_FieldDefs* Fields = nullptr;
+    std::vector<TField> Defs;
+
+    static TFieldsStamp Of(const TWClass_FieldDefs& fields)
+    {
+        TFieldsStamp stamp;
+        stamp.Fields = &fields;
+        const qsizetype count = fields.Count();
+        stamp.Defs.reserve(size_t(count));
+        for (qsizetype i = 0; i < count; ++i)
+            stamp.Defs.push_back(TField::Of(fields.FieldDef(i)));
+        return stamp;
+    }
+
+    bool Matches(const TWClass_FieldDefs& fields) const
+    {
+        if (&fields != Fields || size_t(fields.Count()) != Defs.size())
+            return false;
+        for (qsizetype i = 0; i < fields.Count(); ++i) {
+            const TWClass_FieldDef* field = fields.FieldDef(i);
+            if (field != Defs[size_t(i)].Def || !(TField::Of(field) == Defs[size_t(i)]))
+                return false;
+        }
+        return true;
+    }
+};
+
+// The registry columns an object load reads.
+constexpr std::array<const char16_t*, 11> LOCREGReadNames{
+    u"LOCTYPE", u"INVID",     u"OPT_PARAM", u"XCOORD",   u"YCOORD", u"ZCOORDB",
+    u"ZCOORDE", u"SHORTNAME", u"LONGNAME",  u"PHYSFILE", u"EPSG"};
+
+// The read of the registry row: its select and columns, made for the stored registry structure.
+struct TLOCREGRead
+{
+    const TWClass_TableStructure* Stored = nullptr;
+    TFieldsStamp Stamp;
+    TSQLDialect Dialect = TSQLDialect::SQLite;
+    QString TableName;
+    QString Condition;
+    // False when the stored registry lacks a column the read needs.
+    bool Usable = false;
+    TWDO_DF_TabDef TabDef;
+    std::array<int32_t, LOCREGReadNames.size()> Positions{};
+    QString Select;
+};
+
+// The read of one object table through shared definitions: its select and columns.
+struct TTableRead
+{
+    // Holds the structure the entry was made for, so that its address names no other meanwhile.
+    std::shared_ptr<const TWClass_ObjectTypeDefinitions> Definitions;
+    TSQLDialect Dialect = TSQLDialect::SQLite;
+    QString ObjectType;
+    QString TableName;
+    QString Condition;
+    QString Select;
+    TWDO_DF_TabDef TabDef;
+};
+
+// The registry row a save writes: the stored registry structure cut to the columns this program
+// knows, in a table of its own that holds the one row while it is written.
+struct TLOCREGWrite
+{
+    const TWClass_TableStructure* Stored = nullptr;
+    TFieldsStamp Stamp;
+    std::unique_ptr<TWClass_Table> Table;
+};
+
+// The insert of new rows into a table: made once for a stored structure, table and dialect, the
+// object's keys put into its fixed parameters for each save.
+struct TInsertCommand
+{
+    const TWClass_TableStructure* Structure = nullptr;
+    TFieldsStamp Stamp;
+    QString TableName;
+    int32_t LastField = -1;
+    TSQLDialect Dialect = TSQLDialect::SQLite;
+    QString SQL;
+    TWDO_DF_TabDef TabDef;
+    // The fixed parameters; which of them take the project and which the object id.
+    QList<std::pair<QString, QString>> FixedParams;
+    std::vector<bool> ProjectParams;
+    std::vector<bool> ObjectParams;
+};
+
+struct TStatementCache
+{
+    std::unique_ptr<TLOCREGRead> RegistryRead;
+    std::unordered_map<const TWClass_TableStructure*, std::unique_ptr<TTableRead>> TableReads;
+    TLOCREGWrite RegistryWrite;
+    std::vector<std::unique_ptr<TInsertCommand>> Inserts;
+};
+
+// The insert command LOCATION_CreateInsertCmd makes for the object, taken from the kept one.
+std::unique_ptr<TWDO_DF_ExecuteCommand>
+InsertCommand(TStatementCache& cache, const TWClass_TableStructure& structure, const QString& tableName,
+              const QString& projectID, int32_t lastField, int32_t objectID, TSQLDialect dialect)
+{
+    const TWClass_FieldDefs* fields = structure.FieldDefs();
+    if (!fields)
+        return structure.LOCATION_CreateInsertCmd(tableName, projectID, lastField, objectID, true, dialect);
+    const auto found = std::find_if(cache.Inserts.begin(), cache.Inserts.end(), [&](const auto& kept) {
+        return kept->Structure == &structure && kept->LastField == lastField && kept->Dialect == dialect &&
+               kept->TableName == tableName;
+    });
+    TInsertCommand* kept = found != cache.Inserts.end() ? found->get() : nullptr;
+    if (kept && !kept->Stamp.Matches(*fields)) {
+        cache.Inserts.erase(found);
+        kept = nullptr;
+    }
+    if (!kept) {
+        // Made with keys that no project id or object number spells, so that the parameters that
+        // carry them are found by their values.
+        const QString projectMark = u"\u0001"_s;
+        constexpr int32_t objectMark = -2147483647;
+        const std::unique_ptr<TWDO_DF_ExecuteCommand> made =
+            structure.LOCATION_CreateInsertCmd(tableName, projectMark, lastField, objectMark, true, dialect);
+        auto entry = std::make_unique<TInsertCommand>();
+        entry->Structure = &structure;
+        entry->Stamp = TFieldsStamp::Of(*fields);
+        entry->TableName = tableName;
+        entry->LastField = lastField;
+        entry->Dialect = dialect;
+        entry->SQL = made->SQLCmd.SQLCmd;
+        entry->TabDef.Assign(made->TabDef);
+        entry->FixedParams = made->FixedParams;
+        for (const auto& [name, value] : made->FixedParams) {
+            entry->ProjectParams.push_back(value == projectMark);
+            entry->ObjectParams.push_back(value == QString::number(objectMark));
+        }
+        kept = entry.get();
+        cache.Inserts.push_back(std::move(entry));
+    }
+    auto command = std::make_unique<TWDO_DF_ExecuteCommand>();
+    command->SQLCmd.SQLCmd = kept->SQL;
+    command->TabDef.Assign(kept->TabDef);
+    command->FixedParams = kept->FixedParams;
+    for (qsizetype i = 0; i < command->FixedParams.size(); ++i) {
+        if (kept->ProjectParams[size_t(i)])
+            command->FixedParams[i].second = projectID;
+        else if (kept->ObjectParams[size_t(i)])
+            command->FixedParams[i].second = QString::number(objectID);
+    }
+    return command;
+}
+
 } // namespace TObjectDatabaseAccessDetail
 
 using namespace TObjectDatabaseAccessDetail;
@@ -177,6 +355,13 @@ QString TObjectDatabaseAccess::ObjectTableName(const QString& tablePrefix, const
     return FDatabase.WDO_GetPrefixTabName(tablePrefix + descriptor);
 }
 
+TStatementCache& TObjectDatabaseAccess::Statements()
+{
+    if (!FStatements)
+        FStatements = std::make_shared<TStatementCache>();
+    return *FStatements;
+}
+
 void TObjectDatabaseAccess::SetLastSaveObjectFailed(bool failed)
 {
     FLastSaveObjectFailed = failed;
@@ -202,38 +387,60 @@ void TObjectDatabaseAccess::OBJECT_ReadREGTable(const QString& regTableName, TWC
 bool TObjectDatabaseAccess::ReadLOCREGColumns(const QString& projectID, int32_t objectID,
                                               TObjectLOCRegistry& registry)
 {
-    // EPSG came later: a registry without it reads as one with an empty value.
-    static constexpr std::array<const char16_t*, 11> Names{
-        u"LOCTYPE", u"INVID",     u"OPT_PARAM", u"XCOORD",   u"YCOORD", u"ZCOORDB",
-        u"ZCOORDE", u"SHORTNAME", u"LONGNAME",  u"PHYSFILE", u"EPSG"};
+    constexpr auto Names = LOCREGReadNames;
     const TWClass_TableStructures* structures = FDatabase.DatabaseStructures();
     const TWClass_TableStructure* stored =
         structures ? structures->TableStructureByDescriptor(u"LOCREG"_s) : nullptr;
     if (!stored || !stored->FieldDefs())
         return false;
-    TWDO_DF_TabDef storedColumns;
-    stored->FieldDefs()->AssignToDFTabDef(storedColumns);
-    TWDO_DF_ReadCommandSet set;
-    TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
-    std::array<int32_t, Names.size()> positions{};
-    QStringList columns;
-    for (size_t i = 0; i < Names.size(); ++i) {
-        const QString name = QString::fromUtf16(Names[i]);
-        const TWDO_DF_FldEntry* entry = storedColumns.FindField(name);
-        if (!entry) {
-            if (i + 1 < Names.size())
-                return false;
-            positions[i] = -1;
-            continue;
-        }
-        positions[i] = static_cast<int32_t>(command.TabDef.Count());
-        command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(*entry));
-        columns.append(FDatabase.WDO_SQLName(name));
-    }
     TWDO_SQLStatement statement;
     const QString condition = ObjectCondition(statement, projectID, objectID);
-    command.SQLCmd.SQLCmd = FDatabase.WDO_CreateSimpleSelect(
-        FDatabase.WDO_GetPrefixTabName(u"LOC_LOCREG"_s), false, columns.join(u", "_s), condition, QString());
+    const QString tableName = FDatabase.WDO_GetPrefixTabName(u"LOC_LOCREG"_s);
+    const TSQLDialect dialect = FDatabase.ProviderType();
+    // The select and its columns are made once for the stored registry: every object reads the
+    // same columns.
+    std::unique_ptr<TLOCREGRead>& kept = Statements().RegistryRead;
+    if (!kept || kept->Stored != stored || kept->Dialect != dialect || kept->TableName != tableName ||
+        kept->Condition != condition || !kept->Stamp.Matches(*stored->FieldDefs())) {
+        kept = std::make_unique<TLOCREGRead>();
+        TLOCREGRead& read = *kept;
+        read.Stored = stored;
+        read.Stamp = TFieldsStamp::Of(*stored->FieldDefs());
+        read.Dialect = dialect;
+        read.TableName = tableName;
+        read.Condition = condition;
+        TWDO_DF_TabDef storedColumns;
+        stored->FieldDefs()->AssignToDFTabDef(storedColumns);
+        QStringList columns;
+        read.Usable = true;
+        for (size_t i = 0; i < Names.size(); ++i) {
+            const QString name = QString::fromUtf16(Names[i]);
+            const TWDO_DF_FldEntry* entry = storedColumns.FindField(name);
+            if (!entry) {
+                // EPSG came later: a registry without it reads as one with an empty value.
+                if (i + 1 < Names.size()) {
+                    read.Usable = false;
+                    break;
+                }
+                read.Positions[i] = -1;
+                continue;
+            }
+            read.Positions[i] = static_cast<int32_t>(read.TabDef.Count());
+            read.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(*entry));
+            columns.append(FDatabase.WDO_SQLName(name));
+        }
+        if (read.Usable)
+            read.Select = FDatabase.WDO_CreateSimpleSelect(tableName, false, columns.join(u", "_s), condition,
+                                                           QString());
+    }
+    const TLOCREGRead& read = *kept;
+    if (!read.Usable)
+        return false;
+    const auto positions = read.Positions;
+    TWDO_DF_ReadCommandSet set;
+    TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
+    command.TabDef.Assign(read.TabDef);
+    command.SQLCmd.SQLCmd = read.Select;
     command.BoundValues = statement.Values();
     command.RecIDField = -1;
     command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
@@ -297,17 +504,34 @@ void TObjectDatabaseAccess::OBJECT_LOCREGCmd(TExeCmdAction action, TWClass_Borle
         FDatabase.USERRIGHTS_CheckWrite(action == tecmd_insert   ? dbw_AddObject
                                         : action == tecmd_delete ? dbw_DeleteObject
                                                                  : dbw_ObjectData);
-        std::unique_ptr<TWClass_Table> table = FDatabase.CreateTableFromDatabaseStr(u"LOCREG"_s);
-        if (!table)
-            table = TPJO_Database::CreateTableFromSystemStr(u"LOCREG"_s);
-        // The row keeps to the columns this program knows, whatever else the registry carries.
-        TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();
-        const TWClass_FieldDefs& known = *SystemStructures().GetSystemStructure(u"LOCREG"_s)->FieldDefs();
-        for (qsizetype i = fields.Count() - 1; i >= 0; --i) {
-            const QString name = fields.GetFieldName(i);
-            if (!known.HasField(name) && !Ext_SameTextAZ(name, u"EPSG"_s))
-                fields.RemoveField(name);
+        // The table of the row is made once for the stored registry structure and holds one row
+        // at a time.
+        const TWClass_TableStructures* structures = FDatabase.DatabaseStructures();
+        const TWClass_TableStructure* stored =
+            structures ? structures->TableStructureByDescriptor(u"LOCREG"_s) : nullptr;
+        TLOCREGWrite& kept = Statements().RegistryWrite;
+        if (!kept.Table || kept.Stored != stored ||
+            (stored && (!stored->FieldDefs() || !kept.Stamp.Matches(*stored->FieldDefs())))) {
+            kept.Table.reset();
+            std::unique_ptr<TWClass_Table> made = FDatabase.CreateTableFromDatabaseStr(u"LOCREG"_s);
+            if (!made)
+                made = TPJO_Database::CreateTableFromSystemStr(u"LOCREG"_s);
+            // The row keeps to the columns this program knows, whatever else the registry carries.
+            TWClass_FieldDefs& fields = *made->TableStructure()->FieldDefs();
+            const TWClass_FieldDefs& known = *SystemStructures().GetSystemStructure(u"LOCREG"_s)->FieldDefs();
+            for (qsizetype i = fields.Count() - 1; i >= 0; --i) {
+                const QString name = fields.GetFieldName(i);
+                if (!known.HasField(name) && !Ext_SameTextAZ(name, u"EPSG"_s))
+                    fields.RemoveField(name);
+            }
+            kept.Stored = stored;
+            kept.Stamp =
+                stored && stored->FieldDefs() ? TFieldsStamp::Of(*stored->FieldDefs()) : TFieldsStamp();
+            kept.Table = std::move(made);
         }
+        TWClass_Table* table = kept.Table.get();
+        table->TableData()->ClearRecords();
+        const TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();
         TWClass_Record* row = table->AppendRecord();
         const auto set = [&](const char16_t* name, const QString& value) {
             const qsizetype index = fields.FindFieldIndex(QString::fromUtf16(name));
@@ -491,10 +715,10 @@ void TObjectDatabaseAccess::OBJECT_LoadFromDatabase(TWClass_BorlexObject& object
             databaseDefinitions->TableStructureByDescriptor(description->Tab_Desc());
         if (!structure->ObjectTypeStructureChecked || !stored || !stored->StructurePhysicalChecked)
             continue;
-        // A table of an earlier load of the same object gives way to the rows read now.
+        // A table of an earlier load of the same object gives way to the rows read now. The new
+        // table is made once its rows are read: a table without rows is never made.
         object.TABLES_DeleteTable(description->Tab_Desc());
-        if (TWClass_Table* table = object.TABLES_CreateObjectTable(structure))
-            reads.emplace_back(structure, table);
+        reads.emplace_back(structure, nullptr);
     }
     const QString condition = ObjectCondition(object.ProjectID(), object.ObjectID());
     if (!reads.empty())
@@ -540,17 +764,41 @@ void TObjectDatabaseAccess::ReadTables(
         std::optional<TPrjIDFieldScope> withProjectID;
         if (own)
             withProjectID.emplace(*own);
+        const TSQLDialect dialect = FDatabase.ProviderType();
         for (const auto& [loaded, table] : reads) {
             const TWClass_TableStructure* structure = readStructure(loaded);
             const QString descriptor = structure->Description()->Tab_Desc();
-            QString orderBy = definitions.GetObjectTypeVarsSQLOrder(objectType, descriptor);
-            if (orderBy.isEmpty())
-                orderBy = OrderByTableType(*structure, structure->Description()->LayerHasComponents());
+            const QString tableName = FDatabase.WDO_GetPrefixTabName(tablePrefix + descriptor);
+            const auto makeSelect = [&] {
+                QString orderBy = definitions.GetObjectTypeVarsSQLOrder(objectType, descriptor);
+                if (orderBy.isEmpty())
+                    orderBy = OrderByTableType(*structure, structure->Description()->LayerHasComponents());
+                return FDatabase.WDO_CreateSimpleSelect(tableName, false, u"*"_s, condition, orderBy);
+            };
             auto command = std::make_unique<TWDO_DF_ReadCommand>();
-            command->SQLCmd.SQLCmd = FDatabase.WDO_CreateSimpleSelect(
-                FDatabase.WDO_GetPrefixTabName(tablePrefix + descriptor), false, u"*"_s, condition, orderBy);
+            if (shared) {
+                // Shared definitions do not change: the select and columns of their structure are
+                // made once for all objects of the type.
+                std::unique_ptr<TTableRead>& kept = Statements().TableReads[structure];
+                if (!kept || kept->Definitions != shared->DuringRead || kept->Dialect != dialect ||
+                    kept->ObjectType != objectType || kept->TableName != tableName ||
+                    kept->Condition != condition) {
+                    kept = std::make_unique<TTableRead>();
+                    kept->Definitions = shared->DuringRead;
+                    kept->Dialect = dialect;
+                    kept->ObjectType = objectType;
+                    kept->TableName = tableName;
+                    kept->Condition = condition;
+                    kept->Select = makeSelect();
+                    structure->FieldDefs()->AssignToDFTabDef(kept->TabDef);
+                }
+                command->SQLCmd.SQLCmd = kept->Select;
+                command->TabDef.Assign(kept->TabDef);
+            } else {
+                command->SQLCmd.SQLCmd = makeSelect();
+                structure->FieldDefs()->AssignToDFTabDef(command->TabDef);
+            }
             command->BoundValues = bound.Values();
-            structure->FieldDefs()->AssignToDFTabDef(command->TabDef);
             command->RecIDField = 2;
             command->ReadColumns = static_cast<int32_t>(command->TabDef.Count());
             set.Add(std::move(command));
@@ -558,11 +806,23 @@ void TObjectDatabaseAccess::ReadTables(
     }
     if (shared)
         object.ShareObjectTypeDefinitions(shared->AfterRead, true);
-    FDatabase.WDO_ReadCommandSet(set);
+    try {
+        FDatabase.WDO_ReadCommandSet(set);
+    } catch (...) {
+        // A failed read leaves the object with its tables made and empty, as before the read.
+        for (const auto& [loaded, table] : reads)
+            object.TABLES_CreateObjectTable(loaded);
+        throw;
+    }
     for (qsizetype i = 0; i < static_cast<qsizetype>(reads.size()); ++i) {
-        TWClass_Table* table = reads[i].second;
+        const TWDO_DF_DataRecords& rows = set.CommandSet.At(i)->DataRecords;
+        if (rows.Count() == 0)
+            continue;
+        TWClass_Table* table = object.TABLES_CreateObjectTable(reads[i].first);
+        if (!table)
+            continue;
         // Columns from 3 on (after PRJ_ID, LOCID, RECID) are the fields from 2 on.
-        table->TableData()->AssignDataFromWDOOffset(set.CommandSet.At(i)->DataRecords, 3, false, -1);
+        table->TableData()->AssignDataFromWDOOffset(rows, 3, false, -1);
         if (table->RecordCount() == 0)
             object.TABLES_DeleteTable(table->Descriptor());
     }
@@ -658,7 +918,7 @@ void TObjectDatabaseAccess::OBJECT_WriteTables(TWClass_BorlexObject& object, con
 }
 
 void TObjectDatabaseAccess::TakeNewRecordIDs(const TWClass_Table& table, const QString& tableName,
-                                             const QString& condition, TTableChanges& changes,
+                                             const TWDO_SQLStatement& condition, TTableChanges& changes,
                                              TSaveEffects& effects)
 {
     if (changes.Inserted.empty())
@@ -770,20 +1030,24 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
             set.Add(std::move(command));
         }
         if (!changes.Inserted.empty()) {
-            std::unique_ptr<TWDO_DF_ExecuteCommand> command = structure.LOCATION_CreateInsertCmd(
-                FDatabase.WDO_GetOwnerTabName(tableName), projectID, lastField, objectID, true, dialect);
+            std::unique_ptr<TWDO_DF_ExecuteCommand> command =
+                InsertCommand(Statements(), structure, FDatabase.WDO_GetOwnerTabName(tableName), projectID,
+                              lastField, objectID, dialect);
             for (const TWClass_Record* record : changes.Inserted)
                 AddCommandRow(*command, *record);
             set.Add(std::move(command));
         }
     };
     const TWClass_TableStructures* systemStructures = FDatabase.DatabaseStructures();
+    // The object's keys bound, so that the look-up of the highest record id stays prepared.
+    TWDO_SQLStatement boundCondition;
+    boundCondition.Text = ObjectCondition(boundCondition, projectID, objectID);
     for (TTableWrite& write : writes) {
         if (write.Rewrite)
             continue;
         const QString descriptor = write.ObjectStructure->Description()->Tab_Desc();
         const QString tableName = ObjectTableName(tablePrefix, descriptor);
-        TakeNewRecordIDs(*write.Table, tableName, condition, write.Changes, effects);
+        TakeNewRecordIDs(*write.Table, tableName, boundCondition, write.Changes, effects);
         addIncremental(*write.DatabaseStructure, tableName, write.Changes, -1, true);
         const uint16_t type = write.ObjectStructure->Description()->Tab_Type();
         if (type != 8 && type != 9)

@@ -35,7 +35,8 @@ using TPJO_ImportLOCOptions = uint32_t;
 
 namespace TObjectDatabaseAccessDetail {
 struct TTableChanges;
-}
+struct TStatementCache;
+} // namespace TObjectDatabaseAccessDetail
 
 // How a location object is loaded. Set bit = ordinal.
 enum class TObjectLoadOption : uint32_t
@@ -360,7 +361,8 @@ private:
                      const QString& tablePrefix, TPJO_SaveLOCOptions options, TSaveEffects& effects);
     // Gives the new records ids above the highest one stored for the object in the table, unless
     // theirs are above it already.
-    void TakeNewRecordIDs(const TWClass_Table& table, const QString& tableName, const QString& condition,
+    void TakeNewRecordIDs(const TWClass_Table& table, const QString& tableName,
+                          const TWDO_SQLStatement& condition,
                           TObjectDatabaseAccessDetail::TTableChanges& changes, TSaveEffects& effects);
     // One row per new or changed record in the history table ("HIS_" for "LOC_") of a table
     // that keeps a history.
@@ -398,4 +400,8 @@ private:
     std::shared_ptr<const TWClass_ObjectTypeDefinitions> SharedTypeDefinitions(const QString& objectType);
     // The entry whose first definitions the object shares; none when it reads others.
     const TSharedTypeDefinitions* SharedTypeDefinitionsOf(const TWClass_BorlexObject& object) const;
+    // The statements and column lists of the loads and saves made once and taken again while the
+    // structures they were made from stay the same.
+    std::shared_ptr<TObjectDatabaseAccessDetail::TStatementCache> FStatements;
+    TObjectDatabaseAccessDetail::TStatementCache& Statements();
 };

@@ -434,6 +434,42 @@ TEST_P(ObjectDatabase, LoadedObjectsReadTheirTypeTogetherAndChangeItAlone)
     EXPECT_TRUE(layerHistory(*Load(access)));
 }
 
+TEST_P(ObjectDatabase, TheRegistryIsReadAndWrittenAsItsStructureStandsNow)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    auto stored = StoreNewObject(access);
+    const QString registryTable = database->WDO_SQLTableName(database->WDO_GetPrefixTabName(u"LOC_LOCREG"_s));
+    database->ExecuteSQL(u"UPDATE "_s + registryTable + u" SET EPSG = 25832"_s);
+    const auto storedEPSG = [&] {
+        QStringList values;
+        database->GetValueListUserSQL(u"SELECT EPSG FROM "_s + registryTable, values);
+        return values;
+    };
+    TWClass_FieldDefs& registryFields =
+        *database->DatabaseStructures()->TableStructureByDescriptor(u"LOCREG"_s)->FieldDefs();
+    ASSERT_TRUE(registryFields.HasField(u"EPSG"_s));
+    TObjectLOCRegistry registry;
+    access.OBJECT_ReadLOCREG(Project, 7, registry);
+    EXPECT_EQ(registry.EPSG, 25832);
+
+    // The same access after the registry's structure changed: without the column it is neither
+    // read nor written, with it again both.
+    registryFields.RemoveField(u"EPSG"_s);
+    access.OBJECT_ReadLOCREG(Project, 7, registry);
+    EXPECT_EQ(registry.EPSG, 0);
+    EXPECT_EQ(registry.LONGNAME, u"Borehole 7"_s);
+    access.OBJECT_LOCREGCmd(tecmd_update, *stored);
+    EXPECT_EQ(storedEPSG(), QStringList{u"25832"_s});
+
+    registryFields.AddLongFieldDef(u"EPSG"_s, QString());
+    access.OBJECT_ReadLOCREG(Project, 7, registry);
+    EXPECT_EQ(registry.EPSG, 25832);
+    access.OBJECT_LOCREGCmd(tecmd_update, *stored);
+    EXPECT_EQ(storedEPSG(), QStringList{QString()});
+    EXPECT_EQ(Dump(*Load(access)), Dump(*stored));
+}
+
 BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ObjectDatabase);
 
 } // namespace ObjectDatabaseTest

@@ -1,6 +1,7 @@
 #include "database/connection/TWDOBASDatabase.h"
 
 #include "database/TWDO_DF_DDLCommandSet.h"
+#include "database/TWDO_DF_DataRecord.h"
 #include "database/TWDO_DF_ExecuteCommandSet.h"
 #include "database/TWDO_DF_ReadCommandSet.h"
 #include "foundation/errors/EBorlexError.h"
@@ -446,6 +447,49 @@ int32_t TWDOBASDatabase::GetFreeID(const QString& tabName, const QString& fieldN
         const QString condition = (extClausel.isEmpty() ? QString() : extClausel + u" AND "_s) + u" ("_s +
                                   field + u" > "_s + QString::number(lastID) + u')';
         ReadFieldValues(WDO_CreateSimpleSelect(tabName, false, field, condition, field), &values, true);
+    }
+    const int32_t highest = values.isEmpty() ? lastID : Ext_StrToIntOrZero(values.last());
+    lastID = highest + 1;
+    return lastID;
+}
+
+QStringList TWDOBASDatabase::ReadBoundFieldValues(const TWDO_SQLStatement& statement)
+{
+    // The columns of the value table ReadFieldValues reads into, taken once.
+    static const std::unique_ptr<const TWDO_DF_TabDef> valueColumns = [] {
+        auto columns = std::make_unique<TWDO_DF_TabDef>();
+        TWDOBASDatabaseDetail::ValueTable()->TableStructure()->FieldDefs()->AssignToDFTabDef(*columns);
+        return columns;
+    }();
+    TWDO_DF_ReadCommandSet set;
+    TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
+    command.SQLCmd.SQLCmd = statement.Text;
+    command.BoundValues = statement.Values();
+    command.TabDef.Assign(*valueColumns);
+    command.RecIDField = -1;
+    command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
+    WDO_ReadCommandSet(set);
+    QStringList values;
+    values.reserve(command.DataRecords.Count());
+    for (const TWDO_DF_DataRecord* row : command.DataRecords)
+        values.append(row->GetStringValue(0));
+    return values;
+}
+
+int32_t TWDOBASDatabase::GetFreeID(const QString& tabName, const QString& fieldName,
+                                   const TWDO_SQLStatement& where, int32_t& lastID)
+{
+    const QString field = WDO_SQLName(fieldName);
+    QStringList values;
+    try {
+        values = ReadBoundFieldValues(TWDO_SQLStatement(
+            WDO_CreateSimpleSelect(tabName, false, u"MAX("_s + field + u") AS VCNT"_s, where.Text, QString()),
+            where.Values()));
+    } catch (const std::exception&) {
+        const QString condition = (where.Text.isEmpty() ? QString() : where.Text + u" AND "_s) + u" ("_s +
+                                  field + u" > "_s + QString::number(lastID) + u')';
+        values = ReadBoundFieldValues(TWDO_SQLStatement(
+            WDO_CreateSimpleSelect(tabName, false, field, condition, field), where.Values()));
     }
     const int32_t highest = values.isEmpty() ? lastID : Ext_StrToIntOrZero(values.last());
     lastID = highest + 1;

@@ -131,6 +131,12 @@ public:
     int32_t GetFreeID(const QString& tabName, const QString& fieldName, const QString& extClausel,
                       int32_t& lastID);
     int32_t GetFreeID(const QString& tabName, const QString& fieldName);
+    // The same with a bound condition, its statement kept prepared for the next call.
+    int32_t GetFreeID(const QString& tabName, const QString& fieldName, const TWDO_SQLStatement& where,
+                      int32_t& lastID);
+    // The first column of the rows of a bound select, each as a text (empty for NULL), as
+    // ReadFieldValues reads them.
+    QStringList ReadBoundFieldValues(const TWDO_SQLStatement& statement);
 
     // ---- Writing
 

@@ -605,6 +605,7 @@ TW_Property* TW_Borlex::AddPropertyCollectionItem(const TW_MetaClass& propertyCl
 void TW_Borlex::CopyItemsFrom(const TW_Borlex& source)
 {
     FreeAll();
+    FItems.reserve(source.FItems.size());
     for (const auto& item : source.FItems) {
         if (const TW_Property* value = item->AsProperty()) {
             Insert(value->Clone());
