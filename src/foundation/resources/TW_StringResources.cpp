@@ -1,6 +1,7 @@
 #include "foundation/resources/TW_StringResources.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LanguageRegistryHook.h"
 #include "foundation/resources/TW_StringResourceEntry.h"
@@ -8,6 +9,7 @@
 #include "foundation/text/Ext_Strings.h"
 
 #include <QHash>
+#include <QtEndian>
 
 #include <algorithm>
 #include <memory>
@@ -54,6 +56,100 @@ bool IsSorted(const TW_Borlex::ItemList& items)
 {
     return std::is_sorted(items.begin(), items.end(),
                           [](const auto& a, const auto& b) { return KeyOf(a) < KeyOf(b); });
+}
+
+// An entry of the global table while it is built: its number, ident and where its texts are.
+struct LoadedEntry
+{
+    uint32_t Key;
+    uint8_t Ident;
+    // Index into the packed entries, or (when Unpacked) into the entries kept whole.
+    size_t Index;
+    bool Unpacked;
+};
+
+// Reads a table record of the plain stored form (each entry its number, then texts, each ident
+// once) straight into the packed texts; false, with nothing added, for any other form, which then
+// takes the full load (and its errors).
+bool ReadPlainTable(const QByteArray& record, TStringResourceTexts& texts, std::vector<LoadedEntry>& loaded)
+{
+    const auto* data = reinterpret_cast<const uchar*>(record.constData());
+    const size_t size = static_cast<size_t>(record.size());
+    size_t at = 0;
+    auto has = [&](size_t n) { return size - at >= n; };
+    auto byte = [&]() { return data[at++]; };
+    auto word16 = [&]() {
+        const uint16_t v = qFromLittleEndian<uint16_t>(data + at);
+        at += 2;
+        return v;
+    };
+    auto word32 = [&]() {
+        const uint32_t v = qFromLittleEndian<uint32_t>(data + at);
+        at += 4;
+        return v;
+    };
+    if (!has(8) || byte() != 1)
+        return false;
+    byte(); // the table's ident
+    if (word16() != 441)
+        return false;
+    const int32_t count = static_cast<int32_t>(word32());
+    if (count < 0)
+        return false;
+    std::vector<TStringResourceTexts::Entry> entries;
+    std::vector<LoadedEntry> order;
+    QString chars;
+    entries.reserve(static_cast<size_t>(count));
+    order.reserve(static_cast<size_t>(count));
+    const size_t charBase = static_cast<size_t>(texts.Chars.size());
+    const size_t entryBase = texts.Entries.size();
+    for (int32_t e = 0; e < count; ++e) {
+        if (!has(14) || byte() != 1)
+            return false;
+        const uint8_t ident = byte();
+        if (word16() != 440)
+            return false;
+        const int32_t items = static_cast<int32_t>(word32());
+        if (items < 1 || items > 1 + int32_t(TStringResourceTexts::ColumnCount) || byte() != 7 ||
+            byte() != TWClass_StringResourceEntry::ResourceID)
+            return false;
+        const uint32_t key = word32();
+        std::array<QStringView, TStringResourceTexts::ColumnCount> columns{};
+        std::array<bool, TStringResourceTexts::ColumnCount> seen{};
+        for (int32_t i = 1; i < items; ++i) {
+            if (!has(6) || byte() != 2)
+                return false;
+            const uint8_t textIdent = byte();
+            const auto* column = std::find(std::begin(TWClass_StringResourceEntry::TextIdents),
+                                           std::end(TWClass_StringResourceEntry::TextIdents), textIdent);
+            if (column == std::end(TWClass_StringResourceEntry::TextIdents))
+                return false;
+            const size_t c =
+                static_cast<size_t>(column - std::begin(TWClass_StringResourceEntry::TextIdents));
+            const uint32_t bytes = word32();
+            if (seen[c] || bytes % 2 != 0 || bytes / 2 > 0xFFFF || !has(bytes) ||
+                Q_BYTE_ORDER != Q_LITTLE_ENDIAN)
+                return false;
+            seen[c] = true;
+            columns[c] = QStringView(reinterpret_cast<const char16_t*>(data + at), bytes / 2);
+            at += bytes;
+        }
+        TStringResourceTexts::Entry packed;
+        packed.ResourceID = key;
+        packed.Offset = static_cast<uint32_t>(charBase + static_cast<size_t>(chars.size()));
+        for (size_t c = 0; c < TStringResourceTexts::ColumnCount; ++c) {
+            packed.Lengths[c] = static_cast<uint16_t>(columns[c].size());
+            chars += columns[c];
+        }
+        order.push_back({key, ident, entryBase + entries.size(), false});
+        entries.push_back(packed);
+    }
+    if (at != size || charBase + static_cast<size_t>(chars.size()) > 0xFFFFFFFFu)
+        return false;
+    texts.Chars += chars;
+    texts.Entries.insert(texts.Entries.end(), entries.begin(), entries.end());
+    loaded.insert(loaded.end(), order.begin(), order.end());
+    return true;
 }
 
 } // namespace TWStringResourcesDetail
@@ -145,28 +241,66 @@ void RegisterEmbeddedTextTable(const QString& name, const QByteArray& record)
 
 void InitStringResources()
 {
-    // The entries of all tables are taken over rather than copied, and put in order once.
-    TW_Borlex::ItemList entries;
+    // The table lives for the whole run and is only read: the texts of its entries go into one
+    // packed buffer, each table's loaded values are freed as soon as they are packed.
+    auto texts = std::make_shared<TStringResourceTexts>();
+    // An entry with a text too long for a packed column keeps its values.
+    std::vector<std::unique_ptr<TW_Object>> unpacked;
+    using Loaded = TWStringResourcesDetail::LoadedEntry;
+    std::vector<Loaded> loaded;
     for (const QString& name : BuiltInTextTableNames()) {
         const auto it = TWStringResourcesDetail::EmbeddedTables().constFind(Ext_UpperCaseAZ(name));
         if (it == TWStringResourcesDetail::EmbeddedTables().constEnd())
             throw EBorlexError::CreateStr(u"Resource "_s + name + u" not found"_s);
+        if (TWStringResourcesDetail::ReadPlainTable(*it, *texts, loaded))
+            continue;
         auto part = TW_Borlex::CreateRoot<TWClass_StringResources>();
         part->LoadFromBytes(*it);
-        for (auto& entry : part->DeleteAll())
-            entries.push_back(std::move(entry));
+        for (auto& item : part->DeleteAll()) {
+            const uint32_t key = TWStringResourcesDetail::KeyOf(item);
+            const TW_Borlex* object = item->AsBorlex();
+            const auto* entry = object && object->InheritsFrom(TWClass_StringResourceEntry::StaticClass())
+                                    ? static_cast<const TWClass_StringResourceEntry*>(object)
+                                    : nullptr;
+            TStringResourceTexts::Entry packed;
+            packed.ResourceID = key;
+            packed.Offset = static_cast<uint32_t>(texts->Chars.size());
+            bool fits = entry != nullptr;
+            QString columns[TStringResourceTexts::ColumnCount];
+            for (size_t c = 0; fits && c < TStringResourceTexts::ColumnCount; ++c) {
+                const TW_Property* value = entry->GetProperty(TWClass_StringResourceEntry::TextIdents[c]);
+                if (value && value->InheritsFrom(TW_PropertyString::StaticClass()))
+                    columns[c] = static_cast<const TW_PropertyString*>(value)->Value();
+                fits = columns[c].size() <= 0xFFFF;
+            }
+            if (!fits) {
+                loaded.push_back({key, item->Ident(), unpacked.size(), true});
+                unpacked.push_back(std::move(item));
+                continue;
+            }
+            for (size_t c = 0; c < TStringResourceTexts::ColumnCount; ++c) {
+                packed.Lengths[c] = static_cast<uint16_t>(columns[c].size());
+                texts->Chars += columns[c];
+            }
+            loaded.push_back({key, item->Ident(), texts->Entries.size(), false});
+            texts->Entries.push_back(packed);
+        }
     }
-    // Each text number is read once; the sort compares numbers only.
-    std::vector<std::pair<uint32_t, size_t>> order;
-    order.reserve(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i)
-        order.emplace_back(TWStringResourcesDetail::KeyOf(entries[i]), i);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    texts->Chars.squeeze();
+    texts->Entries.shrink_to_fit();
+    // Put in order once; the sort compares numbers only and keeps the table order of equal numbers.
+    std::stable_sort(loaded.begin(), loaded.end(),
+                     [](const Loaded& a, const Loaded& b) { return a.Key < b.Key; });
     auto table = TW_Borlex::CreateRoot<TWClass_StringResources>();
     int32_t sortId = 0;
-    for (const auto& [key, index] : order) {
-        std::unique_ptr<TW_Object>& entry = entries[index];
+    for (const Loaded& item : loaded) {
+        std::unique_ptr<TW_Object> entry;
+        if (item.Unpacked)
+            entry = std::move(unpacked[item.Index]);
+        else
+            entry = TWClass_StringResourceEntry::CreatePacked(texts, static_cast<uint32_t>(item.Index),
+                                                              table.get());
+        entry->SetIdent(item.Ident);
         if (TW_Borlex* object = entry->AsBorlex()) {
             object->SetParentBorlex(table.get());
             object->SortID = ++sortId;

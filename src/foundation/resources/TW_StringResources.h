@@ -51,5 +51,7 @@ void RegisterEmbeddedTextTable(const QString& name, const QByteArray& record);
 void InitStringResources();
 // Frees the global text table; texts read as empty afterwards.
 void DoneStringResources();
-// The global text table, none outside InitStringResources / DoneStringResources.
+// The global text table, none outside InitStringResources / DoneStringResources. Its entries read
+// their texts from one packed buffer and hold no values until one is changed (SetResourceString,
+// SetResourceID) or Unpack is called: read them through the entry's functions, not by ident.
 TWClass_StringResources* GlobalStringResources();

@@ -2,6 +2,7 @@
 #include "LanguageTestScopes.h"
 #include "TextTestPrinters.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSWriter.h"
 #include "foundation/resources/LocalizedString.h"
@@ -11,6 +12,7 @@
 #include "BorlexEmbeddedTexts.h"
 
 #include <QSet>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -263,4 +265,182 @@ TEST(StringResources, LanguageNamesAndFlags)
         EXPECT_EQ(LocalizedString(c.NameText), c.EnglishName) << c.Language;
     }
     EXPECT_EQ(TWClass_StringResources::CurrentLanguage(), u"English"_s);
+}
+
+namespace StringResourcesTestDetail {
+
+// Every entry of the given tables, loaded as full objects, against the global table: the same
+// number, ident and texts in every language, and the same text with fallback.
+void ExpectGlobalTableAs(const QList<QByteArray>& records)
+{
+    const TWClass_StringResources* global = GlobalStringResources();
+    ASSERT_NE(global, nullptr);
+    TLanguageStateScope language;
+    qsizetype total = 0;
+    for (const QByteArray& record : records) {
+        auto table = TW_Borlex::CreateRoot<TWClass_StringResources>();
+        table->LoadFromBytes(record);
+        total += table->Count();
+        for (qsizetype i = 0; i < table->Count(); ++i) {
+            const TWClass_StringResourceEntry* stored = EntryAt(*table, i);
+            const uint32_t number = stored->GetResourceID();
+            const TWClass_StringResourceEntry* entry = global->FindResourceEntry(number);
+            ASSERT_NE(entry, nullptr) << number;
+            EXPECT_EQ(entry->GetResourceID(), number);
+            EXPECT_EQ(entry->Ident(), stored->Ident()) << number;
+            for (int32_t l = 0; l <= TResourceLanguageLast; ++l) {
+                const auto lang = static_cast<TResourceLanguage>(l);
+                EXPECT_EQ(entry->GetResourceString(lang), stored->GetResourceString(lang))
+                    << number << " " << l;
+            }
+            for (TResourceLanguage user : {gstr_german, gstr_english, gstr_turkish, gstr_polish}) {
+                SetUserLanguageValue(user);
+                EXPECT_EQ(global->GetResource(number), stored->GetResourceString())
+                    << number << " " << int(user);
+                if (number <= 0xFFFF)
+                    EXPECT_EQ(ResourceStringInLanguage(static_cast<uint16_t>(number), user),
+                              stored->GetResourceString(user))
+                        << number;
+            }
+        }
+    }
+    EXPECT_EQ(global->Count(), total);
+    for (uint32_t absent : {0u, 1000u, 65000u, 90000u})
+        EXPECT_EQ(global->FindResourceEntry(absent), nullptr) << absent;
+}
+
+// A table record with one more entry at its end.
+QByteArray WithEntry(const QByteArray& table, const QByteArray& entry)
+{
+    QByteArray record = table + entry;
+    qToLittleEndian<int32_t>(qFromLittleEndian<int32_t>(table.constData() + 4) + 1, record.data() + 4);
+    return record;
+}
+
+QList<QByteArray> EmbeddedRecords()
+{
+    QList<QByteArray> records;
+    for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
+        records.append(table.Record);
+    return records;
+}
+
+// Registers the embedded tables again and rebuilds the global table when the test ends.
+class TEmbeddedTablesScope
+{
+public:
+    TEmbeddedTablesScope() = default;
+    ~TEmbeddedTablesScope()
+    {
+        TLanguageStateScope language;
+        for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
+            RegisterEmbeddedTextTable(table.Name, table.Record);
+        InitStringResources();
+    }
+    TEmbeddedTablesScope(const TEmbeddedTablesScope&) = delete;
+    TEmbeddedTablesScope& operator=(const TEmbeddedTablesScope&) = delete;
+};
+
+} // namespace StringResourcesTestDetail
+
+TEST(StringResources, GlobalTableReadsEveryTextAsTheStoredTables)
+{
+    ExpectGlobalTableAs(EmbeddedRecords());
+    // The plain stored form is read into the packed texts.
+    const auto& items = GlobalStringResources()->Items();
+    EXPECT_GT(std::count_if(
+                  items.begin(), items.end(),
+                  [](const auto& item) {
+                      return static_cast<const TWClass_StringResourceEntry*>(item->AsBorlex())->IsPacked();
+                  }),
+              items.size() / 2);
+}
+
+TEST(StringResources, GlobalTableReadsTablesOfAnOlderFormAsTheFullLoad)
+{
+    TEmbeddedTablesScope restore;
+    const QList<TBorlexEmbeddedTextTable> embedded = BorlexEmbeddedTextTables();
+    QList<QByteArray> records = EmbeddedRecords();
+    // An older entry (ident 4, texts out of order) in the first table.
+    records[0] = WithEntry(records[0], EntryRecord(70001, {{3, u"old"_s}, {4, u"stale"_s}, {2, u"alt"_s}}));
+    for (qsizetype t = 0; t < embedded.size(); ++t)
+        RegisterEmbeddedTextTable(embedded[t].Name, records[t]);
+    InitStringResources();
+    ExpectGlobalTableAs(records);
+    TWClass_StringResourceEntry* entry = GlobalStringResources()->FindResourceEntry(70001);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetResourceString(gstr_german), u"alt"_s);
+    EXPECT_EQ(entry->GetResourceString(gstr_english), u"old"_s);
+    EXPECT_EQ(entry->GetObject(4), nullptr);
+}
+
+TEST(StringResources, GlobalTableFindsTheFirstTablesEntryOfATwiceStoredNumber)
+{
+    TEmbeddedTablesScope restore;
+    TLanguageStateScope language;
+    SetUserLanguageValue(gstr_english);
+    const QList<TBorlexEmbeddedTextTable> embedded = BorlexEmbeddedTextTables();
+    ASSERT_GE(embedded.size(), 2);
+    const QString first = GlobalStringResources()->GetResource(1001);
+    const qsizetype count = GlobalStringResources()->Count();
+    RegisterEmbeddedTextTable(
+        embedded[1].Name,
+        WithEntry(embedded[1].Record, EntryRecord(1001, {{2, u"zweimal"_s}, {3, u"twice"_s}})));
+    InitStringResources();
+    EXPECT_EQ(GlobalStringResources()->Count(), count + 1);
+    EXPECT_EQ(GlobalStringResources()->GetResource(1001), first);
+    EXPECT_NE(first, u"twice"_s);
+}
+
+TEST(StringResources, GlobalTableWithADamagedTableRaisesAsTheFullLoad)
+{
+    TEmbeddedTablesScope restore;
+    const QList<TBorlexEmbeddedTextTable> embedded = BorlexEmbeddedTextTables();
+    const TWClass_StringResources* before = GlobalStringResources();
+    const QByteArray damaged = embedded[0].Record.left(embedded[0].Record.size() - 3);
+    int32_t expected = 0;
+    try {
+        TW_Borlex::CreateRoot<TWClass_StringResources>()->LoadFromBytes(damaged);
+    } catch (const EBorlexError& e) {
+        expected = e.WDError();
+    }
+    ASSERT_NE(expected, 0);
+    RegisterEmbeddedTextTable(embedded[0].Name, damaged);
+    try {
+        InitStringResources();
+        ADD_FAILURE() << "no error";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.WDError(), expected);
+    }
+    EXPECT_EQ(GlobalStringResources(), before);
+}
+
+TEST(StringResources, ChangedOrCopiedGlobalEntryKeepsItsOtherTexts)
+{
+    TWClass_StringResourceEntry* entry = GlobalStringResources()->FindResourceEntry(1038);
+    ASSERT_NE(entry, nullptr);
+    QStringList texts;
+    for (int32_t l = 0; l <= TResourceLanguageLast; ++l)
+        texts.append(entry->GetResourceString(static_cast<TResourceLanguage>(l)));
+    auto stored = TW_Borlex::CreateRoot<TWClass_StringResources>();
+    stored->LoadFromBytes(BorlexEmbeddedTextTables()[0].Record);
+    const TWClass_StringResourceEntry* storedEntry = stored->FindResourceEntry(1038);
+    ASSERT_NE(storedEntry, nullptr);
+
+    std::unique_ptr<TW_Borlex> copy = entry->CreateCopy();
+    const auto* copied = static_cast<const TWClass_StringResourceEntry*>(copy.get());
+    EXPECT_EQ(copied->GetResourceID(), 1038u);
+    EXPECT_EQ(copied->Count(), storedEntry->Count());
+    EXPECT_EQ(copy->SaveToBytes(), const_cast<TWClass_StringResourceEntry*>(storedEntry)->SaveToBytes());
+
+    entry->SetResourceString(gstr_german, u"geändert"_s);
+    EXPECT_EQ(GlobalStringResources()->FindResourceEntry(1038), entry);
+    EXPECT_EQ(entry->GetResourceID(), 1038u);
+    for (int32_t l = 0; l <= TResourceLanguageLast; ++l) {
+        const auto lang = static_cast<TResourceLanguage>(l);
+        EXPECT_EQ(entry->GetResourceString(lang), lang == gstr_german ? u"geändert"_s : texts[l]) << l;
+    }
+    EXPECT_EQ(entry->Count(), storedEntry->Count());
+    entry->SetResourceString(gstr_german, texts[gstr_german]);
+    EXPECT_EQ(entry->SaveToBytes(), const_cast<TWClass_StringResourceEntry*>(storedEntry)->SaveToBytes());
 }
