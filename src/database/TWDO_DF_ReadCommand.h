@@ -51,4 +51,6 @@ public:
     // FBlobObjectColl): the text of every read column as a data record would give it, empty for
     // none. For reads of many rows that are used once.
     std::function<void(const QList<QString>& values)> RowReader;
+    // May be absent: as RowReader, with the record id the row's data record would carry.
+    std::function<void(int32_t recID, const QList<QString>& values)> RecordReader;
 };

@@ -760,11 +760,14 @@ void TObjectDatabaseAccess::ReadTables(
     TWDO_SQLStatement bound;
     const QString condition = ObjectCondition(bound, object.ProjectID(), object.ObjectID());
     TWDO_DF_ReadCommandSet set;
+    // The rows of each table, taken as they are read; made at the first row.
+    std::vector<std::unique_ptr<TWClass_TableData>> readRows(reads.size());
     {
         std::optional<TPrjIDFieldScope> withProjectID;
         if (own)
             withProjectID.emplace(*own);
         const TSQLDialect dialect = FDatabase.ProviderType();
+        size_t readIndex = 0;
         for (const auto& [loaded, table] : reads) {
             const TWClass_TableStructure* structure = readStructure(loaded);
             const QString descriptor = structure->Description()->Tab_Desc();
@@ -801,6 +804,13 @@ void TObjectDatabaseAccess::ReadTables(
             command->BoundValues = bound.Values();
             command->RecIDField = 2;
             command->ReadColumns = static_cast<int32_t>(command->TabDef.Count());
+            // Columns from 3 on (after PRJ_ID, LOCID, RECID) are the fields from 2 on.
+            command->RecordReader = [&rows = readRows[readIndex++]](int32_t recID,
+                                                                    const QList<QString>& values) {
+                if (!rows)
+                    rows = TW_Borlex::CreateRoot<TWClass_TableData>();
+                rows->AppendRecordFromWDOOffset(recID, values, 3, -1);
+            };
             set.Add(std::move(command));
         }
     }
@@ -814,15 +824,14 @@ void TObjectDatabaseAccess::ReadTables(
             object.TABLES_CreateObjectTable(loaded);
         throw;
     }
-    for (qsizetype i = 0; i < static_cast<qsizetype>(reads.size()); ++i) {
-        const TWDO_DF_DataRecords& rows = set.CommandSet.At(i)->DataRecords;
-        if (rows.Count() == 0)
+    for (size_t i = 0; i < reads.size(); ++i) {
+        TWClass_TableData* rows = readRows[i].get();
+        if (!rows || rows->Count() == 0)
             continue;
         TWClass_Table* table = object.TABLES_CreateObjectTable(reads[i].first);
         if (!table)
             continue;
-        // Columns from 3 on (after PRJ_ID, LOCID, RECID) are the fields from 2 on.
-        table->TableData()->AssignDataFromWDOOffset(rows, 3, false, -1);
+        table->TableData()->MoveCollectionItems(rows);
         if (table->RecordCount() == 0)
             object.TABLES_DeleteTable(table->Descriptor());
     }

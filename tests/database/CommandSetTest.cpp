@@ -134,6 +134,54 @@ TEST_P(CommandSets, AReadRunsOncePerParameterRecord)
     DropTestTable(*database, table);
 }
 
+TEST_P(CommandSets, ARecordReaderTakesEachRowWithTheIdAndTextsOfItsDataRecord)
+{
+    BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
+    const QString table = u"BORLEX_CMD_RECREAD"_s;
+    CreateTable(*database, table, 4);
+    TWDO_DF_ExecuteCommandSet insert;
+    insert.Add(InsertCommand(table, {u"A"_s, QString(), u"C"_s}, 70001));
+    database->WDO_ExecuteCommandSet(insert);
+
+    // The record id from a column, numbered, and from a column the select lacks; bound and plain.
+    for (const int32_t recIDField : {0, -1, 9}) {
+        for (const bool bound : {true, false}) {
+            SCOPED_TRACE(
+                QString(QString::number(recIDField) + (bound ? u" bound"_s : u" plain"_s)).toStdString());
+            const auto makeCommand = [&] {
+                auto command = std::make_unique<TWDO_DF_ReadCommand>();
+                command->SQLCmd.SQLCmd = u"SELECT ID, NAME, F2, F3 FROM "_s + table +
+                                         (bound ? u" WHERE ID > :P1"_s : QString()) + u" ORDER BY ID"_s;
+                if (bound)
+                    command->BoundValues = {TWDO_SQLValue::FromNumber(0)};
+                FillDefinition(command->TabDef, 4);
+                command->ReadColumns = 4;
+                command->RecIDField = recIDField;
+                return command;
+            };
+            TWDO_DF_ReadCommandSet set;
+            TWDO_DF_ReadCommand* asRecords = set.Add(makeCommand());
+            TWDO_DF_ReadCommand* asTexts = set.Add(makeCommand());
+            QStringList read;
+            asTexts->RecordReader = [&read](int32_t recID, const QList<QString>& values) {
+                read.append(QString::number(recID) + u':' + QStringList(values).join(u'|'));
+            };
+            database->WDO_ReadCommandSet(set);
+            QStringList expected;
+            for (const TWDO_DF_DataRecord* record : asRecords->DataRecords) {
+                QStringList values;
+                for (int32_t j = 0; j < 4; ++j)
+                    values.append(record->GetStringValue(j));
+                expected.append(QString::number(record->RecID) + u':' + values.join(u'|'));
+            }
+            EXPECT_EQ(asTexts->DataRecords.Count(), 0);
+            EXPECT_EQ(read.size(), 3);
+            EXPECT_EQ(read, expected);
+        }
+    }
+    DropTestTable(*database, table);
+}
+
 TEST_P(CommandSets, ManyRecordsRunInBatchesWithATraceOfTheFirstTwenty)
 {
     BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());

@@ -610,6 +610,49 @@ TEST(TableData, DataRecordRoundTripKeepsValuesInOrder)
     EXPECT_EQ(copy->TableData()->Record(3)->GetValue(3), u"b"_s);
 }
 
+// Record id, state, sort position and every value of each row, for comparing two table data.
+QStringList RowsInFull(const TWClass_TableData& data)
+{
+    QStringList rows;
+    data.WorkAllRecords([&](TWClass_Record* record) {
+        QString row = QString::number(record->RecordID) + u'/' + QString::number(record->RecordState()) +
+                      u'/' + QString::number(record->SortID) + u'/' + QString::number(record->ValueCount());
+        for (qsizetype field = 0; field < 8; ++field)
+            row += u'|' + record->GetValue(field);
+        rows.append(row);
+    });
+    return rows;
+}
+
+TEST(TableData, ARowFromColumnTextsIsTheRowOfItsDataRecord)
+{
+    const QList<std::pair<int32_t, QStringList>> rows = {
+        {7, {u"P"_s, u"L"_s, u"7"_s, u"a"_s, u""_s, u"3.5"_s}},
+        {0, {u""_s, u""_s, u""_s, u""_s, u""_s, u""_s}},
+        {-4, {u"x"_s, u""_s, u"y"_s}},
+        {70005, {}},
+    };
+    TWDO_DF_DataRecords records;
+    for (const auto& [recID, texts] : rows) {
+        TWDO_DF_DataRecord* record = records.Insert(std::make_unique<TWDO_DF_DataRecord>(recID));
+        for (qsizetype j = 0; j < texts.size(); ++j)
+            record->SetStringValue(static_cast<int32_t>(j), texts[j]);
+    }
+    // Source start and destination offset: plain, the object tables' (3, -1), shifted right, and
+    // a start before the first column.
+    const QList<std::pair<qsizetype, qsizetype>> cases = {{0, 0}, {3, -1}, {1, 2}, {-2, 0}};
+    for (const auto& [start, offset] : cases) {
+        SCOPED_TRACE(QString(QString::number(start) + u' ' + QString::number(offset)).toStdString());
+        auto fromRecords = NewTable(8, {{u"kept"_s}});
+        fromRecords->TableData()->AssignDataFromWDOOffset(records, start, true, offset);
+        auto fromTexts = NewTable(8, {{u"kept"_s}});
+        for (const auto& [recID, texts] : rows)
+            fromTexts->TableData()->AppendRecordFromWDOOffset(recID, texts, start, offset);
+        EXPECT_EQ(RowsInFull(*fromTexts->TableData()), RowsInFull(*fromRecords->TableData()));
+        EXPECT_EQ(fromTexts->TableData()->RecordCount(), 5);
+    }
+}
+
 // Two measurement rows for samples 11 and 12 (sample index: id -> row).
 std::unique_ptr<TWClass_Table> MeasurementTable(TBorlexSortedIDIndexCollection& sampleIndex)
 {

@@ -849,27 +849,37 @@ void TWDODatabase::ReadRows(QSqlQuery& query, TWDO_DF_ReadCommand& command, bool
         const TWDO_DF_FldEntry& entry = *command.TabDef.At(j);
         reads.append({alternate ? entry.PhysIndex : j, entry.FldType});
     }
+    // The record id of the row, as its data record carries it.
+    const auto rowRecID = [&]() -> int32_t {
+        if (command.RecIDField == -1)
+            return ++runningRecID;
+        if (command.RecIDField >= 0 && command.RecIDField < fieldCount)
+            return query.value(command.RecIDField).toInt();
+        return 0;
+    };
     // With a row reader the texts of one row at a time, kept for the next row.
+    const bool toReader = command.RowReader || command.RecordReader;
     QList<QString> rowValues;
-    if (command.RowReader)
+    if (toReader)
         rowValues.resize(readColumns);
     while (query.next()) {
-        if (command.RowReader) {
+        if (toReader) {
+            const int32_t recID = command.RecordReader ? rowRecID() : 0;
             for (int32_t j = 0; j < readColumns; ++j) {
                 const TReadColumn& read = reads[j];
                 rowValues[j] = read.Column < 0 || read.Column >= fieldCount
                                    ? QString()
                                    : ReadColumnText(query.value(read.Column), read.Type);
             }
-            command.RowReader(rowValues);
+            if (command.RecordReader)
+                command.RecordReader(recID, rowValues);
+            else
+                command.RowReader(rowValues);
             continue;
         }
         auto record = std::make_unique<TWDO_DF_DataRecord>();
         record->Data.Reserve(readColumns);
-        if (command.RecIDField == -1)
-            record->RecID = ++runningRecID;
-        else if (command.RecIDField >= 0 && command.RecIDField < fieldCount)
-            record->RecID = query.value(command.RecIDField).toInt();
+        record->RecID = rowRecID();
         for (int32_t j = 0; j < readColumns; ++j) {
             const TReadColumn& read = reads[j];
             if (read.Column < 0 || read.Column >= fieldCount)

@@ -209,6 +209,10 @@ class TWClass_TableData : public TW_Borlex
     // Only columns from sourceStart on, each stored at its index + destinationOffset.
     void AssignDataFromWDOOffset(const TWDO_DF_DataRecords& dataRecords, qsizetype sourceStart,
                                  bool appendData, qsizetype destinationOffset);
+    // Appends the row that AssignDataFromWDOOffset makes of a data record with this record id and
+    // these column texts (an empty text is no value).
+    TWClass_Record* AppendRecordFromWDOOffset(int32_t recID, const QList<QString>& values,
+                                              qsizetype sourceStart, qsizetype destinationOffset);
     // Merges a table of one row per sample (key columns 0 to 5, the sample id in column 2) into the
     // rows the sample index names: parameter column c goes to field c + 2. A cancel by the user
     // raises the cancelled error and leaves the rows as they were.

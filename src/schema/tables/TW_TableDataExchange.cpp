@@ -105,6 +105,25 @@ void TWClass_TableData::AssignDataFromWDOOffset(const TWDO_DF_DataRecords& dataR
     }
 }
 
+TWClass_Record* TWClass_TableData::AppendRecordFromWDOOffset(int32_t recID, const QList<QString>& values,
+                                                             qsizetype sourceStart,
+                                                             qsizetype destinationOffset)
+{
+    // A data record holds column numbers 0 to 32767 only.
+    constexpr qsizetype columnLimit = std::numeric_limits<int16_t>::max() + qsizetype(1);
+    const int32_t start = TWTableDataExchangeDetail::ClampToInt32(sourceStart);
+    const int32_t offset = TWTableDataExchangeDetail::ClampToInt32(destinationOffset);
+    TWClass_Record* record = AppendRecord();
+    record->RecordID = recID;
+    const qsizetype count = std::min(values.size(), columnLimit);
+    for (qsizetype j = std::max<qsizetype>(start, 0); j < count; ++j) {
+        const QString& text = values.at(j);
+        if (!text.isEmpty())
+            record->SetValue(j + offset, text);
+    }
+    return record;
+}
+
 // Both merges first gather what they would write and write it only when every data row was read,
 // so that a cancel or a bad row leaves the rows as they were.
 void TWClass_TableData::AssignDataFromWDOSDMDataTable(const TWDO_DF_DataRecords& dataRecords,
