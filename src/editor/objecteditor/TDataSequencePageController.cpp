@@ -168,6 +168,20 @@ void TDataSequencePageController::ShowSequenceGrid()
         FEditor.FGrid->SetDataEdit(IsSingleEditableSequence());
 }
 
+void TDataSequencePageController::ChangeSequences(const std::function<void()>& change)
+{
+    if (FEditor.InEditMode())
+        PostSequence(false);
+    FreeGrid();
+    try {
+        change();
+    } catch (...) {
+        RefreshSequencePage(true);
+        throw;
+    }
+    RefreshSequencePage(true);
+}
+
 void TDataSequencePageController::FreeGrid()
 {
     FEditor.FreePageEditors();

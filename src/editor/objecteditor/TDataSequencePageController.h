@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -138,6 +139,9 @@ private:
     void DeleteSequence(const TDataSequenceListItem& item);
     TWClass_Table* CurrentSequenceTable() const;
     void FreeGrid();
+    // Posts the edits and frees the grid, runs the change of the object's sequences, and shows the
+    // page anew, also when the change fails (the failure is the caller's to show).
+    void ChangeSequences(const std::function<void()>& change);
     void ListChanged();
     TDataSequenceListItem MakeListItem(const QString& line) const;
     void PrepareSequenceTable(const QString& descriptor, const QString& name);

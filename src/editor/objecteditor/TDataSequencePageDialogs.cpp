@@ -34,7 +34,6 @@ constexpr uint16_t SeqDlgTextNotAvailable = 10250;
 constexpr uint16_t SeqDlgTextCalculatingSequences = 3525;
 // The name dialog without names dictionary takes the whole sequence name.
 constexpr int SeqDlgMaxSequenceName = 40;
-const QString SeqDlgGeneralDataPrefix = u"_GDS:"_s;
 
 bool SeqDlgIsSep3ObjectType(const TWClass_BorlexObject& object)
 {
@@ -162,7 +161,7 @@ void TDataSequencePageController::RenameSequenceCommand()
         object->DATASEQ_RenameDesignProfile(name);
         object->DATASEQ_PrepareDesignProfileTable(name);
     } else if (kind == sndlt_gds) {
-        object->DATASEQ_RenameSndTable(SndActDesc, SeqDlgGeneralDataPrefix + name);
+        object->DATASEQ_RenameSndTable(SndActDesc, QString::fromUtf16(GeneralDataPrefix) + name);
     }
     FillSequenceList(u"#"_s);
     SelectSequence(name, false);
@@ -244,29 +243,12 @@ void TDataSequencePageController::CalculateSequences()
             MessageBoxRes(SeqDlgTextNotAvailable, SeqDlgTextCalculatingSequences, mtInformation);
             return;
         }
-        if (FEditor.InEditMode())
-            PostSequence(false);
-        FreeGrid();
-        // The page comes back also when the calculation fails; the failure is the caller's to show.
-        try {
+        ChangeSequences([&] {
             TProgressActionScope progress(SeqDlgTextCalculatingSequences, 3, false);
             ProgressAction_SetActionTxtInc(LocalizedString(SeqDlgTextCalculatingSequences));
             object->DATASEQ_CalculateFormula(calculation->Text());
-        } catch (...) {
-            RefreshSequencePage(true);
-            throw;
-        }
-        RefreshSequencePage(true);
+        });
     } else if (operation == 2) {
-        if (FEditor.InEditMode())
-            PostSequence(false);
-        FreeGrid();
-        try {
-            IDataSequenceImport::Current().ChangeRostBasis(*object, baseLine);
-        } catch (...) {
-            RefreshSequencePage(true);
-            throw;
-        }
-        RefreshSequencePage(true);
+        ChangeSequences([&] { IDataSequenceImport::Current().ChangeRostBasis(*object, baseLine); });
     }
 }

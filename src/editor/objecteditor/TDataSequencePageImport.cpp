@@ -109,20 +109,12 @@ void TDataSequencePageController::ImportPcptFile()
 void TDataSequencePageController::ImportSequences(TDataSequenceImportRequest request)
 {
     TWClass_BorlexObject* object = FEditor.BorlexObject();
-    if (FEditor.InEditMode())
-        PostSequence(false);
-    FreeGrid();
     request.SeriesNamePrefix =
         SequenceListKind() == sndlt_gds ? QString::fromUtf16(GeneralDataPrefix) : QString();
-    try {
+    ChangeSequences([&] {
         TProgressActionScope progress(TextImportSequence, 1, false);
         IDataSequenceImport::Current().Import(*object, request);
-    } catch (...) {
-        // The page shows the sequences as they are, also after a failed import.
-        RefreshSequencePage(true);
-        throw;
-    }
-    RefreshSequencePage(true);
+    });
 }
 
 bool TDataSequencePageController::RemoveAllSequences()
