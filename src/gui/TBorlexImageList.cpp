@@ -14,8 +14,10 @@ QPixmap TBorlexImageList::Pixmap(int index) const
         for (auto strip = FStrips.begin(); strip != FStrips.end(); ++strip) {
             if (index < strip->First || index >= strip->First + strip->Count)
                 continue;
-            const QImage part =
+            QImage part =
                 strip->Image.copy((index - strip->First) * FSize.width(), 0, FSize.width(), FSize.height());
+            if (part.format() != strip->Format)
+                part = part.convertToFormat(strip->Format);
             image = strip->WhiteTransparent ? WhiteTransparent(part) : QPixmap::fromImage(part);
             // A strip goes once every image is cut from it.
             if (++strip->Cut == strip->Count)
@@ -53,7 +55,10 @@ int TBorlexImageList::AddStrip(const QImage& strip, bool whiteTransparent)
         return 0;
     const int count = strip.width() / FSize.width();
     if (count > 0) {
-        FStrips.push_back({strip, Count(), count, 0, whiteTransparent});
+        // Format_RGB32 has no alpha: every pixel is kept exactly in 24 bits.
+        FStrips.push_back(
+            {strip.format() == QImage::Format_RGB32 ? strip.convertToFormat(QImage::Format_RGB888) : strip,
+             strip.format(), Count(), count, 0, whiteTransparent});
         FImages.resize(FImages.size() + static_cast<size_t>(count));
     }
     return count;

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
 #include <vector>
-
-class QImage;
 
 // A list of equally sized pictures addressed by index, as the program's image lists keep them.
 class TBorlexImageList
@@ -40,10 +39,13 @@ public:
     static QPixmap WhiteTransparent(const QImage& image);
 
 private:
-    // A strip whose images are FImages[First] onward, cut when first asked for.
+    // A strip whose images are FImages[First] onward, cut when first asked for. An opaque 32-bit
+    // strip is kept in 24 bits, three quarters of its decoded size; its images are cut back into
+    // the strip's own format.
     struct TStrip
     {
         QImage Image;
+        QImage::Format Format = QImage::Format_Invalid;
         int First = 0;
         int Count = 0;
         int Cut = 0;

@@ -110,6 +110,33 @@ TEST(Controls, PanelStylesAndCaptionPanel)
     EXPECT_EQ(clicked, caption.CaptionLabel());
 }
 
+// The images cut from a strip are the strip's own pixels in its own format, opaque or not, with
+// white made transparent where asked.
+TEST(Controls, ImageListStripsCutExactly)
+{
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        QImage strip(12, 4, format);
+        for (int y = 0; y < strip.height(); ++y)
+            for (int x = 0; x < strip.width(); ++x)
+                strip.setPixel(
+                    x, y,
+                    qRgba(x * 21, y * 60 + x, 255 - x * 7, format == QImage::Format_RGB32 ? 255 : x * 20));
+        strip.setPixel(5, 1, qRgb(255, 255, 255));
+        for (const bool whiteTransparent : {false, true}) {
+            TBorlexImageList list(4, 4);
+            ASSERT_EQ(list.AddStrip(strip, whiteTransparent), 3);
+            for (int i = 0; i < 3; ++i) {
+                const QImage part = strip.copy(i * 4, 0, 4, 4);
+                const QPixmap expected =
+                    whiteTransparent ? TBorlexImageList::WhiteTransparent(part) : QPixmap::fromImage(part);
+                const QPixmap cut = list.Pixmap(i);
+                EXPECT_EQ(cut.toImage(), expected.toImage()) << format << whiteTransparent << i;
+                EXPECT_EQ(cut.hasAlpha(), expected.hasAlpha());
+            }
+        }
+    }
+}
+
 TEST(Controls, ImageListsCursorsAndButtons)
 {
     TImagesScope images;
