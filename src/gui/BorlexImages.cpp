@@ -6,6 +6,7 @@
 #include "BorlexImageResources.h"
 
 #include <QFile>
+#include <QImageReader>
 
 #include <memory>
 
@@ -145,7 +146,11 @@ TBorlexImageList* List(TListIndex index)
 QImage BitmapFromPNGResource(const QString& resourceName)
 {
     BorlexInitImageResources();
-    QImage image(u":/images/"_s + resourceName + u".png"_s);
+    // Read as PNG without asking the image-format plug-ins first: asked, every installed one is
+    // loaded, with the libraries it needs.
+    QImageReader reader(u":/images/"_s + resourceName + u".png"_s, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     if (image.isNull())
         throw EBorlexError::CreateResFmt(BorlexImagesDetail::TextResourceMissing, {resourceName});
     return image;
