@@ -137,6 +137,49 @@ TEST(Controls, ImageListStripsCutExactly)
     }
 }
 
+namespace ControlsTestDetail {
+
+int StripReads = 0;
+
+// Strips of 3 images of 4 x 4 pixels whose colours depend on the name.
+QImage ReadTestStrip(const QString& name)
+{
+    ++StripReads;
+    QImage strip(12, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 12; ++x)
+            strip.setPixel(x, y, qRgb(x * 20, y * 50, int(name.size()) * 30));
+    return strip;
+}
+
+} // namespace ControlsTestDetail
+
+// A strip read when needed gives the images a strip given at once gives; it is read when an image
+// of it is first asked for and kept for the next ones until another strip is read.
+TEST(Controls, ImageListStripsReadWhenNeeded)
+{
+    using namespace ControlsTestDetail;
+    TBorlexImageList::ReleaseLoadedStrip();
+    StripReads = 0;
+    TBorlexImageList lazy(4, 4);
+    EXPECT_EQ(lazy.AddStrip(u"A"_s, QSize(12, 4), &ReadTestStrip, false), 3);
+    EXPECT_EQ(lazy.AddStrip(u"BB"_s, QSize(12, 4), &ReadTestStrip, true), 3);
+    EXPECT_EQ(lazy.AddStrip(u"C"_s, QSize(12, 2), &ReadTestStrip, false), 0) << "lower than the images";
+    EXPECT_EQ(lazy.Count(), 6);
+    EXPECT_EQ(StripReads, 0);
+    TBorlexImageList given(4, 4);
+    given.AddStrip(ReadTestStrip(u"A"_s), false);
+    given.AddStrip(ReadTestStrip(u"BB"_s), true);
+    StripReads = 0;
+    for (const int index : {1, 0, 4, 5, 2, 3}) {
+        EXPECT_EQ(lazy.Pixmap(index).toImage(), given.Pixmap(index).toImage()) << index;
+        EXPECT_EQ(lazy.Pixmap(index).hasAlpha(), given.Pixmap(index).hasAlpha()) << index;
+    }
+    EXPECT_EQ(StripReads, 4) << "A, BB, A again, BB again";
+    EXPECT_TRUE(lazy.Pixmap(6).isNull());
+    TBorlexImageList::ReleaseLoadedStrip();
+}
+
 TEST(Controls, ImageListsCursorsAndButtons)
 {
     TImagesScope images;
