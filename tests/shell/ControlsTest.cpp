@@ -6,6 +6,7 @@
 #include "foundation/text/TBorlexStringList.h"
 #include "gui/BorlexCursors.h"
 #include "gui/BorlexImages.h"
+#include "gui/BorlexStyleIcons.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexCaptionPanel.h"
 #include "gui/TBorlexImageList.h"
@@ -178,6 +179,26 @@ TEST(Controls, ImageListStripsReadWhenNeeded)
     EXPECT_EQ(StripReads, 4) << "A, BB, A again, BB again";
     EXPECT_TRUE(lazy.Pixmap(6).isNull());
     TBorlexImageList::ReleaseLoadedStrip();
+}
+
+// The standard icons the program makes itself show what the style's own show, at every size a
+// button asks for, and in every mode.
+TEST(Controls, StandardIconsAsTheStyleDrawsThem)
+{
+    QWidget widget;
+    for (const QStyle::StandardPixmap kind :
+         {QStyle::SP_ArrowRight, QStyle::SP_ArrowLeft, QStyle::SP_ArrowDown, QStyle::SP_ArrowBack,
+          QStyle::SP_ArrowForward, QStyle::SP_MediaPlay, QStyle::SP_FileDialogDetailedView,
+          QStyle::SP_FileDialogContentsView, QStyle::SP_TitleBarMaxButton, QStyle::SP_TitleBarNormalButton,
+          QStyle::SP_DialogCloseButton, QStyle::SP_DialogHelpButton, QStyle::SP_MessageBoxInformation}) {
+        const QIcon ours = BorlexStandardIcon(widget.style(), kind);
+        const QIcon style = widget.style()->standardIcon(kind);
+        ASSERT_FALSE(ours.isNull()) << kind;
+        for (const int size : {16, 24, 32})
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+                EXPECT_EQ(ours.pixmap(size, mode).toImage(), style.pixmap(size, mode).toImage())
+                    << kind << ' ' << size << ' ' << mode;
+    }
 }
 
 TEST(Controls, ImageListsCursorsAndButtons)
