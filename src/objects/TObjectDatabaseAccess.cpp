@@ -741,7 +741,9 @@ void TObjectDatabaseAccess::ReadTables(
     std::vector<TWClass_TableStructure*> loadedStructures;
     std::vector<TWClass_TableStructure*> readStructures;
     TWClass_ObjectTypeDefinitions* own = nullptr;
+    std::shared_ptr<const TWClass_ObjectTypeDefinitions> loadedDefinitions;
     if (shared) {
+        loadedDefinitions = shared->Definitions;
         loadedStructures = shared->Definitions->AllStructures();
         readStructures = shared->DuringRead->AllStructures();
     } else {
@@ -828,7 +830,14 @@ void TObjectDatabaseAccess::ReadTables(
         TWClass_TableData* rows = readRows[i].get();
         if (!rows || rows->Count() == 0)
             continue;
-        TWClass_Table* table = object.TABLES_CreateObjectTable(reads[i].first);
+        // The tables of an object that shares its type's definitions share their structures too.
+        const bool sharedStructure =
+            loadedDefinitions && std::find(loadedStructures.begin(), loadedStructures.end(),
+                                           reads[i].first) != loadedStructures.end();
+        TWClass_Table* table =
+            sharedStructure ? object.TABLES_CreateObjectTable(std::shared_ptr<const TWClass_TableStructure>(
+                                  loadedDefinitions, reads[i].first))
+                            : object.TABLES_CreateObjectTable(reads[i].first);
         if (!table)
             continue;
         table->TableData()->MoveCollectionItems(rows);
