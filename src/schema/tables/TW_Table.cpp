@@ -69,6 +69,13 @@ void TWClass_Table::BeforeCompareClass()
         TableStructure();
 }
 
+void TWClass_Table::AfterTGLoad()
+{
+    TW_Borlex::AfterTGLoad();
+    SharedStructure.reset();
+    SharedOverChild = nullptr;
+}
+
 void TWClass_Table::AssignRuntime(const TW_Borlex* source)
 {
     TW_Borlex::AssignRuntime(source);

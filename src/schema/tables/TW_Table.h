@@ -67,6 +67,8 @@ class TWClass_Table : public TW_Borlex, public IBorlexTable
     void BeforeTGStore() override;
     void BeforeCompareClass() override;
     void AssignRuntime(const TW_Borlex* source) override;
+    // A table read from a stream holds the structure it read.
+    void AfterTGLoad() override;
     // DisplayName.
     QString GetUserClassName() const override;
     // The structure's image; 71 without a structure.
