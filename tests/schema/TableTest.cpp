@@ -348,6 +348,18 @@ TEST(Table, UpdateFlagsFollowTheEditCycle)
     EXPECT_FALSE(table->STATE_CalculateUpdated());
 }
 
+TEST(Table, RecordIDListHoldsTheLoadedIDsAsSortedTexts)
+{
+    const auto table = MakeTable(2, {u"A"_s});
+    for (int32_t id : {12, 3, -4, 100, 1, 20})
+        AddRow(*table, {u"x"_s}, id);
+    table->STATE_ResetUpdateFlags(false, false);
+    EXPECT_EQ(table->TableData()->RecordIDs().ToQStringList(),
+              (QStringList{u"-4"_s, u"1"_s, u"100"_s, u"12"_s, u"20"_s, u"3"_s}));
+    EXPECT_FALSE(table->TableData()->DuplRecIDsLoaded);
+    EXPECT_EQ(table->GetRecord(0)->RecordID, 12);
+}
+
 TEST(Table, DuplicateRecordIDsAreRenumbered)
 {
     const auto table = MakeTable(2, {u"A"_s});
@@ -356,6 +368,8 @@ TEST(Table, DuplicateRecordIDsAreRenumbered)
     table->STATE_ResetUpdateFlags(false, false);
     for (int32_t i = 0; i < 3; ++i)
         EXPECT_EQ(table->GetRecord(i)->RecordID, i + 1);
+    EXPECT_TRUE(table->TableData()->DuplRecIDsLoaded);
+    EXPECT_EQ(table->TableData()->RecordIDs().Count(), 0);
 }
 
 // --- Creating records ---
