@@ -19,6 +19,7 @@ enum class TToken : uint8_t
     BlockComment,
     OpenBracket,
     CloseBracket,
+    Star,
 };
 
 class TLexer
@@ -67,6 +68,8 @@ public:
             token = TToken::OpenBracket;
         else if (c == u')')
             token = TToken::CloseBracket;
+        else if (c == u'*')
+            token = TToken::Star;
         else
             token = TToken::Other;
         return true;
@@ -115,6 +118,7 @@ void WDO_CheckSQLFragment(const QString& fragment, TSQLDialect dialect)
                 throw EBorlexError::CreateResFmt(TextFragmentOpen, {fragment});
             break;
         case TToken::Other:
+        case TToken::Star:
             break;
         }
     }
@@ -140,4 +144,42 @@ void WDO_CheckSingleStatement(const QString& sql, TSQLDialect dialect)
         if (token == TToken::Semicolon)
             ended = true;
     }
+}
+
+bool WDO_SelectsEveryColumn(const QString& sql, TSQLDialect dialect)
+{
+    using namespace TWDOSQLTextDetail;
+    const auto isWordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+    TLexer lexer(sql, dialect);
+    TToken token = TToken::Other;
+    qsizetype at = 0;
+    int depth = 0;
+    while (lexer.Next(token, at)) {
+        switch (token) {
+        case TToken::LineComment:
+        case TToken::BlockComment:
+            lexer.SkipComment(token);
+            break;
+        case TToken::OpenBracket:
+            ++depth;
+            break;
+        case TToken::CloseBracket:
+            --depth;
+            break;
+        case TToken::Star:
+            // "*" or "table.*" in the column list; COUNT(*) lies inside brackets.
+            if (depth == 0)
+                return true;
+            break;
+        case TToken::Semicolon:
+            return false;
+        case TToken::Other:
+            if (depth == 0 && (at == 0 || !isWordChar(sql[at - 1])) &&
+                QStringView(sql).sliced(at).startsWith(u"FROM", Qt::CaseInsensitive) &&
+                (at + 4 >= sql.size() || !isWordChar(sql[at + 4])))
+                return false;
+            break;
+        }
+    }
+    return false;
 }

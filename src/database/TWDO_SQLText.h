@@ -14,3 +14,6 @@ void WDO_CheckSQLFragment(const QString& fragment, TSQLDialect dialect);
 // A user's statement: one statement only; a ";" may end it, followed by nothing but blanks and
 // comments (raises 10270).
 void WDO_CheckSingleStatement(const QString& sql, TSQLDialect dialect);
+// Whether the column list of a SELECT holds "*" (or "table.*"): its columns are those the table
+// has when it runs, so a statement prepared earlier may no longer match them.
+bool WDO_SelectsEveryColumn(const QString& sql, TSQLDialect dialect);

@@ -4,8 +4,10 @@
 #include "database/connection/TWDOBASDatabase.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Dates.h"
+#include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QTemporaryDir>
 
@@ -70,6 +72,53 @@ TEST_P(BoundStatements, ValuesOfEveryKindAreBound)
     // A statement without values keeps its colons.
     EXPECT_EQ(Rows(*database, TWDO_SQLStatement(u"SELECT ID, ':P1' FROM "_s + Table)),
               QStringList({u"3|:P1"_s}));
+}
+
+TEST_P(BoundStatements, ColumnsChangedByAnotherConnectionAreReadAsTheyAreNow)
+{
+    BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
+    BORLEX_OPEN_TEST_DATABASE(other, GetParam(), FDir.path());
+    DropTestTable(*database, Table);
+    database->ExecuteSQL(u"CREATE TABLE "_s + Table + u" (ID INTEGER, NAME VARCHAR(40), X INTEGER)"_s);
+    database->ExecuteSQL(u"INSERT INTO "_s + Table + u" (ID, NAME, X) VALUES (1, 'a', 7)"_s);
+    const auto everyColumn = [&](int id) {
+        auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+        database->ReadTableContent(TWDO_SQLStatement(u"SELECT * FROM "_s + Table + u" WHERE ID = :P1"_s,
+                                                     {TWDO_SQLValue::FromNumber(id)}),
+                                   *table, TReadTableContentOption::rtcoo_ExpandStructure);
+        QStringList rows;
+        for (int32_t r = 0; r < table->RecordCount(); ++r) {
+            QStringList values;
+            for (int32_t f = 0; f < table->TableStructure()->FieldDefs()->Count(); ++f)
+                values.append(table->GetRecord(r)->GetValue(f));
+            rows.append(values.join(u'|'));
+        }
+        return rows;
+    };
+    EXPECT_EQ(everyColumn(1), QStringList({u"1|a|7"_s}));
+    // Another connection (another program, or the same database registered twice) changes the
+    // table's columns between two runs of the same text.
+    other->ExecuteSQL(u"ALTER TABLE "_s + Table + u" ADD W VARCHAR(10)"_s);
+    other->ExecuteSQL(u"UPDATE "_s + Table + u" SET W = 'w'"_s);
+    EXPECT_EQ(everyColumn(1), QStringList({u"1|a|7|w"_s}));
+    other->ExecuteSQL(u"ALTER TABLE "_s + Table + u" DROP COLUMN X"_s);
+    EXPECT_EQ(everyColumn(1), QStringList({u"1|a|w"_s}));
+    // The same for a statement without values (as the structure of a table is read).
+    other->ExecuteSQL(u"ALTER TABLE "_s + Table + u" ADD U VARCHAR(10)"_s);
+    auto literal = TW_Borlex::CreateRoot<TWClass_Table>();
+    database->ReadTableContent(u"SELECT * FROM "_s + Table, *literal,
+                               TReadTableContentOption::rtcoo_ExpandStructure);
+    EXPECT_EQ(literal->TableStructure()->FieldDefs()->Count(), 4);
+    ASSERT_EQ(literal->RecordCount(), 1);
+    EXPECT_EQ(literal->GetRecord(0)->GetValue(2), u"w"_s);
+    // A statement naming its columns stays prepared and reads them as before.
+    EXPECT_EQ(Rows(*database, TWDO_SQLStatement(u"SELECT ID, NAME FROM "_s + Table + u" WHERE ID = :P1"_s,
+                                                {TWDO_SQLValue::FromNumber(1)})),
+              QStringList({u"1|a"_s}));
+    other->ExecuteSQL(u"ALTER TABLE "_s + Table + u" ADD V VARCHAR(10)"_s);
+    EXPECT_EQ(Rows(*database, TWDO_SQLStatement(u"SELECT ID, NAME FROM "_s + Table + u" WHERE ID = :P1"_s,
+                                                {TWDO_SQLValue::FromNumber(1)})),
+              QStringList({u"1|a"_s}));
 }
 
 TEST_P(BoundStatements, ReadsChangeNothing)

@@ -74,6 +74,22 @@ TEST(SQLText, AUserStatementIsOneStatement)
     }
 }
 
+TEST(SQLText, AStatementReadingEveryColumnIsKnown)
+{
+    const std::pair<QString, bool> cases[] = {
+        {u"SELECT * FROM T WHERE ID = :P1"_s, true},
+        {u"select distinct t.* from T t"_s, true},
+        {u"SELECT ID, /* * */ NAME FROM T"_s, false},
+        {u"SELECT COUNT(*) FROM T"_s, false},
+        {u"SELECT ID, '*' FROM T"_s, false},
+        {u"SELECT ID FROM T WHERE A = 2 * B"_s, false},
+        {u"SELECT ID FROM (SELECT * FROM T) X"_s, false},
+        {u"SELECT FROMAGE, * FROM T"_s, true},
+    };
+    for (const auto& [sql, every] : cases)
+        EXPECT_EQ(WDO_SelectsEveryColumn(sql, TSQLDialect::SQLite), every) << sql.toStdString();
+}
+
 TEST(SQLText, StatementsNumberTheirPlaceholdersAndRenderLiterals)
 {
     TWDO_SQLStatement statement;

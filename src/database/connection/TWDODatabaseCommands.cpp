@@ -643,7 +643,7 @@ QList<QStringList> TWDODatabase::WDO_ReadBoundRows(const QString& sql, const QVa
     QString parameterText = u"-"_s;
     DatabaseTraceOperationStart(u"PARAMQUERY"_s, sql);
     try {
-        QSqlQuery query = connection.NewQuery();
+        QSqlQuery query = connection.NewReadQuery(sql);
         if (!query.prepare(sql))
             connection.RaiseDriverError(query.lastError());
         QStringList shown;
@@ -682,7 +682,7 @@ void TWDODatabase::ReadCommand(TWDO_DF_ReadCommand& command)
         const QString statement = command.SQLCmd.SQLCmd;
         DatabaseTraceOperationStart(u"QUERY"_s, statement);
         try {
-            QSqlQuery query = connection.NewQuery();
+            QSqlQuery query = connection.NewReadQuery(statement);
             if (!query.exec(statement))
                 connection.RaiseDriverError(query.lastError());
             ReadRows(query, command, true, runningRecID);
@@ -771,20 +771,30 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
     QString parameterText = u"-"_s;
     try {
         if (literal) {
-            QSqlQuery query = connection.NewQuery();
+            QSqlQuery query = connection.NewReadQuery(text);
             if (!query.exec(text))
                 connection.RaiseDriverError(query.lastError());
             ReadRows(query, command, true, runningRecID);
         } else {
-            // The same text comes again for the next object: its prepared statement is kept.
-            QSqlQuery& query = connection.PreparedQuery(text);
+            // The same text comes again for the next object: its prepared statement is kept. Not
+            // so where it reads every column: another connection may add or drop columns of the
+            // table meanwhile, and a statement prepared for the old columns would misread them.
+            const bool keep = connection.MayKeepPrepared(text);
+            QSqlQuery once;
+            if (!keep) {
+                once = connection.NewReadQuery(text);
+                if (!once.prepare(text))
+                    connection.RaiseDriverError(once.lastError());
+            }
+            QSqlQuery& query = keep ? connection.PreparedQuery(text) : once;
             parameterText = statement.ValuesText();
             DatabaseTraceRecordParams(1, parameterText);
             for (qsizetype i = 0; i < command.BoundValues.size(); ++i)
                 query.bindValue(u":P"_s + QString::number(i + 1), BoundValue(command.BoundValues.at(i)));
             if (!query.exec()) {
                 const QSqlError error = query.lastError();
-                connection.DropPreparedQuery(text);
+                if (keep)
+                    connection.DropPreparedQuery(text);
                 connection.RaiseDriverError(error);
             }
             try {
@@ -918,7 +928,7 @@ bool TWDODatabase::WDO_GetBlobData(const TWDO_DF_SQLCmd& sqlCmd, TBorlexStream& 
     DatabaseTraceStatement(statement);
     bool found = false;
     try {
-        QSqlQuery query = connection.NewQuery();
+        QSqlQuery query = connection.NewReadQuery(statement);
         if (!query.exec(statement))
             connection.RaiseDriverError(query.lastError());
         if (query.next()) {

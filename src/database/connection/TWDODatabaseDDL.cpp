@@ -109,7 +109,7 @@ bool TWDODatabase::TableExists(const QString& tableName)
     DatabaseTraceOperationStart(u"TABLEEXIST:"_s + WDO_GetOwnerTabName(tableName));
     const QString statement = u"SELECT * FROM "_s + WDO_SQLTableName(tableName) + u" WHERE 1=2"_s;
     DatabaseTraceStatement(statement);
-    QSqlQuery query = connection.NewQuery();
+    QSqlQuery query = connection.NewReadQuery(statement);
     if (connection.Probe(query, statement)) {
         DatabaseTraceOperationEnd(u"RESULT:TRUE"_s);
         return true;
@@ -145,7 +145,7 @@ void TWDODatabase::CheckTable(TWDO_DF_DDLCommand& command)
     const QString statement =
         u"SELECT * FROM "_s + WDO_SQLTableName(command.TableName) + u"  WHERE "_s + condition;
     DatabaseTraceStatement(statement);
-    QSqlQuery query = connection.NewQuery();
+    QSqlQuery query = connection.NewReadQuery(statement);
     try {
         if (!connection.Probe(query, statement))
             connection.RaiseDriverError(query.lastError());

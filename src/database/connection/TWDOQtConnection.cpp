@@ -1,6 +1,7 @@
 #include "database/connection/TWDOQtConnection.h"
 
 #include "database/TWDO_FieldDataType.h"
+#include "database/TWDO_SQLText.h"
 #include "database/connection/TWDO_ConnectionString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Strings.h"
@@ -470,6 +471,23 @@ QSqlQuery TWDOQtConnection::NewQuery() const
     QSqlQuery query(FDatabase);
     query.setForwardOnly(true);
     return query;
+}
+
+QSqlQuery TWDOQtConnection::NewReadQuery(const QString& sql) const
+{
+    QSqlQuery query = NewQuery();
+    if (FDialect == TSQLDialect::SQLite && WDO_SelectsEveryColumn(sql, FDialect)) {
+        // Touching the schema table lets SQLite compare its picture with the file's; a failure
+        // here shows again in the statement itself.
+        query.exec(u"SELECT 1 FROM sqlite_master LIMIT 1"_s);
+        query.finish();
+    }
+    return query;
+}
+
+bool TWDOQtConnection::MayKeepPrepared(const QString& sql) const
+{
+    return !WDO_SelectsEveryColumn(sql, FDialect);
 }
 
 void TWDOQtConnection::Exec(const QString& sql) const

@@ -82,6 +82,14 @@ public:
 
     // A forward-only query on the connection.
     QSqlQuery NewQuery() const;
+    // The same for a statement that reads rows. SQLite keeps a connection's picture of the tables
+    // until a statement finds it stale, and Qt's driver takes the columns of a statement from
+    // that picture: where another connection added or dropped columns meanwhile, a statement
+    // reading every column would misread its rows (or crash the driver). SQLite looks again
+    // before such a statement.
+    QSqlQuery NewReadQuery(const QString& sql) const;
+    // Whether a statement of this text may be kept prepared for later runs (see NewReadQuery).
+    bool MayKeepPrepared(const QString& sql) const;
     // Runs a statement without result rows; raises the driver error.
     void Exec(const QString& sql) const;
     // Runs a statement whose failure is expected (a table probe); inside a transaction on
