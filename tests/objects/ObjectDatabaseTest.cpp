@@ -492,6 +492,31 @@ TEST_P(ObjectDatabase, LoadedTablesReadTheirStructureTogetherAndChangeItAlone)
     EXPECT_FALSE(layers(*fourth)->ReadTableStructure()->Description()->HasHistory());
 }
 
+TEST_P(ObjectDatabase, LoadsReadTheSameRowsAfterAnotherConnectionAddedAColumn)
+{
+    OPEN_OBJECT_DATABASE(database);
+    BORLEX_OPEN_TEST_DATABASE_AS(other, TPJO_Database, GetParam(), FDir.path());
+    TObjectDatabaseAccess access(*database);
+    const auto stored = StoreObject7(access);
+    const auto load = [&access] {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*object, Project, 7);
+        return object;
+    };
+    const QStringList expected = Dump(*stored);
+    ASSERT_EQ(Dump(*load()), expected);
+    // The table gains a column the object type does not know, between two loads of one access.
+    const QString layers = database->WDO_GetPrefixTabName(u"LOC_BHLAYER"_s);
+    other->ExecuteSQL(u"ALTER TABLE "_s + layers + u" ADD EXTRA VARCHAR(10)"_s);
+    other->ExecuteSQL(u"UPDATE "_s + layers + u" SET EXTRA = 'x'"_s);
+    EXPECT_EQ(Dump(*load()), expected);
+    EXPECT_EQ(Dump(*load()), expected);
+    TObjectDatabaseAccess fresh(*database);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    fresh.OBJECT_LoadData(*object, Project, 7);
+    EXPECT_EQ(Dump(*object), expected);
+}
+
 TEST_P(ObjectDatabase, TheRegistryIsReadAndWrittenAsItsStructureStandsNow)
 {
     OPEN_OBJECT_DATABASE(database);

@@ -76,6 +76,13 @@ void TWClass_Table::AfterTGLoad()
     SharedOverChild = nullptr;
 }
 
+TW_Borlex* TWClass_Table::ObjectPathFindItem(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem)
+{
+    if (SharedStructure)
+        TableStructure();
+    return TW_Borlex::ObjectPathFindItem(classNumber, pathItem);
+}
+
 void TWClass_Table::AssignRuntime(const TW_Borlex* source)
 {
     TW_Borlex::AssignRuntime(source);

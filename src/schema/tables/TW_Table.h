@@ -69,6 +69,8 @@ class TWClass_Table : public TW_Borlex, public IBorlexTable
     void AssignRuntime(const TW_Borlex* source) override;
     // A table read from a stream holds the structure it read.
     void AfterTGLoad() override;
+    // An object path into the table finds its own copy of the structure.
+    TW_Borlex* ObjectPathFindItem(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem) override;
     // DisplayName.
     QString GetUserClassName() const override;
     // The structure's image; 71 without a structure.
