@@ -133,28 +133,7 @@ void TWClass_TableData::CheckTransformMeasurementTimeStamp(bool sourceTimeStamp,
 void TWClass_TableData::RecordIDs_Create()
 {
     FRecordIDs->Clear();
-    if (FRecordIDs->Sorted() && FRecordIDs->Duplicates() == dupIgnore) {
-        // One pass: the distinct ids are counted as numbers and the texts sorted once, instead of
-        // a search and an insertion for every record.
-        std::vector<int32_t> ids;
-        ids.reserve(static_cast<size_t>(Count()));
-        for (qsizetype i = 0; i < Count(); ++i) {
-            if (const TWClass_Record* record = Record(i))
-                ids.push_back(record->RecordID);
-        }
-        std::vector<int32_t> distinct = ids;
-        std::sort(distinct.begin(), distinct.end());
-        // With a duplicate the list is counted short and numbered anew below.
-        if (std::adjacent_find(distinct.begin(), distinct.end()) == distinct.end()) {
-            FRecordIDs->SetSorted(false);
-            for (const int32_t id : ids)
-                FRecordIDs->Add(QString::number(id));
-            FRecordIDs->SetSorted(true);
-        }
-    } else {
-        WorkAllRecords(
-            [this](TWClass_Record* record) { FRecordIDs->Add(QString::number(record->RecordID)); });
-    }
+    WorkAllRecords([this](TWClass_Record* record) { FRecordIDs->Add(QString::number(record->RecordID)); });
     if (FRecordIDs->Count() < RecordCount()) {
         DuplRecIDsLoaded = true;
         FRecordIDs->Clear();
