@@ -228,6 +228,45 @@ struct TLOCREGRead
     QString Select;
 };
 
+// The names of the table's columns in their order, as a select of every column returns them;
+// none when the table cannot be read.
+QStringList TableColumnNames(TPJO_Database& database, const QString& tableName)
+{
+    TWDO_DF_ReadCommandSet set;
+    TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
+    command.SQLCmd.SQLCmd = database.WDO_CreateSimpleSelect(tableName, false, u"*"_s, u"1=2"_s, QString());
+    command.CommandOptions = TReadTableContentOption::rtcoo_ExpandStructure;
+    command.RecIDField = -1;
+    command.ReadColumns = -1;
+    try {
+        database.WDO_ReadCommandSet(set);
+    } catch (const std::exception&) {
+        return {};
+    }
+    QStringList names;
+    for (qsizetype i = 0; i < command.TabDef.Count(); ++i)
+        names.append(command.TabDef.At(i)->FldName);
+    return names;
+}
+
+// The column list of a select kept for the objects of a type: the columns read by name where the
+// table's columns start with them in their order, so that the rows are those a select of every
+// column gives and the statement can stay prepared; every column ("*") otherwise.
+QString KeptReadColumns(TPJO_Database& database, const QString& tableName, const TWDO_DF_TabDef& read)
+{
+    const QStringList columns = TableColumnNames(database, tableName);
+    if (read.Count() == 0 || columns.size() < read.Count())
+        return u"*"_s;
+    QStringList names;
+    for (qsizetype i = 0; i < read.Count(); ++i) {
+        const QString& name = read.At(i)->FldName;
+        if (!Ext_SameTextAZ(columns.at(i), name))
+            return u"*"_s;
+        names.append(database.WDO_SQLName(name));
+    }
+    return names.join(u", "_s);
+}
+
 // The read of one object table through shared definitions: its select and columns.
 struct TTableRead
 {
@@ -239,6 +278,8 @@ struct TTableRead
     QString Condition;
     QString Select;
     TWDO_DF_TabDef TabDef;
+    // The select names the columns instead of reading every column (see KeptReadColumns).
+    bool ColumnsNamed = false;
 };
 
 // The registry row a save writes: the stored registry structure cut to the columns this program
@@ -741,7 +782,9 @@ void TObjectDatabaseAccess::ReadTables(
     std::vector<TWClass_TableStructure*> loadedStructures;
     std::vector<TWClass_TableStructure*> readStructures;
     TWClass_ObjectTypeDefinitions* own = nullptr;
+    std::shared_ptr<const TWClass_ObjectTypeDefinitions> loadedDefinitions;
     if (shared) {
+        loadedDefinitions = shared->Definitions;
         loadedStructures = shared->Definitions->AllStructures();
         readStructures = shared->DuringRead->AllStructures();
     } else {
@@ -772,11 +815,11 @@ void TObjectDatabaseAccess::ReadTables(
             const TWClass_TableStructure* structure = readStructure(loaded);
             const QString descriptor = structure->Description()->Tab_Desc();
             const QString tableName = FDatabase.WDO_GetPrefixTabName(tablePrefix + descriptor);
-            const auto makeSelect = [&] {
+            const auto makeSelect = [&](const QString& columns) {
                 QString orderBy = definitions.GetObjectTypeVarsSQLOrder(objectType, descriptor);
                 if (orderBy.isEmpty())
                     orderBy = OrderByTableType(*structure, structure->Description()->LayerHasComponents());
-                return FDatabase.WDO_CreateSimpleSelect(tableName, false, u"*"_s, condition, orderBy);
+                return FDatabase.WDO_CreateSimpleSelect(tableName, false, columns, condition, orderBy);
             };
             auto command = std::make_unique<TWDO_DF_ReadCommand>();
             if (shared) {
@@ -792,13 +835,18 @@ void TObjectDatabaseAccess::ReadTables(
                     kept->ObjectType = objectType;
                     kept->TableName = tableName;
                     kept->Condition = condition;
-                    kept->Select = makeSelect();
                     structure->FieldDefs()->AssignToDFTabDef(kept->TabDef);
+                    kept->Select = makeSelect(u"*"_s);
+                } else if (!kept->ColumnsNamed) {
+                    // From the second object on the columns are named, so that the statement
+                    // stays prepared; a single load reads as before.
+                    kept->ColumnsNamed = true;
+                    kept->Select = makeSelect(KeptReadColumns(FDatabase, tableName, kept->TabDef));
                 }
                 command->SQLCmd.SQLCmd = kept->Select;
                 command->TabDef.Assign(kept->TabDef);
             } else {
-                command->SQLCmd.SQLCmd = makeSelect();
+                command->SQLCmd.SQLCmd = makeSelect(u"*"_s);
                 structure->FieldDefs()->AssignToDFTabDef(command->TabDef);
             }
             command->BoundValues = bound.Values();
@@ -828,7 +876,14 @@ void TObjectDatabaseAccess::ReadTables(
         TWClass_TableData* rows = readRows[i].get();
         if (!rows || rows->Count() == 0)
             continue;
-        TWClass_Table* table = object.TABLES_CreateObjectTable(reads[i].first);
+        // The tables of an object that shares its type's definitions share their structures too.
+        const bool sharedStructure =
+            loadedDefinitions && std::find(loadedStructures.begin(), loadedStructures.end(),
+                                           reads[i].first) != loadedStructures.end();
+        TWClass_Table* table =
+            sharedStructure ? object.TABLES_CreateObjectTable(std::shared_ptr<const TWClass_TableStructure>(
+                                  loadedDefinitions, reads[i].first))
+                            : object.TABLES_CreateObjectTable(reads[i].first);
         if (!table)
             continue;
         table->TableData()->MoveCollectionItems(rows);

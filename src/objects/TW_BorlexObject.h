@@ -231,6 +231,9 @@ class TWClass_BorlexObject : public TW_Borlex
     TWClass_Table* TABLES_TableNeeded(uint16_t tableType);
     // A new table of DataTables with a copy of the structure and its class data.
     TWClass_Table* TABLES_CreateObjectTable(const TWClass_TableStructure* structure);
+    // The same with a structure shared with other tables (see TWClass_Table::ShareTableStructure)
+    // instead of a copy of it.
+    TWClass_Table* TABLES_CreateObjectTable(std::shared_ptr<const TWClass_TableStructure> structure);
     TWClass_Table* TABLES_CreateObjectTable(const QString& descriptor);
     // The same table, owned by the caller and not in DataTables.
     std::unique_ptr<TWClass_Table> TABLES_CreateEmptyObjectTable(const QString& descriptor);

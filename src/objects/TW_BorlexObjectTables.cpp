@@ -141,8 +141,8 @@ TWClass_Table* TWClass_BorlexObject::TABLES_TableNeeded(uint16_t tableType)
 
 void TWClass_BorlexObject::CreateTableClassData(TWClass_Table& table) const
 {
-    const TWClass_TableDescription* description =
-        table.TableStructure() ? table.TableStructure()->Description() : nullptr;
+    const TWClass_TableStructure* structure = table.ReadTableStructure();
+    const TWClass_TableDescription* description = structure ? structure->Description() : nullptr;
     if (!description)
         return;
     uint16_t classNumber = 0;
@@ -174,6 +174,17 @@ TWClass_Table* TWClass_BorlexObject::TABLES_CreateObjectTable(const TWClass_Tabl
         return nullptr;
     auto* table = DataTables()->AddClassToCollection<TWClass_Table>();
     table->TableStructure()->AssignClass(structure);
+    CreateTableClassData(*table);
+    return table;
+}
+
+TWClass_Table*
+TWClass_BorlexObject::TABLES_CreateObjectTable(std::shared_ptr<const TWClass_TableStructure> structure)
+{
+    if (!structure)
+        return nullptr;
+    auto* table = DataTables()->AddClassToCollection<TWClass_Table>();
+    table->ShareTableStructure(std::move(structure));
     CreateTableClassData(*table);
     return table;
 }

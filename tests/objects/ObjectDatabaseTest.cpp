@@ -434,6 +434,89 @@ TEST_P(ObjectDatabase, LoadedObjectsReadTheirTypeTogetherAndChangeItAlone)
     EXPECT_TRUE(layerHistory(*Load(access)));
 }
 
+TEST_P(ObjectDatabase, LoadedTablesReadTheirStructureTogetherAndChangeItAlone)
+{
+    OPEN_OBJECT_DATABASE(database);
+    TObjectDatabaseAccess access(*database);
+    StoreObject7(access);
+    const auto load = [&access] {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*object, Project, 7);
+        return object;
+    };
+    const auto layers = [](const TWClass_BorlexObject& object) {
+        return object.TABLES_FindTable(u"BHLAYER"_s);
+    };
+    // An object with definitions of its own reads its tables into copies of its structures.
+    auto reference = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    reference->RUNTIME_InitialisationLoadFromProject(u"Test"_s, Project, 7, *database->DatabaseOTD(),
+                                                     ObjectType, QString(), 0);
+    access.OBJECT_LoadData(*reference, Project, 7);
+    ASSERT_TRUE(layers(*reference));
+    EXPECT_FALSE(layers(*reference)->SharesTableStructure());
+
+    const auto first = load();
+    const auto second = load();
+    ASSERT_TRUE(layers(*first) && layers(*second));
+    EXPECT_TRUE(layers(*first)->SharesTableStructure());
+    EXPECT_EQ(layers(*first)->ReadTableStructure(), layers(*second)->ReadTableStructure());
+    EXPECT_EQ(layers(*first)->Descriptor(), u"BHLAYER"_s);
+    EXPECT_EQ(first->TABLES_FindTable(u"BHSAMPLE"_s)->RecordCount(), 2);
+
+    // Stored, copied or compared, a table is what the copy of its structure makes it.
+    const std::unique_ptr<TW_Borlex> copy = second->CreateCopy();
+    const auto& copied = static_cast<const TWClass_BorlexObject&>(*copy);
+    const TWClass_Tables& tables = *reference->DataTables();
+    ASSERT_EQ(first->DataTables()->Count(), tables.Count());
+    for (qsizetype i = 0; i < tables.Count(); ++i) {
+        const QString descriptor = tables.Table(i)->Descriptor();
+        const QByteArray expected = tables.Table(i)->SaveToBytes();
+        EXPECT_EQ(first->TABLES_FindTable(descriptor)->SaveToBytes(), expected) << descriptor.toStdString();
+        EXPECT_EQ(copied.TABLES_FindTable(descriptor)->SaveToBytes(), expected) << descriptor.toStdString();
+        EXPECT_TRUE(second->TABLES_FindTable(descriptor)->SharesTableStructure()) << descriptor.toStdString();
+        EXPECT_TRUE(second->TABLES_FindTable(descriptor)->Compare_ClassIdenticalWith(tables.Table(i)))
+            << descriptor.toStdString();
+        EXPECT_FALSE(second->TABLES_FindTable(descriptor)->SharesTableStructure())
+            << descriptor.toStdString();
+    }
+    EXPECT_FALSE(layers(*first)->SharesTableStructure());
+    EXPECT_EQ(Dump(*first), Dump(*reference));
+
+    // A change goes into the table's own copy; the other loaded objects keep the shared structure.
+    auto third = load();
+    layers(*third)->TableStructure()->Description()->SetHasHistory(true);
+    EXPECT_FALSE(layers(*third)->SharesTableStructure());
+    EXPECT_TRUE(layers(*third)->ReadTableStructure()->Description()->HasHistory());
+    const auto fourth = load();
+    EXPECT_TRUE(layers(*fourth)->SharesTableStructure());
+    EXPECT_FALSE(layers(*fourth)->ReadTableStructure()->Description()->HasHistory());
+}
+
+TEST_P(ObjectDatabase, LoadsReadTheSameRowsAfterAnotherConnectionAddedAColumn)
+{
+    OPEN_OBJECT_DATABASE(database);
+    BORLEX_OPEN_TEST_DATABASE_AS(other, TPJO_Database, GetParam(), FDir.path());
+    TObjectDatabaseAccess access(*database);
+    const auto stored = StoreObject7(access);
+    const auto load = [&access] {
+        auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+        access.OBJECT_LoadData(*object, Project, 7);
+        return object;
+    };
+    const QStringList expected = Dump(*stored);
+    ASSERT_EQ(Dump(*load()), expected);
+    // The table gains a column the object type does not know, between two loads of one access.
+    const QString layers = database->WDO_GetPrefixTabName(u"LOC_BHLAYER"_s);
+    other->ExecuteSQL(u"ALTER TABLE "_s + layers + u" ADD EXTRA VARCHAR(10)"_s);
+    other->ExecuteSQL(u"UPDATE "_s + layers + u" SET EXTRA = 'x'"_s);
+    EXPECT_EQ(Dump(*load()), expected);
+    EXPECT_EQ(Dump(*load()), expected);
+    TObjectDatabaseAccess fresh(*database);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    fresh.OBJECT_LoadData(*object, Project, 7);
+    EXPECT_EQ(Dump(*object), expected);
+}
+
 TEST_P(ObjectDatabase, TheRegistryIsReadAndWrittenAsItsStructureStandsNow)
 {
     OPEN_OBJECT_DATABASE(database);

@@ -162,6 +162,62 @@ TEST(Table, FrameClassFollowsCompareInformation)
     EXPECT_EQ(table->ClassImageIndex(), 71);
 }
 
+TEST(Table, ASharedStructureReadsAsItsCopyUntilTheTableTakesItsOwn)
+{
+    const std::shared_ptr<TWClass_Table> source =
+        MakeTable(2, {u"PRJ_ID"_s, u"LOCID"_s, u"DEPTH"_s}, u"LAYER"_s);
+    const std::shared_ptr<const TWClass_TableStructure> structure(source, source->TableStructure());
+    const auto copied = TW_Borlex::CreateRoot<TWClass_Table>();
+    copied->TableStructure()->AssignClass(structure.get());
+    AddRow(*copied, {u"P"_s, u"1"_s, u"2.5"_s}, 1);
+    const QByteArray expected = copied->SaveToBytes();
+
+    const auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    ASSERT_TRUE(table->ShareTableStructure(structure));
+    AddRow(*table, {u"P"_s, u"1"_s, u"2.5"_s}, 1);
+    EXPECT_TRUE(table->SharesTableStructure());
+    EXPECT_EQ(table->ReadTableStructure(), structure.get());
+    EXPECT_EQ(table->Descriptor(), u"LAYER"_s);
+    EXPECT_EQ(table->DisplayName(), u"LAYER"_s);
+    // Sharing once is enough; a table with a structure of its own shares nothing.
+    EXPECT_FALSE(table->ShareTableStructure(structure));
+    EXPECT_FALSE(copied->ShareTableStructure(structure));
+
+    // A copy takes its own structure; the bytes are those of a table that copied the structure.
+    const std::unique_ptr<TW_Borlex> copy = table->CreateCopy();
+    EXPECT_TRUE(table->SharesTableStructure());
+    EXPECT_FALSE(static_cast<TWClass_Table&>(*copy).SharesTableStructure());
+    EXPECT_EQ(copy->SaveToBytes(), expected);
+    EXPECT_EQ(table->SaveToBytes(), expected);
+    EXPECT_FALSE(table->SharesTableStructure());
+
+    // The first change takes the copy; the shared structure stays as it was.
+    const auto changed = TW_Borlex::CreateRoot<TWClass_Table>();
+    ASSERT_TRUE(changed->ShareTableStructure(structure));
+    changed->TableStructure()->FieldDefs()->AddTextFieldDef(u"PETRO"_s, 40, QString());
+    EXPECT_FALSE(changed->SharesTableStructure());
+    EXPECT_EQ(FieldNames(*changed), (QStringList{u"PRJ_ID"_s, u"LOCID"_s, u"DEPTH"_s, u"PETRO"_s}));
+    EXPECT_EQ(structure->FieldDefs()->Count(), 3);
+
+    // A compared table compares with its own copy; a table whose structure is replaced or loaded
+    // from a stream reads that one.
+    const auto compared = TW_Borlex::CreateRoot<TWClass_Table>();
+    ASSERT_TRUE(compared->ShareTableStructure(structure));
+    AddRow(*compared, {u"P"_s, u"1"_s, u"2.5"_s}, 1);
+    EXPECT_TRUE(compared->Compare_ClassIdenticalWith(copied.get()));
+    EXPECT_FALSE(compared->SharesTableStructure());
+    const auto loaded = TW_Borlex::CreateRoot<TWClass_Table>();
+    ASSERT_TRUE(loaded->ShareTableStructure(structure));
+    loaded->LoadFromBytes(MakeTable(1, {u"A"_s}, u"OTHER"_s)->SaveToBytes());
+    EXPECT_FALSE(loaded->SharesTableStructure());
+    EXPECT_EQ(loaded->Descriptor(), u"OTHER"_s);
+    const auto freed = TW_Borlex::CreateRoot<TWClass_Table>();
+    ASSERT_TRUE(freed->ShareTableStructure(structure));
+    freed->FreeObject(TWClass_Table::PropTableStructure);
+    EXPECT_EQ(freed->ReadTableStructure(), nullptr);
+    EXPECT_EQ(freed->Descriptor(), QString());
+}
+
 TEST(Table, StoredAndLoadedKeepsStructureRowsAndClassData)
 {
     const auto table = TWClass_Table::CreateFromSystemStructure(u"LOCREG"_s);
@@ -292,6 +348,18 @@ TEST(Table, UpdateFlagsFollowTheEditCycle)
     EXPECT_FALSE(table->STATE_CalculateUpdated());
 }
 
+TEST(Table, RecordIDListHoldsTheLoadedIDsAsSortedTexts)
+{
+    const auto table = MakeTable(2, {u"A"_s});
+    for (int32_t id : {12, 3, -4, 100, 1, 20})
+        AddRow(*table, {u"x"_s}, id);
+    table->STATE_ResetUpdateFlags(false, false);
+    EXPECT_EQ(table->TableData()->RecordIDs().ToQStringList(),
+              (QStringList{u"-4"_s, u"1"_s, u"100"_s, u"12"_s, u"20"_s, u"3"_s}));
+    EXPECT_FALSE(table->TableData()->DuplRecIDsLoaded);
+    EXPECT_EQ(table->GetRecord(0)->RecordID, 12);
+}
+
 TEST(Table, DuplicateRecordIDsAreRenumbered)
 {
     const auto table = MakeTable(2, {u"A"_s});
@@ -300,6 +368,8 @@ TEST(Table, DuplicateRecordIDsAreRenumbered)
     table->STATE_ResetUpdateFlags(false, false);
     for (int32_t i = 0; i < 3; ++i)
         EXPECT_EQ(table->GetRecord(i)->RecordID, i + 1);
+    EXPECT_TRUE(table->TableData()->DuplRecIDsLoaded);
+    EXPECT_EQ(table->TableData()->RecordIDs().Count(), 0);
 }
 
 // --- Creating records ---

@@ -15,6 +15,7 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_NumberChars.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/util/TW_SystemUtils.h"
@@ -130,8 +131,11 @@ QString NumberText(const QVariant& value)
     switch (value.metaType().id()) {
     case QMetaType::Double:
     case QMetaType::Float: {
-        const QString text = Ext_FloatToStrDot(value.toDouble());
-        return text.contains(u'E', Qt::CaseInsensitive) ? Ext_ExpandExponent(text) : text;
+        char chars[Ext_NumberCharsCapacity];
+        const int length = Ext_FloatToGeneralChars(value.toDouble(), 15, chars);
+        const QString text = QString::fromLatin1(chars, length);
+        const bool exponent = std::any_of(chars, chars + length, [](char c) { return c == 'E' || c == 'e'; });
+        return exponent ? Ext_ExpandExponent(text) : text;
     }
     case QMetaType::Int:
     case QMetaType::LongLong:
@@ -768,7 +772,8 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
     const bool literal = !UseParamSQL() || FProviderType == ProviderType_MSAccess;
     const QString text = literal ? statement.Render(*this) : statement.Text;
     DatabaseTraceOperationStart(literal ? u"QUERY"_s : u"PARAMQUERY"_s, text);
-    QString parameterText = u"-"_s;
+    // The text of the bound values is made only where it is shown: in the trace or an error.
+    bool bound = false;
     try {
         if (literal) {
             QSqlQuery query = connection.NewReadQuery(text);
@@ -787,8 +792,9 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
                     connection.RaiseDriverError(once.lastError());
             }
             QSqlQuery& query = keep ? connection.PreparedQuery(text) : once;
-            parameterText = statement.ValuesText();
-            DatabaseTraceRecordParams(1, parameterText);
+            bound = true;
+            if (DatabaseTraceActive())
+                DatabaseTraceRecordParams(1, statement.ValuesText());
             for (qsizetype i = 0; i < command.BoundValues.size(); ++i)
                 query.bindValue(u":P"_s + QString::number(i + 1), BoundValue(command.BoundValues.at(i)));
             if (!query.exec()) {
@@ -807,7 +813,7 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
         }
         DatabaseTraceOperationEnd();
     } catch (const std::exception& e) {
-        RaiseFailedStatement(e, text, parameterText);
+        RaiseFailedStatement(e, text, bound ? statement.ValuesText() : u"-"_s);
     }
 }
 

@@ -487,7 +487,8 @@ QSqlQuery TWDOQtConnection::NewReadQuery(const QString& sql) const
 
 bool TWDOQtConnection::MayKeepPrepared(const QString& sql) const
 {
-    return !WDO_SelectsEveryColumn(sql, FDialect);
+    // A text without "*" names its columns; only one with it is read through.
+    return !sql.contains(u'*') || !WDO_SelectsEveryColumn(sql, FDialect);
 }
 
 void TWDOQtConnection::Exec(const QString& sql) const

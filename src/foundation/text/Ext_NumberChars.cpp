@@ -292,12 +292,56 @@ int Ext_FloatToFixedChars(double x, int decimals, char* out)
     return WriteFixed(form, decimals, out);
 }
 
+namespace ExtNumberCharsDetail {
+
+// Most numbers read from data are short decimals: a number that is exactly the nearest double to
+// an integer m of at most `precision` digits divided by 10^k (k at most 5) has m's digits as its
+// shortest text, and no other m of the same k comes that near (the doubles lie closer together
+// than those decimals). The smallest such k gives the general text. False, and nothing written,
+// for any other number.
+bool TryWriteShortDecimal(double x, int precision, char* out, int& length)
+{
+    constexpr int MaxShortDecimals = 5;
+    const double a = std::fabs(x);
+    if (!(a >= 1e-5) || a >= PowersOfTen[precision])
+        return false;
+    for (int k = 0; k <= MaxShortDecimals; ++k) {
+        const double m = std::nearbyint(a * PowersOfTen[k]);
+        if (m >= PowersOfTen[precision])
+            return false;
+        if (m / PowersOfTen[k] != a)
+            continue;
+        const auto digits = static_cast<uint64_t>(m);
+        const auto unit = static_cast<uint64_t>(PowersOfTen[k]);
+        char* p = out;
+        if (x < 0.0)
+            *p++ = '-';
+        p = std::to_chars(p, p + 20, digits / unit).ptr;
+        if (k > 0) {
+            *p++ = '.';
+            uint64_t fraction = digits % unit;
+            for (int i = k - 1; i >= 0; --i) {
+                p[i] = static_cast<char>('0' + fraction % 10);
+                fraction /= 10;
+            }
+            p += k;
+        }
+        length = static_cast<int>(p - out);
+        return true;
+    }
+    return false;
+}
+
+} // namespace ExtNumberCharsDetail
+
 int Ext_FloatToGeneralChars(double x, int precision, char* out)
 {
     using namespace ExtNumberCharsDetail;
     if (!std::isfinite(x))
         return WriteNonFinite(x, out);
     precision = std::clamp(precision, 1, 15);
+    if (int length = 0; TryWriteShortDecimal(x, precision, out, length))
+        return length;
     TExtDecimalDigits form;
     Ext_DecimalDigitsOf(x, precision, form);
     if (form.Count == 0) {

@@ -333,8 +333,9 @@ bool Ext_TryStrToFloat(const QString& text, double& value)
 
 double Ext_StrToFloatOrZero(const QString& text)
 {
+    // The same reading, the plain decimal forms without the general reader.
     double value = 0.0;
-    return Ext_TryStrToFloat(text, value) ? value : 0.0;
+    return Ext_TryCharsToFloat(QStringView(text), value) ? value : 0.0;
 }
 
 bool Ext_IsFloat(const QString& text)

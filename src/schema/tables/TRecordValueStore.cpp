@@ -764,6 +764,12 @@ void TRecordValueStore::TAppender::AppendUtf16LE(uint16_t field, const char* byt
     TRecordValueStoreDetail::EncodeText(FBytes, text.constData(), units);
 }
 
+void TRecordValueStore::TAppender::Append(uint16_t field, const QString& text)
+{
+    TRecordValueStoreDetail::PutNumber(FBytes, field);
+    TRecordValueStoreDetail::EncodeText(FBytes, text.utf16(), text.size());
+}
+
 void TRecordValueStore::TAppender::Commit()
 {
     if (FBytes.isEmpty())

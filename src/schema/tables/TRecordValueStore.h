@@ -105,6 +105,8 @@ public:
         explicit TAppender(TRecordValueStore& store) : FStore(store) {}
         // A non-empty text of units UTF-16 code units, little-endian at bytes (not aligned).
         void AppendUtf16LE(uint16_t field, const char* bytes, qsizetype units);
+        // A non-empty text.
+        void Append(uint16_t field, const QString& text);
         void Commit();
 
     private:

@@ -262,6 +262,10 @@ class TWClass_Record : public TW_Borlex, public IBorlexRecord
     // replaces the stored one (the extension stays) or is appended.
     void SetValue(qsizetype index, const QString& value) override;
     void SetValue(const QString& name, const QString& value) { SetValue(FindFieldIndex(name), value); }
+    // Text i of values (from first on) goes to field i + offset, as SetValue puts it one by one;
+    // empty texts and fields outside 0..65535 are left out. A record without values takes them in
+    // one step.
+    void SetValues(const QList<QString>& values, qsizetype first, qsizetype count, qsizetype offset);
     void SetValueByFieldName(const QString& name, const QString& value) { SetValue(name, value); }
     // Writes only a different text (exact comparison) and then marks the record trst_update.
     void SetValueCheckUpdate(qsizetype index, const QString& value);

@@ -249,6 +249,27 @@ void TWClass_Record::SetValue(qsizetype index, const QString& value)
         FValues.Set(static_cast<uint16_t>(index), value);
 }
 
+void TWClass_Record::SetValues(const QList<QString>& values, qsizetype first, qsizetype count,
+                               qsizetype offset)
+{
+    if (FValues.IsExpanded() || FValues.Count() != 0) {
+        for (qsizetype i = first; i < count; ++i) {
+            const QString& text = values.at(i);
+            if (!text.isEmpty())
+                SetValue(i + offset, text);
+        }
+        return;
+    }
+    // The fields rise, so that each value is new to the record and goes behind the others.
+    TRecordValueStore::TAppender appender(FValues);
+    for (qsizetype i = first; i < count; ++i) {
+        const QString& text = values.at(i);
+        if (!text.isEmpty() && TWRecordAccessDetail::IsStorableIndex(i + offset))
+            appender.Append(static_cast<uint16_t>(i + offset), text);
+    }
+    appender.Commit();
+}
+
 void TWClass_Record::SetValueCheckUpdate(qsizetype index, const QString& value)
 {
     if (GetValue(index) == value)

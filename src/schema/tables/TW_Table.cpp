@@ -28,7 +28,7 @@ bool IsWellDesignType(uint16_t type)
 
 const TWClass_TableDescription* DescriptionOf(const TWClass_Table& table)
 {
-    const TWClass_TableStructure* structure = table.TableStructure();
+    const TWClass_TableStructure* structure = table.ReadTableStructure();
     return structure ? structure->Description() : nullptr;
 }
 
@@ -55,9 +55,51 @@ QString TWClass_Table::GetUserClassName() const
     return DisplayName();
 }
 
+void TWClass_Table::BeforeTGStore()
+{
+    TW_Borlex::BeforeTGStore();
+    if (SharedStructure)
+        TableStructure();
+}
+
+void TWClass_Table::BeforeCompareClass()
+{
+    TW_Borlex::BeforeCompareClass();
+    if (SharedStructure)
+        TableStructure();
+}
+
+void TWClass_Table::AfterTGLoad()
+{
+    TW_Borlex::AfterTGLoad();
+    SharedStructure.reset();
+    SharedOverChild = nullptr;
+}
+
+TW_Borlex* TWClass_Table::ObjectPathFindItem(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem)
+{
+    if (SharedStructure)
+        TableStructure();
+    return TW_Borlex::ObjectPathFindItem(classNumber, pathItem);
+}
+
+void TWClass_Table::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    // The copied child 1 is as empty as the source's: it becomes the copy the source would take.
+    SharedStructure.reset();
+    const auto* table =
+        source && source->InheritsFrom(StaticClass()) ? static_cast<const TWClass_Table*>(source) : nullptr;
+    const TWClass_TableStructure* shared = table ? table->SharedWhileEmpty() : nullptr;
+    if (!shared)
+        return;
+    if (auto* own = ChildAs<TWClass_TableStructure>(PropTableStructure))
+        own->AssignClass(shared);
+}
+
 int32_t TWClass_Table::ClassImageIndex() const
 {
-    const TWClass_TableStructure* structure = TableStructure();
+    const TWClass_TableStructure* structure = ReadTableStructure();
     return structure ? structure->GetImageIndex() : TWTableDetail::ImageWithoutStructure;
 }
 
@@ -101,7 +143,55 @@ IBorlexRecord* TWClass_Table::AppendRecord_Intf()
 
 TWClass_TableStructure* TWClass_Table::TableStructure() const
 {
-    return ChildAs<TWClass_TableStructure>(PropTableStructure);
+    auto* own = ChildAs<TWClass_TableStructure>(PropTableStructure);
+    if (own && SharedStructure) {
+        if (const TWClass_TableStructure* shared = SharedWhileEmpty()) {
+            // The copy is made as a table without sharing got it: the structure assigned to the
+            // empty child. Pointers read from the shared structure before stay valid with the table.
+            FormerSharedStructure = std::move(SharedStructure);
+            SharedStructure.reset();
+            own->AssignClass(shared);
+        }
+    }
+    return own;
+}
+
+const TWClass_TableStructure* TWClass_Table::SharedWhileEmpty() const
+{
+    if (!SharedStructure)
+        return nullptr;
+    // A child 1 that was replaced or filled since (a stream load, an assignment) holds the
+    // table's structure now.
+    const TW_Borlex* own = GetChildObject(PropTableStructure);
+    const TWClass_FieldDefs* fields = own == SharedOverChild && own
+                                          ? static_cast<const TWClass_TableStructure*>(own)->FieldDefs()
+                                          : nullptr;
+    if (!fields || fields->Count() != 0) {
+        SharedStructure.reset();
+        SharedOverChild = nullptr;
+        return nullptr;
+    }
+    return SharedStructure.get();
+}
+
+const TWClass_TableStructure* TWClass_Table::ReadTableStructure() const
+{
+    if (const TWClass_TableStructure* shared = SharedWhileEmpty())
+        return shared;
+    return TableStructure();
+}
+
+bool TWClass_Table::ShareTableStructure(std::shared_ptr<const TWClass_TableStructure> structure)
+{
+    if (!structure || SharedWhileEmpty())
+        return false;
+    const auto* own = ChildAs<TWClass_TableStructure>(PropTableStructure);
+    const TWClass_FieldDefs* fields = own ? own->FieldDefs() : nullptr;
+    if (!fields || fields->Count() != 0)
+        return false;
+    SharedStructure = std::move(structure);
+    SharedOverChild = own;
+    return true;
 }
 
 TWClass_TableData* TWClass_Table::TableData() const

@@ -62,6 +62,15 @@ class TWClass_Table : public TW_Borlex, public IBorlexTable
 
     // --- Object-model hooks ---
     void InitProperties() override;
+    // A table that shares its structure takes its own copy before it is stored or compared; a
+    // copy of such a table gets its own copy of the structure.
+    void BeforeTGStore() override;
+    void BeforeCompareClass() override;
+    void AssignRuntime(const TW_Borlex* source) override;
+    // A table read from a stream holds the structure it read.
+    void AfterTGLoad() override;
+    // An object path into the table finds its own copy of the structure.
+    TW_Borlex* ObjectPathFindItem(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem) override;
     // DisplayName.
     QString GetUserClassName() const override;
     // The structure's image; 71 without a structure.
@@ -82,7 +91,19 @@ class TWClass_Table : public TW_Borlex, public IBorlexTable
     IBorlexRecord* AppendRecord_Intf() override;
 
     // --- Properties ---
+    // Child 1. A table that shares its structure (ShareTableStructure) takes its own copy into
+    // child 1 first, so that what the caller changes stays with this table.
     TWClass_TableStructure* TableStructure() const;
+    // The same structure for reading only: a table that shares its structure answers with the
+    // shared one and copies nothing.
+    const TWClass_TableStructure* ReadTableStructure() const;
+    // Takes a structure shared with other tables and never changed while shared in place of a
+    // copy of it: child 1 stays empty until TableStructure() is asked for it, and then becomes
+    // what assigning the structure to it makes. Only a table whose child 1 is still empty shares;
+    // false (nothing taken) otherwise.
+    bool ShareTableStructure(std::shared_ptr<const TWClass_TableStructure> structure);
+    // True while the table reads a shared structure and holds no copy of its own.
+    bool SharesTableStructure() const { return SharedWhileEmpty() != nullptr; }
     TWClass_TableData* TableData() const;
     // A plain TW_Borlex placeholder when nothing is bound to the table.
     TW_Borlex* TableClassData() const { return GetChildObject(PropTableClassData); }
@@ -233,6 +254,13 @@ class TWClass_Table : public TW_Borlex, public IBorlexTable
                       const TWClass_Record* excludeRecord, bool useGap) const;
 
 private:
+    // The shared structure while child 1 is still the empty child it was when sharing began.
+    const TWClass_TableStructure* SharedWhileEmpty() const;
+    mutable std::shared_ptr<const TWClass_TableStructure> SharedStructure;
+    // Keeps a structure shared before valid for pointers read from it while the table lives.
+    mutable std::shared_ptr<const TWClass_TableStructure> FormerSharedStructure;
+    mutable const TW_Borlex* SharedOverChild = nullptr;
+
     uint16_t TabType() const;
     bool LayerHasComponents() const;
     TWClass_FieldDefs* FieldDefs() const;

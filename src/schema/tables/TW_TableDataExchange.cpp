@@ -116,11 +116,7 @@ TWClass_Record* TWClass_TableData::AppendRecordFromWDOOffset(int32_t recID, cons
     TWClass_Record* record = AppendRecord();
     record->RecordID = recID;
     const qsizetype count = std::min(values.size(), columnLimit);
-    for (qsizetype j = std::max<qsizetype>(start, 0); j < count; ++j) {
-        const QString& text = values.at(j);
-        if (!text.isEmpty())
-            record->SetValue(j + offset, text);
-    }
+    record->SetValues(values, std::max<qsizetype>(start, 0), count, offset);
     return record;
 }
 

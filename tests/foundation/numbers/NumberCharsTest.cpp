@@ -240,6 +240,34 @@ TEST(NumberChars, FixedGeneralAndExponentTextsAsBefore)
     }
 }
 
+TEST(NumberChars, ShortDecimalsAndTheirNeighboursWriteAsTheGeneralText)
+{
+    // Decimals of up to seven places and up to seventeen digits, their neighbouring doubles and
+    // the ends of the plain decimal range.
+    std::mt19937_64 random(91);
+    std::vector<double> values = {1e-5, 0.99999e-5,  1.00001e-5, 999999999999999.0,
+                                  1e15, 99999.99999, 0.1,        0.2,
+                                  0.3,  1e-4,        12.345,     4503599627370497.0};
+    for (int i = 0; i < 20000; ++i) {
+        const uint64_t digits = random() % 100000000000000000ULL >> (random() % 50);
+        values.push_back(static_cast<double>(digits) / std::pow(10.0, static_cast<int>(random() % 8)));
+    }
+    const size_t count = values.size();
+    for (size_t i = 0; i < count; ++i) {
+        values.push_back(std::nextafter(values[i], 0.0));
+        values.push_back(std::nextafter(values[i], HUGE_VAL));
+        values.push_back(-values[i]);
+    }
+    char buffer[Ext_NumberCharsCapacity];
+    for (double x : values) {
+        for (int precision : {1, 5, 12, 15}) {
+            ASSERT_EQ(QString::fromLatin1(buffer, Ext_FloatToGeneralChars(x, precision, buffer)),
+                      ReferenceGeneral(x, precision))
+                << x << " to " << precision;
+        }
+    }
+}
+
 TEST(NumberChars, ReadsAsTheGeneralReader)
 {
     std::mt19937 random(5);
