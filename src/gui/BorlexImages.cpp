@@ -6,6 +6,7 @@
 #include "BorlexImageResources.h"
 
 #include <QFile>
+#include <QImageReader>
 
 #include <memory>
 
@@ -48,10 +49,26 @@ bool& Created()
     return created;
 }
 
+// Reads the picture resource as PNG without asking the image-format plug-ins first: asked, every
+// installed one is loaded, with the libraries it needs.
+std::unique_ptr<QImageReader> PNGResourceReader(const QString& resourceName)
+{
+    BorlexInitImageResources();
+    auto reader = std::make_unique<QImageReader>(u":/images/"_s + resourceName + u".png"_s, "png");
+    reader->setAutoDetectImageFormat(false);
+    return reader;
+}
+
+// The strips are read when one of their images is first shown.
 void AddStrips(TBorlexImageList& list, std::initializer_list<const char16_t*> names, bool whiteTransparent)
 {
-    for (const char16_t* name : names)
-        list.AddStrip(BitmapFromPNGResource(QString::fromUtf16(name)), whiteTransparent);
+    for (const char16_t* name : names) {
+        const QString resourceName = QString::fromUtf16(name);
+        const QSize size = PNGResourceReader(resourceName)->size();
+        if (!size.isValid())
+            throw EBorlexError::CreateResFmt(TextResourceMissing, {resourceName});
+        list.AddStrip(resourceName, size, &BitmapFromPNGResource, whiteTransparent);
+    }
 }
 
 constexpr std::initializer_list<const char16_t*> MethodStrips = {u"METHODIMAGES01", u"METHODIMAGES02"};
@@ -144,8 +161,7 @@ TBorlexImageList* List(TListIndex index)
 
 QImage BitmapFromPNGResource(const QString& resourceName)
 {
-    BorlexInitImageResources();
-    QImage image(u":/images/"_s + resourceName + u".png"_s);
+    const QImage image = BorlexImagesDetail::PNGResourceReader(resourceName)->read();
     if (image.isNull())
         throw EBorlexError::CreateResFmt(BorlexImagesDetail::TextResourceMissing, {resourceName});
     return image;
@@ -170,6 +186,7 @@ void FreeBorlexImages()
     BorlexImagesDetail::Created() = false;
     for (int i = 0; i < BorlexImagesDetail::li_Count; ++i)
         BorlexImagesDetail::Lists()[i].reset();
+    TBorlexImageList::ReleaseLoadedStrip();
 }
 
 TBorlexImageList* ModulesEnabledImages()

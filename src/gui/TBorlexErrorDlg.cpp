@@ -5,6 +5,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_AutomationState.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "gui/BorlexStyleIcons.h"
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TW_DialogPlacement.h"
 
@@ -70,11 +71,11 @@ TBorlexErrorDlg::TBorlexErrorDlg(QWidget* parent)
     Label1 = Named(new QLabel(LocalizedString(TextReport), this), u"Label1"_s);
     Prev = Named(new QToolButton(this), u"Prev"_s);
     Prev->setText(LocalizedString(TextPrevious));
-    Prev->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    Prev->setIcon(BorlexStandardIcon(style(), QStyle::SP_ArrowBack));
     Prev->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     Next = Named(new QToolButton(this), u"Next"_s);
     Next->setText(LocalizedString(TextNext));
-    Next->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+    Next->setIcon(BorlexStandardIcon(style(), QStyle::SP_ArrowForward));
     Next->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     auto* panel = Named(new QFrame(this), u"Panel1"_s);
@@ -92,7 +93,8 @@ TBorlexErrorDlg::TBorlexErrorDlg(QWidget* parent)
     BtnHelp->hide();
     lbl_SendSupport = Named(new QLabel(LocalizedString(TextSendSupport), this), u"lbl_SendSupport"_s);
     btn_SendSupport = Named(new QToolButton(this), u"btn_SendSupport"_s);
-    btn_SendSupport->setIcon(QIcon::fromTheme(u"mail-send"_s, style()->standardIcon(QStyle::SP_ArrowRight)));
+    btn_SendSupport->setIcon(
+        QIcon::fromTheme(u"mail-send"_s, BorlexStandardIcon(style(), QStyle::SP_ArrowRight)));
     btn_SendSupport->setToolTip(LocalizedString(TextSendSupport));
 
     auto* top = new QHBoxLayout;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 #include <vector>
-
-class QImage;
 
 // A list of equally sized pictures addressed by index, as the program's image lists keep them.
 class TBorlexImageList
@@ -28,6 +28,14 @@ public:
     // strip and cuts an image from it when that image is first asked for: a view shows a few of a
     // strip's hundreds.
     int AddStrip(const QImage& strip, bool whiteTransparent);
+    // The same for a strip of the given size that is read by load(name) only when one of its
+    // images is first asked for. The strip last read is kept for the images asked next (one for
+    // every list, strips of the same name being the same), so that a strip of hundreds of images
+    // does not stay decoded for the few a view shows.
+    using TStripLoader = QImage (*)(const QString& name);
+    int AddStrip(const QString& name, QSize stripSize, TStripLoader load, bool whiteTransparent);
+    // Lets go of the strip last read.
+    static void ReleaseLoadedStrip();
     // Appends a copy of every image of the other list.
     void AddList(const TBorlexImageList& other);
     void Clear()
@@ -40,14 +48,20 @@ public:
     static QPixmap WhiteTransparent(const QImage& image);
 
 private:
-    // A strip whose images are FImages[First] onward, cut when first asked for.
+    // A strip whose images are FImages[First] onward, cut when first asked for. An opaque 32-bit
+    // strip is kept in 24 bits, three quarters of its decoded size; its images are cut back into
+    // the strip's own format.
     struct TStrip
     {
         QImage Image;
+        QImage::Format Format = QImage::Format_Invalid;
         int First = 0;
         int Count = 0;
         int Cut = 0;
         bool WhiteTransparent = false;
+        // For a strip read when needed: its name and how it is read (Image stays null).
+        QString Name;
+        TStripLoader Load = nullptr;
     };
 
     QSize FSize;

@@ -6,6 +6,7 @@
 #include "foundation/text/TBorlexStringList.h"
 #include "gui/BorlexCursors.h"
 #include "gui/BorlexImages.h"
+#include "gui/BorlexStyleIcons.h"
 #include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexCaptionPanel.h"
 #include "gui/TBorlexImageList.h"
@@ -108,6 +109,96 @@ TEST(Controls, PanelStylesAndCaptionPanel)
                         Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(caption.CaptionLabel(), &release);
     EXPECT_EQ(clicked, caption.CaptionLabel());
+}
+
+// The images cut from a strip are the strip's own pixels in its own format, opaque or not, with
+// white made transparent where asked.
+TEST(Controls, ImageListStripsCutExactly)
+{
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+        QImage strip(12, 4, format);
+        for (int y = 0; y < strip.height(); ++y)
+            for (int x = 0; x < strip.width(); ++x)
+                strip.setPixel(
+                    x, y,
+                    qRgba(x * 21, y * 60 + x, 255 - x * 7, format == QImage::Format_RGB32 ? 255 : x * 20));
+        strip.setPixel(5, 1, qRgb(255, 255, 255));
+        for (const bool whiteTransparent : {false, true}) {
+            TBorlexImageList list(4, 4);
+            ASSERT_EQ(list.AddStrip(strip, whiteTransparent), 3);
+            for (int i = 0; i < 3; ++i) {
+                const QImage part = strip.copy(i * 4, 0, 4, 4);
+                const QPixmap expected =
+                    whiteTransparent ? TBorlexImageList::WhiteTransparent(part) : QPixmap::fromImage(part);
+                const QPixmap cut = list.Pixmap(i);
+                EXPECT_EQ(cut.toImage(), expected.toImage()) << format << whiteTransparent << i;
+                EXPECT_EQ(cut.hasAlpha(), expected.hasAlpha());
+            }
+        }
+    }
+}
+
+namespace ControlsTestDetail {
+
+int StripReads = 0;
+
+// Strips of 3 images of 4 x 4 pixels whose colours depend on the name.
+QImage ReadTestStrip(const QString& name)
+{
+    ++StripReads;
+    QImage strip(12, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 12; ++x)
+            strip.setPixel(x, y, qRgb(x * 20, y * 50, int(name.size()) * 30));
+    return strip;
+}
+
+} // namespace ControlsTestDetail
+
+// A strip read when needed gives the images a strip given at once gives; it is read when an image
+// of it is first asked for and kept for the next ones until another strip is read.
+TEST(Controls, ImageListStripsReadWhenNeeded)
+{
+    using namespace ControlsTestDetail;
+    TBorlexImageList::ReleaseLoadedStrip();
+    StripReads = 0;
+    TBorlexImageList lazy(4, 4);
+    EXPECT_EQ(lazy.AddStrip(u"A"_s, QSize(12, 4), &ReadTestStrip, false), 3);
+    EXPECT_EQ(lazy.AddStrip(u"BB"_s, QSize(12, 4), &ReadTestStrip, true), 3);
+    EXPECT_EQ(lazy.AddStrip(u"C"_s, QSize(12, 2), &ReadTestStrip, false), 0) << "lower than the images";
+    EXPECT_EQ(lazy.Count(), 6);
+    EXPECT_EQ(StripReads, 0);
+    TBorlexImageList given(4, 4);
+    given.AddStrip(ReadTestStrip(u"A"_s), false);
+    given.AddStrip(ReadTestStrip(u"BB"_s), true);
+    StripReads = 0;
+    for (const int index : {1, 0, 4, 5, 2, 3}) {
+        EXPECT_EQ(lazy.Pixmap(index).toImage(), given.Pixmap(index).toImage()) << index;
+        EXPECT_EQ(lazy.Pixmap(index).hasAlpha(), given.Pixmap(index).hasAlpha()) << index;
+    }
+    EXPECT_EQ(StripReads, 4) << "A, BB, A again, BB again";
+    EXPECT_TRUE(lazy.Pixmap(6).isNull());
+    TBorlexImageList::ReleaseLoadedStrip();
+}
+
+// The standard icons the program makes itself show what the style's own show, at every size a
+// button asks for, and in every mode.
+TEST(Controls, StandardIconsAsTheStyleDrawsThem)
+{
+    QWidget widget;
+    for (const QStyle::StandardPixmap kind :
+         {QStyle::SP_ArrowRight, QStyle::SP_ArrowLeft, QStyle::SP_ArrowDown, QStyle::SP_ArrowBack,
+          QStyle::SP_ArrowForward, QStyle::SP_MediaPlay, QStyle::SP_FileDialogDetailedView,
+          QStyle::SP_FileDialogContentsView, QStyle::SP_TitleBarMaxButton, QStyle::SP_TitleBarNormalButton,
+          QStyle::SP_DialogCloseButton, QStyle::SP_DialogHelpButton, QStyle::SP_MessageBoxInformation}) {
+        const QIcon ours = BorlexStandardIcon(widget.style(), kind);
+        const QIcon style = widget.style()->standardIcon(kind);
+        ASSERT_FALSE(ours.isNull()) << kind;
+        for (const int size : {16, 24, 32})
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active})
+                EXPECT_EQ(ours.pixmap(size, mode).toImage(), style.pixmap(size, mode).toImage())
+                    << kind << ' ' << size << ' ' << mode;
+    }
 }
 
 TEST(Controls, ImageListsCursorsAndButtons)

@@ -13,6 +13,7 @@
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexLabel.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TW3PropertyBinders.h"
 #include "gui/TWFRM_Collection.h"

@@ -3,6 +3,7 @@
 #include "commands/TW_MessageDialogs.h"
 #include "dictionaries/TW_DictionaryNeighbourHooks.h"
 #include "dictionaries/TW_DictionaryQuery.h"
+#include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TDictionaryQueryHelper.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"

@@ -1,9 +1,9 @@
 #include "foundation/graphics/Ext_EmfToSvg.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/Emf2SvgLibrary.h"
 #include "foundation/graphics/Ext_Pictures.h"
 
-#include <emf2svg.h>
 #include <uemf.h>
 
 #include <QByteArray>
@@ -554,7 +554,7 @@ QByteArray Ext_EmfToSvg(const QByteArray& emf)
     options.svgDelimiter = true;
     char* out = nullptr;
     size_t outLength = 0;
-    const int ok = emf2svg(input.data(), size_t(input.size()), &out, &outLength, &options);
+    const int ok = Emf2SvgLibrary().emf2svg(input.data(), size_t(input.size()), &out, &outLength, &options);
     std::unique_ptr<char, FreeDeleter> owned(out);
     if (ok == 0 || !out || outLength == 0)
         throw Ext_InvalidMetafileError();

@@ -2,9 +2,7 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/Ext_Pictures.h"
-
-#include <libwmf/api.h>
-#include <libwmf/svg.h>
+#include "foundation/graphics/WmfLibrary.h"
 
 #include <QtEndian>
 
@@ -32,7 +30,7 @@ uint32_t Word32At(const QByteArray& data, qsizetype offset)
 
 struct WmfApiDeleter
 {
-    void operator()(wmfAPI* api) const { wmf_api_destroy(api); }
+    void operator()(wmfAPI* api) const { WmfLibrary().wmf_api_destroy(api); }
 };
 
 // The converter maps every font of the metafile to one of the PostScript base fonts and loads it,
@@ -118,16 +116,17 @@ QByteArray Ext_WmfToSvg(const QByteArray& wmf)
     if (!RecordsFit(wmf, largestWords))
         throw Ext_InvalidMetafileError();
 
+    const TWmfLibrary& library = WmfLibrary();
     wmfAPI_Options options{};
-    options.function = wmf_svg_function;
+    options.function = library.wmf_svg_function;
     options.fontdirs = FontFolders();
     options.font.ps = BaseFontFiles();
     const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_FONTDIRS | WMF_OPT_FONTMAP |
                                 WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
     wmfAPI* created = nullptr;
-    if (wmf_api_create(&created, flags, &options) != wmf_E_None) {
+    if (library.wmf_api_create(&created, flags, &options) != wmf_E_None) {
         if (created)
-            wmf_api_destroy(created);
+            library.wmf_api_destroy(created);
         throw Ext_InvalidMetafileError();
     }
     std::unique_ptr<wmfAPI, WmfApiDeleter> api(created);
@@ -141,11 +140,11 @@ QByteArray Ext_WmfToSvg(const QByteArray& wmf)
         qToLittleEndian<uint16_t>(96, input.data() + 14);
         qToLittleEndian<uint16_t>(Ext_PlaceableMetafileChecksum(input.left(20)), input.data() + 20);
     }
-    if (wmf_mem_open(api.get(), reinterpret_cast<unsigned char*>(input.data()), long(input.size())) !=
+    if (library.wmf_mem_open(api.get(), reinterpret_cast<unsigned char*>(input.data()), long(input.size())) !=
         wmf_E_None)
         throw Ext_InvalidMetafileError();
     wmfD_Rect bbox{};
-    if (wmf_scan(api.get(), 0, &bbox) != wmf_E_None)
+    if (library.wmf_scan(api.get(), 0, &bbox) != wmf_E_None)
         throw Ext_InvalidMetafileError();
     // The picture covers the header's bounding box, not only the bounds of what is drawn.
     const auto& header = api->PlaceableMetaHeader;
@@ -157,24 +156,24 @@ QByteArray Ext_WmfToSvg(const QByteArray& wmf)
     }
 
     wmf_svg_t* device = WMF_SVG_GetData(api.get());
-    device->out = wmf_stream_create(api.get(), nullptr);
+    device->out = library.wmf_stream_create(api.get(), nullptr);
     device->bbox = bbox;
     unsigned int width = 0;
     unsigned int height = 0;
-    if (wmf_display_size(api.get(), &width, &height, SvgResolution, SvgResolution) != wmf_E_None ||
+    if (library.wmf_display_size(api.get(), &width, &height, SvgResolution, SvgResolution) != wmf_E_None ||
         width == 0 || height == 0)
         throw Ext_InvalidMetafileError();
     device->width = width;
     device->height = height;
-    const wmf_error_t played = wmf_play(api.get(), 0, &bbox);
+    const wmf_error_t played = library.wmf_play(api.get(), 0, &bbox);
     char* text = nullptr;
     unsigned long textLength = 0;
     // The text belongs to the converter's memory and goes with it.
-    wmf_stream_destroy(api.get(), device->out, &text, &textLength);
+    library.wmf_stream_destroy(api.get(), device->out, &text, &textLength);
     device->out = nullptr;
     if (played != wmf_E_None || !text || textLength == 0)
         throw Ext_InvalidMetafileError();
     const QByteArray svg(text, qsizetype(textLength));
-    wmf_mem_close(api.get());
+    library.wmf_mem_close(api.get());
     return svg;
 }

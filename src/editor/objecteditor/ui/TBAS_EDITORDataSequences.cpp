@@ -7,6 +7,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
 #include "gui/Ext_FileDialogs.h"
+#include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TDlgInputNameSimple.h"
 

@@ -1,6 +1,7 @@
 #include "shell/ui/frames/TDlg_CompareProperties.h"
 
 #include "commands/TW_MessageDialogs.h"
+#include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_BorlexCompare.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"

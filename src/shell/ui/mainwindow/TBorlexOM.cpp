@@ -20,6 +20,7 @@
 #include "foundation/util/Ext_UserFolders.h"
 #include "gui/BorlexCursors.h"
 #include "gui/BorlexImages.h"
+#include "gui/BorlexStyleIcons.h"
 #include "gui/Ext_Forms.h"
 #include "gui/TBorlexCommandArea.h"
 #include "gui/TBorlexImageList.h"
@@ -121,7 +122,7 @@ QToolButton* NamedButton(QWidget* parent, const QString& name, QStyle::StandardP
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setAutoRaise(true);
-    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIcon(BorlexStandardIcon(parent->style(), icon));
     return button;
 }
 

@@ -20,6 +20,7 @@
 #include "foundation/units/TW_GUnitSystem_UnitsGroups.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexImageList.h"
+#include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexTreeView.h"
 #include "gui/TDlgShowProtokoll.h"
 #include "gui/TWAction.h"
