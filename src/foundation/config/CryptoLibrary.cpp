@@ -6,13 +6,12 @@ namespace CryptoLibraryDetail {
 
 TCryptoLibrary Open()
 {
-    constexpr const char* name = BORLEX_CRYPTO_LIBRARY_NAME;
-    void* library = Ext_OpenSharedLibrary(name);
+    const TSharedLibrary library(BORLEX_CRYPTO_LIBRARY_NAME);
     TCryptoLibrary functions{};
-    Ext_TakeSharedLibraryFunction(library, name, "PKCS5_PBKDF2_HMAC", functions.PKCS5_PBKDF2_HMAC);
-    Ext_TakeSharedLibraryFunction(library, name, "EVP_sha256", functions.EVP_sha256);
-    Ext_TakeSharedLibraryFunction(library, name, "RAND_bytes", functions.RAND_bytes);
-    Ext_TakeSharedLibraryFunction(library, name, "CRYPTO_memcmp", functions.CRYPTO_memcmp);
+    library.Take("PKCS5_PBKDF2_HMAC", functions.PKCS5_PBKDF2_HMAC);
+    library.Take("EVP_sha256", functions.EVP_sha256);
+    library.Take("RAND_bytes", functions.RAND_bytes);
+    library.Take("CRYPTO_memcmp", functions.CRYPTO_memcmp);
     return functions;
 }
 

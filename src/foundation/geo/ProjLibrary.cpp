@@ -6,26 +6,22 @@ namespace ProjLibraryDetail {
 
 TProjLibrary Open()
 {
-    constexpr const char* name = BORLEX_PROJ_LIBRARY_NAME;
-    void* library = Ext_OpenSharedLibrary(name);
+    const TSharedLibrary library(BORLEX_PROJ_LIBRARY_NAME);
     TProjLibrary proj{};
-    const auto take = [library, name](const char* function, auto& pointer) {
-        Ext_TakeSharedLibraryFunction(library, name, function, pointer);
-    };
-    take("proj_context_create", proj.ContextCreate);
-    take("proj_context_destroy", proj.ContextDestroy);
-    take("proj_log_level", proj.LogLevel);
-    take("proj_create_from_database", proj.CreateFromDatabase);
-    take("proj_create_crs_to_crs_from_pj", proj.CreateCrsToCrsFromPj);
-    take("proj_normalize_for_visualization", proj.NormalizeForVisualization);
-    take("proj_destroy", proj.Destroy);
-    take("proj_get_name", proj.GetName);
-    take("proj_get_area_of_use", proj.GetAreaOfUse);
-    take("proj_trans_bounds", proj.TransBounds);
-    take("proj_trans", proj.Trans);
-    take("proj_coord", proj.Coord);
-    take("proj_errno", proj.Errno);
-    take("proj_errno_reset", proj.ErrnoReset);
+    library.Take("proj_context_create", proj.ContextCreate);
+    library.Take("proj_context_destroy", proj.ContextDestroy);
+    library.Take("proj_log_level", proj.LogLevel);
+    library.Take("proj_create_from_database", proj.CreateFromDatabase);
+    library.Take("proj_create_crs_to_crs_from_pj", proj.CreateCrsToCrsFromPj);
+    library.Take("proj_normalize_for_visualization", proj.NormalizeForVisualization);
+    library.Take("proj_destroy", proj.Destroy);
+    library.Take("proj_get_name", proj.GetName);
+    library.Take("proj_get_area_of_use", proj.GetAreaOfUse);
+    library.Take("proj_trans_bounds", proj.TransBounds);
+    library.Take("proj_trans", proj.Trans);
+    library.Take("proj_coord", proj.Coord);
+    library.Take("proj_errno", proj.Errno);
+    library.Take("proj_errno_reset", proj.ErrnoReset);
     return proj;
 }
 

@@ -6,10 +6,9 @@ namespace Emf2SvgLibraryDetail {
 
 TEmf2SvgLibrary Open()
 {
-    constexpr const char* name = BORLEX_EMF2SVG_LIBRARY_NAME;
-    void* library = Ext_OpenSharedLibrary(name);
+    const TSharedLibrary library(BORLEX_EMF2SVG_LIBRARY_NAME);
     TEmf2SvgLibrary functions{};
-    Ext_TakeSharedLibraryFunction(library, name, "emf2svg", functions.emf2svg);
+    library.Take("emf2svg", functions.emf2svg);
     return functions;
 }
 

@@ -7,19 +7,18 @@ namespace WmfLibraryDetail {
 TWmfLibrary Open()
 {
     // The functions of libwmflite are found through libwmf, which loads it.
-    constexpr const char* name = BORLEX_WMF_LIBRARY_NAME;
-    void* library = Ext_OpenSharedLibrary(name);
+    const TSharedLibrary library(BORLEX_WMF_LIBRARY_NAME);
     TWmfLibrary functions{};
-    Ext_TakeSharedLibraryFunction(library, name, "wmf_api_create", functions.wmf_api_create);
-    Ext_TakeSharedLibraryFunction(library, name, "wmf_api_destroy", functions.wmf_api_destroy);
-    Ext_TakeSharedLibraryFunction(library, name, "wmf_display_size", functions.wmf_display_size);
-    Ext_TakeSharedLibraryFunction(library, name, "wmf_mem_close", functions.wmf_mem_close);
-    Ext_TakeSharedLibraryFunction(library, name, "wmf_mem_open", functions.wmf_mem_open);
-    Ext_TakeSharedLibraryFunction(library, name, "wmf_play", functions.wmf_play);
-    Ext_TakeSharedLibraryFunction(library, name, "wmf_scan", functions.wmf_scan);
-    Ext_TakeSharedLibraryFunction(library, name, "wmf_stream_create", functions.wmf_stream_create);
-    Ext_TakeSharedLibraryFunction(library, name, "wmf_stream_destroy", functions.wmf_stream_destroy);
-    Ext_TakeSharedLibraryFunction(library, name, "wmf_svg_function", functions.wmf_svg_function);
+    library.Take("wmf_api_create", functions.wmf_api_create);
+    library.Take("wmf_api_destroy", functions.wmf_api_destroy);
+    library.Take("wmf_display_size", functions.wmf_display_size);
+    library.Take("wmf_mem_close", functions.wmf_mem_close);
+    library.Take("wmf_mem_open", functions.wmf_mem_open);
+    library.Take("wmf_play", functions.wmf_play);
+    library.Take("wmf_scan", functions.wmf_scan);
+    library.Take("wmf_stream_create", functions.wmf_stream_create);
+    library.Take("wmf_stream_destroy", functions.wmf_stream_destroy);
+    library.Take("wmf_svg_function", functions.wmf_svg_function);
     return functions;
 }
 

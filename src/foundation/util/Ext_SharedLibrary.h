@@ -9,9 +9,22 @@ void* Ext_OpenSharedLibrary(const char* fileName);
 // A function of the opened library; raises an EBorlexError naming both when it is missing.
 void* Ext_SharedLibraryFunction(void* library, const char* fileName, const char* functionName);
 
-template <typename TFunction>
-void Ext_TakeSharedLibraryFunction(void* library, const char* fileName, const char* functionName,
-                                   TFunction& function)
+// An opened library (raises as Ext_OpenSharedLibrary) whose functions are taken one by one into
+// a table of function pointers; a missing function raises as Ext_SharedLibraryFunction.
+class TSharedLibrary
 {
-    function = reinterpret_cast<TFunction>(Ext_SharedLibraryFunction(library, fileName, functionName));
-}
+public:
+    explicit TSharedLibrary(const char* fileName)
+        : FFileName(fileName), FHandle(Ext_OpenSharedLibrary(fileName))
+    {
+    }
+
+    template <typename TFunction> void Take(const char* functionName, TFunction& function) const
+    {
+        function = reinterpret_cast<TFunction>(Ext_SharedLibraryFunction(FHandle, FFileName, functionName));
+    }
+
+private:
+    const char* FFileName;
+    void* FHandle;
+};

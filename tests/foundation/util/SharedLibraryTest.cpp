@@ -26,7 +26,7 @@ TEST(SharedLibrary, AFunctionOfAnOpenedLibraryIsCalledThroughItsPointer)
     ASSERT_NE(library, nullptr);
     EXPECT_EQ(Ext_OpenSharedLibrary("libc.so.6"), library);
     size_t (*length)(const char*) = nullptr;
-    Ext_TakeSharedLibraryFunction(library, "libc.so.6", "strlen", length);
+    TSharedLibrary("libc.so.6").Take("strlen", length);
     ASSERT_NE(length, nullptr);
     EXPECT_EQ(length("borehole"), 8u);
 }
