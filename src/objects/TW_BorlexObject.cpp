@@ -189,16 +189,8 @@ bool TWClass_BorlexObject::ShareObjectTypeDefinitions(
     return true;
 }
 
-void TWClass_BorlexObject::BeforeTGStore()
+void TWClass_BorlexObject::TakeOwnSharedParts()
 {
-    TW_Borlex::BeforeTGStore();
-    if (SharedDefinitions)
-        ObjectTypeDefinitions();
-}
-
-void TWClass_BorlexObject::BeforeCompareClass()
-{
-    TW_Borlex::BeforeCompareClass();
     if (SharedDefinitions)
         ObjectTypeDefinitions();
 }

@@ -134,10 +134,9 @@ class TWClass_BorlexObject : public TW_Borlex
     // format (major version 0) are read through the legacy hand-over and converted; without its
     // converter they are refused with 9901 and the object stays as it was.
     void LoadBorlexClassFromStream(TBorlexStream& stream) override;
-    // Stream, copy and comparison see child 2 itself: shared definitions are copied in first
-    // (stored and compared) or shared by the copy too (assigned).
-    void BeforeTGStore() override;
-    void BeforeCompareClass() override;
+    // Stream, copy, comparison and object paths see child 2 itself: shared definitions are copied
+    // in first (stored, compared, walked) or shared by the copy too (assigned).
+    void TakeOwnSharedParts() override;
     void AssignRuntime(const TW_Borlex* source) override;
 
     // --- Children ---

@@ -1,6 +1,9 @@
 #include "ObjectDatabaseFixture.h"
 
 #include "database/model/TObjectLOCRegistry.h"
+#include "foundation/model/TW_BorlexObjectPathItem.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypes.h"
 #include "schema/tables/TW_TableDescription.h"
 
 #include <gtest/gtest.h>
@@ -490,6 +493,15 @@ TEST_P(ObjectDatabase, LoadedTablesReadTheirStructureTogetherAndChangeItAlone)
     const auto fourth = load();
     EXPECT_TRUE(layers(*fourth)->SharesTableStructure());
     EXPECT_FALSE(layers(*fourth)->ReadTableStructure()->Description()->HasHistory());
+
+    // An object path walks into the object's definitions as its own copy holds them.
+    ASSERT_TRUE(fourth->SharesObjectTypeDefinitions());
+    auto item = TW_Borlex::CreateRoot<TWClass_BorlexObjectPathItem>();
+    auto* walked = dynamic_cast<TWClass_ObjectTypeDefinitions*>(
+        fourth->ObjectPathFindItem(reference->ObjectTypeDefinitions()->BorlexClassRegGUID(), item.get()));
+    ASSERT_NE(walked, nullptr);
+    EXPECT_FALSE(fourth->SharesObjectTypeDefinitions());
+    EXPECT_EQ(walked->ObjectTypes()->Count(), 1);
 }
 
 TEST_P(ObjectDatabase, LoadsReadTheSameRowsAfterAnotherConnectionAddedAColumn)

@@ -710,6 +710,8 @@ bool TW_Borlex::Compare_ClassIdenticalOneWay(TW_Borlex* other)
             B->AfterCompareClass();
         }
     };
+    TakeOwnSharedParts();
+    other->TakeOwnSharedParts();
     BeforeCompareClass();
     other->BeforeCompareClass();
     AfterCompare after{this, other};

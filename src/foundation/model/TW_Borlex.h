@@ -246,6 +246,10 @@ class TW_Borlex : public TW_Object
     virtual void CheckPropertyValues() {}
     virtual void AssignRuntime(const TW_Borlex* /*source*/) {}
     virtual void AfterComplete() {}
+    // A part this object shares with others (definitions or a structure read while unchanged)
+    // becomes its own. Called before the object is stored, written as XML or compared, and before
+    // a path walks into it, so that these see what the object holds as its own.
+    virtual void TakeOwnSharedParts() {}
     virtual void BeforeTGStore() {}
     virtual void AfterTGStore() {}
     virtual void AfterTGLoad() {}

@@ -114,6 +114,7 @@ void TW_BorlexLoaded::Store(TSWriter& writer)
 {
     ReadAgain(-1);
     TSWriter::Batch batch(writer);
+    TakeOwnSharedParts();
     BeforeTGStore();
     struct AfterStore
     {

@@ -64,6 +64,7 @@ TW_Borlex* TW_Borlex::ObjectPathFindItem(uint16_t classNumber, TWClass_BorlexObj
 {
     if (!pathItem)
         return nullptr;
+    TakeOwnSharedParts();
     const TW_MetaClass* wanted = TW_ClassRegistry::Current().GetBorlexClass(classNumber);
     if (const TW_MetaClass* itemClass = CollectionClassType()) {
         if (!wanted || wanted != itemClass) {

@@ -57,6 +57,7 @@ void TW_Borlex::Store(TSWriter& writer)
 {
     // The whole record (with its children) gathers in the writer and reaches the stream at once.
     TSWriter::Batch batch(writer);
+    TakeOwnSharedParts();
     BeforeTGStore();
     TWBorlexStreamingDetail::AfterStoreGuard after{this};
     const uint16_t number = BorlexClassRegGUID();

@@ -82,6 +82,7 @@ void TW_ClassXMLWriter::WriteObject(TW_Borlex& object)
     const QString name = ElementNameOf(object);
     if (name.isEmpty())
         return;
+    object.TakeOwnSharedParts();
     object.BeforeTGStore();
     TWClassXMLWriterDetail::AfterStoreGuard after{&object};
     FXml.writeStartElement(name);

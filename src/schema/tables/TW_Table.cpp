@@ -55,16 +55,8 @@ QString TWClass_Table::GetUserClassName() const
     return DisplayName();
 }
 
-void TWClass_Table::BeforeTGStore()
+void TWClass_Table::TakeOwnSharedParts()
 {
-    TW_Borlex::BeforeTGStore();
-    if (SharedStructure)
-        TableStructure();
-}
-
-void TWClass_Table::BeforeCompareClass()
-{
-    TW_Borlex::BeforeCompareClass();
     if (SharedStructure)
         TableStructure();
 }
@@ -74,13 +66,6 @@ void TWClass_Table::AfterTGLoad()
     TW_Borlex::AfterTGLoad();
     SharedStructure.reset();
     SharedOverChild = nullptr;
-}
-
-TW_Borlex* TWClass_Table::ObjectPathFindItem(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem)
-{
-    if (SharedStructure)
-        TableStructure();
-    return TW_Borlex::ObjectPathFindItem(classNumber, pathItem);
 }
 
 void TWClass_Table::AssignRuntime(const TW_Borlex* source)

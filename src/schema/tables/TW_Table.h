@@ -62,15 +62,12 @@ class TWClass_Table : public TW_Borlex, public IBorlexTable
 
     // --- Object-model hooks ---
     void InitProperties() override;
-    // A table that shares its structure takes its own copy before it is stored or compared; a
-    // copy of such a table gets its own copy of the structure.
-    void BeforeTGStore() override;
-    void BeforeCompareClass() override;
+    // A table that shares its structure takes its own copy before it is stored, compared or walked
+    // by an object path; a copy of such a table gets its own copy of the structure.
+    void TakeOwnSharedParts() override;
     void AssignRuntime(const TW_Borlex* source) override;
     // A table read from a stream holds the structure it read.
     void AfterTGLoad() override;
-    // An object path into the table finds its own copy of the structure.
-    TW_Borlex* ObjectPathFindItem(uint16_t classNumber, TWClass_BorlexObjectPathItem* pathItem) override;
     // DisplayName.
     QString GetUserClassName() const override;
     // The structure's image; 71 without a structure.
