@@ -4,7 +4,7 @@
 // server (see scripts/dbservers), PostgreSQL. Each comes with the connection string of the
 // database layer and a plain Qt connection to the same database for the limit to compare with.
 
-#include "database/connection/TWDODatabase.h"
+#include "sql/connection/TWDODatabase.h"
 
 #include <QFile>
 #include <QSqlDatabase>

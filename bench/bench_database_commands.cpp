@@ -5,11 +5,11 @@
 // one transaction, or one query whose values are read as texts. The program prints the layer's
 // rows/s beside the limit's and their ratio (aim: at least 0.5).
 #include "BorlexBenchDatabases.h"
-#include "database/TWDO_DF_DDLCommandSet.h"
-#include "database/TWDO_DF_ExecuteCommandSet.h"
-#include "database/TWDO_DF_ReadCommandSet.h"
-#include "database/connection/TWDOBASDatabase.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "schema/sql/TWDOBASDatabase.h"
+#include "sql/TWDO_DF_DDLCommandSet.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

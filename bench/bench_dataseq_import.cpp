@@ -7,7 +7,7 @@
 #include "ObjectTestSupport.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
-#include "measurements/TDataSeqImport.h"
+#include "measurementdata/TDataSeqImport.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/tables/TW_Record.h"

@@ -13,11 +13,11 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
 #include "dictionaries/model/TW_DictionaryTables.h"
-#include "editor/ui/TMeth_EditDictionary.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "schema/tables/TW_Table.h"
 #include "shell/objectmanager/TWOMSY_Dictionary.h"
+#include "shell/ui/dictionaries/TMeth_EditDictionary.h"
 
 #include "BorlexBenchMain.h"
 

@@ -4,7 +4,6 @@
 // statement per table bound row by row, all in one transaction. The program prints the export's
 // rows/s beside the limit's and their ratio.
 #include "BorlexBenchDatabases.h"
-#include "database/connection/TWDOBASDatabase.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
@@ -12,6 +11,7 @@
 #include "dictionaries/model/TW_DictionaryCodes.h"
 #include "dictionaries/model/TW_DictionaryDescription.h"
 #include "dictionaries/model/TW_DictionaryExport.h"
+#include "schema/sql/TWDOBASDatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

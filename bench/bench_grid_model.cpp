@@ -4,13 +4,13 @@
 // work as a plain loop over the records ("ratio", our time divided by the loop's; "limit", the
 // ratio we must stay within); the sort is compared with std::stable_sort of the same values.
 #include "BorlexBenchMain.h"
-#include "editor/TW_FieldValidate.h"
 #include "editor/grid/TBorlexCxDataSource.h"
 #include "editor/grid/TBorlexCxGridControl.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/fields/TW_FieldValidate.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"

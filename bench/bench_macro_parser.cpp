@@ -5,12 +5,12 @@
 // - one formula: bound once, then calculated on 100,000 records, against the formula language
 //   evaluating the same formula texts with the values already written in.
 // The counters give both times and their ratio (aims: rules 3, formula 2).
-#include "dictionaries/FormulaLanguage.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "measurements/TW_Plausibilities.h"
-#include "measurements/evaluation/TW_MacroParser.h"
+#include "measurementdata/evaluation/TW_MacroParser.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/formula/FormulaLanguage.h"
 #include "schema/tables/BorlexSelections.h"
+#include "schema/tables/TW_Plausibilities.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"

@@ -4,9 +4,9 @@
 // token replaced by the record's value with a plain text replacement. The counters give both times
 // and their ratio.
 #include "foundation/model/TW_ClassRegistry.h"
-#include "measurements/evaluation/TW_Macro.h"
-#include "measurements/evaluation/TW_MacroParameter.h"
-#include "measurements/evaluation/TW_MacroParameters.h"
+#include "measurementdata/evaluation/TW_Macro.h"
+#include "measurementdata/evaluation/TW_MacroParameter.h"
+#include "measurementdata/evaluation/TW_MacroParameters.h"
 #include "schema/fields/TW_FieldDef.h"
 
 #include "BorlexBenchMain.h"

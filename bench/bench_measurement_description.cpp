@@ -13,9 +13,6 @@
 // most 2.
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
-#include "measurements/TW_CalcFormulas.h"
-#include "measurements/TW_Plausibilities.h"
-#include "measurements/model/TW_CalcFormula.h"
 #include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListField.h"
 #include "measurements/model/TW_CompListFields.h"
@@ -35,6 +32,9 @@
 #include "measurements/model/TW_MesPrograms.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_CalcFormula.h"
+#include "schema/tables/TW_CalcFormulas.h"
+#include "schema/tables/TW_Plausibilities.h"
 
 #include "BorlexBenchMain.h"
 

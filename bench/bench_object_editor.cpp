@@ -6,6 +6,7 @@
 #include "ObjectEditorTestSupport.h"
 
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/measurements/TW_MeasurementSystemLoader.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "foundation/config/TW_Registry.h"
@@ -13,7 +14,6 @@
 #include "foundation/resources/TW_StringResources.h"
 #include "gui/TBorlexGuiApplication.h"
 #include "gui/TBorlexTreeView.h"
-#include "measurements/TW_MeasurementSystemLoader.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"

@@ -9,7 +9,7 @@
 // same idents into a std::unordered_set.
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
-#include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObject.h"
 
 #include "BorlexBenchFlatStream.h"
 #include "BorlexBenchMain.h"

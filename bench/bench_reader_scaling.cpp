@@ -11,7 +11,6 @@
 // thousands of commas did; above the limit of 3 the line says so.
 #include "DictionaryFileSupport.h"
 
-#include "dictionaries/FormulaLanguage.h"
 #include "dictionaries/sep3/TBorlexTreeSEP3.h"
 #include "foundation/config/TBorlexIniDocument.h"
 #include "foundation/config/TW_Registry.h"
@@ -20,6 +19,7 @@
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/formula/FormulaLanguage.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/tables/TW_Table.h"
 

@@ -16,9 +16,6 @@
 #include "foundation/resources/TResourceLanguage.h"
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "measurements/TW_CalcFormulas.h"
-#include "measurements/TW_Plausibilities.h"
-#include "measurements/model/TW_CalcFormula.h"
 #include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListField.h"
 #include "measurements/model/TW_CompListFields.h"
@@ -31,6 +28,9 @@
 #include "measurements/model/TW_MeasurementParameterGroup.h"
 #include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/tables/TW_CalcFormula.h"
+#include "schema/tables/TW_CalcFormulas.h"
+#include "schema/tables/TW_Plausibilities.h"
 
 #include <QString>
 

@@ -8,7 +8,6 @@
 // they are offered for; a source that fails stops the build.
 
 #include "BorlexToolSources.h"
-#include "editor/TVAL_Types.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskRegistrationItem.h"
 #include "editor/masks/TW_Mask.h"
@@ -27,13 +26,14 @@
 #include "editor/masks/TW_MaskPage.h"
 #include "editor/masks/TW_MaskPages.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/TW_Font.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/TResourceLanguage.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/resources/TW_UserLanguage.h"
-#include "graphics/elements/text/TW_Font.h"
+#include "schema/fields/TVAL_Types.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_SystemLibraryLoader.h"

@@ -13,11 +13,11 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/TResourceLanguage.h"
 #include "foundation/resources/TW_UserLanguage.h"
-#include "queries/objectqueries/model/TW_WQQueries.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
-#include "queries/objectqueries/model/TW_WQSingleQueries.h"
-#include "queries/objectqueries/model/TW_WQSingleQuery.h"
 #include "queries/objectqueries/sql/TW_WQQueryHelper.h"
+#include "querymodel/TW_WQQueries.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
 
 #include <QDir>
 #include <QFileInfo>

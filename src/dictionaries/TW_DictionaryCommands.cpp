@@ -1,6 +1,5 @@
 #include "dictionaries/TW_DictionaryCommands.h"
 
-#include "database/connection/TWDOBASDatabase.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryExport.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
@@ -10,6 +9,7 @@
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "schema/sql/TWDOBASDatabase.h"
 
 #include <QDir>
 #include <QFile>

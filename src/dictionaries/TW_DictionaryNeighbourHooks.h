@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/TSQLDialect.h"
+#include "sql/TSQLDialect.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/geo/TW_CoordinateSystems.h"
-#include "measurements/evaluation/TW_MacroParserHooks.h"
+#include "measurementdata/evaluation/TW_MacroParserHooks.h"
 
 #include <cmath>
 

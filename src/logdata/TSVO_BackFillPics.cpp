@@ -1,1 +1,1 @@
-#include "logs/pictures/TSVO_BackFillPics.h"
+#include "logdata/TSVO_BackFillPics.h"

@@ -1,4 +1,4 @@
-#include "logs/pictures/TSVO_ComponentPics.h"
+#include "logdata/TSVO_ComponentPics.h"
 
 #include <cmath>
 

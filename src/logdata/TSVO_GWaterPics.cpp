@@ -1,4 +1,4 @@
-#include "logs/pictures/TSVO_GWaterPics.h"
+#include "logdata/TSVO_GWaterPics.h"
 
 TSVO_GWaterPic::TSVO_GWaterPic(double lg, uint8_t gwType, const QString& gwTypeText, const QString& txt,
                                const QString& txt2, int32_t sNumb, int32_t gwColor)

@@ -1,6 +1,6 @@
-#include "logs/pictures/TSVO_LayerPics.h"
+#include "logdata/TSVO_LayerPics.h"
 
-#include "logs/pictures/TSVO_DepthSortedPics.h"
+#include "logdata/TSVO_DepthSortedPics.h"
 
 TSVO_LayerPic::TSVO_LayerPic(const TLayerSign& sign, const TConsistencyRefs& konsistenz, double hg, double lg)
     : HG(hg), LG(lg), FillSign(sign), Konsistenz(konsistenz)

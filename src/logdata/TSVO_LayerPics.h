@@ -3,7 +3,7 @@
 #include "foundation/util/TBorlexObjectCollection.h"
 #include "foundation/util/TConsistencyRef.h"
 #include "foundation/util/TLayerSign.h"
-#include "logs/pictures/TSVO_ComponentPics.h"
+#include "logdata/TSVO_ComponentPics.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "logs/pictures/TSVO_LayerTexts.h"
+#include "logdata/TSVO_LayerTexts.h"
 
 void TSVO_LayerTexts::SortUp()
 {

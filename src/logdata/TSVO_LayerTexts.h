@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/util/TBorlexObjectCollection.h"
-#include "logs/pictures/TSVO_DepthSortedPics.h"
+#include "logdata/TSVO_DepthSortedPics.h"
 
 #include <QString>
 

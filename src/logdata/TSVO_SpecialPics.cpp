@@ -1,4 +1,4 @@
-#include "logs/pictures/TSVO_SpecialPics.h"
+#include "logdata/TSVO_SpecialPics.h"
 
 TSVO_SpecialPic::TSVO_SpecialPic(double hg, double lg) : HG(hg), LG(lg)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/util/TConsistencyRef.h"
-#include "logs/pictures/TSVO_DepthSortedPics.h"
+#include "logdata/TSVO_DepthSortedPics.h"
 
 // The special sign of a layer for one special code, drawn in the symbol column.
 class TSVO_SpecialPic

@@ -1,4 +1,4 @@
-#include "logs/pictures/TSVO_WellPics.h"
+#include "logdata/TSVO_WellPics.h"
 
 TSVO_WellPic* TSVO_WellPic::CreateGW(int32_t folge, int32_t boreholeDiameter, double depth)
 {

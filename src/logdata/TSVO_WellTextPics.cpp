@@ -1,4 +1,4 @@
-#include "logs/pictures/TSVO_WellTextPics.h"
+#include "logdata/TSVO_WellTextPics.h"
 
 TSVO_WellTextPic::TSVO_WellTextPic(double teufe, int32_t align, int32_t folgDum, int32_t halfDum,
                                    const QString& beschrift, bool drawMurmel)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logs/pictures/TSVO_DepthSortedPics.h"
+#include "logdata/TSVO_DepthSortedPics.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "logs/pictures/TWBO_GAnteile.h"
+#include "logdata/TWBO_GAnteile.h"
 
 void TWBO_GA::ToLegendSign(TLegendSign& sign) const
 {

@@ -1,4 +1,4 @@
-#include "logs/pictures/TW_WellText.h"
+#include "logdata/TW_WellText.h"
 
 TWClass_WellText::TWClass_WellText()
 {

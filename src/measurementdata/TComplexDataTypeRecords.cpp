@@ -1,4 +1,4 @@
-#include "measurements/data/TComplexDataTypeRecords.h"
+#include "measurementdata/TComplexDataTypeRecords.h"
 
 #include "measurements/model/TW_MeasurementDataType.h"
 

@@ -1,4 +1,4 @@
-#include "measurements/TDataSeqImport.h"
+#include "measurementdata/TDataSeqImport.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"

@@ -1,9 +1,8 @@
 // Snapshots of location objects: building one from a loaded object, comparing two and writing one
 // back, and the service through which registered databases read and insert them by object path.
 
-#include "measurements/data/TW_DatabaseObject.h"
+#include "measurementdata/TW_DatabaseObject.h"
 
-#include "database/TInsertDatabaseObjectScope.h"
 #include "database/model/IBorlexDatabaseObjects.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
@@ -15,10 +14,9 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TBorlexIntegerCollection.h"
-#include "measurements/TMESLoadOption.h"
-#include "measurements/data/TW_MesdataData.h"
-#include "measurements/data/TW_MesdataDataType.h"
-#include "measurements/data/TW_MesdataDataTypes.h"
+#include "measurementdata/TW_MesdataData.h"
+#include "measurementdata/TW_MesdataDataType.h"
+#include "measurementdata/TW_MesdataDataTypes.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
@@ -30,6 +28,8 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypeVars.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TInsertDatabaseObjectScope.h"
+#include "schema/tables/TMESLoadOption.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"

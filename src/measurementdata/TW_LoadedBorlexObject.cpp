@@ -1,4 +1,4 @@
-#include "measurements/data/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
 
 #include "objects/TW_BorlexObject.h"
 

@@ -1,4 +1,4 @@
-#include "measurements/data/TW_LoadedBorlexObjects.h"
+#include "measurementdata/TW_LoadedBorlexObjects.h"
 
 #include "database/model/TW_Database.h"
 #include "database/model/TW_DatabaseProject.h"
@@ -7,7 +7,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/text/Ext_CodeTexts.h"
-#include "measurements/data/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
 

@@ -2,8 +2,8 @@
 
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/Ext_Units.h"
-#include "measurements/TMESLoadOption.h"
-#include "measurements/evaluation/TW_MacroParser.h"
+#include "measurementdata/evaluation/TW_MacroParser.h"
+#include "schema/tables/TMESLoadOption.h"
 
 #include <QFlags>
 #include <QString>

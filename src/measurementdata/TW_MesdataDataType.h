@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
-#include "measurements/TMESLoadOption.h"
+#include "schema/tables/TMESLoadOption.h"
 
 #include <QString>
 #include <QStringList>

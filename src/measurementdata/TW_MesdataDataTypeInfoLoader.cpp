@@ -1,11 +1,11 @@
-#include "measurements/data/TW_MesdataDataTypeInfoLoader.h"
+#include "measurementdata/TW_MesdataDataTypeInfoLoader.h"
 
 #include "database/schema/TPJO_Database.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "measurements/TMESLoadOption.h"
-#include "measurements/data/TW_MesdataDataTypeInfo.h"
 #include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MesdataDataTypeInfo.h"
+#include "schema/tables/TMESLoadOption.h"
 #include "schema/tables/TW_Table.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "measurements/data/TW_MesdataDataTypes.h"
+#include "measurementdata/TW_MesdataDataTypes.h"
 
 #include "foundation/model/TCollectionOptions.h"
-#include "measurements/data/TW_MesdataDataType.h"
+#include "measurementdata/TW_MesdataDataType.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 
 BORLEX_CLASS_IMPL(TWClass_MesdataDataTypes, TW_Borlex)

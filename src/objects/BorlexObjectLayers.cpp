@@ -1,6 +1,6 @@
 #include "objects/BorlexObjectLayers.h"
 
-#include "objects/TObjectDictionaryServices.h"
+#include "dictionaries/model/TObjectDictionaryServices.h"
 
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"

@@ -1,11 +1,5 @@
 #include "objects/TObjectDatabaseAccess.h"
 
-#include "database/TWDO_DF_DataRecord.h"
-#include "database/TWDO_DF_ExecuteCommand.h"
-#include "database/TWDO_DF_ExecuteCommandSet.h"
-#include "database/TWDO_DF_ReadCommandSet.h"
-#include "database/TW_UnitSystems.h"
-#include "database/TW_UnitSystemsHolder.h"
 #include "database/model/TObjectLOCRegistry.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_ObjectRegistry.h"
@@ -31,6 +25,12 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
 #include "schema/tables/TW_Tables.h"
+#include "schema/units/TW_UnitSystems.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
+#include "sql/TWDO_DF_DataRecord.h"
+#include "sql/TWDO_DF_ExecuteCommand.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
 
 #include <QDateTime>
 

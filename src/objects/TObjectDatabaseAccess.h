@@ -1,13 +1,13 @@
 #pragma once
 
 #include "database/TCopyObjectOption.h"
-#include "database/TWDO_DF_ReadCommand.h"
-#include "database/TWDO_SQLStatement.h"
-#include "database/connection/TWDOBASDatabase.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/text/Ext_Units.h"
 #include "schema/objecttypes/TTableTypeSet.h"
 #include "schema/objecttypes/TW_ObjectTypeVars.h"
+#include "schema/sql/TWDOBASDatabase.h"
+#include "sql/TWDO_DF_ReadCommand.h"
+#include "sql/TWDO_SQLStatement.h"
 
 #include <QFlags>
 #include <QHash>

@@ -3,8 +3,6 @@
 // replacement of master-data fields.
 #include "objects/TObjectDatabaseAccess.h"
 
-#include "database/TWDO_DF_ExecuteCommand.h"
-#include "database/TWDO_DF_ExecuteCommandSet.h"
 #include "database/model/TObjectLOCRegistry.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_DatabaseProject.h"
@@ -30,6 +28,8 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sql/TWDO_DF_ExecuteCommand.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
 
 #include <QDate>
 

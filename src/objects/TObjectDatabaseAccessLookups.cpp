@@ -3,8 +3,6 @@
 // Values entered by users are bound, never put into the SQL text.
 #include "objects/TObjectDatabaseAccess.h"
 
-#include "database/TW_UnitSystems.h"
-#include "database/TW_UnitSystemsHolder.h"
 #include "database/model/TObjectLOCRegistry.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/resources/TW_UserLanguage.h"
@@ -18,6 +16,8 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "schema/units/TW_UnitSystems.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 
 #include <cmath>
 

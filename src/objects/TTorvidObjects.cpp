@@ -1,6 +1,5 @@
 #include "objects/TTorvidObjects.h"
 
-#include "database/TWDO_SQLStatement.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/text/Ext_Conditions.h"
 #include "objects/TObjectDatabaseAccess.h"
@@ -8,6 +7,7 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "sql/TWDO_SQLStatement.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,14 +2,14 @@
 // its samples table and of its layer tables, each table as a node of a parameter tree.
 #include "objects/TW_BorlexObject.h"
 
-#include "database/TW_TreeNodeData.h"
-#include "database/TW_TreeNodeDatas.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/fields/TW_TreeNodeData.h"
+#include "schema/fields/TW_TreeNodeDatas.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "schema/tables/TW_Record.h"

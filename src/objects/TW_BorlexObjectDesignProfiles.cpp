@@ -3,8 +3,8 @@
 // data-sequence graphics draw from samples, layers and master data.
 #include "objects/TW_BorlexObject.h"
 
+#include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/text/Ext_Numbers.h"
-#include "objects/TObjectDictionaryServices.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"

@@ -3,6 +3,7 @@
 // the check of every layer record of a table with its error log.
 #include "objects/TW_BorlexObject.h"
 
+#include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/text/Ext_CodeTexts.h"
@@ -10,7 +11,6 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_FormatSettings.h"
-#include "objects/TObjectDictionaryServices.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"

@@ -4,11 +4,11 @@
 
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
+#include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "objects/TObjectDictionaryServices.h"
 #include "objects/TObjectMaskServices.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"

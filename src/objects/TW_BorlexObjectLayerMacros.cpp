@@ -3,7 +3,7 @@
 #include "objects/TW_BorlexObject.h"
 
 #include "foundation/text/Ext_Strings.h"
-#include "logs/pictures/TSVO_LayerTexts.h"
+#include "logdata/TSVO_LayerTexts.h"
 #include "objects/BorlexObjectLayers.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"

@@ -2,13 +2,13 @@
 // components drawn inside layers and the special signs of one symbol group.
 #include "objects/TW_BorlexObject.h"
 
+#include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/text/Ext_Strings.h"
-#include "logs/pictures/TSVO_ComponentPics.h"
-#include "logs/pictures/TSVO_LayerPics.h"
-#include "logs/pictures/TSVO_SpecialPics.h"
-#include "logs/pictures/TWBO_GAnteile.h"
+#include "logdata/TSVO_ComponentPics.h"
+#include "logdata/TSVO_LayerPics.h"
+#include "logdata/TSVO_SpecialPics.h"
+#include "logdata/TWBO_GAnteile.h"
 #include "objects/BorlexObjectLayers.h"
-#include "objects/TObjectDictionaryServices.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"

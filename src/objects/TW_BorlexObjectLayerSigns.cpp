@@ -3,11 +3,11 @@
 // layer and the texts of one code group.
 #include "objects/TW_BorlexObject.h"
 
+#include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "logs/pictures/TWBO_GAnteile.h"
+#include "logdata/TWBO_GAnteile.h"
 #include "objects/BorlexObjectLayers.h"
-#include "objects/TObjectDictionaryServices.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"

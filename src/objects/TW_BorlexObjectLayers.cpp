@@ -5,9 +5,9 @@
 
 #include "foundation/text/Ext_Strings.h"
 #include "objects/BorlexObjectLayers.h"
-#include "queries/objectqueries/model/TW_PreSelection.h"
-#include "queries/objectqueries/model/TW_Selector.h"
-#include "queries/objectqueries/model/TW_Selectors.h"
+#include "querymodel/TW_PreSelection.h"
+#include "querymodel/TW_Selector.h"
+#include "querymodel/TW_Selectors.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/BorlexSelections.h"

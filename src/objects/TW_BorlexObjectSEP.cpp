@@ -3,6 +3,7 @@
 // texts with their samples. Reading checks the whole text before the object changes.
 #include "objects/TW_BorlexObject.h"
 
+#include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Conditions.h"
 #include "foundation/text/Ext_Dates.h"
@@ -10,7 +11,6 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TW_GaussKrueger.h"
-#include "objects/TObjectDictionaryServices.h"
 #include "objects/TSVO_SEPFltrs.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"

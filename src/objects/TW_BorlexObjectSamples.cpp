@@ -3,12 +3,12 @@
 // layer), and the pictures of the sample column of a log.
 #include "objects/TW_BorlexObject.h"
 
+#include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TW_Math.h"
-#include "logs/pictures/TSVO_SamplePics.h"
-#include "objects/TObjectDictionaryServices.h"
+#include "logdata/TSVO_SamplePics.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"

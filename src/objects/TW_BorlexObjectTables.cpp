@@ -2,11 +2,11 @@
 // counts, update flags, class data, new INVIDs and copies between objects.
 #include "objects/TW_BorlexObject.h"
 
+#include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "objects/TObjectDictionaryServices.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"

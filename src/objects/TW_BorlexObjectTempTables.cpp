@@ -3,7 +3,7 @@
 // through the plain well tables.
 #include "objects/TW_BorlexObject.h"
 
-#include "objects/TObjectDictionaryServices.h"
+#include "dictionaries/model/TObjectDictionaryServices.h"
 
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"

@@ -4,6 +4,7 @@
 // inserted, so an expansion is linear in the lengths of the macro and the values.
 #include "objects/TW_BorlexObject.h"
 
+#include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/formats/TBorlexRTF.h"
@@ -14,7 +15,6 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/units/TW_GUnitSystem.h"
-#include "objects/TObjectDictionaryServices.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"

@@ -1,4 +1,4 @@
-#include "queries/objectqueries/model/TLoadedSingleQueryResults.h"
+#include "querymodel/TLoadedSingleQueryResults.h"
 
 #include "foundation/model/TW_Borlex.h"
 #include "schema/tables/TW_Table.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "queries/objectqueries/model/TW_WQTypes.h"
+#include "querymodel/TW_WQTypes.h"
 
 #include <QString>
 

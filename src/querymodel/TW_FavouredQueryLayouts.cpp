@@ -1,4 +1,4 @@
-#include "queries/objectqueries/model/TW_FavouredQueryLayouts.h"
+#include "querymodel/TW_FavouredQueryLayouts.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"

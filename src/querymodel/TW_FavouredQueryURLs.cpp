@@ -1,4 +1,4 @@
-#include "queries/objectqueries/model/TW_FavouredQueryURLs.h"
+#include "querymodel/TW_FavouredQueryURLs.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"

@@ -1,12 +1,12 @@
-#include "queries/objectqueries/model/TW_PreSelection.h"
+#include "querymodel/TW_PreSelection.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Conditions.h"
 #include "foundation/text/Ext_StringLists.h"
-#include "queries/objectqueries/model/TW_Selector.h"
-#include "queries/objectqueries/model/TW_Selectors.h"
+#include "querymodel/TW_Selector.h"
+#include "querymodel/TW_Selectors.h"
 
 using namespace Qt::StringLiterals;
 

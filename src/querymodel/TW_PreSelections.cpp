@@ -1,7 +1,7 @@
-#include "queries/objectqueries/model/TW_PreSelections.h"
+#include "querymodel/TW_PreSelections.h"
 
 #include "foundation/resources/LocalizedString.h"
-#include "queries/objectqueries/model/TW_PreSelection.h"
+#include "querymodel/TW_PreSelection.h"
 
 BORLEX_CLASS_IMPL(TWClass_PreSelections, TW_Borlex)
 

@@ -1,4 +1,4 @@
-#include "queries/objectqueries/model/TW_Selector.h"
+#include "querymodel/TW_Selector.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"

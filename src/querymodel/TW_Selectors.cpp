@@ -1,8 +1,8 @@
-#include "queries/objectqueries/model/TW_Selectors.h"
+#include "querymodel/TW_Selectors.h"
 
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
-#include "queries/objectqueries/model/TW_Selector.h"
+#include "querymodel/TW_Selector.h"
 
 BORLEX_CLASS_IMPL(TWClass_Selectors, TW_Borlex)
 

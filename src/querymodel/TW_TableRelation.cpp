@@ -1,4 +1,4 @@
-#include "queries/objectqueries/model/TW_TableRelation.h"
+#include "querymodel/TW_TableRelation.h"
 
 #include "foundation/model/TW_Property.h"
 

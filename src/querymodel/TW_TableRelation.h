@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
-#include "queries/objectqueries/model/TW_WQTypes.h"
+#include "querymodel/TW_WQTypes.h"
 
 // How one table of a data template is chained to the location register.
 class TWClass_TableRelation : public TW_Borlex

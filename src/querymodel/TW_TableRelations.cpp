@@ -1,7 +1,7 @@
-#include "queries/objectqueries/model/TW_TableRelations.h"
+#include "querymodel/TW_TableRelations.h"
 
 #include "foundation/model/TCollectionOptions.h"
-#include "queries/objectqueries/model/TW_TableRelation.h"
+#include "querymodel/TW_TableRelation.h"
 
 using namespace Qt::StringLiterals;
 

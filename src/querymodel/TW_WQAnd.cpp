@@ -1,4 +1,4 @@
-#include "queries/objectqueries/model/TW_WQAnd.h"
+#include "querymodel/TW_WQAnd.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Property.h"
@@ -7,7 +7,7 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_StringLists.h"
 #include "foundation/text/Ext_Strings.h"
-#include "queries/objectqueries/model/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQSingleQuery.h"
 
 using namespace Qt::StringLiterals;
 

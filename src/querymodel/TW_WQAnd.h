@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database/TWDO_SQLStatement.h"
 #include "foundation/model/TW_Borlex.h"
+#include "sql/TWDO_SQLStatement.h"
 
 #include <QString>
 #include <QStringList>

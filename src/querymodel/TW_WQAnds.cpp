@@ -1,8 +1,8 @@
-#include "queries/objectqueries/model/TW_WQAnds.h"
+#include "querymodel/TW_WQAnds.h"
 
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
-#include "queries/objectqueries/model/TW_WQAnd.h"
+#include "querymodel/TW_WQAnd.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQAnds, TW_Borlex)
 

@@ -1,11 +1,11 @@
-#include "queries/objectqueries/model/TW_WQConfig.h"
+#include "querymodel/TW_WQConfig.h"
 
 #include "foundation/model/TW_BorlexCompare.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
-#include "queries/objectqueries/model/TW_WQConfigSysExecute.h"
-#include "queries/objectqueries/model/TW_WQConfigWOM.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "querymodel/TW_WQConfigSysExecute.h"
+#include "querymodel/TW_WQConfigWOM.h"
+#include "querymodel/TW_WQQuery.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQConfig, TW_Borlex)
 

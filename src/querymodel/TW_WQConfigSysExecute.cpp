@@ -1,4 +1,4 @@
-#include "queries/objectqueries/model/TW_WQConfigSysExecute.h"
+#include "querymodel/TW_WQConfigSysExecute.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StringList.h"

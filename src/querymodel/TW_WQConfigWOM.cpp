@@ -1,4 +1,4 @@
-#include "queries/objectqueries/model/TW_WQConfigWOM.h"
+#include "querymodel/TW_WQConfigWOM.h"
 
 #include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_Property.h"

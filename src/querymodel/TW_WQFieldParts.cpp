@@ -1,4 +1,4 @@
-#include "queries/objectqueries/model/TW_WQFieldParts.h"
+#include "querymodel/TW_WQFieldParts.h"
 
 QString WQFieldTablePart(const QString& field)
 {

@@ -1,8 +1,8 @@
-#include "queries/objectqueries/model/TW_WQFrameQueries.h"
+#include "querymodel/TW_WQFrameQueries.h"
 
 #include "foundation/resources/LocalizedString.h"
-#include "queries/objectqueries/model/TW_WQSingleQueries.h"
-#include "queries/objectqueries/model/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQFrameQueries, TW_Borlex)
 

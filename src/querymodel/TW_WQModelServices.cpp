@@ -1,4 +1,4 @@
-#include "queries/objectqueries/model/TW_WQModelServices.h"
+#include "querymodel/TW_WQModelServices.h"
 
 #include "foundation/model/TW_Borlex.h"
 

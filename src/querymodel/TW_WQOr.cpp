@@ -1,9 +1,9 @@
-#include "queries/objectqueries/model/TW_WQOr.h"
+#include "querymodel/TW_WQOr.h"
 
 #include "foundation/resources/LocalizedString.h"
-#include "queries/objectqueries/model/TW_WQAnd.h"
-#include "queries/objectqueries/model/TW_WQAnds.h"
-#include "queries/objectqueries/model/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQAnd.h"
+#include "querymodel/TW_WQAnds.h"
+#include "querymodel/TW_WQSingleQuery.h"
 
 using namespace Qt::StringLiterals;
 

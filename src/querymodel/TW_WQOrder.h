@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
-#include "queries/objectqueries/model/TW_WQTypes.h"
+#include "querymodel/TW_WQTypes.h"
 
 // One sorting field of a single query, used for the object tree, the database SQL or both.
 class TWClass_WQOrder : public TW_Borlex

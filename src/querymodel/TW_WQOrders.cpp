@@ -1,10 +1,10 @@
-#include "queries/objectqueries/model/TW_WQOrders.h"
+#include "querymodel/TW_WQOrders.h"
 
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "queries/objectqueries/model/TW_WQFieldParts.h"
-#include "queries/objectqueries/model/TW_WQOrder.h"
+#include "querymodel/TW_WQFieldParts.h"
+#include "querymodel/TW_WQOrder.h"
 
 using namespace Qt::StringLiterals;
 

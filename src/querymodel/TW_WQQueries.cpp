@@ -1,7 +1,7 @@
-#include "queries/objectqueries/model/TW_WQQueries.h"
+#include "querymodel/TW_WQQueries.h"
 
 #include "foundation/model/TW_Property.h"
-#include "queries/objectqueries/model/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQueries.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQQueries, TW_Borlex)
 

@@ -1,7 +1,7 @@
-#include "queries/objectqueries/model/TW_WQQueryDef.h"
+#include "querymodel/TW_WQQueryDef.h"
 
 #include "foundation/model/TW_Property.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "querymodel/TW_WQQuery.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQQueryDef, TW_Borlex)
 

@@ -1,7 +1,7 @@
-#include "queries/objectqueries/model/TW_WQQueryDefs.h"
+#include "querymodel/TW_WQQueryDefs.h"
 
 #include "foundation/model/TCollectionOptions.h"
-#include "queries/objectqueries/model/TW_WQQueryDef.h"
+#include "querymodel/TW_WQQueryDef.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQQueryDefs, TW_Borlex)
 

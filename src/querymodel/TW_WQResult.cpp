@@ -1,7 +1,7 @@
-#include "queries/objectqueries/model/TW_WQResult.h"
+#include "querymodel/TW_WQResult.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
-#include "queries/objectqueries/model/TW_WQResultObjects.h"
+#include "querymodel/TW_WQResultObjects.h"
 
 #include <QSet>
 

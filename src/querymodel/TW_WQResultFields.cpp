@@ -1,11 +1,11 @@
-#include "queries/objectqueries/model/TW_WQResultFields.h"
+#include "querymodel/TW_WQResultFields.h"
 
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "queries/objectqueries/model/TW_WQFieldParts.h"
-#include "queries/objectqueries/model/TW_WQResultField.h"
-#include "queries/objectqueries/model/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQFieldParts.h"
+#include "querymodel/TW_WQResultField.h"
+#include "querymodel/TW_WQSingleQuery.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObject.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/Ext_Numbers.h"

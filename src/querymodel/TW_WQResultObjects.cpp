@@ -1,7 +1,7 @@
-#include "queries/objectqueries/model/TW_WQResultObjects.h"
+#include "querymodel/TW_WQResultObjects.h"
 
 #include "foundation/model/TCollectionOptions.h"
-#include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObject.h"
 
 using namespace Qt::StringLiterals;
 

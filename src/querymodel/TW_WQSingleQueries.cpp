@@ -1,10 +1,10 @@
-#include "queries/objectqueries/model/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQueries.h"
 
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
-#include "queries/objectqueries/model/TW_WQSingleQuery.h"
-#include "queries/objectqueries/model/TW_WQWhere.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQWhere.h"
 
 using namespace Qt::StringLiterals;
 

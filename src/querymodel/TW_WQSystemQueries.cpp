@@ -1,12 +1,12 @@
-#include "queries/objectqueries/model/TW_WQSystemQueries.h"
+#include "querymodel/TW_WQSystemQueries.h"
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
-#include "queries/objectqueries/model/TW_WQSystemQuery.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQSystemQuery.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
-#include "queries/objectqueries/model/TW_WQSystemQuery.h"
+#include "querymodel/TW_WQSystemQuery.h"
 
-#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "querymodel/TW_WQQuery.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "queries/objectqueries/model/TW_WQTable.h"
+#include "querymodel/TW_WQTable.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"

@@ -1,8 +1,8 @@
-#include "queries/objectqueries/model/TW_WQTables.h"
+#include "querymodel/TW_WQTables.h"
 
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
-#include "queries/objectqueries/model/TW_WQTable.h"
+#include "querymodel/TW_WQTable.h"
 
 #include <algorithm>
 

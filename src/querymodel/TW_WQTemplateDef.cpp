@@ -1,11 +1,11 @@
-#include "queries/objectqueries/model/TW_WQTemplateDef.h"
+#include "querymodel/TW_WQTemplateDef.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
-#include "queries/objectqueries/model/TW_WQSingleQuery.h"
-#include "queries/objectqueries/model/TW_WQTemplateDestFields.h"
-#include "queries/objectqueries/model/TW_WQTemplateJoin.h"
-#include "queries/objectqueries/model/TW_WQTemplateWhereFields.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQTemplateDestFields.h"
+#include "querymodel/TW_WQTemplateJoin.h"
+#include "querymodel/TW_WQTemplateWhereFields.h"
 
 BORLEX_CLASS_IMPL(TWClass_WQTemplateDef, TW_Borlex)
 

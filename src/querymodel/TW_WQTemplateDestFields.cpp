@@ -1,4 +1,4 @@
-#include "queries/objectqueries/model/TW_WQTemplateDestFields.h"
+#include "querymodel/TW_WQTemplateDestFields.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"

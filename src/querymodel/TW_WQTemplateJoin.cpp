@@ -1,4 +1,4 @@
-#include "queries/objectqueries/model/TW_WQTemplateJoin.h"
+#include "querymodel/TW_WQTemplateJoin.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"

@@ -1,4 +1,4 @@
-#include "queries/objectqueries/model/TW_WQTemplateWhereFields.h"
+#include "querymodel/TW_WQTemplateWhereFields.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"

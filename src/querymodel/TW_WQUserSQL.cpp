@@ -1,4 +1,4 @@
-#include "queries/objectqueries/model/TW_WQUserSQL.h"
+#include "querymodel/TW_WQUserSQL.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"

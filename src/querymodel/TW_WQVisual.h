@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
-#include "queries/objectqueries/model/TW_WQTypes.h"
+#include "querymodel/TW_WQTypes.h"
 
 // One view field: a field whose value, followed by the appended text, forms part of the display
 // name of each result object; it may also sort the result.

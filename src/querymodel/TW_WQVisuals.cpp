@@ -1,10 +1,10 @@
-#include "queries/objectqueries/model/TW_WQVisuals.h"
+#include "querymodel/TW_WQVisuals.h"
 
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "queries/objectqueries/model/TW_WQFieldParts.h"
-#include "queries/objectqueries/model/TW_WQVisual.h"
+#include "querymodel/TW_WQFieldParts.h"
+#include "querymodel/TW_WQVisual.h"
 
 using namespace Qt::StringLiterals;
 

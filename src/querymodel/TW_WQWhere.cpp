@@ -1,12 +1,12 @@
-#include "queries/objectqueries/model/TW_WQWhere.h"
+#include "querymodel/TW_WQWhere.h"
 
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "queries/objectqueries/model/TW_WQAnd.h"
-#include "queries/objectqueries/model/TW_WQFieldParts.h"
-#include "queries/objectqueries/model/TW_WQOr.h"
-#include "queries/objectqueries/model/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQAnd.h"
+#include "querymodel/TW_WQFieldParts.h"
+#include "querymodel/TW_WQOr.h"
+#include "querymodel/TW_WQSingleQuery.h"
 
 #include <algorithm>
 

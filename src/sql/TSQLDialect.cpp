@@ -1,4 +1,4 @@
-#include "database/TSQLDialect.h"
+#include "sql/TSQLDialect.h"
 
 #include "foundation/text/Ext_Strings.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/TWDO_DF_TabDef.h"
+#include "sql/TWDO_DF_TabDef.h"
 
 #include <QFlags>
 #include <QString>

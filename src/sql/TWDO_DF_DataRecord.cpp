@@ -1,4 +1,4 @@
-#include "database/TWDO_DF_DataRecord.h"
+#include "sql/TWDO_DF_DataRecord.h"
 
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"

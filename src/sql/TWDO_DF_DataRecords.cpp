@@ -1,4 +1,4 @@
-#include "database/TWDO_DF_DataRecords.h"
+#include "sql/TWDO_DF_DataRecords.h"
 
 TWDO_DF_DataRecord* TWDO_DF_DataRecords::Insert(std::unique_ptr<TWDO_DF_DataRecord> record)
 {

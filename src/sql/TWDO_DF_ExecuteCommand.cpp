@@ -1,4 +1,4 @@
-#include "database/TWDO_DF_ExecuteCommand.h"
+#include "sql/TWDO_DF_ExecuteCommand.h"
 
 TWDO_DF_DataRecord* TWDO_DF_ExecuteCommand::AppendRecord()
 {

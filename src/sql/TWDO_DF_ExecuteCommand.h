@@ -1,8 +1,8 @@
 #pragma once
 
-#include "database/TWDO_DF_DataRecords.h"
-#include "database/TWDO_DF_SQLCmd.h"
-#include "database/TWDO_DF_TabDef.h"
+#include "sql/TWDO_DF_DataRecords.h"
+#include "sql/TWDO_DF_SQLCmd.h"
+#include "sql/TWDO_DF_TabDef.h"
 
 #include <QList>
 #include <QString>

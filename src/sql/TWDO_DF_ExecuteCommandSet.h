@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database/TWDO_DF_ExecuteCommand.h"
 #include "foundation/util/TBorlexObjectCollection.h"
+#include "sql/TWDO_DF_ExecuteCommand.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "database/TWDO_DF_DataRecords.h"
-#include "database/TWDO_DF_SQLCmd.h"
-#include "database/TWDO_DF_TabDef.h"
-#include "database/TWDO_SQLStatement.h"
+#include "sql/TWDO_DF_DataRecords.h"
+#include "sql/TWDO_DF_SQLCmd.h"
+#include "sql/TWDO_DF_TabDef.h"
+#include "sql/TWDO_SQLStatement.h"
 
 #include <QFlags>
 

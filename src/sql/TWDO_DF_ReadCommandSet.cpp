@@ -1,4 +1,4 @@
-#include "database/TWDO_DF_ReadCommandSet.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
 
 #include "foundation/errors/EBorlexError.h"
 

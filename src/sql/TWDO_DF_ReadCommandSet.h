@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database/TWDO_DF_ReadCommand.h"
 #include "foundation/util/TBorlexObjectCollection.h"
+#include "sql/TWDO_DF_ReadCommand.h"
 
 #include <QString>
 #include <QStringList>

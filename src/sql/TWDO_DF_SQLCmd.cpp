@@ -1,4 +1,4 @@
-#include "database/TWDO_DF_SQLCmd.h"
+#include "sql/TWDO_DF_SQLCmd.h"
 
 QString TWDO_DF_SQLCmd::SQLCmdText() const
 {

@@ -1,4 +1,4 @@
-#include "database/TWDO_DF_TabDef.h"
+#include "sql/TWDO_DF_TabDef.h"
 
 #include "foundation/text/Ext_Strings.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "database/TWDO_FieldDataType.h"
 #include "foundation/text/TBorlexFieldType.h"
 #include "foundation/util/TBorlexObjectCollection.h"
+#include "sql/TWDO_FieldDataType.h"
 
 #include <QString>
 

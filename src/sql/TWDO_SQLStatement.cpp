@@ -1,9 +1,9 @@
-#include "database/TWDO_SQLStatement.h"
+#include "sql/TWDO_SQLStatement.h"
 
-#include "database/TWDO_SQLPlaceholders.h"
-#include "database/connection/TWDODatabase.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "sql/TWDO_SQLPlaceholders.h"
+#include "sql/connection/TWDODatabase.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,8 @@
-#include "database/TWDO_SQLText.h"
+#include "sql/TWDO_SQLText.h"
 
 #include "foundation/errors/EBorlexError.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -182,4 +184,14 @@ bool WDO_SelectsEveryColumn(const QString& sql, TSQLDialect dialect)
         }
     }
     return false;
+}
+
+bool WDO_IsSQLIdentifier(const QString& name)
+{
+    const auto isAsciiDigit = [](QChar ch) { return ch >= u'0' && ch <= u'9'; };
+    if (name.isEmpty() || isAsciiDigit(name.at(0)))
+        return false;
+    return std::all_of(name.begin(), name.end(), [&](QChar ch) {
+        return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z') || isAsciiDigit(ch) || ch == u'_';
+    });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/TSQLDialect.h"
+#include "sql/TSQLDialect.h"
 
 #include <QString>
 
@@ -17,3 +17,5 @@ void WDO_CheckSingleStatement(const QString& sql, TSQLDialect dialect);
 // Whether the column list of a SELECT holds "*" (or "table.*"): its columns are those the table
 // has when it runs, so a statement prepared earlier may no longer match them.
 bool WDO_SelectsEveryColumn(const QString& sql, TSQLDialect dialect);
+// A plain SQL identifier: ASCII letters, digits and underscores, not starting with a digit.
+bool WDO_IsSQLIdentifier(const QString& name);

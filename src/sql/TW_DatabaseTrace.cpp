@@ -1,4 +1,4 @@
-#include "database/TW_DatabaseTrace.h"
+#include "sql/TW_DatabaseTrace.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"

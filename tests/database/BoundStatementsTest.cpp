@@ -1,13 +1,13 @@
 #include "DatabaseTestServers.h"
 
-#include "database/TWDO_SQLStatement.h"
-#include "database/connection/TWDOBASDatabase.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Dates.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/sql/TWDOBASDatabase.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sql/TWDO_SQLStatement.h"
 
 #include <QTemporaryDir>
 

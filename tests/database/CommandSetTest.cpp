@@ -1,13 +1,13 @@
 #include "BorlexTestSupport.h"
 #include "DatabaseTestServers.h"
 
-#include "database/TWDO_DF_DDLCommandSet.h"
-#include "database/TWDO_DF_ExecuteCommandSet.h"
-#include "database/TWDO_DF_ReadCommandSet.h"
-#include "database/TWDO_SQLStatement.h"
-#include "database/TW_DatabaseTrace.h"
-#include "database/connection/TWDOBASDatabase.h"
 #include "foundation/resources/LocalizedString.h"
+#include "schema/sql/TWDOBASDatabase.h"
+#include "sql/TWDO_DF_DDLCommandSet.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
+#include "sql/TWDO_SQLStatement.h"
+#include "sql/TW_DatabaseTrace.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,14 +1,14 @@
 #include "BorlexTestSupport.h"
 #include "TW_FakeConnectionHooks.h"
 
-#include "database/connection/TWDOBASDatabase.h"
-#include "database/connection/TWDO_ConnectionString.h"
-#include "database/connection/TWDO_PasswordStore.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/text/Ext_Scramble.h"
 #include "foundation/text/Ext_TextFiles.h"
 #include "foundation/util/TW_RootFolder.h"
+#include "schema/sql/TWDOBASDatabase.h"
+#include "sql/connection/TWDO_ConnectionString.h"
+#include "sql/connection/TWDO_PasswordStore.h"
 
 #include <QHash>
 #include <QTemporaryDir>

@@ -1,13 +1,13 @@
 #include "BorlexTestSupport.h"
 
-#include "database/TWDO_DF_DataRecord.h"
-#include "database/TWDO_DF_DataRecords.h"
-#include "database/TWDO_DF_ExecuteCommand.h"
-#include "database/TWDO_DF_ReadCommand.h"
-#include "database/TWDO_DF_ReadCommandSet.h"
-#include "database/TWDO_DF_TabDef.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
+#include "sql/TWDO_DF_DataRecord.h"
+#include "sql/TWDO_DF_DataRecords.h"
+#include "sql/TWDO_DF_ExecuteCommand.h"
+#include "sql/TWDO_DF_ReadCommand.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
+#include "sql/TWDO_DF_TabDef.h"
 
 #include <gtest/gtest.h>
 

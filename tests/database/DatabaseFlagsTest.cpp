@@ -1,8 +1,8 @@
 #include "BorlexTestSupport.h"
 
-#include "database/TInsertDatabaseObjectScope.h"
-#include "database/TW_DatabaseTrace.h"
 #include "foundation/text/Ext_TextFiles.h"
+#include "schema/tables/TInsertDatabaseObjectScope.h"
+#include "sql/TW_DatabaseTrace.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "ProjectDatabaseTestSupport.h"
 
-#include "database/TW_DatabaseTrace.h"
 #include "database/model/TW_ObjectDetails.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_StringList.h"
@@ -14,6 +13,7 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "sql/TW_DatabaseTrace.h"
 
 #include <gtest/gtest.h>
 

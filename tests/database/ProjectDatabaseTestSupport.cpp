@@ -1,9 +1,8 @@
 #include "ProjectDatabaseTestSupport.h"
 
-#include "database/TW_DatabaseTrace.h"
 #include "database/schema/TPJO_DatabaseHooks.h"
+#include "database/schema/measurements/TMeasurementDatabaseDescriptionHook.h"
 #include "foundation/model/TW_StringList.h"
-#include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
@@ -13,6 +12,7 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "sql/TW_DatabaseTrace.h"
 
 using namespace Qt::StringLiterals;
 

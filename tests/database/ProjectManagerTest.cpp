@@ -2,7 +2,6 @@
 #include "ProjectDatabaseTestSupport.h"
 #include "TextTestPrinters.h"
 
-#include "database/TW_UserRights.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/config/TW_Registry.h"
@@ -11,6 +10,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_UserRights.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
 

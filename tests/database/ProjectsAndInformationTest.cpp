@@ -2,7 +2,6 @@
 #include "ProjectDatabaseTestSupport.h"
 #include "RegisteredDatabaseTestSupport.h"
 
-#include "database/TWDO_DF_TabDef.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_DatabaseProject.h"
@@ -13,16 +12,16 @@
 #include "database/schema/TPJO_PrjDefs.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "database/schema/measurements/TMeasurementDatabaseDescriptionHook.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
-#include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvType.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "querymodel/TW_WQQuery.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_CopyGUIDsDiff.h"
 #include "schema/objecttypes/TW_CopyGUIDsDiffs.h"
@@ -30,6 +29,7 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sql/TWDO_DF_TabDef.h"
 
 #include <QRegularExpression>
 

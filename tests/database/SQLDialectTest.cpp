@@ -1,13 +1,13 @@
 #include "BorlexTestSupport.h"
 #include "DatabaseTestServers.h"
 
-#include "database/TWDO_DF_DDLCommandSet.h"
-#include "database/TWDO_DF_ExecuteCommandSet.h"
-#include "database/TWDO_DF_ReadCommandSet.h"
-#include "database/TWDO_DF_SQLCmd.h"
-#include "database/connection/TWDOBASDatabase.h"
-#include "database/connection/TWDOQtConnection.h"
 #include "database/schema/TPJO_Database.h"
+#include "schema/sql/TWDOBASDatabase.h"
+#include "sql/TWDO_DF_DDLCommandSet.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
+#include "sql/TWDO_DF_SQLCmd.h"
+#include "sql/connection/TWDOQtConnection.h"
 
 #include <QDate>
 #include <QDateTime>

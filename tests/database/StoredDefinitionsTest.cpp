@@ -2,7 +2,6 @@
 #include "ProjectDatabaseTestSupport.h"
 #include "QueryTestSupport.h"
 
-#include "database/TWDO_DF_SQLCmd.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TPJO_PrjDefs.h"
 #include "database/schema/TW_ProjectList.h"
@@ -11,10 +10,11 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
-#include "queries/objectqueries/model/TW_WQResult.h"
-#include "queries/objectqueries/model/TW_WQResultObject.h"
-#include "queries/objectqueries/model/TW_WQResultObjects.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
+#include "sql/TWDO_DF_SQLCmd.h"
 
 #include <gtest/gtest.h>
 

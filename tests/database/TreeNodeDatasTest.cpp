@@ -1,10 +1,10 @@
 #include "BorlexTestSupport.h"
 
-#include "database/TW_TreeNodeData.h"
-#include "database/TW_TreeNodeDatas.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
+#include "schema/fields/TW_TreeNodeData.h"
+#include "schema/fields/TW_TreeNodeDatas.h"
 
 #include <gtest/gtest.h>
 

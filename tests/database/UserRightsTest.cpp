@@ -1,8 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "ProjectDatabaseTestSupport.h"
 
-#include "database/TW_UserRight.h"
-#include "database/TW_UserRights.h"
 #include "database/schema/TW_BorlexUser.h"
 #include "database/schema/TW_BorlexUserRestriction.h"
 #include "database/schema/TW_BorlexUserZIROConfig.h"
@@ -12,6 +10,8 @@
 #include "foundation/model/TW_StringList.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_UserRight.h"
+#include "schema/objecttypes/TW_UserRights.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 

@@ -1,7 +1,6 @@
 #include "DatabaseTestServers.h"
 #include "DictionaryTestSupport.h"
 
-#include "database/connection/TWDOBASDatabase.h"
 #include "dictionaries/TW_DictionaryCommands.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
@@ -18,6 +17,7 @@
 #include "dictionaries/model/TW_DictionaryParams.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/sql/TWDOBASDatabase.h"
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QFile>

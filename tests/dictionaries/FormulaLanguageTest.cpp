@@ -1,6 +1,6 @@
-#include "dictionaries/FormulaLanguage.h"
-#include "dictionaries/TBorlex_FormelTree.h"
-#include "dictionaries/TFormulaOperands.h"
+#include "schema/formula/FormulaLanguage.h"
+#include "schema/formula/TBorlex_FormelTree.h"
+#include "schema/formula/TFormulaOperands.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Borlex.h"

@@ -14,7 +14,7 @@
 #include "foundation/model/TW_BorlexTreeNodes.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
-#include "logs/pictures/TWBO_GAnteile.h"
+#include "logdata/TWBO_GAnteile.h"
 
 #include <gtest/gtest.h>
 

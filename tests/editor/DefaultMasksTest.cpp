@@ -1,6 +1,7 @@
 #include "BorlexTestSupport.h"
 #include "MaskTestSupport.h"
 
+#include "editor/masks/TW_InputMaskAndFilterLoaders.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskRegistrationItem.h"
 #include "editor/masks/TW_InputMaskSystemLoader.h"
@@ -16,7 +17,6 @@
 #include "measurements/TW_DataSeqImportFilterLoader.h"
 #include "measurements/TW_DataSeqImportFilters.h"
 #include "measurements/TW_DataSeqImportFiltersDefs.h"
-#include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "shell/TW_DefaultSystemLibrary.h"

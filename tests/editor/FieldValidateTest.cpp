@@ -1,12 +1,12 @@
 #include "BorlexTestSupport.h"
 #include "TW_FakeDictionaries.h"
 
-#include "editor/IBorlexPictureMask.h"
-#include "editor/TRequiredEntrySuspendedScope.h"
-#include "editor/TW_FieldValidate.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "schema/fields/IBorlexPictureMask.h"
+#include "schema/fields/TRequiredEntrySuspendedScope.h"
+#include "schema/fields/TW_FieldValidate.h"
 
 #include <gtest/gtest.h>
 

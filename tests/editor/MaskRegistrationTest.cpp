@@ -1,7 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "MaskTestSupport.h"
 
-#include "database/TW_UserRights.h"
 #include "editor/masks/TW_InputMaskList.h"
 #include "editor/masks/TW_InputMaskLists.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
@@ -17,6 +16,7 @@
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/objecttypes/TW_UserRights.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "gis/VEZOCoordinateSystems.h"
-#include "measurements/evaluation/TW_MacroParserHooks.h"
+#include "measurementdata/evaluation/TW_MacroParserHooks.h"
 
 #include <gtest/gtest.h>
 

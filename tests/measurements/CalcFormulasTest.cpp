@@ -6,11 +6,11 @@
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/resources/LocalizedString.h"
-#include "measurements/TW_CalcFormulas.h"
-#include "measurements/model/TW_CalcFormula.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/tables/TW_CalcFormula.h"
+#include "schema/tables/TW_CalcFormulas.h"
 
 #include <QFile>
 #include <QTemporaryDir>

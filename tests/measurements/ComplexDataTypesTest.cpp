@@ -1,7 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "MeasurementTestSupport.h"
 
-#include "database/TWDO_DF_ExecuteCommand.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
@@ -14,6 +13,7 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "sql/TWDO_DF_ExecuteCommand.h"
 
 #include <gtest/gtest.h>
 

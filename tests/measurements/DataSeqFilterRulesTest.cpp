@@ -6,7 +6,7 @@
 #include "measurements/TW_DataSeqImportFiltersDefs.h"
 #include "measurements/TW_DataSeqImportSerie.h"
 #include "measurements/TW_DataSeqImportSeries.h"
-#include "measurements/data/TW_ShortCut.h"
+#include "measurements/model/TW_ShortCut.h"
 
 #include <QTemporaryDir>
 

@@ -6,7 +6,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "measurements/TDataSeqImport.h"
+#include "measurementdata/TDataSeqImport.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 #include "measurements/TW_DataSeqImportSerie.h"
 #include "measurements/TW_DataSeqImportSeries.h"

@@ -8,8 +8,6 @@
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "measurements/TW_CalcFormulas.h"
-#include "measurements/TW_MeasurementHooks.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
 #include "measurements/model/TW_MeasurementDataTypeGroups.h"
@@ -21,6 +19,8 @@
 #include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_CalcFormulas.h"
+#include "schema/tables/TW_MeasurementHooks.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 

@@ -1,9 +1,9 @@
 #include "FuzzCheckSupport.h"
 #include "MeasurementTextsFuzzCheck.h"
 
-#include "measurements/evaluation/TW_Macro.h"
-#include "measurements/evaluation/TW_MacroParameters.h"
-#include "measurements/evaluation/TW_MacroParser.h"
+#include "measurementdata/evaluation/TW_Macro.h"
+#include "measurementdata/evaluation/TW_MacroParameters.h"
+#include "measurementdata/evaluation/TW_MacroParser.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"

@@ -1,7 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "MeasurementTestSupport.h"
 
-#include "database/TW_TreeNodeData.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
@@ -15,6 +14,7 @@
 #include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/fields/TW_TreeNodeData.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "measurements/TW_Plausibilities.h"
-#include "measurements/evaluation/TWFrame_PlausibilityReport.h"
-#include "measurements/evaluation/TW_Plausibility.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "schema/tables/TWFrame_PlausibilityReport.h"
+#include "schema/tables/TW_Plausibilities.h"
+#include "schema/tables/TW_Plausibility.h"
 
 #include <QFile>
 #include <QTemporaryDir>

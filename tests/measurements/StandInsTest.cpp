@@ -4,9 +4,9 @@
 #include "foundation/model/TSWriter.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
-#include "measurements/TW_CalcFormulas.h"
-#include "measurements/TW_Plausibilities.h"
-#include "measurements/model/TW_CalcFormula.h"
+#include "schema/tables/TW_CalcFormula.h"
+#include "schema/tables/TW_CalcFormulas.h"
+#include "schema/tables/TW_Plausibilities.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "TW_FakeDictionaries.h"
 #include "TextTestPrinters.h"
 
+#include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "objects/TObjectDictionaryServices.h"
 #include "objects/TObjectMaskServices.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"

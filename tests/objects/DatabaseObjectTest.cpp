@@ -8,7 +8,7 @@
 #include "foundation/model/TW_BorlexObjectPathItem.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
-#include "measurements/data/TW_DatabaseObject.h"
+#include "measurementdata/TW_DatabaseObject.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObjectParams.h"

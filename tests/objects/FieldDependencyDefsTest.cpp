@@ -4,10 +4,10 @@
 #include "foundation/model/TSWriter.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/model/TW_Property.h"
-#include "objects/TW_FieldDependencies.h"
-#include "objects/TW_FieldDependency.h"
-#include "objects/TW_FieldDependencyDef.h"
-#include "objects/TW_FieldDependencyDefs.h"
+#include "schema/tables/TW_FieldDependencies.h"
+#include "schema/tables/TW_FieldDependency.h"
+#include "schema/tables/TW_FieldDependencyDef.h"
+#include "schema/tables/TW_FieldDependencyDefs.h"
 
 #include <gtest/gtest.h>
 

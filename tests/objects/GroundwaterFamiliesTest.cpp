@@ -7,7 +7,7 @@
 #include "dictionaries/model/TW_DictionaryCodeGraphic.h"
 #include "dictionaries/model/TW_DictionaryCodeSign.h"
 #include "foundation/errors/EBorlexError.h"
-#include "logs/pictures/TSVO_GWaterPics.h"
+#include "logdata/TSVO_GWaterPics.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/tables/TW_Record.h"
 

@@ -5,7 +5,7 @@
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
 #include "dictionaries/model/TW_DictionaryCodeGraphic.h"
-#include "logs/pictures/TSVO_GWaterPics.h"
+#include "logdata/TSVO_GWaterPics.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"

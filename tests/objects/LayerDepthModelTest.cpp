@@ -2,9 +2,9 @@
 #include "TextTestPrinters.h"
 
 #include "objects/TW_BorlexObject.h"
-#include "queries/objectqueries/model/TW_PreSelection.h"
-#include "queries/objectqueries/model/TW_Selector.h"
-#include "queries/objectqueries/model/TW_Selectors.h"
+#include "querymodel/TW_PreSelection.h"
+#include "querymodel/TW_Selector.h"
+#include "querymodel/TW_Selectors.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 

@@ -2,7 +2,7 @@
 #include "TextTestPrinters.h"
 
 #include "dictionaries/model/TW_Dictionary.h"
-#include "logs/pictures/TSVO_LayerTexts.h"
+#include "logdata/TSVO_LayerTexts.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"

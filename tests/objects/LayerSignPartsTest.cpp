@@ -7,7 +7,7 @@
 #include "dictionaries/model/TW_DictionaryCodeGraphic.h"
 #include "dictionaries/model/TW_DictionaryCodeSign.h"
 #include "dictionaries/model/TW_DictionaryDescription.h"
-#include "logs/pictures/TWBO_GAnteile.h"
+#include "logdata/TWBO_GAnteile.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"

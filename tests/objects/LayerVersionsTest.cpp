@@ -1,8 +1,8 @@
 #include "LayerTestSupport.h"
 #include "TextTestPrinters.h"
 
+#include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "objects/TObjectDictionaryServices.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"

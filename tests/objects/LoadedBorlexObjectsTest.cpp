@@ -1,7 +1,7 @@
 #include "ObjectDatabaseFixture.h"
 
-#include "measurements/data/TW_LoadedBorlexObject.h"
-#include "measurements/data/TW_LoadedBorlexObjects.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_LoadedBorlexObjects.h"
 #include "objects/TW_BorlexObjectParams.h"
 
 #include <gtest/gtest.h>

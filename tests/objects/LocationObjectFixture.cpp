@@ -2,14 +2,14 @@
 
 #include "ObjectTestSupport.h"
 
-#include "measurements/TMEMClass_MesValueExtension.h"
-#include "measurements/TMEMClass_RecordValues.h"
 #include "objects/TW_BorlexObject.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
+#include "schema/tables/TMEMClass_RecordValues.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"

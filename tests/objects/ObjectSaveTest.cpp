@@ -2,11 +2,11 @@
 #include "RegisteredDatabaseTestSupport.h"
 #include "TestChildProcess.h"
 
-#include "database/TW_DatabaseTrace.h"
 #include "database/model/TObjectLOCRegistry.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "foundation/resources/LocalizedString.h"
+#include "sql/TW_DatabaseTrace.h"
 
 #include <QProcess>
 

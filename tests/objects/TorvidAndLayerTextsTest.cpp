@@ -2,8 +2,8 @@
 #include "LayerTestSupport.h"
 #include "TextTestPrinters.h"
 
-#include "logs/pictures/TSVO_LayerPics.h"
-#include "logs/pictures/TSVO_LayerTexts.h"
+#include "logdata/TSVO_LayerPics.h"
+#include "logdata/TSVO_LayerTexts.h"
 #include "objects/TTorvidInputValue.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"

@@ -1,18 +1,18 @@
 #include "QueryDatabaseSupport.h"
 
-#include "database/TW_UserRights.h"
 #include "database/schema/TPJO_DatabaseHooks.h"
+#include "database/schema/measurements/TMeasurementDatabaseDescriptionHook.h"
 #include "foundation/errors/EBorlexError.h"
-#include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TObjectDatabaseAccess.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
-#include "queries/objectqueries/model/TW_WQResult.h"
-#include "queries/objectqueries/model/TW_WQResultObject.h"
-#include "queries/objectqueries/model/TW_WQResultObjects.h"
-#include "queries/objectqueries/model/TW_WQSingleQueries.h"
-#include "queries/objectqueries/model/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_UserRights.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 #include "DatabaseTestServers.h"
 
 #include "database/schema/TPJO_Database.h"
-#include "queries/objectqueries/model/TW_WQTypes.h"
+#include "querymodel/TW_WQTypes.h"
 
 #include <QString>
 #include <QStringList>

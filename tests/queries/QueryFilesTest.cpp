@@ -3,8 +3,8 @@
 
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
-#include "queries/objectqueries/model/TW_FavouredQueryLayouts.h"
-#include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "querymodel/TW_FavouredQueryLayouts.h"
+#include "querymodel/TW_WQResultObject.h"
 
 #include <QDataStream>
 #include <QTemporaryDir>

@@ -2,15 +2,15 @@
 #include "QueryTestSupport.h"
 
 #include "foundation/resources/LocalizedString.h"
-#include "queries/objectqueries/model/TW_FavouredQueryLayouts.h"
-#include "queries/objectqueries/model/TW_FavouredQueryURLs.h"
-#include "queries/objectqueries/model/TW_TableRelation.h"
-#include "queries/objectqueries/model/TW_TableRelations.h"
-#include "queries/objectqueries/model/TW_WQQueryDef.h"
-#include "queries/objectqueries/model/TW_WQQueryDefs.h"
-#include "queries/objectqueries/model/TW_WQTable.h"
-#include "queries/objectqueries/model/TW_WQTemplateDestFields.h"
-#include "queries/objectqueries/model/TW_WQVisual.h"
+#include "querymodel/TW_FavouredQueryLayouts.h"
+#include "querymodel/TW_FavouredQueryURLs.h"
+#include "querymodel/TW_TableRelation.h"
+#include "querymodel/TW_TableRelations.h"
+#include "querymodel/TW_WQQueryDef.h"
+#include "querymodel/TW_WQQueryDefs.h"
+#include "querymodel/TW_WQTable.h"
+#include "querymodel/TW_WQTemplateDestFields.h"
+#include "querymodel/TW_WQVisual.h"
 
 using namespace Qt::StringLiterals;
 

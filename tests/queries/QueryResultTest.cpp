@@ -1,8 +1,8 @@
 #include "BorlexTestSupport.h"
 #include "QueryTestSupport.h"
 
-#include "queries/objectqueries/model/TW_WQModelServices.h"
-#include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "querymodel/TW_WQModelServices.h"
+#include "querymodel/TW_WQResultObject.h"
 
 using namespace Qt::StringLiterals;
 

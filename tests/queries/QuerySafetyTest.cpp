@@ -1,18 +1,18 @@
 #include "QueryDatabaseSupport.h"
 
-#include "database/TWDO_SQLStatement.h"
 #include "foundation/errors/EBorlexError.h"
-#include "queries/objectqueries/model/TW_WQAnd.h"
-#include "queries/objectqueries/model/TW_WQOr.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
-#include "queries/objectqueries/model/TW_WQSingleQuery.h"
-#include "queries/objectqueries/model/TW_WQTables.h"
-#include "queries/objectqueries/model/TW_WQTemplateDef.h"
-#include "queries/objectqueries/model/TW_WQTemplateJoin.h"
-#include "queries/objectqueries/model/TW_WQUserSQL.h"
-#include "queries/objectqueries/model/TW_WQWhere.h"
 #include "queries/objectqueries/sql/TW_WQWOMQuery.h"
+#include "querymodel/TW_WQAnd.h"
+#include "querymodel/TW_WQOr.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQTables.h"
+#include "querymodel/TW_WQTemplateDef.h"
+#include "querymodel/TW_WQTemplateJoin.h"
+#include "querymodel/TW_WQUserSQL.h"
+#include "querymodel/TW_WQWhere.h"
 #include "schema/tables/TW_Table.h"
+#include "sql/TWDO_SQLStatement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "TextTestPrinters.h"
 
-#include "database/TWDO_SQLStatement.h"
-#include "database/TWDO_SQLText.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_RegExSearch.h"
 #include "queries/objectqueries/sql/TW_WQSQLParts.h"
+#include "sql/TWDO_SQLStatement.h"
+#include "sql/TWDO_SQLText.h"
 
 #include <gtest/gtest.h>
 

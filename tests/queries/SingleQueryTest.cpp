@@ -1,16 +1,16 @@
 #include "BorlexTestSupport.h"
 #include "QueryTestSupport.h"
 
-#include "database/TWDO_SQLStatement.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "queries/objectqueries/model/TLoadedSingleQueryResults.h"
-#include "queries/objectqueries/model/TW_WQTemplateWhereFields.h"
-#include "queries/objectqueries/model/TW_WQVisual.h"
+#include "querymodel/TLoadedSingleQueryResults.h"
+#include "querymodel/TW_WQTemplateWhereFields.h"
+#include "querymodel/TW_WQVisual.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sql/TWDO_SQLStatement.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #include "BorlexTestSupport.h"
 #include "QueryTestSupport.h"
 
-#include "database/TSQLDialect.h"
-#include "database/TWDO_SQLStatement.h"
 #include "foundation/resources/LocalizedString.h"
+#include "sql/TSQLDialect.h"
+#include "sql/TWDO_SQLStatement.h"
 
 #include <QLocale>
 

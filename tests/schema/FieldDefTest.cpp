@@ -1,8 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "TW_FakeDictionaries.h"
 
-#include "database/TWDO_DF_DataRecord.h"
-#include "editor/TW_FieldValidate.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSWriter.h"
 #include "foundation/model/TW_ClassRegistry.h"
@@ -14,7 +12,9 @@
 #include "schema/fields/TWFrame_FieldDefUnits.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefReservedNames.h"
+#include "schema/fields/TW_FieldValidate.h"
 #include "schema/tables/TW_ParameterViews.h"
+#include "sql/TWDO_DF_DataRecord.h"
 
 #include <gtest/gtest.h>
 

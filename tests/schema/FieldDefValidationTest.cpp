@@ -1,8 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "TW_FakeDictionaries.h"
 
-#include "database/TW_UnitSystemsHolder.h"
-#include "editor/TW_FieldValidate.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_StringList.h"
@@ -11,8 +9,10 @@
 #include "foundation/units/TAffineConstant.h"
 #include "foundation/units/TW_GUnitSystem.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldValidate.h"
 #include "schema/tables/TW_ParameterView.h"
 #include "schema/tables/TW_ParameterViews.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

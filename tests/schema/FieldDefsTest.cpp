@@ -1,18 +1,18 @@
 #include "BorlexTestSupport.h"
 
-#include "database/TWDO_DF_DataRecord.h"
-#include "database/TWDO_DF_ReadCommand.h"
-#include "database/TWDO_DF_TabDef.h"
-#include "database/TW_TreeNodeData.h"
-#include "database/TW_TreeNodeDatas.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/fields/TW_TreeNodeData.h"
+#include "schema/fields/TW_TreeNodeDatas.h"
 #include "schema/tables/TW_ParameterView.h"
 #include "schema/tables/TW_ParameterViews.h"
+#include "sql/TWDO_DF_DataRecord.h"
+#include "sql/TWDO_DF_ReadCommand.h"
+#include "sql/TWDO_DF_TabDef.h"
 
 #include <gtest/gtest.h>
 

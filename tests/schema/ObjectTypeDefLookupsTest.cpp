@@ -1,7 +1,5 @@
 #include "BorlexTestSupport.h"
 
-#include "database/TW_UserRight.h"
-#include "database/TW_UserRights.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
@@ -16,6 +14,8 @@
 #include "schema/objecttypes/TW_ObjectTypeVar.h"
 #include "schema/objecttypes/TW_ObjectTypeVars.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/objecttypes/TW_UserRight.h"
+#include "schema/objecttypes/TW_UserRights.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"

@@ -7,7 +7,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/util/TW_RootFolder.h"
-#include "logs/TW_DataSequenceTypesHolder.h"
+#include "schema/datasequences/TW_DataSequenceTypesHolder.h"
 #include "schema/objecttypes/TW_BorlexConfigInputCategories.h"
 #include "schema/objecttypes/TW_CopyGUIDsDiff.h"
 #include "schema/objecttypes/TW_CopyGUIDsDiffs.h"

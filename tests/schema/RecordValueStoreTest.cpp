@@ -5,8 +5,8 @@
 
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
-#include "measurements/TMEMClass_MesValueExtension.h"
-#include "measurements/TMEMClass_RecordValues.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
+#include "schema/tables/TMEMClass_RecordValues.h"
 #include "schema/tables/TRecordValueEnumerator.h"
 #include "schema/tables/TRecordValueStore.h"
 #include "schema/tables/TW_Record.h"

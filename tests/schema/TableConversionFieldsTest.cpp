@@ -1,18 +1,17 @@
 #include "BorlexTestSupport.h"
 #include "TW_FakeDictionaries.h"
 
-#include "database/TW_UnitSystemsHolder.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/units/TW_GUnitSystem.h"
-#include "measurements/TMEMClass_MesValueExtension.h"
-#include "measurements/TMESLoadOption.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/IWorldToDeviceMapping.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
+#include "schema/tables/TMESLoadOption.h"
 #include "schema/tables/TSVO_InterpretationType.h"
 #include "schema/tables/TW_ParameterView.h"
 #include "schema/tables/TW_ParameterViews.h"
@@ -20,6 +19,7 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 
 #include <QFile>
 #include <QFileInfo>

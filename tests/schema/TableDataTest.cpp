@@ -1,20 +1,20 @@
 #include "BorlexTestSupport.h"
 
-#include "database/TWDO_DF_DataRecord.h"
-#include "database/TWDO_DF_DataRecords.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TBorlexSortedIDIndexCollection.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "measurements/TMEMClass_MesValueExtension.h"
-#include "measurements/TMEMClass_RecordValues.h"
-#include "measurements/TMesValueExtensionItems.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/IRecordConditionEvaluator.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
+#include "schema/tables/TMEMClass_RecordValues.h"
+#include "schema/tables/TMesValueExtensionItems.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sql/TWDO_DF_DataRecord.h"
+#include "sql/TWDO_DF_DataRecords.h"
 
 #include <QRegularExpression>
 

@@ -2,9 +2,6 @@
 #include "TW_FakeDictionaries.h"
 #include "TW_FakeViewHandlers.h"
 
-#include "database/TSQLDialect.h"
-#include "database/TWDO_DF_ExecuteCommand.h"
-#include "editor/TW_FieldValidate.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
@@ -14,11 +11,14 @@
 #include "foundation/text/TW_FormatSettings.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/fields/TW_FieldValidate.h"
 #include "schema/tables/TW_ParameterView.h"
 #include "schema/tables/TW_ParameterViews.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "sql/TSQLDialect.h"
+#include "sql/TWDO_DF_ExecuteCommand.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>

@@ -1,6 +1,6 @@
-#include "editor/TRequiredEntrySuspendedScope.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_IDList.h"
+#include "schema/fields/TRequiredEntrySuspendedScope.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"

@@ -37,9 +37,31 @@ expect_fail() {
 make_tree
 "$check" "$tmp/src" >/dev/null || fail "a clean tree is refused"
 
-# A listed exception: command windows include the node they act on.
+# A listed exception: a command window includes the node it acts on.
 echo '#include "shell/objectmanager/TWOM_Elementar.h"' >> "$tmp/src/database/ui/TMethOpen.cpp"
+expect_fail "an upward include without an exception" database/ui/TMethOpen.cpp shell/objectmanager/TWOM_Elementar.h
+echo 'allow database/ui shell/objectmanager/ the window acts on its node' >> "$tmp/src/LAYERS"
 "$check" "$tmp/src" >/dev/null || fail "an allowed exception is refused"
+
+# At most five exceptions: a sixth fails the check, even when nothing uses it.
+for i in 1 2 3 4; do echo "allow schema/tables database/model/ reason $i" >> "$tmp/src/LAYERS"; done
+"$check" "$tmp/src" >/dev/null || fail "five exceptions are refused"
+echo 'allow schema/tables database/model/ reason 5' >> "$tmp/src/LAYERS"
+if out="$("$check" "$tmp/src" 2>&1)"; then
+  fail "a sixth exception passed"
+elif ! grep -q '6 "allow" lines, at most 5' <<<"$out"; then
+  fail "the sixth exception is not named: $out"
+fi
+
+# --count names the upward edges and the folders that include each other both ways.
+make_tree
+echo '#include "shell/objectmanager/TWOM_Elementar.h"' >> "$tmp/src/database/ui/TMethOpen.cpp"
+echo '#include "database/model/TW_Database.h"' >> "$tmp/src/shell/objectmanager/TWOM_Elementar.h"
+out="$("$check" --count "$tmp/src")"
+grep -q '^upward include lines: 1$' <<<"$out" || fail "--count: upward lines: $out"
+grep -q '^  database -> shell$' <<<"$out" || fail "--count: upward edge: $out"
+grep -q '^circles across folders: 1$' <<<"$out" || fail "--count: circles: $out"
+grep -q '^  database <-> shell$' <<<"$out" || fail "--count: circle: $out"
 
 make_tree
 echo '#include "shell/objectmanager/TWOM_Elementar.h"' >> "$tmp/src/schema/tables/TW_Table.h"

@@ -1,8 +1,8 @@
 #include "commands/TW_MessageDialogs.h"
-#include "database/connection/TWDO_ConnectionHooks.h"
 #include "database/model/TW_DatabaseOpenHooks.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "shell/ui/BorlexUiStartup.h"
+#include "sql/connection/TWDO_ConnectionHooks.h"
 
 #include <QAbstractButton>
 #include <QApplication>

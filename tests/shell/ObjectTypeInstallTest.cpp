@@ -14,11 +14,11 @@
 
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
+#include "editor/masks/TW_InputMaskAndFilterLoaders.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskSystemLoader.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
-#include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"

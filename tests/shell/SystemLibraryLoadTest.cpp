@@ -1,13 +1,13 @@
 #include "BorlexTestSupport.h"
 #include "TextTestPrinters.h"
 
-#include "database/TW_UnitSystems.h"
-#include "database/TW_UnitSystemsHolder.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/units/TW_GUnitSystem.h"
 #include "foundation/units/TW_GUnitSystem_UnitsGroups.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/units/TW_UnitSystems.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 #include "shell/TW_DefaultSystemLibrary.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 

@@ -13,11 +13,11 @@
 #include "dictionaries/model/TW_DictionaryTypeParam.h"
 #include "dictionaries/model/TW_DictionaryTypeParams.h"
 #include "dictionaries/sep3/TBorlexTreeSEP3.h"
-#include "editor/TVAL_Types.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "schema/fields/TVAL_Types.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 
 #include <QTemporaryDir>

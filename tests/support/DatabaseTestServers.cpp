@@ -1,7 +1,7 @@
 #include "DatabaseTestServers.h"
 
-#include "database/connection/TWDOBASDatabase.h"
 #include "foundation/errors/EBorlexError.h"
+#include "schema/sql/TWDOBASDatabase.h"
 
 #include <QCoreApplication>
 #include <QFile>

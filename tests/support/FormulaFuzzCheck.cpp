@@ -1,7 +1,7 @@
 #include "FormulaFuzzCheck.h"
 
-#include "dictionaries/FormulaLanguage.h"
 #include "foundation/errors/EBorlexError.h"
+#include "schema/formula/FormulaLanguage.h"
 
 #include <QString>
 

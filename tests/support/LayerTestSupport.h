@@ -3,7 +3,7 @@
 #include "TestDictionaries.h"
 
 #include "dictionaries/model/TDictionaryObjectServices.h"
-#include "objects/TObjectDictionaryServices.h"
+#include "dictionaries/model/TObjectDictionaryServices.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,7 +7,7 @@
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
 #include "dictionaries/model/TW_DictionaryCodeSign.h"
 #include "foundation/model/TW_StringList.h"
-#include "logs/pictures/TSVO_LayerTexts.h"
+#include "logdata/TSVO_LayerTexts.h"
 #include "objects/TW_BorlexObject.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"

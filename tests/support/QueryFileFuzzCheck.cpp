@@ -5,7 +5,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_StreamFormat.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "querymodel/TW_WQQuery.h"
 
 void CheckQueryFileInput(const uint8_t* data, size_t size)
 {

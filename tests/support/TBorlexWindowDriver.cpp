@@ -3,7 +3,6 @@
 #include "BorlexTestSupport.h"
 
 #include "commands/TBorlexProgramFlags.h"
-#include "database/connection/TWDO_PasswordStore.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexErrorDlg.h"
@@ -12,6 +11,7 @@
 #include "gui/TWAction.h"
 #include "shell/ui/BorlexUiStartup.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
+#include "sql/connection/TWDO_PasswordStore.h"
 
 #include <QAbstractButton>
 #include <QApplication>

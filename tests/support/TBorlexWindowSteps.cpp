@@ -3,13 +3,13 @@
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 
-#include "database/ui/TMethDatabaseCreateConnection.h"
-#include "database/ui/TMethProjectCreate.h"
 #include "database/ui/TWDOConnectionDialog.h"
 #include "database/ui/TWDOLoginDialog.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
+#include "shell/ui/database/TMethDatabaseCreateConnection.h"
+#include "shell/ui/database/TMethProjectCreate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "editor/masks/TW_InputMaskAndFilterLoaders.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
-#include "measurements/TW_InputMaskAndFilterLoaders.h"
 
 // While it lives, the program's start loads the input masks and the data-sequence import filters
 // as the program does (the window tests' start leaves those steps out); for tests whose commands

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database/connection/TWDO_ConnectionHooks.h"
-#include "database/connection/TWDO_PasswordStore.h"
+#include "sql/connection/TWDO_ConnectionHooks.h"
+#include "sql/connection/TWDO_PasswordStore.h"
 
 #include <QHash>
 #include <QString>

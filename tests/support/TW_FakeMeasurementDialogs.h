@@ -1,6 +1,6 @@
 #pragma once
 
-#include "measurements/TW_MeasurementHooks.h"
+#include "schema/tables/TW_MeasurementHooks.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,3 +1,4 @@
+#include "database/schema/measurements/TW_MeasurementSystemLoader.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "foundation/config/Ext_SystemPassword.h"
 #include "foundation/config/TW_Registry.h"
@@ -5,10 +6,10 @@
 #include "foundation/resources/TW_StringResources.h"
 #include "gui/TBorlexGuiApplication.h"
 #include "import/TLegacyImport.h"
-#include "logs/TW_DataSequenceTypeServices.h"
-#include "measurements/TW_MeasurementSystemLoader.h"
+#include "measurementdata/TMeasurementObjectCopy.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
 #include "queries/objectqueries/TW_QuerySystemLoader.h"
+#include "schema/datasequences/TW_DataSequenceTypeServices.h"
 
 #include "BorlexEmbeddedTexts.h"
 #include "TestChildProcess.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
         RegisterEmbeddedTextTable(table.Name, table.Record);
     InitStringResources();
     RegisterMeasurementSystemLibraryLoader();
+    InstallMeasurementObjectCopy();
     InstallMeasurementQueryServices();
     RegisterObjectQuerySystemLibraryStep();
     InstallDataSequenceTypeServices();

@@ -2,7 +2,6 @@
 
 #include "database/model/TW_Database.h"
 
-#include "database/TW_UserRights.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_DatabaseOpenHooks.h"
 #include "database/model/TW_DatabaseProjectsCache.h"
@@ -24,6 +23,7 @@
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSet.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSets.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/objecttypes/TW_UserRights.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"

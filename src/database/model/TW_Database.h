@@ -1,10 +1,10 @@
 #pragma once
 
-#include "database/TWDO_DF_DDLCommand.h"
-#include "database/connection/TWDODatabase.h"
 #include "foundation/model/TW_Borlex.h"
-#include "queries/objectqueries/model/TW_WQConfigSysExecute.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "querymodel/TW_WQConfigSysExecute.h"
+#include "querymodel/TW_WQQuery.h"
+#include "sql/TWDO_DF_DDLCommand.h"
+#include "sql/connection/TWDODatabase.h"
 
 #include <QFlags>
 #include <QString>

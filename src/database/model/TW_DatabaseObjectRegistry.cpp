@@ -2,14 +2,14 @@
 
 #include "database/model/TW_Database.h"
 
-#include "database/TWDO_DF_DataRecord.h"
-#include "database/TWDO_DF_ReadCommandSet.h"
-#include "database/TWDO_SQLStatement.h"
 #include "database/model/TObjectLOCRegistry.h"
 #include "database/model/TW_ObjectRegistry.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
+#include "sql/TWDO_DF_DataRecord.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
+#include "sql/TWDO_SQLStatement.h"
 
 using namespace Qt::StringLiterals;
 

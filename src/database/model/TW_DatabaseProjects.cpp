@@ -3,9 +3,6 @@
 
 #include "database/model/TW_Database.h"
 
-#include "database/TSQLDialect.h"
-#include "database/TWDO_DF_ExecuteCommand.h"
-#include "database/TWDO_DF_ExecuteCommandSet.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_DatabaseProject.h"
 #include "database/model/TW_DatabaseProjectsCache.h"
@@ -25,8 +22,8 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
-#include "queries/objectqueries/model/TW_WQSystemQuery.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQSystemQuery.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -36,6 +33,9 @@
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sql/TSQLDialect.h"
+#include "sql/TWDO_DF_ExecuteCommand.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,9 +8,9 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "queries/objectqueries/model/TW_WQConfig.h"
-#include "queries/objectqueries/model/TW_WQSystemQueries.h"
-#include "queries/objectqueries/model/TW_WQSystemQuery.h"
+#include "querymodel/TW_WQConfig.h"
+#include "querymodel/TW_WQSystemQueries.h"
+#include "querymodel/TW_WQSystemQuery.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "database/connection/TWDODatabase.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "sql/connection/TWDODatabase.h"
 
 #include <QString>
 #include <QStringList>

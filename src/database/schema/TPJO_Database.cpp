@@ -3,8 +3,6 @@
 
 #include "database/schema/TPJO_Database.h"
 
-#include "database/TWDO_DF_ReadCommandSet.h"
-#include "database/TW_UserRights.h"
 #include "database/model/TW_ObjectDetails.h"
 #include "database/schema/TPJO_DatabaseHooks.h"
 #include "database/schema/TPJO_PrjDefs.h"
@@ -16,11 +14,13 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_UserRights.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "database/TCopyObjectOption.h"
-#include "database/connection/TWDOBASDatabase.h"
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "schema/objecttypes/TTableTypeSet.h"
+#include "schema/sql/TWDOBASDatabase.h"
 
 #include <QDateTime>
 #include <QFlags>

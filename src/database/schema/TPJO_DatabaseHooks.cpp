@@ -14,6 +14,12 @@ IBorlexDatabaseMeasurementDescription*& InstalledMeasurementDescription()
     return hook;
 }
 
+IBorlexMeasurementObjectCopy*& InstalledMeasurementObjectCopy()
+{
+    static IBorlexMeasurementObjectCopy* hook = nullptr;
+    return hook;
+}
+
 } // namespace TPJODatabaseHooksDetail
 
 IBorlexDatabaseMeasurementDescription& IBorlexDatabaseMeasurementDescription::Current()
@@ -43,4 +49,18 @@ bool IBorlexDatabaseMeasurementDescription::CheckDataTypeConditions(
 {
     TBorlexStringList dataTypes;
     return conditions.GetConditionList(u"DatType"_s, dataTypes) == 0;
+}
+
+IBorlexMeasurementObjectCopy& IBorlexMeasurementObjectCopy::Current()
+{
+    static IBorlexMeasurementObjectCopy quiet;
+    IBorlexMeasurementObjectCopy* hook = TPJODatabaseHooksDetail::InstalledMeasurementObjectCopy();
+    return hook ? *hook : quiet;
+}
+
+IBorlexMeasurementObjectCopy* IBorlexMeasurementObjectCopy::Install(IBorlexMeasurementObjectCopy* hook)
+{
+    IBorlexMeasurementObjectCopy* previous = TPJODatabaseHooksDetail::InstalledMeasurementObjectCopy();
+    TPJODatabaseHooksDetail::InstalledMeasurementObjectCopy() = hook;
+    return previous;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/TCopyObjectOption.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -71,4 +73,29 @@ public:
     static IBorlexDatabaseMeasurementDescription& Current();
     // Makes the hook current (none: the quiet default) and returns the one it replaces.
     static IBorlexDatabaseMeasurementDescription* Install(IBorlexDatabaseMeasurementDescription* hook);
+};
+
+// The copy of one object's measurement records into an object of another database. The records
+// pass through the loaded measurement data, which is built above this layer and installs its
+// implementation at start-up; the quiet default copies nothing.
+class IBorlexMeasurementObjectCopy
+{
+public:
+    IBorlexMeasurementObjectCopy() = default;
+    virtual ~IBorlexMeasurementObjectCopy() = default;
+    IBorlexMeasurementObjectCopy(const IBorlexMeasurementObjectCopy&) = delete;
+    IBorlexMeasurementObjectCopy& operator=(const IBorlexMeasurementObjectCopy&) = delete;
+
+    // See TPJO_Database::MEASUREMENTS_CopyObject.
+    virtual void CopyObject(TPJO_Database& /*source*/, TPJO_Database& /*destination*/,
+                            const QString& /*sourceObjectType*/, TCopyObjectOptions /*options*/,
+                            const QStringList* /*objectTypes*/, int32_t /*destinationObjectID*/,
+                            int32_t /*sourceObjectID*/, const QString& /*destinationProjectID*/,
+                            const QString& /*sourceProjectID*/)
+    {
+    }
+
+    static IBorlexMeasurementObjectCopy& Current();
+    // Makes the hook current (none: the quiet default) and returns the one it replaces.
+    static IBorlexMeasurementObjectCopy* Install(IBorlexMeasurementObjectCopy* hook);
 };

@@ -3,7 +3,6 @@
 
 #include "database/schema/TPJO_Database.h"
 
-#include "database/TW_DatabaseTrace.h"
 #include "database/model/TW_ObjectDetails.h"
 #include "database/schema/TPJO_DatabaseHooks.h"
 #include "foundation/config/TW_BorlexConfig.h"
@@ -29,6 +28,7 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "sql/TW_DatabaseTrace.h"
 
 #include <cmath>
 

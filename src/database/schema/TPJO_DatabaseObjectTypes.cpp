@@ -3,9 +3,6 @@
 
 #include "database/schema/TPJO_Database.h"
 
-#include "database/TWDO_DF_ExecuteCommandSet.h"
-#include "database/TWDO_DF_ReadCommandSet.h"
-#include "database/TW_UserRights.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/errors/EBorlexError.h"
@@ -19,10 +16,13 @@
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/objecttypes/TW_UserRights.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
 
 #include <algorithm>
 

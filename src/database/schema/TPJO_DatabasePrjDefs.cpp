@@ -3,8 +3,6 @@
 
 #include "database/schema/TPJO_Database.h"
 
-#include "database/TWDO_DF_ExecuteCommand.h"
-#include "database/TWDO_DF_ExecuteCommandSet.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TPJO_PrjDefs.h"
 #include "foundation/config/TW_Registry.h"
@@ -14,7 +12,7 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "querymodel/TW_WQQuery.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -24,6 +22,8 @@
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "sql/TWDO_DF_ExecuteCommand.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
 
 using namespace Qt::StringLiterals;
 

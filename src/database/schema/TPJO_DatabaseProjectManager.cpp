@@ -3,7 +3,6 @@
 
 #include "database/schema/TPJO_Database.h"
 
-#include "database/TW_UserRights.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
@@ -21,6 +20,7 @@
 #include "foundation/util/TW_SystemUtils.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_UserRights.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"

@@ -3,8 +3,6 @@
 
 #include "database/schema/TPJO_Database.h"
 
-#include "database/TWDO_DF_DDLCommandSet.h"
-#include "database/TWDO_DF_ExecuteCommandSet.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
@@ -21,6 +19,8 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "sql/TWDO_DF_DDLCommandSet.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
 
 #include <vector>
 

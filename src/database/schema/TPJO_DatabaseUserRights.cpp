@@ -2,12 +2,12 @@
 
 #include "database/schema/TPJO_Database.h"
 
-#include "database/TW_UserRight.h"
-#include "database/TW_UserRights.h"
 #include "database/schema/TPJO_DatabaseHooks.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "schema/objecttypes/TW_UserRight.h"
+#include "schema/objecttypes/TW_UserRights.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"

@@ -2,7 +2,7 @@
 
 #include "database/schema/TPJO_Database.h"
 #include "foundation/model/TW_Borlex.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "querymodel/TW_WQQuery.h"
 
 using namespace Qt::StringLiterals;
 

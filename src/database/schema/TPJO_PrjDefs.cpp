@@ -1,7 +1,7 @@
 #include "database/schema/TPJO_PrjDefs.h"
 
 #include "database/schema/TPJO_PrjDefObj.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "querymodel/TW_WQQuery.h"
 
 #include <algorithm>
 

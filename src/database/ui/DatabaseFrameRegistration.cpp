@@ -1,7 +1,5 @@
 #include "database/ui/DatabaseFrameRegistration.h"
 
-#include "database/TW_UnitSystem.h"
-#include "database/TW_UnitSystems.h"
 #include "database/schema/TW_BorlexUser.h"
 #include "database/schema/TW_BorlexUserRestriction.h"
 #include "database/schema/TW_BorlexUserZIROConfig.h"
@@ -14,6 +12,8 @@
 #include "database/ui/TWfrm_UnitSystem.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
+#include "schema/units/TW_UnitSystem.h"
+#include "schema/units/TW_UnitSystems.h"
 
 void RegisterDatabaseFrameClasses(TBorlexFrameClasses& registry)
 {

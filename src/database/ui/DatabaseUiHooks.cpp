@@ -1,14 +1,12 @@
 #include "database/ui/DatabaseUiHooks.h"
 
-#include "database/ui/DatabaseMethodRegistration.h"
-
-#include "database/connection/TWDO_ConnectionHooks.h"
 #include "database/model/TW_DatabaseOpenHooks.h"
 #include "database/ui/TDlgShowObjectTypeVersion.h"
 #include "database/ui/TWDOConnectionDialog.h"
 #include "database/ui/TWDOLoginDialog.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexSubForm.h"
+#include "sql/connection/TWDO_ConnectionHooks.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -65,13 +63,11 @@ void DatabaseUi_InstallHooks()
     // A second installation keeps what the first one replaced.
     if (!Replaced())
         Replaced() = std::move(replaced);
-    DatabaseUi_RegisterMethodForms();
 }
 
 void DatabaseUi_RemoveHooks()
 {
     using namespace DatabaseUiHooksDetail;
-    DatabaseUi_UnregisterMethodForms();
     if (!Replaced())
         return;
     SetLoginDialogHook(Replaced()->Login);

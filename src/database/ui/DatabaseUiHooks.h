@@ -4,5 +4,5 @@
 // connection editor (for ADO and FireDAC strings), the prompt for ".udl" files and the list of
 // outdated object types after opening. Headless runs never call it and keep the quiet defaults.
 void DatabaseUi_InstallHooks();
-// Puts back the hooks DatabaseUi_InstallHooks replaced and unregisters the command windows.
+// Puts back the hooks DatabaseUi_InstallHooks replaced.
 void DatabaseUi_RemoveHooks();

@@ -1,8 +1,6 @@
 #include "database/ui/TDlgSelLInv.h"
 
-#include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
-#include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
@@ -14,7 +12,6 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableStructure.h"
-#include "shell/objectmanager/TWOM_Hooks.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -28,37 +25,6 @@ QString FieldLongName(const TWClass_TableStructure* structure, qsizetype index)
 {
     const TWClass_FieldDefs* fields = structure ? structure->FieldDefs() : nullptr;
     return fields && index < fields->Count() ? fields->GetFieldLongName(index) : QString();
-}
-
-// The tree's object creation asks through its hook with the names only.
-class TLinkDialogHook : public IWOMObjectDialogs
-{
-public:
-    bool SelectLinkInvID(const QString& databaseName, const QString& linkTableStructure,
-                         const QString& investigationType, QString& invid, QString& invType) override
-    {
-        TWClass_BorlexApplication* application = BorlexApplication();
-        TWClass_Database* database =
-            application ? application->Databases()->FindDataBaseItem(databaseName) : nullptr;
-        if (!database)
-            return false;
-        const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();
-        const TWClass_TableStructure* structure =
-            system ? system->TableStructureByDescriptor(linkTableStructure) : nullptr;
-        return ::SelectLinkInvID(*database, structure, 0, investigationType, invid, invType);
-    }
-};
-
-TLinkDialogHook& LinkDialogHook()
-{
-    static TLinkDialogHook hook;
-    return hook;
-}
-
-IWOMObjectDialogs*& PreviousHook()
-{
-    static IWOMObjectDialogs* previous = nullptr;
-    return previous;
 }
 
 } // namespace TDlgSelLInvDetail
@@ -213,17 +179,4 @@ bool SelectLinkInvID(TWClass_Database& database, const TWClass_TableStructure* l
     }
     delete dialog;
     return ok;
-}
-
-void InstallLinkDialogHook()
-{
-    IWOMObjectDialogs* previous = SetWOMObjectDialogs(&LinkDialogHook());
-    if (previous != &LinkDialogHook())
-        PreviousHook() = previous;
-}
-
-void RemoveLinkDialogHook()
-{
-    SetWOMObjectDialogs(PreviousHook());
-    PreviousHook() = nullptr;
 }

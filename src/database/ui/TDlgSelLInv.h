@@ -59,6 +59,3 @@ private:
 // the user confirms, false when cancelled.
 bool SelectLinkInvID(TWClass_Database& database, const TWClass_TableStructure* linkStructure, int32_t locID,
                      const QString& invType, QString& selInv, QString& selInvT);
-// Installs the dialog for the tree's object creation; RemoveLinkDialogHook puts the previous back.
-void InstallLinkDialogHook();
-void RemoveLinkDialogHook();

@@ -3,9 +3,6 @@
 #include "database/ui/DatabaseUiControls.h"
 
 #include "commands/TW_MessageDialogs.h"
-#include "database/connection/TWDO_ConnectionHooks.h"
-#include "database/connection/TWDO_ConnectionString.h"
-#include "database/connection/TWDO_PasswordStore.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
@@ -15,6 +12,9 @@
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
+#include "sql/connection/TWDO_ConnectionHooks.h"
+#include "sql/connection/TWDO_ConnectionString.h"
+#include "sql/connection/TWDO_PasswordStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "database/TSQLDialect.h"
-#include "database/connection/TWDODatabase.h"
 #include "gui/TBorlexDlgForm.h"
+#include "sql/TSQLDialect.h"
+#include "sql/connection/TWDODatabase.h"
 
 #include <QString>
 #include <QStringList>

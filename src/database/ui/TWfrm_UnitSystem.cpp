@@ -1,8 +1,6 @@
 #include "database/ui/TWfrm_UnitSystem.h"
 
 #include "commands/TW_MessageDialogs.h"
-#include "database/TW_UnitSystem.h"
-#include "database/TW_UnitSystemsHolder.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/resources/TW_UserLanguage.h"
@@ -15,6 +13,8 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "schema/ui/TWFRM_ObjectTypeVersionOptionSet.h"
+#include "schema/units/TW_UnitSystem.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "dictionaries/model/TDictionaryObjectServices.h"
 
-#include "dictionaries/FormulaLanguage.h"
+#include "schema/formula/FormulaLanguage.h"
 
 #include "dictionaries/model/TDictionaryParseHelper.h"
 #include "dictionaries/model/TW_Dictionary.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/TObjectDictionaryServices.h"
+#include "dictionaries/model/TObjectDictionaryServices.h"
 
 // The dictionary services of the location object over the loaded dictionaries: coded contents
 // cut by the parse helper of the field's dictionary, the measuring-point mark of codes, and the

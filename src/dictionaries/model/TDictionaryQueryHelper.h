@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editor/TVAL_Types.h"
 #include "foundation/model/TDictionaryQueryRestriction.h"
 #include "foundation/resources/TResourceLanguage.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "schema/fields/TVAL_Types.h"
 
 #include <QFlags>
 #include <QString>

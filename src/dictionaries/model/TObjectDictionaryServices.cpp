@@ -1,4 +1,4 @@
-#include "objects/TObjectDictionaryServices.h"
+#include "dictionaries/model/TObjectDictionaryServices.h"
 
 bool IObjectDictionaryServices::CutContent(const QString& /*dictionaryDesc*/, bool /*useTheSEP*/,
                                            int32_t /*sepDefWB*/, const QString& /*content*/,

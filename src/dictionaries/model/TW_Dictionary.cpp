@@ -1,6 +1,5 @@
 #include "dictionaries/model/TW_Dictionary.h"
 
-#include "database/TSQLDialect.h"
 #include "dictionaries/TW_DictionaryNeighbourHooks.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
@@ -22,6 +21,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "sql/TSQLDialect.h"
 
 #include <QSet>
 

@@ -1,6 +1,5 @@
 #include "dictionaries/model/TW_DictionaryExport.h"
 
-#include "database/connection/TWDOBASDatabase.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
@@ -18,6 +17,7 @@
 #include "foundation/util/TW_ProgressHooks.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/sql/TWDOBASDatabase.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"

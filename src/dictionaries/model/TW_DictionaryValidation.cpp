@@ -3,10 +3,10 @@
 #include "dictionaries/model/TW_DictionaryCodeGrammar.h"
 #include "dictionaries/model/TW_DictionaryDescription.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
-#include "editor/TVAL_Types.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
+#include "schema/fields/TVAL_Types.h"
 
 using namespace Qt::StringLiterals;
 

@@ -22,7 +22,7 @@
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TW_FormatSettings.h"
-#include "logs/pictures/TWBO_GAnteile.h"
+#include "logdata/TWBO_GAnteile.h"
 
 #include <QRegularExpression>
 

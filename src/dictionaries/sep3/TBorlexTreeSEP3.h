@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dictionaries/TBorlex_FormelTree.h"
 #include "foundation/model/TDictionaryQueryRestriction.h"
 #include "foundation/util/TConsistencyRef.h"
+#include "schema/formula/TBorlex_FormelTree.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "schema/ui/TWFRM_TableStructure.h"
+#include "dictionaries/ui/TWFRM_TableStructure.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "dictionaries/translation/TW_TranslationTypes.h"

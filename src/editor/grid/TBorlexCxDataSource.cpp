@@ -1,15 +1,15 @@
 #include "editor/grid/TBorlexCxDataSource.h"
 
-#include "database/TW_UnitSystemsHolder.h"
-#include "editor/TW_FieldValidate.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/fields/TW_FieldValidate.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 
 #include <cmath>
 

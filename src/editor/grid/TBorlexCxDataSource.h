@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/TVAL_Types.h"
+#include "schema/fields/TVAL_Types.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editor/TVAL_Types.h"
 #include "editor/grid/TBorlexCxFilterCriteria.h"
 #include "editor/grid/TW_BorlexCxColumn.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/text/Ext_Units.h"
+#include "schema/fields/TVAL_Types.h"
 
 #include <QColor>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/TVAL_Types.h"
 #include "editor/masks/TMaskBounds.h"
+#include "schema/fields/TVAL_Types.h"
 
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "measurements/TW_InputMaskAndFilterLoaders.h"
+#include "editor/masks/TW_InputMaskAndFilterLoaders.h"
 
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskSystemLoader.h"

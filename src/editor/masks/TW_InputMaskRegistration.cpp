@@ -1,7 +1,5 @@
 #include "editor/masks/TW_InputMaskRegistration.h"
 
-#include "database/TW_UserRight.h"
-#include "database/TW_UserRights.h"
 #include "editor/masks/TW_InputMaskList.h"
 #include "editor/masks/TW_InputMaskLists.h"
 #include "editor/masks/TW_InputMaskRegistrationItem.h"
@@ -23,6 +21,8 @@
 #include "foundation/util/TW_ProgressHooks.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_UserRight.h"
+#include "schema/objecttypes/TW_UserRights.h"
 
 #include <QFileInfo>
 

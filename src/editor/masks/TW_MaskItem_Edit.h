@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/TVAL_Types.h"
 #include "editor/masks/TW_MaskItem_Basic.h"
+#include "schema/fields/TVAL_Types.h"
 
 #include <QString>
 

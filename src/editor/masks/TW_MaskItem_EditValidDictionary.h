@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/TVAL_Types.h"
 #include "foundation/model/TW_Borlex.h"
+#include "schema/fields/TVAL_Types.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "editor/masks/TW_MaskItem_Label.h"
 
+#include "foundation/graphics/TW_Font.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
-#include "graphics/elements/text/TW_Font.h"
 
 using namespace Qt::StringLiterals;
 

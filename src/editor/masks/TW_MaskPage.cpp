@@ -1,7 +1,6 @@
 #include "editor/masks/TW_MaskPage.h"
 
 #include "dictionaries/model/TW_DictionaryRegistration.h"
-#include "editor/TW_FieldValidate.h"
 #include "editor/masks/TW_MaskItem_Edit.h"
 #include "editor/masks/TW_MaskItem_EditValidDictionary.h"
 #include "editor/masks/TW_MaskItem_EditValidFloat.h"
@@ -16,6 +15,7 @@
 #include "foundation/text/TBorlexStringList.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/fields/TW_FieldValidate.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/tables/TW_TableStructure.h"
 

@@ -4,10 +4,10 @@
 // table shown for a line and the captions of the page's buttons.
 #include "editor/objecteditor/TDataSequencePageController.h"
 
-#include "database/TW_UnitSystemsHolder.h"
 #include "editor/objecteditor/TObjectEditorController.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
 #include "editor/objecteditor/TLayerTextChecker.h"
 
-#include "editor/TVAL_Types.h"
+#include "dictionaries/model/TObjectDictionaryServices.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "objects/TObjectDictionaryServices.h"
+#include "schema/fields/TVAL_Types.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_TableDescription.h"

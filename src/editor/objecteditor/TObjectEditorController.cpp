@@ -3,12 +3,10 @@
 #include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_MethodIdent.h"
-#include "database/TSQLDialect.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_DatabaseProject.h"
 #include "database/schema/TPJO_Database.h"
-#include "editor/TRequiredEntrySuspendedScope.h"
 #include "editor/grid/TBorlexCxGridControl.h"
 #include "editor/masks/TMaskEditorController.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
@@ -29,6 +27,7 @@
 #include "foundation/util/TW_RootFolder.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
+#include "schema/fields/TRequiredEntrySuspendedScope.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TLTO_BuildTableListOptions.h"
@@ -38,6 +37,7 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sql/TSQLDialect.h"
 
 #include <QFileInfo>
 

@@ -2,6 +2,7 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "database/model/TW_Database.h"
+#include "dictionaries/model/TObjectDictionaryServices.h"
 #include "editor/grid/TBorlexCxGridControl.h"
 #include "editor/masks/TMaskEditorController.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
@@ -10,7 +11,6 @@
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Strings.h"
-#include "objects/TObjectDictionaryServices.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"

@@ -7,9 +7,6 @@
 #include "editor/masks/TW_MaskEditorOptions.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/TBorlexCxGrid.h"
-#include "editor/ui/TDictionaryExportCommands.h"
-#include "editor/ui/TMeth_Dictionary_Delete.h"
-#include "editor/ui/TMeth_EditDictionary.h"
 
 #include <QApplication>
 
@@ -52,13 +49,7 @@ void EditorUi_InstallHooks()
         // The quiet default answers for an empty slot.
         hook.Previous = previous;
     }
-    RegisterMethodForm(CWT_EditDic, [] { return CreateBorlexForm<TMeth_EditDictionary>(); });
     RegisterMethodForm(CWT_BASEditor, [] { return CreateBorlexForm<TBAS_EDITOR>(); });
-    RegisterMethodForm(CWT_DeleteDictionary, [] { return CreateBorlexForm<TMeth_Dictionary_Delete>(); });
-    RegisterMethodForm(CWT_ExportDic, [] { return CreateBorlexForm<TFunc_ExportDictionary>(); });
-    RegisterMethodForm(CWT_ExportAllDictionaries,
-                       [] { return CreateBorlexForm<TMeth_ExportAllDictionaries>(); });
-    RegisterMethodForm(CWT_ExtDicProp, [] { return CreateBorlexForm<TExtDicProp>(); });
     SetDin4022PreviewDialog(
         [](TWClass_BorlexObject& object, const QString& table, int32_t& record, int32_t& translation) {
             return ShowDin4022PreviewDialog(QApplication::activeWindow(), object, table, record, translation);

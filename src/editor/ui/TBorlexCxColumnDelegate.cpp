@@ -1,6 +1,5 @@
 #include "editor/ui/TBorlexCxColumnDelegate.h"
 
-#include "editor/TW_FieldValidate.h"
 #include "editor/grid/TBorlexCxDataSource.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "editor/ui/TBorlexCxRowsModel.h"
@@ -13,6 +12,7 @@
 #include "gui/TBorlexPxButtonEdit.h"
 #include "gui/TBorlexPxComboBox.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldValidate.h"
 
 #include <QDoubleSpinBox>
 #include <QPainter>

@@ -1,7 +1,6 @@
 #include "editor/ui/TFrmSelectAccessDB.h"
 
 #include "commands/TW_MessageDialogs.h"
-#include "database/connection/TWDODatabase.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Databases.h"
 #include "foundation/resources/LocalizedString.h"
@@ -9,6 +8,7 @@
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "sql/connection/TWDODatabase.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "schema/ui/TWFRM_InputMasksRef.h"
+#include "editor/ui/TWFRM_InputMasksRef.h"
 
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskRegistrationItem.h"

@@ -1,4 +1,4 @@
-#include "schema/ui/TWFRM_ObjectType.h"
+#include "editor/ui/TWFRM_ObjectType.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "editor/masks/TW_InputMaskRegistration.h"

@@ -1,4 +1,4 @@
-#include "graphics/elements/text/TW_Font.h"
+#include "foundation/graphics/TW_Font.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"

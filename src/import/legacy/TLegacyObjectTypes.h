@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/TVAL_Types.h"
 #include "import/legacy/TColl.h"
+#include "schema/fields/TVAL_Types.h"
 
 #include <QString>
 #include <QStringList>

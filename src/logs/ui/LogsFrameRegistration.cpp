@@ -2,12 +2,12 @@
 
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
-#include "logs/TW_DataSequenceNameObj.h"
-#include "logs/TW_DataSequenceNameObjs.h"
-#include "logs/TW_DataSequenceType.h"
-#include "logs/TW_DataSequenceTypes.h"
 #include "logs/ui/TWFRM_DataSequenceNameObj.h"
 #include "logs/ui/TWFRM_DataSequenceType.h"
+#include "schema/datasequences/TW_DataSequenceNameObj.h"
+#include "schema/datasequences/TW_DataSequenceNameObjs.h"
+#include "schema/datasequences/TW_DataSequenceType.h"
+#include "schema/datasequences/TW_DataSequenceTypes.h"
 
 void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
 {

@@ -6,9 +6,9 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
-#include "logs/TW_DataSequenceNameObj.h"
-#include "logs/TW_DataSequenceTypes.h"
-#include "logs/TW_DataSequenceTypesHolder.h"
+#include "schema/datasequences/TW_DataSequenceNameObj.h"
+#include "schema/datasequences/TW_DataSequenceTypes.h"
+#include "schema/datasequences/TW_DataSequenceTypesHolder.h"
 
 using namespace Qt::StringLiterals;
 

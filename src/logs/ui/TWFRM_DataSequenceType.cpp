@@ -5,7 +5,7 @@
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpeedButton.h"
-#include "logs/TW_DataSequenceType.h"
+#include "schema/datasequences/TW_DataSequenceType.h"
 
 using namespace Qt::StringLiterals;
 

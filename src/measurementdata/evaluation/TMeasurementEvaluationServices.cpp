@@ -1,12 +1,12 @@
-#include "measurements/evaluation/TMeasurementEvaluationServices.h"
+#include "measurementdata/evaluation/TMeasurementEvaluationServices.h"
 
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_IDList.h"
-#include "measurements/TW_CalcFormulas.h"
-#include "measurements/TW_Plausibilities.h"
-#include "measurements/evaluation/TW_MacroParser.h"
+#include "measurementdata/evaluation/TW_MacroParser.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_CalcFormulas.h"
+#include "schema/tables/TW_Plausibilities.h"
 #include "schema/tables/TW_Record.h"
 
 #include <exception>

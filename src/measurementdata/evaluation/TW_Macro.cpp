@@ -1,10 +1,10 @@
-#include "measurements/evaluation/TW_Macro.h"
+#include "measurementdata/evaluation/TW_Macro.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/Ext_Macros.h"
 #include "foundation/text/Ext_Strings.h"
-#include "measurements/evaluation/TW_MacroParameter.h"
-#include "measurements/evaluation/TW_MacroParameters.h"
+#include "measurementdata/evaluation/TW_MacroParameter.h"
+#include "measurementdata/evaluation/TW_MacroParameters.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"

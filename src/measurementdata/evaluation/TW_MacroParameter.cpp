@@ -1,11 +1,11 @@
-#include "measurements/evaluation/TW_MacroParameter.h"
+#include "measurementdata/evaluation/TW_MacroParameter.h"
 
 #include "dictionaries/model/TW_Dictionary.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/util/W3_TC.h"
-#include "measurements/evaluation/TW_Macro.h"
+#include "measurementdata/evaluation/TW_Macro.h"
 #include "schema/fields/TW_FieldDef.h"
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
-#include "measurements/evaluation/TW_MacroParameters.h"
+#include "measurementdata/evaluation/TW_MacroParameters.h"
 
 #include "foundation/model/TCollectionOptions.h"
-#include "measurements/evaluation/TW_MacroParameter.h"
+#include "measurementdata/evaluation/TW_MacroParameter.h"
 #include "schema/fields/TW_FieldDef.h"
 
 #include <limits>

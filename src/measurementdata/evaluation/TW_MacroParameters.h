@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
-#include "measurements/evaluation/TW_MacroTypes.h"
+#include "measurementdata/evaluation/TW_MacroTypes.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/Ext_Units.h"
-#include "measurements/evaluation/TW_MacroTypes.h"
-#include "measurements/evaluation/TW_Plausibility.h"
+#include "measurementdata/evaluation/TW_MacroTypes.h"
+#include "schema/tables/TW_Plausibility.h"
 
 #include <QFlags>
 #include <QString>

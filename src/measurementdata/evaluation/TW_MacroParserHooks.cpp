@@ -1,4 +1,4 @@
-#include "measurements/evaluation/TW_MacroParserHooks.h"
+#include "measurementdata/evaluation/TW_MacroParserHooks.h"
 
 #include <utility>
 

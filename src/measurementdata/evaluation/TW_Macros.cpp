@@ -1,9 +1,9 @@
-#include "measurements/evaluation/TW_Macros.h"
+#include "measurementdata/evaluation/TW_Macros.h"
 
 #include "foundation/model/TCollectionOptions.h"
-#include "measurements/evaluation/TW_Macro.h"
-#include "measurements/evaluation/TW_MacroParameter.h"
-#include "measurements/evaluation/TW_MacroParameters.h"
+#include "measurementdata/evaluation/TW_Macro.h"
+#include "measurementdata/evaluation/TW_MacroParameter.h"
+#include "measurementdata/evaluation/TW_MacroParameters.h"
 
 BORLEX_CLASS_IMPL(TWClass_Macros, TW_Borlex)
 

@@ -11,9 +11,6 @@
 #include "foundation/text/Ext_Identifiers.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "measurements/TW_CalcFormulas.h"
-#include "measurements/TW_Plausibilities.h"
-#include "measurements/data/TW_ShortCut.h"
 #include "measurements/model/TComplexDataTypeJoin.h"
 #include "measurements/model/TWFrame_MeasurementDataTypeDB.h"
 #include "measurements/model/TW_CompListGroups.h"
@@ -25,7 +22,10 @@
 #include "measurements/model/TW_MeasurementParameterGroup.h"
 #include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "measurements/model/TW_MesPrograms.h"
+#include "measurements/model/TW_ShortCut.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_CalcFormulas.h"
+#include "schema/tables/TW_Plausibilities.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,6 +4,7 @@
 #include "foundation/resources/TResourceLanguage.h"
 #include "measurements/model/TW_MeasurementModelTypes.h"
 #include "schema/fields/TLTO_BuildFieldListOptions.h"
+#include "schema/tables/IBorlexFormulaParameterOwner.h"
 
 #include <QString>
 
@@ -46,7 +47,7 @@ class TWDO_DF_ExecuteCommand;
 //
 // A data type lives in a measurement description: the system's (the template of all databases)
 // or a database's. Without one it answers the description-dependent questions with defaults.
-class TWClass_MeasurementDataType : public TW_Borlex
+class TWClass_MeasurementDataType : public TW_Borlex, public IBorlexFormulaParameterOwner
 {
     BORLEX_CLASS(TWClass_MeasurementDataType)
 
@@ -429,6 +430,9 @@ class TWClass_MeasurementDataType : public TW_Borlex
     // types with "descriptor:field" texts, then the registration tables of those investigation
     // types' object types. Nothing outside a description.
     void BuildFormulaParameters(TWClass_BorlexTree& tree, TWClass_BorlexTreeNode* parentNode) const;
+    // What the data type's plausibilities (its own parameters) and calculation formulas (those of
+    // its root data type) may use.
+    void BuildOwnerFormulaParameters(TWClass_BorlexTree& tree, bool ofRoot) override;
 
     // --- Differences ---
     // Called on the destination: appends the differences of the source's parameters from this data

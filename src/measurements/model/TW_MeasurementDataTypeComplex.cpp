@@ -2,7 +2,6 @@
 // data types, visited master first, then each sub data type with its own subs, depth first.
 #include "measurements/model/TW_MeasurementDataType.h"
 
-#include "database/TWDO_DF_ExecuteCommand.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
@@ -15,6 +14,7 @@
 #include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "sql/TWDO_DF_ExecuteCommand.h"
 
 #include <QSet>
 

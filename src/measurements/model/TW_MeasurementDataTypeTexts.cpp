@@ -5,8 +5,6 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/Ext_TextFiles.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "measurements/TMEMClass_MesValueExtension.h"
-#include "measurements/TW_MeasurementFieldNumbers.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementParameterGroup.h"
 #include "measurements/model/TW_MeasurementParameterGroups.h"
@@ -14,7 +12,9 @@
 #include "measurements/model/TW_MesPrograms.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
 #include "schema/tables/TRecordValueEnumerator.h"
+#include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
 
 #include <vector>

@@ -73,6 +73,16 @@ void TWClass_MeasurementDataType::BuildParameters(TWClass_BorlexTree& tree,
     }
 }
 
+void TWClass_MeasurementDataType::BuildOwnerFormulaParameters(TWClass_BorlexTree& tree, bool ofRoot)
+{
+    if (!ofRoot) {
+        BuildFormulaParameters(tree, nullptr);
+        return;
+    }
+    if (const TWClass_MeasurementDataType* root = INFO_GetRootDataType())
+        root->BuildFormulaParameters(tree, nullptr);
+}
+
 void TWClass_MeasurementDataType::BuildFormulaParameters(TWClass_BorlexTree& tree,
                                                          TWClass_BorlexTreeNode* parentNode) const
 {

@@ -1,7 +1,5 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 
-#include "database/TW_UserRight.h"
-#include "database/TW_UserRights.h"
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
@@ -23,6 +21,8 @@
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_UserRight.h"
+#include "schema/objecttypes/TW_UserRights.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "database/TSQLDialect.h"
 #include "dictionaries/TW_DictionaryNeighbourHooks.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/TResourceLanguage.h"
@@ -9,6 +8,7 @@
 #include "measurements/model/TW_MeasurementModelTypes.h"
 #include "schema/fields/TLTO_BuildFieldListOptions.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
+#include "sql/TSQLDialect.h"
 
 #include <QString>
 #include <QStringList>

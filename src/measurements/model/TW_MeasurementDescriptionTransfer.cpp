@@ -12,7 +12,6 @@
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "measurements/TW_CalcFormulas.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeDiffs.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
@@ -23,6 +22,7 @@
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_CalcFormulas.h"
 
 #include <QDir>
 

@@ -1,7 +1,5 @@
 #include "measurements/model/TW_MeasurementParameterGroup.h"
 
-#include "database/TW_TreeNodeData.h"
-#include "database/TW_TreeNodeDatas.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_BorlexTree.h"
@@ -13,6 +11,8 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/fields/TW_TreeNodeData.h"
+#include "schema/fields/TW_TreeNodeDatas.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_TableStructure.h"
 

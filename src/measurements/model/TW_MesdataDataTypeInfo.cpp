@@ -1,4 +1,4 @@
-#include "measurements/data/TW_MesdataDataTypeInfo.h"
+#include "measurements/model/TW_MesdataDataTypeInfo.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/Ext_Dates.h"

@@ -1,6 +1,6 @@
 // The intervals of the time-line ruler of a data type: their bounds, their record counts window by
 // window, their density classes and what the ruler asks of them.
-#include "measurements/data/TW_MesdataDataTypeInfo.h"
+#include "measurements/model/TW_MesdataDataTypeInfo.h"
 
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"

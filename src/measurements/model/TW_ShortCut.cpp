@@ -1,4 +1,4 @@
-#include "measurements/data/TW_ShortCut.h"
+#include "measurements/model/TW_ShortCut.h"
 
 #include "foundation/model/TW_Property.h"
 

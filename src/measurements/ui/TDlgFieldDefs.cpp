@@ -1,4 +1,4 @@
-#include "schema/ui/TDlgFieldDefs.h"
+#include "measurements/ui/TDlgFieldDefs.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "foundation/resources/LocalizedString.h"

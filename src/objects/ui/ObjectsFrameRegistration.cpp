@@ -2,12 +2,12 @@
 
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
-#include "objects/TW_FieldDependencies.h"
-#include "objects/TW_FieldDependency.h"
-#include "objects/TW_FieldDependencyDef.h"
-#include "objects/TW_FieldDependencyDefs.h"
 #include "objects/ui/TWFRM_FieldDependency.h"
 #include "objects/ui/TWFRM_FieldDependencyDef.h"
+#include "schema/tables/TW_FieldDependencies.h"
+#include "schema/tables/TW_FieldDependency.h"
+#include "schema/tables/TW_FieldDependencyDef.h"
+#include "schema/tables/TW_FieldDependencyDefs.h"
 
 void RegisterObjectsFrameClasses(TBorlexFrameClasses& registry)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "queries/objectqueries/model/TW_WQModelServices.h"
+#include "querymodel/TW_WQModelServices.h"
 
 // What the object query model asks of the subsystems above it, answered by them: the general data
 // of location objects, the register types of the measurement description and the project

@@ -1,8 +1,8 @@
 #include "queries/objectqueries/TW_QuerySystemLoader.h"
 
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
-#include "queries/objectqueries/model/TW_WQSystemQueries.h"
 #include "queries/objectqueries/sql/TW_WQWOMQuery.h"
+#include "querymodel/TW_WQSystemQueries.h"
 
 void RegisterObjectQuerySystemLibraryStep()
 {

@@ -1,4 +1,4 @@
-#include "logs/TW_DataSequenceNameObj.h"
+#include "schema/datasequences/TW_DataSequenceNameObj.h"
 
 #include "foundation/model/TW_Property.h"
 

@@ -1,11 +1,11 @@
-#include "logs/TW_DataSequenceNameObjs.h"
+#include "schema/datasequences/TW_DataSequenceNameObjs.h"
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
-#include "logs/TW_DataSequenceNameObj.h"
+#include "schema/datasequences/TW_DataSequenceNameObj.h"
 
 BORLEX_CLASS_IMPL(TWClass_DataSequenceNameObjs, TW_Borlex)
 

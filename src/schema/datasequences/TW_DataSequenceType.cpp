@@ -1,9 +1,9 @@
-#include "logs/TW_DataSequenceType.h"
+#include "schema/datasequences/TW_DataSequenceType.h"
 
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
-#include "logs/TW_DataSequenceNameObjs.h"
+#include "schema/datasequences/TW_DataSequenceNameObjs.h"
 #include "schema/fields/TW_FieldDef.h"
 
 BORLEX_CLASS_IMPL(TWClass_DataSequenceType, TW_Borlex)

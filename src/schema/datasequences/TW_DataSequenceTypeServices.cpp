@@ -1,11 +1,11 @@
-#include "logs/TW_DataSequenceTypeServices.h"
+#include "schema/datasequences/TW_DataSequenceTypeServices.h"
 
 #include "foundation/resources/TResourceLanguage.h"
-#include "logs/TW_DataSequenceNameObj.h"
-#include "logs/TW_DataSequenceNameObjs.h"
-#include "logs/TW_DataSequenceType.h"
-#include "logs/TW_DataSequenceTypes.h"
-#include "logs/TW_DataSequenceTypesHolder.h"
+#include "schema/datasequences/TW_DataSequenceNameObj.h"
+#include "schema/datasequences/TW_DataSequenceNameObjs.h"
+#include "schema/datasequences/TW_DataSequenceType.h"
+#include "schema/datasequences/TW_DataSequenceTypes.h"
+#include "schema/datasequences/TW_DataSequenceTypesHolder.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 

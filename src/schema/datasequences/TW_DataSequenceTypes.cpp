@@ -1,14 +1,14 @@
-#include "logs/TW_DataSequenceTypes.h"
+#include "schema/datasequences/TW_DataSequenceTypes.h"
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
-#include "logs/TW_DataSequenceNameObj.h"
-#include "logs/TW_DataSequenceNameObjs.h"
-#include "logs/TW_DataSequenceType.h"
-#include "logs/TW_DataSequenceTypesHolder.h"
+#include "schema/datasequences/TW_DataSequenceNameObj.h"
+#include "schema/datasequences/TW_DataSequenceNameObjs.h"
+#include "schema/datasequences/TW_DataSequenceType.h"
+#include "schema/datasequences/TW_DataSequenceTypesHolder.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,11 +1,11 @@
-#include "logs/TW_DataSequenceTypesHolder.h"
+#include "schema/datasequences/TW_DataSequenceTypesHolder.h"
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
-#include "logs/TW_DataSequenceTypes.h"
+#include "schema/datasequences/TW_DataSequenceTypes.h"
 
 using namespace Qt::StringLiterals;
 

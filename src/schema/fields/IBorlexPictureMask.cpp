@@ -1,4 +1,4 @@
-#include "editor/IBorlexPictureMask.h"
+#include "schema/fields/IBorlexPictureMask.h"
 
 QString IBorlexPictureMask::EmptyMaskText(const QString&) const
 {

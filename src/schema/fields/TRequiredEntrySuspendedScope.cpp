@@ -1,4 +1,4 @@
-#include "editor/TRequiredEntrySuspendedScope.h"
+#include "schema/fields/TRequiredEntrySuspendedScope.h"
 
 namespace TRequiredEntrySuspendedScopeDetail {
 

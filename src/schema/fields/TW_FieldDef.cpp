@@ -1,7 +1,5 @@
 #include "schema/fields/TW_FieldDef.h"
 
-#include "database/TWDO_DF_DataRecord.h"
-#include "editor/TW_FieldValidate.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/errors/EBorlexError.h"
@@ -16,8 +14,11 @@
 #include "schema/fields/TBorlexFieldTypeDef.h"
 #include "schema/fields/TWFrame_FieldDefUnits.h"
 #include "schema/fields/TW_FieldDefReservedNames.h"
+#include "schema/fields/TW_FieldValidate.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/tables/TW_ParameterViews.h"
+#include "sql/TWDO_DF_DataRecord.h"
+#include "sql/TWDO_SQLText.h"
 
 #include <algorithm>
 #include <array>
@@ -58,11 +59,6 @@ constexpr std::array<OptionText, 13> OptionTexts{{
     {24, 3930},
     {25, 8719},
 }};
-
-bool IsAsciiLetter(QChar ch)
-{
-    return (ch >= u'A' && ch <= u'Z') || (ch >= u'a' && ch <= u'z');
-}
 
 bool IsAsciiDigit(QChar ch)
 {
@@ -406,11 +402,7 @@ bool TWClass_FieldDef::IsValidFieldName() const
 
 bool TWClass_FieldDef::IsSQLIdentifier(const QString& name)
 {
-    using namespace TWFieldDefDetail;
-    if (name.isEmpty() || IsAsciiDigit(name.at(0)))
-        return false;
-    return std::all_of(name.begin(), name.end(),
-                       [](QChar ch) { return IsAsciiLetter(ch) || IsAsciiDigit(ch) || ch == u'_'; });
+    return WDO_IsSQLIdentifier(name);
 }
 
 bool TWClass_FieldDef::HasReservedNameObject() const

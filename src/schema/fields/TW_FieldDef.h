@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editor/TVAL_Types.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/TResourceLanguage.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TBorlexFieldType.h"
+#include "schema/fields/TVAL_Types.h"
 
 #include <QString>
 

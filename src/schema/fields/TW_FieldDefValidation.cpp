@@ -2,8 +2,6 @@
 
 #include "schema/fields/TW_FieldDef.h"
 
-#include "database/TW_UnitSystemsHolder.h"
-#include "editor/TW_FieldValidate.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/resources/LocalizedString.h"
@@ -16,9 +14,11 @@
 #include "foundation/units/TUnitConversionProtocol.h"
 #include "foundation/units/TW_GUnitSystem.h"
 #include "foundation/util/W3_TC.h"
+#include "schema/fields/TW_FieldValidate.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/tables/TW_ParameterView.h"
 #include "schema/tables/TW_ParameterViews.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,12 +1,12 @@
 #include "schema/fields/TW_FieldDefs.h"
 
-#include "editor/TW_FieldValidate.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldValidate.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/tables/TW_ParameterView.h"
 #include "schema/tables/TW_ParameterViews.h"

@@ -3,15 +3,15 @@
 
 #include "schema/fields/TW_FieldDefs.h"
 
-#include "database/TWDO_DF_DataRecord.h"
-#include "database/TWDO_DF_ReadCommand.h"
-#include "database/TWDO_DF_TabDef.h"
-#include "database/TW_TreeNodeDatas.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_TreeNodeDatas.h"
+#include "sql/TWDO_DF_DataRecord.h"
+#include "sql/TWDO_DF_ReadCommand.h"
+#include "sql/TWDO_DF_TabDef.h"
 
 #include <algorithm>
 #include <iterator>

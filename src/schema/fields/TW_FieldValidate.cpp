@@ -1,9 +1,9 @@
-#include "editor/TW_FieldValidate.h"
+#include "schema/fields/TW_FieldValidate.h"
 
-#include "editor/IBorlexPictureMask.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "schema/fields/IBorlexPictureMask.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "database/TW_TreeNodeData.h"
+#include "schema/fields/TW_TreeNodeData.h"
 
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_Property.h"

@@ -1,7 +1,7 @@
-#include "database/TW_TreeNodeDatas.h"
+#include "schema/fields/TW_TreeNodeDatas.h"
 
-#include "database/TW_TreeNodeData.h"
 #include "foundation/text/Ext_Strings.h"
+#include "schema/fields/TW_TreeNodeData.h"
 
 BORLEX_CLASS_IMPL(TWClass_TreeNodeDatas, TW_Borlex)
 

@@ -1,10 +1,10 @@
-#include "dictionaries/FormulaLanguage.h"
+#include "schema/formula/FormulaLanguage.h"
 
-#include "dictionaries/TBorlex_FormelTree.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
+#include "schema/formula/TBorlex_FormelTree.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dictionaries/TFormulaOperands.h"
+#include "schema/formula/TFormulaOperands.h"
 
 #include <QString>
 

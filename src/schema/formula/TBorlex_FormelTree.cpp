@@ -1,4 +1,4 @@
-#include "dictionaries/TBorlex_FormelTree.h"
+#include "schema/formula/TBorlex_FormelTree.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexTreeNode.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "dictionaries/FormulaType.h"
-#include "dictionaries/TFormulaOperands.h"
-#include "dictionaries/TFormulaSplitter.h"
 #include "foundation/model/TW_BorlexTree.h"
+#include "schema/formula/FormulaType.h"
+#include "schema/formula/TFormulaOperands.h"
+#include "schema/formula/TFormulaSplitter.h"
 
 #include <QString>
 #include <QStringList>

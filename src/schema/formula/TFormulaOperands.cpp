@@ -1,4 +1,4 @@
-#include "dictionaries/TFormulaOperands.h"
+#include "schema/formula/TFormulaOperands.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Numbers.h"

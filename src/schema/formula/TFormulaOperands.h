@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dictionaries/FormulaType.h"
+#include "schema/formula/FormulaType.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "dictionaries/TFormulaSplitter.h"
+#include "schema/formula/TFormulaSplitter.h"
 
 #include <algorithm>
 #include <utility>

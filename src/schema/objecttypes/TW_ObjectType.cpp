@@ -9,7 +9,7 @@
 #include "foundation/resources/TW_TranslationType.h"
 #include "foundation/text/Ext_CodeTexts.h"
 #include "foundation/text/Ext_Strings.h"
-#include "logs/TW_DataSequenceTypesHolder.h"
+#include "schema/datasequences/TW_DataSequenceTypesHolder.h"
 #include "schema/objecttypes/TW_BorlexConfigInputCategories.h"
 #include "schema/objecttypes/TW_InputMasksRef.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"

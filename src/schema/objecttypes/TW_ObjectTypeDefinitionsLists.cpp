@@ -1,6 +1,5 @@
 // Object-type definitions: the lists and trees the user picks object types, tables and parameters
 // from, and the column order of the data grid.
-#include "database/TW_TreeNodeDatas.h"
 #include "foundation/model/TWE_CustomListViewHandler.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
@@ -11,6 +10,7 @@
 #include "foundation/text/TBorlexStringList.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/fields/TW_TreeNodeDatas.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"

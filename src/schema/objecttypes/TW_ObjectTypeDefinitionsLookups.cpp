@@ -1,7 +1,5 @@
 // Object-type definitions: look-ups of object types, table structures, registers and fields, and
 // the few changes that go with them. All look-ups are linear scans.
-#include "database/TW_UserRight.h"
-#include "database/TW_UserRights.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
@@ -15,6 +13,8 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/objecttypes/TW_UserRight.h"
+#include "schema/objecttypes/TW_UserRights.h"
 #include "schema/tables/TW_ParameterViews.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_TableDescription.h"

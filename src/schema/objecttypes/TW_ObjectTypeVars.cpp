@@ -1,10 +1,10 @@
 #include "schema/objecttypes/TW_ObjectTypeVars.h"
 
-#include "database/TSQLDialect.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "schema/objecttypes/TW_ObjectTypeVar.h"
+#include "sql/TSQLDialect.h"
 
 using namespace Qt::StringLiterals;
 

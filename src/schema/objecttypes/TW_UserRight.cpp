@@ -1,4 +1,4 @@
-#include "database/TW_UserRight.h"
+#include "schema/objecttypes/TW_UserRight.h"
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/Ext_Numbers.h"

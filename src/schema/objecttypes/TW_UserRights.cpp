@@ -1,8 +1,8 @@
-#include "database/TW_UserRights.h"
+#include "schema/objecttypes/TW_UserRights.h"
 
-#include "database/TW_UserRight.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
+#include "schema/objecttypes/TW_UserRight.h"
 
 #include <algorithm>
 

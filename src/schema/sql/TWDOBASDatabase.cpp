@@ -1,9 +1,5 @@
-#include "database/connection/TWDOBASDatabase.h"
+#include "schema/sql/TWDOBASDatabase.h"
 
-#include "database/TWDO_DF_DDLCommandSet.h"
-#include "database/TWDO_DF_DataRecord.h"
-#include "database/TWDO_DF_ExecuteCommandSet.h"
-#include "database/TWDO_DF_ReadCommandSet.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -14,6 +10,10 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sql/TWDO_DF_DDLCommandSet.h"
+#include "sql/TWDO_DF_DataRecord.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "database/TWDO_DF_DDLCommand.h"
-#include "database/TWDO_DF_ReadCommand.h"
-#include "database/connection/TWDODatabase.h"
+#include "sql/TWDO_DF_DDLCommand.h"
+#include "sql/TWDO_DF_ReadCommand.h"
+#include "sql/connection/TWDODatabase.h"
 
 #include <QHash>
 #include <QString>

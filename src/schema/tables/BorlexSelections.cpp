@@ -1,7 +1,5 @@
 #include "schema/tables/BorlexSelections.h"
 
-#include "dictionaries/FormulaLanguage.h"
-#include "dictionaries/TFormulaOperands.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/LocalizedString.h"
@@ -12,6 +10,8 @@
 #include "foundation/text/Ext_Strings.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/formula/FormulaLanguage.h"
+#include "schema/formula/TFormulaOperands.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/tables/TW_Record.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dictionaries/FormulaLanguage.h"
 #include "foundation/text/TBorlexFieldType.h"
 #include "foundation/util/TBorlexObjectCollection.h"
+#include "schema/formula/FormulaLanguage.h"
 
 #include <QChar>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "database/TInsertDatabaseObjectScope.h"
+#include "schema/tables/TInsertDatabaseObjectScope.h"
 
 namespace TInsertDatabaseObjectScopeDetail {
 

@@ -1,4 +1,4 @@
-#include "measurements/TMEMClass_MesValueExtension.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/text/TBorlexStringList.h"
-#include "measurements/TMesValueExtensionType.h"
+#include "schema/tables/TMesValueExtensionType.h"
 
 #include <QString>
 

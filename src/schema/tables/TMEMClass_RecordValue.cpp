@@ -1,6 +1,6 @@
-#include "measurements/TMEMClass_RecordValue.h"
+#include "schema/tables/TMEMClass_RecordValue.h"
 
-#include "measurements/TMEMClass_MesValueExtension.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
 
 TMEMClass_RecordValue::TMEMClass_RecordValue() = default;
 

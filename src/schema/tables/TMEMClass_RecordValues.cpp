@@ -1,4 +1,4 @@
-#include "measurements/TMEMClass_RecordValues.h"
+#include "schema/tables/TMEMClass_RecordValues.h"
 
 #include <limits>
 #include <memory>

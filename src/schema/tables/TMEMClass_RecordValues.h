@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/util/TBorlexObjectCollection.h"
-#include "measurements/TMEMClass_RecordValue.h"
+#include "schema/tables/TMEMClass_RecordValue.h"
 
 #include <cstdint>
 

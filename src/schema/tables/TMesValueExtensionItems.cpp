@@ -1,4 +1,4 @@
-#include "measurements/TMesValueExtensionItems.h"
+#include "schema/tables/TMesValueExtensionItems.h"
 
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/util/TBorlexObjectCollection.h"
-#include "measurements/TMesValueExtensionType.h"
+#include "schema/tables/TMesValueExtensionType.h"
 
 #include <cstdint>
 

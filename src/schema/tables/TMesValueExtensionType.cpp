@@ -1,4 +1,4 @@
-#include "measurements/TMesValueExtensionType.h"
+#include "schema/tables/TMesValueExtensionType.h"
 
 #include "foundation/text/Ext_Strings.h"
 

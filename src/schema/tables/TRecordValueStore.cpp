@@ -2,8 +2,8 @@
 
 #include "foundation/text/Ext_DateChars.h"
 #include "foundation/text/Ext_NumberChars.h"
-#include "measurements/TMEMClass_MesValueExtension.h"
-#include "measurements/TMEMClass_RecordValues.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
+#include "schema/tables/TMEMClass_RecordValues.h"
 
 #include <QVarLengthArray>
 #include <QtEndian>

@@ -1,10 +1,10 @@
 #include "schema/tables/TSelectionPredicate.h"
 
-#include "dictionaries/TBorlex_FormelTree.h"
-#include "dictionaries/TFormulaOperands.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/text/Ext_DateChars.h"
 #include "foundation/text/Ext_Strings.h"
+#include "schema/formula/TBorlex_FormelTree.h"
+#include "schema/formula/TFormulaOperands.h"
 #include "schema/tables/TW_Record.h"
 
 #include <algorithm>

@@ -1,3 +1,3 @@
-#include "measurements/evaluation/TWFrame_PlausibilityReport.h"
+#include "schema/tables/TWFrame_PlausibilityReport.h"
 
 BORLEX_CLASS_IMPL(TWFrame_PlausibilityReport, TW_Borlex)

@@ -1,14 +1,14 @@
-#include "measurements/model/TW_CalcFormula.h"
+#include "schema/tables/TW_CalcFormula.h"
 
-#include "database/TW_UnitSystemsHolder.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
-#include "measurements/TW_CalcFormulas.h"
-#include "measurements/model/TW_MeasurementDataType.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/tables/IBorlexFormulaParameterOwner.h"
+#include "schema/tables/TW_CalcFormulas.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,6 +17,7 @@ BORLEX_CLASS_IMPL(TWClass_CalcFormula, TW_Borlex)
 namespace TWCalcFormulaDetail {
 
 constexpr uint16_t TextFormula = 6948;
+constexpr uint16_t ClassMeasurementDataType = 578;
 constexpr uint8_t ActionNumberMask = 0x7F;
 
 } // namespace TWCalcFormulaDetail
@@ -115,10 +116,9 @@ bool TWClass_CalcFormula::BuildParameterTree(TW_Borlex* /*source*/, uint8_t /*pr
 {
     if (!tree)
         return true;
-    if (auto* dataType = static_cast<TWClass_MeasurementDataType*>(
-            GetParentClass(TWClass_MeasurementDataType::StaticClass()))) {
-        if (const TWClass_MeasurementDataType* root = dataType->INFO_GetRootDataType())
-            root->BuildFormulaParameters(*tree, nullptr);
+    if (auto* dataType = dynamic_cast<IBorlexFormulaParameterOwner*>(
+            GetParentClass(TWCalcFormulaDetail::ClassMeasurementDataType))) {
+        dataType->BuildOwnerFormulaParameters(*tree, true);
     } else if (auto* structure = static_cast<TWClass_TableStructure*>(
                    GetParentClass(TWClass_TableStructure::StaticClass()))) {
         structure->AddFieldDefsParams(tree, false);
@@ -241,7 +241,7 @@ QString TWClass_CalcFormula::UICalculationResult() const
 
 bool TWClass_CalcFormula::IsDataTypeFormula() const
 {
-    return HasAsParent(TWClass_MeasurementDataType::StaticClass());
+    return HasAsParent(TWCalcFormulaDetail::ClassMeasurementDataType);
 }
 
 TWClass_CalcFormulas* TWClass_CalcFormula::FormulaCollection() const

@@ -1,11 +1,11 @@
-#include "measurements/TW_CalcFormulas.h"
+#include "schema/tables/TW_CalcFormulas.h"
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
-#include "measurements/TW_MeasurementHooks.h"
-#include "measurements/model/TW_CalcFormula.h"
+#include "schema/tables/TW_CalcFormula.h"
+#include "schema/tables/TW_MeasurementHooks.h"
 
 using namespace Qt::StringLiterals;
 

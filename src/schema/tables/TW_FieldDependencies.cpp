@@ -1,7 +1,7 @@
-#include "objects/TW_FieldDependencies.h"
+#include "schema/tables/TW_FieldDependencies.h"
 
 #include "foundation/resources/LocalizedString.h"
-#include "objects/TW_FieldDependency.h"
+#include "schema/tables/TW_FieldDependency.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "objects/TW_FieldDependency.h"
+#include "schema/tables/TW_FieldDependency.h"
 
 #include "foundation/model/TW_Property.h"
 

@@ -1,7 +1,7 @@
-#include "objects/TW_FieldDependencyDef.h"
+#include "schema/tables/TW_FieldDependencyDef.h"
 
 #include "foundation/model/TW_Property.h"
-#include "objects/TW_FieldDependencies.h"
+#include "schema/tables/TW_FieldDependencies.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "objects/TW_FieldDependencyDefs.h"
+#include "schema/tables/TW_FieldDependencyDefs.h"
 
 #include "foundation/resources/LocalizedString.h"
-#include "objects/TW_FieldDependencies.h"
-#include "objects/TW_FieldDependencyDef.h"
+#include "schema/tables/TW_FieldDependencies.h"
+#include "schema/tables/TW_FieldDependencyDef.h"
 
 BORLEX_CLASS_IMPL(TWClass_FieldDependencyDefs, TW_Borlex)
 

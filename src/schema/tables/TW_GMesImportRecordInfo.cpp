@@ -1,7 +1,7 @@
-#include "measurements/TW_GMesImportRecordInfo.h"
+#include "schema/tables/TW_GMesImportRecordInfo.h"
 
 #include "foundation/model/TW_Property.h"
-#include "measurements/TW_GMesImportRecordValueInfos.h"
+#include "schema/tables/TW_GMesImportRecordValueInfos.h"
 
 BORLEX_CLASS_IMPL(TWClass_GMesImportRecordInfo, TW_Borlex)
 

@@ -1,4 +1,4 @@
-#include "measurements/TW_GMesImportRecordValueInfo.h"
+#include "schema/tables/TW_GMesImportRecordValueInfo.h"
 
 #include "foundation/model/TW_Property.h"
 

@@ -1,4 +1,4 @@
-#include "measurements/TW_GMesImportRecordValueInfos.h"
+#include "schema/tables/TW_GMesImportRecordValueInfos.h"
 
 BORLEX_CLASS_IMPL(TWClass_GMesImportRecordValueInfos, TW_Borlex)
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
-#include "measurements/TW_GMesImportRecordValueInfo.h"
+#include "schema/tables/TW_GMesImportRecordValueInfo.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "measurements/TW_MeasurementHooks.h"
+#include "schema/tables/TW_MeasurementHooks.h"
 
 #include <utility>
 

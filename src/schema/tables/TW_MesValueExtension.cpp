@@ -1,8 +1,8 @@
-#include "measurements/TW_MesValueExtension.h"
+#include "schema/tables/TW_MesValueExtension.h"
 
 #include "foundation/model/TW_Property.h"
-#include "measurements/TMEMClass_MesValueExtension.h"
-#include "measurements/TMesValueExtensionType.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
+#include "schema/tables/TMesValueExtensionType.h"
 
 BORLEX_CLASS_IMPL(TWClass_MesValueExtension, TW_Borlex)
 

@@ -1,4 +1,4 @@
-#include "measurements/TW_Plausibilities.h"
+#include "schema/tables/TW_Plausibilities.h"
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
-#include "measurements/evaluation/TW_Plausibility.h"
+#include "schema/tables/TW_Plausibility.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
-#include "measurements/evaluation/TW_Plausibility.h"
+#include "schema/tables/TW_Plausibility.h"
 
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Macros.h"
 #include "foundation/text/Ext_Strings.h"
-#include "measurements/TW_Plausibilities.h"
-#include "measurements/evaluation/TWFrame_PlausibilityReport.h"
-#include "measurements/model/TW_MeasurementDataType.h"
+#include "schema/tables/IBorlexFormulaParameterOwner.h"
+#include "schema/tables/TWFrame_PlausibilityReport.h"
+#include "schema/tables/TW_Plausibilities.h"
 #include "schema/tables/TW_TableStructure.h"
 
 BORLEX_CLASS_IMPL(TWClass_Plausibility, TW_Borlex)
@@ -105,10 +105,9 @@ bool TWClass_Plausibility::BuildParameterTree(TW_Borlex* /*source*/, uint8_t /*p
             return true;
         }
     }
-    if (auto* dataType = static_cast<TWClass_MeasurementDataType*>(
-            GetParentClass(TWClass_MeasurementDataType::StaticClass()))) {
+    if (auto* dataType = dynamic_cast<IBorlexFormulaParameterOwner*>(GetParentClass(ClassMeasurementDataType))) {
         if (tree)
-            dataType->BuildFormulaParameters(*tree, nullptr);
+            dataType->BuildOwnerFormulaParameters(*tree, false);
         return true;
     }
     return false;

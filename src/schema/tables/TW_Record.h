@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
-#include "measurements/TMESLoadOption.h"
 #include "schema/tables/IBorlexRecord.h"
+#include "schema/tables/TMESLoadOption.h"
 #include "schema/tables/TRecordValueStore.h"
 #include "schema/tables/TSVO_InterpretationType.h"
 

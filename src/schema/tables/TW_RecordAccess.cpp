@@ -10,10 +10,10 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/util/TW_Math.h"
-#include "measurements/TMEMClass_MesValueExtension.h"
-#include "measurements/TMEMClass_RecordValues.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
+#include "schema/tables/TMEMClass_RecordValues.h"
 
 #include <charconv>
 #include <limits>

@@ -2,18 +2,18 @@
 
 #include "schema/tables/TW_Record.h"
 
-#include "database/TWDO_DF_DataRecord.h"
-#include "database/TWDO_DF_ExecuteCommand.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/util/TBorlexIntegerCollection.h"
-#include "measurements/TMEMClass_MesValueExtension.h"
-#include "measurements/TMEMClass_RecordValues.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
+#include "schema/tables/TMEMClass_RecordValues.h"
 #include "schema/tables/TRecordMatchItems.h"
+#include "sql/TWDO_DF_DataRecord.h"
+#include "sql/TWDO_DF_ExecuteCommand.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
-#include "measurements/TW_RecordValue.h"
+#include "schema/tables/TW_RecordValue.h"
 
 #include "foundation/model/TW_BorlexLoaded.h"
 #include "foundation/model/TW_Property.h"
-#include "measurements/TW_MesValueExtension.h"
+#include "schema/tables/TW_MesValueExtension.h"
 
 BORLEX_CLASS_IMPL(TWClass_RecordValue, TW_Borlex)
 

@@ -1,9 +1,9 @@
-#include "measurements/TW_RecordValues.h"
+#include "schema/tables/TW_RecordValues.h"
 
-#include "measurements/TMEMClass_MesValueExtension.h"
-#include "measurements/TMEMClass_RecordValues.h"
-#include "measurements/TW_MesValueExtension.h"
-#include "measurements/TW_RecordValue.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
+#include "schema/tables/TMEMClass_RecordValues.h"
+#include "schema/tables/TW_MesValueExtension.h"
+#include "schema/tables/TW_RecordValue.h"
 
 BORLEX_CLASS_IMPL(TWClass_RecordValues, TW_Borlex)
 

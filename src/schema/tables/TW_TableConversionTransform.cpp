@@ -1,10 +1,10 @@
 #include "schema/tables/TW_Table.h"
 
-#include "measurements/TMEMClass_MesValueExtension.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_CopyGUIDsDiff.h"
 #include "schema/objecttypes/TW_CopyGUIDsDiffs.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_TableConversionHooks.h"
 #include "schema/tables/TW_TableData.h"

@@ -6,9 +6,9 @@
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TBorlexObjectCollection.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "measurements/TMEMClass_RecordValues.h"
 #include "schema/tables/BorlexSelections.h"
 #include "schema/tables/IRecordConditionEvaluator.h"
+#include "schema/tables/TMEMClass_RecordValues.h"
 #include "schema/tables/TW_Record.h"
 
 #include <QSet>

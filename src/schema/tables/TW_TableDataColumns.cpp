@@ -6,7 +6,7 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TW_Math.h"
-#include "measurements/TW_MeasurementFieldNumbers.h"
+#include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
 
 #include <QSet>

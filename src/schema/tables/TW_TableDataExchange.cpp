@@ -2,17 +2,17 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "schema/tables/TW_TableData.h"
 
-#include "database/TWDO_DF_DataRecord.h"
-#include "database/TWDO_DF_DataRecords.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/TBorlexSortedIDIndexCollection.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "foundation/util/TW_SystemUtils.h"
-#include "measurements/TMEMClass_MesValueExtension.h"
-#include "measurements/TMesValueExtensionItems.h"
-#include "measurements/TW_MeasurementFieldNumbers.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
+#include "schema/tables/TMesValueExtensionItems.h"
+#include "schema/tables/TW_MeasurementFieldNumbers.h"
 #include "schema/tables/TW_Record.h"
+#include "sql/TWDO_DF_DataRecord.h"
+#include "sql/TWDO_DF_DataRecords.h"
 
 #include <algorithm>
 #include <limits>

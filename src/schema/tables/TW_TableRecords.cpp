@@ -2,7 +2,6 @@
 // field, layer navigation and carrying records between structures.
 #include "schema/tables/TW_Table.h"
 
-#include "dictionaries/FormulaLanguage.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
@@ -10,9 +9,10 @@
 #include "foundation/util/TBorlexIntegerCollection.h"
 #include "foundation/util/TBorlexObjectCollection.h"
 #include "foundation/util/TW_SystemUtils.h"
-#include "measurements/TMEMClass_RecordValues.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/formula/FormulaLanguage.h"
+#include "schema/tables/TMEMClass_RecordValues.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_TableData.h"

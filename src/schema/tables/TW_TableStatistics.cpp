@@ -1,6 +1,5 @@
 #include "schema/tables/TW_Table.h"
 
-#include "dictionaries/FormulaLanguage.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
@@ -8,6 +7,7 @@
 #include "foundation/text/TW_FormatSettings.h"
 #include "foundation/util/TSummaryStatisticResults.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/formula/FormulaLanguage.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_TableData.h"
 

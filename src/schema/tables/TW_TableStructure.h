@@ -1,10 +1,10 @@
 #pragma once
 
-#include "database/TSQLDialect.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/Ext_Units.h"
 #include "schema/fields/TLTO_BuildFieldListOptions.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
+#include "sql/TSQLDialect.h"
 
 #include <QString>
 

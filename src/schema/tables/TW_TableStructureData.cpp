@@ -3,8 +3,6 @@
 
 #include "schema/tables/TW_TableStructure.h"
 
-#include "database/TWDO_DF_ExecuteCommand.h"
-#include "editor/TW_FieldValidate.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/resources/LocalizedString.h"
@@ -13,7 +11,9 @@
 #include "foundation/text/Ext_Strings.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/fields/TW_FieldValidate.h"
 #include "schema/tables/TW_TableDescription.h"
+#include "sql/TWDO_DF_ExecuteCommand.h"
 
 #include <QStringList>
 

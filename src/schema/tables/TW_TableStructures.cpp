@@ -1,6 +1,5 @@
 #include "schema/tables/TW_TableStructures.h"
 
-#include "database/TWDO_DF_TabDef.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -10,6 +9,7 @@
 #include "schema/tables/TWFrame_TableStructuresCollection.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sql/TWDO_DF_TabDef.h"
 
 using namespace Qt::StringLiterals;
 

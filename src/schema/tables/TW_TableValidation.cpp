@@ -1,8 +1,5 @@
 #include "schema/tables/TW_Table.h"
 
-#include "database/TW_UnitSystemsHolder.h"
-#include "editor/TRequiredEntrySuspendedScope.h"
-#include "editor/TW_FieldValidate.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
@@ -10,14 +7,17 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "foundation/util/TW_GaussKrueger.h"
 #include "foundation/text/TW_FormatSettings.h"
+#include "foundation/util/TW_GaussKrueger.h"
+#include "schema/fields/TRequiredEntrySuspendedScope.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/fields/TW_FieldValidate.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableValidationHooks.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 
 #include <array>
 #include <cmath>

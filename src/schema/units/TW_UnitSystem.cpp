@@ -1,7 +1,5 @@
-#include "database/TW_UnitSystem.h"
+#include "schema/units/TW_UnitSystem.h"
 
-#include "database/TW_UnitSystemAssignments.h"
-#include "database/TW_UnitSystems.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_Property.h"
@@ -9,6 +7,8 @@
 #include "foundation/resources/TW_LocalizeString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/text/Ext_Identifiers.h"
+#include "schema/units/TW_UnitSystemAssignments.h"
+#include "schema/units/TW_UnitSystems.h"
 
 BORLEX_CLASS_IMPL(TWClass_UnitSystem, TW_Borlex)
 

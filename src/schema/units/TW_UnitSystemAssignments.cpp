@@ -1,4 +1,4 @@
-#include "database/TW_UnitSystemAssignments.h"
+#include "schema/units/TW_UnitSystemAssignments.h"
 
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableStructures.h"

@@ -1,11 +1,11 @@
-#include "database/TW_UnitSystems.h"
+#include "schema/units/TW_UnitSystems.h"
 
-#include "database/TW_UnitSystem.h"
-#include "database/TW_UnitSystemAssignments.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "schema/units/TW_UnitSystem.h"
+#include "schema/units/TW_UnitSystemAssignments.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
-#include "database/TW_UnitSystemsHolder.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 
-#include "database/TW_UnitSystem.h"
-#include "database/TW_UnitSystems.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "schema/units/TW_UnitSystem.h"
+#include "schema/units/TW_UnitSystems.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,6 @@
 
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_OpenMethods.h"
-#include "database/TWDO_DF_DDLCommand.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_PrjDefObj.h"
@@ -15,10 +14,10 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "measurements/model/TW_MeasurementInvTypes.h"
 #include "objects/TObjectDatabaseAccess.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
-#include "queries/objectqueries/model/TW_WQResult.h"
-#include "queries/objectqueries/model/TW_WQResultObject.h"
-#include "queries/objectqueries/model/TW_WQResultObjects.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -33,6 +32,7 @@
 #include "shell/objectmanager/TWOMDB_ObjectsSelectionDocElement.h"
 #include "shell/objectmanager/TWOMDB_ObjectsSelectionGroup.h"
 #include "shell/objectmanager/TWOMDB_ObjectsSelectionSingle.h"
+#include "sql/TWDO_DF_DDLCommand.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -6,7 +6,6 @@
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MethodClasses.h"
 #include "commands/TW_OpenMethods.h"
-#include "database/connection/TWDODatabase.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/config/TExtMemIniFile.h"
@@ -21,6 +20,7 @@
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
+#include "sql/connection/TWDODatabase.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "shell/objectmanager/TWOMDB_MesSelection.h"
 
-#include "queries/objectqueries/model/TW_PreSelection.h"
+#include "querymodel/TW_PreSelection.h"
 #include "shell/objectmanager/TWOMDB_MesQuery.h"
 
 BORLEX_CLASS_IMPL(TWOMDB_MesSelection, TWOM_Elementar)

@@ -7,8 +7,8 @@
 #include "database/schema/TPJO_PrjDefs.h"
 #include "foundation/model/TWE_CustomTreeViewHandler.h"
 #include "foundation/resources/LocalizedString.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
-#include "queries/objectqueries/model/TW_WQSystemQuery.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQSystemQuery.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 

@@ -13,7 +13,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Identifiers.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "querymodel/TW_WQQuery.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"

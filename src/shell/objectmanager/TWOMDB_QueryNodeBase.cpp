@@ -5,10 +5,10 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexObjectPath.h"
 #include "foundation/resources/LocalizedString.h"
-#include "queries/objectqueries/model/TW_WQConfig.h"
-#include "queries/objectqueries/model/TW_WQConfigWOM.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
-#include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "querymodel/TW_WQConfig.h"
+#include "querymodel/TW_WQConfigWOM.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResultObject.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 
 #include <QStringList>

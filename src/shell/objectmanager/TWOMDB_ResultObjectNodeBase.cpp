@@ -1,9 +1,9 @@
 #include "shell/objectmanager/TWOMDB_ResultObjectNodeBase.h"
 
 #include "database/model/TW_Database.h"
-#include "queries/objectqueries/model/TW_WQConfigWOM.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
-#include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "querymodel/TW_WQConfigWOM.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResultObject.h"
 #include "shell/objectmanager/TWOMDB_Documents.h"
 #include "shell/objectmanager/TWOMDB_QueryNodeBase.h"
 

@@ -4,7 +4,7 @@
 #include "commands/TW_MethodIdent.h"
 #include "documents/TADC_Types.h"
 #include "foundation/model/TW_Borlex.h"
-#include "queries/objectqueries/model/TW_WQTypes.h"
+#include "querymodel/TW_WQTypes.h"
 
 #include <QList>
 #include <QString>

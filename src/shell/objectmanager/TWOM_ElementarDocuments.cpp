@@ -3,7 +3,6 @@
 #include "shell/objectmanager/TWOM_Elementar.h"
 
 #include "commands/TW_OpenMethods.h"
-#include "database/TWDO_DF_DDLCommand.h"
 #include "database/model/TW_Database.h"
 #include "documents/TADC_Types.h"
 #include "documents/TW_DocumentHooks.h"
@@ -18,6 +17,7 @@
 #include "shell/objectmanager/TWOMDB_MesPoint.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
+#include "sql/TWDO_DF_DDLCommand.h"
 
 #include <functional>
 #include <vector>

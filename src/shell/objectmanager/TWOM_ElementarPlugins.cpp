@@ -3,7 +3,6 @@
 
 #include "shell/objectmanager/TWOM_Elementar.h"
 
-#include "database/connection/TWDO_ConnectionString.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "foundation/config/TW_BorlexConfig.h"
@@ -13,9 +12,10 @@
 #include "foundation/model/TW_BorlexObjectPath.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/TTempFileList.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
+#include "querymodel/TW_WQQuery.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
+#include "sql/connection/TWDO_ConnectionString.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 #include "shell/start/TW_SystemLibraryLoad.h"
 
-#include "database/TW_UnitSystemsHolder.h"
-#include "database/connection/TWDO_PasswordStore.h"
 #include "database/schema/TW_BorlexUsersConfig.h"
+#include "database/schema/measurements/TW_MeasurementSystemLoader.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
+#include "editor/masks/TW_InputMaskAndFilterLoaders.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/EBorlexError.h"
@@ -16,16 +16,17 @@
 #include "gis/VEZOCoordinateSystems.h"
 #include "graphicswindow/TW_SystemPaperSizes.h"
 #include "import/TLegacyImport.h"
-#include "logs/TW_DataSequenceTypeServices.h"
-#include "measurements/TW_InputMaskAndFilterLoaders.h"
-#include "measurements/TW_MeasurementSystemLoader.h"
-#include "measurements/data/TW_DatabaseObject.h"
-#include "measurements/evaluation/TMeasurementEvaluationServices.h"
+#include "measurementdata/TMeasurementObjectCopy.h"
+#include "measurementdata/TW_DatabaseObject.h"
+#include "measurementdata/evaluation/TMeasurementEvaluationServices.h"
 #include "queries/objectqueries/TMeasurementQueryServices.h"
 #include "queries/objectqueries/TW_QuerySystemLoader.h"
+#include "schema/datasequences/TW_DataSequenceTypeServices.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_SystemLibraryLoader.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 #include "shell/TW_DefaultSystemLibrary.h"
+#include "sql/connection/TWDO_PasswordStore.h"
 
 #include <algorithm>
 
@@ -146,6 +147,7 @@ void RegisterSystemLibrarySteps()
     InstallMeasurementQueryServices();
     InstallMeasurementEvaluationServices();
     InstallDatabaseObjects();
+    InstallMeasurementObjectCopy();
     InstallGISCoordinateConversion();
     RegisterObjectQuerySystemLibraryStep();
     InstallDataSequenceTypeServices();

@@ -7,6 +7,7 @@
 #include "database/ui/TProjectCopyContent.h"
 #include "dictionaries/ui/DictionariesUiHooks.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
+#include "editor/objecteditor/ui/TDataSequenceImportService.h"
 #include "editor/ui/EditorUiHooks.h"
 #include "foundation/util/Ext_WindowHelpers.h"
 #include "foundation/util/TW_SystemUtils.h"
@@ -16,11 +17,12 @@
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexMessageDialog.h"
 #include "gui/TWAction.h"
-#include "measurements/ui/TDataSequenceImportService.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
 #include "shell/ui/commands/ShellMethodRegistration.h"
 #include "shell/ui/commands/TDlg_Sys_ObjectTypeWeb.h"
+#include "shell/ui/database/DatabaseMethodRegistration.h"
+#include "shell/ui/dictionaries/DictionaryMethodRegistration.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QImageReader>
@@ -100,8 +102,10 @@ void BorlexUi_InstallHooks()
     if (!Replaced())
         Replaced() = std::move(replaced);
     DatabaseUi_InstallHooks();
+    DatabaseUi_RegisterMethodForms();
     DictionariesUi_InstallHooks();
     EditorUi_InstallHooks();
+    DictionaryUi_RegisterMethodForms();
     InstallDataSequenceImportService();
     ShellUi_RegisterMethodForms();
     ShellUi_InstallObjectTypeInstallation();
@@ -120,6 +124,7 @@ void BorlexUi_RemoveHooks()
     ShellUi_UnregisterMethodForms();
     ShellUi_RemoveObjectTypeInstallation();
     UnlocalizeCxTexts();
+    DatabaseUi_UnregisterMethodForms();
     DatabaseUi_RemoveHooks();
     RemoveDataSequenceImportService();
     if (!Replaced())

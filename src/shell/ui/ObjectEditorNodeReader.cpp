@@ -10,11 +10,11 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "objects/TW_BorlexObject.h"
-#include "queries/objectqueries/model/TW_WQConfigWOM.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
-#include "queries/objectqueries/model/TW_WQResult.h"
-#include "queries/objectqueries/model/TW_WQResultObject.h"
-#include "queries/objectqueries/model/TW_WQResultObjects.h"
+#include "querymodel/TW_WQConfigWOM.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQResultObjects.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 
 using namespace Qt::StringLiterals;

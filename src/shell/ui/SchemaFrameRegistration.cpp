@@ -1,5 +1,8 @@
-#include "schema/ui/SchemaFrameRegistration.h"
+#include "shell/ui/SchemaFrameRegistration.h"
 
+#include "dictionaries/ui/TWFRM_TableStructure.h"
+#include "editor/ui/TWFRM_InputMasksRef.h"
+#include "editor/ui/TWFRM_ObjectType.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
 #include "schema/fields/TWFrame_FieldDefUnits.h"
@@ -16,15 +19,12 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/ui/TWFRM_FieldDef_FieldUnit.h"
 #include "schema/ui/TWFRM_FieldDefs_LocStrs.h"
-#include "schema/ui/TWFRM_InputMasksRef.h"
-#include "schema/ui/TWFRM_ObjectType.h"
 #include "schema/ui/TWFRM_ObjectTypeInputCategory.h"
 #include "schema/ui/TWFRM_ObjectTypeVars.h"
 #include "schema/ui/TWFRM_ObjectTypeVersionOptionSet.h"
 #include "schema/ui/TWFRM_SingleRecordView.h"
 #include "schema/ui/TWFRM_Table.h"
 #include "schema/ui/TWFRM_TableCompareView.h"
-#include "schema/ui/TWFRM_TableStructure.h"
 
 void RegisterSchemaFrameClasses(TBorlexFrameClasses& registry)
 {

@@ -3,13 +3,13 @@
 #include "database/ui/DatabaseFrameRegistration.h"
 #include "dictionaries/ui/DictionariesFrameRegistration.h"
 #include "editor/ui/EditorFrameRegistration.h"
-#include "graphics/documents/ui/GraphicsFrameRegistration.h"
 #include "foundation/net/TW_HTTP_ProxyConfig.h"
+#include "graphics/documents/ui/GraphicsFrameRegistration.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "logs/ui/LogsFrameRegistration.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
-#include "schema/ui/SchemaFrameRegistration.h"
 #include "shell/ui/FoundationFrameRegistration.h"
+#include "shell/ui/SchemaFrameRegistration.h"
 #include "shell/ui/TWFRM_HTTP_ProxyConfig.h"
 
 void RegisterFrameClasses()

@@ -1,12 +1,7 @@
 // The connection: construction, definition, opening and closing, dialect detection.
 
-#include "database/connection/TWDODatabase.h"
+#include "sql/connection/TWDODatabase.h"
 
-#include "database/TW_DatabaseTrace.h"
-#include "database/connection/TWDOQtConnection.h"
-#include "database/connection/TWDO_ConnectionHooks.h"
-#include "database/connection/TWDO_ConnectionString.h"
-#include "database/connection/TWDO_PasswordStore.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
@@ -14,6 +9,11 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/Ext_TextFiles.h"
+#include "sql/TW_DatabaseTrace.h"
+#include "sql/connection/TWDOQtConnection.h"
+#include "sql/connection/TWDO_ConnectionHooks.h"
+#include "sql/connection/TWDO_ConnectionString.h"
+#include "sql/connection/TWDO_PasswordStore.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "database/TSQLDialect.h"
-#include "database/TWDO_DF_DDLCommand.h"
-#include "database/connection/TWDODatabaseDefs.h"
 #include "foundation/text/TBorlexFieldType.h"
+#include "sql/TSQLDialect.h"
+#include "sql/TWDO_DF_DDLCommand.h"
+#include "sql/connection/TWDODatabaseDefs.h"
 
 #include <QChar>
 #include <QList>

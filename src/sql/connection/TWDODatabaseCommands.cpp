@@ -1,14 +1,7 @@
 // The command sets of the connection: reads, DDL, execute sets and blobs, with their trace.
 
-#include "database/connection/TWDODatabase.h"
+#include "sql/connection/TWDODatabase.h"
 
-#include "database/TWDO_DF_DDLCommandSet.h"
-#include "database/TWDO_DF_ExecuteCommandSet.h"
-#include "database/TWDO_DF_ReadCommandSet.h"
-#include "database/TWDO_FieldDataType.h"
-#include "database/TWDO_SQLPlaceholders.h"
-#include "database/TW_DatabaseTrace.h"
-#include "database/connection/TWDOQtConnection.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_Borlex.h"
@@ -19,6 +12,13 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "sql/TWDO_DF_DDLCommandSet.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
+#include "sql/TWDO_FieldDataType.h"
+#include "sql/TWDO_SQLPlaceholders.h"
+#include "sql/TW_DatabaseTrace.h"
+#include "sql/connection/TWDOQtConnection.h"
 
 #include <QHash>
 #include <QSqlError>

@@ -1,14 +1,14 @@
 // The DDL command sets of the connection: whether tables exist, checking, creating and dropping
 // them, dropping, adding and changing fields.
 
-#include "database/connection/TWDODatabase.h"
+#include "sql/connection/TWDODatabase.h"
 
-#include "database/TWDO_DF_DDLCommandSet.h"
-#include "database/TW_DatabaseTrace.h"
-#include "database/connection/TWDOQtConnection.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
+#include "sql/TWDO_DF_DDLCommandSet.h"
+#include "sql/TW_DatabaseTrace.h"
+#include "sql/connection/TWDOQtConnection.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,12 +1,12 @@
-#include "database/connection/TWDODatabaseDefs.h"
+#include "sql/connection/TWDODatabaseDefs.h"
 
-#include "database/connection/TWDO_ConnectionString.h"
-#include "database/connection/TWDO_PasswordStore.h"
 #include "foundation/config/TBorlexCustomIniFile.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/text/Ext_Scramble.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/util/TW_RootFolder.h"
+#include "sql/connection/TWDO_ConnectionString.h"
+#include "sql/connection/TWDO_PasswordStore.h"
 
 using namespace Qt::StringLiterals;
 

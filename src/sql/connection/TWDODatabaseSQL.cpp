@@ -1,18 +1,18 @@
 // The SQL texts of the connection's dialect: literals, table names and the statements the
 // connection builds.
 
-#include "database/connection/TWDODatabase.h"
+#include "sql/connection/TWDODatabase.h"
 
-#include "database/TWDO_DF_SQLCmd.h"
-#include "database/TWDO_DF_TabDef.h"
-#include "database/connection/TWDOQtConnection.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Format.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/util/TW_SystemUtils.h"
-#include "schema/fields/TW_FieldDef.h"
+#include "sql/TWDO_DF_SQLCmd.h"
+#include "sql/TWDO_DF_TabDef.h"
+#include "sql/TWDO_SQLText.h"
+#include "sql/connection/TWDOQtConnection.h"
 
 using namespace Qt::StringLiterals;
 
@@ -39,7 +39,7 @@ bool IsPlainQualifiedName(const QString& name)
         const bool quoted = part.size() >= 2 && ((part.front() == u'"' && part.back() == u'"') ||
                                                  (part.front() == u'`' && part.back() == u'`') ||
                                                  (part.front() == u'[' && part.back() == u']'));
-        if (!quoted && !TWClass_FieldDef::IsSQLIdentifier(part))
+        if (!quoted && !WDO_IsSQLIdentifier(part))
             return false;
     }
     return true;

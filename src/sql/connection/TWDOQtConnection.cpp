@@ -1,10 +1,10 @@
-#include "database/connection/TWDOQtConnection.h"
+#include "sql/connection/TWDOQtConnection.h"
 
-#include "database/TWDO_FieldDataType.h"
-#include "database/TWDO_SQLText.h"
-#include "database/connection/TWDO_ConnectionString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Strings.h"
+#include "sql/TWDO_FieldDataType.h"
+#include "sql/TWDO_SQLText.h"
+#include "sql/connection/TWDO_ConnectionString.h"
 
 #include <QAtomicInteger>
 #include <QDate>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database/TSQLDialect.h"
 #include "foundation/errors/EBorlexError.h"
+#include "sql/TSQLDialect.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -1,4 +1,4 @@
-#include "database/connection/TWDO_ConnectionHooks.h"
+#include "sql/connection/TWDO_ConnectionHooks.h"
 
 #include "foundation/text/Ext_Strings.h"
 

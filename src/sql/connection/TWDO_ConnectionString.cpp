@@ -1,4 +1,4 @@
-#include "database/connection/TWDO_ConnectionString.h"
+#include "sql/connection/TWDO_ConnectionString.h"
 
 #include "foundation/text/Ext_StringLists.h"
 #include "foundation/text/Ext_Strings.h"

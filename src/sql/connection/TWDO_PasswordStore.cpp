@@ -1,4 +1,4 @@
-#include "database/connection/TWDO_PasswordStore.h"
+#include "sql/connection/TWDO_PasswordStore.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -2,10 +2,10 @@
 #include "MeasurementDatabaseTestSupport.h"
 
 #include "foundation/text/Ext_Dates.h"
-#include "measurements/data/TW_MesdataDataType.h"
-#include "measurements/data/TW_MesdataDataTypeInfo.h"
-#include "measurements/data/TW_MesdataDataTypeInfoLoader.h"
+#include "measurementdata/TW_MesdataDataType.h"
+#include "measurementdata/TW_MesdataDataTypeInfoLoader.h"
 #include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MesdataDataTypeInfo.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"

@@ -1,6 +1,5 @@
 #include "MeasurementDatabaseTestSupport.h"
 
-#include "database/TW_DatabaseTrace.h"
 #include "foundation/model/TW_StringList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypeGroup.h"
@@ -16,6 +15,7 @@
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sql/TW_DatabaseTrace.h"
 
 #include <QRegularExpression>
 

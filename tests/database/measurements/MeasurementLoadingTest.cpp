@@ -1,16 +1,16 @@
 #include "BorlexTestSupport.h"
 #include "MeasurementDatabaseTestSupport.h"
 
-#include "database/TW_DatabaseTrace.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_Dates.h"
-#include "measurements/data/TW_MesdataDataTypeInfo.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MesdataDataTypeInfo.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "sql/TW_DatabaseTrace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "MeasurementDatabaseTestSupport.h"
 
-#include "database/TW_DatabaseTrace.h"
 #include "database/model/TW_ObjectDetails.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
@@ -16,6 +15,7 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "sql/TW_DatabaseTrace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "MeasurementDatabaseTestSupport.h"
 
-#include "database/TW_DatabaseTrace.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "measurements/model/TW_MeasurementDataType.h"
@@ -12,6 +11,7 @@
 #include "measurements/model/TW_MeasurementInvTypes.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "sql/TW_DatabaseTrace.h"
 
 #include "schema/fields/TW_FieldDef.h"
 

@@ -5,7 +5,6 @@
 #include "TW_FakeConnectionHooks.h"
 
 #include "commands/TW_MessageDialogs.h"
-#include "database/connection/TWDO_ConnectionHooks.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_DatabaseOpenHooks.h"
 #include "database/model/TW_Databases.h"
@@ -31,6 +30,7 @@
 #include "gui/TWE_ComCtrlListViewHandler.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSet.h"
 #include "schema/objecttypes/TW_ObjectTypeVersionOptionSets.h"
+#include "sql/connection/TWDO_ConnectionHooks.h"
 
 #include <QApplication>
 #include <QHeaderView>

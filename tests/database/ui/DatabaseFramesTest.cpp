@@ -5,9 +5,6 @@
 #include "RegisteredDatabaseTestSupport.h"
 
 #include "commands/TW_MessageDialogs.h"
-#include "database/TW_UnitSystem.h"
-#include "database/TW_UnitSystems.h"
-#include "database/TW_UnitSystemsHolder.h"
 #include "database/schema/TW_BorlexUser.h"
 #include "database/schema/TW_BorlexUserRestriction.h"
 #include "database/schema/TW_BorlexUserZIROConfig.h"
@@ -45,6 +42,9 @@
 #include "schema/tables/TW_ParameterViews.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/ui/TWFRM_ObjectTypeVersionOptionSet.h"
+#include "schema/units/TW_UnitSystem.h"
+#include "schema/units/TW_UnitSystems.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QAction>

@@ -2,7 +2,6 @@
 // library the program installs into the test's folder.
 #include "TBorlexWindowDriver.h"
 
-#include "database/connection/TWDOBASDatabase.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
@@ -16,9 +15,7 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItem.h"
 #include "dictionaries/model/TW_DictionaryRegistrationItems.h"
-#include "editor/ui/TDictionaryExportCommands.h"
 #include "editor/ui/TFrmSelectAccessDB.h"
-#include "editor/ui/TMeth_Dictionary_Delete.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_MetaClass.h"
@@ -28,7 +25,10 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexTreeView.h"
+#include "schema/sql/TWDOBASDatabase.h"
 #include "shell/objectmanager/TWOMSY_Dictionary.h"
+#include "shell/ui/dictionaries/TDictionaryExportCommands.h"
+#include "shell/ui/dictionaries/TMeth_Dictionary_Delete.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QDir>

@@ -19,7 +19,6 @@
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "editor/ui/TDlgDictionaryEditor.h"
-#include "editor/ui/TMeth_EditDictionary.h"
 #include "foundation/config/TExtIniFile.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_MetaClass.h"
@@ -35,6 +34,7 @@
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "shell/objectmanager/TWOMSY_Dictionary.h"
+#include "shell/ui/dictionaries/TMeth_EditDictionary.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 #include "GridTestSupport.h"
 #include "MessageDialogRecorder.h"
 
-#include "editor/TW_FieldValidate.h"
 #include "editor/grid/TBorlexCxDataSource.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
+#include "schema/fields/TW_FieldValidate.h"
 
 #include <QCoreApplication>
 #include <QThread>

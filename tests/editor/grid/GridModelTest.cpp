@@ -1,17 +1,17 @@
 #include "BorlexTestSupport.h"
 #include "GridTestSupport.h"
 
-#include "database/TW_UnitSystemsHolder.h"
-#include "editor/TW_FieldValidate.h"
 #include "editor/grid/TBorlexCxDataSource.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/units/TW_GUnitSystem.h"
-#include "measurements/TMEMClass_MesValueExtension.h"
+#include "schema/fields/TW_FieldValidate.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
 #include "schema/tables/TW_ParameterView.h"
 #include "schema/tables/TW_ParameterViews.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 
 #include <QAbstractItemModelTester>
 #include <QFileInfo>

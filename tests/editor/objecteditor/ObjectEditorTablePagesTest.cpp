@@ -3,7 +3,6 @@
 // window. The tables are those of a small fixture type made from the library's borehole.
 #include "ObjectEditorTestSupport.h"
 
-#include "database/ui/TDlgSelLInv.h"
 #include "editor/grid/TBorlexCxTableView.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_InputMaskSystemLoader.h"
@@ -30,6 +29,7 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "database/ui/TDlgSelLInv.h"
 
 #include <QAction>
 #include <QTest>

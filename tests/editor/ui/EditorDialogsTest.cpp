@@ -7,6 +7,7 @@
 #include "TBorlexWindowDriver.h"
 #include "TextTestPrinters.h"
 
+#include "editor/masks/TW_InputMaskAndFilterLoaders.h"
 #include "editor/masks/TW_InputMaskRegistration.h"
 #include "editor/masks/TW_Mask.h"
 #include "editor/masks/TW_MaskItem_Edit.h"
@@ -26,7 +27,6 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
-#include "measurements/TW_InputMaskAndFilterLoaders.h"
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"

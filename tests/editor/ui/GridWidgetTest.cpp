@@ -2,7 +2,6 @@
 #include "BorlexTestSupport.h"
 #include "MessageDialogRecorder.h"
 
-#include "editor/TW_FieldValidate.h"
 #include "editor/grid/TBorlexCxDataSource.h"
 #include "editor/grid/TW_BorlexCxUserView.h"
 #include "editor/grid/TW_BorlexCxView.h"
@@ -17,6 +16,7 @@
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TDlgInputNameSimple.h"
+#include "schema/fields/TW_FieldValidate.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

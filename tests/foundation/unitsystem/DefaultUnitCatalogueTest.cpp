@@ -1,8 +1,8 @@
 #include "UnitSystemTestSupport.h"
 
 #include "BorlexTestSupport.h"
-#include "database/TW_UnitSystemsHolder.h"
 #include "foundation/text/Ext_Units.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 
 #include <QDir>
 #include <QFile>

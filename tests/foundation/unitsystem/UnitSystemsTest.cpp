@@ -1,10 +1,6 @@
 #include "../registry/RegistryTestSupport.h"
 
 #include "BorlexTestSupport.h"
-#include "database/TW_UnitSystem.h"
-#include "database/TW_UnitSystemAssignments.h"
-#include "database/TW_UnitSystems.h"
-#include "database/TW_UnitSystemsHolder.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
@@ -19,6 +15,10 @@
 #include "schema/tables/TW_ParameterViews.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "schema/units/TW_UnitSystem.h"
+#include "schema/units/TW_UnitSystemAssignments.h"
+#include "schema/units/TW_UnitSystems.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 
 #include <QTemporaryDir>
 

@@ -7,9 +7,9 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListViewItem.h"
 #include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/ui/TDlgFieldDefs.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
-#include "schema/ui/TDlgFieldDefs.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 
 #include "commands/TW_MethodClasses.h"
 #include "commands/TW_MethodHandler.h"
-#include "database/TW_UserRights.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
@@ -13,6 +12,7 @@
 #include "foundation/config/TW_SolutionMethods.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "schema/objecttypes/TW_UserRights.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMDB_Project.h"

@@ -3,7 +3,6 @@
 
 #include "commands/TW_MethodClasses.h"
 #include "commands/TW_MethodHandler.h"
-#include "database/connection/TWDO_ConnectionString.h"
 #include "database/model/IBorlexQueryExecution.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
@@ -13,15 +12,16 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TTempFileList.h"
-#include "queries/objectqueries/model/TW_WQConfig.h"
-#include "queries/objectqueries/model/TW_WQConfigWOM.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
-#include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "querymodel/TW_WQConfig.h"
+#include "querymodel/TW_WQConfigWOM.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResultObject.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
+#include "sql/connection/TWDO_ConnectionString.h"
 
 #include <QFile>
 #include <QFileInfo>

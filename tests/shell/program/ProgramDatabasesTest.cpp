@@ -6,13 +6,13 @@
 #include "TBorlexWindowSteps.h"
 
 #include "commands/TBorlexProgramFlags.h"
-#include "database/ui/TMethDatabaseCreateConnection.h"
-#include "database/ui/TMethDatabaseDeleteConnection.h"
-#include "database/ui/TMethProjectCreate.h"
 #include "database/ui/TWDOConnectionDialog.h"
 #include "database/ui/TWDOLoginDialog.h"
 #include "foundation/config/TW_Registry.h"
 #include "gui/TWAction.h"
+#include "shell/ui/database/TMethDatabaseCreateConnection.h"
+#include "shell/ui/database/TMethDatabaseDeleteConnection.h"
+#include "shell/ui/database/TMethProjectCreate.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include <QApplication>

@@ -8,10 +8,10 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
-#include "database/ui/TMethProjectDelete.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "shell/ui/database/TMethProjectDelete.h"
 
 #include <gtest/gtest.h>
 

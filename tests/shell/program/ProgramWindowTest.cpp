@@ -3,9 +3,6 @@
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 
-#include "database/TW_DatabaseTrace.h"
-#include "database/TW_UnitSystems.h"
-#include "database/TW_UnitSystemsHolder.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -20,8 +17,11 @@
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexPageControl.h"
 #include "gui/TDlgShowProtokoll.h"
+#include "schema/units/TW_UnitSystems.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 #include "shell/ui/mainwindow/TSplashForm.h"
+#include "sql/TW_DatabaseTrace.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -23,11 +23,11 @@
 #include "gui/TGRF_ManCollection.h"
 #include "gui/TW3PropertyBinders.h"
 #include "gui/TWFRM_Collection.h"
-#include "objects/TW_FieldDependency.h"
-#include "objects/TW_FieldDependencyDef.h"
-#include "objects/TW_FieldDependencyDefs.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
 #include "objects/ui/TWFRM_FieldDependencyDef.h"
+#include "schema/tables/TW_FieldDependency.h"
+#include "schema/tables/TW_FieldDependencyDef.h"
+#include "schema/tables/TW_FieldDependencyDefs.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QAction>

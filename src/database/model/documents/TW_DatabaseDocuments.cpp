@@ -4,7 +4,6 @@
 #include "database/model/TW_Database.h"
 
 #include "commands/TW_MessageDialogs.h"
-#include "database/TWDO_DF_ExecuteCommandSet.h"
 #include "database/model/TW_ObjectDetails.h"
 #include "database/model/documents/TDatabaseDocumentState.h"
 #include "database/schema/TPJO_Database.h"
@@ -32,6 +31,7 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
 
 #include <QFileInfo>
 

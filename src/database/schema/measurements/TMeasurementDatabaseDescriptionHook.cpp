@@ -1,4 +1,4 @@
-#include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
+#include "database/schema/measurements/TMeasurementDatabaseDescriptionHook.h"
 
 #include "database/schema/TPJO_Database.h"
 #include "foundation/model/TW_StringList.h"

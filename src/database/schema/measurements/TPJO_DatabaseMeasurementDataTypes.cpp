@@ -5,7 +5,6 @@
 #include "database/schema/TPJO_Database.h"
 
 #include "commands/TW_MessageDialogs.h"
-#include "database/TWDO_DF_ExecuteCommandSet.h"
 #include "database/schema/measurements/TPJO_MeasurementTableDefs.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_Dictionary.h"
@@ -38,6 +37,7 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
 
 #include <functional>
 

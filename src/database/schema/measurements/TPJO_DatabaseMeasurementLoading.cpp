@@ -4,7 +4,6 @@
 
 #include "database/schema/TPJO_Database.h"
 
-#include "database/TWDO_DF_ReadCommandSet.h"
 #include "database/schema/measurements/TPJO_MeasurementTableDefs.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
@@ -13,18 +12,19 @@
 #include "foundation/util/TBorlexSortedIDIndexCollection.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "foundation/util/TW_SystemUtils.h"
-#include "measurements/TMesValueExtensionItems.h"
-#include "measurements/data/TW_MesdataDataTypeInfo.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MesdataDataTypeInfo.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TMesValueExtensionItems.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
 
 #include <QHash>
 #include <QSet>

@@ -4,8 +4,8 @@
 
 #include "database/schema/TPJO_Database.h"
 
-#include "database/TWDO_DF_ExecuteCommandSet.h"
 #include "database/model/TW_ObjectDetails.h"
+#include "database/schema/TPJO_DatabaseHooks.h"
 #include "database/schema/measurements/TPJO_MeasurementTableDefs.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
@@ -14,24 +14,21 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "measurements/TMEMClass_MesValueExtension.h"
-#include "measurements/TMesValueExtensionItems.h"
-#include "measurements/data/TComplexDataTypeRecords.h"
-#include "measurements/data/TW_MesdataData.h"
-#include "measurements/data/TW_MesdataDataType.h"
-#include "measurements/data/TW_MesdataDataTypes.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
+#include "schema/tables/TMesValueExtensionItems.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "sql/TWDO_DF_ExecuteCommandSet.h"
 
 #include <memory>
 #include <vector>
@@ -659,93 +656,8 @@ void TPJO_Database::MEASUREMENTS_CopyObject(TPJO_Database& destinationDatabase,
                                             int32_t sourceObjectID, const QString& destinationProjectID,
                                             const QString& sourceProjectID)
 {
-    const TWClass_MeasurementDescription* inv = MEASUREMENTS_Description();
-    if (!inv)
-        return;
-    TBorlexStringList roots;
-    inv->DATATYPE_ROOT_ObjectTypesDataTypes(*DatabaseOTD(), {sourceObjectType}, roots);
-    if (roots.Count() == 0)
-        return;
-    const QString pattern = sourceProjectID + Ext_IntToStrZero(sourceObjectID, 4) + WDO_SingleJoker(6);
-    const QString destinationPrefix = destinationProjectID + Ext_IntToStrZero(destinationObjectID, 4);
-    const bool skipEmpty = options & CopyOptionBit(cpop_SkipEmptyDataTypes);
-    for (int i = 0; i < roots.Count(); ++i) {
-        if (UserAbortRequested())
-            return;
-        TWClass_MeasurementDataType* source = inv->DATATYPE_ROOT_FindDataType(roots[i]);
-        if (!source)
-            continue;
-        const auto destinationFind = [&] { return DestinationRoot(destinationDatabase, *source); };
-        if (!skipEmpty && !destinationFind())
-            continue;
-        auto loaded = TW_Borlex::CreateRoot<TWClass_MesdataData>();
-        TWClass_MesdataDataType* loadedRoot = loaded->MesdataDataTypes()->NeedMesdataDataType(*source, true);
-        if (!MEASUREMENTS_LoadDataType(pattern, *source, nullptr, 2393, mlopt_LoadExtMesVal,
-                                       *loadedRoot->LoadedDataTypeTable))
-            return;
-        loadedRoot->StateLoaded = true;
-        if (loadedRoot->LoadedDataTypeTable->RecordCount() == 0)
-            continue;
-        if (skipEmpty && !destinationFind()) {
-            if (!objectTypes)
-                continue;
-            QStringList invTypes;
-            DatabaseOTD()->GetObjectInvTypes(*objectTypes, invTypes);
-            destinationDatabase.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, invTypes);
-        }
-        TWClass_MeasurementDataType* destination = destinationFind();
-        if (!destination)
-            continue;
-        const bool sameDataType = destination == source;
-        if (source->INFO_HasSubDataTypes()) {
-            // The samples of the sub data types of the same object.
-            bool complete = true;
-            for (const TWClass_MeasurementDataType* member : source->COMPLEX_GetPointer()) {
-                TWClass_MesdataDataType* sub = loaded->MesdataDataTypes()->NeedMesdataDataType(*member, true);
-                if (sub->StateLoaded)
-                    continue;
-                sub->StateLoaded = MEASUREMENTS_LoadDataType(pattern, *member, nullptr, 2393,
-                                                             mlopt_LoadExtMesVal, *sub->LoadedDataTypeTable);
-                complete = complete && sub->StateLoaded;
-            }
-            if (!complete)
-                continue;
-            if (!sameDataType) {
-                destinationDatabase.MEASUREMENTS_CheckComplexDataTypeStructures(*destination);
-                loaded->COMPLEX_ChangeTableStructures(*source, *destination);
-            }
-            TWClass_TableData& rootRecords = *loaded->MesdataDataTypes()
-                                                  ->FindMesdataDataType(source->Descriptor())
-                                                  ->LoadedDataTypeTable->TableData();
-            for (qsizetype r = 0; r < rootRecords.RecordCount(); ++r) {
-                TWClass_Record& rootRecord = *rootRecords.Record(r);
-                const QString newINVID = destinationPrefix + rootRecord.GetValue(fldINVID).mid(10, 6);
-                TComplexDataTypeRecordReferences references;
-                loaded->COMPLEX_CollectSubDataTypeRecords(*source, rootRecord, references);
-                TMESInsertDetailRecordOptions insertOptions;
-                if (sameDataType)
-                    insertOptions |= TMESInsertDetailRecordOption::midro_ClearGuid;
-                loaded->COMPLEX_InsertComplexDataTypeRecords(destinationDatabase, *destination, 0,
-                                                             insertOptions, newINVID, references, rootRecord);
-            }
-            continue;
-        }
-        TWClass_Table& records =
-            *loaded->MesdataDataTypes()->FindMesdataDataType(source->Descriptor())->LoadedDataTypeTable;
-        if (sourceProjectID != destinationProjectID || sourceObjectID != destinationObjectID)
-            records.ChangeINVID(destinationProjectID, destinationObjectID);
-        if (sameDataType) {
-            if (source->Option_BorlexGUID())
-                records.TableData()->SetFieldContent(fldBORLEXGUID, QString());
-            destinationDatabase.MEASUREMENTS_InsertTable(*destination, records, msop_NewSMPID, 2393);
-            continue;
-        }
-        auto converted = TW_Borlex::CreateRoot<TWClass_Table>();
-        destination->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*converted->TableStructure()->FieldDefs(),
-                                                            dtfltp_CompleteTable);
-        converted->AppendTableByStructure(&records);
-        converted->TableData()->CheckTransformMeasurementTimeStamp(source->INFO_UseTimeStamp(),
-                                                                   destination->INFO_UseTimeStamp());
-        destinationDatabase.MEASUREMENTS_InsertTable(*destination, *converted, msop_NewSMPID, 2393);
-    }
+    // The records pass through the loaded measurement data, which is built above this layer.
+    IBorlexMeasurementObjectCopy::Current().CopyObject(*this, destinationDatabase, sourceObjectType, options,
+                                                       objectTypes, destinationObjectID, sourceObjectID,
+                                                       destinationProjectID, sourceProjectID);
 }

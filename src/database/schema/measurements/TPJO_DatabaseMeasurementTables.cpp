@@ -3,9 +3,6 @@
 
 #include "database/schema/TPJO_Database.h"
 
-#include "database/TWDO_DF_DDLCommandSet.h"
-#include "database/TWDO_DF_ReadCommandSet.h"
-#include "database/TWDO_FieldDataType.h"
 #include "database/schema/measurements/TPJO_MeasurementTableDefs.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
@@ -15,7 +12,6 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "measurements/TW_MeasurementHooks.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
 #include "measurements/model/TW_MeasurementDescription.h"
@@ -26,6 +22,7 @@
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_MeasurementHooks.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
@@ -33,6 +30,9 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "sql/TWDO_DF_DDLCommandSet.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
+#include "sql/TWDO_FieldDataType.h"
 
 #include <algorithm>
 

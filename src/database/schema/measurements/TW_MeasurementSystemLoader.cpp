@@ -1,10 +1,10 @@
-#include "measurements/TW_MeasurementSystemLoader.h"
+#include "database/schema/measurements/TW_MeasurementSystemLoader.h"
 
-#include "database/TW_UnitSystemAssignments.h"
+#include "database/schema/measurements/TMeasurementDatabaseDescriptionHook.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
-#include "measurements/model/TMeasurementDatabaseDescriptionHook.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/units/TW_UnitSystemAssignments.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "measurements/ui/TDataSequenceImportService.h"
+#include "editor/objecteditor/ui/TDataSequenceImportService.h"
 
 #include "editor/objecteditor/IDataSequenceImport.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/TW_Variant.h"
-#include "measurements/TDataSeqImport.h"
+#include "measurementdata/TDataSeqImport.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 #include "measurements/TW_DataSeqImportFilterLoader.h"
 #include "measurements/TW_DataSeqImportFilters.h"

@@ -1,8 +1,8 @@
 #include "editor/objecteditor/ui/TDlg_BaseEdit_SndDSType.h"
 
-#include "database/TW_UnitSystemsHolder.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -19,11 +19,11 @@
 #include "editor/masks/TW_MaskItems.h"
 #include "editor/masks/TW_MaskPage.h"
 #include "editor/masks/TW_MaskPages.h"
+#include "foundation/graphics/TW_Font.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/resources/TW_UserLanguage.h"
-#include "graphics/elements/text/TW_Font.h"
 #include "import/legacy/TLegacyObjectTypes.h"
 
 #include <algorithm>

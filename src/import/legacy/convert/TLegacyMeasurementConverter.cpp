@@ -6,11 +6,6 @@
 #include "import/legacy/TLegacyMeasurements.h"
 #include "import/legacy/TLegacyObjectTypes.h"
 #include "import/legacy/convert/TLegacyObjectTypeConverter.h"
-#include "measurements/TW_CalcFormulas.h"
-#include "measurements/TW_Plausibilities.h"
-#include "measurements/data/TW_ShortCut.h"
-#include "measurements/evaluation/TW_Plausibility.h"
-#include "measurements/model/TW_CalcFormula.h"
 #include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListCollection.h"
 #include "measurements/model/TW_CompListDatTyp.h"
@@ -28,8 +23,13 @@
 #include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "measurements/model/TW_MesProgram.h"
 #include "measurements/model/TW_MesPrograms.h"
+#include "measurements/model/TW_ShortCut.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_CalcFormula.h"
+#include "schema/tables/TW_CalcFormulas.h"
+#include "schema/tables/TW_Plausibilities.h"
+#include "schema/tables/TW_Plausibility.h"
 
 namespace TLegacyMeasurementConverterDetail {
 

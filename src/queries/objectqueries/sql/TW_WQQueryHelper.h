@@ -1,9 +1,9 @@
 #pragma once
 
-#include "database/TWDO_SQLStatement.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/text/TBorlexFieldType.h"
-#include "queries/objectqueries/model/TW_WQTypes.h"
+#include "querymodel/TW_WQTypes.h"
+#include "sql/TWDO_SQLStatement.h"
 
 #include <QHash>
 #include <QString>

@@ -5,19 +5,19 @@
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/schema/TPJO_Database.h"
-#include "dictionaries/FormulaLanguage.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/util/TW_AutomationState.h"
-#include "queries/objectqueries/model/TW_WQAnd.h"
-#include "queries/objectqueries/model/TW_WQOr.h"
-#include "queries/objectqueries/model/TW_WQQueries.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
-#include "queries/objectqueries/model/TW_WQSingleQueries.h"
-#include "queries/objectqueries/model/TW_WQSingleQuery.h"
-#include "queries/objectqueries/model/TW_WQWhere.h"
 #include "queries/objectqueries/sql/TW_WQSQLParts.h"
+#include "querymodel/TW_WQAnd.h"
+#include "querymodel/TW_WQOr.h"
+#include "querymodel/TW_WQQueries.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQWhere.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/formula/FormulaLanguage.h"
 
 #include <cmath>
 

@@ -3,16 +3,15 @@
 
 #include "queries/objectqueries/sql/TW_WQQueryHelper.h"
 
-#include "database/TWDO_SQLText.h"
 #include "database/schema/TPJO_Database.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
-#include "queries/objectqueries/model/TW_WQFieldParts.h"
-#include "queries/objectqueries/model/TW_WQSingleQuery.h"
-#include "queries/objectqueries/model/TW_WQTables.h"
 #include "queries/objectqueries/sql/TW_WQSQLParts.h"
+#include "querymodel/TW_WQFieldParts.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQTables.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -22,6 +21,7 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
+#include "sql/TWDO_SQLText.h"
 
 #include <QRegularExpression>
 

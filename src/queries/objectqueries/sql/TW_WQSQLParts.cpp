@@ -5,8 +5,8 @@
 #include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
-#include "queries/objectqueries/model/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQSingleQuery.h"
 #include "schema/fields/TW_FieldDef.h"
 
 #include <cmath>

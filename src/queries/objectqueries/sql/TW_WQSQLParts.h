@@ -1,9 +1,9 @@
 #pragma once
 
-#include "database/TSQLDialect.h"
-#include "database/TWDO_SQLStatement.h"
 #include "foundation/text/TBorlexFieldType.h"
 #include "foundation/text/TW_Variant.h"
+#include "sql/TSQLDialect.h"
+#include "sql/TWDO_SQLStatement.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/resources/LocalizedString.h"
-#include "logs/TW_DataSequenceTypesHolder.h"
+#include "schema/datasequences/TW_DataSequenceTypesHolder.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/objectmanager/TWOMSY_ObjectType.h"
 

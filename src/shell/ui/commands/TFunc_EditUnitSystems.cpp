@@ -1,11 +1,11 @@
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
 
-#include "database/TW_UnitSystemsHolder.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 #include "shell/objectmanager/TWOMSY_System.h"
 
 #include <memory>

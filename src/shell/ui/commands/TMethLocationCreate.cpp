@@ -2,7 +2,6 @@
 
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MessageDialogs.h"
-#include "database/connection/TWDODatabase.h"
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectParams.h"
@@ -40,6 +39,7 @@
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
+#include "sql/connection/TWDODatabase.h"
 
 #include <QDate>
 #include <QGridLayout>

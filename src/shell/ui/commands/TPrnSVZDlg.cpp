@@ -9,8 +9,8 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPrinter.h"
 #include "gui/TBorlexTextButton.h"
-#include "queries/objectqueries/model/TW_WQQuery.h"
-#include "queries/objectqueries/model/TW_WQResultObject.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResultObject.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 

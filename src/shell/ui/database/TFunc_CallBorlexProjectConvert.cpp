@@ -1,4 +1,4 @@
-#include "database/ui/TFunc_CallBorlexProjectConvert.h"
+#include "shell/ui/database/TFunc_CallBorlexProjectConvert.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_OpenMethods.h"

@@ -1,4 +1,4 @@
-#include "database/ui/TFunc_CloseDataBase.h"
+#include "shell/ui/database/TFunc_CloseDataBase.h"
 
 #include "commands/TW_BorlexMessages.h"
 #include "shell/objectmanager/TWOMDB_Database.h"

@@ -1,4 +1,4 @@
-#include "database/ui/TFunc_ExecutePlugin.h"
+#include "shell/ui/database/TFunc_ExecutePlugin.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_MethodClasses.h"

@@ -1,4 +1,4 @@
-#include "database/ui/TFunc_OpenDatabase.h"
+#include "shell/ui/database/TFunc_OpenDatabase.h"
 
 #include "shell/objectmanager/TWOMDB_Database.h"
 

@@ -1,4 +1,4 @@
-#include "database/ui/TFunc_ProjectClose.h"
+#include "shell/ui/database/TFunc_ProjectClose.h"
 
 #include "shell/objectmanager/TWOMDB_Project.h"
 

@@ -1,4 +1,4 @@
-#include "database/ui/TFunc_ProjectOpen.h"
+#include "shell/ui/database/TFunc_ProjectOpen.h"
 
 #include "shell/objectmanager/TWOMDB_Project.h"
 

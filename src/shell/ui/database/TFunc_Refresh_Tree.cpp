@@ -1,4 +1,4 @@
-#include "database/ui/TFunc_Refresh_Tree.h"
+#include "shell/ui/database/TFunc_Refresh_Tree.h"
 
 #include "shell/objectmanager/TWOM_Elementar.h"
 

@@ -1,4 +1,4 @@
-#include "database/ui/TMethDatabaseConfig.h"
+#include "shell/ui/database/TMethDatabaseConfig.h"
 
 #include "database/schema/TPJO_Database.h"
 #include "database/ui/DatabaseUiControls.h"

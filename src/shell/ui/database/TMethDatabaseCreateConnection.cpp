@@ -1,9 +1,6 @@
-#include "database/ui/TMethDatabaseCreateConnection.h"
+#include "shell/ui/database/TMethDatabaseCreateConnection.h"
 
 #include "commands/TW_MessageDialogs.h"
-#include "database/connection/TWDO_ConnectionHooks.h"
-#include "database/connection/TWDO_ConnectionString.h"
-#include "database/connection/TWDO_PasswordStore.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Database.h"
@@ -25,6 +22,9 @@
 #include "gui/TBorlexRadioButton.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
+#include "sql/connection/TWDO_ConnectionHooks.h"
+#include "sql/connection/TWDO_ConnectionString.h"
+#include "sql/connection/TWDO_PasswordStore.h"
 
 #include <QButtonGroup>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database/connection/TWDODatabase.h"
 #include "gui/TBorlexMethodForm.h"
+#include "sql/connection/TWDODatabase.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "database/ui/TMethDatabaseDeleteConnection.h"
+#include "shell/ui/database/TMethDatabaseDeleteConnection.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "database/model/TW_BorlexApplication.h"

@@ -1,4 +1,4 @@
-#include "database/ui/TMethProjectCopy.h"
+#include "shell/ui/database/TMethProjectCopy.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "database/model/TW_BorlexConfigDatabase.h"

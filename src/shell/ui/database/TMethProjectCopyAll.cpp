@@ -1,4 +1,4 @@
-#include "database/ui/TMethProjectCopyAll.h"
+#include "shell/ui/database/TMethProjectCopyAll.h"
 
 #include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_MessageDialogs.h"

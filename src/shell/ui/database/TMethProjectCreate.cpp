@@ -1,4 +1,4 @@
-#include "database/ui/TMethProjectCreate.h"
+#include "shell/ui/database/TMethProjectCreate.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "database/model/TW_BorlexApplication.h"

@@ -1,4 +1,4 @@
-#include "database/ui/TMethProjectDelete.h"
+#include "shell/ui/database/TMethProjectDelete.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "database/schema/TPJO_Database.h"

@@ -1,8 +1,6 @@
-#include "editor/ui/TDictionaryExportCommands.h"
+#include "shell/ui/dictionaries/TDictionaryExportCommands.h"
 
 #include "commands/TW_MessageDialogs.h"
-#include "database/connection/TWDOBASDatabase.h"
-#include "database/connection/TWDODatabase.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
@@ -27,7 +25,9 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexTextButton.h"
+#include "schema/sql/TWDOBASDatabase.h"
 #include "shell/objectmanager/TWOMSY_Dictionary.h"
+#include "sql/connection/TWDODatabase.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

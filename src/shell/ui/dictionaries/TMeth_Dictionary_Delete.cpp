@@ -1,4 +1,4 @@
-#include "editor/ui/TMeth_Dictionary_Delete.h"
+#include "shell/ui/dictionaries/TMeth_Dictionary_Delete.h"
 
 #include "dictionaries/TW_DictionaryCommands.h"
 #include "dictionaries/TW_DictionarySystemLoader.h"

@@ -1,4 +1,4 @@
-#include "editor/ui/TMeth_EditDictionary.h"
+#include "shell/ui/dictionaries/TMeth_EditDictionary.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "dictionaries/TW_DictionaryNeighbourHooks.h"

@@ -4,10 +4,6 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "commands/TW_OpenMethods.h"
-#include "database/TW_DatabaseTrace.h"
-#include "database/TW_UnitSystem.h"
-#include "database/TW_UnitSystems.h"
-#include "database/TW_UnitSystemsHolder.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/errors/EBorlexError.h"
@@ -26,6 +22,9 @@
 #include "gui/TWAction.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_SystemStructures.h"
+#include "schema/units/TW_UnitSystem.h"
+#include "schema/units/TW_UnitSystems.h"
+#include "schema/units/TW_UnitSystemsHolder.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMDB_MesPoints.h"
@@ -33,6 +32,7 @@
 #include "shell/objectmanager/TWOMDB_Project.h"
 #include "shell/ui/BorlexUiStartup.h"
 #include "shell/ui/mainwindow/TSplashForm.h"
+#include "sql/TW_DatabaseTrace.h"
 
 #include <QAction>
 #include <QLabel>

@@ -5,7 +5,6 @@
 #include "commands/TW_BorlexMessages.h"
 #include "commands/TW_MethodClasses.h"
 #include "commands/TW_OpenMethods.h"
-#include "database/connection/TWDODatabase.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
 #include "database/model/TW_Databases.h"
@@ -21,6 +20,7 @@
 #include "help/TW_BorlexHelper.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
+#include "sql/connection/TWDODatabase.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
