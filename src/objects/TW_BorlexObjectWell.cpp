@@ -6,6 +6,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/util/TW_Math.h"
 #include "logdata/TSVO_BackFillPics.h"
 #include "logdata/TSVO_WellPics.h"
 #include "logdata/TSVO_WellTextPics.h"
@@ -69,12 +70,6 @@ int32_t PlainWallThickness(int32_t entered, int32_t diameter)
 double Round4(double value)
 {
     return std::round(value * 10000.0) / 10000.0;
-}
-
-// Halves to even, as the drawing expects.
-int32_t RoundEven(double value)
-{
-    return static_cast<int32_t>(std::nearbyint(value));
 }
 
 // Takes the drawing of a code over to a well picture.
@@ -321,10 +316,10 @@ bool TWClass_BorlexObject::WELL_CalcPictures(
         minDepth = 0.0;
     }
     const double k = correctionPercent / 100.0 + 1.0;
-    const int32_t gap = (RoundEven(w * k) - n * d) / (n + 1);
+    const int32_t gap = (Ext_RoundEven32(w * k) - n * d) / (n + 1);
     pipeDistance = gap + d;
-    pipeStart = RoundEven(k * (maxWidth - w)) / 2 + gap + d / 2;
-    correction = RoundEven(k * w) < n * d;
+    pipeStart = Ext_RoundEven32(k * (maxWidth - w)) / 2 + gap + d / 2;
+    correction = Ext_RoundEven32(k * w) < n * d;
     return !depths.isEmpty();
 }
 

@@ -86,6 +86,32 @@ TExtComplex Ext_ComplexMulReal(const TExtComplex& a, long double r);
 
 // ---- Rounding and axis steps
 
+// The nearest 32-bit integer, halves to the even neighbour; values beyond the range give its
+// nearest end and NaN gives 0. Inline: the drawing code rounds every coordinate through it.
+inline int32_t Ext_RoundEven32(double value)
+{
+    // Adding and taking away 1.5 * 2^52 leaves a double of this size whole, rounded as the FPU
+    // rounds: halves to even.
+    constexpr double Shifter = 6755399441055744.0;
+    if (value > -2147483649.0 && value < 2147483648.0) {
+        const double rounded = (value + Shifter) - Shifter;
+        if (rounded > 2147483647.0)
+            return INT32_MAX;
+        if (rounded < -2147483648.0)
+            return INT32_MIN;
+        return static_cast<int32_t>(rounded);
+    }
+    if (value > 0)
+        return INT32_MAX;
+    return value < 0 ? INT32_MIN : 0;
+}
+// The sum of two 32-bit integers, kept within the range.
+inline int32_t Ext_AddSaturated32(int32_t a, int32_t b)
+{
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int32_t>(sum);
+}
+
 // v rounded to a multiple of 10^digit (digit -2: two decimals), halves to the even neighbour.
 double RoundTo(double v, int digit);
 

@@ -11,6 +11,10 @@ BORLEX_CLASS_IMPL(TWClass_PaperSizes, TW_Borlex)
 namespace TWPaperSizesDetail {
 
 constexpr uint16_t TextPaperFormats = 8673;
+constexpr uint16_t TextUserDefined = 1219;
+constexpr uint16_t TextCustom = 4721;
+// The shortest key a real size gives ("1000+1000").
+constexpr qsizetype ShortestIdent = 9;
 
 struct BuiltInPaperSize
 {
@@ -92,7 +96,7 @@ TWClass_PaperSize* TWClass_PaperSizes::AddPaperSize(const QString& name, double 
 
 qsizetype TWClass_PaperSizes::GetIndexByIdent(const QString& ident) const
 {
-    if (ident.size() < 9)
+    if (ident.size() < TWPaperSizesDetail::ShortestIdent)
         return -1;
     for (qsizetype i = 0; i < Count(); ++i) {
         const TWClass_PaperSize* size = PaperSize(i);
@@ -120,4 +124,48 @@ bool TWClass_PaperSizes::HasGraphicOnlyPaperSize() const
             return true;
     }
     return false;
+}
+
+void TWClass_PaperSizes::AddGraphicListPaperSizes(const TWClass_PaperSizes* sizes)
+{
+    if (!sizes)
+        return;
+    for (qsizetype i = 0; i < sizes->Count(); ++i) {
+        const TWClass_PaperSize* size = sizes->PaperSize(i);
+        if (!size)
+            continue;
+        if (TWClass_PaperSize* entry = PaperSize(GetIndexByIdent(size->Ident()))) {
+            entry->SetIsInGraphic(true);
+            continue;
+        }
+        auto* copy = static_cast<TWClass_PaperSize*>(AddClassCopyToCollection(size));
+        copy->IsGraphicOnly = true;
+        copy->SetIsInGraphic(true);
+    }
+}
+
+void TWClass_PaperSizes::AddGraphicPaperSize(TWClass_PaperSize* paperSize)
+{
+    using namespace TWPaperSizesDetail;
+    if (!paperSize || paperSize->Ident().size() < ShortestIdent)
+        return;
+    if (TWClass_PaperSize* entry = PaperSize(GetIndexByIdent(paperSize->Ident()))) {
+        entry->SetIsInGraphic(true);
+        paperSize->SetIsUserDefined(entry->Name() == LocalizedString(TextUserDefined));
+        return;
+    }
+    paperSize->IsGraphicOnly = true;
+    paperSize->SetIsUserDefined(true);
+    if (paperSize->Name().isEmpty())
+        paperSize->SetName(LocalizedString(TextCustom));
+    AddClassCopyToCollection(paperSize);
+}
+
+void TWClass_PaperSizes::PrepareForQVC(const TWClass_PaperSizes* graphicList,
+                                       TWClass_PaperSize* graphicPaperSize)
+{
+    AddSystemPaperSizes();
+    AddGraphicListPaperSizes(graphicList);
+    AddGraphicPaperSize(graphicPaperSize);
+    SortUp(false);
 }

@@ -33,4 +33,14 @@ class TWClass_PaperSizes : public TW_Borlex
     // The first entry of exactly this width and height (no turning); none.
     TWClass_PaperSize* Find(double width, double height) const;
     bool HasGraphicOnlyPaperSize() const;
+
+    // The quick configuration's list. Every size of the graphic's list (none: nothing) marks the
+    // entry of its Ident as used by the graphic, or is appended as a graphic-only entry.
+    void AddGraphicListPaperSizes(const TWClass_PaperSizes* sizes);
+    // The graphic's own paper (nothing for a key of fewer than 9 characters): marks the entry of its
+    // Ident, the paper then user-defined when that entry is named "User-defined"; or, when the list
+    // has none, a user-defined, graphic-only copy (named "Custom" when unnamed) is appended.
+    void AddGraphicPaperSize(TWClass_PaperSize* paperSize);
+    // The built-in sizes, the graphic's list and its paper, sorted by name ignoring case.
+    void PrepareForQVC(const TWClass_PaperSizes* graphicList, TWClass_PaperSize* graphicPaperSize);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/elements/world/TWL_ValueTypes.h"
 #include "import/legacy/TColl.h"
 #include "import/legacy/TLegacyDrawing.h"
 
@@ -69,14 +70,6 @@ struct TWL_PrjSysParams
     bool ToRight = false;
     bool ToDown = false;
     bool IsOn = false;
-};
-
-struct TWL_PageParams
-{
-    uint8_t PageFormat = 0;
-    uint8_t PageOrient = 0;
-    int32_t PageFX = 0;
-    int32_t PageFY = 0;
 };
 
 class TWLO_PrjSystem : public TSObject

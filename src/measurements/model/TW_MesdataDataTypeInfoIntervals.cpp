@@ -18,12 +18,6 @@ namespace TWMesdataDataTypeInfoIntervalsDetail {
 
 constexpr double OneMinute = 1.0 / 1440.0;
 
-// Halves to even, as the ruler rounds.
-int32_t RoundEven(double value)
-{
-    return static_cast<int32_t>(std::nearbyint(value));
-}
-
 } // namespace TWMesdataDataTypeInfoIntervalsDetail
 
 using namespace TWMesdataDataTypeInfoIntervalsDetail;
@@ -243,7 +237,7 @@ int32_t TWClass_MesdataDataTypeInfo::IntervalAt(int32_t position, int32_t width)
     if (FIntervals.empty())
         return -1;
     const auto count = static_cast<int32_t>(FIntervals.size());
-    const int32_t index = width <= 0 ? 0 : RoundEven(static_cast<double>(position) * count / width);
+    const int32_t index = width <= 0 ? 0 : Ext_RoundEven32(static_cast<double>(position) * count / width);
     return std::clamp(index, 0, count - 1);
 }
 
@@ -298,9 +292,9 @@ int32_t TWClass_MesdataDataTypeInfo::GetIntervalRecordCount(double startDate, do
         const double range = interval.IntervalRange();
         if (range > 0) {
             if (startDate > interval.IntervalStart && startDate <= interval.IntervalEnd)
-                count -= RoundEven(interval.RecordCount * (startDate - interval.IntervalStart) / range);
+                count -= Ext_RoundEven32(interval.RecordCount * (startDate - interval.IntervalStart) / range);
             if (endDate > interval.IntervalStart && endDate <= interval.IntervalEnd)
-                count -= RoundEven(interval.RecordCount * (interval.IntervalEnd - endDate) / range);
+                count -= Ext_RoundEven32(interval.RecordCount * (interval.IntervalEnd - endDate) / range);
         }
         total += count;
     }
@@ -312,7 +306,8 @@ int32_t TWClass_MesdataDataTypeInfo::GetRecordMemoryPercent(int32_t recordCount)
     // Unknown free memory counts as all of it used.
     if (StartFreeMem <= 0)
         return 100;
-    return std::min(100, RoundEven(recordCount * FRecMemAverage * 100.0 / static_cast<double>(StartFreeMem)));
+    return std::min(
+        100, Ext_RoundEven32(recordCount * FRecMemAverage * 100.0 / static_cast<double>(StartFreeMem)));
 }
 
 double TWClass_MesdataDataTypeInfo::GetRecordTimeSeconds(int32_t recordCount) const

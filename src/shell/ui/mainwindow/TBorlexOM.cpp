@@ -18,6 +18,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_UserFolders.h"
+#include "graphics/elements/world/TW_GraphicEditorOptions.h"
 #include "gui/BorlexCursors.h"
 #include "gui/BorlexImages.h"
 #include "gui/BorlexStyleIcons.h"
@@ -605,6 +606,7 @@ void TBorlexOM::Init_ReadRegConfig()
         ExtReg_ReadStringList(MainWindowKey(), u"ProjectHistory"_s, u"H"_s, 5, config->ProjectHistoryList());
         ExtReg_ReadStringList(u"ChildWindows\\GRFMAIN"_s, u"GraphicHistory"_s, u"H"_s, 10,
                               config->GraphicHistoryList());
+        ReadGraphicEditorOptions();
         QStringList layoutTypes;
         ReadRegistrySection(u"ChildWindows\\GRFMAIN"_s, u"LayoutTypes"_s, layoutTypes);
         config->LayoutTypesList() = layoutTypes;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "foundation/util/TW_Geometry.h"
+#include "graphics/elements/world/TWL_DrawOptions.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class TLTO_CalculatedLocTypeVars;
+class TWClass_DocumentsOfObjects;
+class TWClass_GraphicPage;
+
+// The graphic document an element is drawn in, as the element sees it: its layers, its page, its
+// repaint areas and its state. An element finds it as the nearest object up its parent chain that
+// implements it; the document implements it. Every answer here is the neutral one of an element
+// without document (no layers, no page, nothing to repaint), so a document overrides what it has.
+class IBorlexGraphic
+{
+public:
+    virtual ~IBorlexGraphic() = default;
+
+    // The graphic is a layout.
+    virtual bool IsLayout() const { return false; }
+    virtual bool PortalEnabled() const { return false; }
+    // The graphic is in its first calculation after loading.
+    virtual bool InPrimaryCalc() const { return false; }
+    // The layer-description and borehole-description version names set through automation.
+    virtual QString COMSVVersionName() const { return QString(); }
+    virtual QString COMASBVersionName() const { return QString(); }
+    // Marks the graphic as changed.
+    virtual void SetBad() {}
+    virtual QString LAYER_GetName(uint8_t /*layer*/) const { return QString(); }
+    // -1 for an unknown name.
+    virtual int32_t LAYER_NumberByName(const QString& /*name*/) const { return -1; }
+    virtual uint8_t ActiveLayer() const { return 0; }
+    virtual bool LAYER_Visible(uint8_t /*layer*/) const { return false; }
+    // The layer holds section objects, site-plan objects or an embedded layout.
+    virtual bool LAYER_IsSectionObjectLayer(uint8_t /*layer*/) const { return false; }
+    virtual bool LAYER_IsSitePlanLayer(uint8_t /*layer*/) const { return false; }
+    virtual bool LAYER_IsEmbeddedLayoutLayer(uint8_t /*layer*/) const { return false; }
+    // None of the three special kinds.
+    virtual bool LAYER_IsNormal(uint8_t /*layer*/) const { return false; }
+    // The active layer, or any visible one while all are enabled; and a normal layer.
+    virtual bool LAYER_IsWork(uint8_t /*layer*/) const { return false; }
+    virtual bool LAYER_AllEnabled() const { return false; }
+    // The graphic's page with its page information brought up to date.
+    virtual TWClass_GraphicPage* GraphicPage() { return nullptr; }
+    // The layer's settings let it out on that destination.
+    virtual bool LAYER_OutputEnabled(uint8_t /*layer*/, TWL_DestType /*destination*/) const { return false; }
+    // The graphic's new and old repaint areas (world units).
+    virtual void ClearUpdRectNew() {}
+    virtual void AddUpdRectNew(const TWRect& /*rect*/) {}
+    virtual void AddUpdRectOld(const TWRect& /*rect*/) {}
+    virtual TWClass_DocumentsOfObjects* DocumentsCache() { return nullptr; }
+    // The calculated macro variables of the document (the current page and more).
+    virtual void AddCalculatedVars(TLTO_CalculatedLocTypeVars& /*calcVars*/) {}
+    // The name of the graphic's unit system.
+    virtual QString UnitSystemName() const { return QString(); }
+    // Lines for the exception list that the graphic shows after drawing.
+    virtual void AddGraphicExceptions(const QStringList& /*lines*/) {}
+};

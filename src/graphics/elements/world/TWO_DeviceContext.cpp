@@ -1,0 +1,312 @@
+#include "graphics/elements/world/TWO_DeviceContext.h"
+
+#include "foundation/util/TW_SystemUtils.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace Qt::StringLiterals;
+
+namespace TWODeviceContextDetail {
+
+QColor ToQColor(uint32_t color)
+{
+    uint8_t red = 0;
+    uint8_t green = 0;
+    uint8_t blue = 0;
+    Ext_ColorToRGB(color, red, green, blue);
+    return QColor(red, green, blue);
+}
+
+Qt::PenStyle ToQtPenStyle(TWO_PenStyle style)
+{
+    switch (style) {
+    case TWO_PenStyle::Dash:
+        return Qt::DashLine;
+    case TWO_PenStyle::Dot:
+        return Qt::DotLine;
+    case TWO_PenStyle::DashDot:
+        return Qt::DashDotLine;
+    case TWO_PenStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    case TWO_PenStyle::Null:
+        return Qt::NoPen;
+    case TWO_PenStyle::Solid:
+    case TWO_PenStyle::InsideFrame:
+        break;
+    }
+    return Qt::SolidLine;
+}
+
+Qt::BrushStyle ToQtBrushStyle(TWO_BrushStyle style)
+{
+    switch (style) {
+    case TWO_BrushStyle::Null:
+        return Qt::NoBrush;
+    case TWO_BrushStyle::Horizontal:
+        return Qt::HorPattern;
+    case TWO_BrushStyle::Vertical:
+        return Qt::VerPattern;
+    case TWO_BrushStyle::ForwardDiagonal:
+        return Qt::FDiagPattern;
+    case TWO_BrushStyle::BackwardDiagonal:
+        return Qt::BDiagPattern;
+    case TWO_BrushStyle::Cross:
+        return Qt::CrossPattern;
+    case TWO_BrushStyle::DiagonalCross:
+        return Qt::DiagCrossPattern;
+    case TWO_BrushStyle::Solid:
+        break;
+    }
+    return Qt::SolidPattern;
+}
+
+// A box as given (either corner first) with its right and bottom edge left out: the pixels it
+// covers as a Qt rectangle whose stroke (one pixel) lies on its outermost pixels.
+QRect CoveredBox(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    const int32_t l = std::min(left, right);
+    const int32_t t = std::min(top, bottom);
+    const int32_t w = std::max(left, right) - l;
+    const int32_t h = std::max(top, bottom) - t;
+    return QRect(l, t, w - 1, h - 1);
+}
+
+// The angle (degrees, counter-clockwise from the x axis, y downward on the device) at which the
+// ray from the box's centre through the point meets the ellipse, as Qt measures ellipse angles.
+double EllipseAngle(const QRectF& box, int32_t x, int32_t y)
+{
+    const QPointF centre = box.center();
+    const double a = std::max(box.width(), 1.0) / 2.0;
+    const double b = std::max(box.height(), 1.0) / 2.0;
+    const double dx = x - centre.x();
+    const double dy = centre.y() - y;
+    if (dx == 0 && dy == 0)
+        return 0;
+    return std::atan2(dy / b, dx / a) * 180.0 / std::numbers::pi;
+}
+
+QString Coordinates(std::initializer_list<int32_t> values)
+{
+    QString text;
+    for (int32_t v : values)
+        text += u' ' + QString::number(v);
+    return text;
+}
+
+QString PointList(const std::vector<QPoint>& points)
+{
+    QString text;
+    for (const QPoint& p : points)
+        text += u' ' + QString::number(p.x()) + u',' + QString::number(p.y());
+    return text;
+}
+
+} // namespace TWODeviceContextDetail
+
+TWO_DeviceContext::TWO_DeviceContext(QPainter* painter, QStringList* recording)
+    : FPainter(painter), FRecording(recording)
+{
+    if (FPainter) {
+        FPainter->save();
+        // Pixel-exact output, as the element code computes it.
+        FPainter->setRenderHint(QPainter::Antialiasing, false);
+    }
+}
+
+TWO_DeviceContext::~TWO_DeviceContext()
+{
+    if (FPainter)
+        FPainter->restore();
+}
+
+void TWO_DeviceContext::SetState(const TState& state)
+{
+    const bool clipChanged = state.Clipped != FState.Clipped || (state.Clipped && state.Clip != FState.Clip);
+    FState = state;
+    if (!clipChanged || !FPainter)
+        return;
+    if (FState.Clipped)
+        FPainter->setClipRegion(FState.Clip);
+    else
+        FPainter->setClipping(false);
+}
+
+void TWO_DeviceContext::SetClipRegion(const QRegion& region)
+{
+    FState.Clipped = true;
+    FState.Clip = region;
+    Record(u"ClipRegion"_s + TWODeviceContextDetail::Coordinates(
+                                 {region.boundingRect().left(), region.boundingRect().top(),
+                                  region.boundingRect().right() + 1, region.boundingRect().bottom() + 1}));
+    if (FPainter)
+        FPainter->setClipRegion(region);
+}
+
+void TWO_DeviceContext::RemoveClipRegion()
+{
+    FState.Clipped = false;
+    FState.Clip = QRegion();
+    Record(u"ClipRemoved"_s);
+    if (FPainter)
+        FPainter->setClipping(false);
+}
+
+void TWO_DeviceContext::ApplyPenAndBrush(bool outline, bool fill)
+{
+    using namespace TWODeviceContextDetail;
+    if (outline && FState.Pen.Style != TWO_PenStyle::Null) {
+        QPen pen(ToQColor(FState.Pen.Color));
+        pen.setStyle(ToQtPenStyle(FState.Pen.Style));
+        // Width 0 is one pixel of the device, also under a scaled painter.
+        pen.setWidth(std::max(FState.Pen.Width, 0));
+        pen.setCosmetic(FState.Pen.Width <= 0);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        FPainter->setPen(pen);
+    } else {
+        FPainter->setPen(Qt::NoPen);
+    }
+    if (fill && FState.Brush.Style != TWO_BrushStyle::Null)
+        FPainter->setBrush(QBrush(ToQColor(FState.Brush.Color), ToQtBrushStyle(FState.Brush.Style)));
+    else
+        FPainter->setBrush(Qt::NoBrush);
+    FPainter->setBackgroundMode(FState.BackgroundMode == TWO_BackgroundMode::Opaque ? Qt::OpaqueMode
+                                                                                    : Qt::TransparentMode);
+    FPainter->setBackground(QBrush(ToQColor(FState.BackgroundColor)));
+}
+
+void TWO_DeviceContext::Record(const QString& line)
+{
+    if (FRecording)
+        FRecording->append(line);
+}
+
+void TWO_DeviceContext::MoveTo(int32_t x, int32_t y)
+{
+    FState.Position = QPoint(x, y);
+}
+
+void TWO_DeviceContext::LineTo(int32_t x, int32_t y)
+{
+    const QPoint from = FState.Position;
+    FState.Position = QPoint(x, y);
+    Record(u"Line"_s + TWODeviceContextDetail::Coordinates({from.x(), from.y(), x, y}));
+    if (!FPainter)
+        return;
+    ApplyPenAndBrush(true, false);
+    FPainter->drawLine(from, FState.Position);
+}
+
+void TWO_DeviceContext::Polyline(const std::vector<QPoint>& points)
+{
+    Record(u"Polyline"_s + TWODeviceContextDetail::PointList(points));
+    if (!FPainter || points.size() < 2)
+        return;
+    ApplyPenAndBrush(true, false);
+    FPainter->drawPolyline(points.data(), int(points.size()));
+}
+
+void TWO_DeviceContext::Polygon(const std::vector<QPoint>& points)
+{
+    Record(u"Polygon"_s + TWODeviceContextDetail::PointList(points));
+    if (!FPainter || points.size() < 2)
+        return;
+    ApplyPenAndBrush(true, true);
+    FPainter->drawPolygon(points.data(), int(points.size()), Qt::OddEvenFill);
+}
+
+void TWO_DeviceContext::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    Record(u"Rectangle"_s + TWODeviceContextDetail::Coordinates({left, top, right, bottom}));
+    if (!FPainter || left == right || top == bottom)
+        return;
+    ApplyPenAndBrush(true, true);
+    FPainter->drawRect(TWODeviceContextDetail::CoveredBox(left, top, right, bottom));
+}
+
+void TWO_DeviceContext::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    Record(u"Ellipse"_s + TWODeviceContextDetail::Coordinates({left, top, right, bottom}));
+    if (!FPainter || left == right || top == bottom)
+        return;
+    ApplyPenAndBrush(true, true);
+    FPainter->drawEllipse(TWODeviceContextDetail::CoveredBox(left, top, right, bottom));
+}
+
+void TWO_DeviceContext::RoundRect(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                  int32_t cornerWidth, int32_t cornerHeight)
+{
+    Record(u"RoundRect"_s +
+           TWODeviceContextDetail::Coordinates({left, top, right, bottom, cornerWidth, cornerHeight}));
+    if (!FPainter || left == right || top == bottom)
+        return;
+    ApplyPenAndBrush(true, true);
+    FPainter->drawRoundedRect(TWODeviceContextDetail::CoveredBox(left, top, right, bottom),
+                              std::abs(cornerWidth) / 2.0, std::abs(cornerHeight) / 2.0, Qt::AbsoluteSize);
+}
+
+void TWO_DeviceContext::Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x3, int32_t y3,
+                            int32_t x4, int32_t y4)
+{
+    ArcShape(TArcKind::Arc, left, top, right, bottom, x3, y3, x4, y4);
+}
+
+void TWO_DeviceContext::Chord(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x3,
+                              int32_t y3, int32_t x4, int32_t y4)
+{
+    ArcShape(TArcKind::Chord, left, top, right, bottom, x3, y3, x4, y4);
+}
+
+void TWO_DeviceContext::Pie(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x3, int32_t y3,
+                            int32_t x4, int32_t y4)
+{
+    ArcShape(TArcKind::Pie, left, top, right, bottom, x3, y3, x4, y4);
+}
+
+void TWO_DeviceContext::ArcShape(TArcKind kind, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                 int32_t x3, int32_t y3, int32_t x4, int32_t y4)
+{
+    using namespace TWODeviceContextDetail;
+    const QString name = kind == TArcKind::Arc ? u"Arc"_s : kind == TArcKind::Chord ? u"Chord"_s : u"Pie"_s;
+    Record(name + Coordinates({left, top, right, bottom, x3, y3, x4, y4}));
+    if (!FPainter || left == right || top == bottom)
+        return;
+    const QRect box = CoveredBox(left, top, right, bottom);
+    const double start = EllipseAngle(box, x3, y3);
+    double span = EllipseAngle(box, x4, y4) - start;
+    // Counter-clockwise from the first point to the second; equal points make the whole ellipse.
+    while (span <= 0)
+        span += 360.0;
+    const int qtStart = int(std::lround(start * 16.0));
+    const int qtSpan = int(std::lround(span * 16.0));
+    ApplyPenAndBrush(true, kind != TArcKind::Arc);
+    switch (kind) {
+    case TArcKind::Arc:
+        FPainter->drawArc(box, qtStart, qtSpan);
+        break;
+    case TArcKind::Chord:
+        FPainter->drawChord(box, qtStart, qtSpan);
+        break;
+    case TArcKind::Pie:
+        FPainter->drawPie(box, qtStart, qtSpan);
+        break;
+    }
+}
+
+void TWO_DeviceContext::FillRegion(const QRegion& region)
+{
+    const QRect bounds = region.boundingRect();
+    Record(u"FillRegion"_s + TWODeviceContextDetail::Coordinates(
+                                 {bounds.left(), bounds.top(), bounds.right() + 1, bounds.bottom() + 1}));
+    if (!FPainter || region.isEmpty())
+        return;
+    ApplyPenAndBrush(false, true);
+    QPainterPath path;
+    path.addRegion(region);
+    FPainter->fillPath(path, FPainter->brush());
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <QPoint>
+#include <QRegion>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+// Pen styles of the drawing code, in the order the stored style numbers use.
+enum class TWO_PenStyle : uint8_t
+{
+    Solid,
+    Dash,
+    Dot,
+    DashDot,
+    DashDotDot,
+    Null,
+    InsideFrame,
+};
+
+// A pen: width in device pixels (0 is the thinnest line the device draws, whatever its
+// resolution), colour as a stored colour value 0x00BBGGRR.
+struct TWO_Pen
+{
+    TWO_PenStyle Style = TWO_PenStyle::Solid;
+    int32_t Width = 0;
+    uint32_t Color = 0;
+
+    bool operator==(const TWO_Pen&) const = default;
+};
+
+enum class TWO_BrushStyle : uint8_t
+{
+    Solid,
+    Null,
+    Horizontal,
+    Vertical,
+    ForwardDiagonal,
+    BackwardDiagonal,
+    Cross,
+    DiagonalCross,
+};
+
+struct TWO_Brush
+{
+    TWO_BrushStyle Style = TWO_BrushStyle::Solid;
+    uint32_t Color = 0xFFFFFF;
+
+    bool operator==(const TWO_Brush&) const = default;
+};
+
+// Whether hatched brushes and styled pens fill their gaps with the background colour.
+enum class TWO_BackgroundMode : uint8_t
+{
+    Transparent,
+    Opaque,
+};
+
+// The one place where the drawing code meets the paint device. It keeps the drawing state the
+// element code relies on (pen, brush, text and background colour, background mode, text
+// alignment) and draws the primitives in device coordinates with the conventions of that code:
+// a box (L, T, R, B) covers the pixels L..R-1 and T..B-1; a pen of width 0 is one device pixel
+// wide on every device; arcs, chords and pies run counter-clockwise from the first radial point
+// to the second; polygons fill by the odd-even rule.
+//
+// Without a painter nothing is drawn; with a recording list every primitive is also listed there
+// as one line ("Rectangle 10 20 31 41"), so that tests can check what was drawn.
+class TWO_DeviceContext
+{
+public:
+    // The painter's own state is saved here and restored when the context ends.
+    explicit TWO_DeviceContext(QPainter* painter, QStringList* recording = nullptr);
+    ~TWO_DeviceContext();
+    TWO_DeviceContext(const TWO_DeviceContext&) = delete;
+    TWO_DeviceContext& operator=(const TWO_DeviceContext&) = delete;
+
+    QPainter* Painter() const { return FPainter; }
+    QStringList* Recording() const { return FRecording; }
+
+    // --- State --------------------------------------------------------------------------------
+    const TWO_Pen& Pen() const { return FState.Pen; }
+    void SetPen(const TWO_Pen& pen) { FState.Pen = pen; }
+    const TWO_Brush& Brush() const { return FState.Brush; }
+    void SetBrush(const TWO_Brush& brush) { FState.Brush = brush; }
+    uint32_t TextColor() const { return FState.TextColor; }
+    void SetTextColor(uint32_t color) { FState.TextColor = color; }
+    uint32_t BackgroundColor() const { return FState.BackgroundColor; }
+    void SetBackgroundColor(uint32_t color) { FState.BackgroundColor = color; }
+    TWO_BackgroundMode BackgroundMode() const { return FState.BackgroundMode; }
+    void SetBackgroundMode(TWO_BackgroundMode mode) { FState.BackgroundMode = mode; }
+    // The alignment flags of text output (left, top by default).
+    uint32_t TextAlign() const { return FState.TextAlign; }
+    void SetTextAlign(uint32_t align) { FState.TextAlign = align; }
+    QPoint CurrentPosition() const { return FState.Position; }
+
+    // The drawing state as one value, for the state guard.
+    struct TState
+    {
+        TWO_Pen Pen;
+        TWO_Brush Brush;
+        uint32_t TextColor = 0;
+        uint32_t BackgroundColor = 0xFFFFFF;
+        TWO_BackgroundMode BackgroundMode = TWO_BackgroundMode::Opaque;
+        uint32_t TextAlign = 0;
+        QPoint Position;
+        bool Clipped = false;
+        QRegion Clip;
+    };
+    const TState& State() const { return FState; }
+    void SetState(const TState& state);
+
+    // --- Clipping -----------------------------------------------------------------------------
+    // Drawing is limited to the region (device coordinates) until the clip is removed.
+    void SetClipRegion(const QRegion& region);
+    void RemoveClipRegion();
+
+    // --- Primitives, in device coordinates -----------------------------------------------------
+    void MoveTo(int32_t x, int32_t y);
+    // A line from the current position; the end point becomes the current position.
+    void LineTo(int32_t x, int32_t y);
+    // An open line through the points with the pen.
+    void Polyline(const std::vector<QPoint>& points);
+    // A closed polygon, filled with the brush and outlined with the pen.
+    void Polygon(const std::vector<QPoint>& points);
+    void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    void Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    // cornerWidth and cornerHeight: size of the ellipse that rounds the corners.
+    void RoundRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t cornerWidth,
+                   int32_t cornerHeight);
+    // The box is the ellipse's; the arc starts where the ray from its centre through the first
+    // radial point meets it and ends at the ray through the second.
+    void Arc(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x3, int32_t y3, int32_t x4,
+             int32_t y4);
+    // The arc closed by its chord, filled.
+    void Chord(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x3, int32_t y3, int32_t x4,
+               int32_t y4);
+    // The arc closed through the centre, filled.
+    void Pie(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x3, int32_t y3, int32_t x4,
+             int32_t y4);
+    // Fills the region with the brush, no outline.
+    void FillRegion(const QRegion& region);
+
+private:
+    enum class TArcKind : uint8_t
+    {
+        Arc,
+        Chord,
+        Pie,
+    };
+    void ArcShape(TArcKind kind, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t x3,
+                  int32_t y3, int32_t x4, int32_t y4);
+    // The painter takes the pen and brush of the state (outline and fill as asked).
+    void ApplyPenAndBrush(bool outline, bool fill);
+    void Record(const QString& line);
+
+    QPainter* FPainter = nullptr;
+    QStringList* FRecording = nullptr;
+    TState FState;
+};
+
+// Keeps the drawing state of a device context and gives it back when the scope ends, however it
+// is left.
+class TWO_DeviceContextState
+{
+public:
+    explicit TWO_DeviceContextState(TWO_DeviceContext& dc) : FContext(dc), FState(dc.State()) {}
+    ~TWO_DeviceContextState() { FContext.SetState(FState); }
+    TWO_DeviceContextState(const TWO_DeviceContextState&) = delete;
+    TWO_DeviceContextState& operator=(const TWO_DeviceContextState&) = delete;
+
+private:
+    TWO_DeviceContext& FContext;
+    TWO_DeviceContext::TState FState;
+};

@@ -1,0 +1,136 @@
+#include "TW_OutsideTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace TWOutsideToolsDetail {
+
+// Reads the file strictly and audits it; errors are printed and make the exit code 1.
+constexpr char16_t EzdxfAuditScript[] = u"import sys\n"
+                                        u"import ezdxf\n"
+                                        u"doc = ezdxf.readfile(sys.argv[1])\n"
+                                        u"auditor = doc.audit()\n"
+                                        u"for error in auditor.errors:\n"
+                                        u"    print(error.message)\n"
+                                        u"sys.exit(1 if auditor.has_errors else 0)\n";
+
+} // namespace TWOutsideToolsDetail
+
+TOutsideToolRun RunOutsideTool(const QString& program, const QStringList& arguments, int timeoutMs)
+{
+    TOutsideToolRun run;
+    run.Command = program + u' ' + arguments.join(u' ');
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty()) {
+        run.Errors = program + u" is not installed (scripts/setup installs it)"_s;
+        return run;
+    }
+    QProcess process;
+    process.start(path, arguments);
+    if (!process.waitForStarted(timeoutMs)) {
+        run.Errors = process.errorString();
+        return run;
+    }
+    run.Started = true;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+        run.Errors = u"did not finish within "_s + QString::number(timeoutMs) + u" ms"_s;
+        return run;
+    }
+    run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.Output = QString::fromUtf8(process.readAllStandardOutput());
+    run.Errors = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+::testing::AssertionResult OutsideToolSucceeded(const TOutsideToolRun& run)
+{
+    if (run.Succeeded())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << run.Command.toStdString() << ": exit code " << run.ExitCode << "\n"
+           << run.Output.toStdString() << run.Errors.toStdString();
+}
+
+TOutsideToolRun QpdfCheck(const QString& pdfFile)
+{
+    return RunOutsideTool(u"qpdf"_s, {u"--check"_s, pdfFile});
+}
+
+TOutsideToolRun PdfInfo(const QString& pdfFile)
+{
+    return RunOutsideTool(u"pdfinfo"_s, {pdfFile});
+}
+
+TOutsideToolRun PdfToText(const QString& pdfFile)
+{
+    return RunOutsideTool(u"pdftotext"_s, {u"-layout"_s, pdfFile, u"-"_s});
+}
+
+QImage PdfPageToImage(const QString& pdfFile, int page, TOutsideToolRun* run)
+{
+    QTemporaryDir folder;
+    const QString prefix = folder.filePath(u"page"_s);
+    const QString number = QString::number(page);
+    TOutsideToolRun result =
+        RunOutsideTool(u"pdftoppm"_s, {u"-r"_s, u"96"_s, u"-png"_s, u"-f"_s, number, u"-l"_s, number,
+                                       u"-singlefile"_s, pdfFile, prefix});
+    QImage image;
+    if (result.Succeeded())
+        image = QImage(prefix + u".png"_s);
+    if (run)
+        *run = result;
+    return image;
+}
+
+TOutsideToolRun XmlLintCheck(const QString& xmlFile)
+{
+    return RunOutsideTool(u"xmllint"_s, {u"--noout"_s, xmlFile});
+}
+
+QImage SvgToImage(const QString& svgFile, TOutsideToolRun* run)
+{
+    QTemporaryDir folder;
+    const QString output = folder.filePath(u"drawing.png"_s);
+    TOutsideToolRun result =
+        RunOutsideTool(u"rsvg-convert"_s, {u"--format"_s, u"png"_s, u"--output"_s, output, svgFile});
+    QImage image;
+    if (result.Succeeded())
+        image = QImage(output);
+    if (run)
+        *run = result;
+    return image;
+}
+
+TOutsideToolRun EzdxfAudit(const QString& dxfFile)
+{
+    // The Python that has the module is the one its command runs on.
+    const QString command = QStandardPaths::findExecutable(u"ezdxf"_s);
+    QString python;
+    QFile script(command);
+    if (!command.isEmpty() && script.open(QIODevice::ReadOnly)) {
+        const QString firstLine = QString::fromUtf8(script.readLine()).trimmed();
+        if (firstLine.startsWith(u"#!"_s))
+            python = firstLine.mid(2).trimmed().section(u' ', 0, 0);
+    }
+    if (python.isEmpty()) {
+        TOutsideToolRun run;
+        run.Command = u"ezdxf audit "_s + dxfFile;
+        run.Errors = u"ezdxf is not installed (scripts/setup installs it)"_s;
+        return run;
+    }
+    return RunOutsideTool(python,
+                          {u"-c"_s, QString::fromUtf16(TWOutsideToolsDetail::EzdxfAuditScript), dxfFile});
+}
+
+TOutsideToolRun OgrInfoSummary(const QString& file)
+{
+    return RunOutsideTool(u"ogrinfo"_s, {u"-al"_s, u"-so"_s, file});
+}
