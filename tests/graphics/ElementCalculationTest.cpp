@@ -219,6 +219,14 @@ TEST(ElementCalculation, DepthPagesBreakAtRoundedDepthsAndATallPictureContinues)
     EXPECT_DOUBLE_EQ(pages.EndDepth(3), 50);
     EXPECT_DOUBLE_EQ(frame.Log->GetPageBeg(2), 18);
     EXPECT_DOUBLE_EQ(frame.Log->GetPageEnd(3), 50);
+    // 18 m per page: the step is still 1 m.
+    TFrameWithLog exact(1800);
+    exact.Log->Pictures = {{0, 40}};
+    exact.Scale->SetAutoBreak(true);
+    exact.Calculate();
+    ASSERT_TRUE(exact.Log->CalcOK);
+    EXPECT_EQ(exact.Frame->FlexPages.PageCount, 3);
+    EXPECT_DOUBLE_EQ(exact.Frame->FlexPages.EndDepth(2), 36);
     // A page of 1.9 m breaks at tenths (the step is the first above 1.9 / 20).
     TFrameWithLog small(190);
     small.Log->Pictures = {{0, 5}};
@@ -358,6 +366,28 @@ TEST(ElementCalculation, TextAlignment)
         EXPECT_EQ(top, c.Top) << int(c.Align);
         EXPECT_EQ(element->ScreenActTextBegin, c.NextBegin) << int(c.Align);
     }
+}
+
+TEST(ElementCalculation, DepthTextsAndRecalculationThroughTheMaster)
+{
+    TFrameWithLog frame(1000);
+    frame.Log->Pictures = {{0, 10}};
+    EXPECT_EQ(frame.Log->GetAngleTiefenText(12.5, 100, 0.25, 2), u"12.25"_s);
+    frame.Scale->AngleFactor = 0.5;
+    // Angle-corrected texts need an element that asks for them.
+    EXPECT_EQ(frame.Log->GetAngleTiefenText(12.5, 100, 0.25, 2), u"12.25"_s);
+    auto* follower = frame.Frame->Add(TW_Borlex::CreateRoot<TTestDepthElement>());
+    follower->SetElementPosition(700, 100, 200, 500);
+    follower->Pictures = {{2, 8}};
+    TWO_DeviceContext information(nullptr);
+    // The base class recalculates its extent only; the master is asked to recalculate.
+    follower->Basic()->SetXWide(300);
+    follower->CalcDrawByMaster(information);
+    EXPECT_EQ(follower->ExtR.Right, 900);
+    frame.Log->Basic()->SetXWide(600);
+    follower->CalcDrawByMaster(information);
+    EXPECT_EQ(frame.Log->ExtR.Right, 700);
+    EXPECT_EQ(follower->ExtR.Right, 900);
 }
 
 TEST(FlexPages, RangesOutsideThePagesAnswerZero)
