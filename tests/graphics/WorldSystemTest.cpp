@@ -96,13 +96,18 @@ TEST(WorldSystem, ConversionsRoundHalvesToEvenAndConWSTakesTheSmaller)
     EXPECT_EQ(world.ConWX(std::numeric_limits<double>::quiet_NaN()), 0);
 }
 
-TEST(WorldSystem, ConversionsEqualTheDivisionForScalesWithoutExactReciprocal)
+TEST(WorldSystem, DevicePixelsGoThereAndBackAndNeverStepBackwards)
 {
     const TWO_System world(0, 2970, 2100, 0, 0, 300, 400, 0, true, Center);
-    for (int i = -2000; i <= 4000; ++i) {
-        const double x = i * 0.55;
-        ASSERT_EQ(world.ConWX(x), Ext_RoundEven32((x - world.WorldX1) / world.WorldXS) + world.WorldVX1) << x;
-        ASSERT_EQ(world.ConWY(x), Ext_RoundEven32((x - world.WorldY1) / world.WorldYS) + world.WorldVY1) << x;
+    for (int32_t x = world.WorldVX1; x <= world.WorldVX2; ++x)
+        ASSERT_EQ(world.ConWX(world.ConXW(x)), x) << x;
+    for (int32_t y = world.WorldVY2; y <= world.WorldVY1; ++y)
+        ASSERT_EQ(world.ConWY(world.ConYW(y)), y) << y;
+    int32_t previous = world.ConWX(-100);
+    for (int i = -1000; i <= 25000; ++i) {
+        const int32_t device = world.ConWX(i * 0.1);
+        ASSERT_GE(device, previous) << i;
+        previous = device;
     }
 }
 

@@ -64,7 +64,7 @@ enum class TWO_BackgroundMode : uint8_t
 // alignment) and draws the primitives in device coordinates with the conventions of that code:
 // a box (L, T, R, B) covers the pixels L..R-1 and T..B-1; a pen of width 0 is one device pixel
 // wide on every device; arcs, chords and pies run counter-clockwise from the first radial point
-// to the second; polygons fill by the odd-even rule.
+// to the second; polygons fill by the odd-even rule. Lines include their end point.
 //
 // Without a painter nothing is drawn; with a recording list every primitive is also listed there
 // as one line ("Rectangle 10 20 31 41"), so that tests can check what was drawn.
