@@ -2,7 +2,7 @@
 // conversions (ConWX and ConWY in turn) are compared with the simplest correct loop: multiply,
 // add, round halves to even. The conversions must not allocate; the counter of this program's
 // allocations checks it. The ratio ours / plain loop is printed; the aim is at most 1.5.
-#include "graphics/elements/world/TWO_System.h"
+#include "foundation/graphics/world/TWO_System.h"
 
 #include "BorlexBenchMain.h"
 

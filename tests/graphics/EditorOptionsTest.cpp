@@ -1,6 +1,6 @@
 #include "foundation/config/TW_Registry.h"
-#include "graphics/elements/world/TWL_DrawOptions.h"
-#include "graphics/elements/world/TW_GraphicEditorOptions.h"
+#include "foundation/graphics/world/TWL_DrawOptions.h"
+#include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,11 +2,11 @@
 #include "TW_FakeGraphic.h"
 #include "TW_FakeGraphicGroup.h"
 
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/layouts/TFlexPages.h"
-#include "graphics/elements/world/TWO_DeviceContext.h"
-#include "graphics/elements/world/TWO_System.h"
 #include "logdata/TW_ScaleParams.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 #include "TW_FakeGraphicGroup.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/model/TWHint_DblClickSelect.h"
 #include "graphics/elements/base/IBorlexUserPaletteSelection.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_PageParams.h"
-#include "graphics/elements/world/TW_GraphicEditorOptions.h"
 
 #include <gtest/gtest.h>
 

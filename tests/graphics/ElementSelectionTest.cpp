@@ -1,12 +1,12 @@
 #include "TW_FakeGraphic.h"
 #include "TW_FakeGraphicGroup.h"
 
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
-#include "graphics/elements/world/TWO_DeviceContext.h"
-#include "graphics/elements/world/TWO_System.h"
-#include "graphics/elements/world/TW_GraphicEditorOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "TW_FakeGraphicGroup.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "graphics/elements/TW_PaperSize.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -11,7 +12,6 @@
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_PageParams.h"
 #include "graphics/elements/groups/TW_ProjectionParams.h"
-#include "graphics/elements/world/TWO_DeviceContext.h"
 #include "logdata/TW_ScaleParams.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
 
-#include "graphics/elements/world/TWO_DeviceContext.h"
-#include "graphics/elements/world/TWO_System.h"
-#include "graphics/elements/world/WorldDrawDestinations.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "foundation/graphics/world/WorldDrawDestinations.h"
 
 #include <QImage>
 #include <QPageLayout>

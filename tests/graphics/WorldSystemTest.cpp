@@ -1,5 +1,5 @@
-#include "graphics/elements/world/TWO_DeviceContext.h"
-#include "graphics/elements/world/TWO_System.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
 
 #include <QStringList>
 

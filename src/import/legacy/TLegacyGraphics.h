@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/elements/world/TWL_ValueTypes.h"
+#include "foundation/graphics/world/TWL_ValueTypes.h"
 #include "import/legacy/TColl.h"
 #include "import/legacy/TLegacyDrawing.h"
 

@@ -1,7 +1,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "foundation/config/TW_Registry.h"
-#include "graphics/elements/world/TW_GraphicEditorOptions.h"
+#include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "graphics/elements/world/TWL_DrawOptions.h"
+#include "foundation/graphics/world/TWL_DrawOptions.h"
 
 void InitDrawOptions(uint8_t actLayer, TWL_DrawOptions& options)
 {

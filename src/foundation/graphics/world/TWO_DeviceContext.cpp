@@ -1,4 +1,4 @@
-#include "graphics/elements/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
 
 #include "foundation/util/TW_SystemUtils.h"
 

@@ -1,6 +1,6 @@
-#include "graphics/elements/world/TWO_System.h"
+#include "foundation/graphics/world/TWO_System.h"
 
-#include "graphics/elements/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
 
 #include <QString>
 

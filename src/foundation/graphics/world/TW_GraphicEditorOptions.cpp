@@ -1,4 +1,4 @@
-#include "graphics/elements/world/TW_GraphicEditorOptions.h"
+#include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 
 #include "foundation/config/TW_Registry.h"
 #include "foundation/text/Ext_Numbers.h"

@@ -1,4 +1,4 @@
-#include "graphics/elements/world/WorldDrawDestinations.h"
+#include "foundation/graphics/world/WorldDrawDestinations.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/elements/world/TWO_System.h"
+#include "foundation/graphics/world/TWO_System.h"
 
 #include <QRect>
 

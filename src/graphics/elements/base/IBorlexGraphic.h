@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/util/TW_Geometry.h"
-#include "graphics/elements/world/TWL_DrawOptions.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,8 @@
 #include "graphics/elements/base/TW_GraphicElementar.h"
 
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/model/TWHint_DblClickSelect.h"
 #include "foundation/util/TW_Math.h"
 #include "graphics/elements/base/IBorlexGraphic.h"
@@ -8,9 +11,6 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_PageParams.h"
-#include "graphics/elements/world/TWO_DeviceContext.h"
-#include "graphics/elements/world/TWO_System.h"
-#include "graphics/elements/world/TW_GraphicEditorOptions.h"
 
 #include <QFileInfo>
 #include <QPicture>

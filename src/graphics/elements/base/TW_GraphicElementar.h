@@ -1,11 +1,11 @@
 #pragma once
 
+#include "foundation/graphics/world/TWL_DrawOptions.h"
+#include "foundation/graphics/world/TWL_ValueTypes.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/util/TW_Geometry.h"
 #include "graphics/elements/base/IBorlexGraphicElementar.h"
 #include "graphics/elements/base/TWL_OType.h"
-#include "graphics/elements/world/TWL_DrawOptions.h"
-#include "graphics/elements/world/TWL_ValueTypes.h"
 
 #include <QPoint>
 #include <QString>

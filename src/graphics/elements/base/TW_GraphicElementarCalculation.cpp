@@ -2,13 +2,13 @@
 // pages of an object frame, and the frame master that the other elements of the frame follow.
 #include "graphics/elements/base/TW_GraphicElementar.h"
 
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/TW_Math.h"
 #include "graphics/elements/base/IBorlexGraphicGroup.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/layouts/TFlexPages.h"
-#include "graphics/elements/world/TWO_DeviceContext.h"
-#include "graphics/elements/world/TWO_System.h"
 #include "logdata/TW_ScaleParams.h"
 
 #include <algorithm>

@@ -2,15 +2,15 @@
 // selects it, drags it or drags one of its corners.
 #include "graphics/elements/base/TW_GraphicElementar.h"
 
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/util/TW_Geometry.h"
 #include "foundation/util/TW_Math.h"
 #include "graphics/elements/base/IBorlexGraphic.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_ProjectionParams.h"
-#include "graphics/elements/world/TWO_DeviceContext.h"
-#include "graphics/elements/world/TWO_System.h"
-#include "graphics/elements/world/TW_GraphicEditorOptions.h"
 
 #include <algorithm>
 #include <cmath>

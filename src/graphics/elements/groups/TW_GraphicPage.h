@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/graphics/world/TWL_ValueTypes.h"
 #include "foundation/model/TW_Borlex.h"
-#include "graphics/elements/world/TWL_ValueTypes.h"
 
 #include <QString>
 
