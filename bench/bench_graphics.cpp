@@ -2,11 +2,31 @@
 // conversions (ConWX and ConWY in turn) are compared with the simplest correct loop: multiply,
 // add, round halves to even. The conversions must not allocate; the counter of this program's
 // allocations checks it. The ratio ours / plain loop is printed; the aim is at most 1.5.
+//
+// Texts of charts and logs are measured one by one: 10,000 GetTextExtend (a face built once, then
+// taken from the resolver's cache) against QFontMetrics::horizontalAdvance on one font; aim below
+// 40 ms and within 2x. A 2,000-character text wrapped at 40 mm against a greedy wrap that measures
+// every word once; aim below 5 ms. 5,000 DXF export items written against the same group-code
+// lines written with QTextStream from plain values; aim below 100 ms and within 2x.
+#include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_System.h"
-
-#include "BorlexBenchMain.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "graphics/elements/groups/TGrfDxfStream.h"
+#include "graphics/elements/groups/TW_GrfExpElement.h"
+#include "graphics/elements/groups/TW_GrfExpElements.h"
+#include "graphics/elements/groups/TW_GrfExpGroup.h"
+#include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/lines/TW_PolyPoints.h"
+#include "graphics/elements/symbols/TW_GraphicsStartup.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <malloc.h>
 
 #include <atomic>
 #include <chrono>
@@ -101,4 +121,259 @@ static void BM_WorldToDevice(benchmark::State& state)
 }
 BENCHMARK(BM_WorldToDevice)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-BORLEX_BENCHMARK_MAIN();
+namespace BenchGraphicsDetail {
+
+constexpr int TextCount = 10000;
+
+std::vector<QString> ShortTexts()
+{
+    std::vector<QString> texts;
+    texts.reserve(TextCount);
+    for (int i = 0; i < TextCount; ++i)
+        texts.push_back(QStringLiteral("%1.%2 m").arg(i / 10).arg(i % 10));
+    return texts;
+}
+
+// About 2,000 characters of words of varied length.
+QString LongText()
+{
+    static const char16_t* const words[] = {u"fine",   u"sand,", u"silty",   u"gravelly",
+                                            u"medium", u"dense", u"grey",    u"with",
+                                            u"shells", u"and",   u"organic", u"inclusions"};
+    QString text;
+    for (int i = 0; text.size() < 2000; ++i) {
+        if (!text.isEmpty())
+            text += u' ';
+        text += QString::fromUtf16(words[i % 12]);
+    }
+    return text;
+}
+
+// The simplest correct wrap: every word measured once, lines filled greedily.
+int GreedyWrap(const QFontMetricsF& metrics, const QString& text, double width)
+{
+    const QStringList words = text.split(u' ');
+    const double space = metrics.horizontalAdvance(u' ');
+    int lines = 1;
+    double used = 0;
+    for (const QString& word : words) {
+        const double w = metrics.horizontalAdvance(word);
+        if (used > 0 && used + space + w > width) {
+            ++lines;
+            used = w;
+        } else {
+            used += (used > 0 ? space : 0) + w;
+        }
+    }
+    return lines;
+}
+
+struct TDxfPlainItem
+{
+    int Kind; // 0 line, 1 polyline, 2 text
+    double X[4];
+    double Y[4];
+};
+
+void PlainReal(QTextStream& out, int code, double value)
+{
+    out << code << "\r\n" << value << "\r\n";
+}
+
+void PlainString(QTextStream& out, int code, const QString& value)
+{
+    out << code << "\r\n" << value << "\r\n";
+}
+
+void PlainInt(QTextStream& out, int code, qint64 value)
+{
+    out << code << "\r\n" << value << "\r\n";
+}
+
+} // namespace BenchGraphicsDetail
+
+static void BM_TextExtent(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    const std::vector<QString> texts = ShortTexts();
+    auto font = TW_Borlex::CreateRoot<TWClass_Font>();
+    font->SetFontSize(10);
+    const TWO_System world = TWO_System::CreatePage(2100, 2970);
+    const QFontMetrics metrics(font->BuildDeviceFont(&world, false).Face->Font);
+    double productSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        int64_t ours = 0;
+        const Clock::time_point t0 = Clock::now();
+        for (const QString& text : texts) {
+            int32_t y = 0;
+            int32_t x = 0;
+            font->GetTextExtend(&world, text, y, x);
+            ours += x;
+        }
+        const Clock::time_point t1 = Clock::now();
+        int64_t plain = 0;
+        for (const QString& text : texts)
+            plain += metrics.horizontalAdvance(text);
+        const Clock::time_point t2 = Clock::now();
+        benchmark::DoNotOptimize(ours);
+        benchmark::DoNotOptimize(plain);
+        productSeconds += Seconds(t0, t1);
+        baselineSeconds += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    const double iterations = double(state.iterations());
+    state.counters["ms_per_10000"] = productSeconds / iterations * 1e3;
+    state.counters["plain_loop_ms"] = baselineSeconds / iterations * 1e3;
+    state.counters["ours/plain_loop"] = productSeconds / baselineSeconds;
+}
+BENCHMARK(BM_TextExtent)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+static void BM_WrapLongText(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    const QString text = LongText();
+    auto font = TW_Borlex::CreateRoot<TWClass_Font>();
+    font->SetFontSize(10);
+    const TWO_System world = TWO_System::CreatePage(2100, 2970);
+    const TWO_FontFacePtr face = font->BuildDeviceFont(&world, false).Face;
+    // 40 mm on the page.
+    const int32_t width = world.ConWS(400);
+    double productSeconds = 0;
+    double baselineSeconds = 0;
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        lines = TWClass_Font::WrapLines(*face, text, width).size();
+        const Clock::time_point t1 = Clock::now();
+        const int plain = GreedyWrap(face->Metrics, text, width);
+        const Clock::time_point t2 = Clock::now();
+        benchmark::DoNotOptimize(lines);
+        benchmark::DoNotOptimize(plain);
+        productSeconds += Seconds(t0, t1);
+        baselineSeconds += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    const double iterations = double(state.iterations());
+    state.counters["lines"] = double(lines);
+    state.counters["ms"] = productSeconds / iterations * 1e3;
+    state.counters["greedy_wrap_ms"] = baselineSeconds / iterations * 1e3;
+    state.counters["ours/greedy_wrap"] = productSeconds / baselineSeconds;
+}
+BENCHMARK(BM_WrapLongText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+static void BM_DxfItems(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    constexpr int ItemCount = 5000;
+    auto group = TW_Borlex::CreateRoot<TWClass_GrfExpGroup>();
+    auto line = TW_Borlex::CreateRoot<TWClass_Line>();
+    auto font = TW_Borlex::CreateRoot<TWClass_Font>();
+    auto points = TW_Borlex::CreateRoot<TWClass_PolyPoints>();
+    std::vector<TDxfPlainItem> plain;
+    plain.reserve(ItemCount);
+    for (int i = 0; i < ItemCount; ++i) {
+        const int32_t x = (i * 37) % 2100;
+        const int32_t y = (i * 53) % 2970;
+        TDxfPlainItem item{i % 3,
+                           {double(x), double(x + 120), double(x + 120), double(x)},
+                           {double(y), double(y), double(y + 40), double(y + 40)}};
+        if (item.Kind == 0) {
+            group->AddLine(line.get(), 1, x, y, x + 120, y);
+        } else if (item.Kind == 1) {
+            points->FreeAll();
+            for (int k = 0; k < 4; ++k)
+                points->AddSimplePoint(int32_t(item.X[k]), int32_t(item.Y[k]));
+            group->AddPolyline(line.get(), 1, *points, true);
+        } else {
+            group->AddText(font.get(), 1, x, y, QStringLiteral("Layer %1").arg(i));
+        }
+        plain.push_back(item);
+    }
+    const TWO_System world = TWO_System::CreatePage(2100, 2970);
+    const double height = world.ConToW(font->GetLineHighPixels(&world)) / 1.7;
+    const TWClass_GrfExpElements* elements = group->Elements();
+    double productSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        TGrfDxfStream f;
+        uint32_t handle = 0x20;
+        for (qsizetype i = 0; i < elements->Count(); ++i)
+            static_cast<const TWClass_GrfExpElement*>(elements->CollectionItemClass(i))
+                ->DXF_Write(QStringLiteral("0"), world, handle, f);
+        const Clock::time_point t1 = Clock::now();
+        QByteArray text;
+        {
+            QTextStream out(&text);
+            out.setRealNumberNotation(QTextStream::FixedNotation);
+            out.setRealNumberPrecision(3);
+            qint64 plainHandle = 0x20;
+            for (int i = 0; i < ItemCount; ++i) {
+                const TDxfPlainItem& item = plain[size_t(i)];
+                const char* names[][2] = {
+                    {"LINE", "AcDbLine"}, {"LWPOLYLINE", "AcDbPolyline"}, {"MTEXT", "AcDbMText"}};
+                PlainString(out, 0, QString::fromLatin1(names[item.Kind][0]));
+                out << 5 << "\r\n" << Qt::hex << Qt::uppercasedigits << plainHandle++ << Qt::dec << "\r\n";
+                PlainString(out, 100, QStringLiteral("AcDbEntity"));
+                PlainString(out, 8, QStringLiteral("0"));
+                PlainInt(out, 62, 7);
+                PlainString(out, 100, QString::fromLatin1(names[item.Kind][1]));
+                if (item.Kind == 0) {
+                    PlainString(out, 6, QStringLiteral("CONTINUOUS"));
+                    PlainInt(out, 370, 9);
+                    PlainReal(out, 10, item.X[0]);
+                    PlainReal(out, 20, -item.Y[0]);
+                    PlainReal(out, 11, item.X[1]);
+                    PlainReal(out, 21, -item.Y[1]);
+                } else if (item.Kind == 1) {
+                    PlainString(out, 6, QStringLiteral("CONTINUOUS"));
+                    PlainInt(out, 370, 9);
+                    PlainInt(out, 90, 4);
+                    PlainInt(out, 70, 1);
+                    for (int k = 0; k < 4; ++k) {
+                        PlainReal(out, 10, item.X[k]);
+                        PlainReal(out, 20, -item.Y[k]);
+                    }
+                } else {
+                    PlainReal(out, 10, item.X[0]);
+                    PlainReal(out, 20, -item.Y[0]);
+                    PlainReal(out, 40, height);
+                    PlainInt(out, 71, 1);
+                    PlainInt(out, 50, 0);
+                    PlainString(out, 1, QStringLiteral("\\fArial|b0|i0|c0|p0;Layer %1").arg(i));
+                }
+            }
+        }
+        const Clock::time_point t2 = Clock::now();
+        benchmark::DoNotOptimize(f.Text().size());
+        benchmark::DoNotOptimize(text.size());
+        productSeconds += Seconds(t0, t1);
+        baselineSeconds += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    const double iterations = double(state.iterations());
+    state.counters["ms_per_5000"] = productSeconds / iterations * 1e3;
+    state.counters["textstream_ms"] = baselineSeconds / iterations * 1e3;
+    state.counters["ours/textstream"] = productSeconds / baselineSeconds;
+}
+BENCHMARK(BM_DxfItems)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+int main(int argc, char** argv)
+{
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    // Texts are measured in the shipped fonts: the application's font database, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    RegisterBorlexClasses(TW_ClassRegistry::Current());
+    TW_GraphicsStartup::InitPalettes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    TW_GraphicsStartup::DonePalettes();
+    return 0;
+}

@@ -61,6 +61,28 @@ enum TLayerSignType : uint8_t
     dlogst_mainprozent,
 };
 
+// The basic draw commands of signs and symbols (stored as one byte).
+enum TSymDrawType : uint8_t
+{
+    SymNull,
+    SymEllipse,
+    SymRectangle,
+    SymLine,
+    SymPoly,
+    SymArc,
+    SymChord,
+    SymPie,
+    SymCircle,
+};
+
+// How a graphic sign fills: a plain brush of the brush-style palette or the vector signs of a sign
+// library (stored as one byte).
+enum TWLBT_FillType : uint8_t
+{
+    FTWL_Brush,
+    FTWL_Vector,
+};
+
 // Raster picture formats, in the order of the file filters.
 enum TBorlexImageFormat : uint8_t
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/model/TSReader.h"
+#include "foundation/util/W3_TC.h"
 #include "import/legacy/TColl.h"
 
 #include <QByteArray>
@@ -42,12 +43,6 @@ struct TWLBT_RasterFillParam
     int16_t PenInd = 0;
     uint32_t PenColor = 0;
     int16_t PenWidth = 0;
-};
-
-enum : uint8_t
-{
-    FTWL_Brush = 0,
-    FTWL_Vector = 1,
 };
 
 struct TWLBT_BaseFillParam

@@ -227,6 +227,8 @@ public:
     {
         return 0xFFFFFFu;
     }
+    // The sign library a new fill refers to.
+    virtual QString DefaultSignTable() const { return QStringLiteral("BRLXDEF"); }
 
     static IBorlexSignLibraries& Current();
     static IBorlexSignLibraries* Install(IBorlexSignLibraries* hook);

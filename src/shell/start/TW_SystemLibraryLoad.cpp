@@ -14,6 +14,7 @@
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gis/VEZOCoordinateSystems.h"
+#include "graphics/elements/symbols/TW_GraphicsStartup.h"
 #include "graphicswindow/TW_SystemPaperSizes.h"
 #include "import/TLegacyImport.h"
 #include "measurementdata/TMeasurementObjectCopy.h"
@@ -144,6 +145,7 @@ void RegisterSystemLibrarySteps()
     RegisterMeasurementSystemLibraryLoader();
     RegisterInputMaskAndFilterLoaders();
     RegisterDictionarySystemLibraryStep();
+    TW_GraphicsStartup::RegisterSystemLibraryStep();
     InstallMeasurementQueryServices();
     InstallMeasurementEvaluationServices();
     InstallDatabaseObjects();

@@ -1,7 +1,10 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 
+#include "foundation/graphics/TW_FontResolver.h"
 #include "foundation/util/TW_SystemUtils.h"
 
+#include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -60,6 +63,7 @@ Qt::BrushStyle ToQtBrushStyle(TWO_BrushStyle style)
     case TWO_BrushStyle::DiagonalCross:
         return Qt::DiagCrossPattern;
     case TWO_BrushStyle::Solid:
+    case TWO_BrushStyle::Pattern:
         break;
     }
     return Qt::SolidPattern;
@@ -88,6 +92,28 @@ double EllipseAngle(const QRectF& box, int32_t x, int32_t y)
     if (dx == 0 && dy == 0)
         return 0;
     return std::atan2(dy / b, dx / a) * 180.0 / std::numbers::pi;
+}
+
+// The 8 x 8 tile of a pattern brush in brush and background colour (clear when transparent).
+QImage PatternTile(const std::array<uint8_t, 8>& rows, uint32_t color, uint32_t background, bool transparent)
+{
+    QImage tile(8, 8, QImage::Format_ARGB32);
+    const QRgb fore = ToQColor(color).rgb();
+    const QRgb back = transparent ? qRgba(0, 0, 0, 0) : ToQColor(background).rgb();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            tile.setPixel(x, y, (rows[size_t(y)] & (0x80u >> x)) ? fore : back);
+    return tile;
+}
+
+// The size of a tile pixel, 1/96 inch, in the painter's coordinates.
+double TilePixelSize(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    const double dpi = device && device->logicalDpiX() > 0 ? device->logicalDpiX() : 96.0;
+    const QTransform& t = painter.worldTransform();
+    const double scale = std::hypot(t.m11(), t.m12());
+    return scale > 0 ? dpi / 96.0 / scale : 1.0;
 }
 
 QString Coordinates(std::initializer_list<int32_t> values)
@@ -163,15 +189,32 @@ void TWO_DeviceContext::ApplyPenAndBrush(bool outline, bool fill)
         QPen pen(ToQColor(FState.Pen.Color));
         pen.setStyle(ToQtPenStyle(FState.Pen.Style));
         // Width 0 is one pixel of the device, also under a scaled painter.
-        pen.setWidth(std::max(FState.Pen.Width, 0));
-        pen.setCosmetic(FState.Pen.Width <= 0);
-        pen.setCapStyle(Qt::FlatCap);
-        pen.setJoinStyle(Qt::MiterJoin);
+        const int32_t width = std::max(FState.Pen.Width, 0);
+        pen.setWidth(width);
+        pen.setCosmetic(width == 0);
+        pen.setCapStyle(FState.Pen.Geometric ? Qt::RoundCap : Qt::FlatCap);
+        pen.setJoinStyle(FState.Pen.Geometric ? Qt::RoundJoin : Qt::MiterJoin);
+        if (!FState.Pen.Dashes.empty()) {
+            // Qt takes dashes in pen widths, each above 0, in pairs.
+            QList<qreal> pattern;
+            const double unit = std::max(width, 1);
+            for (int32_t length : FState.Pen.Dashes)
+                pattern.append(std::max(double(length), 0.01) / unit);
+            if (pattern.size() % 2 != 0)
+                pattern.append(pattern.back());
+            pen.setDashPattern(pattern);
+        }
         FPainter->setPen(pen);
     } else {
         FPainter->setPen(Qt::NoPen);
     }
-    if (fill && FState.Brush.Style != TWO_BrushStyle::Null)
+    if (fill && FState.Brush.Style == TWO_BrushStyle::Pattern) {
+        QBrush brush(PatternTile(FState.Brush.Pattern, FState.Brush.Color, FState.BackgroundColor,
+                                 FState.BackgroundMode == TWO_BackgroundMode::Transparent));
+        const double size = TilePixelSize(*FPainter);
+        brush.setTransform(QTransform::fromScale(size, size));
+        FPainter->setBrush(brush);
+    } else if (fill && FState.Brush.Style != TWO_BrushStyle::Null)
         FPainter->setBrush(QBrush(ToQColor(FState.Brush.Color), ToQtBrushStyle(FState.Brush.Style)));
     else
         FPainter->setBrush(Qt::NoBrush);
@@ -309,4 +352,58 @@ void TWO_DeviceContext::FillRegion(const QRegion& region)
     QPainterPath path;
     path.addRegion(region);
     FPainter->fillPath(path, FPainter->brush());
+}
+
+// --- Text ----------------------------------------------------------------------------------------
+
+const TWO_FontFace& TWO_DeviceContext::SelectedFace() const
+{
+    if (FState.Font.Face)
+        return *FState.Font.Face;
+    static const TWO_FontFacePtr fallback = TW_FontResolver::DefaultFace();
+    return *fallback;
+}
+
+QSize TWO_DeviceContext::TextExtent(const QString& text) const
+{
+    const TWO_FontFace& face = SelectedFace();
+    return QSize(face.TextWidth(text), face.Height);
+}
+
+TWO_TextMetrics TWO_DeviceContext::TextMetrics() const
+{
+    const TWO_FontFace& face = SelectedFace();
+    return TWO_TextMetrics{face.Height, face.Ascent, face.Descent, face.ExternalLeading};
+}
+
+void TWO_DeviceContext::TextOut(int32_t x, int32_t y, const QString& text)
+{
+    Record(u"TextOut"_s + TWODeviceContextDetail::Coordinates({x, y, FState.Font.Escapement}) + u' ' + text);
+    if (!FPainter || text.isEmpty())
+        return;
+    const TWO_FontFace& face = SelectedFace();
+    const double advance = face.Metrics.horizontalAdvance(text);
+    double dx = 0;
+    if ((FState.TextAlign & TWO_TextAlignCenter) == TWO_TextAlignCenter)
+        dx = -advance / 2.0;
+    else if ((FState.TextAlign & TWO_TextAlignCenter) == TWO_TextAlignRight)
+        dx = -advance;
+    // The base line below the reference point.
+    double baseline = face.Ascent;
+    if ((FState.TextAlign & TWO_TextAlignBaseline) == TWO_TextAlignBaseline)
+        baseline = 0;
+    else if (FState.TextAlign & TWO_TextAlignBottom)
+        baseline = -face.Descent;
+    FPainter->save();
+    FPainter->translate(x, y);
+    if (FState.Font.Escapement % 3600 != 0)
+        FPainter->rotate(-FState.Font.Escapement / 10.0);
+    if (FState.BackgroundMode == TWO_BackgroundMode::Opaque)
+        FPainter->fillRect(QRectF(dx, baseline - face.Ascent, advance, face.Height),
+                           TWODeviceContextDetail::ToQColor(FState.BackgroundColor));
+    FPainter->setFont(face.Font);
+    FPainter->setPen(TWODeviceContextDetail::ToQColor(FState.TextColor));
+    FPainter->setBackgroundMode(Qt::TransparentMode);
+    FPainter->drawText(QPointF(dx, baseline), text);
+    FPainter->restore();
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "foundation/graphics/world/TWO_FontFace.h"
+
 #include <QPoint>
 #include <QRegion>
+#include <QSize>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -25,9 +30,21 @@ enum class TWO_PenStyle : uint8_t
 // resolution), colour as a stored colour value 0x00BBGGRR.
 struct TWO_Pen
 {
+    TWO_Pen() = default;
+    TWO_Pen(TWO_PenStyle style, int32_t width, uint32_t color, bool geometric = false,
+            std::vector<int32_t> dashes = {})
+        : Style(style), Width(width), Color(color), Geometric(geometric), Dashes(std::move(dashes))
+    {
+    }
+
     TWO_PenStyle Style = TWO_PenStyle::Solid;
     int32_t Width = 0;
     uint32_t Color = 0;
+    // A pen of a width in millimetres: round ends and joins. Others end flat.
+    bool Geometric = false;
+    // A dash pattern of its own: dash, gap, dash, gap ... in device pixels (it replaces the
+    // style's); empty for none.
+    std::vector<int32_t> Dashes;
 
     bool operator==(const TWO_Pen&) const = default;
 };
@@ -42,15 +59,50 @@ enum class TWO_BrushStyle : uint8_t
     BackwardDiagonal,
     Cross,
     DiagonalCross,
+    // An 8 x 8 tile of one bit per pixel.
+    Pattern,
 };
 
+// A brush. A pattern is eight rows from the top, the leftmost pixel in the highest bit: a set bit
+// is drawn in the brush colour, a clear one in the background colour of the device context, or
+// left clear when its background mode is transparent. A tile pixel is 1/96 inch on every device.
 struct TWO_Brush
 {
+    TWO_Brush() = default;
+    TWO_Brush(TWO_BrushStyle style, uint32_t color, const std::array<uint8_t, 8>& pattern = {})
+        : Style(style), Color(color), Pattern(pattern)
+    {
+    }
+
     TWO_BrushStyle Style = TWO_BrushStyle::Solid;
     uint32_t Color = 0xFFFFFF;
+    std::array<uint8_t, 8> Pattern{};
 
     bool operator==(const TWO_Brush&) const = default;
 };
+
+// The font of text output: a face and the angle of the base line in tenths of a degree,
+// counter-clockwise. No face: the default face.
+struct TWO_Font
+{
+    TWO_FontFacePtr Face;
+    int32_t Escapement = 0;
+};
+
+// The metrics of the selected font in device units.
+struct TWO_TextMetrics
+{
+    int32_t Height = 0;
+    int32_t Ascent = 0;
+    int32_t Descent = 0;
+    int32_t ExternalLeading = 0;
+};
+
+// Text alignment flags: left, right and centre by bits 1 and 2; top, bottom (8) and base line (24).
+constexpr uint32_t TWO_TextAlignRight = 2;
+constexpr uint32_t TWO_TextAlignCenter = 6;
+constexpr uint32_t TWO_TextAlignBottom = 8;
+constexpr uint32_t TWO_TextAlignBaseline = 24;
 
 // Whether hatched brushes and styled pens fill their gaps with the background colour.
 enum class TWO_BackgroundMode : uint8_t
@@ -94,6 +146,8 @@ public:
     // The alignment flags of text output (left, top by default).
     uint32_t TextAlign() const { return FState.TextAlign; }
     void SetTextAlign(uint32_t align) { FState.TextAlign = align; }
+    const TWO_Font& Font() const { return FState.Font; }
+    void SetFont(const TWO_Font& font) { FState.Font = font; }
     QPoint CurrentPosition() const { return FState.Position; }
 
     // The drawing state as one value, for the state guard.
@@ -105,6 +159,7 @@ public:
         uint32_t BackgroundColor = 0xFFFFFF;
         TWO_BackgroundMode BackgroundMode = TWO_BackgroundMode::Opaque;
         uint32_t TextAlign = 0;
+        TWO_Font Font;
         QPoint Position;
         bool Clipped = false;
         QRegion Clip;
@@ -142,6 +197,17 @@ public:
              int32_t y4);
     // Fills the region with the brush, no outline.
     void FillRegion(const QRegion& region);
+
+    // --- Text, with the selected font -------------------------------------------------------------
+    // One line of text at the reference point the alignment flags name: the top, bottom or base
+    // line of its cell, its left end, right end or centre. A font with an escapement turns about
+    // that point. In the opaque background mode the cell is filled with the background colour.
+    void TextOut(int32_t x, int32_t y, const QString& text);
+    // The extent of the text: its advance and the height of the cell.
+    QSize TextExtent(const QString& text) const;
+    TWO_TextMetrics TextMetrics() const;
+    // The face of the selected font (the default face when none is selected).
+    const TWO_FontFace& SelectedFace() const;
 
 private:
     enum class TArcKind : uint8_t

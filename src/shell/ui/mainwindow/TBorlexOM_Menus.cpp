@@ -14,6 +14,7 @@
 #include "foundation/text/TW_Variant.h"
 #include "foundation/units/TW_GUnitSystem.h"
 #include "foundation/units/TW_GUnitSystem_UnitsGroups.h"
+#include "graphics/elements/symbols/TW_GraphicsStartup.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexPageControl.h"
@@ -248,6 +249,7 @@ void TBorlexOM::FileMenuLanguageClick(int32_t languageTag)
     TWClass_StringResources::SetUserLanguage(languageTag);
     WriteLanguageRegistryInteger(QString::fromUtf16(UserLanguageValueName), languageTag);
     SystemStructures().LanguageChanged();
+    TW_GraphicsStartup::LanguageChanged();
     TBorlexMethods& methods = BorlexMethods();
     methods.BeforeLanguageChanged();
     try {
