@@ -103,6 +103,11 @@ void TWClass_MesdataDataType::AssignRuntime(const TW_Borlex* source)
     const auto* loaded = dynamic_cast<const TWClass_MesdataDataType*>(source);
     if (!loaded)
         return;
+    // A copy holds the same records of the same data type in the same state.
+    FDataTypeDesc = loaded->FDataTypeDesc;
+    StateLoaded = loaded->StateLoaded;
+    SearchConditions = loaded->SearchConditions;
+    LoadedIDs = loaded->LoadedIDs;
     LoadedDataTypeTable = TWMesdataDataTypeDetail::CopyOf(loaded->LoadedDataTypeTable.get());
     CalculatedComplexTable = TWMesdataDataTypeDetail::CopyOf(loaded->CalculatedComplexTable.get());
 }

@@ -32,7 +32,7 @@ class TWClass_MesdataDataType : public TW_Borlex
     ~TWClass_MesdataDataType() override;
 
     void InitRuntimeFields() override;
-    // The two tables.
+    // The descriptor, the state, the two tables and the users' lists.
     void AssignRuntime(const TW_Borlex* source) override;
 
     const QString& DataTypeDesc() const { return FDataTypeDesc; }

@@ -691,7 +691,8 @@ void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const 
             *FDatabase.DatabaseOTD(), registry.LOCTYPE, registry.CREADATE,
             static_cast<uint32_t>(registry.OPT_PARAM), SharedTypeDefinitions(registry.LOCTYPE));
         object.LoadedUnitType = unitType;
-        OBJECT_LoadFromDatabase(object, loadTabs, skipTabs, u"LOC_"_s);
+        std::exception_ptr damagedClassData;
+        LoadFromDatabase(object, loadTabs, skipTabs, u"LOC_"_s, damagedClassData);
         object.DataSeqDataLoaded = !TableTypeInSet(skipTabs, 11);
         object.TABLES_RemoveEmptyTables();
         object.TABLES_ResetUpdateFlags();
@@ -706,6 +707,8 @@ void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const 
             OBJECT_MarkLockedINV(object, lim_OnLoad);
         object.RUNTIME_PrepareTempTables();
         object.RUNTIME_SpecialInitsAfterLoad();
+        if (damagedClassData)
+            std::rethrow_exception(damagedClassData);
     } catch (const std::exception& e) {
         RaiseChainedErrorRes(e, 1, 2014);
     }
@@ -727,6 +730,16 @@ void TObjectDatabaseAccess::OBJECT_LoadData(TWClass_BorlexObject& object, const 
 void TObjectDatabaseAccess::OBJECT_LoadFromDatabase(TWClass_BorlexObject& object,
                                                     const TTableTypeSet& loadTabs,
                                                     const TTableTypeSet& skipTabs, const QString& tablePrefix)
+{
+    std::exception_ptr damagedClassData;
+    LoadFromDatabase(object, loadTabs, skipTabs, tablePrefix, damagedClassData);
+    if (damagedClassData)
+        std::rethrow_exception(damagedClassData);
+}
+
+void TObjectDatabaseAccess::LoadFromDatabase(TWClass_BorlexObject& object, const TTableTypeSet& loadTabs,
+                                             const TTableTypeSet& skipTabs, const QString& tablePrefix,
+                                             std::exception_ptr& damagedClassData)
 {
     // Read only: a loaded object keeps reading the definitions it shares with its type.
     const TWClass_ObjectTypeDefinitions& definitions = *object.ReadObjectTypeDefinitions();
@@ -767,7 +780,7 @@ void TObjectDatabaseAccess::OBJECT_LoadFromDatabase(TWClass_BorlexObject& object
     if (object.DATASEQ_HasBlobs() && !TableTypeInSet(skipTabs, 11) &&
         (loadTabs.none() || TableTypeInSet(loadTabs, 11)))
         ReadDataSequenceBlobs(object, tablePrefix);
-    ReadClassData(object, loadTabs, skipTabs, tablePrefix);
+    ReadClassData(object, loadTabs, skipTabs, tablePrefix, damagedClassData);
 }
 
 void TObjectDatabaseAccess::ReadTables(
@@ -1333,7 +1346,8 @@ void TObjectDatabaseAccess::WriteDataSequenceBlobs(TWClass_BorlexObject& object,
 }
 
 void TObjectDatabaseAccess::ReadClassData(TWClass_BorlexObject& object, const TTableTypeSet& loadTabs,
-                                          const TTableTypeSet& skipTabs, const QString& tablePrefix)
+                                          const TTableTypeSet& skipTabs, const QString& tablePrefix,
+                                          std::exception_ptr& damagedClassData)
 {
     const QString condition = ObjectCondition(object.ProjectID(), object.ObjectID());
     for (const TWClass_TableStructure* structure : object.ReadObjectTypeDefinitions()->AllStructures()) {
@@ -1373,10 +1387,22 @@ void TObjectDatabaseAccess::ReadClassData(TWClass_BorlexObject& object, const TT
         }
         std::unique_ptr<TW_Borlex> loaded = TW_ClassRegistry::Current().CreateClassByNumber(classNumber);
         blob.SetPosition(0);
-        if (vezo || type == 37)
+        if (type == 37) {
+            // Damaged result tables cost only themselves: the table keeps an empty container (its
+            // class data unchanged, so that nothing is written over the stored bytes) and the
+            // error follows once the other tables are read.
+            try {
+                loaded->LoadBorlexClassFromStream(blob);
+            } catch (const EBorlexError&) {
+                if (!damagedClassData)
+                    damagedClassData = std::current_exception();
+                loaded = TW_ClassRegistry::Current().CreateClassByNumber(classNumber);
+            }
+        } else if (vezo) {
             loaded->LoadBorlexClassFromStream(blob);
-        else
+        } else {
             loaded->LoadFromClassXMLStream(blob);
+        }
         table->SetTableClassData(std::move(loaded));
         TW_Borlex* classData = table->TableClassData();
         classData->WObjectClassData_AfterLoad();

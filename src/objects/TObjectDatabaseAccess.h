@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -277,7 +278,9 @@ public:
     void OBJECT_LoadData(TWClass_BorlexObject& object, const QString& projectID, int32_t objectID,
                          const TTableTypeSet& loadTabs, const TTableTypeSet& skipTabs);
     void OBJECT_LoadData(TWClass_BorlexObject& object, const QString& projectID, int32_t objectID);
-    // Reads the tables of an initialised object from the tables tablePrefix + descriptor.
+    // Reads the tables of an initialised object from the tables tablePrefix + descriptor. Damaged
+    // result tables (class data of a table of type 37) leave an empty container in their table and
+    // the object's other tables read; their error is raised once everything else is read.
     void OBJECT_LoadFromDatabase(TWClass_BorlexObject& object, const TTableTypeSet& loadTabs,
                                  const TTableTypeSet& skipTabs, const QString& tablePrefix);
     // The data-sequence text of one sounding ("depth TAB value CR LF" lines); empty without a
@@ -332,8 +335,14 @@ private:
                         const QString& tablePrefix);
     void WriteDataSequenceBlobs(TWClass_BorlexObject& object, const TTableTypeSet& tableTypes,
                                 const QString& tablePrefix);
+    // The tables as OBJECT_LoadFromDatabase reads them; the error of damaged class data is handed
+    // back instead of raised.
+    void LoadFromDatabase(TWClass_BorlexObject& object, const TTableTypeSet& loadTabs,
+                          const TTableTypeSet& skipTabs, const QString& tablePrefix,
+                          std::exception_ptr& damagedClassData);
     void ReadClassData(TWClass_BorlexObject& object, const TTableTypeSet& loadTabs,
-                       const TTableTypeSet& skipTabs, const QString& tablePrefix);
+                       const TTableTypeSet& skipTabs, const QString& tablePrefix,
+                       std::exception_ptr& damagedClassData);
     void ReadDataSequenceBlobs(TWClass_BorlexObject& object, const QString& tablePrefix);
     void ReadTables(TWClass_BorlexObject& object,
                     const std::vector<std::pair<const TWClass_TableStructure*, TWClass_Table*>>& reads,

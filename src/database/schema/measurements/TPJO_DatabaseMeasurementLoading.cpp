@@ -8,6 +8,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Dates.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TBorlexSortedIDIndexCollection.h"
 #include "foundation/util/TW_ProgressHooks.h"
@@ -25,6 +26,7 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
 #include "sql/TWDO_DF_ReadCommandSet.h"
+#include "sql/TWDO_SQLStatement.h"
 
 #include <QHash>
 #include <QSet>
@@ -50,10 +52,23 @@ std::vector<QStringList> Chunks(const QStringList& ids)
     return chunks;
 }
 
-// The value of a load range in the transfer form of the field.
-QString RangeValue(double value, bool timeStamp)
+// The bound value of a bound of a load range.
+TWDO_SQLValue RangeValue(double value, bool timeStamp)
 {
-    return timeStamp ? Ext_DateTimeToStrMs(value) : Ext_DateToStrDMY(value);
+    return timeStamp ? TWDO_SQLValue::FromTimeStamp(value) : TWDO_SQLValue::FromDate(value);
+}
+
+// "SMPDATE>=lower AND SMPDATE<upper" with both bounds bound.
+QString RangeClause(TWDO_SQLStatement& statement, double lower, double upper, bool timeStamp)
+{
+    return u"SMPDATE>="_s + statement.Add(RangeValue(lower, timeStamp)) + u" AND "_s + u"SMPDATE<"_s +
+           statement.Add(RangeValue(upper, timeStamp));
+}
+
+// The condition of the data type with its descriptor bound.
+QString DataTypeClause(TWDO_SQLStatement& statement, const TWClass_MeasurementDataType& dataType)
+{
+    return u"("_s + u"DAT_TYPE = "_s + statement.Add(TWDO_SQLValue::FromText(dataType.Descriptor())) + u")"_s;
 }
 
 bool TimeRangeMode(const TWClass_MesdataDataTypeInfo* info)
@@ -76,35 +91,39 @@ using namespace TPJODatabaseMeasurementLoadingDetail;
 
 namespace TPJODatabaseMeasurementLoadingDetail {
 
-// The condition of a chunk of ids (empty for the pattern of all samples).
-QString IdClause(const TPJO_Database& database, const QStringList& chunk, TMESLoadOptions options)
+// The condition of a chunk of ids (empty for the pattern of all samples), the ids bound: no id,
+// whatever it holds, becomes part of the statement.
+QString IdClause(const TPJO_Database& database, const QStringList& chunk, TMESLoadOptions options,
+                 TWDO_SQLStatement& statement)
 {
     if (chunk.isEmpty())
         return QString();
-    const TBorlexStringList list(chunk);
-    if (options.testFlag(mlopt_LoadSMPIds))
-        return TWClass_MeasurementDescription::SQL_GetClauselSMPIDList(list);
+    QStringList conditions;
+    if (options.testFlag(mlopt_LoadSMPIds)) {
+        for (const QString& text : chunk) {
+            qint64 id = 0;
+            if (!Ext_TryStrToInt64(text.trimmed(), id))
+                Ext_RaiseNotAnInteger(text);
+            conditions.append(u"SMPID = "_s + statement.Add(TWDO_SQLValue::FromNumber(double(id))));
+        }
+        return conditions.join(u" OR "_s);
+    }
     const QString& first = chunk.first();
     if (database.WDO_StringContainsWildCard(first)) {
         if (first == database.WDO_SingleJoker(16))
             return QString();
-        return u"INVID LIKE "_s + database.QuotedValue(first);
+        return u"INVID LIKE "_s + statement.Add(TWDO_SQLValue::FromText(first));
     }
-    return TWClass_MeasurementDescription::SQL_GetClauselINVIDList(list, database.ProviderType());
+    for (const QString& invid : chunk)
+        conditions.append(u"INVID = "_s + statement.Add(TWDO_SQLValue::FromText(invid)));
+    return conditions.join(u" OR "_s);
 }
 
-// Adds the time range to a read command: a second SMPDATE column and one parameter record.
-QString AddTimeRange(TWDO_DF_ReadCommand& command, const TWClass_MesdataDataTypeInfo& info, bool timeStamp)
+// The time range of the load, bound.
+QString AddTimeRange(TWDO_SQLStatement& statement, const TWClass_MesdataDataTypeInfo& info, bool timeStamp)
 {
-    const TWDO_DF_FldEntry* date = command.TabDef.FindField(u"SMPDATE"_s);
-    const auto dateIndex = static_cast<int32_t>(command.TabDef.IndexOf(date));
-    const auto extraIndex = static_cast<int32_t>(command.TabDef.Count());
-    command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(*date));
-    TWDO_DF_DataRecord* parameters = command.DataRecords.Insert(std::make_unique<TWDO_DF_DataRecord>());
-    parameters->SetStringValue(dateIndex, RangeValue(info.FLoadMinDate, timeStamp));
-    parameters->SetStringValue(extraIndex, RangeValue(info.FLoadMaxDate, timeStamp));
-    return u" AND "_s + u"("_s + u"SMPDATE>=:P"_s + QString::number(dateIndex) + u" AND "_s +
-           u"SMPDATE<:P"_s + QString::number(extraIndex) + u")"_s;
+    return u" AND "_s + u"("_s + RangeClause(statement, info.FLoadMinDate, info.FLoadMaxDate, timeStamp) +
+           u")"_s;
 }
 
 } // namespace TPJODatabaseMeasurementLoadingDetail
@@ -205,14 +224,16 @@ bool TPJO_Database::MEASUREMENTS_LoadMESREG(const QStringList& ids,
         const auto columnCount = static_cast<int32_t>(command.TabDef.Count());
         command.RecIDField = -1;
         command.ReadColumns = columnCount;
-        QString clause = u"("_s + u"DAT_TYPE = "_s + QuotedValue(dataType.Descriptor()) + u")"_s;
-        const QString idClause = IdClause(*this, chunk, options);
+        TWDO_SQLStatement statement;
+        QString clause = DataTypeClause(statement, dataType);
+        const QString idClause = IdClause(*this, chunk, options, statement);
         if (!idClause.isEmpty())
             clause += u" AND "_s + u"("_s + idClause + u")"_s;
         if (TimeRangeMode(dataTypeInfo))
-            clause += AddTimeRange(command, *dataTypeInfo, timeStamp);
+            clause += AddTimeRange(statement, *dataTypeInfo, timeStamp);
         command.SQLCmd.SQLCmd = WDO_CreateSimpleSelect(
             registerTable, false, ColumnList(*this, command.TabDef, columnCount), clause, order);
+        command.BoundValues = statement.Values();
         WDO_ReadCommandSet(set);
         for (const TWDO_DF_DataRecord* row : command.DataRecords) {
             TWClass_Record* record = data.AppendRecord();
@@ -302,7 +323,6 @@ void TPJO_Database::MES_ReadValues(const QStringList& ids, const TWClass_Measure
             cancelled = true;
             return;
         }
-        const QString idClause = IdClause(*this, chunk, options);
         TWDO_DF_ReadCommandSet set;
         std::vector<std::pair<const TValueRead*, TWDO_DF_ReadCommand*>> commands;
         for (const auto& owned : tables) {
@@ -315,14 +335,17 @@ void TPJO_Database::MES_ReadValues(const QStringList& ids, const TWClass_Measure
             const auto columnCount = static_cast<int32_t>(command.TabDef.Count());
             command.RecIDField = -1;
             command.ReadColumns = columnCount;
+            TWDO_SQLStatement statement;
+            const QString idClause = IdClause(*this, chunk, options, statement);
             QString clause = idClause.isEmpty() ? QString() : u"("_s + idClause + u")"_s;
             if (sampleTable && TimeRangeMode(dataTypeInfo)) {
-                const QString range = AddTimeRange(command, *dataTypeInfo, timeStamp);
+                const QString range = AddTimeRange(statement, *dataTypeInfo, timeStamp);
                 clause = clause.isEmpty() ? range.mid(5) : clause + range;
             }
             command.SQLCmd.SQLCmd = WDO_CreateSimpleSelect(
                 MES_TableName(MESTableDescriptor(dataType, table.Suffix)), false,
                 ColumnList(*this, command.TabDef, columnCount), clause, sampleTable ? QString() : u"SMPID"_s);
+            command.BoundValues = statement.Values();
             commands.emplace_back(&table, &command);
         }
         WDO_ReadCommandSet(set);
@@ -412,8 +435,9 @@ void TPJO_Database::MEASUREMENTS_LoadMESREGInfo(TWClass_MesdataDataTypeInfo& dat
     const TBorlexFieldType dateType = timeStamp ? brlxft_TimeStamp : brlxft_Date;
     const QString registerTable = WDO_GetPrefixTabName(u"MES_MESREG"_s);
     for (const QStringList& chunk : Chunks(dataTypeInfo.FIDs)) {
-        QString clause = u"("_s + u"DAT_TYPE = "_s + QuotedValue(dataType.Descriptor()) + u")"_s;
-        const QString idClause = IdClause(*this, chunk, options);
+        TWDO_SQLStatement statement;
+        QString clause = DataTypeClause(statement, dataType);
+        const QString idClause = IdClause(*this, chunk, options, statement);
         if (!idClause.isEmpty())
             clause += u" AND "_s + u"("_s + idClause + u")"_s;
         TWDO_DF_ReadCommandSet set;
@@ -429,6 +453,7 @@ void TPJO_Database::MEASUREMENTS_LoadMESREGInfo(TWClass_MesdataDataTypeInfo& dat
                 registerTable, false,
                 u"COUNT(SMPID) AS SMPIDCNT,MIN(SMPDATE) AS SMPDATEMIN,MAX(SMPDATE) AS SMPDATEMAX"_s, clause,
                 QString());
+            command.BoundValues = statement.Values();
             WDO_ReadCommandSet(set);
             for (const TWDO_DF_DataRecord* row : command.DataRecords) {
                 const int32_t count = row->GetIntValue(0);
@@ -447,24 +472,18 @@ void TPJO_Database::MEASUREMENTS_LoadMESREGInfo(TWClass_MesdataDataTypeInfo& dat
         if (options.testFlag(mlopt_LoadTimeInterval)) {
             if (!timeStamp && mesreg->FieldDefs()->FindFieldIndex(u"SMPTIME"_s) < 0)
                 continue;
-            // The rows' SMPDATE (and SMPTIME), then a second SMPDATE for the upper bound.
+            // The rows' SMPDATE (and SMPTIME).
             command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"SMPDATE"_s, dateType, 10, 0, 0, 0));
             if (!timeStamp)
                 command.TabDef.Insert(
                     std::make_unique<TWDO_DF_FldEntry>(u"SMPTIME"_s, brlxft_Text, 5, 0, 0, 1));
-            const auto upper = static_cast<int32_t>(command.TabDef.Count());
-            command.TabDef.Insert(
-                std::make_unique<TWDO_DF_FldEntry>(u"SMPDATE"_s, dateType, 10, 0, 0, upper));
-            command.ReadColumns = upper;
-            TWDO_DF_DataRecord* parameters =
-                command.DataRecords.Insert(std::make_unique<TWDO_DF_DataRecord>());
-            parameters->SetStringValue(0, RangeValue(dataTypeInfo.FIntervalCountMinDate, timeStamp));
-            parameters->SetStringValue(upper, RangeValue(dataTypeInfo.FIntervalCountMaxDate, timeStamp));
+            command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
+            const QString range = RangeClause(statement, dataTypeInfo.FIntervalCountMinDate,
+                                              dataTypeInfo.FIntervalCountMaxDate, timeStamp);
             command.SQLCmd.SQLCmd =
                 WDO_CreateSimpleSelect(registerTable, false, timeStamp ? u"SMPDATE"_s : u"SMPDATE,SMPTIME"_s,
-                                       clause + u" AND "_s + u"("_s + u"SMPDATE>=:P0"_s + u" AND "_s +
-                                           u"SMPDATE<:P"_s + QString::number(upper) + u")"_s,
-                                       QString());
+                                       clause + u" AND "_s + u"("_s + range + u")"_s, QString());
+            command.BoundValues = statement.Values();
             WDO_ReadCommandSet(set);
             if (!dataTypeInfo.FIntervalTable) {
                 dataTypeInfo.FIntervalTable = TW_Borlex::CreateRoot<TWClass_Table>();
@@ -486,18 +505,15 @@ void TPJO_Database::MEASUREMENTS_LoadMESREGInfo(TWClass_MesdataDataTypeInfo& dat
             }
             continue;
         }
-        // The count in the range: "SMPDATE>= :P1" and "SMPDATE< :P2".
+        // The count in the range.
         command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"SMPIDCNT"_s, brlxft_Long, 10, 0, 0, 0));
-        command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"SMPDATE"_s, dateType, 10, 0, 0, 1));
-        command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(u"SMPDATE"_s, dateType, 10, 0, 0, 2));
         command.ReadColumns = 1;
-        TWDO_DF_DataRecord* parameters = command.DataRecords.Insert(std::make_unique<TWDO_DF_DataRecord>());
-        parameters->SetStringValue(1, RangeValue(dataTypeInfo.FIntervalCountMinDate, timeStamp));
-        parameters->SetStringValue(2, RangeValue(dataTypeInfo.FIntervalCountMaxDate, timeStamp));
-        command.SQLCmd.SQLCmd = WDO_CreateSimpleSelect(registerTable, false, u"COUNT(SMPID) AS SMPIDCNT"_s,
-                                                       clause + u" AND "_s + u"("_s + u"SMPDATE>= :P1"_s +
-                                                           u" AND "_s + u"SMPDATE< :P2"_s + u")"_s,
-                                                       QString());
+        const QString range = RangeClause(statement, dataTypeInfo.FIntervalCountMinDate,
+                                          dataTypeInfo.FIntervalCountMaxDate, timeStamp);
+        command.SQLCmd.SQLCmd =
+            WDO_CreateSimpleSelect(registerTable, false, u"COUNT(SMPID) AS SMPIDCNT"_s,
+                                   clause + u" AND "_s + u"("_s + range + u")"_s, QString());
+        command.BoundValues = statement.Values();
         WDO_ReadCommandSet(set);
         for (const TWDO_DF_DataRecord* row : command.DataRecords)
             dataTypeInfo.FIntervalCountCount += row->GetIntValue(0);
