@@ -33,9 +33,13 @@
 #include "sql/TWDO_DF_ReadCommandSet.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -125,14 +129,25 @@ TTableChanges TableChanges(const TWClass_Table& table)
 {
     TTableChanges changes;
     const TWClass_TableData& data = *table.TableData();
-    const TBorlexStringList& loaded = data.RecordIDs();
-    for (int i = 0; i < loaded.Count(); ++i) {
-        const int32_t id = Ext_StrToIntOrZero(loaded.Strings(i));
-        if (!table.FindRecordByRecordID(id))
-            changes.DeletedIDs.append(id);
+    const std::vector<int32_t>& loaded = data.LoadedRecordIDs();
+    // The ids of the rows there now against the loaded ones, both in order: a save of one row
+    // costs next to nothing more in a large table than in a small one.
+    if (!loaded.empty()) {
+        std::vector<int32_t> present;
+        present.reserve(static_cast<size_t>(data.RecordCount()));
+        for (qsizetype i = 0; i < data.RecordCount(); ++i) {
+            if (const TWClass_Record* record = data.Record(i))
+                present.push_back(record->RecordID);
+        }
+        if (!std::is_sorted(present.begin(), present.end()))
+            std::sort(present.begin(), present.end());
+        std::set_difference(loaded.begin(), loaded.end(), present.begin(), present.end(),
+                            std::back_inserter(changes.DeletedIDs));
     }
-    for (int32_t i = 0; i < table.RecordCount(); ++i) {
-        TWClass_Record* record = table.GetRecord(i);
+    for (qsizetype i = 0; i < data.RecordCount(); ++i) {
+        TWClass_Record* record = data.Record(i);
+        if (!record || record->RecordState() != trst_update)
+            continue;
         if (data.RecordIDs_RecordWasInserted(record))
             changes.Inserted.push_back(record);
         else if (data.RecordIDs_RecordWasUpdated(record))
@@ -998,14 +1013,15 @@ void TObjectDatabaseAccess::TakeNewRecordIDs(const TWClass_Table& table, const Q
     // Another user stored rows of the object since it was loaded: the new rows follow the
     // highest id of the database and of the object's own rows.
     int32_t next = highestStored;
+    const QSet<const TWClass_Record*> inserted(changes.Inserted.begin(), changes.Inserted.end());
     for (int32_t i = 0; i < table.RecordCount(); ++i) {
         const TWClass_Record* record = table.GetRecord(i);
-        if (std::find(changes.Inserted.begin(), changes.Inserted.end(), record) == changes.Inserted.end())
+        if (!inserted.contains(record))
             next = std::max<int32_t>(next, record->RecordID);
     }
-    const TBorlexStringList& loaded = table.TableData()->RecordIDs();
-    for (int i = 0; i < loaded.Count(); ++i)
-        next = std::max(next, Ext_StrToIntOrZero(loaded.Strings(i)));
+    const std::vector<int32_t>& loaded = table.TableData()->LoadedRecordIDs();
+    if (!loaded.empty())
+        next = std::max(next, loaded.back());
     for (TWClass_Record* record : changes.Inserted) {
         effects.FormerRecordIDs.emplace_back(record, record->RecordID);
         record->RecordID = ++next;
@@ -1057,7 +1073,7 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
     // Every refusal comes before the first row is written.
     for (const TTableWrite& write : writes) {
         const QString descriptor = write.ObjectStructure->Description()->Tab_Desc();
-        const bool deletes = write.Rewrite ? write.Table->TableData()->RecordIDs().Count() > 0
+        const bool deletes = write.Rewrite ? !write.Table->TableData()->LoadedRecordIDs().empty()
                                            : !write.Changes.DeletedIDs.isEmpty();
         const bool inserts = write.Rewrite ? write.Table->RecordCount() > 0 : !write.Changes.Inserted.empty();
         if (deletes)

@@ -125,7 +125,7 @@ void TWClass_TableData::InitProperties()
 void TWClass_TableData::InitRuntimeFields()
 {
     TW_Borlex::InitRuntimeFields();
-    FRecordIDs->Clear();
+    RecordIDs_Clear();
     DuplRecIDsLoaded = false;
     WasUpdateC = false;
     FFreeRecordID = {};
@@ -139,8 +139,8 @@ void TWClass_TableData::AssignRuntime(const TW_Borlex* source)
     const auto* data = static_cast<const TWClass_TableData*>(source);
     DuplRecIDsLoaded = data->DuplRecIDsLoaded;
     FFreeRecordID = {};
-    FRecordIDs->Clear();
-    FRecordIDs->AddStrings(*data->FRecordIDs);
+    FLoadedIDs = data->FLoadedIDs;
+    FRecordIDTexts = false;
 }
 
 QString TWClass_TableData::GetUserClassName() const
