@@ -190,6 +190,24 @@ void TWClass_TableData::DeleteRecord(qsizetype index)
     AtFree(index);
 }
 
+qsizetype TWClass_TableData::DeleteRecords(const std::vector<TWClass_Record*>& records)
+{
+    if (records.empty())
+        return 0;
+    // A selection of thousands of rows: one look-up per row instead of a search per record.
+    const QSet<const TW_Object*> doomed(records.begin(), records.end());
+    ItemList rows = DeleteAll();
+    ItemList freed;
+    for (std::unique_ptr<TW_Object>& row : rows) {
+        if (doomed.contains(row.get()))
+            freed.push_back(std::move(row));
+        else
+            Insert(std::move(row));
+    }
+    // The freed rows go once the list is whole again.
+    return static_cast<qsizetype>(freed.size());
+}
+
 void TWClass_TableData::ClearRecords()
 {
     FreeAll();

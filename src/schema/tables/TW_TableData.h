@@ -86,6 +86,9 @@ class TWClass_TableData : public TW_Borlex
     TWClass_Record* InsertRecord(qsizetype insertIndex);
     // Raises the list-index error for an index outside the list.
     void DeleteRecord(qsizetype index);
+    // Frees the listed records in one pass over the rows, the others keeping their order; records
+    // not in this table are passed over. The number freed.
+    qsizetype DeleteRecords(const std::vector<TWClass_Record*>& records);
     void ClearRecords();
     // Copies of the source's rows (its own rows when it is this table data, each once); with a tag
     // every copy carries it.
