@@ -4,6 +4,7 @@
 // work as a plain loop over the records ("ratio", our time divided by the loop's; "limit", the
 // ratio we must stay within); the sort is compared with std::stable_sort of the same values.
 #include "BorlexBenchMain.h"
+#include "commands/TW_MessageDialogs.h"
 #include "editor/grid/TBorlexCxDataSource.h"
 #include "editor/grid/TBorlexCxGridControl.h"
 #include "editor/grid/TBorlexCxTableView.h"
@@ -13,10 +14,12 @@
 #include "schema/fields/TW_FieldValidate.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
 #include <QGuiApplication>
+#include <QSet>
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +39,7 @@ constexpr int NameField = 0;
 constexpr int SoilField = 1;
 constexpr int RealField = 2;
 
-std::unique_ptr<TWClass_Table> MakeTable()
+std::unique_ptr<TWClass_Table> MakeTable(int recordCount = RecordCount)
 {
     auto table = TW_Borlex::CreateRoot<TWClass_Table>();
     table->TableStructure()->Description()->SetTab_Desc(u"BENCH"_s);
@@ -52,7 +55,7 @@ std::unique_ptr<TWClass_Table> MakeTable()
         fields->AddTextFieldDef(u"T%1"_s.arg(i), 40, u"Text %1"_s.arg(i));
     uint32_t n = 12345;
     auto next = [&n] { return n = n * 1103515245u + 12345u; };
-    for (int r = 0; r < RecordCount; ++r) {
+    for (int r = 0; r < recordCount; ++r) {
         TWClass_Record* record = table->AppendRecord();
         record->SetValue(NameField, u"B-%1"_s.arg(r));
         record->SetValue(SoilField, u"soil %1"_s.arg(next() % 100));
@@ -243,6 +246,77 @@ static void BM_ApplyEditValue(benchmark::State& state)
     bench.Grid.EndDataEdit();
 }
 BENCHMARK(BM_ApplyEditValue)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Every other row of a grid of N and of 2N records selected and deleted with the grid's delete
+// command (the question answered yes); the runs alternate between the sizes, so that both meet the
+// same load of the machine, and their medians give the growth 2N/N of the work (2 when it grows
+// linearly with the table; the aim is at most 2.2). The limit is the same rows taken out of a plain
+// list of the records by a hashed set of them.
+static void BM_DeleteHalfOfTheRows(benchmark::State& state)
+{
+    constexpr int N = 40'000;
+    constexpr int Runs = 9;
+    const TMessageDialogHook previous =
+        SetMessageDialogHook([](const TMessageDialogRequest&) { return mrYes; });
+    const auto medianOf = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    for (auto _ : state) {
+        std::vector<double> oursRuns[2];
+        std::vector<double> loopRuns[2];
+        bool ok = true;
+        const auto measure = [&](int size) {
+            const int count = size == 0 ? N : 2 * N;
+            std::unique_ptr<TWClass_Table> table = MakeTable(count);
+            TBorlexCxGridControl grid;
+            TBorlexCxTableView& view = *grid.MainView();
+            view.Initialize(table.get(), tuc_original, true);
+            grid.BeginDataEdit();
+            for (int row = 0; row < count; row += 2)
+                view.SelectRow(row, true);
+            oursRuns[size].push_back(TimeOf([&] { grid.DeleteRecords(); }));
+            ok = ok && table->RecordCount() == count / 2;
+            std::unique_ptr<TWClass_Table> plainTable = MakeTable(count);
+            std::vector<std::unique_ptr<TWClass_Record>> records;
+            for (std::unique_ptr<TW_Object>& item : plainTable->TableData()->DeleteAll())
+                records.emplace_back(static_cast<TWClass_Record*>(item.release()));
+            loopRuns[size].push_back(TimeOf([&] {
+                QSet<const TWClass_Record*> doomed;
+                for (int r = 0; r < count; r += 2)
+                    doomed.insert(records[size_t(r)].get());
+                std::erase_if(records, [&doomed](const std::unique_ptr<TWClass_Record>& record) {
+                    return doomed.contains(record.get());
+                });
+            }));
+            ok = ok && int(records.size()) == count / 2;
+        };
+        for (int run = 0; run < Runs; ++run) {
+            measure(run % 2);
+            measure(1 - run % 2);
+        }
+        const double ours[2] = {medianOf(oursRuns[0]), medianOf(oursRuns[1])};
+        const double loop[2] = {medianOf(loopRuns[0]), medianOf(loopRuns[1])};
+        if (!ok)
+            state.SkipWithError("the grid kept other rows than half of them");
+        Report(state, ours[1], loop[1], 10);
+        state.counters["n_ms"] = ours[0] * 1000;
+        state.counters["2n_ms"] = ours[1] * 1000;
+        state.counters["growth"] = ours[1] / ours[0];
+        state.counters["loop_growth"] = loop[1] / loop[0];
+        state.counters["growth_aim"] = 2.2;
+        std::printf("delete every other row: N = %d %.1f ms, 2N %.1f ms: growth 2N/N ours %.2f, limit %.2f "
+                    "(aim <= 2.2) %s\n",
+                    N, ours[0] * 1000, ours[1] * 1000, ours[1] / ours[0], loop[1] / loop[0],
+                    ours[1] / ours[0] <= 2.2 ? "met" : "NOT MET");
+    }
+    SetMessageDialogHook(previous);
+}
+BENCHMARK(BM_DeleteHalfOfTheRows)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

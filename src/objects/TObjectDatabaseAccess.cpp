@@ -33,9 +33,13 @@
 #include "sql/TWDO_DF_ReadCommandSet.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -113,6 +117,20 @@ void AddCommandRow(TWDO_DF_ExecuteCommand& command, const TWClass_Record& record
     row->SetIntValue(1, record.RecordID);
 }
 
+// Where the layers of one kind of KUBRAN object come from and go to.
+struct TKubranKind
+{
+    QString TitleTable;
+    QString LayerTable;
+    QString SourceTable;
+    QStringList OrderBy;
+    // Source depths divided by it (centimetres to metres) and rounded to the decimals.
+    double Divisor;
+    int Decimals;
+    // The layer field that numbers the layers of a version, none when empty.
+    QString NumberField;
+};
+
 // What the incremental write of a table will do.
 struct TTableChanges
 {
@@ -125,14 +143,25 @@ TTableChanges TableChanges(const TWClass_Table& table)
 {
     TTableChanges changes;
     const TWClass_TableData& data = *table.TableData();
-    const TBorlexStringList& loaded = data.RecordIDs();
-    for (int i = 0; i < loaded.Count(); ++i) {
-        const int32_t id = Ext_StrToIntOrZero(loaded.Strings(i));
-        if (!table.FindRecordByRecordID(id))
-            changes.DeletedIDs.append(id);
+    const std::vector<int32_t>& loaded = data.LoadedRecordIDs();
+    // The ids of the rows there now against the loaded ones, both in order: a save of one row
+    // costs next to nothing more in a large table than in a small one.
+    if (!loaded.empty()) {
+        std::vector<int32_t> present;
+        present.reserve(static_cast<size_t>(data.RecordCount()));
+        for (qsizetype i = 0; i < data.RecordCount(); ++i) {
+            if (const TWClass_Record* record = data.Record(i))
+                present.push_back(record->RecordID);
+        }
+        if (!std::is_sorted(present.begin(), present.end()))
+            std::sort(present.begin(), present.end());
+        std::set_difference(loaded.begin(), loaded.end(), present.begin(), present.end(),
+                            std::back_inserter(changes.DeletedIDs));
     }
-    for (int32_t i = 0; i < table.RecordCount(); ++i) {
-        TWClass_Record* record = table.GetRecord(i);
+    for (qsizetype i = 0; i < data.RecordCount(); ++i) {
+        TWClass_Record* record = data.Record(i);
+        if (!record || record->RecordState() != trst_update)
+            continue;
         if (data.RecordIDs_RecordWasInserted(record))
             changes.Inserted.push_back(record);
         else if (data.RecordIDs_RecordWasUpdated(record))
@@ -746,8 +775,7 @@ void TObjectDatabaseAccess::LoadFromDatabase(TWClass_BorlexObject& object, const
     const bool hasWellVersions = object.WELL_HasVersions();
     const QString objectType = object.ObjectDescriptor();
     const TWClass_ObjectTypeDefinitions* databaseDefinitions = FDatabase.DatabaseOTD();
-    // The customer's load procedure builds the layers itself, which this program does not carry:
-    // such objects are read without their layers.
+    // The customer's load procedure builds the layers from its own tables.
     const bool kubranLayers = Ext_SameTextAZ(FDatabase.LocLoadProc(), u"KUBRAN"_s);
 
     // The tables to read, created without the project id before it is added for the read.
@@ -777,6 +805,11 @@ void TObjectDatabaseAccess::LoadFromDatabase(TWClass_BorlexObject& object, const
     const QString condition = ObjectCondition(object.ProjectID(), object.ObjectID());
     if (!reads.empty())
         ReadTables(object, reads, tablePrefix, condition);
+    const auto wanted = [&](uint16_t type) {
+        return (loadTabs.none() || TableTypeInSet(loadTabs, type)) && !TableTypeInSet(skipTabs, type);
+    };
+    if (kubranLayers && (wanted(18) || wanted(19)))
+        OBJECT_LoadKUBRANLayers(object);
     if (object.DATASEQ_HasBlobs() && !TableTypeInSet(skipTabs, 11) &&
         (loadTabs.none() || TableTypeInSet(loadTabs, 11)))
         ReadDataSequenceBlobs(object, tablePrefix);
@@ -905,6 +938,137 @@ void TObjectDatabaseAccess::ReadTables(
     }
 }
 
+void TObjectDatabaseAccess::OBJECT_LoadKUBRANLayers(TWClass_BorlexObject& object)
+{
+    const QString masterKey = object.GENDATA_GetFieldContent(u"PKEY"_s);
+    if (masterKey.isEmpty())
+        return;
+    const bool boreholes = Ext_SameTextAZ(object.ObjectDescriptor(), u"BOKUBRAN"_s);
+    const TKubranKind kind =
+        boreholes ? TKubranKind{u"BOKUBTYP"_s,
+                                u"BOKUBSCH"_s,
+                                u"KUB_BOSCH"_s,
+                                {u"TEUFE_BIS"_s, u"SBESTFOLGE"_s},
+                                1.0,
+                                2,
+                                u"SBESTFOLGE"_s}
+                  : TKubranKind{u"BKKUBTYP"_s, u"BKKUBSCH"_s, u"KUB_BKSCH"_s, {u"TEUFE_BIS"_s}, 100.0, 3,
+                                QString()};
+    TWClass_Table* titles = object.TABLES_TableNeeded(kind.TitleTable);
+    TWClass_Table* layers = object.TABLES_TableNeeded(kind.LayerTable);
+    if (!titles || !layers)
+        return;
+    // Built anew at every load: the customer's tables are where these layers live.
+    titles->TableData()->ClearRecords();
+    layers->TableData()->ClearRecords();
+    object.LayerVersionTables.reset();
+
+    const auto readAsText = [this](const QString& table, const QString& keyField, const QString& key,
+                                   const QStringList& orderBy) {
+        QStringList order;
+        for (const QString& field : orderBy)
+            order.append(FDatabase.WDO_QuoteName(field));
+        const QString sql = u"SELECT * FROM "_s +
+                            FDatabase.WDO_SQLTableName(FDatabase.WDO_GetPrefixTabName(table)) + u" WHERE "_s +
+                            FDatabase.WDO_QuoteName(keyField) + u" = "_s + FDatabase.WDO_QuoteText(key) +
+                            (order.isEmpty() ? QString() : u" ORDER BY "_s + order.join(u','));
+        auto rows = TW_Borlex::CreateRoot<TWClass_Table>();
+        FDatabase.ReadTableContent(sql, *rows, TReadTableContentOption::rtcoo_ExpandStructure);
+        return rows;
+    };
+
+    // One title record per version of the object: its key in field 3, its texts from field 4 on.
+    const std::unique_ptr<TWClass_Table> versions = readAsText(u"KUB_TYP"_s, u"MASTERKEY"_s, masterKey, {});
+    const qsizetype titleFields = titles->TableStructure()->FieldDefs()->Count();
+    for (int32_t i = 0; i < versions->RecordCount(); ++i) {
+        const TWClass_Record& row = *versions->GetRecord(i);
+        TWClass_Record* title = titles->AppendObjectRecord(false);
+        title->SetValueInt(2, i + 1);
+        title->SetValue(3, row.GetValue(0));
+        for (qsizetype f = 4; f < titleFields; ++f)
+            title->SetValue(f, row.GetValue(f - 2));
+    }
+    if (versions->RecordCount() == 0)
+        return;
+
+    const TWClass_TableStructure& layerStructure = *layers->TableStructure();
+    const qsizetype depthFrom = layerStructure.GetDepthFromFldNr();
+    const qsizetype depthTo = layerStructure.GetDepthToFldNr();
+    const qsizetype layerIDField = layerStructure.GetDepthLayerIDFld();
+    const qsizetype layerFields = layerStructure.FieldDefs()->Count();
+    const qsizetype numberField =
+        kind.NumberField.isEmpty() ? -1 : layerStructure.FieldDefs()->FindFieldIndex(kind.NumberField);
+    const auto depthValue = [&](const QString& text, double& value) {
+        double depth = 0.0;
+        if (!Ext_TryStrToFloat(Ext_TrimBlanks(text), depth))
+            return false;
+        const double scale = std::pow(10.0, kind.Decimals);
+        value = std::round(depth / kind.Divisor * scale) / scale;
+        return true;
+    };
+    for (int32_t version = 1; version <= versions->RecordCount(); ++version) {
+        int32_t titleRow = -1;
+        QString detailDescriptor;
+        QString titleDescriptor;
+        TWClass_Table* working =
+            object.TTABS_CreateNewVersion(vttps_Layer, version, titleRow, detailDescriptor, titleDescriptor);
+        const TWClass_Record* title = titleRow >= 0 ? titles->FindRecord(titleRow) : nullptr;
+        if (!working || !title)
+            continue;
+        working->TableData()->ClearRecords();
+        const std::unique_ptr<TWClass_Table> rows =
+            readAsText(kind.SourceTable, u"FKEY"_s, title->GetValue(3), kind.OrderBy);
+        // Each layer remembers the key of its row, so that its sub-layers find it.
+        QHash<QString, int32_t> layerIDs;
+        const auto fill = [&](TWClass_Record& layer, const TWClass_Record& row) {
+            double value = 0.0;
+            if (depthFrom >= 0 && depthValue(row.GetValue(4), value))
+                layer.SetValueReal(depthFrom, value);
+            if (depthTo >= 0 && depthValue(row.GetValue(5), value))
+                layer.SetValueReal(depthTo, value);
+            const qsizetype firstField = std::max(depthFrom, depthTo) + 1;
+            for (qsizetype f = firstField; f > 0 && f < layerFields; ++f)
+                layer.SetValue(f, row.GetValue(7 + (f - firstField)));
+        };
+        for (int32_t r = 0; r < rows->RecordCount(); ++r) {
+            const TWClass_Record& row = *rows->GetRecord(r);
+            if (Ext_TrimBlanks(row.GetValue(6)) != u"0"_s)
+                continue;
+            TWClass_Record* layer = working->CreateLayerRecord(-1, false, -1);
+            fill(*layer, row);
+            layerIDs.insert(Ext_TrimBlanks(row.GetValue(0)),
+                            layerIDField >= 0 ? layer->GetValueInt(layerIDField) : 0);
+        }
+        for (int32_t r = 0; layerIDField >= 0 && r < rows->RecordCount(); ++r) {
+            const TWClass_Record& row = *rows->GetRecord(r);
+            const QString parent = Ext_TrimBlanks(row.GetValue(6));
+            const auto main = layerIDs.constFind(parent);
+            if (parent == u"0"_s || main == layerIDs.cend())
+                continue;
+            // After the main layer and the sub-layers it has so far.
+            int32_t position = -1;
+            for (int32_t i = 0; i < working->RecordCount(); ++i) {
+                if (working->GetRecord(i)->GetValueInt(layerIDField) == *main)
+                    position = i + 1;
+            }
+            TWClass_Record* layer =
+                working->CreateLayerRecord(position < working->RecordCount() ? position : -1, false, *main);
+            fill(*layer, row);
+        }
+        for (int32_t i = 0; i < working->RecordCount(); ++i) {
+            TWClass_Record* layer = working->GetRecord(i);
+            layer->SetValueInt(2, version);
+            if (numberField >= 0)
+                layer->SetValueInt(numberField, i + 1);
+        }
+        for (int32_t i = 0; i < working->RecordCount(); ++i)
+            layers->AddRecord(working->GetRecord(i));
+        working->TableData()->ClearRecords();
+    }
+    layers->TableData()->RecordIDs_RecountIDs();
+    object.LayerVersionTables.reset();
+}
+
 // ---- Saving -------------------------------------------------------------------------------------
 
 void TObjectDatabaseAccess::TSaveEffects::Committed() const
@@ -1011,14 +1175,15 @@ void TObjectDatabaseAccess::TakeNewRecordIDs(const TWClass_Table& table, const Q
     // Another user stored rows of the object since it was loaded: the new rows follow the
     // highest id of the database and of the object's own rows.
     int32_t next = highestStored;
+    const QSet<const TWClass_Record*> inserted(changes.Inserted.begin(), changes.Inserted.end());
     for (int32_t i = 0; i < table.RecordCount(); ++i) {
         const TWClass_Record* record = table.GetRecord(i);
-        if (std::find(changes.Inserted.begin(), changes.Inserted.end(), record) == changes.Inserted.end())
+        if (!inserted.contains(record))
             next = std::max<int32_t>(next, record->RecordID);
     }
-    const TBorlexStringList& loaded = table.TableData()->RecordIDs();
-    for (int i = 0; i < loaded.Count(); ++i)
-        next = std::max(next, Ext_StrToIntOrZero(loaded.Strings(i)));
+    const std::vector<int32_t>& loaded = table.TableData()->LoadedRecordIDs();
+    if (!loaded.empty())
+        next = std::max(next, loaded.back());
     for (TWClass_Record* record : changes.Inserted) {
         effects.FormerRecordIDs.emplace_back(record, record->RecordID);
         record->RecordID = ++next;
@@ -1035,6 +1200,7 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
     const int32_t objectID = object.ObjectID();
     const QString condition = ObjectCondition(projectID, objectID);
     const TSQLDialect dialect = FDatabase.ProviderType();
+    const bool kubranLayers = Ext_SameTextAZ(FDatabase.LocLoadProc(), u"KUBRAN"_s);
 
     std::vector<TTableWrite> writes;
     for (const TWClass_TableStructure* structure : object.ReadObjectTypeDefinitions()->AllStructures()) {
@@ -1053,6 +1219,10 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
             databaseDefinitions.TableStructureByDescriptor(description->Tab_Desc());
         if (!stored)
             continue;
+        // These layers are built from the customer's tables at every load and never read from the
+        // object's own: a change would be written where nobody reads it.
+        if (kubranLayers && (type == 2 || type == 18 || type == 19))
+            throw EBorlexError::CreateResFmt(10238, {description->Tab_Desc()});
         if (type == 11 && options.testFlag(TPJO_SaveLOCOption::slo_ExtractDSBlobs))
             table->TableData()->DuplRecIDsLoaded = true;
         else if (type == 11 && object.DATASEQ_HasBlobs())
@@ -1070,7 +1240,7 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
     // Every refusal comes before the first row is written.
     for (const TTableWrite& write : writes) {
         const QString descriptor = write.ObjectStructure->Description()->Tab_Desc();
-        const bool deletes = write.Rewrite ? write.Table->TableData()->RecordIDs().Count() > 0
+        const bool deletes = write.Rewrite ? !write.Table->TableData()->LoadedRecordIDs().empty()
                                            : !write.Changes.DeletedIDs.isEmpty();
         const bool inserts = write.Rewrite ? write.Table->RecordCount() > 0 : !write.Changes.Inserted.empty();
         if (deletes)
@@ -1153,7 +1323,14 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
         SaveStepDone(TObjectSaveStep::RewriteDelete, tableNumber++);
         const int32_t count = write.Table->RecordCount();
         int32_t batchNumber = 0;
+        // Sounding data come in tens of thousands of rows: the user sees the batches go.
+        std::optional<TProgressActionScope> progress;
+        const bool soundingData = write.ObjectStructure->Description()->Tab_Type() == 11;
+        if (soundingData && count > 0)
+            progress.emplace(2020, count / RewriteBatchSize + 1, false);
         for (int32_t first = 0; first < count; first += RewriteBatchSize) {
+            if (progress)
+                ProgressAction_SetActionTxtInc(QString());
             TWDO_DF_ExecuteCommandSet batch;
             std::unique_ptr<TWDO_DF_ExecuteCommand> command = write.ObjectStructure->LOCATION_CreateInsertCmd(
                 FDatabase.WDO_GetOwnerTabName(tableName), projectID, -1, objectID, true, dialect);

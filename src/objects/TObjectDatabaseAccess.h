@@ -283,6 +283,12 @@ public:
     // the object's other tables read; their error is raised once everything else is read.
     void OBJECT_LoadFromDatabase(TWClass_BorlexObject& object, const TTableTypeSet& loadTabs,
                                  const TTableTypeSet& skipTabs, const QString& tablePrefix);
+    // The layers of a database whose object-load procedure is "KUBRAN": its customer tables
+    // "KUB_TYP" (the layer versions of an object, by the object's PKEY in MASTERKEY) and
+    // "KUB_BOSCH" / "KUB_BKSCH" (the layers of a version, by FKEY; main layers and their
+    // sub-layers) become the object's layer title table and layer table. Nothing without a PKEY
+    // or when the object type lacks either table.
+    void OBJECT_LoadKUBRANLayers(TWClass_BorlexObject& object);
     // The data-sequence text of one sounding ("depth TAB value CR LF" lines); empty without a
     // stored blob.
     QString OBJECT_ReadDataSequenceBlob(const QString& projectID, int32_t objectID, int32_t dataSequenceID,

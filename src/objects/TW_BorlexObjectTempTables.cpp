@@ -476,14 +476,14 @@ void TWClass_BorlexObject::TTABS_UpdateDataFromTempVersion(int32_t version, uint
         copy->SetValue(2, plainTableType == 3 && !carried.isEmpty() ? carried : QString::number(version));
     }
     versionData->WasUpdateC = true;
-    versionData->RecordIDs().Clear();
+    versionData->RecordIDs_Clear();
     if (plainTableType != 6 || !WELL_CheckINVIDs(versions->Descriptor()))
         return;
     // The filters follow the pipes of this version: the version filters are written anew, the
     // plain filters show them, and each pipe takes its INVID back from its version record.
     if (TWClass_Table* versionFilters = TABLES_FindTableByType(31)) {
         versionFilters->TableData()->WasUpdateC = true;
-        versionFilters->TableData()->RecordIDs().Clear();
+        versionFilters->TableData()->RecordIDs_Clear();
     }
     TTABS_PrepareWELLTable(version, 31, 8);
     for (int32_t i = 0; i < plain->RecordCount(); ++i) {

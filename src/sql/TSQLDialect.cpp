@@ -148,14 +148,14 @@ bool DialectDDLWord(TSQLDialect dialect, const QString& key, bool fireDAC, QStri
 bool DialectParamDateFormat(TSQLDialect dialect, QString& format)
 {
     switch (dialect) {
-    case TSQLDialect::MSSQLServer:
-    case TSQLDialect::PostgreSQL:
-        format = u"'dd.mm.yyyy'"_s;
-        return true;
     case TSQLDialect::Oracle:
         format = u"'dd-mmm-yyyy'"_s;
         return true;
-    // MySQL reads no other date text than year, month, day.
+    // Year, month, day is the one date text every server reads the same way, whatever the
+    // session's date style or language (a day-first text is read month-first under PostgreSQL's
+    // "ISO, MDY"); MySQL reads no other.
+    case TSQLDialect::MSSQLServer:
+    case TSQLDialect::PostgreSQL:
     case TSQLDialect::MySQL:
     case TSQLDialect::SQLite:
         format = u"'YYYY-MM-DD'"_s;

@@ -289,7 +289,7 @@ bool HasObjectIndex(TPJO_Database& database, const QString& table)
 {
     const QStringList indexes = IndexDefinitions(database, table);
     return std::any_of(indexes.cbegin(), indexes.cend(), [](const QString& d) {
-        return d.contains(u"(PRJ_ID, LOCID)"_s) || d.contains(u"(PRJ_ID,LOCID)"_s);
+        return d.contains(u"(PRJ_ID, LOCID"_s) || d.contains(u"(PRJ_ID,LOCID"_s);
     });
 }
 
@@ -309,12 +309,22 @@ TEST_P(ProjectSchema, TablesOfObjectsHaveAnIndexOfProjectAndObjectAlsoInOlderDat
                                 u"BORLEX_LOC_TSTHEAD"_s, u"BORLEX_LOC_TSTLAY"_s};
     for (const QString& table : tables)
         EXPECT_TRUE(HasObjectIndex(*database, table)) << table.toStdString();
+    // Where rows have record ids, the index goes on to them: a save finds its row at once.
+    for (const QString& table : tables) {
+        const QStringList indexes = IndexDefinitions(*database, table);
+        const bool withRecordID = std::any_of(indexes.cbegin(), indexes.cend(), [](const QString& d) {
+            return d.contains(u"LOCID, RECID)"_s) || d.contains(u"LOCID,RECID)"_s);
+        });
+        EXPECT_EQ(withRecordID, !table.endsWith(u"LOCREG"_s)) << table.toStdString();
+    }
     // The default table of the master data is no table of objects.
     EXPECT_FALSE(HasObjectIndex(*database, u"BORLEX_DEF_TSTHEAD"_s));
 
     // A database made before the index existed.
     for (const QString& table : tables)
-        database->ExecuteSQL(u"DROP INDEX "_s + database->WDO_QuoteName(table + u"_PRJLOC"_s));
+        database->ExecuteSQL(
+            u"DROP INDEX "_s +
+            database->WDO_QuoteName(table + (table.endsWith(u"LOCREG"_s) ? u"_PRJLOC"_s : u"_PRJLOCREC"_s)));
     for (const QString& table : tables)
         ASSERT_FALSE(HasObjectIndex(*database, table)) << table.toStdString();
 

@@ -2,11 +2,15 @@
 #include "DatabaseTestServers.h"
 
 #include "database/schema/TPJO_Database.h"
+#include "foundation/text/Ext_Dates.h"
 #include "schema/sql/TWDOBASDatabase.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
 #include "sql/TWDO_DF_DDLCommandSet.h"
 #include "sql/TWDO_DF_ExecuteCommandSet.h"
 #include "sql/TWDO_DF_ReadCommandSet.h"
 #include "sql/TWDO_DF_SQLCmd.h"
+#include "sql/TWDO_SQLStatement.h"
 #include "sql/connection/TWDOQtConnection.h"
 
 #include <QDate>
@@ -108,8 +112,8 @@ const TDialectCase DialectCases[] = {
      u"ALTER TABLE [BORLEX_X] ADD [DEPTH] FLOAT"_s,
      u"ALTER TABLE [BORLEX_X] ALTER COLUMN [NAME] VARCHAR(40)"_s,
      {u"ALTER TABLE [BORLEX_X] DROP COLUMN [A],[B]"_s},
-     u"'24.12.2026'"_s,
-     u"'24.12.2026 13:05:09'"_s,
+     u"CAST('2026-12-24' AS DATE)"_s,
+     u"CAST('2026-12-24T13:05:09' AS DATETIME)"_s,
      u"SELECT * FROM [BORLEX_PRJMGR]  WHERE PRJ_ID=1  ORDER BY PRJ_NAME"_s},
     {"OracleADO",
      ADO_DataBase,
@@ -152,8 +156,8 @@ const TDialectCase DialectCases[] = {
      u"ALTER TABLE \"borlex_x\" ADD COLUMN \"depth\" FLOAT"_s,
      u"ALTER TABLE \"borlex_x\" ALTER COLUMN \"name\" TYPE VARCHAR(40)"_s,
      {u"ALTER TABLE \"borlex_x\" DROP COLUMN \"a\", DROP COLUMN \"b\""_s},
-     u"'24.12.2026'"_s,
-     u"'24.12.2026 13:05:09'"_s,
+     u"'2026-12-24'"_s,
+     u"'2026-12-24 13:05:09'"_s,
      u"SELECT * FROM \"borlex_prjmgr\"  WHERE PRJ_ID=1  ORDER BY PRJ_NAME"_s},
     {"MySQL",
      FDC_DataBase,
@@ -395,6 +399,76 @@ TEST_P(DialectOnServer, DropsModifiesCountsAndComparesDates)
               QString(30, u'x'));
     // The unique index survived the change.
     EXPECT_THROW(database->ExecuteSQL(u"INSERT INTO BORLEX_DIALECT (ID) VALUES (1)"_s), EBorlexError);
+    DropTestTable(*database, table);
+}
+
+// Dates whose day and month swapped give another date or none, and a time stamp around noon.
+TEST_P(DialectOnServer, DateLiteralsFindTheRowsTheBoundValuesFind)
+{
+    BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
+    const QString table = u"BORLEX_DATES"_s;
+    TWDO_DF_DDLCommandSet create;
+    CreateDialectTable(
+        *database, table,
+        {{u"ID", brlxft_Long, 10, 0}, {u"D", brlxft_Date, 10, 0}, {u"T", brlxft_TimeStamp, 20, 0}}, create);
+    TWDO_DF_ExecuteCommandSet insert;
+    auto rows = std::make_unique<TWDO_DF_ExecuteCommand>();
+    rows->SQLCmd.SQLCmd = u"INSERT INTO BORLEX_DATES (ID, D, T) VALUES (:P0, :P1, :P2)"_s;
+    rows->TabDef.Assign(create.CommandSet.At(0)->TabDef);
+    const QStringList dates{u"03.01.2026"_s, u"05.01.2026"_s, u"04.01.2026"_s,
+                            u"01.05.2026"_s, u"24.12.2026"_s, u"31.12.2026"_s};
+    for (int i = 0; i < dates.size(); ++i) {
+        TWDO_DF_DataRecord* record = rows->AppendRecord();
+        record->SetIntValue(0, i + 1);
+        record->SetStringValue(1, dates[i]);
+        record->SetStringValue(2, dates[i] + (i % 2 == 0 ? u" 11:59:59:000"_s : u" 12:00:01:000"_s));
+    }
+    insert.Add(std::move(rows));
+    database->WDO_ExecuteCommandSet(insert);
+    // A server left at its default date style reads texts month-first (PostgreSQL's "ISO, MDY").
+    if (GetParam() == TTestBackend::PostgreSQL)
+        database->ExecuteSQL(u"SET DateStyle = 'ISO, MDY'"_s);
+
+    struct TCase
+    {
+        const char16_t* Comparison;
+        TWDO_SQLValueKind Kind;
+        const char16_t* Value;
+        QStringList IDs;
+    };
+    const TCase cases[] = {
+        {u"D < ", TWDO_SQLValueKind::Date, u"05.01.2026", {u"1"_s, u"3"_s}},
+        {u"D >= ", TWDO_SQLValueKind::Date, u"24.12.2026", {u"5"_s, u"6"_s}},
+        {u"D = ", TWDO_SQLValueKind::Date, u"01.05.2026", {u"4"_s}},
+        {u"T < ", TWDO_SQLValueKind::TimeStamp, u"04.01.2026 12:00:00", {u"1"_s, u"3"_s}},
+        {u"T > ", TWDO_SQLValueKind::TimeStamp, u"31.12.2026 11:00:00", {u"6"_s}},
+    };
+    const auto ids = [&](const TWDO_SQLStatement& statement) {
+        auto result = TW_Borlex::CreateRoot<TWClass_Table>();
+        database->ReadTableContent(statement, *result, TReadTableContentOption::rtcoo_ExpandStructure);
+        QStringList found;
+        for (int32_t r = 0; r < result->RecordCount(); ++r)
+            found.append(result->GetRecord(r)->GetValue(0));
+        return found;
+    };
+    for (const TCase& c : cases) {
+        const QString value = QString::fromUtf16(c.Value);
+        const double number =
+            c.Kind == TWDO_SQLValueKind::Date ? Ext_StrToDateDMY(value) : Ext_StrToDateTimeDMY(value);
+        TWDO_SQLStatement statement;
+        const QString placeholder =
+            statement.Add(c.Kind == TWDO_SQLValueKind::Date ? TWDO_SQLValue::FromDate(number)
+                                                            : TWDO_SQLValue::FromTimeStamp(number));
+        statement.Text = u"SELECT ID FROM "_s + table + u" WHERE "_s + QString::fromUtf16(c.Comparison) +
+                         placeholder + u" ORDER BY ID"_s;
+        // The text the trace and the query's last statement show runs as it stands.
+        const QString rendered = statement.Render(*database);
+        EXPECT_EQ(ids(TWDO_SQLStatement(rendered)), c.IDs) << rendered.toStdString();
+        database->SetUseParamSQL(false);
+        EXPECT_EQ(ids(statement), c.IDs) << "literal " << rendered.toStdString();
+        database->SetUseParamSQL(true);
+        EXPECT_EQ(ids(statement), c.IDs) << "bound " << rendered.toStdString();
+    }
     DropTestTable(*database, table);
 }
 

@@ -270,6 +270,44 @@ TEST_P(ObjectQueryRun, AnIntreeConditionFiltersTheRowsItWasLeftOutOf)
               QStringList({Location(u"PRJ001"_s, 2, u"B2"_s), Location(u"PRJ001"_s, 3, u"B3"_s)}));
 }
 
+TEST_P(ObjectQueryRun, AUserStatementMayNameMoreColumnsThanTheQueryHasViewFields)
+{
+    BORLEX_OPEN_QUERY_DATABASE();
+    AddStandardBoreholes();
+    // The usual user statements: the key alone, the key and the name, the key, name and type; the
+    // query has one view field (with its extension text) or none. Columns past the view fields
+    // still join the name, without an extension text.
+    struct TCase
+    {
+        const char16_t* Columns;
+        bool ViewField;
+        QStringList Names;
+    };
+    const TCase cases[] = {
+        {u"PRJ_ID, LOCID", true, {u"1"_s, u"2"_s, u"3"_s}},
+        {u"PRJ_ID, LOCID, LONGNAME", true, {u"B1 m"_s, u"B2 m"_s, u"B3 m"_s}},
+        {u"PRJ_ID, LOCID, LONGNAME, LOCTYPE",
+         true,
+         {u"B1 mBOREHOLE"_s, u"B2 mBOREHOLE"_s, u"B3 mBOREHOLE"_s}},
+        {u"PRJ_ID, LOCID, LONGNAME", false, {u"B1"_s, u"B2"_s, u"B3"_s}},
+        {u"PRJ_ID, LOCID, LONGNAME, LOCTYPE", false, {u"B1BOREHOLE"_s, u"B2BOREHOLE"_s, u"B3BOREHOLE"_s}},
+    };
+    for (const TCase& c : cases) {
+        const QString columns = QString::fromUtf16(c.Columns);
+        TWClass_WQSingleQuery* single = nullptr;
+        auto query = MakeRunQuery(wqqrt_loc, wqsqt_UserSQL, single);
+        single->UserSQL()->SetSQL(u"SELECT "_s + columns + u" FROM "_s + LocReg +
+                                  u" WHERE PRJ_ID = 'PRJ001' ORDER BY LOCID"_s);
+        if (c.ViewField)
+            single->Visuals()->AddVisual(LocReg + u".LONGNAME"_s, u" m"_s);
+        EXPECT_NO_THROW(RunQuery(Database(), *query)) << columns.toStdString();
+        QStringList expected;
+        for (int n = 0; n < c.Names.size(); ++n)
+            expected.append(Location(u"PRJ001"_s, n + 1, c.Names[n]));
+        EXPECT_EQ(ResultLines(*query), expected) << columns.toStdString() << " view field " << c.ViewField;
+    }
+}
+
 BORLEX_INSTANTIATE_QUERY_BACKEND_TESTS(ObjectQueryRun);
 
 } // namespace ObjectQueryRunTest

@@ -72,9 +72,9 @@ struct TDialectCase
 // The date literal of 24.12.2026 as the connection layer writes it for each dialect.
 const TDialectCase Dialects[] = {
     {TSQLDialect::SQLite, u"'2026-12-24'"_s},
-    {TSQLDialect::PostgreSQL, u"'24.12.2026'"_s},
+    {TSQLDialect::PostgreSQL, u"'2026-12-24'"_s},
     {TSQLDialect::MySQL, u"'2026-12-24'"_s},
-    {TSQLDialect::MSSQLServer, u"'24.12.2026'"_s},
+    {TSQLDialect::MSSQLServer, u"CAST('2026-12-24' AS DATE)"_s},
     {TSQLDialect::Oracle, u"TO_DATE('24.12.2026','dd.mm.yyyy')"_s},
     {TSQLDialect::MSAccess, u"#12/24/2026#"_s},
 };

@@ -542,6 +542,22 @@ TEST(TableData, RowsRemovedByContentOrValue)
     EXPECT_EQ(Column(data, 0), QStringList{u"d"_s});
 }
 
+TEST(TableData, RecordsDeletedTogetherLeaveTheOthersInOrder)
+{
+    auto table = NewTable(1, {{u"a"_s}, {u"b"_s}, {u"c"_s}, {u"d"_s}, {u"e"_s}});
+    auto other = NewTable(1, {{u"x"_s}});
+    TWClass_TableData& data = *table->TableData();
+    // Listed twice, out of order, and one of another table: each of this table's goes once.
+    EXPECT_EQ(
+        data.DeleteRecords({data.Record(3), data.Record(0), data.Record(3), other->TableData()->Record(0)}),
+        2);
+    EXPECT_EQ(Column(data, 0), (QStringList{u"b"_s, u"c"_s, u"e"_s}));
+    EXPECT_EQ(Column(*other->TableData(), 0), QStringList{u"x"_s});
+    EXPECT_EQ(data.DeleteRecords({}), 0);
+    EXPECT_EQ(data.DeleteRecords({data.Record(0), data.Record(1), data.Record(2)}), 3);
+    EXPECT_EQ(data.RecordCount(), 0);
+}
+
 TEST(TableData, CopiesOfRowsKeepValuesAndCarryTheTag)
 {
     auto source = NewTable(2, {{u"a"_s, u"1"_s}, {u"b"_s}});

@@ -2,6 +2,7 @@
 
 #include "database/model/TW_Database.h"
 
+#include "commands/TW_MessageDialogs.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_DatabaseOpenHooks.h"
 #include "database/model/TW_DatabaseProjectsCache.h"
@@ -244,6 +245,7 @@ void TWClass_Database::BorlexOpen(bool skipLogin, const QString& mdbFileName)
         RaiseObjectTypeVersionError();
     if (!readOnly)
         database->LOCTYPE_CorrectOENRMLOC();
+    CheckRecordIDWidth(readOnly);
     definitions->SetUserRightTableOptions(database->UserRights(), QString(), false, QString());
     database->MEASUREMENTS_LoadSystemData();
     database->USERRIGHTS_SetDataTypeOptions();
@@ -255,6 +257,22 @@ void TWClass_Database::BorlexOpen(bool skipLogin, const QString& mdbFileName)
     if (const TWClass_BorlexApplication* application = BorlexApplication();
         application && application->OnUIDatabaseOpen)
         application->OnUIDatabaseOpen(DatabaseName());
+}
+
+void TWClass_Database::CheckRecordIDWidth(bool readOnly)
+{
+    TPJO_Database& database = *FWDODatabase;
+    if (readOnly) {
+        const QStringList tables = database.TABLES_SmallRecordIDTables();
+        if (!tables.isEmpty())
+            MessageBoxResFmt(10236, {DatabaseName(), TWVariant::FromInt32(int32_t(tables.size()))}, 2325,
+                             mtWarning);
+        return;
+    }
+    const QList<std::pair<QString, QString>> failed = database.TABLES_WidenRecordIDs();
+    // The database opens all the same: its objects keep the room they had.
+    if (!failed.isEmpty())
+        MessageBoxResFmt(10237, {failed.front().first, failed.front().second}, 2325, mtWarning);
 }
 
 bool TWClass_Database::CheckObjectTypeVersions()

@@ -326,6 +326,8 @@ private:
     void ReadProjectList();
     // True when no outdated object type refuses the open; a warning is shown at once.
     bool CheckObjectTypeVersions();
+    // Widens record ids kept as small integers (a read-only database is told about, not changed).
+    void CheckRecordIDWidth(bool readOnly);
     [[noreturn]] void RaiseObjectTypeVersionError();
     void BuildDefaultQueries(TPJO_PrjDefs& list);
     const TWClass_ProjectParams* ListedProject(const QString& projectID) const;

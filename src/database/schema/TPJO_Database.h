@@ -210,9 +210,18 @@ public:
     void TABLES_CheckObjectTypeTables(const QString& objectType, const QString& root, bool appendProjectID);
     void TABLES_CheckObjectTypeLOCTables(const QString& objectType);
     // The index (PRJ_ID, LOCID) of a table of objects (an object-type table, the registers), made
-    // when the table lacks it, unless the database is read-only. A database whose user may not
-    // make indexes works on without it.
-    void TABLES_CheckObjectIndex(const QString& tableName);
+    // when the table lacks it, unless the database is read-only; (PRJ_ID, LOCID, RECID) for a
+    // table whose rows have record ids. A database whose user may not make indexes works on
+    // without it.
+    void TABLES_CheckObjectIndex(const QString& tableName, bool withRecordID = false);
+    // The tables of the table set whose record-id column (RECID) is still a small integer, as
+    // older versions made it: such a table holds at most 32,767 rows of one object. None on
+    // SQLite (its integer columns take any value) and where the dialect has no catalog to ask.
+    QStringList TABLES_SmallRecordIDTables();
+    // Makes the record-id column of each of those tables a 32-bit integer, each table on its own
+    // (in a transaction of its own where the dialect's DDL has them). A table that cannot be
+    // changed (the user may not alter it) stays as it is: its name and the error are returned.
+    QList<std::pair<QString, QString>> TABLES_WidenRecordIDs();
     void TABLES_CheckObjectTypeADCTables(const QString& objectType);
 
     // ---- Layer-query tables (written by the layer queries)

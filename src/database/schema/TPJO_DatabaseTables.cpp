@@ -8,6 +8,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/util/TW_ProgressHooks.h"
+#include "schema/fields/TBorlexFieldTypeDef.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
@@ -129,8 +131,9 @@ void TPJO_Database::TABLES_CheckSystemTables(bool prepareNewDatabase)
     TABLES_CheckSystemTable(loc, u"LOCREG"_s, QString(), O::ctopt_AppendExtendedFields, action);
     TABLES_CheckSystemTable(loc, u"FILREG"_s, QString(), O::ctopt_RemoveFieldPrjID, action);
     TABLES_CheckSystemTable(loc, u"PRBREG"_s, QString(), O::ctopt_RemoveFieldPrjID, action);
-    for (const QString& registry : {u"LOCREG"_s, u"FILREG"_s, u"PRBREG"_s})
-        TABLES_CheckObjectIndex(WDO_GetPrefixTabName(loc + registry));
+    TABLES_CheckObjectIndex(WDO_GetPrefixTabName(loc + u"LOCREG"_s));
+    for (const QString& registry : {u"FILREG"_s, u"PRBREG"_s})
+        TABLES_CheckObjectIndex(WDO_GetPrefixTabName(loc + registry), true);
     checkOrCreateLater(u"MES_"_s, u"MESREG"_s, u"INVID,DAT_TYPE"_s,
                        O::ctopt_ExpandStructure | O::ctopt_AllowAlternateOrder);
     MEASUREMENTS_ReadMESREGFieldIndexes();
@@ -309,7 +312,8 @@ void TPJO_Database::TABLES_CheckObjectTypeTables(const QString& objectType, cons
         TWClass_TableStructure& structure = *commands.Structure;
         if (commands.Table && appendProjectID && commands.Table->TabDef.FindField(u"PRJ_ID"_s) &&
             commands.Table->TabDef.FindField(u"LOCID"_s))
-            TABLES_CheckObjectIndex(commands.Table->TableName);
+            TABLES_CheckObjectIndex(commands.Table->TableName,
+                                    commands.Table->TabDef.FindField(u"RECID"_s) != nullptr);
         if (commands.Table) {
             TWClass_FieldDefs* fields = structure.Description()->IsClassData()
                                             ? structure.ClassTableFieldDefs()
@@ -324,18 +328,87 @@ void TPJO_Database::TABLES_CheckObjectTypeTables(const QString& objectType, cons
     }
 }
 
-void TPJO_Database::TABLES_CheckObjectIndex(const QString& tableName)
+void TPJO_Database::TABLES_CheckObjectIndex(const QString& tableName, bool withRecordID)
 {
     // An object is looked up by its project and number together; separate indexes on each would
-    // make every look-up walk the number in every project.
-    const QString indexName = tableName + u"_PRJLOC"_s;
+    // make every look-up walk the number in every project. A save changes and deletes single rows
+    // by their record id: with it in the index a row is found without walking the object's rows.
+    const QString indexName = tableName + (withRecordID ? u"_PRJLOCREC"_s : u"_PRJLOC"_s);
     try {
         if (WDO_IndexExists(tableName, indexName) || IsReadOnly() || ConnectReadOnly())
             return;
-        WDO_CreateIndex(tableName, indexName, u"PRJ_ID,LOCID"_s);
+        WDO_CreateIndex(tableName, indexName, withRecordID ? u"PRJ_ID,LOCID,RECID"_s : u"PRJ_ID,LOCID"_s);
     } catch (const std::exception&) {
         // Without the index the tables work as before, only slower.
     }
+}
+
+QStringList TPJO_Database::TABLES_SmallRecordIDTables()
+{
+    // The owner's schema (or database) where the definition names one, else the session's.
+    QString owner = DBOwner();
+    if (owner.endsWith(u'.'))
+        owner.chop(1);
+    QString schema;
+    switch (ProviderType()) {
+    case ProviderType_PostGre:
+        schema = owner.isEmpty() ? u"current_schema()"_s : WDO_QuoteText(owner.toLower());
+        break;
+    case ProviderType_MySQL:
+        schema = owner.isEmpty() ? u"DATABASE()"_s : WDO_QuoteText(owner);
+        break;
+    case ProviderType_MSSQLServer:
+        schema = owner.isEmpty() ? u"SCHEMA_NAME()"_s : WDO_QuoteText(owner);
+        break;
+    default:
+        return {};
+    }
+    QStringList names;
+    ReadFieldValues(u"SELECT table_name FROM information_schema.columns WHERE table_schema = "_s + schema +
+                        u" AND UPPER(column_name) = 'RECID' AND LOWER(data_type) = 'smallint' "
+                        "ORDER BY table_name"_s,
+                    &names, true);
+    const QString prefix = OneTableSetPrefix() + u'_';
+    QStringList tables;
+    for (const QString& name : names) {
+        if (name.startsWith(prefix, Qt::CaseInsensitive))
+            tables.append(name);
+    }
+    return tables;
+}
+
+QList<std::pair<QString, QString>> TPJO_Database::TABLES_WidenRecordIDs()
+{
+    QList<std::pair<QString, QString>> failed;
+    const QStringList tables = TABLES_SmallRecordIDTables();
+    if (tables.isEmpty())
+        return failed;
+    // MySQL commits around every DDL statement: there each table is its own unit anyway.
+    const bool transactional =
+        ProviderType() == ProviderType_PostGre || ProviderType() == ProviderType_MSSQLServer;
+    TProgressActionScope progress(2325, int32_t(tables.size()), false);
+    for (const QString& table : tables) {
+        ProgressAction_SetActionTxtInc(table);
+        TWDO_DF_DDLCommandSet set;
+        auto command = std::make_unique<TWDO_DF_DDLCommand>();
+        command->DDLAction = tddl_ModifyField;
+        command->TableName = table;
+        command->CommandOptions = O::ctopt_RaiseException;
+        command->TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(
+            u"RECID"_s, brlxft_Long, uint8_t(FieldTypeDef(brlxft_Long).DefaultLength), 0, 0, 0));
+        set.Add(std::move(command));
+        try {
+            if (transactional)
+                WDO_RunInTransaction([&] { WDO_DDLCommandSet(set, {}); });
+            else
+                WDO_DDLCommandSet(set, {});
+        } catch (const std::exception& e) {
+            QStringList lines;
+            GetErrorMessages(e, lines);
+            failed.append({table, lines.join(u"\r\n"_s)});
+        }
+    }
+    return failed;
 }
 
 void TPJO_Database::TABLES_CheckObjectTypeLOCTables(const QString& objectType)

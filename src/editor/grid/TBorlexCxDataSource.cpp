@@ -143,6 +143,14 @@ void TBorlexCxDataSource::DeleteRecord(TWClass_Record* record)
     DataChanged();
 }
 
+void TBorlexCxDataSource::DeleteRecords(const std::vector<TWClass_Record*>& records)
+{
+    if (!FTable || records.empty())
+        return;
+    FTable->TableData()->DeleteRecords(records);
+    DataChanged();
+}
+
 void TBorlexCxDataSource::DataChanged()
 {
     beginResetModel();

@@ -76,6 +76,8 @@ public:
     TWClass_Record* InsertRecord(const TWClass_Record* before);
     // Deletes and frees the record.
     void DeleteRecord(TWClass_Record* record);
+    // Deletes and frees the records in one pass; the views hear of it once.
+    void DeleteRecords(const std::vector<TWClass_Record*>& records);
     // The table changed: the records are read again and the views reload.
     void DataChanged();
 

@@ -1766,40 +1766,53 @@ bool TBorlexCxTableView::CanDeleteRecordOf(TWClass_Record* record)
 
 bool TBorlexCxTableView::DeleteRecordsByComponent(std::vector<TWClass_Record*> records)
 {
-    bool deletedAny = false;
+    // The records are asked for one by one and go together at the end: the table and its views
+    // are rebuilt once, not once per record.
+    std::vector<TWClass_Record*> deleted;
+    const auto deleteAsked = [&] {
+        if (deleted.empty())
+            return false;
+        FDataSource->DeleteRecords(deleted);
+        deleted.clear();
+        AfterDelete();
+        return true;
+    };
     const auto abortDeletion = [this] {
         if (DeleteSelected > 1)
             FSelected.clear();
         DeleteLoopStart = true;
     };
-    for (TWClass_Record* record : records) {
-        if (!State_CanDeleteRecord()) {
-            abortDeletion();
-            break;
-        }
-        if (DeleteLoopStart) {
-            DeleteSelected = int(records.size());
-            DeleteLoopStart = DeleteSelected <= 1;
-            DeleteDeleted = 0;
-            if (!ConfirmDeleteRecords(DeleteSelected)) {
+    try {
+        for (TWClass_Record* record : records) {
+            if (!State_CanDeleteRecord()) {
                 abortDeletion();
                 break;
             }
+            if (DeleteLoopStart) {
+                DeleteSelected = int(records.size());
+                DeleteLoopStart = DeleteSelected <= 1;
+                DeleteDeleted = 0;
+                if (!ConfirmDeleteRecords(DeleteSelected)) {
+                    abortDeletion();
+                    break;
+                }
+            }
+            if (!CanDeleteRecordOf(record)) {
+                abortDeletion();
+                break;
+            }
+            if (DeleteSelected > 1 && ++DeleteDeleted >= DeleteSelected)
+                DeleteLoopStart = true;
+            if (record == FEditRecord)
+                EndRecordEdit();
+            deleted.push_back(record);
         }
-        if (!CanDeleteRecordOf(record)) {
-            abortDeletion();
-            break;
-        }
-        if (DeleteSelected > 1 && ++DeleteDeleted >= DeleteSelected)
-            DeleteLoopStart = true;
-        if (record == FEditRecord)
-            EndRecordEdit();
-        FDataSource->DeleteRecord(record);
-        deletedAny = true;
+    } catch (...) {
+        // What was agreed to before the failure is deleted, as it would have been one by one.
+        deleteAsked();
+        throw;
     }
-    if (deletedAny)
-        AfterDelete();
-    return deletedAny;
+    return deleteAsked();
 }
 
 void TBorlexCxTableView::AfterDelete()
@@ -1849,15 +1862,16 @@ bool TBorlexCxTableView::DeleteSelectedRecords()
     std::vector<TWClass_Record*> records;
     if (!GetSelectedRecords(records) || !ConfirmDeleteRecords(int(records.size())))
         return false;
-    TWClass_TableData* data = BorlexTable()->TableData();
+    std::vector<TWClass_Record*> deleted;
     for (TWClass_Record* record : records) {
         // A locked record stays: deleting it would orphan its measurement values or documents.
         if (!CanDeleteRecordOf(record))
             continue;
         if (record == FEditRecord)
             EndRecordEdit();
-        data->FreeI(record);
+        deleted.push_back(record);
     }
+    BorlexTable()->TableData()->DeleteRecords(deleted);
     return true;
 }
 

@@ -990,10 +990,7 @@ void TBorlexCxGrid::DeleteSelectedRecords()
         return;
     if (view->IsEditing())
         view->CancelEdit();
-    TWClass_Table* table = view->BorlexTable();
-    for (TWClass_Record* record : records)
-        if (table->TableData()->IndexOf(record) >= 0)
-            table->DeleteRecord(int32_t(table->TableData()->IndexOf(record)));
+    view->BorlexTable()->TableData()->DeleteRecords(records);
     view->DataChanged();
 }
 

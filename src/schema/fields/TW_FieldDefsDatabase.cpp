@@ -7,6 +7,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
+#include "schema/fields/TBorlexFieldTypeDef.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_TreeNodeDatas.h"
 #include "sql/TWDO_DF_DataRecord.h"
@@ -28,9 +29,17 @@ void TWClass_FieldDefs::AssignToDFTabDef(TWDO_DF_TabDef& tabDef) const
         const TWClass_FieldDef* field = FieldDef(i);
         if (!field)
             continue;
-        tabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(field->Field_Name(), field->FieldTypeType(),
-                                                         field->Field_Len(), field->Field_Opt(),
-                                                         field->PhysicalDataType, field->PhysicalIndex));
+        TBorlexFieldType type = field->FieldTypeType();
+        uint8_t length = field->Field_Len();
+        // The definitions give the record id four digits, a small integer on the servers, while an
+        // object's table may hold more rows than that: its column is a 32-bit integer everywhere.
+        if (type == brlxft_Small && Ext_SameTextAZ(field->Field_Name(), u"RECID"_s)) {
+            type = brlxft_Long;
+            length = static_cast<uint8_t>(FieldTypeDef(brlxft_Long).DefaultLength);
+        }
+        tabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(field->Field_Name(), type, length,
+                                                         field->Field_Opt(), field->PhysicalDataType,
+                                                         field->PhysicalIndex));
     }
 }
 

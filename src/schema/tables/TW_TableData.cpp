@@ -125,7 +125,7 @@ void TWClass_TableData::InitProperties()
 void TWClass_TableData::InitRuntimeFields()
 {
     TW_Borlex::InitRuntimeFields();
-    FRecordIDs->Clear();
+    RecordIDs_Clear();
     DuplRecIDsLoaded = false;
     WasUpdateC = false;
     FFreeRecordID = {};
@@ -139,8 +139,8 @@ void TWClass_TableData::AssignRuntime(const TW_Borlex* source)
     const auto* data = static_cast<const TWClass_TableData*>(source);
     DuplRecIDsLoaded = data->DuplRecIDsLoaded;
     FFreeRecordID = {};
-    FRecordIDs->Clear();
-    FRecordIDs->AddStrings(*data->FRecordIDs);
+    FLoadedIDs = data->FLoadedIDs;
+    FRecordIDTexts = false;
 }
 
 QString TWClass_TableData::GetUserClassName() const
@@ -188,6 +188,24 @@ TWClass_Record* TWClass_TableData::InsertRecord(qsizetype insertIndex)
 void TWClass_TableData::DeleteRecord(qsizetype index)
 {
     AtFree(index);
+}
+
+qsizetype TWClass_TableData::DeleteRecords(const std::vector<TWClass_Record*>& records)
+{
+    if (records.empty())
+        return 0;
+    // A selection of thousands of rows: one look-up per row instead of a search per record.
+    const QSet<const TW_Object*> doomed(records.begin(), records.end());
+    ItemList rows = DeleteAll();
+    ItemList freed;
+    for (std::unique_ptr<TW_Object>& row : rows) {
+        if (doomed.contains(row.get()))
+            freed.push_back(std::move(row));
+        else
+            Insert(std::move(row));
+    }
+    // The freed rows go once the list is whole again.
+    return static_cast<qsizetype>(freed.size());
 }
 
 void TWClass_TableData::ClearRecords()

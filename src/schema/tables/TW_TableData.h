@@ -65,8 +65,11 @@ class TWClass_TableData : public TW_Borlex
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
 
     // --- Run-time fields ---
-    // Sorted, case-sensitive, without duplicates: the loaded identifiers as decimal texts.
-    TBorlexStringList& RecordIDs() const { return *FRecordIDs; }
+    // Sorted, case-sensitive, without duplicates: the loaded identifiers as decimal texts (made
+    // from LoadedRecordIDs when first asked for).
+    const TBorlexStringList& RecordIDs() const;
+    // The loaded identifiers, ascending, each once.
+    const std::vector<int32_t>& LoadedRecordIDs() const { return FLoadedIDs; }
     // The loaded rows carried duplicate identifiers and were renumbered.
     bool DuplRecIDsLoaded = false;
     // The rows were changed and must be written.
@@ -83,6 +86,9 @@ class TWClass_TableData : public TW_Borlex
     TWClass_Record* InsertRecord(qsizetype insertIndex);
     // Raises the list-index error for an index outside the list.
     void DeleteRecord(qsizetype index);
+    // Frees the listed records in one pass over the rows, the others keeping their order; records
+    // not in this table are passed over. The number freed.
+    qsizetype DeleteRecords(const std::vector<TWClass_Record*>& records);
     void ClearRecords();
     // Copies of the source's rows (its own rows when it is this table data, each once); with a tag
     // every copy carries it.
@@ -179,6 +185,8 @@ class TWClass_TableData : public TW_Borlex
     // Lists every row's identifier. Duplicates set DuplRecIDsLoaded, renumber the rows and leave
     // the list empty.
     void RecordIDs_Create();
+    // Forgets the loaded identifiers: every row then counts as new.
+    void RecordIDs_Clear();
     // 1, 2, 3 ... in row order.
     void RecordIDs_RecountIDs();
     // The smallest identifier of 1 or more that no row holds. Filling a table asks once per row,
@@ -243,7 +251,10 @@ private:
                          QChar multiJoker, IRecordConditionEvaluator* evaluator, TSelection& decided) const;
     void KeepSelectionRecords(const TSelection& decided);
 
+    // Every save lists the identifiers again: kept as numbers, their texts made only when asked.
+    std::vector<int32_t> FLoadedIDs;
     std::unique_ptr<TBorlexStringList> FRecordIDs;
+    mutable bool FRecordIDTexts = true;
 
     // The kept answer of RecordIDs_GetFreeRecordID.
     struct TFreeRecordID

@@ -130,15 +130,44 @@ void TWClass_TableData::CheckTransformMeasurementTimeStamp(bool sourceTimeStamp,
 
 // --- Record identifiers ---------------------------------------------------------------------------
 
+const TBorlexStringList& TWClass_TableData::RecordIDs() const
+{
+    if (!FRecordIDTexts) {
+        // Appended and sorted once: put in place one by one, every text would move half the list.
+        FRecordIDs->Clear();
+        FRecordIDs->SetSorted(false);
+        for (const int32_t id : FLoadedIDs)
+            FRecordIDs->Add(QString::number(id));
+        FRecordIDs->SetSorted(true);
+        FRecordIDTexts = true;
+    }
+    return *FRecordIDs;
+}
+
 void TWClass_TableData::RecordIDs_Create()
 {
-    FRecordIDs->Clear();
-    WorkAllRecords([this](TWClass_Record* record) { FRecordIDs->Add(QString::number(record->RecordID)); });
-    if (FRecordIDs->Count() < RecordCount()) {
+    FLoadedIDs.clear();
+    FLoadedIDs.reserve(static_cast<size_t>(Count()));
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (const TWClass_Record* record = Record(i))
+            FLoadedIDs.push_back(record->RecordID);
+    }
+    // Rows mostly stand in the order of their identifiers.
+    if (!std::is_sorted(FLoadedIDs.begin(), FLoadedIDs.end()))
+        std::sort(FLoadedIDs.begin(), FLoadedIDs.end());
+    FRecordIDTexts = false;
+    if (std::adjacent_find(FLoadedIDs.begin(), FLoadedIDs.end()) != FLoadedIDs.end()) {
         DuplRecIDsLoaded = true;
-        FRecordIDs->Clear();
+        FLoadedIDs.clear();
         RecordIDs_RecountIDs();
     }
+}
+
+void TWClass_TableData::RecordIDs_Clear()
+{
+    FLoadedIDs.clear();
+    FRecordIDs->Clear();
+    FRecordIDTexts = true;
 }
 
 void TWClass_TableData::RecordIDs_RecountIDs()
@@ -215,7 +244,7 @@ bool TWClass_TableData::RecordIDs_RecordExists(int32_t id) const
 
 bool TWClass_TableData::RecordIDs_RecordIdInList(int32_t id) const
 {
-    return FRecordIDs->IndexOf(QString::number(id)) >= 0;
+    return std::binary_search(FLoadedIDs.begin(), FLoadedIDs.end(), id);
 }
 
 bool TWClass_TableData::RecordIDs_RecordWasInserted(const TWClass_Record* record) const
@@ -230,13 +259,17 @@ bool TWClass_TableData::RecordIDs_RecordWasUpdated(const TWClass_Record* record)
 
 bool TWClass_TableData::RecordIDs_HasDeletedRecords() const
 {
-    QSet<QString> present;
-    WorkAllRecords([&present](TWClass_Record* record) { present.insert(QString::number(record->RecordID)); });
-    for (int i = 0; i < FRecordIDs->Count(); ++i) {
-        if (!present.contains(FRecordIDs->Strings(i)))
-            return true;
+    if (FLoadedIDs.empty())
+        return false;
+    std::vector<int32_t> present;
+    present.reserve(static_cast<size_t>(Count()));
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (const TWClass_Record* record = Record(i))
+            present.push_back(record->RecordID);
     }
-    return false;
+    if (!std::is_sorted(present.begin(), present.end()))
+        std::sort(present.begin(), present.end());
+    return !std::includes(present.begin(), present.end(), FLoadedIDs.begin(), FLoadedIDs.end());
 }
 
 bool TWClass_TableData::RecordIDs_HasUpdatedRecords() const
@@ -266,7 +299,7 @@ void TWClass_TableData::RecordIDs_SetAllRecordsAsNewInserted()
 {
     WorkAllRecords([](TWClass_Record* record) { record->SetRecordState(trst_update); });
     WasUpdateC = true;
-    FRecordIDs->Clear();
+    RecordIDs_Clear();
 }
 
 void TWClass_TableData::RecordIDs_ToValues(qsizetype fieldIndex)

@@ -58,6 +58,10 @@ QString TWDODatabase::WDO_ReformatBorlexDateString(const QString& s) const
         return QString();
     if (FProviderType == ProviderType_Oracle)
         return u"TO_DATE("_s + WDO_QuoteText(s) + u",'dd.mm.yyyy')"_s;
+    // SQL Server reads a year-first text as a date only under its DATEFORMAT, unless it is cast to
+    // DATE.
+    if (FProviderType == ProviderType_MSSQLServer)
+        return u"CAST("_s + Ext_FormatDateValue(Ext_StrToDateDMY(s), u"'yyyy-mm-dd'"_s) + u" AS DATE)"_s;
     return Ext_FormatDateValue(Ext_StrToDateDMY(s), ParamDateFormat());
 }
 
@@ -69,6 +73,10 @@ QString TWDODatabase::WDO_ReformatBorlexDateTimeString(const QString& s) const
         return u"TO_DATE("_s + WDO_QuoteText(s.left(19)) + u",'dd.mm.yyyy hh24:mi:ss')"_s;
     // A value that is no date-time is refused (raises) before it reaches a statement.
     const double value = Ext_StrToDateTimeDMY(s);
+    // With the "T" SQL Server reads the text as ISO 8601 whatever its DATEFORMAT and language.
+    if (FProviderType == ProviderType_MSSQLServer)
+        return u"CAST('"_s + Ext_FormatDateValue(value, u"yyyy-mm-dd"_s) + u'T' +
+               Ext_FormatDateValue(value, u"hh:nn:ss"_s) + u"' AS DATETIME)"_s;
     const QString format = ParamDateFormat();
     if (format.isEmpty())
         return s;

@@ -104,6 +104,42 @@ TEST(GridEditing, DeletingSelectedRowsAsksOnce)
     EXPECT_EQ(fix.Table->GetRecord(0)->GetValue(0), u"R2"_s);
 }
 
+TEST(GridEditing, DeletingSelectedRowsChangesTheDataOnce)
+{
+    // The grid's own deletion stops at a locked record; the owner's passes over it.
+    for (const bool ownerDeletes : {false, true}) {
+        SCOPED_TRACE(ownerDeletes ? "DeleteSelectedRecords" : "the grid's deletion");
+        TEditFixture fix(9);
+        if (ownerDeletes)
+            fix.View().OnDeleteRecords = [](TBorlexCxTableView* view) {
+                return view->DeleteSelectedRecords();
+            };
+        fix.Table->GetRecord(6)->RecordLockType = rlockt_HasMeasurements;
+        int resets = 0;
+        int afterDelete = 0;
+        TBorlexCxDataSource* source = fix.View().BorlexCxDataSource();
+        QObject::connect(source, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+        fix.View().OnAfterDeleteRecord = [&afterDelete](TBorlexCxTableView*) { ++afterDelete; };
+        for (int row : {0, 2, 3, 6, 8})
+            fix.View().SelectRow(row, true);
+        TMessageDialogRecorder dialogs(mrYes);
+        fix.Grid.DeleteRecords();
+        EXPECT_EQ(dialogs.Requests.size(), 2u) << "the question and the locked record";
+        QStringList names;
+        for (int32_t r = 0; r < fix.Table->RecordCount(); ++r)
+            names.append(fix.Table->GetRecord(r)->GetValue(0));
+        const QStringList kept = ownerDeletes
+                                     ? QStringList{u"R1"_s, u"R4"_s, u"R5"_s, u"R6"_s, u"R7"_s}
+                                     : QStringList{u"R1"_s, u"R4"_s, u"R5"_s, u"R6"_s, u"R7"_s, u"R8"_s};
+        EXPECT_EQ(names, kept);
+        EXPECT_EQ(resets, 1) << "the views hear of the deletion once";
+        EXPECT_EQ(afterDelete, ownerDeletes ? 0 : 1);
+        ASSERT_EQ(source->RecordCount(), int(kept.size()));
+        for (int32_t r = 0; r < fix.Table->RecordCount(); ++r)
+            EXPECT_EQ(source->IndexOfRecord(fix.Table->GetRecord(r)), r);
+    }
+}
+
 TEST(GridEditing, LockedRecordsStay)
 {
     for (const bool ownerDeletes : {false, true}) {

@@ -347,7 +347,11 @@ QString TWClass_WQWOMQuery::BuildVisualName(const TWClass_WQSingleQuery& single,
             single.QueryType() == wqsqt_UserSQL ? columns : std::min(columns, keyColumns + visuals->Count());
         for (qsizetype c = keyColumns + 1; c <= last; ++c) {
             name += record.GetValue(c - 1);
-            if (const TWClass_WQVisual* visual = visuals->Item(c - keyColumns - 1))
+            // A user's statement may select more columns than the query has view fields.
+            const qsizetype view = c - keyColumns - 1;
+            if (view >= visuals->Count())
+                continue;
+            if (const TWClass_WQVisual* visual = visuals->Item(view))
                 name += visual->ExtendText();
         }
     } else {

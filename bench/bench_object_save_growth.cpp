@@ -1,0 +1,149 @@
+// How the save of one changed row grows with the size of the object's table: a borehole with N
+// layers (N = 4,000 to 64,000, doubling) is stored and loaded as the editor loads it; then one
+// layer is changed and the object saved, several times. The limit is the same change written by a
+// plain prepared UPDATE of that one row in a transaction of its own. For each N the medians of
+// both, and per doubling the growth 2N/N of the time of one save (1 when the save does not grow
+// with the table; at most 1.5 from 4,000 to 64,000 rows is the aim). On a SQLite file and (when
+// BORLEX_TEST_PG_* name a server, see scripts/dbservers) on PostgreSQL.
+//
+//   bench_object_save_growth [largest N] [saves per N]
+#include "BorlexBenchObjects.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+using namespace BorlexBenchObjects;
+
+namespace BenchObjectSaveGrowthDetail {
+
+constexpr int SmallestN = 4'000;
+// The layer field the change writes (REMARK).
+constexpr int ChangedField = 7;
+
+struct TCost
+{
+    int N = 0;
+    double Ours = 0;
+    double Limit = 0;
+};
+
+// The object with N layers stored, loaded, and `saves` single-row changes timed both ways.
+bool Measure(const TBenchBackend& backend, TPJO_Database& database, QSqlDatabase db, int n, int saves,
+             TCost& cost)
+{
+    TObjectDatabaseAccess access(database);
+    const int32_t objectID = n / SmallestN;
+    try {
+        const std::unique_ptr<TWClass_BorlexObject> made =
+            MakeBorehole(database, ProductProject, objectID, n);
+        SaveNewObject(access, *made);
+    } catch (const std::exception& e) {
+        std::printf("%s: %s\n", backend.Name.c_str(), ErrorText(e).c_str());
+        return false;
+    }
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*object, ProductProject, objectID);
+    TWClass_Table& layers = *object->TABLES_FindTable(u"BHLAYER"_s);
+    if (layers.RecordCount() != n) {
+        std::printf("%s: %d layers loaded, %d stored\n", backend.Name.c_str(), layers.RecordCount(), n);
+        return false;
+    }
+    QSqlQuery update(db);
+    update.prepare(u"UPDATE "_s + database.WDO_GetPrefixTabName(u"LOC_BHLAYER"_s) +
+                   u" SET REMARK = ? WHERE PRJ_ID = ? AND LOCID = ? AND RECID = ?"_s);
+    std::vector<double> ours;
+    std::vector<double> limit;
+    for (int s = 0; s < saves; ++s) {
+        // A row in the middle of the table, another each time.
+        TWClass_Record* record = layers.GetRecord(n / 2 + s);
+        const QString text = u"Changed "_s + QString::number(s);
+        const auto product = [&] {
+            const Clock::time_point start = Clock::now();
+            record->SetValue(ChangedField, text);
+            record->SetRecordState(trst_update);
+            layers.TableData()->WasUpdateC = true;
+            access.OBJECT_SaveData(*object, TPJO_SaveLOCOption::slo_History);
+            ours.push_back(SecondsSince(start));
+        };
+        const auto plain = [&] {
+            const Clock::time_point start = Clock::now();
+            db.transaction();
+            update.bindValue(0, QString(text + u" plain"_s));
+            update.bindValue(1, ProductProject);
+            update.bindValue(2, objectID);
+            update.bindValue(3, int32_t(record->RecordID));
+            const bool ok = update.exec() && update.numRowsAffected() == 1;
+            db.commit();
+            if (!ok)
+                std::printf("%s: %s\n", backend.Name.c_str(), update.lastError().text().toUtf8().constData());
+            limit.push_back(SecondsSince(start));
+        };
+        try {
+            AlternateSides(s, product, plain);
+        } catch (const std::exception& e) {
+            std::printf("%s: %s\n", backend.Name.c_str(), ErrorText(e).c_str());
+            return false;
+        }
+    }
+    cost = {n, Median(ours), Median(limit)};
+    return true;
+}
+
+} // namespace BenchObjectSaveGrowthDetail
+
+// Run in a sanitizer build, the benchmark keeps the sanitizer's checks but not its bookkeeping.
+extern "C" const char* __asan_default_options()
+{
+    return "malloc_context_size=0:max_malloc_fill_size=0:quarantine_size_mb=0";
+}
+
+int main(int argc, char** argv)
+{
+    using namespace BenchObjectSaveGrowthDetail;
+    QCoreApplication app(argc, argv);
+    const int largest = argc > 1 ? std::max(SmallestN, std::atoi(argv[1])) : 64'000;
+    const int saves = argc > 2 ? std::max(1, std::atoi(argv[2])) : 9;
+    PrepareProgram();
+    QTemporaryDir dir;
+    std::printf("one changed layer saved %d times per size; medians in milliseconds\n", saves);
+    for (const TBenchBackend& backend : BenchBackends(dir.filePath(u"bench.db"_s))) {
+        TPJO_Database database(FDC_DataBase, u"Bench"_s);
+        try {
+            database.WDO_OpenConnection(backend.ConnectionString, QString(), true);
+            PrepareDatabase(database);
+        } catch (const std::exception& e) {
+            std::printf("%s: %s\n", backend.Name.c_str(), ErrorText(e).c_str());
+            continue;
+        }
+        QSqlDatabase db = backend.OpenPlain();
+        std::vector<TCost> costs;
+        for (int n = SmallestN; n <= largest; n *= 2) {
+            TCost cost;
+            if (!Measure(backend, database, db, n, saves, cost))
+                break;
+            costs.push_back(cost);
+            std::printf("%-10s N = %6d   ours %8.2f ms   limit %6.2f ms   ratio %6.1f", backend.Name.c_str(),
+                        n, cost.Ours * 1000, cost.Limit * 1000, cost.Ours / cost.Limit);
+            if (costs.size() > 1) {
+                const TCost& half = costs[costs.size() - 2];
+                std::printf("   growth 2N/N ours %.2f limit %.2f", cost.Ours / half.Ours,
+                            cost.Limit / half.Limit);
+            }
+            std::printf("\n");
+        }
+        if (costs.size() > 1) {
+            const double growth = costs.back().Ours / costs.front().Ours;
+            std::printf("%-10s N = %d to %d: ours %.2f   limit %.2f   (aim <= 1.5)  %s\n",
+                        backend.Name.c_str(), costs.front().N, costs.back().N, growth,
+                        costs.back().Limit / costs.front().Limit, growth <= 1.5 ? "met" : "NOT MET");
+        }
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"plain"_s);
+    }
+    return 0;
+}
