@@ -107,9 +107,14 @@ private:
 
     std::vector<Line> FLines;
     bool FStripQuotes = false;
-    // The header lines of each section name (by NameKey), in file order; built when a section is
-    // looked up after a change, so that reading many sections stays linear in the file.
-    mutable QHash<QString, std::vector<qsizetype>> FHeaders;
+    // The header lines of each section name (by NameKey): the first, and in file order the further
+    // ones of a name that stands more than once; the first header of each name in file order. Built
+    // when a section is looked up after a change, so that reading many sections stays linear in the
+    // file and costs the same for every section (one entry per name, lists only for repeats).
+    void BuildHeaders() const;
+    mutable QHash<QString, qsizetype> FFirstHeaders;
+    mutable QHash<QString, std::vector<qsizetype>> FFurtherHeaders;
+    mutable std::vector<qsizetype> FSectionOrder;
     mutable bool FHeadersValid = false;
     // The first line of each key (by NameKey) of the sections looked into since the last change,
     // by header line.
