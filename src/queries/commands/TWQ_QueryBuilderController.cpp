@@ -22,6 +22,7 @@
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQSingleQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQTables.h"
 #include "querymodel/TW_WQUserSQL.h"
 #include "querymodel/TW_WQVisual.h"
 #include "querymodel/TW_WQVisuals.h"
@@ -270,6 +271,7 @@ QStringList TWQ_QueryBuilderController::ReadValues(const QString& reference) con
     // Only a field the table structures know is read: names typed or dropped from elsewhere never
     // reach the statement.
     if (!WDO_IsSQLIdentifier(tablePart) || !WDO_IsSQLIdentifier(fieldPart) ||
+        !SingleQuery->Tables()->TableNames().contains(tablePart, Qt::CaseInsensitive) ||
         !helper->TableStructureNeeded(physical, *SingleQuery, *structure, code, tablePart) ||
         !structure->FieldDefs()->FindFieldDef(fieldPart))
         throw EBorlexError::CreateResFmt(TextUnknownField, {reference});

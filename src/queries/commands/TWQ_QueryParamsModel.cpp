@@ -2,7 +2,6 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "database/schema/TPJO_Database.h"
-#include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/errors/EBorlexError.h"
@@ -17,6 +16,7 @@
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQWhere.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,7 +153,8 @@ void TWQ_QueryParamsModel::AddParamRow(TWClass_WQAnd& condition)
         row.TypeLetter = field->Field_TypeC();
         name = field->Field_LongDisplay();
         const QString descriptor = field->Field_Dic();
-        const TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+        const TWClass_DictionaryRegistration* registration =
+            dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current());
         if (!descriptor.isEmpty() && registration && registration->CanUseDictionary(descriptor)) {
             row.InputType = field->DictionaryInputType();
             if (row.InputType != TV_NoDict)
@@ -190,7 +191,8 @@ void TWQ_QueryParamsModel::AddParamRow(TWClass_WQAnd& condition)
         if (row.InputType == TVKK_NoEditC || row.InputType == TVKK_NoEditK || row.InputType == TVKK_EditK) {
             row.Control = TValueControl::Combo;
             TBorlexStringList longs;
-            if (TWClass_DictionaryRegistration* registration = DictionaryRegistration()) {
+            if (TWClass_DictionaryRegistration* registration = dynamic_cast<TWClass_DictionaryRegistration*>(
+                    &IBorlexDictionaryRegistration::Current())) {
                 try {
                     registration->GetDefaultLongs(row.DictionaryDescriptor, longs, false);
                 } catch (const std::exception&) {
@@ -208,7 +210,8 @@ void TWQ_QueryParamsModel::AddParamRow(TWClass_WQAnd& condition)
 
 TWClass_Dictionary* TWQ_QueryParamsModel::DictionaryOf(const TRow& row) const
 {
-    TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+    TWClass_DictionaryRegistration* registration =
+        dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current());
     if (row.DictionaryDescriptor.isEmpty() || !registration)
         return nullptr;
     return registration->TryLoadDictionary(row.DictionaryDescriptor,

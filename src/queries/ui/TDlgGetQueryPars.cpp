@@ -3,7 +3,6 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "dictionaries/TW_DictionaryQuery.h"
-#include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
@@ -19,6 +18,7 @@
 #include "queries/ui/QueriesUiControls.h"
 #include "querymodel/TW_WQAnd.h"
 #include "querymodel/TW_WQSingleQuery.h"
+#include "schema/hooks/TW_DictionaryHooks.h"
 
 #include <QApplication>
 #include <QColor>
@@ -177,7 +177,8 @@ QWidget* TDlgGetQueryPars::CreateValueControl(const TWQ_QueryParamsModel::TRow& 
 
 void TDlgGetQueryPars::SearchCode(const TWQ_QueryParamsModel::TRow& row, QLineEdit& edit)
 {
-    TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+    TWClass_DictionaryRegistration* registration =
+        dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current());
     TWClass_Dictionary* dictionary =
         registration ? registration->LoadDictionary(row.DictionaryDescriptor,
                                                     FDatabase ? FDatabase->OwnerDatabase() : nullptr)
@@ -251,8 +252,11 @@ void TDlgGetQueryPars::BuildRows()
             controls.Distance->move(widestParam + 260, y);
     }
     int width = 0;
-    for (QWidget* child : FRowsPanel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    // The rows are made while the dialog is shown: they show themselves.
+    for (QWidget* child : FRowsPanel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        child->show();
         width = std::max(width, child->x() + child->width());
+    }
     FRowsPanel->resize(std::max(width + 10, FParamBox->viewport()->width()), top + 5);
     if (!FParams.empty())
         FParams.front().Value->setFocus();

@@ -4,7 +4,6 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "dictionaries/TW_DictionaryQuery.h"
-#include "dictionaries/TW_DictionarySystemLoader.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "editor/ui/TDlg_TWProp.h"
@@ -458,41 +457,46 @@ TBorlexTreeView* TMethBuildObjectQuery::TemplateTV() const
     return FTemplateTV;
 }
 
+bool TMethBuildObjectQuery::PrepareSetup(TWOM_Elementar& node, TWQ_QueryBuilderController::TSetup& setup)
+{
+    auto* objectNode = dynamic_cast<TWOMDB_ObjectQuery*>(&node);
+    if (!objectNode && !dynamic_cast<TWOMDB_MesQuery*>(&node))
+        return false;
+    TWClass_WQQuery* nodeQuery = node.ObjectQueryNeeded();
+    if (!nodeQuery ||
+        !node.GetObjectPrjDefInfo(setup.Database, setup.PrjDef, setup.PrjDefs, setup.PrjDefsPool))
+        return false;
+    setup.NodeQuery = nodeQuery;
+    const TWOMDB_Project* project = node.GetProjektKnoten();
+    setup.ProjectParams = project ? project->ProjectParams() : nullptr;
+    setup.ObjectQueryNode = objectNode != nullptr;
+    setup.NodeHasChildren = node.Count() > 0;
+    TWOM_Elementar* shown = &node;
+    auto expanded = std::make_shared<bool>(false);
+    setup.Link.ReleaseResult = [shown, expanded] {
+        *expanded = shown->TreeViewUI_NodeIsExpanded();
+        // The child nodes point into the result that is replaced.
+        shown->TreeViewUI_RemoveChildNodes();
+    };
+    setup.Link.ShowResult = [shown, expanded] {
+        shown->TreeViewUI_RefreshNodeName();
+        shown->TreeViewUI_SetHasChildren(true);
+        if (*expanded)
+            shown->Expand();
+    };
+    setup.Link.RefreshCaption = [shown] { shown->TreeViewUI_RefreshNodeName(); };
+    return true;
+}
+
 bool TMethBuildObjectQuery::AcceptWOMClass()
 {
     TWOM_Elementar* node = WOMClass();
-    auto* objectNode = dynamic_cast<TWOMDB_ObjectQuery*>(node);
-    auto* mesNode = dynamic_cast<TWOMDB_MesQuery*>(node);
-    if (!objectNode && !mesNode)
+    TWQ_QueryBuilderController::TSetup setup;
+    if (!node || !PrepareSetup(*node, setup))
         return false;
-    FMesQueryNode = mesNode != nullptr;
     FLBHelp->SetCaption(LocalizedString(2336));
     FS1LB_Hint->SetCaption(LocalizedString(2404));
     FS2LB_What->SetCaption(LocalizedString(2399));
-    TWClass_WQQuery* nodeQuery = node->ObjectQueryNeeded();
-    if (!nodeQuery)
-        return false;
-    TWQ_QueryBuilderController::TSetup setup;
-    if (!node->GetObjectPrjDefInfo(setup.Database, setup.PrjDef, setup.PrjDefs, setup.PrjDefsPool))
-        return false;
-    setup.NodeQuery = nodeQuery;
-    const TWOMDB_Project* project = node->GetProjektKnoten();
-    setup.ProjectParams = project ? project->ProjectParams() : nullptr;
-    setup.ObjectQueryNode = objectNode != nullptr;
-    setup.NodeHasChildren = node->Count() > 0;
-    auto expanded = std::make_shared<bool>(false);
-    setup.Link.ReleaseResult = [node, expanded] {
-        *expanded = node->TreeViewUI_NodeIsExpanded();
-        // The child nodes point into the result that is replaced.
-        node->TreeViewUI_RemoveChildNodes();
-    };
-    setup.Link.ShowResult = [node, expanded] {
-        node->TreeViewUI_RefreshNodeName();
-        node->TreeViewUI_SetHasChildren(true);
-        if (*expanded)
-            node->Expand();
-    };
-    setup.Link.RefreshCaption = [node] { node->TreeViewUI_RefreshNodeName(); };
     FController = std::make_unique<TWQ_QueryBuilderController>(setup);
     FInSetup = true;
     TWClass_WQQuery& work = FController->WorkQuery();
@@ -807,7 +811,8 @@ TWClass_WQAnd* TMethBuildObjectQuery::SelectedCondition() const
 TWClass_Dictionary* TMethBuildObjectQuery::DictionaryOfField(const QString& reference) const
 {
     const QString descriptor = FController->FieldDictionary(reference);
-    TWClass_DictionaryRegistration* registration = DictionaryRegistration();
+    TWClass_DictionaryRegistration* registration =
+        dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current());
     if (descriptor.isEmpty() || !registration)
         return nullptr;
     TPJO_Database* physical = FController->Physical();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/TBorlexMethodForm.h"
+#include "queries/commands/TWQ_QueryBuilderController.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +31,6 @@ class TWQ_DragListBox;
 class TWQ_DragTreeView;
 class TWQ_DropLineEdit;
 class TWQ_DropMemo;
-class TWQ_QueryBuilderController;
 
 // "Edit query": the modal window in which a stored object or measuring-point query is built. It
 // edits a copy of the node's query on three pages (the query with its sub-queries, the choice of a
@@ -49,6 +49,9 @@ public:
     int32_t GetHelpID() const override;
 
     TWQ_QueryBuilderController* Controller() const { return FController.get(); }
+    // What the builder needs of an object-query or measuring-point-query node (its query loaded
+    // when needed): false for any other node, or one whose definition cannot be reached.
+    static bool PrepareSetup(TWOM_Elementar& node, TWQ_QueryBuilderController::TSetup& setup);
     int Page() const;
 
     // ---- The frame
@@ -169,7 +172,6 @@ private:
     int FLastWerteHint = -1;
     TW_Borlex* FLastWhereHint = nullptr;
     TW_Borlex* FDraggedWhereObject = nullptr;
-    bool FMesQueryNode = false;
 
     QWidget* FPages[3] = {nullptr, nullptr, nullptr};
     TBorlexLabel* FLBCaption = nullptr;
