@@ -153,14 +153,16 @@ void ExpectButtonsShowWhatTheyDo(QWidget& window)
 bool OpenSite(TBorlexWindowDriver& driver, TTestBackend backend, QString& whyNot)
 {
     if (backend == TTestBackend::SQLite) {
-        CreateDatabaseWithProject(driver, DatabaseName, driver.Folder() + u"site.db"_s, u"Pit 7"_s, ProjectID);
+        CreateDatabaseWithProject(driver, DatabaseName, driver.Folder() + u"site.db"_s, u"Pit 7"_s,
+                                  ProjectID);
         return true;
     }
     TTestServerSettings server;
     if (!RecreateTestServerDatabase(backend, u"borlex_test_shell_builder"_s, server, whyNot))
         return false;
     RegisterServerConnection(driver, DatabaseName,
-                             backend == TTestBackend::PostgreSQL ? u"PostgreSQL"_s : u"MySQL Server"_s, server);
+                             backend == TTestBackend::PostgreSQL ? u"PostgreSQL"_s : u"MySQL Server"_s,
+                             server);
     ExpectLogin(driver, server.Password);
     ExpectPrepareQuestion(driver, DatabaseName);
     driver.ExpandNode({u"Databases"_s, DatabaseName});
@@ -213,9 +215,8 @@ TEST_P(QueryBuilderWindow, AStoredQueryIsBuiltTestedAndApplied)
         EXPECT_EQ(form.Page(), 2);
         EXPECT_FALSE(form.BtnOK()->isVisible());
         EXPECT_FALSE(form.BtnAssign()->isEnabled());
-        QTreeWidgetItem* all = FindItem(form.TemplateTV(), [](QTreeWidgetItem* item) {
-            return item->text(0) == LocalizedString(2316);
-        });
+        QTreeWidgetItem* all = FindItem(
+            form.TemplateTV(), [](QTreeWidgetItem* item) { return item->text(0) == LocalizedString(2316); });
         ASSERT_NE(all, nullptr);
         ClickItem(form.TemplateTV(), all);
         EXPECT_TRUE(form.BtnAssign()->isEnabled());
@@ -235,7 +236,8 @@ TEST_P(QueryBuilderWindow, AStoredQueryIsBuiltTestedAndApplied)
         });
         ASSERT_NE(where, nullptr);
         DragOnto(form.S3TV_Fields(), form.S3TV_Where(), where);
-        auto* condition = dynamic_cast<TWClass_WQAnd*>(TBorlexTreeView::NodeData(form.S3TV_Where()->currentItem()));
+        auto* condition =
+            dynamic_cast<TWClass_WQAnd*>(TBorlexTreeView::NodeData(form.S3TV_Where()->currentItem()));
         ASSERT_NE(condition, nullptr);
         EXPECT_TRUE(condition->FieldName().endsWith(u".LOCID"_s)) << condition->FieldName().toStdString();
         EXPECT_FALSE(form.ParamPanel()->isEnabled());
@@ -299,7 +301,8 @@ TEST_P(QueryBuilderWindow, AStoredQueryIsBuiltTestedAndApplied)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QueryBuilderWindow,
-                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL, TTestBackend::MariaDB),
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL,
+                                           TTestBackend::MariaDB),
                          [](const ::testing::TestParamInfo<TTestBackend>& info) {
                              return std::string(TestBackendName(info.param));
                          });

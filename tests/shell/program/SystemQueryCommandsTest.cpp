@@ -126,7 +126,8 @@ TEST(SystemQueryCommands, ANewQueryIsWrittenAndOpensInThePropertyDialog)
     driver.OnWindow<TMethNewSystemQuery>([&](TMethNewSystemQuery& form) {
         driver.Type(form.EDName(), u"Deep wells"_s);
         QString asked;
-        driver.OnMessageBox([&](const QString& text) { asked = text; }, MessageDialogButtonCaption(mbNo).remove(u'&'));
+        driver.OnMessageBox([&](const QString& text) { asked = text; },
+                            MessageDialogButtonCaption(mbNo).remove(u'&'));
         driver.Click(form.ButtonOK());
         // The message is wrapped, also within the long file name.
         EXPECT_EQ(QString(asked).remove(QRegularExpression(u"\\s"_s)),

@@ -153,8 +153,8 @@ TEST_F(QueryFrames, ThePreviewShowsTheProjectAndTheDatabaseStatement)
     QStringList shown;
     QString caption;
     const TProtocolDialogHook previous =
-        SetProtocolDialogHook([&](const QStringList& lines, const QString& title, const QString&, bool, int, int,
-                                  bool, const QString&) {
+        SetProtocolDialogHook([&](const QStringList& lines, const QString& title, const QString&, bool, int,
+                                  int, bool, const QString&) {
             shown = lines;
             caption = title;
             return true;
@@ -234,13 +234,15 @@ TEST_F(QueryFrames, FrameQueriesGetTheFramesOfTheirPlace)
     TWClass_WQSingleQuery* single = frameQueries->Queries()->AddSingleQuery();
     single->SetQueryName(u"Layers"_s);
     const TBorlexFrameClasses& registry = FrameClassRegistry();
-    EXPECT_EQ(registry.FindClass(single, frameQueries.get()), &FrameClassOf<TWFRM_WQSingleQueryGraphicFrame>());
+    EXPECT_EQ(registry.FindClass(single, frameQueries.get()),
+              &FrameClassOf<TWFRM_WQSingleQueryGraphicFrame>());
     EXPECT_EQ(registry.FindClass(single->TemplateDef(), frameQueries.get()),
               &FrameClassOf<TWFRM_HintEigenschaften>());
     EXPECT_EQ(registry.FindClass(single->TemplateDef()->TemplateDestFields(), frameQueries.get()),
               &FrameClassOf<TWFRM_GISQueryTemplateDestFields>());
     auto query = TemplateQuery();
-    EXPECT_EQ(registry.FindClass(query->FirstSingleQuery(), query.get()), &FrameClassOf<TWFRM_WQSingleQuery>());
+    EXPECT_EQ(registry.FindClass(query->FirstSingleQuery(), query.get()),
+              &FrameClassOf<TWFRM_WQSingleQuery>());
     auto selection = TW_Borlex::CreateRoot<TWClass_PreSelection>();
     EXPECT_EQ(registry.FindClass(selection.get(), selection.get()), &FrameClassOf<TWFRM_NamedPreSelection>());
 

@@ -170,14 +170,14 @@ void TMethBuildObjectQuery::BuildPage1(QWidget* page)
     FS1BT_TemplateDestFields = PlaceQueryButton(options, u"S1BT_TemplateDestFields"_s, 6513,
                                                 GlyphI_Schraubenschluessel, 6513, 382, 24, 180);
     FS1BT_TemplateDestFields->setText(LocalizedStringEllipsis(6513));
-    auto* order = PlaceQueryGroup(page, u"S1GB_Order"_s, LocalizedString(2609), 8, 446, 280, 90);
-    FS1_RBNone = PlaceQueryRadio(order, u"S1_RBNone"_s, LocalizedString(1810), 10, 20, 260);
-    FS1_RBAsc = PlaceQueryRadio(order, u"S1_RBAsc"_s, LocalizedString(1959), 10, 42, 260);
-    FS1_RBDes = PlaceQueryRadio(order, u"S1_RBDes"_s, LocalizedString(1960), 10, 64, 260);
+    auto* order = PlaceQueryGroup(page, u"S1GB_Order"_s, LocalizedString(2609), 8, 446, 200, 90);
+    FS1_RBNone = PlaceQueryRadio(order, u"S1_RBNone"_s, LocalizedString(1810), 10, 20, 182);
+    FS1_RBAsc = PlaceQueryRadio(order, u"S1_RBAsc"_s, LocalizedString(1959), 10, 42, 182);
+    FS1_RBDes = PlaceQueryRadio(order, u"S1_RBDes"_s, LocalizedString(1960), 10, 64, 182);
     auto* combination =
-        PlaceQueryGroup(page, u"S1GB_Combination"_s, LocalizedStringColon(2398), 296, 446, 280, 90);
-    FS1_RBUnion = PlaceQueryRadio(combination, u"S1_RBUnion"_s, LocalizedString(2146), 10, 20, 262);
-    FS1_RBSequence = PlaceQueryRadio(combination, u"S1_RBSequence"_s, LocalizedString(2143), 10, 48, 262);
+        PlaceQueryGroup(page, u"S1GB_Combination"_s, LocalizedStringColon(2398), 216, 446, 360, 90);
+    FS1_RBUnion = PlaceQueryRadio(combination, u"S1_RBUnion"_s, LocalizedString(2146), 10, 20, 342);
+    FS1_RBSequence = PlaceQueryRadio(combination, u"S1_RBSequence"_s, LocalizedString(2143), 10, 48, 342);
     connect(FS1LI_TeilAbfragen, &QListWidget::itemSelectionChanged, this,
             [this] { ApplicationRunGuarded([this] { SubQuerySelected(); }); });
     connect(FS1LI_TeilAbfragen, &QListWidget::itemDoubleClicked, this,
