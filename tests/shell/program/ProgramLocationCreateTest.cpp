@@ -11,7 +11,6 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
-#include "database/ui/TDlgSelLInv.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
@@ -37,6 +36,7 @@
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
+#include "database/ui/TDlgSelLInv.h"
 
 #include <QDate>
 #include <QSqlDatabase>
