@@ -17,7 +17,7 @@ BORLEX_CLASS_IMPL(TWClass_WQSystemQueries, TW_Borlex)
 
 namespace TWWQSystemQueriesDetail {
 
-constexpr uint16_t TextNotAPlainName = 10310;
+constexpr uint16_t TextNotAPlainName = 10281;
 
 } // namespace TWWQSystemQueriesDetail
 

@@ -44,7 +44,7 @@ class TWClass_WQSystemQueries : public TW_Borlex
     void RebaseFileNames(const QString& otherFolder);
 
     // The file of a new system query of the name in the folder (with a trailing "/"): folder + name
-    // + ".WSQ". A name that is empty or holds "/", "\" or ".." is refused (10310), so that no file
+    // + ".WSQ". A name that is empty or holds "/", "\" or ".." is refused (10281), so that no file
     // is written outside the folder.
     static QString NewQueryFileName(const QString& folder, const QString& name);
 

@@ -204,7 +204,7 @@ TEST_P(QueryDialogs, RefusedEntriesKeepTheDialogOpenWithTheControlFocused)
     const TCase cases[] = {
         {"empty required value", Head + u".INVZEND"_s, u">="_s, QString(), 7993, false},
         {"empty operator", Head + u".INVZEND"_s, QString(), u"5"_s, 7992, true},
-        {"an operator that rewrites the query", Head + u".INVZEND"_s, u"= 1 OR 1=1"_s, u"5"_s, 10311, true},
+        {"an operator that rewrites the query", Head + u".INVZEND"_s, u"= 1 OR 1=1"_s, u"5"_s, 10282, true},
         {"a number that is none", Head + u".INVZEND"_s, u">="_s, u"five"_s, 10276, false},
         {"a list that does not read", Head + u".INVZEND"_s, u"IN"_s, u"1,,2"_s, 10272, false},
     };

@@ -147,7 +147,7 @@ TEST(SystemQueries, ANewQueryNameStaysInsideTheFolder)
             TWClass_WQSystemQueries::NewQueryFileName(u"/data/QUERYDEF/"_s, name);
             ADD_FAILURE() << "accepted";
         } catch (const EBorlexError& e) {
-            EXPECT_EQ(e.WDError(), 10310);
+            EXPECT_EQ(e.WDError(), 10281);
         }
     }
 }

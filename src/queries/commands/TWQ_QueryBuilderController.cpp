@@ -44,7 +44,7 @@ namespace TWQQueryBuilderControllerDetail {
 
 constexpr uint16_t TextUnnamed = 1955;
 constexpr uint16_t TextRecordCount = 2371;
-constexpr uint16_t TextUnknownField = 10312;
+constexpr uint16_t TextUnknownField = 10283;
 constexpr int32_t UnstoredDefinition = -1;
 
 QString NameOrUnnamed(const QString& text)

@@ -116,7 +116,7 @@ public:
     QString FieldDictionary(const QString& reference) const;
     // The distinct values of the field, sorted, the first MaxListedValues of them. Only a field of
     // the sub-query's tables is read, its names quoted and the project bound; an empty reference or
-    // a column of a user's statement lists nothing, any other unknown field is refused (10312)
+    // a column of a user's statement lists nothing, any other unknown field is refused (10283)
     // before any SQL runs.
     QStringList ReadValues(const QString& reference) const;
 

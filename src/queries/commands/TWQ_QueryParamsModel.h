@@ -96,7 +96,7 @@ public:
     static QString OperatorHint();
 
     // OK: every parameter in order is checked and set; the first refusal raises its EBorlexError
-    // (7992 empty operator, 7993 empty entry, 10311 an operator not in the list, 10276 no number,
+    // (7992 empty operator, 7993 empty entry, 10282 an operator not in the list, 10276 no number,
     // 10272 a list that does not read, 10279 no date) and leaves FailedParam (the position among the
     // parameters) and FailedOnOperator set, so that the dialog focuses the control and stays open.
     // Conditions checked before the refusal keep the values they got.

@@ -166,10 +166,10 @@ TEST_P(QueryBuilder, TheValueListShowsAtMost256SortedValuesOfAKnownField)
     EXPECT_EQ(values.last(), u"Obj0256"_s);
     EXPECT_EQ(builder->FieldTypeLetter(reference), u'C');
     EXPECT_EQ(builder->FieldTypeLetter(LocationTable() + u".LOCID"_s), u'N');
-    EXPECT_EQ(ErrorNumber([&] { builder->ReadValues(LocationTable() + u".NOSUCHFIELD"_s); }), 10312);
+    EXPECT_EQ(ErrorNumber([&] { builder->ReadValues(LocationTable() + u".NOSUCHFIELD"_s); }), 10283);
     EXPECT_EQ(ErrorNumber([&] { builder->ReadValues(LocationTable() + u".LONGNAME; DROP TABLE X"_s); }),
-              10312);
-    EXPECT_EQ(ErrorNumber([&] { builder->ReadValues(u"OTHERTABLE.LONGNAME"_s); }), 10312);
+              10283);
+    EXPECT_EQ(ErrorNumber([&] { builder->ReadValues(u"OTHERTABLE.LONGNAME"_s); }), 10283);
     // A table node alone gives no reference, and nothing is read.
     EXPECT_TRUE(builder->ReadValues(QString()).isEmpty());
     EXPECT_EQ(TWQ_QueryBuilderController::FieldReference(table->Text(), u"No code"_s), QString());

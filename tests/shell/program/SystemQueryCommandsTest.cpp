@@ -138,7 +138,7 @@ TEST(SystemQueryCommands, ANewQueryIsWrittenAndOpensInThePropertyDialog)
         QStringList error;
         driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
         driver.Click(form.ButtonOK());
-        EXPECT_EQ(error.value(0), LocalizedStringFmt(10310, {u"../x"_s}));
+        EXPECT_EQ(error.value(0), LocalizedStringFmt(10281, {u"../x"_s}));
         driver.Dismiss(form);
     });
     driver.ClickCommand(LocalizedString(2341));
