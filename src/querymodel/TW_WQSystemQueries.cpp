@@ -2,6 +2,7 @@
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
@@ -13,6 +14,12 @@
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_WQSystemQueries, TW_Borlex)
+
+namespace TWWQSystemQueriesDetail {
+
+constexpr uint16_t TextNotAPlainName = 10281;
+
+} // namespace TWWQSystemQueriesDetail
 
 void TWClass_WQSystemQueries::InitProperties()
 {
@@ -104,9 +111,10 @@ void TWClass_WQSystemQueries::SysQueryChanged(const TWClass_WQQuery& query, cons
 
 TWClass_WQSystemQuery* TWClass_WQSystemQueries::FindSystemQueryByFileName(const QString& fileName) const
 {
+    const QString wanted = SystemQueryPath(fileName);
     for (qsizetype i = 0; i < Count(); ++i) {
         TWClass_WQSystemQuery* entry = Item(i);
-        if (entry && entry->FileName.compare(fileName, Qt::CaseInsensitive) == 0)
+        if (entry && SystemQueryPath(entry->FileName).compare(wanted, Qt::CaseInsensitive) == 0)
             return entry;
     }
     return nullptr;
@@ -125,6 +133,48 @@ void TWClass_WQSystemQueries::GetChangedQueryFiles(QStringList& list,
             !before->GetWQQuery()->Compare_ClassIdenticalWith(entry->GetWQQuery()))
             list.append(entry->FileName);
     }
+}
+
+void TWClass_WQSystemQueries::RemoveUnloaded()
+{
+    for (qsizetype i = Count() - 1; i >= 0; --i) {
+        TWClass_WQSystemQuery* entry = Item(i);
+        if (!entry || !entry->GetWQQuery() || !entry->GetWQQuery()->IsLoaded())
+            FreeI(At(i));
+    }
+}
+
+void TWClass_WQSystemQueries::RebaseFileNames(const QString& otherFolder)
+{
+    QString other = QString(otherFolder).replace(u'\\', u'/');
+    if (!other.isEmpty() && !other.endsWith(u'/'))
+        other += u'/';
+    if (other.isEmpty() || FFolder.isEmpty() || other.compare(FFolder, Qt::CaseInsensitive) == 0)
+        return;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TWClass_WQSystemQuery* entry = Item(i);
+        if (!entry)
+            continue;
+        const QString file = QString(entry->FileName).replace(u'\\', u'/');
+        if (file.startsWith(other, Qt::CaseInsensitive))
+            entry->FileName = FFolder + file.mid(other.size());
+    }
+}
+
+QString TWClass_WQSystemQueries::NewQueryFileName(const QString& folder, const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || trimmed.contains(u'/') || trimmed.contains(u'\\') || trimmed.contains(u".."_s))
+        throw EBorlexError::CreateResFmt(TWWQSystemQueriesDetail::TextNotAPlainName, {trimmed});
+    QString path = QString(folder).replace(u'\\', u'/');
+    if (!path.isEmpty() && !path.endsWith(u'/'))
+        path += u'/';
+    return path + trimmed + u".WSQ"_s;
+}
+
+QString SystemQueryPath(const QString& fileName)
+{
+    return QDir::cleanPath(QString(fileName).replace(u'\\', u'/'));
 }
 
 TWClass_WQSystemQueries& WQSystemQueries()

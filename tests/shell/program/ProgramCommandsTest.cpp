@@ -19,6 +19,7 @@
 #include "shell/ui/commands/TLTManager.h"
 #include "shell/ui/commands/TLTsDelete.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
+#include "shell/ui/commands/TMethNewSystemQuery.h"
 #include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
 #include "shell/ui/commands/TSysSync.h"
@@ -32,6 +33,7 @@
 #include "shell/ui/dictionaries/TDictionaryExportCommands.h"
 #include "shell/ui/dictionaries/TMeth_EditDictionary.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
+#include "shell/ui/queries/TMethBuildObjectQuery.h"
 
 #include <QFileDialog>
 #include <QSet>
@@ -181,6 +183,10 @@ const std::map<QString, TCommandOutcome>& Outcomes()
          })},
         {u"Configure Borlex users"_s, Opens<TDlg_TWProp>()},
         {u"User settings"_s, Opens<TDlg_TWProp>()},
+        {u"New query"_s, Opens<TMethNewSystemQuery>()},
+        {u"Compare system queries"_s, Opens<QFileDialog>()},
+        // A system query in the property dialog, a stored query in the builder.
+        {u"Edit query"_s, OpensOneOf<TDlg_TWProp, TMethBuildObjectQuery>()},
         // A caption that other nodes offer for other work: node caption, " | ", command caption.
         {u"User defined paper formats | Edit"_s, Opens<TDlg_TWProp>()},
     };
@@ -307,6 +313,7 @@ TEST(ProgramCommands, EveryOfferedCommandOpensWorksOrIsDisabled)
         u"TWOMSY_Dictionaries"_s, u"TWOMSY_Dictionary"_s,         u"TWOMSY_Signs"_s,
         u"TWOMSY_Symbols"_s,      u"TWOMSY_SystemQueries"_s,      u"TWOMSY_Publications"_s,
         u"TWOMSY_PaperSizes"_s,   u"TWOMSY_GrainConfiguration"_s, u"TWOMSY_XMLConfiguration"_s,
+        u"TWOMSY_SystemQuery"_s,
     };
     for (const QString& kind : expected)
         EXPECT_TRUE(walk.Kinds.contains(kind)) << "the walk met no node of " << kind.toStdString();
