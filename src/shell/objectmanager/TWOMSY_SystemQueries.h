@@ -2,8 +2,10 @@
 
 #include "shell/objectmanager/TWOM_Elementar.h"
 
-// The system queries: a folder node per folder below the query-definition folder. The queries in
-// them come with the system-query subsystem; until then the folders list nothing.
+class TWOMSY_SystemQuery;
+
+// The system queries: a folder node per folder below the query-definition folder, and a node per
+// executable or template system query below the node of its file's folder.
 class TWOMSY_SystemQueries : public TWOM_Elementar
 {
     BORLEX_CLASS(TWOMSY_SystemQueries)
@@ -16,4 +18,6 @@ class TWOMSY_SystemQueries : public TWOM_Elementar
     // The query-definition folder with a trailing "/".
     QString GetFolderName() const override;
     void GetMethodList() override;
+    // The first direct child of the file (ignoring case); none.
+    TWOMSY_SystemQuery* FindQueryByFileName(const QString& fileName) const;
 };

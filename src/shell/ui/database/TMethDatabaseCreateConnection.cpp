@@ -496,7 +496,8 @@ void TMethDatabaseCreateConnection::SetConnection(const QString& connectionStrin
 void TMethDatabaseCreateConnection::Btn_DBSelectClick()
 {
     QString fileName = IsPlaceholder(FLab_DBSelect->text()) ? QString() : FLab_DBSelect->text();
-    if (ExecuteOpenDialog({LocalizedString(8197), u"SQLite|*.db;*.sqlite;*.sqlite3"_s}, fileName))
+    // The program's own databases are SQLite files: their filter comes first, Access files after.
+    if (ExecuteOpenDialog({u"SQLite|*.db;*.sqlite;*.sqlite3"_s, LocalizedString(8197)}, fileName))
         SelectDatabaseFile(fileName);
 }
 
