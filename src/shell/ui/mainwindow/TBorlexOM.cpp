@@ -48,6 +48,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -363,6 +364,8 @@ void TBorlexOM::Init_WOMDesign()
         tree->setMouseTracking(true);
         tree->setContextMenuPolicy(Qt::NoContextMenu);
         tree->viewport()->installEventFilter(this);
+        // The keys of the pop-up menu and of the node's default command.
+        tree->installEventFilter(this);
         layout->addWidget(tree);
         popup = new QMenu(tree);
         popup->setObjectName(name + u"Popup"_s);
@@ -890,6 +893,12 @@ bool TBorlexOM::eventFilter(QObject* watched, QEvent* event)
             else
                 QToolTip::showText(help->globalPos(), hint, tree->viewport());
             return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        for (TBorlexTreeView* tree : {FDB_TreeView, FSY_TreeView}) {
+            if (watched == tree && WOM_TreeViewOnKey(tree, *static_cast<QKeyEvent*>(event)))
+                return true;
         }
     }
     if (event->type() == QEvent::MouseButtonPress) {
