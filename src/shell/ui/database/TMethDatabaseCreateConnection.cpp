@@ -456,8 +456,9 @@ void TMethDatabaseCreateConnection::BtnTestClick()
     if (!FPassword.isEmpty() && !WDO_ConnectionStringHasItem(connection, u"Password"_s))
         connection = WDO_SetConnectionStringItem(connection, u"Password"_s, FPassword);
     const QString configFile = IsPlaceholder(FP2_LabIniFile->text()) ? QString() : FP2_LabIniFile->text();
-    // The connection closes with the object, also when the open raises.
-    test.WDO_OpenConnection(connection, configFile, true);
+    // The connection closes with the object, also when the open raises. A password that neither the
+    // connection editor nor the secret store gives is asked for, as the login does.
+    test.WDO_OpenConnection(connection, configFile, false);
     test.WDO_CloseDataBase();
     MessageBoxRes(3074, 3073, mtInformation);
 }
