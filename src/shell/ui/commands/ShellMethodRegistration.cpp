@@ -10,6 +10,7 @@
 #include "shell/ui/commands/TFunc_EditPaperSizes.h"
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
 #include "shell/ui/commands/TFunc_EditUserConfig.h"
+#include "shell/ui/commands/TFunc_LocationCreate.h"
 #include "shell/ui/commands/TFunc_System_Shutdown.h"
 #include "shell/ui/commands/TImportPatterns.h"
 #include "shell/ui/commands/TLTDelete.h"
@@ -18,6 +19,8 @@
 #include "shell/ui/commands/TLTsDelete.h"
 #include "shell/ui/commands/TMethEditSignAndSymb.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
+#include "shell/ui/commands/TMethLocationDelete.h"
+#include "shell/ui/commands/TMethLocationDeleteAll.h"
 #include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
 #include "shell/ui/commands/TPrnSVZDlg.h"
@@ -61,6 +64,9 @@ constexpr TMethodIdent Registered[] = {
     CWT_PaperSizes,
     CWT_User_Config,
     CWT_DataSequenceTypes,
+    CWT_CreateLocFunc,
+    CWT_DeleteLoc,
+    CWT_DeleteAllLocs,
 };
 // clang-format on
 
@@ -96,6 +102,9 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_EditPaperSizes>(CWT_PaperSizes);
     Register<TFunc_EditUserConfig>(CWT_User_Config);
     Register<TFunc_EditDataSequenceTypes>(CWT_DataSequenceTypes);
+    Register<TFunc_LocationCreate>(CWT_CreateLocFunc);
+    Register<TMethLocationDelete>(CWT_DeleteLoc);
+    Register<TMethLocationDeleteAll>(CWT_DeleteAllLocs);
 }
 
 void ShellUi_UnregisterMethodForms()
