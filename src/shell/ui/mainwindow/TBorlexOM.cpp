@@ -227,6 +227,7 @@ void TBorlexOM::Init_CreateApplication()
     // Class numbers and text tables are registered by the program before any window exists.
     TBorlexProgramFlags& flags = BorlexProgramFlags();
     flags.StartupComplete = false;
+    flags.SessionEnding = false;
     FFirstActivate = true;
     FWOM_CloseMode = true;
     FInTreeViewOnExpanding = false;
