@@ -258,6 +258,8 @@ void TBorlexOM::Init_CreateApplication()
     }
     if (!PropImages())
         CreateBorlexImages();
+    else
+        RefreshBorlexPictures();
 
     // The open-command list over the command windows, the handler's window side and the nodes'
     // way to both.
