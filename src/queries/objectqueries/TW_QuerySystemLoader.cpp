@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace TWQuerySystemLoaderDetail {
 
-constexpr uint16_t TextSystemQueryUnreadable = 10331;
+constexpr uint16_t TextSystemQueryUnreadable = 10286;
 constexpr uint16_t TextWarning = 6291;
 
 // The start goes on without the files it could not read; the user learns which and how to get

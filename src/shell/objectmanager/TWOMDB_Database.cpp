@@ -45,7 +45,7 @@ constexpr uint16_t TextPrepareNewDatabase = 10252; // "The database %s holds non
 constexpr uint16_t TextOpenDatabase = 2325;        // "Open database"
 constexpr uint16_t TextCreateTables = 1925;        // "Check / Create data table"
 constexpr uint16_t TextReadOnly = 4947;            // "(read-only)"
-constexpr uint16_t TextFileNotWritable = 10332;    // "The database file %s cannot be written ..."
+constexpr uint16_t TextFileNotWritable = 10287;    // "The database file %s cannot be written ..."
 
 // Neither the object registry nor the project manager is there: nothing of the program's yet.
 bool HoldsNoProgramTables(TPJO_Database& physical)

@@ -116,7 +116,7 @@ TEST(ProgramServerConnection, LostConnectionIsNamedAtTheNextQuery)
     driver.ExpandNode(all);
     driver.ExpectAllWindowsSeen();
     ASSERT_GE(lines.size(), 2) << lines.join(u" | "_s).toStdString();
-    EXPECT_EQ(lines.first(), LocalizedStringFmt(10330, {u"Site server"_s}));
+    EXPECT_EQ(lines.first(), LocalizedStringFmt(10285, {u"Site server"_s}));
     EXPECT_FALSE(lines.join(u' ').contains(u"sub-query"_s)) << lines.join(u" | "_s).toStdString();
     EXPECT_FALSE(lines.at(1).isEmpty());
 }

@@ -45,7 +45,7 @@ BORLEX_CLASS_IMPL(TWClass_WQWOMQuery, TWClass_WQQueryHelper)
 namespace TWWQWOMQueryDetail {
 
 constexpr uint16_t TextSingleQueryFailed = 10280;
-constexpr uint16_t TextConnectionLost = 10330;
+constexpr uint16_t TextConnectionLost = 10285;
 
 // The busy cursor while rows become objects, restored on every way out.
 class TBusyCursorScope

@@ -2,6 +2,7 @@
 
 #include "commands/TW_MessageDialogs.h"
 #include "database/ui/DatabaseUiControls.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "gui/TBorlexButton.h"
@@ -29,7 +30,9 @@ TMethLocationDeleteAll::TMethLocationDeleteAll(QWidget* parent) : TBorlexMethodF
     FBtnYes = PlaceDatabaseButton(this, u"BtnYes"_s, 1729, 280, 160);
     FBtnNo = PlaceDatabaseButton(this, u"BtnNo"_s, 1730, 370, 160);
     FBtnNo->setDefault(true);
-    connect(FBtnYes, &QPushButton::clicked, this, [this] { BtnYesClick(); });
+    // A failed deletion shows its error here; the click's event handling ends normally.
+    connect(FBtnYes, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { BtnYesClick(); }); });
     connect(FBtnNo, &QPushButton::clicked, this, [this] { reject(); });
 }
 

@@ -10,6 +10,7 @@
 #include "database/schema/TW_ProjectParams.h"
 #include "database/ui/DatabaseUiControls.h"
 #include "database/ui/TProjectCopyContent.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "gui/TBorlexButton.h"
@@ -31,7 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace TMethProjectCopyAllDetail {
 
-constexpr uint16_t TextProjectsSkipped = 10333;
+constexpr uint16_t TextProjectsSkipped = 10288;
 
 // "ID - name: " and the names the target gives the project or objects it holds already.
 QString SkippedLine(const TWClass_ProjectParams& project, const TWClass_CopyGUIDsDiffs& diffs)
@@ -87,7 +88,9 @@ TMethProjectCopyAll::TMethProjectCopyAll(QWidget* parent) : TBorlexMethodForm(pa
     auto* helpButton = PlaceDatabaseButton(this, u"ButtonHelp"_s, 2684, 380, 406);
     connect(FDBListView, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { SelectDestination(item ? item->text(0) : QString()); });
-    connect(FButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
+    // A failed copy shows its error here; the click's event handling ends normally.
+    connect(FButtonOK, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ButtonOKClick(); }); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(helpButton, &QPushButton::clicked, this, [this] { CallHelp(); });
 }
