@@ -31,6 +31,7 @@ void TWClass_WQSystemQueries::CheckPropertyValues()
 {
     TW_Borlex::CheckPropertyValues();
     FFolder.clear();
+    FLoadFailures.clear();
 }
 
 void TWClass_WQSystemQueries::AfterComplete()
@@ -62,6 +63,7 @@ TWClass_WQSystemQuery* TWClass_WQSystemQueries::Item(qsizetype index) const
 void TWClass_WQSystemQueries::LoadSysQueries(const QString& folder)
 {
     FreeAll();
+    FLoadFailures.clear();
     QString path = folder;
     if (path.isEmpty()) {
         const TWClass_BorlexConfig* config = BorlexConfig();
@@ -82,8 +84,11 @@ void TWClass_WQSystemQueries::LoadSysQueries(const QString& folder)
             entry->FileName = file;
             try {
                 entry->GetWQQuery()->LoadFromWSQFile(file);
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
                 // The entry stays, its query marked not loaded; the other files still load.
+                QStringList reason;
+                GetErrorMessages(e, reason);
+                FLoadFailures.push_back({file, reason});
             }
         }
     } catch (const std::exception&) {

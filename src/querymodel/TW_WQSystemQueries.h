@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class TWClass_WQQuery;
 class TWClass_WQSystemQuery;
 
@@ -50,6 +52,13 @@ class TWClass_WQSystemQueries : public TW_Borlex
 
     // The folder last loaded, with a trailing "/".
     QString FFolder;
+    // The files the last load could not read, each with its reason (the error's lines).
+    struct TLoadFailure
+    {
+        QString FileName;
+        QStringList Reason;
+    };
+    std::vector<TLoadFailure> FLoadFailures;
 };
 
 // The file name as the registry compares it: "/" as separator, no "." or ".." steps (the case is

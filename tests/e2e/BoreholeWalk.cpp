@@ -737,4 +737,9 @@ void ExpectStoredRows(const TWalkSite& site, const TEnteredBorehole& entered)
     EXPECT_EQ(stored, samples);
 }
 
+TBAS_EDITOR* NewBorehole(TBorlexWindowDriver& driver, const TWalkSite& site)
+{
+    return CreateBorehole(driver, site);
+}
+
 } // namespace BoreholeWalk

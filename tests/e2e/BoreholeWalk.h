@@ -97,6 +97,9 @@ void ExpectStoredRows(const TWalkSite& site, const TEnteredBorehole& entered);
 QStringList ObjectsPath(TBorlexWindowDriver& driver, const TWalkSite& site);
 // The path of the borehole's node below "All objects" (expanded on the way).
 QStringList BoreholePath(TBorlexWindowDriver& driver, const TWalkSite& site, const QString& name);
+// Step 2 alone: a borehole of the default type made with "New object" in the site's project; its
+// node is selected and the editor it opens is returned (none when it did not open).
+TBAS_EDITOR* NewBorehole(TBorlexWindowDriver& driver, const TWalkSite& site);
 // Selects the node and starts the data editor from the command list; the editor.
 TBAS_EDITOR* OpenEditor(TBorlexWindowDriver& driver, const QStringList& node);
 // The open data editor; none.

@@ -1244,6 +1244,9 @@ bool TObjectEditorController::HasInputErrors()
 
 bool TObjectEditorController::CanChangeNode(bool showMessage)
 {
+    // The session ends: the edits go unsaved, and nothing keeps the window open.
+    if (BorlexProgramFlags().SessionEnding)
+        return true;
     if (FDefaultValuesBorlexObject)
         EndDefaultDataMode();
     if (HasInputErrors()) {
@@ -1303,6 +1306,9 @@ void TObjectEditorController::UpdateObjFromMethod()
 
 bool TObjectEditorController::ConfirmSave(bool ask)
 {
+    // Nobody is there to confirm: what was not saved stays unsaved.
+    if (BorlexProgramFlags().SessionEnding)
+        return false;
     TWClass_Database* database = FNode.Database;
     if (database && database->LastSaveObjectFailed) {
         const int answer = MessageDialogRes(2119, 2016, {mbAbort, mbRetry}, mbRetry, mtWarning);
@@ -1861,9 +1867,7 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
     const bool r = ActiveTableReadOnly();
     const TWClass_ObjectTypeDefinitions* definitions = o ? FBorlexObject->ObjectTypeDefinitions() : nullptr;
     const int32_t linkType = definitions ? definitions->ObjectLinkType() : 0;
-    const auto page = [&](GBEditorType kind, bool tables) {
-        return o && tables && !d && KindIsPage(kind);
-    };
+    const auto page = [&](GBEditorType kind, bool tables) { return o && tables && !d && KindIsPage(kind); };
     switch (tag) {
     case TB_Stamm:
         return ValidVAVClass != validgc_NoValidClass;

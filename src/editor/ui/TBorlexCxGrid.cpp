@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QToolTip>
 
@@ -115,6 +116,8 @@ private:
 };
 
 constexpr int BarHeight = 24;
+// Room beside a column's caption for the sort mark and the section line.
+constexpr int CaptionSpare = 12;
 
 } // namespace TBorlexCxGridDetail
 
@@ -298,8 +301,14 @@ void TBorlexCxGrid::SyncColumns()
         const TBorlexCxColumn* column = view ? view->ColumnByField(field) : nullptr;
         setColumnHidden(field, !column || !column->Visible || column->GroupIndex >= 0);
         setItemDelegateForColumn(field, column ? DelegateFor(column->EditorKind) : nullptr);
-        if (column && column->Width > 0)
-            setColumnWidth(field, column->Width);
+        // A column is at least as wide as its caption: the long name is read whole.
+        if (column && column->Width > 0) {
+            const QString caption = FModel->headerData(field, Qt::Horizontal, Qt::DisplayRole).toString();
+            const int captionWidth = header->fontMetrics().horizontalAdvance(caption) +
+                                     2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) +
+                                     CaptionSpare;
+            setColumnWidth(field, std::max(column->Width, captionWidth));
+        }
     }
     if (view) {
         int place = 0;
@@ -355,7 +364,15 @@ void TBorlexCxGrid::LayoutBars()
     const bool groupBox = view && view->GroupByBoxVisible && view->IsTopLevel();
     const bool footer = view && view->FooterVisible;
     const int top = (tabs ? BarHeight : 0) + (groupBox ? BarHeight : 0);
-    setViewportMargins(0, top, 0, footer ? BarHeight : 0);
+    // The column header keeps its place between the bars and the rows: the margins the table
+    // gives it are the bars' too.
+    QHeaderView* header = horizontalHeader();
+    const int headerHeight =
+        header->isHidden() ? 0 : std::max(header->minimumHeight(), header->sizeHint().height());
+    setViewportMargins(0, top + headerHeight, 0, footer ? BarHeight : 0);
+    const QRect rows = viewport()->geometry();
+    if (!header->isHidden())
+        header->setGeometry(rows.left(), rows.top() - headerHeight, rows.width(), headerHeight);
     const QRect area = contentsRect();
     int y = area.top();
     if (tabs) {
@@ -728,6 +745,12 @@ bool TBorlexCxGrid::viewportEvent(QEvent* event)
 void TBorlexCxGrid::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
+    LayoutBars();
+}
+
+void TBorlexCxGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
     LayoutBars();
 }
 

@@ -19,6 +19,7 @@
 #include "shell/ui/commands/TLTManager.h"
 #include "shell/ui/commands/TLTsDelete.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
+#include "shell/ui/commands/TMethLocationDeleteAll.h"
 #include "shell/ui/commands/TMethNewSystemQuery.h"
 #include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
@@ -154,6 +155,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
                                  },
                                  u"Open project"_s)},
         {u"New object"_s, Opens<TMethLocationCreate>()},
+        {u"Delete objects"_s, Opens<TMethLocationDeleteAll>()},
         {u"Install"_s, Opens<TLTManager>()},
         {u"Update"_s, Opens<TLTManager>()},
         {u"System comparison"_s, Opens<TSysSync>()},

@@ -12,6 +12,7 @@
 #include "shell/ui/commands/TFunc_EditSystemQuery.h"
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
 #include "shell/ui/commands/TFunc_EditUserConfig.h"
+#include "shell/ui/commands/TFunc_LocationCreate.h"
 #include "shell/ui/commands/TFunc_System_Shutdown.h"
 #include "shell/ui/commands/TImportPatterns.h"
 #include "shell/ui/commands/TLTDelete.h"
@@ -20,6 +21,8 @@
 #include "shell/ui/commands/TLTsDelete.h"
 #include "shell/ui/commands/TMethEditSignAndSymb.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
+#include "shell/ui/commands/TMethLocationDelete.h"
+#include "shell/ui/commands/TMethLocationDeleteAll.h"
 #include "shell/ui/commands/TMethNewSystemQuery.h"
 #include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
@@ -67,6 +70,9 @@ constexpr TMethodIdent Registered[] = {
     CWT_NewSystemQuery,
     CWT_EditSystemQuery,
     CWT_CompareSystemQueries,
+    CWT_CreateLocFunc,
+    CWT_DeleteLoc,
+    CWT_DeleteAllLocs,
 };
 // clang-format on
 
@@ -105,6 +111,9 @@ void ShellUi_RegisterMethodForms()
     Register<TMethNewSystemQuery>(CWT_NewSystemQuery);
     Register<TFunc_EditSystemQuery>(CWT_EditSystemQuery);
     Register<TFunc_CompareSystemQueries>(CWT_CompareSystemQueries);
+    Register<TFunc_LocationCreate>(CWT_CreateLocFunc);
+    Register<TMethLocationDelete>(CWT_DeleteLoc);
+    Register<TMethLocationDeleteAll>(CWT_DeleteAllLocs);
 }
 
 void ShellUi_UnregisterMethodForms()
