@@ -58,3 +58,36 @@ TWClass_GMesImportRecordValueInfos::AddUpdateInfo(int32_t fieldIndex, TGMesImpor
     info->SetUpdateState(state);
     return info;
 }
+
+bool TWClass_GMesImportRecordValueInfos::HasValidState(TGMesImportValueValidState state) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_GMesImportRecordValueInfo* info = ValueInfo(i);
+        if (info && info->ValidState() == state)
+            return true;
+    }
+    return false;
+}
+
+bool TWClass_GMesImportRecordValueInfos::HasUpdateState(TGMesImportValueUpdateState state) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_GMesImportRecordValueInfo* info = ValueInfo(i);
+        if (info && info->UpdateState() == state)
+            return true;
+    }
+    return false;
+}
+
+void TWClass_GMesImportRecordValueInfos::GetFieldStates(int32_t fieldIndex, bool linked,
+                                                        TGMesImportValueUpdateState& updateState,
+                                                        TGMesImportValueValidState& validState) const
+{
+    if (const TWClass_GMesImportRecordValueInfo* info = FindValueInfo(fieldIndex)) {
+        updateState = info->UpdateState();
+        validState = info->ValidState();
+        return;
+    }
+    validState = gmivs_IsValid;
+    updateState = linked ? gmius_New : gmius_WithoutParameter;
+}

@@ -25,6 +25,12 @@ class TWClass_GMesImportRecordValueInfos : public TW_Borlex
                                                     const QString& message);
     // Finds or appends the entry of the field position and sets its update state.
     TWClass_GMesImportRecordValueInfo* AddUpdateInfo(int32_t fieldIndex, TGMesImportValueUpdateState state);
+    bool HasValidState(TGMesImportValueValidState state) const;
+    bool HasUpdateState(TGMesImportValueUpdateState state) const;
+    // The states of the field: those of its entry, else valid and gmius_New for a field the
+    // import feeds (linked), gmius_WithoutParameter for one it does not.
+    void GetFieldStates(int32_t fieldIndex, bool linked, TGMesImportValueUpdateState& updateState,
+                        TGMesImportValueValidState& validState) const;
 
 private:
     TWClass_GMesImportRecordValueInfo* ValueInfoNeeded(int32_t fieldIndex);
