@@ -65,23 +65,15 @@ void TWClass_GMesImportMesPointLink::CheckPropertyValues()
 {
     TW_Borlex::CheckPropertyValues();
     TWClass_FieldDefs* fields = LinkItems()->TableStructure()->FieldDefs();
-    if (fields->Count() != 2) {
-        fields->FreeAll();
-        fields->AddTextFieldDef(u"$%MESPOINTLINK"_s, 50, QString());
-        fields->AddTextFieldDef(u"$%MESPOINTLINKSOURCE"_s, 250, QString());
-    }
-    TWClass_FieldDef* point = fields->FieldDef(InvidField);
-    point->SetField_Name(u"$%MESPOINTLINK"_s);
-    point->SetField_Type(u"C"_s);
-    point->SetField_Len(50);
-    point->SetField_Long(LocalizedString(6681));
+    // A stored link table keeps its fields (and their widths) as they were saved.
+    if (fields->Count() == 2 && fields->GetFieldName(InvidField) == u"$%MESPOINTLINK"_s &&
+        fields->GetFieldName(SourceField) == u"$%MESPOINTLINKSOURCE"_s)
+        return;
+    fields->FreeAll();
+    TWClass_FieldDef* point = fields->AddTextFieldDef(u"$%MESPOINTLINK"_s, 50, LocalizedString(6681));
     point->SetField_Dic(MesPointDictionary());
     point->SetDictionaryCodeToDB(true);
-    TWClass_FieldDef* source = fields->FieldDef(SourceField);
-    source->SetField_Name(u"$%MESPOINTLINKSOURCE"_s);
-    source->SetField_Type(u"C"_s);
-    source->SetField_Len(250);
-    source->SetField_Long(LocalizedString(3141));
+    TWClass_FieldDef* source = fields->AddTextFieldDef(u"$%MESPOINTLINKSOURCE"_s, 250, LocalizedString(3141));
     source->SetField_Fmt(u"50"_s);
 }
 
