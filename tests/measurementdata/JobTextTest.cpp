@@ -397,6 +397,41 @@ TEST_P(JobText, ADamagedStoredJobIsRefusedWithItsTextAndTheJobStays)
     EXPECT_EQ(loaded->SaveToBytes(), before);
 }
 
+// The damaged stored jobs of the stream corpus (after its first byte, the string format of the
+// corpus check) are refused with their error, and the job that was to take them stays.
+TEST(StoredJobs, DamagedFilesAreRefusedAndTheJobStays)
+{
+    QTemporaryDir folder;
+    const TJobTextFiles files(folder.path());
+    const QDir corpus(QStringLiteral(BORLEX_FIXTURES_DIR "/stream_corpus"));
+    for (const QString& name : corpus.entryList({u"mesimport_job_*.bin"_s}, QDir::Files)) {
+        QFile source(corpus.filePath(name));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QString file = files.Write(name, source.readAll().mid(1));
+        auto job = TW_Borlex::CreateRoot<TWClass_GMesImport>();
+        job->ParameterLink()->SetDataTypeDesc(u"KEEP"_s);
+        const QByteArray before = job->SaveToBytes();
+        EXPECT_THROW(job->LoadBorlexClassFromFile(file, true), EBorlexError) << name.toStdString();
+        EXPECT_EQ(job->SaveToBytes(), before) << name.toStdString();
+    }
+}
+
+TEST(JobTextFiles, AreReadByTheirByteOrderMarkElseInTheLegacyCodePage)
+{
+    QTemporaryDir folder;
+    const TJobTextFiles files(folder.path());
+    const QString expected = u"[Params]\r\nMissingSmpName=Me\u00DFstelle\r\n"_s;
+    EXPECT_EQ(TWClass_GMesImport::LoadJobText(files.Write(u"utf8.txt"_s, "\xEF\xBB\xBF" + expected.toUtf8())),
+              expected);
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar c : expected) {
+        utf16.append(static_cast<char>(c.unicode() & 0xFF));
+        utf16.append(static_cast<char>(c.unicode() >> 8));
+    }
+    EXPECT_EQ(TWClass_GMesImport::LoadJobText(files.Write(u"utf16.txt"_s, utf16)), expected);
+    EXPECT_EQ(TWClass_GMesImport::LoadJobText(files.Write(u"legacy.txt"_s, expected.toLatin1())), expected);
+}
+
 INSTANTIATE_IMPORT_TESTS(JobText);
 
 } // namespace MeasurementImportTest
