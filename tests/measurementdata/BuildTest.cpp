@@ -39,6 +39,18 @@ const TWClass_GMesImportRecordValueInfo* ValueInfo(const TWClass_GMesImport& job
         ->FindValueInfo(static_cast<int32_t>(data.TableStructure()->FieldDefs()->FindFieldIndex(field)));
 }
 
+TGMesImportValueUpdateState FieldStates(const TWClass_GMesImport& job, int32_t record, const QString& field)
+{
+    const TWClass_Table& data = *job.ImportData();
+    const auto index = static_cast<int32_t>(data.TableStructure()->FieldDefs()->FindFieldIndex(field));
+    TGMesImportValueUpdateState update = gmius_WithoutParameter;
+    TGMesImportValueValidState valid = gmivs_IsValid;
+    TWClass_GMesImport::RecordInfo(*data.GetRecord(record))
+        ->ValueInfos()
+        ->GetFieldStates(index, job.FieldLinked(index), update, valid);
+    return update;
+}
+
 TEST_P(ImportBuild, WithoutUpdatesEveryLinkedRowIsNew)
 {
     OPEN_IMPORT_DATABASE(database);
@@ -140,7 +152,9 @@ TEST_P(ImportBuild, ExtendFillsEmptyValuesAndRefusesNewOnes)
     EXPECT_EQ(ValueInfo(*job, 0, u"WL"_s)->OldValue(), u"2.5"_s);
     EXPECT_EQ(ValueOf(*job, 0, u"TEMP"_s), u"7"_s);
     EXPECT_EQ(ValueInfo(*job, 0, u"TEMP"_s)->UpdateState(), gmius_New);
-    EXPECT_EQ(ValueInfo(*job, 0, u"SMPNAME"_s)->UpdateState(), gmius_Keep);
+    EXPECT_EQ(FieldStates(*job, 0, u"SMPNAME"_s), gmius_Keep);
+    EXPECT_EQ(FieldStates(*job, 2, u"REMARK"_s), gmius_WithoutParameter) << "a new record keeps nothing";
+    EXPECT_EQ(FieldStates(*job, 0, u"REMARK"_s), gmius_Keep);
     EXPECT_EQ(ValueOf(*job, 0, u"MIMPRECUPDSTATE"_s), u"2"_s);
     EXPECT_EQ(job->UpdatedRecordCount(), 1);
     EXPECT_EQ(job->KeptRecordCount(), 1) << "the same value changes nothing";

@@ -201,7 +201,8 @@ TEST_P(ImportExecution, TheEmptySampleDataTypeWritesSamplesOnly)
     auto source = SourceTable({u"Top"_s, u"Bottom"_s}, {{u"10"_s, u"11"_s}, {u"12"_s, u"13"_s}});
     job->BuildImportData(*database, source.get(), &samples);
     EXPECT_EQ(States(*job), (QStringList{u"N/6"_s, u"N/6"_s}));
-    EXPECT_TRUE(job->ExecuteImportData(source.get(), &samples));
+    // Without the structure the execution takes the one of the build.
+    EXPECT_TRUE(job->ExecuteImportData(source.get(), nullptr));
     TObjectDatabaseAccess access(physical);
     EXPECT_EQ(Load(access)->TABLES_FindTable(u"BHSAMPLE"_s)->RecordCount(), 4);
     EXPECT_EQ(StoredRecords(*database, u"PRJ0010007PRB%"_s, u"LAB"_s), QStringList());

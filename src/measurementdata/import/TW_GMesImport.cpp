@@ -103,6 +103,7 @@ void TWClass_GMesImport::DoneRuntimeFields()
     FSearchIndex.reset();
     FLoadedData.reset();
     FLoadedObjects.reset();
+    FSampleStructure.reset();
     FImportProtocol.clear();
     SupportedSmpFields.clear();
     TW_Borlex::DoneRuntimeFields();

@@ -143,7 +143,8 @@ class TWClass_GMesImport : public TW_Borlex
     // The protocol of the build, nothing written.
     void ProtocolPreview(const TWClass_Table* sourceTable);
     // Writes the built records (false when the user cancelled); without a build only the protocol
-    // header. Database errors pass on; what was written before stays.
+    // header. A sample import without a structure given writes with the one of its build. Database
+    // errors pass on; what was written before stays.
     bool ExecuteImportData(const TWClass_Table* sourceTable, const TWClass_TableStructure* sampleStructure);
     // Copies the measurement data of the source object (filters, samples, the location itself) into
     // the destination object of another database, with the job's record options.
@@ -218,6 +219,8 @@ private:
     std::unique_ptr<TWClass_StringSearchIDs> FSearchIndex;
     std::unique_ptr<TWClass_MesdataData> FLoadedData;
     std::unique_ptr<TWClass_LoadedBorlexObjects> FLoadedObjects;
+    // A copy of the sample table structure of the last build (a sample import).
+    std::unique_ptr<TWClass_TableStructure> FSampleStructure;
     QString FCurrentFormulaINVID;
     bool FSampleImport = false;
     bool FBuildReady = false;
@@ -250,4 +253,7 @@ private:
     QHash<QString, const TWClass_Record*> FDatabaseRecords;
     qsizetype FDatabaseRecordsIndexed = -1;
     std::vector<TExtensionColumn> FExtensionColumns;
+    // The user-language texts of a value not tested and not detected.
+    QString FNotTestedText;
+    QString FNotDetectedText;
 };

@@ -58,6 +58,8 @@ constexpr qsizetype ParameterStart = 8;
 // Text length of a time stamp shown as text ("dd.mm.yyyy hh:nn:ss.zzz").
 constexpr uint8_t TimeStampTextLength = 23;
 constexpr qsizetype MesPointsPerRegisterRead = 100;
+// From this many keys on, a measuring point's records are read whole rather than searched.
+constexpr qsizetype KeysOfAWholeMesPoint = 20;
 
 // "yyyymmdd" of a "dd.mm.yyyy" date.
 QString YearMonthDay(const QString& dmy)
@@ -91,10 +93,14 @@ bool RowHasValue(const TWClass_Record& row, qsizetype columns)
     return false;
 }
 
+// Numbers are the same when they are equal as numbers ("1.50" and "1.5"); a text that is no
+// number only when it is the same text.
 bool SameFieldValue(const TWClass_FieldDef& field, const QString& a, const QString& b)
 {
-    if (field.FieldTypeNumeric())
-        return Ext_SameFloatText(a, b);
+    double x = 0.0;
+    double y = 0.0;
+    if (field.FieldTypeNumeric() && Ext_TryStrToFloat(a, x) && Ext_TryStrToFloat(b, y))
+        return Ext_FloatTextEquals(b, x);
     return a == b;
 }
 
@@ -139,6 +145,11 @@ void TWClass_GMesImport::BuildImportData(TWClass_Database& database, const TWCla
     FDatabase = &database;
     FSampleImport = sampleStructure != nullptr;
     ResetBuild();
+    FSampleStructure.reset();
+    if (sampleStructure) {
+        FSampleStructure = TW_Borlex::CreateRoot<TWClass_TableStructure>();
+        FSampleStructure->AssignClass(sampleStructure);
+    }
     const TWClass_MeasurementDataType* dataType = TargetDataType();
     if (!sourceTable || !dataType)
         return;
@@ -151,6 +162,8 @@ void TWClass_GMesImport::BuildImportData(TWClass_Database& database, const TWCla
     if (!IsEmptySampleDataType(*dataType))
         Physical().MEASUREMENTS_CheckDataTypeStructures(*dataType);
     LayoutImportTable(*dataType, sampleStructure);
+    FNotTestedText = LocalizedString(6771);
+    FNotDetectedText = LocalizedString(6773);
     FSearchPossible = !FSampleImport && CheckSearchPossible(*dataType, *sourceTable);
     if (!FSampleImport)
         LoadExistingRecords(*dataType, *sourceTable);
@@ -373,14 +386,16 @@ void TWClass_GMesImport::LoadExistingRecords(const TWClass_MeasurementDataType& 
     {
         const TProgressActionScope progress(1041, static_cast<int32_t>(keys.size()), false);
         const bool shown = ProgressAction_Shown();
+        QSet<QString> searched(loaded->SearchConditions.begin(), loaded->SearchConditions.end());
         int32_t done = 0;
         for (const TPrefetchKey& key : keys) {
             ++done;
             if (shown)
                 ProgressAction_SetActionTxtInc(LocalizedStringFmt(3293, {done, int32_t(keys.size())}));
             const QString text = key.Text();
-            if (loaded->SearchConditions.contains(text))
+            if (searched.contains(text))
                 continue;
+            searched.insert(text);
             loaded->SearchConditions.append(text);
             if (key.Value.isEmpty())
                 continue;
@@ -392,12 +407,35 @@ void TWClass_GMesImport::LoadExistingRecords(const TWClass_MeasurementDataType& 
     if (mesPoints.isEmpty())
         return;
 
-    // The register rows of the measuring points, read a batch of points at a time, matched with
-    // the keys here: one statement per batch instead of one per key.
+    // The search value of a stored record, in the form of the keys.
+    const auto storedValue = [&](const TWClass_Record& record) -> QString {
+        switch (searchBy) {
+        case gmirsb_SmpName:
+            return record.GetValue(3);
+        case gmirsb_SmpID:
+            return record.GetValue(2);
+        case gmirsb_SmpDate:
+            break;
+        }
+        return dataType.INFO_UseTimeStamp() ? CanonicalTimeStamp(record.GetValue(4))
+                                            : record.GetValue(4).left(10);
+    };
+    const auto isWanted = [&](const TWClass_Record& record) {
+        const auto found = wanted.constFind(record.GetValue(0));
+        return found != wanted.constEnd() && found->contains(storedValue(record));
+    };
+
+    // A measuring point with many keys is read whole and its records matched here; the register
+    // rows of the others are read a batch of points at a time and matched, and only the records
+    // found are read. Either way one statement serves many keys.
+    QStringList wholePoints;
+    QStringList searchedPoints;
+    for (const QString& point : mesPoints)
+        (wanted.value(point).size() >= KeysOfAWholeMesPoint ? wholePoints : searchedPoints).append(point);
     QSet<QString> loadedIDs(loaded->LoadedIDs.begin(), loaded->LoadedIDs.end());
     QStringList smpIDs;
-    for (qsizetype first = 0; first < mesPoints.size(); first += MesPointsPerRegisterRead) {
-        const QStringList batch = mesPoints.mid(first, MesPointsPerRegisterRead);
+    for (qsizetype first = 0; first < searchedPoints.size(); first += MesPointsPerRegisterRead) {
+        const QStringList batch = searchedPoints.mid(first, MesPointsPerRegisterRead);
         auto rows = TW_Borlex::CreateRoot<TWClass_Table>();
         dataType.FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*rows->TableStructure()->FieldDefs(),
                                                         dtfltp_CompleteTable);
@@ -405,46 +443,44 @@ void TWClass_GMesImport::LoadExistingRecords(const TWClass_MeasurementDataType& 
         Physical().MEASUREMENTS_LoadMESREG(batch, dataType, nullptr, {}, index, *rows);
         for (int32_t r = 0; r < rows->RecordCount(); ++r) {
             const TWClass_Record& row = *rows->GetRecord(r);
-            QString value;
-            switch (searchBy) {
-            case gmirsb_SmpName:
-                value = row.GetValue(3);
-                break;
-            case gmirsb_SmpID:
-                value = row.GetValue(2);
-                break;
-            case gmirsb_SmpDate:
-                value = dataType.INFO_UseTimeStamp() ? CanonicalTimeStamp(row.GetValue(4))
-                                                     : row.GetValue(4).left(10);
-                break;
-            }
-            const auto found = wanted.constFind(row.GetValue(0));
-            if (found == wanted.constEnd() || !found->contains(value))
-                continue;
             const QString smpID = row.GetValue(2);
-            if (!loadedIDs.contains(smpID)) {
+            if (isWanted(row) && !loadedIDs.contains(smpID)) {
                 loadedIDs.insert(smpID);
                 smpIDs.append(smpID);
             }
         }
     }
-    if (smpIDs.isEmpty())
-        return;
-    auto fresh = TW_Borlex::CreateRoot<TWClass_MesdataDataType>();
-    fresh->InitializeDataType(dataType, true);
-    fresh->LoadDataType(*FDatabase, dataType, smpIDs,
-                        TMESLoadOptions(mlopt_LoadExtMesVal) | mlopt_LoadSMPIds);
+
     const TWClass_MeasurementDataType* system = SystemDataTypeOf(dataType);
     const bool readOnlyRules = system && system->Plausibilities()->HasReadOnlyConditions();
-    TWClass_TableData* records = fresh->LoadedDataTypeTable->TableData();
-    for (qsizetype r = 0; r < records->RecordCount(); ++r) {
-        TWClass_Record* record = records->Record(r);
-        if (readOnlyRules && FLoadedData->RecordHasReadOnlyCondition(Physical(), &dataType, *record))
-            continue;
-        loaded->LoadedDataTypeTable->AddRecord(record);
-    }
-    loaded->StateLoaded = true;
+    bool anyLoaded = false;
+    const auto take = [&](const QStringList& ids, TMESLoadOptions options, bool matchHere) {
+        if (ids.isEmpty())
+            return;
+        auto fresh = TW_Borlex::CreateRoot<TWClass_MesdataDataType>();
+        fresh->InitializeDataType(dataType, true);
+        fresh->LoadDataType(*FDatabase, dataType, ids, options);
+        TWClass_TableData* records = fresh->LoadedDataTypeTable->TableData();
+        for (qsizetype r = 0; r < records->RecordCount(); ++r) {
+            TWClass_Record* record = records->Record(r);
+            if (matchHere) {
+                const QString smpID = record->GetValue(2);
+                if (!isWanted(*record) || loadedIDs.contains(smpID))
+                    continue;
+                loadedIDs.insert(smpID);
+                loaded->LoadedIDs.append(smpID);
+            }
+            if (readOnlyRules && FLoadedData->RecordHasReadOnlyCondition(Physical(), &dataType, *record))
+                continue;
+            loaded->LoadedDataTypeTable->AddRecord(record);
+            anyLoaded = true;
+        }
+    };
+    take(wholePoints, TMESLoadOptions(mlopt_LoadExtMesVal), true);
+    take(smpIDs, TMESLoadOptions(mlopt_LoadExtMesVal) | mlopt_LoadSMPIds, false);
     loaded->LoadedIDs.append(smpIDs);
+    if (anyLoaded)
+        loaded->StateLoaded = true;
 }
 
 // ---- Records -----------------------------------------------------------------------------------
@@ -542,10 +578,9 @@ void TWClass_GMesImport::BuildRecords(const TWClass_MeasurementDataType& dataTyp
         else
             state = options->AddRecords() ? gmirs_NewImport : gmirs_NewIgnore;
         info.SetRecordState(state);
-        if (state == gmirs_UpdateImport) {
-            for (qsizetype f = FFieldINVID; f >= 0 && f < fields->Count(); ++f)
-                info.ValueInfos()->AddUpdateInfo(static_cast<int32_t>(f), gmius_Keep);
-        }
+        // Every field of a found record keeps its value unless the import changes it.
+        if (state == gmirs_UpdateImport)
+            info.ValueInfos()->KeepFieldsFrom = static_cast<int32_t>(FFieldINVID);
 
         if (state != gmirs_UpdateIgnore) {
             if (parameterLinked) {
@@ -610,11 +645,11 @@ void TWClass_GMesImport::ConvertValue(const QString& sourceValue, double factor,
     case brlxft_Small:
     case brlxft_Long:
     case brlxft_Double: {
-        if (sourceValue == LocalizedString(6771)) {
+        if (sourceValue == FNotTestedText) {
             result = u"-88"_s;
             break;
         }
-        if (sourceValue == LocalizedString(6773)) {
+        if (sourceValue == FNotDetectedText) {
             result = u"-99"_s;
             break;
         }

@@ -197,8 +197,9 @@ bool TWClass_GMesImport::ExecuteImportData(const TWClass_Table* /*sourceTable*/,
     RestoreImportTableFields(*dataType);
     bool completed = false;
     try {
-        completed = FSampleImport && sampleStructure ? WriteSampleImport(*dataType, *sampleStructure)
-                                                     : WriteMeasurementRecords(*dataType);
+        const TWClass_TableStructure* samples = sampleStructure ? sampleStructure : FSampleStructure.get();
+        completed = FSampleImport && samples ? WriteSampleImport(*dataType, *samples)
+                                             : WriteMeasurementRecords(*dataType);
     } catch (...) {
         FreeLoadedData();
         throw;

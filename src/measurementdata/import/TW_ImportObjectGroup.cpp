@@ -15,6 +15,7 @@
 #include "schema/tables/TRecordMatchItems.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_TableStructures.h"
 #include "sql/TWDO_SQLStatement.h"

@@ -8,6 +8,13 @@ void TWClass_GMesImportRecordValueInfos::InitProperties()
     LoadClassCollection(TWClass_GMesImportRecordValueInfo::StaticClass());
 }
 
+void TWClass_GMesImportRecordValueInfos::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* infos = dynamic_cast<const TWClass_GMesImportRecordValueInfos*>(source))
+        KeepFieldsFrom = infos->KeepFieldsFrom;
+}
+
 void TWClass_GMesImportRecordValueInfos::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
@@ -89,5 +96,8 @@ void TWClass_GMesImportRecordValueInfos::GetFieldStates(int32_t fieldIndex, bool
         return;
     }
     validState = gmivs_IsValid;
-    updateState = linked ? gmius_New : gmius_WithoutParameter;
+    if (KeepFieldsFrom >= 0 && fieldIndex >= KeepFieldsFrom)
+        updateState = gmius_Keep;
+    else
+        updateState = linked ? gmius_New : gmius_WithoutParameter;
 }
