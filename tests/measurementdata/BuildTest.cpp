@@ -11,6 +11,7 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TMEMClass_MesValueExtension.h"
 #include "schema/tables/TW_CalcFormula.h"
 #include "schema/tables/TW_CalcFormulas.h"
 #include "schema/tables/TW_GMesImportRecordInfo.h"
@@ -278,6 +279,33 @@ TEST_P(ImportBuild, ADateThatIsNoneIsShownInvalidAndNeverReplacesAStoredOne)
     EXPECT_EQ(ValueOf(*job, 0, u"MIMPRECVALSTATE"_s), u"1"_s);
     EXPECT_TRUE(job->ExecuteImportData(source.get(), nullptr));
     EXPECT_EQ(StoredRecords(*database), QStringList{u"S1|01.02.2020|10:00|2||"_s});
+}
+
+TEST_P(ImportBuild, ValueExtensionsComeFromTheLinesOfTheSourceValuesComment)
+{
+    OPEN_IMPORT_DATABASE(database);
+    auto job = NewJob({u"WL=Level"_s, u"MESLABORAT=Lab"_s, u"MESSENSIB=Sens"_s});
+    auto source = SourceTable({u"Point"_s, u"Level"_s}, {{u"W1"_s, u"1.5"_s}});
+    // The reader's list of the extension columns: their lines in each value's comment.
+    auto extensions = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
+    extensions->AddTextFieldDef(u"Lab"_s, 40, QString());
+    extensions->AddTextFieldDef(u"Sens"_s, 40, QString());
+    source->SetTableClassData(std::move(extensions));
+    source->GetRecord(0)->GetValueExtWrite(1)->SetMesComment(u"Lab: Hydro GmbH\nSens: 0,05"_s);
+    job->BuildImportData(*database, source.get(), nullptr);
+    const TWClass_Record& record = *job->ImportData()->GetRecord(0);
+    const qsizetype level = job->ImportData()->TableStructure()->FieldDefs()->FindFieldIndex(u"WL"_s);
+    ASSERT_TRUE(record.GetValueExtRead(level));
+    EXPECT_EQ(record.GetValueExtRead(level)->MesLaboratory(), u"Hydro GmbH"_s);
+    EXPECT_EQ(record.GetValueExtRead(level)->MesSensib(), u"0.05"_s);
+
+    // Without the list the extension is taken whole.
+    auto plain = SourceTable({u"Point"_s, u"Level"_s}, {{u"W1"_s, u"0.5"_s}});
+    plain->GetRecord(0)->GetValueExtWrite(1)->SetMesChar(u"<"_s);
+    job->BuildImportData(*database, plain.get(), nullptr);
+    const TWClass_Record& copied = *job->ImportData()->GetRecord(0);
+    ASSERT_TRUE(copied.GetValueExtRead(level));
+    EXPECT_EQ(copied.GetValueExtRead(level)->MesChar(), u"<"_s);
 }
 
 INSTANTIATE_IMPORT_TESTS(ImportBuild);
