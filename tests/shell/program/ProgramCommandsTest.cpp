@@ -326,3 +326,27 @@ TEST(ProgramCommands, EveryOfferedCommandOpensWorksOrIsDisabled)
     kinds.sort();
     RecordProperty("NodeKinds", kinds.join(u' ').toStdString());
 }
+
+// The measurement import has no window in this version: the object query offers it disabled and
+// says why.
+TEST(ProgramCommands, TheMeasurementImportIsOfferedDisabled)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QStringList objects{u"Databases"_s, u"Borlex"_s, u"New project"_s, u"Objects"_s};
+    driver.ExpandNode({u"Databases"_s, u"Borlex"_s});
+    driver.ExpandNode({u"Databases"_s, u"Borlex"_s, u"New project"_s});
+    driver.ExpandNode(objects);
+    ASSERT_TRUE(driver.SelectNode(objects + QStringList{u"All objects"_s}));
+    const std::vector<TBorlexWindowDriver::TCommandEntry> list = driver.CommandList();
+    const auto import =
+        std::find_if(list.begin(), list.end(), [](const TBorlexWindowDriver::TCommandEntry& entry) {
+            return entry.Caption == LocalizedString(6125);
+        });
+    QStringList captions;
+    for (const auto& entry : list)
+        captions.append(entry.Caption);
+    ASSERT_NE(import, list.end()) << captions.join(u" / "_s).toStdString();
+    EXPECT_FALSE(import->Enabled);
+    EXPECT_EQ(import->Hint, LocalizedString(10250));
+}
