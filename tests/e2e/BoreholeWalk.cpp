@@ -192,6 +192,7 @@ TWalkSite StartOnEmbeddedDatabase(TBorlexWindowDriver& driver)
     site.ProjectCaption = LocalizedString(2313);
     site.DatabaseFile = driver.ProgramDataFolder() + u"databases/borlex.sqlite"_s;
     InstallProgramServices();
+    driver.KeepMainWindowActive(true);
     const TBorlexOM& window = driver.Start();
     EXPECT_EQ(window.StartupError(), QString());
     EXPECT_TRUE(window.FirstStart());
@@ -209,6 +210,7 @@ TWalkSite StartOnServerDatabase(TBorlexWindowDriver& driver, const TTestServerSe
     site.ProjectCaption = u"Walk"_s;
     site.Server = server;
     InstallProgramServices();
+    driver.KeepMainWindowActive(true);
     const TBorlexOM& window = driver.Start();
     EXPECT_EQ(window.StartupError(), QString());
     RegisterServerConnection(driver, site.DatabaseName, u"PostgreSQL"_s, server);

@@ -237,7 +237,7 @@ TEST(DataEntry, DatesAreTakenInTheUsersFormAndAsISODates)
             if (value.Stored.isEmpty()) {
                 // The message says which forms are taken.
                 const QString forms = habits.ShownDate;
-                EXPECT_TRUE(message.contains(LocalizedStringFmt(10360, {TWVariant(forms)})))
+                EXPECT_TRUE(message.contains(LocalizedStringFmt(10237, {TWVariant(forms)})))
                     << message.toStdString();
                 EXPECT_TRUE(FocusOn(*editor, u"DRILLDATE"_s));
                 TypeField(driver, *editor, u"DRILLDATE"_s, habits.Date(DrillDate));
@@ -526,6 +526,8 @@ TEST(DataEntry, DatesAndTimesInGridCellsStayAsStoredUntilChanged)
     QTest::keyClicks(cell, u"12:30:45"_s);
     QTest::keyClick(cell, Qt::Key_Return);
     driver.Settle();
+    QTest::keyClick(grid, Qt::Key_Down);
+    driver.Settle();
     cell = OpenCell(driver, *grid, 1, u"SMPTIME"_s);
     ASSERT_NE(cell, nullptr);
     QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
@@ -557,6 +559,11 @@ TEST(DataEntry, AStoredTextThatIsNoDateIsNeverErasedBySavingItsRow)
     TBorlexCxGrid* grid = SampleGrid(driver, site, editor);
     ASSERT_NE(grid, nullptr);
     for (int row = 0; row < 2; ++row) {
+        // The Down key goes to the next row (posting the one left).
+        if (row > 0) {
+            QTest::keyClick(grid, Qt::Key_Down);
+            driver.Settle();
+        }
         QLineEdit* cell = OpenCell(driver, *grid, row, u"INVNAME"_s);
         ASSERT_NE(cell, nullptr);
         QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);

@@ -165,7 +165,7 @@ void TBorlexWindowDriver::Poll()
         FSeen.end());
     // A window manager gives the focus back to the main window when the window above it closes:
     // fields then see their focus come and go as on a desktop.
-    if (FWindows && !QApplication::activeWindow() && !QApplication::activeModalWidget() &&
+    if (FKeepActive && FWindows && !QApplication::activeWindow() && !QApplication::activeModalWidget() &&
         !QApplication::activePopupWidget() && FWindows->MainWindow().isVisible())
         FWindows->MainWindow().activateWindow();
     for (QWidget* widget : QApplication::topLevelWidgets()) {

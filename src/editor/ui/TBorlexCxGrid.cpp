@@ -357,9 +357,9 @@ void TBorlexCxGrid::SyncFocus()
             }
         }
         // The view focuses the cell the grid shows as current, so that an editor opened there
-        // belongs to the view's focused cell.
+        // belongs to the view's focused cell (the cell it had is not shown: nothing is left).
         if (row >= 0 && column >= 0 && column != view->FocusedFieldIndex())
-            view->FocusColumn(column);
+            view->SetFocusedFieldIndex(column);
     }
     FSyncing = true;
     if (row >= 0 && column >= 0)

@@ -13,21 +13,11 @@ TBorlexCxRowsModel::TBorlexCxRowsModel(QObject* parent) : QAbstractTableModel(pa
 
 void TBorlexCxRowsModel::SetView(TBorlexCxTableView* view)
 {
-    TBorlexCxDataSource* shown = view ? view->BorlexCxDataSource() : nullptr;
-    if (view && view == FView && shown && shown->columnCount() == FColumnCount &&
-        view->RowCount() == FRowCount) {
-        // The same rows and columns: their values and order are shown anew, and the places the
-        // widget holds (a pressed cell, an open editor's cell) stay valid.
-        Q_EMIT layoutAboutToBeChanged();
-        Q_EMIT layoutChanged();
-        return;
-    }
     beginResetModel();
     QObject::disconnect(FSourceChanged);
     FView = view;
     TBorlexCxDataSource* source = view ? view->BorlexCxDataSource() : nullptr;
     FColumnCount = source ? source->columnCount() : 0;
-    FRowCount = view ? view->RowCount() : 0;
     if (source)
         FSourceChanged = connect(source, &QAbstractItemModel::dataChanged, this,
                                  [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {

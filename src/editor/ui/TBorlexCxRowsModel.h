@@ -36,6 +36,4 @@ private:
     TBorlexCxTableView* FView = nullptr;
     QMetaObject::Connection FSourceChanged;
     int FColumnCount = 0;
-    // The rows at the last reset.
-    int FRowCount = 0;
 };
