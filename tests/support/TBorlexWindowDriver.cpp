@@ -163,6 +163,11 @@ void TBorlexWindowDriver::Poll()
         std::remove_if(FSeen.begin(), FSeen.end(),
                        [](const TSeenWindow& entry) { return !entry.Window || !entry.Window->isVisible(); }),
         FSeen.end());
+    // A window manager gives the focus back to the main window when the window above it closes:
+    // fields then see their focus come and go as on a desktop.
+    if (FKeepActive && FWindows && !QApplication::activeWindow() && !QApplication::activeModalWidget() &&
+        !QApplication::activePopupWidget() && FWindows->MainWindow().isVisible())
+        FWindows->MainWindow().activateWindow();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* dialog = qobject_cast<QDialog*>(widget);
         if (!dialog || !dialog->isVisible() || dynamic_cast<TWAction*>(dialog))
