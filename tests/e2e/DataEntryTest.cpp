@@ -237,7 +237,7 @@ TEST(DataEntry, DatesAreTakenInTheUsersFormAndAsISODates)
             if (value.Stored.isEmpty()) {
                 // The message says which forms are taken.
                 const QString forms = habits.ShownDate;
-                EXPECT_TRUE(message.contains(LocalizedStringFmt(10300, {TWVariant(forms)})))
+                EXPECT_TRUE(message.contains(LocalizedStringFmt(10310, {TWVariant(forms)})))
                     << message.toStdString();
                 EXPECT_TRUE(FocusOn(*editor, u"DRILLDATE"_s));
                 TypeField(driver, *editor, u"DRILLDATE"_s, habits.Date(DrillDate));

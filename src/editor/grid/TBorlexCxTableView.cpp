@@ -2186,7 +2186,7 @@ bool TBorlexCxTableView::ApplyEditValue(TWClass_Record* record, int fieldIndex, 
             FValidInfo.ErrorMessage = LocalizedStringColon(5896) + u' ' + FieldLongName(field) + u'\n' +
                                       LocalizedStringColon(4716) + u' ' + text + u"\n\n"_s +
                                       LocalizedStringFmt(1645, {TWVariant(text)}) + u'\n' +
-                                      LocalizedStringFmt(10300, {TWVariant(Ext_UserDateForm())});
+                                      LocalizedStringFmt(10310, {TWVariant(Ext_UserDateForm())});
             return false;
         }
         if (date == 0.0)

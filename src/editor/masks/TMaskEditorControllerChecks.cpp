@@ -330,7 +330,7 @@ bool TMaskEditorController::FieldCheck(TWClass_MaskItem_Edit* item, QString& nor
     FValidInfo.ErrorMessage = LocalizedStringColon(5896) + u' ' + FValidInfo.InFieldLongName + u'\n' +
                               LocalizedStringColon(4716) + u' ' + text + u"\n\n"_s +
                               LocalizedStringFmt(1645, {TWVariant(text)}) + u'\n' +
-                              LocalizedStringFmt(10300, {TWVariant(Ext_UserDateForm())});
+                              LocalizedStringFmt(10310, {TWVariant(Ext_UserDateForm())});
     return false;
 }
 

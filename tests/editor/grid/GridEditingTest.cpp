@@ -264,7 +264,7 @@ TEST(GridValidation, LettersInADateCell)
     const QString text = OneLine(dialogs.Requests[0].Text);
     EXPECT_EQ(text, OneLine(LocalizedStringColon(5896) + u" Date\n"_s + LocalizedStringColon(4716) +
                             u" abc\n\n"_s + LocalizedStringFmt(1645, {TWVariant(u"abc"_s)}) + u'\n' +
-                            LocalizedStringFmt(10300, {TWVariant(u"DD.MM.YYYY"_s)})));
+                            LocalizedStringFmt(10310, {TWVariant(u"DD.MM.YYYY"_s)})));
     EXPECT_EQ(dialogs.Requests[0].Caption, LocalizedString(1635));
     EXPECT_EQ(dialogs.Requests[0].PosType, ewpt_TopLeft) << "beside the open editor";
     EXPECT_EQ(dialogs.Requests[0].Point, QPoint(105, 205));
