@@ -151,7 +151,8 @@ TEST(StringResources, EmbeddedTablesLoadAsObjectRecordsInTheirRanges)
         uint32_t Low;
         uint32_t High;
     };
-    const Range ranges[] = {{1001, 8992}, {3700, 10299}, {5301, 8773}, {9000, 9353}, {9400, 9426}};
+    // The program's own texts go on from 10300 in the second table.
+    const Range ranges[] = {{1001, 8992}, {3700, 10999}, {5301, 8773}, {9000, 9353}, {9400, 9426}};
     const QList<TBorlexEmbeddedTextTable> embedded = BorlexEmbeddedTextTables();
     ASSERT_EQ(embedded.size(), BuiltInTextTableNames().size());
     QSet<uint32_t> seen;
