@@ -22,6 +22,7 @@
 #include "shell/ui/commands/TMethEditSignAndSymb.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
 #include "shell/ui/commands/TMethSendSysData.h"
+#include "shell/ui/commands/TMeth_ExportCGMSymbols.h"
 #include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
 #include "shell/ui/commands/TSysSync.h"
 #include "shell/ui/database/TMethDatabaseConfig.h"
@@ -194,6 +195,7 @@ const std::map<QString, TCommandOutcome>& Outcomes()
              return shown && !BorlexMethods().HasMethodForm(CWT_EditSgn);
          })},
         {u"Import"_s, Opens<TImportPatterns>()},
+        {u"Export symbols to CGM-files"_s, Opens<TMeth_ExportCGMSymbols>()},
     };
     return outcomes;
 }

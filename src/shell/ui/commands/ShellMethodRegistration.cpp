@@ -19,6 +19,7 @@
 #include "shell/ui/commands/TMethEditSignAndSymb.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
 #include "shell/ui/commands/TMethSendSysData.h"
+#include "shell/ui/commands/TMeth_ExportCGMSymbols.h"
 #include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
 #include "shell/ui/commands/TPrnSVZDlg.h"
 #include "shell/ui/commands/TSysPass.h"
@@ -61,6 +62,7 @@ constexpr TMethodIdent Registered[] = {
     CWT_PaperSizes,
     CWT_User_Config,
     CWT_DataSequenceTypes,
+    CWT_ExportCGMSymbols,
 };
 // clang-format on
 
@@ -96,6 +98,7 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_EditPaperSizes>(CWT_PaperSizes);
     Register<TFunc_EditUserConfig>(CWT_User_Config);
     Register<TFunc_EditDataSequenceTypes>(CWT_DataSequenceTypes);
+    Register<TMeth_ExportCGMSymbols>(CWT_ExportCGMSymbols);
 }
 
 void ShellUi_UnregisterMethodForms()
