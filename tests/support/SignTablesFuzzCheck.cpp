@@ -38,16 +38,20 @@ bool IsCompilerError(uint16_t number)
 void CheckSigns(const TWClass_SignLib& library, bool compiled)
 {
     for (qsizetype i = 0; i < library.SignCount(); ++i) {
+        // A file may hold items of other classes among its signs; they are kept, not used.
         const TWClass_BasicSign* sign = library.Signs()->Sign(i);
-        if (!sign)
-            FuzzCheckFailed("signs", u"a sign that is none"_s);
+        if (!sign) {
+            if (compiled)
+                FuzzCheckFailed("signs", u"a compiled sign that is none"_s);
+            continue;
+        }
         if (compiled && (sign->SignNumber() > 32767 || library.GetSignByNumber(sign->SignNumber()) != sign))
             FuzzCheckFailed("signs", u"sign %1 cannot be found"_s.arg(sign->SignNumber()));
         if (sign->SignNumber() <= 32767 && library.GetSignIndexByNumber(sign->SignNumber()) > i)
             FuzzCheckFailed("signs", u"sign %1 is found after itself"_s.arg(sign->SignNumber()));
         (void)sign->HasCommands();
     }
-    if (library.Colors()->Count() != library.SignCount())
+    if (library.Colors()->Count() > library.SignCount())
         FuzzCheckFailed("signs", u"the colour table does not follow the signs"_s);
 }
 
@@ -55,8 +59,11 @@ void CheckSymbols(const TWClass_SymbolLib& library, bool compiled)
 {
     for (qsizetype i = 0; i < library.SymbolCount(); ++i) {
         const TWClass_BasicSymbol* symbol = library.Symbols()->Symbol(i);
-        if (!symbol)
-            FuzzCheckFailed("symbols", u"a symbol that is none"_s);
+        if (!symbol) {
+            if (compiled)
+                FuzzCheckFailed("symbols", u"a compiled symbol that is none"_s);
+            continue;
+        }
         if (compiled &&
             (symbol->SymbolNumber() > 32767 || library.GetSymbolByNumber(symbol->SymbolNumber()) != symbol))
             FuzzCheckFailed("symbols", u"symbol %1 cannot be found"_s.arg(symbol->SymbolNumber()));

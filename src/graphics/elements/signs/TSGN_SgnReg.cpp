@@ -184,7 +184,7 @@ int32_t TSGN_SgnReg::GetSignNumberByIndex(const QString& descriptor, qsizetype i
 TSgnDrawType TSGN_SgnReg::GetSignType(const QString& descriptor, qsizetype index) const
 {
     const TWClass_SignLib* library = FindSignLib(descriptor);
-    const TWClass_BasicSign* sign = library ? library->Signs()->Sign(index) : nullptr;
+    const TWClass_BasicSign* sign = library && library->Signs() ? library->Signs()->Sign(index) : nullptr;
     return sign ? sign->SignType() : SgnNull;
 }
 

@@ -52,21 +52,22 @@ constexpr TSignTypeKeyword SignTypeKeywords[] = {
     {u"TYP5A", SgnAddA, 1, false, 11},  {u"TYP5B", SgnAddB, 2, false, 11},
 };
 
+// In 64 bits: a circle's radius is not range-checked, so its extent may leave the 32-bit range.
 struct TExtent
 {
-    int32_t Left = std::numeric_limits<int32_t>::max();
-    int32_t Top = std::numeric_limits<int32_t>::max();
-    int32_t Right = -std::numeric_limits<int32_t>::max();
-    int32_t Bottom = -std::numeric_limits<int32_t>::max();
+    int64_t Left = std::numeric_limits<int32_t>::max();
+    int64_t Top = std::numeric_limits<int32_t>::max();
+    int64_t Right = -std::numeric_limits<int32_t>::max();
+    int64_t Bottom = -std::numeric_limits<int32_t>::max();
 
-    void Add(int32_t x, int32_t y)
+    void Add(int64_t x, int64_t y)
     {
         Left = std::min(Left, x);
         Top = std::min(Top, y);
         Right = std::max(Right, x);
         Bottom = std::max(Bottom, y);
     }
-    bool InsideBox(int32_t width, int32_t height) const
+    bool InsideBox(int64_t width, int64_t height) const
     {
         return Left >= 0 && Top >= 0 && Right <= width && Bottom <= height;
     }
@@ -204,8 +205,8 @@ void AddCommand(TCompiling& current, const TSignScriptLine& line)
     case SymCircle:
         points->AddPoint(values[0], values[1]);
         points->AddPoint(values[2], values[2]);
-        extent.Add(values[0] - values[2], values[1] - values[2]);
-        extent.Add(values[0] + values[2], values[1] + values[2]);
+        extent.Add(int64_t(values[0]) - values[2], int64_t(values[1]) - values[2]);
+        extent.Add(int64_t(values[0]) + values[2], int64_t(values[1]) + values[2]);
         if (wholeCell && !extent.InsideBox(sign.SignHWide(), sign.SignVWide()))
             line.Fail(SignScriptTextIncorrectSymbol);
         break;
@@ -220,10 +221,10 @@ void AddCommand(TCompiling& current, const TSignScriptLine& line)
         points->AddPoint(values[0], values[1]);
         points->AddPoint(values[2], values[3]);
         // The extent takes the first corner as its upper left and the second as its lower right.
-        extent.Left = std::min(extent.Left, values[0]);
-        extent.Top = std::min(extent.Top, values[1]);
-        extent.Right = std::max(extent.Right, values[2]);
-        extent.Bottom = std::max(extent.Bottom, values[3]);
+        extent.Left = std::min<int64_t>(extent.Left, values[0]);
+        extent.Top = std::min<int64_t>(extent.Top, values[1]);
+        extent.Right = std::max<int64_t>(extent.Right, values[2]);
+        extent.Bottom = std::max<int64_t>(extent.Bottom, values[3]);
         break;
     case SymLine:
         points->AddPoint(values[0], values[1]);
@@ -264,7 +265,12 @@ void CloseSign(TCompiling& current, TSignScriptLine& line)
         line.ActLine = current.HeaderLine;
         line.Fail(SignScriptTextInvalidParameter);
     }
-    sign.DrawExt()->SetRect(TWRect{extent.Left, extent.Top, extent.Right, extent.Bottom});
+    const auto clamped = [](int64_t v) {
+        return int32_t(
+            std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    };
+    sign.DrawExt()->SetRect(
+        TWRect{clamped(extent.Left), clamped(extent.Top), clamped(extent.Right), clamped(extent.Bottom)});
     current = TCompiling();
 }
 

@@ -16,10 +16,10 @@ namespace TWBasicSymbolDetail {
 
 constexpr int32_t VdcExtent = 10000;
 
-QString Numbers(const QString& statement, std::initializer_list<int32_t> values)
+QString Numbers(const QString& statement, std::initializer_list<int64_t> values)
 {
     QString line = statement;
-    for (int32_t value : values)
+    for (int64_t value : values)
         line += u' ' + QString::number(value);
     return line + u';';
 }
@@ -27,16 +27,17 @@ QString Numbers(const QString& statement, std::initializer_list<int32_t> values)
 void WriteCommand(const TWClass_BasicDrawCommand& command, bool fill, const TWO_System& world,
                   QStringList& lines)
 {
-    const int32_t x1 = world.ConWX(command.X1());
-    const int32_t y1 = world.ConWY(command.Y1());
-    const int32_t x2 = world.ConWX(command.X2());
-    const int32_t y2 = world.ConWY(command.Y2());
-    const int32_t x3 = world.ConWX(command.X3());
-    const int32_t y3 = world.ConWY(command.Y3());
-    const int32_t x4 = world.ConWX(command.X4());
-    const int32_t y4 = world.ConWY(command.Y4());
-    const int32_t cx = x1 + (x2 - x1) / 2;
-    const int32_t cy = y1 + (y2 - y1) / 2;
+    // A library file may hold any coordinates: the differences are taken in 64 bits.
+    const int64_t x1 = world.ConWX(command.X1());
+    const int64_t y1 = world.ConWY(command.Y1());
+    const int64_t x2 = world.ConWX(command.X2());
+    const int64_t y2 = world.ConWY(command.Y2());
+    const int64_t x3 = world.ConWX(command.X3());
+    const int64_t y3 = world.ConWY(command.Y3());
+    const int64_t x4 = world.ConWX(command.X4());
+    const int64_t y4 = world.ConWY(command.Y4());
+    const int64_t cx = x1 + (x2 - x1) / 2;
+    const int64_t cy = y1 + (y2 - y1) / 2;
     const auto arc = [&] {
         lines.append(Numbers(u"ARCCTR"_s, {cx, cy, x3 - cx, y3 - cy, x4 - cx, y4 - cy, (x2 - x1) / 2}));
     };
@@ -80,7 +81,7 @@ void WriteCommand(const TWClass_BasicDrawCommand& command, bool fill, const TWO_
         lines.append(Numbers(u"LINE"_s, {x4, y4, cx, cy}));
         break;
     case SymCircle:
-        lines.append(Numbers(u"CIRCLE"_s, {x1, y1, std::abs(world.ConWS(command.X2()))}));
+        lines.append(Numbers(u"CIRCLE"_s, {x1, y1, std::abs(int64_t(world.ConWS(command.X2())))}));
         break;
     default:
         break;

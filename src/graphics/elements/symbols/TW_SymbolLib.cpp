@@ -46,8 +46,8 @@ void AddCommand(TWClass_BasicSymbol& symbol, const TSignScriptLine& line, int32_
 {
     const TBasicDrawCommandKeyword& entry = BasicDrawCommandKeywords[size_t(keyword)];
     const std::vector<int32_t> values = SignScriptValues(line.Text);
-    // A value past the end reads as -1, which the range test refuses.
-    const auto value = [&](size_t i) { return i < values.size() ? values[i] : -1; };
+    // A value past the end reads as -1, which the range test refuses; sums are taken in 64 bits.
+    const auto value = [&](size_t i) { return int64_t(i < values.size() ? values[i] : -1); };
     if (int(values.size()) < entry.Values)
         line.Fail(SignScriptTextParameterNumber);
     const size_t checked = entry.Kind == SymCircle ? 2
