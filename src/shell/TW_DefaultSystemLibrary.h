@@ -17,3 +17,7 @@ QStringList InstallDefaultSystemLibrary(const QString& folder);
 // query-definition folder, made when missing; a file of the same name (ignoring case) already
 // there is kept. Returns the names written.
 QStringList InstallDefaultSystemQueries(const QString& queryDefFolder);
+// Copies the scripts of the default sign and symbol libraries the program carries
+// (":/syslib/source/") into the source folder, made when missing; a script of the same name
+// (ignoring case) already there is kept. Returns the names written.
+QStringList InstallDefaultSystemSources(const QString& sourceFolder);

@@ -14,14 +14,17 @@
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
 #include "shell/ui/commands/TDataTypeCommands.h"
+#include "shell/ui/commands/TImportPatterns.h"
 #include "shell/ui/commands/TLTDelete.h"
 #include "shell/ui/commands/TLTExport.h"
 #include "shell/ui/commands/TLTManager.h"
 #include "shell/ui/commands/TLTsDelete.h"
+#include "shell/ui/commands/TMethEditSignAndSymb.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
 #include "shell/ui/commands/TMethLocationDeleteAll.h"
 #include "shell/ui/commands/TMethNewSystemQuery.h"
 #include "shell/ui/commands/TMethSendSysData.h"
+#include "shell/ui/commands/TMeth_ExportCGMSymbols.h"
 #include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
 #include "shell/ui/commands/TSysSync.h"
 #include "shell/ui/database/TMethDatabaseConfig.h"
@@ -191,6 +194,16 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Edit query"_s, OpensOneOf<TDlg_TWProp, TMethBuildObjectQuery>()},
         // A caption that other nodes offer for other work: node caption, " | ", command caption.
         {u"User defined paper formats | Edit"_s, Opens<TDlg_TWProp>()},
+        // The script editor of the default fill patterns and symbols, closed again like the data
+        // editor.
+        {u"BRLXDEF | Edit"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
+             const bool shown = Shows<TMethEditSignAndSymb>().Done(driver, node);
+             BorlexMethods().TryCloseBorlexMethod(CWT_EditSgn, true);
+             driver.Settle();
+             return shown && !BorlexMethods().HasMethodForm(CWT_EditSgn);
+         })},
+        {u"Import"_s, Opens<TImportPatterns>()},
+        {u"Export symbols to CGM-files"_s, Opens<TMeth_ExportCGMSymbols>()},
     };
     return outcomes;
 }
@@ -309,13 +322,27 @@ TEST(ProgramCommands, EveryOfferedCommandOpensWorksOrIsDisabled)
 
     // Every kind of node a new installation shows.
     const QSet<QString> expected{
-        u"TWOMDB_Databases"_s,    u"TWOMDB_Database"_s,           u"TWOMDB_Project"_s,
-        u"TWOMDB_Objects"_s,      u"TWOMDB_MesPoints"_s,          u"TWOMSY_System"_s,
-        u"TWOMSY_ObjectTypes"_s,  u"TWOMSY_ObjectType"_s,         u"TWOMSY_DataTypes"_s,
-        u"TWOMSY_Dictionaries"_s, u"TWOMSY_Dictionary"_s,         u"TWOMSY_Signs"_s,
-        u"TWOMSY_Symbols"_s,      u"TWOMSY_SystemQueries"_s,      u"TWOMSY_Publications"_s,
-        u"TWOMSY_PaperSizes"_s,   u"TWOMSY_GrainConfiguration"_s, u"TWOMSY_XMLConfiguration"_s,
+        u"TWOMDB_Databases"_s,
+        u"TWOMDB_Database"_s,
+        u"TWOMDB_Project"_s,
+        u"TWOMDB_Objects"_s,
+        u"TWOMDB_MesPoints"_s,
+        u"TWOMSY_System"_s,
+        u"TWOMSY_ObjectTypes"_s,
+        u"TWOMSY_ObjectType"_s,
+        u"TWOMSY_DataTypes"_s,
+        u"TWOMSY_Dictionaries"_s,
+        u"TWOMSY_Dictionary"_s,
+        u"TWOMSY_Signs"_s,
+        u"TWOMSY_Symbols"_s,
+        u"TWOMSY_SystemQueries"_s,
+        u"TWOMSY_Publications"_s,
+        u"TWOMSY_PaperSizes"_s,
+        u"TWOMSY_GrainConfiguration"_s,
+        u"TWOMSY_XMLConfiguration"_s,
         u"TWOMSY_SystemQuery"_s,
+        u"TWOMSY_Sign"_s,
+        u"TWOMSY_Symbol"_s,
     };
     for (const QString& kind : expected)
         EXPECT_TRUE(walk.Kinds.contains(kind)) << "the walk met no node of " << kind.toStdString();

@@ -25,6 +25,7 @@
 #include "shell/ui/commands/TMethLocationDeleteAll.h"
 #include "shell/ui/commands/TMethNewSystemQuery.h"
 #include "shell/ui/commands/TMethSendSysData.h"
+#include "shell/ui/commands/TMeth_ExportCGMSymbols.h"
 #include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
 #include "shell/ui/commands/TPrnSVZDlg.h"
 #include "shell/ui/commands/TSysPass.h"
@@ -73,6 +74,7 @@ constexpr TMethodIdent Registered[] = {
     CWT_CreateLocFunc,
     CWT_DeleteLoc,
     CWT_DeleteAllLocs,
+    CWT_ExportCGMSymbols,
 };
 // clang-format on
 
@@ -114,6 +116,7 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_LocationCreate>(CWT_CreateLocFunc);
     Register<TMethLocationDelete>(CWT_DeleteLoc);
     Register<TMethLocationDeleteAll>(CWT_DeleteAllLocs);
+    Register<TMeth_ExportCGMSymbols>(CWT_ExportCGMSymbols);
 }
 
 void ShellUi_UnregisterMethodForms()
