@@ -64,6 +64,17 @@ QStringList InstallDefaultSystemLibrary(const QString& folder)
     return written;
 }
 
+QStringList InstallMissingDefaultSystemLibrary(const QString& folder)
+{
+    if (!QDir(folder).exists())
+        return {};
+    try {
+        return InstallDefaultSystemLibrary(folder);
+    } catch (const EBorlexError&) {
+        return {};
+    }
+}
+
 QStringList InstallDefaultSystemQueries(const QString& queryDefFolder)
 {
     return TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(
