@@ -1,6 +1,7 @@
 // The property frames of dictionaries, their codes, signs, code trees and registration items.
 #include "../DictionaryTestSupport.h"
 #include "MessageDialogRecorder.h"
+#include "PropertyFrameTestSupport.h"
 
 #include "dictionaries/TW_DictionaryNeighbourHooks.h"
 #include "dictionaries/model/TW_Dictionary.h"
@@ -43,7 +44,6 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
-#include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,21 +66,7 @@ using namespace Qt::StringLiterals;
 
 namespace DictionaryFramesTestDetail {
 
-// A frame of the class bound to the object and filled, as the frame handler makes it.
-template <class TFrame> struct TFrameOn
-{
-    QWidget Owner;
-    TFrame* Frame = nullptr;
-
-    explicit TFrameOn(TW_Borlex* object)
-    {
-        Owner.resize(600, 800);
-        Frame = static_cast<TFrame*>(FrameClassOf<TFrame>().Create(&Owner));
-        Frame->SetPropertyClassObject(object, nullptr);
-        Frame->RunSetupEdits();
-        Owner.show();
-    }
-};
+template <class TFrame> using TFrameOn = TPropertyFrameOn<TFrame>;
 
 // Sign 5 of every table is an admixture sign; every sign's table colour is 0x123456.
 class TSignLibraries : public IBorlexSignLibraries
@@ -160,26 +146,7 @@ TEST(DictionaryFrames, EveryRegisteredFrameOpensAndWritesNothing)
     TBorlexFrameClasses registry;
     RegisterDictionariesFrameClasses(registry);
     ASSERT_EQ(registry.Entries().size(), 13u);
-    for (const TBorlexFrameClass& row : registry.Entries()) {
-        SCOPED_TRACE(row.TheType->Name().toStdString());
-        std::unique_ptr<TW_Borlex> holder;
-        TW_Borlex* object = SampleObjectOf(*row.TheType, holder);
-        ASSERT_NE(object, nullptr);
-        const QByteArray before = holder->SaveToBytes();
-        QWidget owner;
-        TW3PropertyFrame* frame = row.TheFrame->Create(&owner);
-        ASSERT_NE(frame, nullptr);
-        frame->SetPropertyClassObject(object, nullptr);
-        frame->RunSetupEdits();
-        owner.show();
-        QApplication::processEvents();
-        EXPECT_TRUE(frame->FrameIsValid(false));
-        EXPECT_EQ(holder->SaveToBytes(), before);
-    }
-    RegisterFrameClasses();
-    for (const TBorlexFrameClass& row : registry.Entries())
-        EXPECT_EQ(FrameClassRegistry().FindFrameOfClass(*row.TheType), row.TheFrame)
-            << row.TheType->Name().toStdString();
+    ExpectEveryFrameOpensAndWritesNothing(registry, SampleObjectOf);
 }
 
 // Each control writes its own property, trimmed as the frame says.
