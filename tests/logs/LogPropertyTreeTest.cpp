@@ -2,15 +2,33 @@
 #include "TW_FakeViewHandlers.h"
 
 #include "foundation/model/TW_ClassRegistry.h"
+#include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "logdata/TW_ScaleParams.h"
+#include "logdata/TW_ScaleParamsAngle.h"
+#include "logs/params/TW_DepthScale.h"
+#include "logs/params/TW_DepthScaleGraphic.h"
+#include "logs/params/TW_LayerBorders.h"
+#include "logs/params/TW_LayerSign.h"
 #include "logs/params/TW_Log.h"
 #include "logs/params/TW_LogBorhole.h"
 #include "logs/params/TW_LogDataSource.h"
 #include "logs/params/TW_LogGraphic.h"
+#include "logs/params/TW_LogLayerQuery.h"
+#include "logs/params/TW_LogLayerSingleQuery.h"
 #include "logs/params/TW_LogLayers.h"
 #include "logs/params/TW_LogTable.h"
+#include "logs/params/TW_LogText.h"
+#include "logs/params/TW_LogTextOptions.h"
 #include "logs/params/TW_MainLayers.h"
 #include "logs/params/TW_SubLayers.h"
+#include "logs/params/TW_SubLayersKWEP.h"
+#include "logs/params/TW_SubLayersKWEPSymbols.h"
+#include "logs/params/TW_SubLayersW1.h"
+#include "logs/params/TW_SubLayersW1Interbedding.h"
+#include "logs/params/TW_SubLayersZ1.h"
+#include "logs/params/TW_SubLayersZ1Layers.h"
+#include "logs/params/TW_TickLine.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +161,39 @@ TEST(LogPropertyTree, TheLayerQueryShowsOnlyWhileItGivesTheSigns)
     auto loaded = TW_Borlex::CreateRoot<TWClass_LogDataSource>();
     loaded->LoadFromBytes(source->SaveToBytes());
     EXPECT_NE(loaded->LayerQuery(), nullptr);
+}
+
+TEST(LogPropertyTree, LoadedNodesCarryTheHelpOfTheirPlace)
+{
+    auto log = TW_Borlex::CreateRoot<TWClass_Log>();
+    log->LoadFromBytes(TW_Borlex::CreateRoot<TWClass_Log>()->SaveToBytes());
+    auto depth = TW_Borlex::CreateRoot<TWClass_DepthScale>();
+    auto scale = TW_Borlex::CreateRoot<TWClass_ScaleParams>();
+    TWClass_LogLayers* layers = log->LogGraphic()->LogBorhole()->LogLayers();
+    TWClass_SubLayers* sub = layers->SubLayers();
+    const struct
+    {
+        const TW_Borlex* Node;
+        int32_t HelpId;
+    } cases[] = {
+        {log.get(), 2468},
+        {log->LogDataSource(), 3036},
+        {log->LogBoreholeDocuments(), 6816},
+        {log->LogDataSource()->LayerQuery()->LayerSingleQuery()->QuerySign(), 3147},
+        {layers, 3043},
+        {layers->MainLayers()->LayerSign(), 3120},
+        {sub, 3051},
+        {sub->SubLayersKWEP()->SubLayersKWEPSymbols(), 3128},
+        {sub->SubLayersZ1()->SubLayersZ1Layers()->LayerBorders(), 3138},
+        {sub->SubLayersW1()->SubLayersW1Interbedding(), 5422},
+        {log->LogText()->LogTextOptions()->TextTicks(), 3041},
+        {depth->Graphic()->HelpTick(), 1936},
+        {scale->AngleOptions(), 3035},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.Node, nullptr);
+        EXPECT_EQ(c.Node->HelpClassID(), c.HelpId) << c.Node->ClassType().Name().toStdString();
+    }
 }
 
 } // namespace LogPropertyTreeTestDetail
