@@ -38,8 +38,7 @@ void TWLO_Layer::Load(TSReader& reader)
 
 QString TWLO_Layers::KeyOf(const TSObject* item) const
 {
-    const auto* layer = dynamic_cast<const TWLO_Layer*>(item);
-    return layer ? layer->Name : QString();
+    return LegacyKeyOf(item, &TWLO_Layer::Name);
 }
 
 void TWLO_Unit::Load(TSReader& reader)
@@ -50,8 +49,7 @@ void TWLO_Unit::Load(TSReader& reader)
 
 long double TWLO_Units::KeyOf(const TSObject* item) const
 {
-    const auto* unit = dynamic_cast<const TWLO_Unit*>(item);
-    return unit ? unit->Faktor : 0.0L;
+    return LegacyKeyOf(item, &TWLO_Unit::Faktor);
 }
 
 int TWLO_Units::Compare(long double key1, long double key2) const
@@ -97,8 +95,8 @@ void TWL_Coll::Load(TSReader& reader)
     GraphLayer = LegacyGetOrNew<TWLO_Layers>(reader);
     PrjSystem = LegacyGetOrNew<TWLO_PrjSystem>(reader);
     const uint8_t minor = LegacyGraphicMinor();
-    SchnittParams = minor >= 2 ? LegacyGetOrNew<TWLO_Schnitt>(reader) : std::make_unique<TWLO_Schnitt>();
-    PlanParams = minor >= 4 ? LegacyGetOrNew<TWLO_Plan>(reader) : std::make_unique<TWLO_Plan>();
+    SchnittParams = LegacyGetOrNewIf<TWLO_Schnitt>(reader, minor >= 2);
+    PlanParams = LegacyGetOrNewIf<TWLO_Plan>(reader, minor >= 4);
     AttributeDef.reset();
     if (minor >= 14)
         AttributeDef = reader.Get();
@@ -134,15 +132,10 @@ void TWL_LayoutList::Load(TSReader& reader)
     LayoutList = LegacyGetOrNew<TColl>(reader);
     CodeWord2 = reader.ReadByte();
     // The list's own version: the layouts it holds have read their own headers meanwhile.
-    if (TLegacyFamilies::LoadedMinor(u"Borlex20-LAYLST"_s) >= 13) {
-        LayoutGroups = LegacyGetOrNew<TColl>(reader);
-        LayoutReports = LegacyGetOrNew<TColl>(reader);
-        LayoutImages = LegacyGetOrNew<TColl>(reader);
-    } else {
-        LayoutGroups = std::make_unique<TColl>();
-        LayoutReports = std::make_unique<TColl>();
-        LayoutImages = std::make_unique<TColl>();
-    }
+    const bool withGroups = TLegacyFamilies::LoadedMinor(u"Borlex20-LAYLST"_s) >= 13;
+    LayoutGroups = LegacyGetOrNewIf<TColl>(reader, withGroups);
+    LayoutReports = LegacyGetOrNewIf<TColl>(reader, withGroups);
+    LayoutImages = LegacyGetOrNewIf<TColl>(reader, withGroups);
 }
 
 void TWLO_EBasis::Load(TSReader& reader)

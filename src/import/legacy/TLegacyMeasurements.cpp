@@ -90,9 +90,7 @@ void TIVO_ExtField::Load(TSReader& reader)
         Properties = reader.ReadUSStrColl();
         Param_ID = reader.ReadInt32();
     }
-    FieldObj = LegacyGetAs<TLTO_TblFldEntry>(reader);
-    if (!FieldObj)
-        FieldObj = std::make_unique<TLTO_TblFldEntry>();
+    FieldObj = LegacyGetOrNew<TLTO_TblFldEntry>(reader);
 }
 
 void TIVO_STFGRP::Load(TSReader& reader)
@@ -235,7 +233,7 @@ void TDTO_DatType::Load(TSReader& reader)
     IV_Desc = reader.ReadShortDescriptor();
     TWReaderStringFormatScope format(reader, DataTypeFormat(reader, IV_Desc));
     const uint8_t minor = OptionsMinor();
-    Fields = minor >= 1 ? LegacyGetOrNew<TColl>(reader) : std::make_unique<TColl>();
+    Fields = LegacyGetOrNewIf<TColl>(reader, minor >= 1);
     Filters = LegacyGetOrNew<TColl>(reader);
     Colors = LegacyGetOrNew<TColl>(reader);
     Formeln = LegacyGetOrNew<TColl>(reader);

@@ -16,12 +16,6 @@ uint8_t MaskMajor()
     return TLegacyFamilies::LoadedMajor(u"Borlex20-MASK"_s);
 }
 
-template <class T> std::unique_ptr<T> GetOrNew(TSReader& reader)
-{
-    std::unique_ptr<T> object = LegacyGetAs<T>(reader);
-    return object ? std::move(object) : std::make_unique<T>();
-}
-
 // Old masks were drawn for a smaller font: their geometry shrinks by 0.8, rounded half to even.
 int16_t Scaled(int16_t value)
 {

@@ -14,12 +14,6 @@ uint8_t LayerQueryMajor()
     return TLegacyFamilies::LoadedMajor(u"Borlex-WLQOBJECT"_s);
 }
 
-template <class T> std::unique_ptr<T> GetOrNew(TSReader& reader)
-{
-    std::unique_ptr<T> object = LegacyGetAs<T>(reader);
-    return object ? std::move(object) : std::make_unique<T>();
-}
-
 // Before major 4 the stream held a plain collection where a typed one stands now; its items move
 // into a new collection of the current class.
 template <class T> std::unique_ptr<T> ReadMovedCollection(TSReader& reader)
@@ -171,15 +165,9 @@ void TSVQ_Classification::Load(TSReader& reader)
         CLPakete = std::make_unique<TSVQ_Pakete>();
         CLGenerals = std::make_unique<TSVQ_Generals>();
     }
-    if (major >= 5) {
-        CLFolgen = LegacyGetOrNew<TSVQ_Folgen>(reader);
-        CLAbfolgen = LegacyGetOrNew<TSVQ_Abfolgen>(reader);
-        CLCalculations = LegacyGetOrNew<TSVQ_Calculations>(reader);
-    } else {
-        CLFolgen = std::make_unique<TSVQ_Folgen>();
-        CLAbfolgen = std::make_unique<TSVQ_Abfolgen>();
-        CLCalculations = std::make_unique<TSVQ_Calculations>();
-    }
+    CLFolgen = LegacyGetOrNewIf<TSVQ_Folgen>(reader, major >= 5);
+    CLAbfolgen = LegacyGetOrNewIf<TSVQ_Abfolgen>(reader, major >= 5);
+    CLCalculations = LegacyGetOrNewIf<TSVQ_Calculations>(reader, major >= 5);
 }
 
 void TWQ_Location::Load(TSReader& reader)
@@ -256,13 +244,8 @@ void TWQ_ObjQuery::Load(TSReader& reader)
     ObjQueryArt = reader.ReadByte();
     ShowValues = reader.ReadByte() != 0;
     TeilAbfragen = LegacyGetOrNew<TColl>(reader);
-    if (ObjQueryType == lqt_Group) {
-        QueryPrjList = LegacyGetOrNew<TColl>(reader);
-        QueryObjList = LegacyGetOrNew<TColl>(reader);
-    } else {
-        QueryPrjList = std::make_unique<TColl>();
-        QueryObjList = std::make_unique<TColl>();
-    }
+    QueryPrjList = LegacyGetOrNewIf<TColl>(reader, ObjQueryType == lqt_Group);
+    QueryObjList = LegacyGetOrNewIf<TColl>(reader, ObjQueryType == lqt_Group);
     if (major >= 2) {
         TeilQuerySortO = reader.ReadByte();
         Selections = LegacyGetOrNew<TIVO_Selections>(reader);
