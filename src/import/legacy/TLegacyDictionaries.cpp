@@ -359,7 +359,7 @@ void TWBO_DicType::Load(TSReader& reader)
     DisplayName = Ext_AnsiToText(displayName, Dic_DefLng == 22);
     const uint8_t minor = TLegacyFamilies::LoadedMinor(TLegacyDictionariesDetail::RegistryFamily);
     if (minor >= 1) {
-        Dic_ExtWB = reader.ReadByte() != 0;
+        Dic_ExtWB = LegacyReadBool(reader);
         Dic_ExtTab = reader.ReadString();
         Dic_ExtTabCode = reader.ReadString();
         Dic_ExtTabLong = reader.ReadString();

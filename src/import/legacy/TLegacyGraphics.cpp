@@ -65,9 +65,9 @@ void TWLO_PrjSystem::Load(TSReader& reader)
     PrjParams.WldY = reader.ReadExtended();
     PrjParams.WldXS = reader.ReadExtended();
     PrjParams.WldYS = reader.ReadExtended();
-    PrjParams.ToRight = reader.ReadByte() != 0;
-    PrjParams.ToDown = reader.ReadByte() != 0;
-    PrjParams.IsOn = reader.ReadByte() != 0;
+    PrjParams.ToRight = LegacyReadBool(reader);
+    PrjParams.ToDown = LegacyReadBool(reader);
+    PrjParams.IsOn = LegacyReadBool(reader);
     PageParams.PageFormat = reader.ReadByte();
     PageParams.PageOrient = reader.ReadByte();
     PageParams.PageFX = ReadLegacyCoordinate(reader);
@@ -147,7 +147,7 @@ void TWLO_EBasis::Load(TSReader& reader)
     RYPos = reader.ReadReal();
     ObjAngle = reader.ReadInt16();
     GroupRect = ReadLegacyRect(reader);
-    Selecte = reader.ReadByte() != 0;
+    Selecte = LegacyReadBool(reader);
     Style = reader.ReadWord16();
     Layer = reader.ReadByte();
     reader.Skip(4);
@@ -243,7 +243,7 @@ void TWLO_EVarPict::Load(TSReader& reader)
     VarPictParam.TXWhat = reader.ReadByte();
     VarPictParam.ImageSource = reader.ReadByte();
     VarPictParam.ImageLayer = reader.ReadByte();
-    VarPictParam.PrintIcon = reader.ReadByte() != 0;
+    VarPictParam.PrintIcon = LegacyReadBool(reader);
     reader.Skip(1);
 }
 
@@ -256,7 +256,7 @@ void TWLO_ESymbol::Load(TSReader& reader)
 void TWLO_EGroup::Load(TSReader& reader)
 {
     TWLO_EBaseRectangle::Load(reader);
-    WantSel = reader.ReadByte() != 0;
+    WantSel = LegacyReadBool(reader);
     OriMinXWide = ReadLegacyCoordinate(reader);
     OriMinYWide = ReadLegacyCoordinate(reader);
     TheObjects = LegacyGetOrNew<TWLO_GroupElements>(reader);

@@ -72,9 +72,9 @@ void TIVO_INVTYP::Load(TSReader& reader)
 
 void TBAO_ShortCut::Load(TSReader& reader)
 {
-    Shift = reader.ReadByte() != 0;
-    Ctrl = reader.ReadByte() != 0;
-    Alt = reader.ReadByte() != 0;
+    Shift = LegacyReadBool(reader);
+    Ctrl = LegacyReadBool(reader);
+    Alt = LegacyReadBool(reader);
     Letter = reader.ReadString();
 }
 
@@ -196,7 +196,7 @@ void TDTO_FieldList::Load(TSReader& reader)
     FD_Name = reader.ReadString();
     FD_Fields = reader.ReadUSStrColl();
     FD_Options = reader.ReadInt32();
-    FD_Standard = OptionsMinor() >= 3 ? reader.ReadByte() != 0 : false;
+    FD_Standard = OptionsMinor() >= 3 ? LegacyReadBool(reader) : false;
 }
 
 void TDTO_Plausibility::Load(TSReader& reader)

@@ -161,7 +161,7 @@ void TVAL_RealValid::Load(TSReader& reader)
     VorMax = reader.ReadByte();
     NachMin = reader.ReadByte();
     NachMax = reader.ReadByte();
-    Signed = reader.ReadByte() != 0;
+    Signed = LegacyReadBool(reader);
 }
 
 void TVAL_RangeValid::Load(TSReader& reader)
@@ -227,12 +227,12 @@ void TMEntry::Load(TSReader& reader)
     }
     p.ShortHlp = reader.ReadString();
     p.LongHlp = reader.ReadString();
-    p.Pflicht = reader.ReadByte() != 0;
-    p.Disabled = reader.ReadByte() != 0;
+    p.Pflicht = LegacyReadBool(reader);
+    p.Disabled = LegacyReadBool(reader);
     p.CharCase = major >= 2 ? reader.ReadByte() : 0;
     if (major >= 4) {
-        p.AsMemo = reader.ReadByte() != 0;
-        p.JoinFields = reader.ReadByte() != 0;
+        p.AsMemo = LegacyReadBool(reader);
+        p.JoinFields = LegacyReadBool(reader);
     }
     if (major >= 2) {
         Align = reader.ReadByte();
@@ -287,7 +287,7 @@ void TMasken::Load(TSReader& reader)
     if (version.VHi >= 3) {
         Width = reader.ReadInt32();
         Height = reader.ReadInt32();
-        IsScaled = reader.ReadByte() != 0;
+        IsScaled = LegacyReadBool(reader);
     } else {
         Width = 506;
         Height = 281;

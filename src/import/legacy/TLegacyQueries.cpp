@@ -63,8 +63,8 @@ void TSVQ_Clausel::Load(TSReader& reader)
     ClauselDef = LegacyGetAs<TSVQ_SearchDef>(reader);
     ClauselTree = reader.ReadByte();
     ClauselMain = reader.ReadByte();
-    ClauselMainUeb = reader.ReadByte() != 0;
-    ClauselMainAuf = reader.ReadByte() != 0;
+    ClauselMainUeb = LegacyReadBool(reader);
+    ClauselMainAuf = LegacyReadBool(reader);
     ClauselMainMust = LegacyGetAs<TSVQ_SearchDef>(reader);
     ClauselMainOE = reader.ReadByte();
     ClauselMainOEDef = LegacyGetAs<TSVQ_SearchDef>(reader);
@@ -99,14 +99,14 @@ void TSVQ_Paket::Load(TSReader& reader)
     TSVO_IDNameObj::Load(reader);
     LayerList = reader.ReadString();
     Dummy1 = reader.ReadByte();
-    UseMaechtEinzel = reader.ReadByte() != 0;
+    UseMaechtEinzel = LegacyReadBool(reader);
     MaechtEinzel = reader.ReadReal();
-    UseMaechtSumme = reader.ReadByte() != 0;
+    UseMaechtSumme = LegacyReadBool(reader);
     MaechtSumme = reader.ReadReal();
-    UseAnzahlEinzel = reader.ReadByte() != 0;
+    UseAnzahlEinzel = LegacyReadBool(reader);
     AnzahlEinzel = reader.ReadInt16();
-    LegeMaechtFest = reader.ReadByte() != 0;
-    MaechtIncZw = reader.ReadByte() != 0;
+    LegeMaechtFest = LegacyReadBool(reader);
+    MaechtIncZw = LegacyReadBool(reader);
     MinMaecht = reader.ReadReal();
     MaxMaecht = reader.ReadReal();
     MinGEDummy = reader.ReadByte();
@@ -127,7 +127,7 @@ void TSVQ_Folge::Load(TSReader& reader)
     FolgeSignCol = reader.ReadWord32();
     FolgeSignBCol = reader.ReadWord32();
     FolgeGUID = reader.ReadWord32();
-    TiefenCheck = reader.ReadByte() != 0;
+    TiefenCheck = LegacyReadBool(reader);
     TiefeMin = reader.ReadReal();
     TiefeMax = reader.ReadReal();
     TiefenBereich = reader.ReadByte();
@@ -228,7 +228,7 @@ void TWQ_Abfrage::Load(TSReader& reader)
     QType = reader.ReadString();
     Where = LegacyGetOrNew<TColl>(reader);
     VisFields = LegacyGetOrNew<TColl>(reader);
-    UseAlternateSQL = reader.ReadByte() != 0;
+    UseAlternateSQL = LegacyReadBool(reader);
     AlternateSQL = reader.ReadString();
 }
 
@@ -242,7 +242,7 @@ void TWQ_ObjQuery::Load(TSReader& reader)
     ObjQuerySubType = reader.ReadByte();
     ObjQueryType = reader.ReadByte();
     ObjQueryArt = reader.ReadByte();
-    ShowValues = reader.ReadByte() != 0;
+    ShowValues = LegacyReadBool(reader);
     TeilAbfragen = LegacyGetOrNew<TColl>(reader);
     QueryPrjList = LegacyGetOrNewIf<TColl>(reader, ObjQueryType == lqt_Group);
     QueryObjList = LegacyGetOrNewIf<TColl>(reader, ObjQueryType == lqt_Group);
