@@ -97,9 +97,7 @@ void TWL_Coll::Load(TSReader& reader)
     const uint8_t minor = LegacyGraphicMinor();
     SchnittParams = LegacyGetOrNewIf<TWLO_Schnitt>(reader, minor >= 2);
     PlanParams = LegacyGetOrNewIf<TWLO_Plan>(reader, minor >= 4);
-    AttributeDef.reset();
-    if (minor >= 14)
-        AttributeDef = reader.Get();
+    AttributeDef = minor >= 14 ? reader.Get() : nullptr;
 }
 
 void TInt16Obj::Load(TSReader& reader)
@@ -200,9 +198,7 @@ void TWLO_ELine::Load(TSReader& reader)
 {
     TWLO_EBaseRectangle::Load(reader);
     ReadBaseLineParam(reader, DrawParam);
-    AttrDS.reset();
-    if (LegacyGraphicMinor() >= 14)
-        AttrDS = reader.Get();
+    AttrDS = LegacyGraphicMinor() >= 14 ? reader.Get() : nullptr;
 }
 
 void TWLO_EPolyPoint::Load(TSReader& reader)
@@ -218,9 +214,7 @@ void TWLO_EPolyline::Load(TSReader& reader)
     TWLO_EBaseRectangle::Load(reader);
     ReadBaseFillParam(reader, DrawParam);
     PP = LegacyGetOrNew<TColl>(reader);
-    AttrDS.reset();
-    if (LegacyGraphicMinor() >= 14)
-        AttrDS = reader.Get();
+    AttrDS = LegacyGraphicMinor() >= 14 ? reader.Get() : nullptr;
 }
 
 void TWLO_EText::Load(TSReader& reader)

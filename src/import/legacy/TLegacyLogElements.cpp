@@ -429,9 +429,7 @@ void ReadProfilDP(TSReader& reader, TWLPG_ProfilDP& param)
             param.UserBreakD = reader.ReadReal();
         }
     }
-    param.FrameDefs.reset();
-    if (minor >= 13)
-        param.FrameDefs = reader.Get();
+    param.FrameDefs = minor >= 13 ? reader.Get() : nullptr;
 }
 
 void TWLO_PGElement::Load(TSReader& reader)

@@ -42,6 +42,13 @@ void ScaleEntry(TMEntry& entry)
     }
 }
 
+// A text in the code page the reader detects from its bytes.
+QString ReadDetectedText(TSReader& reader)
+{
+    TWReaderStringFormatScope format(reader, sfAnsiDetect);
+    return reader.ReadString();
+}
+
 } // namespace TLegacyObjectTypesDetail
 
 void TLTO_TblFldEntry::Load(TSReader& reader)
@@ -76,10 +83,7 @@ void TLTO_GenericDes::Load(TSReader& reader)
 void TLTO_LocTypeVar::Load(TSReader& reader)
 {
     Descriptor = reader.ReadDescriptor();
-    {
-        TWReaderStringFormatScope format(reader, sfAnsiDetect);
-        DisplayName = reader.ReadString();
-    }
+    DisplayName = TLegacyObjectTypesDetail::ReadDetectedText(reader);
     VarOptions = reader.ReadInt32();
     VarValue = reader.ReadString();
 }
@@ -87,10 +91,7 @@ void TLTO_LocTypeVar::Load(TSReader& reader)
 void TLTO_LocType::Load(TSReader& reader)
 {
     Descriptor = reader.ReadDescriptor();
-    {
-        TWReaderStringFormatScope format(reader, sfAnsiDetect);
-        DisplayName = reader.ReadString();
-    }
+    DisplayName = TLegacyObjectTypesDetail::ReadDetectedText(reader);
     LTypeOptions = reader.ReadInt32();
     LocTables = reader.ReadStrColl();
     LocVars = LegacyGetOrNew<TColl>(reader);
