@@ -19,6 +19,15 @@ template <class T> std::unique_ptr<T> LegacyGetAs(TSReader& reader)
     return std::unique_ptr<T>(typed);
 }
 
+// An object read (or to be filled) that must be of class T: another class is a damaged file.
+template <class T, class Base> T* LegacyCastOrBad(Base& object)
+{
+    T* typed = dynamic_cast<T*>(&object);
+    if (!typed)
+        TSReader::BadBlock();
+    return typed;
+}
+
 // A nested object of class T; none in the stream gives a new empty one.
 template <class T> std::unique_ptr<T> LegacyGetOrNew(TSReader& reader)
 {
