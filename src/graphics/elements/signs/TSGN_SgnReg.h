@@ -5,13 +5,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+class QImage;
+class QRegion;
 class TWClass_BasicSign;
 class TWClass_ColorPalette;
+class TWClass_GrfExpGroup;
 class TWClass_SignLib;
+class TWO_DeviceContext;
+class TWO_System;
+struct TDrawSign;
+struct TWRect;
 
 // The sign libraries of the running program: the names the system library folder offers, the
 // libraries loaded from it on demand (each once, found by the descriptor it was asked for without
@@ -71,6 +79,23 @@ public:
     int32_t GetUniqueColorIndexByColor(const QString& descriptor, uint32_t color) const;
     uint32_t GetColorByIndex(const QString& descriptor, qsizetype index) const;
     uint32_t GetUniqueColorByIndex(const QString& descriptor, qsizetype index) const;
+
+    // --- Fills ----------------------------------------------------------------------------------
+    // The pattern fill of the library (see TWClass_SignLib::FillWithHatch) with a copy of the draw
+    // sign; nothing when the library is not loaded.
+    void FillWithHatch(TWO_DeviceContext* dc, const TWO_System& world, const QRegion& region,
+                       const TDrawSign& drawSign, bool whiteToHollow, bool autoScaleSign, int32_t penWidth,
+                       int32_t shFactor, int32_t maxXWide, TWClass_GrfExpGroup* parentIO,
+                       const QString& descriptor, QStringList* graphicExceptions = nullptr) const;
+    // One pattern cell as a picture of the world's pixel size (rastH x rastV, each at least 1):
+    // the background colour, and the pattern over it when the library is loaded and the cell is
+    // wider than two pixels. A null picture when it cannot be made.
+    QImage CreateSignBitmap(const TWO_System& world, int32_t& rastV, int32_t& rastH, int32_t maxXWide,
+                            bool autoScaleSign, bool whiteToHollow, const TDrawSign& drawSign,
+                            const QString& descriptor) const;
+    // The preview square of a code's sign in the device rectangle, 8 pixels in from its edges.
+    void ShowCodeEditSign(TWO_DeviceContext& dc, const TWRect& destRect, const TCodeEditSign& fillS,
+                          const QString& descriptor, int32_t wide) const;
 
 private:
     QString FFolder;
