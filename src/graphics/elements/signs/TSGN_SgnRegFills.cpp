@@ -22,6 +22,7 @@
 #include "logdata/TSVO_SamplePics.h"
 
 #include <QImage>
+#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -156,14 +157,22 @@ bool TileStrip(const TStripContext& c, const TWRect& s, const TDrawSign& d)
                        QPoint(std::max(r.Left, r.Right) - 1, std::max(r.Top, r.Bottom) - 1));
     if (device.isEmpty())
         return true;
+    // Only the tiles on the paint device are drawn.
+    QRect shown = device;
+    if (const QPaintDevice* target = painter->device())
+        shown &= painter->transform().inverted().mapRect(QRect(0, 0, target->width(), target->height()));
+    if (shown.isEmpty())
+        return true;
     painter->save();
     painter->setClipRect(device, Qt::IntersectClip);
     // A transparent fill keeps what lies below where the tile is white.
     if (c.Transparent)
         painter->setCompositionMode(QPainter::CompositionMode_Multiply);
-    for (int32_t row = 0; row <= (device.height() - 1) / rastV; ++row)
-        for (int32_t col = 0; col <= (device.width() - 1) / rastH; ++col)
-            painter->drawImage(device.left() + col * rastH, device.top() + row * rastV, tile);
+    const int64_t firstCol = (int64_t(shown.left()) - device.left()) / rastH;
+    const int64_t firstRow = (int64_t(shown.top()) - device.top()) / rastV;
+    for (int64_t y = device.top() + firstRow * rastV; y <= shown.bottom(); y += rastV)
+        for (int64_t x = device.left() + firstCol * rastH; x <= shown.right(); x += rastH)
+            painter->drawImage(int32_t(x), int32_t(y), tile);
     painter->restore();
     return true;
 }
