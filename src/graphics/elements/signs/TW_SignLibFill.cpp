@@ -24,8 +24,10 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace TWSignLibFillDetail {
@@ -230,6 +232,16 @@ bool IsWholeCell(TSgnDrawType type)
     return type == Sgn1A || type == Sgn1B || type == SgnWA || type == SgnWB;
 }
 
+// A draw command read out of the library once per fill: the object model's property look-ups
+// are too slow for every placement.
+struct TPrim
+{
+    TSymDrawType Kind = SymNull;
+    std::array<int32_t, 8> V{};
+    std::vector<QPoint> Points;
+};
+using TPrims = std::vector<TPrim>;
+
 // One fill in progress.
 struct TFill
 {
@@ -249,7 +261,35 @@ struct TFill
     int64_t OX = 0;
     int64_t OY = 0;
     bool Partial = false;
+    // The commands of each sign part and pass, read on first use.
+    mutable std::map<std::tuple<const TWClass_BasicSign*, int, bool>, TPrims> Cache;
 };
+
+const TPrims& Prims(const TFill& f, const TWClass_BasicSign& sign, int part)
+{
+    const auto key = std::make_tuple(&sign, part, f.Filled);
+    const auto found = f.Cache.find(key);
+    if (found != f.Cache.end())
+        return found->second;
+    TPrims& prims = f.Cache[key];
+    if (const TWClass_BasicDrawCommands* commands = sign.GetCommands(part, f.Filled)) {
+        for (qsizetype i = 0; i < commands->Count(); ++i) {
+            const TWClass_BasicDrawCommand* command = commands->Command(i);
+            if (!command)
+                continue;
+            TPrim prim;
+            prim.Kind = command->CommandType();
+            prim.V = {command->X1(), command->Y1(), command->X2(), command->Y2(),
+                      command->X3(), command->Y3(), command->X4(), command->Y4()};
+            if (const TWClass_IntPoints2D* points = command->Points(); points && prim.Kind == SymPoly) {
+                for (qsizetype k = 0; k < points->Count(); ++k)
+                    prim.Points.emplace_back(points->GetX(k), points->GetY(k));
+            }
+            prims.push_back(std::move(prim));
+        }
+    }
+    return prims;
+}
 
 // Whether the box, relative to the offset, lies wholly inside the region.
 bool Inside(const TFill& f, int64_t offX, int64_t offY, double left, double top, double right, double bottom)
@@ -333,24 +373,18 @@ void DrawClippedLine(const TFill& f, int32_t x1, int32_t y1, int32_t x2, int32_t
 
 // Draws the commands of one list at the offset; half draws them at half size; test drops the
 // primitives of a partial cell that leave the region (whole-cell signs).
-void DrawCommands(const TFill& f, const TWClass_BasicDrawCommands* commands, int64_t offX, int64_t offY,
-                  bool half, bool test)
+void DrawCommands(const TFill& f, const TPrims& prims, int64_t offX, int64_t offY, bool half, bool test)
 {
-    if (!commands)
-        return;
     const auto c = [half](int32_t v) { return half ? Ext_RoundEven32(v * 0.5) : v; };
     const auto at = [](int64_t off, int32_t v) {
         return int32_t(std::clamp<int64_t>(off + v, INT32_MIN, INT32_MAX));
     };
-    for (qsizetype i = 0; i < commands->Count(); ++i) {
-        const TWClass_BasicDrawCommand* command = commands->Command(i);
-        if (!command)
-            continue;
-        const TSymDrawType kind = command->CommandType();
-        const int32_t x1 = c(command->X1());
-        const int32_t y1 = c(command->Y1());
-        const int32_t x2 = c(command->X2());
-        const int32_t y2 = c(command->Y2());
+    for (const TPrim& prim : prims) {
+        const TSymDrawType kind = prim.Kind;
+        const int32_t x1 = c(prim.V[0]);
+        const int32_t y1 = c(prim.V[1]);
+        const int32_t x2 = c(prim.V[2]);
+        const int32_t y2 = c(prim.V[3]);
         switch (kind) {
         case SymEllipse:
         case SymRectangle:
@@ -387,8 +421,7 @@ void DrawCommands(const TFill& f, const TWClass_BasicDrawCommands* commands, int
                 DrawLine(f, at(offX, x1), at(offY, y1), at(offX, x2), at(offY, y2));
             break;
         case SymPoly: {
-            const TWClass_IntPoints2D* points = command->Points();
-            const qsizetype count = points ? points->Count() : 0;
+            const qsizetype count = qsizetype(prim.Points.size());
             if (count < 2)
                 break;
             std::vector<QPoint> list;
@@ -398,7 +431,7 @@ void DrawCommands(const TFill& f, const TWClass_BasicDrawCommands* commands, int
             int32_t r = INT32_MIN;
             int32_t b = INT32_MIN;
             for (qsizetype k = 0; k < count; ++k) {
-                const QPoint p(c(points->GetX(k)), c(points->GetY(k)));
+                const QPoint p(c(prim.Points[size_t(k)].x()), c(prim.Points[size_t(k)].y()));
                 l = std::min(l, p.x());
                 t = std::min(t, p.y());
                 r = std::max(r, p.x());
@@ -431,10 +464,10 @@ void DrawCommands(const TFill& f, const TWClass_BasicDrawCommands* commands, int
         case SymPie: {
             if (test && !Inside(f, offX, offY, x1 - 2, y1 - 2, x2 + 2, y2 + 2))
                 break;
-            const int32_t x3 = c(command->X3());
-            const int32_t y3 = c(command->Y3());
-            const int32_t x4 = c(command->X4());
-            const int32_t y4 = c(command->Y4());
+            const int32_t x3 = c(prim.V[4]);
+            const int32_t y3 = c(prim.V[5]);
+            const int32_t x4 = c(prim.V[6]);
+            const int32_t y4 = c(prim.V[7]);
             if (const TWClass_Line* line = f.IO ? f.Outline->OutLine() : nullptr) {
                 line->MakeArcChordPie(nullptr, f.IO, *f.World, f.Layer, kind, at(offX, x1), at(offY, y1),
                                       at(offX, x2), at(offY, y2), at(offX, x3), at(offY, y3), at(offX, x4),
@@ -474,7 +507,7 @@ void DrawSmallAt(const TFill& f, const TWClass_BasicSign& sign, int part, TPos p
         if (!Inside(f, offX, offY, ext.Left, ext.Top, ext.Right, ext.Bottom))
             return;
     }
-    DrawCommands(f, sign.GetCommands(part, f.Filled), offX, offY, false, false);
+    DrawCommands(f, Prims(f, sign, part), offX, offY, false, false);
 }
 
 void DrawSmall(const TFill& f, const TWClass_BasicSign& sign, const TCode& code)
@@ -523,18 +556,18 @@ void DrawEntry(const TFill& f, const TEntry& entry)
     case Sgn1A:
     case SgnWA:
         if (code.Full) {
-            DrawCommands(f, sign.GetCommands(0, f.Filled), f.OX, f.OY, false, f.Partial);
+            DrawCommands(f, Prims(f, sign, 0), f.OX, f.OY, false, f.Partial);
             break;
         }
         for (int8_t q : code.Half) {
             if (q >= 0)
-                DrawCommands(f, sign.GetCommands(0, f.Filled), f.OX + Quadrants[size_t(q)].X,
+                DrawCommands(f, Prims(f, sign, 0), f.OX + Quadrants[size_t(q)].X,
                              f.OY + Quadrants[size_t(q)].Y, true, f.Partial);
         }
         break;
     case Sgn1B:
     case SgnWB:
-        DrawCommands(f, sign.GetCommands(0, f.Filled), f.OX, f.OY, false, f.Partial);
+        DrawCommands(f, Prims(f, sign, 0), f.OX, f.OY, false, f.Partial);
         break;
     default:
         // Empty and additional signs in the main list draw nothing.
