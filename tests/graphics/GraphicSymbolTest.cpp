@@ -7,13 +7,16 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "graphics/elements/signs/TW_SignLib.h"
 #include "graphics/elements/symbols/TSGN_SymReg.h"
+#include "graphics/elements/symbols/TW_DataSeqSymbol.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
+#include "graphics/elements/symbols/TW_NamedSymbol.h"
 #include "graphics/elements/symbols/TW_SignColors.h"
 #include "graphics/elements/symbols/TW_SingleSymbol.h"
 #include "graphics/elements/symbols/TW_SymbolLib.h"
@@ -190,4 +193,28 @@ TEST(GraphicSymbol, TheDefaultSymbolsAndTheBuiltInMarksMatchTheirPicture)
             draw(*Symbol(u"$Consistency"_s, n), 20 + (n - 1) * 50, 750);
     }
     EXPECT_TRUE(ImageMatchesReference(image, u"symbols"_s));
+}
+
+// Palette entries and data-sequence symbols keep their symbol; all reload to the same bytes.
+TEST(GraphicSymbol, SymbolHoldersReloadUnchanged)
+{
+    auto named = TW_Borlex::CreateRoot<TWClass_NamedSymbol>();
+    named->SetEntryName(QString());
+    EXPECT_EQ(named->EntryName(), LocalizedString(1042));
+    named->Symbol()->SymbolDefs()->SetIndex(7);
+    auto dataSeq = TW_Borlex::CreateRoot<TWClass_DataSeqSymbol>();
+    EXPECT_EQ(dataSeq->XWide(), -1);
+    EXPECT_EQ(dataSeq->YWide(), -1);
+    dataSeq->SetXWide(40);
+    auto symbol = Symbol(u"BRLXDEF"_s, 3, 1200, false);
+    for (TW_Borlex* object : std::initializer_list<TW_Borlex*>{named.get(), dataSeq.get(), symbol.get()}) {
+        const QByteArray bytes = object->SaveToBytes();
+        auto reloaded = TW_Borlex::CreateRoot(object->ClassType());
+        reloaded->LoadFromBytes(bytes);
+        EXPECT_EQ(reloaded->SaveToBytes(), bytes);
+    }
+    EXPECT_EQ(named->BorlexClassRegGUID(), 292);
+    EXPECT_EQ(dataSeq->BorlexClassRegGUID(), 231);
+    EXPECT_EQ(symbol->BorlexClassRegGUID(), 144);
+    EXPECT_EQ(symbol->SymbolDefs()->BorlexClassRegGUID(), 143);
 }
