@@ -245,3 +245,58 @@ TEST(ShapeElements, BrokenElementsDrawSafelyAndStayUnchanged)
     for (size_t i = 0; i < elements.size(); ++i)
         EXPECT_EQ(elements[i]->SaveToBytes(), stored[i]);
 }
+
+// The position-point feedback draws the old shape again and then the new one; a circle's point is
+// its centre and radius, a drag at a corner setting the radius.
+TEST(ShapeElements, PositionFeedbackFollowsThePagesPositionPoint)
+{
+    auto graphic = TW_FakeGraphic::Create();
+    auto* circle = graphic->Add(TW_Borlex::CreateRoot<TWClass_DrawCircle>());
+    circle->Basic()->SetXPos(300);
+    circle->Basic()->SetYPos(400);
+    circle->Basic()->SetXWide(50);
+    circle->SetPosPoint(2, 4, 80, 0);
+    TWL_ObjPKoord& p = graphic->Page()->ObjPosPoint;
+    EXPECT_EQ(p.ObjPointType, PPT_Circ);
+    EXPECT_EQ(p.ObjPointX1, 300);
+    EXPECT_EQ(p.ObjPointX2, 80);
+    circle->SetPosPoint(2, 0, 10, -20);
+    EXPECT_EQ(p.ObjPointX1, 310);
+    EXPECT_EQ(p.ObjPointY1, 380);
+    EXPECT_EQ(p.ObjPointX2, 50);
+
+    p.ChangeStatus = 1;
+    p.OldNewPointX1 = 100;
+    p.OldNewPointY1 = 100;
+    p.OldNewPointX2 = 10;
+    p.OldNewPointY2 = 20;
+    p.NewPointX1 = 200;
+    p.NewPointY1 = 200;
+    p.NewPointX2 = 30;
+    p.NewPointY2 = 40;
+    auto* ellipse = graphic->Add(TW_Borlex::CreateRoot<TWClass_DrawEllipse>());
+    const TWO_System world = TWO_System::CreatePage(2100, 2970);
+    QStringList recording;
+    {
+        TWO_DeviceContext dc(nullptr, &recording);
+        circle->DrawPositionFaks(dc, world);
+        ellipse->DrawPositionFaks(dc, world);
+    }
+    EXPECT_EQ(recording, (QStringList{u"Ellipse 90 90 111 111"_s, u"Ellipse 170 170 231 231"_s,
+                                      u"Ellipse 95 90 106 111"_s, u"Ellipse 185 180 216 221"_s}));
+    p.ChangeStatus = 2;
+    recording.clear();
+    {
+        TWO_DeviceContext dc(nullptr, &recording);
+        ellipse->DrawPositionFaks(dc, world);
+    }
+    EXPECT_EQ(recording.size(), 1);
+    // Without a page nothing.
+    auto alone = TW_Borlex::CreateRoot<TWClass_DrawEllipse>();
+    recording.clear();
+    {
+        TWO_DeviceContext dc(nullptr, &recording);
+        alone->DrawPositionFaks(dc, world);
+    }
+    EXPECT_TRUE(recording.isEmpty());
+}

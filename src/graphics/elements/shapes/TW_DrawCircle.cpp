@@ -210,3 +210,44 @@ void TWClass_DrawCircle::CalcWorldCoord()
     if (basic)
         basic->SetRXWide(projection ? basic->XWide() * projection->ScaleX() : 0);
 }
+
+void TWClass_DrawCircle::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_System& world)
+{
+    const TWClass_GraphicPage* page = GetGraphicPage();
+    if (!page)
+        return;
+    const TWL_ObjPKoord& p = page->ObjPosPoint;
+    if (p.ChangeStatus == 1 || p.ChangeStatus == 2)
+        world.Circle(faksDC, p.OldNewPointX1, p.OldNewPointY1, p.OldNewPointX2);
+    if (p.ChangeStatus == 0 || p.ChangeStatus == 1)
+        world.Circle(faksDC, p.NewPointX1, p.NewPointY1, p.NewPointX2);
+}
+
+void TWClass_DrawCircle::SetPosPoint(int32_t aMode, int32_t actCorner, int32_t byX, int32_t byY)
+{
+    TWClass_GraphicPage* page = GetGraphicPage();
+    const TWClass_GraphicBasic* basic = Basic();
+    if (!page || !basic)
+        return;
+    TWL_ObjPKoord& p = page->ObjPosPoint;
+    p.ObjFixed = IsFixed() ? 1 : 0;
+    p.ObjPointType = PPT_Circ;
+    p.ObjPointX1 = basic->XPos();
+    p.ObjPointY1 = basic->YPos();
+    p.ObjPointX2 = basic->XWide();
+    p.ObjPointWX1 = basic->RXPos();
+    p.ObjPointWY1 = basic->RYPos();
+    p.ObjPointWX2 = basic->RXWide();
+    if (aMode != 2)
+        return;
+    if (actCorner == 0) {
+        p.ObjPointX1 = Ext_AddSaturated32(p.ObjPointX1, byX);
+        p.ObjPointY1 = Ext_AddSaturated32(p.ObjPointY1, byY);
+    } else {
+        p.ObjPointX2 = byX;
+    }
+    const TWClass_ProjectionParams* projection = page->GetProjectionParams();
+    p.ObjPointWX1 = page->GetWX(p.ObjPointX1);
+    p.ObjPointWY1 = page->GetWY(p.ObjPointY1);
+    p.ObjPointWX2 = projection ? p.ObjPointX2 * projection->ScaleX() : 0;
+}

@@ -34,6 +34,10 @@ class TWClass_DrawCircle : public TWClass_GraphicElementar
                                    int32_t& shadeFactor) const override;
     void DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, const TWO_System& world, int32_t actCorner,
                   int32_t byX, int32_t byY) override;
+    // The old shape of the page's position point again (erasing it), then the new one.
+    void DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_System& world) override;
+    // The position point of a circle: its centre and radius.
+    void SetPosPoint(int32_t aMode, int32_t actCorner, int32_t byX, int32_t byY) override;
     void GetMinXY(int32_t& aMinX, int32_t& aMinY) const override;
     // A move stays in the group; a resize answers the new radius in byX and byY, within the
     // group, at least MinRadius and world2.

@@ -3,6 +3,7 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
@@ -136,4 +137,18 @@ void TWClass_DrawEllipse::ScaleToNewGroupSize(const TWRect& newRect)
 void TWClass_DrawEllipse::SetPosPoint(int32_t aMode, int32_t actCorner, int32_t byX, int32_t byY)
 {
     SetPosPointEllipse(aMode, actCorner, byX, byY);
+}
+
+void TWClass_DrawEllipse::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_System& world)
+{
+    const TWClass_GraphicPage* page = GetGraphicPage();
+    if (!page)
+        return;
+    const TWL_ObjPKoord& p = page->ObjPosPoint;
+    if (p.ChangeStatus == 1 || p.ChangeStatus == 2)
+        world.Ellipse(faksDC, p.OldNewPointX1 - p.OldNewPointX2 / 2, p.OldNewPointY1 - p.OldNewPointY2 / 2,
+                      p.OldNewPointX1 + p.OldNewPointX2 / 2, p.OldNewPointY1 + p.OldNewPointY2 / 2);
+    if (p.ChangeStatus == 0 || p.ChangeStatus == 1)
+        world.Ellipse(faksDC, p.NewPointX1 - p.NewPointX2 / 2, p.NewPointY1 - p.NewPointY2 / 2,
+                      p.NewPointX1 + p.NewPointX2 / 2, p.NewPointY1 + p.NewPointY2 / 2);
 }

@@ -31,6 +31,8 @@ class TWClass_DrawEllipse : public TWClass_GraphicElementar
                                    int32_t& shadeFactor) const override;
     void DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, const TWO_System& world, int32_t actCorner,
                   int32_t byX, int32_t byY) override;
+    // The old shape of the page's position point again (erasing it), then the new one.
+    void DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_System& world) override;
     void CheckByXByY(int32_t actCorner, bool drawNewPoly, bool shiftPressed, int32_t world2, int32_t& byX,
                      int32_t& byY) override;
     void CornerMove(TWO_DeviceContext& calcDC, int32_t actCorner, bool ctrlPressed, int32_t byX, int32_t byY,

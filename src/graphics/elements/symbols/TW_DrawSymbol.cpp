@@ -4,6 +4,7 @@
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
@@ -147,4 +148,18 @@ bool TWClass_DrawSymbol::SnapPoint(TWClass_GraphicPage* /*thePage*/, const QPoin
         return false;
     sPoint = centre;
     return true;
+}
+
+void TWClass_DrawSymbol::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_System& world)
+{
+    const TWClass_GraphicPage* page = GetGraphicPage();
+    if (!page)
+        return;
+    const TWL_ObjPKoord& p = page->ObjPosPoint;
+    if (p.ChangeStatus == 1 || p.ChangeStatus == 2)
+        world.Rectangle(faksDC, p.OldNewPointX1 - p.OldNewPointX2 / 2, p.OldNewPointY1 - p.OldNewPointY2 / 2,
+                        p.OldNewPointX1 + p.OldNewPointX2 / 2, p.OldNewPointY1 + p.OldNewPointY2 / 2);
+    if (p.ChangeStatus == 0 || p.ChangeStatus == 1)
+        world.Rectangle(faksDC, p.NewPointX1 - p.NewPointX2 / 2, p.NewPointY1 - p.NewPointY2 / 2,
+                        p.NewPointX1 + p.NewPointX2 / 2, p.NewPointY1 + p.NewPointY2 / 2);
 }
