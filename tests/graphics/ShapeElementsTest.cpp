@@ -300,3 +300,12 @@ TEST(ShapeElements, PositionFeedbackFollowsThePagesPositionPoint)
     }
     EXPECT_TRUE(recording.isEmpty());
 }
+
+// The property tree of a shape opens on its fill's sign definitions.
+TEST(ShapeElements, ThePropertyTreeOpensOnTheFill)
+{
+    auto rectangle = TW_Borlex::CreateRoot<TWClass_DrawRectangle>();
+    EXPECT_EQ(rectangle->TreeViewUI_DefaultClass(), rectangle->GetSignOutLine()->Sign()->SignDefs());
+    auto circle = TW_Borlex::CreateRoot<TWClass_DrawCircle>();
+    EXPECT_EQ(circle->TreeViewUI_DefaultClass(), circle->GetSignOutLine()->Sign()->SignDefs());
+}

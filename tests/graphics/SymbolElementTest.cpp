@@ -103,3 +103,10 @@ TEST(SymbolElement, UserSymbolsStartInTheMiddleAndReloadUnchanged)
     EXPECT_EQ(element->BorlexClassRegGUID(), 145);
     EXPECT_EQ(symbols->BorlexClassRegGUID(), 649);
 }
+
+// The property tree of a symbol element opens on the symbol definition.
+TEST(SymbolElement, ThePropertyTreeOpensOnTheSymbolDefinition)
+{
+    auto element = TW_Borlex::CreateRoot<TWClass_DrawSymbol>();
+    EXPECT_EQ(element->TreeViewUI_DefaultClass(), element->GetSymbol()->SymbolDefs());
+}

@@ -10,6 +10,8 @@
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_DrawEllipse.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "graphics/elements/symbols/TW_MergedSign.h"
 
 #include <algorithm>
 #include <cmath>
@@ -250,4 +252,16 @@ void TWClass_DrawCircle::SetPosPoint(int32_t aMode, int32_t actCorner, int32_t b
     p.ObjPointWX1 = page->GetWX(p.ObjPointX1);
     p.ObjPointWY1 = page->GetWY(p.ObjPointY1);
     p.ObjPointWX2 = projection ? p.ObjPointX2 * projection->ScaleX() : 0;
+}
+
+void TWClass_DrawCircle::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/,
+                                          TTW_ClipboardInfo& info) const
+{
+    info = TTW_ClipboardInfo();
+}
+
+TW_Borlex* TWClass_DrawCircle::TreeViewUI_DefaultClass()
+{
+    const TWClass_SignOutLine* outline = GetSignOutLine();
+    return outline && outline->Sign() ? outline->Sign()->SignDefs() : nullptr;
 }

@@ -7,6 +7,8 @@
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "graphics/elements/symbols/TW_MergedSign.h"
 
 #include <algorithm>
 
@@ -151,4 +153,16 @@ void TWClass_DrawEllipse::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_
     if (p.ChangeStatus == 0 || p.ChangeStatus == 1)
         world.Ellipse(faksDC, p.NewPointX1 - p.NewPointX2 / 2, p.NewPointY1 - p.NewPointY2 / 2,
                       p.NewPointX1 + p.NewPointX2 / 2, p.NewPointY1 + p.NewPointY2 / 2);
+}
+
+void TWClass_DrawEllipse::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/,
+                                           TTW_ClipboardInfo& info) const
+{
+    info = TTW_ClipboardInfo();
+}
+
+TW_Borlex* TWClass_DrawEllipse::TreeViewUI_DefaultClass()
+{
+    const TWClass_SignOutLine* outline = GetSignOutLine();
+    return outline && outline->Sign() ? outline->Sign()->SignDefs() : nullptr;
 }

@@ -18,6 +18,10 @@ class TWClass_DrawEllipse : public TWClass_GraphicElementar
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 18; }
     QString GetObjName() const override;
+    // No clipboard insert options.
+    void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
+    // The property tree opens on the fill's sign definitions.
+    TW_Borlex* TreeViewUI_DefaultClass() override;
     TW_Borlex* SignOutLine() const override;
     TW_Borlex* OutLine() const override;
 

@@ -7,6 +7,7 @@
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "graphics/elements/symbols/TW_MergedSign.h"
 
 #include <algorithm>
 
@@ -118,4 +119,16 @@ void TWClass_DrawRectangle::SimpleBackGroundOut(TW_Borlex* owner, uint8_t layer,
     if (aBackGround)
         outline->Sign()->AssignClass(aBackGround);
     DrawToDevice(drawDC, parentClass, world, drawOpt);
+}
+
+void TWClass_DrawRectangle::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/,
+                                             TTW_ClipboardInfo& info) const
+{
+    info = TTW_ClipboardInfo();
+}
+
+TW_Borlex* TWClass_DrawRectangle::TreeViewUI_DefaultClass()
+{
+    const TWClass_SignOutLine* outline = GetSignOutLine();
+    return outline && outline->Sign() ? outline->Sign()->SignDefs() : nullptr;
 }

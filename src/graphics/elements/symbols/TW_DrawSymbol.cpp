@@ -9,6 +9,7 @@
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
+#include "graphics/elements/symbols/TW_SingleSymbol.h"
 
 #include <cstdlib>
 
@@ -162,4 +163,16 @@ void TWClass_DrawSymbol::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_S
     if (p.ChangeStatus == 0 || p.ChangeStatus == 1)
         world.Rectangle(faksDC, p.NewPointX1 - p.NewPointX2 / 2, p.NewPointY1 - p.NewPointY2 / 2,
                         p.NewPointX1 + p.NewPointX2 / 2, p.NewPointY1 + p.NewPointY2 / 2);
+}
+
+void TWClass_DrawSymbol::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/,
+                                          TTW_ClipboardInfo& info) const
+{
+    info = TTW_ClipboardInfo();
+}
+
+TW_Borlex* TWClass_DrawSymbol::TreeViewUI_DefaultClass()
+{
+    const TWClass_GraphicSymbol* symbol = GetSymbol();
+    return symbol ? symbol->SymbolDefs() : nullptr;
 }

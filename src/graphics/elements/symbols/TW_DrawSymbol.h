@@ -21,6 +21,10 @@ class TWClass_DrawSymbol : public TWClass_GraphicElementar
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 19; }
     QString GetObjName() const override;
+    // No clipboard insert options.
+    void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
+    // The property tree opens on the symbol definition.
+    TW_Borlex* TreeViewUI_DefaultClass() override;
     TW_Borlex* Symbol() const override;
     TW_Borlex* SignOutLine() const override;
     TW_Borlex* OutLine() const override;
