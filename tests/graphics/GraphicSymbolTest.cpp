@@ -16,11 +16,14 @@
 #include "graphics/elements/symbols/TW_DataSeqSymbol.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
+#include "graphics/elements/symbols/TW_MergedSign.h"
 #include "graphics/elements/symbols/TW_NamedSymbol.h"
 #include "graphics/elements/symbols/TW_SignColors.h"
+#include "graphics/elements/symbols/TW_SingleSign.h"
 #include "graphics/elements/symbols/TW_SingleSymbol.h"
 #include "graphics/elements/symbols/TW_SymbolLib.h"
 #include "logdata/TSVO_GWaterPics.h"
+#include "logdata/TSVO_SamplePics.h"
 
 #include <QFile>
 #include <QImage>
@@ -217,4 +220,40 @@ TEST(GraphicSymbol, SymbolHoldersReloadUnchanged)
     EXPECT_EQ(dataSeq->BorlexClassRegGUID(), 231);
     EXPECT_EQ(symbol->BorlexClassRegGUID(), 144);
     EXPECT_EQ(symbol->SymbolDefs()->BorlexClassRegGUID(), 143);
+}
+
+// Legend symbols made from sample and consistency pictures.
+TEST(GraphicSymbol, LegendSymbolsAreMadeFromSampleAndConsistencyPictures)
+{
+    auto line = TW_Borlex::CreateRoot<TWClass_Line>();
+    line->SetColor(0x0000C0);
+    TDrawSign sand;
+    sand.Reset();
+    sand.MainSign[0] = TSignQ{5, 1};
+    sand.MainSignC = 1;
+
+    auto fill = TW_Borlex::CreateRoot<TWClass_GraphicSymbol>();
+    fill->PrepareFromSample(TSVO_SamplePic(sand, 0, QString(), QString(), 1, 0, 0, 0), u"SGN"_s, u"SYM"_s,
+                            *line);
+    EXPECT_EQ(fill->SymbolDefs()->SymbTab(), u"$Sampletypes"_s);
+    EXPECT_EQ(fill->SymbolDefs()->Index(), 0);
+    EXPECT_EQ(fill->SignOutLine()->Sign()->SignDefs()->SignTab(), u"SGN"_s);
+    EXPECT_EQ(fill->SignOutLine()->Sign()->Colors()->SignColor(), 0x0000C0u);
+
+    auto symbol = TW_Borlex::CreateRoot<TWClass_GraphicSymbol>();
+    symbol->PrepareFromSample(TSVO_SamplePic(sand, 4, QString(), QString(), 1, 8, 0, 0), u"SGN"_s, u"SYM"_s,
+                              *line);
+    EXPECT_EQ(symbol->SymbolDefs()->Index(), 8);
+    EXPECT_EQ(symbol->SignOutLine()->Sign()->SignDefs()->SignTab(), u"SYM"_s);
+    EXPECT_EQ(symbol->SignOutLine()->Sign()->SignDefs()->MainSign(1)->Index(), 4);
+
+    TConsistencyRef plus;
+    plus.DrType = 43;
+    plus.FillSign = sand;
+    auto kons = TW_Borlex::CreateRoot<TWClass_GraphicSymbol>();
+    kons->PrepareFromConsistency(plus, u"SGN"_s, *line);
+    EXPECT_EQ(kons->SymbolDefs()->SymbTab(), u"$Consistency"_s);
+    EXPECT_EQ(kons->SymbolDefs()->Index(), 43);
+    EXPECT_EQ(kons->SignOutLine()->Sign()->SignDefs()->MainSign(1)->Index(), 5);
+    EXPECT_EQ(kons->SignOutLine()->OutLine()->Color(), 0x0000C0);
 }

@@ -305,3 +305,32 @@ TEST(PatternFill, ASignTileOfTwoPixelsHoldsOnlyTheBackground)
     EXPECT_EQ(cell.pixel(11, 8), qRgb(0, 0, 0));
     EXPECT_EQ(cell.pixel(50, 50), qRgb(255, 255, 0));
 }
+
+// The preview square of a code's sign: the background inset by 8 pixels, the sign over it; an
+// additional sign is shown at its own places.
+TEST(PatternFill, ACodesPreviewShowsItsSignInTheInsetSquare)
+{
+    const TW_GraphicPalettesScope palettes;
+    TSGN_SgnReg registry(QString{});
+    registry.RefreshSignLib(u"TEST"_s, TestLibrary());
+    TCodeEditSign code;
+    code.SignNr1 = 1;
+    code.BackCol = 0x00FFFF;
+    QStringList recording;
+    {
+        TWO_DeviceContext dc(nullptr, &recording);
+        registry.ShowCodeEditSign(dc, TWRect{0, 0, 117, 117}, code, u"TEST"_s, 100);
+    }
+    ASSERT_FALSE(recording.isEmpty());
+    EXPECT_EQ(recording[0], u"Rectangle 8 8 109 109"_s);
+    EXPECT_EQ(Circles(recording).size(), 12u);
+
+    code.SignNr1 = 6;
+    recording.clear();
+    {
+        TWO_DeviceContext dc(nullptr, &recording);
+        registry.ShowCodeEditSign(dc, TWRect{0, 0, 117, 117}, code, u"TEST"_s, 100);
+    }
+    // Humic: only its two places.
+    EXPECT_EQ(Circles(recording).size(), 2u);
+}
