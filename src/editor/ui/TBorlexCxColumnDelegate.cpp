@@ -72,6 +72,8 @@ QWidget* TBorlexCxColumnDelegate::createEditor(QWidget* parent, const QStyleOpti
     case gek_LinkButton:
     case gek_UserButton: {
         auto* button = new TBorlexPxButtonEdit(parent);
+        if (kind == gek_DictButton)
+            button->SetCodeSearchButton();
         button->OnButtonClick = [grid = FGrid, button](QObject*) { grid->CellButtonClick(button); };
         line = button;
         editor = button;
