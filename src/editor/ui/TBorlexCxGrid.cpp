@@ -762,8 +762,14 @@ void TBorlexCxGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
     const QModelIndex index = indexAt(event->pos());
-    if (event->button() == Qt::LeftButton && index.isValid() && ShownView())
-        ShownView()->CellClick(index.row(), index.column(), visualRect(index), true);
+    if (event->button() != Qt::LeftButton || !index.isValid() || !ShownView())
+        return;
+    // The press of the double click may have posted the row left and read the rows anew: the view
+    // then no longer knows the cell pressed and takes the double click for a press. The cell opens
+    // all the same.
+    if (state() != QAbstractItemView::EditingState && currentIndex() == index)
+        edit(index, QAbstractItemView::DoubleClicked, event);
+    ShownView()->CellClick(index.row(), index.column(), visualRect(index), true);
 }
 
 bool TBorlexCxGrid::viewportEvent(QEvent* event)
