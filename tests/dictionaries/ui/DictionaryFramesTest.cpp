@@ -38,6 +38,7 @@
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TWFRM_Collection.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -241,7 +242,7 @@ TEST(DictionaryFrames, CodeSignRulesAndStandardColours)
         EXPECT_EQ(sign->Sign2(), 9);
         EXPECT_EQ(sign->Sign1(), 3);
 
-        f.Frame->EdInt()->setValue(12);
+        f.Frame->EdInt()->SetIntValue(12);
         EXPECT_EQ(sign->Intensity(), 12);
         f.Frame->EdNormText()->setText(u" Gr  "_s);
         EXPECT_EQ(def->Norm(), u" Gr"_s);
