@@ -28,6 +28,7 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTreeView.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -659,4 +660,40 @@ TEST_F(DictionaryEditorWindow, ClosingWithARefusedCellOpenStoresNothing)
     edited.Driver.Stop();
     EXPECT_EQ(fileBytes(), before) << "the refused value was not stored";
     edited.Form = nullptr;
+}
+
+// The number fields of the panel below the grid take whole numbers: "4,5" is refused with its
+// message when the field is left and the number shown before comes back, never 45; "45" is taken.
+TEST_F(DictionaryEditorWindow, CodePanelNumbersRefuseWhatIsNoWholeNumber)
+{
+    TEditedDictionary edited;
+    ASSERT_TRUE(edited.Open());
+    TMeth_EditDictionary& form = *edited.Form;
+    TWClass_DictionaryCode* code = form.CurrentDic()->Codes()->CodeAt(1);
+    FocusCell(*form.EditGrid(), RecordOfCode(*form.EditGrid(), code->Code()), 0);
+    auto* barWidth = form.CodePanel()->findChild<TBorlexSpinEdit*>(u"REProzentWert"_s);
+    ASSERT_NE(barWidth, nullptr);
+    ASSERT_TRUE(barWidth->isEnabled());
+    const QString shown = barWidth->Text();
+
+    QString refusal;
+    edited.Driver.Type(barWidth, u"4,5"_s);
+    EXPECT_EQ(barWidth->Text(), u"4,5"_s) << "the comma stays for the check";
+    edited.Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    QTest::keyClick(barWidth->Editor(), Qt::Key_Tab);
+    edited.Driver.Settle();
+    edited.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, LocalizedString(6067));
+    EXPECT_EQ(barWidth->Text(), shown);
+    const auto storedWidth = [&] {
+        const TWClass_DictionaryCodeDef* def = code->CodeDefs()->FindCodeDef(form.CurrentLanguage());
+        return def ? int(def->Sign()->BarWide()) : 0;
+    };
+    EXPECT_EQ(QString::number(storedWidth()), shown) << "the code holds the number shown before";
+
+    edited.Driver.Type(barWidth, u"45"_s);
+    QTest::keyClick(barWidth->Editor(), Qt::Key_Tab);
+    edited.Driver.Settle();
+    EXPECT_TRUE(form.DicChanged());
+    EXPECT_EQ(storedWidth(), 45);
 }
