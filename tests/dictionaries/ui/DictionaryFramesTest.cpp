@@ -234,11 +234,11 @@ TEST(DictionaryFrames, CodeSignRulesAndStandardColours)
         EXPECT_FALSE(f.Frame->BackColBox()->isEnabled());
 
         // Another first sign: the second may be chosen again, and the colours follow the first.
-        f.Frame->TheSignBox()->setValue(3);
+        f.Frame->TheSignBox()->SetIntValue(3);
         EXPECT_EQ(sign->Sign1(), 3);
         EXPECT_TRUE(f.Frame->RBS2()->isEnabled());
         f.Frame->RBS2()->setChecked(true);
-        f.Frame->TheSignBox()->setValue(9);
+        f.Frame->TheSignBox()->SetIntValue(9);
         EXPECT_EQ(sign->Sign2(), 9);
         EXPECT_EQ(sign->Sign1(), 3);
 
