@@ -39,6 +39,7 @@
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TWFRM_Collection.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -200,15 +201,15 @@ TEST(DictionaryFrames, CodeSignRulesAndStandardColours)
         EXPECT_FALSE(f.Frame->BackColBox()->isEnabled());
 
         // Another first sign: the second may be chosen again, and the colours follow the first.
-        f.Frame->TheSignBox()->setValue(3);
+        f.Frame->TheSignBox()->SetIntValue(3);
         EXPECT_EQ(sign->Sign1(), 3);
         EXPECT_TRUE(f.Frame->RBS2()->isEnabled());
         f.Frame->RBS2()->setChecked(true);
-        f.Frame->TheSignBox()->setValue(9);
+        f.Frame->TheSignBox()->SetIntValue(9);
         EXPECT_EQ(sign->Sign2(), 9);
         EXPECT_EQ(sign->Sign1(), 3);
 
-        f.Frame->EdInt()->setValue(12);
+        f.Frame->EdInt()->SetIntValue(12);
         EXPECT_EQ(sign->Intensity(), 12);
         f.Frame->EdNormText()->setText(u" Gr  "_s);
         EXPECT_EQ(def->Norm(), u" Gr"_s);
