@@ -1,3 +1,4 @@
+#include "commands/TBorlexProgramFlags.h"
 #include "commands/TW_BorlexMessages.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
@@ -12,16 +13,12 @@
 #include "shell/start/TBorlexSingleInstance.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 #include "shell/ui/BorlexUiStartup.h"
+#include "shell/ui/TBorlexSessionEnd.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
 #include "BorlexEmbeddedTexts.h"
 
-#include <QSocketNotifier>
 #include <QTextStream>
-
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -58,35 +55,6 @@ void ReportMessage(const TBorlexMessage& message)
     default:
         break;
     }
-}
-
-// SIGTERM, SIGINT and SIGHUP end the event loop, so that the instance lock is given back.
-int SignalPair[2] = {-1, -1};
-
-void OnSignal(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(SignalPair[0], &byte, 1);
-}
-
-void QuitOnSignals(QCoreApplication& app)
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, SignalPair) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(SignalPair[1], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t read = ::read(SignalPair[1], &byte, 1);
-        app.quit();
-    });
-    struct sigaction action
-    {
-    };
-    action.sa_handler = &OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(signal, &action, nullptr);
 }
 
 // A further start: the requests go to the running instance, which comes to the front first.
@@ -137,10 +105,11 @@ int main(int argc, char* argv[])
         TBorlexHandOverQueue handOvers;
         instance.SetReceiver(
             [&handOvers](const TBorlexSingleInstance::THandOver& handOver) { handOvers.Receive(handOver); });
-        QuitOnSignals(app);
-
         // From here on messages, errors and progress are shown in windows.
         TBorlexProgramWindows windows(info);
+        // A session end or service stop ends the program promptly and writes nothing unconfirmed;
+        // the instance lock goes with the event loop's end.
+        TBorlexSessionEnd sessionEnd([] { QCoreApplication::quit(); });
         TBorlexOM& window = windows.MainWindow();
         const TBorlexMessageHook windowHook = SetBorlexMessageHook({});
         SetBorlexMessageHook([windowHook](const TBorlexMessage& message) {
@@ -162,10 +131,10 @@ int main(int argc, char* argv[])
             QCoreApplication::exit(1);
         };
         window.ShowMainWindow();
-        if (window.StartupError().isEmpty())
-            exitCode = QCoreApplication::exec();
-        else
+        if (!window.StartupError().isEmpty())
             exitCode = 1;
+        else if (!BorlexProgramFlags().SessionEnding) // a signal during the start ends it there
+            exitCode = QCoreApplication::exec();
         SetBorlexMessageHook({});
     } catch (const EBorlexError& error) {
         QTextStream(stderr) << error.Message() << Qt::endl;

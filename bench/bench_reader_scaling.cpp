@@ -7,21 +7,27 @@
 //
 // The lines after them ("growth") take the work at n and at 2n and print the quotient of the two
 // times: about 2 for work that grows with its input, 4 for work that grows with its square, as the
-// building of a formula of a thousand additions and the check and translation of a layer text of
-// thousands of commas did; above the limit of 3 the line says so.
+// building of a formula of a thousand additions, the check and translation of a layer text of
+// thousands of commas and the macro parser on a rule of a thousand distinct tokens did; above the
+// limit of 2.2 the line says so (take the median of several runs: a busy machine scatters them).
 #include "DictionaryFileSupport.h"
 
 #include "dictionaries/sep3/TBorlexTreeSEP3.h"
 #include "foundation/config/TBorlexIniDocument.h"
+#include "foundation/config/TExtIniFile.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "measurementdata/evaluation/TW_MacroParser.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/formula/FormulaLanguage.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
+#include "schema/tables/TW_Plausibilities.h"
+#include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,6 +38,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -69,7 +76,7 @@ void Report(const char* name, int smallN, const TCase& make)
     std::fflush(stdout);
 }
 
-constexpr double GrowthLimit = 3.0;
+constexpr double GrowthLimit = 2.2;
 
 // The best of three runs, in milliseconds.
 double Milliseconds(const std::function<void()>& run)
@@ -77,11 +84,18 @@ double Milliseconds(const std::function<void()>& run)
     return NanosecondsPerByte(run, 1) / 1e6;
 }
 
-// make(n) returns the work at n.
+// make(n) returns the work at n. The two sizes take turns, five rounds each, and the best time of
+// each counts, so that a busy machine slows both alike.
 void ReportGrowth(const char* name, int n, const std::function<std::function<void()>(int n)>& make)
 {
-    const double once = Milliseconds(make(n));
-    const double twice = Milliseconds(make(2 * n));
+    const std::function<void()> small = make(n);
+    const std::function<void()> large = make(2 * n);
+    double once = std::numeric_limits<double>::max();
+    double twice = std::numeric_limits<double>::max();
+    for (int round = 0; round < 5; ++round) {
+        once = std::min(once, Milliseconds(small));
+        twice = std::min(twice, Milliseconds(large));
+    }
     const double growth = twice / once;
     std::printf("%-44s n %6d %8.2f ms  2n %8.2f ms  2n/n time %5.2f (linear 2, limit %.1f)%s\n", name, n,
                 once, twice, growth, GrowthLimit, growth > GrowthLimit ? "  TOO SLOW" : "");
@@ -157,6 +171,69 @@ QString RegistryFile(int keys)
     for (int i = 0; i < keys; ++i)
         text += u"[SOFTWARE\\Borlex-System\\Bench\\Key %1]\nValue=sz:\"%1\"\n"_s.arg(i);
     return text;
+}
+
+void WriteFile(const QString& fileName, const QByteArray& bytes);
+
+// A table of ten number fields with one record, and a rule that adds n distinct tokens none of the
+// fields answers: each token is a parameter of its own, looked up, bound and evaluated.
+struct TManyTokensRule
+{
+    std::shared_ptr<TWClass_Table> Table;
+    std::shared_ptr<TWClass_Plausibilities> Rules;
+};
+
+TManyTokensRule ManyTokensRule(int tokens)
+{
+    TManyTokensRule rule{TW_Borlex::CreateRoot<TWClass_Table>(),
+                         TW_Borlex::CreateRoot<TWClass_Plausibilities>()};
+    TWClass_FieldDefs* fields = rule.Table->TableStructure()->FieldDefs();
+    for (int i = 0; i < 10; ++i)
+        fields->AddField(u"F"_s + QString::number(i), u"N"_s, uint8_t(2), 20);
+    fields->SetFieldCnt();
+    TWClass_Record* record = rule.Table->AppendRecord();
+    for (int i = 0; i < 10; ++i)
+        record->SetValue(i, QString::number(i));
+    QStringList terms;
+    for (int i = 0; i < tokens; ++i)
+        terms.append(u"$P"_s + QString::number(i) + u'$');
+    rule.Rules->AddPlausibility(u"Sum"_s, terms.join(u'+') + u">0"_s, u"Low"_s);
+    return rule;
+}
+
+// What the INI check of the fuzzer does with a file: the text read, its first sections looked
+// into, written and read again, a section erased; then the file read, changed and read again.
+void IniFileWork(const QString& fileName, const QByteArray& bytes)
+{
+    constexpr qsizetype Looked = 64;
+    TBorlexIniDocument document;
+    document.SetText(QString::fromUtf8(bytes));
+    const QStringList names = document.SectionNames();
+    for (qsizetype i = 0; i < std::min(names.size(), Looked); ++i) {
+        document.SectionExists(names[i]);
+        document.SectionEntries(names[i]);
+        document.SectionLines(names[i]);
+    }
+    TBorlexIniDocument again;
+    again.SetText(document.Text(u"\r\n"_s));
+    if (again.SectionNames() != names)
+        std::fprintf(stderr, "the sections differ\n");
+    again.WriteValue(names.front(), u"BenchKey"_s, u"v"_s);
+    QString read;
+    again.ReadValue(names.front(), u"benchkey"_s, read);
+    again.EraseSection(names.front());
+    WriteFile(fileName, bytes);
+    TExtIniFile ini(fileName);
+    QStringList sections;
+    ini.ReadSections(sections);
+    for (qsizetype i = 0; i < std::min(sections.size(), Looked); ++i) {
+        QStringList lines;
+        ini.ReadSectionValues(sections[i], lines);
+    }
+    ini.WriteString(u"BenchSection"_s, u"Key"_s, u"value"_s);
+    TExtIniFile reread(fileName);
+    if (reread.ReadString(u"BenchSection"_s, u"Key"_s, QString()) != u"value"_s)
+        std::fprintf(stderr, "the written value is missing\n");
 }
 
 void WriteFile(const QString& fileName, const QByteArray& bytes)
@@ -288,6 +365,27 @@ int main()
         return std::function<void()>([text] {
             SEP3TranslateLayerText(u"S3PETRO"_s, false, text, false, false, TWB_WhatText::Klartext, 1);
         });
+    });
+    ReportGrowth("growth: code string of n commas, by its dictionary", 1000, [&registration](int n) {
+        const QString text(n, u',');
+        const TWClass_Dictionary* dictionary = registration->LoadDictionary(u"S3PETRO"_s, nullptr);
+        return std::function<void()>([text, dictionary] {
+            dictionary->TRANSLATE_Content(text, 0, 0, false, TSVO_TransOpts(TSVO_TransOpt::to_AppendBlanks),
+                                          TWB_WhatText::Klartext);
+        });
+    });
+    ReportGrowth("growth: macro parser, rule of n distinct tokens", 1000, [](int n) {
+        const TManyTokensRule rule = ManyTokensRule(n);
+        return std::function<void()>([rule] {
+            auto parser = TW_Borlex::CreateRoot<TWClass_MacroParser>();
+            parser->InitializePlausibilities(*rule.Rules, PlausiTypeSet(pt_Error));
+            parser->CalculateRecordPlausibilities(*rule.Table->GetRecord(0), {});
+        });
+    });
+    ReportGrowth("growth: INI file of n sections, as the fuzzer", 8000, [&folder](int n) {
+        const QString fileName = folder.filePath(u"sections%1.ini"_s.arg(n));
+        const QByteArray bytes = IniSections(n).toUtf8();
+        return std::function<void()>([fileName, bytes] { IniFileWork(fileName, bytes); });
     });
     ReportGrowth("growth: INI text of n sections, read and changed", 8000, [](int n) {
         const QString text = IniSections(n);

@@ -18,6 +18,9 @@ struct TBorlexProgramFlags
     bool ActionInProgress = false;
     // Set by operations that want no progress display around their work.
     bool ActionSuppressed = false;
+    // The session ends without the user (SIGTERM, a service stop): no window waits for an answer,
+    // and nothing the user has not confirmed is written.
+    bool SessionEnding = false;
     // False in an automation start until the automation layer allows the progress window.
     bool ActionWindowEnabled = true;
     // The error number of the current automation call (14: command or plug-in not available),

@@ -77,7 +77,7 @@ int ShowMessageDialog(const QString& text, const QString& caption, TMsgDlgType d
                       TMsgDlgButtons buttons, int defaultButton, int32_t helpContext, int x, int y,
                       TEW_PosType posType)
 {
-    if (BorlexProgramFlags().AutomationRequestActive)
+    if (BorlexProgramFlags().AutomationRequestActive || BorlexProgramFlags().SessionEnding)
         return mrNone;
     const TMessageDialogHook hook = TWMessageDialogsDetail::InstalledHook();
     if (!hook)

@@ -1,12 +1,14 @@
 #include "gui/BorlexImages.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "gui/BorlexPictures.h"
 #include "gui/TBorlexImageList.h"
 
 #include "BorlexImageResources.h"
 
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
 
 #include <memory>
 
@@ -92,24 +94,66 @@ constexpr const char16_t* ResourceNames[] = {u"MODULESENABLEDIMAGES01",
                                              u"GLYPHIMAGES2",
                                              u"IMAGES32"};
 
-// The halves of the glyph pairs (the normal left, the disabled right), white transparent.
+constexpr int GlyphCount = 223;
+
+// The pictures of the lists that have them (BorlexPictures): drawn when first shown.
+QPixmap MethodPicture(int index, QSize size)
+{
+    return BorlexListPicture(TBorlexPictureList::Methods, index, size, false);
+}
+
+QPixmap PropPicture(int index, QSize size)
+{
+    return BorlexListPicture(TBorlexPictureList::Props, index, size, false);
+}
+
+QPixmap SmallGlyphPicture(int index, QSize size)
+{
+    return BorlexListPicture(TBorlexPictureList::SmallGlyphs, index, size, false);
+}
+
+QPixmap GlyphPicture(int index, QSize size)
+{
+    return BorlexListPicture(TBorlexPictureList::Glyphs, index, size, false);
+}
+
+QPixmap DisabledGlyphPicture(int index, QSize size)
+{
+    return BorlexListPicture(TBorlexPictureList::Glyphs, index, size, true);
+}
+
+// A glyph pair: the normal picture left, the disabled one right.
+QPixmap GlyphPairPicture(int index, QSize size)
+{
+    const QSize half(size.width() / 2, size.height());
+    const QPixmap normal = GlyphPicture(index, half);
+    const QPixmap disabled = DisabledGlyphPicture(index, half);
+    if (normal.isNull() || disabled.isNull())
+        return QPixmap();
+    QPixmap pair(size);
+    pair.fill(Qt::transparent);
+    QPainter painter(&pair);
+    painter.drawPixmap(0, 0, normal);
+    painter.drawPixmap(half.width(), 0, disabled);
+    return pair;
+}
+
+// The halves of the glyph pairs (the normal left, the disabled right).
 std::unique_ptr<TBorlexImageList> GlyphHalves(bool disabled)
 {
-    // The pairs split into their halves, through a list of 18-pixel squares.
-    TBorlexImageList halves(18, 18);
-    AddStrips(halves, GlyphStrips, true);
     auto list = std::make_unique<TBorlexImageList>(18, 18);
-    for (int i = 0; i + 1 < halves.Count(); i += 2)
-        list->Add(halves.Pixmap(disabled ? i + 1 : i));
+    list->AddPictures(GlyphCount);
+    list->SetPictureSource(disabled ? &DisabledGlyphPicture : &GlyphPicture);
     return list;
 }
 
 std::unique_ptr<TBorlexImageList> Build(TListIndex index)
 {
     const auto strips = [](int width, int height, std::initializer_list<const char16_t*> names,
-                           bool whiteTransparent) {
+                           bool whiteTransparent, TBorlexImageList::TPictureSource pictures = nullptr) {
         auto list = std::make_unique<TBorlexImageList>(width, height);
         AddStrips(*list, names, whiteTransparent);
+        list->SetPictureSource(pictures);
         return list;
     };
     switch (index) {
@@ -118,17 +162,17 @@ std::unique_ptr<TBorlexImageList> Build(TListIndex index)
     case li_ModulesDisabled:
         return strips(64, 64, {u"MODULESDISABLEDIMAGES01"}, false);
     case li_Method:
-        return strips(48, 48, MethodStrips, false);
+        return strips(48, 48, MethodStrips, false, &MethodPicture);
     case li_MethodMasked:
-        return strips(48, 48, MethodStrips, true);
+        return strips(48, 48, MethodStrips, true, &MethodPicture);
     case li_PublicationMethod:
         return std::make_unique<TBorlexImageList>(48, 48);
     case li_Prop:
-        return strips(16, 16, PropStrips, false);
+        return strips(16, 16, PropStrips, false, &PropPicture);
     case li_PropMasked:
-        return strips(16, 16, PropStrips, true);
+        return strips(16, 16, PropStrips, true, &PropPicture);
     case li_Glyph:
-        return strips(36, 18, GlyphStrips, false);
+        return strips(36, 18, GlyphStrips, false, &GlyphPairPicture);
     case li_GlyphNormal:
         return GlyphHalves(false);
     case li_GlyphDisabled:
@@ -138,7 +182,7 @@ std::unique_ptr<TBorlexImageList> Build(TListIndex index)
     case li_StateMasked:
         return strips(16, 16, {u"STATEIMAGES"}, true);
     case li_SmallGlyph:
-        return strips(16, 16, {u"GLYPHIMAGES2"}, false);
+        return strips(16, 16, {u"GLYPHIMAGES2"}, false, &SmallGlyphPicture);
     case li_Images32:
         return strips(32, 32, {u"IMAGES32"}, false);
     case li_Count:
@@ -187,6 +231,14 @@ void FreeBorlexImages()
     for (int i = 0; i < BorlexImagesDetail::li_Count; ++i)
         BorlexImagesDetail::Lists()[i].reset();
     TBorlexImageList::ReleaseLoadedStrip();
+}
+
+void RefreshBorlexPictures()
+{
+    for (int i = 0; i < BorlexImagesDetail::li_Count; ++i) {
+        if (const std::unique_ptr<TBorlexImageList>& list = BorlexImagesDetail::Lists()[i])
+            list->ForgetPictures();
+    }
 }
 
 TBorlexImageList* ModulesEnabledImages()

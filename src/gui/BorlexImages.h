@@ -24,6 +24,9 @@ class TBorlexImageList;
 // Loads every list from the program's picture resources; a missing resource raises.
 void CreateBorlexImages();
 void FreeBorlexImages();
+// The lists keep their images, but draw the pictures of their own anew when next shown: a new
+// main window shows the desktop's icon theme as it is now.
+void RefreshBorlexPictures();
 
 TBorlexImageList* ModulesEnabledImages();
 TBorlexImageList* ModulesDisabledImages();

@@ -27,6 +27,13 @@ QPixmap TBorlexImageList::Pixmap(int index) const
     if (index < 0 || index >= Count())
         return QPixmap();
     QPixmap& image = FImages[static_cast<size_t>(index)];
+    if (image.isNull() && FPictureSource) {
+        image = FPictureSource(index, FSize);
+        if (!image.isNull()) {
+            FFromSource.resize(FImages.size());
+            FFromSource[static_cast<size_t>(index)] = true;
+        }
+    }
     if (image.isNull()) {
         for (auto strip = FStrips.begin(); strip != FStrips.end(); ++strip) {
             if (index < strip->First || index >= strip->First + strip->Count)
@@ -107,6 +114,21 @@ int TBorlexImageList::AddStrip(const QString& name, QSize stripSize, TStripLoade
         FImages.resize(FImages.size() + static_cast<size_t>(count));
     }
     return count;
+}
+
+void TBorlexImageList::AddPictures(int count)
+{
+    if (count > 0)
+        FImages.resize(FImages.size() + static_cast<size_t>(count));
+}
+
+void TBorlexImageList::ForgetPictures()
+{
+    for (size_t i = 0; i < FFromSource.size() && i < FImages.size(); ++i) {
+        if (FFromSource[i])
+            FImages[i] = QPixmap();
+    }
+    FFromSource.clear();
 }
 
 void TBorlexImageList::ReleaseLoadedStrip()

@@ -36,6 +36,15 @@ public:
     int AddStrip(const QString& name, QSize stripSize, TStripLoader load, bool whiteTransparent);
     // Lets go of the strip last read.
     static void ReleaseLoadedStrip();
+    // Images drawn when first asked for: the source gives the picture of an index at the list's
+    // size, or none, and then the image comes from the strips as before. Pictures of indexes the
+    // strips do not hold are made room for with AddPictures (count more images).
+    using TPictureSource = QPixmap (*)(int index, QSize size);
+    void SetPictureSource(TPictureSource source) { FPictureSource = source; }
+    void AddPictures(int count);
+    // The pictures drawn by the source are drawn anew when next asked for (the icon theme may
+    // have changed); the images of strips stay.
+    void ForgetPictures();
     // Appends a copy of every image of the other list.
     void AddList(const TBorlexImageList& other);
     void Clear()
@@ -68,4 +77,7 @@ private:
     // A null pixmap stands for an image of a strip not cut yet.
     mutable std::vector<QPixmap> FImages;
     mutable std::vector<TStrip> FStrips;
+    TPictureSource FPictureSource = nullptr;
+    // Which images the source drew.
+    mutable std::vector<bool> FFromSource;
 };

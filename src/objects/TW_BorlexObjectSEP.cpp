@@ -31,6 +31,11 @@ namespace TWBorlexObjectSEPDetail {
 // A SEP line is 80 columns; far longer ones are no SEP text.
 constexpr qsizetype MaxLineLength = 4096;
 constexpr qsizetype LayerTextWidth = 63;
+// Layer lines are numbered 100 to 999 in three columns.
+constexpr int FirstLayerLineNumber = 100;
+constexpr qsizetype MaxLayerLines = 900;
+constexpr uint16_t TextTooManyLayerLines = 10296; // "... need %s lines ... at most %s ..."
+
 constexpr qsizetype LayerTextColumn = 13;
 
 [[noreturn]] void RaiseLine(int line, const QString& why)
@@ -493,6 +498,7 @@ int32_t TWClass_BorlexObject::EXPORT_WriteSEPToStrings(const TSVO_SEPFltrs& filt
                                                        QStringList& resultStrings)
 {
     using namespace TWBorlexObjectSEPDetail;
+    const qsizetype firstLine = resultStrings.size();
     const TWClass_TableStructure* general = TABLES_ReadGenDataStructure();
     if (!general)
         return 1;
@@ -547,7 +553,7 @@ int32_t TWClass_BorlexObject::EXPORT_WriteSEPToStrings(const TSVO_SEPFltrs& filt
     const bool kruv = ObjectDescriptor().startsWith(u"KRUVSTV"_s, Qt::CaseInsensitive);
     TBorlexStringList texts;
     LAYERS_CreateFullTextSEPExport(layerDesc, texts);
-    int number = 100;
+    QStringList layerLines;
     for (int i = 0; i < texts.Count(); ++i) {
         QString layerText = texts.Strings(i);
         if (layerText.isEmpty())
@@ -564,7 +570,17 @@ int32_t TWClass_BorlexObject::EXPORT_WriteSEPToStrings(const TSVO_SEPFltrs& filt
             layerText += sampleTexts.join(u';') + u'$';
         }
         for (qsizetype at = 0; at < layerText.size(); at += LayerTextWidth)
-            resultStrings.append(prefix + Ext_IntToStrZero(number++, 3) + layerText.mid(at, LayerTextWidth));
+            layerLines.append(layerText.mid(at, LayerTextWidth));
     }
+    // The line number has three columns: a fourth digit would shift the layer text and read back
+    // as other depths, so a text the format cannot hold is refused whole.
+    if (layerLines.size() > MaxLayerLines) {
+        resultStrings.erase(resultStrings.begin() + firstLine, resultStrings.end());
+        throw EBorlexError::CreateResFmt(
+            TextTooManyLayerLines, {QString::number(layerLines.size()), QString::number(MaxLayerLines)});
+    }
+    int number = FirstLayerLineNumber;
+    for (const QString& text : layerLines)
+        resultStrings.append(prefix + Ext_IntToStrZero(number++, 3) + text);
     return 0;
 }

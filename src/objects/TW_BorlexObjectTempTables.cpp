@@ -517,8 +517,20 @@ bool TWClass_BorlexObject::WELL_CheckINVIDs(const QString& pipesDescriptor)
         return false;
     const QString dictionary = pipes->TableStructure()->FieldDefs()->GetFieldDictionaryDesc(codeField);
     const IObjectDictionaryServices& services = IObjectDictionaryServices::Current();
-    const auto findFilter = [&](const QString& invid) -> qsizetype {
-        return filters->TableData()->FindRecordIndexByFieldValue(filterINVID, invid);
+    // Versioned pipes keep one filter record per version: an INVID names a filter only together
+    // with its version (field 2 of both tables), else one version's depths would overwrite
+    // another's.
+    const auto filterKey = [versions](const TWClass_Record& record, const QString& invid) -> QString {
+        return versions ? record.GetValue(2).trimmed() + u'\n' + invid : invid;
+    };
+    const auto findFilter = [&](const TWClass_Record& pipe, const QString& invid) -> int32_t {
+        for (int32_t f = 0; f < filters->RecordCount(); ++f) {
+            const TWClass_Record* filter = filters->GetRecord(f);
+            if (filter->GetValue(filterINVID) == invid &&
+                (!versions || filter->GetValue(2).trimmed() == pipe.GetValue(2).trimmed()))
+                return f;
+        }
+        return -1;
     };
     bool changed = false;
     QSet<QString> carried;
@@ -531,13 +543,13 @@ bool TWClass_BorlexObject::WELL_CheckINVIDs(const QString& pipesDescriptor)
         // A code that cannot be checked leaves the pipe and its filter as they are.
         if (!known || (!measuringPoint && invid.isEmpty())) {
             if (!invid.isEmpty())
-                carried.insert(invid);
+                carried.insert(filterKey(*pipe, invid));
             continue;
         }
         if (!measuringPoint) {
-            const qsizetype filter = findFilter(invid);
+            const int32_t filter = findFilter(*pipe, invid);
             if (filter >= 0) {
-                filters->DeleteRecord(static_cast<int32_t>(filter));
+                filters->DeleteRecord(filter);
                 changed = true;
             }
             pipe->SetValue(invidField, QString());
@@ -549,8 +561,8 @@ bool TWClass_BorlexObject::WELL_CheckINVIDs(const QString& pipesDescriptor)
             pipe->SetValue(invidField, invid);
             pipe->SetRecordState(trst_update);
         }
-        carried.insert(invid);
-        qsizetype filterIndex = findFilter(invid);
+        carried.insert(filterKey(*pipe, invid));
+        int32_t filterIndex = findFilter(*pipe, invid);
         if (filterIndex < 0) {
             TWClass_Record* added = filters->AppendObjectRecord(false);
             added->SetValue(filterINVID, invid);
@@ -559,7 +571,7 @@ bool TWClass_BorlexObject::WELL_CheckINVIDs(const QString& pipesDescriptor)
             filterIndex = filters->RecordCount() - 1;
             changed = true;
         }
-        TWClass_Record* filter = filters->GetRecord(static_cast<int32_t>(filterIndex));
+        TWClass_Record* filter = filters->GetRecord(filterIndex);
         for (const auto& [from, to] :
              {std::pair{topField, filterTop}, std::pair{bottomField, filterBottom}}) {
             if (filter->GetValue(to) != pipe->GetValue(from)) {
@@ -570,7 +582,8 @@ bool TWClass_BorlexObject::WELL_CheckINVIDs(const QString& pipesDescriptor)
         }
     }
     for (int32_t i = filters->RecordCount() - 1; i >= 0; --i) {
-        if (!carried.contains(filters->GetRecord(i)->GetValue(filterINVID))) {
+        const TWClass_Record* filter = filters->GetRecord(i);
+        if (!carried.contains(filterKey(*filter, filter->GetValue(filterINVID)))) {
             filters->DeleteRecord(i);
             changed = true;
         }

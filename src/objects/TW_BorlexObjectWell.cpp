@@ -26,6 +26,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -67,6 +69,46 @@ int32_t PlainWallThickness(int32_t entered, int32_t diameter)
     return diameter > 2 * t ? t : 0;
 }
 
+// Gives the filters the record ids of the map. The versions of one filter share its INVID and so
+// its mapped id: the first takes it, and every record whose id another one took gets a free id,
+// so that no two records of the table share one.
+void AssignFilterRecordIDs(TWClass_Table& table,
+                           const std::vector<std::pair<TWClass_Record*, int32_t>>& mapped)
+{
+    QSet<int32_t> taken;
+    QSet<const TWClass_Record*> settled;
+    std::vector<TWClass_Record*> refused;
+    for (const auto& [record, id] : mapped) {
+        if (taken.contains(id)) {
+            refused.push_back(record);
+        } else {
+            taken.insert(id);
+            record->RecordID = id;
+            record->SetValueInt(1, id);
+        }
+        settled.insert(record);
+    }
+    // Records the map does not name keep their ids unless a mapped one took it.
+    for (int32_t i = 0; i < table.RecordCount(); ++i) {
+        TWClass_Record* record = table.GetRecord(i);
+        // A record without an id yet gets one when it is saved.
+        if (settled.contains(record) || record->RecordID <= 0)
+            continue;
+        if (taken.contains(record->RecordID))
+            refused.push_back(record);
+        else
+            taken.insert(record->RecordID);
+    }
+    int32_t next = 0;
+    for (const int32_t id : taken)
+        next = std::max(next, id);
+    for (TWClass_Record* record : refused) {
+        record->RecordID = ++next;
+        record->SetValueInt(1, next);
+        record->SetRecordState(trst_update);
+    }
+}
+
 double Round4(double value)
 {
     return std::round(value * 10000.0) / 10000.0;
@@ -86,9 +128,9 @@ void ApplyWellCode(TSVO_WellPic& pic, const TObjectCodeInfo& code)
 // topField, diameterField and thicknessField are the record's fields of top depth, diameter and
 // wall thickness; a thickness still 0 takes the code's intensity. True for a line (type 4), which
 // has no extent.
-bool AdjustForWellGraphic(const TWClass_Table& table, const TWClass_Record& record, const TObjectCodeInfo& code,
-                          qsizetype topField, qsizetype diameterField, qsizetype thicknessField, double top,
-                          double& bottom, int32_t& d, int32_t& t)
+bool AdjustForWellGraphic(const TWClass_Table& table, const TWClass_Record& record,
+                          const TObjectCodeInfo& code, qsizetype topField, qsizetype diameterField,
+                          qsizetype thicknessField, double top, double& bottom, int32_t& d, int32_t& t)
 {
     if (t == 0)
         t = -code.Intensity;
@@ -710,6 +752,8 @@ void TWClass_BorlexObject::WELL_ChangeInvIds(const QStringList& invidMap, const 
             continue;
         const qsizetype invidField = type == 6 || type == 8 ? 2 : 3;
         const bool filters = type == 8 || type == 31;
+        // The record ids the filters take from the map, by record.
+        std::vector<std::pair<TWClass_Record*, int32_t>> mapped;
         for (int32_t i = 0; i < table->RecordCount(); ++i) {
             TWClass_Record* record = table->GetRecord(i);
             if (record->GetValueEmpty(invidField))
@@ -720,10 +764,12 @@ void TWClass_BorlexObject::WELL_ChangeInvIds(const QStringList& invidMap, const 
                 const QString recordID = valueOf(recordIDMap, newINVID).trimmed();
                 if (!Ext_IsInteger(recordID))
                     Ext_RaiseNotAnInteger(recordID);
-                record->SetValueInt(1, Ext_StrToIntOrZero(recordID));
+                mapped.emplace_back(record, Ext_StrToIntOrZero(recordID));
             }
             record->SetRecordState(trst_update);
         }
+        if (filters)
+            TWBorlexObjectWellDetail::AssignFilterRecordIDs(*table, mapped);
     }
 }
 

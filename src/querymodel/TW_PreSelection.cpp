@@ -5,6 +5,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Conditions.h"
 #include "foundation/text/Ext_StringLists.h"
+#include "querymodel/TWFrame_NamedPreSelection.h"
 #include "querymodel/TW_Selector.h"
 #include "querymodel/TW_Selectors.h"
 
@@ -142,4 +143,11 @@ bool TWClass_PreSelection::HasRelatedSelection(const QString& objectName) const
             return true;
     }
     return false;
+}
+
+const TW_MetaClass& TWClass_PreSelection::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    if (referenceType == this)
+        return TWFrame_NamedPreSelection::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }

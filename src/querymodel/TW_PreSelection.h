@@ -20,6 +20,9 @@ class TWClass_PreSelection : public TW_Borlex
     int32_t ClassImageIndex() const override { return 119; }
     int32_t ClassChangeMsg() const override { return 203; }
     bool CollectionCompareItemID(TWVariant& id) const override;
+    // Edited on its own (the root of what the editor shows, as from its node below a query): the
+    // frame of its name only.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     TWClass_Selectors* Selectors() const;
     QString SelectionName() const { return GetPVString(2); }

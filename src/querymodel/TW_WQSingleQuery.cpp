@@ -5,7 +5,9 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "querymodel/TLoadedSingleQueryResults.h"
+#include "querymodel/TWFrame_WQSingleQueryGraphicFrame.h"
 #include "querymodel/TW_PreSelection.h"
+#include "querymodel/TW_WQFrameQueries.h"
 #include "querymodel/TW_WQOrders.h"
 #include "querymodel/TW_WQResultFields.h"
 #include "querymodel/TW_WQTables.h"
@@ -426,4 +428,11 @@ void TWClass_WQSingleQuery::AddActResultStructure(TWQResultObjectType objectType
         return;
     resultTable.TableStructure()->FieldDefs()->AddCollectionClassItems(
         entry->ResultTable->TableStructure()->FieldDefs());
+}
+
+const TW_MetaClass& TWClass_WQSingleQuery::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    if (IsInGraphic())
+        return TWFrame_WQSingleQueryGraphicFrame::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }

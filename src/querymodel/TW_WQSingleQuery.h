@@ -60,6 +60,8 @@ class TWClass_WQSingleQuery : public TW_Borlex
     bool CollectionCompareItemID(TWVariant& id) const override;
     void AfterAddCollectionItem() override;
     void TreeViewUI_CreateChildNodes() override;
+    // Inside the frame queries of a graphic frame: the frame that renames it in the graphic too.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     QString QueryName() const { return GetPVString(1); }
     void SetQueryName(const QString& name) { SetPVString(1, name); }

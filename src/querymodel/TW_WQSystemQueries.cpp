@@ -2,6 +2,7 @@
 
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_Files.h"
@@ -14,6 +15,12 @@ using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_WQSystemQueries, TW_Borlex)
 
+namespace TWWQSystemQueriesDetail {
+
+constexpr uint16_t TextNotAPlainName = 10281;
+
+} // namespace TWWQSystemQueriesDetail
+
 void TWClass_WQSystemQueries::InitProperties()
 {
     TW_Borlex::InitProperties();
@@ -24,6 +31,7 @@ void TWClass_WQSystemQueries::CheckPropertyValues()
 {
     TW_Borlex::CheckPropertyValues();
     FFolder.clear();
+    FLoadFailures.clear();
 }
 
 void TWClass_WQSystemQueries::AfterComplete()
@@ -55,6 +63,7 @@ TWClass_WQSystemQuery* TWClass_WQSystemQueries::Item(qsizetype index) const
 void TWClass_WQSystemQueries::LoadSysQueries(const QString& folder)
 {
     FreeAll();
+    FLoadFailures.clear();
     QString path = folder;
     if (path.isEmpty()) {
         const TWClass_BorlexConfig* config = BorlexConfig();
@@ -75,8 +84,11 @@ void TWClass_WQSystemQueries::LoadSysQueries(const QString& folder)
             entry->FileName = file;
             try {
                 entry->GetWQQuery()->LoadFromWSQFile(file);
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
                 // The entry stays, its query marked not loaded; the other files still load.
+                QStringList reason;
+                GetErrorMessages(e, reason);
+                FLoadFailures.push_back({file, reason});
             }
         }
     } catch (const std::exception&) {
@@ -104,9 +116,10 @@ void TWClass_WQSystemQueries::SysQueryChanged(const TWClass_WQQuery& query, cons
 
 TWClass_WQSystemQuery* TWClass_WQSystemQueries::FindSystemQueryByFileName(const QString& fileName) const
 {
+    const QString wanted = SystemQueryPath(fileName);
     for (qsizetype i = 0; i < Count(); ++i) {
         TWClass_WQSystemQuery* entry = Item(i);
-        if (entry && entry->FileName.compare(fileName, Qt::CaseInsensitive) == 0)
+        if (entry && SystemQueryPath(entry->FileName).compare(wanted, Qt::CaseInsensitive) == 0)
             return entry;
     }
     return nullptr;
@@ -125,6 +138,48 @@ void TWClass_WQSystemQueries::GetChangedQueryFiles(QStringList& list,
             !before->GetWQQuery()->Compare_ClassIdenticalWith(entry->GetWQQuery()))
             list.append(entry->FileName);
     }
+}
+
+void TWClass_WQSystemQueries::RemoveUnloaded()
+{
+    for (qsizetype i = Count() - 1; i >= 0; --i) {
+        TWClass_WQSystemQuery* entry = Item(i);
+        if (!entry || !entry->GetWQQuery() || !entry->GetWQQuery()->IsLoaded())
+            FreeI(At(i));
+    }
+}
+
+void TWClass_WQSystemQueries::RebaseFileNames(const QString& otherFolder)
+{
+    QString other = QString(otherFolder).replace(u'\\', u'/');
+    if (!other.isEmpty() && !other.endsWith(u'/'))
+        other += u'/';
+    if (other.isEmpty() || FFolder.isEmpty() || other.compare(FFolder, Qt::CaseInsensitive) == 0)
+        return;
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TWClass_WQSystemQuery* entry = Item(i);
+        if (!entry)
+            continue;
+        const QString file = QString(entry->FileName).replace(u'\\', u'/');
+        if (file.startsWith(other, Qt::CaseInsensitive))
+            entry->FileName = FFolder + file.mid(other.size());
+    }
+}
+
+QString TWClass_WQSystemQueries::NewQueryFileName(const QString& folder, const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || trimmed.contains(u'/') || trimmed.contains(u'\\') || trimmed.contains(u".."_s))
+        throw EBorlexError::CreateResFmt(TWWQSystemQueriesDetail::TextNotAPlainName, {trimmed});
+    QString path = QString(folder).replace(u'\\', u'/');
+    if (!path.isEmpty() && !path.endsWith(u'/'))
+        path += u'/';
+    return path + trimmed + u".WSQ"_s;
+}
+
+QString SystemQueryPath(const QString& fileName)
+{
+    return QDir::cleanPath(QString(fileName).replace(u'\\', u'/'));
 }
 
 TWClass_WQSystemQueries& WQSystemQueries()

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class TWClass_WQQuery;
 class TWClass_WQSystemQuery;
 
@@ -37,10 +39,31 @@ class TWClass_WQSystemQueries : public TW_Borlex
     TWClass_WQSystemQuery* FindSystemQueryByFileName(const QString& fileName) const;
     // The files of the entries that the older registry lacks or holds with another query.
     void GetChangedQueryFiles(QStringList& list, const TWClass_WQSystemQueries& older) const;
+    // Frees the entries whose file could not be read.
+    void RemoveUnloaded();
+    // Entries that name a file below the other folder (taken over from a set loaded there) name the
+    // same file below this set's folder.
+    void RebaseFileNames(const QString& otherFolder);
+
+    // The file of a new system query of the name in the folder (with a trailing "/"): folder + name
+    // + ".WSQ". A name that is empty or holds "/", "\" or ".." is refused (10281), so that no file
+    // is written outside the folder.
+    static QString NewQueryFileName(const QString& folder, const QString& name);
 
     // The folder last loaded, with a trailing "/".
     QString FFolder;
+    // The files the last load could not read, each with its reason (the error's lines).
+    struct TLoadFailure
+    {
+        QString FileName;
+        QStringList Reason;
+    };
+    std::vector<TLoadFailure> FLoadFailures;
 };
+
+// The file name as the registry compares it: "/" as separator, no "." or ".." steps (the case is
+// ignored by the comparisons themselves).
+QString SystemQueryPath(const QString& fileName);
 
 // The global list; never none.
 TWClass_WQSystemQueries& WQSystemQueries();

@@ -2,6 +2,8 @@
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "querymodel/TWFrame_WQTemplateDefGraphic.h"
+#include "querymodel/TW_WQFrameQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQTemplateDestFields.h"
 #include "querymodel/TW_WQTemplateJoin.h"
@@ -57,4 +59,11 @@ TWClass_WQTemplateWhereFields* TWClass_WQTemplateDef::TemplateWhereFields() cons
 bool TWClass_WQTemplateDef::IsInGraphic() const
 {
     return HasAsParent(WQFrameQueriesClassNumber);
+}
+
+const TW_MetaClass& TWClass_WQTemplateDef::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    if (GetParentClass(TWClass_WQFrameQueries::StaticClass()))
+        return TWFrame_WQTemplateDefGraphic::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }

@@ -17,6 +17,8 @@ class TWClass_WQTemplateDef : public TW_Borlex
     int32_t ClassImageIndex() const override { return 70; }
     int32_t ClassChangeMsg() const override { return 306; }
     void TreeViewUI_CreateChildNodes() override;
+    // Inside the frame queries of a graphic frame the options do not apply: a plain hint frame.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     TWClass_WQTemplateJoin* TemplateJoin() const;
     TWClass_WQTemplateDestFields* TemplateDestFields() const;

@@ -2,6 +2,8 @@
 
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "querymodel/TWFrame_GISQueryTemplateDestFields.h"
+#include "querymodel/TW_WQFrameQueries.h"
 
 using namespace Qt::StringLiterals;
 
@@ -45,4 +47,11 @@ bool TWClass_WQTemplateDestFields::Dest_INVID_Defined() const
 bool TWClass_WQTemplateDestFields::Dest_Fields_Defined() const
 {
     return Dest_PRJIDLOCID_Defined() || Dest_INVID_Defined();
+}
+
+const TW_MetaClass& TWClass_WQTemplateDestFields::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    if (GetParentClass(TWClass_WQFrameQueries::StaticClass()))
+        return TWFrame_GISQueryTemplateDestFields::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }

@@ -15,6 +15,9 @@ class TWClass_WQTemplateDestFields : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 132; }
     int32_t ClassChangeMsg() const override { return 306; }
+    // Inside the frame queries of a graphic frame only the project, location and measuring-point
+    // fields are offered.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     QString DestPRJIDField() const { return GetPVString(1); }
     void SetDestPRJIDField(const QString& value) { SetPVString(1, value); }

@@ -199,6 +199,38 @@ TEST(LegacyEncodings, StringListTagsAreChecked)
     EXPECT_EQ(sortedReader.Remaining(), 0);
 }
 
+// Entries of both kinds of string list follow the string format in force, as plain text fields
+// do: Cyrillic in code page 1251 by format 1, and by detection (per entry) under format 2.
+TEST(LegacyEncodings, StringListEntriesFollowTheStringFormat)
+{
+    struct TCase
+    {
+        uint8_t Format;
+        QString Latin; // the entry "Müller" of the system code page
+    };
+    const QStringList cyrillic{u"Абв"_s, u"Глина"_s};
+    const TCase cases[] = {
+        {sfAnsi1251, u"Mьller"_s},
+        {sfAnsiDetect, u"Müller"_s},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(int(c.Format));
+        TLegacyStreamComposer unsorted;
+        unsorted.List(cyrillic, true).List({u"Müller"_s});
+        TBorlexStream unsortedStream(unsorted.Data());
+        TSReader unsortedReader(unsortedStream, c.Format);
+        EXPECT_EQ(unsortedReader.ReadUSStrColl(), cyrillic);
+        EXPECT_EQ(unsortedReader.ReadUSStrColl(), QStringList{c.Latin});
+
+        TLegacyStreamComposer sorted;
+        sorted.SList({u"Глина"_s, u"Абв"_s, u"Глина"_s}, true);
+        TBorlexStream sortedStream(sorted.Data());
+        TSReader sortedReader(sortedStream, c.Format);
+        EXPECT_EQ(sortedReader.ReadStrColl(), cyrillic);
+        EXPECT_EQ(sortedReader.Remaining(), 0);
+    }
+}
+
 namespace LegacyLoaderTestDetail {
 
 std::unique_ptr<TWBO_TreeEntry> Entry(uint32_t id, uint32_t sortId = 0)

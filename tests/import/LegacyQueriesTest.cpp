@@ -37,8 +37,34 @@ QByteArray LayerQuery(int major)
         c.Obj(3615).U16(9).Str(u"Package"_s).Str(u"1"_s).U8(0).Bool(true).R48(2.5).Bool(false).R48(0);
         c.Bool(false).I16(0).Bool(false).Bool(false).R48(0).R48(10).U8(0).U8(0).I16(0).U32(0).U32(0);
         c.Str({}).Str({}).U32(3);
+        if (major >= 4)
+            c.Obj(3621);
         c.Coll(0);
     }
+    return c.Data();
+}
+
+// One layer sequence of a query of the major version.
+void Sequence(TLegacyStreamComposer& c, int major, uint16_t id, const QString& name, const QString& stocks)
+{
+    c.Obj(3618).U16(id).Str(name).Str(u"1,2"_s).I16(2).U32(0xFF).U32(0xFFFF).U32(id * 10u);
+    c.Bool(true).R48(1.5).R48(12).U8(1).U8(0);
+    if (major >= 6)
+        c.Str(stocks);
+}
+
+// A query of major 5 or later with two layer sequences and one calculation after them.
+QByteArray SequenceQuery(int major)
+{
+    TLegacyStreamComposer c;
+    c.Bytes(LayerQuery(major));
+    c.Obj(3619).Coll(2);
+    Sequence(c, major, 1, u"First"_s, u"S1;S2"_s);
+    Sequence(c, major, 2, u"Second"_s, u"S3"_s);
+    c.Obj(3622).Coll(0);
+    c.Obj(3627).Coll(1).Obj(3626).U16(4).Str(u"Sum"_s).U8(1).U16(2).Str(u"A+B"_s);
+    if (major >= 7)
+        c.U16(9);
     return c.Data();
 }
 
@@ -72,6 +98,32 @@ TEST(LegacyLayerQueries, MajorThreeReadsPackages)
     EXPECT_EQ(query->CLLayers->Objekte->AtAs<TSVQ_Layer>(0)->LayerGUID, 77u);
     EXPECT_EQ(query->GUDicDesc, u"GUDIC"_s);
     EXPECT_EQ(query->CLGenerals->Objekte->Count(), 0);
+}
+
+// From major 6 on a layer sequence ends with its stock numbers; what follows it reads intact.
+TEST(LegacyLayerQueries, SequencesOfMajorSixKeepTheirStockNumbers)
+{
+    for (const int major : {5, 6, 7}) {
+        SCOPED_TRACE(major);
+        std::unique_ptr<TSObject> root = ReadLegacyTree(SequenceQuery(major));
+        auto* query = dynamic_cast<TSVQ_Classification*>(root.get());
+        ASSERT_TRUE(query);
+        ASSERT_EQ(query->CLFolgen->Objekte->Count(), 2);
+        const auto* first = query->CLFolgen->Objekte->AtAs<TSVQ_Folge>(0);
+        const auto* second = query->CLFolgen->Objekte->AtAs<TSVQ_Folge>(1);
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->StockNrList, major >= 6 ? u"S1;S2"_s : QString());
+        EXPECT_EQ(second->ObjID, 2);
+        EXPECT_EQ(second->ObjName, u"Second"_s);
+        EXPECT_EQ(second->FolgeGUID, 20u);
+        EXPECT_DOUBLE_EQ(second->TiefeMax, 12.0);
+        EXPECT_EQ(second->StockNrList, major >= 6 ? u"S3"_s : QString());
+        ASSERT_EQ(query->CLCalculations->Objekte->Count(), 1);
+        const auto* calculation = query->CLCalculations->Objekte->AtAs<TSVQ_Calculation>(0);
+        ASSERT_TRUE(calculation);
+        EXPECT_EQ(calculation->Formel, u"A+B"_s);
+        EXPECT_EQ(calculation->GeneralID, major >= 7 ? 9 : 0);
+    }
 }
 
 TEST(LegacyObjectQueries, SortOrdersAndListsByQueryType)

@@ -178,6 +178,21 @@ TEST_F(MacroParser, SubStatisticsWithoutDetailsGiveZero)
     EXPECT_EQ(Value(*record, u"A"_s).toDouble(), 3.5);
 }
 
+// A detail below its detection limit (stored negative) counts as the limit times the factor of
+// the B format: -2 with B(0.5) is 1, which beats 0.4.
+TEST_F(MacroParser, SubStatisticsTakeDetectionLimitsTimesTheFactor)
+{
+    TWClass_Record* record = AddSample(*Table, u"P1"_s, 7, u"01.01.2020"_s);
+    TWClass_Table& details = RelatedTable(u"WSD"_s);
+    for (const QString& value : {u"-2"_s, u"0.4"_s}) {
+        TWClass_Record* detail = AddSample(details, u"P1"_s, 70, QString(), {{u"VAL"_s, value}});
+        detail->SetValue(detail->FindFieldIndex(u"PARSMPID"_s), u"7"_s);
+    }
+    AddFormula(u"$MAX>WSD:VAL@B(0.5)$"_s, u"A"_s);
+    Calculate(*record);
+    EXPECT_DOUBLE_EQ(Value(*record, u"A"_s).toDouble(), 1.0);
+}
+
 TEST_F(MacroParser, ObjectBindingTakesAPointForATableField)
 {
     TWClass_Record* record = AddSample(*Table, u"P1"_s, 1, u"01.01.2020"_s, {{u"A"_s, u"2"_s}});

@@ -146,6 +146,41 @@ TEST(SEPText, LayerTextsFillLinesOfSixtyThreeCharacters)
     }
 }
 
+// Layer lines are numbered 100 to 999: 900 lines export and read back; one more cannot be numbered
+// in the three columns and is refused, with nothing written.
+TEST(SEPText, LayerLinesBeyondTheNumberColumnAreRefused)
+{
+    for (const int count : {900, 901}) {
+        SCOPED_TRACE(count);
+        auto source = SEPObject();
+        TWClass_Table* layers = source->TABLES_TableNeeded(u"SEPLAY"_s);
+        for (int i = 1; i <= count; ++i)
+            AddTestRecord(*layers, {u""_s, u""_s, QString::number(i), u"S"_s});
+        QStringList text{u"kept"_s};
+        if (count == 901) {
+            try {
+                source->EXPORT_WriteSEPToStrings(Filters(), text);
+                ADD_FAILURE() << "exported";
+            } catch (const EBorlexError& error) {
+                EXPECT_EQ(error.WDError(), 10296);
+                EXPECT_EQ(error.Message(), LocalizedStringFmt(10296, {u"901"_s, u"900"_s}));
+            }
+            EXPECT_EQ(text, QStringList{u"kept"_s});
+            continue;
+        }
+        ASSERT_EQ(source->EXPORT_WriteSEPToStrings(Filters(), text), 0);
+        EXPECT_EQ(text.back().mid(10, 3), u"999"_s);
+        auto target = SEPObject();
+        ASSERT_EQ(
+            target->IMPORT_ReadSEP1(text.mid(1), *Filters().GetFltr(u"BOREHOLE"_s), 0, QString(), QString()),
+            0);
+        const QStringList depths = Values(target->TABLES_FindTable(u"SEPLAY"_s), 2);
+        ASSERT_EQ(depths.size(), count);
+        EXPECT_EQ(depths[count - 2], u"899.0000"_s);
+        EXPECT_EQ(depths.back(), u"900.0000"_s);
+    }
+}
+
 TEST(SEPText, ImportReadsHeaderLayersAndSamples)
 {
     auto object = SEPObject();

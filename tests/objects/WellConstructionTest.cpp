@@ -19,6 +19,8 @@
 #include "schema/tables/TW_TableStructure.h"
 #include "schema/tables/TW_Tables.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -173,6 +175,7 @@ TEST(WellConstruction, WallThicknessRules)
     const TCase cases[] = {
         {u"vr"_s, 125, u"5"_s, 5},    // a plain wall
         {u"vr"_s, 50, u"30"_s, 0},    // not wider than two walls
+        {u"vr"_s, 60, u"30"_s, 0},    // exactly two walls wide
         {u"vr"_s, 100, u"-3"_s, 0},   // negative counts as none
         {u"fir"_s, 100, u""_s, -7},   // none entered: minus the sign's intensity
         {u"dick"_s, 50, u"30"_s, 30}, // graphic type 18 keeps the entered wall
@@ -345,7 +348,93 @@ TEST(WellConstruction, ChangedINVIDsGiveFiltersTheirRecordIDs)
     const TWClass_Record& filter = *well->TABLES_FindTable(u"WFILTER"_s)->GetRecord(0);
     EXPECT_EQ(filter.GetValue(2), u"PRJ0010042FIL009"_s);
     EXPECT_EQ(filter.GetValueInt(1), 17);
+    EXPECT_EQ(filter.RecordID, 17);
     EXPECT_EQ(filter.RecordState(), trst_update);
+}
+
+namespace WellConstructionTest {
+
+// TestWell with its construction in versions: titles WVTITLE (26), pipes WVPIPES (29: version 2,
+// INVID 3, string 4, code 5, top 6, bottom 7) and filters WVFILTER (31: version 2, INVID 3, top 4,
+// bottom 5).
+std::unique_ptr<TWClass_BorlexObject> VersionedWell()
+{
+    auto object = TestWell();
+    TWClass_ObjectTypeDefinitions& definitions = *object->ObjectTypeDefinitions();
+    AddObjectTestTable(definitions, u"WELL"_s, u"WVTITLE"_s, 26, u"ASBVTI"_s, QString());
+    AddObjectTestTable(definitions, u"WELL"_s, u"WVPIPES"_s, 29, u"ASBVRT"_s, u"FIL"_s);
+    AddObjectTestTable(definitions, u"WELL"_s, u"WVFILTER"_s, 31, u"ASBVFI"_s, u"FIL"_s);
+    definitions.CheckObjectTypeStructures();
+    object->TABLES_FindStructure(u"WVPIPES"_s)->FieldDefs()->FieldDef(5)->SetField_Dic(u"ELCODES"_s);
+    return object;
+}
+
+// The filter records as "version:INVID:top-bottom", in their order.
+QStringList VersionFilters(const TWClass_BorlexObject& object)
+{
+    QStringList lines;
+    const TWClass_Table* filters = object.TABLES_FindTable(u"WVFILTER"_s);
+    for (int32_t i = 0; filters && i < filters->RecordCount(); ++i) {
+        const TWClass_Record* record = filters->GetRecord(i);
+        lines.append(record->GetValue(2) + u':' + record->GetValue(3) + u':' + record->GetValue(4) + u'-' +
+                     record->GetValue(5));
+    }
+    return lines;
+}
+
+} // namespace WellConstructionTest
+
+// Two versions of one filter pipe with one INVID: each version keeps its own filter record and
+// its depths.
+TEST(WellConstruction, VersionedFiltersKeepTheirVersionsDepths)
+{
+    TPipeCodes codes;
+    const TObjectDictionaryServicesScope scope(codes);
+    auto well = VersionedWell();
+    TWClass_Table& pipes = *well->TABLES_TableNeeded(u"WVPIPES"_s);
+    const QString invid = u"PRJ0010042FIL001"_s;
+    AddTestRecord(pipes, {QString(), QString(), u"1"_s, invid, u"1"_s, u"fir"_s, u"10"_s, u"12"_s});
+    AddTestRecord(pipes, {QString(), QString(), u"2"_s, invid, u"1"_s, u"fir"_s, u"20"_s, u"22"_s});
+    EXPECT_TRUE(well->WELL_CheckINVIDs(u"WVPIPES"_s));
+    EXPECT_EQ(VersionFilters(*well),
+              (QStringList{u"1:"_s + invid + u":10-12"_s, u"2:"_s + invid + u":20-22"_s}));
+    // Checked again nothing changes.
+    EXPECT_FALSE(well->WELL_CheckINVIDs(u"WVPIPES"_s));
+    EXPECT_EQ(VersionFilters(*well).size(), 2);
+
+    // A version whose pipe is no filter any more loses its own filter record only.
+    pipes.GetRecord(1)->SetValue(5, u"vr"_s);
+    EXPECT_TRUE(well->WELL_CheckINVIDs(u"WVPIPES"_s));
+    EXPECT_EQ(VersionFilters(*well), QStringList{u"1:"_s + invid + u":10-12"_s});
+}
+
+// The versions of a filter share its INVID and so its id in the map: no two records of the
+// table end up with one record id.
+TEST(WellConstruction, ChangedINVIDsGiveVersionedFiltersDistinctRecordIDs)
+{
+    auto well = VersionedWell();
+    TWClass_Table& filters = *well->TABLES_TableNeeded(u"WVFILTER"_s);
+    const QString invid = u"PRJ0010042FIL001"_s;
+    AddTestRecord(filters, {QString(), QString(), u"1"_s, invid, u"10"_s, u"12"_s});
+    AddTestRecord(filters, {QString(), QString(), u"2"_s, invid, u"20"_s, u"22"_s});
+    // A record without INVID whose id the map gives to another one.
+    TWClass_Record* other = AddTestRecord(filters, {QString(), QString(), u"3"_s});
+    other->RecordID = 17;
+    well->WELL_ChangeInvIds({invid + u"=PRJ0010042FIL009"_s}, {u"PRJ0010042FIL009=17"_s});
+    QSet<int32_t> ids;
+    QSet<int32_t> fieldIDs;
+    for (int32_t i = 0; i < filters.RecordCount(); ++i) {
+        const TWClass_Record* record = filters.GetRecord(i);
+        ids.insert(record->RecordID);
+        fieldIDs.insert(record->GetValueInt(1));
+    }
+    EXPECT_EQ(ids.size(), 3);
+    EXPECT_EQ(fieldIDs.size(), 3);
+    EXPECT_EQ(filters.GetRecord(0)->RecordID, 17);
+    EXPECT_EQ(filters.GetRecord(0)->GetValueInt(1), 17);
+    EXPECT_EQ(filters.GetRecord(1)->GetValue(3), u"PRJ0010042FIL009"_s);
+    EXPECT_EQ(filters.GetRecord(1)->RecordState(), trst_update);
+    EXPECT_NE(other->RecordID, 17);
 }
 
 TEST(WellConstruction, FilterLegendAndGroundwaterOfMeasuringPoints)

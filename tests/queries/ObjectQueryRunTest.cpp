@@ -225,7 +225,8 @@ TEST_P(ObjectQueryRun, ADeadConnectionLeavesTheQueryNotExecuted)
         RunQuery(Database(), *query);
         FAIL() << "a dead connection must stop the run";
     } catch (const EBorlexError& e) {
-        EXPECT_EQ(e.WDError(), 10280);
+        // The user reads that the connection was lost, the driver's message below.
+        EXPECT_EQ(e.WDError(), 10285);
         EXPECT_GE(ErrorLinesOf(e).size(), 2);
     }
     EXPECT_FALSE(query->Executed);

@@ -7,10 +7,11 @@ namespace QueryFileFuzzCorpusTest {
 
 // The small corpus of the query-file fuzz target: valid queries and groups, a version-3 file, and
 // files that are truncated, too new, foreign, of the oldest format, nested too deep or claim
-// counts far beyond their size.
+// counts far beyond their size, and the damaged files a system-query comparison may meet (plain
+// text, a header cut short, a tail of zeros).
 TEST(QueryFileFuzzCorpus, EveryFileReadsOrIsRefused)
 {
-    EXPECT_GE(RunFuzzCorpus(QStringLiteral("query_file_corpus"), CheckQueryFileInput), 10);
+    EXPECT_GE(RunFuzzCorpus(QStringLiteral("query_file_corpus"), CheckQueryFileInput), 14);
 }
 
 } // namespace QueryFileFuzzCorpusTest

@@ -5,6 +5,7 @@
 #include "queries/objectqueries/sql/TW_WQWOMQuery.h"
 #include "querymodel/TW_WQAnd.h"
 #include "querymodel/TW_WQOr.h"
+#include "querymodel/TW_WQOrder.h"
 #include "querymodel/TW_WQOrders.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQSingleQuery.h"

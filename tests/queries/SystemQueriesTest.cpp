@@ -133,6 +133,55 @@ TEST(SystemQueries, ADamagedFileStaysAsItIs)
     EXPECT_EQ(changed, QStringList({folder + u"good.WSQ"_s}));
 }
 
+// A new system query's file lies in the folder under its name; a name that would leave the folder
+// is refused before anything is written.
+TEST(SystemQueries, ANewQueryNameStaysInsideTheFolder)
+{
+    EXPECT_EQ(TWClass_WQSystemQueries::NewQueryFileName(u"/data/QUERYDEF/"_s, u" Deep wells "_s),
+              u"/data/QUERYDEF/Deep wells.WSQ"_s);
+    EXPECT_EQ(TWClass_WQSystemQueries::NewQueryFileName(u"C:\\Borlex\\QUERYDEF"_s, u"A"_s),
+              u"C:/Borlex/QUERYDEF/A.WSQ"_s);
+    for (const QString& name : {u"../x"_s, u"a/b"_s, u"a\\b"_s, u".."_s, u"x..y"_s, u"  "_s}) {
+        SCOPED_TRACE(name.toStdString());
+        try {
+            TWClass_WQSystemQueries::NewQueryFileName(u"/data/QUERYDEF/"_s, name);
+            ADD_FAILURE() << "accepted";
+        } catch (const EBorlexError& e) {
+            EXPECT_EQ(e.WDError(), 10281);
+        }
+    }
+}
+
+// Queries taken over from another folder's set keep their names but belong to this set's folder;
+// files that did not read are left out of a comparison.
+TEST(SystemQueries, TakenOverQueriesBelongToTheOwnFolder)
+{
+    QTemporaryDir own;
+    QTemporaryDir other;
+    WriteQuery(own.filePath(u"KEPT.WSQ"_s), u"Kept"_s);
+    WriteQuery(other.filePath(u"sub/NEW.WSQ"_s), u"New"_s);
+    QFile damaged(other.filePath(u"BROKEN.WSQ"_s));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray("no query"));
+    damaged.close();
+    auto active = TW_Borlex::CreateRoot<TWClass_WQSystemQueries>();
+    active->LoadSysQueries(own.path());
+    auto loaded = TW_Borlex::CreateRoot<TWClass_WQSystemQueries>();
+    loaded->LoadSysQueries(other.path());
+    ASSERT_EQ(loaded->Count(), 2);
+    loaded->RemoveUnloaded();
+    ASSERT_EQ(loaded->Count(), 1);
+    active->AddClassCopyToCollection(loaded->Item(0));
+    active->RebaseFileNames(loaded->FFolder);
+    QStringList files;
+    for (qsizetype i = 0; i < active->Count(); ++i)
+        files.append(SystemQueryPath(active->Item(i)->FileName));
+    EXPECT_EQ(files, (QStringList{SystemQueryPath(own.filePath(u"KEPT.WSQ"_s)),
+                                  SystemQueryPath(own.filePath(u"sub/NEW.WSQ"_s))}));
+    // The registry finds a file whatever its separators and steps.
+    EXPECT_NE(active->FindSystemQueryByFileName(own.path() + u"/sub/../sub/NEW.WSQ"_s), nullptr);
+}
+
 TEST(SystemQueries, TheShippedQueriesAreInstalledOnceAndLoad)
 {
     QTemporaryDir dir;

@@ -26,6 +26,12 @@ std::unique_ptr<TWClass_BorlexApplication>& ProcessApplication()
     return application;
 }
 
+TBorlexApplicationSetupHook& SetupHook()
+{
+    static TBorlexApplicationSetupHook hook;
+    return hook;
+}
+
 } // namespace TWBorlexApplicationDetail
 
 void TWClass_BorlexApplication::InitProperties()
@@ -135,7 +141,16 @@ TWClass_BorlexApplication& CreateBorlexApplication()
 {
     std::unique_ptr<TWClass_BorlexApplication>& application = TWBorlexApplicationDetail::ProcessApplication();
     application = TW_Borlex::CreateRoot<TWClass_BorlexApplication>();
+    if (const TBorlexApplicationSetupHook& setup = TWBorlexApplicationDetail::SetupHook())
+        setup(*application);
     return *application;
+}
+
+TBorlexApplicationSetupHook SetBorlexApplicationSetupHook(TBorlexApplicationSetupHook hook)
+{
+    TBorlexApplicationSetupHook previous = std::move(TWBorlexApplicationDetail::SetupHook());
+    TWBorlexApplicationDetail::SetupHook() = std::move(hook);
+    return previous;
 }
 
 void FreeBorlexApplication()

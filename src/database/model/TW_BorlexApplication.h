@@ -47,3 +47,9 @@ class TWClass_BorlexApplication : public TW_Borlex
 TWClass_BorlexApplication* BorlexApplication();
 TWClass_BorlexApplication& CreateBorlexApplication();
 void FreeBorlexApplication();
+
+// Runs for every application root CreateBorlexApplication makes: the window layer connects the
+// events to its dialogs there, so that an application made again (after the first installation)
+// asks the user as well. None by default; returns the hook it replaces.
+using TBorlexApplicationSetupHook = std::function<void(TWClass_BorlexApplication& application)>;
+TBorlexApplicationSetupHook SetBorlexApplicationSetupHook(TBorlexApplicationSetupHook hook);

@@ -5,6 +5,7 @@
 #include "editor/grid/XlsxWriterHandles.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/text/Ext_CodeTexts.h"
+#include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TW_Variant.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/tables/TW_Record.h"
@@ -109,6 +110,13 @@ lxw_datetime XlsxDateTime(double value)
     milliseconds -= result.min * 60000.0;
     result.sec = milliseconds / 1000.0;
     return result;
+}
+
+// The stored text is a date (dd.mm.yyyy, with or without a time).
+bool HoldsDate(const QString& text)
+{
+    double value = 0.0;
+    return !text.isEmpty() && Ext_TryStrToDateTimeDMY(text, value);
 }
 
 void WriteUtf8File(const QString& fileName, const QByteArray& bytes)
@@ -229,10 +237,17 @@ void TBorlexCxExport::WriteXlsx(const QString& fileName)
             } else if (type == VPxDate || type == VPxDateTime || type == VPxTime) {
                 const double value = source->GetValue(record, field).toDouble();
                 // Dates before the zero date cannot be workbook dates: they go as the text shown.
-                if (value > 0.0 || (type == VPxTime && value >= 0.0 && !display.isEmpty())) {
+                // The zero date is one (its value is also that of a text that holds no date).
+                const bool zeroDate =
+                    value >= 0.0 && value < 1.0 && type != VPxTime && HoldsDate(record->GetValue(field));
+                if (value >= 1.0 || zeroDate || (type == VPxTime && value >= 0.0 && !display.isEmpty())) {
                     lxw_datetime dateTime = XlsxDateTime(value);
                     if (type == VPxTime) {
                         XlsxWriter().worksheet_write_number(sheet, row, col, value, timeFormat);
+                    } else if (zeroDate) {
+                        // The workbook's day 0, which the calendar conversion cannot reach.
+                        XlsxWriter().worksheet_write_number(sheet, row, col, value,
+                                                            type == VPxDate ? dateFormat : dateTimeFormat);
                     } else {
                         XlsxWriter().worksheet_write_datetime(sheet, row, col, &dateTime,
                                                               type == VPxDate ? dateFormat : dateTimeFormat);

@@ -78,7 +78,9 @@ QString TBorlexIniDocument::NameKey(const QString& name)
 std::vector<TBorlexIniDocument::Line>& TBorlexIniDocument::ChangeLines()
 {
     FHeadersValid = false;
-    FHeaders.clear();
+    FFirstHeaders.clear();
+    FFurtherHeaders.clear();
+    FSectionOrder.clear();
     FKeys.clear();
     return FLines;
 }
@@ -92,29 +94,30 @@ TBorlexIniDocument::Line TBorlexIniDocument::ParseLine(const QString& raw)
 {
     Line line;
     line.Raw = raw;
-    const QString t = raw.trimmed();
+    // Read through views: only the name and the value become strings of their own.
+    const QStringView t = QStringView(raw).trimmed();
     if (t.isEmpty() || t.startsWith(u';'))
         return line;
     if (t.startsWith(u'[')) {
         const qsizetype close = t.indexOf(u']');
         if (close > 0) {
             line.Kind = lk_Header;
-            line.Name = t.mid(1, close - 1).trimmed();
+            line.Name = t.mid(1, close - 1).trimmed().toString();
         }
         return line;
     }
     const qsizetype eq = t.indexOf(u'=');
     if (eq < 0) {
         line.Kind = lk_Bare;
-        line.Name = t;
+        line.Name = t.toString();
         return line;
     }
-    const QString key = t.left(eq).trimmed();
+    const QStringView key = t.left(eq).trimmed();
     if (key.isEmpty())
         return line;
     line.Kind = lk_Entry;
-    line.Name = key;
-    line.Value = t.mid(eq + 1).trimmed();
+    line.Name = key.toString();
+    line.Value = t.mid(eq + 1).trimmed().toString();
     return line;
 }
 
@@ -177,21 +180,39 @@ QString TBorlexIniDocument::ReadableValue(const QString& value) const
     return value;
 }
 
+void TBorlexIniDocument::BuildHeaders() const
+{
+    if (FHeadersValid)
+        return;
+    FFirstHeaders.clear();
+    FFurtherHeaders.clear();
+    FSectionOrder.clear();
+    for (qsizetype i = 0; i < static_cast<qsizetype>(FLines.size()); ++i) {
+        if (FLines[i].Kind != lk_Header)
+            continue;
+        QString key = NameKey(FLines[i].Name);
+        if (FFirstHeaders.contains(key)) {
+            FFurtherHeaders[key].push_back(i);
+        } else {
+            FFirstHeaders.insert(std::move(key), i);
+            FSectionOrder.push_back(i);
+        }
+    }
+    FHeadersValid = true;
+}
+
 qsizetype TBorlexIniDocument::FindSection(const QString& section, qsizetype from) const
 {
-    if (!FHeadersValid) {
-        FHeaders.clear();
-        for (qsizetype i = 0; i < static_cast<qsizetype>(FLines.size()); ++i) {
-            if (FLines[i].Kind == lk_Header)
-                FHeaders[NameKey(FLines[i].Name)].push_back(i);
-        }
-        FHeadersValid = true;
-    }
-    const auto found = FHeaders.constFind(NameKey(TBorlexIniDocumentDetail::SectionName(section)));
-    if (found == FHeaders.constEnd())
+    BuildHeaders();
+    const QString key = NameKey(TBorlexIniDocumentDetail::SectionName(section));
+    const qsizetype first = FFirstHeaders.value(key, -1);
+    if (first < 0 || first >= from)
+        return first;
+    const auto further = FFurtherHeaders.constFind(key);
+    if (further == FFurtherHeaders.constEnd())
         return -1;
-    const auto at = std::lower_bound(found->begin(), found->end(), from);
-    return at == found->end() ? -1 : *at;
+    const auto at = std::lower_bound(further->begin(), further->end(), from);
+    return at == further->end() ? -1 : *at;
 }
 
 qsizetype TBorlexIniDocument::SectionEnd(qsizetype header) const
@@ -238,17 +259,11 @@ qsizetype TBorlexIniDocument::FindEntry(qsizetype header, const QString& key) co
 
 QStringList TBorlexIniDocument::SectionNames() const
 {
+    BuildHeaders();
     QStringList names;
-    QSet<QString> known;
-    for (const Line& line : FLines) {
-        if (line.Kind != lk_Header)
-            continue;
-        const QString key = NameKey(line.Name);
-        if (known.contains(key))
-            continue;
-        known.insert(key);
-        names.append(line.Name);
-    }
+    names.reserve(static_cast<qsizetype>(FSectionOrder.size()));
+    for (const qsizetype header : FSectionOrder)
+        names.append(FLines[header].Name);
     return names;
 }
 
@@ -305,6 +320,23 @@ QStringList TBorlexIniDocument::SectionLines(const QString& section) const
             known.insert(key);
             lines.append(line.Name + u'=' + ReadableValue(line.Value));
         }
+    }
+    return lines;
+}
+
+QStringList TBorlexIniDocument::SectionAllLines(const QString& section) const
+{
+    QStringList lines;
+    const qsizetype header = FindSection(section);
+    if (header < 0)
+        return lines;
+    const qsizetype end = SectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const Line& line = FLines[i];
+        if (line.Kind == lk_Bare)
+            lines.append(line.Name);
+        else if (line.Kind == lk_Entry)
+            lines.append(line.Name + u'=' + ReadableValue(line.Value));
     }
     return lines;
 }

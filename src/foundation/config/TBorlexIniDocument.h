@@ -44,6 +44,8 @@ public:
     // The section's keys as key=value lines (each key once, with its first value) and its bare
     // lines as they stand, in file order. Empty for a missing section.
     QStringList SectionLines(const QString& section) const;
+    // The same with every key=value line, repeated keys included (lists whose keys may repeat).
+    QStringList SectionAllLines(const QString& section) const;
     // The section's keys and values, each key once.
     std::vector<Entry> SectionEntries(const QString& section) const;
     bool ReadValue(const QString& section, const QString& key, QString& value) const;
@@ -107,9 +109,14 @@ private:
 
     std::vector<Line> FLines;
     bool FStripQuotes = false;
-    // The header lines of each section name (by NameKey), in file order; built when a section is
-    // looked up after a change, so that reading many sections stays linear in the file.
-    mutable QHash<QString, std::vector<qsizetype>> FHeaders;
+    // The header lines of each section name (by NameKey): the first, and in file order the further
+    // ones of a name that stands more than once; the first header of each name in file order. Built
+    // when a section is looked up after a change, so that reading many sections stays linear in the
+    // file and costs the same for every section (one entry per name, lists only for repeats).
+    void BuildHeaders() const;
+    mutable QHash<QString, qsizetype> FFirstHeaders;
+    mutable QHash<QString, std::vector<qsizetype>> FFurtherHeaders;
+    mutable std::vector<qsizetype> FSectionOrder;
     mutable bool FHeadersValid = false;
     // The first line of each key (by NameKey) of the sections looked into since the last change,
     // by header line.

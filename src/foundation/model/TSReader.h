@@ -145,7 +145,7 @@ private:
     }
     QString ReadShortString(int maxLength);
     QString ReadFixedText(int size);
-    QString ReadLegacyString();
+    QString ReadListString();
 
     TBorlexStream& FStream;
     uint8_t FStringFormat;

@@ -48,9 +48,11 @@ QString TSReader::ConvertAnsiString(const QByteArray& text, uint8_t stringFormat
     }
 }
 
-QString TSReader::ReadLegacyString()
+QString TSReader::ReadListString()
 {
-    return Ext_AnsiToText(ReadAnsiString(), false);
+    // The lists of the oldest format hold 8-bit texts, which follow the string format in force
+    // like any other text field (Cyrillic lists of code page 1251 files).
+    return ConvertAnsiString(ReadAnsiString(), FStringFormat);
 }
 
 QString TSReader::ReadShortString(int maxLength)
@@ -78,7 +80,7 @@ QStringList TSReader::ReadStrColl()
     const int32_t count = LegacyCount(2);
     QStringList list;
     for (int32_t i = 0; i < count; ++i) {
-        const QString text = ReadLegacyString();
+        const QString text = ReadListString();
         auto at = std::lower_bound(list.begin(), list.end(), text);
         if (at == list.end() || *at != text)
             list.insert(at, text);
@@ -95,7 +97,7 @@ QStringList TSReader::ReadUSStrColl()
     const int32_t count = LegacyCount(2);
     QStringList list;
     for (int32_t i = 0; i < count; ++i)
-        list.append(ReadLegacyString());
+        list.append(ReadListString());
     return list;
 }
 

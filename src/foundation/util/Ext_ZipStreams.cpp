@@ -328,6 +328,32 @@ struct TZipEntryPlan
     bool HasTime = false;
 };
 
+// The paths the entries of an archive take: a name twice, or one name as a file and as a folder,
+// would have one entry overwrite or block another half-way, so the later entry is refused.
+class TZipEntryNames
+{
+public:
+    void Add(const TZipEntryPlan& entry)
+    {
+        if (entry.Path.isEmpty())
+            return;
+        const QStringList parts = entry.Path.split(u'/', Qt::SkipEmptyParts);
+        QString path;
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            path += parts[i];
+            const bool isFile = i + 1 == parts.size() && !entry.IsFolder;
+            if (FFiles.contains(path) || (isFile && FFolders.contains(path)))
+                RaiseEntryRefused(entry.RawName);
+            (isFile ? FFiles : FFolders).insert(path);
+            path += u'/';
+        }
+    }
+
+private:
+    QSet<QString> FFiles;
+    QSet<QString> FFolders;
+};
+
 // Every entry is checked before the first byte is written.
 std::vector<TZipEntryPlan> PlanExtraction(zip_t* archive, bool noSubFolders)
 {
@@ -340,6 +366,7 @@ std::vector<TZipEntryPlan> PlanExtraction(zip_t* archive, bool noSubFolders)
                                          {QString::number(count), QString::number(limits.MaxEntries)});
     std::vector<TZipEntryPlan> plan;
     plan.reserve(static_cast<size_t>(count));
+    TZipEntryNames names;
     zip_uint64_t total = 0;
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
         zip_stat_t stat;
@@ -362,6 +389,7 @@ std::vector<TZipEntryPlan> PlanExtraction(zip_t* archive, bool noSubFolders)
             throw EBorlexError::CreateResFmt(ArchiveTooLarge, {QString::number(total + entry.Size),
                                                                QString::number(limits.MaxUnpackedSize)});
         total += entry.Size;
+        names.Add(entry);
         if (noSubFolders) {
             if (entry.IsFolder)
                 continue;
@@ -370,6 +398,32 @@ std::vector<TZipEntryPlan> PlanExtraction(zip_t* archive, bool noSubFolders)
         plan.push_back(entry);
     }
     return plan;
+}
+
+// Refuses an entry that the target folder cannot take as it stands: a file where the entry needs a
+// folder, or a folder where it is a file. Checked before anything is written.
+void CheckDestinations(const std::vector<TZipEntryPlan>& plan, const QString& target)
+{
+    QSet<QString> folders;
+    for (const TZipEntryPlan& entry : plan) {
+        const QStringList parts = entry.Path.split(u'/', Qt::SkipEmptyParts);
+        QString path;
+        for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+            path += parts[i];
+            if (!folders.contains(path)) {
+                const QFileInfo info(target + path);
+                if (info.exists() && !info.isDir())
+                    RaiseEntryRefused(entry.RawName);
+                folders.insert(path);
+            }
+            path += u'/';
+        }
+        if (entry.Path.isEmpty())
+            continue;
+        const QFileInfo info(target + entry.Path);
+        if (info.exists() && info.isDir() != entry.IsFolder)
+            RaiseEntryRefused(entry.RawName);
+    }
 }
 
 // Creates the folder once per extraction.
@@ -422,26 +476,77 @@ void ExtractEntry(zip_t* archive, const TZipEntryPlan& entry, const QString& fol
     output.close();
 }
 
-// Moves the extracted files from the temporary folder into the target, replacing files there.
-void MoveExtracted(const std::vector<TZipEntryPlan>& done, const QString& from, const QString& to)
+// Moves the extracted files from the temporary folder into the target, replacing files there. A
+// replaced file is kept in the backup folder until every file is in place: when a move fails, the
+// moved files go back, the replaced ones return and the folders made are removed, so the target
+// is left as it was.
+void MoveExtracted(const std::vector<TZipEntryPlan>& done, const QString& from, const QString& to,
+                   const QString& backup)
 {
-    QSet<QString> made;
-    for (const TZipEntryPlan& entry : done) {
-        const QString target = to + entry.Path;
-        if (entry.IsFolder) {
-            MakeFolder(target, made);
-            continue;
-        }
-        MakeFolder(target.left(target.lastIndexOf(u'/')), made);
+    struct TMoved
+    {
+        QString Target;
+        QString Source;
+        QString Kept; // the replaced file, or empty
+    };
+    std::vector<TMoved> moved;
+    QStringList madeFolders;
+    const auto makeFolder = [&madeFolders](const QString& folder) {
+        QStringList missing;
+        for (QString path = folder; !path.isEmpty() && !QFileInfo::exists(path);
+             path = path.left(path.lastIndexOf(u'/')))
+            missing.prepend(path);
+        if (!QDir().mkpath(folder))
+            RaiseZipError(u"cannot create "_s + folder);
+        madeFolders += missing;
+    };
+    const auto rename = [](const QString& source, const QString& target) {
         std::error_code error;
-        const QString source = from + entry.Path;
         std::filesystem::rename(std::filesystem::path(QFile::encodeName(source).toStdString()),
                                 std::filesystem::path(QFile::encodeName(target).toStdString()), error);
-        // The same name twice in one archive: the later entry's file was moved already.
-        if (error == std::errc::no_such_file_or_directory)
-            continue;
-        if (error)
-            RaiseZipError(QString::fromStdString(error.message()) + u": "_s + target);
+        return error;
+    };
+    try {
+        QSet<QString> made;
+        for (const TZipEntryPlan& entry : done) {
+            const QString target = to + entry.Path;
+            if (entry.IsFolder) {
+                if (!made.contains(target))
+                    makeFolder(target);
+                made.insert(target);
+                continue;
+            }
+            const QString folder = target.left(target.lastIndexOf(u'/'));
+            if (!made.contains(folder))
+                makeFolder(folder);
+            made.insert(folder);
+            const QString source = from + entry.Path;
+            // The same name twice (files gathered from sub-folders): the later entry's file was
+            // moved already.
+            if (!QFileInfo::exists(source))
+                continue;
+            TMoved step{target, source, QString()};
+            if (QFileInfo::exists(target)) {
+                step.Kept = backup + QString::number(moved.size());
+                if (const std::error_code error = rename(target, step.Kept))
+                    RaiseZipError(QString::fromStdString(error.message()) + u": "_s + target);
+            }
+            if (const std::error_code error = rename(source, target)) {
+                if (!step.Kept.isEmpty())
+                    rename(step.Kept, target);
+                RaiseZipError(QString::fromStdString(error.message()) + u": "_s + target);
+            }
+            moved.push_back(step);
+        }
+    } catch (...) {
+        for (auto step = moved.rbegin(); step != moved.rend(); ++step) {
+            rename(step->Target, step->Source);
+            if (!step->Kept.isEmpty())
+                rename(step->Kept, step->Target);
+        }
+        for (auto folder = madeFolders.crbegin(); folder != madeFolders.crend(); ++folder)
+            QDir().rmdir(*folder);
+        throw;
     }
 }
 
@@ -640,6 +745,8 @@ void ExtractZipToFolder(zip_t* archive, const QString& targetFolder, uint8_t opt
         target += u'/';
     const std::vector<TZipEntryPlan> plan = PlanExtraction(archive, (options & zipo_NoSubFolders) != 0);
     const bool targetExisted = QFileInfo(target).isDir();
+    if (targetExisted)
+        CheckDestinations(plan, target);
     if (!QDir().mkpath(target))
         RaiseZipError(u"cannot create "_s + target);
     const bool showProgress = (options & zipo_ShowProgress) != 0;
@@ -651,7 +758,8 @@ void ExtractZipToFolder(zip_t* archive, const QString& targetFolder, uint8_t opt
         QTemporaryDir temporary(target + u".borlex-unzip-XXXXXX"_s);
         if (!temporary.isValid())
             RaiseZipError(temporary.errorString());
-        const QString folder = temporary.path() + u'/';
+        const QString folder = temporary.path() + u"/files/"_s;
+        const QString backup = temporary.path() + u"/replaced-"_s;
         std::optional<TProgressActionScope> progress;
         if (showProgress)
             progress.emplace(PackingFiles, static_cast<int32_t>(plan.size()) + 1, allowCancel);
@@ -667,7 +775,7 @@ void ExtractZipToFolder(zip_t* archive, const QString& targetFolder, uint8_t opt
                 break;
             }
         }
-        MoveExtracted(done, folder, target);
+        MoveExtracted(done, folder, target, backup);
     } catch (...) {
         if (!targetExisted)
             QDir().rmdir(target);
@@ -677,39 +785,70 @@ void ExtractZipToFolder(zip_t* archive, const QString& targetFolder, uint8_t opt
         RaiseUserCancelled();
 }
 
+namespace ExtZipStreamsDetail {
+
+// An archive that holds a name twice fails libzip's consistency check without naming the entry:
+// opened once more without that check, the plan refuses the entry by its name.
+[[noreturn]] void RaiseDuplicateOrConsistencyError(zip_t* unchecked, const QString& reason)
+{
+    if (unchecked)
+        PlanExtraction(unchecked, false);
+    RaiseZipError(reason);
+}
+
+} // namespace ExtZipStreamsDetail
+
 void UnzipFileToFolder(const QString& archiveName, const QString& targetFolder, uint8_t options)
 {
-    int errorCode = 0;
     const QByteArray nativeName = QFile::encodeName(ForwardSlashes(archiveName));
-    LibZipArchivePtr archive(
-        LibZip().zip_open(nativeName.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &errorCode));
+    const auto open = [&nativeName](int flags, int& errorCode) {
+        return LibZipArchivePtr(LibZip().zip_open(nativeName.constData(), flags, &errorCode));
+    };
+    int errorCode = 0;
+    LibZipArchivePtr archive = open(ZIP_RDONLY | ZIP_CHECKCONS, errorCode);
     if (!archive) {
         zip_error_t error;
         LibZip().zip_error_init_with_code(&error, errorCode);
-        const QString reason = ErrorText(&error);
+        const QString reason = ErrorText(&error) + u": "_s + archiveName;
         LibZip().zip_error_fini(&error);
-        RaiseZipError(reason + u": "_s + archiveName);
+        int uncheckedError = 0;
+        LibZipArchivePtr unchecked;
+        if (errorCode == ZIP_ER_EXISTS)
+            unchecked = open(ZIP_RDONLY, uncheckedError);
+        RaiseDuplicateOrConsistencyError(unchecked.get(), reason);
     }
     ExtractZipToFolder(archive.get(), targetFolder, options);
 }
 
 void ExtractZipStreamToFolder(const QByteArray& bytes, const QString& targetFolder, uint8_t options)
 {
+    const auto open = [&bytes](int flags, zip_error_t& error) {
+        zip_source_t* source = LibZip().zip_source_buffer_create(
+            bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &error);
+        if (!source) {
+            const QString reason = ErrorText(&error);
+            LibZip().zip_error_fini(&error);
+            RaiseZipError(reason);
+        }
+        LibZipArchivePtr archive(LibZip().zip_open_from_source(source, flags, &error));
+        if (!archive)
+            LibZip().zip_source_free(source);
+        return archive;
+    };
     zip_error_t error;
     LibZip().zip_error_init(&error);
-    zip_source_t* source = LibZip().zip_source_buffer_create(
-        bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &error);
-    if (!source) {
-        const QString reason = ErrorText(&error);
-        LibZip().zip_error_fini(&error);
-        RaiseZipError(reason);
-    }
-    LibZipArchivePtr archive(LibZip().zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    LibZipArchivePtr archive = open(ZIP_RDONLY | ZIP_CHECKCONS, error);
     if (!archive) {
         const QString reason = ErrorText(&error);
+        const bool duplicate = error.zip_err == ZIP_ER_EXISTS;
         LibZip().zip_error_fini(&error);
-        LibZip().zip_source_free(source);
-        RaiseZipError(reason);
+        LibZipArchivePtr unchecked;
+        if (duplicate) {
+            LibZip().zip_error_init(&error);
+            unchecked = open(ZIP_RDONLY, error);
+            LibZip().zip_error_fini(&error);
+        }
+        RaiseDuplicateOrConsistencyError(unchecked.get(), reason);
     }
     LibZip().zip_error_fini(&error);
     ExtractZipToFolder(archive.get(), targetFolder, options);

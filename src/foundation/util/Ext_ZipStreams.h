@@ -31,10 +31,12 @@ void UnzipStreamInPlace(TBorlexStream& stream, int64_t maxUnpackedSize = ZipStre
 //
 // Archives read from outside (chosen by the user, downloaded, made by other programs) are checked
 // before anything is written: every entry must stay inside the target folder (no absolute path,
-// no "..", no symbolic link or device file), the number of entries and the unpacked sizes are
-// limited, and an entry that unpacks to more than it declares is refused. Extraction writes into
-// a temporary folder inside the target and moves the files into place only when every entry was
-// read, so a refused or damaged archive leaves the target folder as it was.
+// no "..", no symbolic link or device file), no two entries may take one name or one name as file
+// and folder, no entry may need a folder where the target holds a file (or the other way round),
+// the number of entries and the unpacked sizes are limited, and an entry that unpacks to more than
+// it declares is refused. Extraction writes into a temporary folder inside the target and moves
+// the files into place only when every entry was read, so a refused or damaged archive leaves the
+// target folder as it was.
 
 // Bits of the options byte of the folder helpers.
 enum TZipOption : uint8_t

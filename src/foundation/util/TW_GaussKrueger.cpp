@@ -21,9 +21,9 @@ struct TBessel
     Real A = 6377397.155L;
     Real F = 1.0L / 299.1528129L;
     Real B = 0;
-    Real E2 = 0;      // first eccentricity squared
+    Real E2 = 0;       // first eccentricity squared
     Real ESecond2 = 0; // second eccentricity squared
-    Real N = 0;       // (a - b) / (a + b)
+    Real N = 0;        // (a - b) / (a + b)
     Real Alpha = 0, Beta = 0, Gamma = 0, Delta = 0, Epsilon = 0;
 
     TBessel()
@@ -46,8 +46,8 @@ struct TBessel
     Real MeridianArc(Real phi) const
     {
         return A / (1 + N) *
-               (Alpha * phi - Beta * std::sin(2 * phi) + Gamma * std::sin(4 * phi) - Delta * std::sin(6 * phi) +
-                Epsilon * std::sin(8 * phi));
+               (Alpha * phi - Beta * std::sin(2 * phi) + Gamma * std::sin(4 * phi) -
+                Delta * std::sin(6 * phi) + Epsilon * std::sin(8 * phi));
     }
 };
 
@@ -107,18 +107,13 @@ struct TDatumEllipsoid
     }
 };
 
-constexpr TDatumEllipsoid Krassowsky{6378245.0L,
-                                     298.3L,
-                                     0.0820885218206L,
-                                     6399698.90178L,
-                                     30.8707947452L,
-                                     {16036.4802218L, -16.8280532821L, 0.0219719037597L, -0.0000305617251645L}};
-constexpr TDatumEllipsoid BesselDatum{6377397.155L,
-                                      299.15281285L,
-                                      0.0819708411452L,
-                                      6398786.84807L,
-                                      30.8668387788L,
-                                      {15988.638485L, -16.72994049L, 0.0217814440327L, -0.0000302118574051L}};
+constexpr TDatumEllipsoid Krassowsky{
+    6378245.0L,       298.3L,
+    0.0820885218206L, 6399698.90178L,
+    30.8707947452L,   {16036.4802218L, -16.8280532821L, 0.0219719037597L, -0.0000305617251645L}};
+constexpr TDatumEllipsoid BesselDatum{
+    6377397.155L,   299.15281285L,  0.0819708411452L,
+    6398786.84807L, 30.8668387788L, {15988.638485L, -16.72994049L, 0.0217814440327L, -0.0000302118574051L}};
 
 // The reference point of the change, in arc seconds, and the four rotation parameters.
 constexpr Real Phi0Seconds = 188575.0L;
@@ -230,10 +225,11 @@ void GaussKruegerToGeographic(double r, double h, double& latitude, double& long
     const Real u = s.real();
     const Real phi =
         phi1Degrees +
-        RhoDegrees * ((1 + eta2) * cosPhi * u - 0.5L * cosPhi * cosPhi * t * (1 + 4 * eta2 + 3 * eta4) * u * u -
-                      std::pow(cosPhi, 3) / 6 * (1 - t2 + (5 - 13 * t2) * eta2 + (7 - 27 * t2) * eta4) *
-                          std::pow(u, 3) +
-                      std::pow(cosPhi, 4) * t / 24 * (5 - t2 + (56 - 40 * t2) * eta2) * std::pow(u, 4));
+        RhoDegrees *
+            ((1 + eta2) * cosPhi * u - 0.5L * cosPhi * cosPhi * t * (1 + 4 * eta2 + 3 * eta4) * u * u -
+             std::pow(cosPhi, 3) / 6 * (1 - t2 + (5 - 13 * t2) * eta2 + (7 - 27 * t2) * eta4) *
+                 std::pow(u, 3) +
+             std::pow(cosPhi, 4) * t / 24 * (5 - t2 + (56 - 40 * t2) * eta2) * std::pow(u, 4));
     Real lambda = RhoDegrees * s.imag() + l0;
     if (lambda > 360)
         lambda -= 360;
@@ -257,7 +253,11 @@ void GaussKruegerToMeridian(double r, double h, double meridian, double& newR, d
     GeographicToGaussKrueger(latitude, longitude, meridian, newR, newH);
 }
 
-int32_t TK25SheetOfGK(double h, double r)
+namespace TWGaussKruegerDetail {
+
+// The row (in the hundreds of the number, from 0 at 55°54'-56°00' southwards) and the column
+// (from 1 at 5°50' eastwards) of the sheet that holds the position.
+void TK25RowAndColumn(double h, double r, int32_t& row, int32_t& column)
 {
     double latitude = 0;
     double longitude = 0;
@@ -266,7 +266,18 @@ int32_t TK25SheetOfGK(double h, double r)
     const auto m = static_cast<int32_t>(std::trunc((latitude - g) * 60));
     const auto degrees = static_cast<int32_t>(std::trunc(longitude));
     const auto k = static_cast<int32_t>(std::trunc((longitude - degrees) * 60));
-    return k / 10 + 6 * degrees - 1000 * g - 100 * (m / 6) + 55866;
+    row = 559 - 10 * g - m / 6;
+    column = k / 10 + 6 * degrees - 34;
+}
+
+} // namespace TWGaussKruegerDetail
+
+int32_t TK25SheetOfGK(double h, double r)
+{
+    int32_t row = 0;
+    int32_t column = 0;
+    TWGaussKruegerDetail::TK25RowAndColumn(h, r, row, column);
+    return 100 * row + column;
 }
 
 QString TK25SheetNumberText(double h, double r)
@@ -277,6 +288,13 @@ QString TK25SheetNumberText(double h, double r)
 QString TK25SheetNumberTextChecked(double h, double r)
 {
     if (r < 2385930.0 || r > 5614070.0 || h < 5207809.0 || h > 6208935.0)
+        return QString();
+    // Inside the bounds lie positions north of the first row and west of the first column: their
+    // numbers would be negative or read as another sheet's.
+    int32_t row = 0;
+    int32_t column = 0;
+    TWGaussKruegerDetail::TK25RowAndColumn(h, r, row, column);
+    if (row < 0 || column < 1 || column > 99)
         return QString();
     return TK25SheetNumberText(h, r);
 }

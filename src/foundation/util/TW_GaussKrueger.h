@@ -23,8 +23,8 @@ void GaussKruegerToMeridian(double r, double h, double meridian, double& newR, d
 int32_t TK25SheetOfGK(double h, double r);
 // The sheet number as text, at least four digits with leading zeros.
 QString TK25SheetNumberText(double h, double r);
-// The same for positions within 2,385,930 <= R <= 5,614,070 and 5,207,809 <= H <= 6,208,935, else
-// an empty text.
+// The same for positions within 2,385,930 <= R <= 5,614,070 and 5,207,809 <= H <= 6,208,935 that
+// lie on a sheet of the grid (south of 56°, from 5°50' east, columns 1 to 99), else an empty text.
 QString TK25SheetNumberTextChecked(double h, double r);
 
 // Converts a Gauss-Krueger position of the Krassowsky-based system with strips of srcStrip degrees

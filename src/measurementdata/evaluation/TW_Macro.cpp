@@ -107,22 +107,14 @@ void TWClass_Macro::PrepareMacroParameters()
 
 void TWClass_Macro::SetParsingInfo(const TWClass_MacroParameter& parsed)
 {
-    TWClass_MacroParameters* parameters = MacroParameters();
-    for (qsizetype i = 0; i < parameters->Count(); ++i) {
-        TWClass_MacroParameter* parameter = parameters->Parameter(i);
-        if (parameter && parameter->IsSameMacroParameter(parsed))
-            parameter->SetParsingInfo(parsed);
-    }
+    MacroParameters()->ForEachSameMacroParameter(
+        parsed, [&parsed](TWClass_MacroParameter& parameter) { parameter.SetParsingInfo(parsed); });
 }
 
 void TWClass_Macro::SetValueInfo(const TWClass_MacroParameter& parsed)
 {
-    TWClass_MacroParameters* parameters = MacroParameters();
-    for (qsizetype i = 0; i < parameters->Count(); ++i) {
-        TWClass_MacroParameter* parameter = parameters->Parameter(i);
-        if (parameter && parameter->IsSameMacroParameter(parsed))
-            parameter->SetValueInfo(parsed);
-    }
+    MacroParameters()->ForEachSameMacroParameter(
+        parsed, [&parsed](TWClass_MacroParameter& parameter) { parameter.SetValueInfo(parsed); });
 }
 
 void TWClass_Macro::ResetValueInfo()

@@ -6,6 +6,7 @@
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/util/W3_TC.h"
 #include "measurementdata/evaluation/TW_Macro.h"
+#include "measurementdata/evaluation/TW_MacroParameters.h"
 #include "schema/fields/TW_FieldDef.h"
 
 using namespace Qt::StringLiterals;
@@ -122,6 +123,24 @@ QString TWClass_MacroParameter::FormatArgument() const
     if (close < 0)
         return QString();
     return format.mid(open + 1, close - open - 1);
+}
+
+void TWClass_MacroParameter::SetParameter(const QString& name)
+{
+    SetPVString(PropParameter, name);
+    ForgetListLookup();
+}
+
+void TWClass_MacroParameter::SetRecordCondition(const QString& condition)
+{
+    SetPVString(PropRecordCondition, condition);
+    ForgetListLookup();
+}
+
+void TWClass_MacroParameter::ForgetListLookup() const
+{
+    if (const auto* list = dynamic_cast<const TWClass_MacroParameters*>(ParentBorlex()))
+        list->ForgetLookup();
 }
 
 bool TWClass_MacroParameter::IsSameMacroParameter(const TWClass_MacroParameter& other) const

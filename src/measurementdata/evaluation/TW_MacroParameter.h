@@ -66,7 +66,8 @@ class TWClass_MacroParameter : public TW_Borlex
     void SetParameterRelation(const QString& token) { SetPVString(PropParameterRelation, token); }
     // The name part of the token (a leading "%" kept).
     QString Parameter() const { return GetPVString(PropParameter); }
-    void SetParameter(const QString& name) { SetPVString(PropParameter, name); }
+    // Renaming drops the keyed look-up of the list the parameter stands in.
+    void SetParameter(const QString& name);
     TWClass_FieldDef* ParameterDef() const;
     int16_t ParameterIndex() const { return GetPVInt16(PropParameterIndex); }
     void SetParameterIndex(int16_t index) { SetPVInt16(PropParameterIndex, index); }
@@ -77,7 +78,7 @@ class TWClass_MacroParameter : public TW_Borlex
     QString Format() const { return GetPVString(PropFormat); }
     void SetFormat(const QString& format) { SetPVString(PropFormat, format); }
     QString RecordCondition() const { return GetPVString(PropRecordCondition); }
-    void SetRecordCondition(const QString& condition) { SetPVString(PropRecordCondition, condition); }
+    void SetRecordCondition(const QString& condition);
     QString BorlexObjectTableName() const { return GetPVString(PropBorlexObjectTableName); }
     void SetBorlexObjectTableName(const QString& name) { SetPVString(PropBorlexObjectTableName, name); }
     QString BorlexObjectFieldName() const { return GetPVString(PropBorlexObjectFieldName); }
@@ -122,4 +123,7 @@ class TWClass_MacroParameter : public TW_Borlex
     void FormatValue();
     // The macro that owns the parameter; none.
     TWClass_Macro* OwningMacro() const;
+
+private:
+    void ForgetListLookup() const;
 };

@@ -1,5 +1,6 @@
 #include "measurementdata/evaluation/TW_MacroParameters.h"
 
+#include "foundation/config/TBorlexIniDocument.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "measurementdata/evaluation/TW_MacroParameter.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -21,6 +22,12 @@ bool IsPlainDetectionLimit(const TWClass_MacroParameter& parameter)
 {
     return parameter.ParameterState() == mpast_RecordValue && parameter.BelowDetectionLimit() &&
            parameter.ParameterFormat() != mpfmt_CalcDetectionLimit;
+}
+
+// Names equal ignoring case (as the comparisons of the parameters take them) share their key.
+QString NameKey(const QString& name)
+{
+    return TBorlexIniDocument::NameKey(name);
 }
 
 } // namespace TWMacroParametersDetail
@@ -50,10 +57,36 @@ TWClass_MacroParameter* TWClass_MacroParameters::AddParameter()
     return AddClassToCollection<TWClass_MacroParameter>();
 }
 
+QString TWClass_MacroParameters::SameParameterKey(const TWClass_MacroParameter& parameter)
+{
+    using namespace TWMacroParametersDetail;
+    return NameKey(parameter.Parameter()) + QChar(0) + NameKey(parameter.RecordCondition());
+}
+
+const TWClass_MacroParameters::TLookup& TWClass_MacroParameters::Lookup() const
+{
+    using namespace TWMacroParametersDetail;
+    if (FLookup && FLookup->Count == Count())
+        return *FLookup;
+    FLookup = std::make_unique<TLookup>();
+    FLookup->Count = Count();
+    for (qsizetype i = 0; i < Count(); ++i) {
+        if (const TWClass_MacroParameter* item = Parameter(i)) {
+            FLookup->ByName[NameKey(item->Parameter())].push_back(i);
+            FLookup->ByNameAndCondition[SameParameterKey(*item)].push_back(i);
+        }
+    }
+    return *FLookup;
+}
+
 TWClass_MacroParameter* TWClass_MacroParameters::FindMacroParameter(const QString& parameter) const
 {
-    for (qsizetype i = 0; i < Count(); ++i) {
-        TWClass_MacroParameter* item = Parameter(i);
+    const TLookup& lookup = Lookup();
+    const auto found = lookup.ByName.constFind(TWMacroParametersDetail::NameKey(parameter));
+    if (found == lookup.ByName.constEnd())
+        return nullptr;
+    for (const qsizetype index : *found) {
+        TWClass_MacroParameter* item = Parameter(index);
         if (item && item->Parameter().compare(parameter, Qt::CaseInsensitive) == 0)
             return item;
     }
@@ -63,12 +96,28 @@ TWClass_MacroParameter* TWClass_MacroParameters::FindMacroParameter(const QStrin
 TWClass_MacroParameter*
 TWClass_MacroParameters::FindMacroParameter(const TWClass_MacroParameter& parameter) const
 {
-    for (qsizetype i = 0; i < Count(); ++i) {
-        TWClass_MacroParameter* item = Parameter(i);
+    TWClass_MacroParameter* first = nullptr;
+    ForEachSameMacroParameter(parameter, [&first](TWClass_MacroParameter& item) {
+        if (!first)
+            first = &item;
+    });
+    return first;
+}
+
+void TWClass_MacroParameters::ForEachSameMacroParameter(
+    const TWClass_MacroParameter& parameter, const std::function<void(TWClass_MacroParameter&)>& visit) const
+{
+    const TLookup& lookup = Lookup();
+    const auto found = lookup.ByNameAndCondition.constFind(SameParameterKey(parameter));
+    if (found == lookup.ByNameAndCondition.constEnd())
+        return;
+    // A copy: the visit may change the list, which drops the look-up.
+    const std::vector<qsizetype> indexes = *found;
+    for (const qsizetype index : indexes) {
+        TWClass_MacroParameter* item = Parameter(index);
         if (item && item->IsSameMacroParameter(parameter))
-            return item;
+            visit(*item);
     }
-    return nullptr;
 }
 
 TWClass_MacroParameter* TWClass_MacroParameters::FindParameterRelation(const QString& token) const

@@ -28,6 +28,8 @@
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <QSet>
+
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -42,7 +44,8 @@ const QString ParagraphBreak = u"\r\n\r\n"_s;
 
 // The condition of a selection decided with its failures passed on (the plain test answers false
 // for a condition it cannot decide, which would make a broken rule fire).
-bool SelectionHolds(const QString& condition, const TWClass_Record* record, const TWClass_FieldDefs* fieldDefs)
+bool SelectionHolds(const QString& condition, const TWClass_Record* record,
+                    const TWClass_FieldDefs* fieldDefs)
 {
     if (condition.isEmpty() || !record || !fieldDefs)
         return false;
@@ -131,6 +134,7 @@ void TWClass_MacroParser::ClearAll()
 {
     Macros()->FreeAll();
     ParameterReferences()->FreeAll();
+    ParameterReferences()->ForgetLookup();
     Plausibilities()->FreeAll();
     Formulas()->FreeAll();
     FormulaActions()->FreeAll();
@@ -141,6 +145,8 @@ void TWClass_MacroParser::PrepareParameterReferences()
 {
     TWClass_MacroParameters* references = ParameterReferences();
     references->FreeAll();
+    // The keys of the distinct parameters so far: one look-up each while the list grows.
+    QSet<QString> known;
     const TWClass_Macros* macros = Macros();
     for (qsizetype m = 0; m < macros->Count(); ++m) {
         TWClass_Macro* macro = macros->Macro(m);
@@ -150,10 +156,16 @@ void TWClass_MacroParser::PrepareParameterReferences()
         const TWClass_MacroParameters* parameters = macro->MacroParameters();
         for (qsizetype p = 0; p < parameters->Count(); ++p) {
             const TWClass_MacroParameter* parameter = parameters->Parameter(p);
-            if (parameter && !references->FindMacroParameter(*parameter))
-                references->AddClassCopyToCollection(parameter);
+            if (!parameter)
+                continue;
+            const QString key = TWClass_MacroParameters::SameParameterKey(*parameter);
+            if (known.contains(key))
+                continue;
+            known.insert(key);
+            references->AddClassCopyToCollection(parameter);
         }
     }
+    references->ForgetLookup();
 }
 
 void TWClass_MacroParser::RemoveParametersInState(TMacroParameterState state, bool ignoreTextParams)
@@ -257,8 +269,8 @@ void TWClass_MacroParser::CalculateRecordPlausibilities(const TWClass_Record& re
         try {
             QString condition = macro->FinalMacro();
             condition.replace(u',', u'.');
-            const bool holds =
-                TWMacroParserDetail::SelectionHolds(condition, macro->SelectionRecord(), macro->SelectionFieldDefs());
+            const bool holds = TWMacroParserDetail::SelectionHolds(condition, macro->SelectionRecord(),
+                                                                   macro->SelectionFieldDefs());
             rule->IsPlausible = rule->IsPlausibleCondition(holds);
             rule->PlausiState = pstate_Calculated;
         } catch (const std::exception&) {
@@ -292,8 +304,8 @@ void TWClass_MacroParser::SetPlausibilityValidInfo(TTW_ValidInfo& validInfo) con
     if (messages.isEmpty())
         return;
     validInfo.ErrorMessage =
-        LocalizedString(validInfo.IsWarning ? TextPlausibilityWarnings : TextPlausibilityErrors) + ParagraphBreak +
-        messages;
+        LocalizedString(validInfo.IsWarning ? TextPlausibilityWarnings : TextPlausibilityErrors) +
+        ParagraphBreak + messages;
     validInfo.IsValid = false;
 }
 
@@ -310,7 +322,8 @@ bool TWClass_MacroParser::HasPlausibleReadOnlyCondition() const
 
 // --- Calculation formulas ---------------------------------------------------------------------------
 
-TWClass_CalcFormula* TWClass_MacroParser::InitializeSingleFormula(const QString& singleFormula, bool onlyComplete)
+TWClass_CalcFormula* TWClass_MacroParser::InitializeSingleFormula(const QString& singleFormula,
+                                                                  bool onlyComplete)
 {
     auto* formula = Formulas()->AddClassToCollection<TWClass_CalcFormula>();
     formula->SetFormel(singleFormula);
@@ -318,9 +331,9 @@ TWClass_CalcFormula* TWClass_MacroParser::InitializeSingleFormula(const QString&
     return formula;
 }
 
-void TWClass_MacroParser::CalculateRecordFormulas(const TWClass_CalcFormulas& sourceFormulas, TUnitType unitType,
-                                                  TWClass_Record& record, int32_t fieldIndex,
-                                                  TMESSaveOptions& mesSaveOptions)
+void TWClass_MacroParser::CalculateRecordFormulas(const TWClass_CalcFormulas& sourceFormulas,
+                                                  TUnitType unitType, TWClass_Record& record,
+                                                  int32_t fieldIndex, TMESSaveOptions& mesSaveOptions)
 {
     ClearAll();
     const TWClass_Table* table = record.OwningTable();
@@ -401,6 +414,7 @@ void TWClass_MacroParser::CalculateSingleFormula(TWClass_CalcFormula& formula, T
     TWClass_Macros* macros = Macros();
     macros->FreeAll();
     ParameterReferences()->FreeAll();
+    ParameterReferences()->ForgetLookup();
     const QString macroText = formula.MacroForParser();
     macros->CheckAddMacro(macroText, formula.ProvideText() ? mpmact_Text : mpmact_Numeric);
     PrepareParameterReferences();
@@ -532,9 +546,9 @@ void TWClass_MacroParser::DecideFormulaCalculation(TWClass_CalcFormula& formula)
         return;
     const TWClass_MacroParameters* parameters = macro->MacroParameters();
     if (parameters->Count() > 0) {
-        if (formula.OnlyComplete() &&
-            (parameters->HasParametersState(mpast_undefined) || parameters->HasParametersState(mpast_ParameterMissing) ||
-             parameters->HasParametersState(mpast_EmptyValue))) {
+        if (formula.OnlyComplete() && (parameters->HasParametersState(mpast_undefined) ||
+                                       parameters->HasParametersState(mpast_ParameterMissing) ||
+                                       parameters->HasParametersState(mpast_EmptyValue))) {
             formula.CalculationState = tfcalcs_NotCalculatedOnlyComplete;
             return;
         }
@@ -607,7 +621,8 @@ void TWClass_MacroParser::AddActions(TBorlexStringList& destinationList) const
 
 // --- One formula over many records ---------------------------------------------------------------------
 
-void TWClass_MacroParser::InitializeRecordFormula(const QString& formel, const TWClass_FieldDefs& recordFields,
+void TWClass_MacroParser::InitializeRecordFormula(const QString& formel,
+                                                  const TWClass_FieldDefs& recordFields,
                                                   TFormulaCalculationOptions calculationOptions)
 {
     TWClass_Macros* macros = Macros();

@@ -270,7 +270,8 @@ QString TWClass_MesdataDataTypeInfo::GetIntervalHint(int32_t position, int32_t w
     if (index < 0 || !FIntervals[static_cast<size_t>(index)].Loaded)
         return QString();
     const TMesdataDataTypeInterval& interval = FIntervals[static_cast<size_t>(index)];
-    const auto format = [this](double stamp) {
+    // A QString, not the string builder of the concatenation, which would outlive its parts.
+    const auto format = [this](double stamp) -> QString {
         return Ext_DateToLocalText(stamp) + u' ' +
                (IntervalRounded ? Ext_TimeToStrHM(stamp) : Ext_TimeToStrMs(stamp).left(8));
     };

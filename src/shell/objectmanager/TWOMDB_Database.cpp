@@ -44,6 +44,8 @@ namespace TWOMDBDatabaseDetail {
 constexpr uint16_t TextPrepareNewDatabase = 10252; // "The database %s holds none of ... Prepare it now?"
 constexpr uint16_t TextOpenDatabase = 2325;        // "Open database"
 constexpr uint16_t TextCreateTables = 1925;        // "Check / Create data table"
+constexpr uint16_t TextReadOnly = 4947;            // "(read-only)"
+constexpr uint16_t TextFileNotWritable = 10287;    // "The database file %s cannot be written ..."
 
 // Neither the object registry nor the project manager is there: nothing of the program's yet.
 bool HoldsNoProgramTables(TPJO_Database& physical)
@@ -83,7 +85,14 @@ QString TWOMDB_Database::GetDetails() const
 QString TWOMDB_Database::GetHint() const
 {
     const TPJO_Database* physical = PPJO_Database();
-    return physical ? physical->WOMHint() : QString();
+    if (!physical)
+        return QString();
+    // An open database that takes no change says so wherever its hint shows.
+    if (physical->IsOpen() && physical->IsReadOnly())
+        return physical->WOMHint().isEmpty()
+                   ? LocalizedString(TWOMDBDatabaseDetail::TextReadOnly)
+                   : physical->WOMHint() + u' ' + LocalizedString(TWOMDBDatabaseDetail::TextReadOnly);
+    return physical->WOMHint();
 }
 
 TPJO_Database* TWOMDB_Database::PPJO_Database() const
@@ -118,6 +127,13 @@ void TWOMDB_Database::TreeViewUI_AddChildsOnExpand()
         }
     }
     TreeViewUI_RefreshImage();
+    TreeViewUI_RefreshDetailText();
+    // The user did not ask for a read-only database: the opening says why it is one.
+    if (physical.WDO_FileNotWritable())
+        MessageDialogEx(LocalizedStringFmt(TWOMDBDatabaseDetail::TextFileNotWritable,
+                                           {physical.DesktopDBFileName(), FDatabase->DatabaseName()}),
+                        LocalizedString(TWOMDBDatabaseDetail::TextOpenDatabase), {mbOK}, mbOK, mtInformation,
+                        -1, -1, ewpt_Center);
     if (!physical.OneTableSetDB()) {
         MessageDialogEx(LocalizedString(2108) + u"\r\n\r\n"_s + LocalizedString(2117), LocalizedString(2325),
                         {mbOK}, mbOK, mtWarning, -1, -1, ewpt_Center);
@@ -191,6 +207,7 @@ void TWOMDB_Database::Close()
     }
     TreeViewUI_RemoveChildNodes();
     TreeViewUI_RefreshImage();
+    TreeViewUI_RefreshDetailText();
     if (TreeViewUI_NodeIsSelected())
         PostBorlexMessage({womc_RefreshMethodPanel, 0, QString()});
 }

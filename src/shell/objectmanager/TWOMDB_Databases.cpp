@@ -6,13 +6,18 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_PrjDefObj.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TWE_CustomListViewHandler.h"
 #include "foundation/resources/LocalizedString.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQSystemQueries.h"
+#include "querymodel/TW_WQSystemQuery.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_DatabaseGroup.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
+#include "shell/objectmanager/TWOMDB_QueryNodeBase.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
 
 #include <QCoreApplication>
@@ -263,4 +268,48 @@ TPJO_Database* TWOMDB_Databases::OpenDataBaseCOMEditMesData(const QString& datab
         throw EBorlexError::CreateResFmt(2729, {databaseName});
     }
     return node->PPJO_Database();
+}
+
+void TWOMDB_Databases::RefreshSysQuery(const QString& fileName)
+{
+    const TWClass_WQSystemQuery* entry = WQSystemQueries().FindSystemQueryByFileName(fileName);
+    const TWClass_WQQuery* source = entry ? entry->GetWQQuery() : nullptr;
+    if (!source || !source->IsLoaded())
+        return;
+    std::vector<TWOM_Elementar*> pending{this};
+    std::vector<TWOMDB_QueryNodeBase*> nodes;
+    while (!pending.empty()) {
+        TWOM_Elementar* node = pending.back();
+        pending.pop_back();
+        if (auto* queryNode = dynamic_cast<TWOMDB_QueryNodeBase*>(node)) {
+            const TPJO_PrjDefObj* definition = queryNode->ThePrjDefObj;
+            if (definition && definition->Obj_Free &&
+                SystemQueryPath(definition->Obj_EnhDesc)
+                        .compare(SystemQueryPath(fileName), Qt::CaseInsensitive) == 0)
+                nodes.push_back(queryNode);
+        }
+        for (TWOM_Elementar* child : node->ChildNodes<TWOM_Elementar>())
+            pending.push_back(child);
+    }
+    for (TWOMDB_QueryNodeBase* node : nodes) {
+        TPJO_PrjDefObj* definition = node->ThePrjDefObj;
+        const TWClass_WQQuery* old = definition->Query();
+        const bool executed = old && old->IsExecuted();
+        const bool expanded = node->TreeViewUI_NodeIsExpanded();
+        // The child nodes point into the result of the query that goes.
+        node->TreeViewUI_RemoveChildNodes();
+        auto copy = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+        copy->AssignClass(source);
+        definition->Obj_Name = copy->QueryName();
+        definition->Obj_TWData = std::move(copy);
+        node->TreeViewUI_RefreshNodeName();
+        if (executed)
+            node->Refresh(expanded, false);
+    }
+}
+
+void TWOMDB_Databases::RefreshSysQueries(const QStringList& fileNames)
+{
+    for (const QString& fileName : fileNames)
+        RefreshSysQuery(fileName);
 }

@@ -3,6 +3,7 @@
 #include "shell/objectmanager/TWOM_Elementar.h"
 
 #include <QString>
+#include <QStringList>
 
 class TPJO_Database;
 class TWClass_DatabaseProject;
@@ -53,6 +54,10 @@ class TWOMDB_Databases : public TWOM_Elementar
     // closed, and opening it again connects anew); returns how many. Run after an error was shown:
     // the failed step was the use that finds out.
     int CloseLostDatabases();
+    // Every query node that shows the system query of the file gets a fresh copy of it, not run,
+    // shows its name and, when it had run, runs again (the file name compared ignoring case).
+    void RefreshSysQuery(const QString& fileName);
+    void RefreshSysQueries(const QStringList& fileNames);
     // The first project node of the id among the database nodes; none.
     TWOMDB_Project* SearchProjektKnoten(const QString& projectID) const;
     // The database's node shows its open or closed image again.

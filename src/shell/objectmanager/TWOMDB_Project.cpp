@@ -203,7 +203,9 @@ void TWOMDB_Project::GetMethodList()
     } else {
         AddIconMethod(CWT_ProjectOpen, MI_ProjektOpen, 2319);
     }
-    AddIconMethod(CWT_ProjectCreate, MI_ProjektEdit, 3295);
+    // Editing the project information writes its row.
+    if (!database->PROJECT_IsReadOnly(projectID))
+        AddIconMethod(CWT_ProjectCreate, MI_ProjektEdit, 3295);
     if (open && database->PROJECT_CanImportObjects(projectID) && !MethodIsActive(CWT_ProjectAddObj))
         AddIconMethod(CWT_ProjectAddObj, MI_AddLocToPrj, 2393);
     if (physical->CanCopyProject())

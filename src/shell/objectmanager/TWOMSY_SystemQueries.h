@@ -2,8 +2,10 @@
 
 #include "shell/objectmanager/TWOM_Elementar.h"
 
-// The system queries: a folder node per folder below the query-definition folder. The queries in
-// them come with the system-query subsystem; until then the folders list nothing.
+class TWOMSY_SystemQuery;
+
+// The system queries: a folder node per folder below the query-definition folder and a query node
+// per ".WSQ" file in each of them.
 class TWOMSY_SystemQueries : public TWOM_Elementar
 {
     BORLEX_CLASS(TWOMSY_SystemQueries)
@@ -16,4 +18,11 @@ class TWOMSY_SystemQueries : public TWOM_Elementar
     // The query-definition folder with a trailing "/".
     QString GetFolderName() const override;
     void GetMethodList() override;
+
+    // The query node of the file (the full path, ignoring case) at any depth; none.
+    TWOMSY_SystemQuery* FindQueryByFileName(const QString& fileName) const;
+
+private:
+    // Below the node: a query node per file of its folder, then the same in every folder node.
+    static void AddQueryNodes(TWOM_Elementar& folderNode);
 };

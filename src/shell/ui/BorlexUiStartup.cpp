@@ -18,12 +18,14 @@
 #include "gui/TBorlexMessageDialog.h"
 #include "gui/TWAction.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "queries/ui/QueriesUiHooks.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
 #include "shell/ui/commands/ShellMethodRegistration.h"
 #include "shell/ui/commands/TDlg_Sys_ObjectTypeWeb.h"
 #include "shell/ui/database/DatabaseMethodRegistration.h"
 #include "shell/ui/dictionaries/DictionaryMethodRegistration.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
+#include "shell/ui/queries/QueryMethodRegistration.h"
 
 #include <QImageReader>
 
@@ -105,9 +107,11 @@ void BorlexUi_InstallHooks()
     DatabaseUi_RegisterMethodForms();
     DictionariesUi_InstallHooks();
     EditorUi_InstallHooks();
+    QueriesUi_InstallHooks();
     DictionaryUi_RegisterMethodForms();
     InstallDataSequenceImportService();
     ShellUi_RegisterMethodForms();
+    QueriesShellUi_RegisterMethodForms();
     ShellUi_InstallObjectTypeInstallation();
     TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
     LocalizeCxTexts();
@@ -122,10 +126,12 @@ void BorlexUi_RemoveHooks()
 {
     using namespace BorlexUiStartupDetail;
     ShellUi_UnregisterMethodForms();
+    QueriesShellUi_UnregisterMethodForms();
     ShellUi_RemoveObjectTypeInstallation();
     UnlocalizeCxTexts();
     DatabaseUi_UnregisterMethodForms();
     DatabaseUi_RemoveHooks();
+    QueriesUi_RemoveHooks();
     RemoveDataSequenceImportService();
     if (!Replaced())
         return;

@@ -8,6 +8,7 @@
 #include "gui/TBorlexFrameClasses.h"
 #include "logs/ui/LogsFrameRegistration.h"
 #include "objects/ui/ObjectsFrameRegistration.h"
+#include "queries/ui/QueriesFrameRegistration.h"
 #include "shell/ui/FoundationFrameRegistration.h"
 #include "shell/ui/SchemaFrameRegistration.h"
 #include "shell/ui/TWFRM_HTTP_ProxyConfig.h"
@@ -24,6 +25,7 @@ void RegisterFrameClasses()
     RegisterSchemaFrameClasses(registry);
     RegisterDatabaseFrameClasses(registry);
     RegisterObjectsFrameClasses(registry);
+    RegisterQueriesFrameClasses(registry);
     RegisterDictionariesFrameClasses(registry);
     RegisterEditorFrameClasses(registry);
     RegisterGraphicsFrameClasses(registry);

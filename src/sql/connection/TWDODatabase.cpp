@@ -128,6 +128,16 @@ void MaskLines(EBorlexError& error, const QString& password)
     error.SetMessage(WDO_MaskSecret(error.Message(), password));
 }
 
+// SQLite writes beside its file (the journal, the WAL index): a file or a folder that cannot be
+// written opens the database read-only, never as a writable database whose first write fails.
+bool SQLiteFileNotWritable(const QString& file)
+{
+    if (file.isEmpty() || file == u":memory:"_s)
+        return false;
+    const QFileInfo info(file);
+    return info.exists() && (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable());
+}
+
 } // namespace TWDODatabaseDetail
 
 QList<qsizetype> WDO_ExecuteBatchSizes(qsizetype recordCount)
@@ -616,7 +626,7 @@ TWDOConnectionParams TWDODatabase::ConnectionParams() const
         case TSQLDialect::SQLite:
             params.QtDriver = u"QSQLITE"_s;
             params.DatabaseName = database;
-            params.ReadOnly = ConnectReadOnly();
+            params.ReadOnly = ConnectReadOnly() || SQLiteFileNotWritable(database);
             break;
         case TSQLDialect::PostgreSQL:
             params.QtDriver = u"QPSQL"_s;
@@ -696,6 +706,7 @@ TWDOConnectionParams TWDODatabase::ConnectionParams() const
             params.Dialect = TSQLDialect::SQLite;
             params.QtDriver = u"QSQLITE"_s;
             params.DatabaseName = source;
+            params.ReadOnly = SQLiteFileNotWritable(source);
         } else if (upper.startsWith(u"MSDASQL"_s)) {
             // An ODBC source: its items go to the driver manager, the dialect is probed.
             params.QtDriver = u"QODBC"_s;
@@ -824,6 +835,12 @@ void TWDODatabase::OpenQt(const QString& source, const QString& iniFileName, boo
         MaskLines(chained, Ext_TrimRightBlanks(d.FPassword));
         throw chained;
     }
+}
+
+bool TWDODatabase::WDO_FileNotWritable() const
+{
+    return FIsOpen && FOpenParams && FOpenParams->Dialect == TSQLDialect::SQLite && FOpenParams->ReadOnly &&
+           !ConnectReadOnly();
 }
 
 bool TWDODatabase::WDO_ConnectionAlive() const

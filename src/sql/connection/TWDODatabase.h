@@ -216,6 +216,9 @@ public:
     bool IsOpen() const { return FIsOpen; }
     // Open, and the server still answers (a server may have ended the connection meanwhile).
     bool WDO_ConnectionAlive() const;
+    // An open SQLite database that its definition lets write, opened read-only because its file or
+    // the file's folder cannot be written.
+    bool WDO_FileNotWritable() const;
     TWDO_DataBaseType BorlexDBType() const { return FDatabaseType; }
     // A different kind resets the definition.
     void SetBorlexDBType(TWDO_DataBaseType databaseType);

@@ -9,6 +9,7 @@
 #include <QAtomicInteger>
 #include <QDate>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -18,6 +19,7 @@
 #include <QSqlResult>
 #include <QThread>
 #include <QTime>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -370,6 +372,23 @@ void TWDOQtConnection::OpenDatabase(const TWDOConnectionParams& params)
 {
     FDatabase = QSqlDatabase::addDatabase(params.QtDriver, FConnectionName);
     FDatabase.setDatabaseName(params.DatabaseName);
+    const bool sqlite = params.QtDriver == u"QSQLITE"_s;
+    const bool memory = sqlite && params.DatabaseName == u":memory:"_s;
+    // A WAL database read in a folder that takes no new files has no WAL index to read through: it
+    // is read as an unchanging file, which it is as long as nobody may write into its folder. A WAL
+    // left by an interrupted writer is read through (its index is there too).
+    bool immutable = false;
+    if (sqlite && !memory && params.ReadOnly) {
+        const QFileInfo file(params.DatabaseName);
+        const QString base = file.absoluteFilePath();
+        immutable = !QFileInfo(file.absolutePath()).isWritable() &&
+                    !(QFileInfo::exists(base + u"-wal"_s) && QFileInfo::exists(base + u"-shm"_s));
+        if (immutable) {
+            QUrl url = QUrl::fromLocalFile(base);
+            url.setQuery(u"immutable=1"_s);
+            FDatabase.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        }
+    }
     if (!params.HostName.isEmpty())
         FDatabase.setHostName(params.HostName);
     if (params.Port > 0)
@@ -377,13 +396,13 @@ void TWDOQtConnection::OpenDatabase(const TWDOConnectionParams& params)
     FDatabase.setUserName(params.UserName);
     FDatabase.setPassword(params.Password);
     QString options = params.ConnectOptions;
-    const bool sqlite = params.QtDriver == u"QSQLITE"_s;
-    const bool memory = sqlite && params.DatabaseName == u":memory:"_s;
     if (sqlite) {
         // Another program (or a clone on a worker) may hold the file for a moment.
         options = Ext_AddWithSeparator(options, u";"_s, u"QSQLITE_BUSY_TIMEOUT=5000"_s);
         if (params.ReadOnly)
             options = Ext_AddWithSeparator(options, u";"_s, u"QSQLITE_OPEN_READONLY"_s);
+        if (immutable)
+            options = Ext_AddWithSeparator(options, u";"_s, u"QSQLITE_OPEN_URI"_s);
     }
     // MySQL counts the rows an UPDATE changed, not those it met: a save that writes a row as it
     // stands would look as if the row were gone.

@@ -80,6 +80,24 @@ TEST(DataTypeInfo, SmallCountsTakeTheDarkestClass)
     EXPECT_EQ(info->FIntervals[30].FRecordRange, 1);
 }
 
+// The ruler's position picks its interval by rounding halves to even: of 4 intervals on a ruler 8
+// wide, position 5 (2.5 intervals in) is interval 2, position 1 (0.5) interval 0.
+TEST(DataTypeInfo, RulerPositionsRoundHalvesToEven)
+{
+    auto info = PreparedInfo(45000, 45004, 40, false);
+    info->FIntervals.resize(4);
+    for (size_t i = 0; i < info->FIntervals.size(); ++i) {
+        info->FIntervals[i].Loaded = true;
+        info->FIntervals[i].RecordCount = int32_t(10 * i + 1);
+    }
+    const std::pair<int32_t, int32_t> cases[] = {{5, 2}, {1, 0}, {3, 2}, {4, 2}, {6, 3}, {7, 3}, {0, 0}};
+    for (const auto& [position, interval] : cases) {
+        const QString hint = info->GetIntervalHint(position, 8);
+        EXPECT_TRUE(hint.endsWith(u": "_s + QString::number(10 * interval + 1)))
+            << position << ": " << hint.toStdString();
+    }
+}
+
 TEST(DataTypeInfo, MemoryEstimatesAverageOverLoads)
 {
     auto info = TW_Borlex::CreateRoot<TWClass_MesdataDataTypeInfo>();

@@ -397,7 +397,7 @@ TEST(DatabaseConnectionCommands, DeleteAsksAndReportsTheFile)
         dialogs.Answer = c.Answer;
         TCmdWindow<TMethDatabaseDeleteConnection> w;
         ASSERT_TRUE(w.Form->TreeViewChange(scope.Node(u"Gone"_s)));
-        EXPECT_EQ(w.Form->LabFilename()->text(), file.toUpper());
+        EXPECT_EQ(w.Form->LabFilename()->text(), file);
         w.Form->CBxDeleteFile()->setChecked(c.TickDelete);
         w.Form->BtnOKClick();
         if (c.TickDelete) {

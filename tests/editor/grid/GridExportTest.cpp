@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,7 +23,8 @@ using namespace Qt::StringLiterals;
 
 namespace GridExportTestDetail {
 
-// NAME, DEPTH (real), CNT (integer), D (date); the second record's date lies before the zero date.
+// NAME, DEPTH (real), CNT (integer), D (date); the second record's date lies before the zero date,
+// the third's is the zero date itself.
 std::unique_ptr<TWClass_Table> ExportTable()
 {
     auto table = NewGridTable();
@@ -33,6 +35,7 @@ std::unique_ptr<TWClass_Table> ExportTable()
     fields->AddDateFieldDef(u"D"_s, u"Date"_s);
     AddGridRow(*table, {u"B1 <x>"_s, u"12.5"_s, u"3"_s, u"01.02.2020"_s});
     AddGridRow(*table, {u"B2"_s, u"-1.25"_s, {}, u"01.01.1850"_s});
+    AddGridRow(*table, {u"B3"_s, {}, {}, u"30.12.1899"_s});
     return table;
 }
 
@@ -71,17 +74,21 @@ TEST(GridExport, XlsxReadsBackWithTypes)
     const QString fileName = fix.File(u"X.Xlsx"_s);
     fix.View().ExportView(fileName, true);
     ASSERT_TRUE(QFileInfo::exists(fileName)) << "the extension is compared without case";
+    // Date cells carry their serial number as openpyxl reckons it.
     const QString script =
-        u"import json, sys, openpyxl\n"
+        u"import datetime, json, sys, openpyxl\n"
+        u"from openpyxl.utils.datetime import to_excel\n"
         u"sheet = openpyxl.load_workbook(sys.argv[1]).active\n"
-        u"print(json.dumps([[None if c.value is None else [type(c.value).__name__, str(c.value)]"
-        u" for c in row] for row in sheet.iter_rows()]))\n"_s;
+        u"print(json.dumps({'rows': [[None if c.value is None else [type(c.value).__name__, str(c.value),"
+        u" to_excel(c.value) if c.is_date else None] for c in row] for row in sheet.iter_rows()],"
+        u" 'zero': to_excel(datetime.datetime(1899, 12, 30))}))\n"_s;
     QProcess python;
     python.start(u"/usr/bin/python3"_s, {u"-c"_s, script, fileName});
     ASSERT_TRUE(python.waitForFinished(60000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
-    ASSERT_EQ(rows.size(), 3);
+    const QJsonObject result = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    const QJsonArray rows = result[u"rows"_s].toArray();
+    ASSERT_EQ(rows.size(), 4);
     auto cell = [&rows](int row, int column) {
         const QJsonArray value = rows[row].toArray()[column].toArray();
         return value.isEmpty() ? QString() : value[0].toString() + u':' + value[1].toString();
@@ -95,6 +102,11 @@ TEST(GridExport, XlsxReadsBackWithTypes)
     EXPECT_EQ(cell(2, 1), u"float:-1.25"_s);
     EXPECT_EQ(cell(2, 2), QString());
     EXPECT_EQ(cell(2, 3), u"str:01.01.1850"_s) << "a date before the zero date is text";
+    // The zero date is a date of the workbook: the serial openpyxl gives 30.12.1899.
+    const QJsonArray zeroDate = rows[3].toArray()[3].toArray();
+    ASSERT_EQ(zeroDate.size(), 3) << cell(3, 3).toStdString();
+    EXPECT_FALSE(zeroDate[2].isNull()) << "written as " << cell(3, 3).toStdString();
+    EXPECT_EQ(zeroDate[2].toDouble(-1), result[u"zero"_s].toDouble(-2));
 }
 
 TEST(GridExport, TextXmlAndHtml)

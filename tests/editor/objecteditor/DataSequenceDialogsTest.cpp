@@ -454,10 +454,14 @@ TEST(ObjectEditorDataSequenceDialogs, WithANamesDictionaryNewAndRenameAskThrough
     site.Driver.ExpectAllWindowsSeen();
     EXPECT_EQ(offered, (QStringList{u"Cone tip"_s, u"Corrected tip"_s}));
 
-    // Renaming to the same name closes the dialog and changes nothing.
+    // Renaming to the same name closes the dialog and changes nothing. The list of names taking
+    // the focus (as it does when the dialog comes up, or by Tab) leaves the name alone.
     ClickSequence(site, *editor, u"qc"_s);
     site.Driver.OnWindow<TDlg_SndProfileName>([&](TDlg_SndProfileName& dialog) {
         EXPECT_EQ(dialog.windowTitle(), LocalizedString(2174));
+        dialog.ParameterList->setFocus(Qt::TabFocusReason);
+        site.Driver.Settle();
+        EXPECT_TRUE(dialog.ParameterList->hasFocus());
         EXPECT_EQ(dialog.NameEdit->text(), u"qc"_s);
         site.Driver.Click(dialog.ButtonOK);
     });

@@ -167,6 +167,7 @@ TEST(LayerTextEditor, SyntaxCheckFindsTheFirstErrorAndSelectsIt)
         {u"PLAIN", {u">1-2/S"_s}, 1844, 0, 0, 4},
         {u"COMP", {u"  >1-2/G/K"_s}, 4132, 0, 0, 10},
         {u"COMP", {u"1.0/S/K"_s, u"2.0/G/K"_s, u"  >1.5-2.5/G/K"_s}, 1876, 2, 3, 7},
+        {u"COMP", {u"1.0/S/K"_s, u"2.0/G/K"_s, u"  >0.5-1.5/G/K"_s}, 1876, 2, 3, 7},
         {u"COMP", {u"1.0/S/K"_s, u"2.0/G/K"_s, u"  >-1.8/G/K"_s}, 0, 0, 0, 0},
         {u"COMP", {u"1.0/S/K"_s, u"2.0/G/K"_s, u"  >1,2-1,8/G/K"_s}, 0, 0, 0, 0},
         {u"COMP", {u"1.0/S/K"_s, u"2.0/G/K"_s, u"  >1,2-2,8/G/K"_s}, 1876, 2, 3, 7},

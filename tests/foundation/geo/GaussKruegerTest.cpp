@@ -82,9 +82,46 @@ TEST(GaussKrueger, TK25Sheets)
     GeographicToGaussKrueger(52.5, 9.5, 1000, r, h);
     EXPECT_EQ(TK25SheetNumberTextChecked(h, r), TK25SheetNumberText(h, r));
     EXPECT_EQ(TK25SheetNumberTextChecked(5800000, 2385929.9), QString());
-    EXPECT_FALSE(TK25SheetNumberTextChecked(5800000, 2385930).isEmpty());
+    // Inside the bounds, but west of the sheet grid (about 4°20'): no sheet either.
+    EXPECT_EQ(TK25SheetNumberTextChecked(5800000, 2385930), QString());
     EXPECT_EQ(TK25SheetNumberTextChecked(5207808, 3500000), QString());
+    EXPECT_FALSE(TK25SheetNumberTextChecked(5207809, 3500000).isEmpty());
     EXPECT_EQ(TK25SheetNumberTextChecked(5800000, 5614070.5), QString());
+}
+
+// Positions inside the coordinate bounds but outside the sheet grid (north of 56°, west of 5°50')
+// have no sheet; their unchecked numbers would pass for other sheets or be negative.
+TEST(GaussKrueger, TK25CheckedSheetsStayInTheGrid)
+{
+    struct TCase
+    {
+        double Latitude;
+        double Longitude;
+        double Meridian;
+        const char16_t* Sheet;
+        const char16_t* Unchecked;
+    };
+    const TCase cases[] = {
+        {56.004, 9.05, 9, u"", u"-080"},    // above row 0
+        {55.98, 9.05, 9, u"0020", u"0020"}, // row 0 holds sheets
+        {50.55, 4.40, 6, u"", u"5392"},     // west of column 1: another sheet's number
+        {50.55, 5.90, 6, u"5401", u"5401"}, // column 1
+        {52 + 22.5 / 60, 9 + 44.5 / 60, 9, u"3624", u"3624"},
+    };
+    for (const TCase& c : cases) {
+        double r = 0;
+        double h = 0;
+        GeographicToGaussKrueger(c.Latitude, c.Longitude, c.Meridian, r, h);
+        SCOPED_TRACE(QStringLiteral("%1 %2 (R %3, H %4)")
+                         .arg(c.Latitude)
+                         .arg(c.Longitude)
+                         .arg(r)
+                         .arg(h)
+                         .toStdString());
+        ASSERT_TRUE(r >= 2385930.0 && r <= 5614070.0 && h >= 5207809.0 && h <= 6208935.0);
+        EXPECT_EQ(TK25SheetNumberText(h, r), QString::fromUtf16(c.Unchecked));
+        EXPECT_EQ(TK25SheetNumberTextChecked(h, r), QString::fromUtf16(c.Sheet));
+    }
 }
 
 // Reference: PROJ's cct with the transverse Mercator definitions of both systems and the Helmert

@@ -1,4 +1,5 @@
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_ZipStreams.h"
 #include "foundation/util/TW_ProgressHooks.h"
@@ -186,8 +187,9 @@ TRawEntry StoredEntry(const QByteArray& name, const QByteArray& data, uint32_t a
     return entry;
 }
 
-// 3 GB of zeros in about 3 MB: blocks of 1 MB, each flushed to stand alone, repeated.
-TRawEntry InflatingEntry()
+// Megabytes of zeros (3 GB by default) in about a thousandth of that: blocks of 1 MB, each
+// flushed to stand alone, repeated; the entry declares the given size.
+TRawEntry InflatingEntry(int megabytes = 3072, uint32_t declaredSize = 1024)
 {
     z_stream stream{};
     deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
@@ -203,10 +205,10 @@ TRawEntry InflatingEntry()
     TRawEntry entry;
     entry.Name = "small.txt";
     entry.Method = 8;
-    entry.DeclaredSize = 1024;
+    entry.DeclaredSize = declaredSize;
     entry.ExternalAttributes = 0100644u << 16;
-    entry.Data.reserve(block.size() * 3072 + 2);
-    for (int i = 0; i < 3072; ++i)
+    entry.Data.reserve(block.size() * megabytes + 2);
+    for (int i = 0; i < megabytes; ++i)
         entry.Data.append(block);
     entry.Data.append("\x03\x00", 2); // the last, empty block
     return entry;
@@ -442,6 +444,65 @@ TEST(ZipFolders, DamagedArchivesAreRefusedAndWriteNothing)
     }
 }
 
+// Entries that clash with each other or with what the target holds: refused by the entry's name
+// before anything is written, and the target stays as it was.
+TEST(ZipFolders, ClashingEntriesAreRefusedByNameAndChangeNothing)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::vector<TRawEntry> Entries;
+        const char* Refused;
+    };
+    const std::vector<TCase> cases = {
+        {"one name twice", {StoredEntry("dup.txt", "first"), StoredEntry("dup.txt", "second")}, "dup.txt"},
+        {"a file, then a folder of its name",
+         {StoredEntry("x", "file"), StoredEntry("x/y.txt", "below")},
+         "x/y.txt"},
+        {"a folder, then a file of its name",
+         {StoredEntry("x/y.txt", "below"), StoredEntry("x", "file")},
+         "x"},
+        {"a folder entry over a file entry",
+         {StoredEntry("x", "file"), StoredEntry("x/", "", 040755u << 16)},
+         "x/"},
+        {"below a file of the target",
+         {StoredEntry("a.txt", "new"), StoredEntry("kept.txt/b", "below")},
+         "kept.txt/b"},
+        {"a file over a folder of the target",
+         {StoredEntry("a.txt", "new"), StoredEntry("folder", "file")},
+         "folder"},
+        {"a folder over a file of the target", {StoredEntry("kept.txt/", "", 040755u << 16)}, "kept.txt/"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"target"_s);
+        WriteFile(target + u"/kept.txt"_s, "kept");
+        WriteFile(target + u"/a.txt"_s, "old");
+        WriteFile(target + u"/folder/inner.txt"_s, "inner");
+        const QMap<QString, QByteArray> before = FolderContent(target);
+        const QStringList entriesBefore = FolderEntries(target);
+        for (const bool fromFile : {false, true}) {
+            const QByteArray bytes = BuildRawZip(c.Entries);
+            try {
+                if (fromFile) {
+                    const QString archive = dir.filePath(u"clash.zip"_s);
+                    WriteFile(archive, bytes);
+                    UnzipFileToFolder(archive, target, 0);
+                } else {
+                    ExtractZipStreamToFolder(bytes, target, 0);
+                }
+                ADD_FAILURE() << "extracted";
+            } catch (const EBorlexError& e) {
+                EXPECT_EQ(e.WDError(), 10243) << e.what();
+                EXPECT_EQ(e.Errors().first(), LocalizedStringFmt(10243, {QString::fromUtf8(c.Refused)}));
+            }
+            EXPECT_EQ(FolderContent(target), before) << (fromFile ? "file" : "stream");
+            EXPECT_EQ(FolderEntries(target), entriesBefore) << (fromFile ? "file" : "stream");
+        }
+    }
+}
+
 TEST(ZipFolders, TheSizeLimitIsASetting)
 {
     QTemporaryDir dir;
@@ -454,6 +515,46 @@ TEST(ZipFolders, TheSizeLimitIsASetting)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"t1"_s)));
     UnzipFileToFolder(archive, dir.filePath(u"t2"_s), 0);
     EXPECT_EQ(ReadFile(dir.filePath(u"t2/a.txt"_s)).size(), 3000);
+}
+
+// Entries that each stay below the limit, but not together.
+TEST(ZipFolders, TheSizeLimitCountsAllEntriesTogether)
+{
+    QTemporaryDir dir;
+    const QByteArray bytes =
+        BuildRawZip({StoredEntry("a.txt", QByteArray(1000, 'a')), StoredEntry("b.txt", QByteArray(1000, 'b')),
+                     StoredEntry("c.txt", QByteArray(1000, 'c'))});
+    const QString target = dir.filePath(u"target"_s);
+    const TZipExtractLimits previous = SetZipExtractLimits({2000, 10});
+    try {
+        ExtractZipStreamToFolder(bytes, target, 0);
+        ADD_FAILURE() << "extracted";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.WDError(), 10246) << e.what();
+    }
+    SetZipExtractLimits(previous);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_EQ(FolderEntries(dir.path()), QStringList());
+}
+
+// An entry that declares 100 bytes and inflates to 20 MB: the reading stops at the limit, not at
+// the end of the data, and the stream keeps the archive.
+TEST(ZipFolders, AStreamEntryStopsAtTheLimitWhileInflating)
+{
+    TRawEntry entry = InflatingEntry(20, 100);
+    const QByteArray archive = BuildRawZip({entry});
+    TBorlexStream stream(archive);
+    const int64_t limit = int64_t{1} << 20;
+    try {
+        UnzipStreamInPlace(stream, limit);
+        FAIL() << "unpacked";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.Errors().first(), LocalizedStringFmt(10240, {QString(u"> "_s + QString::number(limit)),
+                                                                 QString::number(limit)}))
+            << e.what();
+        EXPECT_EQ(e.Errors().last(), LocalizedString(2916));
+    }
+    EXPECT_EQ(stream.Data(), archive);
 }
 
 // Entries made in memory come after the files; with a password every entry is AES-encrypted and

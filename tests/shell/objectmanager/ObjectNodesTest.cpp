@@ -7,6 +7,7 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_PrjDefObj.h"
+#include "database/schema/TW_ProjectParams.h"
 #include "documents/TADCObjectTypeDefs.h"
 #include "documents/TADC_Types.h"
 #include "foundation/errors/EBorlexError.h"
@@ -124,7 +125,16 @@ TEST_P(ObjectNodes, InvestigationIdsGroupWindowsAndChildMarks)
 
     // While a group is being edited, objects are not deleted.
     EXPECT_TRUE(object->BuildMethodList().Contains(CWT_DeleteLoc));
+    EXPECT_TRUE(all->BuildMethodList().Contains(CWT_DeleteAllLocs));
     windows.OpenForms.insert(CWT_BuildLocGroup);
+    EXPECT_FALSE(object->BuildMethodList().Contains(CWT_DeleteLoc));
+    EXPECT_FALSE(all->BuildMethodList().Contains(CWT_DeleteAllLocs));
+    windows.OpenForms.erase(CWT_BuildLocGroup);
+
+    // A user without the project's right to delete objects is offered neither command.
+    TWClass_ProjectParams* project = FOne->Database()->ProjectList()->FindProjectParams(u"P00001"_s);
+    ASSERT_NE(project, nullptr);
+    project->SetPrjOptions(project->PrjOptions() | TWClass_ProjectParams::poNoObjectDelete);
     EXPECT_FALSE(object->BuildMethodList().Contains(CWT_DeleteLoc));
     EXPECT_FALSE(all->BuildMethodList().Contains(CWT_DeleteAllLocs));
 }

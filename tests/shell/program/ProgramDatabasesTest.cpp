@@ -265,9 +265,9 @@ TEST(ProgramDatabases, GarbageFileShowsItsErrorAndStaysUntouched)
     EXPECT_EQ(ReadFileBytes(file), bytes);
 }
 
-// A database of the program in a folder the user may only read: opening it shows why it cannot
-// be opened, and neither file nor folder changes.
-TEST(ProgramDatabases, ReadOnlyDatabaseInReadOnlyFolderShowsItsError)
+// A database of the program in a folder the user may only read: it opens read-only with a line
+// that says so, shows its projects, and neither file nor folder changes.
+TEST(ProgramDatabases, ReadOnlyDatabaseInReadOnlyFolderOpensReadOnly)
 {
     BORLEX_REQUIRE_ORDINARY_USER();
     TBorlexWindowDriver driver;
@@ -287,7 +287,19 @@ TEST(ProgramDatabases, ReadOnlyDatabaseInReadOnlyFolderShowsItsError)
 
     TPermissionsScope lockedFile(file, QFileDevice::ReadOwner);
     TPermissionsScope lockedFolder(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    ExpectOpeningFails(driver, u"Locked"_s);
+    QString notice;
+    driver.OnMessageBox([&](const QString& text) { notice = QString(text).replace(u'\n', u' '); });
+    driver.ExpandNode({Databases, u"Locked"_s});
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(notice.contains(u"read-only"_s) && notice.contains(u"Locked"_s)) << notice.toStdString();
+    EXPECT_TRUE(driver.HasNode({Databases, u"Locked"_s, u"Pit 7"_s}));
+    EXPECT_FALSE(driver.Offers(u"New project"_s));
+    driver.ExpandNode({Databases, u"Locked"_s, u"Pit 7"_s});
+    EXPECT_FALSE(driver.Offers(u"Edit project information"_s));
+    EXPECT_FALSE(driver.Offers(u"Delete project"_s));
+    driver.SelectNode({Databases, u"Locked"_s});
+    driver.ClickCommand(u"Close database"_s);
+    driver.ExpectAllWindowsSeen();
     EXPECT_EQ(FileDigest(file), digest);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
 }

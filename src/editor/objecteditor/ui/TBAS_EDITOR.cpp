@@ -104,8 +104,8 @@ constexpr TButtonSpec EditButtons[] = {
     {TB_PrevDIN, u"TB_PrevDIN", 2658, false, GlyphI_PreviewDIN},
     {TB_SVZTIT, u"TB_SVZTIT", 2308, true, GlyphI_EditLayerGeneral},
     {TB_SVZDAT, u"TB_SVZDAT", 2155, true, GlyphI_EditLayerData},
-    {TB_SVZMain, u"TB_SVZMain", 2297, true, GlyphI_EditLayerGeneral},
-    {TB_SVZSub, u"TB_SVZSub", 2298, true, GlyphI_EditLayerData},
+    {TB_SVZMain, u"TB_SVZMain", 2297, true, GlyphI_MainLayer},
+    {TB_SVZSub, u"TB_SVZSub", 2298, true, GlyphI_SubLayer},
     {TB_HOMPCopyLayers, u"TB_HOMPCopyLayers", 4148, false, GlyphI_Import},
     {TB_CheckSyntax, u"TB_CheckSyntax", 1635, false, GlyphI_CheckInput},
     {TB_StammDef, u"TB_StammDef", 2210, true, GlyphI_MaskDefaults},
@@ -120,21 +120,21 @@ constexpr TButtonSpec EditButtons[] = {
 
 // The well-construction page's toolbar; the title button moves by the version mode.
 constexpr TButtonSpec WellButtons[] = {
-    {TB_ASBStm, u"TB_ASBStm", 2598, true, GlyphI_DrawWellDesign},
-    {TB_ASBBl, u"TB_ASBBl", 2166, true, GlyphI_DrawWellDesign},
-    {TB_ASBSp, u"TB_ASBSp", 2261, true, GlyphI_DrawWellDesign},
-    {TB_ASBVf, u"TB_ASBVf", 2167, true, GlyphI_DrawWellDesign},
-    {TB_ASBRo, u"TB_ASBRo", 2168, true, GlyphI_DrawWellDesign},
-    {TB_ASBFi, u"TB_ASBFi", 2169, true, GlyphI_DrawWellDesign},
-    {TB_ASBSe, u"TB_ASBSe", 2170, true, GlyphI_DrawWellDesign},
-    {TB_ASBGet, u"TB_ASBGet", 3282, false, GlyphI_Copy},
+    {TB_ASBStm, u"TB_ASBStm", 2598, true, GlyphI_EditWellGeneral},
+    {TB_ASBBl, u"TB_ASBBl", 2166, true, GlyphI_WellBorehole},
+    {TB_ASBSp, u"TB_ASBSp", 2261, true, GlyphI_WellFlushing},
+    {TB_ASBVf, u"TB_ASBVf", 2167, true, GlyphI_WellBackfill},
+    {TB_ASBRo, u"TB_ASBRo", 2168, true, GlyphI_WellTubes},
+    {TB_ASBFi, u"TB_ASBFi", 2169, true, GlyphI_WellFilter},
+    {TB_ASBSe, u"TB_ASBSe", 2170, true, GlyphI_WellSpecTubes},
+    {TB_ASBGet, u"TB_ASBGet", 3282, false, GlyphI_WellCopy},
     {TB_ASBFUMT, u"TB_ASBFUMT", 2279, false, GlyphI_InputMask},
 };
 
 // The pumping-test page: title data or steps.
 constexpr TButtonSpec PumpingTestButtons[] = {
-    {TB_HNMTIT, u"TB_HNMTIT", 2763, true, GlyphI_EditPumpV},
-    {TB_HNMSUB, u"TB_HNMSUB", 2764, true, GlyphI_Edit1NData},
+    {TB_HNMTIT, u"TB_HNMTIT", 2763, true, GlyphI_EditPumpGeneral},
+    {TB_HNMSUB, u"TB_HNMSUB", 2764, true, GlyphI_EditPumpDetails},
 };
 
 } // namespace TBAS_EDITORDetail
@@ -605,15 +605,14 @@ void TBAS_EDITOR::SetWellPageControls()
     }
 }
 
-std::unique_ptr<TWClass_BorlexObject> TBAS_EDITOR::GetWellConstructionSource(TWClass_Database& database,
-                                                                           const QString& projectID,
-                                                                           int32_t objectID)
+std::unique_ptr<TWClass_BorlexObject>
+TBAS_EDITOR::GetWellConstructionSource(TWClass_Database& database, const QString& projectID, int32_t objectID)
 {
     return ExecuteGetAusbauDialog(database, projectID, objectID, this);
 }
 
-bool TBAS_EDITOR::LinkWellInvids(TWClass_BorlexObject& target, TWClass_BorlexObject& source, QStringList& links,
-                                 QStringList& recordIDs)
+bool TBAS_EDITOR::LinkWellInvids(TWClass_BorlexObject& target, TWClass_BorlexObject& source,
+                                 QStringList& links, QStringList& recordIDs)
 {
     return ExecuteLinkInvidDialog(target, source, links, recordIDs, this);
 }

@@ -41,8 +41,14 @@ TDlg_SndProfileName::TDlg_SndProfileName(const QStringList& usedNames, int32_t c
     layout->addWidget(NameEdit);
     AddOKCancelButtons(layout, ButtonOK, ButtonCancel);
     ButtonOK->setDefault(true);
-    connect(ParameterList, &QListWidget::currentTextChanged, this,
-            [this](const QString& text) { NameEdit->setText(text); });
+    // The name follows the entry the user chooses. The list's current entry alone is no choice:
+    // the list makes its first entry current when it gets the focus (the dialog shows, a Tab),
+    // which would put that entry over the name the dialog was opened with.
+    connect(ParameterList, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> chosen = ParameterList->selectedItems();
+        if (!chosen.isEmpty())
+            NameEdit->setText(chosen.front()->text());
+    });
 }
 
 QString TDlg_SndProfileName::Name() const

@@ -280,7 +280,7 @@ QString TWClass_WQQueryHelper::GetUserSQLText(TPJO_Database* database, const TWC
     static const QRegularExpression invidPattern(u"^[A-Za-z0-9_?]{16}$"_s);
     static const QRegularExpression projectPattern(u"^[A-Za-z0-9_]{6}$"_s);
     QString sql = single.CheckAlternateSQL();
-    WDO_CheckSingleStatement(sql, WQDialectOf(database));
+    WQCheckUserStatement(sql, WQDialectOf(database));
     // The object id goes into the text, so it must be one.
     if (sql.contains(u"$INVID$"_s, Qt::CaseInsensitive)) {
         if (!invidPattern.match(objectID).hasMatch())

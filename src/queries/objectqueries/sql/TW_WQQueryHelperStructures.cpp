@@ -260,7 +260,7 @@ bool TWClass_WQQueryHelper::GetUserSQLStructure(TPJO_Database* database, TWClass
                                                 TWClass_TableStructure& structure) const
 {
     QString sql = single.CheckAlternateSQL();
-    WDO_CheckSingleStatement(sql, WQDialectOf(database));
+    WQCheckUserStatement(sql, WQDialectOf(database));
     sql.replace(u"$INVID$"_s, QString(), Qt::CaseInsensitive);
     sql.replace(u"$PRJID$"_s, QString(), Qt::CaseInsensitive);
     sql.replace(u"$LOCID$"_s, u"0"_s, Qt::CaseInsensitive);

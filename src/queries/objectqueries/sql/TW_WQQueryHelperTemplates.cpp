@@ -314,13 +314,15 @@ void TWClass_WQQueryHelper::BuildTableParameters(TPJO_Database* database, TWClas
     constexpr uint32_t NoMeasurementTables = 4;
     constexpr uint32_t PrefixTableName = 8;
     constexpr uint32_t PrefixDataTypeCode = 64;
+    const TLTO_BuildFieldListOptions listOptions = TLTO_BuildFieldListOptions::fromInt(
+        options & ~(OnlyMeasurementTables | NoMeasurementTables | PrefixTableName | PrefixDataTypeCode));
+    // The field-name listing of the table structures: "long display name [FIELD]", so that the
+    // builder takes the field's code from the brackets.
     const auto addFields = [&](TWClass_BorlexTreeNode* node, const TWClass_TableStructure& structure,
                                const QString& prefix) {
-        QStringList names;
-        for (qsizetype f = 0; f < structure.FieldDefs()->Count(); ++f) {
-            const QString name = structure.FieldDefs()->FieldDef(f)->Field_Name();
-            names.append(prefix.isEmpty() ? name : prefix + u'.' + name);
-        }
+        TBorlexStringList lines;
+        structure.FieldDefs()->GetFieldNamesExt(lines, listOptions, -1, -1, prefix);
+        QStringList names = lines.ToQStringList();
         std::sort(names.begin(), names.end(),
                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         for (const QString& name : names)

@@ -8,6 +8,7 @@
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQSingleQuery.h"
 #include "schema/fields/TW_FieldDef.h"
+#include "sql/TWDO_SQLText.h"
 
 #include <cmath>
 
@@ -76,6 +77,15 @@ void WQCheckPlainName(const QString& name)
         if (!TWClass_FieldDef::IsSQLIdentifier(part))
             throw EBorlexError::CreateResFmt(TextNotPlainName, {name});
     }
+}
+
+void WQCheckUserStatement(const QString& sql, TSQLDialect dialect)
+{
+    WDO_CheckSingleStatement(sql, dialect);
+    QString body = sql.trimmed();
+    if (body.endsWith(u';'))
+        body.chop(1);
+    WDO_CheckSQLFragment(body, dialect);
 }
 
 TWClass_WQQuery* WQParentQuery(const TWClass_WQSingleQuery& single)

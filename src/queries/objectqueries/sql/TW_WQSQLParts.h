@@ -22,6 +22,9 @@ inline constexpr uint16_t TextNotPlainName = 10274;
 TSQLDialect WQDialectOf(const TPJO_Database* database);
 // A table name of a query: plain identifiers, optionally with an owner ("dbo.TABLE"); else 10274.
 void WQCheckPlainName(const QString& name);
+// A user's own statement: one statement (10270), with nothing hidden in a comment (10271); a ";"
+// may end it.
+void WQCheckUserStatement(const QString& sql, TSQLDialect dialect);
 // The query the single query belongs to; none for a single query on its own.
 TWClass_WQQuery* WQParentQuery(const TWClass_WQSingleQuery& single);
 // 3 January 1964, the value that stands for dates in statements read for their structure only.

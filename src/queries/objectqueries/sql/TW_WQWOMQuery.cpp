@@ -45,6 +45,7 @@ BORLEX_CLASS_IMPL(TWClass_WQWOMQuery, TWClass_WQQueryHelper)
 namespace TWWQWOMQueryDetail {
 
 constexpr uint16_t TextSingleQueryFailed = 10280;
+constexpr uint16_t TextConnectionLost = 10285;
 
 // The busy cursor while rows become objects, restored on every way out.
 class TBusyCursorScope
@@ -263,6 +264,10 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
         single.RecCnt =
             database.ReadTableContent(statement, *table, TReadTableContentOption::rtcoo_ExpandStructure);
     } catch (const std::exception& e) {
+        // A server that ended the connection is named as such, the driver's message below; no
+        // sub-query of the query can run any more.
+        if (!database.WDO_ConnectionAlive())
+            WQRaiseWithText(e, TextConnectionLost, {database.DatabaseName()});
         if (!single.TemplateDef()->IgnoreSQLError())
             WQRaiseWithText(e, TextSingleQueryFailed, {single.QueryName()});
         table = TW_Borlex::CreateRoot<TWClass_Table>();

@@ -4,12 +4,15 @@
 #include "shell/ui/commands/TDataTypeCommands.h"
 #include "shell/ui/commands/TDataTypeFunctions.h"
 #include "shell/ui/commands/TFunc_BaseEditQuery.h"
+#include "shell/ui/commands/TFunc_CompareSystemQueries.h"
 #include "shell/ui/commands/TFunc_EditBorlexUsersConfiguration.h"
 #include "shell/ui/commands/TFunc_EditDataSequenceTypes.h"
 #include "shell/ui/commands/TFunc_EditObjectTypeUnits.h"
 #include "shell/ui/commands/TFunc_EditPaperSizes.h"
+#include "shell/ui/commands/TFunc_EditSystemQuery.h"
 #include "shell/ui/commands/TFunc_EditUnitSystems.h"
 #include "shell/ui/commands/TFunc_EditUserConfig.h"
+#include "shell/ui/commands/TFunc_LocationCreate.h"
 #include "shell/ui/commands/TFunc_System_Shutdown.h"
 #include "shell/ui/commands/TImportPatterns.h"
 #include "shell/ui/commands/TLTDelete.h"
@@ -18,7 +21,11 @@
 #include "shell/ui/commands/TLTsDelete.h"
 #include "shell/ui/commands/TMethEditSignAndSymb.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
+#include "shell/ui/commands/TMethLocationDelete.h"
+#include "shell/ui/commands/TMethLocationDeleteAll.h"
+#include "shell/ui/commands/TMethNewSystemQuery.h"
 #include "shell/ui/commands/TMethSendSysData.h"
+#include "shell/ui/commands/TMeth_ExportCGMSymbols.h"
 #include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
 #include "shell/ui/commands/TPrnSVZDlg.h"
 #include "shell/ui/commands/TSysPass.h"
@@ -61,6 +68,13 @@ constexpr TMethodIdent Registered[] = {
     CWT_PaperSizes,
     CWT_User_Config,
     CWT_DataSequenceTypes,
+    CWT_NewSystemQuery,
+    CWT_EditSystemQuery,
+    CWT_CompareSystemQueries,
+    CWT_CreateLocFunc,
+    CWT_DeleteLoc,
+    CWT_DeleteAllLocs,
+    CWT_ExportCGMSymbols,
 };
 // clang-format on
 
@@ -96,6 +110,13 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_EditPaperSizes>(CWT_PaperSizes);
     Register<TFunc_EditUserConfig>(CWT_User_Config);
     Register<TFunc_EditDataSequenceTypes>(CWT_DataSequenceTypes);
+    Register<TMethNewSystemQuery>(CWT_NewSystemQuery);
+    Register<TFunc_EditSystemQuery>(CWT_EditSystemQuery);
+    Register<TFunc_CompareSystemQueries>(CWT_CompareSystemQueries);
+    Register<TFunc_LocationCreate>(CWT_CreateLocFunc);
+    Register<TMethLocationDelete>(CWT_DeleteLoc);
+    Register<TMethLocationDeleteAll>(CWT_DeleteAllLocs);
+    Register<TMeth_ExportCGMSymbols>(CWT_ExportCGMSymbols);
 }
 
 void ShellUi_UnregisterMethodForms()

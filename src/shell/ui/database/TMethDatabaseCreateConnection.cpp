@@ -456,8 +456,9 @@ void TMethDatabaseCreateConnection::BtnTestClick()
     if (!FPassword.isEmpty() && !WDO_ConnectionStringHasItem(connection, u"Password"_s))
         connection = WDO_SetConnectionStringItem(connection, u"Password"_s, FPassword);
     const QString configFile = IsPlaceholder(FP2_LabIniFile->text()) ? QString() : FP2_LabIniFile->text();
-    // The connection closes with the object, also when the open raises.
-    test.WDO_OpenConnection(connection, configFile, true);
+    // The connection closes with the object, also when the open raises. A password that neither the
+    // connection editor nor the secret store gives is asked for, as the login does.
+    test.WDO_OpenConnection(connection, configFile, false);
     test.WDO_CloseDataBase();
     MessageBoxRes(3074, 3073, mtInformation);
 }
@@ -496,7 +497,8 @@ void TMethDatabaseCreateConnection::SetConnection(const QString& connectionStrin
 void TMethDatabaseCreateConnection::Btn_DBSelectClick()
 {
     QString fileName = IsPlaceholder(FLab_DBSelect->text()) ? QString() : FLab_DBSelect->text();
-    if (ExecuteOpenDialog({LocalizedString(8197), u"SQLite|*.db;*.sqlite;*.sqlite3"_s}, fileName))
+    // The program's own databases are SQLite files: their filter comes first, Access files after.
+    if (ExecuteOpenDialog({u"SQLite|*.db;*.sqlite;*.sqlite3"_s, LocalizedString(8197)}, fileName))
         SelectDatabaseFile(fileName);
 }
 

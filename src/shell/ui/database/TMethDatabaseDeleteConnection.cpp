@@ -25,7 +25,10 @@ TMethDatabaseDeleteConnection::TMethDatabaseDeleteConnection(QWidget* parent) : 
     FLBHelp = PlaceDatabaseTextRow(this, u"LBHelp"_s, QString(), 8, 36);
     PlaceDatabaseTextRow(this, u"LabDeleteConnection1"_s, LocalizedString(7680), 50);
     FLabDBName = PlaceDatabaseTextRow(this, u"LabDBName"_s, QString(), 72);
-    FLabDBName->setStyleSheet(u"font-weight: bold"_s);
+    // A bold font of its own (not a style sheet), so that the label is measured as it is drawn.
+    QFont bold = FLabDBName->font();
+    bold.setBold(true);
+    FLabDBName->setFont(bold);
     PlaceDatabaseTextRow(this, u"LabDeleteConnection2"_s, LocalizedString(7689), 94, 54);
     FLabDeleteFile = PlaceDatabaseTextRow(this, u"LabDeleteFile"_s, LocalizedString(7683), 156);
     FLabFilename = PlaceDatabaseTextRow(this, u"LabFilename"_s, QString(), 178);
@@ -64,7 +67,8 @@ bool TMethDatabaseDeleteConnection::AcceptWOMClass()
     const QString iniFile = config ? config->BorlexIniFileName() : QString();
     FDBFile = physical.WDO_IsDesktopDataBase(iniFile) ? physical.DesktopDBFileName() : QString();
     if (!FDBFile.isEmpty()) {
-        FLabFilename->SetCaption(FDBFile.toUpper());
+        // File names keep their case here: an upper-cased one names another file.
+        FLabFilename->SetCaption(FDBFile);
         return true;
     }
     // A server database has no file: the question goes and the window shrinks by its place.

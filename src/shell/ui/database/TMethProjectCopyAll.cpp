@@ -4,17 +4,22 @@
 #include "commands/TW_MessageDialogs.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_DatabaseProject.h"
+#include "database/model/TW_ObjectRegistry.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TW_ProjectList.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "database/ui/DatabaseUiControls.h"
-#include "database/ui/TDlgShowCopyDiffs.h"
 #include "database/ui/TProjectCopyContent.h"
+#include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListView.h"
+#include "schema/objecttypes/TW_CopyGUIDsDiff.h"
+#include "schema/objecttypes/TW_CopyGUIDsDiffs.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
@@ -24,6 +29,24 @@
 #include <array>
 
 using namespace Qt::StringLiterals;
+
+namespace TMethProjectCopyAllDetail {
+
+constexpr uint16_t TextProjectsSkipped = 10288;
+
+// "ID - name: " and the names the target gives the project or objects it holds already.
+QString SkippedLine(const TWClass_ProjectParams& project, const TWClass_CopyGUIDsDiffs& diffs)
+{
+    QStringList held;
+    for (qsizetype i = 0; i < diffs.Count(); ++i) {
+        if (const TWClass_CopyGUIDsDiff* diff = diffs.Diff(i))
+            held.append(diff->DestName());
+    }
+    held.removeDuplicates();
+    return project.PrjID() + u" - "_s + project.PrjName() + u": "_s + held.join(u", "_s);
+}
+
+} // namespace TMethProjectCopyAllDetail
 
 TMethProjectCopyAll::TMethProjectCopyAll(QWidget* parent) : TBorlexMethodForm(parent)
 {
@@ -65,7 +88,9 @@ TMethProjectCopyAll::TMethProjectCopyAll(QWidget* parent) : TBorlexMethodForm(pa
     auto* helpButton = PlaceDatabaseButton(this, u"ButtonHelp"_s, 2684, 380, 406);
     connect(FDBListView, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { SelectDestination(item ? item->text(0) : QString()); });
-    connect(FButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
+    // A failed copy shows its error here; the click's event handling ends normally.
+    connect(FButtonOK, &QPushButton::clicked, this,
+            [this] { ApplicationRunGuarded([this] { ButtonOKClick(); }); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(helpButton, &QPushButton::clicked, this, [this] { CallHelp(); });
 }
@@ -139,20 +164,20 @@ void TMethProjectCopyAll::ButtonOKClick()
     } catch (...) {
         FDestDB->Close();
         FSourceDB->Close();
-        setResult(QDialog::Accepted);
+        // The window closes as after a copy; the error dialog then says what went wrong.
+        accept();
         throw;
     }
 }
 
 void TMethProjectCopyAll::CopyProjects()
 {
+    using namespace TMethProjectCopyAllDetail;
     const TDatabaseBusyCursor busy;
     FSourceDB->Expand();
     FDestDB->Expand();
     TPJO_Database& source = *FSourceDB->PPJO_Database();
     TPJO_Database& destination = *FDestDB->PPJO_Database();
-    if (CheckBorlexGUIDsForCopy(source, destination, QString()))
-        return;
     // The data-type check of measurement values belongs to the object transfer; until it exists
     // the check counts as passed (and the object-type list stays empty).
     TCopyObjectOptions options = FCBxMES->isChecked() ? CopyMeasurementOptions : 0;
@@ -165,13 +190,24 @@ void TMethProjectCopyAll::CopyProjects()
         if (auto* project = dynamic_cast<TWOMDB_Project*>(item->AsBorlex()))
             projects.push_back(project);
     }
+    QStringList skipped;
+    bool cancelled = false;
     for (TWOMDB_Project* project : projects) {
         if (BorlexProgramFlags().ActionCancelRequested)
             break;
-        ++FCopiedCount;
         project->Expand();
         if (BorlexProgramFlags().ActionCancelRequested)
             break;
+        const QString projectID = project->ProjectParams()->PrjID();
+        // A project the destination holds already (or one whose objects it holds) is left out and
+        // named at the end; the others are copied all the same.
+        auto diffs = TW_Borlex::CreateRoot<TWClass_CopyGUIDsDiffs>();
+        destination.BorlexGUIDSOK(source, diffs.get(), projectID);
+        if (diffs->Count() > 0) {
+            skipped.append(SkippedLine(*project->ProjectParams(), *diffs));
+            continue;
+        }
+        ++FCopiedCount;
         TWClass_DatabaseProject* copy = destDatabase.PROJECT_Add();
         TWClass_ProjectParams& params = *copy->ProjectParams();
         params.AssignClass(project->ProjectParams());
@@ -182,23 +218,41 @@ void TMethProjectCopyAll::CopyProjects()
             TWClass_DatabaseProject* Project;
             ~TCloseCopy() { Database.PROJECT_Close(Project); }
         } closeCopy{destDatabase, copy};
-        destDatabase.PROJECT_Create(params);
-        destDatabase.PROJECT_Open(*copy);
-        if (BorlexProgramFlags().ActionCancelRequested)
+        // One project is one unit of work: its entry, objects, measurements and documents land
+        // whole or not at all (a cancel takes back the project being copied).
+        try {
+            destination.WDO_RunInTransaction([&] {
+                destDatabase.PROJECT_Create(params);
+                destDatabase.PROJECT_Open(*copy);
+                if (BorlexProgramFlags().ActionCancelRequested)
+                    RaiseUserCancelled();
+                TProjectCopyContentRequest request;
+                request.Source = &sourceDatabase;
+                request.SourceProjectID = projectID;
+                request.Destination = &destDatabase;
+                request.DestinationProjectID = projectID;
+                request.Options = options;
+                request.FirstProject = FCopiedCount == 1;
+                ProjectCopyContent(request);
+            });
+        } catch (const std::exception& e) {
+            // What the program keeps of the project in memory goes with its rows.
+            destDatabase.ProjectList()->RemoveProjectParams(projectID);
+            destDatabase.ObjectRegistry()->DeleteProject(projectID);
+            --FCopiedCount;
+            if (!IsUserCancelledError(e))
+                throw;
+            cancelled = true;
             break;
-        TProjectCopyContentRequest request;
-        request.Source = &sourceDatabase;
-        request.SourceProjectID = params.PrjID();
-        request.Destination = &destDatabase;
-        request.DestinationProjectID = params.PrjID();
-        request.Options = options;
-        request.FirstProject = FCopiedCount == 1;
-        ProjectCopyContent(request);
+        }
     }
-    if (!BorlexProgramFlags().ActionCancelRequested)
+    if (!cancelled && !BorlexProgramFlags().ActionCancelRequested)
         source.PRJDEF_CopyDatabaseDEFs(destination);
     FDestDB->Close();
     FSourceDB->Close();
-    MessageBoxResFmt(2565, {FCopiedCount}, 2558, mtInformation);
+    QString report = LocalizedStringFmt(2565, {FCopiedCount});
+    if (!skipped.isEmpty())
+        report += u"\r\n\r\n"_s + LocalizedString(TextProjectsSkipped) + u"\r\n"_s + skipped.join(u"\r\n"_s);
+    MessageBoxTextAt(report, LocalizedString(2558), skipped.isEmpty() ? mtInformation : mtWarning, -1, -1);
     accept();
 }

@@ -48,6 +48,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -226,6 +227,7 @@ void TBorlexOM::Init_CreateApplication()
     // Class numbers and text tables are registered by the program before any window exists.
     TBorlexProgramFlags& flags = BorlexProgramFlags();
     flags.StartupComplete = false;
+    flags.SessionEnding = false;
     FFirstActivate = true;
     FWOM_CloseMode = true;
     FInTreeViewOnExpanding = false;
@@ -256,6 +258,8 @@ void TBorlexOM::Init_CreateApplication()
     }
     if (!PropImages())
         CreateBorlexImages();
+    else
+        RefreshBorlexPictures();
 
     // The open-command list over the command windows, the handler's window side and the nodes'
     // way to both.
@@ -363,6 +367,8 @@ void TBorlexOM::Init_WOMDesign()
         tree->setMouseTracking(true);
         tree->setContextMenuPolicy(Qt::NoContextMenu);
         tree->viewport()->installEventFilter(this);
+        // The keys of the pop-up menu and of the node's default command.
+        tree->installEventFilter(this);
         layout->addWidget(tree);
         popup = new QMenu(tree);
         popup->setObjectName(name + u"Popup"_s);
@@ -890,6 +896,12 @@ bool TBorlexOM::eventFilter(QObject* watched, QEvent* event)
             else
                 QToolTip::showText(help->globalPos(), hint, tree->viewport());
             return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        for (TBorlexTreeView* tree : {FDB_TreeView, FSY_TreeView}) {
+            if (watched == tree && WOM_TreeViewOnKey(tree, *static_cast<QKeyEvent*>(event)))
+                return true;
         }
     }
     if (event->type() == QEvent::MouseButtonPress) {

@@ -216,6 +216,9 @@ private:
     void WOM_TreeViewOnExpanding(QTreeWidgetItem* node);
     void WOM_TreeViewOnDblClick(QTreeWidgetItem* node);
     void WOM_TreeViewOnMouseDown(TBorlexTreeView* tree, const QPoint& position);
+    // The Menu key and Shift+F10 open the selected node's pop-up menu below it; Enter starts its
+    // default command as a double click does. True when the key was taken.
+    bool WOM_TreeViewOnKey(TBorlexTreeView* tree, const QKeyEvent& key);
     void WOM_MainPageChange();
     void WOM_MethodListDblClick(QListWidgetItem* item);
     void WOM_ActiveMethodClick(int32_t tag);

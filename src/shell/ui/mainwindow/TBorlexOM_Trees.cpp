@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QStyle>
@@ -406,6 +407,30 @@ void TBorlexOM::WOM_TreeViewOnMouseDown(TBorlexTreeView* tree, const QPoint& pos
     methods.WOMRightMousePos = position;
     tree->setCurrentItem(node);
     methods.WOMRightMouseClick = false;
+}
+
+bool TBorlexOM::WOM_TreeViewOnKey(TBorlexTreeView* tree, const QKeyEvent& key)
+{
+    QTreeWidgetItem* node = tree->currentItem();
+    if (!node)
+        return false;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool menuKey = (key.key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+                         (key.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+    if (menuKey) {
+        QMenu* popup = TreePopupMenu(tree);
+        if (!popup->isEmpty()) {
+            tree->scrollToItem(node);
+            const QRect rect = tree->visualItemRect(node);
+            popup->popup(tree->viewport()->mapToGlobal(QPoint(rect.left() + 16, rect.bottom())));
+        }
+        return true;
+    }
+    if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        GuardedLater([&] { WOM_TreeViewOnDblClick(node); });
+        return true;
+    }
+    return false;
 }
 
 QTreeWidgetItem* TBorlexOM::AddDatabaseNode(const QString& databaseName)

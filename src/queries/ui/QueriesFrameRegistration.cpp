@@ -1,0 +1,96 @@
+#include "queries/ui/QueriesFrameRegistration.h"
+
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TWFRM_Collection.h"
+#include "gui/TWFRM_HintEigenschaften.h"
+#include "queries/ui/TWFRM_GISQueryTemplateDestFields.h"
+#include "queries/ui/TWFRM_NamedPreSelection.h"
+#include "queries/ui/TWFRM_PreSelection.h"
+#include "queries/ui/TWFRM_Selector.h"
+#include "queries/ui/TWFRM_WQAnd.h"
+#include "queries/ui/TWFRM_WQConfig.h"
+#include "queries/ui/TWFRM_WQConfigSysExecute.h"
+#include "queries/ui/TWFRM_WQConfigWOM.h"
+#include "queries/ui/TWFRM_WQFrameQueries.h"
+#include "queries/ui/TWFRM_WQOrder.h"
+#include "queries/ui/TWFRM_WQQuery.h"
+#include "queries/ui/TWFRM_WQResultField.h"
+#include "queries/ui/TWFRM_WQSingleQuery.h"
+#include "queries/ui/TWFRM_WQSingleQueryGraphicFrame.h"
+#include "queries/ui/TWFRM_WQTable.h"
+#include "queries/ui/TWFRM_WQTemplateDef.h"
+#include "queries/ui/TWFRM_WQTemplateDestFields.h"
+#include "queries/ui/TWFRM_WQTemplateJoin.h"
+#include "queries/ui/TWFRM_WQTemplateWhereFields.h"
+#include "queries/ui/TWFRM_WQUserSQL.h"
+#include "queries/ui/TWFRM_WQVisual.h"
+#include "queries/ui/TWFRM_WQVisuals.h"
+#include "querymodel/TWFrame_GISQueryTemplateDestFields.h"
+#include "querymodel/TWFrame_NamedPreSelection.h"
+#include "querymodel/TWFrame_WQSingleQueryGraphicFrame.h"
+#include "querymodel/TWFrame_WQTemplateDefGraphic.h"
+#include "querymodel/TW_PreSelection.h"
+#include "querymodel/TW_Selector.h"
+#include "querymodel/TW_Selectors.h"
+#include "querymodel/TW_TableRelations.h"
+#include "querymodel/TW_WQAnd.h"
+#include "querymodel/TW_WQAnds.h"
+#include "querymodel/TW_WQConfig.h"
+#include "querymodel/TW_WQConfigSysExecute.h"
+#include "querymodel/TW_WQConfigWOM.h"
+#include "querymodel/TW_WQFrameQueries.h"
+#include "querymodel/TW_WQOrder.h"
+#include "querymodel/TW_WQOrders.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResultField.h"
+#include "querymodel/TW_WQResultFields.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQSystemQueries.h"
+#include "querymodel/TW_WQTable.h"
+#include "querymodel/TW_WQTables.h"
+#include "querymodel/TW_WQTemplateDef.h"
+#include "querymodel/TW_WQTemplateDestFields.h"
+#include "querymodel/TW_WQTemplateJoin.h"
+#include "querymodel/TW_WQTemplateWhereFields.h"
+#include "querymodel/TW_WQUserSQL.h"
+#include "querymodel/TW_WQVisual.h"
+#include "querymodel/TW_WQVisuals.h"
+#include "querymodel/TW_WQWhere.h"
+
+void RegisterQueriesFrameClasses(TBorlexFrameClasses& registry)
+{
+    registry.RegisterClass<TWClass_WQAnd, TWFRM_WQAnd>();
+    registry.RegisterClass<TWClass_WQConfig, TWFRM_WQConfig>();
+    registry.RegisterClass<TWClass_WQConfigWOM, TWFRM_WQConfigWOM>();
+    registry.RegisterClass<TWClass_WQConfigSysExecute, TWFRM_WQConfigSysExecute>();
+    registry.RegisterClass<TWClass_WQFrameQueries, TWFRM_WQFrameQueries>();
+    registry.RegisterClass<TWClass_WQOrder, TWFRM_WQOrder>();
+    registry.RegisterClass<TWClass_WQQuery, TWFRM_WQQuery>();
+    registry.RegisterClass<TWClass_WQResultField, TWFRM_WQResultField>();
+    registry.RegisterClass<TWClass_WQSingleQuery, TWFRM_WQSingleQuery>();
+    registry.RegisterClass<TWFrame_WQSingleQueryGraphicFrame, TWFRM_WQSingleQueryGraphicFrame>();
+    registry.RegisterClass<TWClass_WQTable, TWFRM_WQTable>();
+    registry.RegisterClass<TWClass_WQTemplateDef, TWFRM_WQTemplateDef>();
+    registry.RegisterClass<TWFrame_WQTemplateDefGraphic, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_WQTemplateDestFields, TWFRM_WQTemplateDestFields>();
+    registry.RegisterClass<TWFrame_GISQueryTemplateDestFields, TWFRM_GISQueryTemplateDestFields>();
+    registry.RegisterClass<TWClass_WQTemplateJoin, TWFRM_WQTemplateJoin>();
+    registry.RegisterClass<TWClass_WQTemplateWhereFields, TWFRM_WQTemplateWhereFields>();
+    registry.RegisterClass<TWClass_WQUserSQL, TWFRM_WQUserSQL>();
+    registry.RegisterClass<TWClass_WQVisual, TWFRM_WQVisual>();
+    registry.RegisterClass<TWClass_WQVisuals, TWFRM_WQVisuals>();
+    registry.RegisterClass<TWClass_PreSelection, TWFRM_PreSelection>();
+    registry.RegisterClass<TWFrame_NamedPreSelection, TWFRM_NamedPreSelection>();
+    registry.RegisterClass<TWClass_Selector, TWFRM_Selector>();
+    // The collections of the query model.
+    registry.RegisterClass<TWClass_WQAnds, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_WQWhere, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_WQTables, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_WQOrders, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_WQResultFields, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_WQSingleQueries, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_WQSystemQueries, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_Selectors, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_TableRelations, TWFRM_Collection>();
+}

@@ -1,0 +1,3 @@
+#include "querymodel/TWFrame_GISQueryTemplateDestFields.h"
+
+BORLEX_CLASS_IMPL(TWFrame_GISQueryTemplateDestFields, TW_Borlex)

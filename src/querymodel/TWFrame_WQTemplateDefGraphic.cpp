@@ -1,0 +1,3 @@
+#include "querymodel/TWFrame_WQTemplateDefGraphic.h"
+
+BORLEX_CLASS_IMPL(TWFrame_WQTemplateDefGraphic, TW_Borlex)
