@@ -316,7 +316,8 @@ TWOMDB_Object* TWOMDB_ObjectQuery::GetLocationNode(const QString& projectID, int
 }
 
 TWOMDB_Object* TWOMDB_ObjectQuery::AddCreatedObject(const QString& projectID, int32_t objectID,
-                                                    const QString& objectType, TW_Borlex& object)
+                                                    const QString& objectType, TW_Borlex& object,
+                                                    bool takesEveryNewObject)
 {
     TWClass_WQQuery* query = GetObjectQuery();
     TWClass_Database* database = GetDatabase();
@@ -328,7 +329,7 @@ TWOMDB_Object* TWOMDB_ObjectQuery::AddCreatedObject(const QString& projectID, in
     const bool ofType = query->QueryType() == wqwqt_LocTypes &&
                         query->ObjectDescriptor.compare(objectType, Qt::CaseInsensitive) == 0;
     const TWClass_WQSingleQueries* singles = query->SingleQueries();
-    if ((!allObjects && !ofType) || !singles || singles->Count() != 1)
+    if ((!allObjects && !ofType && !takesEveryNewObject) || !singles || singles->Count() != 1)
         return nullptr;
     const QString nodeProject = PRJ_ID();
     if (!nodeProject.isEmpty() && nodeProject != projectID)

@@ -429,6 +429,24 @@ TEST_P(ProgramLocationCreate, NewObjectsJoinTheShownQueryAsItsRunShowsThem)
     EXPECT_EQ(all().last(), caption) << "the count of the query";
     EXPECT_EQ(driver.ChildCaptions(all()), added);
     EXPECT_EQ(ChildObjectNumbers(driver, all()), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+
+    // Start parameters create below the database's objects of today (those of the window too, as
+    // the query's run finds them): each new one joins them.
+    const QStringList names = {u"Well 12"_s, u"Pit 3"_s};
+    for (const QString& name : names) {
+        driver.SelectNode({DatabasesRoot, u"Site A"_s});
+        PostBorlexMessage({bmc_StartMethod, CWT_CreateLoc,
+                           u"[Params]\nApplyFieldValues=1\nXCOORD=1.5\nYCOORD=2\nPRJID=PIT007\nName="_s +
+                               name + u"\nObjectType=BOREHOLE\n"_s});
+        driver.Settle();
+        driver.ExpectAllWindowsSeen();
+    }
+    const QStringList selected = driver.SelectedPath();
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(selected.last(), names.last());
+    const QStringList today = selected.mid(0, selected.size() - 1);
+    EXPECT_EQ(driver.ChildCaptions(today), added + names);
+    EXPECT_EQ(ChildObjectNumbers(driver, today), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5*"_s}));
 }
 
 // A type that must be linked to an investigation of type "WAS": the link dialog lists the objects,

@@ -302,6 +302,7 @@ void TMethLocationCreate::InitMethod()
     FCreatedLocID = -1;
     FUsedPrjID.clear();
     FQueryNode = nullptr;
+    FQueryOfNewObjects = false;
     FNewObjectNode = nullptr;
     FCreateUnique = false;
 }
@@ -370,6 +371,7 @@ bool TMethLocationCreate::AcceptWOMClass()
         return false;
     FCreateUnique = false;
     FQueryNode = nullptr;
+    FQueryOfNewObjects = false;
     TPJO_Database* physical = node->GetWDODatabase();
     const bool unique = physical && physical->UniqueLocationID();
     if (FVEZODigitize) {
@@ -577,6 +579,7 @@ void TMethLocationCreate::CreateAndFill(const QString& projectID, bool withValue
     if (withValues && type.compare(RequestObjectType, Qt::CaseInsensitive) == 0)
         FDigitizeData->Invid = Ext_MakeInvID(FUsedPrjID, FCreatedLocID, u"ASK"_s, 0);
     FQueryNode = query;
+    FQueryOfNewObjects = query != nullptr;
 }
 
 bool TMethLocationCreate::CreateObject()
@@ -653,9 +656,10 @@ bool TMethLocationCreate::CreateObject()
     if (queryNode && created > 0) {
         // The new object's node joins the shown ones; only a query that cannot take it so runs
         // again (expanded, so that the node is there to select).
-        TWOMDB_Object* node = FCreatedObject
-                                  ? queryNode->AddCreatedObject(usedProject, created, type, *FCreatedObject)
-                                  : nullptr;
+        TWOMDB_Object* node =
+            FCreatedObject
+                ? queryNode->AddCreatedObject(usedProject, created, type, *FCreatedObject, FQueryOfNewObjects)
+                : nullptr;
         if (!node) {
             if (TWClass_WQQuery* query = queryNode->GetObjectQuery())
                 query->Executed = false;

@@ -133,6 +133,8 @@ private:
     // The object just created, as it was stored: its node is named from it.
     std::unique_ptr<TWClass_BorlexObject> FCreatedObject;
     TWOMDB_ObjectQuery* FQueryNode = nullptr;
+    // The query node is the one of the objects created today: every new object belongs to it.
+    bool FQueryOfNewObjects = false;
     TWOMDB_Object* FNewObjectNode = nullptr;
     bool FCreateUnique = false;
     bool FVEZODigitize = false;
