@@ -6,10 +6,13 @@
 
 #include "sql/connection/TWDODatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -31,24 +34,29 @@ struct TBenchBackend
 };
 
 // The SQLite file is created empty.
-inline std::vector<TBenchBackend> BenchBackends(const QString& sqliteFile)
+inline TBenchBackend BenchSQLiteBackend(const QString& sqliteFile, const std::string& name = "SQLite")
 {
     using namespace Qt::StringLiterals;
     {
         QFile create(sqliteFile);
         create.open(QIODevice::WriteOnly);
     }
-    std::vector<TBenchBackend> backends;
-    backends.push_back({"SQLite", u"DriverID=SQLite;Database="_s + sqliteFile, [sqliteFile] {
-                            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"plain"_s);
-                            db.setDatabaseName(sqliteFile);
-                            db.open();
-                            return db;
-                        }});
+    return {name, u"DriverID=SQLite;Database="_s + sqliteFile, [sqliteFile] {
+                QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"plain"_s);
+                db.setDatabaseName(sqliteFile);
+                db.open();
+                return db;
+            }};
+}
+
+// PostgreSQL, when BORLEX_TEST_PG_* name a server.
+inline void BenchAddServerBackends(std::vector<TBenchBackend>& backends)
+{
+    using namespace Qt::StringLiterals;
     const QString host = qEnvironmentVariable("BORLEX_TEST_PG_HOST");
     if (host.isEmpty()) {
         std::printf("PostgreSQL left out: BORLEX_TEST_PG_* not set (start scripts/dbservers)\n");
-        return backends;
+        return;
     }
     const int port = qEnvironmentVariableIntValue("BORLEX_TEST_PG_PORT");
     const QString user = qEnvironmentVariable("BORLEX_TEST_PG_USER");
@@ -67,8 +75,47 @@ inline std::vector<TBenchBackend> BenchBackends(const QString& sqliteFile)
                             db.open();
                             return db;
                         }});
+}
+
+// BORLEX_BENCH_ONLY keeps the backends whose names begin with its text (a run of one backend).
+inline std::vector<TBenchBackend> BenchSelectedBackends(std::vector<TBenchBackend> backends)
+{
+    const QString only = qEnvironmentVariable("BORLEX_BENCH_ONLY");
+    if (!only.isEmpty())
+        std::erase_if(backends, [&only](const TBenchBackend& backend) {
+            return !QString::fromStdString(backend.Name).startsWith(only, Qt::CaseInsensitive);
+        });
     return backends;
 }
+
+// The SQLite file is created empty; PostgreSQL follows when BORLEX_TEST_PG_* name a server.
+inline std::vector<TBenchBackend> BenchBackends(const QString& sqliteFile)
+{
+    std::vector<TBenchBackend> backends{BenchSQLiteBackend(sqliteFile)};
+    BenchAddServerBackends(backends);
+    return BenchSelectedBackends(std::move(backends));
+}
+
+// The folders of the SQLite files of a benchmark that prints the disk beside a file system in
+// memory: a new folder beside the program's own data folder (the disk the program keeps its
+// databases on), and one in /dev/shm where that is a file system in memory. Both go at the end.
+struct TBenchSQLiteFolders
+{
+    TBenchSQLiteFolders() : Disk(DiskTemplate()), Memory(QStringLiteral("/dev/shm/borlex-bench-XXXXXX")) {}
+    static QString DiskTemplate()
+    {
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        QDir().mkpath(data);
+        return data + QStringLiteral("/borlex-bench-XXXXXX");
+    }
+    QTemporaryDir Disk;
+    QTemporaryDir Memory;
+};
+
+// The backends of BenchBackends with the SQLite file on disk, then (where /dev/shm can hold it) a
+// second SQLite file in memory, named "SQLite (tmpfs)"; the disk one is "SQLite (disk)".
+inline std::vector<TBenchBackend> BenchBackendsDiskAndMemory(const TBenchSQLiteFolders& folders,
+                                                             const QString& fileName);
 
 // The best rate of each named work over the runs: what the machine's other load leaves of it.
 inline std::map<std::string, double>& BenchBestRates()
@@ -126,4 +173,16 @@ bool BenchInsertLocations(QSqlQuery& query, int projectCount, int objectsPerProj
             ok = query.exec();
         }
     return ok;
+}
+
+inline std::vector<TBenchBackend> BenchBackendsDiskAndMemory(const TBenchSQLiteFolders& folders,
+                                                             const QString& fileName)
+{
+    std::vector<TBenchBackend> backends{BenchSQLiteBackend(folders.Disk.filePath(fileName), "SQLite (disk)")};
+    if (folders.Memory.isValid())
+        backends.push_back(BenchSQLiteBackend(folders.Memory.filePath(fileName), "SQLite (tmpfs)"));
+    else
+        std::printf("SQLite in memory left out: /dev/shm cannot hold a folder\n");
+    BenchAddServerBackends(backends);
+    return BenchSelectedBackends(std::move(backends));
 }

@@ -55,13 +55,19 @@ inline const QString ObjectType = u"BENCHBH"_s;
 // counts go on in the next project.
 inline const QString ProductProject = u"BENCH1"_s;
 inline const QString PlainProject = u"PLAIN1"_s;
+// A project whose keys follow both sides' in every index, so that neither side's rows go to the
+// end of an index (which a B-tree takes more cheaply than a row within it).
+inline const QString TailProject = u"ZTAIL1"_s;
 constexpr int ObjectsPerBenchProject = 5'000;
 
-// The project and number of the n-th object (from 1) of the product's or the limit's projects.
+// The project and number of the n-th object (from 1) of the product's or the limit's projects:
+// "BENCH1" to "BENCH9", then "BENC10" on (project ids have six characters).
 inline std::pair<QString, int32_t> BenchObjectKey(const QString& firstProject, int n)
 {
-    const int project = (n - 1) / ObjectsPerBenchProject;
-    return {firstProject.left(5) + QString::number(project + 1), (n - 1) % ObjectsPerBenchProject + 1};
+    const int project = (n - 1) / ObjectsPerBenchProject + 1;
+    const QString id = project < 10 ? firstProject.left(5) + QString::number(project)
+                                    : firstProject.left(4) + QString::number(project);
+    return {id, (n - 1) % ObjectsPerBenchProject + 1};
 }
 
 inline void AddTable(TWClass_ObjectTypeDefinitions& definitions, const QString& descriptor,
@@ -323,6 +329,62 @@ public:
     }
 
     QString LastError() const { return FLastError; }
+
+    // Writes the objects first..last of both sides' projects (or of the projects of those that
+    // are given: their registry rows, one master-data row and layerCount layers each) by a few
+    // statements that make the rows in the database: the database then holds objects of that many,
+    // which no measurement reads. False when a statement failed.
+    bool Fill(int first, int last, int layerCount, const QStringList& sides = {ProductProject, PlainProject})
+    {
+        const bool postgres = FDb.driverName() == u"QPSQL"_s;
+        const auto padded = [postgres](const QString& number) -> QString {
+            return postgres ? u"lpad(CAST("_s + number + u" AS TEXT), 4, '0')"_s
+                            : u"substr('0000' || "_s + number + u", -4)"_s;
+        };
+        const auto run = [this](const QString& sql) {
+            QSqlQuery query(FDb);
+            if (query.exec(sql))
+                return true;
+            FLastError = query.lastError().text();
+            return false;
+        };
+        FDb.transaction();
+        bool ok = true;
+        for (int n = first; ok && n <= last;) {
+            // One project at a time: the numbers up to the end of the project or of the range.
+            const auto [project, id] = BenchObjectKey(ProductProject, n);
+            const int lastID = std::min(ObjectsPerBenchProject, id + (last - n));
+            const QString numbers = u"WITH RECURSIVE n(i) AS (SELECT "_s + QString::number(id) +
+                                    u" UNION ALL SELECT i + 1 FROM n WHERE i < "_s + QString::number(lastID) +
+                                    u")"_s;
+            for (const QString& side : sides) {
+                const QString projectID = BenchObjectKey(side, n).first;
+                const QString quoted = u"'"_s + projectID + u"'"_s;
+                ok = ok && run(numbers + u" INSERT INTO "_s + FRegistryName + u" ("_s +
+                               FRegistryColumns.join(u", "_s) + u") SELECT "_s + quoted + u", i, '"_s +
+                               ObjectType + u"', "_s + quoted + u" || "_s + padded(u"i"_s) +
+                               u" || 'BOH000', 0, 3512345.25 + i, 5612345.5 + i, 112.35, 'B' || "_s +
+                               padded(u"i"_s) + u", 'Filling borehole', '20240117' FROM n"_s);
+                for (const TPlainTable& table : FTables) {
+                    const bool layers = !table.OrderBy.isEmpty();
+                    QStringList values = {quoted, u"i"_s, layers ? u"j"_s : u"1"_s};
+                    for (qsizetype c = 3; c < table.Columns.size(); ++c)
+                        values.append(table.Dates[size_t(c)]     ? u"NULL"_s
+                                      : table.Numeric[size_t(c)] ? (layers ? u"j * 0.5"_s : u"i + 0.25"_s)
+                                                                 : u"'filling text'"_s);
+                    QString rows = numbers;
+                    if (layers)
+                        rows += u", l(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM l WHERE j < "_s +
+                                QString::number(layerCount) + u")"_s;
+                    ok = ok && run(rows + u" INSERT INTO "_s + table.Name + u" ("_s +
+                                   table.Columns.join(u", "_s) + u") SELECT "_s + values.join(u", "_s) +
+                                   (layers ? u" FROM n, l"_s : u" FROM n"_s));
+                }
+            }
+            n += lastID - id + 1;
+        }
+        return ok ? FDb.commit() : FDb.rollback() && false;
+    }
 
 private:
     void Prepare()

@@ -1,10 +1,11 @@
-// Creating objects through the new-object command (goal: within 1.5 times the limit): boreholes
-// are created in the program's window as start parameters create them, without the window showing
-// (the command binds its node, inserts the object with its master-data values, refreshes the query
-// of the project's objects and selects the new node); the limit is the same number of bare
-// OBJECT_AddNew calls into another project of the same SQLite database. Product and limit
-// alternate in batches of 50; the program prints the median rate of each, their ratio S and the
-// goal.
+// Creating objects through the new-object command: boreholes are created in the program's window as
+// start parameters create them, without the window showing (the command binds its node, inserts the
+// object with its master-data values, shows its node in the query of the objects created today and
+// selects it); the limit is the same number of bare OBJECT_AddNew calls into another project of the
+// same SQLite database. Product and limit alternate in batches of 50; the program prints the median
+// processor time per object of each (wall time beside), their ratio (aim: at most 1.5) and how the
+// cost of the product's last 100 objects compares with its first 100 (aim: at most 1.2, the same
+// cost whatever the project holds), the limit's beside.
 //
 //   bench_create_location [objects]
 #include "TBorlexWindowDriver.h"
@@ -27,8 +28,9 @@
 #include "queries/objectqueries/TMeasurementQueryServices.h"
 #include "queries/objectqueries/TW_QuerySystemLoader.h"
 
+#include "BorlexBenchTiming.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -40,20 +42,23 @@ using namespace Qt::StringLiterals;
 namespace BenchCreateLocationDetail {
 
 constexpr int BatchSize = 50;
-constexpr double Goal = 1.5;
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+constexpr double Aim = 1.5;
+constexpr double GrowthAim = 1.2;
 
 int32_t RegistryRows(TPJO_Database& physical, const QString& projectID)
 {
     return physical.GetRecordCount(physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s), u"*"_s,
                                    physical.GetSQLPrjID(projectID), wod_nodistinct);
+}
+
+// The processor time per object of the batches from first to last (medians of each half's batches
+// would hide the growth: the mean of the batches counts).
+double MeanOf(const std::vector<TBenchTime>& batches, size_t first, size_t last)
+{
+    double sum = 0;
+    for (size_t i = first; i <= last && i < batches.size(); ++i)
+        sum += batches[i].CPU;
+    return sum / double(last - first + 1) / BatchSize;
 }
 
 } // namespace BenchCreateLocationDetail
@@ -76,7 +81,7 @@ int main(int argc, char** argv)
     RegisterObjectQuerySystemLibraryStep();
     TWClass_StringResources::SetUserLanguage(9);
     RegisterDictionarySystemLibraryStep();
-    const int objects = argc > 1 ? std::max(BatchSize, std::atoi(argv[1])) : 1000;
+    const int objects = argc > 1 ? std::max(4 * BatchSize, std::atoi(argv[1]) / BatchSize * BatchSize) : 500;
 
     int exitCode = 0;
     {
@@ -92,14 +97,15 @@ int main(int argc, char** argv)
         driver.SelectNode({u"Databases"_s, u"Bench"_s});
         const QString params = u"[Params]\nApplyFieldValues=1\nXCOORD=3500000.5\nYCOORD=5700000.25\n"
                                u"PRJID=PRODUC\nName=Borehole\nObjectType=BOREHOLE\n"_s;
-        std::vector<double> product;
-        std::vector<double> limit;
+        TBenchSide product;
+        TBenchSide limit;
+        std::vector<TBenchTime> productBatches;
+        std::vector<TBenchTime> limitBatches;
         bool ok = true;
         for (int done = 0; ok && done < objects; done += BatchSize) {
             const auto runProduct = [&] {
-                QElapsedTimer timer;
-                timer.start();
                 const int32_t before = RegistryRows(physical, u"PRODUC"_s);
+                const TBenchStopwatch watch;
                 for (int i = 0; i < BatchSize; ++i) {
                     // The message runs the command from the event loop, as the program's; what
                     // it posts in turn (the editor request, the bar of open commands) is handled
@@ -110,15 +116,16 @@ int main(int argc, char** argv)
                         QCoreApplication::processEvents();
                     }
                 }
-                product.push_back(BatchSize / (timer.nsecsElapsed() / 1e9));
+                productBatches.push_back(watch.Elapsed());
+                product.Add(productBatches.back(), BatchSize);
                 ok = ok && RegistryRows(physical, u"PRODUC"_s) == before + BatchSize;
             };
             const auto runLimit = [&] {
-                QElapsedTimer timer;
-                timer.start();
+                const TBenchStopwatch watch;
                 for (int i = 0; i < BatchSize; ++i)
                     access.OBJECT_AddNewToProject(u"BOREHOLE"_s, u"LIMIT1"_s);
-                limit.push_back(BatchSize / (timer.nsecsElapsed() / 1e9));
+                limitBatches.push_back(watch.Elapsed());
+                limit.Add(limitBatches.back(), BatchSize);
             };
             if ((done / BatchSize) % 2 == 0) {
                 runProduct();
@@ -132,12 +139,21 @@ int main(int argc, char** argv)
             std::printf("the product did not create every object without a window\n");
             exitCode = 1;
         } else {
-            const double productRate = Median(product);
-            const double limitRate = Median(limit);
-            const double ratio = productRate > 0 ? limitRate / productRate : 0;
-            std::printf("objects %d: product %.1f objects/s, limit (OBJECT_AddNew) %.1f objects/s\n", objects,
-                        productRate, limitRate);
-            std::printf("S = %.2f (goal: at most %.1f) %s\n", ratio, Goal, ratio <= Goal ? "met" : "NOT met");
+            std::printf("%d objects, batches of %d, processor time per object\n", objects, BatchSize);
+            BorlexBenchPrintCost("new-object command against OBJECT_AddNew", product, limit, "object", Aim);
+            const size_t batches = productBatches.size();
+            const size_t hundred = 100 / BatchSize;
+            const double oursFirst = MeanOf(productBatches, 0, hundred - 1);
+            const double oursLast = MeanOf(productBatches, batches - hundred, batches - 1);
+            const double limitFirst = MeanOf(limitBatches, 0, hundred - 1);
+            const double limitLast = MeanOf(limitBatches, batches - hundred, batches - 1);
+            const double growth = oursFirst > 0 ? oursLast / oursFirst : 0;
+            std::printf(
+                "last 100 against the first 100 objects: ours %.1f / %.1f us = %.2f   limit %.1f / %.1f us "
+                "= %.2f   aim ours <= %.1f  %s\n",
+                oursLast * 1e6, oursFirst * 1e6, growth, limitLast * 1e6, limitFirst * 1e6,
+                limitFirst > 0 ? limitLast / limitFirst : 0, GrowthAim,
+                BorlexBenchVerdict(growth <= GrowthAim));
         }
         driver.Stop();
     }

@@ -9,12 +9,15 @@
 // table, the version row, the object-type tables and the definitions, the project rows ordered by
 // name, then per project its definitions and its registry rows.
 //
-// The database holds 50 projects of 2,000 objects (100,000); the same runs on half of them, so that
-// the growth from N to 2N objects is printed. Product and limit alternate; medians count.
+// The database holds 50 projects; it grows from 1,000 to 10,000, 50,000 and 100,000 objects and
+// every size is measured. Product and limit alternate in each round; the processor time of the
+// process counts (the wall time is printed beside), the medians of the rounds' ratios. The growth
+// from 50,000 to 100,000 objects is printed for both sides.
 //
-//   bench_database_open [objects per project]
+//   bench_database_open [largest number of objects per project]
 #include "BorlexBenchDatabases.h"
 #include "BorlexBenchObjects.h"
+#include "BorlexBenchTiming.h"
 
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_BorlexConfigDatabase.h"
@@ -38,6 +41,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -51,7 +55,11 @@ using namespace BorlexBenchObjects;
 namespace BenchDatabaseOpenDetail {
 
 constexpr int ProjectCount = 50;
-constexpr int Runs = 7;
+// Rounds of each size: the small opens take a few milliseconds, more rounds steady their median.
+int RunsFor(int objectsPerProject)
+{
+    return objectsPerProject <= 200 ? 15 : 7;
+}
 
 QString ProjectID(int project)
 {
@@ -118,35 +126,34 @@ bool AddObjects(const TBackend& backend, int from, int to)
     return ok;
 }
 
-// One open of the registered database with every project listed and opened; seconds, or -1.
-double OpenRegistered(TWClass_Database& database, int objectsPerProject, int64_t& objects)
+// One open of the registered database with every project listed and opened; false where a project
+// is missing.
+bool OpenRegistered(TWClass_Database& database, int objectsPerProject, int64_t& objects, TBenchTime& time)
 {
     database.BorlexClose();
     database.ProjectList()->FreeAll();
     database.DatabaseProjectsCache()->FreeAll();
-    const Clock::time_point start = Clock::now();
+    const TBenchStopwatch watch;
     database.INIT_OpenPhysicalLink(QString(), QString(), true);
     const TWClass_ProjectList& list = *database.ProjectList();
     for (qsizetype p = 0; p < list.Count(); ++p)
         database.PROJECT_Needed(list.Item(p)->PrjID());
-    const double seconds = SecondsSince(start);
+    time = watch.Elapsed();
     objects = 0;
     for (int p = 0; p < ProjectCount; ++p)
         for (int o = 1; o <= objectsPerProject; ++o)
             objects += database.ObjectRegistry()->FindObjectLOCRegistryItem(ProjectID(p), o) ? 1 : 0;
-    if (list.Count() != ProjectCount)
-        return -1;
-    return seconds;
+    return list.Count() == ProjectCount;
 }
 
-// The same rows fetched plainly; seconds.
-double OpenPlain(const TBackend& backend, int64_t& objects)
+// The same rows fetched plainly.
+TBenchTime OpenPlain(const TBackend& backend, int64_t& objects)
 {
     const QStringList systemTables = {
         u"LOC_LOCREG"_s,  u"LOC_FILREG"_s,   u"LOC_PRBREG"_s,  u"MES_MESREG"_s,  u"SYS_LOCTYPES"_s,
         u"SYS_LOCTABS"_s, u"SYS_LOCTABTY"_s, u"SYS_LOCSTRS"_s, u"SYS_PRJDEFS"_s, u"SYS_INVTYPES"_s,
         u"SYS_INVTABS"_s, u"SYS_DATTYPES"_s, u"SYS_STFGRP"_s,  u"SYS_MESSTRS"_s, u"SYS_SYSINFO"_s};
-    const Clock::time_point start = Clock::now();
+    const TBenchStopwatch watch;
     int64_t values = 0;
     objects = 0;
     QSqlDatabase db = backend.OpenPlain();
@@ -209,47 +216,43 @@ double OpenPlain(const TBackend& backend, int64_t& objects)
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(u"plain"_s);
+    const TBenchTime time = watch.Elapsed();
     benchmark::DoNotOptimize(values);
-    return SecondsSince(start);
+    return time;
 }
 
-// Medians of alternating runs: the rates of product and limit (opens per second).
-bool Measure(const TBackend& backend, int64_t expectedObjects, double& product, double& plain)
+// Alternating runs of product and limit on the database as it is, each side's processor time per
+// open; false where a run did not list every object.
+bool Measure(const TBackend& backend, int64_t expectedObjects, TBenchSide& product, TBenchSide& plain)
 {
     TWClass_Database* database =
         BorlexApplication()->Databases()->FindDataBaseItem(QString::fromStdString(backend.Name));
     if (!database)
         return false;
-    std::vector<double> products;
-    std::vector<double> plains;
-    for (int run = 0; run < Runs; ++run) {
-        int64_t objects = 0;
-        const auto ours = [&] {
-            const double seconds = OpenRegistered(*database, int(expectedObjects / ProjectCount), objects);
-            if (seconds > 0 && objects == expectedObjects)
-                products.push_back(1 / seconds);
-            else
+    bool ok = true;
+    BorlexBenchInterleave(
+        RunsFor(int(expectedObjects / ProjectCount)),
+        [&] {
+            int64_t objects = 0;
+            TBenchTime time;
+            if (OpenRegistered(*database, int(expectedObjects / ProjectCount), objects, time) &&
+                objects == expectedObjects) {
+                product.Add(time);
+            } else {
                 std::printf("%s: the open listed %lld objects\n", backend.Name.c_str(), (long long)objects);
-        };
-        const auto limit = [&] {
-            const double seconds = OpenPlain(backend, objects);
+                ok = false;
+            }
+        },
+        [&] {
+            int64_t objects = 0;
+            const TBenchTime time = OpenPlain(backend, objects);
             if (objects == expectedObjects)
-                plains.push_back(1 / seconds);
-        };
-        if (run % 2 == 0) {
-            ours();
-            limit();
-        } else {
-            limit();
-            ours();
-        }
-    }
+                plain.Add(time);
+            else
+                ok = false;
+        });
     database->BorlexClose();
-    if (products.empty() || plains.empty())
-        return false;
-    product = Median(products);
-    plain = Median(plains);
-    return true;
+    return ok && !product.Empty() && !plain.Empty();
 }
 
 } // namespace BenchDatabaseOpenDetail
@@ -258,14 +261,16 @@ int main(int argc, char** argv)
 {
     using namespace BenchDatabaseOpenDetail;
     QCoreApplication app(argc, argv);
-    const int objectsPerProject = argc > 1 ? std::max(2, std::atoi(argv[1])) : 2'000;
+    const int largest = argc > 1 ? std::max(2, std::atoi(argv[1])) : 2'000;
+    const int startObjects = std::min(largest, 20);
     PrepareProgram();
     QTemporaryDir dir;
-    const std::vector<TBackend> backends = BenchBackends(dir.filePath(u"bench.db"_s));
+    const TBenchSQLiteFolders folders;
+    const std::vector<TBackend> backends = BenchBackendsDiskAndMemory(folders, u"bench.db"_s);
     std::vector<TBackend> prepared;
     QString ini = u"[SystemDataBases]\n"_s;
     for (const TBackend& backend : backends) {
-        if (!PrepareDatabase(backend) || !AddObjects(backend, 1, objectsPerProject / 2))
+        if (!PrepareDatabase(backend) || !AddObjects(backend, 1, startObjects))
             continue;
         prepared.push_back(backend);
         ini += QString::number(prepared.size()) + u'=' + QString::fromStdString(backend.Name) + u'\n';
@@ -282,22 +287,40 @@ int main(int argc, char** argv)
     CreateConfiguration({QString(), dir.path(), false, QString()});
     RefreshConfigDatabase();
     CreateBorlexApplication().Databases()->InitConfigDataBases();
-    std::printf(
-        "%d projects; open, list the projects and open each with its object list; medians of %d runs\n",
-        ProjectCount, Runs);
+    std::printf("%d projects; open, list the projects and open each with its object list; processor time, "
+                "medians of %d to %d rounds\n",
+                ProjectCount, RunsFor(largest), RunsFor(20));
+    bool allMet = true;
     for (const TBackend& backend : prepared) {
-        const int half = objectsPerProject / 2;
-        double productN = 0, plainN = 0, product2N = 0, plain2N = 0;
-        if (!Measure(backend, int64_t(ProjectCount) * half, productN, plainN) ||
-            !AddObjects(backend, half + 1, 2 * half) ||
-            !Measure(backend, int64_t(ProjectCount) * 2 * half, product2N, plain2N))
-            continue;
-        const std::string work = "open + list " + std::to_string(ProjectCount * 2 * half) + " objects";
-        PrintRatioLine(backend.Name, work.c_str(), product2N, plain2N, "opens/s", 0.8);
-        std::printf("%-10s open growth 2N/N (%d -> %d objects): ours %.2f   limit %.2f   (aim <= 2.2)\n",
-                    backend.Name.c_str(), ProjectCount * half, ProjectCount * 2 * half, productN / product2N,
-                    plainN / plain2N);
+        // Objects per project of the sizes measured; the last two give the growth line.
+        std::vector<int> sizes{20, 200, largest / 2, largest};
+        std::erase_if(sizes, [&](int size) { return size > largest; });
+        std::sort(sizes.begin(), sizes.end());
+        sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+        int present = startObjects;
+        std::map<int, std::pair<TBenchSide, TBenchSide>> sides;
+        for (const int size : sizes) {
+            if (size < present)
+                continue;
+            if (size > present && !AddObjects(backend, present + 1, size))
+                break;
+            present = size;
+            auto& [product, plain] = sides[size];
+            if (!Measure(backend, int64_t(ProjectCount) * size, product, plain))
+                break;
+            const std::string label =
+                backend.Name + ": open + list " + std::to_string(ProjectCount * size) + " objects";
+            allMet = BorlexBenchPrintSpeed(label, product, plain, "open", 0.8) && allMet;
+        }
+        const int half = largest / 2;
+        if (sides.count(half) && sides.count(largest) && half > 200)
+            BorlexBenchPrintGrowth(backend.Name + ": open + list " + std::to_string(ProjectCount * half) +
+                                       " -> " + std::to_string(ProjectCount * largest),
+                                   sides[half].first, sides[largest].first, sides[half].second,
+                                   sides[largest].second, 1.1);
     }
+    if (!allMet)
+        std::printf("NOT MET: an open and list above stays under its goal\n");
     FreeBorlexApplication();
     FreeConfiguration();
     return 0;

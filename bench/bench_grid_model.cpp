@@ -1,8 +1,9 @@
 // The data grid's model and controller on a table of 50,000 records of 12 fields: what users wait
 // for when a large table opens in a grid and is sorted, filtered, grouped and summed, and how long
 // one edited cell takes to be checked and stored. Each benchmark prints its time against the same
-// work as a plain loop over the records ("ratio", our time divided by the loop's; "limit", the
-// ratio we must stay within); the sort is compared with std::stable_sort of the same values.
+// work as a plain loop over the records ("ratio", our time divided by the loop's; "aim", at most 3
+// times the loop); the sort is compared with std::stable_sort of the same values. The end prints
+// each benchmark's best ratio against the aim, "NOT MET" where it is missed.
 #include "BorlexBenchMain.h"
 #include "commands/TW_MessageDialogs.h"
 #include "editor/grid/TBorlexCxDataSource.h"
@@ -25,8 +26,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <numeric>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -76,12 +80,24 @@ template <class Work> double TimeOf(Work&& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Report(benchmark::State& state, double ours, double baseline, double limit)
+constexpr double Aim = 3;
+
+// The best ratio of each benchmark over its repetitions.
+std::map<std::string, double>& BestRatios()
+{
+    static std::map<std::string, double> ratios;
+    return ratios;
+}
+
+void Report(benchmark::State& state, const std::string& name, double ours, double baseline)
 {
     state.SetIterationTime(ours);
     state.counters["loop_ms"] = baseline * 1000;
     state.counters["ratio"] = ours / baseline;
-    state.counters["limit"] = limit;
+    state.counters["aim"] = Aim;
+    const auto known = BestRatios().find(name);
+    if (known == BestRatios().end() || ours / baseline < known->second)
+        BestRatios()[name] = ours / baseline;
 }
 
 // One table and one grid for all benchmarks (made before any timing).
@@ -129,7 +145,7 @@ static void BM_DisplayTexts(benchmark::State& state)
                     plain += bench.Table->GetRecord(r)->GetValue(field).size();
         });
         benchmark::DoNotOptimize(length + plain);
-        Report(state, ours, loop, 20);
+        Report(state, "DisplayTexts", ours, loop);
     }
 }
 BENCHMARK(BM_DisplayTexts)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -151,7 +167,7 @@ static void BM_SortByRealColumn(benchmark::State& state)
         if (bench.View.FilteredRecordIndexes() != indexes)
             state.SkipWithError("the grid sorted differently");
         bench.View.SortByColumn(RealField, gcx_soNone);
-        Report(state, ours, loop, 10);
+        Report(state, "SortByRealColumn", ours, loop);
     }
 }
 BENCHMARK(BM_SortByRealColumn)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -170,7 +186,7 @@ static void BM_TextFilter(benchmark::State& state)
         if (int(bench.View.FilteredRecordIndexes().size()) != matches)
             state.SkipWithError("the grid filtered differently");
         bench.View.ClearFilter();
-        Report(state, ours, loop, 10);
+        Report(state, "TextFilter", ours, loop);
     }
 }
 BENCHMARK(BM_TextFilter)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -195,7 +211,7 @@ static void BM_Grouping(benchmark::State& state)
         });
         benchmark::DoNotOptimize(groups);
         bench.View.SetColumnGroupIndex(SoilField, -1);
-        Report(state, ours, loop, 20);
+        Report(state, "Grouping", ours, loop);
     }
 }
 BENCHMARK(BM_Grouping)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -216,7 +232,7 @@ static void BM_FooterSums(benchmark::State& state)
                     plain += bench.Table->GetRecord(r)->GetValueReal(field);
         });
         benchmark::DoNotOptimize(sum + plain);
-        Report(state, ours, loop, 10);
+        Report(state, "FooterSums", ours, loop);
     }
 }
 BENCHMARK(BM_FooterSums)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -239,7 +255,7 @@ static void BM_ApplyEditValue(benchmark::State& state)
             for (int i = 0; i < Edits; ++i)
                 bench.Table->GetRecord(i)->SetValue(7, QString::number(i));
         });
-        Report(state, ours, loop, 1000);
+        Report(state, "ApplyEditValue", ours, loop);
         state.counters["post_ms"] = ours / Edits * 1000;
         state.counters["post_limit_ms"] = 5;
     }
@@ -299,7 +315,7 @@ static void BM_DeleteHalfOfTheRows(benchmark::State& state)
         const double loop[2] = {medianOf(loopRuns[0]), medianOf(loopRuns[1])};
         if (!ok)
             state.SkipWithError("the grid kept other rows than half of them");
-        Report(state, ours[1], loop[1], 10);
+        Report(state, "DeleteHalfOfTheRows", ours[1], loop[1]);
         state.counters["n_ms"] = ours[0] * 1000;
         state.counters["2n_ms"] = ours[1] * 1000;
         state.counters["growth"] = ours[1] / ours[0];
@@ -333,5 +349,9 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::printf("\nBest ratio of each benchmark, ours / plain loop:\n");
+    for (const auto& [name, ratio] : BestRatios())
+        std::printf("%-36s %8.2f  aim <= %.0f  %s\n", name.c_str(), ratio, Aim,
+                    ratio <= Aim ? "met" : "NOT MET");
     return 0;
 }

@@ -527,7 +527,13 @@ bool EnsurePrepared(benchmark::State& state, TPrepared* prepared)
         database->TABLES_CheckSystemTables(true);
         auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
         AddDefinitions(*definitions, true);
-        definitions->TableStructureByDescriptor(u"BHSNDREG"_s)->Description()->SetIsMainTab(prepared->Blobs);
+        TWClass_TableStructure* soundings = definitions->TableStructureByDescriptor(u"BHSNDREG"_s);
+        soundings->Description()->SetIsMainTab(prepared->Blobs);
+        if (prepared->Blobs) {
+            // The register keeps each sounding's rows in a blob column of its own.
+            soundings->FieldDefs()->AddMemoFieldDef(u"SNDDATA"_s, u"SNDDATA"_s)->SetField_Type(u"B"_s);
+            soundings->FieldDefs()->SetFieldCnt();
+        }
         TObjectDatabaseAccess access(*database);
         access.OBJECT_PrepareObjectType(u"BENCHBH"_s, definitions.get(), QString(),
                                         TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});

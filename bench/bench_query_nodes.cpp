@@ -1,7 +1,8 @@
 // Filling an object-query node: the expansion of a node whose query holds n result objects adds one
 // object node per result object (under the progress window, as from 1000 results), beside a loop
 // that creates the same number of bare nodes below a node (the limit). Prints the ratio of the two
-// (aim: within 2) and the growth from n to 2n (linear: about 2).
+// (aim: within 2) and the growth from n to 2n of both (linear: about 2), in processor time of the
+// fastest of five repetitions.
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "foundation/config/TW_Registry.h"
@@ -15,9 +16,9 @@
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
 
 #include "BorlexBenchMain.h"
+#include "BorlexBenchTiming.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -71,12 +72,12 @@ std::map<std::string, std::map<int, double>>& Timings()
     return timings;
 }
 
-void Record(benchmark::State& state, const std::string& name, int n, qint64 nanoseconds)
+void Record(benchmark::State& state, const std::string& name, int n, const TBenchTime& time)
 {
-    state.SetIterationTime(double(nanoseconds) * 1e-9);
+    state.SetIterationTime(time.CPU);
     // The fastest repetition: the others add what the machine does besides.
     double& best = Timings()[name][n];
-    const double seconds = double(nanoseconds) * 1e-9;
+    const double seconds = time.CPU;
     if (best == 0 || seconds < best)
         best = seconds;
 }
@@ -87,10 +88,9 @@ void BM_FillQueryNode(benchmark::State& state)
     TQueryTree tree(n);
     for (auto _ : state) {
         BorlexBenchSettleFreedMemory();
-        QElapsedTimer timer;
-        timer.start();
+        const TBenchStopwatch watch;
         tree.Node->TreeViewUI_AddChildsOnExpand();
-        Record(state, "fill", n, timer.nsecsElapsed());
+        Record(state, "fill", n, watch.Elapsed());
         if (tree.Node->Count() != n)
             state.SkipWithError("not every object got its node");
         tree.Node->FreeAll();
@@ -103,11 +103,10 @@ void BM_BareNodes(benchmark::State& state)
     TQueryTree tree(0);
     for (auto _ : state) {
         BorlexBenchSettleFreedMemory();
-        QElapsedTimer timer;
-        timer.start();
+        const TBenchStopwatch watch;
         for (int i = 0; i < n; ++i)
             tree.Node->AddClassToCollection<TWOMDB_Object>();
-        Record(state, "bare", n, timer.nsecsElapsed());
+        Record(state, "bare", n, watch.Elapsed());
         tree.Node->FreeAll();
     }
 }
@@ -134,11 +133,13 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     auto& timings = Timings();
     if (timings["fill"].count(40000) && timings["bare"].count(40000)) {
-        std::printf("\nfill/bare nodes at 40000: %.2f (aim: within 2)\n",
-                    timings["fill"][40000] / timings["bare"][40000]);
-        if (timings["fill"].count(80000))
-            std::printf("fill growth 80000/40000: %.2f (linear: about 2)\n",
-                        timings["fill"][80000] / timings["fill"][40000]);
+        const double ratio = timings["fill"][40000] / timings["bare"][40000];
+        std::printf("\nfill/bare nodes at 40000 (processor time): %.2f (aim: within 2)  %s\n", ratio,
+                    BorlexBenchVerdict(ratio <= 2));
+        if (timings["fill"].count(80000) && timings["bare"].count(80000))
+            std::printf("growth 80000/40000: fill %.2f  bare %.2f (linear: about 2)\n",
+                        timings["fill"][80000] / timings["fill"][40000],
+                        timings["bare"][80000] / timings["bare"][40000]);
     }
     return 0;
 }

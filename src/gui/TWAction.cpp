@@ -39,7 +39,7 @@ constexpr uint16_t TextDay = 4711;
 constexpr uint16_t TextDays = 6425;
 constexpr int ShowDelayMs = 500;
 constexpr int ProcessTimeIntervalMs = 5000;
-constexpr int PumpIntervalMs = 50;
+constexpr int PumpIntervalMs = 100;
 constexpr int ClockSize = 16;
 
 TWAction*& CurrentWindow()
@@ -246,7 +246,7 @@ bool TWAction::AtMainLevel() const
 
 void TWAction::Pump(bool always)
 {
-    // Handling events costs more than most steps of a long loop: at most every 50 ms.
+    // Handling events and painting cost more than most steps of a long loop: at most every 100 ms.
     if (!always && FLastPump.isValid() && FLastPump.elapsed() < TWActionDetail::PumpIntervalMs)
         return;
     FLastPump.start();

@@ -32,7 +32,7 @@ using TWDActionOptions = uint8_t;
 // operations poll (ActionCancelRequested of the program flags). It stays silent while operations
 // suppress it, while an automation request runs and while the automation start has not enabled it.
 //
-// Every setter lets the application handle pending events, at most about every 50 ms, so that
+// Every setter lets the application handle pending events, at most about every 100 ms, so that
 // the program stays responsive during single-threaded work; while the window shows it is modal,
 // so that only its own buttons take input.
 //

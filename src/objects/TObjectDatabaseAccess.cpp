@@ -17,6 +17,7 @@
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
+#include "schema/tables/TRecordRows.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
@@ -108,13 +109,6 @@ QString OrderByTableType(const TWClass_TableStructure& structure, bool layerComp
     default:
         return QString();
     }
-}
-
-// The row of a record for a command: its values by field index, field 1 its record id.
-void AddCommandRow(TWDO_DF_ExecuteCommand& command, const TWClass_Record& record)
-{
-    TWDO_DF_DataRecord* row = record.AddDFRecord(command);
-    row->SetIntValue(1, record.RecordID);
 }
 
 // Where the layers of one kind of KUBRAN object come from and go to.
@@ -315,9 +309,22 @@ struct TTableRead
 // knows, in a table of its own that holds the one row while it is written.
 struct TLOCREGWrite
 {
+    // The registry columns a save writes, in this order (see OBJECT_LOCREGCmd).
+    static constexpr std::array<const char16_t*, 13> Names{
+        u"PRJ_ID",  u"LOCID",   u"LOCTYPE",   u"INVID",    u"OPT_PARAM", u"XCOORD", u"YCOORD",
+        u"ZCOORDB", u"ZCOORDE", u"SHORTNAME", u"LONGNAME", u"PHYSFILE",  u"EPSG"};
+
     const TWClass_TableStructure* Stored = nullptr;
     TFieldsStamp Stamp;
     std::unique_ptr<TWClass_Table> Table;
+    // The field of each name in the table, -1 where it has none.
+    std::array<qsizetype, Names.size()> Fields{};
+    // The statement of each action, made once for the table, name and dialect, its row read from
+    // the table's one record.
+    QString TableName;
+    TSQLDialect Dialect = TSQLDialect::SQLite;
+    std::array<std::unique_ptr<TWDO_DF_ExecuteCommandSet>, 3> Commands;
+    TRecordRows Row;
 };
 
 // The insert of new rows into a table: made once for a stored structure, table and dialect, the
@@ -514,14 +521,20 @@ bool TObjectDatabaseAccess::ReadLOCREGColumns(const QString& projectID, int32_t 
     command.BoundValues = statement.Values();
     command.RecIDField = -1;
     command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
-    FDatabase.WDO_ReadCommandSet(set);
-    if (command.DataRecords.Count() == 0)
-        throw EBorlexError::CreateResFmt(2025, {TWVariant::FromInt32(objectID)});
-    const TWDO_DF_DataRecord& row = *command.DataRecords.At(0);
+    // The first row's texts.
     std::array<QString, Names.size()> texts;
-    for (size_t i = 0; i < Names.size(); ++i)
-        if (positions[i] >= 0)
-            texts[i] = row.GetStringValue(positions[i]);
+    bool found = false;
+    command.ValueReader = [&](int32_t, const TWDO_ReadValue* values, int32_t count) {
+        if (found)
+            return;
+        found = true;
+        for (size_t i = 0; i < Names.size(); ++i)
+            if (positions[i] >= 0 && positions[i] < count)
+                texts[i] = values[positions[i]].ToString();
+    };
+    FDatabase.WDO_ReadCommandSet(set);
+    if (!found)
+        throw EBorlexError::CreateResFmt(2025, {TWVariant::FromInt32(objectID)});
     registry.PRJ_ID = projectID;
     registry.LOCID = objectID;
     registry.LOCTYPE = texts[0];
@@ -598,37 +611,59 @@ void TObjectDatabaseAccess::OBJECT_LOCREGCmd(TExeCmdAction action, TWClass_Borle
             kept.Stamp =
                 stored && stored->FieldDefs() ? TFieldsStamp::Of(*stored->FieldDefs()) : TFieldsStamp();
             kept.Table = std::move(made);
+            kept.TableName.clear();
         }
         TWClass_Table* table = kept.Table.get();
-        table->TableData()->ClearRecords();
         const TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();
+        const TSQLDialect dialect = FDatabase.ProviderType();
+        if (kept.TableName != tableName || kept.Dialect != dialect) {
+            for (size_t i = 0; i < kept.Names.size(); ++i)
+                kept.Fields[i] = fields.FindFieldIndex(QString::fromUtf16(kept.Names[i]));
+            for (std::unique_ptr<TWDO_DF_ExecuteCommandSet>& command : kept.Commands)
+                command.reset();
+            kept.TableName = tableName;
+            kept.Dialect = dialect;
+        }
+        table->TableData()->ClearRecords();
         TWClass_Record* row = table->AppendRecord();
-        const auto set = [&](const char16_t* name, const QString& value) {
-            const qsizetype index = fields.FindFieldIndex(QString::fromUtf16(name));
+        kept.Row = TRecordRows();
+        kept.Row.SetFieldOneOwnValue();
+        kept.Row.Add(row);
+        size_t name = 0;
+        const auto set = [&](const QString& value) {
+            const qsizetype index = kept.Fields[name++];
             if (index >= 0)
                 row->SetValue(index, value);
         };
-        const auto setReal = [&](const char16_t* name) {
-            const QString name16 = QString::fromUtf16(name);
-            if (!object.GENDATA_GetFieldContent(name16).isEmpty())
-                set(name, Ext_FloatToStrDot(object.GENDATA_GetFieldContentReal(name16)));
+        const auto setReal = [&](const char16_t* fieldName) {
+            const QString content = object.GENDATA_GetFieldContent(QString::fromUtf16(fieldName));
+            if (!content.isEmpty())
+                row->SetValue(kept.Fields[name], Ext_FloatToStrDot(Ext_StrToFloatOrZero(content)));
+            ++name;
         };
-        set(u"PRJ_ID", object.ProjectID());
-        set(u"LOCID", QString::number(object.ObjectID()));
-        set(u"LOCTYPE", object.ObjectDescriptor());
-        set(u"INVID", object.INVID_GetLocationINVID());
-        set(u"OPT_PARAM", QString::number(object.LocRegOptions));
+        set(object.ProjectID());
+        set(QString::number(object.ObjectID()));
+        set(object.ObjectDescriptor());
+        set(object.INVID_GetLocationINVID());
+        set(QString::number(object.LocRegOptions));
         setReal(u"XCOORD");
         setReal(u"YCOORD");
         setReal(u"ZCOORDB");
         setReal(u"ZCOORDE");
-        set(u"SHORTNAME", object.GENDATA_GetShortName());
-        set(u"LONGNAME", object.GENDATA_GetLongName());
-        set(u"PHYSFILE", object.CreateDate);
+        set(object.GENDATA_GetShortName());
+        set(object.GENDATA_GetLongName());
+        set(object.CreateDate);
         const int32_t epsg = object.GENDATA_GetEPSG();
-        if (epsg != 0)
-            set(u"EPSG", QString::number(epsg));
-        FDatabase.IDCMD_RecordActionExecute(action, row, tableName, u"INVID"_s, fields, -1, false);
+        set(epsg != 0 ? QString::number(epsg) : QString());
+        std::unique_ptr<TWDO_DF_ExecuteCommandSet>& command = kept.Commands[size_t(std::min<int>(action, 2))];
+        if (!command) {
+            command = std::make_unique<TWDO_DF_ExecuteCommandSet>();
+            FDatabase.IDCMD_RecordActionCommand(action, nullptr, *command, tableName, u"INVID"_s, fields, -1,
+                                                false);
+        }
+        for (TWDO_DF_ExecuteCommand* each : command->CommandSet)
+            each->Rows = &kept.Row;
+        FDatabase.WDO_ExecuteCommandSet(*command);
         // The new row carries every value the registry keeps: the save that follows has nothing to
         // update there unless the object changes again.
         if (action == tecmd_insert) {
@@ -899,12 +934,12 @@ void TObjectDatabaseAccess::ReadTables(
             command->RecIDField = 2;
             command->ReadColumns = static_cast<int32_t>(command->TabDef.Count());
             // Columns from 3 on (after PRJ_ID, LOCID, RECID) are the fields from 2 on.
-            command->RecordReader = [&rows = readRows[readIndex++]](int32_t recID,
-                                                                    const QList<QString>& values) {
-                if (!rows)
-                    rows = TW_Borlex::CreateRoot<TWClass_TableData>();
-                rows->AppendRecordFromWDOOffset(recID, values, 3, -1);
-            };
+            command->ValueReader =
+                [&rows = readRows[readIndex++]](int32_t recID, const TWDO_ReadValue* values, int32_t count) {
+                    if (!rows)
+                        rows = TW_Borlex::CreateRoot<TWClass_TableData>();
+                    rows->AppendRecordFromReadValues(recID, values, count, 3, -1);
+                };
             set.Add(std::move(command));
         }
     }
@@ -1255,6 +1290,11 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
     // deleted or changed row of the object's own tables that is not there any more was deleted by
     // another user; the registers follow their tables and may lack rows of older databases.
     TWDO_DF_ExecuteCommandSet set;
+    // The rows of the commands are read from the records when they are bound.
+    std::vector<std::unique_ptr<TRecordRows>> rowSources;
+    const auto rowsOf = [&rowSources](const auto& records) {
+        return rowSources.emplace_back(std::make_unique<TRecordRows>(records)).get();
+    };
     const auto addIncremental = [&](const TWClass_TableStructure& structure, const QString& tableName,
                                     const TTableChanges& changes, int32_t lastField, bool rowsMustExist) {
         if (!changes.DeletedIDs.isEmpty()) {
@@ -1272,16 +1312,14 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
             std::unique_ptr<TWDO_DF_ExecuteCommand> command = structure.LOCATION_CreateUpdateCmd(
                 FDatabase.WDO_GetOwnerTabName(tableName), condition, lastField, dialect);
             command->RowMustExist = rowsMustExist;
-            for (const TWClass_Record* record : changes.Updated)
-                AddCommandRow(*command, *record);
+            command->Rows = rowsOf(changes.Updated);
             set.Add(std::move(command));
         }
         if (!changes.Inserted.empty()) {
             std::unique_ptr<TWDO_DF_ExecuteCommand> command =
                 InsertCommand(Statements(), structure, FDatabase.WDO_GetOwnerTabName(tableName), projectID,
                               lastField, objectID, dialect);
-            for (const TWClass_Record* record : changes.Inserted)
-                AddCommandRow(*command, *record);
+            command->Rows = rowsOf(changes.Inserted);
             set.Add(std::move(command));
         }
     };
@@ -1328,17 +1366,22 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
         const bool soundingData = write.ObjectStructure->Description()->Tab_Type() == 11;
         if (soundingData && count > 0)
             progress.emplace(2020, count / RewriteBatchSize + 1, false);
+        // One statement for every batch: it stays prepared from the first to the last, each batch's
+        // rows bound from the records.
+        TWDO_DF_ExecuteCommandSet batch;
+        TWDO_DF_ExecuteCommand* command = batch.Add(write.ObjectStructure->LOCATION_CreateInsertCmd(
+            FDatabase.WDO_GetOwnerTabName(tableName), projectID, -1, objectID, true, dialect));
         for (int32_t first = 0; first < count; first += RewriteBatchSize) {
             if (progress)
                 ProgressAction_SetActionTxtInc(QString());
-            TWDO_DF_ExecuteCommandSet batch;
-            std::unique_ptr<TWDO_DF_ExecuteCommand> command = write.ObjectStructure->LOCATION_CreateInsertCmd(
-                FDatabase.WDO_GetOwnerTabName(tableName), projectID, -1, objectID, true, dialect);
             const int32_t last = std::min<int32_t>(count, first + RewriteBatchSize);
+            TRecordRows rows;
+            rows.Reserve(size_t(last - first));
             for (int32_t i = first; i < last; ++i)
-                AddCommandRow(*command, *write.Table->GetRecord(i));
-            batch.Add(std::move(command));
+                rows.Add(write.Table->GetRecord(i));
+            command->Rows = &rows;
             FDatabase.WDO_ExecuteCommandSet(batch);
+            command->Rows = nullptr;
             SaveStepDone(TObjectSaveStep::RewriteBatch, batchNumber++);
         }
         // Filter versions also rebuild the object's filter register.
@@ -1354,8 +1397,10 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
                 std::unique_ptr<TWDO_DF_ExecuteCommand> command = filterRegister->LOCATION_CreateInsertCmd(
                     FDatabase.WDO_GetOwnerTabName(registerName), projectID, RegisterLastField, objectID, true,
                     dialect);
+                TRecordRows registerRows;
                 for (int32_t i = 0; i < rows->RecordCount(); ++i)
-                    AddCommandRow(*command, *rows->GetRecord(i));
+                    registerRows.Add(rows->GetRecord(i));
+                command->Rows = &registerRows;
                 registerSet.Add(std::move(command));
                 FDatabase.WDO_ExecuteCommandSet(registerSet);
             }

@@ -192,10 +192,12 @@ public:
     // registered, its registry row, first save and key rows in one transaction; the new id.
     // 2011 write-protected project, 2012 full project; any failure chained with 2013, and nothing
     // of the new object stays in the database. The "FIELD=value" lines of initialGeneralData are
-    // set in the general data before the first save.
+    // set in the general data before the first save. With created the new object is handed out
+    // as it was stored.
     int32_t OBJECT_AddNew(const QString& objectType, QString& projectID, TUnitType unitType, bool withLink,
                           const QString& inv, const QString& invType, bool doInitialInsert,
-                          const QStringList& initialGeneralData = {});
+                          const QStringList& initialGeneralData = {},
+                          std::unique_ptr<TWClass_BorlexObject>* created = nullptr);
     int32_t OBJECT_AddNew(const QString& objectType, QString& projectID, TUnitType unitType);
     int32_t OBJECT_AddNew(const QString& objectType, QString& projectID);
     int32_t OBJECT_AddNewToProject(const QString& objectType, const QString& projectID);

@@ -265,7 +265,8 @@ void TObjectDatabaseAccess::SetGeneralDataLines(TWClass_BorlexObject& object, co
 int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString& projectID,
                                              TUnitType unitType, bool withLink, const QString& inv,
                                              const QString& invType, bool doInitialInsert,
-                                             const QStringList& initialGeneralData)
+                                             const QStringList& initialGeneralData,
+                                             std::unique_ptr<TWClass_BorlexObject>* created)
 {
     TWClass_Database& database = Registered();
     int32_t objectID = 0;
@@ -328,6 +329,8 @@ int32_t TObjectDatabaseAccess::OBJECT_AddNew(const QString& objectType, QString&
         RegisterNewObject(*project, *object, projectID, objectID, objectType);
         if (TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions())
             system->LastCreatedObjectType = objectType;
+        if (created)
+            *created = std::move(object);
     } catch (const std::exception& e) {
         RaiseChainedErrorRes(e, 1, 2013);
     }

@@ -35,12 +35,48 @@ TW_Borlex* TWClass_WQResult::ProjectAt(qsizetype index) const
     return Projects()->CollectionItemClass(index);
 }
 
+void TWClass_WQResult::AddedProject() const
+{
+    // The index follows an entry appended to the entries it was made for.
+    const qsizetype last = ProjectCount() - 1;
+    if (FIndexedProjects != last)
+        return;
+    const QString key = ProjectAt(last)->GetPVString(1).toCaseFolded();
+    if (!FProjectIndex.contains(key))
+        FProjectIndex.insert(key, last);
+    FIndexedProjects = last + 1;
+}
+
+void TWClass_WQResult::RebuildProjectIndex() const
+{
+    FProjectIndex.clear();
+    const qsizetype count = ProjectCount();
+    // Backwards, so that the first entry of an id is the one that stays in the index.
+    for (qsizetype i = count - 1; i >= 0; --i) {
+        if (const TW_Borlex* project = ProjectAt(i))
+            FProjectIndex.insert(project->GetPVString(1).toCaseFolded(), i);
+    }
+    FIndexedProjects = count;
+}
+
 TW_Borlex* TWClass_WQResult::FindProject(const QString& projectID) const
 {
-    for (qsizetype i = 0; i < ProjectCount(); ++i) {
-        TW_Borlex* project = ProjectAt(i);
+    const qsizetype count = ProjectCount();
+    if (FIndexedProjects != count)
+        RebuildProjectIndex();
+    const auto found = FProjectIndex.constFind(projectID.toCaseFolded());
+    if (found != FProjectIndex.cend()) {
+        TW_Borlex* project = ProjectAt(found.value());
         if (project && project->GetPVString(1).compare(projectID, Qt::CaseInsensitive) == 0)
             return project;
+    }
+    // Not in the index, or the entries changed since it was made: the entries themselves decide.
+    for (qsizetype i = 0; i < count; ++i) {
+        TW_Borlex* project = ProjectAt(i);
+        if (project && project->GetPVString(1).compare(projectID, Qt::CaseInsensitive) == 0) {
+            RebuildProjectIndex();
+            return project;
+        }
     }
     return nullptr;
 }
@@ -50,6 +86,7 @@ qsizetype TWClass_WQResult::CheckAddProject(const TW_Borlex& params)
     if (const TW_Borlex* found = FindProject(params.GetPVString(1)))
         return Projects()->IndexOf(found);
     Projects()->AddClassCopyToCollection(&params);
+    AddedProject();
     return ProjectCount() - 1;
 }
 
@@ -61,6 +98,7 @@ qsizetype TWClass_WQResult::CheckAddProject(const QString& projectID, const QStr
         TW_ClassRegistry::Current().BorlexClassOrBase(WQProjectParamsClassNumber));
     project->SetPVString(1, projectID);
     project->SetPVString(7, databaseName);
+    AddedProject();
     return ProjectCount() - 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/model/TW_Borlex.h"
 
+#include <QHash>
 #include <QString>
 
 class TWClass_WQResultObjects;
@@ -36,4 +37,12 @@ class TWClass_WQResult : public TW_Borlex
     void Clear();
     // Frees every project entry that no object uses.
     void DeleteUnUsedProjects();
+
+private:
+    // The position of each project id (case folded), for the entries as they were when it was made:
+    // a result of many objects in many projects finds each object's project without a scan.
+    mutable QHash<QString, qsizetype> FProjectIndex;
+    mutable qsizetype FIndexedProjects = -1;
+    void RebuildProjectIndex() const;
+    void AddedProject() const;
 };

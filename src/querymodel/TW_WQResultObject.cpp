@@ -3,6 +3,8 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/text/Ext_Numbers.h"
 
+#include <algorithm>
+
 BORLEX_CLASS_IMPL(TWClass_WQResultObject, TW_Borlex)
 
 void TWClass_WQResultObject::InitProperties()
@@ -35,7 +37,18 @@ TWVariant TWClass_WQResultObject::GetSortValue() const
 
 int32_t TWClass_WQResultObject::LocationID() const
 {
-    const QString digits = ObjectIdent().mid(6, 4);
+    return LocationIDOf(ObjectIdent());
+}
+
+int32_t TWClass_WQResultObject::LocationIDOf(const QString& ident)
+{
+    // Four digits, as every object's ident has them, are read as they stand.
+    const QStringView part = QStringView(ident).mid(6, 4);
+    if (part.size() == 4 &&
+        std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return (part[0].unicode() - u'0') * 1000 + (part[1].unicode() - u'0') * 100 +
+               (part[2].unicode() - u'0') * 10 + (part[3].unicode() - u'0');
+    const QString digits = part.toString();
     qint64 value = 0;
     if (!Ext_TryStrToInt64(digits, value))
         Ext_RaiseNotAnInteger(digits);

@@ -34,6 +34,8 @@ class TWClass_WQResultObject : public TW_Borlex
     QString SVObjectID() const { return ObjectIdent().left(10); }
     // Characters 7 to 10 as a number; raises the conversion error when they are none.
     int32_t LocationID() const;
+    // The same of an ident.
+    static int32_t LocationIDOf(const QString& ident);
     QString INVID() const { return ObjectIdent(); }
     // Characters 11 to 13.
     QString INVTYPE() const { return ObjectIdent().mid(10, 3); }

@@ -3,6 +3,7 @@
 #include "sql/TWDO_DF_DataRecords.h"
 #include "sql/TWDO_DF_SQLCmd.h"
 #include "sql/TWDO_DF_TabDef.h"
+#include "sql/TWDO_RowSource.h"
 
 #include <QList>
 #include <QString>
@@ -26,6 +27,8 @@ public:
     TWDO_DF_SQLCmd SQLCmd;
     TWDO_DF_TabDef TabDef;
     TWDO_DF_DataRecords DataRecords;
+    // Not owned, may be absent: the rows in place of DataRecords, read where they are held.
+    const TWDO_RowSource* Rows = nullptr;
     // Placeholder (with its ":") and value, bound for every row besides the row's own values.
     QList<std::pair<QString, QString>> FixedParams;
     // An update or delete of rows that were read before: each run of the statement (once per data

@@ -3,6 +3,7 @@
 #include "sql/TWDO_DF_DataRecords.h"
 #include "sql/TWDO_DF_SQLCmd.h"
 #include "sql/TWDO_DF_TabDef.h"
+#include "sql/TWDO_RowSource.h"
 #include "sql/TWDO_SQLStatement.h"
 
 #include <QFlags>
@@ -53,4 +54,7 @@ public:
     std::function<void(const QList<QString>& values)> RowReader;
     // May be absent: as RowReader, with the record id the row's data record would carry.
     std::function<void(int32_t recID, const QList<QString>& values)> RecordReader;
+    // May be absent: as RecordReader, the values of the read columns without texts of their own
+    // (count values, in the order of the definition).
+    std::function<void(int32_t recID, const TWDO_ReadValue* values, int32_t count)> ValueReader;
 };

@@ -11,6 +11,7 @@ class TBorlexLabel;
 class TBorlexScrollBox;
 class TBorlexSpinEdit;
 class TPJO_Database;
+class TW_Borlex;
 class TWClass_WQSingleQuery;
 
 // The parameter dialog: one row per condition of a sub-query's where tree, the parameter

@@ -11,6 +11,7 @@ class TBorlexListBox;
 class TBorlexMemo;
 class TBorlexSpeedButton;
 class TPJO_Database;
+class TW_Borlex;
 class TWClass_WQQuery;
 
 // The sequence dialog: the sub-queries of a sequence query are picked from the available ones

@@ -7,6 +7,7 @@
 #include "gui/TWFRM_Collection.h"
 #include "queries/ui/QueriesUiControls.h"
 #include "querymodel/TW_WQFrameQueries.h"
+#include "querymodel/TW_WQSingleQueries.h"
 
 using namespace Qt::StringLiterals;
 

@@ -264,8 +264,30 @@ int32_t TWDOBASDatabase::ReadBoundTableContent(const TWDO_SQLStatement& statemen
     command.ReadColumns = options.testFlag(R::rtcoo_ExpandStructure)
                               ? -1
                               : static_cast<int32_t>(destTable.TableStructure()->FieldDefs()->Count());
+    // The rows go straight into records, which join the table when the read is through.
+    const bool countOnly = options.testFlag(R::rtcoo_CountRecordsOnly);
+    std::unique_ptr<TWClass_TableData> rows;
+    int32_t count = 0;
+    command.ValueReader = [&](int32_t recID, const TWDO_ReadValue* values, int32_t columns) {
+        ++count;
+        if (countOnly)
+            return;
+        if (!rows)
+            rows = TW_Borlex::CreateRoot<TWClass_TableData>();
+        rows->AppendRecordFromReadValues(recID, values, columns, 0, 0);
+    };
     WDO_ReadCommandSet(set);
-    return TakeReadRows(command, destTable, options);
+    if (options.testFlag(R::rtcoo_ExpandStructure)) {
+        destTable.TableStructure()->FieldDefs()->AppendFieldsFromDFTabDef(command.TabDef);
+        destTable.TableStructure()->FieldDefs()->GetPhysDataTypesFromDFTabDef(command.TabDef);
+    }
+    if (!countOnly) {
+        if (!options.testFlag(R::rtcoo_AppendData))
+            destTable.TableData()->ClearRecords();
+        if (rows)
+            destTable.TableData()->MoveCollectionItems(rows.get());
+    }
+    return count;
 }
 
 int32_t TWDOBASDatabase::TakeReadRows(TWDO_DF_ReadCommand& command, TWClass_Table& destTable,
@@ -468,11 +490,11 @@ QStringList TWDOBASDatabase::ReadBoundFieldValues(const TWDO_SQLStatement& state
     command.TabDef.Assign(*valueColumns);
     command.RecIDField = -1;
     command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
-    WDO_ReadCommandSet(set);
     QStringList values;
-    values.reserve(command.DataRecords.Count());
-    for (const TWDO_DF_DataRecord* row : command.DataRecords)
-        values.append(row->GetStringValue(0));
+    command.ValueReader = [&values](int32_t, const TWDO_ReadValue* row, int32_t count) {
+        values.append(count > 0 ? row[0].ToString() : QString());
+    };
+    WDO_ReadCommandSet(set);
     return values;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/text/TRecordValueView.h"
+
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
@@ -7,42 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-class TMEMClass_MesValueExtension;
 class TMEMClass_RecordValues;
-
-// How one value of a record is held.
-enum class TRecordValueKind : uint8_t
-{
-    None,    // no value
-    Latin1,  // Bytes, Size: the characters, all below 256
-    Utf16,   // Bytes, Size: Size UTF-16 code units (not aligned)
-    Decimal, // "[-]digits[.digits]", no superfluous zero in front: Negative, Magnitude / 10^Scale
-    Date,    // "dd.mm.yyyy" of an existing date: Day, days since 30.12.1899
-    Text,    // an entry of the expanded list: Text (may be empty) and Extension
-};
-
-// One value as it is held, read without building its text. Valid until the values change.
-struct TRecordValueView
-{
-    TRecordValueKind Kind = TRecordValueKind::None;
-    const char* Bytes = nullptr;
-    qsizetype Size = 0;
-    bool Negative = false;
-    int Scale = 0;
-    uint64_t Magnitude = 0;
-    int32_t Day = 0;
-    const QString* Text = nullptr;
-    const TMEMClass_MesValueExtension* Extension = nullptr;
-
-    // No value, or an entry without text.
-    bool IsEmpty() const;
-    QString ToString() const;
-    // The text of a Latin1, Decimal or Date value in buffer (at least 32 characters, or Size for
-    // Latin1), its length returned; -1 for the other kinds.
-    qsizetype Latin1Chars(char* buffer) const;
-    // Ext_TryStrToFloat of the text.
-    bool ToNumber(double& value) const;
-};
 
 // The values of one record in the order they were added, each with its field index. Values are
 // held compactly (numbers and dates in their text forms as digits, other texts as characters,
@@ -107,6 +74,9 @@ public:
         void AppendUtf16LE(uint16_t field, const char* bytes, qsizetype units);
         // A non-empty text.
         void Append(uint16_t field, const QString& text);
+        // A non-empty text of Latin-1 characters, or of UTF-16 code units, as Append takes it.
+        void AppendLatin1(uint16_t field, const char* chars, qsizetype size);
+        void AppendUtf16(uint16_t field, const char16_t* units, qsizetype size);
         void Commit();
 
     private:

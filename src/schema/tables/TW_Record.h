@@ -28,6 +28,7 @@ class TWClass_Table;
 class TWClass_TableStructure;
 class TWDO_DF_DataRecord;
 class TWDO_DF_ExecuteCommand;
+struct TWDO_ReadValue;
 enum TUnitConversionType : uint8_t;
 
 // A record's identifier, read and written like an int32_t. Every change that involves a positive
@@ -266,6 +267,8 @@ class TWClass_Record : public TW_Borlex, public IBorlexRecord
     // empty texts and fields outside 0..65535 are left out. A record without values takes them in
     // one step.
     void SetValues(const QList<QString>& values, qsizetype first, qsizetype count, qsizetype offset);
+    // The same for the values of a read row (see TWDO_DF_ReadCommand::ValueReader).
+    void SetReadValues(const TWDO_ReadValue* values, qsizetype first, qsizetype count, qsizetype offset);
     void SetValueByFieldName(const QString& name, const QString& value) { SetValue(name, value); }
     // Writes only a different text (exact comparison) and then marks the record trst_update.
     void SetValueCheckUpdate(qsizetype index, const QString& value);

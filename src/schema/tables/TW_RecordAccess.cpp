@@ -14,6 +14,7 @@
 #include "schema/hooks/TW_DictionaryHooks.h"
 #include "schema/tables/TMEMClass_MesValueExtension.h"
 #include "schema/tables/TMEMClass_RecordValues.h"
+#include "sql/TWDO_RowSource.h"
 
 #include <charconv>
 #include <limits>
@@ -266,6 +267,31 @@ void TWClass_Record::SetValues(const QList<QString>& values, qsizetype first, qs
         const QString& text = values.at(i);
         if (!text.isEmpty() && TWRecordAccessDetail::IsStorableIndex(i + offset))
             appender.Append(static_cast<uint16_t>(i + offset), text);
+    }
+    appender.Commit();
+}
+
+void TWClass_Record::SetReadValues(const TWDO_ReadValue* values, qsizetype first, qsizetype count,
+                                   qsizetype offset)
+{
+    if (FValues.IsExpanded() || FValues.Count() != 0) {
+        for (qsizetype i = first; i < count; ++i) {
+            if (!values[i].IsEmpty())
+                SetValue(i + offset, values[i].ToString());
+        }
+        return;
+    }
+    // The fields rise, so that each value is new to the record and goes behind the others.
+    TRecordValueStore::TAppender appender(FValues);
+    for (qsizetype i = first; i < count; ++i) {
+        const TWDO_ReadValue& value = values[i];
+        if (value.IsEmpty() || !TWRecordAccessDetail::IsStorableIndex(i + offset))
+            continue;
+        const auto field = static_cast<uint16_t>(i + offset);
+        if (value.Latin1)
+            appender.AppendLatin1(field, value.Latin1, value.Size);
+        else
+            appender.AppendUtf16(field, value.Utf16, value.Size);
     }
     appender.Commit();
 }

@@ -18,6 +18,7 @@ class TMesValueExtensionItems;
 class TWClass_FieldDefs;
 class TWClass_Record;
 class TWDO_DF_DataRecords;
+struct TWDO_ReadValue;
 
 enum TSVO_TableFieldContentListOption : uint8_t
 {
@@ -221,6 +222,9 @@ class TWClass_TableData : public TW_Borlex
     // these column texts (an empty text is no value).
     TWClass_Record* AppendRecordFromWDOOffset(int32_t recID, const QList<QString>& values,
                                               qsizetype sourceStart, qsizetype destinationOffset);
+    // The same for the count values of a read row (see TWDO_DF_ReadCommand::ValueReader).
+    TWClass_Record* AppendRecordFromReadValues(int32_t recID, const TWDO_ReadValue* values, qsizetype count,
+                                               qsizetype sourceStart, qsizetype destinationOffset);
     // Merges a table of one row per sample (key columns 0 to 5, the sample id in column 2) into the
     // rows the sample index names: parameter column c goes to field c + 2. A cancel by the user
     // raises the cancelled error and leaves the rows as they were.

@@ -13,6 +13,7 @@
 #include "schema/tables/TW_Record.h"
 #include "sql/TWDO_DF_DataRecord.h"
 #include "sql/TWDO_DF_DataRecords.h"
+#include "sql/TWDO_RowSource.h"
 
 #include <algorithm>
 #include <limits>
@@ -117,6 +118,20 @@ TWClass_Record* TWClass_TableData::AppendRecordFromWDOOffset(int32_t recID, cons
     record->RecordID = recID;
     const qsizetype count = std::min(values.size(), columnLimit);
     record->SetValues(values, std::max<qsizetype>(start, 0), count, offset);
+    return record;
+}
+
+TWClass_Record* TWClass_TableData::AppendRecordFromReadValues(int32_t recID, const TWDO_ReadValue* values,
+                                                              qsizetype count, qsizetype sourceStart,
+                                                              qsizetype destinationOffset)
+{
+    // A data record holds column numbers 0 to 32767 only.
+    constexpr qsizetype columnLimit = std::numeric_limits<int16_t>::max() + qsizetype(1);
+    const int32_t start = TWTableDataExchangeDetail::ClampToInt32(sourceStart);
+    const int32_t offset = TWTableDataExchangeDetail::ClampToInt32(destinationOffset);
+    TWClass_Record* record = AppendRecord();
+    record->RecordID = recID;
+    record->SetReadValues(values, std::max<qsizetype>(start, 0), std::min(count, columnLimit), offset);
     return record;
 }
 

@@ -18,6 +18,7 @@
 #include "foundation/text/Ext_Units.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQConfig.h"
 #include "querymodel/TW_WQConfigWOM.h"
 #include "querymodel/TW_WQQueries.h"
@@ -25,6 +26,7 @@
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObject.h"
 #include "querymodel/TW_WQResultObjects.h"
+#include "querymodel/TW_WQSingleQueries.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -150,9 +152,16 @@ TWOMDB_Object* TWOMDB_ObjectQuery::AddWOMDB_Object(TWClass_WQQuery& query,
     auto* node = AddClassToCollection<TWOMDB_Object>();
     node->PWQ_TWQuery = &query;
     node->PWQ_TWObject = &resultObject;
-    node->PrivPRJID = resultObject.PRJID();
+    const QString ident = resultObject.ObjectIdent();
+    // The objects of a project follow each other: they share the text of its id.
+    const auto* previous =
+        Count() > 1 ? dynamic_cast<const TWOMDB_Object*>(At(Count() - 2)->AsBorlex()) : nullptr;
+    if (previous && QStringView(ident).left(6) == previous->PrivPRJID)
+        node->PrivPRJID = previous->PrivPRJID;
+    else
+        node->PrivPRJID = ident.left(6);
     try {
-        node->PrivLOCID = resultObject.LocationID();
+        node->PrivLOCID = TWClass_WQResultObject::LocationIDOf(ident);
     } catch (const std::exception&) {
         // An ident without a number shows the object under number 0.
         node->PrivLOCID = 0;
@@ -306,6 +315,52 @@ TWOMDB_Object* TWOMDB_ObjectQuery::GetLocationNode(const QString& projectID, int
     return nullptr;
 }
 
+TWOMDB_Object* TWOMDB_ObjectQuery::AddCreatedObject(const QString& projectID, int32_t objectID,
+                                                    const QString& objectType, TW_Borlex& object,
+                                                    bool takesEveryNewObject)
+{
+    TWClass_WQQuery* query = GetObjectQuery();
+    TWClass_Database* database = GetDatabase();
+    if (!query || !database || !query->IsExecuted() || query->QueryExecuteType() != wqqet_sqlselect)
+        return nullptr;
+    // Other queries select by conditions the new object need not meet; a query of several single
+    // queries would have to tell which of them finds it.
+    const bool allObjects = query->QueryType() == wqwqt_AllObjects;
+    const bool ofType = query->QueryType() == wqwqt_LocTypes &&
+                        query->ObjectDescriptor.compare(objectType, Qt::CaseInsensitive) == 0;
+    const TWClass_WQSingleQueries* singles = query->SingleQueries();
+    if ((!allObjects && !ofType && !takesEveryNewObject) || !singles || singles->Count() != 1)
+        return nullptr;
+    const QString nodeProject = PRJ_ID();
+    if (!nodeProject.isEmpty() && nodeProject != projectID)
+        return nullptr;
+    TWClass_WQResult& result = *query->QueryResult();
+    TWClass_WQResultObjects& objects = *result.Objects();
+    if (objects.FindLocationObject(projectID, objectID))
+        return nullptr;
+    TWClass_WQResultObject* added = objects.AddLocationObject(projectID, objectID, QString());
+    bool found = false;
+    const QString name = query->GetChangedObjectName(*added, object, found);
+    if (!found) {
+        objects.FreeObjectAt(objects.Count() - 1);
+        objects.InvalidateIndex();
+        return nullptr;
+    }
+    // An empty name shows the object's number, as the query's rows show it.
+    added->SetVisName(name.isEmpty() ? QString::number(objectID) : name);
+    result.CheckAddProject(projectID, GetDatabaseName());
+    query->RecCnt = static_cast<int32_t>(query->ObjectCount());
+    TreeViewUI_RefreshNodeName();
+    if (Count() == 0) {
+        // The nodes were never made: they are made now, the new one with them.
+        Expand();
+        return GetLocationNode(projectID, objectID);
+    }
+    const TWClass_WQConfigWOM* configWOM = ConfigWOMOf(query);
+    return AddWOMDB_Object(*query, *added, configWOM && configWOM->AllowOpenChildNodes(),
+                           database->QUERY_HasNodeQueries(wqqn_Location));
+}
+
 bool TWOMDB_ObjectQuery::PrepareNewLocationLink(const QString& databaseName, const QString& objectType,
                                                 QString& invid, QString& invType, bool& withLink)
 {
@@ -344,11 +399,16 @@ bool TWOMDB_ObjectQuery::CreateNewLocation(const QString& objectType)
     const TWClass_ProjectParams* params = project->ProjectParams();
     const TUnitType unitType = params && params->CreateObjectImperialUnit() ? tuc_imperial : tuc_metric;
     TObjectDatabaseAccess access(*physical, database);
+    std::unique_ptr<TWClass_BorlexObject> created;
     const int32_t newID =
-        access.OBJECT_AddNew(objectType, projectID, unitType, withLink, invid, invType, true);
-    query->Executed = false;
-    Refresh(true, false);
-    TWOMDB_Object* node = GetLocationNode(projectID, newID);
+        access.OBJECT_AddNew(objectType, projectID, unitType, withLink, invid, invType, true, {}, &created);
+    // The new node joins the shown ones; only a query that cannot take it so runs again.
+    TWOMDB_Object* node = created ? AddCreatedObject(projectID, newID, objectType, *created) : nullptr;
+    if (!node) {
+        query->Executed = false;
+        Refresh(true, false);
+        node = GetLocationNode(projectID, newID);
+    }
     if (!node)
         return false;
     node->JustCreatedLoc = true;

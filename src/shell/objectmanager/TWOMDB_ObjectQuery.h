@@ -46,6 +46,13 @@ class TWOMDB_ObjectQuery : public TWOMDB_QueryNodeBase
     // Adds and shows an object node for the result object.
     TWOMDB_Object* AddWOMDB_Object(TWClass_WQQuery& query, TWClass_WQResultObject& resultObject,
                                    bool allowOpenChildNodes, bool hasNodeQueries);
+    // The node of an object just created (object, of the type), added to the query's result and
+    // to the shown nodes, at their end, without the query running again: where the query lists
+    // every object of the project or of its type, or where the caller knows that the query takes
+    // every new object (the query of the objects created today). None where the query cannot show
+    // the new object that way (its caller runs it again).
+    TWOMDB_Object* AddCreatedObject(const QString& projectID, int32_t objectID, const QString& objectType,
+                                    TW_Borlex& object, bool takesEveryNewObject = false);
     // Creates an object of the type in the project, shows and selects its node and asks the main
     // window to open the object editor; false when a dialog is cancelled or something is missing.
     bool CreateNewLocation(const QString& objectType);

@@ -28,6 +28,7 @@ class TWDO_DF_ReadCommand;
 class TWDO_DF_ReadCommandSet;
 class TWDO_DF_SQLCmd;
 class TWDO_DF_TabDef;
+class TWDO_RowSource;
 struct TWDOColumnInfo;
 struct TWDOConnectionParams;
 struct TWDO_SQLValue;
@@ -342,6 +343,10 @@ private:
     QString LiteralStatement(const QString& sql, const QList<TParameter>& parameters,
                              const TWDO_DF_TabDef& tabDef, const TWDO_DF_DataRecord& record) const;
     void ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& query);
+    // Runs the statement once per row, each value bound from where the row holds it: on the
+    // SQLite connection itself where there is one, else through the kept query of the text.
+    void ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSource& rows,
+                     const QList<TParameter>& parameters, const QString& statement, QString& parameterText);
     void ReadCommand(TWDO_DF_ReadCommand& command);
     // One run of a statement with bound values (see TWDO_DF_ReadCommand::BoundValues).
     void ReadBoundCommand(TWDO_DF_ReadCommand& command);

@@ -24,11 +24,18 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QVarLengthArray>
 #include <QVariant>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <list>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -273,6 +280,468 @@ bool ChangesRowsOnly(const QString& statement)
     return false;
 }
 
+// The texts of a data record as held values.
+void DataRecordViews(const TWDO_DF_DataRecord& record, const uint16_t* fields, qsizetype count,
+                     TRecordValueView* views)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        views[i] = TRecordValueView();
+        const qsizetype at = record.GetIdxOfIdx(fields[i]);
+        if (at >= 0) {
+            views[i].Kind = TRecordValueKind::Text;
+            views[i].Text = &record.Data.At(at)->HDat;
+        }
+    }
+}
+
+// The data records of a command as rows: their texts as they stand.
+class TDataRecordRows final : public TWDO_RowSource
+{
+public:
+    explicit TDataRecordRows(const TWDO_DF_DataRecords& records) : FRecords(records) {}
+
+    qsizetype RowCount() const override { return FRecords.Count(); }
+    void RowValues(qsizetype row, const uint16_t* fields, qsizetype count,
+                   TRecordValueView* views) const override
+    {
+        DataRecordViews(*FRecords.At(row), fields, count, views);
+    }
+
+private:
+    const TWDO_DF_DataRecords& FRecords;
+};
+
+// One data record as the one row.
+class TDataRecordRow final : public TWDO_RowSource
+{
+public:
+    explicit TDataRecordRow(const TWDO_DF_DataRecord& record) : FRecord(record) {}
+
+    qsizetype RowCount() const override { return 1; }
+    void RowValues(qsizetype, const uint16_t* fields, qsizetype count, TRecordValueView* views) const override
+    {
+        DataRecordViews(FRecord, fields, count, views);
+    }
+
+private:
+    const TWDO_DF_DataRecord& FRecord;
+};
+
+// A value bound as a variant (the Qt queries, the trace and the failed-statement line).
+struct TVariantSink
+{
+    QVariant Value;
+
+    void Null(TBindKind kind) { Value = QVariant(NullTypeOf(kind)); }
+    void Integer(qint64 number) { Value = number; }
+    void Float(double number) { Value = number; }
+    void Latin1(const char* chars, qsizetype size) { Value = QString::fromLatin1(chars, size); }
+    void Utf16Bytes(const char* bytes, qsizetype units)
+    {
+        QString text(units, Qt::Uninitialized);
+        std::memcpy(text.data(), bytes, static_cast<size_t>(units) * 2);
+        Value = text;
+    }
+    void Text(const QString& text, qsizetype limit) { Value = limit < text.size() ? text.left(limit) : text; }
+    void Variant(const QVariant& value) { Value = value; }
+};
+
+// A value bound on the SQLite connection itself, in the type the Qt driver binds it in.
+struct TSQLiteSink
+{
+    sqlite3_stmt* Statement = nullptr;
+    int Index = 0;
+    int Result = SQLITE_OK;
+
+    void Null(TBindKind) { Result = sqlite3_bind_null(Statement, Index); }
+    void Integer(qint64 number) { Result = sqlite3_bind_int64(Statement, Index, number); }
+    void Float(double number) { Result = sqlite3_bind_double(Statement, Index, number); }
+    void Latin1(const char* chars, qsizetype size)
+    {
+        const auto wide = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+        if (std::none_of(chars, chars + size, wide)) {
+            Result = sqlite3_bind_text(Statement, Index, chars, int(size), SQLITE_TRANSIENT);
+            return;
+        }
+        QVarLengthArray<char, 256> utf8;
+        utf8.reserve(size * 2);
+        for (qsizetype i = 0; i < size; ++i) {
+            const auto c = static_cast<unsigned char>(chars[i]);
+            if (c < 0x80) {
+                utf8.append(char(c));
+            } else {
+                utf8.append(char(0xC0 | (c >> 6)));
+                utf8.append(char(0x80 | (c & 0x3F)));
+            }
+        }
+        Result = sqlite3_bind_text(Statement, Index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    void Utf16Bytes(const char* bytes, qsizetype units)
+    {
+        Result = sqlite3_bind_text16(Statement, Index, bytes, int(units * 2), SQLITE_TRANSIENT);
+    }
+    void Text(const QString& text, qsizetype limit)
+    {
+        Result = sqlite3_bind_text16(Statement, Index, text.utf16(), int(std::min(limit, text.size()) * 2),
+                                     SQLITE_TRANSIENT);
+    }
+    void Variant(const QVariant& value)
+    {
+        if (value.isNull()) {
+            Result = sqlite3_bind_null(Statement, Index);
+            return;
+        }
+        switch (value.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Bool:
+            Integer(value.toLongLong());
+            return;
+        case QMetaType::Double:
+            Float(value.toDouble());
+            return;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            Result =
+                sqlite3_bind_blob(Statement, Index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            return;
+        }
+        default:
+            Text(value.toString(), std::numeric_limits<qsizetype>::max());
+            return;
+        }
+    }
+};
+
+// One placeholder of a statement as the rows bind it.
+struct TRowParameter
+{
+    uint16_t Field = 0;
+    const TWDO_DF_FldEntry* Entry = nullptr;
+    TBindKind Kind = TBindKind::Text;
+};
+
+// Binds a held value as the kind of its parameter takes its text: texts cut to the field's length,
+// numbers read with "." (raising for a text that is none), dates "dd.mm.yyyy" in the driver's form.
+template <class Sink>
+void BindView(const TRowParameter& parameter, const TRecordValueView& view, Sink& sink,
+              const TWDOQtConnection& connection, bool fireDAC)
+{
+    if (view.IsEmpty()) {
+        sink.Null(parameter.Kind);
+        return;
+    }
+    const TWDO_DF_FldEntry& entry = *parameter.Entry;
+    switch (parameter.Kind) {
+    case TBindKind::Text: {
+        const qsizetype limit = entry.IsFullMemo() || entry.FldLen == 0
+                                    ? std::numeric_limits<qsizetype>::max()
+                                    : qsizetype(entry.FldLen);
+        switch (view.Kind) {
+        case TRecordValueKind::Latin1:
+            sink.Latin1(view.Bytes, std::min(view.Size, limit));
+            return;
+        case TRecordValueKind::Utf16:
+            sink.Utf16Bytes(view.Bytes, std::min(view.Size, limit));
+            return;
+        case TRecordValueKind::Text:
+            sink.Text(*view.Text, limit);
+            return;
+        default: {
+            char chars[48];
+            const qsizetype size = view.Latin1Chars(chars);
+            sink.Latin1(chars, std::min(size, limit));
+            return;
+        }
+        }
+    }
+    case TBindKind::Integer: {
+        int64_t number = 0;
+        if (!view.WholeNumber(number)) {
+            const QString text = view.ToString();
+            qint64 parsed = 0;
+            if (!Ext_TryStrToInt64(Ext_TrimBlanks(text), parsed))
+                throw EBorlexError::CreateStrFmt(0, u"'%s' is not a valid integer value"_s, {text});
+            number = parsed;
+        }
+        sink.Integer(number);
+        return;
+    }
+    case TBindKind::Float: {
+        double number = 0.0;
+        if (!view.ExactNumber(number))
+            number = Ext_StrToFloatStrict(Ext_TrimBlanks(view.ToString()));
+        sink.Float(number);
+        return;
+    }
+    case TBindKind::Date: {
+        const QString text = view.ToString();
+        double dateTime = 0.0;
+        if (!Ext_TryStrToDateTimeDMY(text, dateTime)) {
+            // A stored text that is no date goes back as it was read.
+            sink.Variant(QVariant(text));
+            return;
+        }
+        if (dateTime != 0.0)
+            sink.Variant(connection.DateValue(dateTime, DateKindOf(entry)));
+        else
+            sink.Null(parameter.Kind);
+        return;
+    }
+    case TBindKind::Other:
+        if (fireDAC)
+            RaiseTag(u"IWDO16");
+        sink.Null(parameter.Kind);
+        return;
+    }
+}
+
+// The values of one row at a time for the parameters of a statement (a field that two spellings
+// of its placeholder name is read once).
+class TRowValues
+{
+public:
+    template <class Parameters> TRowValues(const Parameters& parameters, const TWDO_DF_TabDef& tabDef)
+    {
+        for (const auto& parameter : parameters) {
+            const TWDO_DF_FldEntry* entry = tabDef.At(parameter.FieldIndex);
+            const auto field = static_cast<uint16_t>(parameter.FieldIndex);
+            FParameters.push_back({field, entry, BindKindOf(*entry)});
+            const auto known = std::find(FFields.begin(), FFields.end(), field);
+            FViewOf.push_back(size_t(known - FFields.begin()));
+            if (known == FFields.end())
+                FFields.push_back(field);
+        }
+        FViews.resize(FFields.size());
+    }
+
+    qsizetype Count() const { return qsizetype(FParameters.size()); }
+    const TRowParameter& Parameter(qsizetype p) const { return FParameters[size_t(p)]; }
+    const TRecordValueView& View(qsizetype p) const { return FViews[FViewOf[size_t(p)]]; }
+    void Read(const TWDO_RowSource& rows, qsizetype row)
+    {
+        rows.RowValues(row, FFields.data(), qsizetype(FFields.size()), FViews.data());
+    }
+
+private:
+    std::vector<TRowParameter> FParameters;
+    std::vector<size_t> FViewOf;
+    std::vector<uint16_t> FFields;
+    std::vector<TRecordValueView> FViews;
+};
+
+// The values of one read row for a value reader: the characters of numbers and dates kept per
+// column, texts held for the row.
+class TReadRow
+{
+public:
+    static constexpr qsizetype CharsPerValue = 40;
+
+    explicit TReadRow(int32_t columns)
+        : FValues(size_t(columns)), FChars(size_t(columns) * CharsPerValue), FTexts(size_t(columns))
+    {
+    }
+
+    char* Chars(int32_t j) { return FChars.data() + j * CharsPerValue; }
+    void Clear(int32_t j) { FValues[size_t(j)] = TWDO_ReadValue(); }
+    void SetLatin1(int32_t j, qsizetype size) { FValues[size_t(j)] = {Chars(j), nullptr, size}; }
+    void SetUtf16(int32_t j, const char16_t* units, qsizetype size)
+    {
+        FValues[size_t(j)] = {nullptr, units, size};
+    }
+    void SetText(int32_t j, QString text)
+    {
+        QString& held = FTexts[size_t(j)];
+        held = std::move(text);
+        FValues[size_t(j)] = {nullptr, reinterpret_cast<const char16_t*>(held.utf16()), held.size()};
+    }
+    const TWDO_ReadValue* Values() const { return FValues.data(); }
+
+private:
+    std::vector<TWDO_ReadValue> FValues;
+    std::vector<char> FChars;
+    std::vector<QString> FTexts;
+};
+
+// The characters NumberText gives a double, where they are plain digits and fit; false otherwise.
+bool FloatChars(double value, char* out, qsizetype& size)
+{
+    char chars[Ext_NumberCharsCapacity];
+    const int length = Ext_FloatToGeneralChars(value, 15, chars);
+    if (length > TReadRow::CharsPerValue ||
+        std::any_of(chars, chars + length, [](char c) { return c == 'E' || c == 'e'; }))
+        return false;
+    std::memcpy(out, chars, size_t(length));
+    size = length;
+    return true;
+}
+
+qsizetype IntegerChars(qint64 value, char* out)
+{
+    return std::to_chars(out, out + TReadRow::CharsPerValue, value).ptr - out;
+}
+
+// The characters of a number field's driver value as NumberText gives them; false where only
+// NumberText itself gives them.
+bool VariantNumberChars(const QVariant& value, char* out, qsizetype& size)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return FloatChars(value.toDouble(), out, size);
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        size = IntegerChars(value.toLongLong(), out);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One driver value of read column j into the row, as ReadColumnText reads it.
+void ReadVariant(TReadRow& row, int32_t j, const QVariant& value, TBorlexFieldType type)
+{
+    if (value.isNull()) {
+        row.Clear(j);
+        return;
+    }
+    const bool number = type == brlxft_Small || type == brlxft_Long || type == brlxft_Double;
+    qsizetype size = 0;
+    if (number && VariantNumberChars(value, row.Chars(j), size)) {
+        row.SetLatin1(j, size);
+        return;
+    }
+    const bool text = type == brlxft_Text || type == brlxft_Memo || type == brlxft_Unknown;
+    if (text && value.metaType().id() == QMetaType::QString) {
+        row.SetText(j, value.toString());
+        return;
+    }
+    row.SetText(j, ReadColumnText(value, type));
+}
+
+// The value of column c of the SQLite statement's row as the Qt driver hands it out.
+QVariant SQLiteColumnVariant(sqlite3_stmt* statement, int c)
+{
+    switch (sqlite3_column_type(statement, c)) {
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, c)),
+                          sqlite3_column_bytes(statement, c));
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(statement, c));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, c);
+    case SQLITE_NULL:
+        return QVariant(QMetaType(QMetaType::QString));
+    default:
+        return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(statement, c)),
+                       sqlite3_column_bytes16(statement, c) / qsizetype(sizeof(QChar)));
+    }
+}
+
+// Column c of the SQLite statement's row into the row as ReadVariant reads the driver's value,
+// without the variant where the value is a number or a text.
+void ReadSQLiteColumn(TReadRow& row, int32_t j, sqlite3_stmt* statement, int c, TBorlexFieldType type)
+{
+    const int kind = sqlite3_column_type(statement, c);
+    if (kind == SQLITE_NULL) {
+        row.Clear(j);
+        return;
+    }
+    const bool number = type == brlxft_Small || type == brlxft_Long || type == brlxft_Double;
+    const bool text = type == brlxft_Text || type == brlxft_Memo || type == brlxft_Unknown;
+    qsizetype size = 0;
+    if (kind == SQLITE_INTEGER && (number || text)) {
+        row.SetLatin1(j, IntegerChars(sqlite3_column_int64(statement, c), row.Chars(j)));
+        return;
+    }
+    if (kind == SQLITE_FLOAT && number &&
+        FloatChars(sqlite3_column_double(statement, c), row.Chars(j), size)) {
+        row.SetLatin1(j, size);
+        return;
+    }
+    if (kind == SQLITE_TEXT && text) {
+        const void* units = sqlite3_column_text16(statement, c);
+        const qsizetype length = sqlite3_column_bytes16(statement, c) / 2;
+        if (length == 0)
+            row.Clear(j);
+        else
+            row.SetUtf16(j, static_cast<const char16_t*>(units), length);
+        return;
+    }
+    ReadVariant(row, j, SQLiteColumnVariant(statement, c), type);
+}
+
+// The rows of a kept select run on the SQLite connection itself, each value read from the
+// library's row into a value reader (see ReadRows); the statement's placeholders ":P1" ... bound to
+// the values.
+void ReadSQLiteRows(TWDOQtConnection& connection, const QString& sql, TWDO_DF_ReadCommand& command,
+                    const QVariantList& values, int32_t& runningRecID)
+{
+    sqlite3_stmt* statement = connection.SQLiteStatement(sql);
+    const auto fail = [&](int result) {
+        const QSqlError error = connection.SQLiteError(result, u"Unable to fetch row"_s);
+        sqlite3_reset(statement);
+        connection.DropSQLiteStatement(sql);
+        connection.RaiseDriverError(error);
+    };
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const QByteArray name = QByteArray(":P") + QByteArray::number(i + 1);
+        TSQLiteSink sink{statement, sqlite3_bind_parameter_index(statement, name.constData())};
+        if (sink.Index > 0)
+            sink.Variant(values[i]);
+        if (sink.Result != SQLITE_OK)
+            fail(sink.Result);
+    }
+    if (command.ReadColumns == -1)
+        command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
+    const int fieldCount = sqlite3_column_count(statement);
+    const int32_t readColumns =
+        std::min<int32_t>(command.ReadColumns, static_cast<int32_t>(command.TabDef.Count()));
+    const bool alternate =
+        command.CommandOptions.testFlag(TReadTableContentOption::rtcoo_AllowAlternateOrder);
+    std::vector<std::pair<int, TBorlexFieldType>> reads;
+    reads.reserve(size_t(std::max(readColumns, 0)));
+    for (int32_t j = 0; j < readColumns; ++j) {
+        const TWDO_DF_FldEntry& entry = *command.TabDef.At(j);
+        reads.emplace_back(alternate ? entry.PhysIndex : j, entry.FldType);
+    }
+    TReadRow row(std::max(readColumns, 0));
+    try {
+        for (;;) {
+            const int result = sqlite3_step(statement);
+            if (result == SQLITE_DONE)
+                break;
+            if (result != SQLITE_ROW)
+                fail(result);
+            int32_t recID = 0;
+            if (command.RecIDField == -1) {
+                recID = ++runningRecID;
+            } else if (command.RecIDField >= 0 && command.RecIDField < fieldCount) {
+                recID = sqlite3_column_type(statement, command.RecIDField) == SQLITE_INTEGER
+                            ? static_cast<int32_t>(sqlite3_column_int64(statement, command.RecIDField))
+                            : SQLiteColumnVariant(statement, command.RecIDField).toInt();
+            }
+            for (int32_t j = 0; j < readColumns; ++j) {
+                const auto [column, type] = reads[size_t(j)];
+                if (column < 0 || column >= fieldCount)
+                    row.Clear(j);
+                else
+                    ReadSQLiteColumn(row, j, statement, column, type);
+            }
+            command.ValueReader(recID, row.Values(), readColumns);
+        }
+    } catch (...) {
+        sqlite3_reset(statement);
+        throw;
+    }
+    sqlite3_reset(statement);
+}
+
 } // namespace TWDODatabaseCommandsDetail
 
 // ---- Frame of the command sets -----------------------------------------------------------------
@@ -393,52 +862,19 @@ void TWDODatabase::RecordValues(const QList<TParameter>& parameters, const TWDO_
                                 QString& parameterText) const
 {
     using namespace TWDODatabaseCommandsDetail;
+    TRowValues row(parameters, tabDef);
+    row.Read(TDataRecordRow(record), 0);
     values.resize(parameters.size());
     for (qsizetype p = 0; p < parameters.size(); ++p) {
-        const TParameter& parameter = parameters[p];
-        const TWDO_DF_FldEntry& entry = *tabDef.At(parameter.FieldIndex);
-        const QString text = record.GetStringValue(parameter.FieldIndex);
-        const TBindKind kind = BindKindOf(entry);
-        QVariant& value = values[p];
+        TVariantSink sink;
         try {
-            value = QVariant(NullTypeOf(kind));
-            if (text.isEmpty())
-                continue;
-            switch (kind) {
-            case TBindKind::Text:
-                value = CutToLength(entry, text);
-                break;
-            case TBindKind::Integer: {
-                qint64 number = 0;
-                if (!Ext_TryStrToInt64(Ext_TrimBlanks(text), number))
-                    throw EBorlexError::CreateStrFmt(0, u"'%s' is not a valid integer value"_s, {text});
-                value = number;
-                break;
-            }
-            case TBindKind::Float:
-                value = Ext_StrToFloatStrict(Ext_TrimBlanks(text));
-                break;
-            case TBindKind::Date: {
-                double dateTime = 0.0;
-                if (!Ext_TryStrToDateTimeDMY(text, dateTime)) {
-                    // A stored text that is no date goes back as it was read.
-                    value = text;
-                    break;
-                }
-                if (dateTime != 0.0)
-                    value = FConnection->DateValue(dateTime, DateKindOf(entry));
-                break;
-            }
-            case TBindKind::Other:
-                if (FDatabaseType == FDC_DataBase)
-                    RaiseTag(u"IWDO16");
-                break;
-            }
+            BindView(row.Parameter(p), row.View(p), sink, *FConnection, FDatabaseType == FDC_DataBase);
         } catch (const std::exception&) {
             parameterText = ParameterText(values.mid(0, p)) + (p > 0 ? u"\r\n"_s : QString()) + u">> "_s +
-                            entry.FldName + u':';
+                            row.Parameter(p).Entry->FldName + u':';
             throw;
         }
+        values[p] = std::move(sink.Value);
     }
 }
 
@@ -526,13 +962,13 @@ void TWDODatabase::WDO_ExecuteCommandSet(TWDO_DF_ExecuteCommandSet& executeComma
 
 void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& query)
 {
+    using namespace TWDODatabaseCommandsDetail;
     TWDOQtConnection& connection = Connection();
     QString statement = command.SQLCmd.SQLCmdText();
     if (FDatabaseType == ADO_DataBase)
         statement = Ext_TrimBlanks(statement);
     DatabaseTraceOperationStart(u"EXECUTE"_s, statement);
     QString parameterText = u"-"_s;
-    QVariantList values;
     const auto bindFixed = [&](QSqlQuery& query) {
         for (const auto& [name, value] : command.FixedParams)
             query.bindValue(name, value);
@@ -547,91 +983,48 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
             connection.RaiseDriverError(query.lastError());
         checkRowMet(query);
     };
-    // A bound statement is kept prepared for the next set with the same text (the next object's
-    // save); one that failed is prepared anew the next time.
-    const auto runKept = [&](const auto& work) {
-        QSqlQuery& kept = connection.PreparedQuery(statement);
-        try {
-            work(kept);
-        } catch (...) {
-            connection.DropPreparedQuery(statement);
-            throw;
-        }
-        kept.finish();
-    };
-    // The parameter texts go to the trace for the first 20 records only.
-    const auto traceRecord = [&](qsizetype n) {
-        if (n <= 20 && DatabaseTraceActive())
-            DatabaseTraceRecordParams(n, ParameterText(values));
-    };
     try {
-        const qsizetype count = command.DataRecords.Count();
+        const qsizetype count = command.Rows ? command.Rows->RowCount() : command.DataRecords.Count();
         if (count == 0) {
             if (command.FixedParams.isEmpty()) {
                 run(query, false);
             } else {
-                runKept([&](QSqlQuery& kept) {
+                // Kept prepared for the next set with the same text; one that failed is prepared
+                // anew the next time.
+                QSqlQuery& kept = connection.PreparedQuery(statement);
+                try {
                     bindFixed(kept);
                     run(kept, true);
-                });
+                } catch (...) {
+                    connection.DropPreparedQuery(statement);
+                    throw;
+                }
+                kept.finish();
             }
         } else {
             const QList<TParameter> parameters = PrepareParameters(statement, command.TabDef);
             DatabaseTraceRecordCount(count);
+            const TDataRecordRows records(command.DataRecords);
+            const TWDO_RowSource& rows = command.Rows ? *command.Rows : records;
             if (UseParamSQL()) {
-                runKept([&](QSqlQuery& query) {
-                    // Bound arrays report the rows of their last record only.
-                    if (FDatabaseType == FDC_DataBase && !command.RowMustExist) {
-                        // The records go in batches of bound arrays, the records of a batch freed once
-                        // it is bound; a failing batch names its last record.
-                        qsizetype n = 0;
-                        for (const qsizetype batchSize : WDO_ExecuteBatchSizes(count)) {
-                            QList<QVariantList> arrays(parameters.size());
-                            for (QVariantList& array : arrays)
-                                array.reserve(batchSize);
-                            for (qsizetype i = 0; i < batchSize; ++i) {
-                                RecordValues(parameters, command.TabDef, *command.DataRecords.At(i), values,
-                                             parameterText);
-                                traceRecord(++n);
-                                for (qsizetype p = 0; p < parameters.size(); ++p)
-                                    arrays[p].append(values[p]);
-                            }
-                            // The batch's records go at once: freeing them between the allocations of
-                            // the binding costs more than the binding itself.
-                            for (qsizetype i = 0; i < batchSize; ++i)
-                                command.DataRecords.AtFree(0);
-                            parameterText = ParameterText(values);
-                            for (qsizetype p = 0; p < parameters.size(); ++p)
-                                query.bindValue(parameters[p].Name, arrays[p]);
-                            for (const auto& [name, value] : command.FixedParams)
-                                query.bindValue(name, QVariantList(batchSize, value));
-                            if (!query.execBatch())
-                                connection.RaiseDriverError(query.lastError());
-                        }
-                    } else {
-                        qsizetype n = 0;
-                        for (const TWDO_DF_DataRecord* record : command.DataRecords) {
-                            BindRecord(query, parameters, command.TabDef, *record, values, parameterText);
-                            bindFixed(query);
-                            traceRecord(++n);
-                            if (!query.exec()) {
-                                parameterText = ParameterText(values);
-                                connection.RaiseDriverError(query.lastError());
-                            }
-                            if (command.RowMustExist && query.numRowsAffected() < 1) {
-                                parameterText = ParameterText(values);
-                                checkRowMet(query);
-                            }
-                        }
-                    }
-                });
+                ExecuteRows(command, rows, parameters, statement, parameterText);
+                // The records are done with once bound, as in the batches the rows once went in.
+                if (!command.Rows && FDatabaseType == FDC_DataBase && !command.RowMustExist)
+                    command.DataRecords.FreeAll();
             } else {
-                qsizetype n = 0;
-                for (const TWDO_DF_DataRecord* record : command.DataRecords) {
-                    ++n;
+                TRowValues values(parameters, command.TabDef);
+                for (qsizetype n = 0; n < count; ++n) {
                     parameterText.clear();
+                    // The literal statement is made from the row's texts.
+                    TWDO_DF_DataRecord row;
+                    const TWDO_DF_DataRecord* record = command.Rows ? &row : command.DataRecords.At(n);
+                    if (command.Rows) {
+                        values.Read(rows, n);
+                        for (qsizetype p = 0; p < values.Count(); ++p)
+                            row.SetStringValue(values.Parameter(p).Field, values.View(p).ToString());
+                    }
                     const QString literal = LiteralStatement(statement, parameters, command.TabDef, *record);
-                    DatabaseTraceRecordParams(n, literal);
+                    DatabaseTraceRecordParams(n + 1, literal);
                     if (command.FixedParams.isEmpty()) {
                         if (!query.exec(literal))
                             connection.RaiseDriverError(query.lastError());
@@ -650,6 +1043,130 @@ void TWDODatabase::ExecuteCommand(TWDO_DF_ExecuteCommand& command, QSqlQuery& qu
     } catch (const std::exception& e) {
         RaiseFailedStatement(e, statement, parameterText);
     }
+}
+
+void TWDODatabase::ExecuteRows(TWDO_DF_ExecuteCommand& command, const TWDO_RowSource& rows,
+                               const QList<TParameter>& parameters, const QString& statement,
+                               QString& parameterText)
+{
+    using namespace TWDODatabaseCommandsDetail;
+    TWDOQtConnection& connection = Connection();
+    const bool fireDAC = FDatabaseType == FDC_DataBase;
+    const qsizetype count = rows.RowCount();
+    TRowValues values(parameters, command.TabDef);
+    QVariantList variants(parameters.size());
+    // The variants of the row's values; a value that cannot be bound raises with the values before
+    // it and the field's name in parameterText.
+    const auto readVariants = [&] {
+        for (qsizetype p = 0; p < values.Count(); ++p) {
+            TVariantSink sink;
+            try {
+                BindView(values.Parameter(p), values.View(p), sink, connection, fireDAC);
+            } catch (const std::exception&) {
+                parameterText = ParameterText(variants.mid(0, p)) + (p > 0 ? u"\r\n"_s : QString()) +
+                                u">> "_s + values.Parameter(p).Entry->FldName + u':';
+                throw;
+            }
+            variants[p] = std::move(sink.Value);
+        }
+    };
+    // The parameter texts go to the trace for the first 20 rows only.
+    const auto traceRow = [&](qsizetype n) {
+        if (n <= 20 && DatabaseTraceActive()) {
+            readVariants();
+            DatabaseTraceRecordParams(n, ParameterText(variants));
+        }
+    };
+    const auto rowMissing = [&] {
+        readVariants();
+        parameterText = ParameterText(variants);
+        throw EBorlexError::CreateRes(10226);
+    };
+
+    if (sqlite3* sqlite = connection.SQLiteHandle()) {
+        // The statement runs on the SQLite connection itself, its values bound in their types
+        // (as the Qt driver binds them) straight from the rows.
+        sqlite3_stmt* prepared = connection.SQLiteStatement(statement);
+        std::vector<int> indexes;
+        indexes.reserve(size_t(parameters.size()));
+        bool named = true;
+        for (const TParameter& parameter : parameters) {
+            indexes.push_back(sqlite3_bind_parameter_index(prepared, parameter.Name.toUtf8().constData()));
+            named = named && indexes.back() > 0;
+        }
+        if (named) {
+            const auto fail = [&](int result) {
+                const QSqlError error = connection.SQLiteError(result, u"Unable to execute statement"_s);
+                sqlite3_reset(prepared);
+                connection.DropSQLiteStatement(statement);
+                connection.RaiseDriverError(error);
+            };
+            for (const auto& [name, value] : command.FixedParams) {
+                TSQLiteSink sink{prepared, sqlite3_bind_parameter_index(prepared, name.toUtf8().constData())};
+                if (sink.Index > 0)
+                    sink.Variant(value);
+                if (sink.Result != SQLITE_OK)
+                    fail(sink.Result);
+            }
+            try {
+                for (qsizetype n = 0; n < count; ++n) {
+                    values.Read(rows, n);
+                    for (qsizetype p = 0; p < values.Count(); ++p) {
+                        TSQLiteSink sink{prepared, indexes[size_t(p)]};
+                        try {
+                            BindView(values.Parameter(p), values.View(p), sink, connection, fireDAC);
+                        } catch (const std::exception&) {
+                            readVariants();
+                            throw;
+                        }
+                        if (sink.Result != SQLITE_OK)
+                            fail(sink.Result);
+                    }
+                    traceRow(n + 1);
+                    const int result = sqlite3_step(prepared);
+                    if (result != SQLITE_DONE && result != SQLITE_ROW) {
+                        readVariants();
+                        parameterText = ParameterText(variants);
+                        fail(result);
+                    }
+                    sqlite3_reset(prepared);
+                    if (command.RowMustExist && sqlite3_changes(sqlite) < 1)
+                        rowMissing();
+                }
+            } catch (...) {
+                sqlite3_reset(prepared);
+                throw;
+            }
+            sqlite3_reset(prepared);
+            return;
+        }
+    }
+
+    // Kept prepared for the next set with the same text (the next object's save); one that failed
+    // is prepared anew the next time.
+    QSqlQuery& query = connection.PreparedQuery(statement);
+    try {
+        for (qsizetype n = 0; n < count; ++n) {
+            values.Read(rows, n);
+            readVariants();
+            for (qsizetype p = 0; p < parameters.size(); ++p)
+                query.bindValue(parameters[p].Name, variants[p]);
+            for (const auto& [name, value] : command.FixedParams)
+                query.bindValue(name, value);
+            if (n < 20 && DatabaseTraceActive())
+                DatabaseTraceRecordParams(n + 1, ParameterText(variants));
+            if (!query.exec()) {
+                parameterText = ParameterText(variants);
+                connection.RaiseDriverError(query.lastError());
+            }
+            if (command.RowMustExist && query.numRowsAffected() < 1)
+                rowMissing();
+        }
+    } catch (...) {
+        connection.DropPreparedQuery(statement);
+        throw;
+    }
+    query.finish();
 }
 
 // ---- Read command sets -------------------------------------------------------------------------
@@ -813,6 +1330,20 @@ void TWDODatabase::ReadBoundCommand(TWDO_DF_ReadCommand& command)
             // so where it reads every column: another connection may add or drop columns of the
             // table meanwhile, and a statement prepared for the old columns would misread them.
             const bool keep = connection.MayKeepPrepared(text);
+            // A value reader of a kept select on SQLite reads from the library's rows.
+            if (keep && connection.SQLiteHandle() && command.ValueReader && !command.FBlobObjectColl &&
+                !command.CommandOptions.testFlag(TReadTableContentOption::rtcoo_ExpandStructure)) {
+                bound = true;
+                if (DatabaseTraceActive())
+                    DatabaseTraceRecordParams(1, statement.ValuesText());
+                QVariantList values;
+                values.reserve(command.BoundValues.size());
+                for (const TWDO_SQLValue& value : command.BoundValues)
+                    values.append(BoundValue(value));
+                TWDODatabaseCommandsDetail::ReadSQLiteRows(connection, text, command, values, runningRecID);
+                DatabaseTraceOperationEnd();
+                return;
+            }
             QSqlQuery once;
             if (!keep) {
                 once = connection.NewReadQuery(text);
@@ -906,7 +1437,20 @@ void TWDODatabase::ReadRows(QSqlQuery& query, TWDO_DF_ReadCommand& command, bool
     QList<QString> rowValues;
     if (toReader)
         rowValues.resize(readColumns);
+    TReadRow valueRow(command.ValueReader ? readColumns : 0);
     while (query.next()) {
+        if (command.ValueReader) {
+            const int32_t recID = rowRecID();
+            for (int32_t j = 0; j < readColumns; ++j) {
+                const TReadColumn& read = reads[j];
+                if (read.Column < 0 || read.Column >= fieldCount)
+                    valueRow.Clear(j);
+                else
+                    ReadVariant(valueRow, j, query.value(read.Column), read.Type);
+            }
+            command.ValueReader(recID, valueRow.Values(), readColumns);
+            continue;
+        }
         if (toReader) {
             const int32_t recID = command.RecordReader ? rowRecID() : 0;
             for (int32_t j = 0; j < readColumns; ++j) {

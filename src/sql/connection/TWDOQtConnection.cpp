@@ -413,6 +413,11 @@ void TWDOQtConnection::OpenDatabase(const TWDOConnectionParams& params)
         RaiseDriverError(FDatabase.lastError());
     if (sqlite && !memory && !params.ReadOnly)
         Exec(u"PRAGMA journal_mode=WAL"_s);
+    if (sqlite && FDatabase.driver()) {
+        const QVariant handle = FDatabase.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            FSQLite = *static_cast<sqlite3* const*>(handle.constData());
+    }
     if (params.QtDriver == u"QPSQL"_s)
         Exec(u"SET DateStyle='ISO, DMY'"_s);
     if (params.QtDriver == u"QMYSQL"_s) {
@@ -434,6 +439,9 @@ void TWDOQtConnection::Close()
 {
     if (FConnectionName.isEmpty())
         return;
+    // The library's own statements go before the connection they were prepared on.
+    FSQLiteStatements.clear();
+    FSQLite = nullptr;
     FPrepared.clear();
     FRetired.clear();
     if (FDatabase.isOpen()) {
@@ -688,7 +696,52 @@ void TWDOQtConnection::ClearPreparedQueries()
     for (TPreparedQuery& prepared : FPrepared)
         FRetired.push_back(std::move(prepared.Query));
     FPrepared.clear();
+    FSQLiteStatements.clear();
     FreeRetiredQueries();
+}
+
+void TWDOQtConnection::TSQLiteStatementDeleter::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
+
+sqlite3_stmt* TWDOQtConnection::SQLiteStatement(const QString& sql)
+{
+    for (auto it = FSQLiteStatements.begin(); it != FSQLiteStatements.end(); ++it) {
+        if (it->SQL == sql) {
+            std::rotate(it, it + 1, FSQLiteStatements.end());
+            return FSQLiteStatements.back().Statement.get();
+        }
+    }
+    sqlite3_stmt* statement = nullptr;
+    const int result = sqlite3_prepare16_v3(FSQLite, sql.utf16(), int(sql.size() * 2),
+                                            SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (result != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        RaiseDriverError(SQLiteError(result, u"Unable to execute statement"_s));
+    }
+    // As many as PreparedQuery keeps.
+    constexpr size_t KeptStatements = 128;
+    if (FSQLiteStatements.size() >= KeptStatements)
+        FSQLiteStatements.erase(FSQLiteStatements.begin());
+    FSQLiteStatements.push_back({sql, std::unique_ptr<sqlite3_stmt, TSQLiteStatementDeleter>(statement)});
+    return statement;
+}
+
+void TWDOQtConnection::DropSQLiteStatement(const QString& sql)
+{
+    const auto found = std::find_if(FSQLiteStatements.begin(), FSQLiteStatements.end(),
+                                    [&sql](const TSQLiteStatement& kept) { return kept.SQL == sql; });
+    if (found != FSQLiteStatements.end())
+        FSQLiteStatements.erase(found);
+}
+
+QSqlError TWDOQtConnection::SQLiteError(int resultCode, const QString& description) const
+{
+    const void* message = FSQLite ? sqlite3_errmsg16(FSQLite) : nullptr;
+    return QSqlError(description,
+                     message ? QString::fromUtf16(static_cast<const char16_t*>(message)) : QString(),
+                     QSqlError::StatementError, QString::number(resultCode));
 }
 
 void TWDOQtConnection::FreeRetiredQueries()

@@ -16,6 +16,8 @@
 class QSqlError;
 class QSqlQuery;
 class QThread;
+struct sqlite3;
+struct sqlite3_stmt;
 
 // What a Qt Sql connection needs: the driver and its settings, as the connection definition's
 // ADO or FireDAC string maps onto them.
@@ -124,6 +126,19 @@ public:
     // Forgets every kept statement; called before anything may change the tables they read.
     void ClearPreparedQueries();
 
+    // The SQLite library's own connection under the Qt one (a database opened through QSQLITE);
+    // null for every other driver. What runs on it joins the transaction of the Qt connection.
+    sqlite3* SQLiteHandle() const { return FSQLite; }
+    // A statement of the text prepared on that connection and kept for the next run of the same
+    // text, as PreparedQuery keeps its queries. The caller resets it when done. Raises the driver
+    // error when the text cannot be prepared.
+    sqlite3_stmt* SQLiteStatement(const QString& sql);
+    // A statement that failed is prepared anew the next time.
+    void DropSQLiteStatement(const QString& sql);
+    // The error of the last call on the SQLite connection (its result code given), in the form in
+    // which the Qt driver reports it.
+    QSqlError SQLiteError(int resultCode, const QString& description) const;
+
     // The physical types of the result's columns (executed query).
     QList<TWDOColumnInfo> Columns(const QSqlQuery& query) const;
     // A date or date-time (a day number) in the form the driver binds: SQLite keeps
@@ -142,6 +157,15 @@ private:
     {
         QString SQL;
         std::unique_ptr<QSqlQuery> Query;
+    };
+    struct TSQLiteStatementDeleter
+    {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    struct TSQLiteStatement
+    {
+        QString SQL;
+        std::unique_ptr<sqlite3_stmt, TSQLiteStatementDeleter> Statement;
     };
 
     void OpenDatabase(const TWDOConnectionParams& params);
@@ -162,6 +186,9 @@ private:
     // The kept statements, the most recent last, and those put aside to be freed.
     std::vector<TPreparedQuery> FPrepared;
     std::vector<std::unique_ptr<QSqlQuery>> FRetired;
+    // The SQLite connection under a QSQLITE one, and the statements kept on it, the most recent last.
+    sqlite3* FSQLite = nullptr;
+    std::vector<TSQLiteStatement> FSQLiteStatements;
     // The session reads a backslash in a literal as an escape (MySQL without NO_BACKSLASH_ESCAPES).
     bool FBackslashEscapes = true;
     // Bytes per character of MySQL's text columns (the driver reports their size in bytes).

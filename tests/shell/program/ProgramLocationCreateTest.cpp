@@ -11,6 +11,7 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/ui/TDlgSelLInv.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
@@ -36,7 +37,6 @@
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
-#include "database/ui/TDlgSelLInv.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -379,6 +379,74 @@ TEST_P(ProgramLocationCreate, StartParametersCreateTheObjectWithoutTheWindow)
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(RegistryRows(u"Site A"_s), (QStringList{u"PIT007|1|BOREHOLE"_s, u"PIT007|2|BOREHOLE"_s}));
     EXPECT_EQ(MasterValue(u"Site A"_s, u"LONGNAME"_s, u"PIT007"_s, 2), u"Pit 3"_s);
+}
+
+// The object numbers of the node's children in their order, the selected one marked with "*".
+QStringList ChildObjectNumbers(TBorlexWindowDriver& driver, const QStringList& path)
+{
+    QStringList numbers;
+    QTreeWidgetItem* item = driver.Node(path);
+    for (int i = 0; item && i < item->childCount(); ++i) {
+        const auto* node = dynamic_cast<TWOMDB_Object*>(TBorlexTreeView::NodeData(item->child(i)));
+        numbers.append((node ? QString::number(node->LOC_ID()) : u"?"_s) +
+                       (item->child(i)->isSelected() ? u"*"_s : QString()));
+    }
+    return numbers;
+}
+
+// New objects join the shown "All objects" of their project one by one: each shows at once and is
+// selected, and the nodes are those the query gives when it runs again.
+TEST_P(ProgramLocationCreate, NewObjectsJoinTheShownQueryAsItsRunShowsThem)
+{
+    LOCATION_SITE(driver);
+    const QStringList project = ChildContaining(driver, {DatabasesRoot, u"Site A"_s}, u"Pit 7"_s);
+    const QStringList objects = ObjectsNode(driver, project);
+    // The query shows from the first object on; its caption may carry its count: found again each
+    // time.
+    const auto all = [&] { return ChildContaining(driver, objects, LocalizedString(2316)); };
+    const QStringList types = {u"PIT"_s, u"WELL"_s, u"PIT"_s};
+    const QList<QStringList> expected = {{u"1*"_s}, {u"1"_s, u"2*"_s}, {u"1"_s, u"2"_s, u"3*"_s}};
+    for (qsizetype i = 0; i < types.size(); ++i) {
+        driver.SelectNode(objects);
+        driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+            ClickItem(form.DescView(), ItemOfDesc(form.DescView(), types[i]));
+            driver.Click(form.ButtonOK());
+        });
+        driver.ClickCommand(u"New object"_s);
+        driver.ExpectAllWindowsSeen();
+        driver.Settle();
+        EXPECT_EQ(ChildObjectNumbers(driver, all()), expected[i]);
+    }
+    ASSERT_EQ(RegistryRows(u"Site A"_s),
+              (QStringList{u"PIT007|1|PIT"_s, u"PIT007|2|WELL"_s, u"PIT007|3|PIT"_s}));
+    const QStringList added = driver.ChildCaptions(all());
+    const QString caption = all().last();
+
+    driver.SelectNode(all());
+    driver.TriggerPopupEntry(u"Refresh"_s);
+    driver.ExpectAllWindowsSeen();
+    driver.ExpandNode(all());
+    EXPECT_EQ(all().last(), caption) << "the count of the query";
+    EXPECT_EQ(driver.ChildCaptions(all()), added);
+    EXPECT_EQ(ChildObjectNumbers(driver, all()), (QStringList{u"1"_s, u"2"_s, u"3"_s}));
+
+    // Start parameters create below the database's objects of today (those of the window too, as
+    // the query's run finds them): each new one joins them.
+    const QStringList names = {u"Well 12"_s, u"Pit 3"_s};
+    for (const QString& name : names) {
+        driver.SelectNode({DatabasesRoot, u"Site A"_s});
+        PostBorlexMessage({bmc_StartMethod, CWT_CreateLoc,
+                           u"[Params]\nApplyFieldValues=1\nXCOORD=1.5\nYCOORD=2\nPRJID=PIT007\nName="_s +
+                               name + u"\nObjectType=BOREHOLE\n"_s});
+        driver.Settle();
+        driver.ExpectAllWindowsSeen();
+    }
+    const QStringList selected = driver.SelectedPath();
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(selected.last(), names.last());
+    const QStringList today = selected.mid(0, selected.size() - 1);
+    EXPECT_EQ(driver.ChildCaptions(today), added + names);
+    EXPECT_EQ(ChildObjectNumbers(driver, today), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5*"_s}));
 }
 
 // A type that must be linked to an investigation of type "WAS": the link dialog lists the objects,

@@ -31,6 +31,7 @@
 #include "gui/TWE_ComCtrlListViewHandler.h"
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TObjectDatabaseAccess.h"
+#include "objects/TW_BorlexObject.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -301,6 +302,7 @@ void TMethLocationCreate::InitMethod()
     FCreatedLocID = -1;
     FUsedPrjID.clear();
     FQueryNode = nullptr;
+    FQueryOfNewObjects = false;
     FNewObjectNode = nullptr;
     FCreateUnique = false;
 }
@@ -369,6 +371,7 @@ bool TMethLocationCreate::AcceptWOMClass()
         return false;
     FCreateUnique = false;
     FQueryNode = nullptr;
+    FQueryOfNewObjects = false;
     TPJO_Database* physical = node->GetWDODatabase();
     const bool unique = physical && physical->UniqueLocationID();
     if (FVEZODigitize) {
@@ -570,12 +573,13 @@ void TMethLocationCreate::CreateAndFill(const QString& projectID, bool withValue
     TObjectDatabaseAccess access(*physical, database);
     QString project = projectID;
     FCreatedLocID = access.OBJECT_AddNew(type, project, UnitSystem() == 1 ? tuc_metric : tuc_imperial, false,
-                                         QString(), QString(), true, values);
+                                         QString(), QString(), true, values, &FCreatedObject);
     FUsedPrjID = project;
     TWOMDB_ObjectQuery* query = FDBNode->PrepareUniqueAddLocation();
     if (withValues && type.compare(RequestObjectType, Qt::CaseInsensitive) == 0)
         FDigitizeData->Invid = Ext_MakeInvID(FUsedPrjID, FCreatedLocID, u"ASK"_s, 0);
     FQueryNode = query;
+    FQueryOfNewObjects = query != nullptr;
 }
 
 bool TMethLocationCreate::CreateObject()
@@ -588,6 +592,7 @@ bool TMethLocationCreate::CreateObject()
     if (!database || !physical)
         return false;
     FCreatedLocID = -1;
+    FCreatedObject.reset();
     if (FVEZODigitize) {
         TDigitizeData& data = *FDigitizeData;
         if (physical->UniqueLocationID()) {
@@ -631,7 +636,7 @@ bool TMethLocationCreate::CreateObject()
         QString projectID = FPrjObj->PRJ_ID();
         TObjectDatabaseAccess access(*physical, database);
         FCreatedLocID = access.OBJECT_AddNew(type, projectID, UnitSystem() == 1 ? tuc_metric : tuc_imperial,
-                                             withLink, invid, invType, true);
+                                             withLink, invid, invType, true, {}, &FCreatedObject);
         FPrjObj->CheckForNewLTP(type);
         if (FCBMessProg->isChecked()) {
             // The object stands without its prepared data types when these fail.
@@ -649,11 +654,20 @@ bool TMethLocationCreate::CreateObject()
     const QString usedProject = FUsedPrjID;
     const int32_t created = FCreatedLocID;
     if (queryNode && created > 0) {
-        if (TWClass_WQQuery* query = queryNode->GetObjectQuery())
-            query->Executed = false;
-        // Expanded, so that the new object's node is there to select.
-        queryNode->Refresh(true, false);
-        if (TWOMDB_Object* node = queryNode->GetLocationNode(usedProject, created)) {
+        // The new object's node joins the shown ones; only a query that cannot take it so runs
+        // again (expanded, so that the node is there to select).
+        TWOMDB_Object* node =
+            FCreatedObject
+                ? queryNode->AddCreatedObject(usedProject, created, type, *FCreatedObject, FQueryOfNewObjects)
+                : nullptr;
+        if (!node) {
+            if (TWClass_WQQuery* query = queryNode->GetObjectQuery())
+                query->Executed = false;
+            queryNode->Refresh(true, false);
+            node = queryNode->GetLocationNode(usedProject, created);
+        }
+        FCreatedObject.reset();
+        if (node) {
             node->JustCreatedLoc = true;
             node->TreeViewUI_SelectNode();
             FNewObjectNode = node;

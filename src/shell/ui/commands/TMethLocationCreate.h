@@ -19,6 +19,7 @@ class TBorlexLabel;
 class TBorlexListView;
 class TBorlexRadioButton;
 class TBorlexSpinEdit;
+class TWClass_BorlexObject;
 class TWClass_Database;
 class TWOMDB_Database;
 class TWOMDB_Object;
@@ -129,7 +130,11 @@ private:
     TWOMDB_Project* FPrjObj = nullptr;
     int32_t FCreatedLocID = -1;
     QString FUsedPrjID;
+    // The object just created, as it was stored: its node is named from it.
+    std::unique_ptr<TWClass_BorlexObject> FCreatedObject;
     TWOMDB_ObjectQuery* FQueryNode = nullptr;
+    // The query node is the one of the objects created today: every new object belongs to it.
+    bool FQueryOfNewObjects = false;
     TWOMDB_Object* FNewObjectNode = nullptr;
     bool FCreateUnique = false;
     bool FVEZODigitize = false;
