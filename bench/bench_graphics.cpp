@@ -8,8 +8,17 @@
 // 40 ms and within 2x. A 2,000-character text wrapped at 40 mm against a greedy wrap that measures
 // every word once; aim below 5 ms. 5,000 DXF export items written against the same group-code
 // lines written with QTextStream from plain values; aim below 100 ms and within 2x.
+//
+// Sign libraries: loading the default "BRLXDEF.SGN" against reading its records into the object
+// model's plain record tree (aim below 2 ms, within 3x); compiling a text table of 500 signs
+// against splitting the same lines and converting their numbers (aim below 30 ms, within 3x); a
+// LoadSignLib of a loaded library against a case-insensitive look-up in a list of the same names
+// (aim below 1 microsecond, within 3x).
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_System.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TSReader.h"
+#include "foundation/model/TW_BorlexLoaded.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "graphics/elements/groups/TGrfDxfStream.h"
 #include "graphics/elements/groups/TW_GrfExpElement.h"
@@ -17,7 +26,12 @@
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
+#include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/signs/TW_SignLib.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -358,6 +372,152 @@ static void BM_DxfItems(benchmark::State& state)
     state.counters["ours/textstream"] = productSeconds / baselineSeconds;
 }
 BENCHMARK(BM_DxfItems)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+namespace BenchGraphicsDetail {
+
+QByteArray DefaultSignLibraryBytes()
+{
+    QFile file(QStringLiteral(":/syslib/BRLXDEF.SGN"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// 500 signs of the kinds of the default table, each with its header and three commands.
+QStringList SignTableLines()
+{
+    QStringList lines;
+    for (int i = 1; i <= 500; ++i) {
+        lines.append(QStringLiteral("[Sign %1#%1][TYP1A][99FFFF][100,100][000000]").arg(i));
+        lines.append(QStringLiteral("Circle=0,0,%1").arg(i % 9 + 1));
+        lines.append(QStringLiteral("Line=-5,%1,5,%1").arg(i % 11));
+        lines.append(QStringLiteral("PolyLine=-10,0,-5,-6,0,0,5,6,10,%1").arg(i % 7));
+    }
+    return lines;
+}
+
+} // namespace BenchGraphicsDetail
+
+static void BM_LoadDefaultSignLibrary(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    const QByteArray bytes = DefaultSignLibraryBytes();
+    if (bytes.isEmpty()) {
+        state.SkipWithError("the program carries no BRLXDEF.SGN");
+        return;
+    }
+    constexpr int Rounds = 200;
+    double productSeconds = 0;
+    double baselineSeconds = 0;
+    qsizetype signs = 0;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        for (int i = 0; i < Rounds; ++i) {
+            auto library = TW_Borlex::CreateRoot<TWClass_SignLib>();
+            library->LoadFromBytes(bytes);
+            signs = library->SignCount();
+        }
+        const Clock::time_point t1 = Clock::now();
+        for (int i = 0; i < Rounds; ++i) {
+            TBorlexStream stream(bytes);
+            stream.SetPosition(21);
+            TSReader reader(stream);
+            reader.ReadByte();
+            auto loaded = std::make_unique<TW_BorlexLoaded>();
+            loaded->Load(reader);
+            benchmark::DoNotOptimize(loaded->Count());
+        }
+        const Clock::time_point t2 = Clock::now();
+        productSeconds += Seconds(t0, t1);
+        baselineSeconds += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t0, t1) / Rounds);
+    }
+    const double iterations = double(state.iterations()) * Rounds;
+    state.counters["signs"] = double(signs);
+    state.counters["ms_per_load"] = productSeconds / iterations * 1e3;
+    state.counters["record_tree_ms"] = baselineSeconds / iterations * 1e3;
+    state.counters["ours/record_tree"] = productSeconds / baselineSeconds;
+}
+BENCHMARK(BM_LoadDefaultSignLibrary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_CompileSignTable(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    const QStringList lines = SignTableLines();
+    double productSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        auto library = TW_Borlex::CreateRoot<TWClass_SignLib>();
+        int32_t line = 0;
+        library->CreateFromASCII(lines, line);
+        const Clock::time_point t1 = Clock::now();
+        int64_t sum = 0;
+        for (const QString& text : lines) {
+            const qsizetype equals = text.indexOf(u'=');
+            if (equals < 0)
+                continue;
+            for (const QStringView value : QStringView(text).mid(equals + 1).split(u','))
+                sum += value.trimmed().toInt();
+        }
+        const Clock::time_point t2 = Clock::now();
+        benchmark::DoNotOptimize(library->SignCount());
+        benchmark::DoNotOptimize(sum);
+        productSeconds += Seconds(t0, t1);
+        baselineSeconds += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    const double iterations = double(state.iterations());
+    state.counters["ms_per_500_signs"] = productSeconds / iterations * 1e3;
+    state.counters["split_convert_ms"] = baselineSeconds / iterations * 1e3;
+    state.counters["ours/split_convert"] = productSeconds / baselineSeconds;
+}
+BENCHMARK(BM_CompileSignTable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+static void BM_CachedLoadSignLib(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("BRLXDEF.SGN")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(DefaultSignLibraryBytes()) <= 0) {
+        state.SkipWithError("the default library cannot be written");
+        return;
+    }
+    file.close();
+    TSGN_SgnReg registry(dir.path() + u'/');
+    registry.LoadSignLib(QStringLiteral("BRLXDEF"), false);
+    for (const char* name : {"TEMPSGND", "DIN4023", "KAB"})
+        registry.RefreshSignLib(QString::fromLatin1(name), TW_Borlex::CreateRoot<TWClass_SignLib>());
+    const QStringList names{QStringLiteral("$TSISYTB"), QStringLiteral("BRLXDEF"), QStringLiteral("TEMPSGND"),
+                            QStringLiteral("DIN4023"), QStringLiteral("KAB")};
+    constexpr int Calls = 1000000;
+    const QString asked = QStringLiteral("brlxdef");
+    double productSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        for (int i = 0; i < Calls; ++i)
+            registry.LoadSignLib(asked, true);
+        const Clock::time_point t1 = Clock::now();
+        int found = 0;
+        for (int i = 0; i < Calls; ++i) {
+            for (const QString& name : names) {
+                if (name.compare(asked, Qt::CaseInsensitive) == 0) {
+                    ++found;
+                    break;
+                }
+            }
+        }
+        const Clock::time_point t2 = Clock::now();
+        benchmark::DoNotOptimize(found);
+        productSeconds += Seconds(t0, t1);
+        baselineSeconds += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t0, t1) / Calls);
+    }
+    const double iterations = double(state.iterations()) * Calls;
+    state.counters["us_per_call"] = productSeconds / iterations * 1e6;
+    state.counters["name_lookup_us"] = baselineSeconds / iterations * 1e6;
+    state.counters["ours/name_lookup"] = productSeconds / baselineSeconds;
+}
+BENCHMARK(BM_CachedLoadSignLib)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {

@@ -17,3 +17,6 @@ struct TToolSourceLine
 // Raises an EBorlexError "where: message", which stops the tool and with it the build.
 [[noreturn]] void ToolSourceFail(const QString& where, const QString& message);
 std::vector<TToolSourceLine> ReadToolSource(const QString& fileName);
+// The lines of a UTF-8 text source as they stand, line ends removed; a last line break starts no
+// empty line.
+QStringList ReadToolTextLines(const QString& fileName);

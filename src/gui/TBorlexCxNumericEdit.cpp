@@ -102,10 +102,20 @@ void TBorlexCxNumericEdit::keyPressEvent(QKeyEvent* event)
     }
     const QChar character = typed.at(0);
     const QChar separator = Ext_LocaleDecimalSeparator();
+    const bool hasDecimals = FProperties.Decimals > 0 || FProperties.Exponent || FProperties.General;
+    const bool freeSeparator = !text().contains(separator) || selectedText().contains(separator);
+    // The point and the comma both give the decimal separator, shown as the user's.
+    if (hasDecimals && freeSeparator && (character == u'.' || character == u',' || character == separator)) {
+        QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(separator),
+                           event->isAutoRepeat(), ushort(event->count()));
+        QLineEdit::keyPressEvent(&replaced);
+        event->setAccepted(replaced.isAccepted());
+        return;
+    }
     bool valid = false;
     if (FProperties.Exponent || FProperties.General) {
         valid = character.isDigit() || character == u'+' || character == u'-' || character == u'E' ||
-                character == u'e' || character == separator;
+                character == u'e';
     } else if (character.isDigit()) {
         valid = true;
         const qsizetype separatorAt = text().indexOf(separator);
@@ -113,16 +123,16 @@ void TBorlexCxNumericEdit::keyPressEvent(QKeyEvent* event)
         if (FProperties.Decimals > 0 && separatorAt >= 0 && caret > separatorAt && !hasSelectedText() &&
             text().size() - separatorAt - 1 >= FProperties.Decimals) {
             if (caret >= text().size())
-                valid = false;
+                valid = FProperties.CheckedByOwner; // one decimal too many is for the check to refuse
             else
                 setSelection(caret, 1); // the digit replaces the next one
         }
     } else if (character == u'+' || character == u'-') {
         valid = FProperties.Signed;
-    } else if (character == separator) {
-        valid = FProperties.Decimals > 0 && !text().contains(separator);
     }
-    if (!valid) {
+    // A field whose owner checks its text keeps every character typed: the check refuses a text
+    // that is no number with its message, where dropping the character would make another number.
+    if (!valid && !FProperties.CheckedByOwner) {
         event->accept();
         return;
     }

@@ -13,6 +13,8 @@ struct TBorlexCxNumericEditProperties
     bool General = false;
     // 0 is shown as an empty text.
     bool EmptyZero = true;
+    // The owner checks the text with a message (input fields of masks and grids).
+    bool CheckedByOwner = false;
     // Equal values mean no range.
     double MinValue = 0.0;
     double MaxValue = 0.0;
@@ -25,8 +27,10 @@ struct TBorlexCxNumericEditProperties
 
 // A numeric editor: integers or decimals with a fixed number of decimals, exponent or general
 // notation, an optional sign, an empty text for 0 and a range checked on reading and on leaving.
-// Typed characters are filtered; with decimals, a digit typed into a full fraction replaces the
-// next digit (or is dropped at the end).
+// With decimals the point and the comma are both typed as the user's decimal separator. Other
+// typed characters are filtered; with decimals, a digit typed into a full fraction replaces the
+// next digit (or is dropped at the end). An editor whose owner checks its text (CheckedByOwner)
+// filters nothing: what the user typed stays for that check to take or refuse.
 class TBorlexCxNumericEdit : public QLineEdit
 {
 public:

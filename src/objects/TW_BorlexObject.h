@@ -347,7 +347,8 @@ class TWClass_BorlexObject : public TW_Borlex
     double GENDATA_GetX() { return GENDATA_GetFieldContentReal(QStringLiteral("XCOORD")); }
     double GENDATA_GetY() { return GENDATA_GetFieldContentReal(QStringLiteral("YCOORD")); }
     double GENDATA_GetElevation() { return GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDB")); }
-    double GENDATA_GetEndDepth() { return GENDATA_GetFieldContentReal(QStringLiteral("ZCOORDE")); }
+    // The final depth: "ZCOORDE", or "INVZEND" of general data that name it so.
+    double GENDATA_GetEndDepth();
     int32_t GENDATA_GetEPSG() { return GENDATA_GetFieldContentInteger(QStringLiteral("EPSG")); }
     bool GENDATA_HasCoordinates() { return GENDATA_GetX() != 0.0 || GENDATA_GetY() != 0.0; }
     void GENDATA_PrepareAllHeadRecords();

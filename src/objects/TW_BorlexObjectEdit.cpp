@@ -300,8 +300,10 @@ void TWClass_BorlexObject::Edit_ValidateLayerDepths(const TWClass_TableStructure
             Refuse(validInfo, toField, LocalizedString(1863));
             return;
         }
-        if (OneOf(ObjectDescriptor(), {u"ABDBSEP3", u"ABDBKWEP", u"ADANOMS", u"RUPEGEOA"})) {
-            const double endDepth = GENDATA_GetEndDepth();
+        // The agency types always keep their layers within the final depth; every other object
+        // does once its final depth is entered.
+        const bool agency = OneOf(ObjectDescriptor(), {u"ABDBSEP3", u"ABDBKWEP", u"ADANOMS", u"RUPEGEOA"});
+        if (const double endDepth = GENDATA_GetEndDepth(); agency || endDepth > 0.0) {
             if (depth > endDepth) {
                 Refuse(validInfo, toField, LocalizedStringFmt(2597, {Ext_FloatToStrFixed(endDepth, 2)}));
                 return;

@@ -395,3 +395,10 @@ int32_t TWClass_BorlexObject::GENDATA_GetSitePlanSymbol(const QString& fieldName
                                                         symbolDescription, symbolOrder);
     return symbol;
 }
+
+double TWClass_BorlexObject::GENDATA_GetEndDepth()
+{
+    const QString field =
+        GENDATA_HasField(u"ZCOORDE"_s) || !GENDATA_HasField(u"INVZEND"_s) ? u"ZCOORDE"_s : u"INVZEND"_s;
+    return GENDATA_GetFieldContentReal(field);
+}

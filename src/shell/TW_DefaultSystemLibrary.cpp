@@ -13,6 +13,7 @@ namespace TWDefaultSystemLibraryDetail {
 
 const QString ResourceFolder = u":/syslib/"_s;
 const QString QueryResourceFolder = u":/syslib/querydef/"_s;
+const QString SourceResourceFolder = u":/syslib/source/"_s;
 
 // Copies the resource file into the folder; raises when it cannot be written.
 void InstallResourceFile(const QString& resource, const QString& destinationPath)
@@ -22,6 +23,22 @@ void InstallResourceFile(const QString& resource, const QString& destinationPath
     if (!source.open(QIODevice::ReadOnly) || !destination.open(QIODevice::WriteOnly) ||
         destination.write(source.readAll()) != source.size() || !destination.commit())
         throw EBorlexError::CreateStr(u"The system library file cannot be written: "_s + destinationPath);
+}
+
+// Copies the resource files of the folder that the target does not hold yet.
+QStringList InstallMissingResourceFiles(const QString& resourceFolder, const QString& targetFolder)
+{
+    QDir target(targetFolder);
+    if (!target.mkpath(u"."_s))
+        throw EBorlexError::CreateResFmt(2759, {targetFolder});
+    QStringList written;
+    for (const QString& name : QDir(resourceFolder).entryList(QDir::Files, QDir::Name)) {
+        if (!Ext_FindSystemLibraryFile(target.path(), name).isEmpty())
+            continue;
+        InstallResourceFile(resourceFolder + name, target.filePath(name));
+        written.append(name);
+    }
+    return written;
 }
 
 } // namespace TWDefaultSystemLibraryDetail
@@ -47,18 +64,25 @@ QStringList InstallDefaultSystemLibrary(const QString& folder)
     return written;
 }
 
+QStringList InstallMissingDefaultSystemLibrary(const QString& folder)
+{
+    if (!QDir(folder).exists())
+        return {};
+    try {
+        return InstallDefaultSystemLibrary(folder);
+    } catch (const EBorlexError&) {
+        return {};
+    }
+}
+
 QStringList InstallDefaultSystemQueries(const QString& queryDefFolder)
 {
-    using namespace TWDefaultSystemLibraryDetail;
-    QDir target(queryDefFolder);
-    if (!target.mkpath(u"."_s))
-        throw EBorlexError::CreateResFmt(2759, {queryDefFolder});
-    QStringList written;
-    for (const QString& name : QDir(QueryResourceFolder).entryList(QDir::Files, QDir::Name)) {
-        if (!Ext_FindSystemLibraryFile(target.path(), name).isEmpty())
-            continue;
-        InstallResourceFile(QueryResourceFolder + name, target.filePath(name));
-        written.append(name);
-    }
-    return written;
+    return TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(
+        TWDefaultSystemLibraryDetail::QueryResourceFolder, queryDefFolder);
+}
+
+QStringList InstallDefaultSystemSources(const QString& sourceFolder)
+{
+    return TWDefaultSystemLibraryDetail::InstallMissingResourceFiles(
+        TWDefaultSystemLibraryDetail::SourceResourceFolder, sourceFolder);
 }

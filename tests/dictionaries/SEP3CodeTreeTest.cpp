@@ -298,7 +298,7 @@ TEST_F(SEP3CodeTree, ComponentsOfALayer)
     for (const TWBO_GA& component : components.Anteile())
         codes.append(component.SignCode + u'/' + component.SignLong + u'/' +
                      QString::number(component.SignNo1));
-    EXPECT_EQ(codes, (QStringList{u"fS/Feinsand/2"_s, u"u/schluffig/0"_s, u"t/tonig/0"_s}));
+    EXPECT_EQ(codes, (QStringList{u"fS/Feinsand/6"_s, u"u/schluffig/9"_s, u"t/tonig/16"_s}));
 }
 
 TEST_F(SEP3CodeTree, KA4SoilTypesCoverWithBrackets)

@@ -18,6 +18,7 @@
 #include "editor/ui/TBorlexCxGrid.h"
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_FormatSettings.h"
 #include "gis/VEZOCoordinateSystems.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexListView.h"
@@ -41,6 +42,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -72,8 +74,80 @@ const std::vector<TLayer>& Layers()
 
 const std::vector<TSample>& Samples()
 {
-    static const std::vector<TSample> samples{{u"1"_s, u"1.5"_s, u"P 1"_s}, {u"3"_s, u"3.5"_s, u"P 2"_s}};
+    static const std::vector<TSample> samples{{u"1"_s, u"1.5"_s, u"P 1"_s, u"17.05.2024"_s},
+                                              {u"3"_s, u"3.5"_s, u"P 2"_s, u"03.11.2025"_s}};
     return samples;
+}
+
+// ---- Habits ---------------------------------------------------------------------------------------------
+
+namespace Detail {
+
+// A "dd.mm.yyyy" date written in a form of DD, MM and YYYY.
+QString DateInForm(const QString& dmy, const QString& form)
+{
+    QString text = form;
+    text.replace(u"DD"_s, dmy.mid(0, 2));
+    text.replace(u"MM"_s, dmy.mid(3, 2));
+    text.replace(u"YYYY"_s, dmy.mid(6, 4));
+    return text;
+}
+
+} // namespace Detail
+
+QString THabits::Number(const QString& value) const
+{
+    return QString(value).replace(u'.', Decimal);
+}
+
+QString THabits::Date(const QString& dmy) const
+{
+    return Detail::DateInForm(dmy, TypedDate);
+}
+
+QString THabits::Shown(const QString& dmy) const
+{
+    return Detail::DateInForm(dmy, ShownDate);
+}
+
+double THabits::ReadNumber(const QString& shown)
+{
+    return QString(shown).replace(u',', u'.').toDouble();
+}
+
+THabits GermanHabits()
+{
+    THabits habits;
+    habits.Name = "German habits: decimal comma, DD.MM.YYYY";
+    habits.Locale = u"de_DE"_s;
+    habits.Decimal = u',';
+    return habits;
+}
+
+THabits EnglishHabits()
+{
+    THabits habits;
+    habits.Name = "English habits: decimal point, ISO dates";
+    habits.Locale = u"en_US"_s;
+    habits.TypedDate = u"YYYY-MM-DD"_s;
+    habits.ShownDate = u"MM/DD/YYYY"_s;
+    return habits;
+}
+
+struct THabitsScope::TSaved
+{
+    explicit TSaved(const TWFormatSettings& settings) : Settings(settings) {}
+    TWFormatSettingsScope Settings;
+};
+
+THabitsScope::THabitsScope(const THabits& habits) : FSaved(std::make_unique<TSaved>(UserFormatSettings()))
+{
+    QLocale::setDefault(habits.Locale.isEmpty() ? QLocale::c() : QLocale(habits.Locale));
+}
+
+THabitsScope::~THabitsScope()
+{
+    QLocale::setDefault(QLocale::c());
 }
 
 void InstallProgramServices()
@@ -118,6 +192,7 @@ TWalkSite StartOnEmbeddedDatabase(TBorlexWindowDriver& driver)
     site.ProjectCaption = LocalizedString(2313);
     site.DatabaseFile = driver.ProgramDataFolder() + u"databases/borlex.sqlite"_s;
     InstallProgramServices();
+    driver.KeepMainWindowActive(true);
     const TBorlexOM& window = driver.Start();
     EXPECT_EQ(window.StartupError(), QString());
     EXPECT_TRUE(window.FirstStart());
@@ -135,6 +210,7 @@ TWalkSite StartOnServerDatabase(TBorlexWindowDriver& driver, const TTestServerSe
     site.ProjectCaption = u"Walk"_s;
     site.Server = server;
     InstallProgramServices();
+    driver.KeepMainWindowActive(true);
     const TBorlexOM& window = driver.Start();
     EXPECT_EQ(window.StartupError(), QString());
     RegisterServerConnection(driver, site.DatabaseName, u"PostgreSQL"_s, server);
@@ -300,10 +376,8 @@ void ShowLayerPage(TBorlexWindowDriver& driver, TBAS_EDITOR& editor)
     EXPECT_EQ(editor.Controller().LayerTableDescriptor(), LayerTable);
 }
 
-namespace Detail {
-
-// Types the value into the grid's cell of the focused row: a click on the cell, the keys, Return.
-void TypeCell(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, const QString& field, const QString& text)
+void TypeCell(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, const QString& field, const QString& text,
+              bool leave)
 {
     const TWClass_FieldDefs* fields = grid.Table()->TableStructure()->FieldDefs();
     const int fieldIndex = int(fields->FindFieldIndex(field));
@@ -327,13 +401,13 @@ void TypeCell(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, const QString& f
         editor = line;
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
+    if (leave)
+        QTest::keyClick(editor, Qt::Key_Return);
     driver.Settle();
 }
 
-} // namespace Detail
-
-void AddSamples(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const std::vector<TSample>& samples)
+void AddSamples(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const std::vector<TSample>& samples,
+                const THabits& habits)
 {
     ClickButton(driver, editor, TB_PBM);
     StartEditing(driver, editor);
@@ -341,9 +415,10 @@ void AddSamples(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const std::vec
     ASSERT_NE(grid, nullptr);
     for (const TSample& sample : samples) {
         ClickButton(driver, editor, TB_InsertLine);
-        TypeCell(driver, *grid, u"INVZBEG"_s, sample.Top);
-        TypeCell(driver, *grid, u"INVZEND"_s, sample.Bottom);
+        TypeCell(driver, *grid, u"INVZBEG"_s, habits.Number(sample.Top));
+        TypeCell(driver, *grid, u"INVZEND"_s, habits.Number(sample.Bottom));
         TypeCell(driver, *grid, u"INVNAME"_s, sample.Name);
+        TypeCell(driver, *grid, u"SMPDATE"_s, habits.Date(sample.Date));
     }
 }
 
@@ -401,9 +476,6 @@ TBAS_EDITOR* OpenEditor(TBorlexWindowDriver& driver, const QStringList& node)
 // ---- The walk
 // ------------------------------------------------------------------------------------------------
 
-namespace Detail {
-
-// Step 2: the borehole of the default type created in the project; the editor it opens.
 TBAS_EDITOR* CreateBorehole(TBorlexWindowDriver& driver, const TWalkSite& site)
 {
     const QStringList objects = ObjectsPath(driver, site);
@@ -429,17 +501,20 @@ TBAS_EDITOR* CreateBorehole(TBorlexWindowDriver& driver, const TWalkSite& site)
     return EditorWindow();
 }
 
+namespace Detail {
+
 // Step 3: the general data typed into the mask and saved.
-void EnterGeneralData(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screenshots)
+void EnterGeneralData(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screenshots,
+                      const THabits& habits)
 {
     StartEditing(driver, editor);
     TypeField(driver, editor, u"LONGNAME"_s, Name);
-    TypeField(driver, editor, u"DRILLDATE"_s, DrillDate);
-    TypeField(driver, editor, u"INVZEND"_s, EndDepth);
+    TypeField(driver, editor, u"DRILLDATE"_s, habits.Date(DrillDate));
+    TypeField(driver, editor, u"INVZEND"_s, habits.Number(EndDepth));
     TypeField(driver, editor, u"COMMENTS"_s, Remark);
-    TypeField(driver, editor, u"XCOORD"_s, Easting);
-    TypeField(driver, editor, u"YCOORD"_s, Northing);
-    TypeField(driver, editor, u"ZCOORDB"_s, GroundLevel);
+    TypeField(driver, editor, u"XCOORD"_s, habits.Number(Easting));
+    TypeField(driver, editor, u"YCOORD"_s, habits.Number(Northing));
+    TypeField(driver, editor, u"ZCOORDB"_s, habits.Number(GroundLevel));
     TypeField(driver, editor, u"EPSG"_s, Epsg);
     ShowFieldPage(driver, editor, u"LONGNAME"_s);
     if (screenshots)
@@ -448,7 +523,8 @@ void EnterGeneralData(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool scr
     driver.ExpectAllWindowsSeen();
 }
 
-// Chooses the layer's kind in the mask's list.
+} // namespace Detail
+
 void ChooseKind(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const TLayer& layer)
 {
     TBorlexMaskEditor* mask = editor.MaskEditor();
@@ -472,10 +548,12 @@ void ChooseKind(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const TLayer& 
                   << items.join(u", "_s).toStdString();
 }
 
+namespace Detail {
+
 // Step 4: two layers in the mask (the code of the first from the code search, the second first
 // with a depth above the first), three in the layer text editor (one with a text the SEP 3 check
 // refuses, corrected after its dialog).
-void EnterLayers(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screenshots)
+void EnterLayers(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screenshots, const THabits& habits)
 {
     const std::vector<TLayer>& layers = Layers();
     ShowLayerPage(driver, editor);
@@ -483,7 +561,7 @@ void EnterLayers(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screensh
     StartEditing(driver, editor);
 
     // Layer 1: the depth typed, the code chosen in the code search (F2 in the field).
-    TypeField(driver, editor, u"DEPTH"_s, layers[0].Depth);
+    TypeField(driver, editor, u"DEPTH"_s, habits.Number(layers[0].Depth));
     QWidget* petro = FieldControl(editor, u"PETRO"_s);
     ASSERT_NE(petro, nullptr);
     petro->setFocus();
@@ -504,7 +582,7 @@ void EnterLayers(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screensh
     // Layer 2: appended with the next-layer button; its depth first above the first layer.
     ClickButton(driver, editor, TB_NextDS);
     EXPECT_EQ(editor.MaskEditor()->Controller().CurrentRecordIndex(), 2);
-    TypeField(driver, editor, u"DEPTH"_s, u"0.8"_s);
+    TypeField(driver, editor, u"DEPTH"_s, habits.Number(u"0.8"_s));
     TypeField(driver, editor, u"PETRO"_s, layers[1].Petro);
     // The kind of layer is required, in the mask as in the layer text; the mask asks first.
     QString message;
@@ -518,9 +596,12 @@ void EnterLayers(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screensh
     driver.OnMessageBox([&](const QString& text) { message = text; });
     ClickButton(driver, editor, TB_CheckSyntax);
     driver.ExpectAllWindowsSeen();
-    EXPECT_EQ(message, LocalizedString(1845));
+    // The message names the field it refuses.
+    EXPECT_TRUE(message.startsWith(LocalizedStringColon(5896) + u" Bottom of layer"_s))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(LocalizedString(1845))) << message.toStdString();
     EXPECT_TRUE(FocusOn(editor, u"DEPTH"_s));
-    TypeField(driver, editor, u"DEPTH"_s, layers[1].Depth);
+    TypeField(driver, editor, u"DEPTH"_s, habits.Number(layers[1].Depth));
     message.clear();
     driver.OnMessageBox([&](const QString& text) { message = text; });
     ClickButton(driver, editor, TB_CheckSyntax);
@@ -576,7 +657,7 @@ void EnterLayers(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, bool screensh
 } // namespace Detail
 
 TEnteredBorehole EnterBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, bool screenshots,
-                               bool samples)
+                               bool samples, const THabits& habits)
 {
     TEnteredBorehole entered;
     TBAS_EDITOR* editor = CreateBorehole(driver, site);
@@ -584,13 +665,13 @@ TEnteredBorehole EnterBorehole(TBorlexWindowDriver& driver, const TWalkSite& sit
         return entered;
     if (screenshots)
         driver.SaveScreenshot(u"walk-new-borehole.png"_s);
-    EnterGeneralData(driver, *editor, screenshots);
+    EnterGeneralData(driver, *editor, screenshots, habits);
     // The save of step 3 is in the database before the layers are entered.
     EXPECT_EQ(PlainRows(site, u"SELECT LONGNAME, EPSG FROM BORLEX_LOC_BHHEAD"_s),
               QStringList{Name + u'|' + Epsg});
-    EnterLayers(driver, *editor, screenshots);
+    EnterLayers(driver, *editor, screenshots, habits);
     if (samples)
-        AddSamples(driver, *editor, Samples());
+        AddSamples(driver, *editor, Samples(), habits);
     ClickButton(driver, *editor, TB_Save);
     driver.ExpectAllWindowsSeen();
     ClickButton(driver, *editor, TB_SVZ);
@@ -615,19 +696,20 @@ void CloseDatabaseAndQuit(TBorlexWindowDriver& driver, const TWalkSite& site)
     driver.Stop();
 }
 
-void ExpectReopened(TBorlexWindowDriver& driver, const TWalkSite& site, const TEnteredBorehole& entered)
+void ExpectReopened(TBorlexWindowDriver& driver, const TWalkSite& site, const TEnteredBorehole& entered,
+                    const THabits& habits)
 {
     const QStringList path = BoreholePath(driver, site, Name);
     ASSERT_FALSE(path.isEmpty());
     TBAS_EDITOR* editor = OpenEditor(driver, path);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), Name);
-    EXPECT_EQ(FieldText(*editor, u"DRILLDATE"_s), DrillDate);
-    EXPECT_EQ(FieldText(*editor, u"INVZEND"_s).toDouble(), EndDepth.toDouble());
+    EXPECT_EQ(FieldText(*editor, u"DRILLDATE"_s), habits.Shown(DrillDate));
+    EXPECT_EQ(THabits::ReadNumber(FieldText(*editor, u"INVZEND"_s)), EndDepth.toDouble());
     EXPECT_EQ(FieldText(*editor, u"COMMENTS"_s), Remark);
-    EXPECT_EQ(FieldText(*editor, u"XCOORD"_s).toDouble(), Easting.toDouble());
-    EXPECT_EQ(FieldText(*editor, u"YCOORD"_s).toDouble(), Northing.toDouble());
-    EXPECT_EQ(FieldText(*editor, u"ZCOORDB"_s).toDouble(), GroundLevel.toDouble());
+    EXPECT_EQ(THabits::ReadNumber(FieldText(*editor, u"XCOORD"_s)), Easting.toDouble());
+    EXPECT_EQ(THabits::ReadNumber(FieldText(*editor, u"YCOORD"_s)), Northing.toDouble());
+    EXPECT_EQ(THabits::ReadNumber(FieldText(*editor, u"ZCOORDB"_s)), GroundLevel.toDouble());
     EXPECT_TRUE(FieldText(*editor, u"EPSG"_s).startsWith(Epsg))
         << FieldText(*editor, u"EPSG"_s).toStdString();
     // The layer table chosen is remembered while the program runs: after the start it is chosen again.
@@ -725,13 +807,17 @@ void ExpectStoredRows(const TWalkSite& site, const TEnteredBorehole& entered)
     QStringList samples;
     for (const TSample& sample : Samples())
         samples.append(QString::number(sample.Top.toDouble()) + u'|' +
-                       QString::number(sample.Bottom.toDouble()) + u'|' + sample.Name);
+                       QString::number(sample.Bottom.toDouble()) + u'|' + sample.Name + u'|' +
+                       Detail::DateInForm(sample.Date, u"YYYY-MM-DD"_s));
     stored.clear();
-    for (const QString& row : PlainRows(site, u"SELECT INVZBEG, INVZEND, INVNAME FROM BORLEX_LOC_BHSAMPLE"_s +
-                                                  where + u" ORDER BY INVZBEG"_s)) {
+    for (const QString& row :
+         PlainRows(site, u"SELECT INVZBEG, INVZEND, INVNAME, SMPDATE FROM BORLEX_LOC_BHSAMPLE"_s + where +
+                             u" ORDER BY INVZBEG"_s)) {
         const QStringList parts = row.split(u'|');
-        stored.append(parts.size() == 3 ? QString::number(parts[0].toDouble()) + u'|' +
-                                              QString::number(parts[1].toDouble()) + u'|' + parts[2]
+        // The date as the server's driver writes it, without a time of day.
+        stored.append(parts.size() == 4 ? QString::number(parts[0].toDouble()) + u'|' +
+                                              QString::number(parts[1].toDouble()) + u'|' + parts[2] + u'|' +
+                                              parts[3].left(10)
                                         : row);
     }
     EXPECT_EQ(stored, samples);

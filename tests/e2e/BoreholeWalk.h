@@ -6,11 +6,14 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class QPlainTextEdit;
 class QSqlDatabase;
 class QWidget;
 class TBAS_EDITOR;
+class TBorlexCxGrid;
 class TBorlexWindowDriver;
 
 // The steps of the first borehole a user enters, each through the program's windows, and the
@@ -46,8 +49,45 @@ struct TSample
     QString Top;
     QString Bottom;
     QString Name;
+    // "dd.mm.yyyy"
+    QString Date;
 };
 const std::vector<TSample>& Samples();
+
+// How a user writes numbers and dates: the program's own forms ("." and DD.MM.YYYY in the C
+// locale), or the habits of a locale, which the program then starts with as the system's.
+struct THabits
+{
+    const char* Name = "the program's own forms";
+    QString Locale;
+    QChar Decimal = u'.';
+    // The form the user types dates in and the one the program shows them in (DD, MM, YYYY).
+    QString TypedDate = QStringLiteral("DD.MM.YYYY");
+    QString ShownDate = QStringLiteral("DD.MM.YYYY");
+    // A number of the walk ("12.5") and a date ("dd.mm.yyyy") as the user types them.
+    QString Number(const QString& value) const;
+    QString Date(const QString& dmy) const;
+    // The date as the program shows it; a number the program shows, read back.
+    QString Shown(const QString& dmy) const;
+    static double ReadNumber(const QString& shown);
+};
+// Decimal comma and dd.mm.yyyy (de_DE); decimal point and ISO dates, shown mm/dd/yyyy (en_US).
+THabits GermanHabits();
+THabits EnglishHabits();
+// The locale of the habits is the program's while the scope lives (made before the program
+// starts); the program's number and date settings come back at its end.
+class THabitsScope
+{
+public:
+    explicit THabitsScope(const THabits& habits);
+    ~THabitsScope();
+    THabitsScope(const THabitsScope&) = delete;
+    THabitsScope& operator=(const THabitsScope&) = delete;
+
+private:
+    struct TSaved;
+    std::unique_ptr<TSaved> FSaved;
+};
 
 // Where the walk runs: the database node, its project and how to reach the database with SQL.
 struct TWalkSite
@@ -84,15 +124,18 @@ void ExpectLoginOnOpen(TBorlexWindowDriver& driver, const TWalkSite& site);
 // Steps 2 to 5: the new borehole, its general data, layers and (when asked) samples, saved; the
 // editor closed. Screenshots of the pages when asked.
 TEnteredBorehole EnterBorehole(TBorlexWindowDriver& driver, const TWalkSite& site, bool screenshots,
-                               bool samples = true);
+                               bool samples = true, const THabits& habits = THabits());
 // Closes the database with its command and ends the program.
 void CloseDatabaseAndQuit(TBorlexWindowDriver& driver, const TWalkSite& site);
 // Step 6 after a new start: the borehole opened from the tree reads back as entered.
-void ExpectReopened(TBorlexWindowDriver& driver, const TWalkSite& site, const TEnteredBorehole& entered);
+void ExpectReopened(TBorlexWindowDriver& driver, const TWalkSite& site, const TEnteredBorehole& entered,
+                    const THabits& habits = THabits());
 // The rows as the database holds them, read with plain SQL.
 void ExpectStoredRows(const TWalkSite& site, const TEnteredBorehole& entered);
 
 // ---- Pieces of the walk for other tests
+// Step 2: a borehole of the default type created in the project with "New object"; its editor.
+TBAS_EDITOR* CreateBorehole(TBorlexWindowDriver& driver, const TWalkSite& site);
 // The tree path of the project's objects node, expanded.
 QStringList ObjectsPath(TBorlexWindowDriver& driver, const TWalkSite& site);
 // The path of the borehole's node below "All objects" (expanded on the way).
@@ -120,10 +163,17 @@ void TypeField(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const QString& 
 void ClickButton(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, int32_t tag);
 // Starts edit mode unless it runs.
 void StartEditing(TBorlexWindowDriver& driver, TBAS_EDITOR& editor);
+// Chooses the layer's kind in the layer mask's list.
+void ChooseKind(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const TLayer& layer);
 // Shows the layer page with the coded layer table.
 void ShowLayerPage(TBorlexWindowDriver& driver, TBAS_EDITOR& editor);
 // Shows the sample page and adds the samples in its grid by typing into the cells.
-void AddSamples(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const std::vector<TSample>& samples);
+void AddSamples(TBorlexWindowDriver& driver, TBAS_EDITOR& editor, const std::vector<TSample>& samples,
+                const THabits& habits = THabits());
+// Types the value into the grid's cell of the focused row: a click on the cell, the keys, Return
+// (or, with leave false, no key after the text: the editor stays open).
+void TypeCell(TBorlexWindowDriver& driver, TBorlexCxGrid& grid, const QString& field, const QString& text,
+              bool leave = true);
 // Closes the editor with the close button of its button in the bar of open windows.
 void CloseEditor(TBorlexWindowDriver& driver);
 // The texts of the layer preview's rows.

@@ -95,3 +95,46 @@ TEST(BoreholeWalk, OnPostgreSQL)
     for (auto it = files.begin(); it != files.end(); ++it)
         EXPECT_FALSE(it.value().contains(server.Password.toUtf8())) << it.key().toStdString();
 }
+
+// The walk with the habits of two kinds of users: what each typed is stored exactly and shown
+// back in the user's forms.
+TEST(BoreholeWalk, WithGermanAndEnglishHabitsOnTheEmbeddedDatabase)
+{
+    for (const THabits& habits : {GermanHabits(), EnglishHabits()}) {
+        SCOPED_TRACE(habits.Name);
+        THabitsScope scope(habits);
+        TBorlexWindowDriver driver;
+        TWalkSite site = StartOnEmbeddedDatabase(driver);
+        ASSERT_FALSE(HasFatalFailure());
+        const TEnteredBorehole entered = EnterBorehole(driver, site, false, true, habits);
+        ASSERT_FALSE(HasFatalFailure());
+        CloseDatabaseAndQuit(driver, site);
+        driver.Start();
+        ExpectReopened(driver, site, entered, habits);
+        CloseDatabaseAndQuit(driver, site);
+        ExpectStoredRows(site, entered);
+    }
+}
+
+TEST(BoreholeWalk, WithGermanAndEnglishHabitsOnPostgreSQL)
+{
+    for (const THabits& habits : {GermanHabits(), EnglishHabits()}) {
+        SCOPED_TRACE(habits.Name);
+        TTestServerSettings server;
+        QString whyNot;
+        if (!RecreateTestServerDatabase(TTestBackend::PostgreSQL, u"borlex_test_e2e_walk"_s, server, whyNot))
+            BORLEX_END_UNREACHABLE(TTestBackend::PostgreSQL, whyNot);
+        THabitsScope scope(habits);
+        TBorlexWindowDriver driver;
+        TWalkSite site = StartOnServerDatabase(driver, server);
+        ASSERT_FALSE(HasFatalFailure());
+        const TEnteredBorehole entered = EnterBorehole(driver, site, false, true, habits);
+        ASSERT_FALSE(HasFatalFailure());
+        CloseDatabaseAndQuit(driver, site);
+        driver.Start();
+        ExpectLoginOnOpen(driver, site);
+        ExpectReopened(driver, site, entered, habits);
+        CloseDatabaseAndQuit(driver, site);
+        ExpectStoredRows(site, entered);
+    }
+}

@@ -598,7 +598,10 @@ TEST(MaskEditorChecks, ADayThatDoesNotExistIsRefusedInADateFieldWithoutPicture)
     editor.Type(item, u"31.02.2026"_s);
     EXPECT_FALSE(editor.Controller->CheckSyntax(false));
     ASSERT_FALSE(messages.Texts().isEmpty());
-    EXPECT_TRUE(messages.Texts().last().endsWith(LocalizedStringFmt(1645, {u"31.02.2026"_s})))
+    // The message names the forms a date is taken in.
+    EXPECT_TRUE(messages.Texts().last().contains(LocalizedStringFmt(1645, {u"31.02.2026"_s})))
+        << messages.Texts().last().toStdString();
+    EXPECT_TRUE(messages.Texts().last().endsWith(LocalizedStringFmt(10310, {u"DD.MM.YYYY"_s})))
         << messages.Texts().last().toStdString();
     // A day of the calendar passes and is kept.
     editor.Type(item, u"28.02.2026"_s);

@@ -1,11 +1,15 @@
 #include "BorlexTestSupport.h"
 #include "TW_GraphicPalettesScope.h"
+#include "TW_SignRegistriesScope.h"
 
+#include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/resources/TW_StringResources.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
+#include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "graphics/elements/symbols/Ext_Colors.h"
+#include "graphics/elements/symbols/TSGN_SymReg.h"
 #include "graphics/elements/symbols/TW_BrushStylePalette.h"
 #include "graphics/elements/symbols/TW_ColorPalette.h"
 #include "graphics/elements/symbols/TW_NamedBrushStyle.h"
@@ -14,6 +18,9 @@
 #include "graphics/elements/symbols/TW_PenStylePalette.h"
 #include "graphics/elements/symbols/TW_UserPenStyleItem.h"
 #include "graphics/elements/symbols/TW_UserPenStyleItems.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -245,10 +252,22 @@ TEST(Palettes, TheSystemLibraryStepOfSignsBuildsAndFreesThem)
         TW_GraphicsStartup::RegisterSystemLibraryStep();
     const TSystemLibraryLoaderSlot& registered = SystemLibraryLoader(TSystemLibraryStep::sls_SymbolsAndSigns);
     ASSERT_TRUE(registered.Load);
-    registered.Load(QString());
+    QTemporaryDir folder;
+    const QString syslib = folder.path() + u'/';
+    const QString previousRegistry = ExtReg_RegistryFileName();
+    ExtReg_SetRegistryFileName(syslib + u"registry.ini"_s);
+    TW_SignRegistriesScope::CopyDefaultLibrary(u"BRLXDEF.SGN"_s, syslib);
+    TW_SignRegistriesScope::CopyDefaultLibrary(u"BRLXDEF.SYM"_s, syslib);
+    registered.Load(syslib);
     EXPECT_NE(ColorPalette(), nullptr);
     EXPECT_EQ(BrushStylePalette()->Count(), 20);
+    EXPECT_NE(SignRegistry(), nullptr);
+    EXPECT_NE(SymbolRegistry(), nullptr);
+    EXPECT_EQ(IBorlexSignLibraries::Current().DefaultSignTable(), u"BRLXDEF"_s);
     registered.Free();
+    ExtReg_SetRegistryFileName(previousRegistry);
+    EXPECT_EQ(SignRegistry(), nullptr);
+    EXPECT_EQ(SymbolRegistry(), nullptr);
     EXPECT_EQ(ColorPalette(), nullptr);
     EXPECT_EQ(PenStylePalette(), nullptr);
     EXPECT_EQ(BrushStylePalette(), nullptr);

@@ -5,6 +5,8 @@
 #include "commands/TBorlexProgramFlags.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/syslib/TW_SystemLibrarySteps.h"
+#include "graphics/elements/symbols/TW_GraphicsStartup.h"
 #include "gui/TBorlexErrorDlg.h"
 #include "gui/TBorlexPageControl.h"
 #include "gui/TBorlexTreeView.h"
@@ -82,6 +84,9 @@ struct TBorlexWindowDriver::THooks
 {
     TWDOReadPasswordHook ReadPassword;
     TWDOStorePasswordHook StorePassword;
+    // The step of the signs and symbols before the program's start put its own in front.
+    TSystemLibraryLoaderSlot SymbolsAndSigns;
+    bool SymbolsAndSignsRegistered = false;
 };
 
 TBorlexWindowDriver::TBorlexWindowDriver()
@@ -111,6 +116,10 @@ QString TBorlexWindowDriver::Folder() const
 TBorlexOM& TBorlexWindowDriver::Start(const std::function<void(BORLEX_StartInfo&)>& adjust)
 {
     Stop();
+    // The program's start registers the sign and symbol libraries' step; here for the run only.
+    FHooks->SymbolsAndSigns = SystemLibraryLoader(TSystemLibraryStep::sls_SymbolsAndSigns);
+    TW_GraphicsStartup::RegisterSystemLibraryStep();
+    FHooks->SymbolsAndSignsRegistered = true;
     BORLEX_StartInfo info;
     info.AF_Folder = ProgramDataFolder();
     if (adjust)
@@ -134,6 +143,10 @@ void TBorlexWindowDriver::Stop()
     Settle();
     FWindows.reset();
     BorlexProgramFlags().StartupComplete = false;
+    if (FHooks->SymbolsAndSignsRegistered) {
+        RegisterSystemLibraryLoader(TSystemLibraryStep::sls_SymbolsAndSigns, FHooks->SymbolsAndSigns);
+        FHooks->SymbolsAndSignsRegistered = false;
+    }
 }
 
 TBorlexOM& TBorlexWindowDriver::Window() const
@@ -163,6 +176,11 @@ void TBorlexWindowDriver::Poll()
         std::remove_if(FSeen.begin(), FSeen.end(),
                        [](const TSeenWindow& entry) { return !entry.Window || !entry.Window->isVisible(); }),
         FSeen.end());
+    // A window manager gives the focus back to the main window when the window above it closes:
+    // fields then see their focus come and go as on a desktop.
+    if (FKeepActive && FWindows && !QApplication::activeWindow() && !QApplication::activeModalWidget() &&
+        !QApplication::activePopupWidget() && FWindows->MainWindow().isVisible())
+        FWindows->MainWindow().activateWindow();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* dialog = qobject_cast<QDialog*>(widget);
         if (!dialog || !dialog->isVisible() || dynamic_cast<TWAction*>(dialog))

@@ -68,6 +68,10 @@ public:
     void Stop();
     TBorlexOM& Window() const;
     bool Started() const { return FWindows != nullptr; }
+    // The main window gets the focus back whenever no other window has it, as a window manager
+    // gives it back when the window above closes: fields see their focus come and go (the Tab
+    // key, leaving a field with a click) as on a desktop. Off unless asked for.
+    void KeepMainWindowActive(bool keep) { FKeepActive = keep; }
 
     // ---- Trees (a path is the captions from the root of a page: "Databases" or the system root)
     // The node of the path, expanding the nodes on the way as the Right key does; none (and a failed
@@ -183,6 +187,7 @@ private:
     std::vector<TSeenWindow> FSeen;
     QStringList FUnexpected;
     std::shared_ptr<bool> FAlive;
+    bool FKeepActive = false;
     struct THooks;
     std::unique_ptr<THooks> FHooks;
 };

@@ -14,6 +14,7 @@
 #include "BorlexEmbeddedTexts.h"
 #include "TestChildProcess.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,9 @@ int main(int argc, char** argv)
     InstallMeasurementQueryServices();
     RegisterObjectQuerySystemLibraryStep();
     InstallDataSequenceTypeServices();
+    // Numbers and dates in the program's own forms whatever the locale of the machine that runs
+    // the tests; a test of other habits sets its locale before it starts the program.
+    QLocale::setDefault(QLocale::c());
     // Texts in English whatever the locale of the machine that runs the tests.
     TWClass_StringResources::SetUserLanguage(9);
     // The system library loads as the program loads it.

@@ -309,6 +309,10 @@ class TWClass_Database : public TW_Borlex
     // ---- System queries on object-tree nodes
     // Whether any loaded system query runs on nodes of the type in this database.
     bool QUERY_HasNodeQueries(TWQ_QueryParentNodeType nodeType) const;
+    // Adds the location object (and its project, when missing) to the result of the object group;
+    // false when the result holds the object already.
+    bool QUERY_CheckAddGroupLocationObject(TWClass_WQQuery& group, const QString& projectID,
+                                           const QString& name, int32_t objectID) const;
     // Whether the system query is shown below a node of the type (with the node's object type as
     // condition for object and measuring-point nodes).
     bool QUERY_CanAddQueryToWOM(const TWClass_WQQuery& query, TWQ_QueryParentNodeType nodeType,

@@ -9,6 +9,8 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "querymodel/TW_WQConfig.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObjects.h"
 #include "querymodel/TW_WQSystemQueries.h"
 #include "querymodel/TW_WQSystemQuery.h"
 
@@ -103,4 +105,15 @@ void TWClass_Database::QUERY_Execute(TWClass_WQQuery& query, const TWClass_Proje
         return;
     IBorlexQueryExecution::Current().ExecuteWOMQuery(*this, query, projectParams, sources, unitSystem,
                                                      convertValuesOptions);
+}
+
+bool TWClass_Database::QUERY_CheckAddGroupLocationObject(TWClass_WQQuery& group, const QString& projectID,
+                                                         const QString& name, int32_t objectID) const
+{
+    TWClass_WQResult* result = group.QueryResult();
+    if (!result || result->Objects()->FindLocationObject(projectID, objectID))
+        return false;
+    result->CheckAddProject(projectID, DatabaseName());
+    result->Objects()->AddLocationObject(projectID, objectID, name);
+    return true;
 }

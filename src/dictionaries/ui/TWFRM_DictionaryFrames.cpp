@@ -25,6 +25,7 @@
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_Files.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "foundation/util/W3_TC.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
@@ -53,9 +54,6 @@ namespace TWFRM_DictionaryFramesDetail {
 
 constexpr int BitRole = Qt::UserRole + 61;
 constexpr int ObjectTypeRole = Qt::UserRole + 62;
-// Sign types drawn with a single sign.
-constexpr int32_t SgnAddA = 10;
-constexpr int32_t SgnAddB = 11;
 constexpr int MaxDescriptorLength = 8;
 
 QRadioButton* PlaceRadio(QWidget* parent, const QString& name, const QString& caption, const QRect& place)

@@ -182,8 +182,12 @@ void TBorlexCxGridControl::EndDataEdit()
 
 void TBorlexCxGridControl::PostDataEdit()
 {
-    if (FDataEdit && FFocusedView)
-        FFocusedView->PostEdit();
+    if (!FDataEdit || !FFocusedView)
+        return;
+    // What is typed into an open cell goes in first, with the cell's check.
+    if (FUI->EditorOpen())
+        FUI->PostEditor();
+    FFocusedView->PostEdit();
 }
 
 void TBorlexCxGridControl::CancelDataEdit(bool leaveEditMode)
@@ -346,6 +350,12 @@ void TBorlexCxGridControl::FocusInvalidCell()
 {
     if (FDataEdit && FFocusedView)
         FFocusedView->FocusLastInvalidCell();
+}
+
+void TBorlexCxGridControl::ShowInputError()
+{
+    if (FDataEdit && FFocusedView)
+        FFocusedView->ShowInputError();
 }
 
 // ---- Saved views ------------------------------------------------------------------------------------

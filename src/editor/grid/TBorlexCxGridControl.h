@@ -101,6 +101,8 @@ public:
     bool ValidateFocusedCell(int options);
     bool FocusedCellInvalid(int options);
     void FocusInvalidCell();
+    // The cell of the last failed check with its message.
+    void ShowInputError();
 
     // ---- Saved views
     QString CurrentUserViewName() const;

@@ -2147,7 +2147,7 @@ bool TBorlexCxTableView::GridTextToDate(const QString& text, bool withTime, doub
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return true;
-    if (Ext_TryStrToDateTime(trimmed, value))
+    if (Ext_TryUserTextToDateTime(trimmed, value))
         return true;
     if (Ext_TryStrToDateTimeDMY(trimmed, value))
         return true;
@@ -2176,7 +2176,8 @@ bool TBorlexCxTableView::ApplyEditValue(TWClass_Record* record, int fieldIndex, 
     QString text = value;
     double cellDate = 0.0;
     const TWClass_FieldValidate* options = field->ValidateOptions();
-    if (options && options->IsCxDateValidation() && !text.isEmpty()) {
+    // Times are texts the field check reads; dates and time stamps become their values.
+    if (options && options->IsCxDateValidation() && options->ValidateType() != VPxTime && !text.isEmpty()) {
         double date = 0.0;
         if (!GridTextToDate(text, options->ValidateType() != VPxDate, date)) {
             FValidInfo.IsValid = false;
@@ -2184,7 +2185,8 @@ bool TBorlexCxTableView::ApplyEditValue(TWClass_Record* record, int fieldIndex, 
             FValidInfo.InvalidClass = record;
             FValidInfo.ErrorMessage = LocalizedStringColon(5896) + u' ' + FieldLongName(field) + u'\n' +
                                       LocalizedStringColon(4716) + u' ' + text + u"\n\n"_s +
-                                      LocalizedStringFmt(1645, {TWVariant(text)});
+                                      LocalizedStringFmt(1645, {TWVariant(text)}) + u'\n' +
+                                      LocalizedStringFmt(10310, {TWVariant(Ext_UserDateForm())});
             return false;
         }
         if (date == 0.0)
@@ -2296,7 +2298,10 @@ bool TBorlexCxTableView::ValidateFocusedCell(int options)
                 if (!FValidInfo.IsValid)
                     return false;
             }
+            // The value goes in with the cell's whole check; a refused one keeps the editor open.
             FGrid.UI().PostEditor();
+            if (FGrid.UI().EditorOpen() && FGrid.UI().EditorModified())
+                return false;
         }
         if (IsRecordInvalid(record, FValidInfo.InFieldIndex))
             return false;
@@ -2359,6 +2364,14 @@ bool TBorlexCxTableView::ValidateStaticCell(TWClass_Record* record, int fieldInd
     FValidInfo.Clear();
     table->TableStructure()->PrepareValidationInfo(fieldIndex, FValidInfo);
     FValidInfo.InvalidClass = record;
+    // A stored text that is no date came from the database (a typed one is refused): it stays as
+    // it is, and the cell may be left, until the user changes it.
+    const TWClass_FieldDef* field = FDataSource ? FDataSource->FieldDef(fieldIndex) : nullptr;
+    const TWClass_FieldValidate* options = field ? field->ValidateOptions() : nullptr;
+    if (options && (options->ValidateType() == VPxDate || options->ValidateType() == VPxDateTime) &&
+        !record->GetValueEmpty(fieldIndex) && table->TableStructure()->Description() &&
+        table->TableStructure()->Description()->Tab_Type() != 1)
+        return true;
     table->Edit_ValidateStaticFieldContent(record, FValidInfo);
     return FValidInfo.IsValid;
 }
@@ -2419,6 +2432,12 @@ void TBorlexCxTableView::FocusInvalidCell(TWClass_Record* record, int fieldIndex
 void TBorlexCxTableView::FocusLastInvalidCell()
 {
     FocusInvalidCell(dynamic_cast<TWClass_Record*>(FValidInfo.InvalidClass), FValidInfo.InFieldIndex);
+}
+
+void TBorlexCxTableView::ShowInputError()
+{
+    FocusLastInvalidCell();
+    RefuseEditorValue();
 }
 
 void TBorlexCxTableView::ShowValidationMessage()

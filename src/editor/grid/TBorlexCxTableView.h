@@ -329,6 +329,8 @@ public:
     void FocusInvalidCell(TWClass_Record* record, int fieldIndex);
     void FocusLastInvalidCell();
     void ShowValidationMessage();
+    // The cell of the last failed check focused and its message shown (unless shown just now).
+    void ShowInputError();
     TTW_ValidInfo& ValidInfo() { return FValidInfo; }
     // The grid date conversion of a typed text: false when it is no date.
     static bool GridTextToDate(const QString& text, bool withTime, double& value);

@@ -55,7 +55,8 @@ void TMaskEditorMemoryUI::AddButton(int page, TWClass_MaskItem_Button* item, con
     FStatics.insert(item, button);
 }
 
-void TMaskEditorMemoryUI::AddInputControl(int page, TWClass_MaskItem_Edit* item, const TMaskInputControlSpec& spec)
+void TMaskEditorMemoryUI::AddInputControl(int page, TWClass_MaskItem_Edit* item,
+                                          const TMaskInputControlSpec& spec)
 {
     TControl control;
     control.Page = page;
@@ -102,7 +103,7 @@ double TMaskEditorMemoryUI::ControlDate(const TWClass_MaskItem_Edit* item) const
     if (text.isEmpty())
         return 0.0;
     double value = 0.0;
-    return Ext_TryStrToDateTime(text, value) && value > 0.0 ? value : -1.0;
+    return Ext_TryUserTextToDateTime(text, value) && value > 0.0 ? value : -1.0;
 }
 
 bool TMaskEditorMemoryUI::ControlMaskEmpty(const TWClass_MaskItem_Edit* item) const
@@ -110,7 +111,8 @@ bool TMaskEditorMemoryUI::ControlMaskEmpty(const TWClass_MaskItem_Edit* item) co
     // Only the literals and blanks of the mask are left.
     const TControl control = FControls.value(item);
     return control.Spec.Kind == TMaskControlKind::MaskEdit &&
-           std::none_of(control.Text.begin(), control.Text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+           std::none_of(control.Text.begin(), control.Text.end(),
+                        [](QChar c) { return c.isLetterOrNumber(); });
 }
 
 void TMaskEditorMemoryUI::SetControlEnabled(TWClass_MaskItem_Edit* item, bool enabled)

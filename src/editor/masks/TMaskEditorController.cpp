@@ -611,14 +611,20 @@ void TMaskEditorController::StoreControl(TWClass_MaskItem_Edit* item, bool chang
     const bool dateControl = TypedAsDate(*item);
     if (dateControl) {
         date = FUI->ControlDate(item);
+        // An emptied date is taken when the field is left, not on the way to a new one.
+        if (date == 0.0 && changing)
+            return;
         if (date == 0.0)
             text.clear();
     } else if (item->ValidationType() == VPxPV && FUI->ControlMaskEmpty(item)) {
         text.clear();
     }
     // A value the field check refuses is not taken (an entry still missing in a required field is
-    // taken: the record check reports it); a date that is no date is taken as nothing.
-    if (!(dateControl && date < 0.0)) {
+    // taken: the record check reports it). A text that is no date is not taken either: the record
+    // keeps its stored date while the field shows what was typed, until the check refuses it.
+    if (dateControl && date < 0.0)
+        return;
+    {
         TRequiredEntrySuspendedScope suspended;
         TTW_ValidInfo check;
         CurrentTableStructure()->PrepareValidationInfo(fieldIndex, check);
@@ -863,8 +869,11 @@ void TMaskEditorController::ControlEntered(TWClass_MaskItem_Edit* item)
 {
     if (!item)
         return;
-    ShowField(item, true);
-    FUI->SetControlModified(item, false);
+    // The focus back in a field whose text was refused: the text stays for the user to correct.
+    if (!FUI->ControlModified(item)) {
+        ShowField(item, true);
+        FUI->SetControlModified(item, false);
+    }
     FCurrentShortHlp =
         Ext_ReplaceDUMacro(TMaskEditorControllerDetail::LocalizedText(item->ShortHelpLocalizeStrings()),
                            FUnitType != tuc_imperial);
@@ -1012,7 +1021,8 @@ bool TMaskEditorController::ControlKey(TWClass_MaskItem_Edit* item, int key, boo
         DictionaryButtonClicked(item);
         return true;
     }
-    if (key == Qt::Key_Down && item->SEPDictionary && FInEditMode) {
+    // (In a drop-down list the key moves through the list.)
+    if (key == Qt::Key_Down && item->SEPDictionary && FInEditMode && item->ValidationType() != VDictComboV) {
         // Brackets for an attribute, the caret between them.
         const QString text = FUI->ControlText(item);
         const int start = std::clamp(FUI->ControlSelStart(item), 0, static_cast<int>(text.size()));

@@ -24,14 +24,14 @@ class TWClass_TableStructure;
 // What a mask editor edits.
 enum TTITEdType : uint8_t
 {
-    MSKEdTIT,              // the object's general data
-    MSKEdLayerData,        // layer records, or the component records of one layer
+    MSKEdTIT,       // the object's general data
+    MSKEdLayerData, // layer records, or the component records of one layer
     MSKEdFIL,
     MSKEdFST,
     MSKEdLayerVersionData,
-    MSKEdHNM,              // other tables of the object, one record per index
-    MSKEdATT,              // one stand-alone attribute record
-    MSGEdUGL,              // one stand-alone record of a ground description
+    MSKEdHNM, // other tables of the object, one record per index
+    MSKEdATT, // one stand-alone attribute record
+    MSGEdUGL, // one stand-alone record of a ground description
 };
 
 // The working part of the mask editor (TBorlexMaskEditor): it binds an input mask to the records of
@@ -167,6 +167,8 @@ public:
     void ControlExit(TWClass_MaskItem_Edit* item, bool tabOut, bool shift);
     // The control's validation: false refuses the value (the control keeps the focus).
     bool ControlValidate(TWClass_MaskItem_Edit* item);
+    // The same check without a message: whether the control's text would be taken.
+    bool ControlAcceptable(TWClass_MaskItem_Edit* item);
     // A key on an input control (without modifiers only); true when consumed.
     bool ControlKey(TWClass_MaskItem_Edit* item, int key, bool shift, bool ctrl, bool alt);
     // A key on the editor; true when consumed.
@@ -186,7 +188,8 @@ public:
     std::function<void(TMaskEditorController* sender)> OnStatusBarChange;
     std::function<void(TMaskEditorController* sender, TWClass_Record* record)> OnContentChanged;
     std::function<void(TMaskEditorController* sender, TWClass_Record* record)> OnLayerPreview;
-    std::function<void(TMaskEditorController* sender, TWClass_Record* record, bool duplicated)> OnAfterInsertRecord;
+    std::function<void(TMaskEditorController* sender, TWClass_Record* record, bool duplicated)>
+        OnAfterInsertRecord;
     std::function<void(TMaskEditorController* sender, TWClass_Record* record)> OnFocusedRecordChanged;
     std::function<void(TMaskEditorController* sender)> OnZoridShowLocation;
 
@@ -271,4 +274,5 @@ private:
     TUnitType FUnitType = tuc_metric;
     QString FCurrentShortHlp;
     qint64 FSyntaxMessageAt = -1;
+    QString FSyntaxMessageShown;
 };

@@ -10,6 +10,7 @@
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
+#include "foundation/text/Ext_Dates.h"
 #include "foundation/text/Ext_Strings.h"
 #include "schema/fields/TRequiredEntrySuspendedScope.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -328,7 +329,8 @@ bool TMaskEditorController::FieldCheck(TWClass_MaskItem_Edit* item, QString& nor
     FValidInfo.IsValid = false;
     FValidInfo.ErrorMessage = LocalizedStringColon(5896) + u' ' + FValidInfo.InFieldLongName + u'\n' +
                               LocalizedStringColon(4716) + u' ' + text + u"\n\n"_s +
-                              LocalizedStringFmt(1645, {TWVariant(text)});
+                              LocalizedStringFmt(1645, {TWVariant(text)}) + u'\n' +
+                              LocalizedStringFmt(10310, {TWVariant(Ext_UserDateForm())});
     return false;
 }
 
@@ -470,16 +472,28 @@ void TMaskEditorController::ShowErrorFieldAndMsg()
         }
         FUI->SelectControlText(item, FValidInfo.ErrorStart, FValidInfo.ErrorLength);
     }
-    if (FValidInfo.InLayerValidType != TTW_ValidLayerType::rt_standard)
+    if (FValidInfo.InLayerValidType != TTW_ValidLayerType::rt_standard) {
         IBorlexDictionaryInputUI::Current().ShowSEP3InputCheck(FValidInfo);
-    else
-        MessageBoxTextAt(FValidInfo.ErrorMessage, LocalizedString(1635), mtError, -1, -1);
+    } else {
+        // A rule of the record names the field it refuses, as the field's own check does.
+        QString message = FValidInfo.ErrorMessage;
+        const QString header = LocalizedStringColon(5896);
+        if (FValidInfo.MaskEntryIdx != -1 && !message.startsWith(header)) {
+            TTW_ValidInfo named;
+            CurrentTableStructure()->PrepareValidationInfo(FieldIndexOf(item), named);
+            if (!named.InFieldLongName.isEmpty())
+                message = header + u' ' + named.InFieldLongName + u"\n\n"_s + message;
+        }
+        // Centred at the field, which has the focus now.
+        MessageBoxTextAt(message, LocalizedString(1635), mtError, -1, -1);
+    }
     StartSyntaxMessageTimer();
 }
 
 void TMaskEditorController::StartSyntaxMessageTimer()
 {
     FSyntaxMessageAt = Clock();
+    FSyntaxMessageShown = FValidInfo.ErrorMessage;
 }
 
 bool TMaskEditorController::SyntaxMessagePending() const
@@ -522,8 +536,8 @@ bool TMaskEditorController::ControlValidate(TWClass_MaskItem_Edit* item)
     if (!FieldCheck(item, normalized)) {
         FValidInfo.MaskPageIdx = FUI->ActivePage();
         FValidInfo.MaskEntryIdx = ItemIndexOnPage(item, FUI->ActivePage());
-        // An error just shown is not shown again while the control still refuses.
-        if (!SyntaxMessagePending())
+        // An error just shown is not shown again while the control still refuses (another one is).
+        if (!SyntaxMessagePending() || FValidInfo.ErrorMessage != FSyntaxMessageShown)
             ShowErrorFieldAndMsg();
         return false;
     }
@@ -536,6 +550,17 @@ bool TMaskEditorController::ControlValidate(TWClass_MaskItem_Edit* item)
         FInSetDataToControls = previous;
     }
     return true;
+}
+
+bool TMaskEditorController::ControlAcceptable(TWClass_MaskItem_Edit* item)
+{
+    if (FSkipValidation || !item || !EditRecord())
+        return true;
+    QString normalized;
+    const TTW_ValidInfo kept = FValidInfo;
+    const bool valid = FieldCheck(item, normalized);
+    FValidInfo = kept;
+    return valid;
 }
 
 bool TMaskEditorController::PageChanging()

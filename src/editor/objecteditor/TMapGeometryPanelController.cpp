@@ -119,6 +119,9 @@ void TMapGeometryPanelController::SetInputEnabled(bool enabled)
 
 void TMapGeometryPanelController::DeInitialize()
 {
+    // The object goes with the page (a save reloads it): nothing may read it any more.
+    FObject = nullptr;
+    FEPSGFieldAvailable = false;
     FVisible = false;
     Changed();
 }

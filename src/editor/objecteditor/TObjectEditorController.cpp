@@ -22,6 +22,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_CodeTexts.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/util/TW_RootFolder.h"
@@ -206,6 +207,7 @@ bool TObjectEditorController::PrepareNode(const TObjectEditorNode& node)
     FSummaryDataMask = nullptr;
     FProject = nullptr;
     FNode = TObjectEditorNode();
+    FLayerTableChosen = false;
     if (node.Kind == TObjectEditorNode::nk_None) {
         Changed();
         return false;
@@ -778,6 +780,23 @@ void TObjectEditorController::BuildLayerPage()
     FUI->MapPreviewVisible(false);
     const TWClass_ObjectTypeDefinitions* definitions = object->ObjectTypeDefinitions();
     registration->LastUsedLayerTable = definitions->FindLayerTableDesc(registration->LastUsedLayerTable);
+    // Unless the user chose the table for this object, the page opens on a layer table that holds
+    // the object's layers rather than on an empty one.
+    if (!FLayerTableChosen && object->TABLES_GetRecordCount(registration->LastUsedLayerTable) == 0) {
+        TBorlexStringList tables;
+        definitions->AddTableNames(tables, MakeTableTypeSet({2, 19}), object->ObjectDescriptor(),
+                                   TLTO_BuildTableListOption::lbtlo_excludeUnvisible);
+        for (qsizetype i = 0; i < tables.Count(); ++i) {
+            const auto* structure =
+                static_cast<const TWClass_TableStructure*>(tables.Objects(static_cast<int>(i)));
+            const QString candidate =
+                structure && structure->Description() ? structure->Description()->Tab_Desc() : QString();
+            if (!candidate.isEmpty() && object->TABLES_GetRecordCount(candidate) > 0) {
+                registration->LastUsedLayerTable = candidate;
+                break;
+            }
+        }
+    }
     const QString table = registration->LastUsedLayerTable;
     // Plain layer tables, or the layers of a version (type 19).
     const uint16_t tableType = StructureTableType(definitions->TableStructureByDescriptor(table));
@@ -1010,6 +1029,8 @@ void TObjectEditorController::SelectTableCommand()
     LayerVersionTitleDown = true;
     ActSVZVersion = -1;
     remembered = choice;
+    if (layers)
+        FLayerTableChosen = true;
     if (layers && FSettings.FullTextEditor && FBorlexObject->LAYERS_CanUseFullEditor(choice) != 0)
         FSettings.FullTextEditor = false;
     BuildEditorPage();
@@ -1132,6 +1153,15 @@ void TObjectEditorController::StartEditing()
         Changed();
         return;
     }
+    // The layers of a version whose title is new and not saved yet have no title to belong to:
+    // the title data are edited first.
+    if (GBActEditor == SCHEditor && SchichtVersions && !LayerVersionTitleDown && FBorlexObject &&
+        !SVZTitDesc.isEmpty() && SVZTitleRecordIndex >= 0 &&
+        FBorlexObject->TABLES_RecordWasInserted(SVZTitDesc, SVZTitleRecordIndex)) {
+        MessageBoxRes(3249, 1635, mtInformation);
+        Changed();
+        return;
+    }
     try {
         SetEditState(true);
     } catch (const std::exception& e) {
@@ -1215,13 +1245,18 @@ void TObjectEditorController::CancelEditing()
         if (MessageDialogRes(2295, 2016, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
             return;
     } else {
+        // What is typed stays until the user agrees to lose it: "No" keeps editing with it.
+        bool modified = IsModified();
+        if (!modified && !FEditNote && !FGrid) {
+            UpdateObjFromMethod();
+            modified = IsModified();
+        }
+        if (modified && MessageDialogRes(2137, 2016, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
+            return;
         if (FEditNote)
             FEditNote->CancelDataEdit();
         if (FGrid)
             FGrid->CancelDataEdit(false);
-        UpdateObjFromMethod();
-        if (IsModified() && MessageDialogRes(2137, 2016, {mbYes, mbNo}, mbNo, mtConfirmation) != mrYes)
-            return;
     }
     if (FNode.Database)
         FNode.Database->LastSaveObjectFailed = false;
@@ -1233,13 +1268,18 @@ bool TObjectEditorController::HasInputErrors()
 {
     if (!FInEditMode)
         return false;
+    if (ValidVAVClass == validgc_ObjectQuery)
+        return FGrid && FGrid->FocusedCellInvalid(0);
     if (ValidVAVClass != validgc_SingleObject || !FBorlexObject || ActiveTableReadOnly())
         return false;
     if (ClassPanelShown && !FUI->ClassPanelValid(false))
         return true;
     if (FFullText && FFullText->HasSyntaxMsg())
         return true;
-    return FEditNote && FEditNote->HasSyntaxMsg();
+    if (FEditNote && FEditNote->HasSyntaxMsg())
+        return true;
+    // The grid's focused cell: an open editor's value is committed with its check.
+    return FGrid && FGrid->FocusedCellInvalid(0);
 }
 
 bool TObjectEditorController::CanChangeNode(bool showMessage)
@@ -1252,18 +1292,43 @@ bool TObjectEditorController::CanChangeNode(bool showMessage)
     if (HasInputErrors()) {
         if (showMessage) {
             FUI->BringToFront();
-            if (FEditNote)
+            if (FEditNote && FEditNote->HasSyntaxMsg())
                 FEditNote->ShowErrorFieldAndMsg();
             else if (FFullText)
                 FFullText->ShowErrorFieldAndMsg();
+            else if (FGrid)
+                FGrid->ShowInputError();
             else if (ClassPanelShown)
                 FUI->ClassPanelValid(true);
         }
         return false;
     }
+    if (!ConfirmLastLayerDepth(true))
+        return false;
     if (showMessage && FEditNote && FInEditMode)
         FEditNote->ShowEditorWarnings(true);
     return true;
+}
+
+bool TObjectEditorController::ConfirmLastLayerDepth(bool ask)
+{
+    if (ValidVAVClass == validgc_ObjectQuery) {
+        if (FGrid)
+            FGrid->PostDataEdit();
+        return true;
+    }
+    if (!FInEditMode || GBActEditor != SCHEditor || !FBorlexObject || ActiveTableReadOnly() ||
+        IsLayerVersionTitle() || !BorlexConfigDatabase().CheckLastLayerDepth)
+        return true;
+    UpdateObjFromMethod();
+    if (FBorlexObject->LAYERS_CheckLastDepth(ActiveLayerTable()))
+        return true;
+    FUI->BringToFront();
+    if (!ask)
+        return true;
+    return MessageDialogResFmt(2818,
+                               {TWVariant(Ext_FloatToStrFixed(FBorlexObject->GENDATA_GetEndDepth(), 2))},
+                               1635, {mbYes, mbNo}, mbNo, mtConfirmation) == mrYes;
 }
 
 bool TObjectEditorController::CheckBeforeCommand()

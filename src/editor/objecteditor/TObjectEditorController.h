@@ -124,6 +124,9 @@ public:
     // Whether the node may be left; shows the input error when asked.
     bool CanChangeNode(bool showMessage);
     bool HasInputErrors();
+    // The last layer ending above the object's final depth: asked whether to leave all the same
+    // (when the database configuration checks it); true to leave.
+    bool ConfirmLastLayerDepth(bool ask);
     void UpdateObjFromMethod();
     // Saves when something changed; true when it was saved.
     bool SaveObject(bool ask);
@@ -178,6 +181,10 @@ public:
     // The title table and the working table of the shown version.
     QString SVZTitDesc;
     QString SVZDatDesc;
+    // The user chose the layer table for the bound node (else the page opens on one with layers).
+    bool FLayerTableChosen = false;
+    // The shown version's title record in the title table (from 0); -1 without one.
+    int32_t SVZTitleRecordIndex = -1;
     // The title data (true) or the layers of the version are shown.
     bool LayerVersionTitleDown = true;
     bool IsLayerVersionTitle() const { return SchichtVersions && LayerVersionTitleDown; }

@@ -211,6 +211,7 @@ void TObjectEditorController::BuildVersionedLayerPage()
     }
     SVZTitDesc = titleTable;
     SVZDatDesc = layers->Descriptor();
+    SVZTitleRecordIndex = versionRecordIndex;
     if (LayerVersionTitleDown) {
         TWClass_Mask* mask = Registration()->LoadBorlexEditMask(SVZTitDesc, gmaskt_GeneralDataLayerData,
                                                                 TMaskSelectionOption::mslop_AllowDialog);

@@ -3,18 +3,16 @@
 #include "editor/grid/TBorlexCxDataSource.h"
 #include "editor/ui/TBorlexCxGrid.h"
 #include "editor/ui/TBorlexCxRowsModel.h"
-#include "foundation/text/Ext_Dates.h"
 #include "foundation/text/TBorlexStringList.h"
-#include "gui/TBorlexCxDateEdit.h"
 #include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexCxTextEdit.h"
-#include "gui/TBorlexCxTimeEdit.h"
 #include "gui/TBorlexPxButtonEdit.h"
 #include "gui/TBorlexPxComboBox.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldValidate.h"
 
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPolygon>
 
@@ -27,14 +25,6 @@ TBorlexCxColumnDelegate::TBorlexCxColumnDelegate(TBorlexCxGrid* grid, TBorlexCxE
 
 QString TBorlexCxColumnDelegate::EditorText(const QWidget* editor)
 {
-    if (const auto* date = dynamic_cast<const TBorlexCxDateEdit*>(editor)) {
-        const double value = date->GetValue();
-        if (value == 0.0)
-            return QString();
-        return date->DateTimeKind() ? Ext_DateTimeToStrMs(value) : Ext_DateToStrDMY(value);
-    }
-    if (const auto* time = dynamic_cast<const TBorlexCxTimeEdit*>(editor))
-        return time->GetTimeText();
     if (const auto* combo = dynamic_cast<const QComboBox*>(editor))
         return combo->currentText();
     if (const auto* spin = dynamic_cast<const QDoubleSpinBox*>(editor))
@@ -64,6 +54,8 @@ QWidget* TBorlexCxColumnDelegate::createEditor(QWidget* parent, const QStyleOpti
         else
             numeric->SetupNumericEditInteger();
         numeric->Properties().EmptyZero = false;
+        // The cell check refuses what is no number, with its message.
+        numeric->Properties().CheckedByOwner = true;
         line = numeric;
         editor = numeric;
         break;
@@ -95,16 +87,15 @@ QWidget* TBorlexCxColumnDelegate::createEditor(QWidget* parent, const QStyleOpti
         break;
     }
     case gek_Date:
-    case gek_DateTime: {
-        auto* date = new TBorlexCxDateEdit(parent);
-        if (kind == gek_DateTime)
-            date->CxDateEditSetDateTimeKind();
-        editor = date;
+    case gek_DateTime:
+    case gek_Time: {
+        // The cell's check reads the user's date form, ISO dates and times.
+        auto* text = new TBorlexCxTextEdit(parent);
+        text->setObjectName(kind == gek_Time ? u"TimeCellEdit"_s : u"DateCellEdit"_s);
+        line = text;
+        editor = text;
         break;
     }
-    case gek_Time:
-        editor = new TBorlexCxTimeEdit(parent);
-        break;
     default: {
         auto* text = new TBorlexCxTextEdit(parent);
         text->Properties().EditOnce = field && field->EditOnce();
@@ -139,11 +130,7 @@ void TBorlexCxColumnDelegate::setEditorData(QWidget* editor, const QModelIndex& 
     const TWClass_Record* record = view ? view->RecordOfRow(index.row()) : nullptr;
     if (!source || !record)
         return;
-    if (auto* date = dynamic_cast<TBorlexCxDateEdit*>(editor)) {
-        date->SetValue(source->GetValue(record, index.column()).toDouble());
-    } else if (auto* time = dynamic_cast<TBorlexCxTimeEdit*>(editor)) {
-        time->SetTimeText(source->EditText(record, index.column()));
-    } else if (auto* combo = dynamic_cast<QComboBox*>(editor)) {
+    if (auto* combo = dynamic_cast<QComboBox*>(editor)) {
         combo->setCurrentText(source->DisplayText(record, index.column()));
     } else if (auto* spin = dynamic_cast<QDoubleSpinBox*>(editor)) {
         spin->setValue(source->GetValue(record, index.column()).toDouble());
@@ -160,6 +147,18 @@ void TBorlexCxColumnDelegate::setModelData(QWidget* editor, QAbstractItemModel* 
     // receives now is the one the data source skips.
     if (FGrid->CommitAccepted())
         model->setData(index, EditorText(editor), Qt::EditRole);
+}
+
+bool TBorlexCxColumnDelegate::eventFilter(QObject* editor, QEvent* event)
+{
+    // A dialog or pop-up over the grid (a cell button's choice, a message) takes the focus for a
+    // while only: the editor stays open with what the user typed.
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
 }
 
 void TBorlexCxColumnDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -20,6 +20,7 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -199,6 +200,16 @@ TBorlexCxGrid::TBorlexCxGrid(QWidget* parent)
 
 TBorlexCxGrid::~TBorlexCxGrid()
 {
+    // An editor still open (a refused value) goes without writing anything and without the
+    // focus events of its leaving.
+    if (QWidget* editor = FEditor) {
+        FEditor = nullptr;
+        editor->removeEventFilter(this);
+        if (QWidget* focus = QApplication::focusWidget();
+            focus && (focus == editor || editor->isAncestorOf(focus)))
+            focus->clearFocus();
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
     FModel->SetView(nullptr);
     setModel(nullptr);
     SetUI(nullptr);
@@ -250,12 +261,13 @@ void TBorlexCxGrid::WireFrameEvents()
 
 // ---- Showing the controller --------------------------------------------------------------------------
 
-TBorlexCxColumnDelegate* TBorlexCxGrid::DelegateFor(int kind)
+TBorlexCxColumnDelegate* TBorlexCxGrid::DelegateFor(int kind, bool fixedBand)
 {
-    if (FDelegates.empty())
+    std::vector<TBorlexCxColumnDelegate*>& delegates = fixedBand ? FFixedBandDelegates : FDelegates;
+    if (delegates.empty())
         for (int k = gek_Text; k <= gek_Time; ++k)
-            FDelegates.push_back(new TBorlexCxColumnDelegate(this, TBorlexCxEditorKind(k)));
-    return FDelegates[size_t(std::clamp(kind, 0, int(FDelegates.size()) - 1))];
+            delegates.push_back(new TBorlexCxColumnDelegate(this, TBorlexCxEditorKind(k)));
+    return delegates[size_t(std::clamp(kind, 0, int(delegates.size()) - 1))];
 }
 
 void TBorlexCxGrid::RefreshGrid()
@@ -346,8 +358,17 @@ void TBorlexCxGrid::SyncFocus()
     const int row = view->FocusedRow();
     int column = view->FocusedFieldIndex();
     if (column < 0 || isColumnHidden(column)) {
-        const std::vector<int> visible = view->VisibleFieldIndexes();
-        column = visible.empty() ? -1 : visible.front();
+        column = -1;
+        for (const int field : view->VisibleFieldIndexes()) {
+            if (!isColumnHidden(field)) {
+                column = field;
+                break;
+            }
+        }
+        // The view focuses the cell the grid shows as current, so that an editor opened there
+        // belongs to the view's focused cell (the cell it had is not shown: nothing is left).
+        if (row >= 0 && column >= 0 && column != view->FocusedFieldIndex())
+            view->SetFocusedFieldIndex(column);
     }
     FSyncing = true;
     if (row >= 0 && column >= 0)
@@ -412,6 +433,10 @@ void TBorlexCxGrid::UpdateFrozenColumns()
         FFrozen->setModel(FModel);
         FFrozen->setSelectionModel(selectionModel());
         FFrozen->setFocusPolicy(Qt::NoFocus);
+        // The band only shows its columns: clicks go through to the grid's cells below it, where
+        // the cells are edited and checked.
+        FFrozen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        FFrozen->setAttribute(Qt::WA_TransparentForMouseEvents);
         FFrozen->verticalHeader()->hide();
         FFrozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         FFrozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -424,15 +449,25 @@ void TBorlexCxGrid::UpdateFrozenColumns()
         const TBorlexCxColumn* column = view->ColumnByField(field);
         const bool shown = column && column->Band == 0 && column->Visible && column->GroupIndex < 0;
         FFrozen->setColumnHidden(field, !shown);
-        FFrozen->setItemDelegateForColumn(field, column ? DelegateFor(column->EditorKind) : nullptr);
+        FFrozen->setItemDelegateForColumn(field, column ? DelegateFor(column->EditorKind, true) : nullptr);
         FFrozen->setColumnWidth(field, columnWidth(field));
         if (shown)
             FFrozen->horizontalHeader()->moveSection(FFrozen->horizontalHeader()->visualIndex(field),
                                                      horizontalHeader()->visualIndex(field));
     }
     FFrozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-    FFrozen->show();
-    FFrozen->raise();
+    ShowFixedBand(state() != QAbstractItemView::EditingState || !FEditor ||
+                  FFrozen->isColumnHidden(FEditor->property(EditorFieldProperty).toInt()));
+}
+
+void TBorlexCxGrid::ShowFixedBand(bool shown)
+{
+    if (!FFrozen)
+        return;
+    const TBorlexCxTableView* view = ShownView();
+    FFrozen->setVisible(shown && view && view->FixedEditCols > 0);
+    if (FFrozen->isVisible())
+        FFrozen->raise();
 }
 
 // ---- IBorlexCxGridUI ----------------------------------------------------------------------------------
@@ -557,6 +592,10 @@ void TBorlexCxGrid::commitData(QWidget* editor)
     // An editor left open on a cell the view no longer focuses would write into the focused one.
     if (!view || !EditorOnFocusedCell(editor))
         return;
+    // A cell left as it was shown writes nothing: a stored text the editor cannot show in its own
+    // form stays as it is.
+    if (editor == FEditor && TBorlexCxColumnDelegate::EditorText(editor) == FEditorInitialText)
+        return;
     const QPointer<QWidget> alive(editor);
     FValidatingEditor = editor;
     const bool accepted = view->EditorValidate(TBorlexCxColumnDelegate::EditorText(editor));
@@ -593,6 +632,16 @@ void TBorlexCxGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
     }
     QTableView::closeEditor(editor, hint);
     FEditor = nullptr;
+    ShowFixedBand(true);
+}
+
+bool TBorlexCxGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    if (FFrozen && FFrozen->isVisible() && index.isValid() && !FFrozen->isColumnHidden(index.column()))
+        ShowFixedBand(false);
+    return true;
 }
 
 void TBorlexCxGrid::EditorImmediateChange(const QString& text)

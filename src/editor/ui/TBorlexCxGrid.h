@@ -65,6 +65,7 @@ public:
     void FocusRow(int row) override;
     void RefreshView() override;
     void PostEditValue() override;
+    using QTableView::edit;
     // The controller's insert (before the focused record).
     void InsertRecord() { TBorlexCxGridControl::InsertRecord(); }
 
@@ -91,6 +92,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // The table's own layout, then the bars around it: the header stays below them.
     void updateGeometries() override;
@@ -110,14 +112,20 @@ private:
     QWidget* OpenEditor() const;
     // The editor edits the cell the view focuses.
     bool EditorOnFocusedCell(const QWidget* editor) const;
-    TBorlexCxColumnDelegate* DelegateFor(int kind);
+    // The delegate of a column kind in the grid, or in the fixed band: each view has its own, so
+    // that the editors a delegate makes are committed and closed by the view they belong to.
+    TBorlexCxColumnDelegate* DelegateFor(int kind, bool fixedBand = false);
+    // The fixed band lies over the grid's own cells: it steps aside while one of them is edited.
+    void ShowFixedBand(bool shown);
 
     TBorlexCxRowsModel* FModel;
-    QTableView* FFrozen = nullptr;
+    // The fixed band; it goes with the grid's children, so it is only held weakly.
+    QPointer<QTableView> FFrozen;
     QTabBar* FTabs;
     QWidget* FGroupBox;
     QWidget* FFooter;
     std::vector<TBorlexCxColumnDelegate*> FDelegates;
+    std::vector<TBorlexCxColumnDelegate*> FFixedBandDelegates;
     QPointer<QWidget> FEditor;
     QString FEditorInitialText;
     // The editor whose value is being checked (a refusal message may be showing), and an editor

@@ -32,9 +32,11 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QUrl>
@@ -46,6 +48,38 @@ namespace TBorlexMaskEditorDetail {
 QRect RectOf(const TMaskBounds& bounds)
 {
     return QRect(bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
+// A text's place grown about its middle to the font's full height, descenders included.
+QRect FullHeight(const QRect& place, const QFont& font, int lines)
+{
+    const QFontMetrics metrics(font);
+    const int needed = metrics.height() + (lines - 1) * metrics.lineSpacing();
+    if (place.height() >= needed)
+        return place;
+    const int grow = needed - place.height();
+    return place.adjusted(0, -grow / 2, 0, grow - grow / 2);
+}
+
+// The space the items of the editor's pages take, below the tabs.
+QSize ItemsExtent(const QTabWidget& editor)
+{
+    int right = 0;
+    int bottom = 0;
+    for (int page = 0; page < editor.count(); ++page) {
+        const QWidget* sheet = editor.widget(page);
+        for (const QObject* child : sheet ? sheet->children() : QObjectList()) {
+            const auto* widget = qobject_cast<const QWidget*>(child);
+            if (!widget || widget->isWindow())
+                continue;
+            right = std::max(right, widget->geometry().right() + 1);
+            bottom = std::max(bottom, widget->geometry().bottom() + 1);
+        }
+    }
+    const int frame = 2 * editor.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &editor);
+    // A margin below and right of the last item, as the masks have.
+    constexpr int Margin = 8;
+    return QSize(right + frame + Margin, editor.tabBar()->sizeHint().height() + bottom + frame + Margin);
 }
 
 } // namespace TBorlexMaskEditorDetail
@@ -126,6 +160,17 @@ void TBorlexMaskEditor::DoResize(int newWidth, int newHeight, int& horizontalRan
 {
     QRect bounds;
     FController->DoResize(newWidth, newHeight, horizontalRange, verticalRange, bounds);
+    // The pages' items lie below the tabs: the editor is as large as they need, and its owner
+    // scrolls when that is larger than the window.
+    const QSize needed = TBorlexMaskEditorDetail::ItemsExtent(*this);
+    if (needed.width() > bounds.width()) {
+        bounds.setWidth(needed.width());
+        horizontalRange = std::max(horizontalRange, needed.width());
+    }
+    if (needed.height() > bounds.height()) {
+        bounds.setHeight(needed.height());
+        verticalRange = std::max(verticalRange, needed.height());
+    }
     setGeometry(bounds);
 }
 
@@ -174,7 +219,9 @@ void TBorlexMaskEditor::AddLabel(int page, TWClass_MaskItem_Label* item, const T
     label->SetFontClassAlignment(spec.Alignment == 0, spec.Alignment == 1, spec.Alignment == 2);
     label->setObjectName(u"L"_s + QString::number(page) +
                          QString::number(FController->ItemIndexOnPage(item, page)) + u"S"_s);
-    label->setGeometry(TBorlexMaskEditorDetail::RectOf(spec.Bounds));
+    label->setGeometry(TBorlexMaskEditorDetail::FullHeight(
+        TBorlexMaskEditorDetail::RectOf(spec.Bounds), MaskFont(spec.FontSize),
+        spec.WordWrap ? 1 : int(spec.Text.count(u'\n')) + 1));
     label->setText(spec.Text);
     FStatics.insert(item, label);
 }
@@ -239,6 +286,8 @@ void TBorlexMaskEditor::AddInputControl(int page, TWClass_MaskItem_Edit* item,
             edit->SetupNumericEditInteger();
         else
             edit->SetupNumericEdit(spec.Decimals, spec.Signed, spec.General, spec.Exponent);
+        // The field check refuses what is no number, with its message at the field.
+        edit->Properties().CheckedByOwner = true;
         input.Line = edit;
         break;
     }
@@ -366,6 +415,9 @@ QWidget* TBorlexMaskEditor::FocusWidget(const TInput& input) const
 {
     if (input.Plain)
         return input.Plain;
+    // An editable combo box takes the focus itself (its line edit hands it on).
+    if (input.Combo)
+        return input.Combo;
     return input.Line;
 }
 
@@ -418,7 +470,7 @@ double TBorlexMaskEditor::ControlDate(const TWClass_MaskItem_Edit* item) const
     if (text.isEmpty())
         return 0.0;
     double value = 0.0;
-    return Ext_TryStrToDateTime(text, value) && value > 0.0 ? value : -1.0;
+    return Ext_TryUserTextToDateTime(text, value) && value > 0.0 ? value : -1.0;
 }
 
 bool TBorlexMaskEditor::ControlMaskEmpty(const TWClass_MaskItem_Edit* item) const
@@ -719,6 +771,18 @@ bool TBorlexMaskEditor::eventFilter(QObject* watched, QEvent* event)
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
         const bool tabOut = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        // A click outside the mask (the tree, the grid, the layer preview) is checked by the
+        // window, which asks before it leaves: one message for one mistake.
+        const QWidget* next = QApplication::focusWidget();
+        const bool leavesMask = !tabOut && next && next != this && !isAncestorOf(next);
+        if (leavesMask && input->Modified) {
+            // A text the check refuses stays in the field until the window's check shows it.
+            bool acceptable = false;
+            Guarded([&] { acceptable = FController->ControlAcceptable(item); });
+            if (acceptable)
+                CommitInput(*input);
+            break;
+        }
         if (!FController->SkipValidation() && input->Modified && !CommitInput(*input)) {
             QPointer<QWidget> focus = FocusWidget(*input);
             QTimer::singleShot(0, this, [focus] {

@@ -22,6 +22,7 @@
 #include "foundation/resources/TW_TranslationType.h"
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/TW_Variant.h"
+#include "foundation/util/W3_TC.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexEdit.h"
@@ -45,8 +46,6 @@ using namespace Qt::StringLiterals;
 namespace TDlgDictionaryEditorDetail {
 
 constexpr int IdRole = Qt::UserRole + 70;
-constexpr int32_t SgnAddA = 10;
-constexpr int32_t SgnAddB = 11;
 
 TBorlexSpeedButton* SmallButton(QWidget* parent, const QString& name, const QString& text, uint16_t hint)
 {

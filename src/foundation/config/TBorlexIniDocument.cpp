@@ -324,6 +324,23 @@ QStringList TBorlexIniDocument::SectionLines(const QString& section) const
     return lines;
 }
 
+QStringList TBorlexIniDocument::SectionAllLines(const QString& section) const
+{
+    QStringList lines;
+    const qsizetype header = FindSection(section);
+    if (header < 0)
+        return lines;
+    const qsizetype end = SectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const Line& line = FLines[i];
+        if (line.Kind == lk_Bare)
+            lines.append(line.Name);
+        else if (line.Kind == lk_Entry)
+            lines.append(line.Name + u'=' + ReadableValue(line.Value));
+    }
+    return lines;
+}
+
 bool TBorlexIniDocument::ReadValue(const QString& section, const QString& key, QString& value) const
 {
     const qsizetype header = FindSection(section);

@@ -44,6 +44,8 @@ public:
     // The section's keys as key=value lines (each key once, with its first value) and its bare
     // lines as they stand, in file order. Empty for a missing section.
     QStringList SectionLines(const QString& section) const;
+    // The same with every key=value line, repeated keys included (lists whose keys may repeat).
+    QStringList SectionAllLines(const QString& section) const;
     // The section's keys and values, each key once.
     std::vector<Entry> SectionEntries(const QString& section) const;
     bool ReadValue(const QString& section, const QString& key, QString& value) const;

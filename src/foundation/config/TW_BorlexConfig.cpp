@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -185,7 +186,8 @@ TWClass_BorlexConfig& CreateConfiguration(const TBorlexConfigFolders& folders)
     config->SetUpFolders(folders);
     config->ReadBorlexIni();
     SetProgramDataFolder(config->ConfigSystem()->ProgramDataFolder());
-    InitLocalDateOrder();
+    // Numbers and dates are read and shown as the user's locale writes them.
+    InitUserFormatSettings(QLocale());
     TWFormatSettings& settings = UserFormatSettings();
     settings.ShortDateFormat = settings.LocalDatePattern;
     return *config;

@@ -680,6 +680,88 @@ bool Ext_TryStrToDateTime(const QString& text, double& dateTime)
     return true;
 }
 
+bool Ext_TryUserTextToDateTime(const QString& text, double& dateTime)
+{
+    dateTime = 0.0;
+    const TWFormatSettings& settings = UserFormatSettings();
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    QString datePart;
+    QString timePart;
+    int values[3] = {0, 0, 0};
+    const bool iso = t.size() >= 10 && t[4] == u'-' && t[7] == u'-';
+    if (iso) {
+        datePart = t.left(10);
+        if (t.size() > 10) {
+            if (t[10] != u' ' && t[10] != u'T')
+                return false;
+            timePart = t.mid(11).trimmed();
+            if (timePart.isEmpty())
+                return false;
+        }
+        const QStringList parts = datePart.split(u'-');
+        if (parts.size() != 3 || parts[0].size() != 4 || parts[1].size() != 2 || parts[2].size() != 2)
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            if (!ExtDatesDetail::IsAsciiDigits(parts[i]))
+                return false;
+        }
+        values[ldp_Year] = parts[0].toInt();
+        values[ldp_Month] = parts[1].toInt();
+        values[ldp_Day] = parts[2].toInt();
+    } else {
+        const qsizetype blank = t.indexOf(u' ');
+        datePart = blank < 0 ? t : t.left(blank);
+        timePart = blank < 0 ? QString() : t.mid(blank + 1).trimmed();
+        if (!settings.DateSeparator.isNull())
+            datePart.replace(settings.DateSeparator, u'.');
+        datePart.replace(u'/', u'.');
+        const QStringList parts = datePart.split(u'.');
+        if (parts.size() != 3)
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            const TLocalDatePart part = settings.LocalDateOrder[size_t(i)];
+            const QString& digits = parts[i];
+            if (!ExtDatesDetail::IsAsciiDigits(digits) ||
+                (part == ldp_Year ? digits.size() != 4 : digits.size() > 2))
+                return false;
+            values[part] = digits.toInt();
+        }
+    }
+    double date = 0.0;
+    if (!ExtDatesDetail::EncodeDate(values[ldp_Year], values[ldp_Month], values[ldp_Day], date))
+        return false;
+    double fraction = 0.0;
+    if (!timePart.isEmpty()) {
+        QString normalized = timePart;
+        if (!settings.TimeSeparator.isNull())
+            normalized.replace(settings.TimeSeparator, u':');
+        const QStringList timeParts = normalized.split(u':');
+        if (timeParts.size() < 2 || timeParts.size() > 3)
+            return false;
+        int time[3] = {0, 0, 0};
+        for (qsizetype i = 0; i < timeParts.size(); ++i) {
+            if (!ExtDatesDetail::IsAsciiDigits(timeParts[i]) || timeParts[i].size() > 2)
+                return false;
+            time[i] = timeParts[i].toInt();
+        }
+        if (!ExtDatesDetail::EncodeTime(time[0], time[1], time[2], 0, fraction))
+            return false;
+    }
+    dateTime = ExtDatesDetail::Combine(date, fraction);
+    return true;
+}
+
+QString Ext_UserDateForm()
+{
+    const TWFormatSettings& settings = UserFormatSettings();
+    QString form = settings.LocalDatePattern;
+    if (!settings.DateSeparator.isNull())
+        form.replace(u'/', settings.DateSeparator);
+    return form;
+}
+
 // ---- Conversions between file and local forms
 
 QString Ext_DMYToLocalDateText(const QString& text)

@@ -66,6 +66,13 @@ bool Ext_ISODateTimeOf(const QString& text, double& value);
 double Ext_ValueOfText(const QString& text);
 // Reads "dd.mm.yyyy[ hh:nn[:ss]]" with the user's or the file separators.
 bool Ext_TryStrToDateTime(const QString& text, double& dateTime);
+// A date as a user types it: day, month and a year of four digits in the user's date order,
+// separated by the user's date separator, "." or "/", or the ISO form "yyyy-mm-dd"; either may be
+// followed by a time "hh:nn[:ss]" after a blank (or a "T" after the ISO date). False (value 0)
+// for any other text.
+bool Ext_TryUserTextToDateTime(const QString& text, double& dateTime);
+// The user's date form for messages ("DD.MM.YYYY" with the user's order and separator).
+QString Ext_UserDateForm();
 
 // ---- Conversions between file and local forms
 

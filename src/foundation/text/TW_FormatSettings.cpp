@@ -1,5 +1,7 @@
 #include "foundation/text/TW_FormatSettings.h"
 
+#include <QLocale>
+
 using namespace Qt::StringLiterals;
 
 TWFormatSettings& UserFormatSettings()
@@ -45,6 +47,55 @@ void InitLocalDateOrder()
         pattern += part == ldp_Day ? u"DD"_s : part == ldp_Month ? u"MM"_s : u"YYYY"_s;
     }
     settings.LocalDatePattern = pattern;
+}
+
+void InitUserFormatSettings(const QLocale& locale)
+{
+    if (locale.language() == QLocale::C) {
+        InitLocalDateOrder();
+        return;
+    }
+    TWFormatSettings& settings = UserFormatSettings();
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    if (decimal.size() == 1)
+        settings.DecimalSeparator = decimal.front();
+    if (group.size() == 1 && group.front() != settings.DecimalSeparator)
+        settings.ThousandSeparator = group.front();
+    // The short date's order and separator; its widths are the program's own (two digits for day
+    // and month, four for the year).
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString picture;
+    QChar separator;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        const char16_t lower = c.toLower().unicode();
+        const QString part = lower == u'd'   ? u"dd"_s
+                             : lower == u'm' ? u"mm"_s
+                             : lower == u'y' ? u"yyyy"_s
+                                             : QString();
+        if (!part.isEmpty()) {
+            if (!picture.contains(part.front())) {
+                if (!picture.isEmpty())
+                    picture += u'/';
+                picture += part;
+            }
+        } else if (separator.isNull() && !c.isLetterOrNumber() && !c.isSpace() && c != u'\'' && c != u',') {
+            separator = c;
+        }
+    }
+    if (picture.size() == 10 && !separator.isNull()) {
+        settings.ShortDateFormat = picture;
+        settings.DateSeparator = separator;
+    }
+    const QString time = locale.timeFormat(QLocale::ShortFormat);
+    for (const QChar c : time) {
+        if (!c.isLetterOrNumber() && !c.isSpace()) {
+            settings.TimeSeparator = c;
+            break;
+        }
+    }
+    InitLocalDateOrder();
 }
 
 TWFormatSettingsScope::TWFormatSettingsScope(const TWFormatSettings& settings) : FSaved(UserFormatSettings())

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+class QLocale;
+
 // The parts of a date in the order of the user's short date format.
 enum TLocalDatePart : uint8_t
 {
@@ -39,6 +41,11 @@ TWFormatSettings& UserFormatSettings();
 // Derives the local date order and pattern from the user's short date format. A format that
 // does not name all of day, month and year leaves day, month, year.
 void InitLocalDateOrder();
+
+// Takes the separators and the order of the short date from the locale (the user's: the
+// program starts with the system locale), then derives the local date order. The C locale
+// names no such forms: it keeps the settings as they are.
+void InitUserFormatSettings(const QLocale& locale);
 
 // Replaces the user's settings for the lifetime of the object (tests, single calls with other
 // separators); the previous settings come back on destruction.

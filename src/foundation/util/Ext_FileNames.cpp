@@ -184,6 +184,9 @@ bool Ext_IsPlainFileName(const QString& name)
 {
     if (name.isEmpty() || name == u"."_s || name == u".."_s)
         return false;
+    // "C:x" names a file relative to the current folder of drive C in data written on Windows.
+    if (name.size() >= 2 && name[1] == u':' && name[0].unicode() < 128 && name[0].isLetter())
+        return false;
     for (QChar ch : name) {
         if (ExtFileNamesDetail::IsDelimiter(ch) || ch.unicode() == 0)
             return false;

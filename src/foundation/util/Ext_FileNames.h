@@ -47,7 +47,8 @@ QString ExpandRelativeFileName(const QString& baseFile, const QString& fileName)
 // Names that come from definitions or other files must not lead out of the folder they are
 // meant for.
 
-// True for a name of one component: not empty, not "." or "..", no delimiter, no NUL.
+// True for a name of one component: not empty, not "." or "..", no delimiter, no NUL, no drive
+// letter in front ("C:x").
 bool Ext_IsPlainFileName(const QString& name);
 // folder + "/" + name; raises an EBorlexError unless name is a plain file name.
 QString Ext_SafeJoinFileName(const QString& folder, const QString& name);

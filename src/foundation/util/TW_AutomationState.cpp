@@ -8,6 +8,12 @@ bool& RequestRunning()
     return running;
 }
 
+int& LastErrorCode()
+{
+    static int code = 0;
+    return code;
+}
+
 } // namespace TWAutomationStateDetail
 
 bool AutomationRequestRunning()
@@ -18,4 +24,14 @@ bool AutomationRequestRunning()
 void SetAutomationRequestRunning(bool running)
 {
     TWAutomationStateDetail::RequestRunning() = running;
+}
+
+int AutomationLastErrorCode()
+{
+    return TWAutomationStateDetail::LastErrorCode();
+}
+
+void SetAutomationLastErrorCode(int code)
+{
+    TWAutomationStateDetail::LastErrorCode() = code;
 }

@@ -75,6 +75,26 @@ enum TSymDrawType : uint8_t
     SymCircle,
 };
 
+// How a sign of a sign library is laid out in a fill (stored as one byte): the empty sign; small
+// symbols of one, two or three parts placed several times in a cell; a medium symbol placed up to
+// four times; whole-cell drawings, also with a cell size of their own; additional (admixture)
+// symbols of one or two parts.
+enum TSgnDrawType : uint8_t
+{
+    SgnInvalid,
+    SgnNull,
+    Sgn12a,
+    Sgn12b,
+    Sgn12c,
+    Sgn4,
+    Sgn1A,
+    Sgn1B,
+    SgnWA,
+    SgnWB,
+    SgnAddA,
+    SgnAddB,
+};
+
 // How a graphic sign fills: a plain brush of the brush-style palette or the vector signs of a sign
 // library (stored as one byte).
 enum TWLBT_FillType : uint8_t

@@ -195,22 +195,6 @@ public:
     std::unique_ptr<TColl> Symbole;
 };
 
-enum TSgnDrawType : uint8_t
-{
-    SgnInvalid = 0,
-    SgnNull = 1,
-    Sgn12a = 2,
-    Sgn12b = 3,
-    Sgn12c = 4,
-    Sgn4 = 5,
-    Sgn1A = 6,
-    Sgn1B = 7,
-    SgnWA = 8,
-    SgnWB = 9,
-    SgnAddA = 10,
-    SgnAddB = 11,
-};
-
 class TSgnDraw : public TSObject
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "foundation/model/TW_Borlex.h"
 
+#include <QColor>
 #include <QString>
 
 #include <cstdint>
@@ -58,4 +59,9 @@ class TWClass_GMesImportRecordInfo : public TW_Borlex
 
     // gmirs_NewImport or gmirs_UpdateImport.
     bool IsImportState() const;
+    // Why the record is not written (lines joined by CR LF); empty for the import states.
+    // updateRecords: the job looks for existing records.
+    QString GetRecordStateText(bool updateRecords) const;
+    // The text and background colour of the record's cell at the field position in the preview.
+    void GetCellDrawInfo(int32_t fieldIndex, bool linked, QColor& textColor, QColor& backgroundColor) const;
 };

@@ -62,4 +62,8 @@ class TWClass_GMesImportRecordValueInfo : public TW_Borlex
     // The replaced value (gmius_Update) or the refused one (gmius_NoUpdate).
     QString OldValue() const { return GetPVString(PropOldValue); }
     void SetOldValue(const QString& value) { SetPVString(PropOldValue, value); }
+
+    // The preview's hint of the cell: the validity message of an invalid value, else what the
+    // import does with the existing or the new content; empty when there is nothing to say.
+    QString GetCellHint() const;
 };

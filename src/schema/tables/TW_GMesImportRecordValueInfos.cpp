@@ -8,6 +8,13 @@ void TWClass_GMesImportRecordValueInfos::InitProperties()
     LoadClassCollection(TWClass_GMesImportRecordValueInfo::StaticClass());
 }
 
+void TWClass_GMesImportRecordValueInfos::AssignRuntime(const TW_Borlex* source)
+{
+    TW_Borlex::AssignRuntime(source);
+    if (const auto* infos = dynamic_cast<const TWClass_GMesImportRecordValueInfos*>(source))
+        KeepFieldsFrom = infos->KeepFieldsFrom;
+}
+
 void TWClass_GMesImportRecordValueInfos::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
@@ -57,4 +64,40 @@ TWClass_GMesImportRecordValueInfos::AddUpdateInfo(int32_t fieldIndex, TGMesImpor
     TWClass_GMesImportRecordValueInfo* info = ValueInfoNeeded(fieldIndex);
     info->SetUpdateState(state);
     return info;
+}
+
+bool TWClass_GMesImportRecordValueInfos::HasValidState(TGMesImportValueValidState state) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_GMesImportRecordValueInfo* info = ValueInfo(i);
+        if (info && info->ValidState() == state)
+            return true;
+    }
+    return false;
+}
+
+bool TWClass_GMesImportRecordValueInfos::HasUpdateState(TGMesImportValueUpdateState state) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        const TWClass_GMesImportRecordValueInfo* info = ValueInfo(i);
+        if (info && info->UpdateState() == state)
+            return true;
+    }
+    return false;
+}
+
+void TWClass_GMesImportRecordValueInfos::GetFieldStates(int32_t fieldIndex, bool linked,
+                                                        TGMesImportValueUpdateState& updateState,
+                                                        TGMesImportValueValidState& validState) const
+{
+    if (const TWClass_GMesImportRecordValueInfo* info = FindValueInfo(fieldIndex)) {
+        updateState = info->UpdateState();
+        validState = info->ValidState();
+        return;
+    }
+    validState = gmivs_IsValid;
+    if (KeepFieldsFrom >= 0 && fieldIndex >= KeepFieldsFrom)
+        updateState = gmius_Keep;
+    else
+        updateState = linked ? gmius_New : gmius_WithoutParameter;
 }

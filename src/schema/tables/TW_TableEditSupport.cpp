@@ -21,6 +21,7 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -274,6 +275,17 @@ void TWClass_Table::EDIT_ValidateImportData(const TWClass_IDList& ignoreFields)
     if (!structure || !fields)
         return;
     structure->PrepareValidationOptions(tuc_original);
+    // What the check of a field needs to know of it is the same for every record.
+    std::vector<TTW_ValidInfo> checks;
+    for (qsizetype f = 0; f < fields->Count(); ++f) {
+        if (ignoreFields.HasID(static_cast<uint32_t>(f)))
+            continue;
+        TTW_ValidInfo& check = checks.emplace_back();
+        check.Clear();
+        structure->PrepareValidationInfo(static_cast<int32_t>(f), check);
+        check.CheckReadOnlyFields = true;
+        check.ValidateImportData = true;
+    }
     for (int32_t r = 0; r < RecordCount(); ++r) {
         TWClass_Record* record = GetRecord(r);
         TW_Borlex* classData = record->RecordClassData();
@@ -283,14 +295,9 @@ void TWClass_Table::EDIT_ValidateImportData(const TWClass_IDList& ignoreFields)
         TWClass_GMesImportRecordValueInfos* valueInfos = importInfo->ValueInfos();
         if (!importInfo->IsImportState() || !valueInfos)
             continue;
-        for (qsizetype f = 0; f < fields->Count(); ++f) {
-            if (ignoreFields.HasID(static_cast<uint32_t>(f)))
-                continue;
-            TTW_ValidInfo validInfo;
-            validInfo.Clear();
-            structure->PrepareValidationInfo(static_cast<int32_t>(f), validInfo);
-            validInfo.CheckReadOnlyFields = true;
-            validInfo.ValidateImportData = true;
+        for (const TTW_ValidInfo& check : checks) {
+            const qsizetype f = check.InFieldIndex;
+            TTW_ValidInfo validInfo = check;
             Edit_ValidateStaticFieldContent(record, validInfo);
             if (!validInfo.IsValid)
                 valueInfos->AddValidInfo(static_cast<int32_t>(f),

@@ -60,6 +60,27 @@ QString DotNumber(const QString& text)
     return result;
 }
 
+// A date or time-stamp field of a record (other than general data, whose rule names it) that
+// holds a text that is no date.
+bool StoredDateKept(const TWClass_TableStructure& structure, const TWClass_Record& record, int32_t index)
+{
+    const TWClass_FieldDef* field = structure.FieldDefs() ? structure.FieldDefs()->FieldDef(index) : nullptr;
+    const TWClass_FieldValidate* options = field ? field->ValidateOptions() : nullptr;
+    if (!options || (options->ValidateType() != VPxDate && options->ValidateType() != VPxDateTime) ||
+        (structure.Description() && structure.Description()->Tab_Type() == 1))
+        return false;
+    const QString text = record.GetValue(index);
+    return !text.isEmpty() &&
+           !(options->ValidateType() == VPxDate ? Ext_IsValidDateText(text) : Ext_IsValidDateTimeText(text));
+}
+
+// A number with the user's decimal separator, "," or ".".
+bool IsNumberText(const QString& text)
+{
+    double number = 0.0;
+    return Ext_TryStrToFloat(QString(text).replace(UserFormatSettings().DecimalSeparator, u'.'), number);
+}
+
 // Numbers compare with ',' or '.' as decimals; empty texts equal only each other.
 bool SameNumberText(const QString& a, const QString& b)
 {
@@ -226,6 +247,13 @@ void FieldCheck(TWClass_Table& table, TWClass_Record* record, TTW_ValidInfo& val
     if (type == VRealV && (!field->EditFullDecimals() || validInfo.ValidateImportData) &&
         !field->ValidateFloat(text, validInfo))
         return;
+    // A field edited with all its decimals takes any number, but never a text that is none.
+    if (type == VRealV && field->EditFullDecimals() && !validInfo.ValidateImportData && !IsNumberText(text)) {
+        validInfo.IsValid = false;
+        AppendMessage(validInfo, LocalizedStringFmt(8895, {int(options.ValidateFloatMaxPre()),
+                                                           int(options.ValidateFloatMaxDec())}));
+        return;
+    }
     const TWClass_TableStructure* structure = table.TableStructure();
     if (structure->Description() && structure->Description()->Tab_Type() == 2 &&
         validInfo.InFieldIndex == structure->GetDepthToFldNr() && record)
@@ -281,7 +309,12 @@ void TWClass_Table::EDIT_ValidateRecordContent(TWClass_Record* validateRecord, c
     if (!validateRecord || !structure)
         return;
     for (qsizetype i = 0; i < fields.Count(); ++i) {
-        structure->PrepareValidationInfo(static_cast<int32_t>(fields.GetID(i)), validInfo);
+        const auto index = static_cast<int32_t>(fields.GetID(i));
+        // A stored date the store held as a text that is no date stays as it is until the user
+        // changes it (a typed one never gets here): the row may be saved with it.
+        if (StoredDateKept(*structure, *validateRecord, index))
+            continue;
+        structure->PrepareValidationInfo(index, validInfo);
         Edit_ValidateStaticFieldContent(validateRecord, validInfo);
         if (!validInfo.IsValid)
             return;
@@ -602,7 +635,8 @@ bool TWClass_Table::Edit_ContentFromControl(TWClass_Record* editRecord, int32_t 
                 changed = text != stored;
                 break;
             case u'N':
-                text.replace(UserFormatSettings().DecimalSeparator, u'.');
+                // The point and the comma both read as the decimal separator, as the check takes them.
+                text = DotNumber(text.replace(UserFormatSettings().DecimalSeparator, u'.'));
                 text = DotNumber(field->UnitConvertToBasic(text, CurrentUserUnitSystemGUID()));
                 changed = !SameNumberText(text, stored);
                 break;

@@ -38,11 +38,15 @@ void TWOMSY_SystemQueries::AddQueryNodes(TWOM_Elementar& folderNode)
         // The extension in any case: files made on Windows keep theirs.
         const QStringList files =
             folder.entryList({u"*.WSQ"_s, u"*.wsq"_s}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        // A file the system-library load could not read was named at the start and is left out.
         QStringList seen;
+        for (const TWClass_WQSystemQueries::TLoadFailure& failure : WQSystemQueries().FLoadFailures)
+            seen.append(SystemQueryPath(failure.FileName));
         for (const QString& name : files) {
-            if (seen.contains(name, Qt::CaseInsensitive))
+            const QString path = SystemQueryPath(folder.filePath(name));
+            if (seen.contains(path, Qt::CaseInsensitive))
                 continue;
-            seen.append(name);
+            seen.append(path);
             auto* query = folderNode.AddClassToCollection<TWOMSY_SystemQuery>();
             query->FileName = folder.filePath(name);
             folderNode.TreeViewUI_AddChildNode(query);

@@ -123,6 +123,7 @@ void InstallInto(const QString& folder, const QString& programFileFolder, const 
     const QString syslib = config->ConfigSystem()->SyslibFolder();
     InstallDefaultSystemLibrary(syslib);
     InstallDefaultSystemQueries(config->ConfigSystem()->QueryDefFolder());
+    InstallDefaultSystemSources(config->ConfigSystem()->SourceFolder());
     Reached(TProgramDataInstallStep::SystemLibraryCopied, folder);
     config->WriteString(u"Database"_s, u"DefaultDB"_s, DefaultDatabaseName());
     Reached(TProgramDataInstallStep::IniFileWritten, folder);

@@ -151,6 +151,23 @@ QString NumberText(const QVariant& value)
     }
 }
 
+// A value of a date column that names no date, not even the empty day 0.
+bool StoredTextIsNoDate(const QVariant& value)
+{
+    // Dates of the driver are dates; a text or a number (SQLite keeps "2020" as one) may not be.
+    const int type = value.metaType().id();
+    if (type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime)
+        return false;
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty() || text.startsWith(u"1899-12-30"_s) || text.startsWith(u"30.12.1899"_s))
+        return false;
+    try {
+        return TWDOQtConnection::DateTimeOfValue(value) == 0.0;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
 // The text a read record holds for a column value of that kind; empty for none.
 QString ReadColumnText(const QVariant& value, TBorlexFieldType type)
 {
@@ -163,8 +180,14 @@ QString ReadColumnText(const QVariant& value, TBorlexFieldType type)
         case brlxft_Double:
             return NumberText(value);
         case brlxft_Date:
-        case brlxft_TimeStamp:
-            return TWDOQtConnection::RecordDateText(value, type == brlxft_TimeStamp);
+        case brlxft_TimeStamp: {
+            const QString text = TWDOQtConnection::RecordDateText(value, type == brlxft_TimeStamp);
+            // A stored text that is no date stays as it stands: the editor shows it, and the save
+            // of its row writes it back instead of emptying the column.
+            if (text.isEmpty() && StoredTextIsNoDate(value))
+                return value.toString();
+            return text;
+        }
         case brlxft_Blob:
             break;
         case brlxft_Text:
@@ -396,7 +419,12 @@ void TWDODatabase::RecordValues(const QList<TParameter>& parameters, const TWDO_
                 value = Ext_StrToFloatStrict(Ext_TrimBlanks(text));
                 break;
             case TBindKind::Date: {
-                const double dateTime = Ext_StrToDateTimeDMY(text);
+                double dateTime = 0.0;
+                if (!Ext_TryStrToDateTimeDMY(text, dateTime)) {
+                    // A stored text that is no date goes back as it was read.
+                    value = text;
+                    break;
+                }
                 if (dateTime != 0.0)
                     value = FConnection->DateValue(dateTime, DateKindOf(entry));
                 break;

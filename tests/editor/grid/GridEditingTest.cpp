@@ -263,7 +263,8 @@ TEST(GridValidation, LettersInADateCell)
     ASSERT_EQ(dialogs.Requests.size(), 1u);
     const QString text = OneLine(dialogs.Requests[0].Text);
     EXPECT_EQ(text, OneLine(LocalizedStringColon(5896) + u" Date\n"_s + LocalizedStringColon(4716) +
-                            u" abc\n\n"_s + LocalizedStringFmt(1645, {TWVariant(u"abc"_s)})));
+                            u" abc\n\n"_s + LocalizedStringFmt(1645, {TWVariant(u"abc"_s)}) + u'\n' +
+                            LocalizedStringFmt(10310, {TWVariant(u"DD.MM.YYYY"_s)})));
     EXPECT_EQ(dialogs.Requests[0].Caption, LocalizedString(1635));
     EXPECT_EQ(dialogs.Requests[0].PosType, ewpt_TopLeft) << "beside the open editor";
     EXPECT_EQ(dialogs.Requests[0].Point, QPoint(105, 205));

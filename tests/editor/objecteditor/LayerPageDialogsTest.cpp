@@ -722,6 +722,36 @@ TEST(LayerVersions, InterpretationsStartFromTheFirstDataCollectionWhichStays)
 
 // The title data of the customer's layer versions: new and duplicated versions are
 // interpretations, and the mask choice offers the title masks, not those of the layers.
+// The layers of a version whose title is new (made when the page was shown, not saved yet) are
+// not edited before the title: the edit button then says so and stays up.
+TEST(LayerVersions, TheLayersOfANewVersionWaitForItsTitle)
+{
+    TEditorSite site;
+    TSaveWithoutAsking autoSave;
+    TLayerTypeSite versions(
+        site, u"SVBORE"_s, {{u"S3SCHTIT"_s, false, 18}, {u"S3SCHICH"_s, false, 19}},
+        {{u"SVTITM"_s, gmaskt_GeneralDataLayerData, {u"INTGRUPPE"_s, u"TITLE"_s}, u"S3SCHTIT"_s},
+         {u"SVDATM"_s, gmaskt_LayerData, {u"DEPTH"_s, u"PETRO"_s}, u"S3SCHICH"_s}});
+    TBAS_EDITOR* editor = versions.OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_SVZ);
+    ASSERT_TRUE(editor->Controller().SchichtVersions);
+    ClickButton(site.Driver, *editor, TB_SVZDAT);
+    ASSERT_TRUE(editor->Button(TB_SVZDAT)->isChecked());
+    QString message;
+    site.Driver.OnMessageBox([&](const QString& text) { message = text; });
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(message.simplified(), LocalizedString(3249).simplified());
+    EXPECT_FALSE(editor->Controller().InEditMode());
+    EXPECT_FALSE(editor->Button(TB_Edit)->isChecked());
+    // The title data are edited.
+    ClickButton(site.Driver, *editor, TB_SVZTIT);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(editor->Controller().InEditMode());
+}
+
 TEST(LayerVersions, TheTitleDataSpeakOfInterpretationsAndChooseAmongTheTitleMasks)
 {
     TEditorSite site;

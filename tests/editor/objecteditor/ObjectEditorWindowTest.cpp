@@ -18,6 +18,7 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_FormatSettings.h"
 #include "gui/TBorlexFrameHandler.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexTreeView.h"
@@ -267,7 +268,8 @@ TEST(ObjectEditorWindow, AStoredDateThatIsNoDateOpensAndCanBeCorrected)
     TBAS_EDITOR* editor = site.OpenEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(FieldText(*editor, u"LONGNAME"_s), u"BH 1"_s);
-    EXPECT_EQ(FieldText(*editor, u"DRILLDATE"_s), QString());
+    // Shown as it stands, not as an empty date that a save would write.
+    EXPECT_EQ(FieldText(*editor, u"DRILLDATE"_s), u"xx.yy.zzzz"_s);
     ClickButton(site.Driver, *editor, TB_Edit);
     site.Driver.Type(FieldEdit(*editor, u"DRILLDATE"_s), u"12.03.2024"_s);
     ClickButton(site.Driver, *editor, TB_Edit);
@@ -313,16 +315,25 @@ TEST(ObjectEditorWindow, ADamagedToolbarsValueGivesTheDefaultToolbars)
 
 TEST(ObjectEditorWindow, MapCoordinatesAreWrittenWithADotWhateverTheLocale)
 {
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // The program starts with the German habits; the test's own settings come back at its end.
+    struct TGermanLocale
+    {
+        TGermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+        ~TGermanLocale() { QLocale::setDefault(QLocale::c()); }
+        TWFormatSettingsScope Settings{UserFormatSettings()};
+    } german;
     TEditorSite site;
     TBAS_EDITOR* editor = site.OpenEditor();
     ASSERT_NE(editor, nullptr);
     ClickButton(site.Driver, *editor, TB_Edit);
     editor->Controller().OnCoordinateChanged(25832, 5800000.25, 350000.5);
-    EXPECT_EQ(FieldText(*editor, u"XCOORD"_s), u"350000.500"_s);
-    EXPECT_EQ(FieldText(*editor, u"YCOORD"_s), u"5800000.250"_s);
-    QLocale::setDefault(previous);
+    // Shown as the user writes numbers, kept with a dot.
+    EXPECT_EQ(FieldText(*editor, u"XCOORD"_s), u"350000,500"_s);
+    EXPECT_EQ(FieldText(*editor, u"YCOORD"_s), u"5800000,250"_s);
+    TWClass_BorlexObject* object = editor->Controller().BorlexObject();
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"XCOORD"_s), u"350000.500"_s);
+    EXPECT_EQ(object->GENDATA_GetFieldContent(u"YCOORD"_s), u"5800000.250"_s);
 }
 
 TEST(ObjectEditorWindow, UndoAsksAndDiscardsTheEdits)
@@ -453,7 +464,8 @@ TEST(ObjectEditorWindow, ThePointDraggedOnTheMapIsSaved)
                               u" SET EPSG = 25832, XCOORD = 500000, YCOORD = 5500000"_s);
     TBAS_EDITOR* editor = site.OpenEditor();
     ASSERT_NE(editor, nullptr);
-    auto* panel = dynamic_cast<TBorlexVEZOGeometriePanel*>(editor->findChild<QWidget*>(u"VEZOGeometriePanel"_s));
+    auto* panel =
+        dynamic_cast<TBorlexVEZOGeometriePanel*>(editor->findChild<QWidget*>(u"VEZOGeometriePanel"_s));
     ASSERT_NE(panel, nullptr);
     ClickButton(site.Driver, *editor, TB_PrevMap);
     ASSERT_TRUE(panel->isVisible());

@@ -81,8 +81,9 @@ TEST(FileNames, SafeJoinKeepsNamesInsideTheFolder)
     EXPECT_EQ(Ext_SafeJoinFileName(u"C:\\lib\\"_s, u"..x"_s), u"C:/lib/..x"_s);
     EXPECT_EQ(Ext_SafeJoinRelativePath(u"/lib/"_s, u"a\\.\\b//c.txt"_s), u"/lib/a/b/c.txt"_s);
 
-    const QString refusedNames[] = {u""_s,     u"."_s,   u".."_s,   u"../x"_s,
-                                    u"/abs"_s, u"a/b"_s, u"a\\b"_s, u"a"_s + QChar(0) + u"b"_s};
+    const QString refusedNames[] = {u""_s,     u"."_s,    u".."_s,
+                                    u"../x"_s, u"/abs"_s, u"a/b"_s,
+                                    u"a\\b"_s, u"C:x"_s,  u"a"_s + QChar(0) + u"b"_s};
     for (const QString& name : refusedNames) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(Ext_IsPlainFileName(name));

@@ -14,14 +14,17 @@
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexTreeView.h"
 #include "shell/ui/commands/TDataTypeCommands.h"
+#include "shell/ui/commands/TImportPatterns.h"
 #include "shell/ui/commands/TLTDelete.h"
 #include "shell/ui/commands/TLTExport.h"
 #include "shell/ui/commands/TLTManager.h"
 #include "shell/ui/commands/TLTsDelete.h"
+#include "shell/ui/commands/TMethEditSignAndSymb.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
 #include "shell/ui/commands/TMethLocationDeleteAll.h"
 #include "shell/ui/commands/TMethNewSystemQuery.h"
 #include "shell/ui/commands/TMethSendSysData.h"
+#include "shell/ui/commands/TMeth_ExportCGMSymbols.h"
 #include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
 #include "shell/ui/commands/TMeth_ProjectProperties.h"
 #include "shell/ui/commands/TSysSync.h"
@@ -226,6 +229,16 @@ const std::map<QString, TCommandOutcome>& Outcomes()
         {u"Edit query"_s, OpensOneOf<TDlg_TWProp, TMethBuildObjectQuery>()},
         // A caption that other nodes offer for other work: node caption, " | ", command caption.
         {u"User defined paper formats | Edit"_s, Opens<TDlg_TWProp>()},
+        // The script editor of the default fill patterns and symbols, closed again like the data
+        // editor.
+        {u"BRLXDEF | Edit"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
+             const bool shown = Shows<TMethEditSignAndSymb>().Done(driver, node);
+             BorlexMethods().TryCloseBorlexMethod(CWT_EditSgn, true);
+             driver.Settle();
+             return shown && !BorlexMethods().HasMethodForm(CWT_EditSgn);
+         })},
+        {u"Import"_s, Opens<TImportPatterns>()},
+        {u"Export symbols to CGM-files"_s, Opens<TMeth_ExportCGMSymbols>()},
     };
     return outcomes;
 }
@@ -344,13 +357,27 @@ TEST(ProgramCommands, EveryOfferedCommandOpensWorksOrIsDisabled)
 
     // Every kind of node a new installation shows.
     const QSet<QString> expected{
-        u"TWOMDB_Databases"_s,    u"TWOMDB_Database"_s,           u"TWOMDB_Project"_s,
-        u"TWOMDB_Objects"_s,      u"TWOMDB_MesPoints"_s,          u"TWOMSY_System"_s,
-        u"TWOMSY_ObjectTypes"_s,  u"TWOMSY_ObjectType"_s,         u"TWOMSY_DataTypes"_s,
-        u"TWOMSY_Dictionaries"_s, u"TWOMSY_Dictionary"_s,         u"TWOMSY_Signs"_s,
-        u"TWOMSY_Symbols"_s,      u"TWOMSY_SystemQueries"_s,      u"TWOMSY_Publications"_s,
-        u"TWOMSY_PaperSizes"_s,   u"TWOMSY_GrainConfiguration"_s, u"TWOMSY_XMLConfiguration"_s,
+        u"TWOMDB_Databases"_s,
+        u"TWOMDB_Database"_s,
+        u"TWOMDB_Project"_s,
+        u"TWOMDB_Objects"_s,
+        u"TWOMDB_MesPoints"_s,
+        u"TWOMSY_System"_s,
+        u"TWOMSY_ObjectTypes"_s,
+        u"TWOMSY_ObjectType"_s,
+        u"TWOMSY_DataTypes"_s,
+        u"TWOMSY_Dictionaries"_s,
+        u"TWOMSY_Dictionary"_s,
+        u"TWOMSY_Signs"_s,
+        u"TWOMSY_Symbols"_s,
+        u"TWOMSY_SystemQueries"_s,
+        u"TWOMSY_Publications"_s,
+        u"TWOMSY_PaperSizes"_s,
+        u"TWOMSY_GrainConfiguration"_s,
+        u"TWOMSY_XMLConfiguration"_s,
         u"TWOMSY_SystemQuery"_s,
+        u"TWOMSY_Sign"_s,
+        u"TWOMSY_Symbol"_s,
     };
     for (const QString& kind : expected)
         EXPECT_TRUE(walk.Kinds.contains(kind)) << "the walk met no node of " << kind.toStdString();
@@ -360,4 +387,28 @@ TEST(ProgramCommands, EveryOfferedCommandOpensWorksOrIsDisabled)
     QStringList kinds = walk.Kinds.values();
     kinds.sort();
     RecordProperty("NodeKinds", kinds.join(u' ').toStdString());
+}
+
+// The measurement import has no window in this version: the object query offers it disabled and
+// says why.
+TEST(ProgramCommands, TheMeasurementImportIsOfferedDisabled)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    const QStringList objects{u"Databases"_s, u"Borlex"_s, u"New project"_s, u"Objects"_s};
+    driver.ExpandNode({u"Databases"_s, u"Borlex"_s});
+    driver.ExpandNode({u"Databases"_s, u"Borlex"_s, u"New project"_s});
+    driver.ExpandNode(objects);
+    ASSERT_TRUE(driver.SelectNode(objects + QStringList{u"All objects"_s}));
+    const std::vector<TBorlexWindowDriver::TCommandEntry> list = driver.CommandList();
+    const auto import =
+        std::find_if(list.begin(), list.end(), [](const TBorlexWindowDriver::TCommandEntry& entry) {
+            return entry.Caption == LocalizedString(6125);
+        });
+    QStringList captions;
+    for (const auto& entry : list)
+        captions.append(entry.Caption);
+    ASSERT_NE(import, list.end()) << captions.join(u" / "_s).toStdString();
+    EXPECT_FALSE(import->Enabled);
+    EXPECT_EQ(import->Hint, LocalizedString(10250));
 }

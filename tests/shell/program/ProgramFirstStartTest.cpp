@@ -222,3 +222,28 @@ TEST(ProgramFirstStart, ReadOnlyParentFolder)
     driver.Stop();
     ExpectComplete(existing);
 }
+
+// A default file missing from an installed folder (removed after a damage, or new in this program
+// version) is installed again by the next start; the files that are there keep their bytes.
+TEST(ProgramFirstStart, ALaterStartInstallsMissingDefaultFilesOnly)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    driver.Stop();
+    const QString syslib = driver.ProgramDataFolder() + u"SYSLIB/"_s;
+    ASSERT_TRUE(QFile::remove(syslib + u"BRLXDEF.SGN"_s));
+    // A file of the user's: the program's copy never replaces it.
+    QFile kept(syslib + u"BRLXDEF.SYM"_s);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray keptBytes = kept.readAll();
+    kept.close();
+    const QDateTime keptTime = QFileInfo(kept.fileName()).lastModified();
+
+    const TBorlexOM& window = driver.Start();
+    EXPECT_EQ(window.StartupError(), QString());
+    driver.Stop();
+    EXPECT_TRUE(QFileInfo::exists(syslib + u"BRLXDEF.SGN"_s));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), keptBytes);
+    EXPECT_EQ(QFileInfo(kept.fileName()).lastModified(), keptTime);
+}

@@ -379,7 +379,10 @@ TEST(ProgramPlugins, PluginServersReceiveTheParamsTextOverDBus)
             driver.ClickCommand(u"Server tool"_s);
         }
         driver.ExpectAllWindowsSeen();
-        ASSERT_TRUE(child->waitForFinished(30000));
+        // The server may have ended already while the window was handled: waitForFinished then
+        // answers false, though the process is done.
+        ASSERT_TRUE(child->state() == QProcess::NotRunning || child->waitForFinished(30000));
+        EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(child->exitCode(), 0);
         QFile received(file);
         ASSERT_TRUE(received.open(QIODevice::ReadOnly));

@@ -124,12 +124,12 @@ TEST(ProgramUserTexts, SystemTreeShowsTheInstalledSystemQueries)
     const QStringList captions = driver.ChildCaptions(queries);
     for (const QString& name : {u"BOREHOLES_DEEPER"_s, u"BOREHOLES_LAYERS"_s, u"BOREHOLE_SAMPLES"_s})
         EXPECT_TRUE(captions.contains(name)) << captions.join(u", "_s).toStdString();
-    // Their command is shown, disabled until the query editor is part of the program.
+    // Their command opens the query's property dialog (read-only without system editing).
     driver.SelectNode(queries + QStringList{u"BOREHOLES_DEEPER"_s});
     const std::vector<TBorlexWindowDriver::TCommandEntry> commands = driver.CommandList();
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands.front().Caption, LocalizedString(TWOMSY_System::EditMode() ? 2317 : 1788));
-    EXPECT_FALSE(commands.front().Enabled);
+    EXPECT_TRUE(commands.front().Enabled);
 }
 
 // "Use existing database" offers the program's own SQLite files first.

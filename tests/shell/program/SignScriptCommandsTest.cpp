@@ -100,7 +100,7 @@ TEST(SignScriptCommands, TheEditorGoesToAPatternAndSavesTheScriptAsUTF16)
     EXPECT_EQ(editor->EditMemo()->toPlainText(), PatternScript.join(u'\n'));
     EXPECT_EQ(editor->CaretLine(), 1);
     EXPECT_TRUE(editor->CaptionPanel()->text().endsWith(file));
-    EXPECT_FALSE(editor->BtnCreate()->isEnabled());
+    EXPECT_TRUE(editor->BtnCreate()->isEnabled());
     ASSERT_EQ(editor->SignBox()->count(), 3);
     EXPECT_EQ(editor->SignBox()->item(0)->text(), u"12  Sand"_s);
 

@@ -4,11 +4,14 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+class TWClass_SignLib;
+class TWClass_SymbolLib;
+
 // The text scripts of fill-pattern and symbol libraries: reading and writing them, finding a
-// pattern's header line, and the check of their format. The check reads a script as the compiler of
-// the libraries does and raises its errors with the line concerned, but builds no drawable signs.
+// pattern's header line, compiling them into libraries and checking them by compiling.
 
 enum class TSignScriptKind : uint8_t
 {
@@ -33,6 +36,9 @@ void SignScript_WriteFile(const QString& fileName, const QStringList& lines);
 // characters, up to the next "]" is the number; 0 when there is none.
 int SignScript_HeaderLine(const QStringList& lines, int32_t number);
 
-// Checks the script; returns its patterns (symbols) in order. An error raises EBorlexError 1615,
-// 1616 or 1618-1621 with the line's text and number, and actLine holds that line.
+// Checks the script by compiling it; returns its patterns (symbols) in order. An error raises
+// EBorlexError 1615, 1616 or 1618-1621 with the line's text and number, and actLine holds that line.
 std::vector<TSignScriptEntry> SignScript_Check(TSignScriptKind kind, const QStringList& lines, int& actLine);
+// A fresh library compiled from the script; errors as SignScript_Check.
+std::unique_ptr<TWClass_SignLib> SignScript_CompileSigns(const QStringList& lines, int32_t& actLine);
+std::unique_ptr<TWClass_SymbolLib> SignScript_CompileSymbols(const QStringList& lines, int32_t& actLine);

@@ -1,12 +1,32 @@
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
 
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
+#include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/signs/TSGN_SignLibraries.h"
+#include "graphics/elements/symbols/TSGN_SymReg.h"
 #include "graphics/elements/symbols/TW_BrushStylePalette.h"
 #include "graphics/elements/symbols/TW_ColorPalette.h"
 #include "graphics/elements/symbols/TW_PenStylePalette.h"
 
 #include <memory>
 #include <utility>
+
+namespace TWGraphicsStartupDetail {
+
+struct TInstalledHook
+{
+    TSGN_SignLibraries Hook;
+    IBorlexSignLibraries* Previous = nullptr;
+    bool Installed = false;
+};
+
+TInstalledHook& SignLibrariesHook()
+{
+    static TInstalledHook hook;
+    return hook;
+}
+
+} // namespace TWGraphicsStartupDetail
 
 void TW_GraphicsStartup::InitPalettes()
 {
@@ -20,6 +40,35 @@ void TW_GraphicsStartup::DonePalettes()
     DoneBrushStylePalette();
     DonePenStylePalette();
     DoneColorPalette();
+}
+
+void TW_GraphicsStartup::InitRegistries(const QString& folder)
+{
+    InitPalettes();
+    try {
+        InitSymbolRegistry(folder);
+        InitSignRegistry(folder);
+    } catch (...) {
+        DoneRegistries();
+        throw;
+    }
+    TWGraphicsStartupDetail::TInstalledHook& hook = TWGraphicsStartupDetail::SignLibrariesHook();
+    if (!hook.Installed) {
+        hook.Previous = IBorlexSignLibraries::Install(&hook.Hook);
+        hook.Installed = true;
+    }
+}
+
+void TW_GraphicsStartup::DoneRegistries()
+{
+    TWGraphicsStartupDetail::TInstalledHook& hook = TWGraphicsStartupDetail::SignLibrariesHook();
+    if (hook.Installed) {
+        IBorlexSignLibraries::Install(hook.Previous);
+        hook.Installed = false;
+    }
+    DoneSignRegistry();
+    DoneSymbolRegistry();
+    DonePalettes();
 }
 
 void TW_GraphicsStartup::LanguageChanged()
@@ -36,14 +85,14 @@ void TW_GraphicsStartup::RegisterSystemLibraryStep()
 {
     const auto previous = std::make_shared<TSystemLibraryLoaderSlot>();
     TSystemLibraryLoaderSlot chained{[previous](const QString& folder) {
-                                         InitPalettes();
+                                         InitRegistries(folder);
                                          if (previous->Load)
                                              previous->Load(folder);
                                      },
                                      [previous] {
                                          if (previous->Free)
                                              previous->Free();
-                                         DonePalettes();
+                                         DoneRegistries();
                                      },
                                      QString()};
     *previous = RegisterSystemLibraryLoader(TSystemLibraryStep::sls_SymbolsAndSigns, std::move(chained));

@@ -26,6 +26,7 @@
 #include "shell/ui/commands/TMethLocationDuplicate.h"
 #include "shell/ui/commands/TMethNewSystemQuery.h"
 #include "shell/ui/commands/TMethSendSysData.h"
+#include "shell/ui/commands/TMeth_ExportCGMSymbols.h"
 #include "shell/ui/commands/TMeth_ObjectProperties.h"
 #include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
 #include "shell/ui/commands/TMeth_ProjectProperties.h"
@@ -76,6 +77,7 @@ constexpr TMethodIdent Registered[] = {
     CWT_CreateLocFunc,
     CWT_DeleteLoc,
     CWT_DeleteAllLocs,
+    CWT_ExportCGMSymbols,
     CWT_DuplicateLocDlg,
     CWT_PrjViewProp,
     CWT_LocViewProp,
@@ -120,6 +122,7 @@ void ShellUi_RegisterMethodForms()
     Register<TFunc_LocationCreate>(CWT_CreateLocFunc);
     Register<TMethLocationDelete>(CWT_DeleteLoc);
     Register<TMethLocationDeleteAll>(CWT_DeleteAllLocs);
+    Register<TMeth_ExportCGMSymbols>(CWT_ExportCGMSymbols);
     Register<TMethLocationDuplicate>(CWT_DuplicateLocDlg);
     Register<TMeth_ProjectProperties>(CWT_PrjViewProp);
     Register<TMeth_ObjectProperties>(CWT_LocViewProp);

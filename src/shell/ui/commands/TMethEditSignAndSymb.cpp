@@ -7,6 +7,13 @@
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
+#include "foundation/util/Ext_FileNames.h"
+#include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/signs/TW_SignLib.h"
+#include "graphics/elements/symbols/TSGN_SymReg.h"
+#include "graphics/elements/symbols/TW_SymbolLib.h"
+#include "gui/BorlexStyleIcons.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
 #include "shell/objectmanager/TWOMSY_Sign.h"
@@ -29,7 +36,23 @@ using namespace Qt::StringLiterals;
 namespace TMethEditSignAndSymbDetail {
 
 constexpr int NumberRole = Qt::UserRole + 1;
-constexpr uint16_t TextNotYetBuilt = 10250;
+constexpr char16_t PreviewLibrary[] = u"TEMPSGND";
+constexpr char16_t BuiltInLibrary[] = u"$TSISYTB";
+constexpr uint16_t TextSignFileCreated = 1622;
+constexpr uint16_t TextSymbolFileCreated = 1623;
+constexpr uint16_t TextCreate = 1722;
+constexpr uint16_t TextHintPreview = 10300;
+constexpr uint16_t TextHintCreate = 10301;
+constexpr uint16_t TextHintSave = 10302;
+constexpr uint16_t TextHintHelp = 10303;
+
+QString SignLibraryFolder()
+{
+    if (const TSGN_SgnReg* registry = SignRegistry())
+        return registry->SystemLibraryFolder();
+    const TWClass_BorlexConfig* config = BorlexConfig();
+    return config && config->ConfigSystem() ? config->ConfigSystem()->SyslibFolder() : QString();
+}
 
 // Comments grey, headers of patterns bold blue, command keywords dark red.
 class TScriptHighlighter : public QSyntaxHighlighter
@@ -134,10 +157,12 @@ private:
     TGutter* FGutter;
 };
 
-TBorlexButton* PanelButton(QWidget* parent, QLayout* layout, const QString& name)
+TBorlexButton* PanelButton(QWidget* parent, QLayout* layout, const QString& name,
+                           QStyle::StandardPixmap picture)
 {
     auto* button = new TBorlexButton(parent);
     button->setObjectName(name);
+    button->setIcon(BorlexStandardIcon(parent->style(), picture));
     layout->addWidget(button);
     return button;
 }
@@ -171,10 +196,10 @@ TMethEditSignAndSymb::TMethEditSignAndSymb(QWidget* parent) : TBorlexMethodForm(
     FSignBox = new QListWidget(panel);
     FSignBox->setObjectName(u"SignBox"_s);
     panelLayout->addWidget(FSignBox);
-    FBtnPreview = PanelButton(panel, panelLayout, u"BtnPreview"_s);
-    FBtnCreate = PanelButton(panel, panelLayout, u"BtnCreate"_s);
-    FBtnSave = PanelButton(panel, panelLayout, u"BtnSave"_s);
-    FBtnHelp = PanelButton(panel, panelLayout, u"BtnHelp"_s);
+    FBtnPreview = PanelButton(panel, panelLayout, u"BtnPreview"_s, QStyle::SP_FileDialogContentsView);
+    FBtnCreate = PanelButton(panel, panelLayout, u"BtnCreate"_s, QStyle::SP_DialogApplyButton);
+    FBtnSave = PanelButton(panel, panelLayout, u"BtnSave"_s, QStyle::SP_DialogSaveButton);
+    FBtnHelp = PanelButton(panel, panelLayout, u"BtnHelp"_s, QStyle::SP_DialogHelpButton);
     splitter->addWidget(editorArea);
     splitter->addWidget(panel);
     splitter->setStretchFactor(0, 1);
@@ -185,6 +210,7 @@ TMethEditSignAndSymb::TMethEditSignAndSymb(QWidget* parent) : TBorlexMethodForm(
     auto* previewKey = new QShortcut(QKeySequence(Qt::Key_F4), this);
     previewKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(previewKey, &QShortcut::activated, this, [this] { Preview(); });
+    connect(FBtnCreate, &QPushButton::clicked, this, [this] { Create(); });
     connect(FBtnSave, &QPushButton::clicked, this, [this] { Save(true); });
     connect(FBtnHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
     connect(FSignBox, &QListWidget::itemDoubleClicked, this,
@@ -194,14 +220,17 @@ TMethEditSignAndSymb::TMethEditSignAndSymb(QWidget* parent) : TBorlexMethodForm(
 
 void TMethEditSignAndSymb::CreateHintsAndTags()
 {
+    using namespace TMethEditSignAndSymbDetail;
     setWindowTitle(LocalizedString(2556) + u'/' + LocalizedString(2557));
     FLBScript->SetCaption(LocalizedString(2292));
     FBtnPreview->setText(LocalizedString(2280) + u" <F4>"_s);
-    FBtnCreate->setText(LocalizedString(1722));
-    // The library files are made by the graphics of the libraries, which this version lacks.
-    FBtnCreate->setToolTip(LocalizedString(TMethEditSignAndSymbDetail::TextNotYetBuilt));
+    FBtnPreview->setToolTip(LocalizedString(TextHintPreview));
+    FBtnCreate->setText(LocalizedString(TextCreate));
+    FBtnCreate->setToolTip(LocalizedString(TextHintCreate));
     FBtnSave->setText(LocalizedString(1374));
+    FBtnSave->setToolTip(LocalizedString(TextHintSave));
     FBtnHelp->setText(LocalizedString(3005));
+    FBtnHelp->setToolTip(LocalizedString(TextHintHelp));
     const QString file = ScriptFileName();
     FCaptionPanel->SetCaption(u"  "_s +
                               (file.isEmpty() ? LocalizedString(2556) + u'/' + LocalizedString(2557) : file));
@@ -213,7 +242,7 @@ void TMethEditSignAndSymb::SetControlStatus()
     const bool edit = loaded && TWOMSY_System::EditMode();
     FEditMemo->setReadOnly(!edit);
     FEditMemo->setEnabled(loaded);
-    FBtnCreate->setEnabled(false);
+    FBtnCreate->setEnabled(edit);
     FBtnSave->setEnabled(edit);
     FBtnPreview->setEnabled(loaded);
     FSignBox->setEnabled(loaded);
@@ -236,6 +265,11 @@ TSignScriptKind TMethEditSignAndSymb::Kind() const
     return TheSym ? TSignScriptKind::Symbols : TSignScriptKind::FillPatterns;
 }
 
+QString TMethEditSignAndSymb::Descriptor() const
+{
+    return TheSig ? TheSig->SgnDesc : TheSym ? TheSym->SymDesc : QString();
+}
+
 void TMethEditSignAndSymb::LoadWOMClass()
 {
     QStringList lines;
@@ -255,11 +289,12 @@ void TMethEditSignAndSymb::LoadWOMClass()
     ResetSignBox();
     CreateHintsAndTags();
     SetControlStatus();
-    int line = 0;
+    int32_t line = 0;
     try {
-        ShowEntries(SignScript_Check(Kind(), lines, line));
+        if (CompileToPreview(lines, line) > 0)
+            ShowLibrary(QString::fromUtf16(TMethEditSignAndSymbDetail::PreviewLibrary));
     } catch (const EBorlexError&) {
-        // A script that does not pass still opens; the check reports it on request.
+        // A script that does not compile still opens; the preview reports it on request.
         MoveCaretToLine(1);
     }
 }
@@ -281,26 +316,51 @@ void TMethEditSignAndSymb::ResetSignBox()
     FSignBox->clear();
 }
 
-void TMethEditSignAndSymb::ShowEntries(const std::vector<TSignScriptEntry>& entries)
+void TMethEditSignAndSymb::ShowLibrary(const QString& descriptor)
 {
     const int selected = FSignBox->currentRow();
     FSignBox->clear();
-    for (const TSignScriptEntry& entry : entries) {
-        auto* item = new QListWidgetItem(u"%1  %2"_s.arg(entry.Number).arg(entry.Name), FSignBox);
-        item->setData(TMethEditSignAndSymbDetail::NumberRole, entry.Number);
+    const TSGN_SgnReg* signs = SignRegistry();
+    const TSGN_SymReg* symbols = SymbolRegistry();
+    const bool fill = Kind() == TSignScriptKind::FillPatterns;
+    const int32_t count = fill ? (signs ? signs->GetSignCount(descriptor) : 0)
+                               : (symbols ? symbols->GetSymbolCount(descriptor) : 0);
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t number = fill ? signs->GetSignNumberByIndex(descriptor, i)
+                                    : symbols->GetSymbolNumberByIndex(descriptor, i);
+        const QString name = fill ? signs->GetSignName(descriptor, i) : symbols->GetSymbolName(descriptor, i);
+        auto* item = new QListWidgetItem(u"%1  %2"_s.arg(number).arg(name), FSignBox);
+        item->setData(TMethEditSignAndSymbDetail::NumberRole, number);
     }
     if (selected >= 0 && selected < FSignBox->count())
         FSignBox->setCurrentRow(selected);
 }
 
-bool TMethEditSignAndSymb::Preview()
+qsizetype TMethEditSignAndSymb::CompileToPreview(const QStringList& lines, int32_t& line)
 {
-    if (!TheSig && !TheSym)
-        return false;
-    const QStringList lines = FEditMemo->toPlainText().split(u'\n');
-    int line = 0;
+    const QString preview = QString::fromUtf16(TMethEditSignAndSymbDetail::PreviewLibrary);
+    if (Kind() == TSignScriptKind::FillPatterns) {
+        std::unique_ptr<TWClass_SignLib> library = SignScript_CompileSigns(lines, line);
+        const qsizetype count = library->SignCount();
+        if (TSGN_SgnReg* registry = SignRegistry())
+            registry->RefreshSignLib(preview, std::move(library));
+        return count;
+    }
+    std::unique_ptr<TWClass_SymbolLib> library = SignScript_CompileSymbols(lines, line);
+    const qsizetype count = library->SymbolCount();
+    if (TSGN_SymReg* registry = SymbolRegistry())
+        registry->RefreshSymbolLib(preview, std::move(library));
+    return count;
+}
+
+bool TMethEditSignAndSymb::CompilePreview()
+{
+    int32_t line = 0;
     try {
-        ShowEntries(SignScript_Check(Kind(), lines, line));
+        if (CompileToPreview(FEditMemo->toPlainText().split(u'\n'), line) > 0)
+            ShowLibrary(QString::fromUtf16(TMethEditSignAndSymbDetail::PreviewLibrary));
+        else
+            ResetSignBox();
         return true;
     } catch (const EBorlexError& error) {
         MoveCaretToLine(line);
@@ -308,6 +368,58 @@ bool TMethEditSignAndSymb::Preview()
         ApplicationShowException(error);
         return false;
     }
+}
+
+bool TMethEditSignAndSymb::Preview()
+{
+    if (!TheSig && !TheSym)
+        return false;
+    return CompilePreview();
+}
+
+bool TMethEditSignAndSymb::Create()
+{
+    using namespace TMethEditSignAndSymbDetail;
+    if ((!TheSig && !TheSym) || !TWOMSY_System::EditMode())
+        return false;
+    if (!CanChangeNode(true) || !CompilePreview())
+        return false;
+    const QString descriptor = Descriptor();
+    const bool fill = Kind() == TSignScriptKind::FillPatterns;
+    QString fileName;
+    try {
+        const QString folder = SignLibraryFolder();
+        // The descriptor is the script's file name; it never leads out of the library folder.
+        Ext_SafeJoinFileName(folder, descriptor);
+        fileName = Ext_SystemLibraryFilePath(folder, descriptor + (fill ? u".SGN"_s : u".SYM"_s));
+        const QStringList lines = FEditMemo->toPlainText().split(u'\n');
+        int32_t line = 0;
+        // Written first and loaded after: a file that cannot be written leaves the loaded library.
+        if (fill) {
+            std::unique_ptr<TWClass_SignLib> library = SignScript_CompileSigns(lines, line);
+            library->SetDescriptor(descriptor);
+            library->SaveBorlexClassToFile(fileName);
+            if (TSGN_SgnReg* registry = SignRegistry()) {
+                registry->RefreshSignLib(descriptor, std::move(library));
+                registry->ReadSignList();
+            }
+        } else {
+            std::unique_ptr<TWClass_SymbolLib> library = SignScript_CompileSymbols(lines, line);
+            library->SetDescriptor(descriptor);
+            library->SaveBorlexClassToFile(fileName);
+            if (TSGN_SymReg* registry = SymbolRegistry()) {
+                registry->RefreshSymbolLib(descriptor, std::move(library));
+                registry->ReadSymbList();
+            }
+        }
+    } catch (const std::exception& error) {
+        ApplicationShowException(error);
+        return false;
+    }
+    ShowLibrary(descriptor);
+    MessageBoxResFmt(fill ? TextSignFileCreated : TextSymbolFileCreated, {TWVariant(fileName)}, TextCreate,
+                     mtInformation);
+    return true;
 }
 
 bool TMethEditSignAndSymb::Save(bool withMessage)

@@ -13,9 +13,12 @@ class TWOMSY_Sign;
 class TWOMSY_Symbol;
 
 // The editor of a fill-pattern or symbol library script, beside a list of the script's patterns
-// (symbols). "Preview" (F4) checks the script and lists its patterns by number and name; a double
-// click on one moves the caret to its header. The drawn preview and "Create" (the library file)
-// wait for the graphics of the libraries. Without system editing the script is read-only.
+// (symbols). "Preview" (F4) compiles the script into the temporary library "TEMPSGND" and lists its
+// patterns by number and name; a double click on one moves the caret to its header. "Create"
+// compiles it into the library of the node's descriptor, writes the library file into the system
+// library folder and loads it in place of the old one. A script that does not compile changes no
+// library and no file; the caret goes to the reported line. The drawn preview comes with the sign
+// pickers. Without system editing the script can be viewed and previewed only.
 class TMethEditSignAndSymb : public TBorlexMethodForm
 {
 public:
@@ -30,9 +33,12 @@ public:
     void ClearMethod() override;
     int32_t GetHelpID() const override { return TheSig ? 2172 : 2378; }
 
-    // Checks the script and lists its patterns; a failed check puts the caret on the reported line
-    // and shows the error. True when the check passed.
+    // Compiles the script into "TEMPSGND" and lists its patterns; a failed compilation puts the
+    // caret on the reported line and shows the error. True when it compiled.
     bool Preview();
+    // Compiles the script and writes <descriptor>.SGN (.SYM) into the system library folder, then
+    // reloads the list of libraries and tells the file's name. True when the file was written.
+    bool Create();
     // Writes the script (UTF-16 with byte-order mark); with the message the information box follows.
     bool Save(bool withMessage);
     // The caret to the header of the pattern at the list index.
@@ -54,7 +60,15 @@ private:
     QString ScriptFileName() const;
     TSignScriptKind Kind() const;
     void ResetSignBox();
-    void ShowEntries(const std::vector<TSignScriptEntry>& entries);
+    // Lists the patterns (symbols) of the library of the registry.
+    void ShowLibrary(const QString& descriptor);
+    // Compiles the lines into the registry's "TEMPSGND"; the number of patterns (symbols). Raises
+    // the compiler's error with line set.
+    qsizetype CompileToPreview(const QStringList& lines, int32_t& line);
+    // The editor's lines so, listed; false (the error shown, the caret on its line) when they do
+    // not compile.
+    bool CompilePreview();
+    QString Descriptor() const;
     void MoveCaretToLine(int line);
 
     TBorlexLabel* FCaptionPanel = nullptr;

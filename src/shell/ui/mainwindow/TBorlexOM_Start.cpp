@@ -21,6 +21,7 @@
 #include "schema/objecttypes/TW_ObjectTypes.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "shell/objectmanager/TWOMSY_ObjectTypes.h"
+#include "shell/TW_DefaultSystemLibrary.h"
 #include "shell/start/TW_ProgramDataInstall.h"
 #include "shell/start/TW_SystemLibraryLoad.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
@@ -95,6 +96,11 @@ void TBorlexOM::Init_FirstActivate(bool visibleForm)
             QCoreApplication::processEvents();
         }
 
+        // A default file the folder lacks (removed after a damage, or one this program version
+        // brings that an older installation has not) is installed before the library loads; files
+        // that are there are the user's and stay as they are.
+        if (!FFirstStart)
+            InstallMissingDefaultSystemLibrary(system->SyslibFolder());
         LoadSystemLibrary(system->SyslibFolder(), visibleForm);
         FSystemLibraryLoaded = true;
         // The database the installation made opens at once, so that the program works from the start.
