@@ -150,10 +150,15 @@ bool TMethBuildObjectGroup::AcceptWOMClass()
 
 void TMethBuildObjectGroup::RemoveObjFromMethod()
 {
-    // The node goes: nothing of it is kept, and nothing is stored any more.
-    FController.reset();
-    FNode.reset();
-    FObjectListView->clear();
+    // Every window hears this before the tree's selection moves; the group window stays with its
+    // group, since nodes are dragged to it from elsewhere in the tree. Only when its node goes (the
+    // window has let go of it) nothing of it is kept, and nothing is stored any more.
+    if (!WOMClass()) {
+        FController.reset();
+        FNode.reset();
+        if (FObjectListView)
+            FObjectListView->clear();
+    }
     TBorlexMethodForm::RemoveObjFromMethod();
 }
 
