@@ -832,6 +832,27 @@ TEST_P(QueryTreeCommands, RefreshingNamesStoresChangedNamesAndNothingElse)
     }
 }
 
+// "Change parameters": the next run asks again, also with every value given; the node is asked
+// once to refresh (which runs the query).
+TEST_P(QueryTreeCommands, ChangeParametersAsksAtTheNextRunAndRefreshesOnce)
+{
+    BORLEX_OPEN_SITE();
+    TPJO_PrjDefObj* definition = StoredQuery(u"PRJ001"_s, u"Deep"_s, false);
+    auto node = QueryNodeOf(definition, u"PRJ001"_s);
+    ASSERT_FALSE(definition->Query()->GetNewParams);
+    EXPECT_TRUE(TWQ_QueryTreeCommands::NewQueryParams(*node));
+    EXPECT_TRUE(definition->Query()->GetNewParams);
+    EXPECT_EQ(node->Calls, QStringList{u"StartCommand "_s + QString::number(CWT_Refresh)});
+    // The run clears the flag again.
+    FSite->QUERY_Execute(*definition->Query(), nullptr, TWClass_Table::usccvop_RoundValues, QString(), 0);
+    EXPECT_FALSE(definition->Query()->GetNewParams);
+    // A node that is no query node is not asked.
+    TFakeNode folder;
+    folder.NodeKind = TWQ_CommandNode::TKind::Objects;
+    EXPECT_FALSE(TWQ_QueryTreeCommands::NewQueryParams(folder));
+    EXPECT_TRUE(folder.Calls.isEmpty());
+}
+
 TEST_P(QueryTreeCommands, ADamagedGroupIsNeverWrittenOver)
 {
     BORLEX_OPEN_SITE();

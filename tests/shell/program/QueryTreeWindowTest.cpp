@@ -1,0 +1,441 @@
+// The commands on stored queries, groups, selections and objects from the real main window, on
+// SQLite, PostgreSQL and MariaDB, in a project with three boreholes made with "New object": a new
+// group filled by dragging two object nodes into its list, applied and closed; a new query through
+// the builder, duplicated into a second project; the group deleted; a new selection of a
+// measuring-point query; an object duplicated and another deleted. The definition rows, the
+// registry rows and the tree are checked after each step.
+#include "DatabaseTestServers.h"
+#include "TBorlexWindowDriver.h"
+#include "TBorlexWindowSteps.h"
+
+#include "commands/TW_OpenMethods.h"
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_PrjDefObj.h"
+#include "database/schema/TPJO_PrjDefs.h"
+#include "editor/ui/TDlg_TWProp.h"
+#include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexListView.h"
+#include "gui/TBorlexMethodForm.h"
+#include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexTreeView.h"
+#include "querymodel/TW_PreSelection.h"
+#include "querymodel/TW_PreSelections.h"
+#include "querymodel/TW_WQQuery.h"
+#include "shell/objectmanager/TWOMDB_Object.h"
+#include "shell/objectmanager/TWOMDB_Objects.h"
+#include "shell/ui/commands/TMethLocationCreate.h"
+#include "shell/ui/commands/TMethLocationDelete.h"
+#include "shell/ui/commands/TMethLocationDuplicate.h"
+#include "shell/ui/commands/TMeth_ObjectProperties.h"
+#include "shell/ui/commands/TMeth_ProjectProperties.h"
+#include "shell/ui/mainwindow/TBorlexOM.h"
+#include "shell/ui/queries/TMethBuildObjectGroup.h"
+#include "shell/ui/queries/TMethBuildObjectQuery.h"
+#include "shell/ui/queries/TMethDeleteObjectGroup.h"
+#include "shell/ui/queries/TMethDuplicateObjectQuery.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace QueryTreeWindowTestDetail {
+
+const QString TreeDatabaseName = u"Site"_s;
+const QString TreeProjectID = u"PIT007"_s;
+const QString TreeSecondProjectID = u"PIT008"_s;
+const QString TreeQueryStream = u"Borlex30-LOCMESQUERY"_s;
+
+TPJO_Database& TreePhysical()
+{
+    TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(TreeDatabaseName);
+    EXPECT_NE(database, nullptr);
+    return *database->WDODatabase();
+}
+
+// The stored definitions of the pool with their queries.
+std::unique_ptr<TPJO_PrjDefs> TreeStoredDefinitions(const QString& pool)
+{
+    TPJO_Database& physical = TreePhysical();
+    auto definitions = std::make_unique<TPJO_PrjDefs>();
+    physical.PRJDEF_LoadInfo(pool, QString(), true, *definitions);
+    for (qsizetype i = 0; i < definitions->Count(); ++i)
+        physical.PRJDEF_LoadData(pool, *definitions->At(i), TreeQueryStream);
+    return definitions;
+}
+
+// The kinds and names of the pool's rows, sorted.
+QStringList TreeStoredRows(const QString& pool)
+{
+    QStringList rows;
+    const auto definitions = TreeStoredDefinitions(pool);
+    for (qsizetype i = 0; i < definitions->Count(); ++i)
+        rows.append(definitions->At(i)->Obj_Desc + u' ' + definitions->At(i)->Obj_Name);
+    rows.sort();
+    return rows;
+}
+
+// The registry rows: object number and long name, in number order.
+QStringList TreeRegistryRows()
+{
+    TPJO_Database& physical = TreePhysical();
+    QStringList rows;
+    for (const QStringList& row : physical.WDO_ReadBoundRows(
+             u"SELECT LOCID, LONGNAME FROM "_s +
+                 physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s)) +
+                 u" WHERE PRJ_ID = ? ORDER BY LOCID"_s,
+             {TreeProjectID}))
+        rows.append(row.value(0).trimmed() + u'|' + row.value(1).trimmed());
+    return rows;
+}
+
+QStringList ChildOfKind(TBorlexWindowDriver& driver, const QStringList& path,
+                        const std::function<bool(const TW_Borlex*)>& test)
+{
+    QTreeWidgetItem* item = driver.ExpandNode(path);
+    for (int i = 0; item && i < item->childCount(); ++i) {
+        if (test(TBorlexTreeView::NodeData(item->child(i))))
+            return path + QStringList{item->child(i)->text(0)};
+    }
+    ADD_FAILURE() << "no such child below " << path.join(u'/').toStdString();
+    return path;
+}
+
+// A click on the radio button's circle, where a user clicks it.
+void ClickRadio(TBorlexWindowDriver& driver, QAbstractButton* radio)
+{
+    ASSERT_TRUE(radio->isVisible() && radio->isEnabled()) << radio->objectName().toStdString();
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    driver.Settle();
+}
+
+// The objects made by "New object" get names of their own, as their editor would give them.
+void NameObjects(const QStringList& names)
+{
+    TPJO_Database& physical = TreePhysical();
+    for (int i = 0; i < names.size(); ++i) {
+        for (const QString& table : {u"LOC_LOCREG"_s, u"LOC_BHHEAD"_s})
+            physical.ExecuteSQL(u"UPDATE "_s +
+                                physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(table)) +
+                                u" SET LONGNAME = '%1' WHERE PRJ_ID = '%2' AND LOCID = %3"_s.arg(names[i])
+                                    .arg(TreeProjectID)
+                                    .arg(i + 1));
+    }
+}
+
+template <class T> T* ShownForm()
+{
+    for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms()) {
+        if (auto* found = dynamic_cast<T*>(form); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
+// Closes the object editor that a new or duplicated object opens beside the tree.
+void CloseObjectEditor(TBorlexWindowDriver& driver)
+{
+    driver.Settle();
+    BorlexMethods().TryCloseBorlexMethod(CWT_BASEditor, true);
+    driver.Settle();
+}
+
+// "New object" on the objects folder: a borehole, OK.
+void NewBorehole(TBorlexWindowDriver& driver, const QStringList& objects)
+{
+    driver.SelectNode(objects);
+    driver.OnWindow<TMethLocationCreate>([&](TMethLocationCreate& form) {
+        TBorlexListView* view = form.DescView();
+        for (int i = 0; i < view->topLevelItemCount(); ++i) {
+            if (view->topLevelItem(i)->text(1) == u"BOREHOLE"_s) {
+                view->scrollToItem(view->topLevelItem(i));
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                                  view->visualItemRect(view->topLevelItem(i)).center());
+            }
+        }
+        driver.Click(form.ButtonOK());
+    });
+    driver.ClickCommand(LocalizedString(2318));
+    driver.ExpectAllWindowsSeen();
+    CloseObjectEditor(driver);
+}
+
+// The selected node of the databases tree dragged onto the list, as the tree's drag carries it.
+void DragSelectedNodeOnto(TBorlexWindowDriver& driver, QListWidget* list)
+{
+    TBorlexTreeView* tree = driver.Window().DB_TreeView();
+    std::unique_ptr<QMimeData> data(tree->model()->mimeData(tree->selectionModel()->selectedIndexes()));
+    ASSERT_NE(data, nullptr);
+    const QPoint at = list->viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    ASSERT_TRUE(move.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &drop);
+    driver.Settle();
+}
+
+bool OpenTreeSite(TBorlexWindowDriver& driver, TTestBackend backend, QString& whyNot)
+{
+    if (backend == TTestBackend::SQLite) {
+        CreateDatabaseWithProject(driver, TreeDatabaseName, driver.Folder() + u"site.db"_s, u"Pit 7"_s,
+                                  TreeProjectID);
+    } else {
+        TTestServerSettings server;
+        if (!RecreateTestServerDatabase(backend, u"borlex_test_shell_querytree"_s, server, whyNot))
+            return false;
+        RegisterServerConnection(driver, TreeDatabaseName,
+                                 backend == TTestBackend::PostgreSQL ? u"PostgreSQL"_s : u"MySQL Server"_s,
+                                 server);
+        ExpectLogin(driver, server.Password);
+        ExpectPrepareQuestion(driver, TreeDatabaseName);
+        driver.ExpandNode({u"Databases"_s, TreeDatabaseName});
+        driver.ExpectAllWindowsSeen();
+        CreateProject(driver, {u"Databases"_s, TreeDatabaseName}, u"Pit 7"_s, u"Ann Field"_s, TreeProjectID);
+    }
+    CreateProject(driver, {u"Databases"_s, TreeDatabaseName}, u"Pit 8"_s, u"Ann Field"_s,
+                  TreeSecondProjectID);
+    driver.ExpectAllWindowsSeen();
+    return true;
+}
+
+class QueryTreeWindow : public ::testing::TestWithParam<TTestBackend>
+{
+};
+
+} // namespace QueryTreeWindowTestDetail
+
+using namespace QueryTreeWindowTestDetail;
+
+TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
+{
+    TBorlexWindowDriver driver;
+    driver.Start();
+    QString whyNot;
+    if (!OpenTreeSite(driver, GetParam(), whyNot))
+        BORLEX_END_UNREACHABLE(GetParam(), whyNot);
+    const QStringList project{u"Databases"_s, TreeDatabaseName, u"Pit 7"_s};
+    const QStringList objects = ChildOfKind(
+        driver, project, [](const TW_Borlex* node) { return dynamic_cast<const TWOMDB_Objects*>(node); });
+    for (int i = 0; i < 3; ++i)
+        NewBorehole(driver, objects);
+    ASSERT_EQ(TreeRegistryRows().size(), 3) << TreeRegistryRows().join(u", "_s).toStdString();
+    NameObjects({u"B1"_s, u"B2"_s, u"B3"_s});
+    // The query that shows every object of the project, run again, and its object nodes.
+    driver.ExpandNode(objects);
+    const QStringList allObjects = objects + QStringList{driver.ChildCaptions(objects).value(0)};
+    driver.SelectNode(allObjects);
+    driver.TriggerPopupEntry(LocalizedString(2378));
+    driver.ExpectAllWindowsSeen();
+    driver.ExpandNode(allObjects);
+    const QStringList boreholes = driver.ChildCaptions(allObjects);
+    ASSERT_EQ(boreholes, (QStringList{u"B1"_s, u"B2"_s, u"B3"_s}));
+
+    // ---- Project view properties: in the per-object mode both values are still written.
+    driver.SelectNode(project);
+    driver.OnWindow<TMeth_ProjectProperties>([&](TMeth_ProjectProperties& form) {
+        EXPECT_TRUE(form.RBIndividual()->isChecked());
+        EXPECT_FALSE(form.RBImperial()->isEnabled());
+        ClickRadio(driver, form.RBProject());
+        EXPECT_TRUE(form.RBImperial()->isEnabled());
+        ClickRadio(driver, form.RBImperial());
+        ClickRadio(driver, form.RBIndividual());
+        EXPECT_FALSE(form.RBImperial()->isEnabled());
+        driver.Click(form.BtnOK());
+    });
+    driver.TriggerPopupEntry(LocalizedString(2417) + u"..."_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(TMeth_ProjectProperties::ObjectUnitsType(TreeProjectID), 0);
+    EXPECT_EQ(TMeth_ProjectProperties::ObjectUnits(TreeProjectID), 1);
+
+    // ---- Object view properties left as they are: nothing is written.
+    const auto optionsOfFirst = [] {
+        TPJO_Database& physical = TreePhysical();
+        return physical.WDO_ReadBoundRows(
+            u"SELECT OPT_PARAM FROM "_s +
+                physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s)) +
+                u" WHERE PRJ_ID = ? AND LOCID = 1"_s,
+            {TreeProjectID});
+    };
+    const auto optionsBefore = optionsOfFirst();
+    driver.SelectNode(allObjects + QStringList{boreholes[0]});
+    driver.OnWindow<TMeth_ObjectProperties>([&](TMeth_ObjectProperties& form) {
+        EXPECT_TRUE(form.RBMetric()->isChecked());
+        if (form.BtnOK()->isEnabled())
+            driver.Click(form.BtnOK());
+        else
+            driver.Dismiss(form);
+    });
+    driver.TriggerPopupEntry(LocalizedString(2417) + u"..."_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(optionsOfFirst(), optionsBefore);
+
+    // ---- New group: two object nodes dragged into the list, Apply, OK.
+    driver.SelectNode(objects);
+    driver.ClickCommand(LocalizedString(2350));
+    driver.ExpectAllWindowsSeen();
+    driver.Settle();
+    TMethBuildObjectGroup* group = ShownForm<TMethBuildObjectGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->EDGroupName()->text(), LocalizedString(2350));
+    EXPECT_EQ(group->ObjectListView()->count(), 0);
+    for (int i = 0; i < 2; ++i) {
+        driver.SelectNode(allObjects + QStringList{boreholes[i]});
+        DragSelectedNodeOnto(driver, group->ObjectListView());
+    }
+    // A member dragged again is refused while it is dragged.
+    driver.SelectNode(allObjects + QStringList{boreholes[0]});
+    EXPECT_FALSE(driver.Offers(LocalizedString(2340)));
+    ASSERT_EQ(group->ObjectListView()->count(), 2);
+    driver.Type(group->EDGroupName(), u"Two of three"_s);
+    driver.Click(group->BtnApply());
+    driver.Click(group->BtnOK());
+    driver.Settle();
+    EXPECT_EQ(ShownForm<TMethBuildObjectGroup>(), nullptr);
+    {
+        const auto stored = TreeStoredDefinitions(TreeProjectID);
+        const TPJO_PrjDefObj* row = nullptr;
+        for (qsizetype i = 0; i < stored->Count(); ++i) {
+            if (stored->At(i)->Obj_Desc == u"LOCGROUP"_s)
+                row = stored->At(i);
+        }
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Obj_Name, u"Two of three"_s);
+        ASSERT_NE(row->Query(), nullptr);
+        EXPECT_EQ(row->Query()->ObjectCount(), 2);
+    }
+    const QStringList groupNode = objects + QStringList{u"Two of three"_s};
+    ASSERT_TRUE(driver.HasNode(groupNode));
+    driver.ExpandNode(groupNode);
+    EXPECT_EQ(driver.ChildCaptions(groupNode), boreholes.mid(0, 2));
+
+    // ---- New query: the builder opens on it; OK keeps it.
+    driver.SelectNode(objects);
+    driver.OnWindow<TMethBuildObjectQuery>([&](TMethBuildObjectQuery& form) {
+        EXPECT_EQ(form.S1ED_QueryName()->text(), LocalizedString(2341));
+        driver.Type(form.S1ED_QueryName(), u"Mine"_s);
+        driver.Click(form.BtnOK());
+    });
+    driver.ClickCommand(LocalizedString(2341));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(TreeStoredRows(TreeProjectID).contains(u"LOCQUERY Mine"_s))
+        << TreeStoredRows(TreeProjectID).join(u", "_s).toStdString();
+
+    // ---- Duplicate the query into the second project.
+    driver.SelectNode(objects + QStringList{u"Mine"_s});
+    driver.OnWindow<TMethDuplicateObjectQuery>([&](TMethDuplicateObjectQuery& form) {
+        QTreeWidget* list = form.ProjectList();
+        ASSERT_EQ(list->topLevelItemCount(), 2);
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = list->topLevelItem(i);
+            // The source project is chosen at first: it is clicked away, the second clicked on.
+            if (item->isSelected() != (item->text(1) == TreeSecondProjectID))
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        }
+        ASSERT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->selectedItems().front()->text(1), TreeSecondProjectID);
+        driver.Click(form.BtnOK());
+    });
+    driver.ClickCommand(LocalizedString(2537));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(TreeStoredRows(TreeSecondProjectID), QStringList{u"LOCQUERY Mine"_s});
+
+    // ---- Delete group, answering Yes: the row goes, the objects stay.
+    driver.SelectNode(groupNode);
+    driver.OnWindow<TMethDeleteObjectGroup>([&](TMethDeleteObjectGroup& form) {
+        EXPECT_EQ(form.LabQueryName()->text(), u"Two of three"_s);
+        driver.Click(form.BtnYes());
+    });
+    driver.ClickCommand(LocalizedString(2351));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(TreeStoredRows(TreeProjectID).join(u","_s).contains(u"LOCGROUP"_s));
+    EXPECT_FALSE(driver.HasNode(groupNode));
+    EXPECT_EQ(TreeRegistryRows().size(), 3);
+
+    // ---- New selection on a measuring-point query: the property dialog, OK; the row holds it.
+    const QStringList points = ChildOfKind(driver, project, [](const TW_Borlex* node) {
+        return node && node->ClassType().Name() == u"TWOMDB_MesPoints"_s;
+    });
+    driver.SelectNode(points);
+    driver.OnWindow<TMethBuildObjectQuery>([&](TMethBuildObjectQuery& form) {
+        driver.Type(form.S1ED_QueryName(), u"Levels"_s);
+        driver.Click(form.BtnOK());
+    });
+    driver.ClickCommand(LocalizedString(2341));
+    driver.ExpectAllWindowsSeen();
+    driver.SelectNode(points + QStringList{u"Levels"_s});
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) { driver.Click(dialog.ButtonOK); });
+    driver.ClickCommand(LocalizedString(7229));
+    driver.ExpectAllWindowsSeen();
+    {
+        const auto stored = TreeStoredDefinitions(TreeProjectID);
+        const TPJO_PrjDefObj* row = nullptr;
+        for (qsizetype i = 0; i < stored->Count(); ++i) {
+            if (stored->At(i)->Obj_Name == u"Levels"_s)
+                row = stored->At(i);
+        }
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Obj_Desc, u"MESQUERY"_s);
+        ASSERT_NE(row->Query(), nullptr);
+        ASSERT_EQ(row->Query()->QuerySelections()->Count(), 1);
+        EXPECT_EQ(row->Query()->QuerySelections()->Item(0)->SelectionName(), LocalizedString(7252));
+    }
+    EXPECT_TRUE(driver.HasNode(points + QStringList{u"Levels"_s, LocalizedString(7252)}));
+
+    // ---- Duplicate object: the borehole has no measurement values, so the option stays off.
+    driver.SelectNode(allObjects + QStringList{boreholes[2]});
+    driver.OnWindow<TMethLocationDuplicate>([&](TMethLocationDuplicate& form) {
+        EXPECT_FALSE(form.CBMeasurements()->isEnabled());
+        EXPECT_FALSE(form.CBDocuments()->isEnabled());
+        driver.Click(form.BtnOK());
+    });
+    driver.ClickCommand(LocalizedString(2447));
+    driver.ExpectAllWindowsSeen();
+    driver.Settle();
+    const QStringList registry = TreeRegistryRows();
+    ASSERT_EQ(registry.size(), 4) << registry.join(u", "_s).toStdString();
+    EXPECT_TRUE(registry.last().startsWith(u"4|"_s + LocalizedString(2362) + u' '))
+        << registry.join(u", "_s).toStdString();
+    // The new object is opened in the object editor.
+    EXPECT_TRUE(BorlexMethods().HasMethodForm(CWT_BASEditor));
+    CloseObjectEditor(driver);
+
+    // ---- Collapse query node, from an object below it.
+    driver.SelectNode(allObjects + QStringList{boreholes[0]});
+    driver.TriggerPopupEntry(LocalizedString(5867));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(driver.SelectedPath(), allObjects);
+    EXPECT_FALSE(driver.Window().DB_TreeView()->currentItem()->isExpanded());
+
+    // ---- Delete object, answering Yes.
+    driver.SelectNode(allObjects + QStringList{boreholes[1]});
+    driver.OnWindow<TMethLocationDelete>([&](TMethLocationDelete& form) { driver.Click(form, u"BtnYes"_s); });
+    driver.ClickCommand(LocalizedString(2331));
+    driver.ExpectAllWindowsSeen();
+    const QStringList left = TreeRegistryRows();
+    EXPECT_EQ(left.size(), 3) << left.join(u", "_s).toStdString();
+    EXPECT_FALSE(left.join(u","_s).startsWith(u"2|"_s) || left.join(u","_s).contains(u",2|"_s));
+    EXPECT_FALSE(driver.HasNode(allObjects + QStringList{boreholes[1]}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, QueryTreeWindow,
+                         ::testing::Values(TTestBackend::SQLite, TTestBackend::PostgreSQL,
+                                           TTestBackend::MariaDB),
+                         [](const ::testing::TestParamInfo<TTestBackend>& info) {
+                             return std::string(TestBackendName(info.param));
+                         });
