@@ -13,6 +13,7 @@
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_MeasurementOptions.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TPJO_PrjDefs.h"
 #include "editor/ui/TDlg_TWProp.h"
@@ -24,9 +25,14 @@
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexTreeView.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "querymodel/TW_PreSelection.h"
 #include "querymodel/TW_PreSelections.h"
 #include "querymodel/TW_WQQuery.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
@@ -134,6 +140,51 @@ void NameObjects(const QStringList& names)
                                     .arg(TreeProjectID)
                                     .arg(i + 1));
     }
+}
+
+// The object's INVID.
+QString TreeInvID(int32_t objectID)
+{
+    return TreeProjectID + QString::number(objectID).rightJustified(4, u'0') + u"BOH000"_s;
+}
+
+// A groundwater level of the object, as the measurement editor stores it.
+void AddGroundwaterLevel(int32_t objectID)
+{
+    TPJO_Database& physical = TreePhysical();
+    physical.MEASUREMENTS_LoadSystemData();
+    auto system = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    system->LoadBorlexClassFromFile(u":/syslib/INVDEF.SYS"_s, true);
+    const TWClass_MeasurementDataType* source = system->DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s}));
+    const TWClass_MeasurementDataType* dataType =
+        physical.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"GWS"_s);
+    ASSERT_NE(dataType, nullptr);
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(),
+                                                     dtfltp_CompleteTable);
+    TWClass_Record* record = table->AppendRecord();
+    record->SetValue(0, TreeInvID(objectID));
+    record->SetValue(1, u"BOH"_s);
+    record->SetValue(3, u"S1"_s);
+    record->SetValue(4, u"01.02.2020"_s);
+    record->SetValue(u"GWDEPTH"_s, u"1.5"_s);
+    ASSERT_TRUE(physical.MEASUREMENTS_InsertTable(*dataType, *table, msop_NewSMPID, 6573));
+}
+
+// The INVIDs of the measurement register, sorted.
+QStringList MeasuredObjects()
+{
+    TPJO_Database& physical = TreePhysical();
+    QStringList ids;
+    for (const QStringList& row : physical.WDO_ReadBoundRows(
+             u"SELECT INVID FROM "_s +
+                 physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(u"MES_MESREG"_s)) +
+                 u" ORDER BY INVID"_s,
+             {}))
+        ids.append(row.value(0).trimmed());
+    return ids;
 }
 
 template <class T> T* ShownForm()
@@ -397,16 +448,29 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     }
     EXPECT_TRUE(driver.HasNode(points + QStringList{u"Levels"_s, LocalizedString(7252)}));
 
-    // ---- Duplicate object: the borehole has no measurement values, so the option stays off.
-    driver.SelectNode(allObjects + QStringList{boreholes[2]});
+    // ---- Duplicate object: without measurement values the option stays off; with them the copy
+    // takes them along.
+    driver.SelectNode(allObjects + QStringList{boreholes[0]});
     driver.OnWindow<TMethLocationDuplicate>([&](TMethLocationDuplicate& form) {
         EXPECT_FALSE(form.CBMeasurements()->isEnabled());
+        EXPECT_FALSE(form.CBDocuments()->isEnabled());
+        driver.Dismiss(form);
+    });
+    driver.ClickCommand(LocalizedString(2447));
+    driver.ExpectAllWindowsSeen();
+    AddGroundwaterLevel(3);
+    ASSERT_FALSE(HasFatalFailure());
+    driver.SelectNode(allObjects + QStringList{boreholes[2]});
+    driver.OnWindow<TMethLocationDuplicate>([&](TMethLocationDuplicate& form) {
+        EXPECT_TRUE(form.CBMeasurements()->isEnabled());
+        EXPECT_TRUE(form.CBMeasurements()->isChecked());
         EXPECT_FALSE(form.CBDocuments()->isEnabled());
         driver.Click(form.BtnOK());
     });
     driver.ClickCommand(LocalizedString(2447));
     driver.ExpectAllWindowsSeen();
     driver.Settle();
+    EXPECT_EQ(MeasuredObjects(), (QStringList{TreeInvID(3), TreeInvID(4)}));
     const QStringList registry = TreeRegistryRows();
     ASSERT_EQ(registry.size(), 4) << registry.join(u", "_s).toStdString();
     EXPECT_TRUE(registry.last().startsWith(u"4|"_s + LocalizedString(2362) + u' '))
