@@ -2,8 +2,10 @@
 // SQLite, PostgreSQL and MariaDB, in a project with three boreholes made with "New object": a new
 // group filled by dragging two object nodes into its list, applied and closed; a new query through
 // the builder, duplicated into a second project; the group deleted; a new selection of a
-// measuring-point query; an object duplicated and another deleted. The definition rows, the
-// registry rows and the tree are checked after each step.
+// measuring-point query, edited, duplicated and deleted; view properties; an object duplicated
+// (with and without measurement values), its query collapsed, and another deleted; a disabled
+// command says why. The definition rows, the registry rows and the tree are checked after each
+// step.
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
@@ -41,6 +43,7 @@
 #include "shell/ui/commands/TMeth_ObjectProperties.h"
 #include "shell/ui/commands/TMeth_ProjectProperties.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
+#include "shell/ui/queries/TFrmDeleteSelection.h"
 #include "shell/ui/queries/TMethBuildObjectGroup.h"
 #include "shell/ui/queries/TMethBuildObjectQuery.h"
 #include "shell/ui/queries/TMethDeleteObjectGroup.h"
@@ -448,6 +451,44 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     }
     EXPECT_TRUE(driver.HasNode(points + QStringList{u"Levels"_s, LocalizedString(7252)}));
 
+    // ---- The selection: an edit left with Cancel keeps the stored bytes; duplicated, it is there
+    // twice under the same name; one of them deleted, answering Yes.
+    const QStringList levels = points + QStringList{u"Levels"_s};
+    const QStringList selectionNode = levels + QStringList{LocalizedString(7252)};
+    const auto storedBytes = [] {
+        TPJO_Database& physical = TreePhysical();
+        return physical.WDO_ReadBoundRows(
+            u"SELECT OBJ_DATA FROM "_s +
+                physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(u"SYS_PRJDEFS"_s)) +
+                u" WHERE OBJ_NAME = ?"_s,
+            {u"Levels"_s});
+    };
+    const auto bytesBefore = storedBytes();
+    driver.SelectNode(selectionNode);
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) { driver.Click(dialog.ButtonCancel); });
+    driver.ClickCommand(LocalizedString(7228));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(storedBytes(), bytesBefore);
+    driver.SelectNode(selectionNode);
+    driver.ClickCommand(LocalizedString(7231));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(driver.ChildCaptions(levels).count(LocalizedString(7252)), 2);
+    driver.SelectNode(selectionNode);
+    driver.OnWindow<TFrmDeleteSelection>([&](TFrmDeleteSelection& form) {
+        EXPECT_EQ(form.LabSelectionName()->text(), LocalizedString(7252));
+        driver.Click(form.BtnYes());
+    });
+    driver.ClickCommand(LocalizedString(7230));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(driver.ChildCaptions(levels).count(LocalizedString(7252)), 1);
+    {
+        const auto stored = TreeStoredDefinitions(TreeProjectID);
+        for (qsizetype i = 0; i < stored->Count(); ++i) {
+            if (stored->At(i)->Obj_Name == u"Levels"_s)
+                EXPECT_EQ(stored->At(i)->Query()->QuerySelections()->Count(), 1);
+        }
+    }
+
     // ---- Duplicate object: without measurement values the option stays off; with them the copy
     // takes them along.
     driver.SelectNode(allObjects + QStringList{boreholes[0]});
@@ -485,6 +526,17 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(driver.SelectedPath(), allObjects);
     EXPECT_FALSE(driver.Window().DB_TreeView()->currentItem()->isExpanded());
+
+    // ---- What these nodes offer disabled (the transfer of objects from elsewhere) says why.
+    for (const QStringList& node : {objects, allObjects, allObjects + QStringList{boreholes[0]}, points,
+                                    levels, levels + QStringList{LocalizedString(7252)}}) {
+        driver.SelectNode(node);
+        for (const TBorlexWindowDriver::TCommandEntry& entry : driver.CommandList()) {
+            if (!entry.Enabled)
+                EXPECT_EQ(entry.Hint, LocalizedString(10250))
+                    << node.join(u'/').toStdString() << ": " << entry.Caption.toStdString();
+        }
+    }
 
     // ---- Delete object, answering Yes.
     driver.SelectNode(allObjects + QStringList{boreholes[1]});
