@@ -14,12 +14,14 @@
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
 #include "database/model/TW_Databases.h"
+#include "database/model/TW_ObjectRegistry.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TPJO_MeasurementOptions.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TPJO_PrjDefs.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_Variant.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -39,6 +41,7 @@
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/ui/commands/TMethLocationCreate.h"
 #include "shell/ui/commands/TMethLocationDelete.h"
+#include "shell/ui/commands/TMethLocationDeleteAll.h"
 #include "shell/ui/commands/TMethLocationDuplicate.h"
 #include "shell/ui/commands/TMeth_ObjectProperties.h"
 #include "shell/ui/commands/TMeth_ProjectProperties.h"
@@ -188,6 +191,19 @@ QStringList MeasuredObjects()
              {}))
         ids.append(row.value(0).trimmed());
     return ids;
+}
+
+// The object is write-protected, as another user's program marks it.
+void ProtectObject(int32_t objectID)
+{
+    TPJO_Database& physical = TreePhysical();
+    physical.ExecuteSQL(
+        u"UPDATE "_s + physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(u"LOC_LOCREG"_s)) +
+        u" SET OPT_PARAM = 1 WHERE PRJ_ID = '%1' AND LOCID = %2"_s.arg(TreeProjectID).arg(objectID));
+    TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(TreeDatabaseName);
+    if (TObjectLOCRegistryItem* item =
+            database->ObjectRegistry()->FindObjectLOCRegistryItem(TreeProjectID, objectID))
+        item->ObjectOpt |= 1;
 }
 
 template <class T> T* ShownForm()
@@ -547,6 +563,34 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     EXPECT_EQ(left.size(), 3) << left.join(u", "_s).toStdString();
     EXPECT_FALSE(left.join(u","_s).startsWith(u"2|"_s) || left.join(u","_s).contains(u",2|"_s));
     EXPECT_FALSE(driver.HasNode(allObjects + QStringList{boreholes[1]}));
+
+    // ---- A write-protected object is refused before its window opens.
+    ProtectObject(1);
+    ProtectObject(3);
+    driver.SelectNode(allObjects + QStringList{boreholes[0]});
+    QString refused;
+    driver.OnMessageBox([&](const QString& text) { refused = text; });
+    driver.ClickCommand(LocalizedString(2331));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refused.simplified(), LocalizedString(2618).simplified());
+    EXPECT_EQ(TreeRegistryRows().size(), 3);
+
+    // ---- Delete objects of the query: the two protected ones are kept and counted, the query stays.
+    driver.SelectNode(allObjects);
+    QString kept;
+    driver.OnWindow<TMethLocationDeleteAll>([&](TMethLocationDeleteAll& form) {
+        driver.OnMessageBox({}, u"Yes"_s);
+        // Objects with measurement values are named before anything goes.
+        driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(LocalizedString(2441))); },
+                            u"Yes"_s);
+        driver.OnMessageBox([&](const QString& text) { kept = text; });
+        driver.Click(form, u"BtnYes"_s);
+    });
+    driver.ClickCommand(LocalizedString(2448));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(kept.simplified(), LocalizedStringFmt(2619, {TWVariant(2)}).simplified());
+    EXPECT_EQ(TreeRegistryRows(), (QStringList{u"1|B1"_s, u"3|B3"_s}));
+    EXPECT_TRUE(driver.HasNode(allObjects));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QueryTreeWindow,
