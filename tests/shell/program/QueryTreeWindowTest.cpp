@@ -3,9 +3,9 @@
 // group filled by dragging two object nodes into its list, applied and closed; a new query through
 // the builder, duplicated into a second project; the group deleted; a new selection of a
 // measuring-point query, edited, duplicated and deleted; view properties; an object duplicated
-// (with and without measurement values), its query collapsed, and another deleted; a disabled
-// command says why. The definition rows, the registry rows and the tree are checked after each
-// step.
+// (with and without measurement values), its query collapsed, and another deleted; protected
+// objects; a damaged stored group; a disabled command says why. The definition rows, the
+// registry rows and the tree are checked after each step.
 #include "DatabaseTestServers.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
@@ -13,6 +13,7 @@
 #include "commands/TW_OpenMethods.h"
 #include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
+#include "database/model/TW_DatabaseProject.h"
 #include "database/model/TW_Databases.h"
 #include "database/model/TW_ObjectRegistry.h"
 #include "database/schema/TPJO_Database.h"
@@ -20,6 +21,7 @@
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TPJO_PrjDefs.h"
 #include "editor/ui/TDlg_TWProp.h"
+#include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
 #include "gui/TBorlexButton.h"
@@ -591,6 +593,54 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     EXPECT_EQ(kept.simplified(), LocalizedStringFmt(2619, {TWVariant(2)}).simplified());
     EXPECT_EQ(TreeRegistryRows(), (QStringList{u"1|B1"_s, u"3|B3"_s}));
     EXPECT_TRUE(driver.HasNode(allObjects));
+
+    // ---- A stored group whose bytes another program damaged: the error is shown once, only its
+    // deletion is offered, and the bytes are never written over until it is deleted.
+    {
+        auto broken = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+        broken->SetQueryExecuteType(wqqet_group);
+        broken->SetQueryResultType(wqqrt_loc);
+        broken->SetQueryType(wqwqt_User);
+        broken->SetQueryName(u"Broken"_s);
+        TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(TreeDatabaseName);
+        TPJO_PrjDefObj* row = TreePhysical().PRJDEF_AddQuery(
+            *broken, TreeProjectID, database->PROJECT_Needed(TreeProjectID)->ProjectQueries());
+        // The program reads it anew, as after its next start.
+        row->Obj_TWData.reset();
+        const QString condition = u"PRJ_ID = '%1' AND OBJ_ID = %2"_s.arg(TreeProjectID).arg(row->Obj_Ident);
+        TBorlexStream damaged(QByteArray("Borlex30-LOCMESQUERY broken"));
+        TreePhysical().WDO_PutBlobData(TreePhysical().WDO_GetPrefixTabName(u"SYS_PRJDEFS"_s), u"OBJ_DATA"_s,
+                                       condition, brlxft_Blob, damaged);
+    }
+    QStringList shownError;
+    driver.OnErrorDialog([&](const QStringList& lines) { shownError = lines; });
+    driver.SelectNode(objects);
+    driver.TriggerPopupEntry(LocalizedString(2378));
+    const QStringList brokenNode = objects + QStringList{u"Broken"_s};
+    ASSERT_TRUE(driver.HasNode(brokenNode)) << driver.ChildCaptions(objects).join(u", "_s).toStdString();
+    driver.SelectNode(brokenNode);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(shownError.isEmpty());
+    QStringList offered;
+    for (const TBorlexWindowDriver::TCommandEntry& entry : driver.CommandList())
+        offered.append(entry.Caption);
+    EXPECT_EQ(offered, QStringList{LocalizedString(2351)});
+    {
+        TPJO_Database& physical = TreePhysical();
+        const QList<QStringList> bytes = physical.WDO_ReadBoundRows(
+            u"SELECT OBJ_DATA FROM "_s +
+                physical.WDO_SQLTableName(physical.WDO_GetPrefixTabName(u"SYS_PRJDEFS"_s)) +
+                u" WHERE OBJ_NAME = ?"_s,
+            {u"Broken"_s});
+        ASSERT_EQ(bytes.size(), 1);
+        EXPECT_EQ(bytes.front().value(0), u"Borlex30-LOCMESQUERY broken"_s);
+    }
+    driver.OnWindow<TMethDeleteObjectGroup>(
+        [&](TMethDeleteObjectGroup& form) { driver.Click(form.BtnYes()); });
+    driver.ClickCommand(LocalizedString(2351));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_FALSE(TreeStoredRows(TreeProjectID).join(u","_s).contains(u"LOCGROUP"_s));
+    EXPECT_FALSE(driver.HasNode(brokenNode));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QueryTreeWindow,
