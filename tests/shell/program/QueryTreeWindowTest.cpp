@@ -59,6 +59,7 @@
 #include <QDropEvent>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -208,6 +209,17 @@ void ProtectObject(int32_t objectID)
         item->ObjectOpt |= 1;
 }
 
+// Every button of the window says what it does, with a tooltip and a picture.
+void ExpectTreeWindowButtonsShown(const QWidget& window)
+{
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->toolTip().isEmpty())
+            << window.metaObject()->className() << " " << button->objectName().toStdString();
+        EXPECT_FALSE(button->icon().isNull())
+            << window.metaObject()->className() << " " << button->objectName().toStdString();
+    }
+}
+
 template <class T> T* ShownForm()
 {
     for (TBorlexMethodForm* form : TBorlexMethodForm::LiveForms()) {
@@ -321,6 +333,7 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     // ---- Project view properties: in the per-object mode both values are still written.
     driver.SelectNode(project);
     driver.OnWindow<TMeth_ProjectProperties>([&](TMeth_ProjectProperties& form) {
+        ExpectTreeWindowButtonsShown(form);
         EXPECT_TRUE(form.RBIndividual()->isChecked());
         EXPECT_FALSE(form.RBImperial()->isEnabled());
         ClickRadio(driver, form.RBProject());
@@ -347,6 +360,7 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     const auto optionsBefore = optionsOfFirst();
     driver.SelectNode(allObjects + QStringList{boreholes[0]});
     driver.OnWindow<TMeth_ObjectProperties>([&](TMeth_ObjectProperties& form) {
+        ExpectTreeWindowButtonsShown(form);
         EXPECT_TRUE(form.RBMetric()->isChecked());
         if (form.BtnOK()->isEnabled())
             driver.Click(form.BtnOK());
@@ -364,6 +378,7 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     driver.Settle();
     TMethBuildObjectGroup* group = ShownForm<TMethBuildObjectGroup>();
     ASSERT_NE(group, nullptr);
+    ExpectTreeWindowButtonsShown(*group);
     EXPECT_EQ(group->EDGroupName()->text(), LocalizedString(2350));
     EXPECT_EQ(group->ObjectListView()->count(), 0);
     for (int i = 0; i < 2; ++i) {
@@ -411,6 +426,7 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     // ---- Duplicate the query into the second project.
     driver.SelectNode(objects + QStringList{u"Mine"_s});
     driver.OnWindow<TMethDuplicateObjectQuery>([&](TMethDuplicateObjectQuery& form) {
+        ExpectTreeWindowButtonsShown(form);
         QTreeWidget* list = form.ProjectList();
         ASSERT_EQ(list->topLevelItemCount(), 2);
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
@@ -430,6 +446,7 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     // ---- Delete group, answering Yes: the row goes, the objects stay.
     driver.SelectNode(groupNode);
     driver.OnWindow<TMethDeleteObjectGroup>([&](TMethDeleteObjectGroup& form) {
+        ExpectTreeWindowButtonsShown(form);
         EXPECT_EQ(form.LabQueryName()->text(), u"Two of three"_s);
         driver.Click(form.BtnYes());
     });
@@ -493,6 +510,7 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     EXPECT_EQ(driver.ChildCaptions(levels).count(LocalizedString(7252)), 2);
     driver.SelectNode(selectionNode);
     driver.OnWindow<TFrmDeleteSelection>([&](TFrmDeleteSelection& form) {
+        ExpectTreeWindowButtonsShown(form);
         EXPECT_EQ(form.LabSelectionName()->text(), LocalizedString(7252));
         driver.Click(form.BtnYes());
     });
@@ -511,6 +529,7 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     // takes them along.
     driver.SelectNode(allObjects + QStringList{boreholes[0]});
     driver.OnWindow<TMethLocationDuplicate>([&](TMethLocationDuplicate& form) {
+        ExpectTreeWindowButtonsShown(form);
         EXPECT_FALSE(form.CBMeasurements()->isEnabled());
         EXPECT_FALSE(form.CBDocuments()->isEnabled());
         driver.Dismiss(form);
@@ -521,6 +540,7 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     ASSERT_FALSE(HasFatalFailure());
     driver.SelectNode(allObjects + QStringList{boreholes[2]});
     driver.OnWindow<TMethLocationDuplicate>([&](TMethLocationDuplicate& form) {
+        ExpectTreeWindowButtonsShown(form);
         EXPECT_TRUE(form.CBMeasurements()->isEnabled());
         EXPECT_TRUE(form.CBMeasurements()->isChecked());
         EXPECT_FALSE(form.CBDocuments()->isEnabled());
@@ -558,7 +578,10 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
 
     // ---- Delete object, answering Yes.
     driver.SelectNode(allObjects + QStringList{boreholes[1]});
-    driver.OnWindow<TMethLocationDelete>([&](TMethLocationDelete& form) { driver.Click(form, u"BtnYes"_s); });
+    driver.OnWindow<TMethLocationDelete>([&](TMethLocationDelete& form) {
+        ExpectTreeWindowButtonsShown(form);
+        driver.Click(form, u"BtnYes"_s);
+    });
     driver.ClickCommand(LocalizedString(2331));
     driver.ExpectAllWindowsSeen();
     const QStringList left = TreeRegistryRows();
@@ -581,6 +604,7 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     driver.SelectNode(allObjects);
     QString kept;
     driver.OnWindow<TMethLocationDeleteAll>([&](TMethLocationDeleteAll& form) {
+        ExpectTreeWindowButtonsShown(form);
         driver.OnMessageBox({}, u"Yes"_s);
         // Objects with measurement values are named before anything goes.
         driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(LocalizedString(2441))); },
