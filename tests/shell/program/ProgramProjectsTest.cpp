@@ -13,6 +13,8 @@
 #include "objects/TObjectDatabaseAccess.h"
 #include "shell/ui/database/TMethProjectDelete.h"
 
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +46,12 @@ TEST(ProgramProjects, DeletingAProjectFromItsNodeRemovesItsObjectsAndTheNode)
     driver.SelectNode(projectNode);
     driver.OnWindow<TMethProjectDelete>([&](TMethProjectDelete& form) {
         EXPECT_EQ(form.LabProjectName()->text(), u"Pit 7"_s);
+        // A project without documents shows no document warning.
+        EXPECT_TRUE(form.findChild<QWidget*>(u"LabDocumentWarning"_s)->isHidden());
+        for (const QPushButton* button : form.findChildren<QPushButton*>()) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        }
         driver.Click(form.BtnDelete());
     });
     driver.OnMessageBox([](const QString& text) { EXPECT_TRUE(text.contains(u"Pit 7"_s)); }, u"Yes"_s);
