@@ -389,6 +389,31 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     driver.SelectNode(allObjects + QStringList{boreholes[0]});
     EXPECT_FALSE(driver.Offers(LocalizedString(2340)));
     ASSERT_EQ(group->ObjectListView()->count(), 2);
+    // The third joins, moves up and down, and is removed again; the names read again stay.
+    driver.SelectNode(allObjects + QStringList{boreholes[2]});
+    DragSelectedNodeOnto(driver, group->ObjectListView());
+    QListWidget* list = group->ObjectListView();
+    const auto listed = [list] {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts.append(list->item(i)->text());
+        return texts;
+    };
+    ASSERT_EQ(listed(), boreholes);
+    const auto clickRow = [&](int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+    };
+    clickRow(2);
+    driver.Click(group->SBUp());
+    EXPECT_EQ(listed(), (QStringList{boreholes[0], boreholes[2], boreholes[1]}));
+    driver.Click(group->SBDown());
+    EXPECT_EQ(listed(), boreholes);
+    driver.Click(group->BTRefresh());
+    EXPECT_EQ(listed(), boreholes);
+    clickRow(2);
+    driver.Click(group->SBDelete());
+    EXPECT_EQ(listed(), boreholes.mid(0, 2));
     driver.Type(group->EDGroupName(), u"Two of three"_s);
     driver.Click(group->BtnApply());
     driver.Click(group->BtnOK());
