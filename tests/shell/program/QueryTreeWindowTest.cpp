@@ -36,6 +36,7 @@
 #include "querymodel/TW_PreSelection.h"
 #include "querymodel/TW_PreSelections.h"
 #include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQResultObject.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -435,6 +436,24 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     ASSERT_TRUE(driver.HasNode(groupNode));
     driver.ExpandNode(groupNode);
     EXPECT_EQ(driver.ChildCaptions(groupNode), boreholes.mid(0, 2));
+
+    // ---- Refresh object names on the group's node: a name changed since is stored.
+    NameObjects({u"B1 renamed"_s});
+    driver.SelectNode(groupNode);
+    driver.TriggerPopupEntry(LocalizedString(4626));
+    driver.ExpectAllWindowsSeen();
+    {
+        const auto stored = TreeStoredDefinitions(TreeProjectID);
+        QStringList members;
+        for (qsizetype i = 0; i < stored->Count(); ++i) {
+            const TWClass_WQQuery* query = stored->At(i)->Query();
+            for (qsizetype m = 0;
+                 stored->At(i)->Obj_Desc == u"LOCGROUP"_s && query && m < query->ObjectCount(); ++m)
+                members.append(query->ObjectAt(m)->VisName());
+        }
+        EXPECT_EQ(members, (QStringList{u"B1 renamed"_s, boreholes[1]}));
+    }
+    NameObjects({boreholes[0]});
 
     // ---- New query: the builder opens on it; OK keeps it.
     driver.SelectNode(objects);
