@@ -1,7 +1,8 @@
 // The commands on stored queries, groups, selections and objects from the real main window, on
 // SQLite, PostgreSQL and MariaDB, in a project with three boreholes made with "New object": a new
 // group filled by dragging two object nodes into its list, applied and closed; a new query through
-// the builder, duplicated into a second project; the group deleted; a new selection of a
+// the builder, duplicated into a second project; "Change parameters" on a query whose value is
+// given; the group deleted; a new selection of a
 // measuring-point query, edited, duplicated and deleted; view properties; an object duplicated
 // (with and without measurement values), its query collapsed, and another deleted; protected
 // objects; a damaged stored group; a disabled command says why. The definition rows, the
@@ -33,10 +34,15 @@
 #include "gui/TBorlexTreeView.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDescription.h"
+#include "queries/ui/TDlgGetQueryPars.h"
 #include "querymodel/TW_PreSelection.h"
 #include "querymodel/TW_PreSelections.h"
+#include "querymodel/TW_WQAnd.h"
+#include "querymodel/TW_WQOr.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResultObject.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQWhere.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
@@ -486,6 +492,45 @@ TEST_P(QueryTreeWindow, QueriesGroupsSelectionsAndObjectsFromTheTree)
     driver.ClickCommand(LocalizedString(2537));
     driver.ExpectAllWindowsSeen();
     EXPECT_EQ(TreeStoredRows(TreeSecondProjectID), QStringList{u"LOCQUERY Mine"_s});
+
+    // ---- Change parameters: the stored value is there, the dialog asks all the same at the next
+    // run, and the run takes what is typed.
+    {
+        auto deep = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+        deep->InitLocTypeQuery(QString(), TreePhysical().OneTableSetPrefix());
+        deep->SetQueryName(u"Deep"_s);
+        deep->SetQueryType(wqwqt_User);
+        TWClass_WQAnd* condition = deep->FirstSingleQuery()->Where()->AddOr()->AddAnd(
+            TreePhysical().WDO_GetPrefixTabName(u"LOC_LOCREG"_s) + u".LOCID"_s, u">=:?"_s, true);
+        condition->SetLastParamValue(u"1"_s);
+        TWClass_Database* database = BorlexApplication()->Databases()->FindDataBaseItem(TreeDatabaseName);
+        TreePhysical().PRJDEF_AddQuery(*deep, TreeProjectID,
+                                       database->PROJECT_Needed(TreeProjectID)->ProjectQueries());
+    }
+    driver.SelectNode(objects);
+    driver.TriggerPopupEntry(LocalizedString(2378));
+    driver.ExpectAllWindowsSeen();
+    const QStringList deepNode = objects + QStringList{u"Deep"_s};
+    driver.SelectNode(deepNode);
+    int asked = 0;
+    driver.OnWindow<TDlgGetQueryPars>([&](TDlgGetQueryPars& dialog) {
+        ++asked;
+        ASSERT_EQ(dialog.ParamControls().size(), 1u);
+        driver.Type(dialog.ParamControls()[0].Value, u"2"_s);
+        driver.Click(dialog.ButtonOK());
+    });
+    driver.ClickCommand(LocalizedString(2514));
+    driver.ExpandNode(deepNode);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(driver.ChildCaptions(deepNode), (QStringList{boreholes[1], boreholes[2]}));
+    // An ordinary run again takes the value given without asking.
+    driver.SelectNode(deepNode);
+    driver.TriggerPopupEntry(LocalizedString(2378));
+    driver.ExpandNode(deepNode);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(driver.ChildCaptions(deepNode), (QStringList{boreholes[1], boreholes[2]}));
 
     // ---- Delete group, answering Yes: the row goes, the objects stay.
     driver.SelectNode(groupNode);
