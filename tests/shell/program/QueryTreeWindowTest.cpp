@@ -1,8 +1,8 @@
 // The commands on stored queries, groups, selections and objects from the real main window, on
 // SQLite, PostgreSQL and MariaDB, in a project with three boreholes made with "New object": a new
-// group filled by dragging two object nodes into its list, applied and closed; a new query through
-// the builder, duplicated into a second project; "Change parameters" on a query whose value is
-// given; the group deleted; a new selection of a
+// group filled by dragging object nodes into its list, edited with its buttons, applied and closed,
+// its names refreshed; a new query through the builder, duplicated into a second project; "Change
+// parameters" on a query whose value is given; the group deleted; a new selection of a
 // measuring-point query, edited, duplicated and deleted; view properties; an object duplicated
 // (with and without measurement values), its query collapsed, and another deleted; protected
 // objects; a damaged stored group; a disabled command says why. The definition rows, the
