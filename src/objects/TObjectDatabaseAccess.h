@@ -214,6 +214,10 @@ public:
     // the new object id there.
     int32_t OBJECT_CopyObject(TWClass_BorlexObject& source, TObjectDatabaseAccess& destination,
                               const QString& destinationProjectID);
+    // Runs the copy of one object into this database (its rows, documents and measurements) as one
+    // transaction; work sets copiedID once the object's rows are written. A failure leaves no part
+    // of the object here, nor in the registry cache.
+    void RunObjectCopyUnit(const QString& projectID, int32_t& copiedID, const std::function<void()>& work);
     // Deletes the object with every row, blob, document and measurement; 2025 when it is not
     // registered, any failure chained with 2029.
     void OBJECT_DeleteObject(const QString& projectID, int32_t objectID, TPJ_DeleteObjectOptions options);
@@ -360,10 +364,6 @@ private:
     int32_t CopyOneObject(TWClass_BorlexObject& object, TObjectDatabaseAccess& destination,
                           const QString& destinationProjectID, const QStringList& removeLayerVersions,
                           bool sameDatabase);
-    // Runs the copy of one object into this database (its rows, documents and measurements) as one
-    // transaction; work sets copiedID once the object's rows are written. A failure leaves no part
-    // of the object here, nor in the registry cache.
-    void RunObjectCopyUnit(const QString& projectID, int32_t& copiedID, const std::function<void()>& work);
     void SetLastSaveObjectFailed(bool failed);
     // The registry's texts the load takes, read by a statement of the columns of the database's
     // registry structure (prepared once for every object) instead of a table of the whole row.

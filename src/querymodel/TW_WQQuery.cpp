@@ -37,6 +37,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -48,6 +49,8 @@ namespace TWWQQueryDetail {
 
 // The map-layer configuration of a query (kept as stored).
 constexpr uint16_t VEZOLayerConfigClassNumber = 770;
+// "The project ID is invalid ! ..."
+constexpr uint16_t TextBadProjectID = 2005;
 
 const TWStreamIdentifier& StreamIdentifier()
 {
@@ -391,6 +394,12 @@ void TWClass_WQQuery::ChangeQueryPrjID(const QString& oldID, const QString& newI
 {
     if (oldID == newID)
         return;
+    // The ids go into the users' statements: only ids of the project-id form are written there.
+    static const QRegularExpression projectID(u"^[A-Za-z0-9_]{6}$"_s);
+    for (const QString& id : {oldID, newID}) {
+        if (!projectID.match(id).hasMatch())
+            throw EBorlexError::CreateRes(TWWQQueryDetail::TextBadProjectID);
+    }
     for (TWClass_WQSingleQueries* list :
          {SingleQueries(), Queries() ? Queries()->SequenceQueries() : nullptr}) {
         for (qsizetype i = 0; list && i < list->Count(); ++i) {

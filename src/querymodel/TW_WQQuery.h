@@ -114,7 +114,7 @@ class TWClass_WQQuery : public TW_Borlex
                                                        const QString& tableDescriptor,
                                                        int32_t dataType) const;
     // The quoted old id in the alternative SQL command of every single query becomes the quoted
-    // new id.
+    // new id. Both must be project ids (six letters, digits or "_"), else 2005 and nothing changes.
     void ChangeQueryPrjID(const QString& oldID, const QString& newID);
     // A required condition appended to the first group of the first single query.
     void AddCondition(const QString& fieldName, const QString& condition);

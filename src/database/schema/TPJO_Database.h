@@ -485,6 +485,7 @@ public:
                            TPJO_PrjDefObj*& definition);
     TPJO_PrjDefObj* PRJDEF_AddQuery(uint8_t executeType, uint8_t resultType, TPJO_PrjDefs& destination,
                                     const QString& projectID, const QString& name);
+    // A copy of the query becomes the new definition's query; the row is written whole at once.
     TPJO_PrjDefObj* PRJDEF_AddQuery(const TWClass_WQQuery& query, const QString& projectID,
                                     TPJO_PrjDefs& destination);
     TPJO_PrjDefObj* PRJDEF_AddDatabaseQuery(uint8_t executeType, uint8_t resultType, const QString& name);
@@ -535,6 +536,12 @@ public:
 private:
     [[noreturn]] void RaiseWriteRefused() const;
     QString PRJDEF_RowCondition(const QString& projectID, const TPJO_PrjDefObj& definition) const;
+    // A new definition row (name empty: "New query" or "New group") with the first free id; the
+    // query of the row is a copy of the content when one is given. 2347 when no id can be had,
+    // 2346 when the row cannot be written; nothing is added to the list then.
+    TPJO_PrjDefObj* PRJDEF_AddNew(uint8_t executeType, uint8_t resultType, TPJO_PrjDefs& destination,
+                                  const QString& projectID, const QString& name,
+                                  const TWClass_WQQuery* content);
     void RegisterStructure(const TWClass_TableStructure& structure, const TWDO_DF_TabDef& tabDef,
                            bool removeProjectID);
 

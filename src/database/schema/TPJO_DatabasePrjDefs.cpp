@@ -228,46 +228,55 @@ TPJO_PrjDefObj* TPJO_Database::PRJDEF_AddQuery(uint8_t executeType, uint8_t resu
                                                TPJO_PrjDefs& destination, const QString& projectID,
                                                const QString& name)
 {
-    int32_t id = 0;
-    try {
-        id = PRJDEF_GetFirstFreeID();
-    } catch (const std::exception& e) {
-        RaiseChainedErrorRes(e, 1, 2347);
-    }
-    const bool group = executeType == WQOrdinal(wqqet_group);
-    auto definition = std::make_unique<TPJO_PrjDefObj>();
-    try {
-        auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
-        query->SetQueryExecuteType(static_cast<TWQ_QueryExecuteType>(executeType));
-        query->SetQueryResultType(static_cast<TWQ_QueryResultType>(resultType));
-        query->SetQueryName(name.isEmpty() ? LocalizedString(group ? 2350 : 2341) : name);
-        definition->Obj_Ident = id;
-        if (resultType == WQOrdinal(wqqrt_mes))
-            definition->Obj_Desc = group ? u"MESGROUP"_s : u"MESQUERY"_s;
-        else
-            definition->Obj_Desc = group ? u"LOCGROUP"_s : u"LOCQUERY"_s;
-        definition->Obj_Name = query->QueryName();
-        definition->SetObjOwner(*this);
-        definition->Obj_TWData = std::move(query);
-        if (id != 0) {
-            TPJO_PrjDefObj* raw = definition.get();
-            PRJDEF_HandleData(1, projectID, nullptr, raw);
-        }
-    } catch (const std::exception& e) {
-        RaiseChainedErrorRes(e, 2, 2346, -1, {definition->Obj_Name, definition->Obj_Desc, id});
-    }
-    return destination.Add(std::move(definition));
+    return PRJDEF_AddNew(executeType, resultType, destination, projectID, name, nullptr);
 }
 
 TPJO_PrjDefObj* TPJO_Database::PRJDEF_AddQuery(const TWClass_WQQuery& query, const QString& projectID,
                                                TPJO_PrjDefs& destination)
 {
-    TPJO_PrjDefObj* definition =
-        PRJDEF_AddQuery(WQOrdinal(query.QueryExecuteType()), WQOrdinal(query.QueryResultType()), destination,
-                        projectID, query.QueryName());
-    definition->Obj_TWData->AssignClass(&query);
-    PRJDEF_HandleData(2, projectID, &destination, definition);
-    return definition;
+    return PRJDEF_AddNew(WQOrdinal(query.QueryExecuteType()), WQOrdinal(query.QueryResultType()), destination,
+                         projectID, query.QueryName(), &query);
+}
+
+TPJO_PrjDefObj* TPJO_Database::PRJDEF_AddNew(uint8_t executeType, uint8_t resultType,
+                                             TPJO_PrjDefs& destination, const QString& projectID,
+                                             const QString& name, const TWClass_WQQuery* content)
+{
+    const bool group = executeType == WQOrdinal(wqqet_group);
+    auto definition = std::make_unique<TPJO_PrjDefObj>();
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    if (content)
+        query->AssignClass(content);
+    query->SetQueryExecuteType(static_cast<TWQ_QueryExecuteType>(executeType));
+    query->SetQueryResultType(static_cast<TWQ_QueryResultType>(resultType));
+    query->SetQueryName(name.isEmpty() ? LocalizedString(group ? 2350 : 2341) : name);
+    if (resultType == WQOrdinal(wqqrt_mes))
+        definition->Obj_Desc = group ? u"MESGROUP"_s : u"MESQUERY"_s;
+    else
+        definition->Obj_Desc = group ? u"LOCGROUP"_s : u"LOCQUERY"_s;
+    definition->Obj_Name = query->QueryName();
+    definition->SetObjOwner(*this);
+    definition->Obj_TWData = std::move(query);
+    // The first free id and the row that takes it are one unit of work on the claimed table: a
+    // second user adding a definition at the same time gets the next id.
+    bool idFound = false;
+    try {
+        WDO_RunClaimingTable(WDO_GetPrefixTabName(DefinitionTable()), u"OBJ_ID"_s, [&] {
+            idFound = false;
+            definition->Obj_Ident = PRJDEF_GetFirstFreeID();
+            idFound = true;
+            if (definition->Obj_Ident != 0) {
+                TPJO_PrjDefObj* raw = definition.get();
+                PRJDEF_HandleData(1, projectID, nullptr, raw);
+            }
+        });
+    } catch (const std::exception& e) {
+        if (!idFound)
+            RaiseChainedErrorRes(e, 1, 2347);
+        RaiseChainedErrorRes(e, 2, 2346, -1,
+                             {definition->Obj_Name, definition->Obj_Desc, definition->Obj_Ident});
+    }
+    return destination.Add(std::move(definition));
 }
 
 TPJO_PrjDefObj* TPJO_Database::PRJDEF_AddDatabaseQuery(uint8_t executeType, uint8_t resultType,

@@ -479,8 +479,8 @@ bool TObjectEditorQueryMode::GGrid_OnDeleteRecords(TBorlexCxTableView* view)
             return false;
     const QString projectID = object->ProjectID();
     const int32_t objectID = object->ObjectID();
-    if (!ExecuteLocationDeleteDialog(*FNode->PJODatabase, FNode->Database, object->GENDATA_GetLongName(),
-                                     projectID, objectID))
+    if (!ConfirmAndDeleteObject(*FNode->PJODatabase, FNode->Database, object->GENDATA_GetLongName(),
+                                projectID, objectID))
         return false;
     FSummaryData->DeleteRecord(static_cast<int32_t>(record->RecordIndex()));
     Release(object);

@@ -453,7 +453,11 @@ void TWOMDB_Database::DeleteProject(TWOMDB_Project* projectNode)
         return;
     auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
     params->AssignClass(projectNode->ProjectParams());
+    // The document windows let the project's documents go, and no node outside the project
+    // (a group of the database) keeps showing its objects.
+    WOMOpenMethods().ADCProjectDelete(FDatabase->DatabaseName(), params->PrjID());
     projectNode->Close();
+    ObjectWasDeleted(params->PrjID(), -1);
     FDatabase->PROJECT_Close(params->PrjID());
     FDatabase->PROJECT_Delete(*params);
     projectNode->DeleteFromHistory();

@@ -162,18 +162,25 @@ void TWOMDB_MesQuery::GetMethodList()
         if (windows.ObjectGroup_CanAddToGroup(this))
             AddIconMethod(CWT_AddToLocGroup, MI_AddLocToGroup, 2340);
         TWClass_WQQuery* query = nullptr;
-        try {
-            query = ObjectQueryNeeded();
-        } catch (const std::exception& error) {
+        // A query that does not load can still be deleted, and nothing else is offered on it.
+        const auto onlyDelete = [this] {
             BorlexNodeMethodList().Clear();
-            // A query that does not load can still be deleted.
             if (CanModifyDefinition()) {
                 if (IsGroup())
                     AddIconMethod(CWT_DelLocGroup, MI_DeleteGroup, 2351);
                 else
                     AddIconMethod(CWT_DelLocQuery, MI_DeleteQuery, 2342);
             }
+        };
+        try {
+            query = ObjectQueryNeeded();
+        } catch (const std::exception& error) {
+            onlyDelete();
             ApplicationShowException(error);
+            return;
+        }
+        if (query && !query->IsLoaded()) {
+            onlyDelete();
             return;
         }
         if (query) {

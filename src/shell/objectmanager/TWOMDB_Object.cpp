@@ -10,6 +10,7 @@
 #include "documents/TADC_Types.h"
 #include "foundation/config/TW_BorlexConfigSpecialFunctions.h"
 #include "foundation/model/TW_BorlexObjectPath.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "measurements/model/TW_DataEditNodeInfo.h"
 #include "measurements/model/TW_MESEditInvType.h"
@@ -106,6 +107,7 @@ void TWOMDB_Object::GetMethodList()
         AddIconMethod(CWT_DeleteLoc, MI_DeleteLoc, 2331);
     if (documents)
         AddIconMethod(CWT_CheckImportValues, MI_MesImportCheck, 8566);
+    AddPopupMethod(CWT_LocViewProp, LocalizedString(2417) + u"..."_s);
     AddPopupMethod(CWT_Refresh, 2378);
     AddPopupMethod(CWT_Func_CloseQueryNode, 5867);
 }

@@ -19,6 +19,7 @@
 #include "foundation/util/TW_ProgressHooks.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
+#include "queries/commands/TWQ_ObjectCommands.h"
 #include "querymodel/TW_WQConfig.h"
 #include "querymodel/TW_WQConfigWOM.h"
 #include "querymodel/TW_WQQueries.h"
@@ -34,6 +35,7 @@
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_Objects.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
+#include "shell/objectmanager/TWOM_CommandNode.h"
 #include "shell/objectmanager/TWOM_Hooks.h"
 
 using namespace Qt::StringLiterals;
@@ -179,23 +181,30 @@ void TWOMDB_ObjectQuery::GetMethodList()
     if (!database || !physical || !ThePrjDefObj)
         return;
     TWClass_WQQuery* query = nullptr;
-    try {
-        query = ObjectQueryNeeded();
-    } catch (const std::exception& error) {
+    // A query that does not load has no type to check: the rights on the definition decide, so
+    // that a broken definition can still be deleted, and nothing else is offered on it.
+    const auto onlyDelete = [this] {
         BorlexNodeMethodList().Clear();
-        // A query that does not load has no type to check: the rights on the definition decide,
-        // so that a broken definition can still be deleted.
         if (CanModifyDefinition()) {
             if (IsGroupDefinition(*ThePrjDefObj))
                 AddIconMethod(CWT_DelLocGroup, MI_DeleteGroup, 2351);
             else
                 AddIconMethod(CWT_DelLocQuery, MI_DeleteQuery, 2342);
         }
+    };
+    try {
+        query = ObjectQueryNeeded();
+    } catch (const std::exception& error) {
+        onlyDelete();
         ApplicationShowException(error);
         return;
     }
     if (!query)
         return;
+    if (!query->IsLoaded()) {
+        onlyDelete();
+        return;
+    }
     TBorlexMethods& windows = BorlexMethods();
     const QString projectID = PRJ_ID();
     if (windows.ObjectGroup_CanAddToGroup(this))
@@ -435,38 +444,13 @@ void TWOMDB_ObjectQuery::DeleteLocation(TWOMDB_Object& location)
 
 int32_t TWOMDB_ObjectQuery::DeleteAllObjects()
 {
-    TPJO_Database* physical = GetWDODatabase();
-    TWClass_Database* database = GetDatabase();
-    if (!physical || !database)
+    if (!GetWDODatabase() || !GetDatabase())
         return 0;
-    const TWClass_ObjectTypeDefinitions* definitions = GetNodeDatabaseOTD();
-    TObjectDatabaseAccess access(*physical, database);
+    TWOM_CommandNode self(*this);
     int32_t kept = 0;
     TreeViewUI_BeginUpdate();
     try {
-        qsizetype index = 0;
-        while (index < Count()) {
-            auto* child = dynamic_cast<TWOMDB_Object*>(At(index)->AsBorlex());
-            if (!child) {
-                ++index;
-                continue;
-            }
-            if (UserAbortRequested())
-                break;
-            ProgressAction_SetActionTxtInc(child->GetUserClassName());
-            if (UserAbortRequested())
-                break;
-            const TObjectLOCRegistryItem* item =
-                access.OBJECT_LOCRegistryItemNeeded(child->PRJ_ID(), child->LOC_ID());
-            const bool noDeleteFlags =
-                item && definitions && definitions->ObjectTypeHasNoDeleteRecordFlags(item->ObjectType);
-            if (item && item->CanDeleteObject() && !noDeleteFlags) {
-                DeleteLocation(*child); // takes the child away: the same index is looked at again
-            } else {
-                ++kept;
-                ++index;
-            }
-        }
+        kept = TWQ_ObjectCommands::DeleteAllObjects(self);
     } catch (...) {
         TreeViewUI_EndUpdate();
         throw;

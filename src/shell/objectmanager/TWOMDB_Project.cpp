@@ -224,6 +224,7 @@ void TWOMDB_Project::GetMethodList()
     const TWClass_BorlexConfigSpecialFunctions* special = SpecialFunctions();
     if (special && special->NetworkSorvanic() && open)
         AddIconMethod(CWT_SampleMixer, MI_SampleMixer, 7942);
+    AddPopupMethod(CWT_PrjViewProp, LocalizedString(2417) + u"..."_s);
     AddPopupMethod(CWT_Refresh, 2378);
 }
 

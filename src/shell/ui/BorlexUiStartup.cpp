@@ -17,11 +17,13 @@
 #include "gui/TBorlexImageList.h"
 #include "gui/TBorlexMessageDialog.h"
 #include "gui/TWAction.h"
+#include "objects/ObjectDeleteDialog.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
 #include "shell/ui/commands/ShellMethodRegistration.h"
 #include "shell/ui/commands/TDlg_Sys_ObjectTypeWeb.h"
+#include "shell/ui/commands/TMethLocationDelete.h"
 #include "shell/ui/database/DatabaseMethodRegistration.h"
 #include "shell/ui/dictionaries/DictionaryMethodRegistration.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
@@ -67,6 +69,7 @@ struct TReplacedHooks
     TMessageBoxTextHook MessageBoxText;
     TProjectCopyContentHook ProjectCopyContent;
     TPluginIconLoader PluginIconLoader;
+    TConfirmAndDeleteObjectHook ConfirmAndDeleteObject;
 };
 
 // The copy commands carry the objects of a project with their measurements and documents.
@@ -100,7 +103,8 @@ void BorlexUi_InstallHooks()
     using namespace BorlexUiStartupDetail;
     TReplacedHooks replaced{
         SetMessageDialogHook(&TBorlexMessageDialog::Execute), SetMessageBoxTextHook(&ShowMessageBoxText),
-        SetProjectCopyContentHook(&CopyProjectContent), SetPluginIconLoader(&LoadPluginIcon)};
+        SetProjectCopyContentHook(&CopyProjectContent), SetPluginIconLoader(&LoadPluginIcon),
+        SetConfirmAndDeleteObjectHook(&TMethLocationDelete::ConfirmAndDeleteObject)};
     if (!Replaced())
         Replaced() = std::move(replaced);
     DatabaseUi_InstallHooks();
@@ -139,6 +143,7 @@ void BorlexUi_RemoveHooks()
     SetMessageBoxTextHook(Replaced()->MessageBoxText);
     SetProjectCopyContentHook(Replaced()->ProjectCopyContent);
     SetPluginIconLoader(Replaced()->PluginIconLoader);
+    SetConfirmAndDeleteObjectHook(Replaced()->ConfirmAndDeleteObject);
     Replaced().reset();
 }
 

@@ -948,6 +948,26 @@ void TWDODatabase::WDO_RunInTransaction(const std::function<void()>& work)
     Connection().RunInTransaction(work);
 }
 
+void TWDODatabase::WDO_RunClaimingTable(const QString& tabName, const QString& keyField,
+                                        const std::function<void()>& work, int attempts)
+{
+    TWDOQtConnection& connection = Connection();
+    const bool own = !connection.InTransaction();
+    for (int attempt = 1;; ++attempt) {
+        connection.ForgetLastError();
+        try {
+            connection.RunInTransaction([&] {
+                connection.ClaimTableForInsert(WDO_SQLTableName(tabName), WDO_SQLName(keyField));
+                work();
+            });
+            return;
+        } catch (const std::exception&) {
+            if (!own || attempt >= attempts || !connection.LastErrorWasConflict())
+                throw;
+        }
+    }
+}
+
 bool TWDODatabase::WDO_InTransaction() const
 {
     return FConnection && FConnection->InTransaction();

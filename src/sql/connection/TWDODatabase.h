@@ -125,6 +125,12 @@ public:
     // the one raised). Work inside a running transaction joins it. DDL stays outside: MySQL
     // commits the transaction before every DDL statement.
     void WDO_RunInTransaction(const std::function<void()>& work);
+    // One unit of work that reads the highest key of the table and inserts below the next one:
+    // the table is claimed at the start of its transaction, so that two writers never take the
+    // same key; a transaction that fails as a conflict with another writer is rolled back and run
+    // again, up to attempts times. Inside a running transaction the work runs once, in it.
+    void WDO_RunClaimingTable(const QString& tabName, const QString& keyField,
+                              const std::function<void()>& work, int attempts = 5);
     bool WDO_InTransaction() const;
     // The number of the running transaction on this connection (0 outside one): a later
     // transaction has another number.

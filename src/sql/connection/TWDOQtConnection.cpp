@@ -304,6 +304,26 @@ QString NextConnectionName()
 
 } // namespace TWDOQtConnectionDetail
 
+bool WDO_IsConflictError(TSQLDialect dialect, const QString& nativeCode, const QString& message)
+{
+    switch (dialect) {
+    case TSQLDialect::SQLite: {
+        // SQLITE_BUSY and SQLITE_LOCKED with their extended codes (a stale snapshot among them).
+        const int code = nativeCode.toInt();
+        if ((code & 0xff) == 5 || (code & 0xff) == 6)
+            return true;
+        const QString m = message.toLower();
+        return m.contains(u"database is locked"_s) || m.contains(u"database table is locked"_s);
+    }
+    case TSQLDialect::PostgreSQL:
+        return nativeCode == u"40001"_s || nativeCode == u"40P01"_s || nativeCode == u"55P03"_s;
+    case TSQLDialect::MySQL:
+        return nativeCode == u"1213"_s || nativeCode == u"1205"_s;
+    default:
+        return false;
+    }
+}
+
 QString WDO_ClassifyDriverError(TSQLDialect dialect, const QString& nativeCode, const QString& message)
 {
     using namespace TWDOQtConnectionDetail;
@@ -485,6 +505,7 @@ EBorlexError TWDOQtConnection::DriverError(const QSqlError& error) const
         message = error.driverText() + u": "_s + message;
     message = WDO_MaskSecret(message.trimmed(), FPassword);
     const QString code = WDO_ClassifyDriverError(FDialect, error.nativeErrorCode(), message);
+    FLastErrorWasConflict = WDO_IsConflictError(FDialect, error.nativeErrorCode(), message);
     return EBorlexError::CreateList({code + u": "_s + message});
 }
 
@@ -590,6 +611,25 @@ void TWDOQtConnection::RunInTransaction(const std::function<void()>& work)
             }
         }
         throw;
+    }
+}
+
+void TWDOQtConnection::ClaimTableForInsert(const QString& sqlTableName, const QString& sqlKeyField) const
+{
+    if (!FInTransaction)
+        return;
+    if (FDialect == TSQLDialect::PostgreSQL) {
+        // Readers go on; a second writer of the table waits for the commit.
+        Exec(u"LOCK TABLE "_s + sqlTableName + u" IN SHARE ROW EXCLUSIVE MODE"_s);
+    } else if (FDialect == TSQLDialect::MySQL) {
+        QSqlQuery query = NewQuery();
+        if (!query.exec(u"SELECT MAX("_s + sqlKeyField + u") FROM "_s + sqlTableName + u" FOR UPDATE"_s))
+            RaiseDriverError(query.lastError());
+    } else if (FDialect == TSQLDialect::SQLite) {
+        // A write as the transaction's first statement takes the file's write lock at once (waiting
+        // for another writer as long as the busy timeout allows), before anything is read.
+        Exec(u"UPDATE "_s + sqlTableName + u" SET "_s + sqlKeyField + u" = "_s + sqlKeyField +
+             u" WHERE 1 = 0"_s);
     }
 }
 

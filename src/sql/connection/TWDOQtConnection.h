@@ -116,6 +116,16 @@ public:
     void RunInTransaction(const std::function<void()>& work);
     // Runs the work so that the connection changes nothing (see TWDODatabase::WDO_RunReadOnly).
     void RunReadOnly(const std::function<void()>& work);
+    // Inside a transaction: claims the table for a writer that reads its highest key and inserts
+    // the next one. A second claimer waits until this transaction ends: PostgreSQL locks the table
+    // against other writers, MySQL locks the end of the key's range, SQLite takes the file's write
+    // lock before anything is read.
+    void ClaimTableForInsert(const QString& sqlTableName, const QString& sqlKeyField) const;
+    // Whether the last driver error was a conflict with another writer that a new try of the same
+    // transaction may get past: a serialization failure or a deadlock of a server, a lock that did
+    // not come in time, or a SQLite file another connection wrote to.
+    bool LastErrorWasConflict() const { return FLastErrorWasConflict; }
+    void ForgetLastError() const { FLastErrorWasConflict = false; }
 
     // A forward-only query prepared for the statement, kept for the next run of the same text (the
     // last few texts): a frame query asked for object after object prepares once. Raises the
@@ -193,4 +203,8 @@ private:
     bool FBackslashEscapes = true;
     // Bytes per character of MySQL's text columns (the driver reports their size in bytes).
     int FMySQLCharBytes = 1;
+    mutable bool FLastErrorWasConflict = false;
 };
+
+// Whether a driver error is a conflict with another writer (see LastErrorWasConflict).
+bool WDO_IsConflictError(TSQLDialect dialect, const QString& nativeCode, const QString& message);

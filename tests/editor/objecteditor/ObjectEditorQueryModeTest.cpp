@@ -408,8 +408,17 @@ TEST_P(ObjectEditorQueryMode, ADeletionRemovesTheFocusedObjectOnlyAndARefusalKee
     const QString focused = GridNames(*grid).at(1);
     grid->MainView()->SelectRow(0, true);
     grid->MainView()->SelectRow(1, true);
+    // The program's delete window asks, named by its title: it shows the object's name and what
+    // goes with it.
     QString question;
-    site.Driver.OnMessageBox([&](const QString& text) { question = text; }, u"Yes"_s);
+    site.Driver.OnWindow(
+        u"the delete window"_s,
+        [](QWidget& window) { return window.isWindow() && window.windowTitle() == LocalizedString(2331); },
+        [&](QWidget& window) {
+            if (const QWidget* name = TBorlexWindowDriver::Child(window, u"LabObjectName"_s))
+                question = name->property("text").toString();
+            site.Driver.Click(window, u"BtnYes"_s);
+        });
     ClickButton(site.Driver, *editor, TB_DeleteLine);
     site.Driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(question.contains(focused)) << question.toStdString();

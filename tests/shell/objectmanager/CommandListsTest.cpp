@@ -155,27 +155,30 @@ TEST_P(CommandLists, AProjectOffersWhatItsStateAndTheOpenWindowsAllow)
     ASSERT_TRUE(one.Expand());
     TWOMDB_Project* project = one.SearchProjektKnoten(u"P00001"_s);
     ASSERT_NE(project, nullptr);
+    // The view properties are in the pop-up menu in every state.
     EXPECT_EQ(MethodIdents(project->BuildMethodList()),
-              Idents({CWT_ProjectOpen, CWT_ProjectCreate, CWT_ProjectCopy, CWT_ProjectDelete, CWT_Refresh},
-                     {CWT_Refresh}));
+              Idents({CWT_ProjectOpen, CWT_ProjectCreate, CWT_ProjectCopy, CWT_ProjectDelete, CWT_PrjViewProp,
+                      CWT_Refresh},
+                     {CWT_PrjViewProp, CWT_Refresh}));
     ASSERT_TRUE(project->Expand());
     EXPECT_EQ(MethodIdents(project->BuildMethodList()),
               Idents({CWT_ProjectClose, CWT_ProjectCreate, CWT_ProjectAddObj, CWT_ProjectCopy,
-                      CWT_Publication, CWT_ProjectDelete, CWT_Refresh},
-                     {CWT_Refresh}));
+                      CWT_Publication, CWT_ProjectDelete, CWT_PrjViewProp, CWT_Refresh},
+                     {CWT_PrjViewProp, CWT_Refresh}));
     // An add-objects window works on the project: it can be neither closed nor deleted, and no
     // second add-objects window is offered.
     windows.OpenForms.insert(CWT_ProjectAddObj);
     windows.BoundForms.emplace_back(CWT_ProjectAddObj, project);
     EXPECT_EQ(MethodIdents(project->BuildMethodList()),
-              Idents({CWT_ProjectCreate, CWT_ProjectCopy, CWT_Publication, CWT_Refresh}, {CWT_Refresh}));
+              Idents({CWT_ProjectCreate, CWT_ProjectCopy, CWT_Publication, CWT_PrjViewProp, CWT_Refresh},
+                     {CWT_PrjViewProp, CWT_Refresh}));
     // A group being built on it keeps it from being deleted.
     windows.OpenForms.clear();
     windows.BoundForms = {{CWT_BuildLocGroup, project}};
     EXPECT_EQ(MethodIdents(project->BuildMethodList()),
               Idents({CWT_ProjectClose, CWT_ProjectCreate, CWT_ProjectAddObj, CWT_ProjectCopy,
-                      CWT_Publication, CWT_Refresh},
-                     {CWT_Refresh}));
+                      CWT_Publication, CWT_PrjViewProp, CWT_Refresh},
+                     {CWT_PrjViewProp, CWT_Refresh}));
     // A window on another node blocks nothing here.
     windows.BoundForms = {{CWT_BuildLocGroup, &one}};
     EXPECT_TRUE(project->BuildMethodList().Contains(CWT_ProjectDelete));
@@ -192,8 +195,9 @@ TEST_P(CommandLists, ASolutionDesignHidesTheCommandsOfItsNumbers)
     // 60: publishing, 58: copying a project; 2 (graphics) is not on this list anyway.
     ActiveSolutionDesign()->SolutionMethods()->HiddenMethods()->AddIDs({60, 58, 2});
     EXPECT_EQ(MethodIdents(project->BuildMethodList()),
-              Idents({CWT_ProjectClose, CWT_ProjectCreate, CWT_ProjectAddObj, CWT_ProjectDelete, CWT_Refresh},
-                     {CWT_Refresh}));
+              Idents({CWT_ProjectClose, CWT_ProjectCreate, CWT_ProjectAddObj, CWT_ProjectDelete,
+                      CWT_PrjViewProp, CWT_Refresh},
+                     {CWT_PrjViewProp, CWT_Refresh}));
     EXPECT_TRUE(project->IsHiddenMethod(CWT_Publication));
     EXPECT_TRUE(project->IsHiddenMethod(CWT_GrfMain));
     EXPECT_TRUE(project->IsHiddenMethod(CWT_SwitchToWll));

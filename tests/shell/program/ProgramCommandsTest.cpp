@@ -26,6 +26,7 @@
 #include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TMeth_ExportCGMSymbols.h"
 #include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
+#include "shell/ui/commands/TMeth_ProjectProperties.h"
 #include "shell/ui/commands/TSysSync.h"
 #include "shell/ui/database/TMethDatabaseConfig.h"
 #include "shell/ui/database/TMethDatabaseCreateConnection.h"
@@ -37,7 +38,11 @@
 #include "shell/ui/dictionaries/TDictionaryExportCommands.h"
 #include "shell/ui/dictionaries/TMeth_EditDictionary.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
+#include "shell/ui/queries/TMethBuildObjectGroup.h"
 #include "shell/ui/queries/TMethBuildObjectQuery.h"
+#include "shell/ui/queries/TMethDeleteObjectGroup.h"
+#include "shell/ui/queries/TMethDeleteObjectQuery.h"
+#include "shell/ui/queries/TMethDuplicateObjectQuery.h"
 
 #include <QFileDialog>
 #include <QSet>
@@ -188,7 +193,37 @@ const std::map<QString, TCommandOutcome>& Outcomes()
          })},
         {u"Configure Borlex users"_s, Opens<TDlg_TWProp>()},
         {u"User settings"_s, Opens<TDlg_TWProp>()},
-        {u"New query"_s, Opens<TMethNewSystemQuery>()},
+        // A system query in its dialog; a stored query of a folder, its node shown and the builder
+        // opened on it.
+        {u"New query"_s, OpensOneOf<TMethNewSystemQuery, TMethBuildObjectQuery>()},
+        // A stored group, its node shown and the group window opened beside the tree; it is closed
+        // again, so that the group's own commands are offered on its node.
+        {u"New group"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
+             const bool shown = Shows<TMethBuildObjectGroup>().Done(driver, node);
+             BorlexMethods().TryCloseBorlexMethod(CWT_BuildLocGroup, true);
+             driver.Settle();
+             return shown && !BorlexMethods().HasMethodForm(CWT_BuildLocGroup) &&
+                    driver.ChildCaptions(node).contains(LocalizedString(2350));
+         })},
+        {u"Edit group"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
+             const bool shown = Shows<TMethBuildObjectGroup>().Done(driver, node);
+             BorlexMethods().TryCloseBorlexMethod(CWT_BuildLocGroup, true);
+             driver.Settle();
+             return shown && !BorlexMethods().HasMethodForm(CWT_BuildLocGroup);
+         })},
+        // A query of a project goes to the projects chosen; a group is copied beside itself.
+        {u"Duplicate query"_s, Opens<TMethDuplicateObjectQuery>()},
+        {u"Duplicate group"_s, Does([](TBorlexWindowDriver& driver, const QStringList& node) {
+             const QStringList folder = node.mid(0, node.size() - 1);
+             return driver.ChildCaptions(folder).count(node.last()) >= 2;
+         })},
+        {u"Delete query"_s, Opens<TMethDeleteObjectQuery>()},
+        {u"Delete group"_s, Opens<TMethDeleteObjectGroup>()},
+        // An empty group has no names to read again: nothing is stored, the node stays.
+        {u"Refresh object names"_s,
+         Does([](TBorlexWindowDriver& driver, const QStringList& node) { return driver.HasNode(node); })},
+        {u"New selection"_s, Opens<TDlg_TWProp>()},
+        {u"Define view properties..."_s, Opens<TMeth_ProjectProperties>()},
         {u"Compare system queries"_s, Opens<QFileDialog>()},
         // A system query in the property dialog, a stored query in the builder.
         {u"Edit query"_s, OpensOneOf<TDlg_TWProp, TMethBuildObjectQuery>()},

@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,12 @@ TEST(ProgramProjects, DeletingAProjectFromItsNodeRemovesItsObjectsAndTheNode)
         bold.setBold(true);
         EXPECT_GE(label.width(), QFontMetrics(bold).horizontalAdvance(name));
         EXPECT_GE(label.height(), QFontMetrics(bold).height());
+        // A project without documents shows no document warning.
+        EXPECT_TRUE(form.findChild<QWidget*>(u"LabDocumentWarning"_s)->isHidden());
+        for (const QPushButton* button : form.findChildren<QPushButton*>()) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        }
         driver.Click(form.BtnDelete());
     });
     driver.OnMessageBox([&](const QString& text) { EXPECT_TRUE(text.contains(name)); }, u"Yes"_s);

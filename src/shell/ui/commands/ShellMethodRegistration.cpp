@@ -23,10 +23,13 @@
 #include "shell/ui/commands/TMethLocationCreate.h"
 #include "shell/ui/commands/TMethLocationDelete.h"
 #include "shell/ui/commands/TMethLocationDeleteAll.h"
+#include "shell/ui/commands/TMethLocationDuplicate.h"
 #include "shell/ui/commands/TMethNewSystemQuery.h"
 #include "shell/ui/commands/TMethSendSysData.h"
 #include "shell/ui/commands/TMeth_ExportCGMSymbols.h"
+#include "shell/ui/commands/TMeth_ObjectProperties.h"
 #include "shell/ui/commands/TMeth_ObjectTypeProperties.h"
+#include "shell/ui/commands/TMeth_ProjectProperties.h"
 #include "shell/ui/commands/TPrnSVZDlg.h"
 #include "shell/ui/commands/TSysPass.h"
 #include "shell/ui/commands/TSysSync.h"
@@ -75,6 +78,9 @@ constexpr TMethodIdent Registered[] = {
     CWT_DeleteLoc,
     CWT_DeleteAllLocs,
     CWT_ExportCGMSymbols,
+    CWT_DuplicateLocDlg,
+    CWT_PrjViewProp,
+    CWT_LocViewProp,
 };
 // clang-format on
 
@@ -117,6 +123,9 @@ void ShellUi_RegisterMethodForms()
     Register<TMethLocationDelete>(CWT_DeleteLoc);
     Register<TMethLocationDeleteAll>(CWT_DeleteAllLocs);
     Register<TMeth_ExportCGMSymbols>(CWT_ExportCGMSymbols);
+    Register<TMethLocationDuplicate>(CWT_DuplicateLocDlg);
+    Register<TMeth_ProjectProperties>(CWT_PrjViewProp);
+    Register<TMeth_ObjectProperties>(CWT_LocViewProp);
 }
 
 void ShellUi_UnregisterMethodForms()

@@ -9,6 +9,9 @@
 #include "foundation/util/TW_ProgressHooks.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "objects/TObjectDatabaseAccess.h"
+#include "queries/commands/TWQ_ObjectCommands.h"
+#include "queries/ui/QueriesUiControls.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/objectmanager/TWOMDB_ObjectQuery.h"
@@ -54,8 +57,8 @@ TMethLocationDelete::TMethLocationDelete(QWidget* parent) : TBorlexMethodForm(pa
     PlaceDatabaseTextRow(this, u"LabSubObjects"_s, LocalizedString(2982), 90);
     FLabMeasurements = PlaceDatabaseTextRow(this, u"LabMeasurements"_s, QString(), 112);
     FLabDocuments = PlaceDatabaseTextRow(this, u"LabDocuments"_s, QString(), 134);
-    FBtnYes = PlaceDatabaseButton(this, u"BtnYes"_s, 1729, 280, 210);
-    FBtnNo = PlaceDatabaseButton(this, u"BtnNo"_s, 1730, 370, 210);
+    FBtnYes = PlaceQueryButton(this, u"BtnYes"_s, 1729, GlyphI_Delete, 2331, 270, 210);
+    FBtnNo = PlaceQueryButton(this, u"BtnNo"_s, 1730, GlyphI_CancelWork, 1652, 366, 210);
     // Nothing is deleted by a stray Enter.
     FBtnNo->setDefault(true);
     connect(FBtnYes, &QPushButton::clicked, this, [this] { accept(); });
@@ -67,33 +70,67 @@ void TMethLocationDelete::CreateHintsAndTags()
     setWindowTitle(LocalizedString(2331));
 }
 
-bool TMethLocationDelete::AcceptWOMClass()
+bool TMethLocationDelete::ShowObject(TPJO_Database& database, TWClass_Database& registered,
+                                     const QString& longName)
 {
     using namespace TMethLocationDeleteDetail;
-    auto* node = dynamic_cast<TWOMDB_Object*>(WOMClass());
-    TPJO_Database* physical = node ? node->GetWDODatabase() : nullptr;
-    if (!physical || !node->QueryNode())
-        return false;
-    const TObjectLOCRegistryItem* item = node->ObjectRegistryItem();
-    const TWClass_ObjectTypeDefinitions* definitions = node->GetNodeDatabaseOTD();
-    if (!item || !item->CanDeleteObject() ||
-        (definitions && definitions->ObjectTypeHasNoDeleteRecordFlags(item->ObjectType))) {
+    const bool deletable =
+        SafelyAsked([&] { return TWQ_ObjectCommands::CanDeleteObject(registered, FProjectID, FObjectID); });
+    if (!deletable) {
         MessageBoxRes(2618, 2331, mtInformation);
         return false;
     }
-    FLocObj = node;
-    FProjectID = node->PRJ_ID();
-    FObjectID = node->LOC_ID();
-    FLabObjectName->SetCaption(node->GetUserClassName());
-    const bool measurements = physical->HasDatTypes() && SafelyAsked([&] {
-                                  return physical->INFO_LocationHasINV(FProjectID, FObjectID);
+    FLabObjectName->SetCaption(longName);
+    const bool measurements = database.HasDatTypes() && SafelyAsked([&] {
+                                  return database.INFO_LocationHasINV(FProjectID, FObjectID);
                               });
     ShowContent(*FLabMeasurements, measurements,
                 LocalizedString(2441) + u" ("_s + LocalizedString(2977) + u')', LocalizedString(2978));
-    const bool documents = physical->HasADCTabs &&
-                           SafelyAsked([&] { return physical->INFO_LocationHasADC(FProjectID, FObjectID); });
+    const bool documents = database.HasADCTabs &&
+                           SafelyAsked([&] { return database.INFO_LocationHasADC(FProjectID, FObjectID); });
     ShowContent(*FLabDocuments, documents, LocalizedString(2857) + u" ("_s + LocalizedString(2979) + u')',
                 LocalizedString(2980));
+    return true;
+}
+
+bool TMethLocationDelete::AcceptWOMClass()
+{
+    auto* node = dynamic_cast<TWOMDB_Object*>(WOMClass());
+    TPJO_Database* physical = node ? node->GetWDODatabase() : nullptr;
+    TWClass_Database* registered = node ? node->GetDatabase() : nullptr;
+    if (!physical || !registered || !node->QueryNode())
+        return false;
+    FProjectID = node->PRJ_ID();
+    FObjectID = node->LOC_ID();
+    if (!ShowObject(*physical, *registered, node->GetUserClassName()))
+        return false;
+    FLocObj = node;
+    return true;
+}
+
+bool TMethLocationDelete::ConfirmAndDeleteObject(TPJO_Database& database, TWClass_Database* registered,
+                                                 const QString& longName, const QString& projectID,
+                                                 int32_t objectID)
+{
+    if (!registered)
+        return false;
+    struct TFree
+    {
+        void operator()(TMethLocationDelete* form) const { FreeMethodForm(form); }
+    };
+    std::unique_ptr<TMethLocationDelete, TFree> window(CreateBorlexForm<TMethLocationDelete>());
+    window->FProjectID = projectID;
+    window->FObjectID = objectID;
+    if (!window->ShowObject(database, *registered, longName))
+        return false;
+    window->MoveToPosition(QPoint(), ewpt_Center);
+    if (window->exec() != QDialog::Accepted)
+        return false;
+    TProgressActionScope progress(2331, 1, false);
+    ProgressAction_SetActionTxtInc(LocalizedString(2028));
+    TObjectDatabaseAccess access(database, registered);
+    access.OBJECT_DeleteObject(projectID, objectID,
+                               TPJ_DeleteObjectOption::doopt_CheckRemoveObjectFromGroups);
     return true;
 }
 

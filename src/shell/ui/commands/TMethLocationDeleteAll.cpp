@@ -7,6 +7,7 @@
 #include "foundation/util/TW_ProgressHooks.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "queries/ui/QueriesUiControls.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResult.h"
 #include "querymodel/TW_WQResultObjects.h"
@@ -27,8 +28,8 @@ TMethLocationDeleteAll::TMethLocationDeleteAll(QWidget* parent) : TBorlexMethodF
     FLabQueryName->setFont(bold);
     PlaceDatabaseTextRow(this, u"LabNoUndo"_s, LocalizedString(2334), 56);
     PlaceDatabaseTextRow(this, u"LabNote"_s, LocalizedString(2674), 82, 36);
-    FBtnYes = PlaceDatabaseButton(this, u"BtnYes"_s, 1729, 280, 160);
-    FBtnNo = PlaceDatabaseButton(this, u"BtnNo"_s, 1730, 370, 160);
+    FBtnYes = PlaceQueryButton(this, u"BtnYes"_s, 1729, GlyphI_Delete, 2448, 270, 160);
+    FBtnNo = PlaceQueryButton(this, u"BtnNo"_s, 1730, GlyphI_CancelWork, 1652, 366, 160);
     FBtnNo->setDefault(true);
     // A failed deletion shows its error here; the click's event handling ends normally.
     connect(FBtnYes, &QPushButton::clicked, this,

@@ -8,6 +8,7 @@
 #include "foundation/util/TW_ProgressHooks.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "queries/ui/QueriesUiControls.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Project.h"
 
@@ -34,10 +35,10 @@ TMethProjectDelete::TMethProjectDelete(QWidget* parent) : TBorlexMethodForm(pare
     PlaceDatabaseTextRow(this, u"LabNoUndo"_s, LocalizedString(2102), 116);
     FLabDocumentWarning = PlaceDatabaseTextRow(this, u"LabDocumentWarning"_s, QString(), 142, 54);
     FLabDocumentWarning->hide();
-    FBtnDelete = PlaceDatabaseButton(this, u"BtnDelete"_s, 2064, 190, 240);
-    FBtnCancel = PlaceDatabaseButton(this, u"BtnCancel"_s, 1652, 280, 240);
+    FBtnDelete = PlaceQueryButton(this, u"BtnDelete"_s, 2064, GlyphI_Delete, 2321, 170, 240);
+    FBtnCancel = PlaceQueryButton(this, u"BtnCancel"_s, 1652, GlyphI_CancelWork, 1652, 266, 240);
     FBtnCancel->setDefault(true);
-    FButtonHelp = PlaceDatabaseButton(this, u"ButtonHelp"_s, 2684, 370, 240);
+    FButtonHelp = PlaceQueryButton(this, u"ButtonHelp"_s, 2684, GlyphI_Help, 2684, 362, 240);
     connect(FBtnDelete, &QPushButton::clicked, this, [this] { BtnDeleteClick(); });
     connect(FBtnCancel, &QPushButton::clicked, this, [this] { reject(); });
     connect(FButtonHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
