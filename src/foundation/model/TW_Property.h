@@ -193,34 +193,33 @@ protected:
     double FValue = 0.0;
 };
 
-class TW_PropertyReal : public TW_PropertyFloatBase
+// The three float values differ only in their stream tag and the variant type they answer.
+template <uint8_t TagValue, TWVariant (*MakeVariant)(double)>
+class TW_PropertyFloatValue : public TW_PropertyFloatBase
+{
+public:
+    static constexpr uint8_t StreamTag = TagValue;
+
+    TWVariant GetVariantValue() const override { return MakeVariant(FValue); }
+    uint8_t Tag() const override { return TagValue; }
+};
+
+class TW_PropertyReal : public TW_PropertyFloatValue<8, &TWVariant::FromDouble>
 {
     BORLEX_CLASS(TW_PropertyReal)
-    static constexpr uint8_t StreamTag = 8;
-
-    TWVariant GetVariantValue() const override { return TWVariant::FromDouble(FValue); }
     QString GetClassXMLIdent() const override;
-    uint8_t Tag() const override { return StreamTag; }
 };
 
-class TW_PropertyDateTime : public TW_PropertyFloatBase
+class TW_PropertyDateTime : public TW_PropertyFloatValue<9, &TWVariant::FromDate>
 {
     BORLEX_CLASS(TW_PropertyDateTime)
-    static constexpr uint8_t StreamTag = 9;
-
-    TWVariant GetVariantValue() const override { return TWVariant::FromDate(FValue); }
     QString GetClassXMLIdent() const override;
-    uint8_t Tag() const override { return StreamTag; }
 };
 
-class TW_PropertyTime : public TW_PropertyFloatBase
+class TW_PropertyTime : public TW_PropertyFloatValue<12, &TWVariant::FromDouble>
 {
     BORLEX_CLASS(TW_PropertyTime)
-    static constexpr uint8_t StreamTag = 12;
-
-    TWVariant GetVariantValue() const override { return TWVariant::FromDouble(FValue); }
     QString GetClassXMLIdent() const override;
-    uint8_t Tag() const override { return StreamTag; }
 };
 
 // A block of bytes held in its own memory stream, which the value owns.

@@ -16,85 +16,69 @@ int64_t RoundHalfEven(double value)
     return static_cast<int64_t>(std::nearbyint(value));
 }
 
+// The Boolean words a text variant may hold (case-insensitive, trimmed already); false when the
+// text is neither.
+bool TryBooleanText(const QString& trimmed, bool& value)
+{
+    if (trimmed.compare(u"true"_s, Qt::CaseInsensitive) == 0)
+        value = true;
+    else if (trimmed.compare(u"false"_s, Qt::CaseInsensitive) == 0)
+        value = false;
+    else
+        return false;
+    return true;
+}
+
 } // namespace TWVariantDetail
 
 TWVariant TWVariant::Null()
 {
-    TWVariant v;
-    v.FType = TWVarType::Null;
-    return v;
+    return OfInteger(TWVarType::Null, 0);
 }
 
 TWVariant TWVariant::FromBool(bool value)
 {
-    TWVariant v;
-    v.FType = TWVarType::Boolean;
-    v.FInt = value ? 1 : 0;
-    return v;
+    return OfInteger(TWVarType::Boolean, value ? 1 : 0);
 }
 
 TWVariant TWVariant::FromByte(uint8_t value)
 {
-    TWVariant v;
-    v.FType = TWVarType::Byte;
-    v.FInt = value;
-    return v;
+    return OfInteger(TWVarType::Byte, value);
 }
 
 TWVariant TWVariant::FromInt16(int16_t value)
 {
-    TWVariant v;
-    v.FType = TWVarType::Int16;
-    v.FInt = value;
-    return v;
+    return OfInteger(TWVarType::Int16, value);
 }
 
 TWVariant TWVariant::FromWord16(uint16_t value)
 {
-    TWVariant v;
-    v.FType = TWVarType::Word16;
-    v.FInt = value;
-    return v;
+    return OfInteger(TWVarType::Word16, value);
 }
 
 TWVariant TWVariant::FromInt32(int32_t value)
 {
-    TWVariant v;
-    v.FType = TWVarType::Int32;
-    v.FInt = value;
-    return v;
+    return OfInteger(TWVarType::Int32, value);
 }
 
 TWVariant TWVariant::FromWord32(uint32_t value)
 {
-    TWVariant v;
-    v.FType = TWVarType::Word32;
-    v.FInt = value;
-    return v;
+    return OfInteger(TWVarType::Word32, value);
 }
 
 TWVariant TWVariant::FromInt64(int64_t value)
 {
-    TWVariant v;
-    v.FType = TWVarType::Int64;
-    v.FInt = value;
-    return v;
+    return OfInteger(TWVarType::Int64, value);
 }
 
 TWVariant TWVariant::FromDouble(double value)
 {
-    TWVariant v;
-    v.FType = TWVarType::Double;
-    v.FDouble = value;
-    return v;
+    return OfFloat(TWVarType::Double, value);
 }
 
 TWVariant TWVariant::FromDate(double value)
 {
-    TWVariant v;
-    v.FType = TWVarType::Date;
-    v.FDouble = value;
-    return v;
+    return OfFloat(TWVarType::Date, value);
 }
 
 TWVariant TWVariant::FromString(const QString& value)
@@ -183,11 +167,9 @@ int64_t TWVariant::ToInt64() const
         double d = 0.0;
         if (Ext_TryStrToFloat(FString, d) && std::isfinite(d) && std::fabs(d) < 9.2e18)
             return TWVariantDetail::RoundHalfEven(d);
-        const QString t = FString.trimmed();
-        if (t.compare(u"true"_s, Qt::CaseInsensitive) == 0)
-            return 1;
-        if (t.compare(u"false"_s, Qt::CaseInsensitive) == 0)
-            return 0;
+        bool flag = false;
+        if (TWVariantDetail::TryBooleanText(FString.trimmed(), flag))
+            return flag ? 1 : 0;
         CastError("Int64");
     }
     default:
@@ -276,10 +258,9 @@ bool TWVariant::ToBool() const
         return FDouble != 0.0;
     case TWVarType::String: {
         const QString t = FString.trimmed();
-        if (t.compare(u"true"_s, Qt::CaseInsensitive) == 0)
-            return true;
-        if (t.compare(u"false"_s, Qt::CaseInsensitive) == 0)
-            return false;
+        bool flag = false;
+        if (TWVariantDetail::TryBooleanText(t, flag))
+            return flag;
         double d = 0.0;
         if (Ext_TryStrToFloat(t, d))
             return d != 0.0;

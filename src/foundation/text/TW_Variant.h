@@ -81,6 +81,22 @@ public:
     bool operator!=(const TWVariant& other) const { return !(*this == other); }
 
 private:
+    // The factories' one shape: a type and its value, every other member at its default.
+    static TWVariant OfInteger(TWVarType type, int64_t value)
+    {
+        TWVariant v;
+        v.FType = type;
+        v.FInt = value;
+        return v;
+    }
+    static TWVariant OfFloat(TWVarType type, double value)
+    {
+        TWVariant v;
+        v.FType = type;
+        v.FDouble = value;
+        return v;
+    }
+
     [[noreturn]] void CastError(const char* target) const;
     bool TryToDouble(double& value) const;
 

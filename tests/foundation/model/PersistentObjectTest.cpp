@@ -46,6 +46,20 @@ TEST(PropertyValues, ConversionsAndEmptiness)
         EXPECT_EQ(date.GetIsEmptyValue(), c.Empty) << c.Value;
         EXPECT_EQ(time.GetIsEmptyValue(), c.Empty) << c.Value;
     }
+    // The float values share their storage; tag and variant type tell them apart.
+    TW_PropertyReal real;
+    TW_PropertyDateTime date;
+    TW_PropertyTime time;
+    real.SetValue(0.75);
+    date.SetValue(0.75);
+    time.SetValue(0.75);
+    EXPECT_EQ(real.Tag(), 8);
+    EXPECT_EQ(date.Tag(), 9);
+    EXPECT_EQ(time.Tag(), 12);
+    EXPECT_EQ(real.GetVariantValue().Type(), TWVarType::Double);
+    EXPECT_EQ(date.GetVariantValue().Type(), TWVarType::Date);
+    EXPECT_EQ(time.GetVariantValue().Type(), TWVarType::Double);
+    EXPECT_EQ(date.GetVariantValue().ToDouble(), 0.75);
 
     TW_PropertyStream stream;
     EXPECT_TRUE(stream.GetIsEmptyValue());
