@@ -14,9 +14,9 @@
 #include "shell/ui/database/TMethProjectDelete.h"
 
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
