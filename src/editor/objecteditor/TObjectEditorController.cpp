@@ -74,6 +74,15 @@ QString ShortcutLine(const QString& key, const QString& description)
     return line + description + u"\r\n"_s;
 }
 
+// The move a record button makes; a grid counts its moves in the same order.
+TEditorNavigation NavigationOfButton(int32_t tag)
+{
+    return tag == TB_TopDS      ? engd_GotoFirst
+           : tag == TB_BottomDS ? engd_GotoLast
+           : tag == TB_PrevDS   ? engd_GotoPrev
+                                : engd_GotoNext;
+}
+
 } // namespace TObjectEditorControllerDetail
 
 using namespace TObjectEditorControllerDetail;
@@ -2013,13 +2022,8 @@ bool TObjectEditorController::GetControlStatus(int32_t tag)
     case TB_NextDS:
     case TB_TopDS:
     case TB_BottomDS:
-        if (FEditNote) {
-            const TEditorNavigation navigation = tag == TB_TopDS      ? TEditorNavigation(0)
-                                                 : tag == TB_BottomDS ? TEditorNavigation(1)
-                                                 : tag == TB_PrevDS   ? TEditorNavigation(2)
-                                                                      : TEditorNavigation(3);
-            return FEditNote->CanNavigate(navigation);
-        }
+        if (FEditNote)
+            return FEditNote->CanNavigate(NavigationOfButton(tag));
         if (FGrid)
             return FGrid->FocusedRecord() != nullptr;
         return FFullText != nullptr;
@@ -2175,24 +2179,26 @@ void TObjectEditorController::ExecuteToolButtonClick(int32_t tag, bool down)
         FDataSeqPage->EditSequenceMasterData();
         break;
     case TB_CheckSyntax:
-        if (FInEditMode && FEditNote && GBActEditor == SCHEditor && !ActiveTableReadOnly())
+        if (!FInEditMode || ActiveTableReadOnly())
+            break;
+        if (FEditNote && GBActEditor == SCHEditor)
             CheckLayerDescription();
-        else if (FInEditMode && FEditNote && !ActiveTableReadOnly())
+        else if (FEditNote)
             FEditNote->CheckSyntax(true);
-        else if (FInEditMode && FFullText && !ActiveTableReadOnly())
+        else if (FFullText)
             FFullText->CheckSyntax(true);
         break;
     case TB_PrevDS:
     case TB_NextDS:
     case TB_TopDS:
     case TB_BottomDS: {
-        const int where = tag == TB_TopDS ? 0 : tag == TB_BottomDS ? 1 : tag == TB_PrevDS ? 2 : 3;
+        const TEditorNavigation navigation = NavigationOfButton(tag);
         if (FEditNote)
-            FEditNote->Navigate(TEditorNavigation(where));
+            FEditNote->Navigate(navigation);
         else if (FGrid)
-            FGrid->GoTo(where);
+            FGrid->GoTo(int(navigation));
         else if (FFullText)
-            FFullText->Navigate(TEditorNavigation(where));
+            FFullText->Navigate(navigation);
         break;
     }
     case TB_InsertLine:
