@@ -1,0 +1,34 @@
+#pragma once
+
+#include "graphics/elements/base/TW_GraphicElementar.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// A child element of the group tests: of the kind the test gives, with a largest depth, and it
+// writes its name into a shared journal when it is calculated or drawn. A raising child raises
+// from its calculation.
+class TTestGroupChild : public TWClass_GraphicElementar
+{
+    BORLEX_CLASS(TTestGroupChild)
+
+    static std::unique_ptr<TTestGroupChild> Create(uint16_t kind, const QString& name, int32_t x, int32_t y,
+                                                   int32_t w, int32_t h, QStringList* journal = nullptr);
+
+    double MaxDepth = 0;
+    bool Raises = false;
+    QStringList* Journal = nullptr;
+    int32_t CalcCount = 0;
+    int32_t DrawCount = 0;
+    // Runs inside the drawing (a child that draws its own collection again).
+    std::function<void()> OnDraw;
+
+    double GetMaxTiefe() const override { return MaxDepth; }
+    void CalcDraw(TWO_DeviceContext& calcDC) override;
+    void DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                      const TWL_DrawOptions& drawOpt) override;
+    bool CheckDraw(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                   const TWL_DrawOptions& drawOpt) override;
+};
