@@ -2,6 +2,7 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/base/TW_GraphicElementAttributes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +41,39 @@ bool TTestGroupChild::CheckDraw(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* 
     return TWClass_GraphicElementar::CheckDraw(drawDC, parentClass, world, drawOpt);
 }
 
-void TTestGroupChild::DrawToDevice(TWO_DeviceContext*, TWClass_GrfExpGroup*, const TWO_System&,
-                                   const TWL_DrawOptions&)
+void TTestGroupChild::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                                   const TWO_System& world, const TWL_DrawOptions& drawOpt)
 {
+    if (Journal)
+        Journal->append(u"paint "_s + Basic()->ElementName());
+    if (DRAW_UseDrawElements())
+        TWClass_GraphicElementar::DrawToDevice(drawDC, parentClass, world, drawOpt);
+}
+
+bool TTestGroupChild::Link_IsLinkedTo(const QString& linkToName) const
+{
+    return !LinkTo.isEmpty() && LinkTo.compare(linkToName, Qt::CaseInsensitive) == 0;
+}
+
+void TTestGroupChild::DRAW_GetElementList(TW_Borlex* elementList, const TWO_System&, uint8_t layer)
+{
+    for (int32_t i = 0; i < SubElements; ++i) {
+        auto sub = Create(WLOT_DrawRectangle, Basic()->ElementName() + u'.' + QString::number(i + 1), 0, 0,
+                          10, 10, Journal);
+        sub->Basic()->SetLayer(layer);
+        sub->SetParentBorlex(elementList);
+        elementList->Insert(std::move(sub));
+    }
+}
+
+TWClass_GraphicElementAttributes* TTestGroupChild::WithAttributes()
+{
+    if (!GetChildObject(3))
+        InitBorlexClass<TWClass_GraphicElementAttributes>(3);
+    return ChildAs<TWClass_GraphicElementAttributes>(3);
+}
+
+TW_Borlex* TTestGroupChild::Attributes() const
+{
+    return GetChildObject(3);
 }

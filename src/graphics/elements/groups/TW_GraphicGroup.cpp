@@ -1,16 +1,21 @@
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 
+#include "database/model/TW_Database.h"
+#include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "graphics/elements/base/IBorlexGraphicDataServices.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "logdata/TW_ScaleParams.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_LoadedBorlexObjects.h"
+#include "measurementdata/TW_MesdataInvidList.h"
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQSingleQuery.h"
 #include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
@@ -97,6 +102,10 @@ void TWClass_GraphicGroup::InitRuntimeFields()
     FFlexPages = TFlexPages();
     FWOMQuery.reset();
     FLinkSorter.clear();
+    FLoadedSVs = CreateRoot<TWClass_LoadedBorlexObjects>();
+    FLoadedSVs->SetParentBorlex(this);
+    FMesData = CreateRoot<TWClass_MesdataInvidList>();
+    FMesData->SetParentBorlex(this);
 }
 
 void TWClass_GraphicGroup::DoneRuntimeFields()
@@ -104,6 +113,9 @@ void TWClass_GraphicGroup::DoneRuntimeFields()
     // The sorter only points at the children, which the collection frees.
     FLinkSorter.clear();
     FWOMQuery.reset();
+    FPlaceholder.reset();
+    FMesData.reset();
+    FLoadedSVs.reset();
     TWClass_GraphicElementar::DoneRuntimeFields();
 }
 
@@ -274,6 +286,59 @@ void TWClass_GraphicGroup::DATA_HandleFrameQueryNames(const QString& oldName, co
     for (qsizetype i = 0; i < ChildCount(); ++i)
         if (TWClass_GraphicElementar* child = ChildAt(i))
             child->DATA_HandleFrameQueryNames(oldName, newName, list);
+}
+
+QString TWClass_GraphicGroup::DATA_ProjectID() const
+{
+    if (const auto* params = dynamic_cast<const TWClass_ProjectParams*>(DATA_ProjectParams());
+        params && DATA_ProjectConnected())
+        return params->PrjID();
+    if (const TWClass_LoadedBorlexObject* first = DATA_FirstObject())
+        return first->ObjectPrjID();
+    return TWClass_GraphicElementar::DATA_ProjectID();
+}
+
+TWClass_LoadedBorlexObject* TWClass_GraphicGroup::DATA_FirstObject() const
+{
+    if (FLoadedSVs && FLoadedSVs->Count() > 0)
+        return FLoadedSVs->LoadedBorlexObject(0);
+    return TWClass_GraphicElementar::DATA_FirstObject();
+}
+
+TWClass_LoadedBorlexObject* TWClass_GraphicGroup::DATA_TryLoadLocation(const QString& projectID,
+                                                                       int32_t locationID)
+{
+    if (!FLoadedSVs)
+        return nullptr;
+    if (TWClass_LoadedBorlexObject* loaded = FLoadedSVs->FindLBorlexObject(projectID, locationID))
+        return loaded;
+    TWClass_Database* database = DATA_Database();
+    if (!database)
+        return nullptr;
+    auto params = CreateRoot<TWClass_ProjectParams>();
+    params->SetPrjID(projectID);
+    params->SetPrjDatabaseName(database->DatabaseName());
+    if (!InPrimaryCalc())
+        return IBorlexGraphicDataServices::Current().LoadLocation(*FLoadedSVs, *database, *params, locationID,
+                                                                  INFO_UnitSystem());
+    try {
+        return IBorlexGraphicDataServices::Current().LoadLocation(*FLoadedSVs, *database, *params, locationID,
+                                                                  INFO_UnitSystem());
+    } catch (const std::exception& error) {
+        INFO_AddGraphicException(error);
+        return nullptr;
+    }
+}
+
+TWClass_LoadedBorlexObject* TWClass_GraphicGroup::DATA_GetDBBorlexObject() const
+{
+    if (!DATA_PJODatabase())
+        return nullptr;
+    if (!FPlaceholder) {
+        FPlaceholder = CreateRoot<TWClass_LoadedBorlexObject>();
+        FPlaceholder->Initialize(CreateRoot<TWClass_BorlexObject>().release(), false, INFO_UnitSystem());
+    }
+    return FPlaceholder.get();
 }
 
 // --- IBorlexGraphicGroup -------------------------------------------------------------------------------

@@ -8,6 +8,9 @@
 #include <vector>
 
 class TWClass_GraphicObjects;
+class TWClass_LoadedBorlexObject;
+class TWClass_LoadedBorlexObjects;
+class TWClass_MesdataInvidList;
 class TWClass_WQSingleQuery;
 
 // The element that holds other elements: its own rectangle (Basic) and the children
@@ -97,6 +100,20 @@ class TWClass_GraphicGroup : public TWClass_GraphicElementar, public IBorlexGrap
     TWClass_WQSingleQuery* DATA_GetSourceQuery(const QString& sourceName) const override;
     void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName,
                                     QStringList& list) override;
+    // The group's own measurement data list.
+    TWClass_MesdataInvidList* DATA_GetMesData() const override { return FMesData.get(); }
+    // The location objects loaded for the group's graphic.
+    TWClass_LoadedBorlexObjects* LoadedSVs() const { return FLoadedSVs.get(); }
+    // The connected project's id, else the first loaded object's; else what the frame around says.
+    QString DATA_ProjectID() const override;
+    // The first loaded object, else the frame's around.
+    TWClass_LoadedBorlexObject* DATA_FirstObject() const override;
+    // The object already loaded under the ids, else loaded from the group's database; a failure
+    // is recorded during the primary calculation (none) and propagates otherwise.
+    TWClass_LoadedBorlexObject* DATA_TryLoadLocation(const QString& projectID, int32_t locationID) override;
+    // A placeholder around an empty location object, so that children with a project database
+    // always have an object to expand macros against.
+    TWClass_LoadedBorlexObject* DATA_GetDBBorlexObject() const override;
 
     // --- IBorlexGraphicGroup ----------------------------------------------------------------------
     TW_Borlex* GroupObjects() const override;
@@ -203,6 +220,9 @@ private:
     int32_t FMaxYBaseOffset = 0;
     TFlexPages FFlexPages;
     std::unique_ptr<TWClass_WQSingleQuery> FWOMQuery;
+    std::unique_ptr<TWClass_LoadedBorlexObjects> FLoadedSVs;
+    std::unique_ptr<TWClass_MesdataInvidList> FMesData;
+    mutable std::unique_ptr<TWClass_LoadedBorlexObject> FPlaceholder;
     // Unowned: the children in the order group parameters are applied.
     std::vector<TWClass_GraphicElementar*> FLinkSorter;
 };
