@@ -575,7 +575,8 @@ class TWClass_GraphicElementar : public TW_Borlex,
                            QStringList& invidList) const;
     void DATA_GetINVIDList(int32_t objectIndex, uint16_t invidType, QStringList& invidList) const;
     // The measurement data of the INVIDs and data types into the element's measurement list, from
-    // the frame's database in the graphic's unit system; nothing without a list.
+    // the frame's database in the graphic's unit system; nothing without a list. A failure is
+    // recorded as a graphic exception.
     void DATA_LoadMessData(const QStringList& invidList, const QStringList& datTypList) const;
     void DATA_LoadMessData(const QString& invid, const QStringList& datTypList) const;
     TWClass_MeasurementDescription* DATA_GetMeasurementDescription() const;

@@ -216,8 +216,13 @@ void TWClass_GraphicElementar::DATA_LoadMessData(const QStringList& invidList,
     TWClass_MesdataInvidList* list = DATA_GetMesData();
     if (!list)
         return;
-    IBorlexGraphicDataServices::Current().LoadMeasurementData(*list, DATA_DatabaseName(), invidList,
-                                                              datTypList, INFO_UnitSystem());
+    try {
+        IBorlexGraphicDataServices::Current().LoadMeasurementData(*list, DATA_DatabaseName(), invidList,
+                                                                  datTypList, INFO_UnitSystem());
+    } catch (const std::exception& error) {
+        // The element draws without the data; the graphic lists why after drawing.
+        INFO_AddGraphicException(error);
+    }
 }
 
 void TWClass_GraphicElementar::DATA_LoadMessData(const QString& invid, const QStringList& datTypList) const
