@@ -5,6 +5,9 @@
 #include "database/model/TW_Database.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TW_BorlexTreeNodes.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/IBorlexGraphicDataServices.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -77,6 +80,60 @@ TEST(ElementDataAccess, UntilTheirLoadingComesLoadedObjectsAreNotAvailable)
     frame->Database = nullptr;
     EXPECT_EQ(child->DATA_TryLoadLocation(u"PRJ001"_s, 42), nullptr);
     EXPECT_EQ(graphic->Exceptions.size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ElementDataSources, DocumentOwnersFollowTheLinkKind)
+{
+    const struct
+    {
+        TGraphPictureADCLink Link;
+        QString Basic;
+        QString Mes;
+        QString PrjID;
+        QString Invid;
+    } cases[] = {
+        {gpadcl_database, u"PRJ0010042"_s, u"PRJ0010042BOH"_s, u"DBDEF"_s, u"DATABASE"_s},
+        {gpadcl_project, u"PRJ0010042"_s, QString(), u"PRJ001"_s, u"PROJECT"_s},
+        {gpadcl_location, u"PRJ001004"_s, QString(), u"PRJ001"_s, u"PRJ001004"_s},
+        {gpadcl_invid, u"PRJ0010042"_s, u"PRJ0010042MST001"_s, u"PRJ001"_s, u"PRJ0010042MST001"_s},
+        {gpadcl_invid, u"PRJ0010042"_s, QString(), u"PRJ001"_s, u"PRJ0010042"_s},
+    };
+    for (const auto& c : cases) {
+        QString prjID = u"stale"_s;
+        QString invid = u"stale"_s;
+        TWClass_GraphicElementar::DOCUMENTS_GetADCLinkInfo(c.Link, c.Basic, c.Mes, prjID, invid);
+        EXPECT_EQ(prjID, c.PrjID) << int(c.Link);
+        EXPECT_EQ(invid, c.Invid) << int(c.Link);
+    }
+}
+
+TEST(ElementDataSources, WithoutDataThereIsNoObjectName)
+{
+    auto element = TTestGroupChild::Create(WLOT_DrawLog, u"log"_s, 0, 0, 10, 10);
+    EXPECT_EQ(element->GetLocationShortName(), u"???"_s);
+    EXPECT_EQ(element->INFO_GetLTPDesc(), QString());
+    EXPECT_EQ(element->DOCUMENTS_GetADCObjectsCache(), nullptr);
+}
+
+TEST(ElementDataSources, TheSeriesParameterNode)
+{
+    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    TWClass_GraphicElementar::AddMesParam(*tree);
+    TWClass_BorlexTreeNode* root = tree->RootNode();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->NodeImage(), 125);
+    EXPECT_TRUE(root->Text().startsWith(LocalizedString(3598))) << root->Text().toStdString();
+    EXPECT_TRUE(root->Text().contains(u"CALCPARS"_s));
+    ASSERT_EQ(root->Items()->Count(), 3);
+    QStringList children;
+    for (const auto& item : *root->Items())
+        children.append(static_cast<TWClass_BorlexTreeNode*>(item->AsBorlex())->Text());
+    EXPECT_TRUE(children[0].contains(u"%MESPARAMLONG"_s));
+    EXPECT_TRUE(children[2].startsWith(LocalizedString(7090)));
 }
 
 } // namespace

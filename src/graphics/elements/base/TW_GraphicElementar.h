@@ -31,6 +31,8 @@ class TWClass_GraphicPage;
 class TWClass_LegendItems;
 class TWClass_LoadedBorlexObject;
 class TWClass_MesdataInvidList;
+class TWClass_BorlexTree;
+class TWClass_DocumentsOfObjects;
 class TWClass_MeasurementDescription;
 class TWClass_ObjectTypeDefinitions;
 class TWClass_ProjectParams;
@@ -38,6 +40,15 @@ class TWClass_ScaleParams;
 class TWClass_WQSingleQuery;
 class TWO_DeviceContext;
 class TWO_System;
+
+// What an archive document shown by a picture belongs to.
+enum TGraphPictureADCLink : uint8_t
+{
+    gpadcl_database,
+    gpadcl_project,
+    gpadcl_location,
+    gpadcl_invid,
+};
 
 // The base of every drawable element of a graphic document: texts, lines, shapes, pictures,
 // symbols, groups, and the logs, charts, reports, section and map elements built on it. It keeps
@@ -589,6 +600,17 @@ class TWClass_GraphicElementar : public TW_Borlex,
     // Only in a multi-object frame: its common elevation.
     bool DATA_MFrameUseElevation(double& maxElevation) const;
     double DATA_GetOverAllElevation() const;
+    // The object descriptor of the element's object, empty without one.
+    QString INFO_GetLTPDesc() const;
+    // The short name of the element's location object, "???" without one.
+    QString GetLocationShortName() const;
+    // The archive-document cache of the graphic, none without graphic.
+    TWClass_DocumentsOfObjects* DOCUMENTS_GetADCObjectsCache() const;
+    // The owner keys of the documents a picture shows, by the kind of link.
+    static void DOCUMENTS_GetADCLinkInfo(TGraphPictureADCLink linkType, const QString& basicINVID,
+                                         const QString& mesINVID, QString& prjID, QString& invid);
+    // The series-parameter node ("CALCPARS") with the long and short parameter name and the unit.
+    static void AddMesParam(TWClass_BorlexTree& tree);
     // Opens the database and project the parameters name; a failure is recorded as a graphic
     // exception, and a database name that had to be chosen anew marks the graphic changed.
     void DATA_TryOpenDataConnection(TWClass_ProjectParams& projectParams) const;

@@ -9,6 +9,8 @@
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "graphics/elements/base/IBorlexGraphic.h"
@@ -31,6 +33,10 @@ constexpr uint16_t TextUnknownDatabase = 2354;
 constexpr uint16_t ClassSObjectFrame = 137;
 constexpr uint16_t ClassMObjectFrame = 321;
 constexpr uint16_t ClassLayoutList = 202;
+constexpr uint16_t TextSeriesParameter = 3598;
+constexpr uint16_t TextParameterLong = 3712;
+constexpr uint16_t TextParameterShort = 3713;
+constexpr uint16_t TextUnit = 7090;
 
 } // namespace TWGraphicElementarDataDetail
 
@@ -353,6 +359,58 @@ TW_Borlex* TWClass_GraphicElementar::QView_FindSelectorInstance(const QString& s
 {
     const IBorlexGraphic* graphic = GetGraphicInterface();
     return graphic ? graphic->FindSelectorInstance(selectorName) : nullptr;
+}
+
+QString TWClass_GraphicElementar::INFO_GetLTPDesc() const
+{
+    const TWClass_LoadedBorlexObject* object = DATA_GetObject();
+    return object ? object->ObjectDescriptor() : QString();
+}
+
+QString TWClass_GraphicElementar::GetLocationShortName() const
+{
+    const TWClass_LoadedBorlexObject* object = DATA_GetObject();
+    TWClass_BorlexObject* location = object ? object->LoadedObject() : nullptr;
+    return location ? location->GENDATA_GetShortName() : u"???"_s;
+}
+
+TWClass_DocumentsOfObjects* TWClass_GraphicElementar::DOCUMENTS_GetADCObjectsCache() const
+{
+    IBorlexGraphic* graphic = GetGraphicInterface();
+    return graphic ? graphic->DocumentsCache() : nullptr;
+}
+
+void TWClass_GraphicElementar::DOCUMENTS_GetADCLinkInfo(TGraphPictureADCLink linkType,
+                                                        const QString& basicINVID, const QString& mesINVID,
+                                                        QString& prjID, QString& invid)
+{
+    prjID = basicINVID.left(6);
+    invid.clear();
+    switch (linkType) {
+    case gpadcl_database:
+        prjID = u"DBDEF"_s;
+        invid = u"DATABASE"_s;
+        break;
+    case gpadcl_project:
+        invid = u"PROJECT"_s;
+        break;
+    case gpadcl_location:
+        invid = basicINVID;
+        break;
+    case gpadcl_invid:
+        invid = mesINVID.isEmpty() ? basicINVID : mesINVID;
+        break;
+    }
+}
+
+void TWClass_GraphicElementar::AddMesParam(TWClass_BorlexTree& tree)
+{
+    using namespace TWGraphicElementarDataDetail;
+    TWClass_BorlexTreeNode* node =
+        tree.AddNameDescriptorNode(nullptr, TextSeriesParameter, nullptr, 125, u"CALCPARS"_s);
+    tree.AddNameDescriptorNode(node, TextParameterLong, nullptr, 110, u"%MESPARAMLONG"_s);
+    tree.AddNameDescriptorNode(node, TextParameterShort, nullptr, 110, u"%MESPARAMSHORT"_s);
+    tree.AddNameDescriptorNode(node, TextUnit, nullptr, 110, u"%MESPARAMUNIT"_s);
 }
 
 // --- Information ----------------------------------------------------------------------------------
