@@ -1,7 +1,11 @@
 #include "StreamFuzzCheck.h"
 #include "TW_FakeGraphic.h"
+#include "TW_GraphicPalettesScope.h"
+#include "TW_ImageCheck.h"
 
+#include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
+#include "foundation/graphics/world/WorldDrawDestinations.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementAttributes.h"
@@ -12,6 +16,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +131,41 @@ TEST(GraphicGroupStream, TheStreamFuzzCorpusHoldsGroupsLayersAndCollections)
         CheckObjectStreamInput(reinterpret_cast<const uint8_t*>(file.Bytes.constData()),
                                size_t(file.Bytes.size()));
     }
+}
+
+} // namespace
+
+namespace {
+
+// A group of two rectangles on a page of 100 x 75 mm: the group's grey corner marks at its
+// extent and the children's outlines inside.
+TEST(GraphicGroupImage, AGroupDrawsItsCornerMarksAndItsChildren)
+{
+    const TW_GraphicPalettesScope palettes;
+    auto graphic = TW_FakeGraphic::Create();
+    TWClass_GraphicGroup* group = graphic->Add(TW_Borlex::CreateRoot<TWClass_GraphicGroup>());
+    group->SetElementPosition(100, 100, 800, 550);
+    auto left = TW_Borlex::CreateRoot<TWClass_DrawRectangle>();
+    left->SetElementPosition(150, 150, 300, 200);
+    group->Add(std::move(left));
+    auto right = TW_Borlex::CreateRoot<TWClass_DrawRectangle>();
+    right->SetElementPosition(500, 300, 350, 300);
+    group->Add(std::move(right));
+    for (qsizetype i = 0; i < group->ChildCount(); ++i)
+        group->ChildAt(i)->SetExtention();
+    group->SetExtention();
+    QImage image(378, 283, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        const TWO_System world =
+            PrepareWorldDrawDestination(painter, wdd_Raster, 96, 1000, 750, image.rect());
+        TWO_DeviceContext dc(&painter);
+        TWL_DrawOptions options;
+        options.ClipRect = TWRect{0, 0, 1000, 750};
+        EXPECT_TRUE(group->CheckDraw(&dc, nullptr, world, options));
+    }
+    EXPECT_TRUE(ImageMatchesReference(image, u"group-corner-marks"_s));
 }
 
 } // namespace
