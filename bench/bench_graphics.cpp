@@ -32,15 +32,19 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/util/TDrawSign.h"
 #include "foundation/util/TLayerSign.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TGrfDxfStream.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GrfExpElement.h"
 #include "graphics/elements/groups/TW_GrfExpElements.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
+#include "graphics/elements/layouts/TFlexPages.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "graphics/elements/signs/TW_SignLib.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
+#include "logdata/TW_ScaleParams.h"
 
 #include <QImage>
 #include <QPainter>
@@ -705,6 +709,130 @@ static void BM_LayerFillPage(benchmark::State& state)
     state.counters["picture_replay_ms"] = replaySeconds / iterations * 1e3;
 }
 BENCHMARK(BM_LayerFillPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A log of the frame benchmark: its pictures are depth intervals, placed without texts.
+class BenchFrameLog : public TWClass_GraphicElementar
+{
+    BORLEX_CLASS(BenchFrameLog)
+
+public:
+    std::vector<std::pair<double, double>> Pictures;
+
+    void InitProperties() override
+    {
+        TWClass_GraphicElementar::InitProperties();
+        Basic()->SetIdent(WLOT_DrawLog);
+    }
+    bool HasPict() const override { return !Pictures.empty(); }
+    int32_t PictCount() const override { return int32_t(Pictures.size()); }
+    double PictHG(int32_t nr) const override { return Pictures[size_t(nr)].first; }
+    double PictLG(int32_t nr) const override { return Pictures[size_t(nr)].second; }
+    double GetMaxTiefe() const override { return Pictures.empty() ? 0 : Pictures.back().second; }
+    void GetSumAndMae(double& sumM, double& maecht) const override
+    {
+        sumM = GetMaxTiefe();
+        maecht = 0.5;
+    }
+    bool CalculatePlace(TWO_DeviceContext&, const TWO_System&, int32_t, double, QString&) override
+    {
+        return true;
+    }
+    void CalcDraw(TWO_DeviceContext& calcDC) override { DoCalculation(calcDC, false); }
+};
+BORLEX_CLASS_IMPL(BenchFrameLog, TWClass_GraphicElementar)
+
+// An object frame of the benchmark with scale parameters of its own (1:100, pages broken at depths).
+class BenchObjectFrame : public TWClass_GraphicGroup
+{
+    BORLEX_CLASS(BenchObjectFrame)
+
+public:
+    void CheckPropertyValues() override
+    {
+        TWClass_GraphicGroup::CheckPropertyValues();
+        Basic()->SetIdent(WLOT_SObjectFrame);
+        if (!Scale) {
+            Scale = CreateRoot<TWClass_ScaleParams>();
+            Scale->SetParentBorlex(this);
+        }
+    }
+    TWClass_ScaleParams* INFO_GetScaleParams() const override { return Scale.get(); }
+    TWClass_ScaleParams* INFO_GetScaleParams() override { return Scale.get(); }
+    ~BenchObjectFrame() override { FreeAll(); }
+
+    std::unique_ptr<TWClass_ScaleParams> Scale;
+};
+BORLEX_CLASS_IMPL(BenchObjectFrame, TWClass_GraphicGroup)
+
+static void BM_GroupOfFramesWithDepthPaging(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    constexpr int Frames = 4;
+    constexpr int PicturesPerLog = 200;
+    constexpr double PictureMetres = 0.5;
+    constexpr int32_t LogHeight = 2500; // 25 m per page at 1:100
+    auto group = TW_Borlex::CreateRoot<TWClass_GraphicGroup>();
+    group->SetElementPosition(0, 0, 2100, 2970);
+    std::vector<BenchObjectFrame*> frames;
+    for (int f = 0; f < Frames; ++f) {
+        BenchObjectFrame* frame = group->Add(TW_Borlex::CreateRoot<BenchObjectFrame>());
+        frame->SetElementPosition(f * 500, 0, 500, 2970);
+        frame->Scale->SetScale(100);
+        frame->Scale->SetAutoScale(false);
+        frame->Scale->SetAutoRange(false);
+        frame->Scale->SetAutoBreak(true);
+        BenchFrameLog* log = frame->Add(TW_Borlex::CreateRoot<BenchFrameLog>());
+        log->SetElementPosition(f * 500 + 50, 100, 400, LogHeight);
+        for (int p = 0; p < PicturesPerLog; ++p)
+            log->Pictures.emplace_back(p * PictureMetres, (p + 1) * PictureMetres + f * 0.01);
+        frames.push_back(frame);
+    }
+    // The plain loop: the same page ranges from the same depths.
+    std::vector<std::vector<std::pair<double, double>>> depths;
+    for (BenchObjectFrame* frame : frames)
+        depths.push_back(static_cast<BenchFrameLog*>(frame->ChildAt(0))->Pictures);
+    std::vector<TFlexPages> plainPages(Frames);
+    double oursSeconds = 0;
+    double plainSeconds = 0;
+    int32_t pages = 0;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        {
+            TWO_DeviceContext information(nullptr);
+            group->CalcDraw(information);
+        }
+        const Clock::time_point t1 = Clock::now();
+        for (int f = 0; f < Frames; ++f) {
+            TFlexPages& flex = plainPages[size_t(f)];
+            flex.PageDepths.clear();
+            const double perPage = LogHeight / 100.0;
+            const double bottom = depths[size_t(f)].back().second;
+            for (double begin = 0; begin < bottom; begin += std::floor(perPage)) {
+                double end = std::min(bottom, begin + std::floor(perPage));
+                for (const auto& [top, base] : depths[size_t(f)])
+                    if (top < end && base > end && base - top > 0)
+                        end = std::max(end, begin + std::floor(perPage));
+                flex.PageDepths.push_back({begin, end});
+            }
+            flex.PageCount = int32_t(flex.PageDepths.size());
+            benchmark::DoNotOptimize(flex);
+        }
+        const Clock::time_point t2 = Clock::now();
+        oursSeconds += Seconds(t0, t1);
+        plainSeconds += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t0, t1));
+        pages = frames.front()->CALC_GetFlexPages()->PageCount;
+    }
+    const double iterations = double(state.iterations());
+    state.counters["frames"] = Frames;
+    state.counters["pictures_per_log"] = PicturesPerLog;
+    state.counters["pages_per_frame"] = pages;
+    state.counters["plain_pages_per_frame"] = plainPages.front().PageCount;
+    state.counters["ms_per_group"] = oursSeconds / iterations * 1e3;
+    state.counters["plain_loop_ms"] = plainSeconds / iterations * 1e3;
+    state.counters["ours/plain_loop"] = oursSeconds / plainSeconds;
+}
+BENCHMARK(BM_GroupOfFramesWithDepthPaging)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 int main(int argc, char** argv)
 {

@@ -44,6 +44,7 @@ class TW_FakeGraphic : public TW_Borlex, public IBorlexGraphic
     uint8_t Active = 0;
     bool AllEnabled = false;
     bool Layout = false;
+    bool PrimaryCalc = false;
     QString UnitSystem;
     // What the elements reported.
     std::vector<TWRect> UpdRectsNew;
@@ -53,6 +54,7 @@ class TW_FakeGraphic : public TW_Borlex, public IBorlexGraphic
     QStringList Exceptions;
 
     bool IsLayout() const override { return Layout; }
+    bool InPrimaryCalc() const override { return PrimaryCalc; }
     void SetBad() override { ++BadCount; }
     QString LAYER_GetName(uint8_t layer) const override { return LayerNames.value(layer); }
     int32_t LAYER_NumberByName(const QString& name) const override;

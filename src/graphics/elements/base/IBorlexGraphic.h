@@ -11,6 +11,7 @@
 class TLTO_CalculatedLocTypeVars;
 class TWClass_DocumentsOfObjects;
 class TWClass_GraphicPage;
+class TW_Borlex;
 
 // The graphic document an element is drawn in, as the element sees it: its layers, its page, its
 // repaint areas and its state. An element finds it as the nearest object up its parent chain that
@@ -60,4 +61,22 @@ public:
     virtual QString UnitSystemName() const { return QString(); }
     // Lines for the exception list that the graphic shows after drawing.
     virtual void AddGraphicExceptions(const QStringList& /*lines*/) {}
+    // The names of the graphic's site plans, and its object (site plan, master or sub-plan) of
+    // a name, ignoring case.
+    virtual void LINK_AddSitePlanNames(QStringList& /*names*/) const {}
+    virtual TW_Borlex* LINK_FindNamedObject(const QString& /*name*/) const { return nullptr; }
+    // The section whose generated objects lie in the layer.
+    virtual TW_Borlex* LINK_SectionOfLayer(uint8_t /*layer*/) const { return nullptr; }
+    // The attribute definition of lines and polylines, and whether it names an object type.
+    virtual TW_Borlex* GraphicAttributes() const { return nullptr; }
+    virtual bool GraphicAttributesDefined() const { return false; }
+    // The text with its selector references replaced; found tells whether there were any.
+    virtual QString ParseQVSelectors(const QString& text, bool /*useRTFText*/, bool& found) const
+    {
+        found = false;
+        return text;
+    }
+    virtual TW_Borlex* FindSelectorInstance(const QString& /*selectorName*/) const { return nullptr; }
+    // The layout list of the quick views.
+    virtual TW_Borlex* QuickViewLayoutList() const { return nullptr; }
 };

@@ -31,10 +31,24 @@ class TWClass_GraphicPage;
 class TWClass_LegendItems;
 class TWClass_LoadedBorlexObject;
 class TWClass_MesdataInvidList;
+class TWClass_BorlexTree;
+class TWClass_DocumentsOfObjects;
+class TWClass_MeasurementDescription;
+class TWClass_ObjectTypeDefinitions;
+class TWClass_ProjectParams;
 class TWClass_ScaleParams;
 class TWClass_WQSingleQuery;
 class TWO_DeviceContext;
 class TWO_System;
+
+// What an archive document shown by a picture belongs to.
+enum TGraphPictureADCLink : uint8_t
+{
+    gpadcl_database,
+    gpadcl_project,
+    gpadcl_location,
+    gpadcl_invid,
+};
 
 // The base of every drawable element of a graphic document: texts, lines, shapes, pictures,
 // symbols, groups, and the logs, charts, reports, section and map elements built on it. It keeps
@@ -251,10 +265,12 @@ class TWClass_GraphicElementar : public TW_Borlex,
     {
     }
     // The calculated sub-elements of the kinds that draw through them.
-    virtual void DRAW_DrawElementList(TWO_DeviceContext* /*drawDC*/, TWClass_GrfExpGroup* /*parentClass*/,
-                                      const TWO_System& /*world*/, const TWL_DrawOptions& /*drawOpt*/)
-    {
-    }
+    // The temporary sub-elements (DRAW_GetElementList) are drawn, also under "selected only".
+    virtual void DRAW_DrawElementList(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                                      const TWO_System& world, const TWL_DrawOptions& drawOpt);
+    void DRAW_RenderElementList(TW_Borlex& elementList, TWO_DeviceContext* drawDC,
+                                const TWL_DrawOptions& drawOpt, const TWO_System& world,
+                                TWClass_GrfExpGroup* parentClass);
     // On the screen: recorded once at ten times the element's pixel size, then replayed.
     void EMFDrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                          const TWL_DrawOptions& drawOpt);
@@ -496,8 +512,23 @@ class TWClass_GraphicElementar : public TW_Borlex,
     QString Link_CompareName() const;
     virtual QString Link_LinkToName() const { return QString(); }
     virtual bool Link_IsLinkedTo(const QString& /*linkToName*/) const { return false; }
-    // Recalculates the elements that depend on this one; none outside a group.
+    // Recalculates the elements of the group that link to this one (curves and legends).
     void Link_RefreshDependingElements();
+    // The sorted names an element of these kinds can link to: "Object frame" when the element
+    // lies in a frame of the kinds, the named elements of the group, the graphic's site plans.
+    void Link_GetLinkToList(QStringList& items, const TWL_OTypes& elementTypes) const;
+    // The object Link_LinkToName names: the frame around, an element of the group, an object of
+    // the graphic; for a legend in a section-object layer the section of that layer.
+    TW_Borlex* Link_GetLinkTo() const;
+    TWClass_GraphicElementar* Link_GetLinkToElementar() const;
+    // Whether elements of the group link to this one; with a list they are collected, without it
+    // the walk stops at the first.
+    bool Link_HasDependingElements(std::vector<TWClass_GraphicElementar*>* elementList) const;
+    // The group's legends of a log or frame go into the collection once; true when there is any.
+    bool Link_AddLinkedFrameLegends(std::vector<TWClass_GraphicElementar*>& collection) const;
+    void LEGEND_RecalculateFrameLegends() const;
+    // The elements of the group, none outside one.
+    std::vector<TWClass_GraphicElementar*> GroupElements() const;
     virtual bool DRAW_UseDrawElements() const { return false; }
     virtual void DRAW_GetElementList(TW_Borlex* /*elementList*/, const TWO_System& /*world*/,
                                      uint8_t /*layer*/)
@@ -542,6 +573,47 @@ class TWClass_GraphicElementar : public TW_Borlex,
     virtual TW_Borlex* VEZO_GetMapInfo() const { return nullptr; }
     // The frame's objects, counted from 0, as the frame names them (0 outside a frame).
     QString DATA_GetFrameObjectNameHint(int32_t objectIndex) const;
+    // A single-object (class 137) or multi-object frame (class 321) lies up the parent chain.
+    bool INFO_IsPartOfSFrame() const;
+    bool INFO_IsPartOfMFrame() const;
+    // The name of the frame's database, empty without one.
+    QString DATA_DatabaseName() const;
+    QString DATA_GetMesPointINVID(int32_t objectIndex = 0) const;
+    void DATA_GetMesPointState(int32_t objectIndex, bool& isMesPoint, QString& invid) const;
+    // The investigation ids of the type that the object of the index holds (cleared first).
+    void DATA_GetINVIDList(int32_t objectIndex, uint16_t invidType, bool invArtenExcl,
+                           const QString& invArtenField, const QString& invArten,
+                           QStringList& invidList) const;
+    void DATA_GetINVIDList(int32_t objectIndex, uint16_t invidType, QStringList& invidList) const;
+    // The measurement data of the INVIDs and data types into the element's measurement list, from
+    // the frame's database in the graphic's unit system; nothing without a list. A failure is
+    // recorded as a graphic exception.
+    void DATA_LoadMessData(const QStringList& invidList, const QStringList& datTypList) const;
+    void DATA_LoadMessData(const QString& invid, const QStringList& datTypList) const;
+    TWClass_MeasurementDescription* DATA_GetMeasurementDescription() const;
+    // Of the element's object, else of the project database; none without both.
+    TWClass_ObjectTypeDefinitions* DATA_GetObjectTypeDefinitions() const;
+    TWClass_LoadedBorlexObject* DATA_NeedObject(int32_t objectIndex) const;
+    TWClass_LoadedBorlexObject* DATA_GetElementOrDBBorlexObject() const;
+    // The elevation of the element's object, 0 without one.
+    double DATA_GetElevation() const;
+    // Only in a multi-object frame: its common elevation.
+    bool DATA_MFrameUseElevation(double& maxElevation) const;
+    double DATA_GetOverAllElevation() const;
+    // The object descriptor of the element's object, empty without one.
+    QString INFO_GetLTPDesc() const;
+    // The short name of the element's location object, "???" without one.
+    QString GetLocationShortName() const;
+    // The archive-document cache of the graphic, none without graphic.
+    TWClass_DocumentsOfObjects* DOCUMENTS_GetADCObjectsCache() const;
+    // The owner keys of the documents a picture shows, by the kind of link.
+    static void DOCUMENTS_GetADCLinkInfo(TGraphPictureADCLink linkType, const QString& basicINVID,
+                                         const QString& mesINVID, QString& prjID, QString& invid);
+    // The series-parameter node ("CALCPARS") with the long and short parameter name and the unit.
+    static void AddMesParam(TWClass_BorlexTree& tree);
+    // Opens the database and project the parameters name; a failure is recorded as a graphic
+    // exception, and a database name that had to be chosen anew marks the graphic changed.
+    void DATA_TryOpenDataConnection(TWClass_ProjectParams& projectParams) const;
 
     // --- Information, quick view and attributes ----------------------------------------------------
     virtual bool INFO_ElementDrawAllMFrameSeries() const { return false; }
@@ -563,8 +635,21 @@ class TWClass_GraphicElementar : public TW_Borlex,
     {
         return false;
     }
-    virtual void ATTRIBUTES_Clear() {}
+    // Empties the element's attribute record, when it has one.
+    virtual void ATTRIBUTES_Clear();
+    // 1 polygon attributes, 2 line attributes, 0 none.
     virtual int32_t ATTRIBUTES_GetType() const { return 0; }
+    // The graphic's attribute definition, and whether it names an object type.
+    TW_Borlex* ATTRIBUTES_GraphicAttributes() const;
+    bool ATTRIBUTES_Defined() const;
+    // An attribute record made for another type is emptied and takes the element's type.
+    void ATTRIBUTES_CheckType();
+    // The layout list above the graphic (class 202), else the graphic's quick-view list.
+    TW_Borlex* INFO_GetPictureLayoutList() const;
+    // The text with the graphic's selector references replaced; HasSelectorContent tells whether
+    // there were any (none without graphic).
+    QString QView_ParseQVSelectors(const QString& translatedText, bool useRTFText);
+    TW_Borlex* QView_FindSelectorInstance(const QString& selectorName) const;
     virtual void LEGEND_FinalCalculation() {}
 
     // --- IBorlexGraphicElementar and IBorlexLegendItemProducer ------------------------------------

@@ -3,19 +3,40 @@
 // question gets its neutral answer.
 #include "graphics/elements/base/TW_GraphicElementar.h"
 
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
+#include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TBorlexStringList.h"
 #include "graphics/elements/base/IBorlexGraphic.h"
+#include "graphics/elements/base/IBorlexGraphicDataServices.h"
 #include "graphics/elements/base/IBorlexGraphicGroup.h"
 #include "graphics/elements/base/IBorlexObjectFrame.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/base/TW_GraphicElementAttributes.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_MesdataInvidList.h"
+#include "objects/TW_BorlexObject.h"
 
 using namespace Qt::StringLiterals;
 
 namespace TWGraphicElementarDataDetail {
 
 constexpr uint16_t TextCurrent = 3134;
+constexpr uint16_t TextUnknownDatabase = 2354;
+constexpr uint16_t ClassSObjectFrame = 137;
+constexpr uint16_t ClassMObjectFrame = 321;
+constexpr uint16_t ClassLayoutList = 202;
+constexpr uint16_t TextSeriesParameter = 3598;
+constexpr uint16_t TextParameterLong = 3712;
+constexpr uint16_t TextParameterShort = 3713;
+constexpr uint16_t TextUnit = 7090;
 
 } // namespace TWGraphicElementarDataDetail
 
@@ -141,6 +162,257 @@ QString TWClass_GraphicElementar::DATA_GetFrameObjectNameHint(int32_t objectInde
     return label + u": "_s + DATA_GetObjectName(objectIndex);
 }
 
+bool TWClass_GraphicElementar::INFO_IsPartOfSFrame() const
+{
+    return HasAsParent(TWGraphicElementarDataDetail::ClassSObjectFrame);
+}
+
+bool TWClass_GraphicElementar::INFO_IsPartOfMFrame() const
+{
+    return HasAsParent(TWGraphicElementarDataDetail::ClassMObjectFrame);
+}
+
+QString TWClass_GraphicElementar::DATA_DatabaseName() const
+{
+    const TWClass_Database* database = DATA_Database();
+    return database ? database->DatabaseName() : QString();
+}
+
+QString TWClass_GraphicElementar::DATA_GetMesPointINVID(int32_t objectIndex) const
+{
+    bool isMesPoint = false;
+    QString mesPointINVID;
+    QString invid;
+    DATA_GetObjectInvidInfo(objectIndex, isMesPoint, mesPointINVID, invid);
+    return mesPointINVID;
+}
+
+void TWClass_GraphicElementar::DATA_GetMesPointState(int32_t objectIndex, bool& isMesPoint,
+                                                     QString& invid) const
+{
+    QString mesPointINVID;
+    DATA_GetObjectInvidInfo(objectIndex, isMesPoint, mesPointINVID, invid);
+}
+
+void TWClass_GraphicElementar::DATA_GetINVIDList(int32_t objectIndex, uint16_t invidType, bool invArtenExcl,
+                                                 const QString& invArtenField, const QString& invArten,
+                                                 QStringList& invidList) const
+{
+    invidList.clear();
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetObject(objectIndex);
+    TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    if (!object)
+        return;
+    TBorlexStringList result;
+    object->INVID_PrepareINVIDs(invidType, DATA_GetMesPointINVID(objectIndex), result, QString(),
+                                invArtenExcl, invArtenField, invArten);
+    for (int i = 0; i < result.Count(); ++i)
+        invidList.append(result[i]);
+}
+
+void TWClass_GraphicElementar::DATA_GetINVIDList(int32_t objectIndex, uint16_t invidType,
+                                                 QStringList& invidList) const
+{
+    DATA_GetINVIDList(objectIndex, invidType, true, QString(), QString(), invidList);
+}
+
+void TWClass_GraphicElementar::DATA_LoadMessData(const QStringList& invidList,
+                                                 const QStringList& datTypList) const
+{
+    TWClass_MesdataInvidList* list = DATA_GetMesData();
+    if (!list)
+        return;
+    try {
+        IBorlexGraphicDataServices::Current().LoadMeasurementData(*list, DATA_DatabaseName(), invidList,
+                                                                  datTypList, INFO_UnitSystem());
+    } catch (const std::exception& error) {
+        // The element draws without the data; the graphic lists why after drawing.
+        INFO_AddGraphicException(error);
+    }
+}
+
+void TWClass_GraphicElementar::DATA_LoadMessData(const QString& invid, const QStringList& datTypList) const
+{
+    DATA_LoadMessData(QStringList{invid}, datTypList);
+}
+
+TWClass_MeasurementDescription* TWClass_GraphicElementar::DATA_GetMeasurementDescription() const
+{
+    const TWClass_MesdataInvidList* list = DATA_GetMesData();
+    return list ? list->MesDescription() : nullptr;
+}
+
+TWClass_ObjectTypeDefinitions* TWClass_GraphicElementar::DATA_GetObjectTypeDefinitions() const
+{
+    if (const TWClass_LoadedBorlexObject* loaded = DATA_GetObject())
+        if (TWClass_ObjectTypeDefinitions* definitions = loaded->ObjectTypeDefinitions())
+            return definitions;
+    const TPJO_Database* database = DATA_PJODatabase();
+    return database ? database->DatabaseOTD() : nullptr;
+}
+
+TWClass_LoadedBorlexObject* TWClass_GraphicElementar::DATA_NeedObject(int32_t objectIndex) const
+{
+    TWClass_LoadedBorlexObject* object = DATA_GetObject(objectIndex);
+    return object ? object : DATA_GetDBBorlexObject();
+}
+
+TWClass_LoadedBorlexObject* TWClass_GraphicElementar::DATA_GetElementOrDBBorlexObject() const
+{
+    TWClass_LoadedBorlexObject* object = DATA_GetObject();
+    return object ? object : DATA_GetDBBorlexObject();
+}
+
+double TWClass_GraphicElementar::DATA_GetElevation() const
+{
+    const TWClass_LoadedBorlexObject* object = DATA_GetObject();
+    return object ? object->Elevation() : 0;
+}
+
+bool TWClass_GraphicElementar::DATA_MFrameUseElevation(double& maxElevation) const
+{
+    if (!INFO_IsPartOfMFrame())
+        return false;
+    const IBorlexObjectFrame* frame = GetObjectFrameInterface();
+    return frame && frame->DATA_FrameElevation(maxElevation);
+}
+
+double TWClass_GraphicElementar::DATA_GetOverAllElevation() const
+{
+    double maxElevation = 0;
+    return DATA_MFrameUseElevation(maxElevation) ? maxElevation : DATA_GetElevation();
+}
+
+void TWClass_GraphicElementar::DATA_TryOpenDataConnection(TWClass_ProjectParams& projectParams) const
+{
+    try {
+        TWClass_BorlexApplication* application = BorlexApplication();
+        TWClass_Databases* databases = application ? application->Databases() : nullptr;
+        if (!databases)
+            throw EBorlexError::CreateResFmt(TWGraphicElementarDataDetail::TextUnknownDatabase,
+                                             {projectParams.PrjDatabaseName()});
+        if (!projectParams.PrjID().isEmpty()) {
+            databases->ProjectNeeded(projectParams, prnop_AllowChooseDB);
+            if (projectParams.DatabaseNameChanged)
+                SetGraphBad();
+        } else {
+            if (databases->CheckChooseDatabaseName(projectParams))
+                SetGraphBad();
+            databases->DataBaseNeed(projectParams.PrjDatabaseName());
+        }
+    } catch (const std::exception& error) {
+        // The remaining elements are still drawn; the graphic lists the failure afterwards.
+        INFO_AddGraphicException(error);
+    }
+}
+
+void TWClass_GraphicElementar::ATTRIBUTES_Clear()
+{
+    if (auto* attributes = dynamic_cast<TWClass_GraphicElementAttributes*>(Attributes()))
+        attributes->Clear();
+}
+
+TW_Borlex* TWClass_GraphicElementar::ATTRIBUTES_GraphicAttributes() const
+{
+    const IBorlexGraphic* graphic = GetGraphicInterface();
+    return graphic ? graphic->GraphicAttributes() : nullptr;
+}
+
+bool TWClass_GraphicElementar::ATTRIBUTES_Defined() const
+{
+    const IBorlexGraphic* graphic = GetGraphicInterface();
+    return graphic && graphic->GraphicAttributes() && graphic->GraphicAttributesDefined();
+}
+
+void TWClass_GraphicElementar::ATTRIBUTES_CheckType()
+{
+    auto* attributes = dynamic_cast<TWClass_GraphicElementAttributes*>(Attributes());
+    if (!attributes || attributes->AttributeType == ATTRIBUTES_GetType())
+        return;
+    attributes->Clear();
+    attributes->AttributeType = ATTRIBUTES_GetType();
+}
+
+TW_Borlex* TWClass_GraphicElementar::INFO_GetPictureLayoutList() const
+{
+    const IBorlexGraphic* graphic = GetGraphicInterface();
+    if (!graphic)
+        return nullptr;
+    if (TW_Borlex* layoutList = GetParentClass(TWGraphicElementarDataDetail::ClassLayoutList))
+        return layoutList;
+    return graphic->QuickViewLayoutList();
+}
+
+QString TWClass_GraphicElementar::QView_ParseQVSelectors(const QString& translatedText, bool useRTFText)
+{
+    HasSelectorContent = false;
+    const IBorlexGraphic* graphic = GetGraphicInterface();
+    if (!graphic)
+        return translatedText;
+    bool found = false;
+    const QString result = graphic->ParseQVSelectors(translatedText, useRTFText, found);
+    HasSelectorContent = found;
+    return result;
+}
+
+TW_Borlex* TWClass_GraphicElementar::QView_FindSelectorInstance(const QString& selectorName) const
+{
+    const IBorlexGraphic* graphic = GetGraphicInterface();
+    return graphic ? graphic->FindSelectorInstance(selectorName) : nullptr;
+}
+
+QString TWClass_GraphicElementar::INFO_GetLTPDesc() const
+{
+    const TWClass_LoadedBorlexObject* object = DATA_GetObject();
+    return object ? object->ObjectDescriptor() : QString();
+}
+
+QString TWClass_GraphicElementar::GetLocationShortName() const
+{
+    const TWClass_LoadedBorlexObject* object = DATA_GetObject();
+    TWClass_BorlexObject* location = object ? object->LoadedObject() : nullptr;
+    return location ? location->GENDATA_GetShortName() : u"???"_s;
+}
+
+TWClass_DocumentsOfObjects* TWClass_GraphicElementar::DOCUMENTS_GetADCObjectsCache() const
+{
+    IBorlexGraphic* graphic = GetGraphicInterface();
+    return graphic ? graphic->DocumentsCache() : nullptr;
+}
+
+void TWClass_GraphicElementar::DOCUMENTS_GetADCLinkInfo(TGraphPictureADCLink linkType,
+                                                        const QString& basicINVID, const QString& mesINVID,
+                                                        QString& prjID, QString& invid)
+{
+    prjID = basicINVID.left(6);
+    invid.clear();
+    switch (linkType) {
+    case gpadcl_database:
+        prjID = u"DBDEF"_s;
+        invid = u"DATABASE"_s;
+        break;
+    case gpadcl_project:
+        invid = u"PROJECT"_s;
+        break;
+    case gpadcl_location:
+        invid = basicINVID;
+        break;
+    case gpadcl_invid:
+        invid = mesINVID.isEmpty() ? basicINVID : mesINVID;
+        break;
+    }
+}
+
+void TWClass_GraphicElementar::AddMesParam(TWClass_BorlexTree& tree)
+{
+    using namespace TWGraphicElementarDataDetail;
+    TWClass_BorlexTreeNode* node =
+        tree.AddNameDescriptorNode(nullptr, TextSeriesParameter, nullptr, 125, u"CALCPARS"_s);
+    tree.AddNameDescriptorNode(node, TextParameterLong, nullptr, 110, u"%MESPARAMLONG"_s);
+    tree.AddNameDescriptorNode(node, TextParameterShort, nullptr, 110, u"%MESPARAMSHORT"_s);
+    tree.AddNameDescriptorNode(node, TextUnit, nullptr, 110, u"%MESPARAMUNIT"_s);
+}
+
 // --- Information ----------------------------------------------------------------------------------
 
 QString TWClass_GraphicElementar::INFO_UnitSystem() const
@@ -209,10 +481,4 @@ QString TWClass_GraphicElementar::Link_CompareName() const
     if (basic->Ident() == WLOT_SObjectFrame || basic->Ident() == WLOT_MObjectFrame)
         return u"%ObjectFrameLegend"_s;
     return basic->ElementName();
-}
-
-void TWClass_GraphicElementar::Link_RefreshDependingElements()
-{
-    // Elements that depend on others (legends, curves) live in groups; the element links
-    // recalculate them. Outside a group there is nothing to refresh.
 }

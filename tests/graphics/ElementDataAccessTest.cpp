@@ -1,0 +1,139 @@
+#include "TTestGroupChild.h"
+#include "TW_FakeGraphic.h"
+#include "TW_TestObjectFrame.h"
+
+#include "database/model/TW_Database.h"
+#include "database/schema/TW_ProjectParams.h"
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TW_BorlexTreeNodes.h"
+#include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/base/IBorlexGraphicDataServices.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(ElementDataAccess, AnElementWithoutFrameGetsTheNeutralAnswers)
+{
+    auto graphic = TW_FakeGraphic::Create();
+    TTestGroupChild* element = graphic->Add(TTestGroupChild::Create(WLOT_DrawText, u"text"_s, 0, 0, 10, 10));
+    EXPECT_EQ(element->DATA_ObjectCount(), 0);
+    EXPECT_EQ(element->DATA_GetObject(0), nullptr);
+    QString label = LocalizedString(3134);
+    label[0] = label[0].toUpper();
+    EXPECT_EQ(element->DATA_GetFrameObjectNameHint(0), label + u": "_s);
+    EXPECT_EQ(element->DATA_GetOverAllElevation(), 0);
+    EXPECT_EQ(element->DATA_DatabaseName(), QString());
+    EXPECT_EQ(element->DATA_GetMesPointINVID(), QString());
+    EXPECT_FALSE(element->INFO_IsPartOfSFrame());
+    EXPECT_EQ(element->INFO_GetUIGraphicParamName(u"CA"_s), u"[CA]"_s);
+    EXPECT_EQ(element->INFO_GetUIGraphicParamName(QString()), QString());
+    EXPECT_EQ(element->DATA_GetObjectTypeDefinitions(), nullptr);
+    QStringList invids{u"stale"_s};
+    element->DATA_GetINVIDList(0, 1, invids);
+    EXPECT_TRUE(invids.isEmpty());
+}
+
+TEST(ElementDataAccess, WithoutProjectDatabaseThereIsNoDatabaseObject)
+{
+    auto graphic = TW_FakeGraphic::Create();
+    TW_TestObjectFrame* frame = graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
+    TTestGroupChild* child = frame->Add(TTestGroupChild::Create(WLOT_DrawText, u"text"_s, 0, 0, 10, 10));
+    EXPECT_EQ(child->DATA_GetDBBorlexObject(), nullptr);
+    EXPECT_EQ(frame->DATA_GetDBBorlexObject(), nullptr);
+    EXPECT_EQ(child->DATA_GetElementOrDBBorlexObject(), nullptr);
+}
+
+TEST(ElementDataAccess, AnUnknownDatabaseIsRecordedNotRaised)
+{
+    auto graphic = TW_FakeGraphic::Create();
+    TTestGroupChild* element = graphic->Add(TTestGroupChild::Create(WLOT_DrawLog, u"log"_s, 0, 0, 10, 10));
+    auto params = TW_Borlex::CreateRoot<TWClass_ProjectParams>();
+    params->SetPrjDatabaseName(u"No such database"_s);
+    EXPECT_NO_THROW(element->DATA_TryOpenDataConnection(*params));
+    ASSERT_EQ(graphic->Exceptions.size(), 1);
+    EXPECT_TRUE(graphic->Exceptions.front().contains(u"No such database"_s))
+        << graphic->Exceptions.front().toStdString();
+}
+
+TEST(ElementDataAccess, UntilTheirLoadingComesLoadedObjectsAreNotAvailable)
+{
+    auto graphic = TW_FakeGraphic::Create();
+    graphic->PrimaryCalc = true;
+    TW_TestObjectFrame* frame = graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
+    auto database = TW_Borlex::CreateRoot<TWClass_Database>();
+    frame->Database = database.get();
+    TTestGroupChild* child = frame->Add(TTestGroupChild::Create(WLOT_DrawLog, u"log"_s, 0, 0, 10, 10));
+    EXPECT_EQ(child->DATA_TryLoadLocation(u"PRJ001"_s, 42), nullptr);
+    child->DATA_LoadMessData(u"PRJ0010042BOH000"_s, {u"SIEB"_s});
+    EXPECT_EQ(graphic->Exceptions, QStringList(2, LocalizedString(10540)));
+    // Outside the primary calculation loading a location raises.
+    graphic->PrimaryCalc = false;
+    EXPECT_THROW(child->DATA_TryLoadLocation(u"PRJ001"_s, 42), EBorlexError);
+    // Without a database nothing is loaded and nothing is said.
+    frame->Database = nullptr;
+    EXPECT_EQ(child->DATA_TryLoadLocation(u"PRJ001"_s, 42), nullptr);
+    EXPECT_EQ(graphic->Exceptions.size(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ElementDataSources, DocumentOwnersFollowTheLinkKind)
+{
+    const struct
+    {
+        TGraphPictureADCLink Link;
+        QString Basic;
+        QString Mes;
+        QString PrjID;
+        QString Invid;
+    } cases[] = {
+        {gpadcl_database, u"PRJ0010042"_s, u"PRJ0010042BOH"_s, u"DBDEF"_s, u"DATABASE"_s},
+        {gpadcl_project, u"PRJ0010042"_s, QString(), u"PRJ001"_s, u"PROJECT"_s},
+        {gpadcl_location, u"PRJ001004"_s, QString(), u"PRJ001"_s, u"PRJ001004"_s},
+        {gpadcl_invid, u"PRJ0010042"_s, u"PRJ0010042MST001"_s, u"PRJ001"_s, u"PRJ0010042MST001"_s},
+        {gpadcl_invid, u"PRJ0010042"_s, QString(), u"PRJ001"_s, u"PRJ0010042"_s},
+    };
+    for (const auto& c : cases) {
+        QString prjID = u"stale"_s;
+        QString invid = u"stale"_s;
+        TWClass_GraphicElementar::DOCUMENTS_GetADCLinkInfo(c.Link, c.Basic, c.Mes, prjID, invid);
+        EXPECT_EQ(prjID, c.PrjID) << int(c.Link);
+        EXPECT_EQ(invid, c.Invid) << int(c.Link);
+    }
+}
+
+TEST(ElementDataSources, WithoutDataThereIsNoObjectName)
+{
+    auto element = TTestGroupChild::Create(WLOT_DrawLog, u"log"_s, 0, 0, 10, 10);
+    EXPECT_EQ(element->GetLocationShortName(), u"???"_s);
+    EXPECT_EQ(element->INFO_GetLTPDesc(), QString());
+    EXPECT_EQ(element->DOCUMENTS_GetADCObjectsCache(), nullptr);
+}
+
+TEST(ElementDataSources, TheSeriesParameterNode)
+{
+    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    TWClass_GraphicElementar::AddMesParam(*tree);
+    TWClass_BorlexTreeNode* root = tree->RootNode();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->NodeImage(), 125);
+    EXPECT_TRUE(root->Text().startsWith(LocalizedString(3598))) << root->Text().toStdString();
+    EXPECT_TRUE(root->Text().contains(u"CALCPARS"_s));
+    ASSERT_EQ(root->Items()->Count(), 3);
+    QStringList children;
+    for (const auto& item : *root->Items())
+        children.append(static_cast<TWClass_BorlexTreeNode*>(item->AsBorlex())->Text());
+    EXPECT_TRUE(children[0].contains(u"%MESPARAMLONG"_s));
+    EXPECT_TRUE(children[2].startsWith(LocalizedString(7090)));
+}
+
+} // namespace
