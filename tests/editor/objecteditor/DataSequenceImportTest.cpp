@@ -2,6 +2,7 @@
 // objects with its radio buttons and button captions per kind, PCPT files read through the UNIPLOT
 // or the column filter, the update of PCPT data, the import dialog of the other lists, the list's
 // display names, units and read-only sequences.
+#include "ButtonHintCheck.h"
 #include "DataSequenceTestSupport.h"
 #include "ObjectEditorTestSupport.h"
 
@@ -654,6 +655,7 @@ TEST(ObjectEditorDataSequenceImport, TheColumnLayoutTakesWholeNumbersOrRefusesTh
         // The dialog is the active window, so that its fields see their focus come and go.
         dialog.activateWindow();
         ASSERT_TRUE(site.Driver.WaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+        EXPECT_EQ(ButtonsThatSayNothing(dialog), QStringList());
         before = dialog.SEDataStart()->Text();
         refused = TypeAndLeave(site.Driver, dialog.SEDataStart(), u"2,5"_s, true);
         afterRefusal = dialog.SEDataStart()->Text();
@@ -696,6 +698,7 @@ TEST(ObjectEditorDataSequenceImport, ANewFilterStoresItsWholeNumbersAsTypedOrRef
         site.Driver.OnWindow<TDlgImpFilt>([&](TDlgImpFilt& filter) {
             filter.activateWindow();
             ASSERT_TRUE(site.Driver.WaitFor([&] { return QApplication::activeWindow() == &filter; }));
+            EXPECT_EQ(ButtonsThatSayNothing(filter), QStringList());
             site.Driver.Type(filter.EDName(), u"Cone two"_s);
             depthBefore = filter.SEDepthColumn()->Text();
             refused = TypeAndLeave(site.Driver, filter.SEDepthColumn(), u"1,5"_s, true);

@@ -3,6 +3,7 @@
 // list of an object query. A small object type with a table marked for the DIN 4022 print is
 // registered beside the default borehole type.
 #include "../MaskTestSupport.h"
+#include "ButtonHintCheck.h"
 #include "FixtureMasks.h"
 #include "ObjectEditorTestSupport.h"
 
@@ -370,6 +371,7 @@ TEST(Din4022Print, TheWholeNumberOptionsAreWrittenAsTypedOrRefusedAtTheField)
         // The form is the active window, so that its fields see their focus come and go.
         form.activateWindow();
         ASSERT_TRUE(site.Driver.WaitFor([&] { return QApplication::activeWindow() == &form; }));
+        EXPECT_EQ(ButtonsThatSayNothing(form), QStringList());
         decimalsBefore = form.DecimalsEdit()->Text();
         site.Driver.Type(form.DecimalsEdit(), u"3,5"_s);
         EXPECT_EQ(form.DecimalsEdit()->Text(), u"3,5"_s) << "the comma stays for the check";
