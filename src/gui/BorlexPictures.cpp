@@ -3,6 +3,7 @@
 #include "BorlexImageResources.h"
 #include "commands/TW_MethodIdent.h"
 #include "gui/CPR_GlyphsImages1.h"
+#include "gui/TBorlexButtonEdit.h"
 
 #include <QFile>
 #include <QIcon>
@@ -497,6 +498,12 @@ const TBorlexPicture SmallGlyphPictures[] = {
     {4, u"", u"down", u""},
     {5, u"", u"check", u""},
 };
+
+const TBorlexPicture EditButtonPictures[] = {
+    {btglyph_Dictionar, u"", u"dictionary", u"search"},
+    {btglyph_3Dots, u"", u"more", u""},
+    {btglyph_Calc, u"accessories-calculator", u"calculator", u""},
+};
 // clang-format on
 
 template <size_t N> const TBorlexPicture* Find(const TBorlexPicture (&table)[N], int index)
@@ -557,6 +564,8 @@ const TBorlexPicture* FindBorlexPicture(TBorlexPictureList list, int index)
         return Find(PropPictures, index);
     case TBorlexPictureList::SmallGlyphs:
         return Find(SmallGlyphPictures, index);
+    case TBorlexPictureList::EditButtons:
+        return Find(EditButtonPictures, index);
     }
     return nullptr;
 }
@@ -580,4 +589,17 @@ QPixmap BorlexListPicture(TBorlexPictureList list, int index, QSize size, bool d
 {
     const TBorlexPicture* picture = FindBorlexPicture(list, index);
     return picture ? RenderBorlexPicture(*picture, size, disabled) : QPixmap();
+}
+
+QIcon BorlexListIcon(TBorlexPictureList list, int index)
+{
+    const TBorlexPicture* picture = FindBorlexPicture(list, index);
+    QIcon icon;
+    for (const int size : {16, 24, 32}) {
+        if (!picture)
+            break;
+        icon.addPixmap(RenderBorlexPicture(*picture, QSize(size, size), false), QIcon::Normal);
+        icon.addPixmap(RenderBorlexPicture(*picture, QSize(size, size), true), QIcon::Disabled);
+    }
+    return icon;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 
@@ -25,10 +26,14 @@ enum class TBorlexPictureList
     Glyphs,      // CPR_GlyphsImages1: the tool glyphs
     Props,       // CPR_PropertiesImages: the class images of nodes and pop-up entries
     SmallGlyphs, // the small list of dialog buttons (5 OK, 1 Cancel)
+    EditButtons, // the buttons at the right end of edits, by TBorlexButtonEditGlyph
 };
 
 // The entry of the index; none for an index the list has no picture for.
 const TBorlexPicture* FindBorlexPicture(TBorlexPictureList list, int index);
+// The picture of the list's index at the sizes of buttons (16, 24 and 32 pixels), with its disabled
+// form; an empty icon without an entry.
+QIcon BorlexListIcon(TBorlexPictureList list, int index);
 // The picture at the size; greyed and faded when disabled (the theme's disabled form).
 QPixmap RenderBorlexPicture(const TBorlexPicture& picture, QSize size, bool disabled);
 // The same by list and index; none (a null pixmap) without an entry.

@@ -5,8 +5,6 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPixmap>
 
 using namespace Qt::StringLiterals;
 
@@ -14,74 +12,63 @@ namespace TBorlexButtonEditDetail {
 
 constexpr int MinimumHeight = 5;
 
-// The three button pictures, drawn rather than loaded, in the palette's text colour.
-QIcon GlyphIcon(TBorlexButtonEditGlyph glyph, const QColor& colour)
+// "Choose" and "Calculate the value".
+constexpr uint16_t TextChoose = 10570;
+constexpr uint16_t TextCalculate = 10571;
+
+// F2 in the field works like a click on the button.
+QString WithKey(const QString& hint)
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(colour);
-    painter.setBrush(colour);
-    switch (glyph) {
-    case btglyph_3Dots:
-        for (int x : {3, 7, 11})
-            painter.drawRect(x, 11, 1, 1);
-        break;
-    case btglyph_Calc:
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(3, 1, 10, 13);
-        painter.drawLine(5, 4, 11, 4);
-        for (int y : {7, 9, 11})
-            for (int x : {5, 8, 11})
-                painter.drawPoint(x, y);
-        break;
-    case btglyph_Dictionar:
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(3, 2, 9, 12);
-        painter.drawLine(5, 2, 5, 14);
-        painter.drawLine(7, 5, 10, 5);
-        painter.drawLine(7, 7, 10, 7);
-        break;
-    }
-    return QIcon(pixmap);
+    return hint + u" (F2)"_s;
 }
 
 } // namespace TBorlexButtonEditDetail
 
-QIcon TBorlexButtonEdit::GlyphIcon(TBorlexButtonEditGlyph glyph, const QColor& colour)
+QIcon TBorlexButtonEdit::GlyphIcon(TBorlexButtonEditGlyph glyph)
 {
-    return TBorlexButtonEditDetail::GlyphIcon(glyph, colour);
+    return BorlexListIcon(TBorlexPictureList::EditButtons, glyph);
+}
+
+QString TBorlexButtonEdit::GlyphHint(TBorlexButtonEditGlyph glyph)
+{
+    using namespace TBorlexButtonEditDetail;
+    switch (glyph) {
+    case btglyph_Dictionar:
+        return CodeSearchHint();
+    case btglyph_3Dots:
+        return WithKey(LocalizedStringEllipsis(TextChoose));
+    case btglyph_Calc:
+        return WithKey(LocalizedString(TextCalculate));
+    }
+    return QString();
 }
 
 QIcon TBorlexButtonEdit::CodeSearchIcon()
 {
     // A code list with the search badge.
-    constexpr TBorlexPicture Picture{0, u"", u"dictionary", u"search"};
-    QIcon icon;
-    for (const int size : {16, 24, 32}) {
-        icon.addPixmap(RenderBorlexPicture(Picture, QSize(size, size), false), QIcon::Normal);
-        icon.addPixmap(RenderBorlexPicture(Picture, QSize(size, size), true), QIcon::Disabled);
-    }
-    return icon;
+    return GlyphIcon(btglyph_Dictionar);
 }
 
 QString TBorlexButtonEdit::CodeSearchHint()
 {
-    // F2 in the field works like a click on the button.
-    return LocalizedString(1747) + u" (F2)"_s;
+    return TBorlexButtonEditDetail::WithKey(LocalizedString(1747));
 }
 
 void TBorlexButtonEdit::SetCodeSearchButton()
 {
     SetButtonGlyph(btglyph_Dictionar);
-    FButton->setIcon(CodeSearchIcon());
     FButton->setToolTip(CodeSearchHint());
+}
+
+void TBorlexButtonEdit::SetButtonHint(const QString& hint)
+{
+    FButton->setToolTip(TBorlexButtonEditDetail::WithKey(hint));
 }
 
 TBorlexButtonEdit::TBorlexButtonEdit(QWidget* parent) : TBorlexCustomEdit(parent)
 {
-    FButton = addAction(TBorlexButtonEditDetail::GlyphIcon(FButtonGlyph, palette().color(QPalette::Text)),
-                        QLineEdit::TrailingPosition);
+    FButton = addAction(GlyphIcon(FButtonGlyph), QLineEdit::TrailingPosition);
+    FButton->setToolTip(GlyphHint(FButtonGlyph));
     connect(FButton, &QAction::triggered, this, [this] {
         if (OnButtonClick)
             OnButtonClick(FButton);
@@ -93,7 +80,8 @@ void TBorlexButtonEdit::SetButtonGlyph(TBorlexButtonEditGlyph glyph)
     if (glyph == FButtonGlyph)
         return;
     FButtonGlyph = glyph;
-    FButton->setIcon(TBorlexButtonEditDetail::GlyphIcon(glyph, palette().color(QPalette::Text)));
+    FButton->setIcon(GlyphIcon(glyph));
+    FButton->setToolTip(GlyphHint(glyph));
 }
 
 void TBorlexButtonEdit::keyPressEvent(QKeyEvent* event)

@@ -6,7 +6,6 @@
 #include <functional>
 
 class QAction;
-class QColor;
 class QIcon;
 class QString;
 
@@ -20,7 +19,8 @@ enum TBorlexButtonEditGlyph : uint8_t
 
 // An edit with a button at its right end (dictionary, "..." or calculator). The text never runs
 // under the button; F2 works like a click on it. Keyboard entry selects the text (the line
-// edit's own rule).
+// edit's own rule). The button shows its glyph's picture of the program's picture table and a
+// tooltip saying what it does (the glyph's own until the owner gives a better one).
 class TBorlexButtonEdit : public TBorlexCustomEdit
 {
 public:
@@ -31,8 +31,11 @@ public:
     QAction* Button() const { return FButton; }
     // Called with the sender (the button or, for F2, the edit).
     std::function<void(QObject* sender)> OnButtonClick;
-    // The picture of a glyph in the colour, for buttons of other editors.
-    static QIcon GlyphIcon(TBorlexButtonEditGlyph glyph, const QColor& colour);
+    // The picture and the tooltip of a glyph, for buttons of other editors.
+    static QIcon GlyphIcon(TBorlexButtonEditGlyph glyph);
+    static QString GlyphHint(TBorlexButtonEditGlyph glyph);
+    // The button's tooltip; F2 is named with it.
+    void SetButtonHint(const QString& hint);
     // The button opens the code search of a coded field: its picture and tooltip say so.
     void SetCodeSearchButton();
     // The picture and the tooltip of a code-search button, for buttons of other editors.

@@ -2,6 +2,7 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
 
 #include <QLayout>
 
@@ -12,4 +13,11 @@ TBorlexButton* AddTextButton(QWidget* parent, QLayout* layout, const QString& na
     button->setText(LocalizedString(text));
     layout->addWidget(button);
     return button;
+}
+
+void SetChooseButton(QAbstractButton* button, const QString& hint)
+{
+    button->setText(QString());
+    button->setIcon(TBorlexButtonEdit::GlyphIcon(btglyph_3Dots));
+    button->setToolTip(hint);
 }

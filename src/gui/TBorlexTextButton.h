@@ -4,9 +4,13 @@
 
 #include <cstdint>
 
+class QAbstractButton;
 class QLayout;
 class QWidget;
 class TBorlexButton;
 
 // A button of a dialog's button row: named name, with the localized text, added to the layout.
 TBorlexButton* AddTextButton(QWidget* parent, QLayout* layout, const QString& name, uint16_t text);
+// A button that opens a chooser (a file, a folder, a list): the picture of the "..." glyph in place
+// of its text and the tooltip saying what it chooses.
+void SetChooseButton(QAbstractButton* button, const QString& hint);

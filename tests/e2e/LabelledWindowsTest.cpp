@@ -3,9 +3,11 @@
 #include "BoreholeWalk.h"
 
 #include "BorlexTestSupport.h"
+#include "ButtonHintCheck.h"
 #include "TBorlexWindowDriver.h"
 #include "TW_ImageCheck.h"
 
+#include "database/ui/TWDOConnectionDialog.h"
 #include "dictionaries/ui/TDlgSearchCode.h"
 #include "editor/objecteditor/TObjectEditorTypes.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
@@ -13,13 +15,16 @@
 #include "editor/ui/TBorlexMaskEditor.h"
 #include "editor/ui/TMaskDictionaryEdit.h"
 #include "foundation/resources/LocalizedString.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
+#include "shell/ui/database/TMethDatabaseCreateConnection.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QIcon>
 #include <QListWidget>
@@ -305,4 +310,65 @@ TEST(LabelledWindows, CodeSearchButtonsOfMaskFieldsSayWhatTheyDo)
     driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(opened);
     CloseEditor(driver);
+}
+
+// Every button a user meets on the program's main windows says what it does: a button without a
+// word on it (a picture, "...") has a tooltip and a picture. The main window, every page of the
+// data editor in edit mode, and the connection windows with their "..." buttons are walked.
+TEST(LabelledWindows, EveryButtonWithoutWordsHasATooltipAndAPicture)
+{
+    const TIconThemeScope noTheme(u"borlex-test-no-icon-theme"_s);
+    TBorlexWindowDriver driver;
+    driver.KeepMainWindowActive(true);
+    const TWalkSite site = StartOnEmbeddedDatabase(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(ButtonsThatSayNothing(driver.Window()), QStringList()) << "main window";
+
+    TBAS_EDITOR* editor = NewBorehole(driver, site);
+    ASSERT_NE(editor, nullptr);
+    StartEditing(driver, *editor);
+    for (const int32_t page : {TB_Stamm, TB_SVZ, TB_PBM, TB_ASB, TB_SND, TB_Link, TB_HExt, TB_HNM, TB_DMD}) {
+        if (!editor->Button(page)->isVisible())
+            continue;
+        ClickButton(driver, *editor, page);
+        EXPECT_EQ(ButtonsThatSayNothing(*editor), QStringList()) << "editor page " << page;
+    }
+    CloseEditor(driver);
+
+    // "Create database connection": the file page's "..." buttons, and the connection editor of
+    // the connection page.
+    driver.SelectNode({u"Databases"_s});
+    driver.OnWindow<TMethDatabaseCreateConnection>([&](TMethDatabaseCreateConnection& form) {
+        driver.Click(form, u"RdB_DBSelect"_s);
+        EXPECT_EQ(ButtonsThatSayNothing(form), QStringList()) << "file page, existing file";
+        driver.Click(form, u"RdB_DBCreate"_s);
+        EXPECT_EQ(ButtonsThatSayNothing(form), QStringList()) << "file page, new file";
+        for (const QString& name : {u"Btn_DBSelect"_s, u"Btn_DBCreate"_s}) {
+            auto* button = qobject_cast<QAbstractButton*>(driver.Child(form, name));
+            ASSERT_NE(button, nullptr) << name.toStdString();
+            EXPECT_FALSE(button->toolTip().isEmpty()) << name.toStdString();
+            EXPECT_FALSE(button->icon().isNull()) << name.toStdString();
+        }
+        // The "..." picture as the buttons show it, enabled and greyed, and the calculator picture
+        // of the calculation buttons beside fields, as the reviewed reference shows them.
+        auto* choose = qobject_cast<QAbstractButton*>(driver.Child(form, u"Btn_DBSelect"_s));
+        ASSERT_NE(choose, nullptr);
+        const std::vector<QPixmap> pictures{
+            choose->icon().pixmap(16, 16), choose->icon().pixmap(16, 16, QIcon::Disabled),
+            TBorlexButtonEdit::GlyphIcon(btglyph_Calc).pixmap(16, 16),
+            TBorlexButtonEdit::GlyphIcon(btglyph_Calc).pixmap(16, 16, QIcon::Disabled)};
+        ExpectTellApart({pictures[0], pictures[2]},
+                        {choose->toolTip(), TBorlexButtonEdit::GlyphHint(btglyph_Calc)});
+        EXPECT_TRUE(
+            ImageMatchesReference(PictureRow(pictures, 16), u"labelled-choose-and-calculate-buttons"_s));
+        driver.Click(form, u"RdB_ADOConnection"_s);
+        driver.OnWindow<TWDOConnectionDialog>([&](TWDOConnectionDialog& dialog) {
+            EXPECT_EQ(ButtonsThatSayNothing(dialog), QStringList()) << "connection editor";
+            driver.Dismiss(dialog);
+        });
+        driver.Click(form, u"P2_BtnConnectionString"_s);
+        driver.Dismiss(form);
+    });
+    driver.ClickCommand(u"Create database connection"_s);
+    driver.ExpectAllWindowsSeen();
 }

@@ -10,6 +10,7 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
+#include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
 #include "sql/connection/TWDO_ConnectionHooks.h"
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QVBoxLayout>
 
@@ -123,11 +123,13 @@ TWDOConnectionDialog::TWDOConnectionDialog(QWidget* parent) : TBorlexDlgForm(par
     label(FLBServer, u"LBServer"_s, LocalizedStringColon(9831));
     edit(Fed_Server, u"ed_Server"_s);
     label(FLBPort, u"LBPort"_s, LocalizedStringColon(5952));
-    Fsp_Port = new QSpinBox(this);
+    Fsp_Port = new TBorlexCxNumericEdit(this);
     Fsp_Port->setObjectName(u"sp_Port"_s);
-    Fsp_Port->setRange(0, 65535);
+    Fsp_Port->SetupNumericEditInteger();
+    Fsp_Port->SetMinValue(0);
+    Fsp_Port->SetMaxValue(65535);
     // 0 stands for the driver's own default.
-    Fsp_Port->setSpecialValueText(u" "_s);
+    Fsp_Port->Properties().EmptyZero = true;
     grid->addWidget(Fsp_Port, row++, 1);
     label(FLBDatabase, u"LBDatabase"_s, LocalizedStringColon(2324));
     edit(Fed_Database, u"ed_Database"_s);
@@ -250,7 +252,7 @@ TWDOConnectionSettings TWDOConnectionDialog::Settings() const
     const bool file = row && row->FileDatabase;
     if (!file) {
         settings.Server = Fed_Server->isEnabled() ? Fed_Server->text().trimmed() : QString();
-        settings.Port = Fsp_Port->isEnabled() ? Fsp_Port->value() : 0;
+        settings.Port = Fsp_Port->isEnabled() ? Fsp_Port->GetIntValue() : 0;
         settings.UserName = Ext_TrimRightBlanks(Fed_UserName->text());
         settings.Password = Fed_Password->text();
     }
@@ -263,7 +265,7 @@ void TWDOConnectionDialog::SetSettings(const TWDOConnectionSettings& settings)
 {
     SelectDialect(settings.Dialect);
     Fed_Server->setText(settings.Server);
-    Fsp_Port->setValue(settings.Port);
+    Fsp_Port->SetIntValue(settings.Port);
     Fed_Database->setText(settings.Database);
     Fed_UserName->setText(settings.UserName);
     Fed_Password->setText(settings.Password);

@@ -7,10 +7,10 @@
 #include <QString>
 #include <QStringList>
 
-class QSpinBox;
 class TBorlexButton;
 class TBorlexCheckBox;
 class TBorlexComboBox;
+class TBorlexCxNumericEdit;
 class TBorlexEdit;
 class TBorlexLabel;
 
@@ -84,7 +84,7 @@ public:
 
     TBorlexComboBox* cbx_Driver() const { return Fcbx_Driver; }
     TBorlexEdit* ed_Server() const { return Fed_Server; }
-    QSpinBox* sp_Port() const { return Fsp_Port; }
+    TBorlexCxNumericEdit* sp_Port() const { return Fsp_Port; }
     TBorlexEdit* ed_Database() const { return Fed_Database; }
     TBorlexButton* btn_SelectFile() const { return Fbtn_SelectFile; }
     TBorlexButton* btn_NewSQLiteFile() const { return Fbtn_NewSQLiteFile; }
@@ -120,7 +120,7 @@ private:
     TBorlexLabel* FLBServer = nullptr;
     TBorlexEdit* Fed_Server = nullptr;
     TBorlexLabel* FLBPort = nullptr;
-    QSpinBox* Fsp_Port = nullptr;
+    TBorlexCxNumericEdit* Fsp_Port = nullptr;
     TBorlexLabel* FLBDatabase = nullptr;
     TBorlexEdit* Fed_Database = nullptr;
     TBorlexButton* Fbtn_SelectFile = nullptr;

@@ -57,6 +57,7 @@ TWfrm_UnitSystem::TWfrm_UnitSystem(QWidget* owner) : TW3PropertyFrame(owner)
     Ftbx_Name = new TBorlexButtonEdit(FindFramePanel());
     Ftbx_Name->setObjectName(u"tbx_Name"_s);
     Ftbx_Name->SetButtonGlyph(btglyph_3Dots);
+    Ftbx_Name->SetButtonHint(LocalizedStringEllipsis(1880));
     Flbl_Name->SetCaption(LocalizedStringColon(1087));
     Flbl_CreatedBy = new TBorlexLabel(FindFramePanel());
     Flbl_CreatedBy->setObjectName(u"lbl_CreatedBy"_s);

@@ -555,6 +555,8 @@ TWFRM_DictionaryRegistrationItem::TWFRM_DictionaryRegistrationItem(QWidget* owne
     PlaceSchemaLabel(panel, u"lbl_DisplayName"_s, 5519, 8, 8);
     FTbxDisplayName = new TBorlexButtonEdit(panel);
     FTbxDisplayName->setObjectName(u"tbx_DisplayName"_s);
+    FTbxDisplayName->SetButtonGlyph(btglyph_3Dots);
+    FTbxDisplayName->SetButtonHint(LocalizedStringEllipsis(1880));
     FTbxDisplayName->setGeometry(150, 6, 280, 21);
     PlaceSchemaLabel(panel, u"lbl_Desc"_s, 3669, 8, 36);
     FTbxDesc = PlaceSchemaEdit(panel, u"tbx_Desc"_s, QRect(150, 34, 120, 21));

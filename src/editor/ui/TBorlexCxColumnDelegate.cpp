@@ -72,8 +72,11 @@ QWidget* TBorlexCxColumnDelegate::createEditor(QWidget* parent, const QStyleOpti
     case gek_LinkButton:
     case gek_UserButton: {
         auto* button = new TBorlexPxButtonEdit(parent);
+        // A link or a user button opens its own choice.
         if (kind == gek_DictButton)
             button->SetCodeSearchButton();
+        else
+            button->SetButtonGlyph(btglyph_3Dots);
         button->OnButtonClick = [grid = FGrid, button](QObject*) { grid->CellButtonClick(button); };
         line = button;
         editor = button;

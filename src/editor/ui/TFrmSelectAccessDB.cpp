@@ -8,6 +8,7 @@
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexTextButton.h"
 #include "sql/connection/TWDODatabase.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ TFrmSelectAccessDB::TFrmSelectAccessDB(uint16_t resCaption, QWidget* parent)
     FRdBCreate = new QRadioButton(LocalizedString(7652), group);
     FRdBCreate->setObjectName(u"RdB_DBCreate"_s);
     FBtnCreate = SelectDBButton(group, u"BtnCreate"_s, u"..."_s);
+    SetChooseButton(FBtnCreate, LocalizedString(10573));
     FLabCreate = new TBorlexLabel(group);
     FLabCreate->setObjectName(u"LabCreate"_s);
     FLabCreate->SetCaption(NoDBFile());

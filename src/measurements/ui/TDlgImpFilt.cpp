@@ -4,11 +4,11 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -24,11 +24,14 @@ constexpr uint16_t TextSeries = 1746;
 
 using namespace TDlgImpFiltDetail;
 
-QSpinBox* TDlgImpFilt::NewSpinBox(QWidget* parent, const QString& name, int minimum, int maximum)
+TBorlexSpinEdit* TDlgImpFilt::NewSpinBox(QWidget* parent, const QString& name, int minimum, int maximum)
 {
-    auto* box = new QSpinBox(parent);
+    auto* box = new TBorlexSpinEdit(parent);
     box->setObjectName(name);
-    box->setRange(minimum, maximum);
+    box->SetSpinValueType(vtInteger);
+    box->SetMinValue(minimum);
+    box->SetMaxValue(maximum);
+    box->SetValue(minimum);
     return box;
 }
 
@@ -83,24 +86,29 @@ TDlgImpFilt::TDlgImpFilt(TWClass_DataSeqImportFilter& filter, QWidget* parent)
 
     FFilling = true;
     FEDName->setText(FFilter.DisplayName());
-    FSEDepthColumn->setValue(FFilter.DepthColumn());
-    FSEColumnCount->setValue(int(std::max<qsizetype>(1, FFilter.SeriesCount())));
+    FSEDepthColumn->SetIntValue(FFilter.DepthColumn());
+    FSEColumnCount->SetIntValue(int(std::max<qsizetype>(1, FFilter.SeriesCount())));
     FEDDelimiter->setText(FFilter.DecimalDelimiter());
-    FSEDataStart->setValue(FFilter.DataStart());
-    FSEReduction->setValue(std::max<int>(1, FFilter.Reduction()));
-    FSESeries->setValue(1);
+    FSEDataStart->SetIntValue(FFilter.DataStart());
+    FSEReduction->SetIntValue(std::max<int>(1, FFilter.Reduction()));
+    FSESeries->SetIntValue(1);
     FCurrentSeries = 0;
     if (FFilter.SeriesCount() < 1)
         FFilter.SetSeriesCount(1);
     ShowSeries();
     FFilling = false;
-    connect(FSESeries, &QSpinBox::valueChanged, this, [this](int number) { SeriesChanged(number); });
+    // The series follows the number as it is typed or stepped; a text that is no whole number is
+    // refused when the field is left, and the series shown stays.
+    connect(FSESeries->Editor(), &QLineEdit::textChanged, this, [this] {
+        if (FSESeries->HasValidText() && !FSESeries->IsEmpty())
+            SeriesChanged(FSESeries->CheckedIntValue());
+    });
 }
 
 void TDlgImpFilt::ShowSeries()
 {
     FEDSeriesName->setText(FFilter.GetSeriesName(FCurrentSeries));
-    FSEDecimals->setValue(FFilter.GetSeriesDecimals(FCurrentSeries));
+    FSEDecimals->SetIntValue(FFilter.GetSeriesDecimals(FCurrentSeries));
 }
 
 void TDlgImpFilt::StoreSeries()
@@ -109,7 +117,7 @@ void TDlgImpFilt::StoreSeries()
     if (name.isEmpty())
         name = LocalizedString(TextSeries) + u' ' + QString::number(FCurrentSeries + 1);
     FFilter.SetSeriesName(FCurrentSeries, name);
-    FFilter.SetSeriesDecimals(FCurrentSeries, static_cast<uint8_t>(FSEDecimals->value()));
+    FFilter.SetSeriesDecimals(FCurrentSeries, static_cast<uint8_t>(FSEDecimals->CheckedIntValue()));
 }
 
 void TDlgImpFilt::SeriesChanged(int number)
@@ -139,12 +147,12 @@ bool TDlgImpFilt::TakeOver()
     if (FEDDelimiter->text().isEmpty())
         return refuse(TextEntryRequired, FEDDelimiter);
     FFilter.SetDisplayName(FEDName->text().trimmed());
-    FFilter.SetDepthColumn(static_cast<int16_t>(FSEDepthColumn->value()));
-    FFilter.SetDataStart(static_cast<int16_t>(FSEDataStart->value()));
+    FFilter.SetDepthColumn(static_cast<int16_t>(FSEDepthColumn->CheckedIntValue()));
+    FFilter.SetDataStart(static_cast<int16_t>(FSEDataStart->CheckedIntValue()));
     FFilter.SetDecimalDelimiter(FEDDelimiter->text().left(1));
-    FFilter.SetReduction(static_cast<int16_t>(FSEReduction->value()));
+    FFilter.SetReduction(static_cast<int16_t>(FSEReduction->CheckedIntValue()));
     StoreSeries();
-    FFilter.SetSeriesCount(FSEColumnCount->value());
+    FFilter.SetSeriesCount(FSEColumnCount->CheckedIntValue());
     return true;
 }
 

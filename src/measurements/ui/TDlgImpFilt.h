@@ -4,8 +4,8 @@
 
 class QLabel;
 class QLineEdit;
-class QSpinBox;
 class TBorlexButton;
+class TBorlexSpinEdit;
 class TWClass_DataSeqImportFilter;
 
 // Edits one data-sequence import filter: its name, the column layout, the reduction and the name
@@ -17,14 +17,14 @@ public:
     explicit TDlgImpFilt(TWClass_DataSeqImportFilter& filter, QWidget* parent = nullptr);
 
     QLineEdit* EDName() const { return FEDName; }
-    QSpinBox* SEDepthColumn() const { return FSEDepthColumn; }
-    QSpinBox* SEColumnCount() const { return FSEColumnCount; }
+    TBorlexSpinEdit* SEDepthColumn() const { return FSEDepthColumn; }
+    TBorlexSpinEdit* SEColumnCount() const { return FSEColumnCount; }
     QLineEdit* EDDelimiter() const { return FEDDelimiter; }
-    QSpinBox* SEDataStart() const { return FSEDataStart; }
-    QSpinBox* SEReduction() const { return FSEReduction; }
-    QSpinBox* SESeries() const { return FSESeries; }
+    TBorlexSpinEdit* SEDataStart() const { return FSEDataStart; }
+    TBorlexSpinEdit* SEReduction() const { return FSEReduction; }
+    TBorlexSpinEdit* SESeries() const { return FSESeries; }
     QLineEdit* EDSeriesName() const { return FEDSeriesName; }
-    QSpinBox* SEDecimals() const { return FSEDecimals; }
+    TBorlexSpinEdit* SEDecimals() const { return FSEDecimals; }
     TBorlexButton* ButtonOK() const { return FButtonOK; }
 
     // Checks the entries and writes them into the filter; false (with the message, the faulty
@@ -33,7 +33,7 @@ public:
 
     static constexpr int MaxSeries = 128;
     // The controls both import dialogs build: a named spin box of the range, a label of a text.
-    static QSpinBox* NewSpinBox(QWidget* parent, const QString& name, int minimum, int maximum);
+    static TBorlexSpinEdit* NewSpinBox(QWidget* parent, const QString& name, int minimum, int maximum);
     static QLabel* NewLabel(QWidget* parent, uint16_t text);
 
 private:
@@ -43,14 +43,14 @@ private:
 
     TWClass_DataSeqImportFilter& FFilter;
     QLineEdit* FEDName = nullptr;
-    QSpinBox* FSEDepthColumn = nullptr;
-    QSpinBox* FSEColumnCount = nullptr;
+    TBorlexSpinEdit* FSEDepthColumn = nullptr;
+    TBorlexSpinEdit* FSEColumnCount = nullptr;
     QLineEdit* FEDDelimiter = nullptr;
-    QSpinBox* FSEDataStart = nullptr;
-    QSpinBox* FSEReduction = nullptr;
-    QSpinBox* FSESeries = nullptr;
+    TBorlexSpinEdit* FSEDataStart = nullptr;
+    TBorlexSpinEdit* FSEReduction = nullptr;
+    TBorlexSpinEdit* FSESeries = nullptr;
     QLineEdit* FEDSeriesName = nullptr;
-    QSpinBox* FSEDecimals = nullptr;
+    TBorlexSpinEdit* FSEDecimals = nullptr;
     TBorlexButton* FButtonOK = nullptr;
     TBorlexButton* FButtonCancel = nullptr;
     // The series shown (from 0).

@@ -12,6 +12,7 @@
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 #include "measurements/TW_DataSeqImportFilterLoader.h"
 #include "measurements/TW_DataSeqImportFilters.h"
@@ -26,7 +27,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTextStream>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -213,12 +213,12 @@ void TDlgImpSon::ShowValues()
     TWClass_DataSeqImportFilter* filter = FFilter;
     if (!filter)
         return;
-    FSEDepthColumn->setValue(filter->DepthColumn());
-    FSEColumnCount->setValue(int(std::max<qsizetype>(1, filter->SeriesCount())));
+    FSEDepthColumn->SetIntValue(filter->DepthColumn());
+    FSEColumnCount->SetIntValue(int(std::max<qsizetype>(1, filter->SeriesCount())));
     FEDDelimiter->setText(filter->DecimalDelimiter());
-    FSEDataStart->setValue(filter->DataStart());
-    FSEDecimals->setValue(filter->SeriesCount() > 0 ? filter->GetSeriesDecimals(0) : 2);
-    FSEReduction->setValue(filter->Reduction() > 0 ? filter->Reduction() : 1);
+    FSEDataStart->SetIntValue(filter->DataStart());
+    FSEDecimals->SetIntValue(filter->SeriesCount() > 0 ? filter->GetSeriesDecimals(0) : 2);
+    FSEReduction->SetIntValue(filter->Reduction() > 0 ? filter->Reduction() : 1);
     const bool user = filter->IsFreeFilter();
     const bool special = IsRost(*filter) || filter->IsUniPlot();
     const bool systemEdit = SystemEditAllowed();
@@ -290,17 +290,17 @@ bool TDlgImpSon::TakeOver()
         return false;
     }
     const bool current = FModeCurrent->isChecked();
-    if (current && (filter->IsUniPlot() || IsRost(*filter) || FSEColumnCount->value() > 1)) {
+    if (current && (filter->IsUniPlot() || IsRost(*filter) || FSEColumnCount->CheckedIntValue() > 1)) {
         MessageBoxRes(TextMultiSeriesFilter, TextCaption, mtError);
         return false;
     }
     filter->ImportDataSeqMode = current ? idsqm_UpdateCurrent : idsqm_ErrorWhenExisting;
-    filter->UsedReduction = FSEReduction->value();
+    filter->UsedReduction = FSEReduction->CheckedIntValue();
     if (filter->IsFreeFilter()) {
-        filter->SetDepthColumn(static_cast<int16_t>(FSEDepthColumn->value()));
-        filter->SetDataStart(static_cast<int16_t>(FSEDataStart->value()));
-        filter->SetSeriesCount(FSEColumnCount->value());
-        filter->SetAllSeriesDecimals(static_cast<uint8_t>(FSEDecimals->value()));
+        filter->SetDepthColumn(static_cast<int16_t>(FSEDepthColumn->CheckedIntValue()));
+        filter->SetDataStart(static_cast<int16_t>(FSEDataStart->CheckedIntValue()));
+        filter->SetSeriesCount(FSEColumnCount->CheckedIntValue());
+        filter->SetAllSeriesDecimals(static_cast<uint8_t>(FSEDecimals->CheckedIntValue()));
         filter->SetDecimalDelimiter(FEDDelimiter->text().left(1));
     }
     return true;

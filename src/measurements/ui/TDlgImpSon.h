@@ -7,9 +7,9 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QRadioButton;
-class QSpinBox;
 class QToolButton;
 class TBorlexButton;
+class TBorlexSpinEdit;
 class TWClass_DataSeqImportFilter;
 class TWClass_DataSeqImportFiltersDefs;
 
@@ -27,11 +27,11 @@ public:
     QListWidget* DescView() const { return FDescView; }
     QLabel* LBFileName() const { return FLBFileName; }
     QPlainTextEdit* FilePreview() const { return FFilePreview; }
-    QSpinBox* SEDepthColumn() const { return FSEDepthColumn; }
-    QSpinBox* SEColumnCount() const { return FSEColumnCount; }
-    QSpinBox* SEDataStart() const { return FSEDataStart; }
-    QSpinBox* SEDecimals() const { return FSEDecimals; }
-    QSpinBox* SEReduction() const { return FSEReduction; }
+    TBorlexSpinEdit* SEDepthColumn() const { return FSEDepthColumn; }
+    TBorlexSpinEdit* SEColumnCount() const { return FSEColumnCount; }
+    TBorlexSpinEdit* SEDataStart() const { return FSEDataStart; }
+    TBorlexSpinEdit* SEDecimals() const { return FSEDecimals; }
+    TBorlexSpinEdit* SEReduction() const { return FSEReduction; }
     QLineEdit* EDDelimiter() const { return FEDDelimiter; }
     QRadioButton* ModeItem(int index) const { return index == 0 ? FModeNew : FModeCurrent; }
     QToolButton* BtnNew() const { return FBtnNew; }
@@ -67,11 +67,11 @@ private:
     QListWidget* FDescView = nullptr;
     QLabel* FLBFileName = nullptr;
     QPlainTextEdit* FFilePreview = nullptr;
-    QSpinBox* FSEDepthColumn = nullptr;
-    QSpinBox* FSEColumnCount = nullptr;
-    QSpinBox* FSEDataStart = nullptr;
-    QSpinBox* FSEDecimals = nullptr;
-    QSpinBox* FSEReduction = nullptr;
+    TBorlexSpinEdit* FSEDepthColumn = nullptr;
+    TBorlexSpinEdit* FSEColumnCount = nullptr;
+    TBorlexSpinEdit* FSEDataStart = nullptr;
+    TBorlexSpinEdit* FSEDecimals = nullptr;
+    TBorlexSpinEdit* FSEReduction = nullptr;
     QLineEdit* FEDDelimiter = nullptr;
     QRadioButton* FModeNew = nullptr;
     QRadioButton* FModeCurrent = nullptr;

@@ -49,6 +49,7 @@ TWFRM_Selector::TWFRM_Selector(QWidget* owner) : TW3PropertyFrame(owner)
     FEDObject = new TBorlexButtonEdit(panel);
     FEDObject->setObjectName(u"EDObject"_s);
     FEDObject->setGeometry(170, 38, 240, 22);
+    FEDObject->SetButtonGlyph(btglyph_3Dots);
     SetControlIdent(FEDObject, 2);
     FEDObject->OnButtonClick = [this](QObject*) { ApplicationRunGuarded([this] { ChooseDataType(); }); };
     connect(FEDObject, &QLineEdit::textEdited, this, [this] { ObjectTyped(); });

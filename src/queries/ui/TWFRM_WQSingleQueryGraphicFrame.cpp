@@ -1,6 +1,7 @@
 #include "queries/ui/TWFRM_WQSingleQueryGraphicFrame.h"
 
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TDlgInputNameSimple.h"
 #include "queries/hooks/TWQ_QueryHooks.h"
@@ -9,8 +10,10 @@
 TWFRM_WQSingleQueryGraphicFrame::TWFRM_WQSingleQueryGraphicFrame(QWidget* owner)
     : TWFRM_WQSingleQuery(owner, true)
 {
-    if (auto* edit = dynamic_cast<TBorlexButtonEdit*>(EDName()))
+    if (auto* edit = dynamic_cast<TBorlexButtonEdit*>(EDName())) {
+        edit->SetButtonHint(LocalizedStringEllipsis(2203));
         edit->OnButtonClick = [this](QObject*) { ApplicationRunGuarded([this] { Rename(); }); };
+    }
 }
 
 void TWFRM_WQSingleQueryGraphicFrame::Rename()

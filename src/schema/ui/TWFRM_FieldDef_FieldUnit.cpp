@@ -53,6 +53,8 @@ TWFRM_FieldDef_FieldUnit::TWFRM_FieldDef_FieldUnit(QWidget* owner) : TW3Property
     FEdUnit = new TBorlexButtonEdit(FPanUnits);
     FEdUnit->setObjectName(u"tbx_Unit"_s);
     FEdUnit->setMaxLength(40);
+    FEdUnit->SetButtonGlyph(btglyph_3Dots);
+    FEdUnit->SetButtonHint(LocalizedStringEllipsis(7090));
     FEdUnit->setGeometry(FLblUnit->RightEnd() + 10, 6, 110, 21);
     FLblFieldFmt = new TBorlexLabel(FPanUnits);
     FLblFieldFmt->setObjectName(u"lbl_FieldFmt"_s);

@@ -22,6 +22,7 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
+#include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
@@ -34,7 +35,6 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QTimer>
 
@@ -428,7 +428,7 @@ void TypeServer(TWDOConnectionDialog& dialog, const TTestServerSettings& server)
 {
     dialog.cbx_Driver()->setCurrentText(ProviderTypeDisplayName(TSQLDialect::PostgreSQL));
     dialog.ed_Server()->setText(server.Host);
-    dialog.sp_Port()->setValue(server.Port);
+    dialog.sp_Port()->SetIntValue(server.Port);
     dialog.ed_Database()->setText(server.Database);
     dialog.ed_UserName()->setText(server.User);
     dialog.ed_Password()->setText(server.Password);
@@ -586,7 +586,7 @@ TEST(ConnectionDialog, DataLinkFilesAreReadAsIniText)
     dialog.ReadUDLFile(good);
     EXPECT_EQ(dialog.SelectedDialect(), TSQLDialect::PostgreSQL);
     EXPECT_EQ(dialog.ed_Server()->text(), u"db.example"_s);
-    EXPECT_EQ(dialog.sp_Port()->value(), 5433);
+    EXPECT_EQ(dialog.sp_Port()->GetIntValue(), 5433);
     EXPECT_EQ(dialog.ed_Password()->text(), u"pw7"_s);
     EXPECT_EQ(dialog.ConnectionString(),
               u"Provider=PGNP.1;Data Source=db.example:5433;Initial Catalog=site;User ID=anna"_s);

@@ -2,6 +2,7 @@
 // objects with its radio buttons and button captions per kind, PCPT files read through the UNIPLOT
 // or the column filter, the update of PCPT data, the import dialog of the other lists, the list's
 // display names, units and read-only sequences.
+#include "ButtonHintCheck.h"
 #include "DataSequenceTestSupport.h"
 #include "ObjectEditorTestSupport.h"
 
@@ -12,13 +13,16 @@
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_FormatSettings.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 #include "measurements/TW_DataSeqImportFilterLoader.h"
 #include "measurements/TW_DataSeqImportFilters.h"
 #include "measurements/TW_DataSeqImportFiltersDefs.h"
+#include "measurements/ui/TDlgImpFilt.h"
 #include "measurements/ui/TDlgImpSon.h"
 #include "measurements/ui/TDlgRostBL.h"
 #include "objects/TW_BorlexObject.h"
@@ -35,13 +39,14 @@
 #include "schema/units/TW_UnitSystemsHolder.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
-#include <QDoubleSpinBox>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -573,4 +578,160 @@ TEST(ObjectEditorDataSequenceImport, AnEditedDesignProfileIsWrittenBackIntoItsSe
     EXPECT_TRUE(stored.contains(u"_DPBE:profile:1=4"_s)) << stored.join(u' ').toStdString();
     EXPECT_TRUE(stored.contains(u"_DPLE:profile:1=2"_s)) << stored.join(u' ').toStdString();
     site.Driver.ExpectAllWindowsSeen();
+}
+
+namespace DataSequenceImportTestDetail {
+
+// Types the text into the whole-number field and leaves it by Tab; the message of the refusal
+// when one is expected (a message that does not come fails the test when the windows are counted).
+QString TypeAndLeave(TBorlexWindowDriver& driver, TBorlexSpinEdit* field, const QString& text,
+                     bool refused = false)
+{
+    QString message;
+    driver.Type(field, text);
+    if (refused)
+        driver.OnMessageBox([&](const QString& shown) { message = shown; });
+    QTest::keyClick(field->Editor(), Qt::Key_Tab);
+    driver.Settle();
+    return message;
+}
+
+// The user's decimal separator is the comma while the scope lives.
+class TDecimalCommaScope
+{
+public:
+    TDecimalCommaScope() : FScope(WithComma()) {}
+
+private:
+    static TWFormatSettings WithComma()
+    {
+        TWFormatSettings settings = UserFormatSettings();
+        settings.DecimalSeparator = u',';
+        return settings;
+    }
+    TWFormatSettingsScope FScope;
+};
+
+// The program's filters lose the one of the name when the scope ends.
+class TFilterRemoval
+{
+public:
+    explicit TFilterRemoval(QString name) : FName(std::move(name)) {}
+    ~TFilterRemoval()
+    {
+        TWClass_DataSeqImportFilters* filters = DataSeqImportFilters()->Filters();
+        for (qsizetype i = filters->Count() - 1; i >= 0; --i)
+            if (filters->Filter(i)->DisplayName() == FName)
+                filters->Delete(filters->Filter(i));
+    }
+    TFilterRemoval(const TFilterRemoval&) = delete;
+    TFilterRemoval& operator=(const TFilterRemoval&) = delete;
+
+private:
+    QString FName;
+};
+
+} // namespace DataSequenceImportTestDetail
+
+// The column layout of the import takes whole numbers, whatever the user's decimal separator:
+// "2,5" as the first data line is refused with its message when the field is left and the number
+// shown before comes back, never 25; "2" then skips the file's header line.
+TEST(ObjectEditorDataSequenceImport, TheColumnLayoutTakesWholeNumbersOrRefusesThemAtTheField)
+{
+    const TDecimalCommaScope comma;
+    TEditorSite site;
+    TSequenceAutoSave autoSave;
+    RegisterSoundingType(site);
+    const int32_t sounding = AddSounding(site, u"CPT 1"_s, {u"qc:1=1"_s});
+    const QString file =
+        WriteFile(site.Driver.Folder(), u"values.txt"_s, u"depth value\n0.5 7.25\n1.5 8.5\n"_s);
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    QString refused;
+    QString before;
+    QString afterRefusal;
+    site.Driver.OnWindow<TDlgImpSon>([&](TDlgImpSon& dialog) {
+        // The dialog is the active window, so that its fields see their focus come and go.
+        dialog.activateWindow();
+        ASSERT_TRUE(site.Driver.WaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+        EXPECT_EQ(ButtonsThatSayNothing(dialog), QStringList());
+        before = dialog.SEDataStart()->Text();
+        refused = TypeAndLeave(site.Driver, dialog.SEDataStart(), u"2,5"_s, true);
+        afterRefusal = dialog.SEDataStart()->Text();
+        TypeAndLeave(site.Driver, dialog.SEDataStart(), u"2"_s);
+        site.Driver.OnFileDialog(file);
+        site.Driver.Click(dialog.BtnFile());
+        site.Driver.Click(dialog.ButtonOK());
+    });
+    ClickButton(site.Driver, *editor, BT_SND4);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refused, LocalizedString(6067));
+    EXPECT_EQ(afterRefusal, before);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    const QString series = LocalizedString(1746) + u" 1"_s;
+    EXPECT_EQ(StoredPoints(site, sounding), (QStringList{series + u":0.5=7.25,1.5=8.5"_s, u"qc:1=1"_s}));
+    site.Driver.ExpectAllWindowsSeen();
+}
+
+// A new import filter's whole numbers are stored as typed or refused at their field: "1,5" as the
+// depth column is refused with its message and the column shown before stays; the filter written
+// to the filter file holds the numbers typed.
+TEST(ObjectEditorDataSequenceImport, ANewFilterStoresItsWholeNumbersAsTypedOrRefusesThem)
+{
+    const TDecimalCommaScope comma;
+    TEditorSite site;
+    const TFilterRemoval removal(u"Cone two"_s);
+    RegisterSoundingType(site);
+    const int32_t sounding = AddSounding(site, u"CPT 1"_s, {u"qc:1=1"_s});
+    TBAS_EDITOR* editor = OpenSequencePage(site, sounding);
+    ASSERT_NE(editor, nullptr);
+    ClickButton(site.Driver, *editor, TB_Edit);
+    const QString syslib = BorlexConfig()->ConfigSystem()->SyslibFolder();
+    ASSERT_TRUE(QDir(syslib).absolutePath().startsWith(QDir(site.Driver.Folder()).absolutePath()))
+        << "the filter file is written into the test's own system library, not " << syslib.toStdString();
+    QString refused;
+    QString depthBefore;
+    QString depthAfterRefusal;
+    site.Driver.OnWindow<TDlgImpSon>([&](TDlgImpSon& dialog) {
+        ASSERT_TRUE(dialog.BtnNew()->isEnabled());
+        site.Driver.OnWindow<TDlgImpFilt>([&](TDlgImpFilt& filter) {
+            filter.activateWindow();
+            ASSERT_TRUE(site.Driver.WaitFor([&] { return QApplication::activeWindow() == &filter; }));
+            EXPECT_EQ(ButtonsThatSayNothing(filter), QStringList());
+            site.Driver.Type(filter.EDName(), u"Cone two"_s);
+            depthBefore = filter.SEDepthColumn()->Text();
+            refused = TypeAndLeave(site.Driver, filter.SEDepthColumn(), u"1,5"_s, true);
+            depthAfterRefusal = filter.SEDepthColumn()->Text();
+            TypeAndLeave(site.Driver, filter.SEDataStart(), u"3"_s);
+            TypeAndLeave(site.Driver, filter.SEColumnCount(), u"2"_s);
+            TypeAndLeave(site.Driver, filter.SEReduction(), u"4"_s);
+            TypeAndLeave(site.Driver, filter.SESeries(), u"2"_s);
+            site.Driver.Type(filter.EDSeriesName(), u"fs"_s);
+            TypeAndLeave(site.Driver, filter.SEDecimals(), u"3"_s);
+            site.Driver.Click(filter.ButtonOK());
+        });
+        site.Driver.Click(dialog.BtnNew());
+        site.Driver.Dismiss(dialog);
+    });
+    ClickButton(site.Driver, *editor, BT_SND4);
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refused, LocalizedString(6067));
+    EXPECT_EQ(depthAfterRefusal, depthBefore);
+
+    // The filter as the filter file holds it.
+    auto stored = TW_Borlex::CreateRoot<TWClass_DataSeqImportFiltersDefs>();
+    ASSERT_TRUE(stored->LoadFromFolder(syslib));
+    const TWClass_DataSeqImportFilter* written = nullptr;
+    for (qsizetype i = 0; i < stored->Filters()->Count(); ++i)
+        if (stored->Filters()->Filter(i)->DisplayName() == u"Cone two"_s)
+            written = stored->Filters()->Filter(i);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(QString::number(written->DepthColumn()), depthBefore);
+    EXPECT_EQ(written->DataStart(), 3);
+    EXPECT_EQ(written->Reduction(), 4);
+    EXPECT_EQ(written->SeriesCount(), 2);
+    EXPECT_EQ(written->GetSeriesName(1), u"fs"_s);
+    EXPECT_EQ(written->GetSeriesDecimals(1), 3);
+    ClickButton(site.Driver, *editor, TB_Edit);
 }

@@ -3,6 +3,7 @@
 // list of an object query. A small object type with a table marked for the DIN 4022 print is
 // registered beside the default borehole type.
 #include "../MaskTestSupport.h"
+#include "ButtonHintCheck.h"
 #include "FixtureMasks.h"
 #include "ObjectEditorTestSupport.h"
 
@@ -24,10 +25,12 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_FormatSettings.h"
 #include "foundation/text/TW_Variant.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TDlgSelDesc.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
@@ -44,6 +47,7 @@
 #include "schema/tables/TW_TableStructures.h"
 #include "shell/ui/commands/TPrnSVZDlg.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -342,6 +346,67 @@ TEST(Din4022Print, OnlyObjectsWithAPrintTableAreListedAndTheOptionsAreWrittenOnO
     EXPECT_EQ(reported, LocalizedString(10250));
     EXPECT_EQ(ExtReg_ReadString(QString(), u"DIN4022"_s, u"LocationText"_s, QString()),
               u"Hole: $Longname$"_s);
+}
+
+// The font size and the depth decimals are whole numbers, whatever the user's decimal separator:
+// "3,5" is refused with its message when the field is left and the number shown before comes back,
+// never 35 or 3; what is typed then is written with the options.
+TEST(Din4022Print, TheWholeNumberOptionsAreWrittenAsTypedOrRefusedAtTheField)
+{
+    TWFormatSettings german = UserFormatSettings();
+    german.DecimalSeparator = u',';
+    const TWFormatSettingsScope scope(german);
+    TEditorSite site;
+    AddDinBoreholes(site, {u"D 1"_s});
+    const QStringList all = AllObjectsPath(site);
+    ASSERT_FALSE(all.isEmpty());
+    site.Driver.SelectNode(all);
+    // The note on the object left out (the fixture's borehole has no DIN 4022 table), and the
+    // refusal.
+    QStringList messages;
+    site.Driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+    QString decimalsBefore;
+    QString decimalsAfterRefusal;
+    site.Driver.OnWindow<TPrnSVZDlg>([&](TPrnSVZDlg& form) {
+        // The form is the active window, so that its fields see their focus come and go.
+        form.activateWindow();
+        ASSERT_TRUE(site.Driver.WaitFor([&] { return QApplication::activeWindow() == &form; }));
+        EXPECT_EQ(ButtonsThatSayNothing(form), QStringList());
+        decimalsBefore = form.DecimalsEdit()->Text();
+        site.Driver.Type(form.DecimalsEdit(), u"3,5"_s);
+        EXPECT_EQ(form.DecimalsEdit()->Text(), u"3,5"_s) << "the comma stays for the check";
+        site.Driver.OnMessageBox([&](const QString& text) { messages.append(text); });
+        QTest::keyClick(form.DecimalsEdit()->Editor(), Qt::Key_Tab);
+        site.Driver.Settle();
+        decimalsAfterRefusal = form.DecimalsEdit()->Text();
+        site.Driver.Type(form.FontSizeEdit(), u"7"_s);
+        site.Driver.OnWindow<QPrintDialog>([&](QPrintDialog& dialog) { dialog.reject(); });
+        site.Driver.Click(form.ButtonOK());
+    });
+    site.Driver.ClickCommand(LocalizedString(2391));
+    site.Driver.ExpectAllWindowsSeen();
+    QStringList expected{LocalizedStringFmt(2539, {TWVariant(1)}), LocalizedString(6067)};
+    for (QStringList* texts : {&messages, &expected}) {
+        for (QString& text : *texts)
+            text = text.simplified();
+        texts->sort();
+    }
+    EXPECT_EQ(messages, expected);
+    EXPECT_EQ(decimalsAfterRefusal, decimalsBefore);
+    EXPECT_EQ(ExtReg_ReadInteger(QString(), u"DIN4022"_s, u"DepthDecimals"_s, -1), decimalsBefore.toInt());
+    EXPECT_EQ(ExtReg_ReadInteger(QString(), u"DIN4022"_s, u"FontSize"_s, -1), 7);
+
+    // The options come back as written; "4" decimals are taken.
+    site.Driver.OnMessageBox({});
+    site.Driver.OnWindow<TPrnSVZDlg>([&](TPrnSVZDlg& form) {
+        EXPECT_EQ(form.FontSizeEdit()->Text(), u"7"_s);
+        site.Driver.Type(form.DecimalsEdit(), u"4"_s);
+        site.Driver.OnWindow<QPrintDialog>([&](QPrintDialog& dialog) { dialog.reject(); });
+        site.Driver.Click(form.ButtonOK());
+    });
+    site.Driver.ClickCommand(LocalizedString(2391));
+    site.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(ExtReg_ReadInteger(QString(), u"DIN4022"_s, u"DepthDecimals"_s, -1), 4);
 }
 
 TEST(Din4022Preview, ThePreviewShowsTheEmptyRowAndTheEditorGoesToTheChosenLayer)

@@ -13,14 +13,12 @@
 #include "measurements/ui/TDlgImpSon.h"
 #include "measurements/ui/TDlgRostBL.h"
 
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,7 +69,7 @@ TEST(ImportSoundingDialog, TheCurrentSequenceModeRefusesAFilterOfSeveralSeries)
     EXPECT_EQ(dialog.Filter()->Descriptor(), u"CPT3PARA"_s);
     // The chosen file goes with the selection; the layout of a fixed filter is not edited here.
     EXPECT_EQ(dialog.Filter()->ImportFileName, file);
-    EXPECT_EQ(dialog.SEColumnCount()->value(), 3);
+    EXPECT_EQ(dialog.SEColumnCount()->CheckedIntValue(), 3);
     EXPECT_FALSE(dialog.SEColumnCount()->isEnabled());
     dialog.ModeItem(1)->setChecked(true);
     TMessageDialogRecorder messages;
@@ -84,7 +82,7 @@ TEST(ImportSoundingDialog, TheCurrentSequenceModeRefusesAFilterOfSeveralSeries)
 
     // New data sequences: the filter takes the mode and the reduction.
     dialog.ModeItem(0)->setChecked(true);
-    dialog.SEReduction()->setValue(3);
+    dialog.SEReduction()->SetIntValue(3);
     ASSERT_TRUE(dialog.TakeOver());
     EXPECT_EQ(dialog.Filter()->ImportDataSeqMode, idsqm_ErrorWhenExisting);
     EXPECT_EQ(dialog.Filter()->UsedReduction, 3);
@@ -98,13 +96,13 @@ TEST(ImportSoundingDialog, TheUserFormatTakesTheLayoutEntered)
     const QString file = WriteFile(dir, u"seq.csv"_s, u"1;0,5\n2;0,7\n"_s);
     TDlgImpSon dialog(*definitions, u"A"_s);
     dialog.LoadImportFile(file);
-    dialog.SEColumnCount()->setValue(2);
+    dialog.SEColumnCount()->SetIntValue(2);
     QTest::mouseClick(dialog.ModeItem(1), Qt::LeftButton);
     EXPECT_EQ(dialog.Filter()->ImportDataSeqMode, idsqm_UpdateCurrent);
-    EXPECT_EQ(dialog.SEColumnCount()->value(), 1);
+    EXPECT_EQ(dialog.SEColumnCount()->CheckedIntValue(), 1);
     EXPECT_FALSE(dialog.SEColumnCount()->isEnabled());
     dialog.EDDelimiter()->setText(u","_s);
-    dialog.SEDataStart()->setValue(2);
+    dialog.SEDataStart()->SetIntValue(2);
     ASSERT_TRUE(dialog.TakeOver());
     EXPECT_EQ(dialog.Filter()->DecimalDelimiterC(), u',');
     EXPECT_EQ(dialog.Filter()->DataStart(), 2);
@@ -156,11 +154,11 @@ TEST(ImportFilterDialog, AClearedSeriesNameBecomesSeriesAndItsNumber)
     EXPECT_EQ(dialog.EDName()->text(), u"Probe filter"_s);
     EXPECT_EQ(dialog.EDSeriesName()->text(), u"Qc"_s);
     dialog.EDSeriesName()->clear();
-    dialog.SESeries()->setValue(2);
+    dialog.SESeries()->SetIntValue(2);
     EXPECT_EQ(filter->GetSeriesName(0), LocalizedString(1746) + u" 1"_s);
     EXPECT_EQ(filter->SeriesCount(), 2);
     dialog.EDSeriesName()->setText(u"  fs  "_s);
-    dialog.SEDecimals()->setValue(4);
+    dialog.SEDecimals()->SetIntValue(4);
 
     dialog.EDName()->clear();
     TMessageDialogRecorder messages;
@@ -168,7 +166,7 @@ TEST(ImportFilterDialog, AClearedSeriesNameBecomesSeriesAndItsNumber)
     EXPECT_EQ(messages.Texts(), QStringList{LocalizedString(1643)});
     EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
     dialog.EDName()->setText(u"Cone"_s);
-    dialog.SEColumnCount()->setValue(2);
+    dialog.SEColumnCount()->SetIntValue(2);
     ASSERT_TRUE(dialog.TakeOver());
     EXPECT_EQ(filter->DisplayName(), u"Cone"_s);
     EXPECT_EQ(filter->GetSeriesName(1), u"fs"_s);

@@ -9,6 +9,9 @@
 #include "database/ui/TWDOConnectionDialog.h"
 #include "database/ui/TWDOLoginDialog.h"
 #include "foundation/config/TW_Registry.h"
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TW_FormatSettings.h"
+#include "gui/TBorlexCxNumericEdit.h"
 #include "gui/TWAction.h"
 #include "shell/ui/database/TMethDatabaseCreateConnection.h"
 #include "shell/ui/database/TMethDatabaseDeleteConnection.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -367,4 +371,52 @@ TEST(ProgramDatabases, LostServerConnectionIsNoticedAtTheNextUse)
     driver.ClickCommand(u"Open database"_s);
     driver.ExpectAllWindowsSeen();
     EXPECT_TRUE(driver.HasNode({Databases, u"Site server"_s, u"Pit 7"_s}));
+}
+
+// The port of the connection editor takes a whole number, whatever the user's decimal separator:
+// "54,32" is refused with its message when the field is left and the blank it held (the driver's
+// own port) comes back, never 5432; "5433" goes into the connection string.
+TEST(ProgramDatabases, TheConnectionPortTakesAWholeNumberOrRefusesIt)
+{
+    TWFormatSettings german = UserFormatSettings();
+    german.DecimalSeparator = u',';
+    const TWFormatSettingsScope scope(german);
+    TBorlexWindowDriver driver;
+    driver.Start();
+    driver.SelectNode({u"Databases"_s});
+    QString blankAtFirst = u"?"_s;
+    QString refusal;
+    QString shownAfterRefusal = u"?"_s;
+    QString connection;
+    driver.OnWindow<TMethDatabaseCreateConnection>([&](TMethDatabaseCreateConnection& form) {
+        driver.Click(form, u"RdB_ADOConnection"_s);
+        driver.OnWindow<TWDOConnectionDialog>([&](TWDOConnectionDialog& dialog) {
+            // The dialog is the active window, so that its fields see their focus come and go.
+            dialog.activateWindow();
+            ASSERT_TRUE(driver.WaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+            driver.Choose(driver.Child(dialog, u"cbx_Driver"_s), u"PostgreSQL"_s);
+            driver.Type(dialog, u"ed_Server"_s, u"db.example.invalid"_s);
+            blankAtFirst = dialog.sp_Port()->text();
+            driver.Type(dialog, u"sp_Port"_s, u"54,32"_s);
+            EXPECT_EQ(dialog.sp_Port()->text(), u"54,32"_s) << "the comma stays for the check";
+            driver.OnMessageBox([&](const QString& text) { refusal = text; });
+            QTest::keyClick(dialog.sp_Port(), Qt::Key_Tab);
+            driver.Settle();
+            shownAfterRefusal = dialog.sp_Port()->text();
+            driver.Type(dialog, u"sp_Port"_s, u"5433"_s);
+            driver.Type(dialog, u"ed_Database"_s, u"site"_s);
+            driver.Click(dialog, u"BtnOK"_s);
+        });
+        driver.Click(form, u"P2_BtnConnectionString"_s);
+        if (auto* edit = qobject_cast<QLineEdit*>(driver.Child(form, u"P2_EdtConnectionString"_s)))
+            connection = edit->text();
+        driver.Dismiss(form);
+    });
+    driver.ClickCommand(u"Create database connection"_s);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(blankAtFirst, QString()) << "no port shows as a blank field";
+    EXPECT_EQ(refusal, LocalizedString(6067));
+    EXPECT_EQ(shownAfterRefusal, QString());
+    EXPECT_TRUE(connection.contains(u"5433"_s)) << connection.toStdString();
+    EXPECT_FALSE(connection.contains(u"5432"_s)) << connection.toStdString();
 }

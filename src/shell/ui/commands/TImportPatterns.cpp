@@ -9,6 +9,7 @@
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexTextButton.h"
 #include "shell/objectmanager/TWOMSY_Sign.h"
 
 #include <QDateTime>
@@ -39,7 +40,7 @@ TImportPatterns::TImportPatterns(QWidget* parent) : TBorlexMethodForm(parent)
     row->addWidget(FLBSelection, 1);
     FBtnFolder = new TBorlexButton(this);
     FBtnFolder->setObjectName(u"BtnFolder"_s);
-    FBtnFolder->setText(u"..."_s);
+    SetChooseButton(FBtnFolder, LocalizedString(10575));
     row->addWidget(FBtnFolder);
     layout->addLayout(row);
     layout->addStretch();

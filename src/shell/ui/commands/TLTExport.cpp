@@ -10,6 +10,7 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexTextButton.h"
 #include "schema/objecttypes/TObjectTypeEntry.h"
 #include "shell/commands/TW_ObjectTypeCommands.h"
 #include "shell/objectmanager/TWOMSY_ObjectType.h"
@@ -71,7 +72,7 @@ TLTExport::TLTExport(QWidget* parent) : TBorlexMethodForm(parent)
     FCBLayout->setObjectName(u"CBLayout"_s);
     folderRow->addWidget(FCBLayout);
     FBtnFolder = AddObjectTypeCommandButton(this, folderRow, u"BtnFolder"_s, 0);
-    FBtnFolder->setText(u"..."_s);
+    SetChooseButton(FBtnFolder, LocalizedString(10574));
     FLBFolder = AddObjectTypeCommandLabel(this, folderRow, u"LBFolder"_s);
     folderRow->setStretch(2, 1);
     layout->addLayout(folderRow);

@@ -104,6 +104,8 @@ TLTManager::TLTManager(QWidget* parent) : TBorlexMethodForm(parent)
     FBtnEdit_SelDir = LTSourceEdit(this, u"BtnEdit_SelDir"_s);
     FBtnEdit_SelZip = LTSourceEdit(this, u"BtnEdit_SelZip"_s);
     FBtnEdit_Web = LTSourceEdit(this, u"BtnEdit_Web"_s);
+    FBtnEdit_SelDir->SetButtonHint(LocalizedStringEllipsis(1658));
+    FBtnEdit_SelZip->SetButtonHint(LocalizedString(2756).section(u'|', 0, 0) + u"..."_s);
     FBtnEdit_Web->setReadOnly(true);
     for (TBorlexButtonEdit* edit : {FBtnEdit_SelDir, FBtnEdit_SelZip, FBtnEdit_Web})
         layout->addWidget(edit);

@@ -8,6 +8,7 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPrinter.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTextButton.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResultObject.h"
@@ -22,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +47,17 @@ QCheckBox* PrintCheck(QWidget* parent, const QString& name, uint16_t text)
     auto* check = new QCheckBox(LocalizedString(text), parent);
     check->setObjectName(name);
     return check;
+}
+
+// A field for a whole number of the range.
+TBorlexSpinEdit* WholeNumberEdit(QWidget* parent, const QString& name, int minimum, int maximum)
+{
+    auto* edit = new TBorlexSpinEdit(parent);
+    edit->setObjectName(name);
+    edit->SetSpinValueType(vtInteger);
+    edit->SetMinValue(minimum);
+    edit->SetMaxValue(maximum);
+    return edit;
 }
 
 QString WithColon(const QString& text)
@@ -120,16 +131,12 @@ TPrnSVZDlg::TPrnSVZDlg(QWidget* parent) : TBorlexMethodForm(parent)
     auto* fontLabel = new TBorlexLabel(logo);
     fontLabel->SetCaption(u"Font size:"_s);
     logoGrid->addWidget(fontLabel, 1, 0);
-    FFontSize = new QSpinBox(logo);
-    FFontSize->setObjectName(u"SEFontSize"_s);
-    FFontSize->setRange(6, 8);
+    FFontSize = WholeNumberEdit(logo, u"SEFontSize"_s, 6, 8);
     logoGrid->addWidget(FFontSize, 1, 1);
     auto* decimalsLabel = new TBorlexLabel(logo);
     decimalsLabel->SetCaption(WithColon(LocalizedString(1226) + u" Depth"_s));
     logoGrid->addWidget(decimalsLabel, 2, 0);
-    FDecimals = new QSpinBox(logo);
-    FDecimals->setObjectName(u"SEDecimals"_s);
-    FDecimals->setRange(0, 4);
+    FDecimals = WholeNumberEdit(logo, u"SEDecimals"_s, 0, 4);
     logoGrid->addWidget(FDecimals, 2, 1);
     layout->addWidget(logo);
 
@@ -228,8 +235,8 @@ void TPrnSVZDlg::ShowOptions(const TDin4022Options& options)
     FDrawLogo->setChecked(options.DrawLogo);
     FLogoFileName = options.LogoFileName;
     FLogoLabel->SetCaption(FLogoFileName.isEmpty() ? LocalizedString(1734) : FLogoFileName);
-    FFontSize->setValue(options.FontSize);
-    FDecimals->setValue(std::min(options.DepthDecimals, FDecimals->maximum()));
+    FFontSize->SetIntValue(options.FontSize);
+    FDecimals->SetIntValue(options.DepthDecimals);
 }
 
 TDin4022Options TPrnSVZDlg::Options() const
@@ -245,8 +252,8 @@ TDin4022Options TPrnSVZDlg::Options() const
     options.DrawComments = FComments->isChecked();
     options.LogoFileName = FLogoFileName;
     options.DrawLogo = FDrawLogo->isChecked();
-    options.FontSize = FFontSize->value();
-    options.DepthDecimals = FDecimals->value();
+    options.FontSize = FFontSize->CheckedIntValue();
+    options.DepthDecimals = FDecimals->CheckedIntValue();
     return options;
 }
 

@@ -11,9 +11,9 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
-class QSpinBox;
 class TBorlexButton;
 class TBorlexLabel;
+class TBorlexSpinEdit;
 class TWOMDB_Object;
 class TWOMDB_ObjectQuery;
 
@@ -44,8 +44,8 @@ public:
     QLineEdit* ProjectEdit() const { return FProjectEdit; }
     QLineEdit* LocationEdit() const { return FLocationEdit; }
     QLineEdit* PageEdit() const { return FPageEdit; }
-    QSpinBox* FontSizeEdit() const { return FFontSize; }
-    QSpinBox* DecimalsEdit() const { return FDecimals; }
+    TBorlexSpinEdit* FontSizeEdit() const { return FFontSize; }
+    TBorlexSpinEdit* DecimalsEdit() const { return FDecimals; }
     QCheckBox* CommentsCheck() const { return FComments; }
     TBorlexButton* ButtonOK() const { return FBtnOK; }
     TBorlexButton* ButtonAll() const { return FBtnAll; }
@@ -74,8 +74,8 @@ private:
     QCheckBox* FComments = nullptr;
     QCheckBox* FDrawLogo = nullptr;
     TBorlexLabel* FLogoLabel = nullptr;
-    QSpinBox* FFontSize = nullptr;
-    QSpinBox* FDecimals = nullptr;
+    TBorlexSpinEdit* FFontSize = nullptr;
+    TBorlexSpinEdit* FDecimals = nullptr;
     TBorlexButton* FBtnLogo = nullptr;
     TBorlexButton* FBtnAll = nullptr;
     TBorlexButton* FBtnOK = nullptr;

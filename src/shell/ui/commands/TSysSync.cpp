@@ -12,6 +12,7 @@
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexMethodForm.h"
+#include "gui/TBorlexTextButton.h"
 #include "shell/commands/TW_SystemComparison.h"
 
 #include <QFile>
@@ -65,7 +66,7 @@ TSysSync::TSysSync(QWidget* parent) : TBorlexMethodForm(parent)
     FEdFolder->setGeometry(96, 12, 320, 22);
     FBtnFolder = new TBorlexButton(this);
     FBtnFolder->setObjectName(u"BtnFolder"_s);
-    FBtnFolder->setText(u"..."_s);
+    SetChooseButton(FBtnFolder, LocalizedString(8309));
     FBtnFolder->setGeometry(420, 12, 28, 22);
     FCBxIniFile = PlaceCheckBox(this, u"CBxIniFile"_s, u"BORLEX.INI"_s, 50);
     FCBxObjectTypes = PlaceCheckBox(this, u"CBxObjectTypes"_s, LocalizedString(TextObjectTypesPart), 76);

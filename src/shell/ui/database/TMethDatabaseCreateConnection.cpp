@@ -20,6 +20,7 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexTextButton.h"
 #include "shell/objectmanager/TWOMDB_Database.h"
 #include "shell/objectmanager/TWOMDB_Databases.h"
 #include "sql/connection/TWDO_ConnectionHooks.h"
@@ -121,10 +122,12 @@ TMethDatabaseCreateConnection::TMethDatabaseCreateConnection(QWidget* parent) : 
     FRdB_DBSelect =
         CCPlaceText<TBorlexRadioButton>(p1, u"RdB_DBSelect"_s, LocalizedStringUpperFirst(7651), 8, 40, 250);
     FBtn_DBSelect = CCPlaceText<TBorlexButton>(p1, u"Btn_DBSelect"_s, u"..."_s, 500, 40, 30);
+    SetChooseButton(FBtn_DBSelect, LocalizedString(10572));
     FLab_DBSelect = CCPlaceLabel(p1, u"Lab_DBSelect"_s, QString(), 28, 66, 500);
     // Access files cannot be written here, so the new file is always an empty SQLite database.
     FRdB_DBCreate = CCPlaceText<TBorlexRadioButton>(p1, u"RdB_DBCreate"_s, LocalizedString(9830), 8, 92, 250);
     FBtn_DBCreate = CCPlaceText<TBorlexButton>(p1, u"Btn_DBCreate"_s, u"..."_s, 500, 92, 30);
+    SetChooseButton(FBtn_DBCreate, LocalizedString(10573));
     FLab_DBCreate = CCPlaceLabel(p1, u"Lab_DBCreate"_s, QString(), 28, 118, 500);
     FCBReadOnly = CCPlaceText<TBorlexCheckBox>(p1, u"CBReadOnly"_s, LocalizedString(1537), 8, 146, 500);
     const TCCPageFoot p1Foot = CCPlacePageFoot(p1, u"P1_"_s, u"LabConfigHint"_s);

@@ -580,6 +580,13 @@ void TBorlexOM::Init_SetControlResources()
     FTB_QV->setToolTip(LocalizedString(3557));
     FHLbFile->setText(LocalizedString(1660).remove(u'&'));
     FHLbFile->setVisible(true);
+    // The picture buttons of the page head, the tool bar and the help panel.
+    FBT_Filemenu->setToolTip(LocalizedString(1660).remove(u'&'));
+    FTB_Start->setToolTip(LocalizedString(10576));
+    if (auto* help = findChild<QToolButton*>(u"BT_Help"_s))
+        help->setToolTip(LocalizedString(2684).remove(u'&'));
+    if (auto* info = findChild<QToolButton*>(u"BT_Info"_s))
+        info->setToolTip(LocalizedString(1697).remove(u'&'));
 
     QString caption = u"Borlex 8.3"_s;
     if (const TWClass_SolutionDesign* design = ActiveSolutionDesign()) {
