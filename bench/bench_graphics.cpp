@@ -14,12 +14,24 @@
 // against splitting the same lines and converting their numbers (aim below 30 ms, within 3x); a
 // LoadSignLib of a loaded library against a case-insensitive look-up in a list of the same names
 // (aim below 1 microsecond, within 3x).
+//
+// Pattern fills: FillWithHatch of one layer column (300 x 2970 units; sand dominant over gravel,
+// silt as sub sign, a humic mark) into a 300-dpi raster, against QPainter::fillRect with a
+// texture brush of one cell over the same area; placements (drawn sign primitives) per second,
+// aim at least 100,000, and the ratio (expected at most 25x). A page of 5 columns x 40 layers
+// through the layer fill into a 300-dpi raster (aim below 60 ms) and into a 1200-dpi PDF (aim
+// below 250 ms); the same page recorded as a QPicture and replayed (aim below 16 ms).
+#include "foundation/graphics/TBorlexPdfJob.h"
 #include "foundation/graphics/TW_Font.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
+#include "foundation/graphics/world/WorldDrawDestinations.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_BorlexLoaded.h"
 #include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/util/TDrawSign.h"
+#include "foundation/util/TLayerSign.h"
 #include "graphics/elements/groups/TGrfDxfStream.h"
 #include "graphics/elements/groups/TW_GrfExpElement.h"
 #include "graphics/elements/groups/TW_GrfExpElements.h"
@@ -29,6 +41,11 @@
 #include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "graphics/elements/signs/TW_SignLib.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QRegion>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -518,6 +535,176 @@ static void BM_CachedLoadSignLib(benchmark::State& state)
     state.counters["ours/name_lookup"] = productSeconds / baselineSeconds;
 }
 BENCHMARK(BM_CachedLoadSignLib)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
+
+namespace BenchGraphicsDetail {
+
+TDrawSign ColumnSign()
+{
+    TDrawSign sign;
+    sign.Reset();
+    sign.MainSign[0] = TSignQ{5, 2};
+    sign.MainSign[1] = TSignQ{1, 4};
+    sign.MainSignC = 2;
+    sign.SubSign = TSignQ{9, 1};
+    sign.AddSign[0] = 17;
+    sign.AddSignC = 1;
+    sign.BackColor = 0x99FFFF;
+    return sign;
+}
+
+// The 200 layers of a page: five columns of 40 layers, the signs changing from layer to layer.
+void DrawPage(const TSGN_SgnReg& registry, TWO_DeviceContext& dc, const TWO_System& world)
+{
+    for (int32_t column = 0; column < 5; ++column) {
+        for (int32_t layer = 0; layer < 40; ++layer) {
+            TLayerSign sign;
+            sign.Reset();
+            sign.MainSigns[0] = TCodeSignRef{1 + (layer + column) % 15, 2, 0x99FFFF, 0, 0, 0};
+            sign.MainSigns[1] = TCodeSignRef{1 + (layer * 3) % 9, 4, 0x99FFFF, 0, 0, 0};
+            sign.MainSignsC = 2;
+            sign.SubSigns[0] = TCodeSignRef{9, 20, 0xFFFFFF, 0, 0, 0};
+            sign.SubSignsC = 1;
+            const int32_t x = 100 + column * 400;
+            const int32_t y = 100 + layer * 70;
+            registry.DINFillRect(&dc, nullptr, world, 0, QString(), false, TWRect{x, y, x + 300, y + 70},
+                                 QStringLiteral("BRLXDEF"), sign, 0, nullptr, nullptr, true, false, true,
+                                 dlogst_merge, 100);
+        }
+    }
+}
+
+std::unique_ptr<TSGN_SgnReg> DefaultRegistry(QTemporaryDir& dir)
+{
+    QFile file(dir.filePath(QStringLiteral("BRLXDEF.SGN")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(DefaultSignLibraryBytes()) <= 0)
+        return nullptr;
+    file.close();
+    auto registry = std::make_unique<TSGN_SgnReg>(dir.path() + u'/');
+    registry->LoadSignLib(QStringLiteral("BRLXDEF"), false);
+    return registry;
+}
+
+} // namespace BenchGraphicsDetail
+
+static void BM_FillWithHatchColumn(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    QTemporaryDir dir;
+    const auto registry = DefaultRegistry(dir);
+    if (!registry) {
+        state.SkipWithError("the default library cannot be written");
+        return;
+    }
+    const TWClass_SignLib* library = registry->FindSignLib(QStringLiteral("BRLXDEF"));
+    const TDrawSign sign = ColumnSign();
+    const QRegion region(0, 0, 300, 2970);
+    // 300 x 2970 units at 300 dpi.
+    QImage image(355, 3508, QImage::Format_RGB32);
+    QStringList recording;
+    {
+        TWO_DeviceContext counter(nullptr, &recording);
+        library->FillWithHatch(&counter, TWO_System::CreatePage(300, 2970), region, sign, false, false, 0, 1,
+                               300, nullptr);
+    }
+    const double placements = double(recording.size());
+    int32_t rastV = 0;
+    int32_t rastH = 0;
+    const TWO_System cellWorld(0, 0, 300, 2970, 0, 0, 355, 3508, false, UnFit);
+    const QImage tile = registry->CreateSignBitmap(cellWorld, rastV, rastH, 300, false, false, sign,
+                                                   QStringLiteral("BRLXDEF"));
+    double productSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        const Clock::time_point t0 = Clock::now();
+        {
+            QPainter painter(&image);
+            const TWO_System world =
+                PrepareWorldDrawDestination(painter, wdd_Raster, 300, 300, 2970, image.rect());
+            TWO_DeviceContext dc(&painter);
+            library->FillWithHatch(&dc, world, region, sign, false, false, 0, 1, 300, nullptr);
+        }
+        const Clock::time_point t1 = Clock::now();
+        {
+            QPainter painter(&image);
+            painter.fillRect(image.rect(), QBrush(tile));
+        }
+        const Clock::time_point t2 = Clock::now();
+        productSeconds += Seconds(t0, t1);
+        baselineSeconds += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    const double iterations = double(state.iterations());
+    state.counters["placements"] = placements;
+    state.counters["placements_per_s"] = placements * iterations / productSeconds;
+    state.counters["ms_per_column"] = productSeconds / iterations * 1e3;
+    state.counters["texture_fill_ms"] = baselineSeconds / iterations * 1e3;
+    state.counters["ours/texture_fill"] = productSeconds / baselineSeconds;
+}
+BENCHMARK(BM_FillWithHatchColumn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+static void BM_LayerFillPage(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    QTemporaryDir dir;
+    const auto registry = DefaultRegistry(dir);
+    if (!registry) {
+        state.SkipWithError("the default library cannot be written");
+        return;
+    }
+    // A4 at 300 dpi.
+    QImage image(2480, 3508, QImage::Format_RGB32);
+    double rasterSeconds = 0;
+    double pdfSeconds = 0;
+    double replaySeconds = 0;
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        TWO_DeviceContext dc(&painter);
+        DrawPage(*registry, dc, TWO_System::CreatePage(2100, 2970));
+    }
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        const Clock::time_point t0 = Clock::now();
+        {
+            QPainter painter(&image);
+            const TWO_System world =
+                PrepareWorldDrawDestination(painter, wdd_Raster, 300, 2100, 2970, image.rect());
+            TWO_DeviceContext dc(&painter);
+            DrawPage(*registry, dc, world);
+        }
+        const Clock::time_point t1 = Clock::now();
+        {
+            TBorlexPdfJob job;
+            job.SetFileName(dir.filePath(QStringLiteral("page.pdf")));
+            job.SetPageParams(2100, 2970);
+            job.BeginDoc();
+            const TWO_System world =
+                PrepareWorldDrawDestination(*job.Canvas(), wdd_PDF, job.Resolution(), 2100, 2970, {});
+            {
+                TWO_DeviceContext dc(job.Canvas());
+                DrawPage(*registry, dc, world);
+            }
+            job.EndDoc();
+        }
+        const Clock::time_point t2 = Clock::now();
+        {
+            QPainter painter(&image);
+            painter.scale(300 / 254.0, 300 / 254.0);
+            painter.drawPicture(0, 0, picture);
+        }
+        const Clock::time_point t3 = Clock::now();
+        rasterSeconds += Seconds(t0, t1);
+        pdfSeconds += Seconds(t1, t2);
+        replaySeconds += Seconds(t2, t3);
+        state.SetIterationTime(Seconds(t0, t1));
+    }
+    const double iterations = double(state.iterations());
+    state.counters["raster_300dpi_ms"] = rasterSeconds / iterations * 1e3;
+    state.counters["pdf_1200dpi_ms"] = pdfSeconds / iterations * 1e3;
+    state.counters["picture_replay_ms"] = replaySeconds / iterations * 1e3;
+}
+BENCHMARK(BM_LayerFillPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {

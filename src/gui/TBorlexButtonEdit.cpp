@@ -1,9 +1,14 @@
 #include "gui/TBorlexButtonEdit.h"
 
+#include "foundation/resources/LocalizedString.h"
+#include "gui/BorlexPictures.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+
+using namespace Qt::StringLiterals;
 
 namespace TBorlexButtonEditDetail {
 
@@ -46,6 +51,31 @@ QIcon GlyphIcon(TBorlexButtonEditGlyph glyph, const QColor& colour)
 QIcon TBorlexButtonEdit::GlyphIcon(TBorlexButtonEditGlyph glyph, const QColor& colour)
 {
     return TBorlexButtonEditDetail::GlyphIcon(glyph, colour);
+}
+
+QIcon TBorlexButtonEdit::CodeSearchIcon()
+{
+    // A code list with the search badge.
+    constexpr TBorlexPicture Picture{0, u"", u"dictionary", u"search"};
+    QIcon icon;
+    for (const int size : {16, 24, 32}) {
+        icon.addPixmap(RenderBorlexPicture(Picture, QSize(size, size), false), QIcon::Normal);
+        icon.addPixmap(RenderBorlexPicture(Picture, QSize(size, size), true), QIcon::Disabled);
+    }
+    return icon;
+}
+
+QString TBorlexButtonEdit::CodeSearchHint()
+{
+    // F2 in the field works like a click on the button.
+    return LocalizedString(1747) + u" (F2)"_s;
+}
+
+void TBorlexButtonEdit::SetCodeSearchButton()
+{
+    SetButtonGlyph(btglyph_Dictionar);
+    FButton->setIcon(CodeSearchIcon());
+    FButton->setToolTip(CodeSearchHint());
 }
 
 TBorlexButtonEdit::TBorlexButtonEdit(QWidget* parent) : TBorlexCustomEdit(parent)

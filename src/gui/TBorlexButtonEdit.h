@@ -8,6 +8,7 @@
 class QAction;
 class QColor;
 class QIcon;
+class QString;
 
 // The picture on the button of a button edit.
 enum TBorlexButtonEditGlyph : uint8_t
@@ -32,6 +33,11 @@ public:
     std::function<void(QObject* sender)> OnButtonClick;
     // The picture of a glyph in the colour, for buttons of other editors.
     static QIcon GlyphIcon(TBorlexButtonEditGlyph glyph, const QColor& colour);
+    // The button opens the code search of a coded field: its picture and tooltip say so.
+    void SetCodeSearchButton();
+    // The picture and the tooltip of a code-search button, for buttons of other editors.
+    static QIcon CodeSearchIcon();
+    static QString CodeSearchHint();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

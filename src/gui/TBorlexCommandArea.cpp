@@ -1,5 +1,6 @@
 #include "gui/TBorlexCommandArea.h"
 
+#include <QApplication>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -67,6 +68,10 @@ void TBorlexCommandArea::RemoveForm(QWidget* form)
     FForms.erase(found);
     if (FFront == form)
         FFront = nullptr;
+    // The window keeps its focused control by address: one inside the form would outlive the form.
+    for (QWidget* focus : {QApplication::focusWidget(), window()->focusWidget()})
+        if (focus && form->isAncestorOf(focus))
+            focus->clearFocus();
     form->hide();
     form->setParent(nullptr);
 }

@@ -1,5 +1,7 @@
 #include "gui/TBorlexCxNumericEdit.h"
 
+#include "commands/TW_MessageDialogs.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/Ext_WindowHelpers.h"
 
@@ -75,6 +77,7 @@ void TBorlexCxNumericEdit::SetValue(double value)
     else
         text = Ext_FloatToStrFixed(value, FProperties.Decimals);
     setText(text);
+    FEnteredText = text;
 }
 
 QString TBorlexCxNumericEdit::ValueText() const
@@ -129,6 +132,9 @@ void TBorlexCxNumericEdit::keyPressEvent(QKeyEvent* event)
         }
     } else if (character == u'+' || character == u'-') {
         valid = FProperties.Signed;
+    } else if (!hasDecimals && (character == u'.' || character == u',')) {
+        // Kept for leaving the field to refuse: dropping it would make another number of "4,5".
+        valid = true;
     }
     // A field whose owner checks its text keeps every character typed: the check refuses a text
     // that is no number with its message, where dropping the character would make another number.
@@ -139,8 +145,28 @@ void TBorlexCxNumericEdit::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
+void TBorlexCxNumericEdit::focusInEvent(QFocusEvent* event)
+{
+    FEnteredText = text();
+    QLineEdit::focusInEvent(event);
+}
+
 void TBorlexCxNumericEdit::focusOutEvent(QFocusEvent* event)
 {
+    // Another window or a pop-up takes the focus for a while: the text stays as typed. An owner
+    // that checks the text refuses it itself.
+    const Qt::FocusReason reason = event->reason();
+    if (!FProperties.CheckedByOwner && !FProperties.IsValidEditValue(text()) &&
+        reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        const bool integers = FProperties.Decimals <= 0 && !FProperties.Exponent && !FProperties.General;
+        setText(FEnteredText);
+        // The message when the user moved on in the window (not when the window goes).
+        if (QApplication::focusWidget()) {
+            const QPoint at = mapToGlobal(QPoint(0, height()));
+            MessageBoxTextAt(LocalizedString(integers ? 6067 : 6064), LocalizedString(1635), mtError, at.x(),
+                             at.y());
+        }
+    }
     if (HasRange()) {
         double value = 0.0;
         if (!Ext_TryStrToFloat(text(), value))

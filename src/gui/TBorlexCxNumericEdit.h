@@ -29,8 +29,10 @@ struct TBorlexCxNumericEditProperties
 // notation, an optional sign, an empty text for 0 and a range checked on reading and on leaving.
 // With decimals the point and the comma are both typed as the user's decimal separator. Other
 // typed characters are filtered; with decimals, a digit typed into a full fraction replaces the
-// next digit (or is dropped at the end). An editor whose owner checks its text (CheckedByOwner)
-// filters nothing: what the user typed stays for that check to take or refuse.
+// next digit (or is dropped at the end); in an integer field the point and the comma stay, and
+// leaving the field with a text that is no number of its kind refuses it with a message at the
+// field and brings back the text it had when entered. An editor whose owner checks its text
+// (CheckedByOwner) filters nothing: what the user typed stays for that check to take or refuse.
 class TBorlexCxNumericEdit : public QLineEdit
 {
 public:
@@ -57,6 +59,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
@@ -64,4 +67,5 @@ private:
     double Clamped(double value) const;
 
     TBorlexCxNumericEditProperties FProperties;
+    QString FEnteredText;
 };

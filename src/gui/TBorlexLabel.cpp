@@ -6,6 +6,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
+#include <QTextDocument>
+
+#include <cmath>
 
 TBorlexLabel::TBorlexLabel(QWidget* parent) : QLabel(parent)
 {
@@ -72,6 +75,19 @@ QFont TBorlexLabel::SpacedFont() const
 
 QRect TBorlexLabel::GetRect() const
 {
+    if (textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()))) {
+        // Marked-up text is measured as the label lays it out: bold parts are wider.
+        QTextDocument document;
+        document.setDocumentMargin(0);
+        document.setDefaultFont(SpacedFont());
+        document.setHtml(text());
+        if (wordWrap() && width() > 0)
+            document.setTextWidth(width());
+        else
+            document.setTextWidth(document.idealWidth());
+        const QSizeF size = document.size();
+        return QRect(0, 0, int(std::ceil(size.width())), int(std::ceil(size.height())));
+    }
     const QFontMetrics metrics(SpacedFont());
     int flags = Qt::TextExpandTabs;
     if (wordWrap())

@@ -1,5 +1,7 @@
 #include "gui/TBorlexSpinEdit.h"
 
+#include "commands/TW_MessageDialogs.h"
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/Ext_WindowHelpers.h"
 
@@ -48,6 +50,7 @@ QString TBorlexSpinEdit::Text() const
 void TBorlexSpinEdit::SetText(const QString& text)
 {
     lineEdit()->setText(text);
+    FEnteredText = text;
 }
 
 double TBorlexSpinEdit::Value() const
@@ -73,6 +76,7 @@ void TBorlexSpinEdit::SetValue(double value)
     else
         text = Ext_FloatToStrFixed(value, FFloatDecimals);
     lineEdit()->setText(text);
+    FEnteredText = text;
 }
 
 double TBorlexSpinEdit::CheckedValue() const
@@ -91,6 +95,20 @@ int TBorlexSpinEdit::CheckedIntValue() const
 bool TBorlexSpinEdit::IsEmpty() const
 {
     return Text().trimmed().isEmpty();
+}
+
+bool TBorlexSpinEdit::HasValidText() const
+{
+    const QString text = Text().trimmed();
+    if (text.isEmpty())
+        return true;
+    if (FSpinValueType == vtInteger) {
+        bool ok = false;
+        text.toLongLong(&ok);
+        return ok;
+    }
+    double value = 0.0;
+    return Ext_TryStrToFloat(text, value);
 }
 
 double TBorlexSpinEdit::AutoIncrement(const QString& text, int caretPosition, bool floatType,
@@ -155,6 +173,10 @@ bool TBorlexSpinEdit::AcceptsCharacter(QChar character) const
         return false;
     if (character == u'+' || character == u'-' || character.isDigit())
         return true;
+    // A separator typed into an integer field stays for leaving the field to refuse: dropping it
+    // would make another number of "4,5".
+    if (FSpinValueType == vtInteger && (character == u'.' || character == u','))
+        return true;
     if (FSpinValueType == vtFloat && character == Ext_LocaleDecimalSeparator()) {
         // A second separator is refused (unless it replaces the selected one).
         QString rest = Text();
@@ -191,6 +213,21 @@ void TBorlexSpinEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString text = event->text();
+    const QChar separator = Ext_LocaleDecimalSeparator();
+    if (FSpinValueType == vtFloat && text.size() == 1 && (text.at(0) == u'.' || text.at(0) == u',') &&
+        text.at(0) != separator && !(event->modifiers() & Qt::ControlModifier)) {
+        // The point and the comma both give the decimal separator, shown as the user's.
+        if (!AcceptsCharacter(separator)) {
+            QApplication::beep();
+            event->accept();
+            return;
+        }
+        QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(separator),
+                           event->isAutoRepeat(), ushort(event->count()));
+        QAbstractSpinBox::keyPressEvent(&replaced);
+        event->setAccepted(replaced.isAccepted());
+        return;
+    }
     if (!text.isEmpty() && text.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier)) {
         for (QChar character : text) {
             if (!AcceptsCharacter(character)) {
@@ -219,8 +256,25 @@ void TBorlexSpinEdit::keyReleaseEvent(QKeyEvent* event)
     QAbstractSpinBox::keyReleaseEvent(event);
 }
 
+void TBorlexSpinEdit::focusInEvent(QFocusEvent* event)
+{
+    FEnteredText = Text();
+    QAbstractSpinBox::focusInEvent(event);
+}
+
 void TBorlexSpinEdit::focusOutEvent(QFocusEvent* event)
 {
+    // Another window or a pop-up takes the focus for a while: the text stays as typed.
+    const Qt::FocusReason reason = event->reason();
+    if (!HasValidText() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        lineEdit()->setText(FEnteredText);
+        // The message when the user moved on in the window (not when the window goes).
+        if (QApplication::focusWidget()) {
+            const QPoint at = mapToGlobal(QPoint(0, height()));
+            MessageBoxTextAt(LocalizedString(FSpinValueType == vtInteger ? 6067 : 6064),
+                             LocalizedString(1635), mtError, at.x(), at.y());
+        }
+    }
     const double value = Value();
     if (HasRange() && (value < FMinValue || value > FMaxValue)) {
         QApplication::beep();

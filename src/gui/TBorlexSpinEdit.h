@@ -14,8 +14,11 @@ enum TBorlexSpinValueType : uint8_t
 
 // A numeric edit with up and down steps, for integers or decimals with a fixed number of
 // decimals (or the general format). Equal MinValue and MaxValue mean no range. The text is kept
-// as typed; Value reads it, and a text that is no number reads as MinValue. With
-// UseAutoSpinIncrement the step is the place value of the digit right of the caret.
+// as typed; Value reads it, and a text that is no number reads as MinValue. With decimals the point
+// and the comma are both typed as the user's decimal separator; in an integer field they stay, and
+// leaving the field with a text that is no number of its kind refuses it with a message at the
+// field and brings back the text it had when entered. With UseAutoSpinIncrement the step is the
+// place value of the digit right of the caret.
 class TBorlexSpinEdit : public QAbstractSpinBox
 {
 public:
@@ -47,6 +50,8 @@ public:
     double CheckedValue() const;
     int CheckedIntValue() const;
     bool IsEmpty() const;
+    // The text reads as a number of the value type (an empty one does too).
+    bool HasValidText() const;
     QString Text() const;
     // The line edit that holds the text (caret, selection).
     QLineEdit* Editor() const { return lineEdit(); }
@@ -68,6 +73,7 @@ protected:
     StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +90,7 @@ private:
     double FMinValue = 0.0;
     double FMaxValue = 0.0;
     double FIncrement = 1.0;
+    QString FEnteredText;
     bool FUseAutoSpinIncrement = false;
     bool FEditorEnabled = true;
     bool FEditGeneral = false;

@@ -89,6 +89,9 @@ void BindNumber(TW3PropertyFrame* frame, TBorlexSpinEdit* edit, uint8_t ident, u
     });
     QObject::connect(edit->Editor(), &QLineEdit::textChanged, frame,
                      Writer(frame, changeCode, std::move(followUp), [edit, ident](TW_Borlex& object) {
+                         // A text that is no number is refused when the field is left.
+                         if (!edit->HasValidText())
+                             return;
                          if (edit->SpinValueType() == vtFloat)
                              object.SetPropertyValue(ident, TWVariant::FromDouble(edit->Value()));
                          else
@@ -103,6 +106,9 @@ void BindNumber(TW3PropertyFrame* frame, TBorlexCxNumericEdit* edit, uint8_t ide
     SetFiller(edit, [edit, ident](const TW_Borlex& object) { edit->SetValue(object.GetPVReal(ident)); });
     QObject::connect(edit, &QLineEdit::textChanged, frame,
                      Writer(frame, changeCode, std::move(followUp), [edit, ident](TW_Borlex& object) {
+                         // A text that is no number is refused when the field is left.
+                         if (!edit->Properties().IsValidEditValue(edit->text()))
+                             return;
                          if (edit->Properties().Decimals > 0 || edit->Properties().General ||
                              edit->Properties().Exponent)
                              object.SetPropertyValue(ident, TWVariant::FromDouble(edit->GetValue()));

@@ -1,5 +1,7 @@
 #include "logdata/TW_ScaleParams.h"
 
+#include "logdata/TW_ScaleParamsAngle.h"
+
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 
@@ -11,6 +13,7 @@ BORLEX_CLASS_IMPL(TWClass_ScaleParams, TW_Borlex)
 namespace TWScaleParamsDetail {
 
 constexpr uint16_t TextScale = 1120;
+constexpr int32_t HelpId = 3035;
 constexpr double FeetInCentimetres = 30.48;
 
 // Centimetres of each base unit.
@@ -35,6 +38,9 @@ bool NearlyEqual(double a, double b)
 }
 
 } // namespace TWScaleParamsDetail
+
+TWClass_ScaleParams::TWClass_ScaleParams() = default;
+TWClass_ScaleParams::~TWClass_ScaleParams() = default;
 
 void TWClass_ScaleParams::InitProperties()
 {
@@ -70,11 +76,21 @@ void TWClass_ScaleParams::InitRuntimeFields()
     TW_Borlex::InitRuntimeFields();
     AngleFactor = 1;
     MaxFrameDepth = 0;
+    FAngleOptions.reset(static_cast<TWClass_ScaleParamsAngle*>(
+        CreateRuntime(TWClass_ScaleParamsAngle::StaticClass(), this).release()));
+}
+
+void TWClass_ScaleParams::DoneRuntimeFields()
+{
+    FAngleOptions.reset();
+    TW_Borlex::DoneRuntimeFields();
 }
 
 void TWClass_ScaleParams::CheckPropertyValues()
 {
     TW_Borlex::CheckPropertyValues();
+    if (GetPVByte(PropScaleBaseFactor) > scbf_ft)
+        SetScaleBaseFactor(scbf_cm);
     using TWScaleParamsDetail::FeetInCentimetres;
     switch (ScaleUnitFactor()) {
     case scuf_ignore:
@@ -105,6 +121,58 @@ void TWClass_ScaleParams::AssignRuntime(const TW_Borlex* source)
     }
 }
 
+void TWClass_ScaleParams::AfterComplete()
+{
+    TW_Borlex::AfterComplete();
+    FHelpClassID = TWScaleParamsDetail::HelpId;
+    if (FAngleOptions)
+        FAngleOptions->SetHelpClassID(TWScaleParamsDetail::HelpId);
+}
+
+void TWClass_ScaleParams::TreeViewUI_CreateChildNodes()
+{
+    if (TreeViewUI_HasConnection() && !Compare_HasCompareInfo())
+        TreeViewUI_AddChildClass(FAngleOptions.get());
+}
+
+TScaleBaseFactor TWClass_ScaleParams::ScaleBaseFactor() const
+{
+    const uint8_t value = GetPVByte(PropScaleBaseFactor);
+    return value <= scbf_ft ? TScaleBaseFactor(value) : scbf_cm;
+}
+
+QString TWClass_ScaleParams::ScaleUnitFactorName(TScaleUnitFactor value)
+{
+    switch (value) {
+    case scuf_cmcm:
+        return QStringLiteral("cm/cm");
+    case scuf_cmft:
+        return QStringLiteral("cm/ft");
+    case scuf_inft:
+        return QStringLiteral("in/ft");
+    case scuf_mft:
+        return QStringLiteral("m/ft");
+    case scuf_ignore:
+        break;
+    }
+    return QString();
+}
+
+QString TWClass_ScaleParams::ScaleBaseFactorName(TScaleBaseFactor value)
+{
+    switch (value) {
+    case scbf_m:
+        return QStringLiteral("m");
+    case scbf_in:
+        return QStringLiteral("in");
+    case scbf_ft:
+        return QStringLiteral("ft");
+    case scbf_cm:
+        break;
+    }
+    return QStringLiteral("cm");
+}
+
 QString TWClass_ScaleParams::GetUserClassName() const
 {
     return LocalizedString(TWScaleParamsDetail::TextScale);
@@ -118,8 +186,9 @@ bool TWClass_ScaleParams::UseFactor() const
 
 double TWClass_ScaleParams::GraphicOutScale() const
 {
-    // Computed in 64 bits whatever the stored denominator.
-    const double scale = UseFactor() ? double(Scale()) * ScaleFactor() : double(Scale());
+    // Computed in 64 bits whatever the stored denominator; a scale of 0 would divide by 0 later.
+    const double stored = Scale() == 0 ? 1.0 : double(Scale());
+    const double scale = UseFactor() ? stored * ScaleFactor() : stored;
     return scale / TWScaleParamsDetail::BaseUnitCentimetres(ScaleBaseFactor()) / 10000.0;
 }
 

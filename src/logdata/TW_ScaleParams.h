@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class TWClass_ScaleParamsAngle;
+
 // The unit pair of older files, converted when they are read.
 enum TScaleUnitFactor : uint8_t
 {
@@ -51,14 +55,24 @@ class TWClass_ScaleParams : public TW_Borlex
         PropScaleBaseFactor = 18,
     };
 
+    TWClass_ScaleParams();
+    ~TWClass_ScaleParams() override;
+
     void InitProperties() override;
+    // Makes the inclination node.
     void InitRuntimeFields() override;
-    // Converts the unit pair of older files.
+    void DoneRuntimeFields() override;
+    // Converts the unit pair of older files; a base unit outside its range becomes centimetres.
     void CheckPropertyValues() override;
     void AssignRuntime(const TW_Borlex* source) override;
+    void AfterComplete() override;
     // "Scale".
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 5; }
+    // The selected element reacts to the changed scale.
+    int32_t ClassChangeMsg() const override { return 206; }
+    // The inclination node, unless the object is being compared.
+    void TreeViewUI_CreateChildNodes() override;
 
     // The denominator of 1 : Scale.
     uint32_t Scale() const { return GetPVWord32(PropScale); }
@@ -91,9 +105,17 @@ class TWClass_ScaleParams : public TW_Borlex
     void SetScaleFactor(double value) { SetPVReal(PropScaleFactor, value); }
     TScaleUnitFactor ScaleUnitFactor() const { return TScaleUnitFactor(GetPVByte(PropScaleUnitFactor)); }
     void SetScaleUnitFactor(TScaleUnitFactor value) { SetPVByte(PropScaleUnitFactor, value); }
-    TScaleBaseFactor ScaleBaseFactor() const { return TScaleBaseFactor(GetPVByte(PropScaleBaseFactor)); }
+    // scbf_cm for a stored value outside the range.
+    TScaleBaseFactor ScaleBaseFactor() const;
     void SetScaleBaseFactor(TScaleBaseFactor value) { SetPVByte(PropScaleBaseFactor, value); }
 
+    // "cm/cm", "cm/ft", "in/ft", "m/ft"; empty for scuf_ignore.
+    static QString ScaleUnitFactorName(TScaleUnitFactor value);
+    // "cm", "m", "in", "ft".
+    static QString ScaleBaseFactorName(TScaleBaseFactor value);
+
+    // The node of the inclination settings in the property tree; its parent is this object.
+    TWClass_ScaleParamsAngle* AngleOptions() const { return FAngleOptions.get(); }
     // Vertical factor of the inclination; 1 when no angle applies.
     double AngleFactor = 1;
     // The largest depth of the frame's master log.
@@ -102,9 +124,12 @@ class TWClass_ScaleParams : public TW_Borlex
     // ScaleFactor is used: it differs from 1 and is above 0.
     bool UseFactor() const;
     // Metres of depth per page unit of the output: the scale (times the factor when used) over
-    // the length of its base unit in centimetres and 10000.
+    // the length of its base unit in centimetres and 10000. A stored scale of 0 counts as 1.
     double GraphicOutScale() const;
     double RangeFinalFrom() const { return RangeFrom(); }
     // RangeTo, divided by the factor when it is used.
     double RangeFinalTo() const;
+
+private:
+    std::unique_ptr<TWClass_ScaleParamsAngle> FAngleOptions;
 };

@@ -41,6 +41,25 @@ QString PointText(double value)
     return Ext_FloatToStrFixedDot(value, PointDecimals);
 }
 
+// A point's x and y in the columns from the first on.
+void SetPointXY(TWClass_Record& point, qsizetype firstColumn, double x, double y)
+{
+    point.SetValue(firstColumn, PointText(x));
+    point.SetValue(firstColumn + 1, PointText(y));
+}
+
+// Nothing to draw a series from: no INVIDs for a summary table and no query.
+bool WithoutSource(const TMesdataSeriesSource& source)
+{
+    return source.INVIDList.isEmpty() && !source.SourceSingleQuery;
+}
+
+// The INVID whose object data the legend macros expand without rows: the first of a summary table.
+QString LegendInvid(const TMesdataSeriesSource& source)
+{
+    return source.SourceSingleQuery ? QString() : source.INVIDList.value(0);
+}
+
 const TWClass_FieldDefs& FieldsOf(const TWClass_Table& table)
 {
     return *table.ReadTableStructure()->FieldDefs();
@@ -123,6 +142,38 @@ template <class F> void ForEachRow(const TWClass_Table& rows, F&& computePoint)
     }
 }
 
+// ForEachRow that lets the user stop before each row: false when stopped.
+template <class F> bool ForEachRowUntilAbort(const TWClass_Table& rows, F&& computePoint)
+{
+    bool cancelled = false;
+    ForEachRow(rows, [&](TWClass_Record& row) {
+        if (cancelled)
+            return;
+        AppProcessMessages();
+        if (UserAbortRequested()) {
+            cancelled = true;
+            return;
+        }
+        computePoint(row);
+    });
+    return !cancelled;
+}
+
+// The value of a parameter formula on the row; one that cannot be computed is noted in the chart's
+// protocol and clears allCalculated.
+template <class Chart>
+double ParamValue(Chart& chart, const QString& formula, const TWClass_Record& row,
+                  const TWClass_FieldDefs& fields, bool& allCalculated)
+{
+    bool calculated = false;
+    const double value = EvaluateRecordFormulaOnce(formula, row, fields, {}, calculated);
+    if (!calculated) {
+        allCalculated = false;
+        chart.AppendProtokoll(LocalizedStringFmt(6016, {formula}) + u'\n');
+    }
+    return value;
+}
+
 } // namespace TWMesdataInvidListSeriesDetail
 
 void TWClass_MesdataInvidList::SeriesSourceRows(const TMesdataSeriesSource& source,
@@ -189,7 +240,7 @@ void TWClass_MesdataInvidList::MakeTriangleSerie(const TMesdataSeriesSource& sou
                                                  TWClass_Table& resultTable)
 {
     using namespace TWMesdataInvidListSeriesDetail;
-    if (source.INVIDList.isEmpty() && !source.SourceSingleQuery)
+    if (WithoutSource(source))
         return;
     auto rows = TW_Borlex::CreateRoot<TWClass_Table>();
     SeriesSourceRows(source, {}, {}, *rows);
@@ -215,13 +266,12 @@ void TWClass_MesdataInvidList::MakeTriangleSerie(const TMesdataSeriesSource& sou
         const double rightShare = r / sum;
         const double upperShare = u / sum;
         TWClass_Record& point = *resultTable.AppendRecord();
-        point.SetValue(0, PointText(upperShare * 0.866 / 1.732 + rightShare));
-        point.SetValue(1, PointText(upperShare * 0.866));
+        SetPointXY(point, 0, upperShare * 0.866 / 1.732 + rightShare, upperShare * 0.866);
         point.SetValue(2, label);
     });
     PrepareLegendMacros(source.BorlexObject, source.SourceSingleQuery, *rows, source.LegendMacros, nullptr,
-                        QString(), QString(), source.PreSelection, source.DATTYPESList,
-                        source.SourceSingleQuery ? QString() : source.INVIDList.value(0), source.INVIDType);
+                        QString(), QString(), source.PreSelection, source.DATTYPESList, LegendInvid(source),
+                        source.INVIDType);
 }
 
 bool TWClass_MesdataInvidList::MakeXYSerie(const TMesdataSeriesSource& source, const IMesdataChartAxis* xAxis,
@@ -255,7 +305,7 @@ bool TWClass_MesdataInvidList::MakeXYSerie(const TMesdataSeriesSource& source, c
             rows->TryMakeSelection(source.TableSelectionString, u'%', u'_');
         }
     } else {
-        if (source.INVIDList.isEmpty() && !source.SourceSingleQuery)
+        if (WithoutSource(source))
             return true;
         rows = TW_Borlex::CreateRoot<TWClass_Table>();
         SeriesSourceRows(source, {}, tsvo_MakeLayerSelection, *rows);
@@ -270,15 +320,7 @@ bool TWClass_MesdataInvidList::MakeXYSerie(const TMesdataSeriesSource& source, c
     const qsizetype sortIndex = sortField.isEmpty() ? -1 : FieldsOf(*rows).FindFieldIndex(sortField);
     const QString categoriesLabel = categories ? xAxis->CategoriesLabel() : QString();
     constexpr qsizetype DepthField = 3;
-    bool cancelled = false;
-    ForEachRow(*rows, [&](TWClass_Record& row) {
-        if (cancelled)
-            return;
-        AppProcessMessages();
-        if (UserAbortRequested()) {
-            cancelled = true;
-            return;
-        }
+    const bool completed = ForEachRowUntilAbort(*rows, [&](TWClass_Record& row) {
         if (isDataSeqXYChart && source.BorlexObject &&
             !source.BorlexObject->LAYERS_CheckDepthSelection(source.PreSelection,
                                                              row.GetValueReal(DepthField)))
@@ -294,27 +336,24 @@ bool TWClass_MesdataInvidList::MakeXYSerie(const TMesdataSeriesSource& source, c
         if (!y.Value(row, yValue))
             return;
         TWClass_Record& point = *resultTable.AppendRecord();
-        point.SetValue(0, PointText(xValue));
-        point.SetValue(1, PointText(yValue));
+        SetPointXY(point, 0, xValue, yValue);
         point.SetValue(2, label);
         if (isDataSeqXYChart) {
             point.SetValue(3, row.GetValue(DepthField));
-            point.SetValue(4, PointText(xValue));
-            point.SetValue(5, PointText(yValue));
+            SetPointXY(point, 4, xValue, yValue);
         }
         if (sortIndex >= 0)
             point.SetValue(6, row.GetValue(sortIndex));
         if (categories)
             point.SetValue(7, categoryLabel);
     });
-    if (cancelled)
+    if (!completed)
         return false;
     if (sortIndex >= 0)
         resultTable.SortByField(6, FieldsOf(*rows).FieldDef(sortIndex)->Field_TypeC());
     PrepareLegendMacros(source.BorlexObject, source.SourceSingleQuery, *rows, source.LegendMacros, nullptr,
                         xFormula, yFormula, source.PreSelection, source.DATTYPESList,
-                        source.SourceSingleQuery || ownSource ? QString() : source.INVIDList.value(0),
-                        source.INVIDType);
+                        ownSource ? QString() : LegendInvid(source), source.INVIDType);
     return true;
 }
 
@@ -324,7 +363,7 @@ bool TWClass_MesdataInvidList::MakeCircleSerie(const TMesdataSeriesSource& sourc
                                                TWClass_Table& resultTable)
 {
     using namespace TWMesdataInvidListSeriesDetail;
-    if (source.INVIDList.isEmpty() && !source.SourceSingleQuery)
+    if (WithoutSource(source))
         return true;
     auto rows = TW_Borlex::CreateRoot<TWClass_Table>();
     SeriesSourceRows(source, {}, tsvo_MakeLayerSelection, *rows);
@@ -333,35 +372,25 @@ bool TWClass_MesdataInvidList::MakeCircleSerie(const TMesdataSeriesSource& sourc
     value.Prepare(xAxis.Formula(), FieldsOf(*rows));
     angle.Prepare(angleParam.Formula(), FieldsOf(*rows));
     const qsizetype sortIndex = sortField.isEmpty() ? -1 : FieldsOf(*rows).FindFieldIndex(sortField);
-    bool cancelled = false;
-    ForEachRow(*rows, [&](TWClass_Record& row) {
-        if (cancelled)
-            return;
-        AppProcessMessages();
-        if (UserAbortRequested()) {
-            cancelled = true;
-            return;
-        }
+    const bool completed = ForEachRowUntilAbort(*rows, [&](TWClass_Record& row) {
         double v = 0.0;
         double a = 0.0;
         if (!value.Value(row, v) || !angle.Value(row, a))
             return;
         TWClass_Record& point = *resultTable.AppendRecord();
-        point.SetValue(0, PointText(v));
-        point.SetValue(1, PointText(a));
+        SetPointXY(point, 0, v, a);
         point.SetValue(2, PointLabel(source.BorlexObject, source.TextMacro, row, *rows));
-        point.SetValue(3, PointText(v));
-        point.SetValue(4, PointText(a));
+        SetPointXY(point, 3, v, a);
         if (sortIndex >= 0)
             point.SetValue(5, row.GetValue(sortIndex));
     });
-    if (cancelled)
+    if (!completed)
         return false;
     if (sortIndex >= 0)
         resultTable.SortByField(5, FieldsOf(*rows).FieldDef(sortIndex)->Field_TypeC());
     PrepareLegendMacros(source.BorlexObject, source.SourceSingleQuery, *rows, source.LegendMacros, nullptr,
                         xAxis.Formula(), angleParam.Formula(), source.PreSelection, source.DATTYPESList,
-                        source.SourceSingleQuery ? QString() : source.INVIDList.value(0), source.INVIDType);
+                        LegendInvid(source), source.INVIDType);
     return true;
 }
 
@@ -370,33 +399,20 @@ bool TWClass_MesdataInvidList::MakeSchoellerSerie(const TMesdataSeriesSource& so
                                                   TWClass_Table& resultTable)
 {
     using namespace TWMesdataInvidListSeriesDetail;
-    if (source.INVIDList.isEmpty() && !source.SourceSingleQuery)
+    if (WithoutSource(source))
         return true;
     auto rows = TW_Borlex::CreateRoot<TWClass_Table>();
     SeriesSourceRows(source, {}, tsvo_MakeLayerSelection, *rows);
     const qsizetype count = schoellerChart.ParamCount();
-    bool cancelled = false;
-    ForEachRow(*rows, [&](TWClass_Record& row) {
-        if (cancelled)
-            return;
-        AppProcessMessages();
-        if (UserAbortRequested()) {
-            cancelled = true;
-            return;
-        }
+    const bool completed = ForEachRowUntilAbort(*rows, [&](TWClass_Record& row) {
         schoellerChart.ClearProtokoll();
         row.MakeInterpretation(FieldsOf(*rows), FormulaInterpretation);
         std::vector<double> values(size_t(count), 0.0);
         bool allCalculated = true;
         for (qsizetype i = 0; i < count; ++i) {
-            const QString formula = schoellerChart.ParamFormula(i);
-            bool calculated = false;
-            values[size_t(i)] = EvaluateRecordFormulaOnce(formula, row, FieldsOf(*rows), {}, calculated);
+            values[size_t(i)] = ParamValue(schoellerChart, schoellerChart.ParamFormula(i), row,
+                                           FieldsOf(*rows), allCalculated);
             schoellerChart.SetParamRuntimeValue(i, values[size_t(i)]);
-            if (!calculated) {
-                allCalculated = false;
-                schoellerChart.AppendProtokoll(LocalizedStringFmt(6016, {formula}) + u'\n');
-            }
         }
         if (!allCalculated)
             return;
@@ -407,11 +423,11 @@ bool TWClass_MesdataInvidList::MakeSchoellerSerie(const TMesdataSeriesSource& so
             point.SetValue(2 * i + 1, PointText(values[size_t(i)]));
         }
     });
-    if (cancelled)
+    if (!completed)
         return false;
     PrepareLegendMacros(source.BorlexObject, source.SourceSingleQuery, *rows, source.LegendMacros, nullptr,
-                        QString(), QString(), source.PreSelection, source.DATTYPESList,
-                        source.SourceSingleQuery ? QString() : source.INVIDList.value(0), source.INVIDType);
+                        QString(), QString(), source.PreSelection, source.DATTYPESList, LegendInvid(source),
+                        source.INVIDType);
     return true;
 }
 
@@ -419,7 +435,7 @@ void TWClass_MesdataInvidList::MakeStiffChart(const TMesdataSeriesSource& source
                                               IMesdataStiffChart& stiffChart)
 {
     using namespace TWMesdataInvidListSeriesDetail;
-    if (source.INVIDList.isEmpty() && !source.SourceSingleQuery)
+    if (WithoutSource(source))
         return;
     if (!source.SourceSingleQuery && source.DATTYPESList.isEmpty())
         return;
@@ -469,14 +485,9 @@ void TWClass_MesdataInvidList::MakeStiffChart(const TMesdataSeriesSource& source
     bool allCalculated = true;
     for (qsizetype list = 0; list < stiffChart.ParamListCount(); ++list) {
         for (qsizetype p = 0; p < std::min<qsizetype>(2, stiffChart.ListParamCount(list)); ++p) {
-            const QString formula = stiffChart.ListParamFormula(list, p);
-            bool calculated = false;
-            const double value = EvaluateRecordFormulaOnce(formula, row, FieldsOf(*rows), {}, calculated);
+            const double value = ParamValue(stiffChart, stiffChart.ListParamFormula(list, p), row,
+                                            FieldsOf(*rows), allCalculated);
             stiffChart.SetListParamValue(list, p, value);
-            if (!calculated) {
-                allCalculated = false;
-                stiffChart.AppendProtokoll(LocalizedStringFmt(6016, {formula}) + u'\n');
-            }
         }
     }
     if (allCalculated)
@@ -490,7 +501,7 @@ void TWClass_MesdataInvidList::MakeIonDiagramSerie(const TMesdataSeriesSource& s
                                                    TWClass_Table& resultTable)
 {
     using namespace TWMesdataInvidListSeriesDetail;
-    if (source.INVIDList.isEmpty() && !source.SourceSingleQuery)
+    if (WithoutSource(source))
         return;
     auto rows = TW_Borlex::CreateRoot<TWClass_Table>();
     SeriesSourceRows(source, IonDiagramInterpretation, IonDiagramInterpretation, *rows);
@@ -512,32 +523,25 @@ void TWClass_MesdataInvidList::MakeIonDiagramSerie(const TMesdataSeriesSource& s
                                   : QString();
         switch (kind) {
         case TMesdataDiagramKind::Piper:
-            point.SetValue(0, PointText(result.CationX));
-            point.SetValue(1, PointText(result.CationY));
-            point.SetValue(3, PointText(result.AnionX));
-            point.SetValue(4, PointText(result.AnionY));
-            point.SetValue(5, PointText(result.DiamondX));
-            point.SetValue(6, PointText(result.DiamondY));
+            SetPointXY(point, 0, result.CationX, result.CationY);
+            SetPointXY(point, 3, result.AnionX, result.AnionY);
+            SetPointXY(point, 5, result.DiamondX, result.DiamondY);
             break;
         case TMesdataDiagramKind::Durov:
-            point.SetValue(0, PointText(result.CationX));
-            point.SetValue(1, PointText(result.CationY));
-            point.SetValue(3, PointText(result.AnionX));
-            point.SetValue(4, PointText(result.AnionY));
+            SetPointXY(point, 0, result.CationX, result.CationY);
+            SetPointXY(point, 3, result.AnionX, result.AnionY);
             // The point in the square: the anion's x with the cation's y.
-            point.SetValue(5, PointText(result.AnionX));
-            point.SetValue(6, PointText(result.CationY));
+            SetPointXY(point, 5, result.AnionX, result.CationY);
             break;
         case TMesdataDiagramKind::Genese:
-            point.SetValue(0, PointText(result.X));
-            point.SetValue(1, PointText(result.Y));
+            SetPointXY(point, 0, result.X, result.Y);
             break;
         }
         point.SetValue(2, label);
     });
     PrepareLegendMacros(source.BorlexObject, source.SourceSingleQuery, *rows, source.LegendMacros, nullptr,
-                        QString(), QString(), source.PreSelection, source.DATTYPESList,
-                        source.SourceSingleQuery ? QString() : source.INVIDList.value(0), source.INVIDType);
+                        QString(), QString(), source.PreSelection, source.DATTYPESList, LegendInvid(source),
+                        source.INVIDType);
 }
 
 void TWClass_MesdataInvidList::MakePiperSerie(const TMesdataSeriesSource& source, TW_Borlex* piper,
@@ -563,7 +567,7 @@ void TWClass_MesdataInvidList::CalculateSingleChartsValues(const TMesdataSeriesS
                                                            TWClass_Table& resultTable)
 {
     using namespace TWMesdataInvidListSeriesDetail;
-    if (source.INVIDList.isEmpty() && !source.SourceSingleQuery)
+    if (WithoutSource(source))
         return;
     auto rows = TW_Borlex::CreateRoot<TWClass_Table>();
     SeriesSourceRows(source, {}, {}, *rows);

@@ -49,6 +49,14 @@ struct TGWTable
         const TWClass_FieldDef* definition = field >= 0 ? Fields->FieldDef(field) : nullptr;
         return definition ? definition->Field_Dic() : QString();
     }
+    // The definition of a code of the dictionary, in the table's language; false for a code the
+    // dictionary does not define.
+    bool FindCode(const QString& dictionary, const QString& value, TObjectCodeInfo& code) const
+    {
+        return IObjectDictionaryServices::Current().FindCode(dictionary, value, QChar(u' '), Language,
+                                                             code) &&
+               code.HasDefinition;
+    }
 };
 
 QString Value(const TWClass_Record& record, qsizetype field)
@@ -61,6 +69,20 @@ double Depth(const TWClass_Record& record, qsizetype field)
     return field >= 0 ? record.GetValueReal(field) : 0.0;
 }
 
+// A text on a line of its own; no text stays empty.
+QString OnOwnLine(const QString& text)
+{
+    return text.isEmpty() ? QString() : u'\r' + text;
+}
+
+// A date text with the time two blanks behind it, or the time on a line of its own without one.
+QString WithTime(const QString& dateText, const QString& time)
+{
+    if (time.isEmpty())
+        return dateText;
+    return dateText + (dateText.isEmpty() ? u"\r"_s : u"  "_s) + time;
+}
+
 void AddPicture(TSVO_GWaterPics& pics, double depth, int32_t kind, const QString& txt, const QString& txt2,
                 int32_t sNumb, int32_t colour = -1)
 {
@@ -71,14 +93,15 @@ void AddPicture(TSVO_GWaterPics& pics, double depth, int32_t kind, const QString
 // (or on a line of its own without date).
 QString OENORMText(const TGWTable& table, const TWClass_Record& record, const QString& suffix)
 {
-    QString text;
     const QString date = Value(record, table.Field(u"GWDATUM"_s + suffix));
-    if (!date.isEmpty())
-        text = u'\r' + Ext_DMYToLocalDateText(date);
-    const QString time = Value(record, table.Field(u"GWUHRZEIT"_s + suffix));
-    if (!time.isEmpty())
-        text += (text.isEmpty() ? u"\r"_s : u"  "_s) + time;
-    return text;
+    return WithTime(date.isEmpty() ? QString() : u'\r' + Ext_DMYToLocalDateText(date),
+                    Value(record, table.Field(u"GWUHRZEIT"_s + suffix)));
+}
+
+// A depth of the general data, written with a decimal comma or point.
+double GeneralDataDepth(const QString& value)
+{
+    return Ext_StrToFloatStrict(QString(value).replace(u',', u'.'));
 }
 
 QString WithTwoDecimals(const QString& value)
@@ -98,8 +121,7 @@ bool TWClass_BorlexObject::GWATER_CalculatePictures(const QString& tabDesc, TSVO
         const QString value = GENDATA_GetFieldContent(tabDesc.mid(1, tabDesc.size() - 2));
         if (value.isEmpty())
             return false;
-        AddPicture(pics, Ext_StrToFloatStrict(QString(value).replace(u',', u'.')), 1, QString(), QString(),
-                   -1);
+        AddPicture(pics, GeneralDataDepth(value), 1, QString(), QString(), -1);
         return true;
     }
     const QString type = ObjectDescriptor();
@@ -112,8 +134,7 @@ bool TWClass_BorlexObject::GWATER_CalculatePictures(const QString& tabDesc, TSVO
             if (value.isEmpty())
                 continue;
             const QString date = GENDATA_GetFieldContent(dateField);
-            AddPicture(pics, Ext_StrToFloatStrict(QString(value).replace(u',', u'.')), kind, u'\r' + date,
-                       QString(), -1);
+            AddPicture(pics, GeneralDataDepth(value), kind, u'\r' + date, QString(), -1);
             found = true;
         }
         return found;
@@ -172,14 +193,12 @@ namespace TWBorlexObjectGroundwaterDetail {
 // (or on a line of its own without date); empty without both.
 QString RecordDateText(const TGWTable& table, const TWClass_Record& record)
 {
-    QString text;
     const qsizetype dateField = table.Field(u"GWDATUM"_s);
-    if (dateField >= 0 && !record.GetValueEmpty(dateField))
-        text = u'\r' + record.GetValueDateDisplay(dateField);
+    const QString dateText = dateField >= 0 && !record.GetValueEmpty(dateField)
+                                 ? u'\r' + record.GetValueDateDisplay(dateField)
+                                 : QString();
     const QString time = Value(record, table.Field(u"GWZEIT"_s));
-    if (!time.isEmpty())
-        text += (text.isEmpty() ? u"\r"_s : u"  "_s) + time + u'h';
-    return text;
+    return WithTime(dateText, time.isEmpty() ? QString() : time + u'h');
 }
 
 // The levels of a groundwater table of fixed field names; the date text once per record after a
@@ -194,8 +213,7 @@ bool CalculateFixedFields(const TWClass_Table* source, TSVO_GWaterPics& pics,
     for (int32_t r = 0; r < table.Table->RecordCount(); ++r) {
         const TWClass_Record& record = *table.Table->GetRecord(r);
         const QString dateText = RecordDateText(table, record);
-        const QString comment = Value(record, table.Field(commentField));
-        const QString commentText = comment.isEmpty() ? QString() : u'\r' + comment;
+        const QString commentText = OnOwnLine(Value(record, table.Field(commentField)));
         bool dateShown = false;
         for (const auto& [name, kind] : levels) {
             const qsizetype field = table.Field(name);
@@ -240,9 +258,8 @@ void TWClass_BorlexObject::GWATER_AddGWaterPic(TSVO_GWaterPics& gwPics, uint8_t 
 {
     if (GENDATA_GetFieldContent(depthField).isEmpty())
         return;
-    const QString date = GENDATA_GetFieldContent(dateField);
     AddPicture(gwPics, GENDATA_GetFieldContentReal(depthField), kind,
-               date.isEmpty() ? QString() : u'\r' + date, QString(), -1);
+               OnOwnLine(GENDATA_GetFieldContent(dateField)), QString(), -1);
 }
 
 void TWClass_BorlexObject::GWATER_AddGWaterPic(TSVO_GWaterPics& gwPics, uint8_t kind,
@@ -285,8 +302,7 @@ bool TWClass_BorlexObject::GWATER_CalculateZambia(TSVO_GWaterPics& gwPics)
     if (!staticLevel.isEmpty()) {
         if (!MasterNumber(staticLevel, depth))
             return gwPics.Count() > 0;
-        const QString date = GENDATA_GetFieldContent(u"TESTDATE"_s);
-        AddPicture(gwPics, depth, 4, date.isEmpty() ? QString() : u'\r' + date, QString(), -1);
+        AddPicture(gwPics, depth, 4, OnOwnLine(GENDATA_GetFieldContent(u"TESTDATE"_s)), QString(), -1);
     }
     const QString mainLevel = GENDATA_GetFieldContent(u"WASUPMAIN"_s);
     if (!mainLevel.isEmpty() && MasterNumber(mainLevel, depth))
@@ -336,8 +352,7 @@ bool TWClass_BorlexObject::GWATER_CalculateGeneral(const QString& tabDesc, TSVO_
             bool changed = false;
             for (const TObjectGroundWaterCode& code : codes) {
                 gwPics.Insert(new TSVO_GWaterPic(code.Depth, static_cast<uint8_t>(code.Kind), code.LongText,
-                                                 code.AddText.isEmpty() ? QString() : u'\r' + code.AddText,
-                                                 QString(), r, code.Colour));
+                                                 OnOwnLine(code.AddText), QString(), r, code.Colour));
                 if (!kindsToRemove.contains(static_cast<uint8_t>(code.Kind)))
                     continue;
                 const qsizetype at = value.indexOf(code.CodeText);
@@ -375,13 +390,10 @@ bool TWClass_BorlexObject::GWATER_CalculateOENORM(const QString& gwTab, TSVO_GWa
     const QString dictionary = table.Dictionary(kindField);
     if (dictionary.isEmpty() || aField < 0)
         return false;
-    IObjectDictionaryServices& services = IObjectDictionaryServices::Current();
     for (int32_t r = 0; r < table.Table->RecordCount(); ++r) {
         const TWClass_Record& record = *table.Table->GetRecord(r);
         TObjectCodeInfo code;
-        if (!services.FindCode(dictionary, Value(record, kindField).trimmed(), QChar(u' '), table.Language,
-                               code) ||
-            !code.HasDefinition)
+        if (!table.FindCode(dictionary, Value(record, kindField).trimmed(), code))
             continue;
         const double a = Depth(record, aField);
         const bool hasZ = !Value(record, zField).isEmpty();
@@ -453,8 +465,7 @@ bool TWClass_BorlexObject::GWATER_CalculateR1(const QString& gwTab, TSVO_GWaterP
         {u"WLSTART", 1}, {u"WLUP", 3}, {u"WLDOWN", 2}, {u"WLEND", 4}};
     for (int32_t r = 0; r < table.Table->RecordCount(); ++r) {
         const TWClass_Record& record = *table.Table->GetRecord(r);
-        const QString date = Value(record, dateField);
-        const QString text = date.isEmpty() ? QString() : u'\r' + date;
+        const QString text = OnOwnLine(Value(record, dateField));
         for (const auto& [name, kind] : levels) {
             const qsizetype field = table.Field(QString::fromUtf16(name));
             if (!Value(record, field).isEmpty())
@@ -470,7 +481,6 @@ bool TWClass_BorlexObject::GWATER_CalculateR1(const QString& gwTab, TSVO_GWaterP
         const QString dictionary = levelsTable.Dictionary(levelField);
         if (dictionary.isEmpty() || startField < 0)
             return false;
-        IObjectDictionaryServices& services = IObjectDictionaryServices::Current();
         for (int32_t r = 0; r < levelsTable.Table->RecordCount(); ++r) {
             const TWClass_Record& record = *levelsTable.Table->GetRecord(r);
             const QString levelCode = Value(record, levelField).trimmed();
@@ -478,8 +488,7 @@ bool TWClass_BorlexObject::GWATER_CalculateR1(const QString& gwTab, TSVO_GWaterP
             int32_t kind = 0;
             QString text = levelCode;
             int32_t colour = -1;
-            if (services.FindCode(dictionary, levelCode, QChar(u' '), levelsTable.Language, code) &&
-                code.HasDefinition) {
+            if (levelsTable.FindCode(dictionary, levelCode, code)) {
                 kind = code.GraphicType;
                 text = code.Long;
                 if (code.BackColor != 0xFFFFFF)
@@ -503,9 +512,7 @@ bool TWClass_BorlexObject::GWATER_CalculateZ1(const QString& gwTab, TSVO_GWaterP
         const TWClass_Record& record = *table.Table->GetRecord(r);
         if (Value(record, startField).isEmpty())
             continue;
-        const QString date = Value(record, dateField);
-        AddPicture(gwPics, Depth(record, startField), 1, date.isEmpty() ? QString() : u'\r' + date, QString(),
-                   r);
+        AddPicture(gwPics, Depth(record, startField), 1, OnOwnLine(Value(record, dateField)), QString(), r);
     }
     return gwPics.Count() > 0;
 }
@@ -547,20 +554,14 @@ bool TWClass_BorlexObject::GWATER_CalculateHOMP(const QString& gwTab, TSVO_GWate
     const QString dictionary = table.Dictionary(typeField);
     if (dictionary.isEmpty() || depthField < 0)
         return false;
-    IObjectDictionaryServices& services = IObjectDictionaryServices::Current();
     for (int32_t r = 0; r < table.Table->RecordCount(); ++r) {
         const TWClass_Record& record = *table.Table->GetRecord(r);
         TObjectCodeInfo code;
-        const int32_t kind = services.FindCode(dictionary, Value(record, typeField).trimmed(), QChar(u' '),
-                                               table.Language, code) &&
-                                     code.HasDefinition
-                                 ? code.GraphicType
-                                 : 0;
+        const int32_t kind =
+            table.FindCode(dictionary, Value(record, typeField).trimmed(), code) ? code.GraphicType : 0;
         const QString date = Value(record, dateField);
-        QString text =
-            (date.isEmpty() ? QString() : Ext_DMYToLocalDateText(date) + u' ') + Value(record, timeField);
-        if (!text.isEmpty())
-            text.prepend(u'\r');
+        const QString text = OnOwnLine((date.isEmpty() ? QString() : Ext_DMYToLocalDateText(date) + u' ') +
+                                       Value(record, timeField));
         AddPicture(gwPics, Depth(record, depthField), kind, text, QString(), r);
     }
     return gwPics.Count() > 0;

@@ -5,6 +5,7 @@
 
 #include "TBorlexWindowDriver.h"
 
+#include "editor/grid/TBorlexCxTableView.h"
 #include "editor/masks/TW_MaskItem_Edit.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/TBorlexCxGrid.h"
@@ -592,6 +593,42 @@ TEST(DataEntry, AStoredTextThatIsNoDateIsNeverErasedBySavingItsRow)
         << message.toStdString();
     EXPECT_TRUE(FocusOn(*editor, u"DRILLDATE"_s));
     EXPECT_EQ(StoredHead(site, u"DRILLDATE"_s), u"xx.yy.zzzz"_s);
+}
+
+// A double click on a cell of another row opens that cell at once, though its press posted the row
+// left and the grid read its rows anew; what is typed there is stored with the other row's change.
+TEST(DataEntry, ADoubleClickOpensTheCellAfterTheRowsWereReadAnew)
+{
+    TBorlexWindowDriver driver;
+    const TWalkSite site =
+        WalkedBoreholeWithSampleValues(driver, {u"2020-01-02"_s, u"2020-01-03"_s}, {QString(), QString()});
+    ASSERT_FALSE(HasFatalFailure());
+    TBAS_EDITOR* editor = nullptr;
+    TBorlexCxGrid* grid = SampleGrid(driver, site, editor);
+    ASSERT_NE(grid, nullptr);
+    QLineEdit* cell = OpenCell(driver, *grid, 0, u"INVNAME"_s);
+    ASSERT_NE(cell, nullptr);
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cell, u"Q 1"_s);
+    QTest::keyClick(cell, Qt::Key_Return);
+    driver.Settle();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const int row = 1 - round;
+        // No click before: the double click alone, on the other row.
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(*grid, row, u"INVNAME"_s));
+        driver.Settle();
+        auto* opened = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(opened, nullptr) << "the double click opened no cell";
+        EXPECT_EQ(grid->FocusedRecord(), grid->MainView()->RecordOfRow(row));
+        QTest::keyClick(opened, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(opened, u"Q "_s + QString::number(row == 1 ? 2 : 1));
+        QTest::keyClick(opened, Qt::Key_Return);
+        driver.Settle();
+    }
+    ClickButton(driver, *editor, TB_Save);
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(StoredSamples(site), (QStringList{u"Q 1|2020-01-02|<null>"_s, u"Q 2|2020-01-03|<null>"_s}));
 }
 
 // A layer saved in the SEP 3 mask, then every way of leaving the mask: no internal error, the

@@ -6,9 +6,12 @@
 #include "TBorlexWindowDriver.h"
 #include "TW_ImageCheck.h"
 
+#include "dictionaries/ui/TDlgSearchCode.h"
 #include "editor/objecteditor/TObjectEditorTypes.h"
 #include "editor/objecteditor/ui/TBAS_EDITOR.h"
 #include "editor/ui/TBorlexCxGrid.h"
+#include "editor/ui/TBorlexMaskEditor.h"
+#include "editor/ui/TMaskDictionaryEdit.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -21,6 +24,7 @@
 #include <QIcon>
 #include <QListWidget>
 #include <QPainter>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -249,5 +253,56 @@ TEST(LabelledWindows, AnInstalledIconThemeGivesItsLook)
     EXPECT_EQ(saveShown.pixelColor(9, 9), QColor(255, 0, 255)) << "the theme's save picture";
     const QImage editShown = editor->Button(TB_Edit)->icon().pixmap(18, 18).toImage();
     EXPECT_NE(editShown.pixelColor(9, 9), QColor(255, 0, 255)) << "the program's own edit picture";
+    CloseEditor(driver);
+}
+
+// The code-search buttons at the right end of the coded fields of a mask say what they do: the
+// tooltip names the code search and its key, the picture (a code list with the search badge, as
+// the reviewed reference shows it) is the same on each, and a click opens the code search.
+TEST(LabelledWindows, CodeSearchButtonsOfMaskFieldsSayWhatTheyDo)
+{
+    const TIconThemeScope noTheme(u"borlex-test-no-icon-theme"_s);
+    TBorlexWindowDriver driver;
+    driver.KeepMainWindowActive(true);
+    const TWalkSite site = StartOnEmbeddedDatabase(driver);
+    ASSERT_FALSE(HasFatalFailure());
+    TBAS_EDITOR* editor = NewBorehole(driver, site);
+    ASSERT_NE(editor, nullptr);
+    ShowLayerPage(driver, *editor);
+    ASSERT_NE(editor->MaskEditor(), nullptr);
+    StartEditing(driver, *editor);
+    std::vector<QToolButton*> buttons;
+    for (QToolButton* button : editor->MaskEditor()->findChildren<QToolButton*>(u"CodeSearchButton"_s)) {
+        if (button->isVisible())
+            buttons.push_back(button);
+    }
+    ASSERT_FALSE(buttons.empty()) << "the layer mask has coded fields with a code search";
+    const QString hint = LocalizedString(1747) + u" (F2)"_s;
+    for (QToolButton* button : buttons) {
+        EXPECT_EQ(button->toolTip(), hint);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(button->icon().pixmap(16, 16).toImage(), buttons.front()->icon().pixmap(16, 16).toImage());
+    }
+    const std::vector<QPixmap> pictures{buttons.front()->icon().pixmap(16, 16),
+                                        buttons.front()->icon().pixmap(16, 16, QIcon::Disabled)};
+    ExpectTellApart({pictures.front()}, {hint});
+    EXPECT_TRUE(ImageMatchesReference(PictureRow(pictures, 16), u"labelled-mask-code-search"_s));
+
+    // The petrography field's button opens the code search.
+    QWidget* petro = FieldControl(*editor, u"PETRO"_s);
+    ASSERT_NE(petro, nullptr);
+    auto* petroField = dynamic_cast<TMaskDictionaryEdit*>(petro->parentWidget());
+    ASSERT_NE(petroField, nullptr);
+    ASSERT_NE(petroField->Button(), nullptr);
+    bool opened = false;
+    driver.OnWindow<TDlgSearchCode>([&](TDlgSearchCode& dialog) {
+        opened = true;
+        driver.Dismiss(dialog);
+    });
+    driver.Click(petroField->Button());
+    driver.Settle();
+    driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(opened);
     CloseEditor(driver);
 }

@@ -229,7 +229,7 @@ TEST_P(ObjectCommandsCopyAll, ProjectsTheTargetHoldsAreSkippedAndNamed)
     driver.ExpandNode(source.DatabasePath());
     CreateProject(driver, source.DatabasePath(), u"Pit 8"_s, u"Ann Field"_s, u"PIT008"_s);
     copyAll(report);
-    EXPECT_TRUE(report.startsWith(u"1 projects were copied."_s)) << report.toStdString();
+    EXPECT_TRUE(report.startsWith(u"1 project was copied."_s)) << report.toStdString();
     EXPECT_TRUE(report.contains(u"PIT007 - Pit 7"_s)) << report.toStdString();
     EXPECT_TRUE(report.contains(source.ProjectCaption)) << report.toStdString();
     EXPECT_FALSE(report.contains(u"PIT008"_s)) << report.toStdString();

@@ -131,8 +131,11 @@ TEST(GraphicsBadInput, BrokenScaleParametersFailTheCalculationWithoutHanging)
         bool AutoBreak;
         uint8_t Error;
     } cases[] = {
+        // A stored scale of 0 is calculated as 1 : 1.
         {"scale 0", 0, 1, 0, false, false, 2},
-        {"scale 0, automatic pages", 0, 1, 0, false, true, 2},
+        {"scale 1", 1, 1, 0, false, false, 2},
+        {"scale 0, automatic pages", 0, 1, 0, false, true, 0},
+        {"scale 1, automatic pages", 1, 1, 0, false, true, 0},
         {"not-a-number factor", 100, NaN, 0, false, true, 0},
         {"negative factor", 100, -3, 0, false, true, 0},
         {"negative page break", 100, 1, -10, true, false, 0},

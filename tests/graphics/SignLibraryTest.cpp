@@ -1,6 +1,7 @@
 // The sign library: its number index, colour tables, pattern cell and file.
 #include "BorlexTestSupport.h"
 
+#include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TDrawSign.h"
 #include "graphics/elements/signs/TW_SignLib.h"
 #include "graphics/elements/symbols/TW_BasicSign.h"

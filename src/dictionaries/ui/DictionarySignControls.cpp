@@ -1,6 +1,7 @@
 #include "dictionaries/ui/DictionarySignControls.h"
 
 #include <QColorDialog>
+#include <QLineEdit>
 #include <QPainter>
 
 QColor BorlexColorToQColor(uint32_t color)
@@ -13,19 +14,21 @@ uint32_t QColorToBorlexColor(const QColor& color)
     return uint32_t(color.red()) | (uint32_t(color.green()) << 8) | (uint32_t(color.blue()) << 16);
 }
 
-TDictionarySignBox::TDictionarySignBox(QWidget* parent) : QSpinBox(parent)
+TDictionarySignBox::TDictionarySignBox(QWidget* parent) : TBorlexSpinEdit(parent)
 {
-    setRange(0, 65535);
-    connect(this, &QSpinBox::valueChanged, this, [this](int number) {
-        if (!FShowing && OnSignChosen)
-            OnSignChosen(number);
+    SetSpinValueType(vtInteger);
+    SetMinValue(0);
+    SetMaxValue(65535);
+    connect(Editor(), &QLineEdit::textChanged, this, [this] {
+        if (!FShowing && OnSignChosen && !IsEmpty() && HasValidText())
+            OnSignChosen(CheckedIntValue());
     });
 }
 
 void TDictionarySignBox::ShowSignNumber(int32_t number)
 {
     FShowing = true;
-    setValue(number);
+    SetIntValue(number);
     FShowing = false;
 }
 

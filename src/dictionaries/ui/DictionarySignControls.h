@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSpinBox>
+#include "gui/TBorlexSpinEdit.h"
+
 #include <QToolButton>
 #include <QWidget>
 
@@ -15,13 +16,14 @@
 QColor BorlexColorToQColor(uint32_t color);
 uint32_t QColorToBorlexColor(const QColor& color);
 
-// The sign box: the number of a sign of the sign table.
-class TDictionarySignBox : public QSpinBox
+// The sign box: the number of a sign of the sign table, typed as a whole number (a text that is
+// none is refused when the box is left).
+class TDictionarySignBox : public TBorlexSpinEdit
 {
 public:
     explicit TDictionarySignBox(QWidget* parent = nullptr);
     QString SignTable;
-    int32_t SignNumber() const { return value(); }
+    int32_t SignNumber() const { return CheckedIntValue(); }
     // Shows the number without a change event.
     void ShowSignNumber(int32_t number);
     // The user chose a number.

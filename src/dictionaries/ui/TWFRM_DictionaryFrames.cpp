@@ -34,6 +34,7 @@
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListViewItem.h"
 #include "gui/TBorlexPanel.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TW3PropertyBinders.h"
 #include "gui/TWFRM_Collection.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -46,7 +47,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRadioButton>
-#include <QSpinBox>
 
 using namespace Qt::StringLiterals;
 
@@ -257,9 +257,11 @@ TWFRM_DictionaryCodeSign::TWFRM_DictionaryCodeSign(QWidget* owner) : TW3Property
     intensity->setObjectName(u"LBInt"_s);
     intensity->SetCaption(LocalizedString(1832));
     intensity->move(8, 128);
-    FEdInt = new QSpinBox(panel);
+    FEdInt = new TBorlexSpinEdit(panel);
     FEdInt->setObjectName(u"EdInt"_s);
-    FEdInt->setRange(0, 20);
+    FEdInt->SetSpinValueType(vtInteger);
+    FEdInt->SetMinValue(0);
+    FEdInt->SetMaxValue(20);
     FEdInt->setGeometry(8, 146, 80, 22);
     PlaceSchemaLabel(panel, u"LBNormText"_s, 1833, 8, 176);
     FEdNormText = PlaceSchemaEdit(panel, u"EdNormText"_s, QRect(8, 194, 250, 21));
@@ -295,10 +297,11 @@ TWFRM_DictionaryCodeSign::TWFRM_DictionaryCodeSign(QWidget* owner) : TW3Property
         FMonBox->update();
         PropertyChange(0);
     };
-    connect(FEdInt, &QSpinBox::valueChanged, this, [this](int value) {
-        if (InSetup() || !Sign())
+    connect(FEdInt->Editor(), &QLineEdit::textChanged, this, [this] {
+        // A text that is no integer is refused when the field is left.
+        if (InSetup() || !Sign() || FEdInt->IsEmpty() || !FEdInt->HasValidText())
             return;
-        Sign()->SetIntensity(uint8_t(value));
+        Sign()->SetIntensity(uint8_t(FEdInt->CheckedIntValue()));
         PropertyChange(0);
     });
     connect(FEdNormText, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -342,7 +345,7 @@ void TWFRM_DictionaryCodeSign::SetupEdits()
         FRBDefault->setChecked(true);
     else
         FRBUser->setChecked(true);
-    FEdInt->setValue(sign->Intensity());
+    FEdInt->SetIntValue(sign->Intensity());
     FEdNormText->setText(def ? def->Norm() : QString());
     UpdateSignControls();
 }

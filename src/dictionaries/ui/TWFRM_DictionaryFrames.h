@@ -5,10 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+class TBorlexSpinEdit;
 class QCheckBox;
 class QLabel;
 class QRadioButton;
-class QSpinBox;
 class QTreeWidgetItem;
 class TBorlexButton;
 class TBorlexButtonEdit;
@@ -99,7 +99,7 @@ public:
     TDictionarySignBox* TheSignBox() const { return FSignBox; }
     TDictionaryColorBox* BackColBox() const { return FBackColBox; }
     TDictionaryColorBox* SignColBox() const { return FSignColBox; }
-    QSpinBox* EdInt() const { return FEdInt; }
+    TBorlexSpinEdit* EdInt() const { return FEdInt; }
     TBorlexEdit* EdNormText() const { return FEdNormText; }
 
 private:
@@ -116,7 +116,7 @@ private:
     QLabel* FLBBackCol = nullptr;
     QLabel* FLBSignCol = nullptr;
     TDictionarySignPreview* FMonBox = nullptr;
-    QSpinBox* FEdInt = nullptr;
+    TBorlexSpinEdit* FEdInt = nullptr;
     TBorlexEdit* FEdNormText = nullptr;
 };
 

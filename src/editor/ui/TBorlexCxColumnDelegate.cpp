@@ -11,6 +11,7 @@
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldValidate.h"
 
+#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
 #include <QPainter>
@@ -71,6 +72,8 @@ QWidget* TBorlexCxColumnDelegate::createEditor(QWidget* parent, const QStyleOpti
     case gek_LinkButton:
     case gek_UserButton: {
         auto* button = new TBorlexPxButtonEdit(parent);
+        if (kind == gek_DictButton)
+            button->SetCodeSearchButton();
         button->OnButtonClick = [grid = FGrid, button](QObject*) { grid->CellButtonClick(button); };
         line = button;
         editor = button;
@@ -156,6 +159,12 @@ bool TBorlexCxColumnDelegate::eventFilter(QObject* editor, QEvent* event)
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        // The user did not leave the cell when no control takes the focus (the window goes) or
+        // when the view has hidden the editor (a reset of the rows, the grid going): the editor
+        // is let go, writes nothing, shows no refusal and does not take the focus back.
+        auto* widget = qobject_cast<QWidget*>(editor);
+        if (!QApplication::focusWidget() || (widget && widget->isHidden()) || FGrid->Closing())
             return false;
     }
     return QStyledItemDelegate::eventFilter(editor, event);

@@ -200,16 +200,8 @@ TBorlexCxGrid::TBorlexCxGrid(QWidget* parent)
 
 TBorlexCxGrid::~TBorlexCxGrid()
 {
-    // An editor still open (a refused value) goes without writing anything and without the
-    // focus events of its leaving.
-    if (QWidget* editor = FEditor) {
-        FEditor = nullptr;
-        editor->removeEventFilter(this);
-        if (QWidget* focus = QApplication::focusWidget();
-            focus && (focus == editor || editor->isAncestorOf(focus)))
-            focus->clearFocus();
-        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    FClosing = true;
+    DropOpenEditor();
     FModel->SetView(nullptr);
     setModel(nullptr);
     SetUI(nullptr);
@@ -627,7 +619,9 @@ void TBorlexCxGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
     }
     if (FRefused) {
         FRefused = false;
-        editor->setFocus();
+        // The refused value stays in its editor; the focus comes back only to one that shows.
+        if (editor->isVisible())
+            editor->setFocus();
         return;
     }
     QTableView::closeEditor(editor, hint);
@@ -768,8 +762,14 @@ void TBorlexCxGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
     const QModelIndex index = indexAt(event->pos());
-    if (event->button() == Qt::LeftButton && index.isValid() && ShownView())
-        ShownView()->CellClick(index.row(), index.column(), visualRect(index), true);
+    if (event->button() != Qt::LeftButton || !index.isValid() || !ShownView())
+        return;
+    // The press of the double click may have posted the row left and read the rows anew: the view
+    // then no longer knows the cell pressed and takes the double click for a press. The cell opens
+    // all the same.
+    if (state() != QAbstractItemView::EditingState && currentIndex() == index)
+        edit(index, QAbstractItemView::DoubleClicked, event);
+    ShownView()->CellClick(index.row(), index.column(), visualRect(index), true);
 }
 
 bool TBorlexCxGrid::viewportEvent(QEvent* event)
@@ -991,8 +991,33 @@ void TBorlexCxGrid::SetHeaderUnits(bool headerUnits)
     MainView()->SetHeaderUnits(headerUnits);
 }
 
+void TBorlexCxGrid::DropOpenEditor()
+{
+    QWidget* editor = FEditor;
+    FEditor = nullptr;
+    FRefused = false;
+    if (!editor)
+        return;
+    const bool wasClosing = FClosing;
+    FClosing = true;
+    editor->removeEventFilter(this);
+    if (QWidget* focus = QApplication::focusWidget();
+        focus && (focus == editor || editor->isAncestorOf(focus))) {
+        if (!wasClosing && isVisible())
+            setFocus(Qt::OtherFocusReason);
+        else
+            focus->clearFocus();
+    }
+    if (state() == QAbstractItemView::EditingState)
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    FClosing = wasClosing;
+    ShowFixedBand(true);
+}
+
 void TBorlexCxGrid::ReleaseViews()
 {
+    // The rows go: an open editor (a refused value) goes with them, unwritten.
+    DropOpenEditor();
     TBorlexCxGridControl::ReleaseViews();
     FModel->SetView(nullptr);
 }

@@ -41,6 +41,9 @@ public:
 
     // ---- Editors (called by the column delegates)
     bool CommitAccepted() const { return FCommitAccepted; }
+    // The open editor is being let go without a word (the rows go, the grid goes): its focus loss
+    // writes nothing.
+    bool Closing() const { return FClosing; }
     void CellButtonClick(TBorlexPxButtonEdit* editor);
     void EditorImmediateChange(const QString& text);
     // The editor of the cell at the index has its value (the cell it writes into).
@@ -117,6 +120,9 @@ private:
     TBorlexCxColumnDelegate* DelegateFor(int kind, bool fixedBand = false);
     // The fixed band lies over the grid's own cells: it steps aside while one of them is edited.
     void ShowFixedBand(bool shown);
+    // The open editor goes without writing anything (a refused value with it) and without the
+    // focus events of its leaving; the focus goes to the grid while it shows.
+    void DropOpenEditor();
 
     TBorlexCxRowsModel* FModel;
     // The fixed band; it goes with the grid's children, so it is only held weakly.
@@ -136,4 +142,5 @@ private:
     bool FCommitAccepted = false;
     bool FRefused = false;
     bool FInLayout = false;
+    bool FClosing = false;
 };

@@ -15,7 +15,6 @@ class QCheckBox;
 class QComboBox;
 class QListWidget;
 class QRadioButton;
-class QSpinBox;
 class TBorlexButton;
 class TBorlexCxTreeList;
 class TBorlexEdit;

@@ -20,7 +20,9 @@ TMaskDictionaryEdit::TMaskDictionaryEdit(bool withButton, QWidget* parent) : QWi
     setFocusProxy(FEditor);
     if (withButton) {
         FButton = new QToolButton(this);
-        FButton->setIcon(TBorlexButtonEdit::GlyphIcon(btglyph_Dictionar, palette().color(QPalette::Text)));
+        FButton->setObjectName(QStringLiteral("CodeSearchButton"));
+        FButton->setIcon(TBorlexButtonEdit::CodeSearchIcon());
+        FButton->setToolTip(TBorlexButtonEdit::CodeSearchHint());
         FButton->setFocusPolicy(Qt::NoFocus);
         connect(FButton, &QToolButton::clicked, this, [this] {
             if (OnButtonClick)
@@ -102,12 +104,13 @@ void TMaskDictionaryEdit::RunSpellCheck(int cursorPosition)
         QTextEdit::ExtraSelection mark;
         mark.cursor = QTextCursor(FEditor->document());
         mark.cursor.setPosition(std::min<int>(static_cast<int>(element.ErrorPosition), Text().size()));
-        mark.cursor.setPosition(std::min<int>(static_cast<int>(element.ErrorPosition + element.ErrorString.size()),
-                                              Text().size()),
-                                QTextCursor::KeepAnchor);
+        mark.cursor.setPosition(
+            std::min<int>(static_cast<int>(element.ErrorPosition + element.ErrorString.size()),
+                          Text().size()),
+            QTextCursor::KeepAnchor);
         mark.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-        mark.format.setUnderlineColor(element.ErrorType == TSpellErrorType::mispct_Error ? QColor(Qt::red)
-                                                                                          : QColor(0, 128, 128));
+        mark.format.setUnderlineColor(
+            element.ErrorType == TSpellErrorType::mispct_Error ? QColor(Qt::red) : QColor(0, 128, 128));
         marks.append(mark);
     }
     FEditor->setExtraSelections(marks);
@@ -129,7 +132,8 @@ bool TMaskDictionaryEdit::eventFilter(QObject* watched, QEvent* event)
     if (watched == FEditor) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier && FButton && FButton->isEnabled()) {
+            if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier && FButton &&
+                FButton->isEnabled()) {
                 if (OnButtonClick)
                     OnButtonClick();
                 return true;

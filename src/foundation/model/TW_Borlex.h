@@ -86,6 +86,8 @@ class TW_Borlex : public TW_Object
     int32_t SortID = 0;
     int32_t StateIndex = -1;
     int32_t HelpClassID() const { return FHelpClassID; }
+    // Owners set the help ids of the children they show in a property tree.
+    void SetHelpClassID(int32_t id) { FHelpClassID = id; }
     TWE_CustomTreeViewHandler* TreeViewUI_Handler() const
     {
         return FAttachments ? FAttachments->TreeViewHandler : nullptr;

@@ -39,6 +39,16 @@ void ReadSep3Lists(TSReader& reader, TWBO_CodeDIN& din)
     }
 }
 
+// The entries of a tree below the parent, into a list by SortID that borrows them.
+template <class Entry> void InsertChildEntries(const TColl& entries, uint32_t parentId, TColl& children)
+{
+    for (int i = 0; i < entries.Count(); ++i) {
+        auto* entry = entries.AtAs<Entry>(i);
+        if (entry && entry->ParentID == parentId)
+            children.Insert(std::unique_ptr<TSObject>(entry));
+    }
+}
+
 } // namespace TLegacyDictionariesDetail
 
 void TWBO_CItem::Load(TSReader& reader)
@@ -57,20 +67,17 @@ void TWBO_LItem::Load(TSReader& reader)
 
 QString TWBO_CodeC::KeyOf(const TSObject* item) const
 {
-    const auto* code = dynamic_cast<const TWBO_CItem*>(item);
-    return code ? code->Code_Inp : QString();
+    return LegacyKeyOf(item, &TWBO_CItem::Code_Inp);
 }
 
 QString TWBO_LongC::KeyOf(const TSObject* item) const
 {
-    const auto* text = dynamic_cast<const TWBO_LItem*>(item);
-    return text ? text->Code_Txt : QString();
+    return LegacyKeyOf(item, &TWBO_LItem::Code_Txt);
 }
 
 int64_t TWBO_LongIdx::KeyOf(const TSObject* item) const
 {
-    const auto* text = dynamic_cast<const TWBO_LItem*>(item);
-    return text ? text->KurzIdx : 0;
+    return LegacyKeyOf(item, &TWBO_LItem::KurzIdx);
 }
 
 TWBO_SignDef::TWBO_SignDef(uint8_t trace, int32_t option1, int32_t option2, int32_t option3,
@@ -139,9 +146,7 @@ TWBO_CodeDIN::TWBO_CodeDIN(const QString& signCode, std::unique_ptr<TColl> signD
 void TWBO_CodeDIN::Load(TSReader& reader)
 {
     SignCode = reader.ReadString();
-    SignDefs = LegacyGetAs<TColl>(reader);
-    if (!SignDefs)
-        SignDefs = std::make_unique<TColl>();
+    SignDefs = LegacyGetOrNew<TColl>(reader);
     if (TLegacyDictionariesDetail::DictionaryMinor() >= 1)
         TLegacyDictionariesDetail::ReadSep3Lists(reader, *this);
 }
@@ -186,8 +191,7 @@ int TWBO_DicPar::GetTypeNumber() const
 
 QString TWBO_DINTAB::KeyOf(const TSObject* item) const
 {
-    const auto* din = dynamic_cast<const TWBO_CodeDIN*>(item);
-    return din ? din->SignCode : QString();
+    return LegacyKeyOf(item, &TWBO_CodeDIN::SignCode);
 }
 
 bool TWBO_DINTAB::SearchCode(const QString& code, int& index, int number) const
@@ -210,9 +214,7 @@ TWBO_TreeClassEntries::TWBO_TreeClassEntries() : TreeClassEntries(std::make_uniq
 
 void TWBO_TreeClassEntries::Load(TSReader& reader)
 {
-    TreeClassEntries = LegacyGetAs<TColl>(reader);
-    if (!TreeClassEntries)
-        TreeClassEntries = std::make_unique<TColl>();
+    TreeClassEntries = LegacyGetOrNew<TColl>(reader);
 }
 
 void TWBO_TreeEntry::Load(TSReader& reader)
@@ -227,8 +229,7 @@ void TWBO_TreeEntry::Load(TSReader& reader)
 
 int64_t TWBO_SortedTreeEntries::KeyOf(const TSObject* item) const
 {
-    const auto* entry = dynamic_cast<const TWBO_TreeEntry*>(item);
-    return entry ? entry->EntryID : 0;
+    return LegacyKeyOf(item, &TWBO_TreeEntry::EntryID);
 }
 
 TWBO_SortIDTreeEntries::~TWBO_SortIDTreeEntries()
@@ -239,17 +240,14 @@ TWBO_SortIDTreeEntries::~TWBO_SortIDTreeEntries()
 
 int64_t TWBO_SortIDTreeEntries::KeyOf(const TSObject* item) const
 {
-    const auto* entry = dynamic_cast<const TWBO_TreeEntry*>(item);
-    return entry ? entry->SortID : 0;
+    return LegacyKeyOf(item, &TWBO_TreeEntry::SortID);
 }
 
 TWBO_TreeEntries::TWBO_TreeEntries() : TreeEntries(std::make_unique<TWBO_SortedTreeEntries>()) {}
 
 void TWBO_TreeEntries::Load(TSReader& reader)
 {
-    TreeEntries = LegacyGetAs<TWBO_SortedTreeEntries>(reader);
-    if (!TreeEntries)
-        TreeEntries = std::make_unique<TWBO_SortedTreeEntries>();
+    TreeEntries = LegacyGetOrNew<TWBO_SortedTreeEntries>(reader);
 }
 
 TWBO_TreeEntry* TWBO_TreeEntries::GetByEntryID(uint32_t id) const
@@ -262,11 +260,8 @@ TWBO_TreeEntry* TWBO_TreeEntries::GetByEntryID(uint32_t id) const
 
 void TWBO_TreeEntries::GetSortedChildEntries(uint32_t parentId, TWBO_SortIDTreeEntries& children) const
 {
-    for (int i = 0; TreeEntries && i < TreeEntries->Count(); ++i) {
-        auto* entry = TreeEntries->AtAs<TWBO_TreeEntry>(i);
-        if (entry && entry->ParentID == parentId)
-            children.Insert(std::unique_ptr<TSObject>(entry));
-    }
+    if (TreeEntries)
+        TLegacyDictionariesDetail::InsertChildEntries<TWBO_TreeEntry>(*TreeEntries, parentId, children);
 }
 
 void TWBO_DIC::Load(TSReader& reader)
@@ -364,7 +359,7 @@ void TWBO_DicType::Load(TSReader& reader)
     DisplayName = Ext_AnsiToText(displayName, Dic_DefLng == 22);
     const uint8_t minor = TLegacyFamilies::LoadedMinor(TLegacyDictionariesDetail::RegistryFamily);
     if (minor >= 1) {
-        Dic_ExtWB = reader.ReadByte() != 0;
+        Dic_ExtWB = LegacyReadBool(reader);
         Dic_ExtTab = reader.ReadString();
         Dic_ExtTabCode = reader.ReadString();
         Dic_ExtTabLong = reader.ReadString();
@@ -376,9 +371,7 @@ void TWBO_DicType::Load(TSReader& reader)
 void TWBO_DicReg::Load(TSReader& reader)
 {
     TLegacyFamilies::ReadHeader(reader, TLegacyDictionariesDetail::RegistryFamily);
-    WBO_DicTypes = LegacyGetAs<TColl>(reader);
-    if (!WBO_DicTypes)
-        WBO_DicTypes = std::make_unique<TColl>();
+    WBO_DicTypes = LegacyGetOrNew<TColl>(reader);
 }
 
 void TADCTreeEntry::Load(TSReader& reader)
@@ -392,8 +385,7 @@ void TADCTreeEntry::Load(TSReader& reader)
 
 int64_t TADCSortedTreeEntries::KeyOf(const TSObject* item) const
 {
-    const auto* entry = dynamic_cast<const TADCTreeEntry*>(item);
-    return entry ? entry->EntryID : 0;
+    return LegacyKeyOf(item, &TADCTreeEntry::EntryID);
 }
 
 uint32_t TADCSortedTreeEntries::GetNextID() const
@@ -411,8 +403,7 @@ TADCSortIDTreeEntries::~TADCSortIDTreeEntries()
 
 int64_t TADCSortIDTreeEntries::KeyOf(const TSObject* item) const
 {
-    const auto* entry = dynamic_cast<const TADCTreeEntry*>(item);
-    return entry ? entry->SortID : 0;
+    return LegacyKeyOf(item, &TADCTreeEntry::SortID);
 }
 
 TADCDocumentTree::TADCDocumentTree() : TreeEntries(std::make_unique<TADCSortedTreeEntries>()) {}
@@ -420,9 +411,7 @@ TADCDocumentTree::TADCDocumentTree() : TreeEntries(std::make_unique<TADCSortedTr
 void TADCDocumentTree::Load(TSReader& reader)
 {
     TLegacyFamilies::ReadHeader(reader, u"Borlex-ADCSTRUC"_s);
-    TreeEntries = LegacyGetAs<TADCSortedTreeEntries>(reader);
-    if (!TreeEntries)
-        TreeEntries = std::make_unique<TADCSortedTreeEntries>();
+    TreeEntries = LegacyGetOrNew<TADCSortedTreeEntries>(reader);
 }
 
 TADCTreeEntry* TADCDocumentTree::GetRootEntry() const
@@ -435,11 +424,7 @@ TADCTreeEntry* TADCDocumentTree::GetRootEntry() const
 
 void TADCDocumentTree::GetSortedChildEntries(uint32_t parentId, TADCSortIDTreeEntries& children) const
 {
-    for (int i = 0; i < TreeEntries->Count(); ++i) {
-        auto* entry = TreeEntries->AtAs<TADCTreeEntry>(i);
-        if (entry && entry->ParentID == parentId)
-            children.Insert(std::unique_ptr<TSObject>(entry));
-    }
+    TLegacyDictionariesDetail::InsertChildEntries<TADCTreeEntry>(*TreeEntries, parentId, children);
 }
 
 void RegisterLegacyDictionaryClasses()

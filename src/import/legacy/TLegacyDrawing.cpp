@@ -47,7 +47,7 @@ void ReadT3SDSign(TSReader& reader, T3SDSign& sign)
     ReadSign(reader, sign.NebenSign);
     sign.BackColor = reader.ReadWord32();
     sign.SignColor = reader.ReadWord32();
-    sign.Transparent = reader.ReadByte() != 0;
+    sign.Transparent = LegacyReadBool(reader);
 }
 
 void ReadRasterFillParam(TSReader& reader, TWLBT_RasterFillParam& param)
@@ -110,9 +110,9 @@ void ReadTextParam(TSReader& reader, TWLBT_TextParam& param)
     param.BackColor = reader.ReadWord32();
     param.TrcNumb = reader.ReadByte();
     ReadBaseLineParam(reader, param.RandLine);
-    param.IgnDBBS = reader.ReadByte() != 0;
-    param.ReplBS = reader.ReadByte() != 0;
-    param.WordBreak = reader.ReadByte() != 0;
+    param.IgnDBBS = LegacyReadBool(reader);
+    param.ReplBS = LegacyReadBool(reader);
+    param.WordBreak = LegacyReadBool(reader);
     reader.Skip(1);
 }
 
@@ -183,9 +183,9 @@ void ReadPictParam(TSReader& reader, TWLBT_PictParam& param)
             param.BildType = 0;
         throw;
     }
-    param.Transparent = reader.ReadByte() != 0;
+    param.Transparent = LegacyReadBool(reader);
     param.MonoColor = reader.ReadWord32();
-    param.OriXYLen = reader.ReadByte() != 0;
+    param.OriXYLen = LegacyReadBool(reader);
     reader.Skip(3);
 }
 

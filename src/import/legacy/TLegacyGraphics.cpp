@@ -38,8 +38,7 @@ void TWLO_Layer::Load(TSReader& reader)
 
 QString TWLO_Layers::KeyOf(const TSObject* item) const
 {
-    const auto* layer = dynamic_cast<const TWLO_Layer*>(item);
-    return layer ? layer->Name : QString();
+    return LegacyKeyOf(item, &TWLO_Layer::Name);
 }
 
 void TWLO_Unit::Load(TSReader& reader)
@@ -50,8 +49,7 @@ void TWLO_Unit::Load(TSReader& reader)
 
 long double TWLO_Units::KeyOf(const TSObject* item) const
 {
-    const auto* unit = dynamic_cast<const TWLO_Unit*>(item);
-    return unit ? unit->Faktor : 0.0L;
+    return LegacyKeyOf(item, &TWLO_Unit::Faktor);
 }
 
 int TWLO_Units::Compare(long double key1, long double key2) const
@@ -67,9 +65,9 @@ void TWLO_PrjSystem::Load(TSReader& reader)
     PrjParams.WldY = reader.ReadExtended();
     PrjParams.WldXS = reader.ReadExtended();
     PrjParams.WldYS = reader.ReadExtended();
-    PrjParams.ToRight = reader.ReadByte() != 0;
-    PrjParams.ToDown = reader.ReadByte() != 0;
-    PrjParams.IsOn = reader.ReadByte() != 0;
+    PrjParams.ToRight = LegacyReadBool(reader);
+    PrjParams.ToDown = LegacyReadBool(reader);
+    PrjParams.IsOn = LegacyReadBool(reader);
     PageParams.PageFormat = reader.ReadByte();
     PageParams.PageOrient = reader.ReadByte();
     PageParams.PageFX = ReadLegacyCoordinate(reader);
@@ -97,11 +95,9 @@ void TWL_Coll::Load(TSReader& reader)
     GraphLayer = LegacyGetOrNew<TWLO_Layers>(reader);
     PrjSystem = LegacyGetOrNew<TWLO_PrjSystem>(reader);
     const uint8_t minor = LegacyGraphicMinor();
-    SchnittParams = minor >= 2 ? LegacyGetOrNew<TWLO_Schnitt>(reader) : std::make_unique<TWLO_Schnitt>();
-    PlanParams = minor >= 4 ? LegacyGetOrNew<TWLO_Plan>(reader) : std::make_unique<TWLO_Plan>();
-    AttributeDef.reset();
-    if (minor >= 14)
-        AttributeDef = reader.Get();
+    SchnittParams = LegacyGetOrNewIf<TWLO_Schnitt>(reader, minor >= 2);
+    PlanParams = LegacyGetOrNewIf<TWLO_Plan>(reader, minor >= 4);
+    AttributeDef = minor >= 14 ? reader.Get() : nullptr;
 }
 
 void TInt16Obj::Load(TSReader& reader)
@@ -134,15 +130,10 @@ void TWL_LayoutList::Load(TSReader& reader)
     LayoutList = LegacyGetOrNew<TColl>(reader);
     CodeWord2 = reader.ReadByte();
     // The list's own version: the layouts it holds have read their own headers meanwhile.
-    if (TLegacyFamilies::LoadedMinor(u"Borlex20-LAYLST"_s) >= 13) {
-        LayoutGroups = LegacyGetOrNew<TColl>(reader);
-        LayoutReports = LegacyGetOrNew<TColl>(reader);
-        LayoutImages = LegacyGetOrNew<TColl>(reader);
-    } else {
-        LayoutGroups = std::make_unique<TColl>();
-        LayoutReports = std::make_unique<TColl>();
-        LayoutImages = std::make_unique<TColl>();
-    }
+    const bool withGroups = TLegacyFamilies::LoadedMinor(u"Borlex20-LAYLST"_s) >= 13;
+    LayoutGroups = LegacyGetOrNewIf<TColl>(reader, withGroups);
+    LayoutReports = LegacyGetOrNewIf<TColl>(reader, withGroups);
+    LayoutImages = LegacyGetOrNewIf<TColl>(reader, withGroups);
 }
 
 void TWLO_EBasis::Load(TSReader& reader)
@@ -154,7 +145,7 @@ void TWLO_EBasis::Load(TSReader& reader)
     RYPos = reader.ReadReal();
     ObjAngle = reader.ReadInt16();
     GroupRect = ReadLegacyRect(reader);
-    Selecte = reader.ReadByte() != 0;
+    Selecte = LegacyReadBool(reader);
     Style = reader.ReadWord16();
     Layer = reader.ReadByte();
     reader.Skip(4);
@@ -207,9 +198,7 @@ void TWLO_ELine::Load(TSReader& reader)
 {
     TWLO_EBaseRectangle::Load(reader);
     ReadBaseLineParam(reader, DrawParam);
-    AttrDS.reset();
-    if (LegacyGraphicMinor() >= 14)
-        AttrDS = reader.Get();
+    AttrDS = LegacyGraphicMinor() >= 14 ? reader.Get() : nullptr;
 }
 
 void TWLO_EPolyPoint::Load(TSReader& reader)
@@ -225,9 +214,7 @@ void TWLO_EPolyline::Load(TSReader& reader)
     TWLO_EBaseRectangle::Load(reader);
     ReadBaseFillParam(reader, DrawParam);
     PP = LegacyGetOrNew<TColl>(reader);
-    AttrDS.reset();
-    if (LegacyGraphicMinor() >= 14)
-        AttrDS = reader.Get();
+    AttrDS = LegacyGraphicMinor() >= 14 ? reader.Get() : nullptr;
 }
 
 void TWLO_EText::Load(TSReader& reader)
@@ -250,7 +237,7 @@ void TWLO_EVarPict::Load(TSReader& reader)
     VarPictParam.TXWhat = reader.ReadByte();
     VarPictParam.ImageSource = reader.ReadByte();
     VarPictParam.ImageLayer = reader.ReadByte();
-    VarPictParam.PrintIcon = reader.ReadByte() != 0;
+    VarPictParam.PrintIcon = LegacyReadBool(reader);
     reader.Skip(1);
 }
 
@@ -263,7 +250,7 @@ void TWLO_ESymbol::Load(TSReader& reader)
 void TWLO_EGroup::Load(TSReader& reader)
 {
     TWLO_EBaseRectangle::Load(reader);
-    WantSel = reader.ReadByte() != 0;
+    WantSel = LegacyReadBool(reader);
     OriMinXWide = ReadLegacyCoordinate(reader);
     OriMinYWide = ReadLegacyCoordinate(reader);
     TheObjects = LegacyGetOrNew<TWLO_GroupElements>(reader);

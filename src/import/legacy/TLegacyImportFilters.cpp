@@ -42,7 +42,7 @@ void TSVO_SONFltr::Load(TSReader& reader)
     Descriptor = reader.ReadDescriptor();
     DisplayName = reader.ReadString();
     Options = reader.ReadInt32();
-    IsUniPlot = reader.ReadByte() != 0;
+    IsUniPlot = LegacyReadBool(reader);
     ColOffset = reader.ReadInt16();
     ColNumb = reader.ReadInt16();
     DepthNumb = reader.ReadInt16();

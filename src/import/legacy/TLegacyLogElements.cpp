@@ -429,9 +429,7 @@ void ReadProfilDP(TSReader& reader, TWLPG_ProfilDP& param)
             param.UserBreakD = reader.ReadReal();
         }
     }
-    param.FrameDefs.reset();
-    if (minor >= 13)
-        param.FrameDefs = reader.Get();
+    param.FrameDefs = minor >= 13 ? reader.Get() : nullptr;
 }
 
 void TWLO_PGElement::Load(TSReader& reader)
@@ -440,54 +438,6 @@ void TWLO_PGElement::Load(TSReader& reader)
     FirstPSet = LegacyReadBool(reader);
     InnRect = ReadLegacyRect(reader);
     GOKBeg = ReadLegacyCoordinate(reader);
-}
-
-void TWLO_EDinCol::Load(TSReader& reader)
-{
-    TWLO_PGElement::Load(reader);
-    ReadEDinColDP(reader, DrawParam);
-}
-
-void TWLO_EProben::Load(TSReader& reader)
-{
-    TWLO_PGElement::Load(reader);
-    ReadEProbenDP(reader, DrawParam);
-}
-
-void TWLO_ESondi::Load(TSReader& reader)
-{
-    TWLO_PGElement::Load(reader);
-    ReadESondiDP(reader, DrawParam);
-}
-
-void TWLO_EAusbau::Load(TSReader& reader)
-{
-    TWLO_PGElement::Load(reader);
-    ReadEAusbauDP(reader, DrawParam);
-}
-
-void TWLO_EGrundW::Load(TSReader& reader)
-{
-    TWLO_PGElement::Load(reader);
-    ReadEGrundwDP(reader, DrawParam);
-}
-
-void TWLO_EMSkala::Load(TSReader& reader)
-{
-    TWLO_PGElement::Load(reader);
-    ReadEMSkalaDP(reader, DrawParam);
-}
-
-void TWLO_ELTable::Load(TSReader& reader)
-{
-    TWLO_PGElement::Load(reader);
-    ReadLTableParam(reader, DrawParam);
-}
-
-void TWLO_ESonder::Load(TSReader& reader)
-{
-    TWLO_PGElement::Load(reader);
-    ReadESonderDP(reader, DrawParam);
 }
 
 void TWLO_EWGL::Load(TSReader& reader)

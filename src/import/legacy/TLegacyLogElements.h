@@ -361,60 +361,42 @@ public:
     int32_t GOKBeg = 0;
 };
 
-class TWLO_EDinCol : public TWLO_PGElement
+// A log column element: the element, then its parameter record, which Read fills.
+template <class Param, void (*Read)(TSReader&, Param&)> class TLegacyLogColumn : public TWLO_PGElement
 {
 public:
-    void Load(TSReader& reader) override;
-    TWLPG_EDinColDP DrawParam;
+    void Load(TSReader& reader) override
+    {
+        TWLO_PGElement::Load(reader);
+        Read(reader, DrawParam);
+    }
+    Param DrawParam;
 };
 
-class TWLO_EProben : public TWLO_PGElement
+// The log column elements.
+class TWLO_EDinCol : public TLegacyLogColumn<TWLPG_EDinColDP, ReadEDinColDP>
 {
-public:
-    void Load(TSReader& reader) override;
-    TWLPG_EProbenDP DrawParam;
 };
-
-class TWLO_ESondi : public TWLO_PGElement
+class TWLO_EProben : public TLegacyLogColumn<TWLPG_EProbenDP, ReadEProbenDP>
 {
-public:
-    void Load(TSReader& reader) override;
-    TWLPG_ESondiDP DrawParam;
 };
-
-class TWLO_EAusbau : public TWLO_PGElement
+class TWLO_ESondi : public TLegacyLogColumn<TWLPG_ESondiDP, ReadESondiDP>
 {
-public:
-    void Load(TSReader& reader) override;
-    TWLPG_EAusbauDP DrawParam;
 };
-
-class TWLO_EGrundW : public TWLO_PGElement
+class TWLO_EAusbau : public TLegacyLogColumn<TWLPG_EAusbauDP, ReadEAusbauDP>
 {
-public:
-    void Load(TSReader& reader) override;
-    TWLPG_EGrundwDP DrawParam;
 };
-
-class TWLO_EMSkala : public TWLO_PGElement
+class TWLO_EGrundW : public TLegacyLogColumn<TWLPG_EGrundwDP, ReadEGrundwDP>
 {
-public:
-    void Load(TSReader& reader) override;
-    TWLPG_EMSkalaDP DrawParam;
 };
-
-class TWLO_ELTable : public TWLO_PGElement
+class TWLO_EMSkala : public TLegacyLogColumn<TWLPG_EMSkalaDP, ReadEMSkalaDP>
 {
-public:
-    void Load(TSReader& reader) override;
-    TWLPG_LTableParam DrawParam;
 };
-
-class TWLO_ESonder : public TWLO_PGElement
+class TWLO_ELTable : public TLegacyLogColumn<TWLPG_LTableParam, ReadLTableParam>
 {
-public:
-    void Load(TSReader& reader) override;
-    TWLPG_ESonderDP DrawParam;
+};
+class TWLO_ESonder : public TLegacyLogColumn<TWLPG_ESonderDP, ReadESonderDP>
+{
 };
 
 enum TGRFChartType : uint8_t

@@ -72,9 +72,9 @@ void TIVO_INVTYP::Load(TSReader& reader)
 
 void TBAO_ShortCut::Load(TSReader& reader)
 {
-    Shift = reader.ReadByte() != 0;
-    Ctrl = reader.ReadByte() != 0;
-    Alt = reader.ReadByte() != 0;
+    Shift = LegacyReadBool(reader);
+    Ctrl = LegacyReadBool(reader);
+    Alt = LegacyReadBool(reader);
     Letter = reader.ReadString();
 }
 
@@ -90,9 +90,7 @@ void TIVO_ExtField::Load(TSReader& reader)
         Properties = reader.ReadUSStrColl();
         Param_ID = reader.ReadInt32();
     }
-    FieldObj = LegacyGetAs<TLTO_TblFldEntry>(reader);
-    if (!FieldObj)
-        FieldObj = std::make_unique<TLTO_TblFldEntry>();
+    FieldObj = LegacyGetOrNew<TLTO_TblFldEntry>(reader);
 }
 
 void TIVO_STFGRP::Load(TSReader& reader)
@@ -198,7 +196,7 @@ void TDTO_FieldList::Load(TSReader& reader)
     FD_Name = reader.ReadString();
     FD_Fields = reader.ReadUSStrColl();
     FD_Options = reader.ReadInt32();
-    FD_Standard = OptionsMinor() >= 3 ? reader.ReadByte() != 0 : false;
+    FD_Standard = OptionsMinor() >= 3 ? LegacyReadBool(reader) : false;
 }
 
 void TDTO_Plausibility::Load(TSReader& reader)
@@ -235,7 +233,7 @@ void TDTO_DatType::Load(TSReader& reader)
     IV_Desc = reader.ReadShortDescriptor();
     TWReaderStringFormatScope format(reader, DataTypeFormat(reader, IV_Desc));
     const uint8_t minor = OptionsMinor();
-    Fields = minor >= 1 ? LegacyGetOrNew<TColl>(reader) : std::make_unique<TColl>();
+    Fields = LegacyGetOrNewIf<TColl>(reader, minor >= 1);
     Filters = LegacyGetOrNew<TColl>(reader);
     Colors = LegacyGetOrNew<TColl>(reader);
     Formeln = LegacyGetOrNew<TColl>(reader);

@@ -16,12 +16,6 @@ uint8_t MaskMajor()
     return TLegacyFamilies::LoadedMajor(u"Borlex20-MASK"_s);
 }
 
-template <class T> std::unique_ptr<T> GetOrNew(TSReader& reader)
-{
-    std::unique_ptr<T> object = LegacyGetAs<T>(reader);
-    return object ? std::move(object) : std::make_unique<T>();
-}
-
 // Old masks were drawn for a smaller font: their geometry shrinks by 0.8, rounded half to even.
 int16_t Scaled(int16_t value)
 {
@@ -46,6 +40,13 @@ void ScaleEntry(TMEntry& entry)
     default:
         break;
     }
+}
+
+// A text in the code page the reader detects from its bytes.
+QString ReadDetectedText(TSReader& reader)
+{
+    TWReaderStringFormatScope format(reader, sfAnsiDetect);
+    return reader.ReadString();
 }
 
 } // namespace TLegacyObjectTypesDetail
@@ -82,10 +83,7 @@ void TLTO_GenericDes::Load(TSReader& reader)
 void TLTO_LocTypeVar::Load(TSReader& reader)
 {
     Descriptor = reader.ReadDescriptor();
-    {
-        TWReaderStringFormatScope format(reader, sfAnsiDetect);
-        DisplayName = reader.ReadString();
-    }
+    DisplayName = TLegacyObjectTypesDetail::ReadDetectedText(reader);
     VarOptions = reader.ReadInt32();
     VarValue = reader.ReadString();
 }
@@ -93,10 +91,7 @@ void TLTO_LocTypeVar::Load(TSReader& reader)
 void TLTO_LocType::Load(TSReader& reader)
 {
     Descriptor = reader.ReadDescriptor();
-    {
-        TWReaderStringFormatScope format(reader, sfAnsiDetect);
-        DisplayName = reader.ReadString();
-    }
+    DisplayName = TLegacyObjectTypesDetail::ReadDetectedText(reader);
     LTypeOptions = reader.ReadInt32();
     LocTables = reader.ReadStrColl();
     LocVars = LegacyGetOrNew<TColl>(reader);
@@ -167,7 +162,7 @@ void TVAL_RealValid::Load(TSReader& reader)
     VorMax = reader.ReadByte();
     NachMin = reader.ReadByte();
     NachMax = reader.ReadByte();
-    Signed = reader.ReadByte() != 0;
+    Signed = LegacyReadBool(reader);
 }
 
 void TVAL_RangeValid::Load(TSReader& reader)
@@ -233,12 +228,12 @@ void TMEntry::Load(TSReader& reader)
     }
     p.ShortHlp = reader.ReadString();
     p.LongHlp = reader.ReadString();
-    p.Pflicht = reader.ReadByte() != 0;
-    p.Disabled = reader.ReadByte() != 0;
+    p.Pflicht = LegacyReadBool(reader);
+    p.Disabled = LegacyReadBool(reader);
     p.CharCase = major >= 2 ? reader.ReadByte() : 0;
     if (major >= 4) {
-        p.AsMemo = reader.ReadByte() != 0;
-        p.JoinFields = reader.ReadByte() != 0;
+        p.AsMemo = LegacyReadBool(reader);
+        p.JoinFields = LegacyReadBool(reader);
     }
     if (major >= 2) {
         Align = reader.ReadByte();
@@ -293,7 +288,7 @@ void TMasken::Load(TSReader& reader)
     if (version.VHi >= 3) {
         Width = reader.ReadInt32();
         Height = reader.ReadInt32();
-        IsScaled = reader.ReadByte() != 0;
+        IsScaled = LegacyReadBool(reader);
     } else {
         Width = 506;
         Height = 281;

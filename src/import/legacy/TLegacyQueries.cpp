@@ -14,12 +14,6 @@ uint8_t LayerQueryMajor()
     return TLegacyFamilies::LoadedMajor(u"Borlex-WLQOBJECT"_s);
 }
 
-template <class T> std::unique_ptr<T> GetOrNew(TSReader& reader)
-{
-    std::unique_ptr<T> object = LegacyGetAs<T>(reader);
-    return object ? std::move(object) : std::make_unique<T>();
-}
-
 // Before major 4 the stream held a plain collection where a typed one stands now; its items move
 // into a new collection of the current class.
 template <class T> std::unique_ptr<T> ReadMovedCollection(TSReader& reader)
@@ -69,8 +63,8 @@ void TSVQ_Clausel::Load(TSReader& reader)
     ClauselDef = LegacyGetAs<TSVQ_SearchDef>(reader);
     ClauselTree = reader.ReadByte();
     ClauselMain = reader.ReadByte();
-    ClauselMainUeb = reader.ReadByte() != 0;
-    ClauselMainAuf = reader.ReadByte() != 0;
+    ClauselMainUeb = LegacyReadBool(reader);
+    ClauselMainAuf = LegacyReadBool(reader);
     ClauselMainMust = LegacyGetAs<TSVQ_SearchDef>(reader);
     ClauselMainOE = reader.ReadByte();
     ClauselMainOEDef = LegacyGetAs<TSVQ_SearchDef>(reader);
@@ -105,14 +99,14 @@ void TSVQ_Paket::Load(TSReader& reader)
     TSVO_IDNameObj::Load(reader);
     LayerList = reader.ReadString();
     Dummy1 = reader.ReadByte();
-    UseMaechtEinzel = reader.ReadByte() != 0;
+    UseMaechtEinzel = LegacyReadBool(reader);
     MaechtEinzel = reader.ReadReal();
-    UseMaechtSumme = reader.ReadByte() != 0;
+    UseMaechtSumme = LegacyReadBool(reader);
     MaechtSumme = reader.ReadReal();
-    UseAnzahlEinzel = reader.ReadByte() != 0;
+    UseAnzahlEinzel = LegacyReadBool(reader);
     AnzahlEinzel = reader.ReadInt16();
-    LegeMaechtFest = reader.ReadByte() != 0;
-    MaechtIncZw = reader.ReadByte() != 0;
+    LegeMaechtFest = LegacyReadBool(reader);
+    MaechtIncZw = LegacyReadBool(reader);
     MinMaecht = reader.ReadReal();
     MaxMaecht = reader.ReadReal();
     MinGEDummy = reader.ReadByte();
@@ -133,7 +127,7 @@ void TSVQ_Folge::Load(TSReader& reader)
     FolgeSignCol = reader.ReadWord32();
     FolgeSignBCol = reader.ReadWord32();
     FolgeGUID = reader.ReadWord32();
-    TiefenCheck = reader.ReadByte() != 0;
+    TiefenCheck = LegacyReadBool(reader);
     TiefeMin = reader.ReadReal();
     TiefeMax = reader.ReadReal();
     TiefenBereich = reader.ReadByte();
@@ -171,15 +165,9 @@ void TSVQ_Classification::Load(TSReader& reader)
         CLPakete = std::make_unique<TSVQ_Pakete>();
         CLGenerals = std::make_unique<TSVQ_Generals>();
     }
-    if (major >= 5) {
-        CLFolgen = LegacyGetOrNew<TSVQ_Folgen>(reader);
-        CLAbfolgen = LegacyGetOrNew<TSVQ_Abfolgen>(reader);
-        CLCalculations = LegacyGetOrNew<TSVQ_Calculations>(reader);
-    } else {
-        CLFolgen = std::make_unique<TSVQ_Folgen>();
-        CLAbfolgen = std::make_unique<TSVQ_Abfolgen>();
-        CLCalculations = std::make_unique<TSVQ_Calculations>();
-    }
+    CLFolgen = LegacyGetOrNewIf<TSVQ_Folgen>(reader, major >= 5);
+    CLAbfolgen = LegacyGetOrNewIf<TSVQ_Abfolgen>(reader, major >= 5);
+    CLCalculations = LegacyGetOrNewIf<TSVQ_Calculations>(reader, major >= 5);
 }
 
 void TWQ_Location::Load(TSReader& reader)
@@ -240,7 +228,7 @@ void TWQ_Abfrage::Load(TSReader& reader)
     QType = reader.ReadString();
     Where = LegacyGetOrNew<TColl>(reader);
     VisFields = LegacyGetOrNew<TColl>(reader);
-    UseAlternateSQL = reader.ReadByte() != 0;
+    UseAlternateSQL = LegacyReadBool(reader);
     AlternateSQL = reader.ReadString();
 }
 
@@ -254,15 +242,10 @@ void TWQ_ObjQuery::Load(TSReader& reader)
     ObjQuerySubType = reader.ReadByte();
     ObjQueryType = reader.ReadByte();
     ObjQueryArt = reader.ReadByte();
-    ShowValues = reader.ReadByte() != 0;
+    ShowValues = LegacyReadBool(reader);
     TeilAbfragen = LegacyGetOrNew<TColl>(reader);
-    if (ObjQueryType == lqt_Group) {
-        QueryPrjList = LegacyGetOrNew<TColl>(reader);
-        QueryObjList = LegacyGetOrNew<TColl>(reader);
-    } else {
-        QueryPrjList = std::make_unique<TColl>();
-        QueryObjList = std::make_unique<TColl>();
-    }
+    QueryPrjList = LegacyGetOrNewIf<TColl>(reader, ObjQueryType == lqt_Group);
+    QueryObjList = LegacyGetOrNewIf<TColl>(reader, ObjQueryType == lqt_Group);
     if (major >= 2) {
         TeilQuerySortO = reader.ReadByte();
         Selections = LegacyGetOrNew<TIVO_Selections>(reader);

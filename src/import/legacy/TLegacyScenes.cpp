@@ -350,8 +350,7 @@ void TWLO_BrgBase::ReadPlace(TSReader& reader)
 
 long double TWLO_BrgByX::KeyOf(const TSObject* item) const
 {
-    const auto* object = dynamic_cast<const TWLO_BrgBase*>(item);
-    return object ? object->XCoord : 0.0L;
+    return LegacyKeyOf(item, &TWLO_BrgBase::XCoord);
 }
 
 int TWLO_BrgByX::Compare(long double key1, long double key2) const

@@ -6,6 +6,7 @@
 #include "dictionaries/model/TW_DictionaryRegistration.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "measurements/import/TW_ImportLinkTable.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/hooks/TW_DictionaryHooks.h"
@@ -28,11 +29,6 @@ constexpr qsizetype SourceField = 1;
 TWClass_DictionaryRegistration* Registration()
 {
     return dynamic_cast<TWClass_DictionaryRegistration*>(&IBorlexDictionaryRegistration::Current());
-}
-
-bool SameMesPointText(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 QString Unquoted(QString value)
@@ -190,35 +186,20 @@ bool TWClass_GMesImportMesPointLink::IsValidLink(const TWClass_Record& link) con
 
 bool TWClass_GMesImportMesPointLink::DeleteInvalid()
 {
-    TWClass_Table* links = LinkItems();
-    bool removed = false;
-    for (int32_t r = links->RecordCount() - 1; r >= 0; --r) {
-        if (!IsValidLink(*links->GetRecord(r))) {
-            links->DeleteRecord(r);
-            removed = true;
-        }
-    }
-    return removed;
+    return TW_ImportLinkTable(*LinkItems()).DeleteInvalid([this](const TWClass_Record& link) {
+        return IsValidLink(link);
+    });
 }
 
+// INVIDs are codes of the dictionary, where case counts.
 bool TWClass_GMesImportMesPointLink::HasMesPointBorlex(const QString& invid) const
 {
-    const TWClass_Table* links = LinkItems();
-    for (int32_t r = 0; r < links->RecordCount(); ++r) {
-        if (links->GetRecord(r)->GetValue(InvidField) == invid)
-            return true;
-    }
-    return false;
+    return TW_ImportLinkTable(*LinkItems()).Has(InvidField, invid, Qt::CaseSensitive);
 }
 
 bool TWClass_GMesImportMesPointLink::HasMesPointDataSource(const QString& sourceValue) const
 {
-    const TWClass_Table* links = LinkItems();
-    for (int32_t r = 0; r < links->RecordCount(); ++r) {
-        if (SameMesPointText(links->GetRecord(r)->GetValue(SourceField), sourceValue))
-            return true;
-    }
-    return false;
+    return TW_ImportLinkTable(*LinkItems()).Has(SourceField, sourceValue);
 }
 
 QString TWClass_GMesImportMesPointLink::GetINVID(const QString& sourceValue) const
@@ -226,16 +207,9 @@ QString TWClass_GMesImportMesPointLink::GetINVID(const QString& sourceValue) con
     const TWClass_Dictionary* dictionary = Dictionary();
     if (!dictionary)
         return QString();
-    const QString value = sourceValue.trimmed();
-    const TWClass_Table* links = LinkItems();
-    for (int32_t r = 0; r < links->RecordCount(); ++r) {
-        const TWClass_Record* link = links->GetRecord(r);
-        if (!SameMesPointText(link->GetValue(SourceField), value))
-            continue;
-        const QString invid = link->GetValue(InvidField);
-        return dictionary->Codes()->SEARCH_SearchCode(invid, false) ? invid : QString();
-    }
-    return QString();
+    const QString invid =
+        TW_ImportLinkTable(*LinkItems()).Lookup(SourceField, sourceValue.trimmed(), InvidField);
+    return dictionary->Codes()->SEARCH_SearchCode(invid, false) ? invid : QString();
 }
 
 bool TWClass_GMesImportMesPointLink::AutoLink()
@@ -243,20 +217,21 @@ bool TWClass_GMesImportMesPointLink::AutoLink()
     const TWClass_Dictionary* dictionary = Dictionary();
     if (!dictionary)
         return false;
+    TW_ImportLinkTable links(*LinkItems());
     bool added = false;
     const TWClass_DictionaryCodes* codes = dictionary->Codes();
     for (qsizetype c = 0; c < codes->Count(); ++c) {
         const TWClass_DictionaryCode* code = codes->CodeAt(c);
         if (!code || HasMesPointBorlex(code->Code()))
             continue;
-        for (const QString& value : DataSourceItems) {
-            if (HasMesPointDataSource(value))
-                continue;
-            if (SameMesPointText(value, code->Code()) || SameMesPointText(value, code->DefaultLong())) {
-                AddLink(code->Code(), value);
-                added = true;
-                break;
-            }
+        const qsizetype value =
+            links.FirstFreeSource(SourceField, DataSourceItems, [code](const QString& source) {
+                return TW_ImportLinkTable::SameText(source, code->Code()) ||
+                       TW_ImportLinkTable::SameText(source, code->DefaultLong());
+            });
+        if (value >= 0) {
+            AddLink(code->Code(), DataSourceItems.at(value));
+            added = true;
         }
     }
     return added;

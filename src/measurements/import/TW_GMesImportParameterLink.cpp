@@ -3,28 +3,17 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "measurements/import/TW_ImportLinkTable.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
-#include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_GMesImportParameterLink, TW_Borlex)
-
-namespace TWGMesImportParameterLinkDetail {
-
-bool SameLinkFieldText(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-} // namespace TWGMesImportParameterLinkDetail
-
-using namespace TWGMesImportParameterLinkDetail;
 
 TWClass_GMesImportParameterLink::TWClass_GMesImportParameterLink() = default;
 TWClass_GMesImportParameterLink::~TWClass_GMesImportParameterLink() = default;
@@ -45,9 +34,7 @@ void TWClass_GMesImportParameterLink::InitRuntimeFields()
 void TWClass_GMesImportParameterLink::CheckPropertyValues()
 {
     TW_Borlex::CheckPropertyValues();
-    if (const TWClass_TableStructure* system =
-            SystemStructures().GetSystemStructure(u"MESIMPORTPARAMETERLINK"_s))
-        LinkItems()->TableStructure()->AssignClass(system);
+    TW_ImportLinkTable(*LinkItems()).AssignSystemStructure(u"MESIMPORTPARAMETERLINK"_s);
 }
 
 QString TWClass_GMesImportParameterLink::GetUserClassName() const
@@ -78,11 +65,7 @@ void TWClass_GMesImportParameterLink::SetupDataTypeFields(const TWClass_Measurem
     dataType->FIELDDEFS_DATTYPE_GetDataTypeTableFieldDefs(dttt_val, *valueFields);
     static const QStringList keyFields{u"INVID"_s,    u"SMPID"_s,    u"PARAM_DESC"_s,
                                        u"MESVALUE"_s, u"PARSMPID"_s, u"BORLEXGUID"_s};
-    for (qsizetype i = 0; i < valueFields->Count(); ++i) {
-        const TWClass_FieldDef* field = valueFields->FieldDef(i);
-        if (field && !keyFields.contains(field->Field_Name(), Qt::CaseInsensitive))
-            FFieldDefs->AddClassCopyToCollection(field);
-    }
+    TW_ImportLinkTable::AddFieldsExcept(*FFieldDefs, *valueFields, keyFields);
 }
 
 void TWClass_GMesImportParameterLink::AddSampleTableFields(const TWClass_TableStructure& structure,
@@ -176,49 +159,30 @@ void TWClass_GMesImportParameterLink::CheckLinks(const TWClass_MeasurementDataTy
 
 bool TWClass_GMesImportParameterLink::HasDataTypeParameter(const QString& fieldName) const
 {
-    const TWClass_Table* links = LinkItems();
-    for (int32_t r = 0; r < links->RecordCount(); ++r) {
-        if (SameLinkFieldText(links->GetRecord(r)->GetValue(LinkField), fieldName))
-            return true;
-    }
-    return false;
+    return TW_ImportLinkTable(*LinkItems()).Has(LinkField, fieldName);
 }
 
 bool TWClass_GMesImportParameterLink::HasParameterDataSource(const QString& sourceColumn) const
 {
-    const TWClass_Table* links = LinkItems();
-    for (int32_t r = 0; r < links->RecordCount(); ++r) {
-        if (SameLinkFieldText(links->GetRecord(r)->GetValue(LinkSource), sourceColumn))
-            return true;
-    }
-    return false;
+    return TW_ImportLinkTable(*LinkItems()).Has(LinkSource, sourceColumn);
 }
 
 QString TWClass_GMesImportParameterLink::GetDataTypeFieldName(const QString& sourceColumn,
                                                               double& factor) const
 {
-    const TWClass_Table* links = LinkItems();
-    for (int32_t r = 0; r < links->RecordCount(); ++r) {
-        const TWClass_Record* link = links->GetRecord(r);
-        if (!SameLinkFieldText(link->GetValue(LinkSource), sourceColumn))
-            continue;
-        double value = 0.0;
-        if (Ext_TryStrToFloat(link->GetValue(LinkFactor), value))
-            factor = value;
-        return link->GetValue(LinkField);
-    }
-    return QString();
+    const int32_t r = TW_ImportLinkTable(*LinkItems()).Find(LinkSource, sourceColumn);
+    if (r < 0)
+        return QString();
+    const TWClass_Record* link = LinkItems()->GetRecord(r);
+    double value = 0.0;
+    if (Ext_TryStrToFloat(link->GetValue(LinkFactor), value))
+        factor = value;
+    return link->GetValue(LinkField);
 }
 
 QString TWClass_GMesImportParameterLink::GetDataSourceFieldName(const QString& fieldName) const
 {
-    const TWClass_Table* links = LinkItems();
-    for (int32_t r = 0; r < links->RecordCount(); ++r) {
-        const TWClass_Record* link = links->GetRecord(r);
-        if (SameLinkFieldText(link->GetValue(LinkField), fieldName))
-            return link->GetValue(LinkSource);
-    }
-    return QString();
+    return TW_ImportLinkTable(*LinkItems()).Lookup(LinkField, fieldName, LinkSource);
 }
 
 bool TWClass_GMesImportParameterLink::IsValidLink(const TWClass_Record& link) const
@@ -229,37 +193,23 @@ bool TWClass_GMesImportParameterLink::IsValidLink(const TWClass_Record& link) co
 
 bool TWClass_GMesImportParameterLink::DeleteInvalid()
 {
-    TWClass_Table* links = LinkItems();
-    bool removed = false;
-    for (int32_t r = links->RecordCount() - 1; r >= 0; --r) {
-        if (!IsValidLink(*links->GetRecord(r))) {
-            links->DeleteRecord(r);
-            removed = true;
-        }
-    }
-    return removed;
+    return TW_ImportLinkTable(*LinkItems()).DeleteInvalid([this](const TWClass_Record& link) {
+        return IsValidLink(link);
+    });
 }
 
 bool TWClass_GMesImportParameterLink::AutoLink()
 {
-    bool added = false;
-    for (qsizetype i = 0; i < FFieldDefs->Count(); ++i) {
-        const TWClass_FieldDef* field = FFieldDefs->FieldDef(i);
-        if (!field || HasDataTypeParameter(field->Field_Name()))
-            continue;
-        for (const QString& column : DataSourceItems) {
-            if (HasParameterDataSource(column))
-                continue;
-            if (SameLinkFieldText(column, field->Field_Name()) ||
-                SameLinkFieldText(u'#' + column, field->Field_Name()) ||
-                SameLinkFieldText(column, field->Field_LongDisplay())) {
-                AddLink(*field, column, u"1"_s);
-                added = true;
-                break;
-            }
-        }
-    }
-    return added;
+    // A sample field "#NAME" is also found by its column "NAME".
+    const auto matches = [](const TWClass_FieldDef& field, const QString& source) {
+        return TW_ImportLinkTable::SameText(source, field.Field_Name()) ||
+               TW_ImportLinkTable::SameText(u'#' + source, field.Field_Name()) ||
+               TW_ImportLinkTable::SameText(source, field.Field_LongDisplay());
+    };
+    return TW_ImportLinkTable(*LinkItems())
+        .AutoLinkFields(
+            *FFieldDefs, LinkField, LinkSource, DataSourceItems, matches,
+            [this](const TWClass_FieldDef& field, const QString& source) { AddLink(field, source, u"1"_s); });
 }
 
 void TWClass_GMesImportParameterLink::PrepareDataTypeLinks(const TWClass_MeasurementDataType& dataType)

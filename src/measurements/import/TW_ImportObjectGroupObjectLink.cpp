@@ -1,27 +1,16 @@
 #include "measurements/import/TW_ImportObjectGroupObjectLink.h"
 
 #include "foundation/model/TW_Property.h"
+#include "measurements/import/TW_ImportLinkTable.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
-#include "schema/tables/TW_SystemStructures.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_TableStructure.h"
 
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_ImportObjectGroupObjectLink, TW_Borlex)
-
-namespace TWImportObjectGroupObjectLinkDetail {
-
-bool SameObjectLinkText(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-} // namespace TWImportObjectGroupObjectLinkDetail
-
-using namespace TWImportObjectGroupObjectLinkDetail;
 
 TWClass_ImportObjectGroupObjectLink::TWClass_ImportObjectGroupObjectLink() = default;
 TWClass_ImportObjectGroupObjectLink::~TWClass_ImportObjectGroupObjectLink() = default;
@@ -42,9 +31,7 @@ void TWClass_ImportObjectGroupObjectLink::InitRuntimeFields()
 void TWClass_ImportObjectGroupObjectLink::CheckPropertyValues()
 {
     TW_Borlex::CheckPropertyValues();
-    if (const TWClass_TableStructure* system =
-            SystemStructures().GetSystemStructure(u"GROUPIMPORTOBJECTLINK"_s))
-        LinkItems()->TableStructure()->AssignClass(system);
+    TW_ImportLinkTable(*LinkItems()).AssignSystemStructure(u"GROUPIMPORTOBJECTLINK"_s);
 }
 
 TWClass_Table* TWClass_ImportObjectGroupObjectLink::LinkItems() const
@@ -59,12 +46,7 @@ void TWClass_ImportObjectGroupObjectLink::SetupTableFields(const TWClass_TableSt
         return;
     static const QStringList technical{u"RECID"_s,     u"LOCTYPE"_s,  u"PHYSFILE"_s,
                                        u"OPT_PARAM"_s, u"LOCKINFO"_s, u"EPSG"_s};
-    const TWClass_FieldDefs* fields = structure->FieldDefs();
-    for (qsizetype i = 0; i < fields->Count(); ++i) {
-        const TWClass_FieldDef* field = fields->FieldDef(i);
-        if (field && !technical.contains(field->Field_Name(), Qt::CaseInsensitive))
-            FFieldDefs->AddClassCopyToCollection(field);
-    }
+    TW_ImportLinkTable::AddFieldsExcept(*FFieldDefs, *structure->FieldDefs(), technical);
 }
 
 void TWClass_ImportObjectGroupObjectLink::AddLink(const TWClass_FieldDef& field, const QString& sourceColumn)
@@ -85,44 +67,22 @@ void TWClass_ImportObjectGroupObjectLink::AddLink(const QString& fieldName, cons
 
 bool TWClass_ImportObjectGroupObjectLink::HasParameter(const QString& fieldName) const
 {
-    const TWClass_Table* links = LinkItems();
-    for (int32_t r = 0; r < links->RecordCount(); ++r) {
-        if (SameObjectLinkText(links->GetRecord(r)->GetValue(LinkField), fieldName))
-            return true;
-    }
-    return false;
+    return TW_ImportLinkTable(*LinkItems()).Has(LinkField, fieldName);
 }
 
 bool TWClass_ImportObjectGroupObjectLink::HasParameterDataSource(const QString& sourceColumn) const
 {
-    const TWClass_Table* links = LinkItems();
-    for (int32_t r = 0; r < links->RecordCount(); ++r) {
-        if (SameObjectLinkText(links->GetRecord(r)->GetValue(LinkSource), sourceColumn))
-            return true;
-    }
-    return false;
+    return TW_ImportLinkTable(*LinkItems()).Has(LinkSource, sourceColumn);
 }
 
 QString TWClass_ImportObjectGroupObjectLink::GetTableFieldName(const QString& sourceColumn) const
 {
-    const TWClass_Table* links = LinkItems();
-    for (int32_t r = 0; r < links->RecordCount(); ++r) {
-        const TWClass_Record* link = links->GetRecord(r);
-        if (SameObjectLinkText(link->GetValue(LinkSource), sourceColumn))
-            return link->GetValue(LinkField);
-    }
-    return QString();
+    return TW_ImportLinkTable(*LinkItems()).Lookup(LinkSource, sourceColumn, LinkField);
 }
 
 QString TWClass_ImportObjectGroupObjectLink::GetDataSourceFieldName(const QString& fieldName) const
 {
-    const TWClass_Table* links = LinkItems();
-    for (int32_t r = 0; r < links->RecordCount(); ++r) {
-        const TWClass_Record* link = links->GetRecord(r);
-        if (SameObjectLinkText(link->GetValue(LinkField), fieldName))
-            return link->GetValue(LinkSource);
-    }
-    return QString();
+    return TW_ImportLinkTable(*LinkItems()).Lookup(LinkField, fieldName, LinkSource);
 }
 
 bool TWClass_ImportObjectGroupObjectLink::IsValidLink(const TWClass_Record& link) const
@@ -133,34 +93,19 @@ bool TWClass_ImportObjectGroupObjectLink::IsValidLink(const TWClass_Record& link
 
 bool TWClass_ImportObjectGroupObjectLink::AutoLink()
 {
-    bool added = false;
-    for (qsizetype i = 0; i < FFieldDefs->Count(); ++i) {
-        const TWClass_FieldDef* field = FFieldDefs->FieldDef(i);
-        if (!field || HasParameter(field->Field_Name()))
-            continue;
-        for (const QString& column : DataSourceItems) {
-            if (HasParameterDataSource(column))
-                continue;
-            if (SameObjectLinkText(column, field->Field_Name()) ||
-                SameObjectLinkText(column, field->Field_LongDisplay())) {
-                AddLink(*field, column);
-                added = true;
-                break;
-            }
-        }
-    }
-    return added;
+    const auto matches = [](const TWClass_FieldDef& field, const QString& source) {
+        return TW_ImportLinkTable::SameText(source, field.Field_Name()) ||
+               TW_ImportLinkTable::SameText(source, field.Field_LongDisplay());
+    };
+    return TW_ImportLinkTable(*LinkItems())
+        .AutoLinkFields(
+            *FFieldDefs, LinkField, LinkSource, DataSourceItems, matches,
+            [this](const TWClass_FieldDef& field, const QString& source) { AddLink(field, source); });
 }
 
 bool TWClass_ImportObjectGroupObjectLink::DeleteInvalid()
 {
-    TWClass_Table* links = LinkItems();
-    bool removed = false;
-    for (int32_t r = links->RecordCount() - 1; r >= 0; --r) {
-        if (!IsValidLink(*links->GetRecord(r))) {
-            links->DeleteRecord(r);
-            removed = true;
-        }
-    }
-    return removed;
+    return TW_ImportLinkTable(*LinkItems()).DeleteInvalid([this](const TWClass_Record& link) {
+        return IsValidLink(link);
+    });
 }

@@ -3,8 +3,8 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexSpinEdit.h"
 
-#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -19,12 +19,14 @@ TDlgRostBL::TDlgRostBL(double value, QWidget* parent) : TBorlexDlgForm(parent)
     auto* label = new TBorlexLabel(this);
     label->setText(LocalizedString(2645));
     row->addWidget(label);
-    FSEBaseLine = new QDoubleSpinBox(this);
+    FSEBaseLine = new TBorlexSpinEdit(this);
     FSEBaseLine->setObjectName(u"SEBaseLine"_s);
-    FSEBaseLine->setRange(0.0, 100.0);
-    FSEBaseLine->setDecimals(1);
-    FSEBaseLine->setSingleStep(1.0);
-    FSEBaseLine->setValue(value);
+    FSEBaseLine->SetSpinValueType(vtFloat);
+    FSEBaseLine->SetFloatDecimals(1);
+    FSEBaseLine->SetMinValue(0.0);
+    FSEBaseLine->SetMaxValue(100.0);
+    FSEBaseLine->SetIncrement(1.0);
+    FSEBaseLine->SetValue(value);
     row->addWidget(FSEBaseLine);
     layout->addLayout(row);
     AddOKCancelButtons(layout, FButtonOK, FButtonCancel);
@@ -34,7 +36,7 @@ TDlgRostBL::TDlgRostBL(double value, QWidget* parent) : TBorlexDlgForm(parent)
 
 double TDlgRostBL::Value() const
 {
-    return FSEBaseLine->value();
+    return FSEBaseLine->CheckedValue();
 }
 
 bool ExecuteRostBaseLineDialog(double& value, const QPoint& position)

@@ -4,7 +4,7 @@
 
 #include <QPoint>
 
-class QDoubleSpinBox;
+class TBorlexSpinEdit;
 class TBorlexButton;
 
 // The base line of a ROST import: one value from 0 to 100 with one decimal.
@@ -14,11 +14,11 @@ public:
     explicit TDlgRostBL(double value, QWidget* parent = nullptr);
 
     double Value() const;
-    QDoubleSpinBox* SEBaseLine() const { return FSEBaseLine; }
+    TBorlexSpinEdit* SEBaseLine() const { return FSEBaseLine; }
     TBorlexButton* ButtonOK() const { return FButtonOK; }
 
 private:
-    QDoubleSpinBox* FSEBaseLine = nullptr;
+    TBorlexSpinEdit* FSEBaseLine = nullptr;
     TBorlexButton* FButtonOK = nullptr;
     TBorlexButton* FButtonCancel = nullptr;
 };

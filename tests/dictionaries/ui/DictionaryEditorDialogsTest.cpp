@@ -330,9 +330,9 @@ TEST(DictionarySignDialog, SecondSignRules)
         auto& dialog = static_cast<TDlgWbSigParam&>(shown);
         EXPECT_TRUE(dialog.RBSign2->isEnabled());
         dialog.RBSign2->setChecked(true);
-        dialog.SignBox->setValue(9);
+        dialog.SignBox->SetIntValue(9);
         dialog.RBSign1->setChecked(true);
-        dialog.SignBox->setValue(0);
+        dialog.SignBox->SetIntValue(0);
         dialog.CbxTransparent->setChecked(true);
         dialog.ButtonOK->click();
     });

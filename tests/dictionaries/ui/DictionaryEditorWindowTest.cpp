@@ -28,6 +28,7 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTreeView.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
@@ -43,9 +44,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest-spi.h>
@@ -96,12 +98,6 @@ QLineEdit* OpenEditor(TBorlexCxGrid& grid)
     return nullptr;
 }
 
-void PressKey(QWidget* widget, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-}
-
 // The record of the grid that shows the code.
 int RecordOfCode(const TBorlexCxGrid& grid, const QString& code)
 {
@@ -121,17 +117,29 @@ void FocusCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex)
     grid.setCurrentIndex(grid.model()->index(view->RowOfRecordIndex(recordIndex), fieldIndex));
 }
 
-// Types the text into the cell of the record and field, and leaves the cell with Tab.
-void TypeIntoCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex, const QString& text)
+// Opens the cell of the record and field as a user does: a click on it, then a double click.
+QLineEdit* OpenCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex)
 {
     TBorlexCxTableView* view = grid.MainView();
     // The model has a column per field; the view hides those it does not show.
-    grid.setCurrentIndex(grid.model()->index(view->RowOfRecordIndex(recordIndex), fieldIndex));
-    grid.edit(grid.currentIndex());
-    QLineEdit* editor = OpenEditor(grid);
+    const QModelIndex index = grid.model()->index(view->RowOfRecordIndex(recordIndex), fieldIndex);
+    grid.scrollTo(index);
+    const QPoint at = grid.visualRect(index).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+    return OpenEditor(grid);
+}
+
+// Types the text into the cell of the record and field key by key, over what it holds, and
+// leaves the cell with Tab.
+void TypeIntoCell(TBorlexCxGrid& grid, int recordIndex, int fieldIndex, const QString& text)
+{
+    QLineEdit* editor = OpenCell(grid, recordIndex, fieldIndex);
     ASSERT_NE(editor, nullptr) << "the cell opens an editor";
-    editor->setText(text);
-    PressKey(editor, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), editor) << "the open cell has the focus";
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Tab);
 }
 
 // The editor window the command opened; none.
@@ -168,6 +176,7 @@ private:
 TEST_F(DictionaryEditorWindow, EditsAndWritesBackTheDictionaryFromTheClick)
 {
     TBorlexWindowDriver driver;
+    driver.KeepMainWindowActive(true);
     TBorlexOM& window = driver.Start();
     QString descriptor;
     const QStringList node = FileDictionaryPath(driver, window, descriptor);
@@ -229,6 +238,7 @@ struct TEditedDictionary
 
     bool Open()
     {
+        Driver.KeepMainWindowActive(true);
         TBorlexOM& window = Driver.Start();
         Node = FileDictionaryPath(Driver, window, Descriptor);
         if (Node.isEmpty())
@@ -605,4 +615,85 @@ TEST_F(DictionaryEditorWindow, SettingsLanguagesAndTreeFromTheToolbar)
     reread->LoadRegistrationFile(DictionaryRegistration()->SyslibFolder());
     ASSERT_NE(reread->GetRegistrationItemByDescriptor(edited.Descriptor), nullptr);
     EXPECT_EQ(reread->GetRegistrationItemByDescriptor(edited.Descriptor)->Delimiters(), u",;"_s);
+}
+
+// A refused cell still open when the window or the program closes: the close button names the
+// refusal again and keeps the window, the program's end lets the editor go; nothing of the
+// refused value reaches the dictionary's file, and nothing is used after it was freed.
+TEST_F(DictionaryEditorWindow, ClosingWithARefusedCellOpenStoresNothing)
+{
+    TEditedDictionary edited;
+    ASSERT_TRUE(edited.Open());
+    const QString file =
+        Ext_SystemLibraryFilePath(DictionaryRegistration()->SyslibFolder(), edited.Descriptor + u".WSD"_s);
+    const auto fileBytes = [&file] {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    const QByteArray before = fileBytes();
+    ASSERT_FALSE(before.isEmpty());
+    TBorlexCxGrid& grid = *edited.Form->EditGrid();
+    edited.Driver.Click(edited.Form->SBInsertCode());
+    QString refusal;
+    edited.Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    TypeIntoCell(grid, grid.MainView()->FocusedBorlexRecordIndex(), 0, u"$TYPa"_s);
+    edited.Driver.ExpectAllWindowsSeen();
+    ASSERT_TRUE(refusal.contains(LocalizedString(6067))) << refusal.toStdString();
+    ASSERT_NE(OpenEditor(grid), nullptr) << "the refused cell stays in edit";
+
+    // The window's close button in the bar of open commands.
+    QToolButton* close =
+        edited.Driver.Window().WOM_FindMethodButton(-static_cast<int32_t>(edited.Form->MIdent));
+    ASSERT_NE(close, nullptr);
+    QString again;
+    edited.Driver.OnMessageBox([&](const QString& text) { again = text; });
+    edited.Driver.Click(close);
+    edited.Driver.ExpectAllWindowsSeen();
+    EXPECT_TRUE(again.contains(LocalizedString(6067))) << again.toStdString();
+    ASSERT_EQ(OpenEditorWindow(), edited.Form) << "the window stays while its cell is refused";
+    QLineEdit* editor = OpenEditor(grid);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), u"$TYPa"_s);
+    EXPECT_EQ(fileBytes(), before);
+
+    // The program ends with the refused cell open.
+    edited.Driver.Stop();
+    EXPECT_EQ(fileBytes(), before) << "the refused value was not stored";
+    edited.Form = nullptr;
+}
+
+// The number fields of the panel below the grid take whole numbers: "4,5" is refused with its
+// message when the field is left and the number shown before comes back, never 45; "45" is taken.
+TEST_F(DictionaryEditorWindow, CodePanelNumbersRefuseWhatIsNoWholeNumber)
+{
+    TEditedDictionary edited;
+    ASSERT_TRUE(edited.Open());
+    TMeth_EditDictionary& form = *edited.Form;
+    TWClass_DictionaryCode* code = form.CurrentDic()->Codes()->CodeAt(1);
+    FocusCell(*form.EditGrid(), RecordOfCode(*form.EditGrid(), code->Code()), 0);
+    auto* barWidth = form.CodePanel()->findChild<TBorlexSpinEdit*>(u"REProzentWert"_s);
+    ASSERT_NE(barWidth, nullptr);
+    ASSERT_TRUE(barWidth->isEnabled());
+    const QString shown = barWidth->Text();
+
+    QString refusal;
+    edited.Driver.Type(barWidth, u"4,5"_s);
+    EXPECT_EQ(barWidth->Text(), u"4,5"_s) << "the comma stays for the check";
+    edited.Driver.OnMessageBox([&](const QString& text) { refusal = text; });
+    QTest::keyClick(barWidth->Editor(), Qt::Key_Tab);
+    edited.Driver.Settle();
+    edited.Driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, LocalizedString(6067));
+    EXPECT_EQ(barWidth->Text(), shown);
+    const auto storedWidth = [&] {
+        const TWClass_DictionaryCodeDef* def = code->CodeDefs()->FindCodeDef(form.CurrentLanguage());
+        return def ? int(def->Sign()->BarWide()) : 0;
+    };
+    EXPECT_EQ(QString::number(storedWidth()), shown) << "the code holds the number shown before";
+
+    edited.Driver.Type(barWidth, u"45"_s);
+    QTest::keyClick(barWidth->Editor(), Qt::Key_Tab);
+    edited.Driver.Settle();
+    EXPECT_TRUE(form.DicChanged());
+    EXPECT_EQ(storedWidth(), 45);
 }

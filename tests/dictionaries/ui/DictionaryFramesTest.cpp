@@ -1,6 +1,7 @@
 // The property frames of dictionaries, their codes, signs, code trees and registration items.
 #include "../DictionaryTestSupport.h"
 #include "MessageDialogRecorder.h"
+#include "PropertyFrameTestSupport.h"
 
 #include "dictionaries/TW_DictionaryNeighbourHooks.h"
 #include "dictionaries/model/TW_Dictionary.h"
@@ -38,12 +39,12 @@
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TWFRM_Collection.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "schema/objecttypes/TW_ObjectTypes.h"
-#include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -66,21 +67,7 @@ using namespace Qt::StringLiterals;
 
 namespace DictionaryFramesTestDetail {
 
-// A frame of the class bound to the object and filled, as the frame handler makes it.
-template <class TFrame> struct TFrameOn
-{
-    QWidget Owner;
-    TFrame* Frame = nullptr;
-
-    explicit TFrameOn(TW_Borlex* object)
-    {
-        Owner.resize(600, 800);
-        Frame = static_cast<TFrame*>(FrameClassOf<TFrame>().Create(&Owner));
-        Frame->SetPropertyClassObject(object, nullptr);
-        Frame->RunSetupEdits();
-        Owner.show();
-    }
-};
+template <class TFrame> using TFrameOn = TPropertyFrameOn<TFrame>;
 
 // Sign 5 of every table is an admixture sign; every sign's table colour is 0x123456.
 class TSignLibraries : public IBorlexSignLibraries
@@ -160,26 +147,7 @@ TEST(DictionaryFrames, EveryRegisteredFrameOpensAndWritesNothing)
     TBorlexFrameClasses registry;
     RegisterDictionariesFrameClasses(registry);
     ASSERT_EQ(registry.Entries().size(), 13u);
-    for (const TBorlexFrameClass& row : registry.Entries()) {
-        SCOPED_TRACE(row.TheType->Name().toStdString());
-        std::unique_ptr<TW_Borlex> holder;
-        TW_Borlex* object = SampleObjectOf(*row.TheType, holder);
-        ASSERT_NE(object, nullptr);
-        const QByteArray before = holder->SaveToBytes();
-        QWidget owner;
-        TW3PropertyFrame* frame = row.TheFrame->Create(&owner);
-        ASSERT_NE(frame, nullptr);
-        frame->SetPropertyClassObject(object, nullptr);
-        frame->RunSetupEdits();
-        owner.show();
-        QApplication::processEvents();
-        EXPECT_TRUE(frame->FrameIsValid(false));
-        EXPECT_EQ(holder->SaveToBytes(), before);
-    }
-    RegisterFrameClasses();
-    for (const TBorlexFrameClass& row : registry.Entries())
-        EXPECT_EQ(FrameClassRegistry().FindFrameOfClass(*row.TheType), row.TheFrame)
-            << row.TheType->Name().toStdString();
+    ExpectEveryFrameOpensAndWritesNothing(registry, SampleObjectOf);
 }
 
 // Each control writes its own property, trimmed as the frame says.
@@ -233,15 +201,15 @@ TEST(DictionaryFrames, CodeSignRulesAndStandardColours)
         EXPECT_FALSE(f.Frame->BackColBox()->isEnabled());
 
         // Another first sign: the second may be chosen again, and the colours follow the first.
-        f.Frame->TheSignBox()->setValue(3);
+        f.Frame->TheSignBox()->SetIntValue(3);
         EXPECT_EQ(sign->Sign1(), 3);
         EXPECT_TRUE(f.Frame->RBS2()->isEnabled());
         f.Frame->RBS2()->setChecked(true);
-        f.Frame->TheSignBox()->setValue(9);
+        f.Frame->TheSignBox()->SetIntValue(9);
         EXPECT_EQ(sign->Sign2(), 9);
         EXPECT_EQ(sign->Sign1(), 3);
 
-        f.Frame->EdInt()->setValue(12);
+        f.Frame->EdInt()->SetIntValue(12);
         EXPECT_EQ(sign->Intensity(), 12);
         f.Frame->EdNormText()->setText(u" Gr  "_s);
         EXPECT_EQ(def->Norm(), u" Gr"_s);

@@ -32,6 +32,7 @@
 #include "foundation/text/Ext_Dates.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TRecordEvaluationServices.h"
 #include "objects/TW_BorlexObject.h"
@@ -594,7 +595,7 @@ TEST(ObjectEditorDataSequenceDialogs, TheCalculationDialogCalculatesMovesTheBase
         EXPECT_EQ(dialog.TemplateList->count(), 2);
         EXPECT_FALSE(dialog.ButtonExecute->isEnabled());
         EXPECT_TRUE(dialog.ButtonBaseLine->isEnabled());
-        EXPECT_DOUBLE_EQ(dialog.BaseLineEdit->value(), 0.5);
+        EXPECT_DOUBLE_EQ(dialog.BaseLineEdit->Value(), 0.5);
         site.Driver.Click(dialog.ButtonCancel);
     });
     ClickButton(site.Driver, *editor, BT_DSCalc);
@@ -624,7 +625,8 @@ TEST(ObjectEditorDataSequenceDialogs, TheCalculationDialogCalculatesMovesTheBase
     // The base line makes the two ratio sequences of the new value.
     ClickSequence(site, *editor, u"qc"_s);
     site.Driver.OnWindow<TDlgDSCalc>([&](TDlgDSCalc& dialog) {
-        site.Driver.Type(dialog.BaseLineEdit, u"0.8"_s);
+        // A decimal comma whatever the user's separator.
+        site.Driver.Type(dialog.BaseLineEdit, u"0,8"_s);
         site.Driver.Click(dialog.ButtonBaseLine);
     });
     ClickButton(site.Driver, *editor, BT_DSCalc);

@@ -490,7 +490,7 @@ TEST(ObjectEditorDataSequenceImport, ACancelledRostBaseLineImportsNothing)
     });
     double offered = 0.0;
     site.Driver.OnWindow<TDlgRostBL>([&](TDlgRostBL& dialog) {
-        offered = dialog.SEBaseLine()->value();
+        offered = dialog.Value();
         site.Driver.Dismiss(dialog);
     });
     ClickButton(site.Driver, *editor, BT_SND4);

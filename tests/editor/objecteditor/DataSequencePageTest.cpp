@@ -21,6 +21,7 @@
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TDlgInputNameSimple.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "objects/TW_BorlexObject.h"
@@ -280,7 +281,8 @@ TEST(ObjectEditorDataSequencePage, AutomaticDepthProposesTheFocusedDepthPlusTheS
     QTest::mouseClick(editor->AutoDepthCheck(), Qt::LeftButton);
     site.Driver.Settle();
     ASSERT_TRUE(editor->AutoDepthCheck()->isChecked());
-    site.Driver.Type(editor->DepthStepEdit(), u"0.5"_s);
+    // Typed with a decimal comma, whatever the user's separator: a step of 0.5, never 5.
+    site.Driver.Type(editor->DepthStepEdit(), u"0,5"_s);
     site.Driver.Settle();
     TBorlexCxGridControl* grid = editor->Controller().PageGridControl();
     ASSERT_NE(grid, nullptr);

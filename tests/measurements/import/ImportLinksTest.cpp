@@ -94,6 +94,21 @@ TEST_F(ImportLinks, AutoLinkGivesAMeasuringPointTheFirstEqualValue)
     EXPECT_FALSE(link->AutoLink()) << "nothing is left to link";
 }
 
+// INVIDs are dictionary codes: a link under another spelling leaves the measuring point unlinked.
+TEST_F(ImportLinks, AutoLinkTakesTheINVIDOfALinkAsItIsSpelt)
+{
+    auto link = TW_Borlex::CreateRoot<TWClass_GMesImportMesPointLink>();
+    link->SetupMesPoints({Well1 + u"\tWell 1"_s});
+    link->AddLink(Well1.toString().toLower(), u"old"_s);
+    link->DataSourceItems = QStringList{u"OLD"_s, u"well 1"_s};
+    EXPECT_TRUE(link->HasMesPointBorlex(Well1.toString().toLower()));
+    EXPECT_FALSE(link->HasMesPointBorlex(Well1.toString()));
+    EXPECT_TRUE(link->AutoLink());
+    EXPECT_EQ(LinkRows(*link->LinkItems(), 2),
+              (QStringList{Well1.toString().toLower() + u"|old"_s, Well1 + u"|well 1"_s}))
+        << "the linked value is not free any more";
+}
+
 TEST_F(ImportLinks, JobTextLinesBecomeLinksAndTheirPointsTheAvailableOnes)
 {
     auto link = TW_Borlex::CreateRoot<TWClass_GMesImportMesPointLink>();

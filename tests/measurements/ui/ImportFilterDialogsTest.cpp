@@ -5,6 +5,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 #include "measurements/TW_DataSeqImportFilters.h"
 #include "measurements/TW_DataSeqImportFiltersDefs.h"
@@ -180,8 +181,14 @@ TEST(RostBaseLineDialog, TheValueStaysWithinItsRangeWithOneDecimal)
     TDlgRostBL dialog(0.5);
     EXPECT_EQ(dialog.windowTitle(), LocalizedString(2646));
     EXPECT_DOUBLE_EQ(dialog.Value(), 0.5);
-    dialog.SEBaseLine()->setValue(150.0);
+    dialog.SEBaseLine()->SetValue(150.0);
     EXPECT_DOUBLE_EQ(dialog.Value(), 100.0);
-    dialog.SEBaseLine()->setValue(12.34);
+    dialog.SEBaseLine()->SetValue(12.34);
     EXPECT_DOUBLE_EQ(dialog.Value(), 12.3);
+    // Typed with a decimal comma or point, whatever the user's separator: never 125.
+    for (const QString& typed : {u"12,5"_s, u"12.5"_s}) {
+        dialog.SEBaseLine()->Editor()->selectAll();
+        QTest::keyClicks(dialog.SEBaseLine(), typed);
+        EXPECT_DOUBLE_EQ(dialog.Value(), 12.5) << typed.toStdString();
+    }
 }

@@ -1,5 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "MessageDialogRecorder.h"
+#include "PropertyFrameTestSupport.h"
 
 #include "commands/TW_MessageDialogs.h"
 #include "dictionaries/ui/TWFRM_TableStructure.h"
@@ -64,7 +65,6 @@
 #include "schema/ui/TWFRM_TableStructuresRef.h"
 #include "shell/ui/FoundationFrameRegistration.h"
 #include "shell/ui/SchemaFrameRegistration.h"
-#include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -80,21 +80,7 @@ namespace SchemaFramesTestDetail {
 
 using Definitions = TWClass_ObjectTypeDefinitions;
 
-// A frame of the class bound to the object and filled, as the frame handler makes it.
-template <class TFrame> struct TFrameOn
-{
-    QWidget Owner;
-    TFrame* Frame = nullptr;
-
-    explicit TFrameOn(TW_Borlex* object)
-    {
-        Owner.resize(600, 700);
-        Frame = static_cast<TFrame*>(FrameClassOf<TFrame>().Create(&Owner));
-        Frame->SetPropertyClassObject(object, nullptr);
-        Frame->RunSetupEdits();
-        Owner.show();
-    }
-};
+template <class TFrame> using TFrameOn = TPropertyFrameOn<TFrame, 600, 700>;
 
 TWClass_ObjectType* AddObjectType(Definitions& definitions, const QString& descriptor)
 {
@@ -191,27 +177,7 @@ TEST(SchemaFrames, EveryRegisteredFrameOpensAndWritesNothing)
     RegisterFoundationFrameClasses(registry);
     RegisterSchemaFrameClasses(registry);
     ASSERT_GE(registry.Entries().size(), 10u);
-    for (const TBorlexFrameClass& row : registry.Entries()) {
-        SCOPED_TRACE(row.TheType->Name().toStdString());
-        std::unique_ptr<TW_Borlex> holder;
-        TW_Borlex* object = SampleObjectOf(*row.TheType, holder);
-        ASSERT_NE(object, nullptr);
-        const QByteArray before = holder->SaveToBytes();
-        QWidget owner;
-        TW3PropertyFrame* frame = row.TheFrame->Create(&owner);
-        ASSERT_NE(frame, nullptr);
-        frame->SetPropertyClassObject(object, nullptr);
-        frame->RunSetupEdits();
-        owner.show();
-        QApplication::processEvents();
-        EXPECT_TRUE(frame->FrameIsValid(false));
-        EXPECT_EQ(holder->SaveToBytes(), before);
-    }
-    // The program's registry holds the same rows.
-    RegisterFrameClasses();
-    for (const TBorlexFrameClass& row : registry.Entries())
-        EXPECT_EQ(FrameClassRegistry().FindFrameOfClass(*row.TheType), row.TheFrame)
-            << row.TheType->Name().toStdString();
+    ExpectEveryFrameOpensAndWritesNothing(registry, SampleObjectOf);
 }
 
 TEST(SchemaFrames, LocalizeStringShowsItsLanguageAndStoresTrimmedText)

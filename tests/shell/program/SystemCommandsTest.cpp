@@ -21,6 +21,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
 #include "foundation/text/Ext_Scramble.h"
+#include "foundation/text/TW_FormatSettings.h"
 #include "foundation/util/Ext_ZipStreams.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
 #include "graphics/elements/TW_PaperSize.h"
@@ -59,11 +60,13 @@
 #include "shell/ui/mainwindow/TBorlexOM.h"
 #include "sql/connection/TWDO_PasswordStore.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QNetworkProxy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidgetItem>
 
 #include <gtest/gtest.h>
@@ -560,6 +563,77 @@ TEST(SystemCommands, ThePaperFormatsAreSavedIntoTheSystemLibrary)
     const QString root2 = StartLocked(driver);
     check(*SystemPaperSizes());
     ExpectCloseOnly(driver, {root2, node}, LocalizedString(2427));
+}
+
+// Number fields of property dialogs, typed with a decimal comma or point whatever the user's
+// separator: a decimal field stores the number typed; an integer field refuses "31,28" with its
+// message at the field when it is left and keeps the number it held, never making 3128 of it.
+TEST(SystemCommands, PropertyDialogNumbersAreStoredAsTypedOrRefused)
+{
+    TBorlexWindowDriver driver;
+    TBorlexOM& window = driver.Start();
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    struct TCase
+    {
+        QChar Separator;
+        QString Width;
+    };
+    const TCase cases[] = {{u',', u"60,5"_s}, {u',', u"60.5"_s}, {u'.', u"60,5"_s}, {u'.', u"60.5"_s}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const TCase& c = cases[i];
+        SCOPED_TRACE(QString(c.Separator + u' ' + c.Width).toStdString());
+        TWFormatSettings habits = UserFormatSettings();
+        habits.DecimalSeparator = c.Separator;
+        const TWFormatSettingsScope scope(habits);
+        driver.SelectNode({root, LocalizedString(8674)});
+        driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+            auto* collection = ShownFrame<TWFRM_Collection>(dialog);
+            ASSERT_NE(collection, nullptr);
+            driver.Click(collection->Button(TWFRM_Collection::cb_Add));
+            auto* sizes = static_cast<TWClass_PaperSizes*>(dialog.WorkParams);
+            ASSERT_EQ(sizes->Count(), int(i) + 1);
+            SelectInDialog(dialog, sizes->PaperSize(int(i)));
+            auto* frame = ShownFrame<TWFRM_PaperSize>(dialog);
+            ASSERT_NE(frame, nullptr);
+            driver.Type(frame->TbxName(), u"Plan "_s + QString::number(i));
+            driver.Type(frame->TbxWidth(), c.Width);
+            EXPECT_EQ(frame->TbxWidth()->Text(), QString(u"60"_s + c.Separator + u'5'));
+            driver.Type(frame->TbxHeight(), QString::number(40 + i));
+            driver.Click(dialog.ButtonOK);
+        });
+        driver.ClickCommand(LocalizedString(2427));
+        driver.ExpectAllWindowsSeen();
+        ASSERT_EQ(SystemPaperSizes()->PaperSizes()->Count(), int(i) + 1);
+        EXPECT_NEAR(SystemPaperSizes()->PaperSizes()->PaperSize(int(i))->Width(), 60.5, 1e-9);
+    }
+
+    TWFormatSettings german = UserFormatSettings();
+    german.DecimalSeparator = u',';
+    const TWFormatSettingsScope scope(german);
+    driver.SelectNode({root});
+    QString refusal;
+    driver.OnWindow<TDlg_TWProp>([&](TDlg_TWProp& dialog) {
+        SelectInDialog(dialog, static_cast<TWClass_User_Config*>(dialog.WorkParams)->HTTP_ProxyConfig());
+        auto* frame = ShownFrame<TWFRM_HTTP_ProxyConfig>(dialog);
+        ASSERT_NE(frame, nullptr);
+        // The dialog is the active window, so that its fields see their focus come and go.
+        dialog.activateWindow();
+        ASSERT_TRUE(driver.WaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+        driver.Click(frame->CbxUseProxy());
+        driver.Type(frame->EdServer(), u"proxy.example.invalid"_s);
+        driver.Type(frame->EdPort(), u"31,28"_s);
+        EXPECT_EQ(frame->EdPort()->Text(), u"31,28"_s) << "the comma stays for the check";
+        driver.OnMessageBox([&](const QString& text) { refusal = text; });
+        QTest::keyClick(frame->EdPort()->Editor(), Qt::Key_Tab);
+        driver.Settle();
+        driver.ExpectAllWindowsSeen();
+        EXPECT_EQ(frame->EdPort()->Text(), u"80"_s) << "the number held before comes back";
+        driver.Click(dialog.ButtonOK);
+    });
+    driver.ClickCommand(LocalizedString(5451));
+    driver.ExpectAllWindowsSeen();
+    EXPECT_EQ(refusal, LocalizedString(6067));
+    EXPECT_EQ(ExtReg_ReadInteger(u"UserSettings\\"_s, u"Proxy"_s, u"ProxyPort"_s, 0), 80);
 }
 
 // A system update left for the next start: the comparison window opens by itself on the listed

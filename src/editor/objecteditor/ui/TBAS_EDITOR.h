@@ -9,10 +9,10 @@
 #include <functional>
 #include <memory>
 
+class TBorlexSpinEdit;
 class IObjectEditorMapPreview;
 class QAction;
 class QCheckBox;
-class QDoubleSpinBox;
 class QLabel;
 class QRadioButton;
 class QMainWindow;
@@ -158,7 +158,7 @@ public:
     // The radio button of the list kind in the tile layout (1 PCPT, 2 design profiles, 3 general).
     QRadioButton* SequenceKindButton(int32_t kind) const;
     QCheckBox* AutoDepthCheck() const { return FAutoDepth; }
-    QDoubleSpinBox* DepthStepEdit() const { return FDepthStep; }
+    TBorlexSpinEdit* DepthStepEdit() const { return FDepthStep; }
     // The last balloon note shown.
     QString BalloonHint() const { return FBalloonHint; }
 
@@ -217,6 +217,6 @@ private:
     QWidget* FSndPanel = nullptr;
     TBorlexCxTreeList* FSndList = nullptr;
     QCheckBox* FAutoDepth = nullptr;
-    QDoubleSpinBox* FDepthStep = nullptr;
+    TBorlexSpinEdit* FDepthStep = nullptr;
     bool FFillingSndList = false;
 };

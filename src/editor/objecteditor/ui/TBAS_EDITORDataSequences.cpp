@@ -9,11 +9,12 @@
 #include "gui/Ext_FileDialogs.h"
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "gui/TDlgInputNameSimple.h"
 
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -66,19 +67,24 @@ QWidget* TBAS_EDITOR::BuildSequencePanel(QWidget* parent)
     depthLayout->setContentsMargins(0, 0, 0, 0);
     FAutoDepth = new QCheckBox(LocalizedString(TextAutomaticDepth), autoDepth);
     FAutoDepth->setObjectName(u"CBAutoTiefe"_s);
-    FDepthStep = new QDoubleSpinBox(autoDepth);
+    FDepthStep = new TBorlexSpinEdit(autoDepth);
     FDepthStep->setObjectName(u"RETiefe"_s);
-    FDepthStep->setDecimals(1);
-    FDepthStep->setSingleStep(0.1);
-    FDepthStep->setMaximum(1000);
-    FDepthStep->setValue(0.1);
+    FDepthStep->SetSpinValueType(vtFloat);
+    FDepthStep->SetFloatDecimals(1);
+    FDepthStep->SetIncrement(0.1);
+    FDepthStep->SetMinValue(0);
+    FDepthStep->SetMaxValue(1000);
+    FDepthStep->SetValue(0.1);
     depthLayout->addWidget(FAutoDepth);
     depthLayout->addWidget(FDepthStep);
     layout->addWidget(autoDepth);
     connect(FAutoDepth, &QCheckBox::toggled, this,
             [this](bool ticked) { Guarded([&] { FController->DataSequencePage().SetAutoDepth(ticked); }); });
-    connect(FDepthStep, &QDoubleSpinBox::valueChanged, this,
-            [this](double step) { FController->DataSequencePage().DepthStep = step; });
+    connect(FDepthStep->Editor(), &QLineEdit::textChanged, this, [this] {
+        // A text that is no number is refused when the field is left.
+        if (!FDepthStep->IsEmpty() && FDepthStep->HasValidText())
+            FController->DataSequencePage().DepthStep = FDepthStep->CheckedValue();
+    });
     auto* buttons = new QToolBar(FSndPanel);
     buttons->setObjectName(u"SNDPanelMainButtons"_s);
     buttons->setOrientation(Qt::Vertical);

@@ -8,9 +8,9 @@
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexImageList.h"
+#include "gui/TBorlexSpinEdit.h"
 
 #include <QApplication>
-#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,12 +65,14 @@ TDlgDSCalc::TDlgDSCalc(bool allowBaseLine, QWidget* parent) : TBorlexDlgForm(par
     auto* baseLine = new QGroupBox(LocalizedString(DSCalcTextBaseLineGroup), this);
     auto* baseLineLayout = new QHBoxLayout(baseLine);
     baseLineLayout->addWidget(new QLabel(LocalizedString(DSCalcTextBaseLine), baseLine));
-    BaseLineEdit = new QDoubleSpinBox(baseLine);
+    BaseLineEdit = new TBorlexSpinEdit(baseLine);
     BaseLineEdit->setObjectName(u"SEBaseLine"_s);
-    BaseLineEdit->setRange(0, 100);
-    BaseLineEdit->setDecimals(2);
-    BaseLineEdit->setSingleStep(0.1);
-    BaseLineEdit->setValue(0.5);
+    BaseLineEdit->SetSpinValueType(vtFloat);
+    BaseLineEdit->SetFloatDecimals(2);
+    BaseLineEdit->SetIncrement(0.1);
+    BaseLineEdit->SetMinValue(0);
+    BaseLineEdit->SetMaxValue(100);
+    BaseLineEdit->SetValue(0.5);
     BaseLineEdit->setEnabled(allowBaseLine);
     baseLineLayout->addWidget(BaseLineEdit);
     ButtonBaseLine = new TBorlexButton(baseLine);
@@ -118,6 +120,6 @@ int32_t ExecuteDSCalcDialog(TWClass_DataseqCalculation*& calculation, bool allow
     if (dialog.Operation() == 1)
         calculation = dialog.Calculation();
     else if (dialog.Operation() == 2)
-        baseLine = dialog.BaseLineEdit->value();
+        baseLine = dialog.BaseLineEdit->CheckedValue();
     return dialog.Operation();
 }

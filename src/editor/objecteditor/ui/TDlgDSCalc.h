@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-class QDoubleSpinBox;
+class TBorlexSpinEdit;
 class QListWidget;
 class TBorlexButton;
 class TWClass_DataseqCalculation;
@@ -18,7 +18,7 @@ public:
 
     QListWidget* TemplateList = nullptr;
     TBorlexButton* ButtonExecute = nullptr;
-    QDoubleSpinBox* BaseLineEdit = nullptr;
+    TBorlexSpinEdit* BaseLineEdit = nullptr;
     TBorlexButton* ButtonBaseLine = nullptr;
     TBorlexButton* ButtonCancel = nullptr;
 

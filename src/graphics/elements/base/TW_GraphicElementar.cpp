@@ -502,13 +502,6 @@ void TWClass_GraphicElementar::FindElementsByName(const QString& aName,
         collection.push_back(this);
 }
 
-TW_Borlex* TWClass_GraphicElementar::CheckExportBlock(TW_Borlex* parentClass, const QString& /*aName*/)
-{
-    // The DXF export groups come with the export items; until then nothing is exported.
-    (void)parentClass;
-    return nullptr;
-}
-
 // --- Property-change notifications ----------------------------------------------------------------
 
 void TWClass_GraphicElementar::PropertyChangeRedraw(TW_Borlex* /*sender*/)

@@ -8,6 +8,7 @@
 #include "graphics/elements/base/TWL_OType.h"
 
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,8 @@ class TLTO_CalculatedLocTypeVars;
 class TPJO_Database;
 class TWClass_Database;
 class TWClass_Font;
+class TWClass_GrfExpGroup;
+class TWClass_SignOutLine;
 class TWClass_GraphicBasic;
 class TWClass_GraphicPage;
 class TWClass_LegendItems;
@@ -227,8 +230,68 @@ class TWClass_GraphicElementar : public TW_Borlex,
     virtual void DoCopyToClipBoard(bool copyAll, TW_Borlex* gObjects);
     // The element (not a copy) goes into collection when its name is aName, ignoring case.
     virtual void FindElementsByName(const QString& aName, std::vector<TWClass_GraphicElementar*>& collection);
-    // The export group of the element below parentClass; none without export parent.
+    // A new export group of the element (its extent, layer and the name) below the export
+    // parent; none without one.
     TW_Borlex* CheckExportBlock(TW_Borlex* parentClass, const QString& aName);
+
+    // --- Drawing -----------------------------------------------------------------------------------
+    // Draws the element when the draw options let it out (true), on the device or, with an export
+    // group, into it.
+    virtual bool CheckDraw(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                           const TWO_System& world, const TWL_DrawOptions& drawOpt);
+    // The element's kind, layer, selection and refresh rectangle pass the options.
+    bool CheckDrawOptions(const TWL_DrawOptions& drawOpt) const;
+    // By default the fill and outline of the sign outline over the element's contour; an element
+    // drawn through sub-elements that is not calculated shows its error frame.
+    virtual void DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                              const TWO_System& world, const TWL_DrawOptions& drawOpt);
+    // The drawing of the kinds that keep a screen buffer.
+    virtual void IntDrawToDevice(TWO_DeviceContext* /*drawDC*/, TWClass_GrfExpGroup* /*parentClass*/,
+                                 const TWO_System& /*world*/, const TWL_DrawOptions& /*drawOpt*/)
+    {
+    }
+    // The calculated sub-elements of the kinds that draw through them.
+    virtual void DRAW_DrawElementList(TWO_DeviceContext* /*drawDC*/, TWClass_GrfExpGroup* /*parentClass*/,
+                                      const TWO_System& /*world*/, const TWL_DrawOptions& /*drawOpt*/)
+    {
+    }
+    // On the screen: recorded once at ten times the element's pixel size, then replayed.
+    void EMFDrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                         const TWL_DrawOptions& drawOpt);
+    // How often the screen buffer was recorded (for the drawing statistics).
+    int32_t ScreenBufferRecordings() const { return FScreenBufferRecordings; }
+    // The element's area: in world units divided by shadeFactor for the printer and HTML
+    // destinations, else in device units.
+    virtual QRegion GetObjectContureRegion(TWL_DestType outDest, const TWO_System& world,
+                                           int32_t& shadeFactor) const;
+    // The shape with the device's pen and brush; the kinds draw theirs.
+    virtual void DrawObjectContureToDevice(TWO_DeviceContext& /*drawDC*/, const TWO_System& /*world*/,
+                                           TWL_DrawFillOptions /*options*/)
+    {
+    }
+    virtual void DrawObjectContureToIO(TWClass_GrfExpGroup* /*parentClass*/, TWL_DrawFillOptions /*options*/)
+    {
+    }
+    virtual void DrawObjectHatchToIO(TWClass_GrfExpGroup* /*parentClass*/) {}
+    // The vector fill of the region into a group "BORLEXSIGN".
+    virtual void DrawObjectVectorFillToIO(TWClass_GrfExpGroup* parentClass, const TWO_System& world);
+    void DrawSignOutlineToDevice(TWO_DeviceContext& drawDC, const TWO_System& world, TWL_DestType outDest,
+                                 TWL_DrawFillOptions options);
+    // Fill and outline into the export: one group of their own when more than one applies.
+    void DrawSignOutlineToIO(TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                             TWL_DrawFillOptions options);
+    void SimpleSignOutLineOut(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
+                              const TWO_System& world, const TWL_DrawOptions& drawOpt,
+                              TWL_DrawFillOptions options);
+    // "AutoSignScale" is on and the destination is no DXF export.
+    static bool CanUseAutoScaleSign(TWL_DestType outDest);
+    // The pen width of vector fills: thickened by the print factor while printing, a width of 0
+    // then counting as 1.
+    static int32_t HatchPenWidth(int32_t penWidth);
+    // The element's rectangle in a dotted pen of the colour, without fill.
+    void DrawErrorFaks(TWO_DeviceContext& drawDC, const TWO_System& world, uint32_t errorCol) const;
+    // The sign outline as its class, none when the element has none.
+    TWClass_SignOutLine* GetSignOutLine() const;
     virtual bool DisableMFrameObjektListWork() const { return false; }
     virtual void MFrameGetUsedObjects(std::vector<TW_Borlex*>& /*objects*/) {}
     virtual bool BeforeUserDelete() { return true; }
@@ -251,6 +314,14 @@ class TWClass_GraphicElementar : public TW_Borlex,
     // ExtR from Basic, then the refresh rectangle.
     virtual void SetExtention();
     virtual TWRect CalculateScreenRefreshRectangle();
+    int32_t ScreenRefreshRectangleWidth() const
+    {
+        return ScreenRefreshRectangle.Right - ScreenRefreshRectangle.Left;
+    }
+    int32_t ScreenRefreshRectangleHeight() const
+    {
+        return ScreenRefreshRectangle.Bottom - ScreenRefreshRectangle.Top;
+    }
     virtual uint8_t GetCalculationLevel() const { return 0; }
     // Clears the screen buffer, SetExtention, and marks the refresh area.
     virtual void CalcDraw(TWO_DeviceContext& calcDC);
@@ -521,5 +592,6 @@ private:
     bool StartNextPage(TFlexPages& pages, const TWO_System& world, int32_t savedBasePY);
 
     std::unique_ptr<QPicture> FScreenBuffer;
+    int32_t FScreenBufferRecordings = 0;
     uint32_t FSelectionColor = 0;
 };

@@ -3,16 +3,23 @@
 #include "dictionaries/translation/TW_TranslationTypes.h"
 #include "foundation/config/TW_Registry.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "foundation/util/TDrawSign.h"
 #include "graphics/elements/signs/TW_SignLib.h"
 #include "graphics/elements/symbols/TW_BasicSign.h"
 #include "graphics/elements/symbols/TW_BasicSigns.h"
+#include "graphics/elements/symbols/TW_BrushStylePalette.h"
 #include "graphics/elements/symbols/TW_ColorPalette.h"
 #include "graphics/elements/symbols/TW_SignRegistryThread.h"
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -271,4 +278,83 @@ void InitSignRegistry(const QString& systemLibraryFolder)
 void DoneSignRegistry()
 {
     TSGNSgnRegDetail::Global().reset();
+}
+
+void TSGN_SgnReg::FillWithHatch(TWO_DeviceContext* dc, const TWO_System& world, const QRegion& region,
+                                const TDrawSign& drawSign, bool whiteToHollow, bool autoScaleSign,
+                                int32_t penWidth, int32_t shFactor, int32_t maxXWide,
+                                TWClass_GrfExpGroup* parentIO, const QString& descriptor,
+                                QStringList* graphicExceptions) const
+{
+    if (const TWClass_SignLib* library = FindSignLib(descriptor))
+        library->FillWithHatch(dc, world, region, drawSign, whiteToHollow, autoScaleSign, penWidth, shFactor,
+                               maxXWide, parentIO, graphicExceptions);
+}
+
+QImage TSGN_SgnReg::CreateSignBitmap(const TWO_System& world, int32_t& rastV, int32_t& rastH,
+                                     int32_t maxXWide, bool autoScaleSign, bool whiteToHollow,
+                                     const TDrawSign& drawSign, const QString& descriptor) const
+{
+    // A tile larger than this is no tile: the caller draws the fill as vectors instead.
+    constexpr int32_t MaxTile = 4096;
+    try {
+        const TWClass_SignLib* library = FindSignLib(descriptor);
+        int32_t cellW = 100;
+        int32_t cellH = 100;
+        if (library) {
+            TDrawSign copy = drawSign;
+            library->GetPatternCellSize(copy, cellW, cellH);
+        }
+        rastH = std::max(world.ConWS(cellW), 1);
+        rastV = std::max(world.ConWS(cellH), 1);
+        if (rastH > MaxTile || rastV > MaxTile)
+            return QImage();
+        QImage image(rastH, rastV, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return QImage();
+        const uint32_t back = drawSign.BackColor;
+        image.fill(QColor(int(back & 0xFF), int((back >> 8) & 0xFF), int((back >> 16) & 0xFF)));
+        if (library && rastH > 2) {
+            QPainter painter(&image);
+            TWO_DeviceContext dc(&painter);
+            const TWO_System cellWorld(0, 0, cellW, cellH, 0, 0, rastH - 1, rastV - 1, false, UnFit);
+            library->FillWithHatch(&dc, cellWorld, QRegion(0, 0, cellW, cellH), drawSign, whiteToHollow,
+                                   autoScaleSign, 0, 1, maxXWide, nullptr);
+        }
+        return image;
+    } catch (...) {
+        return QImage();
+    }
+}
+
+void TSGN_SgnReg::ShowCodeEditSign(TWO_DeviceContext& dc, const TWRect& destRect, const TCodeEditSign& fillS,
+                                   const QString& descriptor, int32_t wide) const
+{
+    const TWRect r{destRect.Left + 8, destRect.Top + 8, destRect.Right - 8, destRect.Bottom - 8};
+    {
+        const TWO_DeviceContextState keep(dc);
+        dc.SetBrush(TWClass_BrushStylePalette::CreateSolidBrush(fillS.BackCol));
+        dc.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+    }
+    const TWO_System world(0, 0, wide + 1, wide + 1, r.Left, r.Top, r.Right, r.Bottom, false, UnFit);
+    TDrawSign sign;
+    sign.Reset();
+    const TWClass_SignLib* library = FindSignLib(descriptor);
+    const TWClass_BasicSign* first = library ? library->FindFillSign(fillS.SignNr1) : nullptr;
+    const TSgnDrawType type = first ? first->SignType() : SgnNull;
+    if (type != SgnAddA && type != SgnAddB) {
+        sign.MainSign[0] = TSignQ{fillS.SignNr1, 1};
+        sign.MainSignC = 1;
+        if (fillS.SignNr2 != 0) {
+            sign.MainSign[0].Quantity = 3;
+            sign.MainSign[1] = TSignQ{fillS.SignNr2, 3};
+            sign.MainSignC = 2;
+        }
+    } else {
+        sign.AddSign[0] = fillS.SignNr1;
+        sign.AddSignC = 1;
+    }
+    sign.BackColor = fillS.BackCol;
+    sign.SignColor = fillS.PenCol;
+    FillWithHatch(&dc, world, QRegion(0, 0, wide, wide), sign, false, true, 0, 1, 100, nullptr, descriptor);
 }

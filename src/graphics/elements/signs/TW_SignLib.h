@@ -14,6 +14,10 @@ struct TDrawSign;
 class TWClass_BasicSign;
 class TWClass_BasicSigns;
 class TWClass_ColorPalette;
+class TWClass_GrfExpGroup;
+class TWO_DeviceContext;
+class TWO_System;
+class QRegion;
 
 // A sign library: the fill signs of the file <descriptor>.SGN of the system library folder, or
 // those compiled from a text sign table. Beside the signs it keeps, rebuilt after every load,
@@ -73,6 +77,23 @@ class TWClass_SignLib : public TW_Borlex
     // or unknown, has a cell of its own (a whole-cell sign with its box size); the fill then
     // keeps only that sign.
     void GetPatternCellSize(TDrawSign& drawSign, int32_t& width, int32_t& height) const;
+
+    // The sign of a fill: a number from 1 to 32767 that the library holds, else none.
+    TWClass_BasicSign* FindFillSign(int32_t number) const;
+
+    // Covers the region with the pattern of the draw sign: the pattern cells repeated from the
+    // region's top left, their signs placed by how many share a cell and in which quantities, each
+    // cell first with the outline shapes over the background colour, then with the filled shapes
+    // in the sign colour. The region is in world units divided by shFactor. With an export group
+    // the shapes go into it (dc may be none). A cell at the region's edge keeps only the signs
+    // that lie wholly inside; lines of whole-cell signs are cut at the edge. maxXWide, the width
+    // of a narrow column, moves the sub signs into it; autoScaleSign draws small signs at a half
+    // or a third of their size in narrow columns. Never raises: a fill of more cells than a page
+    // can show draws nothing and adds its message to graphicExceptions when given.
+    void FillWithHatch(TWO_DeviceContext* dc, const TWO_System& world, const QRegion& region,
+                       TDrawSign drawSign, bool whiteToHollow, bool autoScaleSign, int32_t penWidth,
+                       int32_t shFactor, int32_t maxXWide, TWClass_GrfExpGroup* parentIO,
+                       QStringList* graphicExceptions = nullptr) const;
 
     // Replaces the signs by those of the text sign table, adding off to every number but those of
     // empty signs. The first error raises 1616 or 1618-1621 with the line's text and number;

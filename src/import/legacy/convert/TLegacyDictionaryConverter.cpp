@@ -23,6 +23,7 @@
 #include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "import/legacy/TLegacyDictionaries.h"
+#include "import/legacy/TLegacyRead.h"
 
 #include <QHash>
 #include <QList>
@@ -31,14 +32,6 @@
 #include <algorithm>
 
 namespace TLegacyDictionaryConverterDetail {
-
-template <class T> T& Expect(auto& object)
-{
-    auto* typed = dynamic_cast<T*>(&object);
-    if (!typed)
-        TSReader::BadBlock();
-    return *typed;
-}
 
 // The SEP3 lists hold type numbers as text; lines that are no number have no place in the id lists.
 void AddIDs(TWClass_IDList& list, const QStringList& lines)
@@ -234,8 +227,8 @@ void ConvertTree(const TWBO_DIC& dic, TWClass_Dictionary& dictionary)
 void ConvertLegacyDictionary(TSObject& root, TW_Borlex& target)
 {
     using namespace TLegacyDictionaryConverterDetail;
-    const TWBO_DIC& dic = Expect<TWBO_DIC>(root);
-    TWClass_Dictionary& dictionary = Expect<TWClass_Dictionary>(target);
+    const TWBO_DIC& dic = *LegacyCastOrBad<TWBO_DIC>(root);
+    TWClass_Dictionary& dictionary = *LegacyCastOrBad<TWClass_Dictionary>(target);
     dictionary.Codes()->FreeAll();
     dictionary.Params()->FreeAll();
     dictionary.TypeParams()->FreeAll();
@@ -257,8 +250,8 @@ void ConvertLegacyDictionary(TSObject& root, TW_Borlex& target)
 void ConvertLegacyDictionaryRegistration(TSObject& root, TW_Borlex& target)
 {
     using namespace TLegacyDictionaryConverterDetail;
-    const TWBO_DicReg& registry = Expect<TWBO_DicReg>(root);
-    TWClass_DictionaryRegistration& registration = Expect<TWClass_DictionaryRegistration>(target);
+    const TWBO_DicReg& registry = *LegacyCastOrBad<TWBO_DicReg>(root);
+    TWClass_DictionaryRegistration& registration = *LegacyCastOrBad<TWClass_DictionaryRegistration>(target);
     registration.RegistrationItems()->FreeAll();
     for (int i = 0; registry.WBO_DicTypes && i < registry.WBO_DicTypes->Count(); ++i) {
         const auto* type = registry.WBO_DicTypes->AtAs<TWBO_DicType>(i);

@@ -2,6 +2,7 @@
 
 #include "foundation/model/TSReader.h"
 #include "import/legacy/TLegacyImportFilters.h"
+#include "import/legacy/TLegacyRead.h"
 #include "measurements/TW_DataSeqImportFilter.h"
 #include "measurements/TW_DataSeqImportFilters.h"
 #include "measurements/TW_DataSeqImportFiltersDefs.h"
@@ -10,10 +11,8 @@
 
 void ConvertLegacyDataSeqImportFilters(TSObject& root, TW_Borlex& target)
 {
-    auto* legacy = dynamic_cast<TSVO_SONFltrs*>(&root);
-    auto* defs = dynamic_cast<TWClass_DataSeqImportFiltersDefs*>(&target);
-    if (!legacy || !defs)
-        TSReader::BadBlock();
+    auto* legacy = LegacyCastOrBad<TSVO_SONFltrs>(root);
+    auto* defs = LegacyCastOrBad<TWClass_DataSeqImportFiltersDefs>(target);
     defs->Filters()->FreeAll();
     for (int i = 0; i < legacy->Count(); ++i) {
         const auto* old = legacy->AtAs<TSVO_SONFltr>(i);

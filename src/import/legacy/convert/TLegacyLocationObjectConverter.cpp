@@ -2,6 +2,7 @@
 
 #include "foundation/model/TSReader.h"
 #include "import/legacy/TLegacyObjectTypes.h"
+#include "import/legacy/TLegacyRead.h"
 #include "import/legacy/convert/TLegacyObjectTypeConverter.h"
 #include "objects/TW_BorlexObject.h"
 #include "objects/TW_BorlexObjectParams.h"
@@ -13,10 +14,8 @@
 
 void ConvertLegacyLocationObject(TSObject& root, TW_Borlex& target)
 {
-    auto* legacy = dynamic_cast<TSVO_LOCOBJ*>(&root);
-    auto* object = dynamic_cast<TWClass_BorlexObject*>(&target);
-    if (!legacy || !object)
-        TSReader::BadBlock();
+    auto* legacy = LegacyCastOrBad<TSVO_LOCOBJ>(root);
+    auto* object = LegacyCastOrBad<TWClass_BorlexObject>(target);
     TWClass_BorlexObjectParams* params = object->Params();
     params->SetProjectID(legacy->PrjIDCreate);
     params->SetLocationID(static_cast<uint32_t>(legacy->LOCID));

@@ -25,15 +25,14 @@
 #include "foundation/resources/TW_LocalizeStrings.h"
 #include "foundation/resources/TW_UserLanguage.h"
 #include "import/legacy/TLegacyObjectTypes.h"
+#include "import/legacy/TLegacyRead.h"
 
 #include <algorithm>
 
 void ConvertLegacyInputMaskRegistration(TSObject& root, TW_Borlex& target)
 {
-    auto* registry = dynamic_cast<TLTO_MaskReg*>(&root);
-    auto* registration = dynamic_cast<TWClass_InputMaskRegistration*>(&target);
-    if (!registry || !registration)
-        TSReader::BadBlock();
+    auto* registry = LegacyCastOrBad<TLTO_MaskReg>(root);
+    auto* registration = LegacyCastOrBad<TWClass_InputMaskRegistration>(target);
     registration->RegistrationItems()->FreeAll();
     registration->MaskLists()->FreeAll();
     for (int i = 0; registry->LTP_MaskTypes && i < registry->LTP_MaskTypes->Count(); ++i) {
@@ -165,10 +164,8 @@ void AddItem(const TMEntry& entry, TWClass_MaskItems& items, TResourceLanguage l
 void ConvertLegacyMask(TSObject& root, TW_Borlex& target)
 {
     using namespace TLegacyMaskConverterDetail;
-    auto* legacy = dynamic_cast<TMasken*>(&root);
-    auto* mask = dynamic_cast<TWClass_Mask*>(&target);
-    if (!legacy || !mask)
-        TSReader::BadBlock();
+    auto* legacy = LegacyCastOrBad<TMasken>(root);
+    auto* mask = LegacyCastOrBad<TWClass_Mask>(target);
     const TResourceLanguage language = legacy->CodePage1251 ? gstr_russian : UserLanguage();
     mask->MaskPages()->FreeAll();
     mask->SetDescriptor(legacy->Descriptor);

@@ -5,6 +5,7 @@
 #include "import/legacy/TLegacyLoader.h"
 #include "import/legacy/TLegacyMeasurements.h"
 #include "import/legacy/TLegacyObjectTypes.h"
+#include "import/legacy/TLegacyRead.h"
 #include "import/legacy/convert/TLegacyObjectTypeConverter.h"
 #include "measurements/model/TW_CompList.h"
 #include "measurements/model/TW_CompListCollection.h"
@@ -62,10 +63,8 @@ std::unique_ptr<TSObject> ReadLegacyMeasurementDescription(TSReader& reader)
 
 void ConvertLegacyMeasurementDescription(TSObject& root, TW_Borlex& target)
 {
-    auto* inv = dynamic_cast<TIVO_INV*>(&root);
-    auto* description = dynamic_cast<TWClass_MeasurementDescription*>(&target);
-    if (!inv || !description)
-        TSReader::BadBlock();
+    auto* inv = LegacyCastOrBad<TIVO_INV>(root);
+    auto* description = LegacyCastOrBad<TWClass_MeasurementDescription>(target);
     description->InvTypes()->FreeAll();
     description->DataTypes()->FreeAll();
     for (int i = 0; inv->INV_InvTypes && i < inv->INV_InvTypes->Count(); ++i) {
@@ -135,10 +134,8 @@ void ConvertCompList(const TBWO_CompList& legacy, TWClass_CompList& list)
 void ConvertLegacyCompLists(TSObject& root, TW_Borlex& target)
 {
     using namespace TLegacyMeasurementConverterDetail;
-    auto* legacy = dynamic_cast<TBWO_CompListObj*>(&root);
-    auto* collection = dynamic_cast<TWClass_CompListCollection*>(&target);
-    if (!legacy || !collection)
-        TSReader::BadBlock();
+    auto* legacy = LegacyCastOrBad<TBWO_CompListObj>(root);
+    auto* collection = LegacyCastOrBad<TWClass_CompListCollection>(target);
     collection->FreeAll();
     for (int d = 0; legacy->CompObj && d < legacy->CompObj->Count(); ++d) {
         const auto* lists = legacy->CompObj->AtAs<TBWO_DatTypListen>(d);
@@ -167,9 +164,7 @@ void ConvertLegacyCompLists(TSObject& root, TW_Borlex& target)
 void LoadLegacyDataTypeOptions(const QString& fileName, TW_Borlex& target)
 {
     using namespace TLegacyMeasurementConverterDetail;
-    auto* description = dynamic_cast<TWClass_MeasurementDescription*>(&target);
-    if (!description)
-        TSReader::BadBlock();
+    auto* description = LegacyCastOrBad<TWClass_MeasurementDescription>(target);
     const std::unique_ptr<TSObject> root =
         LoadStreamObjectFromFile(TSTMIdf::Make(QStringLiteral("Borlex20-DTOPTIONS"), 1, 3), fileName, 1630);
     const auto* options = dynamic_cast<const TDTO_DTOptions*>(root.get());

@@ -3,6 +3,7 @@
 #include "foundation/model/TSReader.h"
 #include "foundation/model/TW_StringList.h"
 #include "import/legacy/TLegacyObjectTypes.h"
+#include "import/legacy/TLegacyRead.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
@@ -32,10 +33,8 @@ void ConvertLegacyFieldEntry(const TLTO_TblFldEntry& entry, TWClass_FieldDef& fi
 
 void ConvertOldObjectTypeDefinitions(TSObject& root, TW_Borlex& target)
 {
-    auto* ltp = dynamic_cast<TLTO_LTP*>(&root);
-    auto* definitions = dynamic_cast<TWClass_ObjectTypeDefinitions*>(&target);
-    if (!ltp || !definitions)
-        TSReader::BadBlock();
+    auto* ltp = LegacyCastOrBad<TLTO_LTP>(root);
+    auto* definitions = LegacyCastOrBad<TWClass_ObjectTypeDefinitions>(target);
     definitions->ObjectTypes()->FreeAll();
     definitions->TableStructures()->FreeAll();
     for (int i = 0; ltp->LTP_LocTypes && i < ltp->LTP_LocTypes->Count(); ++i) {

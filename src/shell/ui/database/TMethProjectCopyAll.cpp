@@ -33,6 +33,8 @@ using namespace Qt::StringLiterals;
 namespace TMethProjectCopyAllDetail {
 
 constexpr uint16_t TextProjectsSkipped = 10288;
+// "%d project was copied.": the count of one.
+constexpr uint16_t TextOneProjectCopied = 10450;
 
 // "ID - name: " and the names the target gives the project or objects it holds already.
 QString SkippedLine(const TWClass_ProjectParams& project, const TWClass_CopyGUIDsDiffs& diffs)
@@ -250,7 +252,7 @@ void TMethProjectCopyAll::CopyProjects()
         source.PRJDEF_CopyDatabaseDEFs(destination);
     FDestDB->Close();
     FSourceDB->Close();
-    QString report = LocalizedStringFmt(2565, {FCopiedCount});
+    QString report = LocalizedStringFmt(FCopiedCount == 1 ? TextOneProjectCopied : 2565, {FCopiedCount});
     if (!skipped.isEmpty())
         report += u"\r\n\r\n"_s + LocalizedString(TextProjectsSkipped) + u"\r\n"_s + skipped.join(u"\r\n"_s);
     MessageBoxTextAt(report, LocalizedString(2558), skipped.isEmpty() ? mtInformation : mtWarning, -1, -1);

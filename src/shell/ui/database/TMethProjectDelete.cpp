@@ -13,13 +13,23 @@
 
 using namespace Qt::StringLiterals;
 
+namespace TMethProjectDeleteDetail {
+
+QString BoldText(const QString& text)
+{
+    return u"<b>"_s + text.toHtmlEscaped() + u"</b>"_s;
+}
+
+} // namespace TMethProjectDeleteDetail
+
 TMethProjectDelete::TMethProjectDelete(QWidget* parent) : TBorlexMethodForm(parent)
 {
     resize(460, 280);
     FLBHelp = PlaceDatabaseTextRow(this, u"LBHelp"_s, QString(), 8, 36);
     PlaceDatabaseTextRow(this, u"LabQuestion1"_s, LocalizedString(2056), 50);
     FLabProjectName = PlaceDatabaseTextRow(this, u"LabProjectName"_s, QString(), 72);
-    FLabProjectName->setStyleSheet(u"font-weight: bold"_s);
+    // The name in bold, as marked-up text: whatever characters it holds are shown as they are.
+    FLabProjectName->setTextFormat(Qt::RichText);
     PlaceDatabaseTextRow(this, u"LabQuestion2"_s, LocalizedString(2057), 94);
     PlaceDatabaseTextRow(this, u"LabNoUndo"_s, LocalizedString(2102), 116);
     FLabDocumentWarning = PlaceDatabaseTextRow(this, u"LabDocumentWarning"_s, QString(), 142, 54);
@@ -47,7 +57,7 @@ bool TMethProjectDelete::AcceptWOMClass()
         return false;
     FWOMProject = node;
     FWOMDatabase = database;
-    FLabProjectName->SetCaption(node->ProjectParams()->PrjName());
+    FLabProjectName->SetCaption(TMethProjectDeleteDetail::BoldText(node->ProjectParams()->PrjName()));
     TPJO_Database& physical = *database->PPJO_Database();
     if (physical.HasADCTabs) {
         bool hasDocuments = false;
@@ -80,5 +90,5 @@ void TMethProjectDelete::BtnDeleteClick()
 
 void TMethProjectDelete::SetHelpCtrlClassMode(int32_t /*helpCtrlClassMode*/)
 {
-    FLabProjectName->SetCaption(LocalizedString(2313));
+    FLabProjectName->SetCaption(TMethProjectDeleteDetail::BoldText(LocalizedString(2313)));
 }

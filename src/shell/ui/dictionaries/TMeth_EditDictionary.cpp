@@ -35,6 +35,7 @@
 #include "foundation/text/TW_Variant.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TBorlexSpinEdit.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -52,7 +53,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -147,11 +147,13 @@ void ShowIndex(QComboBox* box, int index)
     box->setCurrentIndex(index >= 0 && index < box->count() ? index : 0);
 }
 
-QSpinBox* Spin(QWidget* parent, const QString& name, int maximum)
+TBorlexSpinEdit* Spin(QWidget* parent, const QString& name, int maximum)
 {
-    auto* spin = new QSpinBox(parent);
+    auto* spin = new TBorlexSpinEdit(parent);
     spin->setObjectName(name);
-    spin->setRange(0, maximum);
+    spin->SetSpinValueType(vtInteger);
+    spin->SetMinValue(0);
+    spin->SetMaxValue(maximum);
     return spin;
 }
 
@@ -302,9 +304,13 @@ void TMeth_EditDictionary::BuildCodePanel()
     for (QCheckBox* box : FOptionBoxes)
         connect(box, &QCheckBox::toggled, this, [this, box] { EditChange(box); });
     connect(FCBUseGram, &QCheckBox::toggled, this, [this] { EditChange(FCBUseGram); });
-    for (QSpinBox* spin :
+    for (TBorlexSpinEdit* spin :
          {FEdInt, FREGrafikTyp, FREGrfSymb, FRELineType, FREDrawOrder, FRETextAlign, FREProzentWert})
-        connect(spin, &QSpinBox::valueChanged, this, [this, spin] { EditChange(spin); });
+        connect(spin->Editor(), &QLineEdit::textChanged, this, [this, spin] {
+            // A text that is no integer is refused when the field is left.
+            if (!spin->IsEmpty() && spin->HasValidText())
+                EditChange(spin);
+        });
     for (QLineEdit* edit : {FEdNormText, FEdFormel})
         connect(edit, &QLineEdit::textChanged, this, [this, edit] { EditChange(edit); });
     SetCodePanelTexts();
@@ -340,9 +346,9 @@ void TMeth_EditDictionary::RefreshCodePanel()
     for (QCheckBox* box : FOptionBoxes)
         box->setChecked(false);
     FCBUseGram->setChecked(false);
-    for (QSpinBox* spin :
+    for (TBorlexSpinEdit* spin :
          {FEdInt, FREGrafikTyp, FREGrfSymb, FRELineType, FREDrawOrder, FRETextAlign, FREProzentWert})
-        spin->setValue(0);
+        spin->SetIntValue(0);
     FEdNormText->clear();
     FEdFormel->clear();
     for (QComboBox* box : {FCBBTrNType, FCBGroup, FCBSpezGraphic, FDDGram})
@@ -359,14 +365,14 @@ void TMeth_EditDictionary::RefreshCodePanel()
         ShowIndex(FCBGroup, code->CodeGroupOptionType());
         ShowIndex(FCBSpezGraphic, code->SymbolLogGroup());
         if (const TWClass_DictionaryCodeDef* def = code->CodeDefs()->FindCodeDef(language)) {
-            FEdInt->setValue(def->Sign()->Intensity());
+            FEdInt->SetIntValue(def->Sign()->Intensity());
             FEdNormText->setText(def->Norm());
-            FREGrafikTyp->setValue(def->Graphic()->GraphicType());
-            FREGrfSymb->setValue(def->Graphic()->SymbolNumber());
-            FRELineType->setValue(def->Graphic()->LineStyle());
-            FREDrawOrder->setValue(def->Graphic()->DrawOrder());
-            FRETextAlign->setValue(def->Graphic()->TextAlign());
-            FREProzentWert->setValue(def->Sign()->BarWide());
+            FREGrafikTyp->SetIntValue(def->Graphic()->GraphicType());
+            FREGrfSymb->SetIntValue(def->Graphic()->SymbolNumber());
+            FRELineType->SetIntValue(def->Graphic()->LineStyle());
+            FREDrawOrder->SetIntValue(def->Graphic()->DrawOrder());
+            FRETextAlign->SetIntValue(def->Graphic()->TextAlign());
+            FREProzentWert->SetIntValue(def->Sign()->BarWide());
             FEdFormel->setText(def->Sign()->PercentFormula());
             ShowIndex(FDDGram, int(def->Grammar()->GrammarType()));
             FCBUseGram->setChecked(def->Grammar()->UseGrammar());
@@ -467,19 +473,19 @@ void TMeth_EditDictionary::EditChange(QObject* control)
 void TMeth_EditDictionary::WriteCodeDefValue(QObject* control, TWClass_DictionaryCodeDef* def)
 {
     if (control == FEdInt)
-        def->Sign()->SetIntensity(uint8_t(FEdInt->value()));
+        def->Sign()->SetIntensity(uint8_t(FEdInt->CheckedIntValue()));
     else if (control == FREGrafikTyp)
-        def->Graphic()->SetGraphicType(uint16_t(FREGrafikTyp->value()));
+        def->Graphic()->SetGraphicType(uint16_t(FREGrafikTyp->CheckedIntValue()));
     else if (control == FREGrfSymb)
-        def->Graphic()->SetSymbolNumber(uint16_t(FREGrfSymb->value()));
+        def->Graphic()->SetSymbolNumber(uint16_t(FREGrfSymb->CheckedIntValue()));
     else if (control == FRELineType)
-        def->Graphic()->SetLineStyle(uint8_t(FRELineType->value()));
+        def->Graphic()->SetLineStyle(uint8_t(FRELineType->CheckedIntValue()));
     else if (control == FREDrawOrder)
-        def->Graphic()->SetDrawOrder(uint8_t(FREDrawOrder->value()));
+        def->Graphic()->SetDrawOrder(uint8_t(FREDrawOrder->CheckedIntValue()));
     else if (control == FRETextAlign)
-        def->Graphic()->SetTextAlign(uint8_t(FRETextAlign->value()));
+        def->Graphic()->SetTextAlign(uint8_t(FRETextAlign->CheckedIntValue()));
     else if (control == FREProzentWert)
-        def->Sign()->SetBarWide(uint8_t(FREProzentWert->value()));
+        def->Sign()->SetBarWide(uint8_t(FREProzentWert->CheckedIntValue()));
     else if (control == FEdFormel)
         def->Sign()->SetPercentFormula(FEdFormel->text().trimmed());
     else if (control == FDDGram)

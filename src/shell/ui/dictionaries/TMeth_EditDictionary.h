@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
+class TBorlexSpinEdit;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QSpinBox;
 class TBorlexCxGrid;
 class TBorlexCxTableView;
 class TBorlexSpeedButton;
@@ -146,14 +146,14 @@ private:
     std::vector<QCheckBox*> FOptionBoxes;
     QComboBox* FCBGroup = nullptr;
     QComboBox* FCBSpezGraphic = nullptr;
-    QSpinBox* FEdInt = nullptr;
+    TBorlexSpinEdit* FEdInt = nullptr;
     QLineEdit* FEdNormText = nullptr;
-    QSpinBox* FREGrafikTyp = nullptr;
-    QSpinBox* FREGrfSymb = nullptr;
-    QSpinBox* FRELineType = nullptr;
-    QSpinBox* FREDrawOrder = nullptr;
-    QSpinBox* FRETextAlign = nullptr;
-    QSpinBox* FREProzentWert = nullptr;
+    TBorlexSpinEdit* FREGrafikTyp = nullptr;
+    TBorlexSpinEdit* FREGrfSymb = nullptr;
+    TBorlexSpinEdit* FRELineType = nullptr;
+    TBorlexSpinEdit* FREDrawOrder = nullptr;
+    TBorlexSpinEdit* FRETextAlign = nullptr;
+    TBorlexSpinEdit* FREProzentWert = nullptr;
     QLineEdit* FEdFormel = nullptr;
     QComboBox* FDDGram = nullptr;
     QCheckBox* FCBUseGram = nullptr;

@@ -1,0 +1,102 @@
+#include "logs/params/TW_LogLayerQueryOperation.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TW_Property.h"
+#include "foundation/resources/LocalizedString.h"
+#include "logs/geothermic/TW_PESKGeothermic.h"
+#include "logs/hooks/IBorlexLayerQueries.h"
+
+BORLEX_CLASS_IMPL(TWClass_LogLayerQueryOperation, TW_Borlex)
+
+namespace TWLogLayerQueryOperationDetail {
+
+// "Layer query file".
+constexpr uint16_t TextClassName = 3145;
+// The input values aligned with a configuration of input properties, values that are not
+// configured removed. Until the geotechnical analysis brings the input properties, only the
+// alignment without a configuration is known: it removes every value.
+void PrepareFromConfig(TW_Borlex* values, const TW_Borlex* configuration)
+{
+    if (values && !configuration)
+        values->FreeAll();
+}
+
+} // namespace TWLogLayerQueryOperationDetail
+
+void TWClass_LogLayerQueryOperation::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyByte>(PropOperationType);
+    InitProperty<TW_PropertyString>(PropOperationFile);
+    InitProperty<TW_PropertyInt16>(PropOperationID);
+    // Kept as it was read until its own subsystem builds the class.
+    InitBorlexClass(TW_ClassRegistry::Current().BorlexClassOrBase(867), PropOperationParams);
+    InitBorlexClass<TWClass_LogLayerQueryGeothermic>(PropGeothermicOptions);
+}
+
+void TWClass_LogLayerQueryOperation::CheckPropertyValues()
+{
+    TW_Borlex::CheckPropertyValues();
+    if (GetPVByte(PropOperationType) > static_cast<uint8_t>(TLayerQueryOperationType::dloglct_geothermic))
+        SetOperationType(TLayerQueryOperationType::dloglct_classification);
+}
+
+QString TWClass_LogLayerQueryOperation::GetUserClassName() const
+{
+    return LocalizedString(TWLogLayerQueryOperationDetail::TextClassName);
+}
+
+TLayerQueryOperationType TWClass_LogLayerQueryOperation::OperationType() const
+{
+    const uint8_t value = GetPVByte(PropOperationType);
+    return value <= static_cast<uint8_t>(TLayerQueryOperationType::dloglct_geothermic)
+               ? static_cast<TLayerQueryOperationType>(value)
+               : TLayerQueryOperationType::dloglct_classification;
+}
+
+TWClass_LogLayerQueryGeothermic* TWClass_LogLayerQueryOperation::GeothermicOptions() const
+{
+    return ChildAs<TWClass_LogLayerQueryGeothermic>(PropGeothermicOptions);
+}
+
+void TWClass_LogLayerQueryOperation::BeforeTGStore()
+{
+    TW_Borlex::BeforeTGStore();
+    if (OperationType() != TLayerQueryOperationType::dloglct_geothermic)
+        TWLogLayerQueryOperationDetail::PrepareFromConfig(OperationParams(), nullptr);
+}
+
+void TWClass_LogLayerQueryOperation::TreeViewUI_CreateChildNodes()
+{
+    if (!TreeViewUI_HasConnection() || OperationType() != TLayerQueryOperationType::dloglct_geothermic)
+        return;
+    PrepareOperationParams();
+    TreeViewUI_AddChildClass(OperationParams());
+    TreeViewUI_AddChildClass(GeothermicOptions());
+}
+
+QString TWClass_LogLayerQueryOperation::OperationFileName() const
+{
+    return GetPVPathString(PropOperationFile);
+}
+
+void TWClass_LogLayerQueryOperation::PrepareOperationParams()
+{
+    if (OperationType() != TLayerQueryOperationType::dloglct_geothermic)
+        return;
+    IBorlexLayerQueries& queries = IBorlexLayerQueries::Current();
+    TW_Borlex* configuration = nullptr;
+    bool found = false;
+    try {
+        TW_Borlex* layerQuery = queries.LoadLayerQuery(OperationFileName());
+        configuration = queries.FindGeothermic(layerQuery, OperationID(), found);
+        LoadError.clear();
+    } catch (const EBorlexError& error) {
+        // The values stay as they are; the element shows the error when it draws.
+        LoadError = error.Message();
+        return;
+    }
+    if (found)
+        TWLogLayerQueryOperationDetail::PrepareFromConfig(OperationParams(), configuration);
+}
