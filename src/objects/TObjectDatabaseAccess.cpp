@@ -405,6 +405,26 @@ InsertCommand(TStatementCache& cache, const TWClass_TableStructure& structure, c
     return command;
 }
 
+// A sounding register that keeps the data sequences as blobs needs the blob column in the object's
+// definition and in the database's: without it a read would select a column that is not there
+// (SQLite takes the quoted name for a text) and a save would drop the sequences without a word.
+// The object is refused instead, so no empty sequences are shown, copied or saved over the data.
+void CheckDataSequenceBlobColumn(const TWClass_BorlexObject& object,
+                                 const TWClass_ObjectTypeDefinitions* databaseDefinitions)
+{
+    const TWClass_TableStructure* registerStructure = object.TABLES_ReadStructure(uint16_t(10));
+    if (!registerStructure || !object.DATASEQ_HasBlobs())
+        return;
+    const QString descriptor = registerStructure->Description()->Tab_Desc();
+    const TWClass_TableStructure* stored =
+        databaseDefinitions ? databaseDefinitions->TableStructureByDescriptor(descriptor) : nullptr;
+    if (registerStructure->FieldDefs()->FindFieldIndex(u"SNDDATA"_s) >= 0 &&
+        (!stored || stored->FieldDefs()->FindFieldIndex(u"SNDDATA"_s) >= 0))
+        return;
+    throw EBorlexError::CreateResFmt(
+        10530, {descriptor, QString(object.ProjectID() + Ext_IntToStrZero(object.ObjectID(), 4))});
+}
+
 } // namespace TObjectDatabaseAccessDetail
 
 using namespace TObjectDatabaseAccessDetail;
@@ -812,6 +832,8 @@ void TObjectDatabaseAccess::LoadFromDatabase(TWClass_BorlexObject& object, const
     const TWClass_ObjectTypeDefinitions* databaseDefinitions = FDatabase.DatabaseOTD();
     // The customer's load procedure builds the layers from its own tables.
     const bool kubranLayers = Ext_SameTextAZ(FDatabase.LocLoadProc(), u"KUBRAN"_s);
+    if (!TableTypeInSet(skipTabs, 11) && (loadTabs.none() || TableTypeInSet(loadTabs, 11)))
+        CheckDataSequenceBlobColumn(object, databaseDefinitions);
 
     // The tables to read, created without the project id before it is added for the read.
     std::vector<std::pair<const TWClass_TableStructure*, TWClass_Table*>> reads;
@@ -1237,6 +1259,10 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
     const TSQLDialect dialect = FDatabase.ProviderType();
     const bool kubranLayers = Ext_SameTextAZ(FDatabase.LocLoadProc(), u"KUBRAN"_s);
 
+    if (const TWClass_Table* registry = object.TABLES_FindTableByType(10);
+        registry && registry->RecordCount() > 0 && (tableTypes.none() || TableTypeInSet(tableTypes, 10)))
+        CheckDataSequenceBlobColumn(object, &databaseDefinitions);
+
     std::vector<TTableWrite> writes;
     for (const TWClass_TableStructure* structure : object.ReadObjectTypeDefinitions()->AllStructures()) {
         const TWClass_TableDescription* description = structure->Description();
@@ -1473,6 +1499,13 @@ QString TObjectDatabaseAccess::OBJECT_ReadDataSequenceBlob(const QString& projec
                                                            int32_t dataSequenceID,
                                                            const QString& registerDescriptor)
 {
+    // A register table without the blob column is refused, never read as if the column were there.
+    const TWClass_ObjectTypeDefinitions* databaseDefinitions = FDatabase.DatabaseOTD();
+    const TWClass_TableStructure* stored =
+        databaseDefinitions ? databaseDefinitions->TableStructureByDescriptor(registerDescriptor) : nullptr;
+    if (stored && stored->FieldDefs()->FindFieldIndex(u"SNDDATA"_s) < 0)
+        throw EBorlexError::CreateResFmt(
+            10530, {registerDescriptor, QString(projectID + Ext_IntToStrZero(objectID, 4))});
     TWDO_DF_SQLCmd command;
     command.SQLCmd =
         u"SELECT "_s + FDatabase.WDO_QuoteName(u"SNDDATA"_s) + u" FROM "_s +
@@ -1535,8 +1568,8 @@ void TObjectDatabaseAccess::WriteDataSequenceBlobs(TWClass_BorlexObject& object,
     const TWClass_Table* registry = object.TABLES_FindTableByType(10);
     if (tableTypes.any() && !TableTypeInSet(tableTypes, 10))
         return;
-    if (!object.DATASEQ_HasBlobs() || !registerStructure || !registry ||
-        registerStructure->FieldDefs()->FindFieldIndex(u"SNDDATA"_s) < 0)
+    // The blob column was checked before the first row was written.
+    if (!object.DATASEQ_HasBlobs() || !registerStructure || !registry)
         return;
     if (!object.SoundingTables || object.SoundingTables->Count() == 0)
         object.TTABS_CreateTempTableSet(10, 11, object.SoundingTables, 2);

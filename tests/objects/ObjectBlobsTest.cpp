@@ -14,8 +14,9 @@ using namespace ObjectLifeCycle;
 const QString BlobType = u"TESTCLS"_s;
 
 // An object type with class data as object stream (table type 37) and as class XML, and data
-// sequences kept as blobs (or, without, as rows of the value table).
-void BuildBlobSchema(TPJO_Database& setup, bool sequenceBlobs = true)
+// sequences kept as blobs (or, without, as rows of the value table); the register's blob column can
+// be left out, as in a database whose register was marked for blobs by hand.
+void BuildBlobSchema(TPJO_Database& setup, bool sequenceBlobs = true, bool blobColumn = true)
 {
     setup.TABLES_CheckSystemTables(true);
     auto source = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
@@ -36,7 +37,8 @@ void BuildBlobSchema(TPJO_Database& setup, bool sequenceBlobs = true)
     registerFields.AddLongFieldDef(u"RECID"_s, u"RECID"_s);
     registerFields.AddLongFieldDef(u"SNDID"_s, u"SNDID"_s);
     registerFields.AddTextFieldDef(u"SNDNAME"_s, 40, u"SNDNAME"_s);
-    registerFields.AddMemoFieldDef(u"SNDDATA"_s, u"SNDDATA"_s)->SetField_Type(u"B"_s);
+    if (blobColumn)
+        registerFields.AddMemoFieldDef(u"SNDDATA"_s, u"SNDDATA"_s)->SetField_Type(u"B"_s);
     registerFields.SetFieldCnt();
     registry->Description()->SetIsMainTab(sequenceBlobs);
     TWClass_FieldDefs& valueFields =
@@ -205,6 +207,53 @@ TEST_P(ObjectBlobs, DamagedBlobsAreRefusedAndKept)
     EXPECT_EQ(object->TABLES_FindTable(u"CLSVAL"_s)->RecordCount(), 4);
 }
 
+// On every backend: the column a register lacks is where they differ (SQLite reads a quoted name
+// that is no column as a text).
+class ObjectBlobColumn : public ObjectBlobs
+{
+};
+
+TEST_P(ObjectBlobColumn, RegisterWithoutBlobColumnIsRefusedAndKept)
+{
+    BORLEX_CLEAN_BACKEND(setup);
+    BuildBlobSchema(*setup, true, false);
+    TWClass_Database& database = Open();
+    TObjectDatabaseAccess access(*database.WDODatabase(), &database);
+    TPJO_Database& physical = *database.WDODatabase();
+    const auto expectRefusal = [&](const std::function<void()>& work) {
+        try {
+            work();
+            ADD_FAILURE() << "no error";
+        } catch (const EBorlexError& e) {
+            const QStringList lines = ErrorLines(e);
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+                return line == LocalizedStringFmt(10530, {u"CLSSND"_s, QString(Project + u"0004"_s)});
+            })) << lines.join(u'\n').toStdString();
+        }
+    };
+    // A save with sequences writes none of the object's rows: the sequences had nowhere to go.
+    expectRefusal([&] { StoreBlobObject(access); });
+    EXPECT_EQ(RowCount(physical, u"LOC_CLSSND"_s), 0);
+    EXPECT_EQ(RowCount(physical, u"LOC_CLSVAL"_s), 0);
+
+    // Rows stored by another program: a load refuses the object and leaves them as they are, both
+    // the whole load and the graphics' read of one sequence.
+    physical.ExecuteSQL(u"INSERT INTO "_s + physical.WDO_GetPrefixTabName(u"LOC_CLSSND"_s) +
+                        u" (PRJ_ID, LOCID, RECID, SNDID, SNDNAME) VALUES ('"_s + Project +
+                        u"', 4, 1, 1, 'S1')"_s);
+    physical.ExecuteSQL(u"INSERT INTO "_s + physical.WDO_GetPrefixTabName(u"LOC_CLSVAL"_s) +
+                        u" (PRJ_ID, LOCID, RECID, SNDID, DEPTH, SNDVALUE) VALUES ('"_s + Project +
+                        u"', 4, 1, 1, 1.5, '10')"_s);
+    auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    expectRefusal([&] { access.OBJECT_LoadData(*object, Project, 4); });
+    auto graphics = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
+    access.OBJECT_LoadData(*graphics, Project, 4, {}, MakeTableTypeSet({11}));
+    ASSERT_EQ(graphics->TABLES_GetRecordCount(u"CLSSND"_s), 1);
+    expectRefusal([&] { graphics->DATASEQ_CheckLoadGraphicData(false, QString()); });
+    EXPECT_EQ(RowCount(physical, u"LOC_CLSSND"_s), 1);
+    EXPECT_EQ(RowCount(physical, u"LOC_CLSVAL"_s), 1);
+}
+
 // The depth=value pairs of every sequence table: "SOND0001:1.5=10,2=20".
 QStringList Sequences(const TWClass_BorlexObject& object)
 {
@@ -286,5 +335,6 @@ TEST_P(ObjectBlobs, SequenceRowsAreReadWhenFirstNeeded)
 }
 
 BORLEX_INSTANTIATE_BACKEND_TESTS(ObjectBlobs);
+BORLEX_INSTANTIATE_ALL_BACKEND_TESTS(ObjectBlobColumn);
 
 } // namespace ObjectBlobsTest

@@ -24,6 +24,7 @@
 #include "schema/tables/TW_TableStructures.h"
 #include "sql/TWDO_DF_ExecuteCommand.h"
 #include "sql/TWDO_DF_ExecuteCommandSet.h"
+#include "sql/TWDO_SQLStatement.h"
 
 using namespace Qt::StringLiterals;
 
@@ -68,19 +69,27 @@ bool TPJO_Database::PRJDEF_CanModify(const TPJO_PrjDefObj* definition) const
 void TPJO_Database::PRJDEF_LoadInfo(const QString& projectID, const QString& extraCondition, bool ignoreOwner,
                                     TPJO_PrjDefs& destination)
 {
-    QString condition = GetSQLPrjID(projectID);
+    // Without a further condition the project and the owners are bound: every project of an open
+    // reads through the same kept statement instead of a text made and parsed anew. A further
+    // condition is SQL of the caller's and runs as it stands.
+    TWDO_SQLStatement statement;
+    const bool bound = extraCondition.isEmpty();
+    const auto value = [&](const QString& text) {
+        return bound ? statement.Add(TWDO_SQLValue::FromText(text)) : QuotedValue(text);
+    };
+    QString condition = u"(PRJ_ID = "_s + value(projectID) + u')';
     if (!extraCondition.isEmpty())
         condition += u" AND ("_s + extraCondition + u')';
     const QString owner = WDO_GetObjOwner();
     if (!ignoreOwner && !owner.isEmpty()) {
-        condition += u" AND (OBJ_OWNER = "_s + QuotedValue(owner);
+        condition += u" AND (OBJ_OWNER = "_s + value(owner);
         bool showConfig = true;
         try {
             showConfig = ExtReg_ReadBool(u"Database\\"_s, DatabaseName(), u"QShowDBConfig"_s, true);
         } catch (const std::exception&) {
         }
         if (showConfig && SysQueryOwner().compare(owner, Qt::CaseInsensitive) != 0)
-            condition += u" OR OBJ_OWNER = "_s + QuotedValue(SysQueryOwner()) + u')';
+            condition += u" OR OBJ_OWNER = "_s + value(SysQueryOwner()) + u')';
         else
             condition += u')';
     }
@@ -92,10 +101,13 @@ void TPJO_Database::PRJDEF_LoadInfo(const QString& projectID, const QString& ext
             fields.AddClassCopyToCollection(field);
     }
     fields.SetFieldCnt();
-    ReadTableContent(WDO_CreateSimpleSelect(WDO_GetPrefixTabName(DefinitionTable()), false,
-                                            u"OBJ_ID,OBJ_DESC,OBJ_NAME,OBJ_OPT,OBJ_OWNER"_s, condition,
-                                            u"OBJ_NAME"_s),
-                     *table, {});
+    statement.Text =
+        WDO_CreateSimpleSelect(WDO_GetPrefixTabName(DefinitionTable()), false,
+                               u"OBJ_ID,OBJ_DESC,OBJ_NAME,OBJ_OPT,OBJ_OWNER"_s, condition, u"OBJ_NAME"_s);
+    if (bound)
+        ReadTableContent(statement, *table, {});
+    else
+        ReadTableContent(statement.Text, *table, {});
     const TWClass_TableData* data = table->TableData();
     for (qsizetype row = 0; row < data->RecordCount(); ++row) {
         const TWClass_Record* record = data->Record(row);
