@@ -28,8 +28,11 @@
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObject.h"
 #include "queries/objectqueries/sql/TW_WQFrameQuery.h"
+#include "schema/fields/TLTO_BuildFieldListOptions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -555,10 +558,10 @@ void TWClass_GraphicElementar::INFO_AddGraphicException(const std::exception& er
 
 QString TWClass_GraphicElementar::INFO_GetUIGraphicParamName(const QString& graphicParam) const
 {
-    // The display names come from the frame's measurement description; without one the
-    // parameter stands in brackets.
     if (graphicParam.isEmpty())
         return QString();
+    if (const TWClass_MeasurementDescription* description = DATA_GetMeasurementDescription())
+        return description->COMPLEX_GetUIGraphicParamName(graphicParam);
     return u'[' + graphicParam + u']';
 }
 
@@ -575,13 +578,27 @@ void TWClass_GraphicElementar::INFO_AppendMacroParameters(TLTO_CalculatedLocType
         graphic->AddCalculatedVars(calcVars);
 }
 
-void TWClass_GraphicElementar::INFO_GetMesProgramFieldNames(const QString& /*dataType*/,
-                                                            const QString& /*mesProgram*/,
-                                                            bool /*numberFieldsOnly*/,
+void TWClass_GraphicElementar::INFO_GetMesProgramFieldNames(const QString& dataType,
+                                                            const QString& mesProgram, bool numberFieldsOnly,
                                                             QStringList& strings) const
 {
-    // The field names come from the measurement description of the frame's data.
+    using O = TLTO_BuildFieldListOption;
     strings.clear();
+    if (dataType.isEmpty())
+        return;
+    TBorlexStringList fields;
+    if (!mesProgram.isEmpty()) {
+        // Programmes are defined once for the system, whatever the frame's data carries.
+        if (const TWClass_MeasurementDescription* system = SystemMeasurementDescription())
+            system->DATATYPE_COMPLEX_GetMesProgramFields(dataType, mesProgram, fields);
+    } else if (const TWClass_MeasurementDescription* description = DATA_GetMeasurementDescription()) {
+        if (const TWClass_MeasurementDataType* found = description->DATATYPE_COMPLEX_FindDataType(dataType))
+            found->FIELDDEFS_GetFieldNames(
+                fields, numberFieldsOnly
+                            ? TLTO_BuildFieldListOptions(O::lbtvo_NumberFieldsOnly | O::lbtvo_FieldNames)
+                            : TLTO_BuildFieldListOptions(O::lbtvo_FieldNames));
+    }
+    strings = fields.ToQStringList();
 }
 
 bool TWClass_GraphicElementar::PORTAL_GetGraphicPageInfo(TPageInformation& pageInformation) const
