@@ -12,6 +12,9 @@
 #include "documents/TW_DocumentsOfObject.h"
 #include "documents/TW_DocumentsOfObjects.h"
 #include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TW_BorlexTreeNodes.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TADCGraphicADCs.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -231,6 +234,34 @@ TEST_F(ElementDocuments, AFrameQueryResultIsReadForTheFrameObjectAndAFailureIsRe
     EXPECT_EQ(FElement->DATA_FrameQueryResultNeeded(*single, tmofot_location, Owner, nullptr, false),
               nullptr);
     EXPECT_EQ(FGraphic->Exceptions.size(), 1);
+}
+
+TEST_F(ElementDocuments, TheParameterTreeOffersTheFieldsOfTheSourceQuery)
+{
+    auto single = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    single->SetQueryType(wqsqt_UserSQL);
+    single->SetQueryName(u"Names"_s);
+    single->UserSQL()->SetSQL(u"SELECT ADC_NAME, ADC_TYPE FROM "_s +
+                              FDatabase->WDODatabase()->WDO_GetPrefixTabName(u"ADC_ADCDATA"_s));
+    FFrame->SourceQueryName = u"Names"_s;
+    FFrame->SourceQuery = single.get();
+    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    FElement->AddDataSourceQueryParams(u"names"_s, *tree);
+    TWClass_BorlexTreeNode* root = tree->RootNode();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Text(), u"Names"_s);
+    QStringList fields;
+    for (const auto& item : *root->Items())
+        fields.append(static_cast<TWClass_BorlexTreeNode*>(item->AsBorlex())->Text());
+    ASSERT_EQ(fields.size(), 2) << fields.join(u',').toStdString();
+    EXPECT_TRUE(fields[0].contains(u"ADC_NAME"_s)) << fields[0].toStdString();
+    EXPECT_TRUE(fields[1].contains(u"ADC_TYPE"_s)) << fields[1].toStdString();
+    // Another name, or no database: nothing is added.
+    auto empty = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    FElement->AddDataSourceQueryParams(u"Other"_s, *empty);
+    FFrame->Database = nullptr;
+    FElement->AddDataSourceQueryParams(u"Names"_s, *empty);
+    EXPECT_EQ(empty->RootNode(), nullptr);
 }
 
 } // namespace ElementDocumentsTestCases

@@ -631,6 +631,12 @@ class TWClass_GraphicElementar : public TW_Borlex,
                                                           const QString& actFrameObjectID,
                                                           QStringList* optionalFieldList,
                                                           bool useDistinct) const;
+    // The table parameters of the frame's source query of that name; nothing without database
+    // or query. tvOptions are the field-listing options of the tree.
+    void AddQueryTemplateStructures(const QString& sourceName, TWClass_BorlexTree& tree,
+                                    uint32_t tvOptions) const;
+    // As AddQueryTemplateStructures with the table and data-type descriptions appended.
+    void AddDataSourceQueryParams(const QString& dataSourceQueryName, TWClass_BorlexTree& tree) const;
     // The series-parameter node ("CALCPARS") with the long and short parameter name and the unit.
     static void AddMesParam(TWClass_BorlexTree& tree);
     // Opens the database and project the parameters name; a failure is recorded as a graphic

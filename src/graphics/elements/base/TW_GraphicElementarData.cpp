@@ -32,6 +32,7 @@
 #include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObject.h"
 #include "queries/objectqueries/sql/TW_WQFrameQuery.h"
+#include "queries/objectqueries/sql/TW_WQQueryHelper.h"
 #include "schema/fields/TLTO_BuildFieldListOptions.h"
 
 using namespace Qt::StringLiterals;
@@ -526,6 +527,28 @@ TLoadedSingleQueryResult* TWClass_GraphicElementar::DATA_FrameQueryResultNeeded(
         INFO_AddGraphicException(error);
         return nullptr;
     }
+}
+
+void TWClass_GraphicElementar::AddQueryTemplateStructures(const QString& sourceName, TWClass_BorlexTree& tree,
+                                                          uint32_t tvOptions) const
+{
+    TWClass_Database* database = DATA_Database();
+    if (!database || !database->WDODatabase())
+        return;
+    TWClass_WQSingleQuery* query = DATA_GetSourceQuery(sourceName);
+    if (!query)
+        return;
+    auto helper = TW_Borlex::CreateRoot<TWClass_WQQueryHelper>();
+    helper->BuildTableParameters(database->WDODatabase(), *query, tree, tvOptions);
+}
+
+void TWClass_GraphicElementar::AddDataSourceQueryParams(const QString& dataSourceQueryName,
+                                                        TWClass_BorlexTree& tree) const
+{
+    using O = TLTO_BuildFieldListOption;
+    AddQueryTemplateStructures(
+        dataSourceQueryName, tree,
+        TLTO_BuildFieldListOptions(O::lbtvo_AppendTabDesc | O::lbtvo_AppendDatTypeDesc).toInt());
 }
 
 void TWClass_GraphicElementar::AddMesParam(TWClass_BorlexTree& tree)
