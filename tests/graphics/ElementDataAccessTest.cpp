@@ -1,3 +1,4 @@
+#include "ObjectTestSupport.h"
 #include "TTestGroupChild.h"
 #include "TW_FakeGraphic.h"
 #include "TW_TestObjectFrame.h"
@@ -13,6 +14,7 @@
 #include "graphics/elements/base/IBorlexGraphicDataServices.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
 #include "measurements/model/TW_MeasurementDataType.h"
 #include "measurements/model/TW_MeasurementDataTypes.h"
@@ -21,8 +23,10 @@
 #include "measurements/model/TW_MeasurementParameterGroups.h"
 #include "measurements/model/TW_MesProgram.h"
 #include "measurements/model/TW_MesPrograms.h"
+#include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Table.h"
 
 #include <gtest/gtest.h>
 
@@ -240,3 +244,33 @@ TEST(ElementParameterNames, ProgrammesComeFromTheSystemsDescription)
 }
 
 } // namespace ElementParameterNamesTestCases
+
+namespace ElementLogSourceTestCases {
+
+TEST(ElementLogSource, TheLayerTableFollowsTheNameOrIsFoundAutomatically)
+{
+    auto graphic = TW_FakeGraphic::Create();
+    TW_TestObjectFrame* frame = graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
+    TTestGroupChild* child = frame->Add(TTestGroupChild::Create(WLOT_DrawLog, u"log"_s, 0, 0, 10, 10));
+    EXPECT_EQ(child->GetFinalLogDataSourceDesc(QString()), QString());
+    EXPECT_EQ(child->GetFinalLogDataTableDesc(u"BHLAYER"_s), QString());
+
+    auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+    std::unique_ptr<TWClass_BorlexObject> borehole = TestBorehole();
+    TWClass_Table* layers = borehole->TABLES_TableNeeded(u"BHLAYER"_s);
+    ASSERT_NE(layers, nullptr);
+    loaded->Initialize(borehole.release(), false, QString());
+    frame->SetFirstObject(std::move(loaded));
+    // An empty layer table is not chosen.
+    EXPECT_EQ(child->GetFinalLogDataSourceDesc(QString()), QString());
+    AddTestRecord(*layers, {u"PRJ001"_s, u"42"_s});
+    EXPECT_EQ(child->GetFinalLogDataSourceDesc(QString()), u"BHLAYER"_s);
+    EXPECT_EQ(child->GetFinalLogDataSourceDesc(u"BHLAYER"_s), u"BHLAYER"_s);
+    // A name that is neither a table nor a version stays as stored; only the part before ":"
+    // names the table.
+    EXPECT_EQ(child->GetFinalLogDataSourceDesc(u"SV_V0001"_s), u"SV_V0001"_s);
+    EXPECT_EQ(child->GetFinalLogDataSourceDesc(u"X'; DROP TABLE BHLAYER"_s), u"X'; DROP TABLE BHLAYER"_s);
+    EXPECT_EQ(child->GetFinalLogDataTableDesc(u"BHLAYER:2"_s), u"BHLAYER"_s);
+}
+
+} // namespace ElementLogSourceTestCases

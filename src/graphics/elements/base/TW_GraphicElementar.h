@@ -608,6 +608,13 @@ class TWClass_GraphicElementar : public TW_Borlex,
     QString INFO_GetLTPDesc() const;
     // The short name of the element's location object, "???" without one.
     QString GetLocationShortName() const;
+    // The layer-description table a log draws from: empty without object; the table of the
+    // graphic's layer version set through automation; for an empty name the object's version of
+    // the automatic group, else the table found automatically; a table of the object's type
+    // definitions as named; else the version of that name, else the name itself.
+    QString GetFinalLogDataSourceDesc(const QString& dataSourceName) const;
+    // GetFinalLogDataSourceDesc cut before its first ":".
+    QString GetFinalLogDataTableDesc(const QString& dataSourceName) const;
     // The archive-document cache of the graphic, none without graphic.
     TWClass_DocumentsOfObjects* DOCUMENTS_GetADCObjectsCache() const;
     // The owner keys of the documents a picture shows, by the kind of link.

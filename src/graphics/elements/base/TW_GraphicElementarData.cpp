@@ -34,6 +34,7 @@
 #include "queries/objectqueries/sql/TW_WQFrameQuery.h"
 #include "queries/objectqueries/sql/TW_WQQueryHelper.h"
 #include "schema/fields/TLTO_BuildFieldListOptions.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -411,6 +412,35 @@ QString TWClass_GraphicElementar::GetLocationShortName() const
     const TWClass_LoadedBorlexObject* object = DATA_GetObject();
     TWClass_BorlexObject* location = object ? object->LoadedObject() : nullptr;
     return location ? location->GENDATA_GetShortName() : u"???"_s;
+}
+
+QString TWClass_GraphicElementar::GetFinalLogDataSourceDesc(const QString& dataSourceName) const
+{
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
+    const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    if (!object)
+        return QString();
+    const QString automationVersion = GetGraphCOMSVVersionName();
+    if (!automationVersion.isEmpty())
+        return object->LAYERS_GetSVDescByVersionName(automationVersion);
+    QString version;
+    if (dataSourceName.isEmpty())
+        return object->LAYERS_GetVersionByIntGruppe(QString(), true, version)
+                   ? version
+                   : object->LAYERS_AutoFindTable();
+    const TWClass_ObjectTypeDefinitions* definitions = DATA_GetObjectTypeDefinitions();
+    if (definitions && definitions->HasTableStructureByDescriptor(dataSourceName))
+        return dataSourceName;
+    if (object->LAYERS_GetVersionByIntGruppe(dataSourceName, false, version))
+        return version;
+    return dataSourceName;
+}
+
+QString TWClass_GraphicElementar::GetFinalLogDataTableDesc(const QString& dataSourceName) const
+{
+    const QString desc = GetFinalLogDataSourceDesc(dataSourceName);
+    const qsizetype colon = desc.indexOf(u':');
+    return colon < 0 ? desc : desc.left(colon);
 }
 
 TWClass_DocumentsOfObjects* TWClass_GraphicElementar::DOCUMENTS_GetADCObjectsCache() const
