@@ -26,7 +26,9 @@
 #include "objects/TW_BorlexObject.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -271,6 +273,19 @@ TEST(ElementLogSource, TheLayerTableFollowsTheNameOrIsFoundAutomatically)
     EXPECT_EQ(child->GetFinalLogDataSourceDesc(u"SV_V0001"_s), u"SV_V0001"_s);
     EXPECT_EQ(child->GetFinalLogDataSourceDesc(u"X'; DROP TABLE BHLAYER"_s), u"X'; DROP TABLE BHLAYER"_s);
     EXPECT_EQ(child->GetFinalLogDataTableDesc(u"BHLAYER:2"_s), u"BHLAYER"_s);
+    // The sign fields of the resolved table.
+    TWClass_TableStructure* structure =
+        child->DATA_GetObjectTypeDefinitions()->TableStructureByDescriptor(u"BHLAYER"_s);
+    ASSERT_NE(structure, nullptr);
+    TWClass_FieldDef* petro = structure->FieldDefs()->FindFieldDef(u"PETRO"_s);
+    ASSERT_NE(petro, nullptr);
+    EXPECT_EQ(child->GetSignLevelFieldNames(u"BHLAYER:2"_s, 0), QString());
+    petro->SetField_Dic(u"PETRO"_s);
+    petro->SetField_Long(u"Petrography"_s);
+    petro->SetItemOption(TWClass_FieldDef::PropField_Opt, 2, true);
+    EXPECT_EQ(child->GetSignLevelFieldNames(u"BHLAYER:2"_s, 0), u"Petrography"_s);
+    EXPECT_EQ(child->GetSignLevelFieldNames(QString(), 1), u"Petrography"_s);
+    EXPECT_EQ(child->GetSignLevelFieldNames(QString(), 2), QString());
 }
 
 } // namespace ElementLogSourceTestCases

@@ -615,6 +615,9 @@ class TWClass_GraphicElementar : public TW_Borlex,
     QString GetFinalLogDataSourceDesc(const QString& dataSourceName) const;
     // GetFinalLogDataSourceDesc cut before its first ":".
     QString GetFinalLogDataTableDesc(const QString& dataSourceName) const;
+    // The long names of the sign fields of the level (0 all levels) of the layer table the data
+    // source resolves to, one per line; empty without object.
+    QString GetSignLevelFieldNames(const QString& dataSource, uint8_t level) const;
     // The archive-document cache of the graphic, none without graphic.
     TWClass_DocumentsOfObjects* DOCUMENTS_GetADCObjectsCache() const;
     // The owner keys of the documents a picture shows, by the kind of link.

@@ -443,6 +443,14 @@ QString TWClass_GraphicElementar::GetFinalLogDataTableDesc(const QString& dataSo
     return colon < 0 ? desc : desc.left(colon);
 }
 
+QString TWClass_GraphicElementar::GetSignLevelFieldNames(const QString& dataSource, uint8_t level) const
+{
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
+    const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    return object ? object->LAYERS_GetSignLevelFieldNames(GetFinalLogDataTableDesc(dataSource), level)
+                  : QString();
+}
+
 TWClass_DocumentsOfObjects* TWClass_GraphicElementar::DOCUMENTS_GetADCObjectsCache() const
 {
     IBorlexGraphic* graphic = GetGraphicInterface();
