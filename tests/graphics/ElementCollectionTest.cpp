@@ -1,6 +1,7 @@
 #include "MessageDialogRecorder.h"
 #include "TTestGroupChild.h"
 #include "TW_FakeGraphic.h"
+#include "TW_FakeViewHandlers.h"
 
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
@@ -233,6 +234,54 @@ TEST(ElementCollection, GeneratedAndHiddenElementsAreNotDeleted)
     EXPECT_EQ(recorder.Texts(), QStringList(2, LocalizedString(2059)));
     EXPECT_EQ(recorder.Captions(), QStringList(2, LocalizedString(1086)));
     EXPECT_EQ(f.Objects->Count(), 4);
+}
+
+// The element names of the nodes as "A(B),C"; nodes of other objects by their caption.
+QString ElementTree(const std::vector<std::unique_ptr<TW_FakeTreeNode>>& nodes)
+{
+    QStringList parts;
+    for (const auto& node : nodes) {
+        const auto* element = dynamic_cast<const TWClass_GraphicElementar*>(node->Data);
+        QString part = element ? element->Basic()->ElementName() : node->Caption;
+        if (!node->Children.empty())
+            part += u'(' + ElementTree(node->Children) + u')';
+        parts.append(part);
+    }
+    return parts.join(u',');
+}
+
+TEST(ElementCollection, TheTreeListsTheEditableElementsAndTheChildrenOfGroups)
+{
+    TCollectionFixture f;
+    f.Graphic->VisibleLayers = {0, 2};
+    f.Graphic->SectionObjectLayers = {2};
+    f.Add(Child(u"A"_s));
+    TWClass_GraphicGroup* g = f.Add(Group(u"G"_s));
+    g->Add(Child(u"B"_s));
+    g->Add(Child(u"hidden"_s))->Basic()->SetLayer(7);
+    g->Add(Child(u"C"_s));
+    f.Add(Child(u"section"_s))->Basic()->SetLayer(2);
+    f.Add(Child(u"hidden"_s))->Basic()->SetLayer(7);
+    // A group on a hidden layer is listed for its visible child.
+    TWClass_GraphicGroup* hiddenGroup = f.Add(Group(u"H"_s));
+    hiddenGroup->Basic()->SetLayer(7);
+    hiddenGroup->Add(Child(u"D"_s));
+    f.Add(Group(u"E"_s));
+
+    TW_FakeTreeViewHandler handler;
+    f.Objects->TreeViewUI_AddRootClassTree(&handler);
+    ASSERT_EQ(handler.Roots.size(), 1u);
+    EXPECT_EQ(handler.Roots.front()->Data, f.Objects);
+    EXPECT_EQ(ElementTree(handler.Roots.front()->Children), u"A,G(B,C),H(D),E"_s);
+    // Built again after a change, the tree follows the collection.
+    g->Basic()->SetLayer(7);
+    f.Objects->TreeViewUI_RefreshChildNodes(false);
+    EXPECT_EQ(ElementTree(handler.Roots.front()->Children), u"A,G(B,C),H(D),E"_s);
+    g->Children()->ElementAt(0)->Basic()->SetLayer(7);
+    g->Children()->ElementAt(2)->Basic()->SetLayer(7);
+    f.Objects->TreeViewUI_RefreshChildNodes(false);
+    EXPECT_EQ(ElementTree(handler.Roots.front()->Children), u"A,H(D),E"_s);
+    f.Objects->TreeViewUI_ClearConnection();
 }
 
 TEST(ElementCollection, SubElementsOfOwnersAreFreed)

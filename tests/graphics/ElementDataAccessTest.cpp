@@ -1,3 +1,4 @@
+#include "ObjectTestSupport.h"
 #include "TTestGroupChild.h"
 #include "TW_FakeGraphic.h"
 #include "TW_TestObjectFrame.h"
@@ -9,9 +10,25 @@
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/model/TW_BorlexTreeNodes.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/TBorlexStringList.h"
 #include "graphics/elements/base/IBorlexGraphicDataServices.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "measurementdata/TW_MesdataInvidList.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDataTypes.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "measurements/model/TW_MeasurementParameterGroup.h"
+#include "measurements/model/TW_MeasurementParameterGroups.h"
+#include "measurements/model/TW_MesProgram.h"
+#include "measurements/model/TW_MesPrograms.h"
+#include "objects/TW_BorlexObject.h"
+#include "schema/fields/TW_FieldDef.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -137,3 +154,138 @@ TEST(ElementDataSources, TheSeriesParameterNode)
 }
 
 } // namespace
+
+namespace ElementParameterNamesTestCases {
+
+// Water levels "GWS" with a numeric depth and a sample name, and the programme "Depth" listing
+// the given field.
+std::unique_ptr<TWClass_MeasurementDescription> WaterLevels(const QString& programmeField)
+{
+    auto description = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    auto* gws = description->DataTypes()->AddClassToCollection<TWClass_MeasurementDataType>();
+    gws->SetDescriptor(u"GWS"_s);
+    gws->SetDisplayNameCLDefault(u"Levels"_s);
+    auto* group =
+        gws->MeasurementParameterGroups()->AddClassToCollection<TWClass_MeasurementParameterGroup>();
+    group->SetDescriptor(u"GW"_s);
+    group->SetDisplayNameCLDefault(u"GW"_s);
+    group->SetIsVisible(true);
+    TWClass_FieldDefs& fields = *group->ParamDefs();
+    fields.AddField(u"GWDEPTH"_s, u"N"_s, 0, QString(), QString(), QString(), u"GW"_s, QString(),
+                    u"Depth to water"_s, 0, 1, 2, 20);
+    fields.AddField(u"SMPNAME"_s, u"C"_s, 0, QString(), QString(), QString(), u"GW"_s, QString(), u"Sample"_s,
+                    0, 2, 0, 40);
+    auto* programme = gws->MesPrograms()->AddClassToCollection<TWClass_MesProgram>();
+    programme->SetName(u"Depth"_s);
+    programme->AddList(TBorlexStringList(QStringList{programmeField}));
+    return description;
+}
+
+// Puts the description in place as the system's for the test's time.
+class TSystemDescriptionScope
+{
+public:
+    explicit TSystemDescriptionScope(std::unique_ptr<TWClass_MeasurementDescription> system)
+    {
+        if (SystemMeasurementDescription()) {
+            FPrevious = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+            FPrevious->AssignClass(SystemMeasurementDescription());
+        }
+        SetSystemMeasurementDescription(std::move(system));
+    }
+    ~TSystemDescriptionScope() { SetSystemMeasurementDescription(std::move(FPrevious)); }
+
+private:
+    std::unique_ptr<TWClass_MeasurementDescription> FPrevious;
+};
+
+TEST(ElementParameterNames, NamesComeFromTheFramesMeasurementDescription)
+{
+    auto graphic = TW_FakeGraphic::Create();
+    TW_TestObjectFrame* frame = graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
+    TTestGroupChild* child = frame->Add(TTestGroupChild::Create(WLOT_DrawLog, u"log"_s, 0, 0, 10, 10));
+    frame->DATA_GetMesData()->InitalizeMeasurementDescription(*WaterLevels(u"SMPNAME"_s), QString());
+
+    EXPECT_EQ(child->INFO_GetUIGraphicParamName(u"GWS:GWDEPTH"_s), u"Depth to water   [GWS:GWDEPTH]"_s);
+    EXPECT_EQ(child->INFO_GetUIGraphicParamName(u"GWS:XX"_s), u"GWS:XX"_s);
+    EXPECT_EQ(child->INFO_GetUIGraphicParamName(QString()), QString());
+
+    QStringList names{u"stale"_s};
+    child->INFO_GetMesProgramFieldNames(u"GWS"_s, QString(), false, names);
+    EXPECT_TRUE(names.contains(u"GWDEPTH"_s)) << names.join(u',').toStdString();
+    EXPECT_TRUE(names.contains(u"SMPNAME"_s)) << names.join(u',').toStdString();
+    child->INFO_GetMesProgramFieldNames(u"GWS"_s, QString(), true, names);
+    EXPECT_TRUE(names.contains(u"GWDEPTH"_s)) << names.join(u',').toStdString();
+    EXPECT_FALSE(names.contains(u"SMPNAME"_s)) << names.join(u',').toStdString();
+    child->INFO_GetMesProgramFieldNames(u"XXX"_s, QString(), false, names);
+    EXPECT_EQ(names, QStringList());
+    names = QStringList{u"stale"_s};
+    child->INFO_GetMesProgramFieldNames(QString(), QString(), false, names);
+    EXPECT_EQ(names, QStringList());
+}
+
+TEST(ElementParameterNames, ProgrammesComeFromTheSystemsDescription)
+{
+    const TSystemDescriptionScope system(WaterLevels(u"GWDEPTH"_s));
+    auto graphic = TW_FakeGraphic::Create();
+    TW_TestObjectFrame* frame = graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
+    TTestGroupChild* child = frame->Add(TTestGroupChild::Create(WLOT_DrawLog, u"log"_s, 0, 0, 10, 10));
+    // The frame's own programme of the same name lists another field.
+    frame->DATA_GetMesData()->InitalizeMeasurementDescription(*WaterLevels(u"SMPNAME"_s), QString());
+    QStringList names;
+    child->INFO_GetMesProgramFieldNames(u"GWS"_s, u"Depth"_s, true, names);
+    EXPECT_EQ(names, QStringList{u"GWDEPTH"_s});
+    child->INFO_GetMesProgramFieldNames(u"GWS"_s, u"Missing"_s, false, names);
+    EXPECT_EQ(names, QStringList());
+    // Outside a frame the system's programmes still answer; the field list does not.
+    TTestGroupChild* loose = graphic->Add(TTestGroupChild::Create(WLOT_DrawLog, u"loose"_s, 0, 0, 10, 10));
+    loose->INFO_GetMesProgramFieldNames(u"GWS"_s, u"Depth"_s, false, names);
+    EXPECT_EQ(names, QStringList{u"GWDEPTH"_s});
+    loose->INFO_GetMesProgramFieldNames(u"GWS"_s, QString(), false, names);
+    EXPECT_EQ(names, QStringList());
+}
+
+} // namespace ElementParameterNamesTestCases
+
+namespace ElementLogSourceTestCases {
+
+TEST(ElementLogSource, TheLayerTableFollowsTheNameOrIsFoundAutomatically)
+{
+    auto graphic = TW_FakeGraphic::Create();
+    TW_TestObjectFrame* frame = graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
+    TTestGroupChild* child = frame->Add(TTestGroupChild::Create(WLOT_DrawLog, u"log"_s, 0, 0, 10, 10));
+    EXPECT_EQ(child->GetFinalLogDataSourceDesc(QString()), QString());
+    EXPECT_EQ(child->GetFinalLogDataTableDesc(u"BHLAYER"_s), QString());
+
+    auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+    std::unique_ptr<TWClass_BorlexObject> borehole = TestBorehole();
+    TWClass_Table* layers = borehole->TABLES_TableNeeded(u"BHLAYER"_s);
+    ASSERT_NE(layers, nullptr);
+    loaded->Initialize(borehole.release(), false, QString());
+    frame->SetFirstObject(std::move(loaded));
+    // An empty layer table is not chosen.
+    EXPECT_EQ(child->GetFinalLogDataSourceDesc(QString()), QString());
+    AddTestRecord(*layers, {u"PRJ001"_s, u"42"_s});
+    EXPECT_EQ(child->GetFinalLogDataSourceDesc(QString()), u"BHLAYER"_s);
+    EXPECT_EQ(child->GetFinalLogDataSourceDesc(u"BHLAYER"_s), u"BHLAYER"_s);
+    // A name that is neither a table nor a version stays as stored; only the part before ":"
+    // names the table.
+    EXPECT_EQ(child->GetFinalLogDataSourceDesc(u"SV_V0001"_s), u"SV_V0001"_s);
+    EXPECT_EQ(child->GetFinalLogDataSourceDesc(u"X'; DROP TABLE BHLAYER"_s), u"X'; DROP TABLE BHLAYER"_s);
+    EXPECT_EQ(child->GetFinalLogDataTableDesc(u"BHLAYER:2"_s), u"BHLAYER"_s);
+    // The sign fields of the resolved table.
+    TWClass_TableStructure* structure =
+        child->DATA_GetObjectTypeDefinitions()->TableStructureByDescriptor(u"BHLAYER"_s);
+    ASSERT_NE(structure, nullptr);
+    TWClass_FieldDef* petro = structure->FieldDefs()->FindFieldDef(u"PETRO"_s);
+    ASSERT_NE(petro, nullptr);
+    EXPECT_EQ(child->GetSignLevelFieldNames(u"BHLAYER:2"_s, 0), QString());
+    petro->SetField_Dic(u"PETRO"_s);
+    petro->SetField_Long(u"Petrography"_s);
+    petro->SetItemOption(TWClass_FieldDef::PropField_Opt, 2, true);
+    EXPECT_EQ(child->GetSignLevelFieldNames(u"BHLAYER:2"_s, 0), u"Petrography"_s);
+    EXPECT_EQ(child->GetSignLevelFieldNames(QString(), 1), u"Petrography"_s);
+    EXPECT_EQ(child->GetSignLevelFieldNames(QString(), 2), QString());
+}
+
+} // namespace ElementLogSourceTestCases

@@ -89,13 +89,13 @@ TEST(GraphicGroupStream, AnItemThatIsNoElementIsPassedOver)
     EXPECT_EQ(count, 3);
 }
 
-struct TCorpusFile
+struct TGroupCorpusFile
 {
     QString Name;
     QByteArray Bytes;
 };
 
-std::vector<TCorpusFile> GroupCorpus()
+std::vector<TGroupCorpusFile> GroupCorpus()
 {
     auto collection = TW_ClassRegistry::Current().CreateClassByNumber(883);
     collection->AddClassCopyToCollection(GroupWithChildren().get());
@@ -118,7 +118,7 @@ std::vector<TCorpusFile> GroupCorpus()
 TEST(GraphicGroupStream, TheStreamFuzzCorpusHoldsGroupsLayersAndCollections)
 {
     const QDir corpus(QStringLiteral(BORLEX_FIXTURES_DIR "/stream_corpus"));
-    for (const TCorpusFile& file : GroupCorpus()) {
+    for (const TGroupCorpusFile& file : GroupCorpus()) {
         const QString path = corpus.filePath(file.Name);
         if (!QFile::exists(path) && qEnvironmentVariable("BORLEX_WRITE_REFERENCES") == u"1"_s) {
             QFile out(path);

@@ -9,6 +9,7 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GrfExpElements.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/shapes/TW_DrawCircle.h"
 #include "graphics/elements/shapes/TW_DrawEllipse.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class TWClass_DocumentsOfObjects;
 class TWClass_GraphicElementar;
 class TWClass_GraphicPage;
 
@@ -46,6 +47,8 @@ class TW_FakeGraphic : public TW_Borlex, public IBorlexGraphic
     bool Layout = false;
     bool PrimaryCalc = false;
     QString UnitSystem;
+    // The document cache the test lends the graphic (not owned); none.
+    TWClass_DocumentsOfObjects* Documents = nullptr;
     // What the elements reported.
     std::vector<TWRect> UpdRectsNew;
     std::vector<TWRect> UpdRectsOld;
@@ -78,6 +81,7 @@ class TW_FakeGraphic : public TW_Borlex, public IBorlexGraphic
     void AddUpdRectNew(const TWRect& rect) override { UpdRectsNew.push_back(rect); }
     void AddUpdRectOld(const TWRect& rect) override { UpdRectsOld.push_back(rect); }
     QString UnitSystemName() const override { return UnitSystem; }
+    TWClass_DocumentsOfObjects* DocumentsCache() override { return Documents; }
     void AddGraphicExceptions(const QStringList& lines) override { Exceptions.append(lines); }
 
     TWClass_GraphicPage* Page() const { return FPage.get(); }

@@ -49,8 +49,19 @@ class TW_TestObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFram
         return TWClass_GraphicGroup::DATA_GetMesData();
     }
     TWClass_LoadedBorlexObject* DATA_FirstObject() const override { return FFirstObject.get(); }
+    // The first object is the frame's object 0.
+    TWClass_LoadedBorlexObject* DATA_GetObject(int32_t objectIndex) const override
+    {
+        return objectIndex == 0 ? FFirstObject.get() : nullptr;
+    }
+    TWClass_LoadedBorlexObject* DATA_GetObject() const override { return DATA_GetObject(0); }
+    // A source query the test lends the frame under a name (not owned).
+    QString SourceQueryName;
+    TWClass_WQSingleQuery* SourceQuery = nullptr;
     TWClass_WQSingleQuery* DATA_GetSourceQuery(const QString& sourceName) const override
     {
+        if (SourceQuery && sourceName.compare(SourceQueryName, Qt::CaseInsensitive) == 0)
+            return SourceQuery;
         return TWClass_GraphicGroup::DATA_GetSourceQuery(sourceName);
     }
 

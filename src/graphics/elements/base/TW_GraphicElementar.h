@@ -6,6 +6,7 @@
 #include "foundation/util/TW_Geometry.h"
 #include "graphics/elements/base/IBorlexGraphicElementar.h"
 #include "graphics/elements/base/TWL_OType.h"
+#include "querymodel/TW_WQTypes.h"
 
 #include <QPoint>
 #include <QRegion>
@@ -32,6 +33,7 @@ class TWClass_LegendItems;
 class TWClass_LoadedBorlexObject;
 class TWClass_MesdataInvidList;
 class TWClass_BorlexTree;
+class TWClass_DocumentItem;
 class TWClass_DocumentsOfObjects;
 class TWClass_MeasurementDescription;
 class TWClass_ObjectTypeDefinitions;
@@ -39,6 +41,8 @@ class TWClass_ProjectParams;
 class TWClass_ScaleParams;
 class TWClass_WQSingleQuery;
 class TWO_DeviceContext;
+struct TADCGraphicADCs;
+struct TLoadedSingleQueryResult;
 class TWO_System;
 
 // What an archive document shown by a picture belongs to.
@@ -604,11 +608,45 @@ class TWClass_GraphicElementar : public TW_Borlex,
     QString INFO_GetLTPDesc() const;
     // The short name of the element's location object, "???" without one.
     QString GetLocationShortName() const;
+    // The layer-description table a log draws from: empty without object; the table of the
+    // graphic's layer version set through automation; for an empty name the object's version of
+    // the automatic group, else the table found automatically; a table of the object's type
+    // definitions as named; else the version of that name, else the name itself.
+    QString GetFinalLogDataSourceDesc(const QString& dataSourceName) const;
+    // GetFinalLogDataSourceDesc cut before its first ":".
+    QString GetFinalLogDataTableDesc(const QString& dataSourceName) const;
+    // The long names of the sign fields of the level (0 all levels) of the layer table the data
+    // source resolves to, one per line; empty without object.
+    QString GetSignLevelFieldNames(const QString& dataSource, uint8_t level) const;
     // The archive-document cache of the graphic, none without graphic.
     TWClass_DocumentsOfObjects* DOCUMENTS_GetADCObjectsCache() const;
     // The owner keys of the documents a picture shows, by the kind of link.
     static void DOCUMENTS_GetADCLinkInfo(TGraphPictureADCLink linkType, const QString& basicINVID,
                                          const QString& mesINVID, QString& prjID, QString& invid);
+    // Loads the document set of the linked object into the graphic's cache (once per owner);
+    // false, with the reason in ActProblem, without cache, database or document tables.
+    bool DOCUMENTS_PrepareADCObjects(TGraphPictureADCLink linkType, const QString& basicINVID,
+                                     TADCGraphicADCs& graphicADCs) const;
+    // Adds the documents a source name selects from the prepared set: "\\Folder\..." a folder
+    // (or a document in it), "%ADC_ID=n" a document by id (ids not in the set go to
+    // ForeignADCIDs), any other name the first document of that name. The name is only compared,
+    // never used as a path or in SQL.
+    void DOCUMENTS_PrepareADCList(const QString& adcSourceName, TADCGraphicADCs& graphicADCs) const;
+    void DOCUMENTS_CacheADCDATA(const TWClass_DocumentItem& adcObject) const;
+    void DOCUMENTS_FindCachedADCDATA(TWClass_DocumentItem& adcObject) const;
+    // The result of the frame query for the frame object, cached in the query; none without
+    // database. A failure of the query is recorded as a graphic exception and gives none.
+    TLoadedSingleQueryResult* DATA_FrameQueryResultNeeded(TWClass_WQSingleQuery& query,
+                                                          TWQResultObjectType actFrameObjectType,
+                                                          const QString& actFrameObjectID,
+                                                          QStringList* optionalFieldList,
+                                                          bool useDistinct) const;
+    // The table parameters of the frame's source query of that name; nothing without database
+    // or query. tvOptions are the field-listing options of the tree.
+    void AddQueryTemplateStructures(const QString& sourceName, TWClass_BorlexTree& tree,
+                                    uint32_t tvOptions) const;
+    // As AddQueryTemplateStructures with the table and data-type descriptions appended.
+    void AddDataSourceQueryParams(const QString& dataSourceQueryName, TWClass_BorlexTree& tree) const;
     // The series-parameter node ("CALCPARS") with the long and short parameter name and the unit.
     static void AddMesParam(TWClass_BorlexTree& tree);
     // Opens the database and project the parameters name; a failure is recorded as a graphic

@@ -8,6 +8,11 @@
 #include "database/model/TW_Databases.h"
 #include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectParams.h"
+#include "documents/TW_DocumentItem.h"
+#include "documents/TW_DocumentItems.h"
+#include "documents/TW_DocumentStructure.h"
+#include "documents/TW_DocumentsOfObject.h"
+#include "documents/TW_DocumentsOfObjects.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
@@ -17,12 +22,19 @@
 #include "graphics/elements/base/IBorlexGraphicDataServices.h"
 #include "graphics/elements/base/IBorlexGraphicGroup.h"
 #include "graphics/elements/base/IBorlexObjectFrame.h"
+#include "graphics/elements/base/TADCGraphicADCs.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementAttributes.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_MesdataInvidList.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObject.h"
+#include "queries/objectqueries/sql/TW_WQFrameQuery.h"
+#include "queries/objectqueries/sql/TW_WQQueryHelper.h"
+#include "schema/fields/TLTO_BuildFieldListOptions.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +49,34 @@ constexpr uint16_t TextSeriesParameter = 3598;
 constexpr uint16_t TextParameterLong = 3712;
 constexpr uint16_t TextParameterShort = 3713;
 constexpr uint16_t TextUnit = 7090;
+constexpr uint16_t TextNoFrameDatabase = 2954;
+constexpr uint16_t TextNoDocumentTables = 2955;
+
+TADC_TreeEntryType ADCTreeEntryType(TGraphPictureADCLink linkType)
+{
+    switch (linkType) {
+    case gpadcl_database:
+        return AdcTet_Database;
+    case gpadcl_project:
+        return AdcTet_Project;
+    case gpadcl_location:
+        return AdcTet_Location;
+    case gpadcl_invid:
+        return AdcTet_InvId;
+    }
+    return AdcTet_Unknown;
+}
+
+// The number after the first "=", 0 when it is none (or does not fit).
+int32_t ADCIDOfSourceName(const QString& sourceName)
+{
+    const qsizetype equals = sourceName.indexOf(u'=');
+    if (equals < 0)
+        return 0;
+    bool ok = false;
+    const int32_t id = sourceName.mid(equals + 1).trimmed().toInt(&ok);
+    return ok ? id : 0;
+}
 
 } // namespace TWGraphicElementarDataDetail
 
@@ -374,6 +414,43 @@ QString TWClass_GraphicElementar::GetLocationShortName() const
     return location ? location->GENDATA_GetShortName() : u"???"_s;
 }
 
+QString TWClass_GraphicElementar::GetFinalLogDataSourceDesc(const QString& dataSourceName) const
+{
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
+    const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    if (!object)
+        return QString();
+    const QString automationVersion = GetGraphCOMSVVersionName();
+    if (!automationVersion.isEmpty())
+        return object->LAYERS_GetSVDescByVersionName(automationVersion);
+    QString version;
+    if (dataSourceName.isEmpty())
+        return object->LAYERS_GetVersionByIntGruppe(QString(), true, version)
+                   ? version
+                   : object->LAYERS_AutoFindTable();
+    const TWClass_ObjectTypeDefinitions* definitions = DATA_GetObjectTypeDefinitions();
+    if (definitions && definitions->HasTableStructureByDescriptor(dataSourceName))
+        return dataSourceName;
+    if (object->LAYERS_GetVersionByIntGruppe(dataSourceName, false, version))
+        return version;
+    return dataSourceName;
+}
+
+QString TWClass_GraphicElementar::GetFinalLogDataTableDesc(const QString& dataSourceName) const
+{
+    const QString desc = GetFinalLogDataSourceDesc(dataSourceName);
+    const qsizetype colon = desc.indexOf(u':');
+    return colon < 0 ? desc : desc.left(colon);
+}
+
+QString TWClass_GraphicElementar::GetSignLevelFieldNames(const QString& dataSource, uint8_t level) const
+{
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
+    const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
+    return object ? object->LAYERS_GetSignLevelFieldNames(GetFinalLogDataTableDesc(dataSource), level)
+                  : QString();
+}
+
 TWClass_DocumentsOfObjects* TWClass_GraphicElementar::DOCUMENTS_GetADCObjectsCache() const
 {
     IBorlexGraphic* graphic = GetGraphicInterface();
@@ -401,6 +478,115 @@ void TWClass_GraphicElementar::DOCUMENTS_GetADCLinkInfo(TGraphPictureADCLink lin
         invid = mesINVID.isEmpty() ? basicINVID : mesINVID;
         break;
     }
+}
+
+bool TWClass_GraphicElementar::DOCUMENTS_PrepareADCObjects(TGraphPictureADCLink linkType,
+                                                           const QString& basicINVID,
+                                                           TADCGraphicADCs& graphicADCs) const
+{
+    using namespace TWGraphicElementarDataDetail;
+    TWClass_DocumentsOfObjects* cache = DOCUMENTS_GetADCObjectsCache();
+    if (!cache)
+        return false;
+    graphicADCs.ActProblem = LocalizedString(TextNoFrameDatabase);
+    TWClass_Database* database = DATA_Database();
+    if (!database || !database->WDODatabase())
+        return false;
+    graphicADCs.ActProblem = LocalizedString(TextNoDocumentTables);
+    if (!database->WDODatabase()->HasADCTabs)
+        return false;
+    QString prjID;
+    QString invid;
+    DOCUMENTS_GetADCLinkInfo(linkType, basicINVID, DATA_GetMesPointINVID(), prjID, invid);
+    graphicADCs.ADCObjectsPRJID = prjID;
+    graphicADCs.ADCObjectsINVID = invid;
+    if (TWClass_DocumentsOfObject* set = cache->AddDistinctADCObjects(prjID, invid)) {
+        set->LinkType = ADCTreeEntryType(linkType);
+        try {
+            database->DOCUMENTS_ReadDocumentsOfObject(*set);
+        } catch (...) {
+            // A set that could not be read is not kept: the next drawing tries again.
+            cache->FreeI(set);
+            throw;
+        }
+    }
+    return true;
+}
+
+void TWClass_GraphicElementar::DOCUMENTS_PrepareADCList(const QString& adcSourceName,
+                                                        TADCGraphicADCs& graphicADCs) const
+{
+    using namespace TWGraphicElementarDataDetail;
+    const TWClass_DocumentsOfObjects* cache = DOCUMENTS_GetADCObjectsCache();
+    const TWClass_DocumentsOfObject* set =
+        cache ? cache->FindADCObjects(graphicADCs.ADCObjectsPRJID, graphicADCs.ADCObjectsINVID) : nullptr;
+    if (!set)
+        return;
+    TWClass_DocumentItems& list = *graphicADCs.ADCList;
+    if (adcSourceName.startsWith(u"\\\\"_s)) {
+        set->DocumentStructure()->GetFolderDocuments(adcSourceName, &list, false);
+    } else if (adcSourceName.toUpper().startsWith(u"%ADC_ID"_s)) {
+        const int32_t id = ADCIDOfSourceName(adcSourceName);
+        if (id == 0)
+            return;
+        if (const TWClass_DocumentItem* item = set->FindADCObjectByID(id))
+            list.AddClassCopyToCollection(item);
+        else
+            graphicADCs.ForeignADCIDs.append(QString::number(id));
+    } else if (const TWClass_DocumentItem* item = set->FindFirstDokumentByName(adcSourceName)) {
+        list.AddClassCopyToCollection(item);
+    }
+}
+
+void TWClass_GraphicElementar::DOCUMENTS_CacheADCDATA(const TWClass_DocumentItem& adcObject) const
+{
+    if (TWClass_DocumentsOfObjects* cache = DOCUMENTS_GetADCObjectsCache())
+        cache->CacheADCData(adcObject);
+}
+
+void TWClass_GraphicElementar::DOCUMENTS_FindCachedADCDATA(TWClass_DocumentItem& adcObject) const
+{
+    if (const TWClass_DocumentsOfObjects* cache = DOCUMENTS_GetADCObjectsCache())
+        cache->FindCachedADCDATA(adcObject);
+}
+
+TLoadedSingleQueryResult* TWClass_GraphicElementar::DATA_FrameQueryResultNeeded(
+    TWClass_WQSingleQuery& query, TWQResultObjectType actFrameObjectType, const QString& actFrameObjectID,
+    QStringList* optionalFieldList, bool useDistinct) const
+{
+    TWClass_Database* database = DATA_Database();
+    if (!database || !database->WDODatabase())
+        return nullptr;
+    auto frameQuery = TW_Borlex::CreateRoot<TWClass_WQFrameQuery>();
+    try {
+        return frameQuery->CurrentFrameResultNeeded(*database->WDODatabase(), query, actFrameObjectType,
+                                                    actFrameObjectID, optionalFieldList, useDistinct);
+    } catch (const EBorlexError& error) {
+        INFO_AddGraphicException(error);
+        return nullptr;
+    }
+}
+
+void TWClass_GraphicElementar::AddQueryTemplateStructures(const QString& sourceName, TWClass_BorlexTree& tree,
+                                                          uint32_t tvOptions) const
+{
+    TWClass_Database* database = DATA_Database();
+    if (!database || !database->WDODatabase())
+        return;
+    TWClass_WQSingleQuery* query = DATA_GetSourceQuery(sourceName);
+    if (!query)
+        return;
+    auto helper = TW_Borlex::CreateRoot<TWClass_WQQueryHelper>();
+    helper->BuildTableParameters(database->WDODatabase(), *query, tree, tvOptions);
+}
+
+void TWClass_GraphicElementar::AddDataSourceQueryParams(const QString& dataSourceQueryName,
+                                                        TWClass_BorlexTree& tree) const
+{
+    using O = TLTO_BuildFieldListOption;
+    AddQueryTemplateStructures(
+        dataSourceQueryName, tree,
+        TLTO_BuildFieldListOptions(O::lbtvo_AppendTabDesc | O::lbtvo_AppendDatTypeDesc).toInt());
 }
 
 void TWClass_GraphicElementar::AddMesParam(TWClass_BorlexTree& tree)
@@ -433,10 +619,10 @@ void TWClass_GraphicElementar::INFO_AddGraphicException(const std::exception& er
 
 QString TWClass_GraphicElementar::INFO_GetUIGraphicParamName(const QString& graphicParam) const
 {
-    // The display names come from the frame's measurement description; without one the
-    // parameter stands in brackets.
     if (graphicParam.isEmpty())
         return QString();
+    if (const TWClass_MeasurementDescription* description = DATA_GetMeasurementDescription())
+        return description->COMPLEX_GetUIGraphicParamName(graphicParam);
     return u'[' + graphicParam + u']';
 }
 
@@ -453,13 +639,27 @@ void TWClass_GraphicElementar::INFO_AppendMacroParameters(TLTO_CalculatedLocType
         graphic->AddCalculatedVars(calcVars);
 }
 
-void TWClass_GraphicElementar::INFO_GetMesProgramFieldNames(const QString& /*dataType*/,
-                                                            const QString& /*mesProgram*/,
-                                                            bool /*numberFieldsOnly*/,
+void TWClass_GraphicElementar::INFO_GetMesProgramFieldNames(const QString& dataType,
+                                                            const QString& mesProgram, bool numberFieldsOnly,
                                                             QStringList& strings) const
 {
-    // The field names come from the measurement description of the frame's data.
+    using O = TLTO_BuildFieldListOption;
     strings.clear();
+    if (dataType.isEmpty())
+        return;
+    TBorlexStringList fields;
+    if (!mesProgram.isEmpty()) {
+        // Programmes are defined once for the system, whatever the frame's data carries.
+        if (const TWClass_MeasurementDescription* system = SystemMeasurementDescription())
+            system->DATATYPE_COMPLEX_GetMesProgramFields(dataType, mesProgram, fields);
+    } else if (const TWClass_MeasurementDescription* description = DATA_GetMeasurementDescription()) {
+        if (const TWClass_MeasurementDataType* found = description->DATATYPE_COMPLEX_FindDataType(dataType))
+            found->FIELDDEFS_GetFieldNames(
+                fields, numberFieldsOnly
+                            ? TLTO_BuildFieldListOptions(O::lbtvo_NumberFieldsOnly | O::lbtvo_FieldNames)
+                            : TLTO_BuildFieldListOptions(O::lbtvo_FieldNames));
+    }
+    strings = fields.ToQStringList();
 }
 
 bool TWClass_GraphicElementar::PORTAL_GetGraphicPageInfo(TPageInformation& pageInformation) const

@@ -1,0 +1,267 @@
+#include "DatabaseTestServers.h"
+#include "TTestGroupChild.h"
+#include "TW_FakeGraphic.h"
+#include "TW_TestObjectFrame.h"
+
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
+#include "documents/TW_DocumentItem.h"
+#include "documents/TW_DocumentItems.h"
+#include "documents/TW_DocumentStructure.h"
+#include "documents/TW_DocumentStructureNode.h"
+#include "documents/TW_DocumentsOfObject.h"
+#include "documents/TW_DocumentsOfObjects.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TW_BorlexTree.h"
+#include "foundation/model/TW_BorlexTreeNode.h"
+#include "foundation/model/TW_BorlexTreeNodes.h"
+#include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/base/TADCGraphicADCs.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
+#include "querymodel/TLoadedSingleQueryResults.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQUserSQL.h"
+#include "schema/tables/TW_Table.h"
+#include "sql/TWDO_DF_DDLCommand.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace ElementDocumentsTestCases {
+
+// A log element in a frame over a SQLite project database whose location object owns two
+// documents: "Plan" in the folder "F" and "Photo" at the root.
+class ElementDocuments : public ::testing::Test
+{
+protected:
+    static inline const QString Owner = u"P000010002TES000"_s;
+
+    void SetUp() override
+    {
+        FDatabase = TW_Borlex::CreateRoot<TWClass_Database>();
+        FDatabase->INIT_CreatePhysicalLink(FDC_DataBase, u"SQLiteGraphicDocuments"_s);
+        TPJO_Database& physical = *FDatabase->WDODatabase();
+        QString whyNot;
+        ASSERT_TRUE(OpenTestConnection(physical, TTestBackend::SQLite, FDir.path(), whyNot))
+            << whyNot.toStdString();
+        physical.TABLES_UniquePrepareDatabase();
+        FDatabase->DOCUMENTS_CheckOrCreateDatabaseTables(tddl_CheckOrCreate);
+        FPlanID = AddDocument(u"Plan"_s);
+        FPhotoID = AddDocument(u"Photo"_s);
+        // The folder tree of the owner: "F" holds the plan.
+        auto set = TW_Borlex::CreateRoot<TWClass_DocumentsOfObject>();
+        set->PRJID = Owner.left(6);
+        set->INVID = Owner;
+        set->LinkType = AdcTet_Location;
+        FDatabase->DOCUMENTS_ReadDocumentsOfObject(*set);
+        TWClass_DocumentStructure& structure = *set->DocumentStructure();
+        structure.ResetStructure();
+        structure.AddDocument(structure.AddFolder(structure.RootNode(), u"F"_s), FPlanID);
+        structure.AddDocument(structure.RootNode(), FPhotoID);
+        FDatabase->DOCUMENTS_HandleStructure(tecmd_update, *set);
+        FRoot = structure.RootNode()->NodeName();
+
+        FGraphic = TW_FakeGraphic::Create();
+        FCache = TW_Borlex::CreateRoot<TWClass_DocumentsOfObjects>();
+        FGraphic->Documents = FCache.get();
+        FFrame = FGraphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
+        FFrame->Database = FDatabase.get();
+        FElement = FFrame->Add(TTestGroupChild::Create(WLOT_DrawLog, u"log"_s, 0, 0, 10, 10));
+    }
+
+    int32_t AddDocument(const QString& name)
+    {
+        auto item = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+        item->SetADC_NAME(name);
+        item->SetADC_TYPE(u"PDF"_s);
+        item->SetADCLink_PRJID(Owner.left(6));
+        item->SetADCLink_INVID(Owner);
+        const QByteArray content("%PDF-1.4 " + name.toUtf8());
+        item->ADC_DATA = std::make_unique<TBorlexStream>(content);
+        item->SetADC_SIZE(int32_t(content.size()));
+        FDatabase->DOCUMENTS_AddDocument(*item, true);
+        return item->ADC_ID();
+    }
+
+    int DocumentRows() const
+    {
+        TPJO_Database& physical = *FDatabase->WDODatabase();
+        return physical.GetRecordCount(physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s), u"*"_s, QString(),
+                                       wod_nodistinct);
+    }
+
+    // The names of the documents the source name selects.
+    QStringList Selected(const QString& sourceName, QStringList* foreign = nullptr)
+    {
+        TADCGraphicADCs adcs;
+        EXPECT_TRUE(FElement->DOCUMENTS_PrepareADCObjects(gpadcl_location, Owner, adcs));
+        FElement->DOCUMENTS_PrepareADCList(sourceName, adcs);
+        QStringList names;
+        for (qsizetype i = 0; i < adcs.ADCList->Count(); ++i)
+            names.append(adcs.ADCList->GetDocumentName(i));
+        if (foreign)
+            *foreign = adcs.ForeignADCIDs;
+        return names;
+    }
+
+    QTemporaryDir FDir;
+    std::unique_ptr<TWClass_Database> FDatabase;
+    std::unique_ptr<TW_FakeGraphic> FGraphic;
+    std::unique_ptr<TWClass_DocumentsOfObjects> FCache;
+    TW_TestObjectFrame* FFrame = nullptr;
+    TTestGroupChild* FElement = nullptr;
+    int32_t FPlanID = 0;
+    int32_t FPhotoID = 0;
+    QString FRoot;
+};
+
+TEST_F(ElementDocuments, TheSetOfTheLinkedObjectIsReadOnceIntoTheGraphicsCache)
+{
+    TADCGraphicADCs adcs;
+    ASSERT_TRUE(FElement->DOCUMENTS_PrepareADCObjects(gpadcl_location, Owner, adcs));
+    EXPECT_EQ(adcs.ADCObjectsPRJID, u"P00001"_s);
+    EXPECT_EQ(adcs.ADCObjectsINVID, Owner);
+    ASSERT_EQ(FCache->Count(), 1);
+    EXPECT_EQ(FCache->Set(0)->DocumentItems()->Count(), 2);
+    // A second picture of the same object finds the set; the database document too.
+    TADCGraphicADCs database;
+    EXPECT_TRUE(FElement->DOCUMENTS_PrepareADCObjects(gpadcl_location, Owner, adcs));
+    EXPECT_TRUE(FElement->DOCUMENTS_PrepareADCObjects(gpadcl_database, Owner, database));
+    EXPECT_EQ(database.ADCObjectsPRJID, u"DBDEF"_s);
+    EXPECT_EQ(FCache->Count(), 2);
+    EXPECT_EQ(FCache->FindADCObjects(u"DBDEF"_s, u"DATABASE"_s)->DocumentItems()->Count(), 0);
+}
+
+TEST_F(ElementDocuments, SourceNamesSelectByIdFolderAndName)
+{
+    QStringList foreign;
+    EXPECT_EQ(Selected(u"%adc_id="_s + QString::number(FPhotoID), &foreign), QStringList{u"Photo"_s});
+    EXPECT_TRUE(foreign.isEmpty());
+    EXPECT_EQ(Selected(u"%ADC_ID=x"_s, &foreign), QStringList());
+    EXPECT_TRUE(foreign.isEmpty());
+    // An id of another owner is remembered, not shown.
+    EXPECT_EQ(Selected(u"%ADC_ID=4711"_s, &foreign), QStringList());
+    EXPECT_EQ(foreign, QStringList{u"4711"_s});
+    EXPECT_EQ(Selected(u"\\\\"_s + FRoot + u"\\F\\"_s), QStringList{u"Plan"_s});
+    EXPECT_EQ(Selected(u"\\\\"_s + FRoot + u"\\F\\plan"_s), QStringList{u"Plan"_s});
+    EXPECT_EQ(Selected(u"photo"_s), QStringList{u"Photo"_s});
+    EXPECT_EQ(Selected(u"Missing"_s), QStringList());
+}
+
+TEST_F(ElementDocuments, SourceNamesFromStoredLayoutsAreOnlyCompared)
+{
+    const int rows = DocumentRows();
+    const QString badNames[] = {
+        u"\\\\"_s + FRoot + u"\\..\\..\\etc\\"_s,
+        u"\\\\..\\F\\"_s,
+        u"Plan'; DELETE FROM ADC_ADCDATA; --"_s,
+        u"\"Photo\""_s,
+        u"%ADC_ID=99999999999"_s,
+        u"%ADC_ID=1 OR 1=1"_s,
+    };
+    for (const QString& name : badNames) {
+        QStringList foreign;
+        EXPECT_EQ(Selected(name, &foreign), QStringList()) << name.toStdString();
+        EXPECT_TRUE(foreign.isEmpty()) << name.toStdString();
+    }
+    EXPECT_EQ(DocumentRows(), rows);
+    EXPECT_TRUE(FGraphic->Exceptions.isEmpty());
+}
+
+TEST_F(ElementDocuments, WithoutCacheDatabaseOrDocumentTablesNothingIsPrepared)
+{
+    TADCGraphicADCs adcs;
+    FFrame->Database = nullptr;
+    EXPECT_FALSE(FElement->DOCUMENTS_PrepareADCObjects(gpadcl_location, Owner, adcs));
+    EXPECT_EQ(adcs.ActProblem, LocalizedString(2954));
+    FFrame->Database = FDatabase.get();
+    FDatabase->WDODatabase()->HasADCTabs = false;
+    EXPECT_FALSE(FElement->DOCUMENTS_PrepareADCObjects(gpadcl_location, Owner, adcs));
+    EXPECT_EQ(adcs.ActProblem, LocalizedString(2955));
+    FDatabase->WDODatabase()->HasADCTabs = true;
+    FGraphic->Documents = nullptr;
+    adcs.ActProblem.clear();
+    EXPECT_FALSE(FElement->DOCUMENTS_PrepareADCObjects(gpadcl_location, Owner, adcs));
+    EXPECT_EQ(adcs.ActProblem, QString());
+    // Without cache the list stays empty.
+    FElement->DOCUMENTS_PrepareADCList(u"Plan"_s, adcs);
+    EXPECT_EQ(adcs.ADCList->Count(), 0);
+    EXPECT_EQ(FCache->Count(), 0);
+}
+
+TEST_F(ElementDocuments, LoadedContentIsSharedThroughTheCache)
+{
+    TADCGraphicADCs adcs;
+    ASSERT_TRUE(FElement->DOCUMENTS_PrepareADCObjects(gpadcl_location, Owner, adcs));
+    FElement->DOCUMENTS_PrepareADCList(u"Photo"_s, adcs);
+    ASSERT_EQ(adcs.ADCList->Count(), 1);
+    TWClass_DocumentItem& shown = *adcs.ADCList->Item(0);
+    FDatabase->DOCUMENTS_ReadDocumentData(shown, true);
+    ASSERT_TRUE(shown.ADC_DATA);
+    FElement->DOCUMENTS_CacheADCDATA(shown);
+    auto again = TW_Borlex::CreateRoot<TWClass_DocumentItem>();
+    again->SetADC_ID(FPhotoID);
+    FElement->DOCUMENTS_FindCachedADCDATA(*again);
+    ASSERT_TRUE(again->ADC_DATA);
+    EXPECT_EQ(again->ADC_DATA->Data(), QByteArray("%PDF-1.4 Photo"));
+}
+
+TEST_F(ElementDocuments, AFrameQueryResultIsReadForTheFrameObjectAndAFailureIsRecorded)
+{
+    auto single = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    single->SetQueryType(wqsqt_UserSQL);
+    single->UserSQL()->SetSQL(u"SELECT ADC_NAME FROM "_s +
+                              FDatabase->WDODatabase()->WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
+                              u" WHERE '$INVID$' <> ''"_s);
+    TLoadedSingleQueryResult* result =
+        FElement->DATA_FrameQueryResultNeeded(*single, tmofot_location, Owner, nullptr, false);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->ResultTable->RecordCount(), 2);
+    EXPECT_EQ(FElement->DATA_FrameQueryResultNeeded(*single, tmofot_location, Owner, nullptr, false), result);
+    EXPECT_TRUE(FGraphic->Exceptions.isEmpty());
+    // An object id that is none never reaches the SQL: the refusal is recorded, nothing raised.
+    const int rows = DocumentRows();
+    EXPECT_EQ(FElement->DATA_FrameQueryResultNeeded(*single, tmofot_location,
+                                                    u"x'; DELETE FROM ADC_ADCDATA; --"_s, nullptr, false),
+              nullptr);
+    ASSERT_EQ(FGraphic->Exceptions.size(), 1);
+    EXPECT_EQ(DocumentRows(), rows);
+    // Without database there is no result and nothing to say.
+    FFrame->Database = nullptr;
+    EXPECT_EQ(FElement->DATA_FrameQueryResultNeeded(*single, tmofot_location, Owner, nullptr, false),
+              nullptr);
+    EXPECT_EQ(FGraphic->Exceptions.size(), 1);
+}
+
+TEST_F(ElementDocuments, TheParameterTreeOffersTheFieldsOfTheSourceQuery)
+{
+    auto single = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    single->SetQueryType(wqsqt_UserSQL);
+    single->SetQueryName(u"Names"_s);
+    single->UserSQL()->SetSQL(u"SELECT ADC_NAME, ADC_TYPE FROM "_s +
+                              FDatabase->WDODatabase()->WDO_GetPrefixTabName(u"ADC_ADCDATA"_s));
+    FFrame->SourceQueryName = u"Names"_s;
+    FFrame->SourceQuery = single.get();
+    auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    FElement->AddDataSourceQueryParams(u"names"_s, *tree);
+    TWClass_BorlexTreeNode* root = tree->RootNode();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Text(), u"Names"_s);
+    QStringList fields;
+    for (const auto& item : *root->Items())
+        fields.append(static_cast<TWClass_BorlexTreeNode*>(item->AsBorlex())->Text());
+    ASSERT_EQ(fields.size(), 2) << fields.join(u',').toStdString();
+    EXPECT_TRUE(fields[0].contains(u"ADC_NAME"_s)) << fields[0].toStdString();
+    EXPECT_TRUE(fields[1].contains(u"ADC_TYPE"_s)) << fields[1].toStdString();
+    // Another name, or no database: nothing is added.
+    auto empty = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+    FElement->AddDataSourceQueryParams(u"Other"_s, *empty);
+    FFrame->Database = nullptr;
+    FElement->AddDataSourceQueryParams(u"Names"_s, *empty);
+    EXPECT_EQ(empty->RootNode(), nullptr);
+}
+
+} // namespace ElementDocumentsTestCases
