@@ -1,6 +1,7 @@
 #include "../TTestGroupChild.h"
 #include "PropertyFrameTestSupport.h"
 
+#include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
@@ -115,6 +116,28 @@ TEST(TextFrames, ThePortalOutputIsChosenByItsButtons)
     f.Frame->RunSetupEdits();
     EXPECT_TRUE(f.Frame->RBHTML()->isChecked());
     EXPECT_FALSE(f.Frame->RBImage()->isChecked());
+}
+
+TEST(TextFrames, HelpModeShowsASampleAndWritesNothing)
+{
+    auto params = TW_Borlex::CreateRoot<TWClass_TextParams>();
+    params->SetText(u"Eigener Text"_s);
+    params->SetWordBreak(true);
+    params->SetWordBreakBy(1200);
+    const QByteArray before = params->SaveToBytes();
+    TPropertyFrameOn<TWFRM_SimpleText> text(params.get());
+    text.Frame->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(text.Frame->TextMemo()->toPlainText(), LocalizedString(1008));
+    EXPECT_DOUBLE_EQ(text.Frame->EdBreakBy()->Value(), 5.0);
+    EXPECT_FALSE(text.Frame->EdBreakBy()->isEnabled());
+    EXPECT_EQ(params->SaveToBytes(), before);
+
+    auto options = TW_Borlex::CreateRoot<TWClass_WLTextRenderOptions>();
+    options->SetTextRenderType(ptro_html);
+    TPropertyFrameOn<TWFRM_WLTextRenderOptions> portal(options.get());
+    portal.Frame->SetHelpCtrlClassMode(true);
+    EXPECT_TRUE(portal.Frame->RBImage()->isChecked());
+    EXPECT_EQ(options->TextRenderType(), ptro_html);
 }
 
 } // namespace TextFramesTestDetail

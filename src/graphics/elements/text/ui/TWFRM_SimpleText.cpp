@@ -88,6 +88,19 @@ void TWFRM_SimpleText::SetupEdits()
     EnableBreakBy(params->WordBreak());
 }
 
+void TWFRM_SimpleText::SetHelpCtrlClassMode(bool helpCtrlClassMode)
+{
+    TW3PropertyFrame::SetHelpCtrlClassMode(helpCtrlClassMode);
+    if (!helpCtrlClassMode)
+        return;
+    // A sample for the help pictures; nothing reaches an object.
+    const TSetupGuard guard(this);
+    FTextMemo->setPlainText(LocalizedString(1008));
+    FCBWordBreak->setChecked(false);
+    FEdBreakBy->SetValue(5);
+    EnableBreakBy(false);
+}
+
 void TWFRM_SimpleText::TextChanged()
 {
     auto* params = dynamic_cast<TWClass_TextParams*>(FPropBorlex);

@@ -15,6 +15,8 @@ public:
     explicit TWFRM_SimpleText(QWidget* owner = nullptr);
 
     void SetupEdits() override;
+    // Shows a sample instead of an object's values.
+    void SetHelpCtrlClassMode(bool helpCtrlClassMode) override;
 
     TBorlexMemo* TextMemo() const { return FTextMemo; }
     TBorlexCheckBox* CBWordBreak() const { return FCBWordBreak; }

@@ -39,6 +39,15 @@ void TWFRM_WLTextRenderOptions::SetupEdits()
     FRBHTML->setChecked(html);
 }
 
+void TWFRM_WLTextRenderOptions::SetHelpCtrlClassMode(bool helpCtrlClassMode)
+{
+    TW3PropertyFrame::SetHelpCtrlClassMode(helpCtrlClassMode);
+    if (!helpCtrlClassMode)
+        return;
+    const TSetupGuard guard(this);
+    FRBImage->setChecked(true);
+}
+
 void TWFRM_WLTextRenderOptions::RenderTypeClicked()
 {
     auto* options = dynamic_cast<TWClass_WLTextRenderOptions*>(FPropBorlex);

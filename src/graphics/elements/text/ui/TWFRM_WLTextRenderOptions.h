@@ -12,6 +12,8 @@ public:
     explicit TWFRM_WLTextRenderOptions(QWidget* owner = nullptr);
 
     void SetupEdits() override;
+    // Shows a sample instead of an object's values.
+    void SetHelpCtrlClassMode(bool helpCtrlClassMode) override;
 
     TBorlexRadioButton* RBImage() const { return FRBImage; }
     TBorlexRadioButton* RBHTML() const { return FRBHTML; }
