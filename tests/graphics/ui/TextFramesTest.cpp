@@ -5,13 +5,18 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "graphics/elements/text/TW_UserTexts.h"
 #include "graphics/elements/text/TW_WLTextRenderOptions.h"
 #include "graphics/elements/text/ui/TWFRM_SimpleText.h"
 #include "graphics/elements/text/ui/TWFRM_WLTextRenderOptions.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TWFRM_Collection.h"
+#include "gui/TWFRM_HintEigenschaften.h"
+#include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -138,6 +143,22 @@ TEST(TextFrames, HelpModeShowsASampleAndWritesNothing)
     portal.Frame->SetHelpCtrlClassMode(true);
     EXPECT_TRUE(portal.Frame->RBImage()->isChecked());
     EXPECT_EQ(options->TextRenderType(), ptro_html);
+}
+
+// The program's frame registry opens these frames on the text classes.
+TEST(TextFrames, RegisteredAtStartUp)
+{
+    RegisterFrameClasses();
+    auto textOut = TW_Borlex::CreateRoot<TWClass_TextOut>();
+    auto options = TW_Borlex::CreateRoot<TWClass_WLTextRenderOptions>();
+    auto texts = TW_Borlex::CreateRoot<TWClass_UserTexts>();
+    EXPECT_EQ(FrameClassRegistry().FindClass(textOut->TextParams(), nullptr),
+              &FrameClassOf<TWFRM_SimpleText>());
+    EXPECT_EQ(FrameClassRegistry().FindClass(textOut.get(), nullptr),
+              &FrameClassOf<TWFRM_HintEigenschaften>());
+    EXPECT_EQ(FrameClassRegistry().FindClass(options.get(), nullptr),
+              &FrameClassOf<TWFRM_WLTextRenderOptions>());
+    EXPECT_EQ(FrameClassRegistry().FindClass(texts.get(), nullptr), &FrameClassOf<TWFRM_Collection>());
 }
 
 } // namespace TextFramesTestDetail
