@@ -3,11 +3,13 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/text/TW_TextFrame.h"
 #include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
 #include "graphics/elements/text/TW_UserTexts.h"
 #include "graphics/elements/text/TW_WLTextRenderOptions.h"
 #include "graphics/elements/text/ui/TWFRM_SimpleText.h"
+#include "graphics/elements/text/ui/TWFRM_TextFrame.h"
 #include "graphics/elements/text/ui/TWFRM_WLTextRenderOptions.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexFrameClasses.h"
@@ -159,6 +161,35 @@ TEST(TextFrames, RegisteredAtStartUp)
     EXPECT_EQ(FrameClassRegistry().FindClass(options.get(), nullptr),
               &FrameClassOf<TWFRM_WLTextRenderOptions>());
     EXPECT_EQ(FrameClassRegistry().FindClass(texts.get(), nullptr), &FrameClassOf<TWFRM_Collection>());
+    EXPECT_EQ(FrameClassRegistry().FindClass(textOut->TextFrame(), nullptr),
+              &FrameClassOf<TWFRM_TextFrame>());
+}
+
+TEST(TextFrames, MarginsAreTypedInMillimetres)
+{
+    auto frame = TW_Borlex::CreateRoot<TWClass_TextFrame>();
+    frame->SetMargins(5, 6, 7, 8);
+    TPropertyFrameOn<TWFRM_TextFrame> f(frame.get());
+    EXPECT_DOUBLE_EQ(f.Frame->EDTop()->Value(), 0.5);
+    EXPECT_DOUBLE_EQ(f.Frame->EDRight()->Value(), 0.8);
+
+    // Halves of a tenth go to the even tenth.
+    TypeInto(f.Frame->EDTop()->Editor(), u"1,25"_s);
+    EXPECT_EQ(frame->TopMargin(), 12);
+    TypeInto(f.Frame->EDLeft()->Editor(), u"1,35"_s);
+    EXPECT_EQ(frame->LeftMargin(), 14);
+    TypeInto(f.Frame->EDBottom()->Editor(), u"1000"_s);
+    EXPECT_EQ(frame->BottomMargin(), 10000);
+    f.Frame->RunSetupEdits();
+    EXPECT_DOUBLE_EQ(f.Frame->EDTop()->Value(), 1.2);
+
+    TypeInto(f.Frame->EDTop()->Editor(), u"x"_s);
+    EXPECT_EQ(frame->TopMargin(), 12);
+    EXPECT_EQ(frame->RightMargin(), 8);
+
+    f.Frame->SetHelpCtrlClassMode(true);
+    EXPECT_DOUBLE_EQ(f.Frame->EDLeft()->Value(), 2.0);
+    EXPECT_EQ(frame->LeftMargin(), 14);
 }
 
 } // namespace TextFramesTestDetail
