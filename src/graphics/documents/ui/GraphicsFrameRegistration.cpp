@@ -3,11 +3,25 @@
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
 #include "graphics/elements/TW_PaperSize.h"
 #include "graphics/elements/TW_PaperSizes.h"
+#include "graphics/elements/text/TW_TextFrame.h"
+#include "graphics/elements/text/TW_TextOut.h"
+#include "graphics/elements/text/TW_TextParams.h"
+#include "graphics/elements/text/TW_UserTexts.h"
+#include "graphics/elements/text/TW_WLTextRenderOptions.h"
+#include "graphics/elements/text/ui/TWFRM_SimpleText.h"
+#include "graphics/elements/text/ui/TWFRM_TextFrame.h"
+#include "graphics/elements/text/ui/TWFRM_WLTextRenderOptions.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
+#include "gui/TWFRM_HintEigenschaften.h"
 
 void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
 {
     registry.RegisterClass<TWClass_PaperSizes, TWFRM_Collection>();
     registry.RegisterClass<TWClass_PaperSize, TWFRM_PaperSize>();
+    registry.RegisterClass<TWClass_TextParams, TWFRM_SimpleText>();
+    registry.RegisterClass<TWClass_WLTextRenderOptions, TWFRM_WLTextRenderOptions>();
+    registry.RegisterClass<TWClass_TextFrame, TWFRM_TextFrame>();
+    registry.RegisterClass<TWClass_TextOut, TWFRM_HintEigenschaften>();
+    registry.RegisterClass<TWClass_UserTexts, TWFRM_Collection>();
 }

@@ -1,0 +1,101 @@
+#include "graphics/elements/text/ui/TWFRM_TextFrame.h"
+
+#include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "graphics/elements/text/TW_TextFrame.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexSpinEdit.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace TWFRMTextFrameDetail {
+
+constexpr double MaxMarginMm = 1000;
+
+struct TMarginEdit
+{
+    const char16_t* Label;
+    const char16_t* Edit;
+    uint16_t Caption;
+    uint8_t Ident;
+};
+
+// In the order of the frame: top, bottom, right, left.
+constexpr TMarginEdit MarginEdits[] = {
+    {u"LB1", u"EDTop", 1020, TWClass_TextFrame::PropTopMargin},
+    {u"LB2", u"EDBottom", 1021, TWClass_TextFrame::PropBottomMargin},
+    {u"LB3", u"EDRight", 1019, TWClass_TextFrame::PropRightMargin},
+    {u"LB4", u"EDLeft", 1017, TWClass_TextFrame::PropLeftMargin},
+};
+
+} // namespace TWFRMTextFrameDetail
+
+TWFRM_TextFrame::TWFRM_TextFrame(QWidget* owner) : TW3PropertyFrame(owner)
+{
+    using namespace TWFRMTextFrameDetail;
+    SetDesignSize(320, 90);
+    QWidget* panel = FindFramePanel();
+    FLBMargin = new TBorlexLabel(panel);
+    FLBMargin->setObjectName(u"LBMargin"_s);
+    FLBMargin->move(8, 6);
+    FLBMargin->SetCaption(LocalizedString(2735) + u" (mm):"_s);
+    for (int i = 0; i < 4; ++i) {
+        const TMarginEdit& m = MarginEdits[i];
+        auto* label = new TBorlexLabel(panel);
+        label->setObjectName(QString::fromUtf16(m.Label));
+        label->move(8 + 76 * i, 28);
+        label->SetCaption(LocalizedStringColon(m.Caption));
+        auto* edit = new TBorlexSpinEdit(panel);
+        edit->setObjectName(QString::fromUtf16(m.Edit));
+        edit->setGeometry(8 + 76 * i, 46, 68, 21);
+        edit->SetSpinValueType(vtFloat);
+        edit->SetFloatDecimals(1);
+        edit->SetMinValue(0);
+        edit->SetMaxValue(MaxMarginMm);
+        // Taken when the field is left, so the digits typed on the way are never stored.
+        connect(edit->Editor(), &QLineEdit::editingFinished, this, [this, i] { MarginChanged(i); });
+        FEdits[size_t(i)] = edit;
+    }
+}
+
+void TWFRM_TextFrame::SetupEdits()
+{
+    if (!FPropBorlex)
+        return;
+    for (int i = 0; i < 4; ++i)
+        FEdits[size_t(i)]->SetValue(FPropBorlex->GetPVWord16(TWFRMTextFrameDetail::MarginEdits[i].Ident) /
+                                    10.0);
+}
+
+void TWFRM_TextFrame::SetHelpCtrlClassMode(bool helpCtrlClassMode)
+{
+    TW3PropertyFrame::SetHelpCtrlClassMode(helpCtrlClassMode);
+    if (!helpCtrlClassMode)
+        return;
+    const TSetupGuard guard(this);
+    for (TBorlexSpinEdit* edit : FEdits)
+        edit->SetValue(2);
+}
+
+void TWFRM_TextFrame::MarginChanged(int index)
+{
+    using namespace TWFRMTextFrameDetail;
+    if (InSetup() || !FPropBorlex)
+        return;
+    double mm = 0;
+    if (!Ext_TryStrToFloat(FEdits[size_t(index)]->Text(), mm) || mm < 0 || mm > MaxMarginMm) {
+        RunSetupEdits();
+        return;
+    }
+    // Tenths of a millimetre; halves go to the even tenth.
+    const auto margin = static_cast<uint16_t>(std::nearbyint(mm * 10));
+    const uint8_t ident = MarginEdits[index].Ident;
+    if (margin == FPropBorlex->GetPVWord16(ident))
+        return;
+    FPropBorlex->SetPVWord16(ident, margin);
+    PropertyChange(201);
+}
