@@ -136,6 +136,38 @@ inline void BenchRecordRate(benchmark::State& state, const std::string& name, co
     best = std::max(best, units / seconds);
 }
 
+// Closes the plain connection of OpenPlain and removes it, so that the next OpenPlain can add it again.
+inline void BenchClosePlain(QSqlDatabase& db)
+{
+    using namespace Qt::StringLiterals;
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(u"plain"_s);
+}
+
+// Runs the benchmarks on the backends of BenchBackends (the SQLite file in a temporary folder):
+// prepare(backend) fills each, registerBackend(backend) registers its benchmarks where it was
+// filled. The backends that ran, for the lines printed after.
+template <class Prepare, class Register>
+std::vector<TBenchBackend> BenchRunOnBackends(int& argc, char** argv, Prepare prepare,
+                                              Register registerBackend)
+{
+    using namespace Qt::StringLiterals;
+    QTemporaryDir dir;
+    std::vector<TBenchBackend> backends;
+    for (const TBenchBackend& backend : BenchBackends(dir.filePath(u"bench.db"_s))) {
+        if (prepare(backend)) {
+            backends.push_back(backend);
+            registerBackend(backend);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("\n");
+    return backends;
+}
+
 // A database object of the class (constructed from a kind and a name) connected to the backend;
 // none, with the benchmark skipped, when it cannot connect.
 template <class Database>

@@ -13,6 +13,14 @@
 
 #include <cstdlib>
 
+// Keeps memory freed by one repetition with the process (see above); the benchmarks with a main of
+// their own call it first.
+inline void BorlexBenchKeepFreedMemory()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+}
+
 // The C library finishes freeing small blocks (merging them with their neighbours) only at the
 // next larger request; that request is made here, so that no measured time pays for memory an
 // earlier step freed.
@@ -26,8 +34,7 @@ inline void BorlexBenchSettleFreedMemory()
 #define BORLEX_BENCHMARK_MAIN_PREPARED(prepare)                                                              \
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);                                                                 \
-        mallopt(M_TRIM_THRESHOLD, 1 << 30);                                                                  \
+        BorlexBenchKeepFreedMemory();                                                                        \
         prepare();                                                                                           \
         benchmark::Initialize(&argc, argv);                                                                  \
         if (benchmark::ReportUnrecognizedArguments(argc, argv))                                              \

@@ -118,6 +118,29 @@ inline void PrepareEmptyDatabase(TPJO_Database& database)
     database.TABLES_UniquePrepareDatabase();
 }
 
+// Drops the BORLEX_ tables an earlier run left (a server keeps them) and prepares the system tables.
+inline void PrepareSystemTables(TPJO_Database& database)
+{
+    QStringList tables;
+    database.GetTableNames(tables, false);
+    for (const QString& table : tables)
+        if (table.startsWith(u"BORLEX_"_s, Qt::CaseInsensitive))
+            database.DropTableInDB(table);
+    database.TABLES_CheckSystemTables(true);
+}
+
+// PrepareSystemTables, then the borehole type of the system definitions registered (without its
+// dictionaries) for the project.
+inline void PrepareSystemBoreholeType(TPJO_Database& database, const QString& projectID)
+{
+    PrepareSystemTables(database);
+    auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
+    definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
+    TObjectDatabaseAccess(database).OBJECT_PrepareObjectType(
+        u"BOREHOLE"_s, definitions.get(), projectID,
+        TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+}
+
 // Each side of a comparison goes first every other batch.
 template <class TProduct, class TLimit> void AlternateSides(int batch, TProduct product, TLimit limit)
 {

@@ -8,6 +8,8 @@
 //
 //   bench_all_objects_query [largest size]
 #include "BorlexBenchDatabases.h"
+#include "BorlexBenchMain.h"
+#include "BorlexBenchObjects.h"
 #include "BorlexBenchTiming.h"
 
 #include "BorlexEmbeddedTexts.h"
@@ -75,9 +77,7 @@ bool Fill(const TBenchBackend& backend, int from, int count)
             std::printf("%s: %s\n", backend.Name.c_str(), query.lastError().text().toUtf8().constData());
         db.commit();
     }
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(u"plain"_s);
+    BenchClosePlain(db);
     return ok;
 }
 
@@ -86,17 +86,7 @@ std::unique_ptr<TPJO_Database> Prepare(const TBenchBackend& backend)
     auto database = std::make_unique<TPJO_Database>(FDC_DataBase, u"Bench"_s);
     try {
         database->WDO_OpenConnection(backend.ConnectionString, QString(), true);
-        QStringList tables;
-        database->GetTableNames(tables, false);
-        for (const QString& table : tables)
-            if (table.startsWith(u"BORLEX_"_s, Qt::CaseInsensitive))
-                database->DropTableInDB(table);
-        database->TABLES_CheckSystemTables(true);
-        auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
-        definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
-        TObjectDatabaseAccess(*database).OBJECT_PrepareObjectType(
-            u"BOREHOLE"_s, definitions.get(), ProjectID(0),
-            TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+        BorlexBenchObjects::PrepareSystemBoreholeType(*database, ProjectID(0));
     } catch (const std::exception& e) {
         std::printf("%s: %s\n", backend.Name.c_str(), GetErrorTextSingleLine(e).toUtf8().constData());
         return nullptr;
@@ -165,9 +155,7 @@ bool RunBackend(const TBenchBackend& backend, const std::vector<int>& sizes)
                 runOurs();
             }
         }
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(u"plain"_s);
+        BenchClosePlain(db);
         if (!ok)
             return false;
         BorlexBenchPrintCost(backend.Name + " all objects of " + std::to_string(size), ours, limit, "object",
@@ -182,13 +170,9 @@ bool RunBackend(const TBenchBackend& backend, const std::vector<int>& sizes)
 int main(int argc, char** argv)
 {
     using namespace BenchAllObjectsQueryDetail;
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    BorlexBenchKeepFreedMemory();
     QCoreApplication app(argc, argv);
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
-    for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
-        RegisterEmbeddedTextTable(table.Name, table.Record);
-    InitStringResources();
+    BorlexBenchObjects::PrepareProgram();
     TWClass_StringResources::SetUserLanguage(9);
     IBorlexDatabaseMeasurementDescription::Install(&TMeasurementDatabaseDescriptionHook::Instance());
     const int largest = argc > 1 ? std::max(1'000, std::atoi(argv[1])) : 100'000;

@@ -120,9 +120,7 @@ bool AddObjects(const TBackend& backend, int from, int to)
             std::printf("%s: %s\n", backend.Name.c_str(), query.lastError().text().toUtf8().constData());
         db.commit();
     }
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(u"plain"_s);
+    BenchClosePlain(db);
     return ok;
 }
 
@@ -213,9 +211,7 @@ TBenchTime OpenPlain(const TBackend& backend, int64_t& objects)
             }
         }
     }
-    db.close();
-    db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(u"plain"_s);
+    BenchClosePlain(db);
     const TBenchTime time = watch.Elapsed();
     benchmark::DoNotOptimize(values);
     return time;

@@ -21,6 +21,8 @@
 // aim at least 100,000, and the ratio (expected at most 25x). A page of 5 columns x 40 layers
 // through the layer fill into a 300-dpi raster (aim below 60 ms) and into a 1200-dpi PDF (aim
 // below 250 ms); the same page recorded as a QPicture and replayed (aim below 16 ms).
+#include "BorlexBenchMain.h"
+
 #include "foundation/graphics/TBorlexPdfJob.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
@@ -68,6 +70,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 namespace BenchGraphicsDetail {
@@ -80,6 +83,40 @@ double Seconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();
 }
+
+// The product's and the baseline's times over a benchmark's iterations, each iteration doing per
+// units of work (rounds, calls); the product's time per unit is the iteration time.
+class TProductBaseline
+{
+public:
+    explicit TProductBaseline(int per = 1) : FPer(per) {}
+
+    // t0 to t1 the product, t1 to t2 the baseline.
+    void Add(benchmark::State& state, Clock::time_point t0, Clock::time_point t1, Clock::time_point t2)
+    {
+        FProduct += Seconds(t0, t1);
+        FBaseline += Seconds(t1, t2);
+        state.SetIterationTime(Seconds(t0, t1) / FPer);
+    }
+    double ProductSeconds() const { return FProduct; }
+
+    // The time per unit of each side, in milliseconds (scale 1e3) or microseconds (1e6): the
+    // product's as productCounter, the baseline's as "<baseline>_ms" ("_us"), and their ratio as
+    // "ours/<baseline>".
+    void Report(benchmark::State& state, const char* productCounter, const std::string& baseline,
+                double scale = 1e3) const
+    {
+        const double units = double(state.iterations()) * FPer;
+        state.counters[productCounter] = FProduct / units * scale;
+        state.counters[baseline + (scale == 1e6 ? "_us" : "_ms")] = FBaseline / units * scale;
+        state.counters["ours/" + baseline] = FProduct / FBaseline;
+    }
+
+private:
+    int FPer;
+    double FProduct = 0;
+    double FBaseline = 0;
+};
 
 constexpr int Conversions = 10000000;
 
@@ -122,8 +159,7 @@ static void BM_WorldToDevice(benchmark::State& state)
     const double bx = world.WorldVX1 - world.WorldX1 / world.WorldXS;
     const double ay = 1.0 / world.WorldYS;
     const double by = world.WorldVY1 - world.WorldY1 / world.WorldYS;
-    double productSeconds = 0;
-    double baselineSeconds = 0;
+    TProductBaseline times;
     long allocations = 0;
     for (auto _ : state) {
         int64_t ours = 0;
@@ -143,16 +179,11 @@ static void BM_WorldToDevice(benchmark::State& state)
         const Clock::time_point t2 = Clock::now();
         benchmark::DoNotOptimize(ours);
         benchmark::DoNotOptimize(plain);
-        productSeconds += Seconds(t0, t1);
-        baselineSeconds += Seconds(t1, t2);
-        state.SetIterationTime(Seconds(t0, t1));
+        times.Add(state, t0, t1, t2);
     }
     if (allocations != 0)
         state.SkipWithError("the conversions allocated memory");
-    const double iterations = double(state.iterations());
-    state.counters["ms_per_1e7"] = productSeconds / iterations * 1e3;
-    state.counters["plain_loop_ms"] = baselineSeconds / iterations * 1e3;
-    state.counters["ours/plain_loop"] = productSeconds / baselineSeconds;
+    times.Report(state, "ms_per_1e7", "plain_loop");
 }
 BENCHMARK(BM_WorldToDevice)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -235,8 +266,7 @@ static void BM_TextExtent(benchmark::State& state)
     font->SetFontSize(10);
     const TWO_System world = TWO_System::CreatePage(2100, 2970);
     const QFontMetrics metrics(font->BuildDeviceFont(&world, false).Face->Font);
-    double productSeconds = 0;
-    double baselineSeconds = 0;
+    TProductBaseline times;
     for (auto _ : state) {
         int64_t ours = 0;
         const Clock::time_point t0 = Clock::now();
@@ -253,14 +283,9 @@ static void BM_TextExtent(benchmark::State& state)
         const Clock::time_point t2 = Clock::now();
         benchmark::DoNotOptimize(ours);
         benchmark::DoNotOptimize(plain);
-        productSeconds += Seconds(t0, t1);
-        baselineSeconds += Seconds(t1, t2);
-        state.SetIterationTime(Seconds(t0, t1));
+        times.Add(state, t0, t1, t2);
     }
-    const double iterations = double(state.iterations());
-    state.counters["ms_per_10000"] = productSeconds / iterations * 1e3;
-    state.counters["plain_loop_ms"] = baselineSeconds / iterations * 1e3;
-    state.counters["ours/plain_loop"] = productSeconds / baselineSeconds;
+    times.Report(state, "ms_per_10000", "plain_loop");
 }
 BENCHMARK(BM_TextExtent)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -274,8 +299,7 @@ static void BM_WrapLongText(benchmark::State& state)
     const TWO_FontFacePtr face = font->BuildDeviceFont(&world, false).Face;
     // 40 mm on the page.
     const int32_t width = world.ConWS(400);
-    double productSeconds = 0;
-    double baselineSeconds = 0;
+    TProductBaseline times;
     qsizetype lines = 0;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
@@ -285,15 +309,10 @@ static void BM_WrapLongText(benchmark::State& state)
         const Clock::time_point t2 = Clock::now();
         benchmark::DoNotOptimize(lines);
         benchmark::DoNotOptimize(plain);
-        productSeconds += Seconds(t0, t1);
-        baselineSeconds += Seconds(t1, t2);
-        state.SetIterationTime(Seconds(t0, t1));
+        times.Add(state, t0, t1, t2);
     }
-    const double iterations = double(state.iterations());
     state.counters["lines"] = double(lines);
-    state.counters["ms"] = productSeconds / iterations * 1e3;
-    state.counters["greedy_wrap_ms"] = baselineSeconds / iterations * 1e3;
-    state.counters["ours/greedy_wrap"] = productSeconds / baselineSeconds;
+    times.Report(state, "ms", "greedy_wrap");
 }
 BENCHMARK(BM_WrapLongText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -328,8 +347,7 @@ static void BM_DxfItems(benchmark::State& state)
     const TWO_System world = TWO_System::CreatePage(2100, 2970);
     const double height = world.ConToW(font->GetLineHighPixels(&world)) / 1.7;
     const TWClass_GrfExpElements* elements = group->Elements();
-    double productSeconds = 0;
-    double baselineSeconds = 0;
+    TProductBaseline times;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
         TGrfDxfStream f;
@@ -383,14 +401,9 @@ static void BM_DxfItems(benchmark::State& state)
         const Clock::time_point t2 = Clock::now();
         benchmark::DoNotOptimize(f.Text().size());
         benchmark::DoNotOptimize(text.size());
-        productSeconds += Seconds(t0, t1);
-        baselineSeconds += Seconds(t1, t2);
-        state.SetIterationTime(Seconds(t0, t1));
+        times.Add(state, t0, t1, t2);
     }
-    const double iterations = double(state.iterations());
-    state.counters["ms_per_5000"] = productSeconds / iterations * 1e3;
-    state.counters["textstream_ms"] = baselineSeconds / iterations * 1e3;
-    state.counters["ours/textstream"] = productSeconds / baselineSeconds;
+    times.Report(state, "ms_per_5000", "textstream");
 }
 BENCHMARK(BM_DxfItems)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -426,8 +439,7 @@ static void BM_LoadDefaultSignLibrary(benchmark::State& state)
         return;
     }
     constexpr int Rounds = 200;
-    double productSeconds = 0;
-    double baselineSeconds = 0;
+    TProductBaseline times(Rounds);
     qsizetype signs = 0;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
@@ -447,15 +459,10 @@ static void BM_LoadDefaultSignLibrary(benchmark::State& state)
             benchmark::DoNotOptimize(loaded->Count());
         }
         const Clock::time_point t2 = Clock::now();
-        productSeconds += Seconds(t0, t1);
-        baselineSeconds += Seconds(t1, t2);
-        state.SetIterationTime(Seconds(t0, t1) / Rounds);
+        times.Add(state, t0, t1, t2);
     }
-    const double iterations = double(state.iterations()) * Rounds;
     state.counters["signs"] = double(signs);
-    state.counters["ms_per_load"] = productSeconds / iterations * 1e3;
-    state.counters["record_tree_ms"] = baselineSeconds / iterations * 1e3;
-    state.counters["ours/record_tree"] = productSeconds / baselineSeconds;
+    times.Report(state, "ms_per_load", "record_tree");
 }
 BENCHMARK(BM_LoadDefaultSignLibrary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -463,8 +470,7 @@ static void BM_CompileSignTable(benchmark::State& state)
 {
     using namespace BenchGraphicsDetail;
     const QStringList lines = SignTableLines();
-    double productSeconds = 0;
-    double baselineSeconds = 0;
+    TProductBaseline times;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
         auto library = TW_Borlex::CreateRoot<TWClass_SignLib>();
@@ -482,14 +488,9 @@ static void BM_CompileSignTable(benchmark::State& state)
         const Clock::time_point t2 = Clock::now();
         benchmark::DoNotOptimize(library->SignCount());
         benchmark::DoNotOptimize(sum);
-        productSeconds += Seconds(t0, t1);
-        baselineSeconds += Seconds(t1, t2);
-        state.SetIterationTime(Seconds(t0, t1));
+        times.Add(state, t0, t1, t2);
     }
-    const double iterations = double(state.iterations());
-    state.counters["ms_per_500_signs"] = productSeconds / iterations * 1e3;
-    state.counters["split_convert_ms"] = baselineSeconds / iterations * 1e3;
-    state.counters["ours/split_convert"] = productSeconds / baselineSeconds;
+    times.Report(state, "ms_per_500_signs", "split_convert");
 }
 BENCHMARK(BM_CompileSignTable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -511,8 +512,7 @@ static void BM_CachedLoadSignLib(benchmark::State& state)
                             QStringLiteral("DIN4023"), QStringLiteral("KAB")};
     constexpr int Calls = 1000000;
     const QString asked = QStringLiteral("brlxdef");
-    double productSeconds = 0;
-    double baselineSeconds = 0;
+    TProductBaseline times(Calls);
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
         for (int i = 0; i < Calls; ++i)
@@ -529,14 +529,9 @@ static void BM_CachedLoadSignLib(benchmark::State& state)
         }
         const Clock::time_point t2 = Clock::now();
         benchmark::DoNotOptimize(found);
-        productSeconds += Seconds(t0, t1);
-        baselineSeconds += Seconds(t1, t2);
-        state.SetIterationTime(Seconds(t0, t1) / Calls);
+        times.Add(state, t0, t1, t2);
     }
-    const double iterations = double(state.iterations()) * Calls;
-    state.counters["us_per_call"] = productSeconds / iterations * 1e6;
-    state.counters["name_lookup_us"] = baselineSeconds / iterations * 1e6;
-    state.counters["ours/name_lookup"] = productSeconds / baselineSeconds;
+    times.Report(state, "us_per_call", "name_lookup", 1e6);
 }
 BENCHMARK(BM_CachedLoadSignLib)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(5);
 
@@ -616,8 +611,7 @@ static void BM_FillWithHatchColumn(benchmark::State& state)
     const TWO_System cellWorld(0, 0, 300, 2970, 0, 0, 355, 3508, false, UnFit);
     const QImage tile = registry->CreateSignBitmap(cellWorld, rastV, rastH, 300, false, false, sign,
                                                    QStringLiteral("BRLXDEF"));
-    double productSeconds = 0;
-    double baselineSeconds = 0;
+    TProductBaseline times;
     for (auto _ : state) {
         image.fill(Qt::white);
         const Clock::time_point t0 = Clock::now();
@@ -634,16 +628,12 @@ static void BM_FillWithHatchColumn(benchmark::State& state)
             painter.fillRect(image.rect(), QBrush(tile));
         }
         const Clock::time_point t2 = Clock::now();
-        productSeconds += Seconds(t0, t1);
-        baselineSeconds += Seconds(t1, t2);
-        state.SetIterationTime(Seconds(t0, t1));
+        times.Add(state, t0, t1, t2);
     }
     const double iterations = double(state.iterations());
     state.counters["placements"] = placements;
-    state.counters["placements_per_s"] = placements * iterations / productSeconds;
-    state.counters["ms_per_column"] = productSeconds / iterations * 1e3;
-    state.counters["texture_fill_ms"] = baselineSeconds / iterations * 1e3;
-    state.counters["ours/texture_fill"] = productSeconds / baselineSeconds;
+    state.counters["placements_per_s"] = placements * iterations / times.ProductSeconds();
+    times.Report(state, "ms_per_column", "texture_fill");
 }
 BENCHMARK(BM_FillWithHatchColumn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -792,8 +782,7 @@ static void BM_GroupOfFramesWithDepthPaging(benchmark::State& state)
     for (BenchObjectFrame* frame : frames)
         depths.push_back(static_cast<BenchFrameLog*>(frame->ChildAt(0))->Pictures);
     std::vector<TFlexPages> plainPages(Frames);
-    double oursSeconds = 0;
-    double plainSeconds = 0;
+    TProductBaseline times;
     int32_t pages = 0;
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
@@ -818,26 +807,20 @@ static void BM_GroupOfFramesWithDepthPaging(benchmark::State& state)
             benchmark::DoNotOptimize(flex);
         }
         const Clock::time_point t2 = Clock::now();
-        oursSeconds += Seconds(t0, t1);
-        plainSeconds += Seconds(t1, t2);
-        state.SetIterationTime(Seconds(t0, t1));
+        times.Add(state, t0, t1, t2);
         pages = frames.front()->CALC_GetFlexPages()->PageCount;
     }
-    const double iterations = double(state.iterations());
     state.counters["frames"] = Frames;
     state.counters["pictures_per_log"] = PicturesPerLog;
     state.counters["pages_per_frame"] = pages;
     state.counters["plain_pages_per_frame"] = plainPages.front().PageCount;
-    state.counters["ms_per_group"] = oursSeconds / iterations * 1e3;
-    state.counters["plain_loop_ms"] = plainSeconds / iterations * 1e3;
-    state.counters["ours/plain_loop"] = oursSeconds / plainSeconds;
+    times.Report(state, "ms_per_group", "plain_loop");
 }
 BENCHMARK(BM_GroupOfFramesWithDepthPaging)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
 int main(int argc, char** argv)
 {
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    BorlexBenchKeepFreedMemory();
     // Texts are measured in the shipped fonts: the application's font database, not a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -6,6 +6,8 @@
 // the same stream written with one UPDATE. The program prints the times of both, their ratio (aim:
 // at most 3 times the limit) and the growth of each from 5,000 to 10,000 objects (linear: about 2).
 #include "BorlexBenchDatabases.h"
+#include "BorlexBenchMain.h"
+#include "BorlexBenchObjects.h"
 
 #include "BorlexEmbeddedTexts.h"
 
@@ -110,12 +112,7 @@ bool PrepareTables(const TBackend& backend)
     auto database = std::make_unique<TPJO_Database>(FDC_DataBase, DatabaseName);
     try {
         database->WDO_OpenConnection(backend.ConnectionString, QString(), true);
-        QStringList tables;
-        database->GetTableNames(tables, false);
-        for (const QString& table : tables)
-            if (table.startsWith(u"BORLEX_"_s, Qt::CaseInsensitive))
-                database->DropTableInDB(table);
-        database->TABLES_CheckSystemTables(true);
+        BorlexBenchObjects::PrepareSystemTables(*database);
         // One stored group per size.
         TPJO_PrjDefs stored;
         for (int size : Sizes)
@@ -281,28 +278,11 @@ void PrintRatio(const std::string& backend, double aim)
 int main(int argc, char** argv)
 {
     using namespace BenchObjectGroupsDetail;
-    // As BorlexBenchMain.h sets it: memory freed by one repetition stays with the process, for the
-    // product and the limit alike.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    BorlexBenchKeepFreedMemory();
     QCoreApplication app(argc, argv);
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
-    for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
-        RegisterEmbeddedTextTable(table.Name, table.Record);
-    InitStringResources();
+    BorlexBenchObjects::PrepareProgram();
     TWClass_StringResources::SetUserLanguage(9);
-    QTemporaryDir dir;
-    std::vector<TBackend> backends;
-    for (const TBackend& backend : BenchBackends(dir.filePath(u"bench.db"_s))) {
-        if (PrepareTables(backend)) {
-            backends.push_back(backend);
-            RegisterBackend(backend);
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    const std::vector<TBackend> backends = BenchRunOnBackends(argc, argv, PrepareTables, RegisterBackend);
     for (const TBackend& backend : backends)
         PrintRatio(backend.Name, 3.0);
     DoneStringResources();

@@ -15,6 +15,8 @@
 //
 // The program prints the times of each pair and their ratio.
 #include "BorlexBenchDatabases.h"
+#include "BorlexBenchMain.h"
+#include "BorlexBenchObjects.h"
 #include "TW_FakeDictionaries.h"
 
 #include "BorlexEmbeddedTexts.h"
@@ -101,17 +103,7 @@ bool PrepareTables(const TBackend& backend)
     try {
         database->WDO_OpenConnection(backend.ConnectionString, QString(), true);
         // A server keeps the tables of an earlier run: the table set starts empty.
-        QStringList tables;
-        database->GetTableNames(tables, false);
-        for (const QString& table : tables)
-            if (table.startsWith(u"BORLEX_"_s, Qt::CaseInsensitive))
-                database->DropTableInDB(table);
-        database->TABLES_CheckSystemTables(true);
-        auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
-        definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
-        TObjectDatabaseAccess(*database).OBJECT_PrepareObjectType(
-            u"BOREHOLE"_s, definitions.get(), ProjectID(0),
-            TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+        BorlexBenchObjects::PrepareSystemBoreholeType(*database, ProjectID(0));
     } catch (const std::exception& e) {
         std::printf("%s: %s\n", backend.Name.c_str(), GetErrorTextSingleLine(e).toUtf8().constData());
         return false;
@@ -443,32 +435,15 @@ void PrintRatio(const std::string& backend, const char* work, const char* limit,
 int main(int argc, char** argv)
 {
     using namespace BenchObjectQueriesDetail;
-    // As BorlexBenchMain.h sets it: memory freed by one repetition stays with the process, for the
-    // product and the limit alike.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    BorlexBenchKeepFreedMemory();
     QCoreApplication app(argc, argv);
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
     // The field names of the system tables come from the text tables.
-    for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
-        RegisterEmbeddedTextTable(table.Name, table.Record);
-    InitStringResources();
+    BorlexBenchObjects::PrepareProgram();
     TWClass_StringResources::SetUserLanguage(9);
     // Opened databases get the measurement description of the measurement data model, as in the
     // program.
     IBorlexDatabaseMeasurementDescription::Install(&TMeasurementDatabaseDescriptionHook::Instance());
-    QTemporaryDir dir;
-    std::vector<TBackend> backends;
-    for (const TBackend& backend : BenchBackends(dir.filePath(u"bench.db"_s))) {
-        if (PrepareTables(backend)) {
-            backends.push_back(backend);
-            RegisterBackend(backend);
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    const std::vector<TBackend> backends = BenchRunOnBackends(argc, argv, PrepareTables, RegisterBackend);
     for (const TBackend& backend : backends) {
         PrintRatio(backend.Name, "project", "plain", 2.0);
         PrintRatio(backend.Name, "union", "plain", 2.5);

@@ -5,6 +5,8 @@
 // names, plus one UPDATE of the definition row with the same stream. The program prints the times
 // of both and their ratio (aim: at most 2 times the limit).
 #include "BorlexBenchDatabases.h"
+#include "BorlexBenchMain.h"
+#include "BorlexBenchObjects.h"
 
 #include "BorlexEmbeddedTexts.h"
 
@@ -80,17 +82,7 @@ bool PrepareTables(const TBackend& backend)
     auto database = std::make_unique<TPJO_Database>(FDC_DataBase, u"Bench"_s);
     try {
         database->WDO_OpenConnection(backend.ConnectionString, QString(), true);
-        QStringList tables;
-        database->GetTableNames(tables, false);
-        for (const QString& table : tables)
-            if (table.startsWith(u"BORLEX_"_s, Qt::CaseInsensitive))
-                database->DropTableInDB(table);
-        database->TABLES_CheckSystemTables(true);
-        auto definitions = TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();
-        definitions->LoadBorlexClassFromFile(u":/syslib/LTPDEF.SYS"_s, true);
-        TObjectDatabaseAccess(*database).OBJECT_PrepareObjectType(
-            u"BOREHOLE"_s, definitions.get(), Project,
-            TObjectTypeRegisterOption::otrop_WithoutLoadingDictionaries, {}, {});
+        BorlexBenchObjects::PrepareSystemBoreholeType(*database, Project);
         TPJO_PrjDefs stored;
         database->PRJDEF_AddQuery(*BuiltQuery(database->OneTableSetPrefix()), Project, stored);
     } catch (const std::exception& e) {
@@ -266,31 +258,14 @@ void PrintRatio(const std::string& backend, double aim)
 int main(int argc, char** argv)
 {
     using namespace BenchQueryBuilderDetail;
-    // As BorlexBenchMain.h sets it: memory freed by one repetition stays with the process, for the
-    // product and the limit alike.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    BorlexBenchKeepFreedMemory();
     QCoreApplication app(argc, argv);
-    RegisterBorlexClasses(TW_ClassRegistry::Current());
-    for (const TBorlexEmbeddedTextTable& table : BorlexEmbeddedTextTables())
-        RegisterEmbeddedTextTable(table.Name, table.Record);
-    InitStringResources();
+    BorlexBenchObjects::PrepareProgram();
     TWClass_StringResources::SetUserLanguage(9);
     IBorlexDatabaseMeasurementDescription::Install(&TMeasurementDatabaseDescriptionHook::Instance());
     // The databases run their queries through the object-tree runner, as in the program.
     InstallQueryExecution();
-    QTemporaryDir dir;
-    std::vector<TBackend> backends;
-    for (const TBackend& backend : BenchBackends(dir.filePath(u"bench.db"_s))) {
-        if (PrepareTables(backend)) {
-            backends.push_back(backend);
-            RegisterBackend(backend);
-        }
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n");
+    const std::vector<TBackend> backends = BenchRunOnBackends(argc, argv, PrepareTables, RegisterBackend);
     for (const TBackend& backend : backends)
         PrintRatio(backend.Name, 2.0);
     DoneStringResources();

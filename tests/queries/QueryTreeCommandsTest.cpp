@@ -4,6 +4,7 @@
 // duplicating beside the source and into projects, the group's members, the refresh of their names,
 // deleting every object of a query and duplicating an object.
 #include "DatabaseTestServers.h"
+#include "MeasurementTestSupport.h"
 #include "RegisteredDatabaseTestSupport.h"
 #include "TW_FakeConnectionHooks.h"
 #include "TestChildProcess.h"
@@ -15,7 +16,6 @@
 #include "database/model/TW_Databases.h"
 #include "database/model/TW_ObjectRegistry.h"
 #include "database/schema/TPJO_Database.h"
-#include "database/schema/TPJO_MeasurementOptions.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TPJO_PrjDefs.h"
 #include "database/schema/TW_ProjectParams.h"
@@ -25,8 +25,6 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "measurements/model/TW_MeasurementDataType.h"
-#include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/commands/TWQ_CommandNode.h"
 #include "queries/commands/TWQ_ObjectCommands.h"
@@ -412,26 +410,8 @@ protected:
     // A groundwater level of the object (the default data type of boreholes, added to the site).
     void AddGroundwaterLevel(const QString& projectID, int32_t objectID)
     {
-        TPJO_Database& physical = Physical();
-        physical.MEASUREMENTS_LoadSystemData();
-        auto system = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
-        system->LoadBorlexClassFromFile(u":/syslib/INVDEF.SYS"_s, true);
-        const TWClass_MeasurementDataType* source = system->DATATYPE_ROOT_FindDataType(u"GWS"_s);
-        ASSERT_NE(source, nullptr);
-        ASSERT_TRUE(physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s}));
-        const TWClass_MeasurementDataType* dataType =
-            physical.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"GWS"_s);
-        ASSERT_NE(dataType, nullptr);
-        auto table = TW_Borlex::CreateRoot<TWClass_Table>();
-        dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(),
-                                                         dtfltp_CompleteTable);
-        TWClass_Record* record = table->AppendRecord();
-        record->SetValue(0, projectID + QString::number(objectID).rightJustified(4, u'0') + u"BOH000"_s);
-        record->SetValue(1, u"BOH"_s);
-        record->SetValue(3, u"S1"_s);
-        record->SetValue(4, u"01.02.2020"_s);
-        record->SetValue(u"GWDEPTH"_s, u"1.5"_s);
-        ASSERT_TRUE(physical.MEASUREMENTS_InsertTable(*dataType, *table, msop_NewSMPID, 6573));
+        AddTestGroundwaterLevel(Physical(),
+                                projectID + QString::number(objectID).rightJustified(4, u'0') + u"BOH000"_s);
     }
 
     // The query of the stored row read back; it lives until the test ends.

@@ -106,6 +106,27 @@ void CreateDatabaseWithProject(TBorlexWindowDriver& driver, const QString& name,
     driver.ExpectAllWindowsSeen();
 }
 
+bool OpenDatabaseWithProject(TBorlexWindowDriver& driver, TTestBackend backend, const QString& name,
+                             const QString& serverDatabase, const QString& project, const QString& projectID,
+                             QString& whyNot)
+{
+    if (backend == TTestBackend::SQLite) {
+        CreateDatabaseWithProject(driver, name, driver.Folder() + u"site.db"_s, project, projectID);
+        return true;
+    }
+    TTestServerSettings server;
+    if (!RecreateTestServerDatabase(backend, serverDatabase, server, whyNot))
+        return false;
+    RegisterServerConnection(
+        driver, name, backend == TTestBackend::PostgreSQL ? u"PostgreSQL"_s : u"MySQL Server"_s, server);
+    ExpectLogin(driver, server.Password);
+    ExpectPrepareQuestion(driver, name);
+    driver.ExpandNode({u"Databases"_s, name});
+    driver.ExpectAllWindowsSeen();
+    CreateProject(driver, {u"Databases"_s, name}, project, u"Ann Field"_s, projectID);
+    return true;
+}
+
 QString CreatableObjectType()
 {
     const TWClass_ObjectTypeDefinitions* system = SystemObjectTypeDefinitions();

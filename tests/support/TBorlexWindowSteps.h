@@ -5,6 +5,7 @@
 
 class TBorlexWindowDriver;
 struct TTestServerSettings;
+enum class TTestBackend;
 
 // Steps a user takes in the program's window again and again, for window tests of every subsystem:
 // each goes through the window's widgets with a TBorlexWindowDriver and fails the test when a
@@ -31,5 +32,11 @@ void CreateProject(TBorlexWindowDriver& driver, const QStringList& database, con
 // own id when one is given).
 void CreateDatabaseWithProject(TBorlexWindowDriver& driver, const QString& name, const QString& file,
                                const QString& project, const QString& projectID = QString());
+// A database registered under the name on the backend, opened, prepared and given the project with
+// its id: on SQLite a new file in the driver's folder, on a server the database serverDatabase
+// made anew and reached through its login. False with whyNot where the server cannot be reached.
+bool OpenDatabaseWithProject(TBorlexWindowDriver& driver, TTestBackend backend, const QString& name,
+                             const QString& serverDatabase, const QString& project, const QString& projectID,
+                             QString& whyNot);
 // The first object type of the system library that users may create (empty without one).
 QString CreatableObjectType();

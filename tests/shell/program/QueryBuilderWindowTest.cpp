@@ -154,23 +154,8 @@ void ExpectButtonsShowWhatTheyDo(QWidget& window)
 // project and its data.
 bool OpenSite(TBorlexWindowDriver& driver, TTestBackend backend, QString& whyNot)
 {
-    if (backend == TTestBackend::SQLite) {
-        CreateDatabaseWithProject(driver, DatabaseName, driver.Folder() + u"site.db"_s, u"Pit 7"_s,
-                                  ProjectID);
-        return true;
-    }
-    TTestServerSettings server;
-    if (!RecreateTestServerDatabase(backend, u"borlex_test_shell_builder"_s, server, whyNot))
-        return false;
-    RegisterServerConnection(driver, DatabaseName,
-                             backend == TTestBackend::PostgreSQL ? u"PostgreSQL"_s : u"MySQL Server"_s,
-                             server);
-    ExpectLogin(driver, server.Password);
-    ExpectPrepareQuestion(driver, DatabaseName);
-    driver.ExpandNode({u"Databases"_s, DatabaseName});
-    driver.ExpectAllWindowsSeen();
-    CreateProject(driver, {u"Databases"_s, DatabaseName}, u"Pit 7"_s, u"Ann Field"_s, ProjectID);
-    return true;
+    return OpenDatabaseWithProject(driver, backend, DatabaseName, u"borlex_test_shell_builder"_s, u"Pit 7"_s,
+                                   ProjectID, whyNot);
 }
 
 class QueryBuilderWindow : public ::testing::TestWithParam<TTestBackend>

@@ -8,6 +8,7 @@
 // objects; a damaged stored group; a disabled command says why. The definition rows, the
 // registry rows and the tree are checked after each step.
 #include "DatabaseTestServers.h"
+#include "MeasurementTestSupport.h"
 #include "TBorlexWindowDriver.h"
 #include "TBorlexWindowSteps.h"
 
@@ -18,7 +19,6 @@
 #include "database/model/TW_Databases.h"
 #include "database/model/TW_ObjectRegistry.h"
 #include "database/schema/TPJO_Database.h"
-#include "database/schema/TPJO_MeasurementOptions.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "database/schema/TPJO_PrjDefs.h"
 #include "editor/ui/TDlg_TWProp.h"
@@ -32,8 +32,6 @@
 #include "gui/TBorlexMethodForm.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexTreeView.h"
-#include "measurements/model/TW_MeasurementDataType.h"
-#include "measurements/model/TW_MeasurementDescription.h"
 #include "queries/ui/TDlgGetQueryPars.h"
 #include "querymodel/TW_PreSelection.h"
 #include "querymodel/TW_PreSelections.h"
@@ -167,26 +165,7 @@ QString TreeInvID(int32_t objectID)
 // A groundwater level of the object, as the measurement editor stores it.
 void AddGroundwaterLevel(int32_t objectID)
 {
-    TPJO_Database& physical = TreePhysical();
-    physical.MEASUREMENTS_LoadSystemData();
-    auto system = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
-    system->LoadBorlexClassFromFile(u":/syslib/INVDEF.SYS"_s, true);
-    const TWClass_MeasurementDataType* source = system->DATATYPE_ROOT_FindDataType(u"GWS"_s);
-    ASSERT_NE(source, nullptr);
-    ASSERT_TRUE(physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s}));
-    const TWClass_MeasurementDataType* dataType =
-        physical.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"GWS"_s);
-    ASSERT_NE(dataType, nullptr);
-    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
-    dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(),
-                                                     dtfltp_CompleteTable);
-    TWClass_Record* record = table->AppendRecord();
-    record->SetValue(0, TreeInvID(objectID));
-    record->SetValue(1, u"BOH"_s);
-    record->SetValue(3, u"S1"_s);
-    record->SetValue(4, u"01.02.2020"_s);
-    record->SetValue(u"GWDEPTH"_s, u"1.5"_s);
-    ASSERT_TRUE(physical.MEASUREMENTS_InsertTable(*dataType, *table, msop_NewSMPID, 6573));
+    AddTestGroundwaterLevel(TreePhysical(), TreeInvID(objectID));
 }
 
 // The INVIDs of the measurement register, sorted.
@@ -283,22 +262,9 @@ void DragSelectedNodeOnto(TBorlexWindowDriver& driver, QListWidget* list)
 
 bool OpenTreeSite(TBorlexWindowDriver& driver, TTestBackend backend, QString& whyNot)
 {
-    if (backend == TTestBackend::SQLite) {
-        CreateDatabaseWithProject(driver, TreeDatabaseName, driver.Folder() + u"site.db"_s, u"Pit 7"_s,
-                                  TreeProjectID);
-    } else {
-        TTestServerSettings server;
-        if (!RecreateTestServerDatabase(backend, u"borlex_test_shell_querytree"_s, server, whyNot))
-            return false;
-        RegisterServerConnection(driver, TreeDatabaseName,
-                                 backend == TTestBackend::PostgreSQL ? u"PostgreSQL"_s : u"MySQL Server"_s,
-                                 server);
-        ExpectLogin(driver, server.Password);
-        ExpectPrepareQuestion(driver, TreeDatabaseName);
-        driver.ExpandNode({u"Databases"_s, TreeDatabaseName});
-        driver.ExpectAllWindowsSeen();
-        CreateProject(driver, {u"Databases"_s, TreeDatabaseName}, u"Pit 7"_s, u"Ann Field"_s, TreeProjectID);
-    }
+    if (!OpenDatabaseWithProject(driver, backend, TreeDatabaseName, u"borlex_test_shell_querytree"_s,
+                                 u"Pit 7"_s, TreeProjectID, whyNot))
+        return false;
     CreateProject(driver, {u"Databases"_s, TreeDatabaseName}, u"Pit 8"_s, u"Ann Field"_s,
                   TreeSecondProjectID);
     driver.ExpectAllWindowsSeen();

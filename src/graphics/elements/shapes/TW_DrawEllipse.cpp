@@ -20,6 +20,24 @@ constexpr uint16_t TextEllipse = 1006;
 
 } // namespace TWDrawEllipseDetail
 
+TWRect RectAboutCentre(int32_t x, int32_t y, int32_t xWide, int32_t yWide)
+{
+    return TWRect{x - xWide / 2, y - yWide / 2, x + xWide / 2, y + yWide / 2};
+}
+
+void DrawPositionBoxFaks(const TWL_ObjPKoord& p,
+                         const std::function<void(int32_t, int32_t, int32_t, int32_t)>& draw)
+{
+    const auto box = [&](int32_t x, int32_t y, int32_t xWide, int32_t yWide) {
+        const TWRect r = RectAboutCentre(x, y, xWide, yWide);
+        draw(r.Left, r.Top, r.Right, r.Bottom);
+    };
+    if (p.ChangeStatus == 1 || p.ChangeStatus == 2)
+        box(p.OldNewPointX1, p.OldNewPointY1, p.OldNewPointX2, p.OldNewPointY2);
+    if (p.ChangeStatus == 0 || p.ChangeStatus == 1)
+        box(p.NewPointX1, p.NewPointY1, p.NewPointX2, p.NewPointY2);
+}
+
 QRegion EllipticContureRegion(const TWRect& extR, TWL_DestType outDest, const TWO_System& world,
                               int32_t& shadeFactor)
 {
@@ -75,12 +93,8 @@ TW_Borlex* TWClass_DrawEllipse::OutLine() const
 
 void TWClass_DrawEllipse::SetExtention()
 {
-    const TWClass_GraphicBasic* basic = Basic();
-    if (basic) {
-        const int32_t a = basic->XWide() / 2;
-        const int32_t b = basic->YWide() / 2;
-        ExtR = TWRect{basic->XPos() - a, basic->YPos() - b, basic->XPos() + a, basic->YPos() + b};
-    }
+    if (const TWClass_GraphicBasic* basic = Basic())
+        ExtR = RectAboutCentre(basic->XPos(), basic->YPos(), basic->XWide(), basic->YWide());
     CalculateScreenRefreshRectangle();
 }
 
@@ -146,13 +160,9 @@ void TWClass_DrawEllipse::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_
     const TWClass_GraphicPage* page = GetGraphicPage();
     if (!page)
         return;
-    const TWL_ObjPKoord& p = page->ObjPosPoint;
-    if (p.ChangeStatus == 1 || p.ChangeStatus == 2)
-        world.Ellipse(faksDC, p.OldNewPointX1 - p.OldNewPointX2 / 2, p.OldNewPointY1 - p.OldNewPointY2 / 2,
-                      p.OldNewPointX1 + p.OldNewPointX2 / 2, p.OldNewPointY1 + p.OldNewPointY2 / 2);
-    if (p.ChangeStatus == 0 || p.ChangeStatus == 1)
-        world.Ellipse(faksDC, p.NewPointX1 - p.NewPointX2 / 2, p.NewPointY1 - p.NewPointY2 / 2,
-                      p.NewPointX1 + p.NewPointX2 / 2, p.NewPointY1 + p.NewPointY2 / 2);
+    DrawPositionBoxFaks(page->ObjPosPoint, [&](int32_t l, int32_t t, int32_t r, int32_t b) {
+        world.Ellipse(faksDC, l, t, r, b);
+    });
 }
 
 void TWClass_DrawEllipse::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/,

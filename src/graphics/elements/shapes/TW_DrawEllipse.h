@@ -2,6 +2,8 @@
 
 #include "graphics/elements/base/TW_GraphicElementar.h"
 
+#include <functional>
+
 // An ellipse of a layout about its centre (XPos, YPos) with the full axes XWide and YWide.
 class TWClass_DrawEllipse : public TWClass_GraphicElementar
 {
@@ -44,6 +46,15 @@ class TWClass_DrawEllipse : public TWClass_GraphicElementar
     void ScaleToNewGroupSize(const TWRect& newRect) override;
     void SetPosPoint(int32_t aMode, int32_t actCorner, int32_t byX, int32_t byY) override;
 };
+
+// The rectangle xWide by yWide about the centre (x, y), each half rounded toward zero: the box of an
+// ellipse, the frame of a symbol.
+TWRect RectAboutCentre(int32_t x, int32_t y, int32_t xWide, int32_t yWide);
+
+// The page's position point as a box about its centre, drawn by draw (left, top, right, bottom):
+// the old one again (erasing it), then the new one, as the point's change status asks.
+void DrawPositionBoxFaks(const TWL_ObjPKoord& point,
+                         const std::function<void(int32_t, int32_t, int32_t, int32_t)>& draw);
 
 // The elliptic region over the extent: in world units divided by shadeFactor for the printer
 // and HTML destinations, in device units otherwise.

@@ -7,6 +7,7 @@
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/shapes/TW_DrawEllipse.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/symbols/TW_SingleSymbol.h"
@@ -70,11 +71,8 @@ TW_Borlex* TWClass_DrawSymbol::OutLine() const
 
 void TWClass_DrawSymbol::SetExtention()
 {
-    if (const TWClass_GraphicBasic* basic = Basic()) {
-        const int32_t a = basic->XWide() / 2;
-        const int32_t b = basic->YWide() / 2;
-        ExtR = TWRect{basic->XPos() - a, basic->YPos() - b, basic->XPos() + a, basic->YPos() + b};
-    }
+    if (const TWClass_GraphicBasic* basic = Basic())
+        ExtR = RectAboutCentre(basic->XPos(), basic->YPos(), basic->XWide(), basic->YWide());
     CalculateScreenRefreshRectangle();
 }
 
@@ -156,13 +154,9 @@ void TWClass_DrawSymbol::DrawPositionFaks(TWO_DeviceContext& faksDC, const TWO_S
     const TWClass_GraphicPage* page = GetGraphicPage();
     if (!page)
         return;
-    const TWL_ObjPKoord& p = page->ObjPosPoint;
-    if (p.ChangeStatus == 1 || p.ChangeStatus == 2)
-        world.Rectangle(faksDC, p.OldNewPointX1 - p.OldNewPointX2 / 2, p.OldNewPointY1 - p.OldNewPointY2 / 2,
-                        p.OldNewPointX1 + p.OldNewPointX2 / 2, p.OldNewPointY1 + p.OldNewPointY2 / 2);
-    if (p.ChangeStatus == 0 || p.ChangeStatus == 1)
-        world.Rectangle(faksDC, p.NewPointX1 - p.NewPointX2 / 2, p.NewPointY1 - p.NewPointY2 / 2,
-                        p.NewPointX1 + p.NewPointX2 / 2, p.NewPointY1 + p.NewPointY2 / 2);
+    DrawPositionBoxFaks(page->ObjPosPoint, [&](int32_t l, int32_t t, int32_t r, int32_t b) {
+        world.Rectangle(faksDC, l, t, r, b);
+    });
 }
 
 void TWClass_DrawSymbol::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*/,

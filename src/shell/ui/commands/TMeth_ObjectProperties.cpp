@@ -14,8 +14,6 @@
 #include "shell/objectmanager/TWOMDB_Object.h"
 #include "shell/ui/commands/TMeth_ProjectProperties.h"
 
-#include <QButtonGroup>
-
 using namespace Qt::StringLiterals;
 
 namespace TMethObjectPropertiesDetail {
@@ -33,22 +31,12 @@ TMeth_ObjectProperties::TMeth_ObjectProperties(QWidget* parent) : TBorlexMethodF
 {
     resize(440, 290);
     PlaceQueryLabel(this, u"LabObject"_s, LocalizedString(2825), 8, 8);
-    FLabObjectName = PlaceQueryText(this, u"LabObjectName"_s, QString(), 8, 28, 424, 20);
-    QFont bold = FLabObjectName->font();
-    bold.setBold(true);
-    FLabObjectName->setFont(bold);
+    FLabObjectName = TMeth_ProjectProperties::PlaceBoldName(this, u"LabObjectName"_s);
     FLabCreated = PlaceQueryText(this, u"LabCreated"_s, QString(), 8, 52, 424, 36);
     FLabInfo = PlaceQueryText(this, u"LabInfo"_s, QString(), 8, 94, 424, 80);
-    FRBMetric = PlaceQueryRadio(this, u"RBMetric"_s, LocalizedString(2822), 20, 180, 400);
-    FRBImperial = PlaceQueryRadio(this, u"RBImperial"_s, LocalizedString(2823), 20, 206, 400);
-    auto* systems = new QButtonGroup(this);
-    systems->addButton(FRBMetric);
-    systems->addButton(FRBImperial);
-    FBtnOK = PlaceQueryButton(this, u"BtnOK"_s, 1651, GlyphI_OK, 2417, 236, 252, 96);
-    FBtnCancel = PlaceQueryButton(this, u"BtnCancel"_s, 1652, GlyphI_CancelWork, 1652, 338, 252, 96);
-    FBtnOK->setDefault(true);
+    TMeth_ProjectProperties::PlaceUnitSystemChoice(this, 20, 180, 400, FRBMetric, FRBImperial);
+    TMeth_ProjectProperties::PlaceOKCancel(this, 252, FBtnOK, FBtnCancel);
     connect(FBtnOK, &QPushButton::clicked, this, [this] { ApplicationRunGuarded([this] { OKClick(); }); });
-    connect(FBtnCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void TMeth_ObjectProperties::CreateHintsAndTags()

@@ -28,10 +28,7 @@ TMeth_ProjectProperties::TMeth_ProjectProperties(QWidget* parent) : TBorlexMetho
 {
     resize(440, 330);
     PlaceQueryLabel(this, u"LabProject"_s, LocalizedString(2830), 8, 8);
-    FLabProjectName = PlaceQueryText(this, u"LabProjectName"_s, QString(), 8, 28, 424, 20);
-    QFont bold = FLabProjectName->font();
-    bold.setBold(true);
-    FLabProjectName->setFont(bold);
+    FLabProjectName = PlaceBoldName(this, u"LabProjectName"_s);
     PlaceQueryLabel(this, u"LabShown"_s, LocalizedString(2831), 8, 52);
     FRBIndividual = PlaceQueryRadio(this, u"RBIndividual"_s, LocalizedString(2832), 20, 76, 400);
     FRBProject = PlaceQueryRadio(this, u"RBProject"_s, LocalizedString(2833), 20, 100, 400);
@@ -39,19 +36,41 @@ TMeth_ProjectProperties::TMeth_ProjectProperties(QWidget* parent) : TBorlexMetho
     kinds->addButton(FRBIndividual);
     kinds->addButton(FRBProject);
     TBorlexGroupBox* units = PlaceQueryGroup(this, u"GBUnits"_s, QString(), 40, 126, 392, 70);
-    FRBMetric = PlaceQueryRadio(units, u"RBMetric"_s, LocalizedString(2822), 10, 14, 370);
-    FRBImperial = PlaceQueryRadio(units, u"RBImperial"_s, LocalizedString(2823), 10, 40, 370);
-    auto* systems = new QButtonGroup(this);
-    systems->addButton(FRBMetric);
-    systems->addButton(FRBImperial);
+    PlaceUnitSystemChoice(units, 10, 14, 370, FRBMetric, FRBImperial);
     PlaceQueryText(this, u"LabNote"_s, LocalizedString(TextUnitsNote), 8, 204, 424, 80);
-    FBtnOK = PlaceQueryButton(this, u"BtnOK"_s, 1651, GlyphI_OK, 2417, 236, 292, 96);
-    FBtnCancel = PlaceQueryButton(this, u"BtnCancel"_s, 1652, GlyphI_CancelWork, 1652, 338, 292, 96);
-    FBtnOK->setDefault(true);
+    PlaceOKCancel(this, 292, FBtnOK, FBtnCancel);
     connect(FRBIndividual, &QRadioButton::toggled, this, [this] { UpdateUnitChoice(); });
     connect(FRBProject, &QRadioButton::toggled, this, [this] { UpdateUnitChoice(); });
     connect(FBtnOK, &QPushButton::clicked, this, [this] { accept(); });
-    connect(FBtnCancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+TBorlexLabel* TMeth_ProjectProperties::PlaceBoldName(QWidget* parent, const QString& name)
+{
+    TBorlexLabel* label = PlaceQueryText(parent, name, QString(), 8, 28, 424, 20);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+void TMeth_ProjectProperties::PlaceUnitSystemChoice(QWidget* parent, int x, int y, int width,
+                                                    TBorlexRadioButton*& metric,
+                                                    TBorlexRadioButton*& imperial)
+{
+    metric = PlaceQueryRadio(parent, u"RBMetric"_s, LocalizedString(2822), x, y, width);
+    imperial = PlaceQueryRadio(parent, u"RBImperial"_s, LocalizedString(2823), x, y + 26, width);
+    auto* systems = new QButtonGroup(parent);
+    systems->addButton(metric);
+    systems->addButton(imperial);
+}
+
+void TMeth_ProjectProperties::PlaceOKCancel(TBorlexMethodForm* form, int y, TBorlexButton*& ok,
+                                            TBorlexButton*& cancel)
+{
+    ok = PlaceQueryButton(form, u"BtnOK"_s, 1651, GlyphI_OK, 2417, 236, y, 96);
+    cancel = PlaceQueryButton(form, u"BtnCancel"_s, 1652, GlyphI_CancelWork, 1652, 338, y, 96);
+    ok->setDefault(true);
+    QObject::connect(cancel, &QPushButton::clicked, form, [form] { form->reject(); });
 }
 
 void TMeth_ProjectProperties::CreateHintsAndTags()

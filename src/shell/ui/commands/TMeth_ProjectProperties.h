@@ -25,6 +25,14 @@ public:
     static int32_t ObjectUnitsType(const QString& projectID);
     static int32_t ObjectUnits(const QString& projectID);
 
+    // Parts of the project's and the object's view properties forms: the bold name below the
+    // heading, the choice between SI and US customary (one below the other) and OK and Cancel
+    // at the bottom (Cancel closes the form; what OK does is the form's own).
+    static TBorlexLabel* PlaceBoldName(QWidget* parent, const QString& name);
+    static void PlaceUnitSystemChoice(QWidget* parent, int x, int y, int width, TBorlexRadioButton*& metric,
+                                      TBorlexRadioButton*& imperial);
+    static void PlaceOKCancel(TBorlexMethodForm* form, int y, TBorlexButton*& ok, TBorlexButton*& cancel);
+
     TBorlexLabel* LabProjectName() const { return FLabProjectName; }
     TBorlexRadioButton* RBIndividual() const { return FRBIndividual; }
     TBorlexRadioButton* RBProject() const { return FRBProject; }

@@ -1,0 +1,36 @@
+#include "MeasurementTestSupport.h"
+
+#include "database/schema/TPJO_Database.h"
+#include "database/schema/TPJO_MeasurementOptions.h"
+#include "measurements/model/TW_MeasurementDataType.h"
+#include "measurements/model/TW_MeasurementDescription.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableStructure.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+void AddTestGroundwaterLevel(TPJO_Database& physical, const QString& invID)
+{
+    physical.MEASUREMENTS_LoadSystemData();
+    auto system = TW_Borlex::CreateRoot<TWClass_MeasurementDescription>();
+    system->LoadBorlexClassFromFile(u":/syslib/INVDEF.SYS"_s, true);
+    const TWClass_MeasurementDataType* source = system->DATATYPE_ROOT_FindDataType(u"GWS"_s);
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(physical.MEASUREMENTS_ROOT_AddDataType(*source, {}, nullptr, {u"BOH"_s}));
+    const TWClass_MeasurementDataType* dataType =
+        physical.MEASUREMENTS_Description()->DATATYPE_COMPLEX_FindDataType(u"GWS"_s);
+    ASSERT_NE(dataType, nullptr);
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    dataType->FIELDDEFS_DATTYPE_GetDataTypeFieldDefs(*table->TableStructure()->FieldDefs(),
+                                                     dtfltp_CompleteTable);
+    TWClass_Record* record = table->AppendRecord();
+    record->SetValue(0, invID);
+    record->SetValue(1, u"BOH"_s);
+    record->SetValue(3, u"S1"_s);
+    record->SetValue(4, u"01.02.2020"_s);
+    record->SetValue(u"GWDEPTH"_s, u"1.5"_s);
+    ASSERT_TRUE(physical.MEASUREMENTS_InsertTable(*dataType, *table, msop_NewSMPID, 6573));
+}
