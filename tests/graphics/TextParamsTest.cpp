@@ -3,6 +3,7 @@
 
 #include "foundation/formats/TBorlexRTF.h"
 #include "foundation/graphics/TW_Font.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/lines/TW_Line.h"
@@ -170,6 +171,52 @@ TEST(WLTextRenderOptions, AnUnknownStoredTypeIsTheImage)
     options->SetPVByte(TWClass_WLTextRenderOptions::PropTextRenderType, 7);
     EXPECT_EQ(Reloaded(*options)->TextRenderType(), ptro_image);
     EXPECT_EQ(options->GetUserClassName(), LocalizedString(4126));
+}
+
+// The portal's page: 2.7 world units to a pixel from the origin.
+TWO_System PortalWorld()
+{
+    TWO_System world;
+    world.WorldXS = 2.7;
+    world.WorldYS = 2.7;
+    return world;
+}
+
+TEST(WLTextRenderOptions, AnHtmlTextIsOnePositionedDivWithItsFontSizeInPixels)
+{
+    auto options = TW_Borlex::CreateRoot<TWClass_WLTextRenderOptions>();
+    auto font = TW_Borlex::CreateRoot<TWClass_Font>();
+    font->SetFontName(u"Arial"_s);
+    font->SetFontSize(8);
+    font->SetTextAlign(6);
+    font->SetFontBold(true);
+    const TWRect extR{270, 540, 810, 1080};
+    const TWO_System world = PortalWorld();
+    EXPECT_EQ(options->RenderDiv(*font, 0x0000FF, extR, u"A\rB"_s, world), QString());
+
+    options->SetTextRenderType(ptro_html);
+    EXPECT_EQ(
+        options->RenderDiv(*font, 0x0000FF, extR, u"A\rB"_s, world),
+        u"<div align=center style=\"font-family:Arial; font-size:11px; color:#FF0000; position:absolute; "
+        "top:200px; left:100px; width:200px; height:200px;\">\r\n<b>A<br>B</b>\r\n</div>\r\n"_s);
+    font->SetTextAlign(2);
+    font->SetFontSize(1);
+    EXPECT_TRUE(options->RenderDiv(*font, 0x0000FF, extR, u"A"_s, world)
+                    .startsWith(u"<div align=right style=\"font-family:Arial; font-size:2px;"_s));
+}
+
+TEST(WLTextRenderOptions, TextAndFontNameCannotAddMarkup)
+{
+    auto options = TW_Borlex::CreateRoot<TWClass_WLTextRenderOptions>();
+    options->SetTextRenderType(ptro_html);
+    auto font = TW_Borlex::CreateRoot<TWClass_Font>();
+    font->SetFontName(u"x\" onload=\"y"_s);
+    font->SetFontCharSet(204);
+    const QString div = options->RenderDiv(*font, 0, TWRect{0, 0, 27, 27}, u"<script>Ж&'"_s, PortalWorld());
+    EXPECT_TRUE(div.contains(u"font-family:x&quot; onload=&quot;y;"_s)) << div.toStdString();
+    EXPECT_TRUE(div.contains(u"\r\n&lt;script&gt;Ж&amp;&apos;\r\n</div>"_s)) << div.toStdString();
+    EXPECT_EQ(div.count(u'"'), 2);
+    EXPECT_EQ(div.count(u'<'), 2);
 }
 
 TEST(TextDrawOption, DrawsByDefaultAndKnowsNoChartWithoutOne)

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+class TWClass_Font;
+class TWO_System;
+struct TWRect;
+
 // How a text reaches the web portal: drawn into the portal's image, or sent as an HTML block.
 enum TTextRenderType : uint8_t
 {
@@ -29,4 +33,10 @@ class TWClass_WLTextRenderOptions : public TW_Borlex
     // A stored value that names no render type counts as the image.
     TTextRenderType TextRenderType() const;
     void SetTextRenderType(TTextRenderType type) { SetPVByte(PropTextRenderType, type); }
+
+    // The positioned HTML block of a text whose extent is extR (world units) with the given font
+    // colour; empty unless the text goes out as HTML. The text and the font name are always
+    // escaped, so neither can add markup or leave the style attribute.
+    QString RenderDiv(const TWClass_Font& font, uint32_t colour, const TWRect& extR, const QString& text,
+                      const TWO_System& world) const;
 };
