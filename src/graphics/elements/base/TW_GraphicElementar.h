@@ -492,6 +492,9 @@ class TWClass_GraphicElementar : public TW_Borlex,
     virtual void ScaleToNewGroupSize(const TWRect& newRect);
     void ScaleToNewGroupSizeRectangle(const TWRect& newRect);
     void ScaleToNewGroupSizeEllipse(const TWRect& newRect);
+    // Moves the position as the group's rectangle becomes newRect and gives the scale factors;
+    // false (nothing moved) when there is no group or it has no width or height.
+    bool ScaleGroupPosition(const TWRect& newRect, double& sx, double& sy);
     virtual bool PageSizeCanChange(int32_t oldPageX, int32_t oldPageY, int32_t newPageX,
                                    int32_t newPageY) const;
     virtual void PageSizeChanged(int32_t oldPageX, int32_t oldPageY, int32_t newPageX, int32_t newPageY);

@@ -551,22 +551,33 @@ void TWClass_GraphicElementar::ScaleToNewGroupSizeRectangle(const TWRect& newRec
     CalcWorldCoord();
 }
 
-void TWClass_GraphicElementar::ScaleToNewGroupSizeEllipse(const TWRect& newRect)
+bool TWClass_GraphicElementar::ScaleGroupPosition(const TWRect& newRect, double& sx, double& sy)
 {
     TWClass_GraphicBasic* basic = Basic();
     TWRect group;
     if (!basic || !GroupINFO_ExtRectangle(group))
-        return;
+        return false;
     const double groupWidth = double(group.Right) - group.Left;
     const double groupHeight = double(group.Bottom) - group.Top;
+    // A group without width or height gives no scale.
     if (groupWidth == 0 || groupHeight == 0)
-        return;
-    const double sx = (double(newRect.Right) - newRect.Left) / groupWidth;
-    const double sy = (double(newRect.Bottom) - newRect.Top) / groupHeight;
+        return false;
+    sx = (double(newRect.Right) - newRect.Left) / groupWidth;
+    sy = (double(newRect.Bottom) - newRect.Top) / groupHeight;
     basic->SetXPos(
         Ext_AddSaturated32(Ext_RoundEven32((double(basic->XPos()) - group.Left) * sx), newRect.Left));
     basic->SetYPos(
         Ext_AddSaturated32(Ext_RoundEven32((double(basic->YPos()) - group.Top) * sy), newRect.Top));
+    return true;
+}
+
+void TWClass_GraphicElementar::ScaleToNewGroupSizeEllipse(const TWRect& newRect)
+{
+    double sx = 1;
+    double sy = 1;
+    if (!ScaleGroupPosition(newRect, sx, sy))
+        return;
+    TWClass_GraphicBasic* basic = Basic();
     basic->SetXWide(Ext_RoundEven32(sx * basic->XWide()));
     basic->SetYWide(Ext_RoundEven32(sy * basic->YWide()));
     SetExtention();

@@ -185,19 +185,12 @@ void TWClass_DrawCircle::CornerMove(TWO_DeviceContext& calcDC, int32_t /*actCorn
 
 void TWClass_DrawCircle::ScaleToNewGroupSize(const TWRect& newRect)
 {
+    double sx = 1;
+    double sy = 1;
+    if (!ScaleGroupPosition(newRect, sx, sy))
+        return;
+    // A circle stays round: its radius takes the smaller of the two scales.
     TWClass_GraphicBasic* basic = Basic();
-    TWRect group;
-    if (!basic || !GroupINFO_ExtRectangle(group))
-        return;
-    const double gw = double(group.Right) - group.Left;
-    const double gh = double(group.Bottom) - group.Top;
-    // A group without width or height cannot scale its circle.
-    if (gw == 0 || gh == 0)
-        return;
-    const double sx = (double(newRect.Right) - newRect.Left) / gw;
-    const double sy = (double(newRect.Bottom) - newRect.Top) / gh;
-    basic->SetXPos(Ext_RoundEven32((basic->XPos() - group.Left) * sx) + newRect.Left);
-    basic->SetYPos(Ext_RoundEven32((basic->YPos() - group.Top) * sy) + newRect.Top);
     basic->SetXWide(Ext_RoundEven32(basic->XWide() * std::min(std::fabs(sx), std::fabs(sy))));
     SetExtention();
     CalcWorldCoord();

@@ -299,7 +299,7 @@ void TWClass_SignLib::InitRuntimeFields()
 
 void TWClass_SignLib::DoneRuntimeFields()
 {
-    FNumb2Idx.clear();
+    FNumb2Idx.Clear();
     FColors.reset();
     FUniqueColors.reset();
     TW_Borlex::DoneRuntimeFields();
@@ -352,21 +352,15 @@ qsizetype TWClass_SignLib::SignCount() const
 
 void TWClass_SignLib::CreateNumberIdxTab(bool withExc)
 {
-    FNumb2Idx.clear();
+    FNumb2Idx.Clear();
     const TWClass_BasicSigns* signs = Signs();
     for (qsizetype i = 0; signs && i < signs->Count(); ++i) {
         const TWClass_BasicSign* sign = signs->Sign(i);
         if (!sign)
             continue;
         const uint16_t number = sign->SignNumber();
-        const auto at = std::lower_bound(FNumb2Idx.begin(), FNumb2Idx.end(), number,
-                                         [](const auto& item, uint16_t key) { return item.first < key; });
-        if (at != FNumb2Idx.end() && at->first == number) {
-            if (withExc)
-                throw EBorlexError::CreateResFmt(SignScriptTextDoubleFill, {TWVariant(int32_t(number))});
-            continue;
-        }
-        FNumb2Idx.insert(at, {number, int32_t(i)});
+        if (!FNumb2Idx.Insert(number, int32_t(i)) && withExc)
+            throw EBorlexError::CreateResFmt(SignScriptTextDoubleFill, {TWVariant(int32_t(number))});
     }
 }
 
@@ -396,25 +390,14 @@ void TWClass_SignLib::CreateUniqueColorTab()
 
 int32_t TWClass_SignLib::GetSignIndexByNumber(int32_t number) const
 {
-    // Looked up as a signed 16-bit number: the numbers above 32767 are never found.
-    const auto key = int16_t(uint16_t(number));
-    if (key < 0)
-        return 0;
-    const auto at = std::lower_bound(FNumb2Idx.begin(), FNumb2Idx.end(), uint16_t(key),
-                                     [](const auto& item, uint16_t k) { return item.first < k; });
-    return at != FNumb2Idx.end() && at->first == uint16_t(key) ? at->second : 0;
+    const int32_t position = FNumb2Idx.Find(number);
+    return position < 0 ? 0 : position;
 }
 
 TWClass_BasicSign* TWClass_SignLib::GetSignByNumber(int32_t number) const
 {
-    const auto key = int16_t(uint16_t(number));
-    if (key < 0)
-        return nullptr;
-    const auto at = std::lower_bound(FNumb2Idx.begin(), FNumb2Idx.end(), uint16_t(key),
-                                     [](const auto& item, uint16_t k) { return item.first < k; });
-    if (at == FNumb2Idx.end() || at->first != uint16_t(key))
-        return nullptr;
-    return Signs()->Sign(at->second);
+    const int32_t position = FNumb2Idx.Find(number);
+    return position < 0 ? nullptr : Signs()->Sign(position);
 }
 
 int32_t TWClass_SignLib::GetSignNumberByIndex(qsizetype index) const
@@ -467,7 +450,7 @@ void TWClass_SignLib::CreateFromASCII(const QStringList& lines, int32_t& actLine
     SetDisplayName(QString::fromUtf16(TextDisplayName));
     TWClass_BasicSigns* signs = Signs();
     signs->FreeAll();
-    FNumb2Idx.clear();
+    FNumb2Idx.Clear();
     actLine = 0;
     int32_t counter = 0;
     TCompiling current;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/util/TW_LibraryNumberIndex.h"
 
 #include <QString>
 #include <QStringList>
@@ -101,7 +102,7 @@ class TWClass_SignLib : public TW_Borlex
     void CreateFromASCII(const QStringList& lines, int32_t& actLine, int32_t off = 0);
 
 private:
-    std::vector<std::pair<uint16_t, int32_t>> FNumb2Idx;
+    TW_LibraryNumberIndex FNumb2Idx;
     std::unique_ptr<TWClass_ColorPalette> FColors;
     std::unique_ptr<TWClass_ColorPalette> FUniqueColors;
 };

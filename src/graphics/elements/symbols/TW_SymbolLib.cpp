@@ -129,46 +129,29 @@ qsizetype TWClass_SymbolLib::SymbolCount() const
 
 void TWClass_SymbolLib::CreateNumberIdxTab(bool withExc)
 {
-    FNumb2Idx.clear();
+    FNumb2Idx.Clear();
     const TWClass_BasicSymbols* symbols = Symbols();
     for (qsizetype i = 0; symbols && i < symbols->Count(); ++i) {
         const TWClass_BasicSymbol* symbol = symbols->Symbol(i);
         if (!symbol)
             continue;
         const uint16_t number = symbol->SymbolNumber();
-        const auto at = std::lower_bound(FNumb2Idx.begin(), FNumb2Idx.end(), number,
-                                         [](const auto& item, uint16_t key) { return item.first < key; });
-        if (at != FNumb2Idx.end() && at->first == number) {
-            if (withExc)
-                throw EBorlexError::CreateResFmt(TWSymbolLibDetail::TextDoubleSymbol,
-                                                 {TWVariant(int32_t(number))});
-            continue;
-        }
-        FNumb2Idx.insert(at, {number, int32_t(i)});
+        if (!FNumb2Idx.Insert(number, int32_t(i)) && withExc)
+            throw EBorlexError::CreateResFmt(TWSymbolLibDetail::TextDoubleSymbol,
+                                             {TWVariant(int32_t(number))});
     }
 }
 
 int32_t TWClass_SymbolLib::GetSymbolIndexByNumber(int32_t number) const
 {
-    // Looked up as a signed 16-bit number: the numbers above 32767 are never found.
-    const auto key = int16_t(uint16_t(number));
-    if (key < 0)
-        return 0;
-    const auto at = std::lower_bound(FNumb2Idx.begin(), FNumb2Idx.end(), uint16_t(key),
-                                     [](const auto& item, uint16_t k) { return item.first < k; });
-    return at != FNumb2Idx.end() && at->first == uint16_t(key) ? at->second : 0;
+    const int32_t position = FNumb2Idx.Find(number);
+    return position < 0 ? 0 : position;
 }
 
 TWClass_BasicSymbol* TWClass_SymbolLib::GetSymbolByNumber(int32_t number) const
 {
-    const auto key = int16_t(uint16_t(number));
-    if (key < 0)
-        return nullptr;
-    const auto at = std::lower_bound(FNumb2Idx.begin(), FNumb2Idx.end(), uint16_t(key),
-                                     [](const auto& item, uint16_t k) { return item.first < k; });
-    if (at == FNumb2Idx.end() || at->first != uint16_t(key))
-        return nullptr;
-    return Symbols()->Symbol(at->second);
+    const int32_t position = FNumb2Idx.Find(number);
+    return position < 0 ? nullptr : Symbols()->Symbol(position);
 }
 
 int32_t TWClass_SymbolLib::GetSymbolNumberByIndex(qsizetype index) const
@@ -202,7 +185,7 @@ void TWClass_SymbolLib::CreateFromASCII(const QStringList& lines, int32_t& actLi
     SetDisplayName(QString::fromUtf16(TextDisplayName));
     TWClass_BasicSymbols* symbols = Symbols();
     symbols->FreeAll();
-    FNumb2Idx.clear();
+    FNumb2Idx.Clear();
     actLine = 0;
     TCompiling current;
     int32_t headers = 0;

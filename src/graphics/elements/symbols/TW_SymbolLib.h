@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/util/TW_LibraryNumberIndex.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,5 +65,5 @@ class TWClass_SymbolLib : public TW_Borlex
     static QString CGMFileName(const QString& rootFolder, const QString& descriptor, int32_t number);
 
 private:
-    std::vector<std::pair<uint16_t, int32_t>> FNumb2Idx;
+    TW_LibraryNumberIndex FNumb2Idx;
 };
