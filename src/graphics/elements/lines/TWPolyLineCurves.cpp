@@ -5,6 +5,7 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/lines/TW_PolyPoint.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"
@@ -45,8 +46,8 @@ int32_t Clamp32(int64_t value)
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-// The first count records of the table, read only.
-std::vector<TCurveRecord> ReadRecords(const TWClass_Table& table, int32_t count)
+// The first count records of the table, read only; the band edge and colour only when asked for.
+std::vector<TCurveRecord> ReadRecords(const TWClass_Table& table, int32_t count, bool withBandFields)
 {
     std::vector<TCurveRecord> records;
     records.reserve(size_t(std::max(count, 0)));
@@ -56,8 +57,9 @@ std::vector<TCurveRecord> ReadRecords(const TWClass_Table& table, int32_t count)
             continue;
         const int32_t code = record->GetValueInt(FieldBreak);
         records.push_back(TCurveRecord{record->GetValueInt(FieldX), record->GetValueInt(FieldY),
-                                       record->GetValueInt(FieldX2), code == 1 || code == 2,
-                                       uint32_t(record->GetValueInt(FieldColor))});
+                                       withBandFields ? record->GetValueInt(FieldX2) : 0,
+                                       code == 1 || code == 2,
+                                       withBandFields ? uint32_t(record->GetValueInt(FieldColor)) : 0});
     }
     return records;
 }
@@ -94,12 +96,22 @@ public:
 
     void Draw(const std::vector<QPoint>& points, TWL_DrawFillOptions options)
     {
-        TWPolyPointValues values;
-        values.reserve(points.size());
-        for (const QPoint& p : points)
-            values.push_back(TWPolyPointValue{p.x(), p.y(), 0, 0, false});
+        // The points of the previous part are reused: a curve of many parts creates each point
+        // object once.
         TWClass_PolyPoints* list = FElement->PolyPoints();
-        list->SetValues(values);
+        const auto n = qsizetype(points.size());
+        while (list->Count() > n)
+            list->AtFree(list->Count() - 1);
+        for (qsizetype i = 0; i < n; ++i) {
+            const QPoint& p = points[size_t(i)];
+            if (i < list->Count()) {
+                TWClass_PolyPoint* point = list->PointAt(i);
+                point->SetX(p.x());
+                point->SetY(p.y());
+            } else {
+                list->AddSimplePoint(p);
+            }
+        }
         if (FSwapXY)
             list->SwitchXY(FSwapBase);
         FElement->SimpleSignOutLineOut(FDrawDC, FParent, FWorld, FDrawOpt, options);
@@ -431,7 +443,7 @@ void DrawCurveFromTable(const TWO_System& world, TWO_DeviceContext* drawDC, TWCl
     const bool withOutline = line && line->Style() != 0;
     if (!withFill && !withOutline)
         return;
-    const std::vector<TCurveRecord> records = ReadRecords(*table, count);
+    const std::vector<TCurveRecord> records = ReadRecords(*table, count, false);
     if (records.size() < 2)
         return;
     TScratchPolyLine scratch(world, drawDC, parentClass, drawOpt, layer, flags & cdf_SwapXY, clipRect.Left);
@@ -448,7 +460,7 @@ void FillRecordsPolygon(const TWO_System& world, TWO_DeviceContext* drawDC, TWCl
     const TWClass_GraphicSign* sign = signOutLine.Sign();
     if (!table || table->RecordCount() < 2 || skipFill || !sign || sign->IsEmptySign())
         return;
-    const std::vector<TCurveRecord> records = ReadRecords(*table, table->RecordCount());
+    const std::vector<TCurveRecord> records = ReadRecords(*table, table->RecordCount(), true);
     TScratchPolyLine scratch(world, drawDC, parentClass, drawOpt, layer, swapXY, clipRect.Left);
     scratch.SignOutLine().AssignClass(&signOutLine);
     std::deque<QPoint> band;
@@ -488,7 +500,7 @@ void DrawColouredCurveBands(const TWO_System& world, TWO_DeviceContext* drawDC,
     using namespace TWPolyLineCurvesDetail;
     if (!table || table->RecordCount() < 2)
         return;
-    const std::vector<TCurveRecord> records = ReadRecords(*table, table->RecordCount());
+    const std::vector<TCurveRecord> records = ReadRecords(*table, table->RecordCount(), true);
     TScratchPolyLine scratch(world, drawDC, parentClass, drawOpt, layer, swapXY, clipRect.Left);
     scratch.SignOutLine().OutLine()->SetStyle(0);
     std::vector<QPoint> piece;
