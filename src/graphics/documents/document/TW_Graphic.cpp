@@ -11,6 +11,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/TW_ProgressHooks.h"
+#include "graphics/documents/document/TWLO_BackSteps.h"
 #include "graphics/documents/document/TW_EmbeddedPartsTakeOut.h"
 #include "graphics/documents/document/TW_GraphicAttributes.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
@@ -156,6 +157,7 @@ void TWClass_Graphic::InitRuntimeFields()
 void TWClass_Graphic::DoneRuntimeFields()
 {
     FMultiSelected.reset();
+    FBackSteps.reset();
     TW_Borlex::DoneRuntimeFields();
 }
 

@@ -19,6 +19,7 @@ class TWClass_GraphicElementar;
 class TWClass_GraphicLayers;
 class TWClass_GraphicUnitSystems;
 class TWClass_MultiSelectedObjects;
+class TWLO_BackSteps;
 class TWClass_GraphicObjects;
 class TWClass_Layers;
 class TWClass_GraphicPage;
@@ -218,6 +219,39 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     // Every element unselected; no single selection, no count.
     void ClearSelection();
 
+    // --- Undo steps -------------------------------------------------------------------------------
+    // Whole copies of the document, one after every edit; none until undo is prepared, and never
+    // for a document made for output or the quick view.
+    TWLO_BackSteps* BackSteps() const { return FBackSteps.get(); }
+    // An empty step list (any former steps freed).
+    void InitialisizeBackSteps();
+    // With a step list: one step of the document as it stands, no name, ActStep 1.
+    void ResetBackStream();
+    // Both; the window calls it after loading or creating a document.
+    void PrepareBackFunction();
+    // After an edit: a step named by the prefix and the text, within the undo count and memory
+    // limit of the editor options; the steps after the current one (the redo branch) are dropped.
+    // A failed write is swallowed: no step, and the document and the step list as they were.
+    void StoreToBackStream(const QString& namePrefix, uint16_t textNumber, bool noProgress);
+    // The list trimmed to the undo count and memory limit.
+    void FreezeBackStream();
+    int32_t GetActBackStep() const;
+    int32_t GetBackStepCount() const;
+    // The sizes of all steps but the newest.
+    qint64 GetBackStepMemory() const;
+    bool AllowBack() const;
+    bool AllowRecall() const;
+    // A property of the selected element is being changed.
+    bool BackStepInProps() const;
+    // "&Undo" with what it undoes after ": ", a tab and the shortcut.
+    QString GetBackStepMenuName() const;
+    // The document of the state before (undo) or after (redo) the current one, for the window to
+    // put in this one's place: it takes the step list, the file name, the kind, the session and
+    // the sink of this one. None when there is no such state; a step that does not load raises
+    // its error and this document keeps its steps.
+    std::unique_ptr<TWClass_Graphic> CreateUndoDocument();
+    std::unique_ptr<TWClass_Graphic> CreateRedoDocument();
+
     // --- IBorlexGraphic ---------------------------------------------------------------------------
     bool InPrimaryCalc() const override { return HasGraphicState(gsta_InFirstCalculation); }
     void SetBad() override { IsBadGraph = true; }
@@ -261,6 +295,7 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     QStringList ExceptionStack;
 
 private:
+    std::unique_ptr<TWClass_Graphic> CreateFromBackStep(int32_t position);
     // Takes over every item of a loaded document.
     void TakeItemsFrom(TWClass_Graphic& loaded);
 
@@ -271,4 +306,5 @@ private:
     uint16_t FSessionID = 0;
     IBorlexGraphicNotify* FNotifySink = nullptr;
     std::unique_ptr<TWClass_MultiSelectedObjects> FMultiSelected;
+    std::unique_ptr<TWLO_BackSteps> FBackSteps;
 };
