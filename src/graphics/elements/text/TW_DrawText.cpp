@@ -94,14 +94,6 @@ struct TSelectedFont
     TSelectedFont& operator=(const TSelectedFont&) = delete;
 };
 
-// Puts the font's alignment back.
-struct TTextAlignGuard
-{
-    TWClass_Font& Font;
-    uint16_t Align;
-    ~TTextAlignGuard() { Font.SetTextAlign(Align); }
-};
-
 } // namespace TWDrawTextDetail
 
 // --- Object model ------------------------------------------------------------------------------------
