@@ -1,3 +1,4 @@
+#include "StreamFuzzCheck.h"
 #include "TW_FakeGraphic.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
@@ -8,6 +9,7 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
@@ -22,9 +24,12 @@
 #include "graphics/elements/text/TW_TextParams.h"
 #include "graphics/elements/text/TW_WLTextRenderOptions.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -473,6 +478,72 @@ TEST(TextElement, BrokenOrHugeTextsDrawWhatTheyCan)
     EXPECT_GT(DrawnPixels(*huge, WLDT_Screen), 0);
 }
 
+// Text elements with extreme and broken values, once whole and once cut, for the object-stream
+// fuzzer; the ordinary run replays them, and what loads is calculated and drawn.
+TEST(TextElement, TheStreamFuzzCorpusHoldsTheTextElements)
+{
+    auto collection = TW_ClassRegistry::Current().CreateClassByNumber(883);
+    auto plain = TW_Borlex::CreateRoot<TWClass_DrawText>();
+    plain->TextParams()->SetText(u"Zeile 1\\Zeile ¶ 2\\"_s + QString(200, u'\u0416'));
+    plain->TextParams()->SetWordBreak(true);
+    plain->TextParams()->SetWordBreakBy(-5);
+    plain->Font()->SetFontAngle(65535);
+    plain->Font()->SetFontSize(65535);
+    plain->Font()->SetTransparent(false);
+    plain->TextFrame()->SetMargins(65535, 65535, 65535, 65535);
+    plain->TextFrame()->TextBorder()->SetStyle(255);
+    plain->Basic()->SetXPos(INT32_MAX - 5);
+    plain->Basic()->SetXWide(INT32_MAX);
+    collection->AddClassCopyToCollection(plain.get());
+    auto rich = TW_Borlex::CreateRoot<TWClass_DrawText>();
+    rich->TextParams()->SetAsRTF(true);
+    rich->TextParams()->SetText(u"{\\rtf1{\\b broken \\u-3 {{"_s);
+    rich->Basic()->SetXWide(-100);
+    rich->TextRenderOptions()->SetPVByte(TWClass_WLTextRenderOptions::PropTextRenderType, 200);
+    collection->AddClassCopyToCollection(rich.get());
+    auto empty = TW_Borlex::CreateRoot<TWClass_DrawText>();
+    empty->TextParams()->SetText(QString());
+    empty->Font()->SetFontAngle(900);
+    empty->Font()->SetTextAlign(0xFFFF);
+    collection->AddClassCopyToCollection(empty.get());
+    const QByteArray whole = QByteArray(1, '\3') + collection->SaveToBytes();
+    const struct
+    {
+        QString Name;
+        QByteArray Bytes;
+    } files[] = {{u"graphics_text_elements.bin"_s, whole},
+                 {u"graphics_text_elements_cut.bin"_s, whole.left(whole.size() * 2 / 3)}};
+    const QDir corpus(QStringLiteral(BORLEX_FIXTURES_DIR "/stream_corpus"));
+    for (const auto& file : files) {
+        const QString path = corpus.filePath(file.Name);
+        if (!QFile::exists(path) && qEnvironmentVariable("BORLEX_WRITE_REFERENCES") == u"1"_s) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(file.Bytes);
+        }
+        QFile in(path);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_EQ(in.readAll(), file.Bytes) << path.toStdString();
+        CheckObjectStreamInput(reinterpret_cast<const uint8_t*>(file.Bytes.constData()),
+                               size_t(file.Bytes.size()));
+    }
+
+    auto loaded = TW_ClassRegistry::Current().CreateClassByNumber(883);
+    loaded->LoadFromBytes(whole.mid(1));
+    ASSERT_EQ(loaded->Count(), 3);
+    TTexts texts;
+    for (qsizetype i = 0; i < loaded->Count(); ++i) {
+        std::unique_ptr<TW_Borlex> item = loaded->CollectionItemClass(i)->CreateCopy();
+        ASSERT_TRUE(item->InheritsFrom(TWClass_DrawText::StaticClass()));
+        auto* text = texts.Graphic->Add(
+            std::unique_ptr<TWClass_DrawText>(static_cast<TWClass_DrawText*>(item.release())));
+        EXPECT_NO_THROW(text->CalcDrawDC()) << i;
+        EXPECT_NO_THROW(DrawnPixels(*text, WLDT_Screen)) << i;
+        EXPECT_NO_THROW(ExportedTexts(*text)) << i;
+        EXPECT_GE(text->Basic()->XWide(), 0) << i;
+    }
+}
+
 // Single, wrapped, framed, turned, upright and rich texts on a 100 x 60 mm page.
 void DrawElementSheet(TWO_DeviceContext& dc, const TWO_System& world)
 {
@@ -561,6 +632,33 @@ TEST(TextElementImage, TheKindsOfTextsMatchThroughPdf)
     for (const QString& word :
          {u"Singleline"_s, u"Upright"_s, u"Right"_s, u"aligned"_s, u"Rich"_s, u"bold"_s})
         EXPECT_TRUE(words.contains(word)) << word.toStdString() << "\n" << text.Output.toStdString();
+}
+
+TEST(TextElementImage, TheKindsOfTextsMatchThroughSvg)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"text-elements.svg"_s);
+    {
+        QSvgGenerator generator;
+        generator.setFileName(file);
+        // One pixel of the rendering per page unit.
+        generator.setResolution(254);
+        generator.setSize(QSize(1000, 600));
+        generator.setViewBox(QRect(0, 0, 1000, 600));
+        QPainter painter(&generator);
+        const TWO_System world =
+            PrepareWorldDrawDestination(painter, wdd_SVG, generator.resolution(), 1000, 600, {});
+        TWO_DeviceContext dc(&painter);
+        DrawElementSheet(dc, world);
+    }
+    EXPECT_TRUE(OutsideToolSucceeded(XmlLintCheck(file)));
+    TOutsideToolRun raster;
+    const QImage image = SvgToImage(file, &raster);
+    ASSERT_TRUE(OutsideToolSucceeded(raster));
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, image);
+    EXPECT_TRUE(ImageMatchesReference(flat, u"text-elements-svg"_s));
 }
 
 } // namespace TextElementTestDetail
