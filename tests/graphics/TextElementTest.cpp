@@ -396,6 +396,10 @@ TEST(TextElement, PastingATextOnTheTextBlockTakesItsTextFontAndFrame)
     EXPECT_EQ(target->TextRenderOptions()->TextRenderType(), ptro_html);
     EXPECT_EQ(target->Basic()->XPos(), 900);
     EXPECT_EQ(target->Basic()->XWide(), source->Basic()->XWide());
+    // Pasting a text onto itself changes nothing.
+    target->TextO()->ExecutePasteFromClipboard(target, TClipInsertOption::tclpo_PasteClass);
+    EXPECT_EQ(target->TextParams()->Text(), u"Quelle"_s);
+    EXPECT_EQ(target->TextFrame()->RightMargin(), 40);
 }
 
 TEST(TextElement, StreamsItsTextFontFrameAndPortalOptions)

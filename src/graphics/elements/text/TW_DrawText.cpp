@@ -198,6 +198,9 @@ void TWClass_DrawText::ExecutePasteFromClipboard(const TW_Borlex* clipClass, TCl
         !clipClass->InheritsFrom(TWClass_DrawText::StaticClass()))
         return;
     const auto* other = static_cast<const TWClass_DrawText*>(clipClass);
+    // Its own format is already there; assigning a part to itself would empty it first.
+    if (other == this)
+        return;
     if (TextO() && other->TextO())
         TextO()->AssignClass(other->TextO());
     if (TextRenderOptions() && other->TextRenderOptions())
@@ -635,7 +638,10 @@ void TWClass_DrawText::DrawPlain(TWO_DeviceContext& dc, TWClass_GrfExpGroup* exp
     int32_t mLine = 0;
     int32_t rTextYWide = 0;
     int32_t rTextXWide = 0;
-    {
+    if (FMeasured.DC == &dc && FMeasured.World == &world) {
+        rTextXWide = FMeasured.RTextXWide;
+        rTextYWide = FMeasured.RTextYWide;
+    } else {
         const TSelectedFont measuring(*font, dc, world, false);
         CalcExtention(dc, world, mLine, rTextYWide, rTextXWide);
         SetExtention();

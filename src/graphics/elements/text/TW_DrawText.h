@@ -178,4 +178,16 @@ private:
 
     // A rich text drawn as its plain text (in an export group).
     bool FRichAsPlain = false;
+    // A label service measured the text on this device and world just before drawing it, with
+    // these widths: the drawing need not measure it again.
+    struct TMeasured
+    {
+        const TWO_DeviceContext* DC = nullptr;
+        const TWO_System* World = nullptr;
+        int32_t RTextXWide = 0;
+        int32_t RTextYWide = 0;
+    } FMeasured;
+    // Draws right after the service measured on dc and world.
+    void DrawMeasured(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
+                      const TWL_DrawOptions& drawOpt, int32_t rTextXWide, int32_t rTextYWide);
 };

@@ -118,6 +118,8 @@ TWRect TWClass_DrawText::CalcTextExtentionAligned(TWO_DeviceContext& dc, const T
         const TWDrawTextServicesDetail::TMeasuringFont measuring(*font, dc, world);
         CalcExtention(dc, world, mLine, rY, rX);
     }
+    FMeasured.RTextXWide = rX;
+    FMeasured.RTextYWide = rY;
     int64_t x = alignedX;
     if (font->GetTextAlignCenter())
         x -= basic->XWide() / 2;
@@ -153,7 +155,7 @@ TWRect TWClass_DrawText::AlignedTextOutFontAlign(TWO_DeviceContext* drawDC, TWCl
     const TWRect rect = CalcTextExtentionAligned(dc, world, theText, alignedY, alignedX, wordBreak);
     // An empty label writes nothing (and never the element's own stored text).
     if (!calcExtentionOnly && !theText.isEmpty())
-        DrawToDevice(&dc, parentClass, world, drawOpt);
+        DrawMeasured(dc, parentClass, world, drawOpt, FMeasured.RTextXWide, FMeasured.RTextYWide);
     return rect;
 }
 
@@ -197,7 +199,23 @@ void TWClass_DrawText::RectangleTextOutFontAlign(TWO_DeviceContext* drawDC, TWCl
     basic->SetYPos(int32_t(std::clamp<int64_t>(y, INT32_MIN, INT32_MAX)));
     SetExtention();
     if (!theText.isEmpty())
-        DrawToDevice(&dc, parentClass, world, drawOpt);
+        DrawMeasured(dc, parentClass, world, drawOpt, rX, rY);
+}
+
+void TWClass_DrawText::DrawMeasured(TWO_DeviceContext& dc, TWClass_GrfExpGroup* parentClass,
+                                    const TWO_System& world, const TWL_DrawOptions& drawOpt,
+                                    int32_t rTextXWide, int32_t rTextYWide)
+{
+    struct TForget
+    {
+        TMeasured& Measured;
+        ~TForget() { Measured = TMeasured(); }
+    } forget{FMeasured};
+    FMeasured.DC = &dc;
+    FMeasured.World = &world;
+    FMeasured.RTextXWide = rTextXWide;
+    FMeasured.RTextYWide = rTextYWide;
+    DrawToDevice(&dc, parentClass, world, drawOpt);
 }
 
 void TWClass_DrawText::PointTextOut(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
