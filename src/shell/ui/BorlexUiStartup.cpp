@@ -20,6 +20,7 @@
 #include "objects/ObjectDeleteDialog.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
+#include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
 #include "shell/ui/commands/ShellMethodRegistration.h"
 #include "shell/ui/commands/TDlg_Sys_ObjectTypeWeb.h"
@@ -117,6 +118,7 @@ void BorlexUi_InstallHooks()
     ShellUi_RegisterMethodForms();
     QueriesShellUi_RegisterMethodForms();
     ShellUi_InstallObjectTypeInstallation();
+    TWOM_GraphicFrameNodes::Install();
     TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
     LocalizeCxTexts();
 }
@@ -132,6 +134,7 @@ void BorlexUi_RemoveHooks()
     ShellUi_UnregisterMethodForms();
     QueriesShellUi_UnregisterMethodForms();
     ShellUi_RemoveObjectTypeInstallation();
+    TWOM_GraphicFrameNodes::Remove();
     UnlocalizeCxTexts();
     DatabaseUi_UnregisterMethodForms();
     DatabaseUi_RemoveHooks();

@@ -1,6 +1,9 @@
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 
+#include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
@@ -8,7 +11,10 @@
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "graphics/elements/base/IBorlexGraphicDataServices.h"
+#include "graphics/elements/base/IBorlexGraphicWOMNodes.h"
+#include "graphics/elements/base/TGO_PortalData.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
@@ -16,8 +22,15 @@
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_LoadedBorlexObjects.h"
 #include "measurementdata/TW_MesdataInvidList.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObject.h"
+#include "queries/objectqueries/sql/TW_WQFrameQuery.h"
+#include "querymodel/TW_WQFrameQueries.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQSingleQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQTemplateDef.h"
+#include "querymodel/TW_WQTemplateDestFields.h"
 #include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
 
 #include <algorithm>
@@ -276,8 +289,149 @@ TWClass_WQSingleQuery* TWClass_GraphicGroup::DATA_GetSourceQuery(const QString& 
 {
     if (sourceName.compare(u"->UTQREP"_s, Qt::CaseInsensitive) == 0)
         return FWOMQuery.get();
-    // The frames look their frame queries up by data-source name; a plain group has none.
-    return nullptr;
+    const TWClass_WQSingleQueries* queries = FrameSingleQueries();
+    return queries ? queries->FindByGraphicDataSourceName(sourceName) : nullptr;
+}
+
+void TWClass_GraphicGroup::DATA_AddQueryDataSources(QStringList& list) const
+{
+    DATA_GetFrameQueryDataSources(list);
+}
+
+void TWClass_GraphicGroup::DATA_GetFrameQueryDataSources(QStringList& list) const
+{
+    if (const TWClass_WQSingleQueries* queries = FrameSingleQueries())
+        queries->GetFrameQueryDataSources(list);
+}
+
+TWClass_WQSingleQueries* TWClass_GraphicGroup::FrameSingleQueries() const
+{
+    TW_Borlex* frameQueries = DATA_FrameQueries();
+    if (auto* owner = dynamic_cast<TWClass_WQFrameQueries*>(frameQueries))
+        return owner->Queries();
+    return dynamic_cast<TWClass_WQSingleQueries*>(frameQueries);
+}
+
+void TWClass_GraphicGroup::DATA_ExecuteMasterFrameQuery(TWClass_Database& database,
+                                                        const TGO_PortalData* portalData)
+{
+    TPJO_Database* physical = database.WDODatabase();
+    TWClass_WQSingleQueries* frameQueries = FrameSingleQueries();
+    const QList<TGO_PortalQuery>* portalQueries = portalData ? &portalData->PortalQueries : nullptr;
+    auto frameQuery = CreateRoot<TWClass_WQFrameQuery>();
+    if (frameQueries && physical)
+        frameQuery->SetFrameQueriesParams(*physical, *frameQueries, portalQueries);
+    auto query = CreateRoot<TWClass_WQQuery>();
+    if (portalData && !portalData->ObjectIDs.isEmpty()) {
+        // The ids are checked as object idents before any of them is taken.
+        if (TWGraphicGroupDetail::KindOf(this) == WLOT_SObjectFrame)
+            query->MakeResultFromObjectID(database.DatabaseName(), portalData->ObjectIDs.front(), true);
+        else
+            query->MakeResultFromObjectIDs(database.DatabaseName(), portalData->ObjectIDs);
+        DATA_ConnectDataClass(query.get(), nullptr, frclco_KeepFrameQueryParams);
+        return;
+    }
+    TWClass_WQSingleQuery* master =
+        frameQueries && frameQueries->Count() > 0 ? frameQueries->Item(0) : nullptr;
+    const TWClass_WQTemplateDestFields* dest =
+        master && master->TemplateDef() ? master->TemplateDef()->TemplateDestFields() : nullptr;
+    if (dest && dest->Dest_Fields_Defined() && physical) {
+        query->SetQueryResultType(dest->Dest_PRJIDLOCID_Defined() ? wqqrt_loc : wqqrt_mes);
+        TWClass_WQSingleQueries* singles = query->SingleQueries();
+        if (!singles)
+            return;
+        singles->FreeAll();
+        std::unique_ptr<TW_Borlex> copy = master->CreateCopy();
+        copy->SetParentBorlex(singles);
+        singles->Insert(std::move(copy));
+        frameQuery->SetFrameQueriesParams(*physical, *singles, portalQueries);
+        database.QUERY_Execute(*query, nullptr, 0, INFO_UnitSystem(), WQParamsSource(tsqps_DisableDialog));
+        DATA_ConnectDataClass(query.get(), nullptr, frclco_KeepFrameQueryParams);
+        return;
+    }
+    if (auto* params = dynamic_cast<TWClass_ProjectParams*>(DATA_ProjectParams())) {
+        params->SetPrjDatabaseName(database.DatabaseName());
+        if (physical && physical->IsOpen())
+            SetDATA_DatabaseConnected(true);
+    }
+}
+
+void TWClass_GraphicGroup::DATA_CheckExecuteMasterFrameQuery()
+{
+    if (!DATA_DatabaseConnected() && !DATA_ProjectConnected())
+        return;
+    const TWClass_WQSingleQueries* queries = FrameSingleQueries();
+    TWClass_Database* database = DATA_Database();
+    if (queries && queries->Count() > 0 && database)
+        DATA_ExecuteMasterFrameQuery(*database, nullptr);
+}
+
+bool TWClass_GraphicGroup::DATA_CheckConnectWOMDB(TW_Borlex* womClass)
+{
+    TGraphicWOMNodeInfo node;
+    if (!womClass || !IBorlexGraphicWOMNodes::Current().DescribeNode(*womClass, node))
+        return false;
+    const bool isProject = node.Kind == TGraphicWOMNodeInfo::wnk_Project;
+    if (node.Kind == TGraphicWOMNodeInfo::wnk_None ||
+        (node.Kind == TGraphicWOMNodeInfo::wnk_Database && !DATA_AllowDatabaseConnection()) ||
+        (isProject && !DATA_AllowProjectConnection()))
+        return false;
+    DATA_Clear(true);
+    auto* params = dynamic_cast<TWClass_ProjectParams*>(DATA_ProjectParams());
+    if (!node.Database || !node.Database->WDODatabase() || !params)
+        return true;
+    params->SetPrjDatabaseName(node.Database->DatabaseName());
+    if (isProject) {
+        if (node.ProjectParams)
+            params->AssignClass(node.ProjectParams);
+        TWClass_BorlexApplication* application = BorlexApplication();
+        if (TWClass_Databases* databases = application ? application->Databases() : nullptr)
+            databases->ProjectNeeded(*params, 0);
+        SetDATA_ProjectConnected(true);
+    } else if (node.Database->WDODatabase()->IsOpen()) {
+        SetDATA_DatabaseConnected(true);
+    }
+    return true;
+}
+
+void TWClass_GraphicGroup::DATA_ConnectDataClassCalc(TW_Borlex* dataClass,
+                                                     TWClass_WQSingleQuery* womSingleQuery,
+                                                     uint32_t connectOptions)
+{
+    BeginBusyCursor();
+    struct TBusyEnd
+    {
+        ~TBusyEnd() { EndBusyCursor(); }
+    } busyEnd;
+    DATA_ConnectDataClass(dataClass, womSingleQuery, connectOptions);
+    DATA_ConnectAndCalcDrawElements();
+}
+
+void TWClass_GraphicGroup::DATA_ConnectAndCalcDrawElements()
+{
+    TWO_DeviceContext display(nullptr);
+    DATA_ConnectToDrawElements();
+    CalcDraw(display);
+}
+
+void TWClass_GraphicGroup::DATA_PortalParamsToFrameQueries(const TGO_PortalData* portalData)
+{
+    TWClass_WQSingleQueries* queries = FrameSingleQueries();
+    TWClass_Database* database = DATA_Database();
+    if (!queries || !database || !database->WDODatabase())
+        return;
+    auto frameQuery = CreateRoot<TWClass_WQFrameQuery>();
+    frameQuery->SetFrameQueriesParams(*database->WDODatabase(), *queries,
+                                      portalData ? &portalData->PortalQueries : nullptr);
+}
+
+void TWClass_GraphicGroup::DATA_CheckPrepareGroupMessData()
+{
+    TPJO_Database* project = DATA_PJODatabase();
+    const TWClass_MeasurementDescription* description =
+        project ? project->MEASUREMENTS_Description() : nullptr;
+    if (description && FMesData)
+        FMesData->InitalizeMeasurementDescription(*description, INFO_UnitSystem());
 }
 
 void TWClass_GraphicGroup::DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName,

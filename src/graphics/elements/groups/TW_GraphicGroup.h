@@ -11,7 +11,17 @@ class TWClass_GraphicObjects;
 class TWClass_LoadedBorlexObject;
 class TWClass_LoadedBorlexObjects;
 class TWClass_MesdataInvidList;
+class TWClass_WQSingleQueries;
 class TWClass_WQSingleQuery;
+class TGO_PortalData;
+
+// How a frame takes a data class (a set of them is passed as bits).
+enum TClassConnectOption : uint32_t
+{
+    frclco_AppendData = 1u << 0,
+    // The frame queries keep the parameters they were given.
+    frclco_KeepFrameQueryParams = 1u << 1,
+};
 
 // The element that holds other elements: its own rectangle (Basic) and the children
 // (GroupObjects) in drawing order. Every element operation passes down to the children, which keep
@@ -96,8 +106,32 @@ class TWClass_GraphicGroup : public TWClass_GraphicElementar, public IBorlexGrap
     // The object-manager query the frame was connected through; the group owns it.
     TWClass_WQSingleQuery* DATA_WOMQuery() const { return FWOMQuery.get(); }
     void SetDATA_WOMQuery(std::unique_ptr<TWClass_WQSingleQuery> query);
-    // "->UTQREP" (any letter case) names the object-manager query.
+    // "->UTQREP" (any letter case) names the object-manager query; any other name a frame query by
+    // its data-source name.
     TWClass_WQSingleQuery* DATA_GetSourceQuery(const QString& sourceName) const override;
+    // The data-source names of the frame queries (nothing without).
+    void DATA_AddQueryDataSources(QStringList& list) const override;
+    void DATA_GetFrameQueryDataSources(QStringList& list) const;
+    // The single queries of the frame queries (a frame may hold them in their frame-query owner);
+    // none.
+    TWClass_WQSingleQueries* FrameSingleQueries() const;
+    // The portal's query parameters into the frame queries, then the frame's data: the portal's
+    // object ids; else the result of the master frame query run on the database without
+    // parameter dialog; else the database alone, without objects.
+    void DATA_ExecuteMasterFrameQuery(TWClass_Database& database, const TGO_PortalData* portalData);
+    // A database- or project-connected frame with frame queries resolves its data again.
+    void DATA_CheckExecuteMasterFrameQuery();
+    // A database or project node of the object manager dropped on the frame: taken (true) when
+    // the frame allows that kind of connection; then the frame is cleared and connected.
+    bool DATA_CheckConnectWOMDB(TW_Borlex* womClass);
+    // Connects the data class and calculates the elements, under the busy cursor.
+    void DATA_ConnectDataClassCalc(TW_Borlex* dataClass, TWClass_WQSingleQuery* womSingleQuery,
+                                   uint32_t connectOptions);
+    void DATA_ConnectAndCalcDrawElements();
+    // Only with frame queries and a database.
+    void DATA_PortalParamsToFrameQueries(const TGO_PortalData* portalData);
+    // The measurement description of the project database in the graphic's unit system.
+    void DATA_CheckPrepareGroupMessData();
     void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName,
                                     QStringList& list) override;
     // The group's own measurement data list.
