@@ -101,6 +101,9 @@ class TW_TestObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFram
     };
     std::vector<TConnection> Connections;
     int ClearCount = 0;
+    // The frame's icon in the program's class pictures; none by default.
+    int32_t IconIndex = -1;
+    int32_t GetIconImageIndex() const override { return IconIndex; }
     bool DATA_ConnectDataClass(TW_Borlex* dataClass, TWClass_WQSingleQuery* womSingleQuery,
                                uint32_t connectOptions) override;
     void DATA_Clear(bool clearFrameQueryParams) override;

@@ -22,6 +22,7 @@
 #include "queries/ui/QueriesUiHooks.h"
 #include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
+#include "shell/ui/TGraphicIconsFromImageList.h"
 #include "shell/ui/commands/ShellMethodRegistration.h"
 #include "shell/ui/commands/TDlg_Sys_ObjectTypeWeb.h"
 #include "shell/ui/commands/TMethLocationDelete.h"
@@ -119,6 +120,7 @@ void BorlexUi_InstallHooks()
     QueriesShellUi_RegisterMethodForms();
     ShellUi_InstallObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Install();
+    TGraphicIconsFromImageList::Install();
     TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
     LocalizeCxTexts();
 }
@@ -135,6 +137,7 @@ void BorlexUi_RemoveHooks()
     QueriesShellUi_UnregisterMethodForms();
     ShellUi_RemoveObjectTypeInstallation();
     TWOM_GraphicFrameNodes::Remove();
+    TGraphicIconsFromImageList::Remove();
     UnlocalizeCxTexts();
     DatabaseUi_UnregisterMethodForms();
     DatabaseUi_RemoveHooks();

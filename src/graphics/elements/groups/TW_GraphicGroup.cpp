@@ -8,11 +8,14 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
+#include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/util/TW_Math.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "graphics/elements/base/IBorlexGraphicDataServices.h"
+#include "graphics/elements/base/IBorlexGraphicIcons.h"
 #include "graphics/elements/base/IBorlexGraphicWOMNodes.h"
 #include "graphics/elements/base/TGO_PortalData.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -37,6 +40,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
@@ -962,6 +967,78 @@ void TWClass_GraphicGroup::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfEx
         world.Line(*drawDC, c[0], c[1], c[0] + c[2], c[1]);
         world.Line(*drawDC, c[0], c[1], c[0], c[1] + c[3]);
     }
+    if (GraphicEditorOptions().ShowFrameIcons)
+        DrawIcon(*drawDC, world, TBorlexCopyMode::cmSrcAnd, QPoint(r.Left, r.Top));
+}
+
+void TWClass_GraphicGroup::DrawIcon(TWO_DeviceContext& drawDC, const TWO_System& world, TBorlexCopyMode rop,
+                                    QPoint worldPos)
+{
+    if (ElementInSectionObjectLayer() || ElementInSitePlanLayer())
+        return;
+    const int32_t index = GetIconImageIndex();
+    if (index == -1 || !drawDC.Painter())
+        return;
+    const QImage icon = IBorlexGraphicIcons::Current().Icon(index);
+    if (icon.isNull())
+        return;
+    const QPoint at(world.ConWX(worldPos.x()) + 2, world.ConWY(worldPos.y()) + 2);
+    DrawBitmapROP(*drawDC.Painter(), icon, QRect(at, icon.size()), rop);
+}
+
+void TWClass_GraphicGroup::DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, const TWO_System& world,
+                                    int32_t actCorner, int32_t byX, int32_t byY)
+{
+    TWClass_GraphicElementar::DrawFaks(faksDC, faxMode, world, actCorner, byX, byY);
+    // Like the band, the icon is drawn on the feedback pass only: the window paints it over the page.
+    if (faxMode == fm_erase || !GraphicEditorOptions().ShowFrameIcons)
+        return;
+    const int32_t left = ExtR.Left;
+    const int32_t top = ExtR.Top;
+    QPoint at(0, 0);
+    switch (actCorner) {
+    case 0:
+    case 1:
+        at = QPoint(Ext_AddSaturated32(left, byX), Ext_AddSaturated32(top, byY));
+        break;
+    case 2:
+        at = QPoint(left, Ext_AddSaturated32(top, byY));
+        break;
+    case 3:
+        at = QPoint(Ext_AddSaturated32(left, byX), top);
+        break;
+    case 4:
+        at = QPoint(left, top);
+        break;
+    default:
+        break;
+    }
+    DrawIcon(faksDC, world, TBorlexCopyMode::cmSrcXnor, at);
+}
+
+void TWClass_GraphicGroup::SelectionOutline(TWO_DeviceContext& drawDC, const TWO_System& world,
+                                            int32_t selRWide, const QPoint* positionPoint,
+                                            const std::vector<QPoint>& anchorPoints)
+{
+    TWClass_GraphicElementar::SelectionOutline(drawDC, world, selRWide, positionPoint, anchorPoints);
+    // The sides stop 10 pixels short of the corners, which keep their handles.
+    const int32_t l = world.ConWX(ExtR.Left);
+    const int32_t r = world.ConWX(ExtR.Right);
+    const int32_t t = world.ConWY(ExtR.Top);
+    const int32_t b = world.ConWY(ExtR.Bottom);
+    drawDC.MoveTo(l + 10, t);
+    drawDC.LineTo(r - 10, t);
+    drawDC.MoveTo(l + 10, b);
+    drawDC.LineTo(r - 10, b);
+    drawDC.MoveTo(l, t + 10);
+    drawDC.LineTo(l, b - 10);
+    drawDC.MoveTo(r, t + 10);
+    drawDC.LineTo(r, b - 10);
+    for (qsizetype i = 0; i < ChildCount(); ++i)
+        if (TWClass_GraphicElementar* child = ChildAt(i); child && child->CanSelect())
+            child->InternalSelectionDraw(&drawDC, &world, 2);
+    if (GraphicEditorOptions().ShowFrameIcons)
+        DrawIcon(drawDC, world, TBorlexCopyMode::cmSrcAnd, QPoint(ExtR.Left, ExtR.Top));
 }
 
 bool TWClass_GraphicGroup::CheckDraw(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
@@ -1170,6 +1247,41 @@ void TWClass_GraphicGroup::DoCopyToClipBoard(bool copyAll, TW_Borlex* gObjects)
     }
     copy->SetParentBorlex(gObjects);
     gObjects->Insert(std::move(copy));
+}
+
+void TWClass_GraphicGroup::CreateOutPutCollection(const TWL_DrawOptions& drawOpt,
+                                                  std::vector<TWClass_GraphicElementar*>& outPutCollection)
+{
+    const TWL_DrawOptions childOptions = drawOpt;
+    for (qsizetype i = 0; i < ChildCount(); ++i)
+        if (TWClass_GraphicElementar* child = ChildAt(i))
+            child->CreateOutPutCollection(childOptions, outPutCollection);
+}
+
+bool TWClass_GraphicGroup::ADCDataChanged(TW_Borlex* database)
+{
+    bool changed = false;
+    for (qsizetype i = 0; i < ChildCount(); ++i) {
+        TWClass_GraphicElementar* child = ChildAt(i);
+        // Every picture is asked, also after one reported a change.
+        if (child && TWGraphicGroupDetail::KindOf(child) == WLOT_DrawVarPicture &&
+            child->DOCUMENTS_ADCDataChanged(database))
+            changed = true;
+    }
+    return changed;
+}
+
+bool TWClass_GraphicGroup::RedrawAllMFrameDataSequences()
+{
+    bool any = false;
+    for (qsizetype i = 0; i < ChildCount(); ++i) {
+        TWClass_GraphicElementar* child = ChildAt(i);
+        if (child && child->INFO_ElementDrawAllMFrameSeries()) {
+            child->PropertyChangeRedraw(child);
+            any = true;
+        }
+    }
+    return any;
 }
 
 void TWClass_GraphicGroup::FindElementsByName(const QString& aName,

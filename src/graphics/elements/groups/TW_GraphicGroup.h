@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/graphics/Ext_Pictures.h"
 #include "graphics/elements/base/IBorlexGraphicGroup.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/layouts/TFlexPages.h"
@@ -198,6 +199,16 @@ class TWClass_GraphicGroup : public TWClass_GraphicElementar, public IBorlexGrap
                       const TWL_DrawOptions& drawOpt) override;
     bool CheckDraw(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                    const TWL_DrawOptions& drawOpt) override;
+    // The frame's icon (GetIconImageIndex) 2 pixels right of and below the world position, with the
+    // raster operation; nothing in a section-object or site-plan layer or without icon.
+    void DrawIcon(TWO_DeviceContext& drawDC, const TWO_System& world, TBorlexCopyMode rop, QPoint worldPos);
+    // The rubber band, and the icon following the drag.
+    void DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, const TWO_System& world, int32_t actCorner,
+                  int32_t byX, int32_t byY) override;
+    // The corner handles, the sides open at the corners, the small handles of the children, the
+    // icon.
+    void SelectionOutline(TWO_DeviceContext& drawDC, const TWO_System& world, int32_t selRWide,
+                          const QPoint* positionPoint, const std::vector<QPoint>& anchorPoints) override;
 
     // --- Selection --------------------------------------------------------------------------------
     int32_t CountSelected(uint8_t actLayer, bool useAllLayer,
@@ -227,6 +238,13 @@ class TWClass_GraphicGroup : public TWClass_GraphicElementar, public IBorlexGrap
     void DoCopyToClipBoard(bool copyAll, TW_Borlex* gObjects) override;
     void FindElementsByName(const QString& aName,
                             std::vector<TWClass_GraphicElementar*>& collection) override;
+    // The children that pass the draw filter, all given one copy of the options.
+    void CreateOutPutCollection(const TWL_DrawOptions& drawOpt,
+                                std::vector<TWClass_GraphicElementar*>& outPutCollection) override;
+    // Every variable picture reacts to the changed archive documents; true when one changed.
+    bool ADCDataChanged(TW_Borlex* database);
+    // Children that draw the series of all frame objects are redrawn; true when there was one.
+    bool RedrawAllMFrameDataSequences();
 
 protected:
     // Set while the group itself moves or rearranges its children; their notifications wait.
