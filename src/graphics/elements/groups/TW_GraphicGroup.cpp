@@ -92,6 +92,35 @@ bool Qualifies(const TWClass_GraphicElementar& element, bool copyAll)
     return copyAll ? element.ElementInVisibleLayer() : basic && basic->Selected();
 }
 
+// The collection's items in their order.
+std::vector<const TW_Object*> ItemOrder(const TW_Borlex& collection)
+{
+    std::vector<const TW_Object*> order;
+    for (const auto& item : collection.Items())
+        order.push_back(item.get());
+    return order;
+}
+
+// Refills the collection in the buffered order from what it holds and what was taken out; items
+// added meanwhile follow.
+void RefillInOrder(TW_Borlex& collection, std::vector<const TW_Object*>& order, TW_Borlex::ItemList& takenOut)
+{
+    TW_Borlex::ItemList pool = collection.DeleteAll();
+    for (auto& item : takenOut)
+        pool.push_back(std::move(item));
+    takenOut.clear();
+    for (const TW_Object* wanted : order) {
+        auto found = std::find_if(pool.begin(), pool.end(),
+                                  [wanted](const auto& item) { return item.get() == wanted; });
+        if (found != pool.end())
+            collection.Insert(std::move(*found));
+    }
+    for (auto& item : pool)
+        if (item)
+            collection.Insert(std::move(item));
+    order.clear();
+}
+
 void AddVar(TLTO_CalculatedLocTypeVars& calcVars, int32_t id, const QString& value)
 {
     auto* var = new TLTO_CalculatedLocTypeVar(id);
@@ -128,6 +157,9 @@ void TWClass_GraphicGroup::InitRuntimeFields()
 
 void TWClass_GraphicGroup::DoneRuntimeFields()
 {
+    // What a store took out and did not give back goes with the group.
+    FObjectsBuffer.reset();
+    FQueriesBuffer.reset();
     // The sorter only points at the children, which the collection frees.
     FLinkSorter.clear();
     FWOMQuery.reset();
@@ -1216,6 +1248,46 @@ void TWClass_GraphicGroup::PageSizeChanged(int32_t oldPageX, int32_t oldPageY, i
     for (qsizetype i = 0; i < ChildCount(); ++i)
         if (TWClass_GraphicElementar* child = ChildAt(i))
             child->PageSizeChanged(oldPageX, oldPageY, newPageX, newPageY);
+}
+
+// --- Embedded layouts -----------------------------------------------------------------------------------
+
+void TWClass_GraphicGroup::EMDLAYOUTS_SaveToBuffer()
+{
+    if (TWClass_GraphicObjects* children = Children()) {
+        FObjectsBuffer = std::make_unique<TEmbeddedLayoutBuffer>();
+        FObjectsBuffer->Order = TWGraphicGroupDetail::ItemOrder(*children);
+    }
+    if (TWClass_WQSingleQueries* queries = FrameSingleQueries()) {
+        FQueriesBuffer = std::make_unique<TEmbeddedLayoutBuffer>();
+        FQueriesBuffer->Order = TWGraphicGroupDetail::ItemOrder(*queries);
+    }
+}
+
+void TWClass_GraphicGroup::EMDLAYOUTS_TakeOutLayer(uint8_t layer)
+{
+    if (TWClass_GraphicObjects* children = Children(); children && FObjectsBuffer) {
+        for (qsizetype i = children->Count() - 1; i >= 0; --i) {
+            const TWClass_GraphicElementar* child = children->ElementAt(i);
+            if (child && child->Basic() && child->Basic()->Layer() == layer)
+                FObjectsBuffer->TakenOut.push_back(children->AtDelete(i));
+        }
+    }
+    if (TWClass_WQSingleQueries* queries = FrameSingleQueries(); queries && FQueriesBuffer) {
+        for (qsizetype i = queries->Count() - 1; i >= 0; --i)
+            if (const TWClass_WQSingleQuery* query = queries->Item(i); query && query->IsInEmbeddedLayout())
+                FQueriesBuffer->TakenOut.push_back(queries->AtDelete(i));
+    }
+}
+
+void TWClass_GraphicGroup::EMDLAYOUTS_RestoreFromBuffer()
+{
+    if (TWClass_GraphicObjects* children = Children(); children && FObjectsBuffer)
+        TWGraphicGroupDetail::RefillInOrder(*children, FObjectsBuffer->Order, FObjectsBuffer->TakenOut);
+    FObjectsBuffer.reset();
+    if (TWClass_WQSingleQueries* queries = FrameSingleQueries(); queries && FQueriesBuffer)
+        TWGraphicGroupDetail::RefillInOrder(*queries, FQueriesBuffer->Order, FQueriesBuffer->TakenOut);
+    FQueriesBuffer.reset();
 }
 
 // --- Collectors ------------------------------------------------------------------------------------------

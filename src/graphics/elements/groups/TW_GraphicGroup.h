@@ -234,6 +234,16 @@ class TWClass_GraphicGroup : public TWClass_GraphicElementar, public IBorlexGrap
                            int32_t newPageY) const override;
     void PageSizeChanged(int32_t oldPageX, int32_t oldPageY, int32_t newPageX, int32_t newPageY) override;
 
+    // --- Embedded layouts -------------------------------------------------------------------------
+    // While a graphic with embedded layouts is stored: the order of the children and frame queries
+    // is kept, those inserted from embedded layouts are taken out and all come back afterwards.
+    void EMDLAYOUTS_SaveToBuffer();
+    // The children on the layer and every frame query of an embedded layout leave the group (the
+    // buffer keeps them); only between saving and restoring the buffer.
+    void EMDLAYOUTS_TakeOutLayer(uint8_t layer);
+    // Every child and frame query back in its former order; the buffer is emptied.
+    void EMDLAYOUTS_RestoreFromBuffer();
+
     // --- Collectors -------------------------------------------------------------------------------
     void DoCopyToClipBoard(bool copyAll, TW_Borlex* gObjects) override;
     void FindElementsByName(const QString& aName,
@@ -275,6 +285,15 @@ private:
     std::unique_ptr<TWClass_LoadedBorlexObjects> FLoadedSVs;
     std::unique_ptr<TWClass_MesdataInvidList> FMesData;
     mutable std::unique_ptr<TWClass_LoadedBorlexObject> FPlaceholder;
+    // The order of the children and frame queries while the graphic is stored (unowned), and those
+    // taken out meanwhile (owned).
+    struct TEmbeddedLayoutBuffer
+    {
+        std::vector<const TW_Object*> Order;
+        ItemList TakenOut;
+    };
+    std::unique_ptr<TEmbeddedLayoutBuffer> FObjectsBuffer;
+    std::unique_ptr<TEmbeddedLayoutBuffer> FQueriesBuffer;
     // Unowned: the children in the order group parameters are applied.
     std::vector<TWClass_GraphicElementar*> FLinkSorter;
 };
