@@ -52,6 +52,8 @@ QString IBorlexGraphicDocumentFactory::LayoutName(const TW_Borlex& layout) const
     return layout.GetUserClassName();
 }
 
+void IBorlexGraphicDocumentFactory::SetIsLayout(TW_Borlex& /*layout*/, bool /*isLayout*/) {}
+
 IBorlexGraphicDocumentFactory& IBorlexGraphicDocumentFactory::Current()
 {
     static IBorlexGraphicDocumentFactory quiet;

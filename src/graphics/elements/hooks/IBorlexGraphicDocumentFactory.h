@@ -35,6 +35,8 @@ public:
                                      const TWL_ExtendedDrawOptions& options);
     // The name of a layout (its description). Quiet: the object's user class name.
     virtual QString LayoutName(const TW_Borlex& layout) const;
+    // Marks a graphic document of a layout list as a layout. Quiet: nothing.
+    virtual void SetIsLayout(TW_Borlex& layout, bool isLayout);
 
     static IBorlexGraphicDocumentFactory& Current();
     // Returns the hook it replaces; none restores the quiet default.
