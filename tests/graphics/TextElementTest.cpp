@@ -421,6 +421,11 @@ TEST(TextElement, StreamsItsTextFontFrameAndPortalOptions)
     EXPECT_EQ(loaded->Basic()->Ident(), WLOT_DrawText);
     EXPECT_TRUE(loaded->OutPutText.isEmpty());
     EXPECT_EQ(loaded->TreeViewUI_DefaultClass(), loaded->TextParams());
+    EXPECT_EQ(loaded->HelpClassID(), 1110);
+    EXPECT_EQ(loaded->Basic()->HelpClassID(), 1111);
+    EXPECT_EQ(loaded->TextO()->HelpClassID(), 1113);
+    EXPECT_EQ(loaded->TextParams()->HelpClassID(), 1118);
+    EXPECT_EQ(loaded->Font()->HelpClassID(), 1129);
     // The frame's margins widen the refresh area.
     EXPECT_EQ(text->ScreenRefreshRectangle.Left, text->ExtR.Left - 7);
     EXPECT_EQ(text->ScreenRefreshRectangle.Bottom, text->ExtR.Bottom + 6);
@@ -463,6 +468,40 @@ TEST(TextElement, TheAlignmentPointIsThePositionPointAndBack)
         EXPECT_EQ(x, b.XPos());
         EXPECT_EQ(y, b.YPos());
     }
+}
+
+TEST(TextElement, TheMovingFeedbackDrawsTheOldAndTheNewBoxFromTheirAlignmentPoints)
+{
+    TTexts texts;
+    TWClass_DrawText* text = texts.Add(u"Kies"_s, 1000, 1200);
+    text->Font()->SetTextAlign(AlignBottom | AlignRight);
+    text->CalcDrawDC();
+    const TWClass_GraphicBasic& b = *text->Basic();
+    TWL_ObjPKoord& p = texts.Graphic->Page()->ObjPosPoint;
+    p.ChangeStatus = 1;
+    p.OldNewPointX1 = b.XRight();
+    p.OldNewPointY1 = b.YBottom();
+    p.OldNewPointX2 = b.XWide();
+    p.OldNewPointY2 = b.YWide();
+    p.NewPointX1 = b.XRight() + 50;
+    p.NewPointY1 = b.YBottom() + 20;
+    p.NewPointX2 = b.XWide();
+    p.NewPointY2 = b.YWide();
+    QStringList drawn;
+    TWO_DeviceContext dc(nullptr, &drawn);
+    const TWO_System page = TWO_System::CreatePage(2100, 2970);
+    text->DrawPositionFaks(dc, page);
+    // The world's rectangles take in their right and bottom edge.
+    const auto rectangle = [](int32_t l, int32_t t, int32_t r, int32_t bo) {
+        return u"Rectangle %1 %2 %3 %4"_s.arg(l).arg(t).arg(r + 1).arg(bo + 1);
+    };
+    EXPECT_EQ(drawn,
+              (QStringList{rectangle(b.XPos(), b.YPos(), b.XRight(), b.YBottom()),
+                           rectangle(b.XPos() + 50, b.YPos() + 20, b.XRight() + 50, b.YBottom() + 20)}));
+    p.ChangeStatus = 2;
+    drawn.clear();
+    text->DrawPositionFaks(dc, page);
+    EXPECT_EQ(drawn.size(), 1);
 }
 
 TEST(TextElement, BrokenOrHugeTextsDrawWhatTheyCan)
