@@ -296,8 +296,10 @@ TEST(TextElement, ARichTextTakesTheHeightItLaysOutInAndNoneWhenItOverflows)
     EXPECT_EQ(rich->Basic()->XWide(), 800);
     EXPECT_EQ(rich->PORTAL_RenderText(), u"Sand Kies\rTon"_s);
     EXPECT_GT(DrawnPixels(*rich, WLDT_Screen), 0);
-    // Drawn into an export, a rich text goes out as its plain text.
+    // Drawn into an export, a rich text goes out as its plain text and keeps its size.
+    const TWRect size = rich->ElementRectangle();
     EXPECT_EQ(ExportedTexts(*rich), (QStringList{u"Sand Kies"_s, u"Ton"_s}));
+    EXPECT_EQ(rich->ElementRectangle(), size);
 
     QString tall = u"{\\rtf1\\ansi\\fs20 "_s;
     for (int i = 0; i < 400; ++i)
