@@ -1,5 +1,6 @@
 #include "StreamFuzzCheck.h"
 #include "TW_FakeGraphic.h"
+#include "TW_FakeViewHandlers.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
 
@@ -431,6 +432,25 @@ TEST(TextElement, StreamsItsTextFontFrameAndPortalOptions)
     // The frame's margins widen the refresh area.
     EXPECT_EQ(text->ScreenRefreshRectangle.Left, text->ExtR.Left - 7);
     EXPECT_EQ(text->ScreenRefreshRectangle.Bottom, text->ExtR.Bottom + 6);
+}
+
+TEST(TextElement, ThePropertyTreeOpensOnTheTextAndShowsPortalOptionsOnlyForThePortal)
+{
+    TTexts texts;
+    TWClass_DrawText* text = texts.Add(u"Sand"_s);
+    const auto portalNodes = [&]() {
+        TW_FakeTreeViewHandler handler;
+        EXPECT_EQ(text->TreeViewUI_AddRootClassTree(&handler), text->TextParams());
+        const QString tree = handler.Dump();
+        text->TreeViewUI_RemoveClass();
+        return tree;
+    };
+    const QString block = LocalizedString(2494) + u"("_s + LocalizedString(1008) + u","_s +
+                          text->Font()->GetUserClassName() + u","_s + LocalizedString(1030);
+    EXPECT_EQ(portalNodes(), u"Sand("_s + block + u"))"_s);
+    // With the web portal the text block also holds how the text goes there.
+    texts.Graphic->Portal = true;
+    EXPECT_EQ(portalNodes(), u"Sand("_s + block + u","_s + LocalizedString(4126) + u"))"_s);
 }
 
 TEST(TextElement, TheAlignmentPointIsThePositionPointAndBack)
