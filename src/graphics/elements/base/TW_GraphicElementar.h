@@ -558,6 +558,11 @@ class TWClass_GraphicElementar : public TW_Borlex,
     virtual void DATA_GetObjectInvidInfo(int32_t objectIndex, bool& isMesPoint, QString& mesPointINVID,
                                          QString& invid) const;
     virtual void DATA_GetObjectIDs(QStringList& list) const;
+    // --- Portal: the kinds that go out to the web portal answer these ---
+    // The HTML laid over the portal picture at the element's place; none.
+    virtual QString PORTAL_RenderDiv(const TWO_System& /*world*/) { return QString(); }
+    // One line per portal problem of the element; none.
+    virtual void PORTAL_CheckGraphic(QStringList& /*protocol*/) {}
     virtual void DATA_HandleFrameQueryNames(const QString& /*oldName*/, const QString& /*newName*/,
                                             QStringList& /*list*/)
     {
