@@ -46,6 +46,7 @@ class TW_FakeGraphic : public TW_Borlex, public IBorlexGraphic
     bool AllEnabled = false;
     bool Layout = false;
     bool PrimaryCalc = false;
+    int32_t LayoutMinorVersion = 13;
     QString UnitSystem;
     // The document cache the test lends the graphic (not owned); none.
     TWClass_DocumentsOfObjects* Documents = nullptr;
@@ -58,6 +59,7 @@ class TW_FakeGraphic : public TW_Borlex, public IBorlexGraphic
 
     bool IsLayout() const override { return Layout; }
     bool InPrimaryCalc() const override { return PrimaryCalc; }
+    int32_t LayoutStreamMinorVersion() const override { return LayoutMinorVersion; }
     void SetBad() override { ++BadCount; }
     QString LAYER_GetName(uint8_t layer) const override { return LayerNames.value(layer); }
     int32_t LAYER_NumberByName(const QString& name) const override;

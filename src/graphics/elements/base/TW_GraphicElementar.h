@@ -248,6 +248,9 @@ class TWClass_GraphicElementar : public TW_Borlex,
     virtual void DoCopyToClipBoard(bool copyAll, TW_Borlex* gObjects);
     // The element (not a copy) goes into collection when its name is aName, ignoring case.
     virtual void FindElementsByName(const QString& aName, std::vector<TWClass_GraphicElementar*>& collection);
+    // The element itself when it passes the draw filter of the options; a group adds its children.
+    virtual void CreateOutPutCollection(const TWL_DrawOptions& drawOpt,
+                                        std::vector<TWClass_GraphicElementar*>& outPutCollection);
     // A new export group of the element (its extent, layer and the name) below the export
     // parent; none without one.
     TW_Borlex* CheckExportBlock(TW_Borlex* parentClass, const QString& aName);
