@@ -16,6 +16,12 @@ int64_t TWLO_BackSteps::Memory(bool withLast) const
     return sum;
 }
 
+void TWLO_BackSteps::Clear()
+{
+    TheSteps.clear();
+    ActStep = 0;
+}
+
 void TWLO_BackSteps::FreeOldest()
 {
     TheSteps.erase(TheSteps.begin());

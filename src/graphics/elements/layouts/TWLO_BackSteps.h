@@ -23,6 +23,7 @@ public:
     int32_t ActStep = 0;
 
     qsizetype Count() const { return qsizetype(TheSteps.size()); }
+    void Clear();
     // The byte sizes of the steps, of all or of all but the newest.
     int64_t Memory(bool withLast) const;
     // Drops the oldest steps beyond the undo step count (one more without the last) and beyond
