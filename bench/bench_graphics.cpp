@@ -47,16 +47,21 @@
 #include "graphics/elements/groups/TW_GrfExpElements.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/layouts/TFlexPages.h"
+#include "graphics/elements/lines/TWPolyLineCurves.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "graphics/elements/signs/TW_SignLib.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "logdata/TW_ScaleParams.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QPicture>
 #include <QRegion>
 
@@ -825,6 +830,100 @@ static void BM_GroupOfFramesWithDepthPaging(benchmark::State& state)
 }
 BENCHMARK(BM_GroupOfFramesWithDepthPaging)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
+namespace BenchGraphicsDetail {
+
+constexpr int CurveRecords = 10000;
+// A break record every so many records.
+constexpr int CurveBreakEvery = 1000;
+const TWRect CurveClip{0, 0, 3000, 20000};
+constexpr double CurveLogSpan = 100;
+
+// A measured curve of a log: values inside the range, depths growing, a break now and then, and
+// the record with the span of the logarithmic axis at the end.
+std::unique_ptr<TWClass_Table> CurvePointTable()
+{
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    for (int i = 0; i < CurveRecords; ++i) {
+        TWClass_Record* record = table->AppendRecord();
+        record->SetValueInt(0, 1500 + int32_t(1400 * std::sin(i * 0.01)));
+        record->SetValueInt(1, 1 + i * 2);
+        record->SetValueInt(4, i % CurveBreakEvery == CurveBreakEvery - 1 ? 1 : 0);
+    }
+    table->AppendRecord()->SetValueReal(1, CurveLogSpan);
+    return table;
+}
+
+// The same curve mapped once to device points, cut at the breaks, for the plain drawing.
+std::vector<std::vector<QPoint>> CurveDevicePieces(const TWClass_Table& table, const TWO_System& world)
+{
+    std::vector<std::vector<QPoint>> pieces(1);
+    const double range = double(CurveClip.Bottom) - CurveClip.Top;
+    for (int i = 0; i < CurveRecords; ++i) {
+        const TWClass_Record* record = table.FindRecord(i);
+        if (record->GetValueInt(4) == 1) {
+            pieces.emplace_back();
+            continue;
+        }
+        const double v = CurveLogSpan * (record->GetValueInt(1) - CurveClip.Top) / range;
+        const double y = CurveClip.Top + range * (v > 0 ? std::log10(v) : 0) / std::log10(CurveLogSpan);
+        pieces.back().emplace_back(world.ConWX(record->GetValueInt(0)), world.ConWY(y));
+    }
+    return pieces;
+}
+
+} // namespace BenchGraphicsDetail
+
+// A curve from a point table of 10,000 records on a logarithmic depth axis with breaks, outlined
+// on a raster page, against QPainter::drawPolyline of the same points mapped beforehand.
+static void BM_CurveFromPointTable(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    const auto table = CurvePointTable();
+    auto outline = TW_Borlex::CreateRoot<TWClass_SignOutLine>();
+    outline->OutLine()->SetStyle(1);
+    TWL_DrawOptions options;
+    InitDrawOptions(0, options);
+    QImage image(300, 2000, QImage::Format_RGB32);
+    std::vector<std::vector<QPoint>> pieces;
+    // The plain drawing strokes with the same pen: width, colour, round ends of a millimetre pen.
+    QPen plainPen;
+    {
+        QPainter painter(&image);
+        const TWO_System world =
+            PrepareWorldDrawDestination(painter, wdd_Raster, 25.4, 3000, 20000, image.rect());
+        pieces = CurveDevicePieces(*table, world);
+        const TWO_Pen pen = outline->OutLine()->CreatePen(world);
+        plainPen =
+            QPen(QColor(int(pen.Color & 0xFF), int((pen.Color >> 8) & 0xFF), int((pen.Color >> 16) & 0xFF)));
+        plainPen.setWidth(std::max(pen.Width, 0));
+        plainPen.setCosmetic(pen.Width <= 0);
+        plainPen.setCapStyle(pen.Geometric ? Qt::RoundCap : Qt::FlatCap);
+        plainPen.setJoinStyle(pen.Geometric ? Qt::RoundJoin : Qt::MiterJoin);
+    }
+    TProductBaseline times;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        const Clock::time_point t0 = Clock::now();
+        {
+            QPainter painter(&image);
+            const TWO_System world =
+                PrepareWorldDrawDestination(painter, wdd_Raster, 25.4, 3000, 20000, image.rect());
+            TWO_DeviceContext dc(&painter);
+            DrawCurveFromTable(world, &dc, nullptr, options, 0, CurveClip, table.get(), *outline, cdf_LogY);
+        }
+        const Clock::time_point t1 = Clock::now();
+        {
+            QPainter painter(&image);
+            painter.setPen(plainPen);
+            for (const std::vector<QPoint>& piece : pieces)
+                painter.drawPolyline(piece.data(), int(piece.size()));
+        }
+        const Clock::time_point t2 = Clock::now();
+        times.Add(state, t0, t1, t2);
+    }
+    times.Report(state, "ms_per_curve", "drawpolyline");
+}
+BENCHMARK(BM_CurveFromPointTable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 // The graphic the labels are written in: it only lends its page.
 class TBenchLabelGraphic : public TW_Borlex, public IBorlexGraphic
 {

@@ -1,5 +1,7 @@
 #include "foundation/model/TW_StreamFormat.h"
 
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 
 const std::vector<TWStreamIdentifier>& BorlexStreamIdentifiers()
@@ -18,8 +20,10 @@ const std::vector<TWStreamIdentifier>& BorlexStreamIdentifiers()
         {TSTMIdf::Make(u"BORLEX-GRAINCONFIG"_s, 1, 0), 0, "TWClass_GrainConfiguration (switchable)"},
         {TSTMIdf::Make(u"Borlex20-INVDEF"_s, 2, 3), 2104, "TWClass_MeasurementDescription"},
         {TSTMIdf::Make(u"Borlex20-CompListObj"_s, 2, 2), 2109, "TWClass_CompListCollection"},
-        {TSTMIdf::Make(u"Borlex20-DTOPTIONS"_s, 1, 3), -1, "checked by the measurement description's folder loader"},
-        {TSTMIdf::Make(u"Borlex20-Methoden"_s, 1, 0), -1, "checked by the measurement-value extensions' loader"},
+        {TSTMIdf::Make(u"Borlex20-DTOPTIONS"_s, 1, 3), -1,
+         "checked by the measurement description's folder loader"},
+        {TSTMIdf::Make(u"Borlex20-Methoden"_s, 1, 0), -1,
+         "checked by the measurement-value extensions' loader"},
         {TSTMIdf::Make(u"Borlex-MESVALEXT"_s, 2, 0), 0, "TWClass_MesValueExtensions"},
         {TSTMIdf::Make(u"Borlex-SONFLT"_s, 1, 1), 2008, "TWClass_DataSeqImportFiltersDefs"},
         {TSTMIdf::Make(u"Borlex-SolutionDesign"_s, 2, 0), 0, "TWClass_SolutionDesign"},
@@ -28,7 +32,8 @@ const std::vector<TWStreamIdentifier>& BorlexStreamIdentifiers()
         {TSTMIdf::Make(u"BORLEX-UNITSYSTEM"_s, 2, 0), 0, "TWClass_GUnitSystem"},
         {TSTMIdf::Make(u"BORLEX-USERUNITSYSTEM"_s, 1, 0), 0, "TWClass_UnitSystemsHolder"},
         {TSTMIdf::Make(u"Borlex20-ObjectConversion"_s, 2, 0), 0, "TWClass_ObjectConvertConfig"},
-        {TSTMIdf::Make(u"Borlex20-BorlexXMLTemplateConfiguration"_s, 3, 0), -1, "the XML template configuration"},
+        {TSTMIdf::Make(u"Borlex20-BorlexXMLTemplateConfiguration"_s, 3, 0), -1,
+         "the XML template configuration"},
         {TSTMIdf::Make(u"Borlex20-BorlexXMLDocumentTemplate"_s, 1, 0), 0, "TWClass_XML_Document"},
         {TSTMIdf::Make(u"Borlex-BorlexCxUserView"_s, 1, 0), 0, "TWClass_BorlexCxUserView"},
         {TSTMIdf::Make(u"Borlex20-BorlexEmbeddedGISMap"_s, 4, 0), 0, "TWClass_VEZO_Map"},
@@ -37,11 +42,13 @@ const std::vector<TWStreamIdentifier>& BorlexStreamIdentifiers()
         {TSTMIdf::Make(u"Borlex-BorlexEmbeddedGISGeometry"_s, 2, 0), 0, "TWClass_VEZO_Geometry"},
         {TSTMIdf::Make(u"Borlex-BorlexEmbeddedGISProcess"_s, 1, 0), 0, "TWClass_VEZO_TopoProcess"},
         {TSTMIdf::Make(u"Borlex20-InterpolationExport"_s, 3, 0), 0, "TWClass_InterpolationExport"},
-        {TSTMIdf::Make(u"Borlex-BorlexDeveloperDocumentation"_s, 1, 0), 0, "TWClass_BorlexDeveloperDocumentation"},
+        {TSTMIdf::Make(u"Borlex-BorlexDeveloperDocumentation"_s, 1, 0), 0,
+         "TWClass_BorlexDeveloperDocumentation"},
         {TSTMIdf::Make(u"Borlex-SystemPaperSizes"_s, 1, 0), 0, "TWClass_SystemPaperSizes"},
         {TSTMIdf::Make(u"Borlex-DynamicMeasurementData"_s, 1, 0), 0, "TWClass_DynamicMeasurementData"},
         {TSTMIdf::Make(u"Borlex-CalcFormulas"_s, 1, 0), 0, "TWClass_CalcFormulas"},
-        {TSTMIdf::Make(u"Borlex-DocumentImportRegExStandards"_s, 1, 0), 0, "TWClass_DocumentImportRegExStandards (switchable)"},
+        {TSTMIdf::Make(u"Borlex-DocumentImportRegExStandards"_s, 1, 0), 0,
+         "TWClass_DocumentImportRegExStandards (switchable)"},
         {TSTMIdf::Make(u"Borlex-HTTP_ServerErrorStack"_s, 1, 0), -1, "TWClass_HTTP_ServerErrorStack"},
         {TSTMIdf::Make(u"Borlex-HTML-Templates"_s, 1, 0), -1, "TWClass_HTTP_Templates"},
         {TSTMIdf::Make(u"Borlex-DSTypesHolder"_s, 1, 0), 0, "TWClass_DataSequenceTypesHolder"},
@@ -50,7 +57,8 @@ const std::vector<TWStreamIdentifier>& BorlexStreamIdentifiers()
         {TSTMIdf::Make(u"BorlexServiceConfiguration"_s, 1, 0), 0, "TWClass_BorlexService"},
         {TSTMIdf::Make(u"BorlexHTTPServerState"_s, 1, 0), 0, "TWClass_HTTP_ServerInfo"},
         {TSTMIdf::Make(u"BorlexTMSConfiguration"_s, 1, 0), 0, "TWClass_VEZO_TMSConfigs"},
-        {TSTMIdf::Make(u"Borlex20-IXFLTS"_s, 0, 1), -1, "checked by the start-up reader of the import filters"},
+        {TSTMIdf::Make(u"Borlex20-IXFLTS"_s, 0, 1), -1,
+         "checked by the start-up reader of the import filters"},
         {TSTMIdf::Make(u"Borlex-WLQOBJECT"_s, 9, 0), 3627, "TWClass_SVQ_LayerQuery"},
         {TSTMIdf::Make(u"Borlex30-Chart"_s, 1, 0), -1, "none"},
         {TSTMIdf::Make(u"Borlex30-Z-Layout"_s, 1, 0), -1, "none"},
@@ -84,8 +92,21 @@ const TWStreamIdentifier* FindStreamIdentifier(const QString& id)
 namespace TWStreamFormatDetail {
 uint8_t& CurrentStringFormat()
 {
-    static uint8_t format = sfUnicode;
+    thread_local uint8_t format = sfUnicode;
     return format;
+}
+
+struct TLoadedVersion
+{
+    QString ID;
+    TSTMVersion Version;
+};
+
+// The versions recorded by the loads running on this thread, innermost last.
+std::vector<TLoadedVersion>& LoadedVersions()
+{
+    thread_local std::vector<TLoadedVersion> versions;
+    return versions;
 }
 } // namespace TWStreamFormatDetail
 
@@ -95,11 +116,40 @@ uint8_t StringFormat()
 }
 
 TWStringFormatScope::TWStringFormatScope(uint8_t format)
+    : FPrevious(TWStreamFormatDetail::CurrentStringFormat())
 {
     TWStreamFormatDetail::CurrentStringFormat() = format;
 }
 
 TWStringFormatScope::~TWStringFormatScope()
 {
-    TWStreamFormatDetail::CurrentStringFormat() = sfUnicode;
+    TWStreamFormatDetail::CurrentStringFormat() = FPrevious;
+}
+
+TSTMVersion LoadedStreamVersion(const QString& id)
+{
+    const auto& versions = TWStreamFormatDetail::LoadedVersions();
+    for (auto it = versions.rbegin(); it != versions.rend(); ++it) {
+        if (it->ID == id)
+            return it->Version;
+    }
+    const TWStreamIdentifier* row = FindStreamIdentifier(id);
+    return row ? TSTMVersion{row->Idf.STM_SVHi, row->Idf.STM_SVLo} : TSTMVersion{};
+}
+
+TWLoadedVersionScope::TWLoadedVersionScope(const QString& id, TSTMVersion version) : FID(id)
+{
+    TWStreamFormatDetail::LoadedVersions().push_back({id, version});
+}
+
+TWLoadedVersionScope::~TWLoadedVersionScope()
+{
+    auto& versions = TWStreamFormatDetail::LoadedVersions();
+    // Scopes end in the reverse order of their start; the last entry of the id is this one's.
+    for (auto it = versions.rbegin(); it != versions.rend(); ++it) {
+        if (it->ID == FID) {
+            versions.erase(std::next(it).base());
+            return;
+        }
+    }
 }

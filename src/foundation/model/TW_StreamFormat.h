@@ -51,9 +51,12 @@ enum : uint8_t
     sfUnicode = 3,
 };
 
+// The string format of the loads running on the calling thread: each thread has its own, so a
+// loader thread reading an 8-bit file never changes how another thread reads.
 uint8_t StringFormat();
 
-// Sets the string format for one load and restores Unicode when it ends, also after a failure.
+// Sets the calling thread's string format for one load and restores the one before when it ends,
+// also after a failure.
 class TWStringFormatScope
 {
 public:
@@ -61,6 +64,28 @@ public:
     ~TWStringFormatScope();
     TWStringFormatScope(const TWStringFormatScope&) = delete;
     TWStringFormatScope& operator=(const TWStringFormatScope&) = delete;
+
+private:
+    uint8_t FPrevious;
+};
+
+// The version of the identifier found by the load running on the calling thread, so that nested
+// readers of that load can see which generation they read; the written version of the identifier
+// when no load of it is running (and 0.0 for an unknown identifier).
+TSTMVersion LoadedStreamVersion(const QString& id);
+
+// Records the version a load found for an identifier on the calling thread, for the duration of
+// the load; the version recorded before comes back when it ends, also after a failure.
+class TWLoadedVersionScope
+{
+public:
+    TWLoadedVersionScope(const QString& id, TSTMVersion version);
+    ~TWLoadedVersionScope();
+    TWLoadedVersionScope(const TWLoadedVersionScope&) = delete;
+    TWLoadedVersionScope& operator=(const TWLoadedVersionScope&) = delete;
+
+private:
+    QString FID;
 };
 
 // Deepest nesting of object records a reader accepts; real files stay far below it.

@@ -1,0 +1,310 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+#include "foundation/model/TW_StreamFormat.h"
+#include "foundation/util/TW_Geometry.h"
+#include "graphics/elements/base/IBorlexGraphic.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+class IBorlexGraphicNotify;
+class TBorlexStream;
+class TWClass_GraphicAttributes;
+class TWClass_GraphicElementar;
+class TWClass_GraphicLayers;
+class TWClass_GraphicUnitSystems;
+class TWClass_MultiSelectedObjects;
+class TWLO_BackSteps;
+class TWClass_GraphicObjects;
+class TWClass_Layers;
+class TWClass_GraphicPage;
+
+// Transient states of a graphic document.
+enum TGraphicState : uint8_t
+{
+    // An undo step is being written.
+    gsta_InBackStepStore = 0,
+    gsta_InRemoveFromUI = 1,
+    // The elements are calculated for the first time (after a load, paste or clone).
+    gsta_InFirstCalculation = 2,
+};
+
+// The graphic document: a graphic (".WGF") or a layout (".WLO", the template logs, sections and
+// reports are made from). One page, a layer table, the tree of elements and the settings around
+// them, stored as one object stream whose header names the kind. Elements reach it through
+// IBorlexGraphic; the window that shows it hears from it through its notification sink.
+class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
+{
+    BORLEX_CLASS(TWClass_Graphic)
+
+    static constexpr uint16_t ClassNumber = 135;
+    static constexpr int16_t OldStreamClassID = 3000;
+
+    enum : uint8_t
+    {
+        PropLListID = 1,
+        PropGraphicOptions = 2,
+        PropDescription = 3,
+        PropGraphicLayers = 4,
+        PropGraphicPage = 5,
+        PropGraphicObjects = 6,
+        PropReferenzGraphicOptions = 7,
+        PropMasterCross = 8,
+        PropMasterSitePlan = 9,
+        PropQVConfig = 10,
+        PropGraphicExtConfig = 11,
+        PropGraphicAttributes = 12,
+        PropSubSections = 13,
+        PropSubSiteplans = 14,
+        PropGraphicUnitSystems = 15,
+    };
+
+    // The bits of GraphicOptions; the others are kept as they were loaded.
+    enum TOptionBit : int
+    {
+        BitIsLayout = 0,
+        BitIsTramloPrint = 1,
+        BitIsQuickLayout = 2,
+        BitIsSampleDescriptionLayout = 3,
+    };
+
+    TWClass_Graphic();
+    ~TWClass_Graphic() override;
+
+    // --- Object model -----------------------------------------------------------------------------
+    void InitProperties() override;
+    void InitRuntimeFields() override;
+    void DoneRuntimeFields() override;
+    // Page 1 of 1; the quick-layout bit is cleared in both option words.
+    void CheckPropertyValues() override;
+    void AfterComplete() override;
+    QString ClassFileName() const override { return FClassFileName; }
+    void SetClassFileName(const QString& fileName) override { FClassFileName = fileName; }
+    // The description, else "Layout" or "Graphic".
+    QString GetUserClassName() const override;
+    int32_t ClassImageIndex() const override;
+    // "WLO" or "WGF".
+    QString GetDocumentType() const override;
+    // The document itself is not offered to the clipboard.
+    void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
+    void TreeViewUI_CreateChildNodes() override;
+    TW_Borlex* TreeViewUI_DefaultClass() override;
+    int32_t GetHelpClassID(int referenceType) const override;
+
+    // --- Items ------------------------------------------------------------------------------------
+    uint16_t LListID() const { return GetPVWord16(PropLListID); }
+    void SetLListID(uint16_t id) { SetPVWord16(PropLListID, id); }
+    uint32_t GraphicOptions() const { return GetPVWord32(PropGraphicOptions); }
+    uint32_t ReferenzGraphicOptions() const { return GetPVWord32(PropReferenzGraphicOptions); }
+    // Sets or clears one bit, then writes the whole value to both option words.
+    void SetGraphicOption(int bit, bool value);
+    QString Description() const { return GetPVString(PropDescription); }
+    void SetDescription(const QString& text) { SetPVString(PropDescription, text); }
+    TW_Borlex* GraphicLayersObject() const { return GetChildObject(PropGraphicLayers); }
+    TWClass_GraphicLayers* GraphicLayers() const;
+    TWClass_Layers* Layers() const;
+    TWClass_GraphicPage* Page() const;
+    TWClass_GraphicObjects* GraphicObjects() const;
+    TWClass_GraphicUnitSystems* GraphicUnitSystems() const;
+    TWClass_GraphicAttributes* Attributes() const;
+
+    // --- Kind and options -------------------------------------------------------------------------
+    // Bit 0, or held inside a layout collection.
+    bool IsLayout() const override;
+    void SetIsLayout(bool value) { SetGraphicOption(BitIsLayout, value); }
+    bool IsQuickLayout() const { return GetItemOption(PropGraphicOptions, BitIsQuickLayout); }
+    void SetIsQuickLayout(bool value) { SetGraphicOption(BitIsQuickLayout, value); }
+    bool IsSampleDescriptionLayout() const
+    {
+        return GetItemOption(PropGraphicOptions, BitIsSampleDescriptionLayout);
+    }
+    void SetIsSampleDescriptionLayout(bool value) { SetGraphicOption(BitIsSampleDescriptionLayout, value); }
+    // Write-protected: viewed and printed, not edited.
+    bool IsTramloPrint() const { return GetItemOption(PropGraphicOptions, BitIsTramloPrint); }
+    // A quick layout that tiles several single-object frames on a page.
+    bool IsTiledQuickLayout() const;
+    // The picture content of an element of another document.
+    bool IsInsertedPicture() const;
+    // The description before its first ":" is "system print DIN4022" (any letter case); the table
+    // description is the text after that ":".
+    bool INFO_IsDIN4022PlaceHolder(QString& tableDescription) const;
+    bool CanEdit() const { return !IsTramloPrint() && !IsQuickLayout(); }
+    bool CanPrint() const { return true; }
+    bool CanPrintFromPortalDisplay() const { return CanPrint(); }
+    // Raises 3251 when bit 1 differs between the two option words.
+    void CheckReferenzGraphicOptions() const;
+
+    // --- Layers -----------------------------------------------------------------------------------
+    uint8_t ActLayer() const;
+    uint8_t ActiveLayer() const override { return ActLayer(); }
+    QString LAYER_GetName(uint8_t layer) const override;
+    int32_t LAYER_NumberByName(const QString& name) const override;
+    bool LAYER_Visible(uint8_t layer) const override;
+    bool LAYER_IsSectionObjectLayer(uint8_t layer) const override;
+    bool LAYER_IsSitePlanLayer(uint8_t layer) const override;
+    bool LAYER_IsEmbeddedLayoutLayer(uint8_t layer) const override;
+    bool LAYER_IsNormal(uint8_t layer) const override;
+    // The active layer, or a visible one while all layers are in use; and a normal one.
+    bool LAYER_IsWork(uint8_t layer) const override;
+    bool LAYER_AllEnabled() const override;
+    // Printers take the printer table; the screen takes its table only in a quick layout (while
+    // editing every layer is drawn); then, for a quick layout or the printer, the layer's pages.
+    bool LAYER_OutputEnabled(uint8_t layer, TWL_DestType destination) const override;
+    void LAYER_Delete(uint8_t layer);
+    // Renames the layer of a number other than 0 that exists; else adds a layer of the name with
+    // the option bit set (none for -1). Answers the layer's number.
+    int32_t LAYER_SetOrAdd(uint8_t layer, const QString& name, int optionBit);
+
+    // --- Identity, names, notification --------------------------------------------------------------
+    uint16_t SessionID() const { return FSessionID; }
+    void CreateSessionID();
+    // The next number of the counter: 1 to 65535, then 1 again; never 0, one indivisible step.
+    static uint16_t NextSessionID(std::atomic<uint16_t>& counter);
+    void ResetRuntimeState();
+    // The text before the first tab is the layer-description version name; the text after it, when
+    // there is a tab, the well-construction version name.
+    void SetCOM_VersionName(const QString& text);
+    QString COMSVVersionName() const override { return FCOM_SVVersionName; }
+    QString COMASBVersionName() const override { return FCOM_ASBVersionName; }
+    // "untitled" for a new document, else the file name without folder.
+    QString GetShortFileName() const;
+    // The description, else the file's base name; characters not allowed in file names become "_".
+    QString GetPrintFileName() const;
+    // The sink that hears the document's notifications; none makes it silent. Not owned.
+    void SetNotifySink(IBorlexGraphicNotify* sink) { FNotifySink = sink; }
+    IBorlexGraphicNotify* NotifySink() const { return FNotifySink; }
+    void Notify(int32_t code, int32_t param) const;
+    void RequestRedraw() const;
+
+    // --- States -----------------------------------------------------------------------------------
+    bool HasGraphicState(TGraphicState state) const { return state <= 7 && (FGraphicStates & (1u << state)); }
+    bool NotHasGraphicState(TGraphicState state) const { return !HasGraphicState(state); }
+    void AddGraphicState(TGraphicState state);
+    void RemoveGraphicState(TGraphicState state);
+
+    // --- Files ------------------------------------------------------------------------------------
+    TSTMIdf GetStmIdf(int16_t& oldStreamClassId) const override;
+    static const TSTMIdf& GraphicIdf();
+    static const TSTMIdf& LayoutIdf();
+    void SaveBorlexClassToStream(TBorlexStream& stream) override;
+    // Reads a stored document into this one. Every failure raises an EBorlexError and leaves the
+    // document as it was: header failures as they are (1633, 1627), everything else inside 1631.
+    void LoadBorlexClassFromStream(TBorlexStream& stream) override;
+    // Writes the document atomically (a failed save keeps the old file and the document as they
+    // were); an empty description becomes the file name up to its first ".".
+    void SaveToFile(const QString& fileName);
+    // Loads the file (3692 when missing), takes the sink and runs the first calculation; any
+    // failure is raised inside 1632 naming the file.
+    void LoadFromFileExt(const QString& fileName, IBorlexGraphicNotify* sink);
+    // An independent copy: a layout when asLayout, else a graphic; this document keeps its kind.
+    std::unique_ptr<TWClass_Graphic> GetCopyOfGraphic(bool asLayout, bool layoutListLost);
+    // The document's stream written as a graphic (the undo steps and copies hold that form).
+    void SaveAsGraphicToStream(TBorlexStream& stream);
+
+    // --- Pages and calculation --------------------------------------------------------------------
+    // The largest page count of the top-level elements (at least 1); the active page stays inside.
+    void SetGRLPagesC();
+    int32_t GetMaxExtend() const;
+    // The size of a raster image whose longer side has largestSide pixels, and its pixels per metre.
+    void GetMaxExtendSize(int32_t largestSide, int32_t& width, int32_t& height,
+                          int32_t& pixelsPerMetre) const;
+    // Before the first drawing: the sign tables of every element, the calculation of every
+    // element (failures go to the exception list), the page count, no selection.
+    void CALC_Initialization();
+    // Every element unselected; no single selection, no count.
+    void ClearSelection();
+
+    // --- Undo steps -------------------------------------------------------------------------------
+    // Whole copies of the document, one after every edit; none until undo is prepared, and never
+    // for a document made for output or the quick view.
+    TWLO_BackSteps* BackSteps() const { return FBackSteps.get(); }
+    // An empty step list (any former steps freed).
+    void InitialisizeBackSteps();
+    // With a step list: one step of the document as it stands, no name, ActStep 1.
+    void ResetBackStream();
+    // Both; the window calls it after loading or creating a document.
+    void PrepareBackFunction();
+    // After an edit: a step named by the prefix and the text, within the undo count and memory
+    // limit of the editor options; the steps after the current one (the redo branch) are dropped.
+    // A failed write is swallowed: no step, and the document and the step list as they were.
+    void StoreToBackStream(const QString& namePrefix, uint16_t textNumber, bool noProgress);
+    // The list trimmed to the undo count and memory limit.
+    void FreezeBackStream();
+    int32_t GetActBackStep() const;
+    int32_t GetBackStepCount() const;
+    // The sizes of all steps but the newest.
+    qint64 GetBackStepMemory() const;
+    bool AllowBack() const;
+    bool AllowRecall() const;
+    // A property of the selected element is being changed.
+    bool BackStepInProps() const;
+    // "&Undo" with what it undoes after ": ", a tab and the shortcut.
+    QString GetBackStepMenuName() const;
+    // The document of the state before (undo) or after (redo) the current one, for the window to
+    // put in this one's place: it takes the step list, the file name, the kind, the session and
+    // the sink of this one. None when there is no such state; a step that does not load raises
+    // its error and this document keeps its steps.
+    std::unique_ptr<TWClass_Graphic> CreateUndoDocument();
+    std::unique_ptr<TWClass_Graphic> CreateRedoDocument();
+
+    // --- IBorlexGraphic ---------------------------------------------------------------------------
+    bool InPrimaryCalc() const override { return HasGraphicState(gsta_InFirstCalculation); }
+    void SetBad() override { IsBadGraph = true; }
+    TWClass_GraphicPage* GraphicPage() override;
+    void ClearUpdRectNew() override { W4_UpdRectNew = TWRect(); }
+    void AddUpdRectNew(const TWRect& rect) override;
+    void AddUpdRectOld(const TWRect& rect) override;
+    void AddGraphicExceptions(const QStringList& lines) override { ExceptionStack.append(lines); }
+    TW_Borlex* QuickViewLayoutList() const override;
+    // The default unit system of the document.
+    QString UnitSystemName() const override;
+    TW_Borlex* GraphicAttributes() const override;
+    bool GraphicAttributesDefined() const override;
+
+    // --- Run-time fields --------------------------------------------------------------------------
+    TWRect W4_UpdRectOld;
+    TWRect W4_UpdRectNew;
+    int32_t W4_ActPrnPage = 1;
+    TWClass_GraphicElementar* W4_SelectedElement = nullptr;
+    TWClass_GraphicElementar* W4_SingleSelectedGroup = nullptr;
+    // The multiple selection, the document's own for its lifetime.
+    TWClass_MultiSelectedObjects* W4_MultiSelected() const { return FMultiSelected.get(); }
+    int32_t W4_CountSelected = 0;
+    bool W4_PolyStarted = false;
+    bool W4_LastPolyPointOK = false;
+    bool W4_MouseLButtonOK = false;
+    bool W4_FirstMouseMove = true;
+    QString CurrentElementName;
+    // Size in bytes of the last stream stored or loaded.
+    qint64 TheSize = 0;
+    // Changed since the last save; never saved or loaded; a property of the selection is changing;
+    // quick-view settings changed.
+    bool IsBadGraph = false;
+    bool IsNewGraph = true;
+    bool IsChangedGraph = false;
+    bool IsBadQVCGraph = false;
+    // The layout list of a quick-view layout without a parent list. Not owned.
+    TW_Borlex* QVLayoutList = nullptr;
+    int32_t PrintFrameResolution = 1000;
+    // Messages collected while loading and calculating, shown after the operation.
+    QStringList ExceptionStack;
+
+private:
+    std::unique_ptr<TWClass_Graphic> CreateFromBackStep(int32_t position);
+    // Takes over every item of a loaded document.
+    void TakeItemsFrom(TWClass_Graphic& loaded);
+
+    QString FCOM_SVVersionName;
+    QString FCOM_ASBVersionName;
+    QString FClassFileName;
+    uint8_t FGraphicStates = 0;
+    uint16_t FSessionID = 0;
+    IBorlexGraphicNotify* FNotifySink = nullptr;
+    std::unique_ptr<TWClass_MultiSelectedObjects> FMultiSelected;
+    std::unique_ptr<TWLO_BackSteps> FBackSteps;
+};
