@@ -21,6 +21,10 @@
 // aim at least 100,000, and the ratio (expected at most 25x). A page of 5 columns x 40 layers
 // through the layer fill into a 300-dpi raster (aim below 60 ms) and into a 1200-dpi PDF (aim
 // below 250 ms); the same page recorded as a QPicture and replayed (aim below 16 ms).
+//
+// Labels: 1,000 short labels written through AlignedTextOut of one temporary text element (measure,
+// align, draw) into a 96-dpi raster, against QPainter::drawText of the same texts at the same
+// device points in the same font; the ratio is printed, the aim is within 3x.
 #include "BorlexBenchMain.h"
 
 #include "foundation/graphics/TBorlexPdfJob.h"
@@ -34,22 +38,30 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/util/TDrawSign.h"
 #include "foundation/util/TLayerSign.h"
+#include "graphics/elements/base/IBorlexGraphic.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TGrfDxfStream.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_GrfExpElement.h"
 #include "graphics/elements/groups/TW_GrfExpElements.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/layouts/TFlexPages.h"
+#include "graphics/elements/lines/TWPolyLineCurves.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "graphics/elements/signs/TW_SignLib.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
+#include "graphics/elements/text/TW_DrawText.h"
 #include "logdata/TW_ScaleParams.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QPicture>
 #include <QRegion>
 
@@ -817,6 +829,159 @@ static void BM_GroupOfFramesWithDepthPaging(benchmark::State& state)
     times.Report(state, "ms_per_group", "plain_loop");
 }
 BENCHMARK(BM_GroupOfFramesWithDepthPaging)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+namespace BenchGraphicsDetail {
+
+constexpr int CurveRecords = 10000;
+// A break record every so many records.
+constexpr int CurveBreakEvery = 1000;
+const TWRect CurveClip{0, 0, 3000, 20000};
+constexpr double CurveLogSpan = 100;
+
+// A measured curve of a log: values inside the range, depths growing, a break now and then, and
+// the record with the span of the logarithmic axis at the end.
+std::unique_ptr<TWClass_Table> CurvePointTable()
+{
+    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
+    for (int i = 0; i < CurveRecords; ++i) {
+        TWClass_Record* record = table->AppendRecord();
+        record->SetValueInt(0, 1500 + int32_t(1400 * std::sin(i * 0.01)));
+        record->SetValueInt(1, 1 + i * 2);
+        record->SetValueInt(4, i % CurveBreakEvery == CurveBreakEvery - 1 ? 1 : 0);
+    }
+    table->AppendRecord()->SetValueReal(1, CurveLogSpan);
+    return table;
+}
+
+// The same curve mapped once to device points, cut at the breaks, for the plain drawing.
+std::vector<std::vector<QPoint>> CurveDevicePieces(const TWClass_Table& table, const TWO_System& world)
+{
+    std::vector<std::vector<QPoint>> pieces(1);
+    const double range = double(CurveClip.Bottom) - CurveClip.Top;
+    for (int i = 0; i < CurveRecords; ++i) {
+        const TWClass_Record* record = table.FindRecord(i);
+        if (record->GetValueInt(4) == 1) {
+            pieces.emplace_back();
+            continue;
+        }
+        const double v = CurveLogSpan * (record->GetValueInt(1) - CurveClip.Top) / range;
+        const double y = CurveClip.Top + range * (v > 0 ? std::log10(v) : 0) / std::log10(CurveLogSpan);
+        pieces.back().emplace_back(world.ConWX(record->GetValueInt(0)), world.ConWY(y));
+    }
+    return pieces;
+}
+
+} // namespace BenchGraphicsDetail
+
+// A curve from a point table of 10,000 records on a logarithmic depth axis with breaks, outlined
+// on a raster page, against QPainter::drawPolyline of the same points mapped beforehand.
+static void BM_CurveFromPointTable(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    const auto table = CurvePointTable();
+    auto outline = TW_Borlex::CreateRoot<TWClass_SignOutLine>();
+    outline->OutLine()->SetStyle(1);
+    TWL_DrawOptions options;
+    InitDrawOptions(0, options);
+    QImage image(300, 2000, QImage::Format_RGB32);
+    std::vector<std::vector<QPoint>> pieces;
+    // The plain drawing strokes with the same pen: width, colour, round ends of a millimetre pen.
+    QPen plainPen;
+    {
+        QPainter painter(&image);
+        const TWO_System world =
+            PrepareWorldDrawDestination(painter, wdd_Raster, 25.4, 3000, 20000, image.rect());
+        pieces = CurveDevicePieces(*table, world);
+        const TWO_Pen pen = outline->OutLine()->CreatePen(world);
+        plainPen =
+            QPen(QColor(int(pen.Color & 0xFF), int((pen.Color >> 8) & 0xFF), int((pen.Color >> 16) & 0xFF)));
+        plainPen.setWidth(std::max(pen.Width, 0));
+        plainPen.setCosmetic(pen.Width <= 0);
+        plainPen.setCapStyle(pen.Geometric ? Qt::RoundCap : Qt::FlatCap);
+        plainPen.setJoinStyle(pen.Geometric ? Qt::RoundJoin : Qt::MiterJoin);
+    }
+    TProductBaseline times;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        const Clock::time_point t0 = Clock::now();
+        {
+            QPainter painter(&image);
+            const TWO_System world =
+                PrepareWorldDrawDestination(painter, wdd_Raster, 25.4, 3000, 20000, image.rect());
+            TWO_DeviceContext dc(&painter);
+            DrawCurveFromTable(world, &dc, nullptr, options, 0, CurveClip, table.get(), *outline, cdf_LogY);
+        }
+        const Clock::time_point t1 = Clock::now();
+        {
+            QPainter painter(&image);
+            painter.setPen(plainPen);
+            for (const std::vector<QPoint>& piece : pieces)
+                painter.drawPolyline(piece.data(), int(piece.size()));
+        }
+        const Clock::time_point t2 = Clock::now();
+        times.Add(state, t0, t1, t2);
+    }
+    times.Report(state, "ms_per_curve", "drawpolyline");
+}
+BENCHMARK(BM_CurveFromPointTable)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+// The graphic the labels are written in: it only lends its page.
+class TBenchLabelGraphic : public TW_Borlex, public IBorlexGraphic
+{
+    BORLEX_CLASS(TBenchLabelGraphic)
+
+    TWClass_GraphicPage* GraphicPage() override { return Page.get(); }
+    std::unique_ptr<TWClass_GraphicPage> Page;
+};
+BORLEX_CLASS_IMPL(TBenchLabelGraphic, TW_Borlex)
+
+static void BM_AlignedLabels(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    constexpr int Labels = 1000;
+    auto graphic = TW_Borlex::CreateRoot<TBenchLabelGraphic>();
+    graphic->Page = TW_Borlex::CreateRoot<TWClass_GraphicPage>();
+    graphic->Page->SetParentBorlex(graphic.get());
+    auto label = TW_Borlex::CreateRoot<TWClass_DrawText>();
+    auto font = TW_Borlex::CreateRoot<TWClass_Font>();
+    font->SetFontSize(8);
+    label->PrepareSimpleText(graphic.get(), 0, font.get());
+    std::vector<QString> texts;
+    std::vector<QPoint> points;
+    for (int i = 0; i < Labels; ++i) {
+        texts.push_back(QString::number(i * 0.25, 'f', 2) + QStringLiteral(" m"));
+        points.emplace_back(50 + (i % 20) * 100, 50 + (i / 20) * 55);
+    }
+    // A4 at 96 pixels per inch.
+    QImage image(794, 1123, QImage::Format_RGB32);
+    TWL_DrawOptions options;
+    TProductBaseline times;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        const TWO_System world =
+            PrepareWorldDrawDestination(painter, wdd_Raster, 96, 2100, 2970, image.rect());
+        const QFont plainFont = font->BuildDeviceFont(&world, false).Face->Font;
+        const int ascent = QFontMetrics(plainFont, &image).ascent();
+        const Clock::time_point t0 = Clock::now();
+        {
+            TWO_DeviceContext dc(&painter);
+            for (int i = 0; i < Labels; ++i)
+                label->AlignedTextOut(&dc, nullptr, false, texts[size_t(i)], points[size_t(i)].y(),
+                                      points[size_t(i)].x(), false, 0, options, world);
+        }
+        const Clock::time_point t1 = Clock::now();
+        painter.setFont(plainFont);
+        painter.setPen(Qt::black);
+        for (int i = 0; i < Labels; ++i)
+            painter.drawText(
+                QPoint(world.ConWX(points[size_t(i)].x()), world.ConWY(points[size_t(i)].y()) + ascent),
+                texts[size_t(i)]);
+        const Clock::time_point t2 = Clock::now();
+        times.Add(state, t0, t1, t2);
+    }
+    times.Report(state, "ms_per_1000", "drawText");
+}
+BENCHMARK(BM_AlignedLabels)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)
 {

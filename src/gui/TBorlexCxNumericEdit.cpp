@@ -1,11 +1,10 @@
 #include "gui/TBorlexCxNumericEdit.h"
 
-#include "commands/TW_MessageDialogs.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/Ext_WindowHelpers.h"
+#include "gui/TBorlexEditRefusal.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -154,27 +153,22 @@ void TBorlexCxNumericEdit::focusInEvent(QFocusEvent* event)
 void TBorlexCxNumericEdit::focusOutEvent(QFocusEvent* event)
 {
     // Another window or a pop-up takes the focus for a while: the text stays as typed. An owner
-    // that checks the text refuses it itself.
+    // that checks the text refuses it itself. A refused text gives way to the text the field had
+    // when entered; a number out of the range is refused too, never changed into a bound.
     const Qt::FocusReason reason = event->reason();
-    if (!FProperties.CheckedByOwner && !FProperties.IsValidEditValue(text()) &&
-        reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        const bool integers = FProperties.Decimals <= 0 && !FProperties.Exponent && !FProperties.General;
-        setText(FEnteredText);
-        // The message when the user moved on in the window (not when the window goes).
-        if (QApplication::focusWidget()) {
-            const QPoint at = mapToGlobal(QPoint(0, height()));
-            MessageBoxTextAt(LocalizedString(integers ? 6067 : 6064), LocalizedString(1635), mtError, at.x(),
-                             at.y());
-        }
-    }
-    if (HasRange()) {
+    if (!FProperties.CheckedByOwner && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason) {
         double value = 0.0;
-        if (!Ext_TryStrToFloat(text(), value))
-            value = 0.0;
-        const double clamped = Clamped(value);
-        if (clamped != value) {
-            QApplication::beep();
-            SetValue(clamped);
+        if (!FProperties.IsValidEditValue(text())) {
+            const bool integers = FProperties.Decimals <= 0 && !FProperties.Exponent && !FProperties.General;
+            setText(FEnteredText);
+            RefuseEditValueAt(this, LocalizedString(integers ? 6067 : 6064));
+        } else if (HasRange() && Ext_TryStrToFloat(text(), value) && Clamped(value) != value) {
+            setText(FEnteredText);
+            RefuseEditValueAt(
+                this,
+                OutOfRangeMessage(FProperties.MinValue, FProperties.MaxValue,
+                                  FProperties.Exponent || FProperties.General ? 16 : FProperties.Decimals));
         }
     }
     QLineEdit::focusOutEvent(event);

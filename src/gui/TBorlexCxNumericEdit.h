@@ -26,7 +26,8 @@ struct TBorlexCxNumericEditProperties
 };
 
 // A numeric editor: integers or decimals with a fixed number of decimals, exponent or general
-// notation, an optional sign, an empty text for 0 and a range checked on reading and on leaving.
+// notation, an optional sign, an empty text for 0 and a range: reading clamps to it, and leaving the
+// field with a number outside it refuses the number with a message and brings back the old text.
 // With decimals the point and the comma are both typed as the user's decimal separator. Other
 // typed characters are filtered; with decimals, a digit typed into a full fraction replaces the
 // next digit (or is dropped at the end); in an integer field the point and the comma stay, and

@@ -1,9 +1,9 @@
 #include "gui/TBorlexSpinEdit.h"
 
-#include "commands/TW_MessageDialogs.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/Ext_WindowHelpers.h"
+#include "gui/TBorlexEditRefusal.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -264,21 +264,21 @@ void TBorlexSpinEdit::focusInEvent(QFocusEvent* event)
 
 void TBorlexSpinEdit::focusOutEvent(QFocusEvent* event)
 {
-    // Another window or a pop-up takes the focus for a while: the text stays as typed.
+    // Another window or a pop-up takes the focus for a while: the text stays as typed. A refused
+    // text gives way to the text the field had when entered; a number out of the range is refused
+    // too, never changed into a bound.
     const Qt::FocusReason reason = event->reason();
-    if (!HasValidText() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        lineEdit()->setText(FEnteredText);
-        // The message when the user moved on in the window (not when the window goes).
-        if (QApplication::focusWidget()) {
-            const QPoint at = mapToGlobal(QPoint(0, height()));
-            MessageBoxTextAt(LocalizedString(FSpinValueType == vtInteger ? 6067 : 6064),
-                             LocalizedString(1635), mtError, at.x(), at.y());
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (!HasValidText()) {
+            lineEdit()->setText(FEnteredText);
+            RefuseEditValueAt(this, LocalizedString(FSpinValueType == vtInteger ? 6067 : 6064));
+        } else if (!IsEmpty() && HasRange() && (Value() < FMinValue || Value() > FMaxValue)) {
+            lineEdit()->setText(FEnteredText);
+            RefuseEditValueAt(this, OutOfRangeMessage(FMinValue, FMaxValue,
+                                                      FSpinValueType == vtInteger ? 0
+                                                      : FEditGeneral              ? 16
+                                                                                  : FFloatDecimals));
         }
-    }
-    const double value = Value();
-    if (HasRange() && (value < FMinValue || value > FMaxValue)) {
-        QApplication::beep();
-        SetValue(value);
     }
     if (FUseAutoSpinIncrement)
         ScaleValueChanged();

@@ -17,7 +17,8 @@ enum TBorlexSpinValueType : uint8_t
 // as typed; Value reads it, and a text that is no number reads as MinValue. With decimals the point
 // and the comma are both typed as the user's decimal separator; in an integer field they stay, and
 // leaving the field with a text that is no number of its kind refuses it with a message at the
-// field and brings back the text it had when entered. With UseAutoSpinIncrement the step is the
+// field and brings back the text it had when entered; so does leaving it with a number outside the
+// range (a value set by the program is clamped). With UseAutoSpinIncrement the step is the
 // place value of the digit right of the caret.
 class TBorlexSpinEdit : public QAbstractSpinBox
 {

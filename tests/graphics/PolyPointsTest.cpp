@@ -222,3 +222,23 @@ TEST(PolyPoints, ANewPointGoesIntoTheNearestSegment)
 }
 
 } // namespace PolyPointsTestDetail
+
+// Points appended and inserted keep their list order as their order numbers, also for a long
+// list built point by point.
+TEST(PolyPoints, AppendedAndInsertedPointsAreNumberedInListOrder)
+{
+    auto points = TW_Borlex::CreateRoot<TWClass_PolyPoints>();
+    TWPolyPointValues values;
+    for (int32_t i = 0; i < 20000; ++i)
+        values.push_back(TWPolyPointValue{i, 2 * i, 0, 0, false});
+    points->SetValues(values);
+    points->AddPointAt(1, -1, -1, 0, 0, false);
+    points->AddSimplePointFirst(-2, -2);
+    points->AddSimplePoint(7, 7);
+    ASSERT_EQ(points->Count(), 20003);
+    for (qsizetype i = 0; i < points->Count(); ++i)
+        ASSERT_EQ(points->PointAt(i)->SortID, i + 1) << i;
+    EXPECT_EQ(points->PointAt(2)->X(), -1);
+    EXPECT_EQ(points->PointAt(0)->X(), -2);
+    EXPECT_EQ(points->Values().back(), (TWPolyPointValue{7, 7, 0, 0, false}));
+}

@@ -35,6 +35,44 @@ class TTestGroupChild : public TWClass_GraphicElementar
     int32_t AttributeKind = 0;
     TWClass_GraphicElementAttributes* WithAttributes();
 
+    // A variable picture that reports changed archive documents; how often it was asked.
+    bool DocumentsChange = false;
+    int32_t DocumentsAsked = 0;
+    bool DOCUMENTS_ADCDataChanged(TW_Borlex* /*database*/) override
+    {
+        ++DocumentsAsked;
+        return DocumentsChange;
+    }
+    // A child that draws the series of all frame objects; how often it was redrawn.
+    bool AllFrameSeries = false;
+    int32_t RedrawCount = 0;
+    bool INFO_ElementDrawAllMFrameSeries() const override { return AllFrameSeries; }
+    void PropertyChangeRedraw(TW_Borlex* sender) override
+    {
+        ++RedrawCount;
+        TWClass_GraphicElementar::PropertyChangeRedraw(sender);
+    }
+
+    // The frame data sources the child uses, its portal HTML and the problem its portal check
+    // reports.
+    QStringList UsedSources;
+    QString Div;
+    QString PortalProblem;
+    void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName,
+                                    QStringList& list) override
+    {
+        for (QString& source : UsedSources)
+            if (!oldName.isEmpty() && !newName.isEmpty() && source == oldName)
+                source = newName;
+        list.append(UsedSources);
+    }
+    QString PORTAL_RenderDiv(const TWO_System& /*world*/) override { return Div; }
+    void PORTAL_CheckGraphic(QStringList& protocol) override
+    {
+        if (!PortalProblem.isEmpty())
+            protocol.append(PortalProblem);
+    }
+
     double GetMaxTiefe() const override { return MaxDepth; }
     QString Link_LinkToName() const override { return LinkTo; }
     bool Link_IsLinkedTo(const QString& linkToName) const override;

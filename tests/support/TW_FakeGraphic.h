@@ -45,7 +45,9 @@ class TW_FakeGraphic : public TW_Borlex, public IBorlexGraphic
     uint8_t Active = 0;
     bool AllEnabled = false;
     bool Layout = false;
+    bool Portal = false;
     bool PrimaryCalc = false;
+    int32_t LayoutMinorVersion = 13;
     QString UnitSystem;
     // The document cache the test lends the graphic (not owned); none.
     TWClass_DocumentsOfObjects* Documents = nullptr;
@@ -57,7 +59,9 @@ class TW_FakeGraphic : public TW_Borlex, public IBorlexGraphic
     QStringList Exceptions;
 
     bool IsLayout() const override { return Layout; }
+    bool PortalEnabled() const override { return Portal; }
     bool InPrimaryCalc() const override { return PrimaryCalc; }
+    int32_t LayoutStreamMinorVersion() const override { return LayoutMinorVersion; }
     void SetBad() override { ++BadCount; }
     QString LAYER_GetName(uint8_t layer) const override { return LayerNames.value(layer); }
     int32_t LAYER_NumberByName(const QString& name) const override;
@@ -83,6 +87,12 @@ class TW_FakeGraphic : public TW_Borlex, public IBorlexGraphic
     QString UnitSystemName() const override { return UnitSystem; }
     TWClass_DocumentsOfObjects* DocumentsCache() override { return Documents; }
     void AddGraphicExceptions(const QStringList& lines) override { Exceptions.append(lines); }
+    // The attribute tables of the graphic's lines and polylines (not owned), and whether they are
+    // defined.
+    TW_Borlex* Attributes = nullptr;
+    bool AttributesDefined = false;
+    TW_Borlex* GraphicAttributes() const override { return Attributes; }
+    bool GraphicAttributesDefined() const override { return AttributesDefined; }
 
     TWClass_GraphicPage* Page() const { return FPage.get(); }
 

@@ -3,6 +3,10 @@
 #include "graphics/elements/base/IBorlexObjectFrame.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 
+#include "querymodel/TW_WQTypes.h"
+
+#include <QStringList>
+
 #include <memory>
 
 class TWClass_LoadedBorlexObject;
@@ -10,6 +14,8 @@ class TWClass_ScaleParams;
 class TWClass_Database;
 class TPJO_Database;
 class TWClass_MesdataInvidList;
+class TWClass_ProjectParams;
+class TWClass_WQFrameQueries;
 
 // An object frame of tests: a group of the single-object frame kind with scale parameters of its
 // own, an object count and a first loaded object the test sets. It stands for the frames that
@@ -55,6 +61,11 @@ class TW_TestObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFram
         return objectIndex == 0 ? FFirstObject.get() : nullptr;
     }
     TWClass_LoadedBorlexObject* DATA_GetObject() const override { return DATA_GetObject(0); }
+    QString DATA_ProjectID() const override { return TWClass_GraphicGroup::DATA_ProjectID(); }
+    void DATA_AddQueryDataSources(QStringList& list) const override
+    {
+        TWClass_GraphicGroup::DATA_AddQueryDataSources(list);
+    }
     // A source query the test lends the frame under a name (not owned).
     QString SourceQueryName;
     TWClass_WQSingleQuery* SourceQuery = nullptr;
@@ -65,7 +76,41 @@ class TW_TestObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFram
         return TWClass_GraphicGroup::DATA_GetSourceQuery(sourceName);
     }
 
+    // --- The data connection of a frame: frame queries, project parameters, connection state ---
+    TWClass_WQFrameQueries* FrameQueries() const { return FFrameQueries.get(); }
+    TWClass_ProjectParams* ProjectParams() const { return FProjectParams.get(); }
+    TW_Borlex* DATA_FrameQueries() const override;
+    TW_Borlex* DATA_ProjectParams() const override;
+    bool DatabaseConnected = false;
+    bool ProjectConnected = false;
+    bool AllowDatabase = false;
+    bool AllowProject = false;
+    bool DATA_DatabaseConnected() const override { return DatabaseConnected; }
+    void SetDATA_DatabaseConnected(bool value) override { DatabaseConnected = value; }
+    bool DATA_ProjectConnected() const override { return ProjectConnected; }
+    void SetDATA_ProjectConnected(bool value) override { ProjectConnected = value; }
+    bool DATA_AllowDatabaseConnection() const override { return AllowDatabase; }
+    bool DATA_AllowProjectConnection() const override { return AllowProject; }
+    // What the frame was connected with: the result type and object idents of each query result,
+    // the options; and how often it was cleared.
+    struct TConnection
+    {
+        TWQ_QueryResultType ResultType = wqqrt_loc;
+        QStringList ObjectIdents;
+        uint32_t Options = 0;
+    };
+    std::vector<TConnection> Connections;
+    int ClearCount = 0;
+    // The frame's icon in the program's class pictures; none by default.
+    int32_t IconIndex = -1;
+    int32_t GetIconImageIndex() const override { return IconIndex; }
+    bool DATA_ConnectDataClass(TW_Borlex* dataClass, TWClass_WQSingleQuery* womSingleQuery,
+                               uint32_t connectOptions) override;
+    void DATA_Clear(bool clearFrameQueryParams) override;
+
 private:
     std::unique_ptr<TWClass_ScaleParams> FScaleParams;
+    std::unique_ptr<TWClass_WQFrameQueries> FFrameQueries;
+    std::unique_ptr<TWClass_ProjectParams> FProjectParams;
     std::unique_ptr<TWClass_LoadedBorlexObject> FFirstObject;
 };

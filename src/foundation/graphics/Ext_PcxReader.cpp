@@ -68,7 +68,8 @@ QImage Ext_DecodePCX(const QByteArray& data)
         return QImage();
     const int width = xMax - xMin + 1;
     const int height = yMax - yMin + 1;
-    if (bytesPerLine < width)
+    // The same pixel limit as every other picture type, before anything is allocated.
+    if (bytesPerLine < width || qint64(width) * height > qint64(100) * 1000 * 1000)
         return QImage();
 
     qsizetype dataEnd = data.size();

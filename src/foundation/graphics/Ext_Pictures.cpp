@@ -54,6 +54,8 @@ QPainter::CompositionMode CompositionOf(TBorlexCopyMode rop)
         return QPainter::RasterOp_SourceXorDestination;
     case TBorlexCopyMode::cmNotSrcCopy:
         return QPainter::RasterOp_NotSource;
+    case TBorlexCopyMode::cmSrcXnor:
+        return QPainter::RasterOp_NotSourceXorDestination;
     case TBorlexCopyMode::cmSrcCopy:
     case TBorlexCopyMode::cmMergeCopy:
         break;

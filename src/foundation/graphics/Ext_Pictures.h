@@ -51,6 +51,8 @@ enum class TBorlexCopyMode : uint32_t
     cmSrcInvert = 0x00660046,
     cmMergeCopy = 0x00C000CA,
     cmNotSrcCopy = 0x00330008,
+    // Destination XNOR source: drawn twice, the destination is back.
+    cmSrcXnor = 0x00990066,
 };
 
 // "JPEG", "JPG", ... by type; "UNKNOWN" for any other value.

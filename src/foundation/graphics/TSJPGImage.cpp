@@ -87,9 +87,16 @@ const char* ReaderFormatOf(uint8_t type)
     }
 }
 
+// Pictures come from outside: more bytes or pixels than this are refused before decoding, so a
+// lying header cannot make the decoder allocate without bound.
+constexpr qint64 MaxPictureBytes = qint64(256) * 1024 * 1024;
+constexpr qint64 MaxPicturePixels = qint64(100) * 1000 * 1000;
+
 // Decodes as the given type, or by the data when type is 0; detectedFormat gets what was found.
 QImage Decode(const QByteArray& bytes, uint8_t type, QByteArray* detectedFormat = nullptr)
 {
+    if (bytes.size() > MaxPictureBytes)
+        return QImage();
     if (type == ptPCX || (type == ptUnknown && Ext_LooksLikePCX(bytes))) {
         if (detectedFormat)
             *detectedFormat = "pcx";
@@ -102,6 +109,9 @@ QImage Decode(const QByteArray& bytes, uint8_t type, QByteArray* detectedFormat 
     reader.setDecideFormatFromContent(type == ptUnknown);
     // The format is known once the reader has looked at the data, before it decodes.
     const QByteArray format = reader.format().toLower();
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && qint64(claimed.width()) * claimed.height() > MaxPicturePixels)
+        return QImage();
     QImage image;
     if (!reader.read(&image))
         return QImage();
@@ -234,7 +244,7 @@ void TSJPGImage::LoadFromFile(const QString& fileName)
     using namespace TSJPGImageDetail;
     Clear();
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxPictureBytes)
         throw EBorlexError::CreateResFmt(2816, {fileName});
     QByteArray format;
     FIntImage = Decode(file.readAll(), ptUnknown, &format);

@@ -7,6 +7,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
 
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QPicture>
@@ -19,6 +20,7 @@ namespace TSMetafileDetail {
 
 constexpr qsizetype EmfHeaderMinimum = 108;
 constexpr uint32_t EmfSignature = 0x464D4520;
+constexpr qint64 MaxMetafileBytes = qint64(256) * 1024 * 1024;
 
 bool IsEmfData(const QByteArray& data)
 {
@@ -48,6 +50,9 @@ bool TSMetafile::TestEMF(TBorlexStream& stream)
 
 void TSMetafile::LoadFromStream(TBorlexStream& stream)
 {
+    using namespace TSMetafileDetail;
+    if (stream.Size() > MaxMetafileBytes)
+        throw Ext_InvalidMetafileError();
     stream.SetPosition(0);
     const bool isEmf = TestEMF(stream);
     const QByteArray data = stream.Data();
@@ -58,6 +63,10 @@ void TSMetafile::LoadFromStream(TBorlexStream& stream)
 
 void TSMetafile::LoadFromFile(const QString& fileName)
 {
+    using namespace TSMetafileDetail;
+    // Refused before the bytes are read, like the raster pictures.
+    if (QFileInfo(fileName).size() > MaxMetafileBytes)
+        throw Ext_InvalidMetafileError();
     TBorlexStream stream;
     stream.LoadFromFile(fileName);
     LoadFromStream(stream);

@@ -15,6 +15,7 @@
 #include "foundation/util/TW_SystemUtils.h"
 #include "gis/VEZOCoordinateSystems.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
+#include "graphics/elements/text/TWO_TextLabelWriter.h"
 #include "graphicswindow/TW_SystemPaperSizes.h"
 #include "import/TLegacyImport.h"
 #include "measurementdata/TMeasurementObjectCopy.h"
@@ -146,6 +147,7 @@ void RegisterSystemLibrarySteps()
     RegisterInputMaskAndFilterLoaders();
     RegisterDictionarySystemLibraryStep();
     TW_GraphicsStartup::RegisterSystemLibraryStep();
+    TWO_TextLabelWriter::InstallProgramWriter();
     InstallMeasurementQueryServices();
     InstallMeasurementEvaluationServices();
     InstallDatabaseObjects();

@@ -20,7 +20,9 @@
 #include "objects/ObjectDeleteDialog.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/ui/QueriesUiHooks.h"
+#include "shell/objectmanager/TWOM_GraphicFrameNodes.h"
 #include "shell/ui/ObjectEditorNodeReader.h"
+#include "shell/ui/TGraphicIconsFromImageList.h"
 #include "shell/ui/commands/ShellMethodRegistration.h"
 #include "shell/ui/commands/TDlg_Sys_ObjectTypeWeb.h"
 #include "shell/ui/commands/TMethLocationDelete.h"
@@ -117,6 +119,8 @@ void BorlexUi_InstallHooks()
     ShellUi_RegisterMethodForms();
     QueriesShellUi_RegisterMethodForms();
     ShellUi_InstallObjectTypeInstallation();
+    TWOM_GraphicFrameNodes::Install();
+    TGraphicIconsFromImageList::Install();
     TBAS_EDITOR::SetNodeReader(&ReadObjectEditorNode);
     LocalizeCxTexts();
 }
@@ -132,6 +136,8 @@ void BorlexUi_RemoveHooks()
     ShellUi_UnregisterMethodForms();
     QueriesShellUi_UnregisterMethodForms();
     ShellUi_RemoveObjectTypeInstallation();
+    TWOM_GraphicFrameNodes::Remove();
+    TGraphicIconsFromImageList::Remove();
     UnlocalizeCxTexts();
     DatabaseUi_UnregisterMethodForms();
     DatabaseUi_RemoveHooks();

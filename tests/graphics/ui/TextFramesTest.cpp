@@ -54,13 +54,13 @@ TEST(TextFrames, TheWrapWidthIsTypedInCentimetres)
     EXPECT_DOUBLE_EQ(f.Frame->EdBreakBy()->Value(), 5.5);
     EXPECT_TRUE(f.Frame->EdBreakBy()->Text().contains(u"50"_s));
 
-    // A text that is no number is refused and the stored width stays; a number out of 1 to 50 cm
-    // is brought to the nearer limit, as every ranged number field does.
+    // A text that is no number is refused and the stored width stays; so is a number out of 1 to
+    // 50 cm, as in every ranged number field: never moved to the nearer limit.
     const struct
     {
         QString Typed;
         int32_t Stored;
-    } cases[] = {{u"abc"_s, 550}, {u"0,5"_s, 100}, {u"51"_s, 5000}};
+    } cases[] = {{u"abc"_s, 550}, {u"0,5"_s, 550}, {u"51"_s, 550}};
     for (const auto& c : cases) {
         TypeInto(f.Frame->EdBreakBy()->Editor(), c.Typed);
         EXPECT_EQ(params->WordBreakBy(), c.Stored) << c.Typed.toStdString();

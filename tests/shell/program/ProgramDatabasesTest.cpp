@@ -375,7 +375,8 @@ TEST(ProgramDatabases, LostServerConnectionIsNoticedAtTheNextUse)
 
 // The port of the connection editor takes a whole number, whatever the user's decimal separator:
 // "54,32" is refused with its message when the field is left and the blank it held (the driver's
-// own port) comes back, never 5432; "5433" goes into the connection string.
+// own port) comes back, never 5432; "70000", beyond the highest port, is refused the same way
+// (never turned into 65535); "5433" goes into the connection string.
 TEST(ProgramDatabases, TheConnectionPortTakesAWholeNumberOrRefusesIt)
 {
     TWFormatSettings german = UserFormatSettings();
@@ -387,6 +388,8 @@ TEST(ProgramDatabases, TheConnectionPortTakesAWholeNumberOrRefusesIt)
     QString blankAtFirst = u"?"_s;
     QString refusal;
     QString shownAfterRefusal = u"?"_s;
+    QString outOfRange;
+    QString shownAfterOutOfRange = u"?"_s;
     QString connection;
     driver.OnWindow<TMethDatabaseCreateConnection>([&](TMethDatabaseCreateConnection& form) {
         driver.Click(form, u"RdB_ADOConnection"_s);
@@ -403,6 +406,14 @@ TEST(ProgramDatabases, TheConnectionPortTakesAWholeNumberOrRefusesIt)
             QTest::keyClick(dialog.sp_Port(), Qt::Key_Tab);
             driver.Settle();
             shownAfterRefusal = dialog.sp_Port()->text();
+            // The message box had the focus; the dialog gets it back as on a desktop.
+            dialog.activateWindow();
+            ASSERT_TRUE(driver.WaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+            driver.Type(dialog, u"sp_Port"_s, u"70000"_s);
+            driver.OnMessageBox([&](const QString& text) { outOfRange = text; });
+            QTest::keyClick(dialog.sp_Port(), Qt::Key_Tab);
+            driver.Settle();
+            shownAfterOutOfRange = dialog.sp_Port()->text();
             driver.Type(dialog, u"sp_Port"_s, u"5433"_s);
             driver.Type(dialog, u"ed_Database"_s, u"site"_s);
             driver.Click(dialog, u"BtnOK"_s);
@@ -417,6 +428,8 @@ TEST(ProgramDatabases, TheConnectionPortTakesAWholeNumberOrRefusesIt)
     EXPECT_EQ(blankAtFirst, QString()) << "no port shows as a blank field";
     EXPECT_EQ(refusal, LocalizedString(6067));
     EXPECT_EQ(shownAfterRefusal, QString());
+    EXPECT_EQ(outOfRange, LocalizedStringFmt(1639, {u"0"_s, u"65535"_s}));
+    EXPECT_EQ(shownAfterOutOfRange, QString());
     EXPECT_TRUE(connection.contains(u"5433"_s)) << connection.toStdString();
     EXPECT_FALSE(connection.contains(u"5432"_s)) << connection.toStdString();
 }

@@ -76,10 +76,13 @@ TEST(EditControls, SpinEditRangeRules)
     EXPECT_EQ(spin.Text(), u"10"_s);
     spin.SetText(u"abc"_s);
     EXPECT_EQ(spin.Value(), 0.0) << "no number reads as MinValue";
-    // Leaving with a value outside the range writes it back clamped.
-    spin.SetText(u"-4"_s);
+    // Leaving with a typed value outside the range refuses it: the text it had when entered
+    // comes back, never the bound.
+    spin.SetValue(7);
+    Focus(&spin, QEvent::FocusIn);
+    spin.Editor()->setText(u"-4"_s);
     Focus(&spin, QEvent::FocusOut);
-    EXPECT_EQ(spin.Text(), u"0"_s);
+    EXPECT_EQ(spin.Text(), u"7"_s);
 }
 
 TEST(EditControls, SpinEditFiltersTypedCharacters)
@@ -246,9 +249,11 @@ TEST(UiKitEditors, NumericEditorEmptyZeroAndRange)
     EXPECT_EQ(edit.GetValue(), 8.0) << "equal bounds: no clamping";
     edit.SetMinValue(0);
     edit.SetMaxValue(5);
-    EXPECT_EQ(edit.GetValue(), 5.0);
+    EXPECT_EQ(edit.GetValue(), 5.0) << "reading clamps";
+    Focus(&edit, QEvent::FocusIn);
+    edit.setText(u"9"_s);
     Focus(&edit, QEvent::FocusOut);
-    EXPECT_EQ(edit.text(), u"5"_s);
+    EXPECT_EQ(edit.text(), u"8"_s) << "leaving refuses 9 and brings back the text it had when entered";
 
     TBorlexNumericEdit formEdit;
     formEdit.SetValue(0);

@@ -11,7 +11,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "graphics/documents/document/TWLO_BackSteps.h"
+#include "graphics/elements/layouts/TWLO_BackSteps.h"
 #include "graphics/documents/document/TW_EmbeddedPartsTakeOut.h"
 #include "graphics/documents/document/TW_GraphicAttributes.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"

@@ -27,6 +27,8 @@ public:
     virtual bool PortalEnabled() const { return false; }
     // The graphic is in its first calculation after loading.
     virtual bool InPrimaryCalc() const { return false; }
+    // The minor graphic stream version of the layout file loaded last (13 the current one).
+    virtual int32_t LayoutStreamMinorVersion() const { return 13; }
     // The layer-description and borehole-description version names set through automation.
     virtual QString COMSVVersionName() const { return QString(); }
     virtual QString COMASBVersionName() const { return QString(); }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 
 class TWClass_DocumentItems;
@@ -18,6 +19,8 @@ struct TADCGraphicADCs
     TADCGraphicADCs& operator=(const TADCGraphicADCs&) = delete;
 
     QString ActProblem;
+    uint16_t ActProblemMsgID = 0;
+    QString LastLoadedFile;
     QString ADCObjectsPRJID;
     QString ADCObjectsINVID;
     std::unique_ptr<TWClass_DocumentItems> ADCList;

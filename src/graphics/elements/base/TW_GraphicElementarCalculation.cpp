@@ -207,12 +207,13 @@ void TWClass_GraphicElementar::PagingByPictures(TWO_DeviceContext& calcDC, const
     int32_t first = 0;
     int32_t n = 0;
     QString text;
+    // Read once per page: only a new page moves the top line.
+    int32_t beginPY = basic->BeginPY();
     while (n < count) {
         const double p0 = PictHG(first);
         ScreenRealPictureBegin =
-            world.ConWY(Ext_AddSaturated32(basic->BeginPY(), DepthToWorld(PictHG(n) - p0, outScale)));
-        ScreenActTextEnd =
-            world.ConWY(Ext_AddSaturated32(basic->BeginPY(), DepthToWorld(PictLG(n) - p0, outScale)));
+            world.ConWY(Ext_AddSaturated32(beginPY, DepthToWorld(PictHG(n) - p0, outScale)));
+        ScreenActTextEnd = world.ConWY(Ext_AddSaturated32(beginPY, DepthToWorld(PictLG(n) - p0, outScale)));
         if (!CalculatePlace(calcDC, world, n, PictLG(n) - PictHG(n), text)) {
             CalcError = CalcErrorNoPlace;
             return;
@@ -226,6 +227,7 @@ void TWClass_GraphicElementar::PagingByPictures(TWO_DeviceContext& calcDC, const
             pages.PagePictures.push_back(TPagePictRange{first, n - 1});
             if (!StartNextPage(pages, world, savedBasePY))
                 return;
+            beginPY = basic->BeginPY();
             first = n;
             continue;
         }
@@ -255,20 +257,26 @@ void TWClass_GraphicElementar::PagingByDepth(TWO_DeviceContext& calcDC, const TW
     }
     const int32_t count = PictCount();
     double p0 = PictHG(0);
+    // The page's top line changes only when a page starts; it is read once per page, not for
+    // every picture (a property read each time cost most of the paging).
+    int32_t beginPY = basic->BeginPY();
     auto endPage = [&](double end) {
         pages.PageDepths.push_back(TPageDepthRange{p0, end});
         p0 = end;
-        return StartNextPage(pages, world, savedBasePY);
+        const bool started = StartNextPage(pages, world, savedBasePY);
+        beginPY = basic->BeginPY();
+        return started;
     };
     auto deviceOf = [&](double depth) {
-        return world.ConWY(Ext_AddSaturated32(basic->BeginPY(), DepthToWorld(depth - p0, outScale)));
+        return world.ConWY(Ext_AddSaturated32(beginPY, DepthToWorld(depth - p0, outScale)));
     };
     QString text;
     int32_t n = 0;
     while (n < count) {
         const double top = std::max(PictHG(n), p0);
         const double bottom = PictLG(n);
-        const bool pictureRunsPast = deviceOf(bottom) > deviceBottom;
+        const int32_t deviceOfBottom = deviceOf(bottom);
+        const bool pictureRunsPast = deviceOfBottom > deviceBottom;
         if (pictureRunsPast && n > 0) {
             const double previous = PictLG(n - 1) - p0;
             if (previous >= 0.9 * pageDepth && previous <= pageDepth) {
@@ -278,7 +286,7 @@ void TWClass_GraphicElementar::PagingByDepth(TWO_DeviceContext& calcDC, const TW
             }
         }
         ScreenRealPictureBegin = deviceOf(top);
-        ScreenActTextEnd = deviceOf(bottom);
+        ScreenActTextEnd = deviceOfBottom;
         if (!CalculatePlace(calcDC, world, n, bottom - top, text)) {
             CalcError = CalcErrorNoPlace;
             return;

@@ -72,6 +72,13 @@ TW_Borlex* TWClass_GraphicElementar::CheckExportBlock(TW_Borlex* parentClass, co
     return group;
 }
 
+void TWClass_GraphicElementar::CreateOutPutCollection(
+    const TWL_DrawOptions& drawOpt, std::vector<TWClass_GraphicElementar*>& outPutCollection)
+{
+    if (CheckDrawOptions(drawOpt))
+        outPutCollection.push_back(this);
+}
+
 bool TWClass_GraphicElementar::CheckDrawOptions(const TWL_DrawOptions& drawOpt) const
 {
     const TWClass_GraphicBasic* basic = Basic();

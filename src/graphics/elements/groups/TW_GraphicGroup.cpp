@@ -1,14 +1,24 @@
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 
+#include "database/model/TW_BorlexApplication.h"
 #include "database/model/TW_Database.h"
+#include "database/model/TW_Databases.h"
+#include "database/schema/TPJO_Database.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
+#include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_Strings.h"
+#include "foundation/util/TW_Math.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "graphics/elements/base/IBorlexGraphicDataServices.h"
+#include "graphics/elements/base/IBorlexGraphicIcons.h"
+#include "graphics/elements/base/IBorlexGraphicWOMNodes.h"
+#include "graphics/elements/base/TGO_PortalData.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
@@ -16,14 +26,23 @@
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_LoadedBorlexObjects.h"
 #include "measurementdata/TW_MesdataInvidList.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TW_BorlexObject.h"
+#include "queries/objectqueries/sql/TW_WQFrameQuery.h"
+#include "querymodel/TW_WQFrameQueries.h"
+#include "querymodel/TW_WQQuery.h"
+#include "querymodel/TW_WQSingleQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQTemplateDef.h"
+#include "querymodel/TW_WQTemplateDestFields.h"
 #include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+#include <QPainter>
 
 using namespace Qt::StringLiterals;
 
@@ -32,6 +51,8 @@ BORLEX_CLASS_IMPL(TWClass_GraphicGroup, TWClass_GraphicElementar)
 namespace TWGraphicGroupDetail {
 
 constexpr uint16_t TextGroup = 1063;
+constexpr uint16_t TextFrameQueryNotUsed = 1567;
+constexpr uint16_t TextDataSourceMissing = 1575;
 constexpr int32_t LeastSize = 100;
 constexpr int32_t CalcVarObjectCount = 69;
 constexpr int32_t CalcVarScale = 3;
@@ -74,6 +95,35 @@ bool Qualifies(const TWClass_GraphicElementar& element, bool copyAll)
     return copyAll ? element.ElementInVisibleLayer() : basic && basic->Selected();
 }
 
+// The collection's items in their order.
+std::vector<const TW_Object*> ItemOrder(const TW_Borlex& collection)
+{
+    std::vector<const TW_Object*> order;
+    for (const auto& item : collection.Items())
+        order.push_back(item.get());
+    return order;
+}
+
+// Refills the collection in the buffered order from what it holds and what was taken out; items
+// added meanwhile follow.
+void RefillInOrder(TW_Borlex& collection, std::vector<const TW_Object*>& order, TW_Borlex::ItemList& takenOut)
+{
+    TW_Borlex::ItemList pool = collection.DeleteAll();
+    for (auto& item : takenOut)
+        pool.push_back(std::move(item));
+    takenOut.clear();
+    for (const TW_Object* wanted : order) {
+        auto found = std::find_if(pool.begin(), pool.end(),
+                                  [wanted](const auto& item) { return item.get() == wanted; });
+        if (found != pool.end())
+            collection.Insert(std::move(*found));
+    }
+    for (auto& item : pool)
+        if (item)
+            collection.Insert(std::move(item));
+    order.clear();
+}
+
 void AddVar(TLTO_CalculatedLocTypeVars& calcVars, int32_t id, const QString& value)
 {
     auto* var = new TLTO_CalculatedLocTypeVar(id);
@@ -110,6 +160,9 @@ void TWClass_GraphicGroup::InitRuntimeFields()
 
 void TWClass_GraphicGroup::DoneRuntimeFields()
 {
+    // What a store took out and did not give back goes with the group.
+    FObjectsBuffer.reset();
+    FQueriesBuffer.reset();
     // The sorter only points at the children, which the collection frees.
     FLinkSorter.clear();
     FWOMQuery.reset();
@@ -276,8 +329,149 @@ TWClass_WQSingleQuery* TWClass_GraphicGroup::DATA_GetSourceQuery(const QString& 
 {
     if (sourceName.compare(u"->UTQREP"_s, Qt::CaseInsensitive) == 0)
         return FWOMQuery.get();
-    // The frames look their frame queries up by data-source name; a plain group has none.
-    return nullptr;
+    const TWClass_WQSingleQueries* queries = FrameSingleQueries();
+    return queries ? queries->FindByGraphicDataSourceName(sourceName) : nullptr;
+}
+
+void TWClass_GraphicGroup::DATA_AddQueryDataSources(QStringList& list) const
+{
+    DATA_GetFrameQueryDataSources(list);
+}
+
+void TWClass_GraphicGroup::DATA_GetFrameQueryDataSources(QStringList& list) const
+{
+    if (const TWClass_WQSingleQueries* queries = FrameSingleQueries())
+        queries->GetFrameQueryDataSources(list);
+}
+
+TWClass_WQSingleQueries* TWClass_GraphicGroup::FrameSingleQueries() const
+{
+    TW_Borlex* frameQueries = DATA_FrameQueries();
+    if (auto* owner = dynamic_cast<TWClass_WQFrameQueries*>(frameQueries))
+        return owner->Queries();
+    return dynamic_cast<TWClass_WQSingleQueries*>(frameQueries);
+}
+
+void TWClass_GraphicGroup::DATA_ExecuteMasterFrameQuery(TWClass_Database& database,
+                                                        const TGO_PortalData* portalData)
+{
+    TPJO_Database* physical = database.WDODatabase();
+    TWClass_WQSingleQueries* frameQueries = FrameSingleQueries();
+    const QList<TGO_PortalQuery>* portalQueries = portalData ? &portalData->PortalQueries : nullptr;
+    auto frameQuery = CreateRoot<TWClass_WQFrameQuery>();
+    if (frameQueries && physical)
+        frameQuery->SetFrameQueriesParams(*physical, *frameQueries, portalQueries);
+    auto query = CreateRoot<TWClass_WQQuery>();
+    if (portalData && !portalData->ObjectIDs.isEmpty()) {
+        // The ids are checked as object idents before any of them is taken.
+        if (TWGraphicGroupDetail::KindOf(this) == WLOT_SObjectFrame)
+            query->MakeResultFromObjectID(database.DatabaseName(), portalData->ObjectIDs.front(), true);
+        else
+            query->MakeResultFromObjectIDs(database.DatabaseName(), portalData->ObjectIDs);
+        DATA_ConnectDataClass(query.get(), nullptr, frclco_KeepFrameQueryParams);
+        return;
+    }
+    TWClass_WQSingleQuery* master =
+        frameQueries && frameQueries->Count() > 0 ? frameQueries->Item(0) : nullptr;
+    const TWClass_WQTemplateDestFields* dest =
+        master && master->TemplateDef() ? master->TemplateDef()->TemplateDestFields() : nullptr;
+    if (dest && dest->Dest_Fields_Defined() && physical) {
+        query->SetQueryResultType(dest->Dest_PRJIDLOCID_Defined() ? wqqrt_loc : wqqrt_mes);
+        TWClass_WQSingleQueries* singles = query->SingleQueries();
+        if (!singles)
+            return;
+        singles->FreeAll();
+        std::unique_ptr<TW_Borlex> copy = master->CreateCopy();
+        copy->SetParentBorlex(singles);
+        singles->Insert(std::move(copy));
+        frameQuery->SetFrameQueriesParams(*physical, *singles, portalQueries);
+        database.QUERY_Execute(*query, nullptr, 0, INFO_UnitSystem(), WQParamsSource(tsqps_DisableDialog));
+        DATA_ConnectDataClass(query.get(), nullptr, frclco_KeepFrameQueryParams);
+        return;
+    }
+    if (auto* params = dynamic_cast<TWClass_ProjectParams*>(DATA_ProjectParams())) {
+        params->SetPrjDatabaseName(database.DatabaseName());
+        if (physical && physical->IsOpen())
+            SetDATA_DatabaseConnected(true);
+    }
+}
+
+void TWClass_GraphicGroup::DATA_CheckExecuteMasterFrameQuery()
+{
+    if (!DATA_DatabaseConnected() && !DATA_ProjectConnected())
+        return;
+    const TWClass_WQSingleQueries* queries = FrameSingleQueries();
+    TWClass_Database* database = DATA_Database();
+    if (queries && queries->Count() > 0 && database)
+        DATA_ExecuteMasterFrameQuery(*database, nullptr);
+}
+
+bool TWClass_GraphicGroup::DATA_CheckConnectWOMDB(TW_Borlex* womClass)
+{
+    TGraphicWOMNodeInfo node;
+    if (!womClass || !IBorlexGraphicWOMNodes::Current().DescribeNode(*womClass, node))
+        return false;
+    const bool isProject = node.Kind == TGraphicWOMNodeInfo::wnk_Project;
+    if (node.Kind == TGraphicWOMNodeInfo::wnk_None ||
+        (node.Kind == TGraphicWOMNodeInfo::wnk_Database && !DATA_AllowDatabaseConnection()) ||
+        (isProject && !DATA_AllowProjectConnection()))
+        return false;
+    DATA_Clear(true);
+    auto* params = dynamic_cast<TWClass_ProjectParams*>(DATA_ProjectParams());
+    if (!node.Database || !node.Database->WDODatabase() || !params)
+        return true;
+    params->SetPrjDatabaseName(node.Database->DatabaseName());
+    if (isProject) {
+        if (node.ProjectParams)
+            params->AssignClass(node.ProjectParams);
+        TWClass_BorlexApplication* application = BorlexApplication();
+        if (TWClass_Databases* databases = application ? application->Databases() : nullptr)
+            databases->ProjectNeeded(*params, 0);
+        SetDATA_ProjectConnected(true);
+    } else if (node.Database->WDODatabase()->IsOpen()) {
+        SetDATA_DatabaseConnected(true);
+    }
+    return true;
+}
+
+void TWClass_GraphicGroup::DATA_ConnectDataClassCalc(TW_Borlex* dataClass,
+                                                     TWClass_WQSingleQuery* womSingleQuery,
+                                                     uint32_t connectOptions)
+{
+    BeginBusyCursor();
+    struct TBusyEnd
+    {
+        ~TBusyEnd() { EndBusyCursor(); }
+    } busyEnd;
+    DATA_ConnectDataClass(dataClass, womSingleQuery, connectOptions);
+    DATA_ConnectAndCalcDrawElements();
+}
+
+void TWClass_GraphicGroup::DATA_ConnectAndCalcDrawElements()
+{
+    TWO_DeviceContext display(nullptr);
+    DATA_ConnectToDrawElements();
+    CalcDraw(display);
+}
+
+void TWClass_GraphicGroup::DATA_PortalParamsToFrameQueries(const TGO_PortalData* portalData)
+{
+    TWClass_WQSingleQueries* queries = FrameSingleQueries();
+    TWClass_Database* database = DATA_Database();
+    if (!queries || !database || !database->WDODatabase())
+        return;
+    auto frameQuery = CreateRoot<TWClass_WQFrameQuery>();
+    frameQuery->SetFrameQueriesParams(*database->WDODatabase(), *queries,
+                                      portalData ? &portalData->PortalQueries : nullptr);
+}
+
+void TWClass_GraphicGroup::DATA_CheckPrepareGroupMessData()
+{
+    TPJO_Database* project = DATA_PJODatabase();
+    const TWClass_MeasurementDescription* description =
+        project ? project->MEASUREMENTS_Description() : nullptr;
+    if (description && FMesData)
+        FMesData->InitalizeMeasurementDescription(*description, INFO_UnitSystem());
 }
 
 void TWClass_GraphicGroup::DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName,
@@ -808,6 +1002,78 @@ void TWClass_GraphicGroup::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfEx
         world.Line(*drawDC, c[0], c[1], c[0] + c[2], c[1]);
         world.Line(*drawDC, c[0], c[1], c[0], c[1] + c[3]);
     }
+    if (GraphicEditorOptions().ShowFrameIcons)
+        DrawIcon(*drawDC, world, TBorlexCopyMode::cmSrcAnd, QPoint(r.Left, r.Top));
+}
+
+void TWClass_GraphicGroup::DrawIcon(TWO_DeviceContext& drawDC, const TWO_System& world, TBorlexCopyMode rop,
+                                    QPoint worldPos)
+{
+    if (ElementInSectionObjectLayer() || ElementInSitePlanLayer())
+        return;
+    const int32_t index = GetIconImageIndex();
+    if (index == -1 || !drawDC.Painter())
+        return;
+    const QImage icon = IBorlexGraphicIcons::Current().Icon(index);
+    if (icon.isNull())
+        return;
+    const QPoint at(world.ConWX(worldPos.x()) + 2, world.ConWY(worldPos.y()) + 2);
+    DrawBitmapROP(*drawDC.Painter(), icon, QRect(at, icon.size()), rop);
+}
+
+void TWClass_GraphicGroup::DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, const TWO_System& world,
+                                    int32_t actCorner, int32_t byX, int32_t byY)
+{
+    TWClass_GraphicElementar::DrawFaks(faksDC, faxMode, world, actCorner, byX, byY);
+    // Like the band, the icon is drawn on the feedback pass only: the window paints it over the page.
+    if (faxMode == fm_erase || !GraphicEditorOptions().ShowFrameIcons)
+        return;
+    const int32_t left = ExtR.Left;
+    const int32_t top = ExtR.Top;
+    QPoint at(0, 0);
+    switch (actCorner) {
+    case 0:
+    case 1:
+        at = QPoint(Ext_AddSaturated32(left, byX), Ext_AddSaturated32(top, byY));
+        break;
+    case 2:
+        at = QPoint(left, Ext_AddSaturated32(top, byY));
+        break;
+    case 3:
+        at = QPoint(Ext_AddSaturated32(left, byX), top);
+        break;
+    case 4:
+        at = QPoint(left, top);
+        break;
+    default:
+        break;
+    }
+    DrawIcon(faksDC, world, TBorlexCopyMode::cmSrcXnor, at);
+}
+
+void TWClass_GraphicGroup::SelectionOutline(TWO_DeviceContext& drawDC, const TWO_System& world,
+                                            int32_t selRWide, const QPoint* positionPoint,
+                                            const std::vector<QPoint>& anchorPoints)
+{
+    TWClass_GraphicElementar::SelectionOutline(drawDC, world, selRWide, positionPoint, anchorPoints);
+    // The sides stop 10 pixels short of the corners, which keep their handles.
+    const int32_t l = world.ConWX(ExtR.Left);
+    const int32_t r = world.ConWX(ExtR.Right);
+    const int32_t t = world.ConWY(ExtR.Top);
+    const int32_t b = world.ConWY(ExtR.Bottom);
+    drawDC.MoveTo(l + 10, t);
+    drawDC.LineTo(r - 10, t);
+    drawDC.MoveTo(l + 10, b);
+    drawDC.LineTo(r - 10, b);
+    drawDC.MoveTo(l, t + 10);
+    drawDC.LineTo(l, b - 10);
+    drawDC.MoveTo(r, t + 10);
+    drawDC.LineTo(r, b - 10);
+    for (qsizetype i = 0; i < ChildCount(); ++i)
+        if (TWClass_GraphicElementar* child = ChildAt(i); child && child->CanSelect())
+            child->InternalSelectionDraw(&drawDC, &world, 2);
+    if (GraphicEditorOptions().ShowFrameIcons)
+        DrawIcon(drawDC, world, TBorlexCopyMode::cmSrcAnd, QPoint(ExtR.Left, ExtR.Top));
 }
 
 bool TWClass_GraphicGroup::CheckDraw(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass,
@@ -987,6 +1253,82 @@ void TWClass_GraphicGroup::PageSizeChanged(int32_t oldPageX, int32_t oldPageY, i
             child->PageSizeChanged(oldPageX, oldPageY, newPageX, newPageY);
 }
 
+// --- Portal ---------------------------------------------------------------------------------------------
+
+QString TWClass_GraphicGroup::PORTAL_RenderDiv(const TWO_System& world)
+{
+    QString html;
+    for (qsizetype i = 0; i < ChildCount(); ++i)
+        if (TWClass_GraphicElementar* child = ChildAt(i))
+            html += child->PORTAL_RenderDiv(world);
+    return html;
+}
+
+void TWClass_GraphicGroup::PORTAL_CheckGraphic(QStringList& protocol)
+{
+    using namespace TWGraphicGroupDetail;
+    QStringList sources;
+    DATA_GetFrameQueryDataSources(sources);
+    for (QString& source : sources)
+        source = Ext_LastBracketContent(source, u'[', u']');
+    QStringList used;
+    DATA_HandleFrameQueryNames(QString(), QString(), used);
+    used.removeDuplicates();
+    used.sort();
+    if (sources.size() > 1) {
+        for (qsizetype i = 1; i < sources.size(); ++i)
+            if (!used.contains(sources[i]))
+                protocol.append(u"- "_s + LocalizedStringFmt(TextFrameQueryNotUsed, {sources[i]}));
+        for (const QString& name : used)
+            if (!sources.contains(name))
+                protocol.append(u"- "_s + LocalizedStringFmt(TextDataSourceMissing, {name}));
+    }
+    TWClass_GraphicElementar::PORTAL_CheckGraphic(protocol);
+    for (qsizetype i = 0; i < ChildCount(); ++i)
+        if (TWClass_GraphicElementar* child = ChildAt(i))
+            child->PORTAL_CheckGraphic(protocol);
+}
+
+// --- Embedded layouts -----------------------------------------------------------------------------------
+
+void TWClass_GraphicGroup::EMDLAYOUTS_SaveToBuffer()
+{
+    if (TWClass_GraphicObjects* children = Children()) {
+        FObjectsBuffer = std::make_unique<TEmbeddedLayoutBuffer>();
+        FObjectsBuffer->Order = TWGraphicGroupDetail::ItemOrder(*children);
+    }
+    if (TWClass_WQSingleQueries* queries = FrameSingleQueries()) {
+        FQueriesBuffer = std::make_unique<TEmbeddedLayoutBuffer>();
+        FQueriesBuffer->Order = TWGraphicGroupDetail::ItemOrder(*queries);
+    }
+}
+
+void TWClass_GraphicGroup::EMDLAYOUTS_TakeOutLayer(uint8_t layer)
+{
+    if (TWClass_GraphicObjects* children = Children(); children && FObjectsBuffer) {
+        for (qsizetype i = children->Count() - 1; i >= 0; --i) {
+            const TWClass_GraphicElementar* child = children->ElementAt(i);
+            if (child && child->Basic() && child->Basic()->Layer() == layer)
+                FObjectsBuffer->TakenOut.push_back(children->AtDelete(i));
+        }
+    }
+    if (TWClass_WQSingleQueries* queries = FrameSingleQueries(); queries && FQueriesBuffer) {
+        for (qsizetype i = queries->Count() - 1; i >= 0; --i)
+            if (const TWClass_WQSingleQuery* query = queries->Item(i); query && query->IsInEmbeddedLayout())
+                FQueriesBuffer->TakenOut.push_back(queries->AtDelete(i));
+    }
+}
+
+void TWClass_GraphicGroup::EMDLAYOUTS_RestoreFromBuffer()
+{
+    if (TWClass_GraphicObjects* children = Children(); children && FObjectsBuffer)
+        TWGraphicGroupDetail::RefillInOrder(*children, FObjectsBuffer->Order, FObjectsBuffer->TakenOut);
+    FObjectsBuffer.reset();
+    if (TWClass_WQSingleQueries* queries = FrameSingleQueries(); queries && FQueriesBuffer)
+        TWGraphicGroupDetail::RefillInOrder(*queries, FQueriesBuffer->Order, FQueriesBuffer->TakenOut);
+    FQueriesBuffer.reset();
+}
+
 // --- Collectors ------------------------------------------------------------------------------------------
 
 void TWClass_GraphicGroup::DoCopyToClipBoard(bool copyAll, TW_Borlex* gObjects)
@@ -1016,6 +1358,41 @@ void TWClass_GraphicGroup::DoCopyToClipBoard(bool copyAll, TW_Borlex* gObjects)
     }
     copy->SetParentBorlex(gObjects);
     gObjects->Insert(std::move(copy));
+}
+
+void TWClass_GraphicGroup::CreateOutPutCollection(const TWL_DrawOptions& drawOpt,
+                                                  std::vector<TWClass_GraphicElementar*>& outPutCollection)
+{
+    const TWL_DrawOptions childOptions = drawOpt;
+    for (qsizetype i = 0; i < ChildCount(); ++i)
+        if (TWClass_GraphicElementar* child = ChildAt(i))
+            child->CreateOutPutCollection(childOptions, outPutCollection);
+}
+
+bool TWClass_GraphicGroup::ADCDataChanged(TW_Borlex* database)
+{
+    bool changed = false;
+    for (qsizetype i = 0; i < ChildCount(); ++i) {
+        TWClass_GraphicElementar* child = ChildAt(i);
+        // Every picture is asked, also after one reported a change.
+        if (child && TWGraphicGroupDetail::KindOf(child) == WLOT_DrawVarPicture &&
+            child->DOCUMENTS_ADCDataChanged(database))
+            changed = true;
+    }
+    return changed;
+}
+
+bool TWClass_GraphicGroup::RedrawAllMFrameDataSequences()
+{
+    bool any = false;
+    for (qsizetype i = 0; i < ChildCount(); ++i) {
+        TWClass_GraphicElementar* child = ChildAt(i);
+        if (child && child->INFO_ElementDrawAllMFrameSeries()) {
+            child->PropertyChangeRedraw(child);
+            any = true;
+        }
+    }
+    return any;
 }
 
 void TWClass_GraphicGroup::FindElementsByName(const QString& aName,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/graphics/Ext_Pictures.h"
 #include "graphics/elements/base/IBorlexGraphicGroup.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/layouts/TFlexPages.h"
@@ -11,7 +12,17 @@ class TWClass_GraphicObjects;
 class TWClass_LoadedBorlexObject;
 class TWClass_LoadedBorlexObjects;
 class TWClass_MesdataInvidList;
+class TWClass_WQSingleQueries;
 class TWClass_WQSingleQuery;
+class TGO_PortalData;
+
+// How a frame takes a data class (a set of them is passed as bits).
+enum TClassConnectOption : uint32_t
+{
+    frclco_AppendData = 1u << 0,
+    // The frame queries keep the parameters they were given.
+    frclco_KeepFrameQueryParams = 1u << 1,
+};
 
 // The element that holds other elements: its own rectangle (Basic) and the children
 // (GroupObjects) in drawing order. Every element operation passes down to the children, which keep
@@ -96,8 +107,32 @@ class TWClass_GraphicGroup : public TWClass_GraphicElementar, public IBorlexGrap
     // The object-manager query the frame was connected through; the group owns it.
     TWClass_WQSingleQuery* DATA_WOMQuery() const { return FWOMQuery.get(); }
     void SetDATA_WOMQuery(std::unique_ptr<TWClass_WQSingleQuery> query);
-    // "->UTQREP" (any letter case) names the object-manager query.
+    // "->UTQREP" (any letter case) names the object-manager query; any other name a frame query by
+    // its data-source name.
     TWClass_WQSingleQuery* DATA_GetSourceQuery(const QString& sourceName) const override;
+    // The data-source names of the frame queries (nothing without).
+    void DATA_AddQueryDataSources(QStringList& list) const override;
+    void DATA_GetFrameQueryDataSources(QStringList& list) const;
+    // The single queries of the frame queries (a frame may hold them in their frame-query owner);
+    // none.
+    TWClass_WQSingleQueries* FrameSingleQueries() const;
+    // The portal's query parameters into the frame queries, then the frame's data: the portal's
+    // object ids; else the result of the master frame query run on the database without
+    // parameter dialog; else the database alone, without objects.
+    void DATA_ExecuteMasterFrameQuery(TWClass_Database& database, const TGO_PortalData* portalData);
+    // A database- or project-connected frame with frame queries resolves its data again.
+    void DATA_CheckExecuteMasterFrameQuery();
+    // A database or project node of the object manager dropped on the frame: taken (true) when
+    // the frame allows that kind of connection; then the frame is cleared and connected.
+    bool DATA_CheckConnectWOMDB(TW_Borlex* womClass);
+    // Connects the data class and calculates the elements, under the busy cursor.
+    void DATA_ConnectDataClassCalc(TW_Borlex* dataClass, TWClass_WQSingleQuery* womSingleQuery,
+                                   uint32_t connectOptions);
+    void DATA_ConnectAndCalcDrawElements();
+    // Only with frame queries and a database.
+    void DATA_PortalParamsToFrameQueries(const TGO_PortalData* portalData);
+    // The measurement description of the project database in the graphic's unit system.
+    void DATA_CheckPrepareGroupMessData();
     void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName,
                                     QStringList& list) override;
     // The group's own measurement data list.
@@ -164,6 +199,16 @@ class TWClass_GraphicGroup : public TWClass_GraphicElementar, public IBorlexGrap
                       const TWL_DrawOptions& drawOpt) override;
     bool CheckDraw(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                    const TWL_DrawOptions& drawOpt) override;
+    // The frame's icon (GetIconImageIndex) 2 pixels right of and below the world position, with the
+    // raster operation; nothing in a section-object or site-plan layer or without icon.
+    void DrawIcon(TWO_DeviceContext& drawDC, const TWO_System& world, TBorlexCopyMode rop, QPoint worldPos);
+    // The rubber band, and the icon following the drag.
+    void DrawFaks(TWO_DeviceContext& faksDC, TWL_FaxMode faxMode, const TWO_System& world, int32_t actCorner,
+                  int32_t byX, int32_t byY) override;
+    // The corner handles, the sides open at the corners, the small handles of the children, the
+    // icon.
+    void SelectionOutline(TWO_DeviceContext& drawDC, const TWO_System& world, int32_t selRWide,
+                          const QPoint* positionPoint, const std::vector<QPoint>& anchorPoints) override;
 
     // --- Selection --------------------------------------------------------------------------------
     int32_t CountSelected(uint8_t actLayer, bool useAllLayer,
@@ -189,10 +234,37 @@ class TWClass_GraphicGroup : public TWClass_GraphicElementar, public IBorlexGrap
                            int32_t newPageY) const override;
     void PageSizeChanged(int32_t oldPageX, int32_t oldPageY, int32_t newPageX, int32_t newPageY) override;
 
+    // --- Portal -----------------------------------------------------------------------------------
+    // The children's HTML in their order.
+    QString PORTAL_RenderDiv(const TWO_System& world) override;
+    // With more than one frame query: the frame queries (but the master) no child uses, and the
+    // data sources children use that are no frame query; then every child's check.
+    void PORTAL_CheckGraphic(QStringList& protocol) override;
+
+    // --- Embedded layouts -------------------------------------------------------------------------
+    // While a graphic with embedded layouts is stored: the order of the children and frame queries
+    // is kept, those inserted from embedded layouts are taken out and all come back afterwards.
+    void EMDLAYOUTS_SaveToBuffer();
+    // The children on the layer and every frame query of an embedded layout leave the group (the
+    // buffer keeps them); only between saving and restoring the buffer.
+    void EMDLAYOUTS_TakeOutLayer(uint8_t layer);
+    // Every child and frame query back in its former order; the buffer is emptied.
+    void EMDLAYOUTS_RestoreFromBuffer();
+
     // --- Collectors -------------------------------------------------------------------------------
     void DoCopyToClipBoard(bool copyAll, TW_Borlex* gObjects) override;
     void FindElementsByName(const QString& aName,
                             std::vector<TWClass_GraphicElementar*>& collection) override;
+    // The children that pass the draw filter, all given one copy of the options.
+    void CreateOutPutCollection(const TWL_DrawOptions& drawOpt,
+                                std::vector<TWClass_GraphicElementar*>& outPutCollection) override;
+    // Every variable picture reacts to the changed archive documents; true when one changed.
+    bool ADCDataChanged(TW_Borlex* database);
+    // Children that draw the series of all frame objects are redrawn; true when there was one.
+    bool RedrawAllMFrameDataSequences();
+    // The children's legend items, type by type, compacted (TW_GraphicGroupLegend.cpp).
+    void LEGEND_FinalCalculation() override;
+    TWClass_LegendItems* LEGEND_GetItems() override;
 
 protected:
     // Set while the group itself moves or rearranges its children; their notifications wait.
@@ -223,6 +295,16 @@ private:
     std::unique_ptr<TWClass_LoadedBorlexObjects> FLoadedSVs;
     std::unique_ptr<TWClass_MesdataInvidList> FMesData;
     mutable std::unique_ptr<TWClass_LoadedBorlexObject> FPlaceholder;
+    // The order of the children and frame queries while the graphic is stored (unowned), and those
+    // taken out meanwhile (owned).
+    struct TEmbeddedLayoutBuffer
+    {
+        std::vector<const TW_Object*> Order;
+        ItemList TakenOut;
+    };
+    std::unique_ptr<TEmbeddedLayoutBuffer> FObjectsBuffer;
+    std::unique_ptr<TEmbeddedLayoutBuffer> FQueriesBuffer;
     // Unowned: the children in the order group parameters are applied.
     std::vector<TWClass_GraphicElementar*> FLinkSorter;
+    std::unique_ptr<TW_Borlex> FLegendItems;
 };

@@ -239,8 +239,12 @@ TWClass_PolyPoint* TWClass_PolyPoints::AddSimplePointCheckPrevDuplicate(int32_t 
 TWClass_PolyPoint* TWClass_PolyPoints::AddPointAt(qsizetype idx, int32_t x, int32_t y, double rx, double ry,
                                                   bool unstetig)
 {
+    // Appending keeps the order numbers as they are: renumbering the whole list for every point
+    // would make building a list of n points take n^2 steps.
+    const qsizetype at = std::clamp<qsizetype>(idx, 0, Count());
     auto* point = static_cast<TWClass_PolyPoint*>(
-        InsertClassToCollection(std::clamp<qsizetype>(idx, 0, Count()), TWClass_PolyPoint::StaticClass()));
+        at == Count() ? AddClassToCollection(TWClass_PolyPoint::StaticClass())
+                      : InsertClassToCollection(at, TWClass_PolyPoint::StaticClass()));
     point->SetX(x);
     point->SetY(y);
     point->SetRX(rx);

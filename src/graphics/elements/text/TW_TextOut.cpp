@@ -7,6 +7,13 @@
 
 BORLEX_CLASS_IMPL(TWClass_TextOut, TW_Borlex)
 
+namespace TW_TextOutDetail {
+
+constexpr uint16_t ClassDrawText = 166;
+constexpr uint16_t ClassDrawVarText = 209;
+
+} // namespace TW_TextOutDetail
+
 void TWClass_TextOut::InitProperties()
 {
     TW_Borlex::InitProperties();
@@ -40,4 +47,36 @@ TWClass_Font* TWClass_TextOut::Font() const
 TWClass_TextFrame* TWClass_TextOut::TextFrame() const
 {
     return ChildAs<TWClass_TextFrame>(PropTextFrame);
+}
+
+TW_Borlex* TWClass_TextOut::CopyToClipboardClass() const
+{
+    if (TW_Borlex* text = GetParentClass(TW_TextOutDetail::ClassDrawText))
+        return text;
+    return GetParentClass(TW_TextOutDetail::ClassDrawVarText);
+}
+
+void TWClass_TextOut::GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const
+{
+    TW_Borlex::GetClipboardInfo(clipboardClass, info);
+    const TW_Borlex* owner = CopyToClipboardClass();
+    if (owner && clipboardClass == &owner->ClassType())
+        info.ClipboardInfo |= TClipInsertOption::tclpo_PasteClass;
+}
+
+void TWClass_TextOut::CopyToClipboard()
+{
+    if (TW_Borlex* owner = CopyToClipboardClass())
+        owner->CopyToClipboard();
+    else
+        TW_Borlex::CopyToClipboard();
+}
+
+void TWClass_TextOut::ExecutePasteFromClipboard(const TW_Borlex* clipClass, TClipInsertOption insertOption)
+{
+    TW_Borlex* owner = CopyToClipboardClass();
+    if (!owner || !clipClass || insertOption != TClipInsertOption::tclpo_PasteClass ||
+        &clipClass->ClassType() != &owner->ClassType())
+        return;
+    owner->ExecutePasteFromClipboard(clipClass, insertOption);
 }

@@ -27,6 +27,13 @@ class TWClass_TextOut : public TW_Borlex
     int32_t ClassImageIndex() const override { return 33; }
     int32_t ClassChangeMsg() const override { return 203; }
 
+    // The text element (or variable text) the block belongs to; copying and pasting on the block
+    // copy and paste that element, so pasting takes over another text's format.
+    TW_Borlex* CopyToClipboardClass() const;
+    void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
+    void CopyToClipboard() override;
+    void ExecutePasteFromClipboard(const TW_Borlex* clipClass, TClipInsertOption insertOption) override;
+
     TWClass_TextParams* TextParams() const;
     TWClass_Font* Font() const;
     TWClass_TextFrame* TextFrame() const;

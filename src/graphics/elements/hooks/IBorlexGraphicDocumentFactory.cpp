@@ -1,0 +1,69 @@
+#include "graphics/elements/hooks/IBorlexGraphicDocumentFactory.h"
+
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_Borlex.h"
+
+#include <QFile>
+
+namespace IBorlexGraphicDocumentFactoryDetail {
+
+IBorlexGraphicDocumentFactory*& Installed()
+{
+    static IBorlexGraphicDocumentFactory* hook = nullptr;
+    return hook;
+}
+
+} // namespace IBorlexGraphicDocumentFactoryDetail
+
+QByteArray IBorlexGraphicDocumentFactory::LoadGraphicFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EBorlexError::CreateResFmt(2816, {fileName});
+    // The same limit as every picture taken from outside.
+    if (file.size() == 0 || file.size() > qint64(256) * 1024 * 1024)
+        throw EBorlexError::CreateResFmt(2816, {fileName});
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw EBorlexError::CreateResFmt(2816, {fileName});
+    return bytes;
+}
+
+std::unique_ptr<TW_Borlex>
+IBorlexGraphicDocumentFactory::CreateGraphicDocument(const QByteArray& /*objectStream*/)
+{
+    return nullptr;
+}
+
+bool IBorlexGraphicDocumentFactory::IsGraphicDocument(const TW_Borlex* /*object*/) const
+{
+    return false;
+}
+
+bool IBorlexGraphicDocumentFactory::DrawGraphicDocument(TW_Borlex& /*document*/, TWO_DeviceContext& /*dc*/,
+                                                        const QRect& /*deviceRect*/,
+                                                        const TWL_ExtendedDrawOptions& /*options*/)
+{
+    return false;
+}
+
+QString IBorlexGraphicDocumentFactory::LayoutName(const TW_Borlex& layout) const
+{
+    return layout.GetUserClassName();
+}
+
+void IBorlexGraphicDocumentFactory::SetIsLayout(TW_Borlex& /*layout*/, bool /*isLayout*/) {}
+
+IBorlexGraphicDocumentFactory& IBorlexGraphicDocumentFactory::Current()
+{
+    static IBorlexGraphicDocumentFactory quiet;
+    IBorlexGraphicDocumentFactory* hook = IBorlexGraphicDocumentFactoryDetail::Installed();
+    return hook ? *hook : quiet;
+}
+
+IBorlexGraphicDocumentFactory* IBorlexGraphicDocumentFactory::Install(IBorlexGraphicDocumentFactory* hook)
+{
+    IBorlexGraphicDocumentFactory* previous = IBorlexGraphicDocumentFactoryDetail::Installed();
+    IBorlexGraphicDocumentFactoryDetail::Installed() = hook;
+    return previous;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// A layout of the layout-list tests, standing in for a graphic document: its list id (1) and its
+// description (2), which is its name.
+class TTestLayout : public TW_Borlex
+{
+    BORLEX_CLASS(TTestLayout)
+
+    void InitProperties() override;
+    QString GetUserClassName() const override { return GetPVString(2); }
+
+    static std::unique_ptr<TTestLayout> Create(const QString& description, uint16_t listID = 0);
+};
