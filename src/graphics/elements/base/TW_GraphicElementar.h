@@ -720,6 +720,10 @@ class TWClass_GraphicElementar : public TW_Borlex,
     QString QView_ParseQVSelectors(const QString& translatedText, bool useRTFText);
     TW_Borlex* QView_FindSelectorInstance(const QString& selectorName) const;
     virtual void LEGEND_FinalCalculation() {}
+    // Items of the types (a set of item-type bits) for elements that keep no list; the kept list's
+    // copies, else LEGEND_AddItems.
+    virtual void LEGEND_AddItems(uint32_t /*itemTypes*/, TWClass_LegendItems& /*destinationItems*/) {}
+    void LEGEND_CollectItems(uint32_t itemTypes, TWClass_LegendItems& destinationItems);
 
     // --- IBorlexGraphicElementar and IBorlexLegendItemProducer ------------------------------------
     // "[param]" outside a frame with a measurement description; empty for an empty parameter.

@@ -262,6 +262,9 @@ class TWClass_GraphicGroup : public TWClass_GraphicElementar, public IBorlexGrap
     bool ADCDataChanged(TW_Borlex* database);
     // Children that draw the series of all frame objects are redrawn; true when there was one.
     bool RedrawAllMFrameDataSequences();
+    // The children's legend items, type by type, compacted (TW_GraphicGroupLegend.cpp).
+    void LEGEND_FinalCalculation() override;
+    TWClass_LegendItems* LEGEND_GetItems() override;
 
 protected:
     // Set while the group itself moves or rearranges its children; their notifications wait.
@@ -303,4 +306,5 @@ private:
     std::unique_ptr<TEmbeddedLayoutBuffer> FQueriesBuffer;
     // Unowned: the children in the order group parameters are applied.
     std::vector<TWClass_GraphicElementar*> FLinkSorter;
+    std::unique_ptr<TW_Borlex> FLegendItems;
 };
