@@ -236,6 +236,7 @@ void TWDODatabase::WDO_CloseDataBase()
     FConnection.reset();
     FOpenParams.reset();
     FIsOpen = false;
+    FProbedColumns.clear();
     ResetDefinition();
 }
 
@@ -934,6 +935,7 @@ void TWDODatabase::WDO_GetTableNamesList(QStringList& list)
 
 void TWDODatabase::ForgetPreparedStatements() const
 {
+    FProbedColumns.clear();
     if (FIsOpen && FConnection && FConnection->OwnedByCurrentThread())
         FConnection->ClearPreparedQueries();
 }
