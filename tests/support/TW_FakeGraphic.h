@@ -45,6 +45,7 @@ class TW_FakeGraphic : public TW_Borlex, public IBorlexGraphic
     uint8_t Active = 0;
     bool AllEnabled = false;
     bool Layout = false;
+    bool Portal = false;
     bool PrimaryCalc = false;
     int32_t LayoutMinorVersion = 13;
     QString UnitSystem;
@@ -58,6 +59,7 @@ class TW_FakeGraphic : public TW_Borlex, public IBorlexGraphic
     QStringList Exceptions;
 
     bool IsLayout() const override { return Layout; }
+    bool PortalEnabled() const override { return Portal; }
     bool InPrimaryCalc() const override { return PrimaryCalc; }
     int32_t LayoutStreamMinorVersion() const override { return LayoutMinorVersion; }
     void SetBad() override { ++BadCount; }
