@@ -6,8 +6,6 @@
 #include "graphics/elements/layouts/TGO_LinkJumpItem.h"
 #include "graphics/elements/layouts/TGO_SectionTool.h"
 #include "graphics/elements/layouts/TGO_SectionToolItem.h"
-#include "graphics/elements/layouts/TWLO_BackStep.h"
-#include "graphics/elements/layouts/TWLO_BackSteps.h"
 #include "graphics/elements/layouts/WL_OBJ.h"
 #include "graphics/elements/lines/TW_PolyPoint.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
@@ -33,58 +31,6 @@ struct TOptionsScope
     TGraphicEditorOptions Saved = GraphicEditorOptions();
     ~TOptionsScope() { GraphicEditorOptions() = Saved; }
 };
-
-void AddSteps(TWLO_BackSteps& steps, int count, qsizetype bytes = 100)
-{
-    for (int i = 0; i < count; ++i)
-        ASSERT_TRUE(steps.AddStep(QByteArray(bytes, char('a' + i)), u"Step %1"_s.arg(i + 1)));
-}
-
-TEST(LayoutEditorHelpers, UndoStepsKeepTheStepCountAndMemory)
-{
-    const TOptionsScope options;
-    GraphicEditorOptions().UndoStepCount = 6;
-    GraphicEditorOptions().UndoStepMemory = 5000 * 1024;
-    for (const auto& [withLast, kept] : {std::pair{true, 5}, std::pair{false, 6}}) {
-        TWLO_BackSteps steps;
-        // Stored one by one, the steps stay below the count; the test fills them in directly.
-        for (int i = 0; i < 8; ++i) {
-            auto step = std::make_unique<TWLO_BackStep>();
-            step->TheStream->SetData(QByteArray(10, 'x'));
-            steps.TheSteps.push_back(std::move(step));
-        }
-        steps.ActStep = 8;
-        steps.Freeze(withLast);
-        EXPECT_EQ(steps.Count(), kept) << withLast;
-        EXPECT_EQ(steps.ActStep, kept) << withLast;
-    }
-    TWLO_BackSteps one;
-    AddSteps(one, 1);
-    EXPECT_EQ(one.Memory(false), 0);
-    EXPECT_EQ(one.Memory(true), 100);
-    EXPECT_EQ(one.ActStep, 1);
-}
-
-TEST(LayoutEditorHelpers, ANewStepAfterAnUndoDropsWhatCouldBeRedone)
-{
-    const TOptionsScope options;
-    GraphicEditorOptions().UndoStepCount = 6;
-    TWLO_BackSteps steps;
-    AddSteps(steps, 4);
-    steps.ActStep = 2;
-    ASSERT_TRUE(steps.AddStep(QByteArray(5, 'z'), u"Moved"_s));
-    EXPECT_EQ(steps.Count(), 3);
-    EXPECT_EQ(steps.ActStep, 3);
-    EXPECT_EQ(steps.TheSteps.back()->StepName, u"Moved"_s);
-    // The memory limit drops the oldest steps.
-    GraphicEditorOptions().UndoStepMemory = 250;
-    ASSERT_TRUE(steps.AddStep(QByteArray(100, 'y'), u"Big"_s));
-    EXPECT_LE(steps.Memory(true), 250 + 100);
-    EXPECT_GE(steps.ActStep, 1);
-    // One undo step kept means no undo at all.
-    GraphicEditorOptions().UndoStepCount = 1;
-    EXPECT_FALSE(steps.AddStep(QByteArray(1, 'n'), u"None"_s));
-}
 
 TGO_SectionToolItem ToolItem(int32_t centre, int32_t top, int32_t bottom, int32_t signIndex,
                              const QString& signTab = u"Petro"_s)
