@@ -68,6 +68,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QPicture>
 #include <QRegion>
 
@@ -893,10 +894,20 @@ static void BM_CurveFromPointTable(benchmark::State& state)
     InitDrawOptions(0, options);
     QImage image(300, 2000, QImage::Format_RGB32);
     std::vector<std::vector<QPoint>> pieces;
+    // The plain drawing strokes with the same pen: width, colour, round ends of a millimetre pen.
+    QPen plainPen;
     {
         QPainter painter(&image);
-        pieces = CurveDevicePieces(
-            *table, PrepareWorldDrawDestination(painter, wdd_Raster, 25.4, 3000, 20000, image.rect()));
+        const TWO_System world =
+            PrepareWorldDrawDestination(painter, wdd_Raster, 25.4, 3000, 20000, image.rect());
+        pieces = CurveDevicePieces(*table, world);
+        const TWO_Pen pen = outline->OutLine()->CreatePen(world);
+        plainPen =
+            QPen(QColor(int(pen.Color & 0xFF), int((pen.Color >> 8) & 0xFF), int((pen.Color >> 16) & 0xFF)));
+        plainPen.setWidth(std::max(pen.Width, 0));
+        plainPen.setCosmetic(pen.Width <= 0);
+        plainPen.setCapStyle(pen.Geometric ? Qt::RoundCap : Qt::FlatCap);
+        plainPen.setJoinStyle(pen.Geometric ? Qt::RoundJoin : Qt::MiterJoin);
     }
     TProductBaseline times;
     for (auto _ : state) {
@@ -912,7 +923,7 @@ static void BM_CurveFromPointTable(benchmark::State& state)
         const Clock::time_point t1 = Clock::now();
         {
             QPainter painter(&image);
-            painter.setPen(QPen(Qt::black, 0));
+            painter.setPen(plainPen);
             for (const std::vector<QPoint>& piece : pieces)
                 painter.drawPolyline(piece.data(), int(piece.size()));
         }

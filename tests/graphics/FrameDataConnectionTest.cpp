@@ -67,6 +67,13 @@ protected:
     // The ident of a location in a query result.
     static QString Location(int number) { return u"P00001%1???000"_s.arg(number, 4, 10, QChar(u'0')); }
 
+    // The frame goes before the databases it was connected to.
+    void TearDown() override
+    {
+        FGraphic.reset();
+        RegisteredDatabaseTest::TearDown();
+    }
+
     bool Open()
     {
         QString whyNot;

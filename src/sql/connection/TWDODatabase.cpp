@@ -19,6 +19,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRandomGenerator>
 #include <QThread>
 
 using namespace Qt::StringLiterals;
@@ -965,6 +966,9 @@ void TWDODatabase::WDO_RunClaimingTable(const QString& tabName, const QString& k
             if (!own || attempt >= attempts || !connection.LastErrorWasConflict())
                 throw;
         }
+        // Two writers that met stay apart for a moment of different length before the next run;
+        // run again at once, they would meet again at the same place (MariaDB's gap locks).
+        QThread::msleep(QRandomGenerator::global()->bounded(2u, 12u) * unsigned(attempt));
     }
 }
 

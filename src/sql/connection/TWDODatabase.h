@@ -130,7 +130,7 @@ public:
     // same key; a transaction that fails as a conflict with another writer is rolled back and run
     // again, up to attempts times. Inside a running transaction the work runs once, in it.
     void WDO_RunClaimingTable(const QString& tabName, const QString& keyField,
-                              const std::function<void()>& work, int attempts = 5);
+                              const std::function<void()>& work, int attempts = 8);
     bool WDO_InTransaction() const;
     // The number of the running transaction on this connection (0 outside one): a later
     // transaction has another number.

@@ -557,8 +557,9 @@ void TWClass_Graphic::LoadBorlexClassFromStream(TBorlexStream& stream)
             error.SetMessage(GetErrorMessageText(error, true));
             throw error;
         }
-        // Read into a document of its own, so that a failure leaves this one as it was.
-        loaded = CreateRoot<TWClass_Graphic>();
+        // Read into a document of its own, so that a failure leaves this one as it was; it is
+        // declared from the stream alone, without defaults made first.
+        loaded.reset(static_cast<TWClass_Graphic*>(CreateShell(StaticClass(), nullptr).release()));
         std::optional<TWStringFormatScope> ansiTexts;
         if (version.VLo == 16)
             ansiTexts.emplace(sfAnsiSystem);

@@ -234,6 +234,13 @@ class TWClass_GraphicGroup : public TWClass_GraphicElementar, public IBorlexGrap
                            int32_t newPageY) const override;
     void PageSizeChanged(int32_t oldPageX, int32_t oldPageY, int32_t newPageX, int32_t newPageY) override;
 
+    // --- Portal -----------------------------------------------------------------------------------
+    // The children's HTML in their order.
+    QString PORTAL_RenderDiv(const TWO_System& world) override;
+    // With more than one frame query: the frame queries (but the master) no child uses, and the
+    // data sources children use that are no frame query; then every child's check.
+    void PORTAL_CheckGraphic(QStringList& protocol) override;
+
     // --- Embedded layouts -------------------------------------------------------------------------
     // While a graphic with embedded layouts is stored: the order of the children and frame queries
     // is kept, those inserted from embedded layouts are taken out and all come back afterwards.
