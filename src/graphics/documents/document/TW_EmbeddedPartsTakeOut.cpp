@@ -56,14 +56,21 @@ TWEmbeddedPartsTakeOut::TWEmbeddedPartsTakeOut(TWClass_Graphic& graphic, bool ac
         return;
     try {
         if (TWClass_GraphicObjects* objects = graphic.GraphicObjects()) {
+            // A group takes its own members (and the frame queries of embedded layouts) out and
+            // puts them back.
             for (qsizetype i = 0; i < objects->Count(); ++i) {
-                const TWClass_GraphicElementar* element = objects->ElementAt(i);
+                TWClass_GraphicElementar* element = objects->ElementAt(i);
                 auto* group = element && element->InheritsFrom(TWClass_GraphicGroup::StaticClass())
-                                  ? static_cast<const TWClass_GraphicGroup*>(element)
+                                  ? static_cast<TWClass_GraphicGroup*>(element)
                                   : nullptr;
-                if (group && !OnLayer(group, embeddedLayers) && group->Children())
-                    TakeOut(group->Children(),
-                            [&](const TW_Object* item) { return OnLayer(item, embeddedLayers); });
+                if (!group || OnLayer(group, embeddedLayers))
+                    continue;
+                const qsizetype before = group->ChildCount();
+                group->EMDLAYOUTS_SaveToBuffer();
+                FGroups.push_back(group);
+                for (uint8_t layer : embeddedLayers)
+                    group->EMDLAYOUTS_TakeOutLayer(layer);
+                FGroupMembersTaken += before - group->ChildCount();
             }
             TakeOut(objects, [&](const TW_Object* item) { return OnLayer(item, embeddedLayers); });
         }
@@ -72,16 +79,24 @@ TWEmbeddedPartsTakeOut::TWEmbeddedPartsTakeOut(TWClass_Graphic& graphic, bool ac
             return layer && layer->EmbeddedLayoutLayer();
         });
     } catch (...) {
-        for (auto it = FLists.rbegin(); it != FLists.rend(); ++it)
-            PutBack(*it);
+        PutAllBack();
         throw;
     }
 }
 
 TWEmbeddedPartsTakeOut::~TWEmbeddedPartsTakeOut()
 {
+    PutAllBack();
+}
+
+void TWEmbeddedPartsTakeOut::PutAllBack()
+{
     for (auto it = FLists.rbegin(); it != FLists.rend(); ++it)
         PutBack(*it);
+    FLists.clear();
+    for (auto it = FGroups.rbegin(); it != FGroups.rend(); ++it)
+        (*it)->EMDLAYOUTS_RestoreFromBuffer();
+    FGroups.clear();
 }
 
 bool TWEmbeddedPartsTakeOut::EmbeddedLayoutsActive(const TWClass_Graphic& /*graphic*/)
@@ -91,7 +106,7 @@ bool TWEmbeddedPartsTakeOut::EmbeddedLayoutsActive(const TWClass_Graphic& /*grap
 
 qsizetype TWEmbeddedPartsTakeOut::TakenCount() const
 {
-    qsizetype n = 0;
+    qsizetype n = FGroupMembersTaken;
     for (const TTakenList& list : FLists)
         n += qsizetype(list.Taken.size());
     return n;
