@@ -87,6 +87,12 @@ class TW_FakeGraphic : public TW_Borlex, public IBorlexGraphic
     QString UnitSystemName() const override { return UnitSystem; }
     TWClass_DocumentsOfObjects* DocumentsCache() override { return Documents; }
     void AddGraphicExceptions(const QStringList& lines) override { Exceptions.append(lines); }
+    // The attribute tables of the graphic's lines and polylines (not owned), and whether they are
+    // defined.
+    TW_Borlex* Attributes = nullptr;
+    bool AttributesDefined = false;
+    TW_Borlex* GraphicAttributes() const override { return Attributes; }
+    bool GraphicAttributesDefined() const override { return AttributesDefined; }
 
     TWClass_GraphicPage* Page() const { return FPage.get(); }
 
