@@ -25,6 +25,11 @@
 // Labels: 1,000 short labels written through AlignedTextOut of one temporary text element (measure,
 // align, draw) into a 96-dpi raster, against QPainter::drawText of the same texts at the same
 // device points in the same font; the ratio is printed, the aim is within 3x.
+//
+// Portal: a link map of 10,000 areas written by GetHTML (no encoding) against the same lines
+// appended to a QString; a report of 50 one-page layouts, A4 and A3 in turn, through the portal
+// report printer into one PDF against 50 empty pages of the same papers through TBorlexPdfJob.
+// The ratios are printed; the aim is within 2x.
 #include "BorlexBenchMain.h"
 #include "TW_FakeGraphic.h"
 
@@ -57,6 +62,9 @@
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/pictures/TW_DrawPicture.h"
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
+#include "graphics/elements/portal/TW_LinkMapItem.h"
+#include "graphics/elements/portal/TW_LinkMapItems.h"
+#include "graphics/elements/portal/TW_PortalReportPrinter.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "graphics/elements/signs/TW_SignLib.h"
@@ -1123,6 +1131,79 @@ static void BM_LegendLayout(benchmark::State& state)
     times.Report(state, "us_per_layout", "plain_loop", 1e6);
 }
 BENCHMARK(BM_LegendLayout)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
+
+static void BM_PortalLinkMap(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    constexpr int Areas = 10000;
+    auto items = TW_Borlex::CreateRoot<TWClass_LinkMapItems>();
+    items->EncodeURL = false;
+    for (int i = 0; i < Areas; ++i) {
+        TWClass_LinkMapItem* item = items->AddItem();
+        item->SetRectangle(i % 100 * 10, i / 100 * 10, i % 100 * 10 + 10, i / 100 * 10 + 10);
+        item->SetBorlexServiceAction(QStringLiteral("/getportalpage?"));
+        item->SetURLParams(QStringLiteral("LAYOUT=Wells&ObjectID1=P") + QString::number(i));
+    }
+    TProductBaseline times;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        const QString ours = items->GetHTML(nullptr, false);
+        const Clock::time_point t1 = Clock::now();
+        QString plain = QStringLiteral("<MAP NAME=\"LinkMap\">\r\n");
+        for (int i = 0; i < Areas; ++i) {
+            plain += QStringLiteral("  <AREA SHAPE=RECT COORDS=\"") + QString::number(i % 100 * 10) + u',' +
+                     QString::number(i / 100 * 10) + u',' + QString::number(i % 100 * 10 + 10) + u',' +
+                     QString::number(i / 100 * 10 + 10) +
+                     QStringLiteral("\" HREF=\"/getportalpage?LAYOUT=Wells&amp;ObjectID1=P") +
+                     QString::number(i) + QStringLiteral("&amp;PORTAL=0\">\r\n");
+        }
+        plain += QStringLiteral("</MAP>\r\n");
+        const Clock::time_point t2 = Clock::now();
+        if (ours != plain)
+            state.SkipWithError("the link map differs from the plain lines");
+        benchmark::DoNotOptimize(ours);
+        benchmark::DoNotOptimize(plain);
+        times.Add(state, t0, t1, t2);
+    }
+    times.Report(state, "ms_per_map", "qstring_appends");
+}
+BENCHMARK(BM_PortalLinkMap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+static void BM_PortalReport(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    constexpr int Pages = 50;
+    std::vector<TPortalReportLayout> layouts;
+    for (int i = 0; i < Pages; ++i)
+        layouts.push_back({i % 2 ? 2970 : 2100, i % 2 ? 4200 : 2970,
+                           [](TBorlexPdfJob&, int32_t page) { return page + 1; }});
+    QTemporaryDir dir;
+    TProductBaseline times;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        {
+            auto printer = TW_Borlex::CreateRoot<TWClass_PortalReportPrinter>();
+            QString fileName;
+            QByteArray bytes;
+            printer->PrintReport(layouts, false, fileName, bytes);
+            benchmark::DoNotOptimize(bytes);
+        }
+        const Clock::time_point t1 = Clock::now();
+        {
+            TBorlexPdfJob job;
+            job.SetFileName(dir.filePath(QStringLiteral("plain.pdf")));
+            job.SetPageParams(2100, 2970);
+            job.BeginDoc();
+            for (int i = 1; i < Pages; ++i)
+                job.TrySetNewPageParams(i % 2 ? 2970 : 2100, i % 2 ? 4200 : 2970);
+            job.EndDoc();
+        }
+        const Clock::time_point t2 = Clock::now();
+        times.Add(state, t0, t1, t2);
+    }
+    times.Report(state, "ms_per_report", "empty_pages");
+}
+BENCHMARK(BM_PortalReport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {

@@ -7,6 +7,7 @@
 #include "graphics/elements/symbols/TW_BasicSign.h"
 #include "graphics/elements/symbols/TW_BasicSigns.h"
 #include "graphics/elements/symbols/TW_ColorPalette.h"
+#include "graphics/elements/symbols/TW_IntPoints2D.h"
 #include "graphics/elements/symbols/TW_IntRectangle.h"
 
 #include <gtest/gtest.h>
