@@ -1,4 +1,4 @@
-#include "graphics/documents/document/TW_SymbolPalette.h"
+#include "graphics/elements/symbols/TW_SymbolPalette.h"
 
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/symbols/TW_NamedSymbol.h"

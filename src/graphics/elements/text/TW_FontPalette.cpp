@@ -1,4 +1,4 @@
-#include "graphics/documents/document/TW_FontPalette.h"
+#include "graphics/elements/text/TW_FontPalette.h"
 
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/text/TW_NamedFont.h"
