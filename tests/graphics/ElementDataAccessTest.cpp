@@ -288,4 +288,50 @@ TEST(ElementLogSource, TheLayerTableFollowsTheNameOrIsFoundAutomatically)
     EXPECT_EQ(child->GetSignLevelFieldNames(QString(), 2), QString());
 }
 
+TEST(ElementLogSource, TheTablePickersOfferTheObjectsTablesAndKeepAnUnknownName)
+{
+    auto graphic = TW_FakeGraphic::Create();
+    TW_TestObjectFrame* frame = graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
+    TTestGroupChild* child = frame->Add(TTestGroupChild::Create(WLOT_DrawLog, u"log"_s, 0, 0, 10, 10));
+    const QString automatic = u'(' + LocalizedString(1038) + u')';
+    TWClass_GraphicElementar::TDataTableList list;
+    child->SetLogDataTabName(list, QString());
+    EXPECT_EQ(list.Items, QStringList{automatic});
+    EXPECT_EQ(list.ItemIndex, 0);
+    EXPECT_EQ(child->GetLogDataTabName(list, QString()), LocalizedString(3142));
+
+    auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+    std::unique_ptr<TWClass_BorlexObject> borehole = TestBorehole();
+    TWClass_Table* layers = borehole->TABLES_TableNeeded(u"BHLAYER"_s);
+    ASSERT_NE(layers, nullptr);
+    AddTestRecord(*layers, {u"PRJ001"_s, u"42"_s});
+    loaded->Initialize(borehole.release(), false, QString());
+    frame->SetFirstObject(std::move(loaded));
+
+    child->SetLogDataTabName(list, u"BHLAYER"_s);
+    ASSERT_GE(list.Items.size(), 2);
+    EXPECT_EQ(list.Items.front(), automatic);
+    ASSERT_GE(list.ItemIndex, 1);
+    EXPECT_TRUE(list.Text().endsWith(u"[BHLAYER]"_s)) << list.Text().toStdString();
+    const QString bhlayer = list.Text();
+    EXPECT_EQ(child->GetLogDataTabName(list, u"BHLAYER"_s), bhlayer);
+    // Automatic: the entry of the table found automatically.
+    child->SetLogDataTabName(list, QString());
+    EXPECT_EQ(list.ItemIndex, 0);
+    EXPECT_EQ(child->GetLogDataTabName(list, QString()), bhlayer);
+    // A stored name the object does not have is kept, in brackets, and selected.
+    const qsizetype tables = list.Items.size();
+    child->SetLogDataTabName(list, u"GONE"_s);
+    ASSERT_EQ(list.Items.size(), tables + 1);
+    EXPECT_EQ(list.Text(), u"[GONE]"_s);
+    EXPECT_EQ(child->GetLogDataTabName(list, u"GONE"_s), u"[GONE]"_s);
+
+    // Well versions: an unknown name is appended as it is.
+    child->SetWellDataTabName(list, u"V9"_s);
+    EXPECT_EQ(list.Items.front(), automatic);
+    EXPECT_EQ(list.Text(), u"V9"_s);
+    child->SetWellDataTabName(list, QString());
+    EXPECT_EQ(list.ItemIndex, 0);
+}
+
 } // namespace ElementLogSourceTestCases

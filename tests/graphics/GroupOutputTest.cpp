@@ -9,9 +9,13 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/IBorlexGraphicIcons.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "querymodel/TW_WQFrameQueries.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
 
 #include <QPainter>
 
@@ -239,6 +243,50 @@ TEST_F(GroupIcon, TheSelectionOutlineOfAFrame)
         FFrame->SelectionOutline(dc, world, 3, nullptr, {});
     });
     EXPECT_TRUE(ImageMatchesReference(FImage, u"group-frame-selection"_s));
+}
+
+} // namespace GroupOutputTestCases
+
+namespace GroupOutputTestCases {
+
+// A frame with the frame queries Master, Second and Third.
+TEST(GroupPortal, TheCheckNamesUnusedFrameQueriesAndMissingDataSourcesThenTheChildren)
+{
+    auto graphic = TW_FakeGraphic::Create();
+    TW_TestObjectFrame* frame = graphic->Add(TW_Borlex::CreateRoot<TW_TestObjectFrame>());
+    TWClass_WQSingleQueries& queries = *frame->FrameQueries()->Queries();
+    for (const QString& name : {u"Master"_s, u"Second"_s, u"Third"_s})
+        queries.AddSingleQuery()->SetQueryName(name);
+    auto* first = frame->Add(TTestGroupChild::Create(WLOT_DrawText, u"a"_s, 0, 0, 10, 10));
+    first->UsedSources = {u"-> Second"_s, u"-> Missing"_s};
+    auto* second = frame->Add(TTestGroupChild::Create(WLOT_DrawText, u"b"_s, 0, 0, 10, 10));
+    second->UsedSources = {u"-> Second"_s};
+    second->PortalProblem = u"- the child's own"_s;
+    QStringList protocol;
+    frame->PORTAL_CheckGraphic(protocol);
+    EXPECT_EQ(protocol,
+              QStringList({u"- "_s + LocalizedStringFmt(1567, {u"-> Third"_s}),
+                           u"- "_s + LocalizedStringFmt(1575, {u"-> Missing"_s}), u"- the child's own"_s}));
+
+    // With the master query alone there is nothing to compare.
+    queries.AtFree(2);
+    queries.AtFree(1);
+    protocol.clear();
+    frame->PORTAL_CheckGraphic(protocol);
+    EXPECT_EQ(protocol, QStringList{u"- the child's own"_s});
+}
+
+TEST(GroupPortal, TheHtmlOfAGroupIsItsChildrensInOrder)
+{
+    auto graphic = TW_FakeGraphic::Create();
+    auto* group = graphic->Add(TW_Borlex::CreateRoot<TWClass_GraphicGroup>());
+    group->Add(TTestGroupChild::Create(WLOT_DrawText, u"a"_s, 0, 0, 10, 10))->Div = u"<div>a</div>"_s;
+    group->Add(TTestGroupChild::Create(WLOT_DrawText, u"b"_s, 0, 0, 10, 10));
+    auto* inner = group->Add(TW_Borlex::CreateRoot<TWClass_GraphicGroup>());
+    inner->Add(TTestGroupChild::Create(WLOT_DrawText, u"c"_s, 0, 0, 10, 10))->Div = u"<div>c</div>"_s;
+    const TWO_System world;
+    EXPECT_EQ(group->PORTAL_RenderDiv(world), u"<div>a</div><div>c</div>"_s);
+    EXPECT_EQ(TW_Borlex::CreateRoot<TWClass_GraphicGroup>()->PORTAL_RenderDiv(world), QString());
 }
 
 } // namespace GroupOutputTestCases

@@ -53,6 +53,26 @@ class TTestGroupChild : public TWClass_GraphicElementar
         TWClass_GraphicElementar::PropertyChangeRedraw(sender);
     }
 
+    // The frame data sources the child uses, its portal HTML and the problem its portal check
+    // reports.
+    QStringList UsedSources;
+    QString Div;
+    QString PortalProblem;
+    void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName,
+                                    QStringList& list) override
+    {
+        for (QString& source : UsedSources)
+            if (!oldName.isEmpty() && !newName.isEmpty() && source == oldName)
+                source = newName;
+        list.append(UsedSources);
+    }
+    QString PORTAL_RenderDiv(const TWO_System& /*world*/) override { return Div; }
+    void PORTAL_CheckGraphic(QStringList& protocol) override
+    {
+        if (!PortalProblem.isEmpty())
+            protocol.append(PortalProblem);
+    }
+
     double GetMaxTiefe() const override { return MaxDepth; }
     QString Link_LinkToName() const override { return LinkTo; }
     bool Link_IsLinkedTo(const QString& linkToName) const override;

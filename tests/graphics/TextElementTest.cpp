@@ -1,5 +1,6 @@
 #include "StreamFuzzCheck.h"
 #include "TW_FakeGraphic.h"
+#include "TW_FakeViewHandlers.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
 
@@ -296,8 +297,10 @@ TEST(TextElement, ARichTextTakesTheHeightItLaysOutInAndNoneWhenItOverflows)
     EXPECT_EQ(rich->Basic()->XWide(), 800);
     EXPECT_EQ(rich->PORTAL_RenderText(), u"Sand Kies\rTon"_s);
     EXPECT_GT(DrawnPixels(*rich, WLDT_Screen), 0);
-    // Drawn into an export, a rich text goes out as its plain text.
+    // Drawn into an export, a rich text goes out as its plain text and keeps its size.
+    const TWRect size = rich->ElementRectangle();
     EXPECT_EQ(ExportedTexts(*rich), (QStringList{u"Sand Kies"_s, u"Ton"_s}));
+    EXPECT_EQ(rich->ElementRectangle(), size);
 
     QString tall = u"{\\rtf1\\ansi\\fs20 "_s;
     for (int i = 0; i < 400; ++i)
@@ -421,9 +424,33 @@ TEST(TextElement, StreamsItsTextFontFrameAndPortalOptions)
     EXPECT_EQ(loaded->Basic()->Ident(), WLOT_DrawText);
     EXPECT_TRUE(loaded->OutPutText.isEmpty());
     EXPECT_EQ(loaded->TreeViewUI_DefaultClass(), loaded->TextParams());
+    EXPECT_EQ(loaded->HelpClassID(), 1110);
+    EXPECT_EQ(loaded->Basic()->HelpClassID(), 1111);
+    EXPECT_EQ(loaded->TextO()->HelpClassID(), 1113);
+    EXPECT_EQ(loaded->TextParams()->HelpClassID(), 1118);
+    EXPECT_EQ(loaded->Font()->HelpClassID(), 1129);
     // The frame's margins widen the refresh area.
     EXPECT_EQ(text->ScreenRefreshRectangle.Left, text->ExtR.Left - 7);
     EXPECT_EQ(text->ScreenRefreshRectangle.Bottom, text->ExtR.Bottom + 6);
+}
+
+TEST(TextElement, ThePropertyTreeOpensOnTheTextAndShowsPortalOptionsOnlyForThePortal)
+{
+    TTexts texts;
+    TWClass_DrawText* text = texts.Add(u"Sand"_s);
+    const auto portalNodes = [&]() {
+        TW_FakeTreeViewHandler handler;
+        EXPECT_EQ(text->TreeViewUI_AddRootClassTree(&handler), text->TextParams());
+        const QString tree = handler.Dump();
+        text->TreeViewUI_RemoveClass();
+        return tree;
+    };
+    const QString block = LocalizedString(2494) + u"("_s + LocalizedString(1008) + u","_s +
+                          text->Font()->GetUserClassName() + u","_s + LocalizedString(1030);
+    EXPECT_EQ(portalNodes(), u"Sand("_s + block + u"))"_s);
+    // With the web portal the text block also holds how the text goes there.
+    texts.Graphic->Portal = true;
+    EXPECT_EQ(portalNodes(), u"Sand("_s + block + u","_s + LocalizedString(4126) + u"))"_s);
 }
 
 TEST(TextElement, TheAlignmentPointIsThePositionPointAndBack)
@@ -463,6 +490,40 @@ TEST(TextElement, TheAlignmentPointIsThePositionPointAndBack)
         EXPECT_EQ(x, b.XPos());
         EXPECT_EQ(y, b.YPos());
     }
+}
+
+TEST(TextElement, TheMovingFeedbackDrawsTheOldAndTheNewBoxFromTheirAlignmentPoints)
+{
+    TTexts texts;
+    TWClass_DrawText* text = texts.Add(u"Kies"_s, 1000, 1200);
+    text->Font()->SetTextAlign(AlignBottom | AlignRight);
+    text->CalcDrawDC();
+    const TWClass_GraphicBasic& b = *text->Basic();
+    TWL_ObjPKoord& p = texts.Graphic->Page()->ObjPosPoint;
+    p.ChangeStatus = 1;
+    p.OldNewPointX1 = b.XRight();
+    p.OldNewPointY1 = b.YBottom();
+    p.OldNewPointX2 = b.XWide();
+    p.OldNewPointY2 = b.YWide();
+    p.NewPointX1 = b.XRight() + 50;
+    p.NewPointY1 = b.YBottom() + 20;
+    p.NewPointX2 = b.XWide();
+    p.NewPointY2 = b.YWide();
+    QStringList drawn;
+    TWO_DeviceContext dc(nullptr, &drawn);
+    const TWO_System page = TWO_System::CreatePage(2100, 2970);
+    text->DrawPositionFaks(dc, page);
+    // The world's rectangles take in their right and bottom edge.
+    const auto rectangle = [](int32_t l, int32_t t, int32_t r, int32_t bo) {
+        return u"Rectangle %1 %2 %3 %4"_s.arg(l).arg(t).arg(r + 1).arg(bo + 1);
+    };
+    EXPECT_EQ(drawn,
+              (QStringList{rectangle(b.XPos(), b.YPos(), b.XRight(), b.YBottom()),
+                           rectangle(b.XPos() + 50, b.YPos() + 20, b.XRight() + 50, b.YBottom() + 20)}));
+    p.ChangeStatus = 2;
+    drawn.clear();
+    text->DrawPositionFaks(dc, page);
+    EXPECT_EQ(drawn.size(), 1);
 }
 
 TEST(TextElement, BrokenOrHugeTextsDrawWhatTheyCan)

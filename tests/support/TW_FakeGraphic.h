@@ -45,6 +45,7 @@ class TW_FakeGraphic : public TW_Borlex, public IBorlexGraphic
     uint8_t Active = 0;
     bool AllEnabled = false;
     bool Layout = false;
+    bool Portal = false;
     bool PrimaryCalc = false;
     int32_t LayoutMinorVersion = 13;
     QString UnitSystem;
@@ -58,6 +59,7 @@ class TW_FakeGraphic : public TW_Borlex, public IBorlexGraphic
     QStringList Exceptions;
 
     bool IsLayout() const override { return Layout; }
+    bool PortalEnabled() const override { return Portal; }
     bool InPrimaryCalc() const override { return PrimaryCalc; }
     int32_t LayoutStreamMinorVersion() const override { return LayoutMinorVersion; }
     void SetBad() override { ++BadCount; }
@@ -85,6 +87,12 @@ class TW_FakeGraphic : public TW_Borlex, public IBorlexGraphic
     QString UnitSystemName() const override { return UnitSystem; }
     TWClass_DocumentsOfObjects* DocumentsCache() override { return Documents; }
     void AddGraphicExceptions(const QStringList& lines) override { Exceptions.append(lines); }
+    // The attribute tables of the graphic's lines and polylines (not owned), and whether they are
+    // defined.
+    TW_Borlex* Attributes = nullptr;
+    bool AttributesDefined = false;
+    TW_Borlex* GraphicAttributes() const override { return Attributes; }
+    bool GraphicAttributesDefined() const override { return AttributesDefined; }
 
     TWClass_GraphicPage* Page() const { return FPage.get(); }
 

@@ -19,6 +19,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRandomGenerator>
 #include <QThread>
 
 using namespace Qt::StringLiterals;
@@ -236,6 +237,7 @@ void TWDODatabase::WDO_CloseDataBase()
     FConnection.reset();
     FOpenParams.reset();
     FIsOpen = false;
+    FProbedColumns.clear();
     ResetDefinition();
 }
 
@@ -934,6 +936,7 @@ void TWDODatabase::WDO_GetTableNamesList(QStringList& list)
 
 void TWDODatabase::ForgetPreparedStatements() const
 {
+    FProbedColumns.clear();
     if (FIsOpen && FConnection && FConnection->OwnedByCurrentThread())
         FConnection->ClearPreparedQueries();
 }
@@ -965,6 +968,9 @@ void TWDODatabase::WDO_RunClaimingTable(const QString& tabName, const QString& k
             if (!own || attempt >= attempts || !connection.LastErrorWasConflict())
                 throw;
         }
+        // Two writers that met stay apart for a moment of different length before the next run;
+        // run again at once, they would meet again at the same place (MariaDB's gap locks).
+        QThread::msleep(QRandomGenerator::global()->bounded(2u, 12u) * unsigned(attempt));
     }
 }
 

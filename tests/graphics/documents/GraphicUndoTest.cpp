@@ -6,10 +6,11 @@
 #include "foundation/config/TW_Registry.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/model/TBorlexStream.h"
-#include "graphics/documents/document/TWLO_BackSteps.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/layouts/TWLO_BackStep.h"
+#include "graphics/elements/layouts/TWLO_BackSteps.h"
 
 #include <QTemporaryDir>
 
@@ -55,7 +56,7 @@ protected:
     }
     QString StepDescription(int32_t position) const
     {
-        TBorlexStream stream(Graphic->BackSteps()->TheSteps.at(size_t(position - 1))->TheStream);
+        TBorlexStream stream(Graphic->BackSteps()->TheSteps.at(size_t(position - 1))->TheStream->Data());
         auto state = TW_Borlex::CreateRoot<TWClass_Graphic>();
         state->LoadBorlexClassFromStream(stream);
         return state->Description();
@@ -87,7 +88,7 @@ TEST_F(GraphicUndo, WithTheDefaultsSixStatesAreKeptAndTheOldestGoesFirst)
     // All but the newest count against the memory.
     qint64 older = 0;
     for (int i = 0; i < 5; ++i)
-        older += Graphic->BackSteps()->TheSteps[size_t(i)]->TheStream.size();
+        older += Graphic->BackSteps()->TheSteps[size_t(i)]->TheStream->Size();
     EXPECT_EQ(Graphic->GetBackStepMemory(), older);
 }
 
@@ -124,7 +125,7 @@ TEST_F(GraphicUndo, TheReplacementKeepsWhatTheWindowsDocumentIs)
     Graphic->IsChangedGraph = true;
     const uint16_t session = Graphic->SessionID();
     // A step holds the graphic form, whatever the kind.
-    EXPECT_EQ(Graphic->BackSteps()->TheSteps.back()->TheStream.mid(4, 15), "Borlex20-CADGRF");
+    EXPECT_EQ(Graphic->BackSteps()->TheSteps.back()->TheStream->Data().mid(4, 15), "Borlex20-CADGRF");
     EXPECT_TRUE(Graphic->IsLayout());
     Undo();
     EXPECT_TRUE(Graphic->IsLayout());
@@ -154,12 +155,12 @@ TEST_F(GraphicUndo, TheStoredLimitsOfTheEditorOptions)
 
 TEST_F(GraphicUndo, TheMemoryLimitDropsTheOldestSteps)
 {
-    const qint64 stepSize = Graphic->BackSteps()->TheSteps.front()->TheStream.size();
+    const qint64 stepSize = Graphic->BackSteps()->TheSteps.front()->TheStream->Size();
     // Room for three steps and a bit.
     GraphicEditorOptions().UndoStepMemory = 3 * stepSize + stepSize / 2;
     for (int i = 1; i <= 5; ++i)
         Edit(u"Edit %1"_s.arg(i));
-    EXPECT_LE(Graphic->BackSteps()->TotalSize(), 4 * stepSize + 16 * 5);
+    EXPECT_LE(Graphic->BackSteps()->Memory(true), 4 * stepSize + 16 * 5);
     EXPECT_EQ(Graphic->GetBackStepCount(), 4);
     EXPECT_EQ(Graphic->GetActBackStep(), 4);
     EXPECT_EQ(StepDescription(4), u"Edit 5"_s);
@@ -192,14 +193,14 @@ TEST_F(GraphicUndo, AFailedStepWriteLeavesEverythingAsItWas)
     const std::vector<QByteArray> steps = [&] {
         std::vector<QByteArray> bytes;
         for (const auto& step : Graphic->BackSteps()->TheSteps)
-            bytes.push_back(step->TheStream);
+            bytes.push_back(step->TheStream->Data());
         return bytes;
     }();
     Graphic->SetDescription(u"Two"_s);
     EXPECT_NO_THROW(Graphic->StoreToBackStream(QString(), TextDelete, true));
     ASSERT_EQ(Graphic->GetBackStepCount(), int32_t(steps.size()));
     for (size_t i = 0; i < steps.size(); ++i)
-        EXPECT_EQ(Graphic->BackSteps()->TheSteps[i]->TheStream, steps[i]);
+        EXPECT_EQ(Graphic->BackSteps()->TheSteps[i]->TheStream->Data(), steps[i]);
     EXPECT_EQ(Graphic->GetActBackStep(), 2);
     EXPECT_EQ(Graphic->Description(), u"Two"_s);
     EXPECT_TRUE(Graphic->IsLayout());
@@ -211,8 +212,8 @@ TEST_F(GraphicUndo, AFailedStepWriteLeavesEverythingAsItWas)
 TEST_F(GraphicUndo, AStepOfDamagedBytesRaisesAndTheDocumentKeepsItsSteps)
 {
     Edit(u"One"_s);
-    QByteArray& first = Graphic->BackSteps()->TheSteps.front()->TheStream;
-    first.chop(first.size() / 2);
+    TBorlexStream& first = *Graphic->BackSteps()->TheSteps.front()->TheStream;
+    first.SetData(first.Data().left(first.Size() / 2));
     EXPECT_EQ(ErrorNumberOf([&] { Graphic->CreateUndoDocument(); }), 1631);
     ASSERT_NE(Graphic->BackSteps(), nullptr);
     EXPECT_EQ(Graphic->GetBackStepCount(), 2);

@@ -247,7 +247,8 @@ void TWO_DeviceContext::LineTo(int32_t x, int32_t y)
 
 void TWO_DeviceContext::Polyline(const std::vector<QPoint>& points)
 {
-    Record(u"Polyline"_s + TWODeviceContextDetail::PointList(points));
+    if (FRecording) // the text of a long point list is not built for nothing
+        Record(u"Polyline"_s + TWODeviceContextDetail::PointList(points));
     if (!FPainter || points.size() < 2)
         return;
     ApplyPenAndBrush(true, false);
@@ -256,7 +257,8 @@ void TWO_DeviceContext::Polyline(const std::vector<QPoint>& points)
 
 void TWO_DeviceContext::Polygon(const std::vector<QPoint>& points)
 {
-    Record(u"Polygon"_s + TWODeviceContextDetail::PointList(points));
+    if (FRecording)
+        Record(u"Polygon"_s + TWODeviceContextDetail::PointList(points));
     if (!FPainter || points.size() < 2)
         return;
     ApplyPenAndBrush(true, true);

@@ -11,7 +11,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "graphics/documents/document/TWLO_BackSteps.h"
+#include "graphics/elements/layouts/TWLO_BackSteps.h"
 #include "graphics/documents/document/TW_EmbeddedPartsTakeOut.h"
 #include "graphics/documents/document/TW_GraphicAttributes.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
@@ -557,8 +557,9 @@ void TWClass_Graphic::LoadBorlexClassFromStream(TBorlexStream& stream)
             error.SetMessage(GetErrorMessageText(error, true));
             throw error;
         }
-        // Read into a document of its own, so that a failure leaves this one as it was.
-        loaded = CreateRoot<TWClass_Graphic>();
+        // Read into a document of its own, so that a failure leaves this one as it was; it is
+        // declared from the stream alone, without defaults made first.
+        loaded.reset(static_cast<TWClass_Graphic*>(CreateShell(StaticClass(), nullptr).release()));
         std::optional<TWStringFormatScope> ansiTexts;
         if (version.VLo == 16)
             ansiTexts.emplace(sfAnsiSystem);

@@ -4,9 +4,10 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "graphics/documents/document/TWLO_BackSteps.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/layouts/TWLO_BackStep.h"
+#include "graphics/elements/layouts/TWLO_BackSteps.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -61,12 +62,12 @@ void TWClass_Graphic::ResetBackStream()
     FBackSteps->Clear();
     auto step = std::make_unique<TWLO_BackStep>();
     try {
-        step->TheStream = TWGraphicBackStepsDetail::StepBytes(*this);
+        step->TheStream->SetData(TWGraphicBackStepsDetail::StepBytes(*this));
     } catch (const std::exception&) {
         // Without a first step there is nothing to undo to; editing goes on.
         return;
     }
-    TheSize = step->TheStream.size();
+    TheSize = step->TheStream->Size();
     FBackSteps->TheSteps.push_back(std::move(step));
     FBackSteps->ActStep = 1;
 }
@@ -83,34 +84,30 @@ void TWClass_Graphic::StoreToBackStream(const QString& namePrefix, uint16_t text
     const TGraphicEditorOptions& options = GraphicEditorOptions();
     if (!FBackSteps || options.UndoStepCount <= 1)
         return;
-    if (options.UndoStepMemory < FBackSteps->TotalSize() + TheSize && FBackSteps->Count() <= 1)
+    // Known too big before the document is written: the size of the last step stands for it.
+    if (options.UndoStepMemory < FBackSteps->Memory(true) + TheSize && FBackSteps->Count() <= 1)
         return;
-    auto step = std::make_unique<TWLO_BackStep>();
+    QByteArray bytes;
     try {
         std::optional<TProgressActionScope> progress;
         if (TheSize > ProgressSize && !noProgress && OnMainThread()) {
             progress.emplace(TextUndo, 1, false);
             ProgressAction_SetActionTxtInc(LocalizedString(TextStoreUndoInformation));
         }
-        step->TheStream = StepBytes(*this);
+        bytes = StepBytes(*this);
     } catch (const std::exception&) {
         // The edit stands without a step.
         return;
     }
-    step->StepName = namePrefix + LocalizedString(textNumber);
-    TheSize = step->TheStream.size();
-    FBackSteps->DropAfterActStep();
-    FBackSteps->Trim(options.UndoStepCount - 1, options.UndoStepMemory);
-    FBackSteps->TheSteps.push_back(std::move(step));
-    FBackSteps->ActStep = FBackSteps->Count();
+    if (FBackSteps->AddStep(bytes, namePrefix + LocalizedString(textNumber)))
+        TheSize = bytes.size();
 }
 
 void TWClass_Graphic::FreezeBackStream()
 {
     if (!FBackSteps)
         return;
-    const TGraphicEditorOptions& options = GraphicEditorOptions();
-    FBackSteps->Trim(options.UndoStepCount, options.UndoStepMemory);
+    FBackSteps->Freeze(false);
 }
 
 int32_t TWClass_Graphic::GetActBackStep() const
@@ -120,12 +117,12 @@ int32_t TWClass_Graphic::GetActBackStep() const
 
 int32_t TWClass_Graphic::GetBackStepCount() const
 {
-    return FBackSteps ? FBackSteps->Count() : 0;
+    return FBackSteps ? int32_t(FBackSteps->Count()) : 0;
 }
 
 qint64 TWClass_Graphic::GetBackStepMemory() const
 {
-    return FBackSteps ? FBackSteps->SizeWithoutNewest() : 0;
+    return FBackSteps ? FBackSteps->Memory(false) : 0;
 }
 
 bool TWClass_Graphic::AllowBack() const
@@ -164,7 +161,7 @@ std::unique_ptr<TWClass_Graphic> TWClass_Graphic::CreateFromBackStep(int32_t pos
 {
     if (!FBackSteps || IsQuickLayout() || position < 1 || position > FBackSteps->Count())
         return nullptr;
-    TBorlexStream stream(FBackSteps->TheSteps[size_t(position - 1)]->TheStream);
+    TBorlexStream stream(FBackSteps->TheSteps[size_t(position - 1)]->TheStream->Data());
     auto replacement = CreateRoot<TWClass_Graphic>();
     replacement->LoadBorlexClassFromStream(stream);
     // What the window's document is stays with it; only the content comes from the step.

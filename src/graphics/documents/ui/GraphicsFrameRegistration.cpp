@@ -3,6 +3,8 @@
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
 #include "graphics/elements/TW_PaperSize.h"
 #include "graphics/elements/TW_PaperSizes.h"
+#include "graphics/elements/base/TW_GraphicElementAttributes.h"
+#include "graphics/elements/base/ui/TWFRM_GraphicElementAttributes.h"
 #include "graphics/elements/text/TW_TextFrame.h"
 #include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
@@ -24,4 +26,5 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_TextFrame, TWFRM_TextFrame>();
     registry.RegisterClass<TWClass_TextOut, TWFRM_HintEigenschaften>();
     registry.RegisterClass<TWClass_UserTexts, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_GraphicElementAttributes, TWFRM_GraphicElementAttributes>();
 }

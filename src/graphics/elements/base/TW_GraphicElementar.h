@@ -559,6 +559,11 @@ class TWClass_GraphicElementar : public TW_Borlex,
     virtual void DATA_GetObjectInvidInfo(int32_t objectIndex, bool& isMesPoint, QString& mesPointINVID,
                                          QString& invid) const;
     virtual void DATA_GetObjectIDs(QStringList& list) const;
+    // --- Portal: the kinds that go out to the web portal answer these ---
+    // The HTML laid over the portal picture at the element's place; none.
+    virtual QString PORTAL_RenderDiv(const TWO_System& /*world*/) { return QString(); }
+    // One line per portal problem of the element; none.
+    virtual void PORTAL_CheckGraphic(QStringList& /*protocol*/) {}
     virtual void DATA_HandleFrameQueryNames(const QString& /*oldName*/, const QString& /*newName*/,
                                             QStringList& /*list*/)
     {
@@ -622,6 +627,26 @@ class TWClass_GraphicElementar : public TW_Borlex,
     QString GetFinalLogDataSourceDesc(const QString& dataSourceName) const;
     // GetFinalLogDataSourceDesc cut before its first ":".
     QString GetFinalLogDataTableDesc(const QString& dataSourceName) const;
+    // The entries of a drop-down list of data tables a property page shows, and the one selected
+    // (-1 none); an entry names its table's descriptor in brackets.
+    struct TDataTableList
+    {
+        QStringList Items;
+        qsizetype ItemIndex = -1;
+        QString Text() const
+        {
+            return ItemIndex >= 0 && ItemIndex < Items.size() ? Items[ItemIndex] : QString();
+        }
+    };
+    // "(Automatic)", then the layer tables of the element's data object, sorted; the automatic
+    // entry for an empty name, else the table of that descriptor, else a new last entry
+    // "[name]".
+    void SetLogDataTabName(TDataTableList& list, const QString& dataSourceName) const;
+    // "no linked object" without data object; for a name the entry shown; else the entry of the
+    // table chosen automatically, empty when the list has none.
+    QString GetLogDataTabName(const TDataTableList& list, const QString& dataSourceName) const;
+    // As SetLogDataTabName over the object's well versions; an unknown name is appended as it is.
+    void SetWellDataTabName(TDataTableList& list, const QString& dataSourceName) const;
     // The long names of the sign fields of the level (0 all levels) of the layer table the data
     // source resolves to, one per line; empty without object.
     QString GetSignLevelFieldNames(const QString& dataSource, uint8_t level) const;
@@ -696,6 +721,10 @@ class TWClass_GraphicElementar : public TW_Borlex,
     QString QView_ParseQVSelectors(const QString& translatedText, bool useRTFText);
     TW_Borlex* QView_FindSelectorInstance(const QString& selectorName) const;
     virtual void LEGEND_FinalCalculation() {}
+    // Items of the types (a set of item-type bits) for elements that keep no list; the kept list's
+    // copies, else LEGEND_AddItems.
+    virtual void LEGEND_AddItems(uint32_t /*itemTypes*/, TWClass_LegendItems& /*destinationItems*/) {}
+    void LEGEND_CollectItems(uint32_t itemTypes, TWClass_LegendItems& destinationItems);
 
     // --- IBorlexGraphicElementar and IBorlexLegendItemProducer ------------------------------------
     // "[param]" outside a frame with a measurement description; empty for an empty parameter.

@@ -17,6 +17,7 @@
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_BorlexTreeNode.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Strings.h"
 #include "foundation/text/TBorlexStringList.h"
 #include "graphics/elements/base/IBorlexGraphic.h"
 #include "graphics/elements/base/IBorlexGraphicDataServices.h"
@@ -441,6 +442,90 @@ QString TWClass_GraphicElementar::GetFinalLogDataTableDesc(const QString& dataSo
     const QString desc = GetFinalLogDataSourceDesc(dataSourceName);
     const qsizetype colon = desc.indexOf(u':');
     return colon < 0 ? desc : desc.left(colon);
+}
+
+namespace TWGraphicElementarDataDetail {
+
+constexpr uint16_t TextAutomatic = 1038;
+constexpr uint16_t TextNoLinkedObject = 3142;
+
+// The entry whose bracketed descriptor is the name; -1 when none is.
+qsizetype FindBracketed(const QStringList& items, const QString& name)
+{
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (Ext_LastBracketContent(items[i], u'[', u']') == name)
+            return i;
+    return -1;
+}
+
+QStringList AutomaticFirst()
+{
+    return QStringList{u'(' + LocalizedString(TextAutomatic) + u')'};
+}
+
+} // namespace TWGraphicElementarDataDetail
+
+void TWClass_GraphicElementar::SetLogDataTabName(TDataTableList& list, const QString& dataSourceName) const
+{
+    using namespace TWGraphicElementarDataDetail;
+    list.Items = AutomaticFirst();
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetElementOrDBBorlexObject();
+    if (const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr) {
+        TBorlexStringList tables;
+        object->LAYERS_AddTableNames(tables, false);
+        QStringList names;
+        for (int i = 0; i < tables.Count(); ++i)
+            names.append(tables[i]);
+        names.sort();
+        list.Items.append(names);
+    }
+    if (dataSourceName.isEmpty()) {
+        list.ItemIndex = 0;
+        return;
+    }
+    list.ItemIndex = FindBracketed(list.Items, dataSourceName);
+    if (list.ItemIndex < 0) {
+        // A table the object does not have stays named as stored.
+        list.Items.append(u'[' + dataSourceName + u']');
+        list.ItemIndex = list.Items.size() - 1;
+    }
+}
+
+QString TWClass_GraphicElementar::GetLogDataTabName(const TDataTableList& list,
+                                                    const QString& dataSourceName) const
+{
+    using namespace TWGraphicElementarDataDetail;
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetElementOrDBBorlexObject();
+    if (!loaded || !loaded->LoadedObject())
+        return LocalizedString(TextNoLinkedObject);
+    if (!dataSourceName.isEmpty())
+        return list.Text();
+    const QString automatic = INFO_GetLTPDesc().compare(u"ABDBSEP3"_s, Qt::CaseInsensitive) == 0
+                                  ? u"SV_VERST"_s
+                                  : GetFinalLogDataSourceDesc(QString());
+    const qsizetype found = FindBracketed(list.Items, automatic);
+    return found < 0 ? QString() : list.Items[found];
+}
+
+void TWClass_GraphicElementar::SetWellDataTabName(TDataTableList& list, const QString& dataSourceName) const
+{
+    using namespace TWGraphicElementarDataDetail;
+    list.Items = AutomaticFirst();
+    const TWClass_LoadedBorlexObject* loaded = DATA_GetElementOrDBBorlexObject();
+    if (const TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr) {
+        QStringList versions;
+        object->WELL_AddVersionNames(versions);
+        list.Items.append(versions);
+    }
+    if (dataSourceName.isEmpty()) {
+        list.ItemIndex = 0;
+        return;
+    }
+    list.ItemIndex = FindBracketed(list.Items, dataSourceName);
+    if (list.ItemIndex < 0) {
+        list.Items.append(dataSourceName);
+        list.ItemIndex = list.Items.size() - 1;
+    }
 }
 
 QString TWClass_GraphicElementar::GetSignLevelFieldNames(const QString& dataSource, uint8_t level) const

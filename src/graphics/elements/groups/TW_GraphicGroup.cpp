@@ -12,6 +12,7 @@
 #include "foundation/model/TTW_ClipboardInfo.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "foundation/text/Ext_Strings.h"
 #include "foundation/util/TW_Math.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "graphics/elements/base/IBorlexGraphicDataServices.h"
@@ -50,6 +51,8 @@ BORLEX_CLASS_IMPL(TWClass_GraphicGroup, TWClass_GraphicElementar)
 namespace TWGraphicGroupDetail {
 
 constexpr uint16_t TextGroup = 1063;
+constexpr uint16_t TextFrameQueryNotUsed = 1567;
+constexpr uint16_t TextDataSourceMissing = 1575;
 constexpr int32_t LeastSize = 100;
 constexpr int32_t CalcVarObjectCount = 69;
 constexpr int32_t CalcVarScale = 3;
@@ -1248,6 +1251,42 @@ void TWClass_GraphicGroup::PageSizeChanged(int32_t oldPageX, int32_t oldPageY, i
     for (qsizetype i = 0; i < ChildCount(); ++i)
         if (TWClass_GraphicElementar* child = ChildAt(i))
             child->PageSizeChanged(oldPageX, oldPageY, newPageX, newPageY);
+}
+
+// --- Portal ---------------------------------------------------------------------------------------------
+
+QString TWClass_GraphicGroup::PORTAL_RenderDiv(const TWO_System& world)
+{
+    QString html;
+    for (qsizetype i = 0; i < ChildCount(); ++i)
+        if (TWClass_GraphicElementar* child = ChildAt(i))
+            html += child->PORTAL_RenderDiv(world);
+    return html;
+}
+
+void TWClass_GraphicGroup::PORTAL_CheckGraphic(QStringList& protocol)
+{
+    using namespace TWGraphicGroupDetail;
+    QStringList sources;
+    DATA_GetFrameQueryDataSources(sources);
+    for (QString& source : sources)
+        source = Ext_LastBracketContent(source, u'[', u']');
+    QStringList used;
+    DATA_HandleFrameQueryNames(QString(), QString(), used);
+    used.removeDuplicates();
+    used.sort();
+    if (sources.size() > 1) {
+        for (qsizetype i = 1; i < sources.size(); ++i)
+            if (!used.contains(sources[i]))
+                protocol.append(u"- "_s + LocalizedStringFmt(TextFrameQueryNotUsed, {sources[i]}));
+        for (const QString& name : used)
+            if (!sources.contains(name))
+                protocol.append(u"- "_s + LocalizedStringFmt(TextDataSourceMissing, {name}));
+    }
+    TWClass_GraphicElementar::PORTAL_CheckGraphic(protocol);
+    for (qsizetype i = 0; i < ChildCount(); ++i)
+        if (TWClass_GraphicElementar* child = ChildAt(i))
+            child->PORTAL_CheckGraphic(protocol);
 }
 
 // --- Embedded layouts -----------------------------------------------------------------------------------

@@ -234,6 +234,13 @@ class TWClass_GraphicGroup : public TWClass_GraphicElementar, public IBorlexGrap
                            int32_t newPageY) const override;
     void PageSizeChanged(int32_t oldPageX, int32_t oldPageY, int32_t newPageX, int32_t newPageY) override;
 
+    // --- Portal -----------------------------------------------------------------------------------
+    // The children's HTML in their order.
+    QString PORTAL_RenderDiv(const TWO_System& world) override;
+    // With more than one frame query: the frame queries (but the master) no child uses, and the
+    // data sources children use that are no frame query; then every child's check.
+    void PORTAL_CheckGraphic(QStringList& protocol) override;
+
     // --- Embedded layouts -------------------------------------------------------------------------
     // While a graphic with embedded layouts is stored: the order of the children and frame queries
     // is kept, those inserted from embedded layouts are taken out and all come back afterwards.
@@ -255,6 +262,9 @@ class TWClass_GraphicGroup : public TWClass_GraphicElementar, public IBorlexGrap
     bool ADCDataChanged(TW_Borlex* database);
     // Children that draw the series of all frame objects are redrawn; true when there was one.
     bool RedrawAllMFrameDataSequences();
+    // The children's legend items, type by type, compacted (TW_GraphicGroupLegend.cpp).
+    void LEGEND_FinalCalculation() override;
+    TWClass_LegendItems* LEGEND_GetItems() override;
 
 protected:
     // Set while the group itself moves or rearranges its children; their notifications wait.
@@ -296,4 +306,5 @@ private:
     std::unique_ptr<TEmbeddedLayoutBuffer> FQueriesBuffer;
     // Unowned: the children in the order group parameters are applied.
     std::vector<TWClass_GraphicElementar*> FLinkSorter;
+    std::unique_ptr<TW_Borlex> FLegendItems;
 };

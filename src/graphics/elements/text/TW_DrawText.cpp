@@ -461,6 +461,8 @@ void TWClass_DrawText::CalcExtentionRich(int32_t& mLineTextXWide, int32_t& rText
     TWClass_GraphicBasic* basic = Basic();
     const TWClass_Font* font = Font();
     const int32_t oldYWide = basic->YWide();
+    // The width the rich text is laid out in: a broken one below 1 becomes 1, as for plain texts.
+    basic->SetXWide(std::max(1, basic->XWide()));
     TWRect rect{0, 0, basic->XWide(), TWDrawTextDetail::RichTextHeightLimit};
     TBorlexRTF rtf;
     rtf.PerformRender(nullptr, OutPutText, rect, false, nullptr, false);
@@ -607,17 +609,34 @@ void TWClass_DrawText::IntDrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExp
         CalcOK = true;
         return;
     }
+    // A rich text drawn as its plain text keeps the size its rich layout needs.
+    const TWRect keptPosition = ElementRectangle();
+    const int32_t keptMinXWide = basic->MinXWide();
+    const int32_t keptMinYWide = basic->MinYWide();
     const QString kept = OutPutText;
     struct TRestoreText
     {
         TWClass_DrawText& Element;
         const QString& Text;
+        const TWRect& Position;
+        int32_t MinXWide;
+        int32_t MinYWide;
         ~TRestoreText()
         {
             Element.OutPutText = Text;
+            if (!Element.FRichAsPlain)
+                return;
             Element.FRichAsPlain = false;
+            TWClass_GraphicBasic* b = Element.Basic();
+            b->SetXPos(Position.Left);
+            b->SetYPos(Position.Top);
+            b->SetXWide(Position.Right);
+            b->SetYWide(Position.Bottom);
+            b->SetMinXWide(MinXWide);
+            b->SetMinYWide(MinYWide);
+            Element.SetExtention();
         }
-    } restore{*this, kept};
+    } restore{*this, kept, keptPosition, keptMinXWide, keptMinYWide};
     if (!OutScreenOnly && params && params->AsRTF()) {
         OutPutText = RTFToPlainText(OutPutText, true);
         FRichAsPlain = true;

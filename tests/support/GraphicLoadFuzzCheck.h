@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Loads arbitrary bytes as a graphic document into a document that already holds a layout, then
+// saves what was loaded and loads that again. Returns normally when the bytes loaded (and the
+// saved form reads back to a stream of the same size) or were refused with an EBorlexError that left the
+// document as it was; aborts on anything else, so that a fuzzer reports it.
+void CheckGraphicLoadInput(const uint8_t* data, size_t size);
