@@ -44,12 +44,9 @@ public:
     QString GetUnitSymbol(const TWClass_DataSequenceTypesHolder& holder, const QString& dataSequenceName,
                           const QString& unitSystemGUID) const override
     {
-        const QString name = TWClass_DataSequenceTypes::PrepareSNDName(dataSequenceName);
-        for (int32_t kind : {0, 2, 3})
-            if (const TWClass_DataSequenceTypes* list = ListOfKind(holder, kind))
-                if (const TWClass_DataSequenceType* type = list->FindSNDName(name))
-                    return UnitOf(*type, unitSystemGUID);
-        return QString();
+        // The prefix of the name chooses the list.
+        const TWClass_DataSequenceType* type = holder.FindTypeByFullSNDName(dataSequenceName);
+        return type ? UnitOf(*type, unitSystemGUID) : QString();
     }
 
     QString FindDisplayName(const TWClass_DataSequenceTypesHolder& holder, const QString& dataSequenceName,

@@ -5,6 +5,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "schema/datasequences/TW_DataSequenceType.h"
 #include "schema/datasequences/TW_DataSequenceTypes.h"
 
 using namespace Qt::StringLiterals;
@@ -23,8 +24,10 @@ QString SystemLibraryFolder()
 bool IsFileDescriptor(const QString& descriptor)
 {
     return !descriptor.isEmpty() && !descriptor.contains(u'/') && !descriptor.contains(u'\\') &&
-           descriptor != u".."_s;
+           !descriptor.contains(u".."_s);
 }
+
+constexpr uint16_t TextNoTypesFile = 10680;
 
 } // namespace TWDataSequenceTypesHolderDetail
 
@@ -91,8 +94,15 @@ void TWClass_DataSequenceTypesHolder::LoadByObjecttypeDesc(const QString& object
 {
     const QString fileName =
         FileNameOf(TWDataSequenceTypesHolderDetail::SystemLibraryFolder(), objectTypeDescriptor);
-    if (!fileName.isEmpty())
-        LoadFromClassXMLFile(fileName);
+    if (!fileName.isEmpty()) {
+        // A damaged file must not leave the holder half filled: the file is read into a holder of
+        // its own, which replaces this one's lists only when it was read whole.
+        auto loaded = CreateRoot<TWClass_DataSequenceTypesHolder>();
+        loaded->LoadFromClassXMLFile(fileName);
+        const QString searchCondition = SearchCondition;
+        AssignClass(loaded.get());
+        SearchCondition = searchCondition;
+    }
     FObjectTypeDesc = objectTypeDescriptor;
 }
 
@@ -101,8 +111,7 @@ void TWClass_DataSequenceTypesHolder::SaveByObjecttypeDesc(const QString& object
     using namespace TWDataSequenceTypesHolderDetail;
     const QString folder = SystemLibraryFolder();
     if (folder.isEmpty() || !IsFileDescriptor(objectTypeDescriptor))
-        throw EBorlexError::CreateStr(
-            u"No data-sequence types file for the object type \"%1\"."_s.arg(objectTypeDescriptor));
+        throw EBorlexError::CreateResFmt(TextNoTypesFile, {objectTypeDescriptor});
     QString fileName = FileNameOf(folder, objectTypeDescriptor);
     if (fileName.isEmpty())
         fileName = Ext_SystemLibraryFilePath(folder, objectTypeDescriptor + u"_SNDTYPES.SYS"_s);
@@ -125,4 +134,22 @@ qsizetype TWClass_DataSequenceTypesHolder::CountTypes() const
          {DataSequenceTypesCPT(), DataSequenceTypesDP(), DataSequenceTypesGD()})
         count += types ? types->Count() : 0;
     return count;
+}
+
+TWClass_DataSequenceTypes*
+TWClass_DataSequenceTypesHolder::ListOfFullSNDName(const QString& fullSNDName) const
+{
+    for (const QString& prefix : {u"_DPLE:"_s, u"_DPBE:"_s, u"_DPHE:"_s})
+        if (fullSNDName.startsWith(prefix))
+            return DataSequenceTypesDP();
+    if (fullSNDName.startsWith(u"_GDS:"_s))
+        return DataSequenceTypesGD();
+    return DataSequenceTypesCPT();
+}
+
+TWClass_DataSequenceType*
+TWClass_DataSequenceTypesHolder::FindTypeByFullSNDName(const QString& fullSNDName) const
+{
+    const TWClass_DataSequenceTypes* list = ListOfFullSNDName(fullSNDName);
+    return list ? list->FindSNDName(fullSNDName) : nullptr;
 }

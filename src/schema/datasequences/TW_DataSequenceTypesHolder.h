@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class TWClass_DataSequenceType;
 class TWClass_DataSequenceTypes;
 
 // The data-sequence types of one object type, kept in the system library file descriptor +
@@ -35,9 +36,10 @@ class TWClass_DataSequenceTypesHolder : public TW_Borlex
 
     // Loads the file of the object type from the system library folder when it exists; a missing
     // file (or no configured folder) leaves three empty lists. ObjectTypeDesc becomes the descriptor
-    // in any case. A damaged file raises.
+    // in any case. A damaged file raises and leaves the holder as it was.
     void LoadByObjecttypeDesc(const QString& objectTypeDescriptor);
-    // Writes the holder to the file of the object type (an existing file is replaced).
+    // Writes the holder to the file of the object type (an existing file is replaced); a
+    // descriptor that names no file of the folder ("/", "\\", "..") raises 10680 and writes nothing.
     void SaveByObjecttypeDesc(const QString& objectTypeDescriptor) const;
     // The object-type code the holder was loaded for.
     const QString& ObjectTypeDesc() const { return FObjectTypeDesc; }
@@ -45,6 +47,11 @@ class TWClass_DataSequenceTypesHolder : public TW_Borlex
     bool IsW1() const;
     // The types of the three lists together.
     qsizetype CountTypes() const;
+    // The list a full name belongs to by its prefix: "_DPLE:", "_DPBE:", "_DPHE:" the design
+    // profiles, "_GDS:" the general data, any other the first list.
+    TWClass_DataSequenceTypes* ListOfFullSNDName(const QString& fullSNDName) const;
+    // The type of the name (without its prefix, ignoring case) in the list of its prefix; none.
+    TWClass_DataSequenceType* FindTypeByFullSNDName(const QString& fullSNDName) const;
 
     // Free text of the editor's search.
     QString SearchCondition;

@@ -65,6 +65,10 @@ std::vector<TCorpusFile> Corpus()
         {u"newer.WLO"_s, Header(u"Borlex20-CADSHB"_s, 0, 18) + Record({})},
         {u"random.bin"_s, RandomBytes(600, 7)},
         {u"random_record.WLO"_s, Header(u"Borlex20-CADSHB"_s, 0, 17) + RandomBytes(600, 11)},
+        // A multi-object frame with three objects: in a graphic, cut short, and in a layout.
+        {u"multi_object_frame.WGF"_s, {}, false},
+        {u"multi_object_frame_truncated.WGF"_s, {}, false},
+        {u"multi_object_frame_layout.WLO"_s, {}, false},
     };
 }
 

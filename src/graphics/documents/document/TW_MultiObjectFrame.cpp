@@ -16,6 +16,7 @@
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "measurementdata/TW_LoadedBorlexObjects.h"
 #include "measurementdata/TW_MesdataInvidList.h"
+#include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQFrameQueries.h"
 #include "querymodel/TW_WQQuery.h"
 #include "querymodel/TW_WQResult.h"
@@ -328,6 +329,8 @@ void TWClass_MObjectFrame::UnloadFrameData()
         data->UnloadData();
     if (TWClass_LoadedBorlexObjects* loaded = LoadedSVs())
         loaded->FreeAll();
+    FLoadedIndex.clear();
+    FIndexedLoaded = -1;
 }
 
 void TWClass_MObjectFrame::ClearFrameQueries(bool clearParams)
@@ -407,7 +410,7 @@ TWClass_LoadedBorlexObject* TWClass_MObjectFrame::LoadFrameObject(int32_t object
     if (!object || !loaded)
         return nullptr;
     const auto load = [&]() -> TWClass_LoadedBorlexObject* {
-        if (TWClass_LoadedBorlexObject* found = loaded->FindLBorlexObject(object->SVObjectID()))
+        if (TWClass_LoadedBorlexObject* found = FindLoaded(object->SVObjectID()))
             return found;
         TW_Borlex* entry = result->FindProject(object->PRJID());
         TWClass_Databases* databases = TWMultiObjectFrameDetail::RegisteredDatabases();
@@ -427,7 +430,13 @@ TWClass_LoadedBorlexObject* TWClass_MObjectFrame::LoadFrameObject(int32_t object
             return nullptr;
         if (project->DatabaseNameChanged)
             SetGraphBad();
-        return loaded->LoadBorlexObjectToGraphic(*database, *project, locationID, INFO_UnitSystem());
+        TWClass_LoadedBorlexObject* added =
+            loaded->LoadBorlexObjectToGraphic(*database, *project, locationID, INFO_UnitSystem());
+        if (added && FIndexedLoaded == loaded->Count() - 1) {
+            FLoadedIndex.insert(object->SVObjectID(), added);
+            FIndexedLoaded = loaded->Count();
+        }
+        return added;
     };
     if (!InPrimaryCalc())
         return load();
@@ -437,6 +446,37 @@ TWClass_LoadedBorlexObject* TWClass_MObjectFrame::LoadFrameObject(int32_t object
         INFO_AddGraphicException(error);
         return nullptr;
     }
+}
+
+TWClass_LoadedBorlexObject* TWClass_MObjectFrame::FindLoaded(const QString& svObjectID) const
+{
+    const TWClass_LoadedBorlexObjects* loaded = LoadedSVs();
+    if (!loaded)
+        return nullptr;
+    if (FIndexedLoaded != loaded->Count()) {
+        // Others changed the cache: the index is made again from what it holds.
+        FLoadedIndex.clear();
+        for (qsizetype i = 0; i < loaded->Count(); ++i) {
+            TWClass_LoadedBorlexObject* entry = loaded->LoadedBorlexObject(i);
+            const TWClass_BorlexObject* object = entry ? entry->LoadedObject() : nullptr;
+            if (object)
+                FLoadedIndex.insert(
+                    object->ProjectID() + QString::number(object->ObjectID()).rightJustified(4, u'0'), entry);
+        }
+        FIndexedLoaded = loaded->Count();
+    }
+    TWClass_LoadedBorlexObject* found = FLoadedIndex.value(svObjectID);
+    // An entry freed and replaced since keeps the count: the hit is checked against the cache.
+    // The index holds every entry of the cache: a miss is no loaded object.
+    if (!found)
+        return nullptr;
+    if (loaded->IndexOf(found) < 0)
+        return loaded->FindLBorlexObject(svObjectID);
+    const TWClass_BorlexObject* object = found->LoadedObject();
+    const bool same =
+        object &&
+        object->ProjectID() + QString::number(object->ObjectID()).rightJustified(4, u'0') == svObjectID;
+    return same ? found : loaded->FindLBorlexObject(svObjectID);
 }
 
 bool TWClass_MObjectFrame::CalcFrameElevation(double& elevation)

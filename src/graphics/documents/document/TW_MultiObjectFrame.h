@@ -3,6 +3,7 @@
 #include "graphics/elements/base/IBorlexObjectFrame.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -148,6 +149,12 @@ private:
     TWClass_Database* DatabaseNamed(const QString& databaseName) const;
     void ClearFrameQueries(bool clearParams);
     void UnloadFrameData();
+
+    // The loaded object of each object ident (project id and number) in the group's cache, for the
+    // entries the cache held when it was made: a frame of many objects finds each without a scan.
+    TWClass_LoadedBorlexObject* FindLoaded(const QString& svObjectID) const;
+    mutable QHash<QString, TWClass_LoadedBorlexObject*> FLoadedIndex;
+    mutable qsizetype FIndexedLoaded = -1;
 
     std::unique_ptr<TLayoutStoreGuard> FStoreGuard;
     bool FElevationFound = false;
