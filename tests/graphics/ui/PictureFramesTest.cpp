@@ -3,18 +3,22 @@
 #include "TW_FakeViewHandlers.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/pictures/TW_PictureCreateFromURL.h"
+#include "graphics/elements/pictures/TW_PictureEffectTransparency.h"
 #include "graphics/elements/pictures/TW_PictureEffectVignette.h"
 #include "graphics/elements/pictures/TW_PictureEffects.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureCreateFromURL.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureEffectTransparency.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectVignette.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffects.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -96,6 +100,30 @@ TEST(PictureFrames, CreatingFromTheAddressIsSwitchedByItsCheckBox)
     EXPECT_FALSE(f.Frame->CBCreate()->isChecked());
 }
 
+TEST(PictureFrames, TheTransparencyIsSetByKeysOnItsSlider)
+{
+    auto transparency = TW_Borlex::CreateRoot<TWClass_PictureEffectTransparency>();
+    transparency->SetGUITransparency(100);
+    TPropertyFrameOn<TWFRM_PictureEffectTransparency> f(transparency.get());
+    EXPECT_EQ(f.Frame->TBTransp()->value(), 100);
+    EXPECT_EQ(f.Frame->LBT()->text(), LocalizedString(4916) + u" (100):"_s);
+
+    ClickCheckBox(f.Frame->CBUseTransparency());
+    EXPECT_TRUE(transparency->UseTransparency());
+
+    // The stored value is the opposite of what the user sets.
+    QTest::keyClick(f.Frame->TBTransp(), Qt::Key_Right);
+    QTest::keyClick(f.Frame->TBTransp(), Qt::Key_Right);
+    EXPECT_EQ(transparency->GUITransparency(), 102);
+    EXPECT_EQ(transparency->Transparency(), 153);
+    EXPECT_EQ(f.Frame->LBT()->text(), LocalizedString(4916) + u" (102):"_s);
+    QTest::keyClick(f.Frame->TBTransp(), Qt::Key_End);
+    EXPECT_EQ(transparency->Transparency(), 0);
+    QTest::keyClick(f.Frame->TBTransp(), Qt::Key_Home);
+    EXPECT_EQ(transparency->Transparency(), 255);
+    EXPECT_TRUE(transparency->UseTransparency());
+}
+
 TEST(PictureFrames, HelpModeShowsASampleAndWritesNothing)
 {
     auto vignette = TW_Borlex::CreateRoot<TWClass_PictureEffectVignette>();
@@ -122,6 +150,9 @@ TEST(PictureFrames, RegisteredAtStartUp)
     auto effects = TW_Borlex::CreateRoot<TWClass_PictureEffects>();
     auto vignette = TW_Borlex::CreateRoot<TWClass_PictureEffectVignette>();
     auto create = TW_Borlex::CreateRoot<TWClass_PictureCreateFromURL>();
+    auto transparency = TW_Borlex::CreateRoot<TWClass_PictureEffectTransparency>();
+    EXPECT_EQ(FrameClassRegistry().FindClass(transparency.get(), nullptr),
+              &FrameClassOf<TWFRM_PictureEffectTransparency>());
     EXPECT_EQ(FrameClassRegistry().FindClass(effects.get(), nullptr), &FrameClassOf<TWFRM_PictureEffects>());
     EXPECT_EQ(FrameClassRegistry().FindClass(vignette.get(), nullptr),
               &FrameClassOf<TWFRM_PictureEffectVignette>());
