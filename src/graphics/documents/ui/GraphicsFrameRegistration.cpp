@@ -5,6 +5,14 @@
 #include "graphics/elements/TW_PaperSizes.h"
 #include "graphics/elements/base/TW_GraphicElementAttributes.h"
 #include "graphics/elements/base/ui/TWFRM_GraphicElementAttributes.h"
+#include "graphics/elements/pictures/TW_PictureCreateFromURL.h"
+#include "graphics/elements/pictures/TW_PictureEffectTransparency.h"
+#include "graphics/elements/pictures/TW_PictureEffectVignette.h"
+#include "graphics/elements/pictures/TW_PictureEffects.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureCreateFromURL.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureEffectTransparency.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureEffectVignette.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureEffects.h"
 #include "graphics/elements/text/TW_TextFrame.h"
 #include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
@@ -27,4 +35,8 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_TextOut, TWFRM_HintEigenschaften>();
     registry.RegisterClass<TWClass_UserTexts, TWFRM_Collection>();
     registry.RegisterClass<TWClass_GraphicElementAttributes, TWFRM_GraphicElementAttributes>();
+    registry.RegisterClass<TWClass_PictureEffects, TWFRM_PictureEffects>();
+    registry.RegisterClass<TWClass_PictureEffectVignette, TWFRM_PictureEffectVignette>();
+    registry.RegisterClass<TWClass_PictureEffectTransparency, TWFRM_PictureEffectTransparency>();
+    registry.RegisterClass<TWClass_PictureCreateFromURL, TWFRM_PictureCreateFromURL>();
 }
