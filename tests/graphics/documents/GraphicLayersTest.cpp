@@ -50,6 +50,18 @@ TEST(GraphicLayers, AnEmptyListLoadsAsLayer1)
     EXPECT_EQ(LayerNames(*NewGraphic()->Layers()), QStringList{u"Layer 1"_s});
 }
 
+TEST(GraphicLayers, ARecordOfAnotherClassInTheLayerListIsDropped)
+{
+    TBorlexStream stream(GraphicFixtures::ForeignLayer());
+    auto graphic = NewGraphic();
+    graphic->LoadBorlexClassFromStream(stream);
+    EXPECT_EQ(LayerNames(*graphic->Layers()), QStringList{u"Layer 1"_s});
+    // Saved and loaded again it is the same.
+    auto again = NewGraphic();
+    again->LoadFromBytes(graphic->SaveToBytes());
+    EXPECT_EQ(again->SaveToBytes(), graphic->SaveToBytes());
+}
+
 TEST(GraphicLayers, With255LayersNoNumberIsFreeAndAddingIsRefused)
 {
     auto graphic = NewGraphic();
