@@ -26,7 +26,9 @@
 // align, draw) into a 96-dpi raster, against QPainter::drawText of the same texts at the same
 // device points in the same font; the ratio is printed, the aim is within 3x.
 #include "BorlexBenchMain.h"
+#include "TW_FakeGraphic.h"
 
+#include "documents/TW_DocumentItems.h"
 #include "foundation/graphics/TBorlexPdfJob.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
@@ -39,6 +41,7 @@
 #include "foundation/util/TDrawSign.h"
 #include "foundation/util/TLayerSign.h"
 #include "graphics/elements/base/IBorlexGraphic.h"
+#include "graphics/elements/base/TADCGraphicADCs.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TGrfDxfStream.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
@@ -47,9 +50,13 @@
 #include "graphics/elements/groups/TW_GrfExpElements.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/layouts/TFlexPages.h"
+#include "graphics/elements/legends/TW_GraphicLegend.h"
+#include "graphics/elements/legends/TW_LegendItems.h"
 #include "graphics/elements/lines/TWPolyLineCurves.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
+#include "graphics/elements/pictures/TW_DrawPicture.h"
+#include "graphics/elements/pictures/TW_PictureDataSource.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "graphics/elements/signs/TW_SignLib.h"
@@ -77,7 +84,9 @@
 
 #include <malloc.h>
 
+#include <QImageReader>
 #include <atomic>
+
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -982,6 +991,138 @@ static void BM_AlignedLabels(benchmark::State& state)
     times.Report(state, "ms_per_1000", "drawText");
 }
 BENCHMARK(BM_AlignedLabels)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+namespace BenchGraphicsDetail {
+
+constexpr int PicturePages = 20;
+
+// A 4000 x 3000 photograph-like JPEG: colour ramps with a grid, so that it does not compress away.
+QString WriteLargeJpeg(const QTemporaryDir& dir)
+{
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(x * 255 / 4000, y * 255 / 3000, (x / 50 + y / 50) % 2 ? 200 : 40);
+    }
+    const QString file = dir.filePath(QStringLiteral("photo.jpg"));
+    image.save(file, "JPEG", 90);
+    return file;
+}
+
+} // namespace BenchGraphicsDetail
+
+// One picture element showing the same JPEG file on 20 consecutive pages (its document list names
+// the file once per page): the file is loaded once and drawn 20 times. The simplest correct
+// program reads the file once with QImageReader and draws it 20 times with QPainter::drawImage.
+static void BM_PictureElementOnConsecutivePages(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    QTemporaryDir dir;
+    const QString file = WriteLargeJpeg(dir);
+    // A4 at 72 dpi.
+    QImage page(595, 842, QImage::Format_RGB32);
+    TProductBaseline times;
+    for (auto _ : state) {
+        auto graphic = TW_FakeGraphic::Create();
+        auto* element = graphic->Add(TW_Borlex::CreateRoot<TWClass_DrawPicture>());
+        element->SetElementPosition(100, 100, 1900, 1425);
+        element->SetExtention();
+        element->PictureDataSource()->SetPictureType(gpt_mcm);
+        for (int i = 0; i < PicturePages; ++i)
+            element->GraphicADCs().ADCList->AddDocumentName(file);
+        TWL_DrawOptions options;
+        InitDrawOptions(0, options);
+        const Clock::time_point t0 = Clock::now();
+        for (int i = 1; i <= PicturePages; ++i) {
+            graphic->GraphicPage()->PageInformation.CurrentPage = i;
+            page.fill(Qt::white);
+            QPainter painter(&page);
+            const TWO_System world =
+                PrepareWorldDrawDestination(painter, wdd_Raster, 72, 2100, 2970, page.rect());
+            TWO_DeviceContext dc(&painter);
+            element->DrawToDevice(&dc, nullptr, world, options);
+        }
+        const Clock::time_point t1 = Clock::now();
+        {
+            QImageReader reader(file);
+            const QImage image = reader.read();
+            for (int i = 1; i <= PicturePages; ++i) {
+                page.fill(Qt::white);
+                QPainter painter(&page);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.drawImage(QRect(28, 28, 539, 404), image);
+            }
+        }
+        const Clock::time_point t2 = Clock::now();
+        if (!element->LastDrawOK)
+            state.SkipWithError("the picture was not drawn");
+        times.Add(state, t0, t1, t2);
+    }
+    times.Report(state, "ms_per_20_pages", "reader_and_drawImage");
+}
+BENCHMARK(BM_PictureElementOnConsecutivePages)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Laying out a legend of 200 items against the same cells placed in a plain loop.
+static void BM_LegendLayout(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    constexpr int ItemCount = 200;
+    constexpr int Rounds = 200;
+    auto legend = TW_Borlex::CreateRoot<TWClass_GraphicLegend>();
+    auto items = TW_Borlex::CreateRoot<TWClass_LegendItems>();
+    for (int i = 0; i < ItemCount; ++i) {
+        TWClass_LegendItem* item = items->AddItem(QStringLiteral("Item %1").arg(i), legit_LayerMainSign);
+        item->TextSizeX = 100 + i % 100;
+        item->TextSizeY = 40;
+    }
+    struct TCell
+    {
+        TWRect Symbol;
+        TWRect Text;
+    };
+    std::vector<TCell> cells(ItemCount);
+    std::vector<int32_t> widths(ItemCount);
+    std::vector<int32_t> heights(ItemCount, 40);
+    for (int i = 0; i < ItemCount; ++i)
+        widths[size_t(i)] = 100 + i % 100;
+    TProductBaseline times(Rounds);
+    int64_t check = 0;
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        for (int round = 0; round < Rounds; ++round) {
+            int32_t sizeX = 2000;
+            int32_t sizeY = 0;
+            items->CalculatePositions(*legend, sizeX, sizeY, 200, 40);
+            check += sizeY + items->Item(ItemCount - 1)->TextRect.Bottom;
+        }
+        const Clock::time_point t1 = Clock::now();
+        for (int round = 0; round < Rounds; ++round) {
+            // Arrangement 1 with the default spacing, as the product lays it out.
+            const int32_t cellW = 100 + 200 + 100;
+            const int32_t cellH = 50 + 50;
+            const int32_t cols = std::max(1, (2000 - 60 + 50) / cellW);
+            for (int k = 0; k < ItemCount; ++k) {
+                const int32_t r = cellH * (k / cols) + 20;
+                const int32_t c = cellW * (k % cols) + 30;
+                TCell& cell = cells[size_t(k)];
+                cell.Symbol = TWRect{c, r, c + 100, r + 50};
+                cell.Text.Left = c + 150;
+                cell.Text.Top = r + 25 - heights[size_t(k)] / 2;
+                cell.Text.Right = cell.Text.Left + 200;
+                cell.Text.Bottom = cell.Text.Top + 40;
+            }
+            const int32_t rows = ItemCount / cols + (ItemCount % cols > 0 ? 1 : 0);
+            check -= rows * cellH + 40 - 50 + cells.back().Text.Bottom;
+        }
+        const Clock::time_point t2 = Clock::now();
+        times.Add(state, t0, t1, t2);
+    }
+    if (check != 0)
+        state.SkipWithError("the layouts differ");
+    times.Report(state, "us_per_layout", "plain_loop", 1e6);
+}
+BENCHMARK(BM_LegendLayout)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {

@@ -425,6 +425,38 @@ void CheckDataSequenceBlobColumn(const TWClass_BorlexObject& object,
         10530, {descriptor, QString(object.ProjectID() + Ext_IntToStrZero(object.ObjectID(), 4))});
 }
 
+// The highest record id stored in each of the tables for the object the condition picks (0 for
+// none), in one statement: a round trip per table costs a server more than its look-up.
+std::vector<int32_t> HighestRecordIDs(TPJO_Database& database, const QStringList& tableNames,
+                                      const std::function<QString(TWDO_SQLStatement&)>& condition)
+{
+    TWDO_SQLStatement statement;
+    QStringList parts;
+    const QString columns = u" AS T, MAX("_s + database.WDO_SQLName(u"RECID"_s) + u") AS VMAX"_s;
+    for (qsizetype i = 0; i < tableNames.size(); ++i)
+        parts.append(database.WDO_CreateSimpleSelect(tableNames.at(i), false, QString::number(i) + columns,
+                                                     condition(statement), QString()));
+    TWDO_DF_ReadCommandSet set;
+    TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
+    command.SQLCmd.SQLCmd = parts.join(u" UNION ALL "_s);
+    command.BoundValues = statement.Values();
+    for (const QString& name : {u"T"_s, u"VMAX"_s})
+        command.TabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(name, brlxft_Long, uint8_t(0), 0u,
+                                                                 WDO_PhysDataTypeUnknown, 0));
+    command.RecIDField = -1;
+    command.ReadColumns = 2;
+    std::vector<int32_t> highest(size_t(tableNames.size()), 0);
+    command.ValueReader = [&highest](int32_t, const TWDO_ReadValue* values, int32_t count) {
+        if (count < 2)
+            return;
+        const int32_t table = Ext_StrToIntOrZero(values[0].ToString());
+        if (table >= 0 && size_t(table) < highest.size())
+            highest[size_t(table)] = Ext_StrToIntOrZero(values[1].ToString());
+    };
+    database.WDO_ReadCommandSet(set);
+    return highest;
+}
+
 } // namespace TObjectDatabaseAccessDetail
 
 using namespace TObjectDatabaseAccessDetail;
@@ -1215,15 +1247,11 @@ void TObjectDatabaseAccess::OBJECT_WriteTables(TWClass_BorlexObject& object, con
         [&](TSaveEffects& effects) { WriteTables(object, tableTypes, tablePrefix, options, effects); });
 }
 
-void TObjectDatabaseAccess::TakeNewRecordIDs(const TWClass_Table& table, const QString& tableName,
-                                             const TWDO_SQLStatement& condition, TTableChanges& changes,
-                                             TSaveEffects& effects)
+void TObjectDatabaseAccess::TakeNewRecordIDs(const TWClass_Table& table, int32_t highestStored,
+                                             TTableChanges& changes, TSaveEffects& effects)
 {
     if (changes.Inserted.empty())
         return;
-    int32_t freeID = 0;
-    FDatabase.GetFreeID(tableName, u"RECID"_s, condition, freeID);
-    const int32_t highestStored = freeID - 1;
     const bool clash = std::any_of(
         changes.Inserted.begin(), changes.Inserted.end(),
         [highestStored](const TWClass_Record* record) { return record->RecordID <= highestStored; });
@@ -1350,15 +1378,39 @@ void TObjectDatabaseAccess::WriteTables(TWClass_BorlexObject& object, const TTab
         }
     };
     const TWClass_TableStructures* systemStructures = FDatabase.DatabaseStructures();
-    // The object's keys bound, so that the look-up of the highest record id stays prepared.
-    TWDO_SQLStatement boundCondition;
-    boundCondition.Text = ObjectCondition(boundCondition, projectID, objectID);
+    // The highest record ids stored for the object in the tables that get new rows, in one look-up
+    // with the object's keys bound, so that it stays prepared for the next object of the kind.
+    QStringList insertingTables;
+    for (const TTableWrite& write : writes)
+        if (!write.Rewrite && !write.Changes.Inserted.empty())
+            insertingTables.append(
+                ObjectTableName(tablePrefix, write.ObjectStructure->Description()->Tab_Desc()));
+    std::vector<int32_t> highestStored;
+    if (!insertingTables.isEmpty()) {
+        try {
+            highestStored = HighestRecordIDs(FDatabase, insertingTables, [&](TWDO_SQLStatement& statement) {
+                return ObjectCondition(statement, projectID, objectID);
+            });
+        } catch (const std::exception&) {
+            // Table by table, with the look-up's own way round a database that refuses MAX.
+            highestStored.clear();
+            TWDO_SQLStatement boundCondition;
+            boundCondition.Text = ObjectCondition(boundCondition, projectID, objectID);
+            for (const QString& tableName : insertingTables) {
+                int32_t freeID = 0;
+                FDatabase.GetFreeID(tableName, u"RECID"_s, boundCondition, freeID);
+                highestStored.push_back(freeID - 1);
+            }
+        }
+    }
+    size_t inserting = 0;
     for (TTableWrite& write : writes) {
         if (write.Rewrite)
             continue;
         const QString descriptor = write.ObjectStructure->Description()->Tab_Desc();
         const QString tableName = ObjectTableName(tablePrefix, descriptor);
-        TakeNewRecordIDs(*write.Table, tableName, boundCondition, write.Changes, effects);
+        if (!write.Changes.Inserted.empty())
+            TakeNewRecordIDs(*write.Table, highestStored.at(inserting++), write.Changes, effects);
         addIncremental(*write.DatabaseStructure, tableName, write.Changes, -1, true);
         const uint16_t type = write.ObjectStructure->Description()->Tab_Type();
         if (type != 8 && type != 9)

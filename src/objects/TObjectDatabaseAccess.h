@@ -378,8 +378,7 @@ private:
                      const QString& tablePrefix, TPJO_SaveLOCOptions options, TSaveEffects& effects);
     // Gives the new records ids above the highest one stored for the object in the table, unless
     // theirs are above it already.
-    void TakeNewRecordIDs(const TWClass_Table& table, const QString& tableName,
-                          const TWDO_SQLStatement& condition,
+    void TakeNewRecordIDs(const TWClass_Table& table, int32_t highestStored,
                           TObjectDatabaseAccessDetail::TTableChanges& changes, TSaveEffects& effects);
     // One row per new or changed record in the history table ("HIS_" for "LOC_") of a table
     // that keeps a history.

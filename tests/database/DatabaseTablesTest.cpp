@@ -143,6 +143,41 @@ TEST_P(Tables, CheckComparesOrderTypesAndAppendsExtensions)
     DropTestTable(*database, table);
 }
 
+// An open keeps the columns it probed; a table the program creates, changes or drops meanwhile is
+// seen as it is now, whichever way the statement went.
+TEST_P(Tables, KeptProbesFollowTheTablesChangedMeanwhile)
+{
+    BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());
+    const QString table = u"BORLEX_KEPT"_s;
+    DropTestTable(*database, table);
+    const auto check = [&](const QStringList& names) {
+        TWDO_DF_TabDef tabDef;
+        for (const QString& name : names)
+            tabDef.Insert(std::make_unique<TWDO_DF_FldEntry>(name, brlxft_Long, 10, 0, 0, 0));
+        return CheckLines(*database, table, tabDef, TCheckTableOption::ctopt_RaiseException).value(0);
+    };
+    auto fields = TW_Borlex::CreateRoot<TWClass_FieldDefs>();
+    fields->AddLongFieldDef(u"A"_s, QString());
+    database->WDO_RunWithTableProbesKept([&] {
+        EXPECT_FALSE(database->TableInDBExists(table));
+        database->CreateTableInDB(*fields, table);
+        EXPECT_TRUE(database->TableInDBExists(table));
+        EXPECT_EQ(check({u"A"_s}), u"OK"_s);
+        fields->AddLongFieldDef(u"B"_s, QString());
+        database->AlterTableAddField(table, *fields, u"B"_s);
+        EXPECT_EQ(check({u"A"_s, u"B"_s}), u"OK"_s);
+        database->ExecuteSQL(u"ALTER TABLE BORLEX_KEPT ADD C INTEGER"_s);
+        EXPECT_EQ(check({u"A"_s, u"B"_s, u"C"_s}), u"OK"_s);
+        database->DropTableInDB(table);
+        EXPECT_FALSE(database->TableInDBExists(table));
+        database->ExecuteSQL(u"CREATE TABLE BORLEX_KEPT (D INTEGER)"_s);
+        EXPECT_EQ(check({u"D"_s}), u"OK"_s);
+        database->ExecuteSQL(u"DROP TABLE BORLEX_KEPT"_s);
+        EXPECT_FALSE(database->TableInDBExists(table));
+    });
+    DropTestTable(*database, table);
+}
+
 TEST_P(Tables, FreeIdsFieldValuesAndParameterReads)
 {
     BORLEX_OPEN_TEST_DATABASE(database, GetParam(), FDir.path());

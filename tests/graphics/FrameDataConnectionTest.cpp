@@ -1,4 +1,5 @@
 #include "RegisteredDatabaseTestSupport.h"
+#include "TTestGroupChild.h"
 #include "TW_FakeGraphic.h"
 #include "TW_TestObjectFrame.h"
 
@@ -7,9 +8,13 @@
 #include "database/model/TW_Databases.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/util/TW_SystemUtils.h"
 #include "graphics/elements/base/IBorlexGraphicWOMNodes.h"
 #include "graphics/elements/base/TGO_PortalData.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "measurementdata/TW_MesdataInvidList.h"
+#include "measurements/model/TW_MeasurementDataTypes.h"
+#include "measurements/model/TW_MeasurementDescription.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "queries/objectqueries/sql/TW_WQWOMQuery.h"
 #include "querymodel/TW_WQAnd.h"
@@ -237,6 +242,53 @@ TEST_P(FrameDataConnection, FrameQueriesAreTheFramesDataSources)
     FFrame->DATA_AddQueryDataSources(sources);
     ASSERT_EQ(sources.size(), 1);
     EXPECT_TRUE(sources.front().contains(u"[-> Master]"_s)) << sources.front().toStdString();
+}
+
+TEST_P(FrameDataConnection, ThePortalsParametersReachTheFrameQueriesOnlyWithADatabase)
+{
+    OPEN_OR_END();
+    const TWClass_WQAnd& byName = *FFrame->FrameQueries()->Queries()->Item(0)->Where()->Item(0)->AndAt(1);
+    const TGO_PortalData portal = Portal(u"[QueryParams]\nQuery1=Master~Param1=B2\n"_s);
+    FFrame->Database = nullptr;
+    FFrame->DATA_PortalParamsToFrameQueries(&portal);
+    EXPECT_TRUE(byName.RuntimeParam.isEmpty());
+    FFrame->Database = FDatabase;
+    FFrame->DATA_PortalParamsToFrameQueries(&portal);
+    EXPECT_EQ(byName.RuntimeParam, u"B2"_s);
+    EXPECT_TRUE(FFrame->Connections.empty());
+}
+
+TEST_P(FrameDataConnection, ConnectingCalculatesTheElementsUnderTheBusyCursor)
+{
+    OPEN_OR_END();
+    auto* child = FFrame->Add(TTestGroupChild::Create(WLOT_DrawText, u"t"_s, 0, 0, 10, 10));
+    auto query = TW_Borlex::CreateRoot<TWClass_WQQuery>();
+    query->MakeResultFromObjectID(u"One"_s, Ident(3), true);
+    const int busy = BusyCursorCount();
+    FFrame->DATA_ConnectDataClassCalc(query.get(), nullptr, frclco_AppendData);
+    ASSERT_EQ(FFrame->Connections.size(), 1u);
+    EXPECT_EQ(FFrame->Connections[0].ObjectIdents, QStringList{Ident(3)});
+    EXPECT_EQ(FFrame->Connections[0].Options, uint32_t(frclco_AppendData));
+    EXPECT_EQ(child->CalcCount, 1);
+    EXPECT_EQ(BusyCursorCount(), busy);
+}
+
+TEST_P(FrameDataConnection, TheGroupsMeasurementDataTakeTheProjectDatabasesDescription)
+{
+    OPEN_OR_END();
+    const TWClass_MeasurementDescription* empty = FFrame->DATA_GetMesData()->MesDescription();
+    FFrame->DATA_CheckPrepareGroupMessData();
+    EXPECT_EQ(FFrame->DATA_GetMesData()->MesDescription(), empty);
+    FFrame->ProjectDatabase = FDatabase->WDODatabase();
+    const TWClass_MeasurementDescription* source = FDatabase->WDODatabase()->MEASUREMENTS_Description();
+    ASSERT_NE(source, nullptr);
+    FFrame->DATA_CheckPrepareGroupMessData();
+    const TWClass_MeasurementDescription* prepared = FFrame->DATA_GetMesData()->MesDescription();
+    ASSERT_NE(prepared, nullptr);
+    // A copy of the database's description of its own.
+    EXPECT_NE(prepared, empty);
+    EXPECT_NE(prepared, source);
+    EXPECT_EQ(prepared->DataTypes()->Count(), source->DataTypes()->Count());
 }
 
 TEST_P(FrameDataConnection, ANodeIsTakenOnlyWhereTheFrameAllowsItsKind)

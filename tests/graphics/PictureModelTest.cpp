@@ -1,4 +1,5 @@
 #include "TW_FakeGraphicDocumentFactory.h"
+#include "TW_FakeViewHandlers.h"
 
 #include "documents/TW_DocumentItem.h"
 #include "foundation/errors/EBorlexError.h"
@@ -311,6 +312,39 @@ TEST(PictureModel, ACopyNeverSharesThePictureObject)
     copy->ClearPicture();
     EXPECT_EQ(copy->PictureType(), gpt_empty);
     EXPECT_EQ(copy->PictureData()->Size(), 0);
+}
+
+TEST(PictureModel, ThePropertyTreeShowsWhatThePictureUses)
+{
+    TW_FakeTreeViewHandler handler;
+    auto picture = TW_Borlex::CreateRoot<TWClass_Picture>();
+    picture->TreeViewUI_AddRootClassTree(&handler);
+    ASSERT_EQ(handler.Roots.size(), 1u);
+    ASSERT_EQ(handler.Roots[0]->Children.size(), 2u);
+    EXPECT_EQ(handler.Roots[0]->Children[0]->Data, picture->PictureDataSource());
+    EXPECT_EQ(handler.Roots[0]->Children[1]->Data, picture->PictureDrawOptions());
+    EXPECT_TRUE(handler.Roots[0]->Children[1]->Children.empty());
+    picture->TreeViewUI_RemoveClass();
+    // Pictures drawn by their data object show the pen.
+    picture->PictureDataSource()->SetVarPictureSource(gvps_classdata);
+    picture->TreeViewUI_AddRootClassTree(&handler);
+    ASSERT_EQ(handler.Roots[0]->Children.size(), 2u);
+    ASSERT_EQ(handler.Roots[0]->Children[1]->Children.size(), 1u);
+    EXPECT_EQ(handler.Roots[0]->Children[1]->Children[0]->Data,
+              picture->PictureDrawOptions()->BorlexObjectLineStyle());
+    picture->TreeViewUI_RemoveClass();
+
+    auto effects = TW_Borlex::CreateRoot<TWClass_PictureEffects>();
+    effects->TreeViewUI_AddRootClassTree(&handler);
+    EXPECT_TRUE(handler.Roots.back()->Children.empty());
+    effects->TreeViewUI_RemoveClass();
+    effects->SetUseEffects(true);
+    effects->TreeViewUI_AddRootClassTree(&handler);
+    ASSERT_EQ(handler.Roots.back()->Children.size(), 4u);
+    // In the order of their sort ids: transparency, colouring, shadow, vignette.
+    EXPECT_EQ(handler.Roots.back()->Children[0]->Data, effects->EffectTransparency());
+    EXPECT_EQ(handler.Roots.back()->Children[2]->Data, effects->EffectShadow());
+    effects->TreeViewUI_RemoveClass();
 }
 
 } // namespace PictureModelTestDetail

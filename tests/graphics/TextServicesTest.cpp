@@ -15,6 +15,7 @@
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/shapes/TWO_LabelWriter.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
 #include "graphics/elements/text/TWO_TextLabelWriter.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextFrame.h"
@@ -231,6 +232,23 @@ TEST(TextServices, TheProgramsLabelWriterWritesThroughATextElement)
     EXPECT_EQ(text->GrfExpBaseInfo()->Layer(), 3);
     EXPECT_EQ(text->Font()->FontSize(), 7);
     EXPECT_EQ(text->Font()->FontColor(), 0x0000FF);
+}
+
+TEST(TextServices, GroundwaterMarksCarryTheirLabelsThroughTheProgramsWriter)
+{
+    TLabels labels;
+    TWO_LabelWriter* previous = TWO_LabelWriter::Install(nullptr);
+    TWO_TextLabelWriter::InstallProgramWriter();
+    auto group = TW_Borlex::CreateRoot<TWClass_GrfExpGroup>();
+    labels.Owner->GetSignOutLine()->DrawGW(nullptr, group.get(), labels.Page, 0, 0, 13, 500, 500, false);
+    TWO_LabelWriter::Install(previous);
+    QStringList texts;
+    for (qsizetype i = 0; i < group->Elements()->Count(); ++i) {
+        TW_Borlex* item = group->Elements()->CollectionItemClass(i);
+        if (item->InheritsFrom(TWClass_GrfExpText::StaticClass()))
+            texts << static_cast<TWClass_GrfExpText*>(item)->Text();
+    }
+    EXPECT_TRUE(texts.contains(u"BW"_s)) << texts.join(u',').toStdString();
 }
 
 // Aligned labels at marked points, turned labels about marked points, and a wrapped, framed,

@@ -190,70 +190,78 @@ void TWClass_Database::BorlexOpen(bool skipLogin, const QString& mdbFileName)
         database->WDO_OpenMSAccessDataBase(mdbFileName);
     }
     TCloseOnFailure closeOnFailure{this};
-
-    const QString registryTable = database->WDO_GetPrefixTabName(u"LOC_LOCREG"_s);
-    const bool emptyDatabase =
-        !database->TableInDBExists(registryTable) && !database->TableInDBExists(u"LOCPRMGR"_s);
-    if (!emptyDatabase && !database->UniqueLocationID()) {
-        // A database that keeps its objects without a project manager: the project ids of its
-        // registry are numbers derived from the object numbers.
-        try {
-            int32_t projects = 0;
+    // The open looks at the same tables several times: each is probed once.
+    bool opened = false;
+    database->WDO_RunWithTableProbesKept([&] {
+        const QString registryTable = database->WDO_GetPrefixTabName(u"LOC_LOCREG"_s);
+        const bool emptyDatabase =
+            !database->TableInDBExists(registryTable) && !database->TableInDBExists(u"LOCPRMGR"_s);
+        if (!emptyDatabase && !database->UniqueLocationID()) {
+            // A database that keeps its objects without a project manager: the project ids of its
+            // registry are numbers derived from the object numbers.
             try {
-                projects = database->GetRecordCount(u"LOCPRMGR"_s, u"PRJ_ID"_s, QString(), wod_nodistinct);
-            } catch (const std::exception&) {
-                projects = 0;
-            }
-            if (projects == 0) {
-                QStringList ids;
-                database->INFO_GetValueList(QString(), u"LOC_"_s, ids, true, QString(), u"LOCREG.PRJ_ID"_s);
-                bool allNumbers = !ids.isEmpty();
-                for (const QString& id : ids) {
-                    qint64 value = 0;
-                    allNumbers = allNumbers && Ext_TryStrToInt64(Ext_TrimBlanks(id), value);
+                int32_t projects = 0;
+                try {
+                    projects =
+                        database->GetRecordCount(u"LOCPRMGR"_s, u"PRJ_ID"_s, QString(), wod_nodistinct);
+                } catch (const std::exception&) {
+                    projects = 0;
                 }
-                if (allNumbers)
-                    database->SetUniqueLocationID(true);
+                if (projects == 0) {
+                    QStringList ids;
+                    database->INFO_GetValueList(QString(), u"LOC_"_s, ids, true, QString(),
+                                                u"LOCREG.PRJ_ID"_s);
+                    bool allNumbers = !ids.isEmpty();
+                    for (const QString& id : ids) {
+                        qint64 value = 0;
+                        allNumbers = allNumbers && Ext_TryStrToInt64(Ext_TrimBlanks(id), value);
+                    }
+                    if (allNumbers)
+                        database->SetUniqueLocationID(true);
+                }
+            } catch (const std::exception&) {
             }
-        } catch (const std::exception&) {
         }
-    }
-    if (emptyDatabase) {
+        if (emptyDatabase) {
+            closeOnFailure.Armed = false;
+            return;
+        }
+        if (!database->TableInDBExists(database->WDO_GetPrefixTabName(u"SYS_LOCTYPES"_s))) {
+            database->SetOneTableSetDB(false);
+            closeOnFailure.Armed = false;
+            return;
+        }
+        const bool readOnly = OpensReadOnly();
+        ProgressAction_SetMax(4);
+        database->TABLES_CheckSystemTables(false);
+        database->SYSINFO_CheckCurrentDBVersion();
+        database->USERRIGHTS_LoadFromDatabase(false);
+        database->USERRIGHTS_CheckDBConfig();
+        ProgressAction_SetActionTxtInc(LocalizedString(1912));
+        database->LOCTYPE_LoadSystemDataBorlexDB();
+        TWClass_ObjectTypeDefinitions* definitions = database->DatabaseOTD();
+        if (definitions->HasDynamicUnits())
+            throw EBorlexError::CreateRes(8694);
+        // A read-only connection is never written to: a failed write would close the database.
+        if (!readOnly && definitions->FindObjectType(u"W1BORLOG"_s))
+            database->SYSINFO_WriteDBVersion(6);
+        if (!CheckObjectTypeVersions())
+            RaiseObjectTypeVersionError();
+        if (!readOnly)
+            database->LOCTYPE_CorrectOENRMLOC();
+        CheckRecordIDWidth(readOnly);
+        definitions->SetUserRightTableOptions(database->UserRights(), QString(), false, QString());
+        database->MEASUREMENTS_LoadSystemData();
+        database->USERRIGHTS_SetDataTypeOptions();
+        ProgressAction_SetActionTxtInc(LocalizedString(2125));
+        database->PRJDEF_LoadDatabaseDEFs();
+        database->LAYERQUERIES_CheckTables(false);
+        DOCUMENTS_CheckTablesOnOpen(false);
         closeOnFailure.Armed = false;
+        opened = true;
+    });
+    if (!opened)
         return;
-    }
-    if (!database->TableInDBExists(database->WDO_GetPrefixTabName(u"SYS_LOCTYPES"_s))) {
-        database->SetOneTableSetDB(false);
-        closeOnFailure.Armed = false;
-        return;
-    }
-    const bool readOnly = OpensReadOnly();
-    ProgressAction_SetMax(4);
-    database->TABLES_CheckSystemTables(false);
-    database->SYSINFO_CheckCurrentDBVersion();
-    database->USERRIGHTS_LoadFromDatabase(false);
-    database->USERRIGHTS_CheckDBConfig();
-    ProgressAction_SetActionTxtInc(LocalizedString(1912));
-    database->LOCTYPE_LoadSystemDataBorlexDB();
-    TWClass_ObjectTypeDefinitions* definitions = database->DatabaseOTD();
-    if (definitions->HasDynamicUnits())
-        throw EBorlexError::CreateRes(8694);
-    // A read-only connection is never written to: a failed write would close the database.
-    if (!readOnly && definitions->FindObjectType(u"W1BORLOG"_s))
-        database->SYSINFO_WriteDBVersion(6);
-    if (!CheckObjectTypeVersions())
-        RaiseObjectTypeVersionError();
-    if (!readOnly)
-        database->LOCTYPE_CorrectOENRMLOC();
-    CheckRecordIDWidth(readOnly);
-    definitions->SetUserRightTableOptions(database->UserRights(), QString(), false, QString());
-    database->MEASUREMENTS_LoadSystemData();
-    database->USERRIGHTS_SetDataTypeOptions();
-    ProgressAction_SetActionTxtInc(LocalizedString(2125));
-    database->PRJDEF_LoadDatabaseDEFs();
-    database->LAYERQUERIES_CheckTables(false);
-    DOCUMENTS_CheckTablesOnOpen(false);
-    closeOnFailure.Armed = false;
     if (const TWClass_BorlexApplication* application = BorlexApplication();
         application && application->OnUIDatabaseOpen)
         application->OnUIDatabaseOpen(DatabaseName());

@@ -156,6 +156,9 @@ class TWClass_Database : public TW_Borlex
     // of an investigation type; nothing when the list has one or the type is not to be shown.
     void PROJECT_AddObjectTypeQuery(TPJO_PrjDefs& list, const QString& objectType);
     void PROJECT_AddInvTypeQuery(TPJO_PrjDefs& list, const QString& invType);
+    // The built-in queries of every type the database shows, placed at the head of the list before
+    // the stored definitions (see TWClass_DatabaseProject::ProjectQueries).
+    void PROJECT_InsertDefaultQueries(TPJO_PrjDefs& list);
     // Fills the project's parameters from the workflow-management database of the customer.
     void PROJECT_GetHOMP_JXQ_Info(TWClass_ProjectParams& params);
 

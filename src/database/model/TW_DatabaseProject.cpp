@@ -24,6 +24,16 @@ QString TWClass_DatabaseProject::ObjectPathCollectionItemIdentifier() const
     return ProjectID();
 }
 
+TPJO_PrjDefs& TWClass_DatabaseProject::ProjectQueries() const
+{
+    if (FDefaultQueriesPending) {
+        FDefaultQueriesPending = false;
+        if (TWClass_Database* database = OwnerDatabase())
+            database->PROJECT_InsertDefaultQueries(*FProjectQueries);
+    }
+    return *FProjectQueries;
+}
+
 TWClass_ProjectParams* TWClass_DatabaseProject::ProjectParams() const
 {
     return ChildAs<TWClass_ProjectParams>(1);

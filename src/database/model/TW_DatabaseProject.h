@@ -24,7 +24,10 @@ class TWClass_DatabaseProject : public TW_Borlex
     QString ObjectPathCollectionItemIdentifier() const override;
 
     TWClass_ProjectParams* ProjectParams() const;
-    TPJO_PrjDefs& ProjectQueries() const { return *FProjectQueries; }
+    // The project's definitions. The built-in queries of its database join them at their head when
+    // they are first asked for after the open (SetDefaultQueriesPending).
+    TPJO_PrjDefs& ProjectQueries() const;
+    void SetDefaultQueriesPending() { FDefaultQueriesPending = true; }
     QString ProjectID() const;
     QString ProjectName() const;
     // The name of the registered database that holds the entry in its cache, else PrjDatabaseName.
@@ -41,5 +44,6 @@ class TWClass_DatabaseProject : public TW_Borlex
 
 private:
     std::unique_ptr<TPJO_PrjDefs> FProjectQueries;
+    mutable bool FDefaultQueriesPending = false;
     int32_t FLastLocRegLocID = 0;
 };

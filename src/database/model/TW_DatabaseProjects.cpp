@@ -159,6 +159,13 @@ void TWClass_Database::PROJECT_AddInvTypeQuery(TPJO_PrjDefs& list, const QString
     AddDefaultQuery(list, std::move(query), u"MESQUERY"_s, invType);
 }
 
+void TWClass_Database::PROJECT_InsertDefaultQueries(TPJO_PrjDefs& list)
+{
+    const qsizetype stored = list.Count();
+    BuildDefaultQueries(list);
+    list.MoveToHead(stored);
+}
+
 void TWClass_Database::BuildDefaultQueries(TPJO_PrjDefs& list)
 {
     TPJO_Database& database = *WDODatabase();
@@ -193,9 +200,11 @@ void TWClass_Database::PROJECT_Open(TWClass_DatabaseProject& project)
     try {
         TProgressActionScope progress(2319, 2, false);
         ProgressAction_SetActionTxtInc(LocalizedString(2124));
-        BuildDefaultQueries(project.ProjectQueries());
         if (database->AllowWQ())
             database->PRJDEF_LoadInfo(projectID, QString(), false, project.ProjectQueries());
+        // The built-in queries are made when the project's definitions are next asked for: an
+        // open that lists the objects needs none of them.
+        project.SetDefaultQueriesPending();
         if (!ObjectRegistry()->HasProject(projectID))
             OBJECT_ReadProjectLOCREG(projectID);
         if (database->ProjectCreateProcHOMP_JXQ()) {

@@ -24,6 +24,8 @@
 #include "schema/tables/TW_TableStructures.h"
 #include "sql/TWDO_DF_ExecuteCommand.h"
 #include "sql/TWDO_DF_ExecuteCommandSet.h"
+#include "sql/TWDO_DF_ReadCommandSet.h"
+#include "sql/TWDO_RowSource.h"
 #include "sql/TWDO_SQLStatement.h"
 
 using namespace Qt::StringLiterals;
@@ -70,8 +72,10 @@ void TPJO_Database::PRJDEF_LoadInfo(const QString& projectID, const QString& ext
                                     TPJO_PrjDefs& destination)
 {
     // Without a further condition the project and the owners are bound: every project of an open
-    // reads through the same kept statement instead of a text made and parsed anew. A further
-    // condition is SQL of the caller's and runs as it stands.
+    // reads through the same kept statement instead of a text made and parsed anew, and the text is
+    // all the program's own, so it needs no read-only scope (on SQLite that scope's pragma expires
+    // every kept statement of the connection). A further condition is SQL of the caller's and runs
+    // as it stands.
     TWDO_SQLStatement statement;
     const bool bound = extraCondition.isEmpty();
     const auto value = [&](const QString& text) {
@@ -93,41 +97,47 @@ void TPJO_Database::PRJDEF_LoadInfo(const QString& projectID, const QString& ext
         else
             condition += u')';
     }
-    auto table = TW_Borlex::CreateRoot<TWClass_Table>();
-    TWClass_FieldDefs& fields = *table->TableStructure()->FieldDefs();
+    // The rows go straight into the definitions, without a table between: the columns take the
+    // types of the definition table's fields (a text where the structure lacks one).
+    TWDO_DF_ReadCommandSet set;
+    TWDO_DF_ReadCommand& command = *set.Add(std::make_unique<TWDO_DF_ReadCommand>());
     const TWClass_FieldDefs& source = *DefinitionStructure(*this)->FieldDefs();
     for (const QString& name : {u"OBJ_ID"_s, u"OBJ_DESC"_s, u"OBJ_NAME"_s, u"OBJ_OPT"_s, u"OBJ_OWNER"_s}) {
-        if (const TWClass_FieldDef* field = source.FindFieldDef(name))
-            fields.AddClassCopyToCollection(field);
+        const TWClass_FieldDef* field = source.FindFieldDef(name);
+        command.TabDef.Insert(field ? std::make_unique<TWDO_DF_FldEntry>(
+                                          field->Field_Name(), field->FieldTypeType(), field->Field_Len(),
+                                          field->Field_Opt(), field->PhysicalDataType, field->PhysicalIndex)
+                                    : std::make_unique<TWDO_DF_FldEntry>(name, brlxft_Text, uint8_t(0), 0u,
+                                                                         WDO_PhysDataTypeUnknown, 0));
     }
-    fields.SetFieldCnt();
-    statement.Text =
+    command.SQLCmd.SQLCmd =
         WDO_CreateSimpleSelect(WDO_GetPrefixTabName(DefinitionTable()), false,
                                u"OBJ_ID,OBJ_DESC,OBJ_NAME,OBJ_OPT,OBJ_OWNER"_s, condition, u"OBJ_NAME"_s);
     if (bound)
-        ReadTableContent(statement, *table, {});
-    else
-        ReadTableContent(statement.Text, *table, {});
-    const TWClass_TableData* data = table->TableData();
-    for (qsizetype row = 0; row < data->RecordCount(); ++row) {
-        const TWClass_Record* record = data->Record(row);
+        command.BoundValues = statement.Values();
+    command.RecIDField = -1;
+    command.ReadColumns = static_cast<int32_t>(command.TabDef.Count());
+    command.ValueReader = [&](int32_t, const TWDO_ReadValue* values, int32_t count) {
+        const auto text = [&](int32_t column) {
+            return column < count ? values[column].ToString() : QString();
+        };
         auto definition = std::make_unique<TPJO_PrjDefObj>();
         qint64 number = 0;
         definition->Obj_Ident =
-            Ext_TryStrToInt64(Ext_TrimBlanks(record->GetValue(0)), number) ? static_cast<int32_t>(number) : 0;
-        definition->Obj_Desc = Ext_TrimBlanks(record->GetValue(1));
-        definition->Obj_Name = record->GetValue(2);
-        definition->Obj_Opt = Ext_TryStrToInt64(Ext_TrimBlanks(record->GetValue(3)), number)
-                                  ? static_cast<uint32_t>(number)
-                                  : 0;
-        const QString rowOwner = Ext_TrimRightBlanks(record->GetValue(4));
+            Ext_TryStrToInt64(Ext_TrimBlanks(text(0)), number) ? static_cast<int32_t>(number) : 0;
+        definition->Obj_Desc = Ext_TrimBlanks(text(1));
+        definition->Obj_Name = text(2);
+        definition->Obj_Opt =
+            Ext_TryStrToInt64(Ext_TrimBlanks(text(3)), number) ? static_cast<uint32_t>(number) : 0;
+        const QString rowOwner = Ext_TrimRightBlanks(text(4));
         if (!rowOwner.isEmpty()) {
             definition->Obj_Owner = rowOwner;
             definition->Obj_System = rowOwner.compare(SysQueryOwner(), Qt::CaseInsensitive) == 0;
         }
         LastPrjDefObjID = std::max(LastPrjDefObjID, definition->Obj_Ident);
         destination.Add(std::move(definition));
-    }
+    };
+    WDO_ReadCommandSet(set);
 }
 
 void TPJO_Database::PRJDEF_LoadDatabaseDEFs()

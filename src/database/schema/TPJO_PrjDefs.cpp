@@ -20,6 +20,12 @@ TPJO_PrjDefObj* TPJO_PrjDefs::Insert(qsizetype index, std::unique_ptr<TPJO_PrjDe
     return FItems.insert(FItems.begin() + index, std::move(item))->get();
 }
 
+void TPJO_PrjDefs::MoveToHead(qsizetype first)
+{
+    first = std::clamp<qsizetype>(first, 0, Count());
+    std::rotate(FItems.begin(), FItems.begin() + first, FItems.end());
+}
+
 void TPJO_PrjDefs::Clear()
 {
     FItems.clear();

@@ -21,6 +21,8 @@ public:
     TPJO_PrjDefObj* At(qsizetype index) const { return FItems.at(static_cast<size_t>(index)).get(); }
     TPJO_PrjDefObj* Add(std::unique_ptr<TPJO_PrjDefObj> item);
     TPJO_PrjDefObj* Insert(qsizetype index, std::unique_ptr<TPJO_PrjDefObj> item);
+    // The items from the index on move to the head of the list, in their order.
+    void MoveToHead(qsizetype first);
     // Frees the item when it is in the list.
     void Free(const TPJO_PrjDefObj* item);
     void Clear();

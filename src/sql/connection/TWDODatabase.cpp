@@ -237,6 +237,7 @@ void TWDODatabase::WDO_CloseDataBase()
     FConnection.reset();
     FOpenParams.reset();
     FIsOpen = false;
+    FProbedColumns.clear();
     ResetDefinition();
 }
 
@@ -935,6 +936,7 @@ void TWDODatabase::WDO_GetTableNamesList(QStringList& list)
 
 void TWDODatabase::ForgetPreparedStatements() const
 {
+    FProbedColumns.clear();
     if (FIsOpen && FConnection && FConnection->OwnedByCurrentThread())
         FConnection->ClearPreparedQueries();
 }

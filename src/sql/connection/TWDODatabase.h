@@ -6,6 +6,7 @@
 #include "sql/connection/TWDODatabaseDefs.h"
 
 #include <QChar>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class QSqlError;
 class QSqlQuery;
 class TBorlexStream;
 class TWDOQtConnection;
@@ -115,6 +117,11 @@ public:
     void WDO_GetTableNamesList(QStringList& list);
     // True when AllowedObjectTypes is empty or lists the code (trimmed, empty parts skipped).
     bool ObjectTypeAllowed(const QString& descriptor) const;
+    // Runs the work with the columns of every table it probes kept until it ends: an open checks
+    // the same tables several times (whether they exist, then their structure). Anything that may
+    // change a table's structure on this connection forgets them at once; nothing is kept across
+    // runs, so a change made by another connection is seen at the next run.
+    void WDO_RunWithTableProbesKept(const std::function<void()>& work);
     // Runs the work so that nothing it sends can change the database: SQLite under "PRAGMA
     // query_only", PostgreSQL and MySQL in a read-only transaction of its own that is rolled back
     // at the end. Inside a running transaction, which the work then joins, the servers cannot be
@@ -368,9 +375,14 @@ private:
     void DropFields(const QString& tableName, const QStringList& fieldList);
     void AlterField(const QString& tableName, const TWDO_DF_FldEntry& entry, bool modify);
     void RebuildSQLiteTable(const QString& tableName, const TWDO_DF_FldEntry& entry);
-    // The statements the connection keeps prepared are forgotten before anything may change the
-    // tables they read; nothing when the connection is not open.
+    // The statements the connection keeps prepared, and the kept table probes, are forgotten
+    // before anything may change the tables they read; nothing when the connection is not open.
     void ForgetPreparedStatements() const;
+    // The columns of the table: the kept probe (see WDO_RunWithTableProbesKept), else a run of the
+    // statement, whose columns are kept when probes are; false with the driver's error where the
+    // statement failed.
+    bool ProbeColumns(const QString& tableName, const QString& statement, QList<TWDOColumnInfo>& columns,
+                      QSqlError& error);
     // Runs statements without rows, each traced.
     void ExecStatements(const QStringList& statements) const;
     [[noreturn]] void RaiseFailedStatement(const std::exception& error, const QString& statement,
@@ -385,6 +397,9 @@ private:
     std::unique_ptr<TWDOQtConnection> FConnection;
     // The settings the connection was opened with (for clones on worker threads).
     std::unique_ptr<TWDOConnectionParams> FOpenParams;
+    // The kept probes by table name as the SQL names it, while a run keeps them.
+    int32_t FProbeKeepDepth = 0;
+    mutable QHash<QString, QList<TWDOColumnInfo>> FProbedColumns;
 };
 
 // The driver-independent check of a result's columns against a table definition (the check of a

@@ -28,7 +28,15 @@ void TWDODatabase::WDO_DDLCommandSet(TWDO_DF_DDLCommandSet& ddlCommandSet, const
 {
     const TCommandSetFrame frame(*this, u"DDLCMDSET:"_s);
     if (FDatabaseType != REM_DataBase) {
-        ForgetPreparedStatements();
+        // Sets that only look at tables keep the prepared statements and probes: a check that has
+        // to create a table or add fields forgets them when it runs its statements.
+        for (const TWDO_DF_DDLCommand* command : ddlCommandSet.CommandSet) {
+            if (command->DDLAction != tddl_Exists && command->DDLAction != tddl_Check &&
+                command->DDLAction != tddl_CheckOrCreate) {
+                ForgetPreparedStatements();
+                break;
+            }
+        }
         for (TWDO_DF_DDLCommand* command : ddlCommandSet.CommandSet) {
             try {
                 DDLCommand(*command, fieldList);
@@ -103,18 +111,55 @@ void TWDODatabase::DDLCommand(TWDO_DF_DDLCommand& command, const QStringList& fi
     }
 }
 
+void TWDODatabase::WDO_RunWithTableProbesKept(const std::function<void()>& work)
+{
+    ++FProbeKeepDepth;
+    try {
+        work();
+    } catch (...) {
+        if (--FProbeKeepDepth == 0)
+            FProbedColumns.clear();
+        throw;
+    }
+    if (--FProbeKeepDepth == 0)
+        FProbedColumns.clear();
+}
+
+bool TWDODatabase::ProbeColumns(const QString& tableName, const QString& statement,
+                                QList<TWDOColumnInfo>& columns, QSqlError& error)
+{
+    const QString key = WDO_SQLTableName(tableName);
+    if (FProbeKeepDepth > 0) {
+        if (const auto kept = FProbedColumns.constFind(key); kept != FProbedColumns.cend()) {
+            columns = *kept;
+            return true;
+        }
+    }
+    TWDOQtConnection& connection = Connection();
+    DatabaseTraceStatement(statement);
+    QSqlQuery query = connection.NewReadQuery(statement);
+    if (!connection.Probe(query, statement)) {
+        error = query.lastError();
+        return false;
+    }
+    columns = connection.Columns(query);
+    if (FProbeKeepDepth > 0)
+        FProbedColumns.insert(key, columns);
+    return true;
+}
+
 bool TWDODatabase::TableExists(const QString& tableName)
 {
     TWDOQtConnection& connection = Connection();
     DatabaseTraceOperationStart(u"TABLEEXIST:"_s + WDO_GetOwnerTabName(tableName));
     const QString statement = u"SELECT * FROM "_s + WDO_SQLTableName(tableName) + u" WHERE 1=2"_s;
-    DatabaseTraceStatement(statement);
-    QSqlQuery query = connection.NewReadQuery(statement);
-    if (connection.Probe(query, statement)) {
+    QList<TWDOColumnInfo> columns;
+    QSqlError failure;
+    if (ProbeColumns(tableName, statement, columns, failure)) {
         DatabaseTraceOperationEnd(u"RESULT:TRUE"_s);
         return true;
     }
-    const EBorlexError error = connection.DriverError(query.lastError());
+    const EBorlexError error = connection.DriverError(failure);
     // ADO reports a missing table (or an unspecified failure) as such; anything else is an error.
     if (FDatabaseType == ADO_DataBase && !error.HasADOError(u"80040E37"_s) &&
         !error.HasADOError(u"80004005"_s)) {
@@ -144,18 +189,17 @@ void TWDODatabase::CheckTable(TWDO_DF_DDLCommand& command)
     }
     const QString statement =
         u"SELECT * FROM "_s + WDO_SQLTableName(command.TableName) + u"  WHERE "_s + condition;
-    DatabaseTraceStatement(statement);
-    QSqlQuery query = connection.NewReadQuery(statement);
+    QList<TWDOColumnInfo> columns;
+    QSqlError failure;
     try {
-        if (!connection.Probe(query, statement))
-            connection.RaiseDriverError(query.lastError());
+        if (!ProbeColumns(command.TableName, statement, columns, failure))
+            connection.RaiseDriverError(failure);
     } catch (const std::exception& e) {
         DatabaseTraceException(e);
         throw;
     }
     try {
-        WDO_CompareStructure(command.TabDef, &command.TabDefExt, connection.Columns(query),
-                             command.CommandOptions);
+        WDO_CompareStructure(command.TabDef, &command.TabDefExt, columns, command.CommandOptions);
     } catch (const std::exception& e) {
         DatabaseTraceException(e);
         RaiseChainedErrorRes(e, 2, 1892, -1, {command.TableName});

@@ -316,7 +316,8 @@ class TWClass_GraphicElementar : public TW_Borlex,
     // The sign outline as its class, none when the element has none.
     TWClass_SignOutLine* GetSignOutLine() const;
     virtual bool DisableMFrameObjektListWork() const { return false; }
-    virtual void MFrameGetUsedObjects(std::vector<TW_Borlex*>& /*objects*/) {}
+    // Adds the numbers of the multi-object frame objects the element shows (1-based, 0: all).
+    virtual void MFrameGetUsedObjects(std::vector<int32_t>& /*objectNumbers*/) {}
     virtual bool BeforeUserDelete() { return true; }
 
     // --- Property-change notifications of the property panels ------------------------------------

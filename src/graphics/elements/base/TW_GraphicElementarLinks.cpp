@@ -7,6 +7,7 @@
 #include "graphics/elements/base/IBorlexGraphicGroup.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GrfExpGroup.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/links/TPageInformation.h"
 #include "foundation/graphics/world/TWL_ValueTypes.h"
 #include "foundation/model/TW_Borlex.h"
 
@@ -9,25 +10,6 @@ class TWClass_PageParams;
 class TWClass_PageViews;
 class TWClass_ProjectionParams;
 class TWClass_ProjectionUnits;
-
-// The page output in progress, kept by the graphic document and the quick-layout printing.
-struct TPageInformation
-{
-    bool IsTiledQuickLayout = false;
-    int32_t LinkMapItemsPageNumber = 0;
-    QString PortalServiceQuery;
-    // The page being output and the number of pages.
-    int32_t PageCount = 0;
-    int32_t CurrentPage = 0;
-    int32_t Tiled_SingleFrameCount = 0;
-    int32_t Tiled_WOMObjectCount = 0;
-    int32_t Tiled_ObjectStartIndex = 0;
-    int32_t Tiled_MaxPageCount = 0;
-    int32_t Tiled_CurrentPage = 0;
-    int32_t QVPrint_CheckedWOMObjects = 0;
-    int32_t QVPrint_ValidWOMObjects = 0;
-    int32_t QVPrint_FirstValidWOMObject = 0;
-};
 
 // The page of a graphic document: the paper, the mapping of page to world coordinates, the units
 // coordinates are shown in and the editor's zoom history. Page units are tenths of a millimetre,

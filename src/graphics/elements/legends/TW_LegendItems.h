@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/resources/TResourceLanguage.h"
 #include "foundation/util/TConsistencyRef.h"
 #include "foundation/util/W3_TC.h"
 #include "graphics/elements/legends/TW_LegendItem.h"

@@ -96,6 +96,16 @@ TWClass_WLPortalLink* TWClass_Picture::WLPortalLink() const
     return ChildAs<TWClass_WLPortalLink>(PropWLPortalLink);
 }
 
+void TWClass_Picture::TreeViewUI_CreateChildNodes()
+{
+    TreeViewUI_AddChildClass(PictureDataSource());
+    TWClass_GraphicElementar* element = OwnerElement();
+    TW_Borlex* mapLayout = element && IsVEZOMap() ? element->VEZOMapLayout() : nullptr;
+    TreeViewUI_AddChildClass(mapLayout ? mapLayout : PictureDrawOptions());
+    if (element && element->PortalEnabled())
+        TreeViewUI_AddChildClass(WLPortalLink());
+}
+
 void TWClass_Picture::PreparePicture()
 {
     if (TWClass_PictureDataSource* source = PictureDataSource())

@@ -34,6 +34,9 @@ class TWClass_Picture : public TW_Borlex
     void InitProperties() override;
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 33; }
+    // The data source; the map layout of a map element, else the draw options; the portal link
+    // while the element's portal is on.
+    void TreeViewUI_CreateChildNodes() override;
     int32_t ClassChangeMsg() const override { return 202; }
 
     TWClass_PictureDataSource* PictureDataSource() const;

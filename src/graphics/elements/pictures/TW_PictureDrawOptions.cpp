@@ -3,6 +3,7 @@
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/pictures/TW_PictureDataSource.h"
 
 BORLEX_CLASS_IMPL(TWClass_PictureDrawOptions, TW_Borlex)
 
@@ -27,4 +28,13 @@ QString TWClass_PictureDrawOptions::GetUserClassName() const
 TWClass_Line* TWClass_PictureDrawOptions::BorlexObjectLineStyle() const
 {
     return ChildAs<TWClass_Line>(PropBorlexObjectLineStyle);
+}
+
+void TWClass_PictureDrawOptions::TreeViewUI_CreateChildNodes()
+{
+    const TW_Borlex* picture = ParentBorlex();
+    const TW_Borlex* source = picture ? picture->GetChildObject(1) : nullptr;
+    if (source && source->InheritsFrom(TWClass_PictureDataSource::StaticClass()) &&
+        static_cast<const TWClass_PictureDataSource*>(source)->VarPictureSource() == gvps_classdata)
+        TreeViewUI_AddChildClass(BorlexObjectLineStyle());
 }

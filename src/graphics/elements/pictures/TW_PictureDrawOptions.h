@@ -26,6 +26,8 @@ class TWClass_PictureDrawOptions : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 70; }
     int32_t ClassChangeMsg() const override { return 201; }
+    // The pen of object-data pictures shows only for pictures drawn by their data object.
+    void TreeViewUI_CreateChildNodes() override;
 
     bool Transparent() const { return GetPVBoolean(PropTransparent); }
     void SetTransparent(bool value) { SetPVBoolean(PropTransparent, value); }

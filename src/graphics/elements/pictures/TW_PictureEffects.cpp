@@ -43,3 +43,9 @@ TWClass_PictureEffectTransparency* TWClass_PictureEffects::EffectTransparency() 
 {
     return ChildAs<TWClass_PictureEffectTransparency>(PropEffectTransparency);
 }
+
+void TWClass_PictureEffects::TreeViewUI_CreateChildNodes()
+{
+    if (UseEffects())
+        TW_Borlex::TreeViewUI_CreateChildNodes();
+}

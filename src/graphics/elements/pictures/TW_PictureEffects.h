@@ -28,6 +28,8 @@ class TWClass_PictureEffects : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 85; }
     int32_t ClassChangeMsg() const override { return 216; }
+    // The effects show only while they are used.
+    void TreeViewUI_CreateChildNodes() override;
 
     bool UseEffects() const { return GetPVBoolean(PropUseEffects); }
     void SetUseEffects(bool value) { SetPVBoolean(PropUseEffects, value); }

@@ -1,0 +1,43 @@
+#include "automation/links/TW_WLConditionLink.h"
+
+#include "automation/links/TPageInformation.h"
+#include "automation/links/TW_WLGoToPage.h"
+#include "automation/links/TW_WLLink.h"
+#include "foundation/model/TW_Property.h"
+
+BORLEX_CLASS_IMPL(TWClass_WLConditionLink, TW_Borlex)
+
+void TWClass_WLConditionLink::InitProperties()
+{
+    TW_Borlex::InitProperties();
+    InitProperty<TW_PropertyString>(PropConditionLinkName);
+    if (InitProperty<TW_PropertyByte>(PropConditionLinkType))
+        SetConditionLinkType(Tcltype::tcl_withoutcondition);
+    InitProperty<TW_PropertyString>(PropCondition);
+    if (InitProperty<TW_PropertyByte>(PropCellTextFormat))
+        SetPVByte(PropCellTextFormat, 2);
+    InitBorlexClass<TWClass_WLLink>(PropWLLink, 1);
+    InitProperty<TW_PropertyInt32>(PropFontColor);
+}
+
+TWClass_WLLink* TWClass_WLConditionLink::WLLink() const
+{
+    return ChildAs<TWClass_WLLink>(PropWLLink);
+}
+
+bool TWClass_WLConditionLink::CheckCanGoToPage(const TPageInformation* page) const
+{
+    const TWClass_WLLink* link = WLLink();
+    if (!link || link->LinkType() != TWLinkType::glinkt_GoToPage || !page)
+        return true;
+    const TWClass_WLGoToPage* target = link->LinkGoToPage();
+    if (!target)
+        return true;
+    const bool backwards = target->GoToPageAction() == TGoToPageAction::gotopa_first ||
+                           target->GoToPageAction() == TGoToPageAction::gotopa_prev;
+    if (page->IsTiledQuickLayout)
+        return backwards
+                   ? page->Tiled_ObjectStartIndex != 0
+                   : page->Tiled_ObjectStartIndex + page->Tiled_SingleFrameCount < page->Tiled_WOMObjectCount;
+    return backwards ? page->CurrentPage != 1 : page->CurrentPage != page->PageCount;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "foundation/model/TW_Borlex.h"
+
+#include <cstdint>
+
+struct TPageInformation;
+class TWClass_WLLink;
+
+enum class Tcltype : uint8_t
+{
+    tcl_withoutcondition = 0,
+    tcl_recordcondition = 1,
+    tcl_resultcondition = 2,
+};
+
+// One entry of an element's ordered links: a link with the condition under which it is chosen
+// and the font colour the linked text is then drawn in.
+class TWClass_WLConditionLink : public TW_Borlex
+{
+    BORLEX_CLASS(TWClass_WLConditionLink)
+
+    enum : uint8_t
+    {
+        PropConditionLinkName = 1,
+        PropConditionLinkType = 2,
+        PropCondition = 3,
+        PropCellTextFormat = 4,
+        PropWLLink = 5,
+        PropFontColor = 6,
+    };
+
+    void InitProperties() override;
+    int32_t ClassChangeMsg() const override { return 203; }
+
+    QString ConditionLinkName() const { return GetPVString(PropConditionLinkName); }
+    void SetConditionLinkName(const QString& value) { SetPVString(PropConditionLinkName, value); }
+    Tcltype ConditionLinkType() const { return static_cast<Tcltype>(GetPVByte(PropConditionLinkType)); }
+    void SetConditionLinkType(Tcltype value)
+    {
+        SetPVByte(PropConditionLinkType, static_cast<uint8_t>(value));
+    }
+    QString Condition() const { return GetPVString(PropCondition); }
+    void SetCondition(const QString& value) { SetPVString(PropCondition, value); }
+    int32_t FontColor() const { return GetPVInt32(PropFontColor); }
+    void SetFontColor(int32_t value) { SetPVInt32(PropFontColor, value); }
+    TWClass_WLLink* WLLink() const;
+
+    // False only for a go-to-page link that cannot move from the given page (the previous page
+    // on the first, the next on the last); true without page information.
+    bool CheckCanGoToPage(const TPageInformation* page) const;
+};

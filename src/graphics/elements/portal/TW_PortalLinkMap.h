@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class TWClass_GraphicElementar;
+class TWClass_LinkMapItems;
+class TWClass_WLConditionLinks;
+class TWClass_WLLinkParams;
+class TWO_System;
+
+// The element side of portal link maps, shared by pictures and variable texts.
+class TW_PortalLinkMap
+{
+public:
+    // The go-to-page area of an element, when its graphic is published: the last go-to-page
+    // condition link decides. One that can jump fills linkParams and takes its font colour; one
+    // that cannot frees linkParams and takes the element font's colour. With linkParams left, an
+    // area of the element's extent (device coordinates of world) is appended to items.
+    static void BasicLinkMap(const TWClass_GraphicElementar& element,
+                             const TWClass_WLConditionLinks* conditionLinks, const QString& hintText,
+                             int32_t& conditionFontColor, std::unique_ptr<TWClass_WLLinkParams>& linkParams,
+                             TWClass_LinkMapItems& items, const TWO_System& world);
+};
