@@ -24,6 +24,7 @@
 #include "graphics/elements/groups/TW_Layer.h"
 #include "graphics/elements/groups/TW_PageParams.h"
 #include "graphics/elements/layouts/TWLO_BackSteps.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -795,4 +796,10 @@ bool TWClass_Graphic::GraphicAttributesDefined() const
 {
     const TWClass_GraphicAttributes* attributes = Attributes();
     return attributes && attributes->Defined();
+}
+
+bool TWClass_Graphic::PortalEnabled() const
+{
+    const auto* config = ChildAs<TWClass_GraphicExtConfig>(PropGraphicExtConfig);
+    return config && config->EnablePortalFunctions();
 }
