@@ -84,6 +84,15 @@ QByteArray LengthsPastTheEnd()
     return bytes;
 }
 
+QByteArray ForeignLayer()
+{
+    const QByteArray layer = StreamRecord(156, 0, {StreamByteItem(1, 1), StreamStringItem(2, u"Layer 1"_s)});
+    const QByteArray foreign = StreamRecord(163, 0, {StreamStringItem(1, u"Not a layer"_s)});
+    const QByteArray layers =
+        StreamRecord(158, 4, {StreamRecord(157, 1, {layer, foreign}), StreamByteItem(2, 1)});
+    return Header(u"Borlex20-CADGRF"_s, 0, 17) + Record({layers});
+}
+
 std::unique_ptr<TWClass_Graphic> LayoutWithRectangle()
 {
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();

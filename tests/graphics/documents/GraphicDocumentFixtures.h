@@ -32,6 +32,9 @@ QByteArray Truncated();
 // A layout whose record claims more items, and a text longer, than the stream holds.
 QByteArray LengthsPastTheEnd();
 
+// A graphic whose layer list holds a record of another class beside its layers.
+QByteArray ForeignLayer();
+
 // A new layout with a rectangle named "Rectangle 1".
 std::unique_ptr<TWClass_Graphic> LayoutWithRectangle();
 

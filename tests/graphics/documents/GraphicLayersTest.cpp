@@ -12,6 +12,10 @@
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_Layer.h"
+#include "graphics/elements/portal/TW_EmbeddedLayout.h"
+#include "graphics/elements/portal/TW_EmbeddedLayouts.h"
+#include "graphics/elements/portal/TW_EmbeddedLayoutsConfig.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +52,18 @@ TEST(GraphicLayers, AnEmptyListLoadsAsLayer1)
     EXPECT_EQ(graphic->ActLayer(), 1);
     // A new document has the same.
     EXPECT_EQ(LayerNames(*NewGraphic()->Layers()), QStringList{u"Layer 1"_s});
+}
+
+TEST(GraphicLayers, ARecordOfAnotherClassInTheLayerListIsDropped)
+{
+    TBorlexStream stream(GraphicFixtures::ForeignLayer());
+    auto graphic = NewGraphic();
+    graphic->LoadBorlexClassFromStream(stream);
+    EXPECT_EQ(LayerNames(*graphic->Layers()), QStringList{u"Layer 1"_s});
+    // Saved and loaded again it is the same.
+    auto again = NewGraphic();
+    again->LoadFromBytes(graphic->SaveToBytes());
+    EXPECT_EQ(again->SaveToBytes(), graphic->SaveToBytes());
 }
 
 TEST(GraphicLayers, With255LayersNoNumberIsFreeAndAddingIsRefused)
@@ -211,11 +227,28 @@ TEST(GraphicLayers, TheTakeOutOfEmbeddedPartsPutsThemBackAlsoAfterAFailure)
         },
         EBorlexError);
     EXPECT_EQ(graphic->SaveToBytes(), whole);
-    // An ordinary save takes nothing out while the document inserts no embedded layouts.
+    // An ordinary save takes nothing out while no embedded layout is active, and leaves the parts
+    // out once one is; they are back in the document afterwards.
+    auto* config = graphic->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig);
+    ASSERT_NE(config, nullptr);
+    config->SetEnableEmbeddedLayouts(true);
+    TWClass_EmbeddedLayout* snippet = config->EmbeddedLayoutsConfig()->EmbeddedLayouts()->AddLayout();
+    snippet->SetIsActive(false);
     EXPECT_FALSE(TWEmbeddedPartsTakeOut::EmbeddedLayoutsActive(*graphic));
-    TBorlexStream stream;
-    graphic->SaveBorlexClassToStream(stream);
-    EXPECT_EQ(stream.Data(), whole);
+    const QByteArray inactive = graphic->SaveToBytes();
+    snippet->SetIsActive(true);
+    EXPECT_TRUE(TWEmbeddedPartsTakeOut::EmbeddedLayoutsActive(*graphic));
+    const QByteArray active = graphic->SaveToBytes();
+    EXPECT_LT(active.size(), inactive.size());
+    EXPECT_EQ(objects->Count(), qsizetype(before.size()));
+    EXPECT_EQ(graphic->Layers()->Count(), layersBefore);
+    auto reloaded = NewGraphic();
+    reloaded->LoadFromBytes(active);
+    EXPECT_EQ(reloaded->Layers()->FindLayer(u"Snippet"_s), nullptr);
+    EXPECT_EQ(reloaded->GraphicObjects()->Count(), 3);
+    EXPECT_FALSE(graphic->PortalEnabled());
+    config->SetEnablePortalFunctions(true);
+    EXPECT_TRUE(graphic->PortalEnabled());
 }
 
 } // namespace

@@ -61,6 +61,10 @@ std::vector<TCorpusFile> Corpus()
         {u"option_words_differ.WGF"_s, MismatchedOptions()},
         {u"truncated.WLO"_s, Truncated()},
         {u"lengths_past_the_end.WLO"_s, LengthsPastTheEnd()},
+        {u"foreign_layer.WGF"_s, ForeignLayer()},
+        // Found by the fuzzer: a layer list whose layer record names another class; refused as a
+        // damaged file.
+        {u"fuzz_layer_of_another_class.WGF"_s, QByteArray(), false},
         {u"other_type.WLO"_s, Header(u"Borlex20-XXXXXX"_s, 0, 17) + Record({})},
         {u"newer.WLO"_s, Header(u"Borlex20-CADSHB"_s, 0, 18) + Record({})},
         {u"random.bin"_s, RandomBytes(600, 7)},

@@ -7,6 +7,9 @@
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_Layer.h"
+#include "graphics/elements/portal/TW_EmbeddedLayouts.h"
+#include "graphics/elements/portal/TW_EmbeddedLayoutsConfig.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
 
 #include <QSet>
 
@@ -99,9 +102,13 @@ void TWEmbeddedPartsTakeOut::PutAllBack()
     FGroups.clear();
 }
 
-bool TWEmbeddedPartsTakeOut::EmbeddedLayoutsActive(const TWClass_Graphic& /*graphic*/)
+bool TWEmbeddedPartsTakeOut::EmbeddedLayoutsActive(const TWClass_Graphic& graphic)
 {
-    return false;
+    const auto* config = graphic.ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig);
+    if (!config || !config->EnableEmbeddedLayouts() || !config->EmbeddedLayoutsConfig())
+        return false;
+    const TWClass_EmbeddedLayouts* layouts = config->EmbeddedLayoutsConfig()->EmbeddedLayouts();
+    return layouts && layouts->HasActiveLayouts();
 }
 
 qsizetype TWEmbeddedPartsTakeOut::TakenCount() const

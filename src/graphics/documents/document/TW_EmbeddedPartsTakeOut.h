@@ -25,8 +25,8 @@ public:
     TWEmbeddedPartsTakeOut(const TWEmbeddedPartsTakeOut&) = delete;
     TWEmbeddedPartsTakeOut& operator=(const TWEmbeddedPartsTakeOut&) = delete;
 
-    // Whether the document inserts parts from embedded layouts: not before the document holds
-    // embedded layouts of its own, so nothing is taken out of a store until then.
+    // Whether the document inserts parts from embedded layouts: they are switched on in its
+    // extended configuration and at least one is active.
     static bool EmbeddedLayoutsActive(const TWClass_Graphic& graphic);
 
     // How many items are out.

@@ -11,7 +11,6 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_FileNames.h"
 #include "foundation/util/TW_ProgressHooks.h"
-#include "graphics/elements/layouts/TWLO_BackSteps.h"
 #include "graphics/documents/document/TW_EmbeddedPartsTakeOut.h"
 #include "graphics/documents/document/TW_GraphicAttributes.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
@@ -24,6 +23,8 @@
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_Layer.h"
 #include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/layouts/TWLO_BackSteps.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -116,6 +117,18 @@ private:
     TWClass_Graphic& FGraphic;
     bool FWasLayout;
 };
+
+// 1631 "bad block" after the lines of the failure.
+[[noreturn]] void RaiseBadBlock(const std::exception& failure)
+{
+    QStringList lines;
+    GetErrorMessages(failure, lines);
+    lines.append(LocalizedString(1631));
+    EBorlexError error = EBorlexError::CreateRes(1631);
+    error.SetErrors(lines);
+    error.SetMessage(GetErrorMessageText(error, true));
+    throw error;
+}
 
 } // namespace TWGraphicDetail
 
@@ -572,10 +585,13 @@ void TWClass_Graphic::LoadBorlexClassFromStream(TBorlexStream& stream)
         stream.SetPosition(0);
         if (e.WDError() == 1631 || (!e.Errors().isEmpty() && e.Errors().last() == LocalizedString(1631)))
             throw;
+        // A failure that has a text number of its own keeps it; one without says "bad block".
+        if (e.WDError() == 0 || e.WDError() == EBorlexError::ForeignErrorNumber)
+            RaiseBadBlock(e);
         RaiseChainedErrorRes(e, 1, 1631);
     } catch (const std::exception& e) {
         stream.SetPosition(0);
-        RaiseChainedErrorRes(e, 1, 1631);
+        RaiseBadBlock(e);
     }
     TakeItemsFrom(*loaded);
     SetIsLayout(layout);
@@ -780,4 +796,10 @@ bool TWClass_Graphic::GraphicAttributesDefined() const
 {
     const TWClass_GraphicAttributes* attributes = Attributes();
     return attributes && attributes->Defined();
+}
+
+bool TWClass_Graphic::PortalEnabled() const
+{
+    const auto* config = ChildAs<TWClass_GraphicExtConfig>(PropGraphicExtConfig);
+    return config && config->EnablePortalFunctions();
 }

@@ -253,6 +253,8 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     std::unique_ptr<TWClass_Graphic> CreateRedoDocument();
 
     // --- IBorlexGraphic ---------------------------------------------------------------------------
+    // Portal functions are switched on in the extended configuration.
+    bool PortalEnabled() const override;
     bool InPrimaryCalc() const override { return HasGraphicState(gsta_InFirstCalculation); }
     void SetBad() override { IsBadGraph = true; }
     TWClass_GraphicPage* GraphicPage() override;

@@ -21,6 +21,12 @@ void TWClass_Layers::InitProperties()
 void TWClass_Layers::CheckPropertyValues()
 {
     TW_Borlex::CheckPropertyValues();
+    // A stored record of another class is no layer: it is dropped, as the object model drops any
+    // item a class does not declare.
+    for (qsizetype i = Count() - 1; i >= 0; --i) {
+        if (!LayerAt(i))
+            AtFree(i);
+    }
     if (Count() == 0) {
         auto* layer = AddClassToCollection<TWClass_Layer>();
         layer->SetNumber(1);

@@ -20,7 +20,8 @@ class TWClass_Layers : public TW_Borlex
     using TLayerTable = std::array<bool, MaxLayerNumber + 1>;
 
     void InitProperties() override;
-    // An empty list gets "Layer 1" with number 1; then sorted, the tables rebuilt.
+    // Items that are no layers are dropped; an empty list gets "Layer 1" with number 1; then
+    // sorted, the tables rebuilt.
     void CheckPropertyValues() override;
     void GetCollectionClassInfo(TCollectionOptions& options) const override;
     void GetClipboardInfo(const TW_MetaClass* clipboardClass, TTW_ClipboardInfo& info) const override;
