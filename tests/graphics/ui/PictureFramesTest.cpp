@@ -3,10 +3,12 @@
 #include "TW_FakeViewHandlers.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/pictures/TW_PictureCreateFromURL.h"
+#include "graphics/elements/pictures/TW_PictureEffectColoring.h"
 #include "graphics/elements/pictures/TW_PictureEffectTransparency.h"
 #include "graphics/elements/pictures/TW_PictureEffectVignette.h"
 #include "graphics/elements/pictures/TW_PictureEffects.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureCreateFromURL.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureEffectColoring.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectTransparency.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectVignette.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffects.h"
@@ -124,6 +126,24 @@ TEST(PictureFrames, TheTransparencyIsSetByKeysOnItsSlider)
     EXPECT_TRUE(transparency->UseTransparency());
 }
 
+TEST(PictureFrames, TheColoringIsSetByKeysOnItsSliders)
+{
+    auto coloring = TW_Borlex::CreateRoot<TWClass_PictureEffectColoring>();
+    TPropertyFrameOn<TWFRM_PictureEffectColoring> f(coloring.get());
+    ClickCheckBox(f.Frame->CBColoring());
+    EXPECT_TRUE(coloring->Coloring());
+
+    QTest::keyClick(f.Frame->Slider(0), Qt::Key_End);
+    EXPECT_EQ(coloring->Hue(), 239);
+    EXPECT_EQ(f.Frame->Label(0)->text(), LocalizedString(8865) + u" (239):"_s);
+    QTest::keyClick(f.Frame->Slider(1), Qt::Key_Right);
+    EXPECT_EQ(coloring->Saturation(), f.Frame->Slider(1)->value());
+    QTest::keyClick(f.Frame->Slider(2), Qt::Key_Home);
+    EXPECT_EQ(coloring->Brightness(), -255);
+    EXPECT_EQ(f.Frame->Label(2)->text(), LocalizedString(8867) + u" (-255):"_s);
+    EXPECT_EQ(coloring->Hue(), 239);
+}
+
 TEST(PictureFrames, HelpModeShowsASampleAndWritesNothing)
 {
     auto vignette = TW_Borlex::CreateRoot<TWClass_PictureEffectVignette>();
@@ -151,6 +171,9 @@ TEST(PictureFrames, RegisteredAtStartUp)
     auto vignette = TW_Borlex::CreateRoot<TWClass_PictureEffectVignette>();
     auto create = TW_Borlex::CreateRoot<TWClass_PictureCreateFromURL>();
     auto transparency = TW_Borlex::CreateRoot<TWClass_PictureEffectTransparency>();
+    auto coloring = TW_Borlex::CreateRoot<TWClass_PictureEffectColoring>();
+    EXPECT_EQ(FrameClassRegistry().FindClass(coloring.get(), nullptr),
+              &FrameClassOf<TWFRM_PictureEffectColoring>());
     EXPECT_EQ(FrameClassRegistry().FindClass(transparency.get(), nullptr),
               &FrameClassOf<TWFRM_PictureEffectTransparency>());
     EXPECT_EQ(FrameClassRegistry().FindClass(effects.get(), nullptr), &FrameClassOf<TWFRM_PictureEffects>());

@@ -6,10 +6,12 @@
 #include "graphics/elements/base/TW_GraphicElementAttributes.h"
 #include "graphics/elements/base/ui/TWFRM_GraphicElementAttributes.h"
 #include "graphics/elements/pictures/TW_PictureCreateFromURL.h"
+#include "graphics/elements/pictures/TW_PictureEffectColoring.h"
 #include "graphics/elements/pictures/TW_PictureEffectTransparency.h"
 #include "graphics/elements/pictures/TW_PictureEffectVignette.h"
 #include "graphics/elements/pictures/TW_PictureEffects.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureCreateFromURL.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureEffectColoring.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectTransparency.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectVignette.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffects.h"
@@ -38,5 +40,6 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_PictureEffects, TWFRM_PictureEffects>();
     registry.RegisterClass<TWClass_PictureEffectVignette, TWFRM_PictureEffectVignette>();
     registry.RegisterClass<TWClass_PictureEffectTransparency, TWFRM_PictureEffectTransparency>();
+    registry.RegisterClass<TWClass_PictureEffectColoring, TWFRM_PictureEffectColoring>();
     registry.RegisterClass<TWClass_PictureCreateFromURL, TWFRM_PictureCreateFromURL>();
 }
