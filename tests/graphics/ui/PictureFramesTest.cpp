@@ -73,13 +73,13 @@ TEST(PictureFrames, TheVignetteWidthIsTypedInPixels)
     ClickCheckBox(f.Frame->CBDrawVignette());
     EXPECT_TRUE(vignette->DrawVignette());
 
-    // Whole pixels are stored; a fraction is rounded, halves to the even one. A text that is no
-    // number and a width outside 1 to 500 are refused and the stored width stays.
+    // Whole pixels are stored as typed. A fraction, a text that is no number and a width outside
+    // 1 to 500 are refused and the stored width stays: never rounded, never moved to a bound.
     const struct
     {
         QString Typed;
         int16_t Stored;
-    } cases[] = {{u"25"_s, 25}, {u"12,6"_s, 13}, {u"2,5"_s, 2},   {u"abc"_s, 2},
+    } cases[] = {{u"25"_s, 25}, {u"12,6"_s, 25}, {u"2"_s, 2},     {u"abc"_s, 2},
                  {u"0,4"_s, 2}, {u"501"_s, 2},   {u"500"_s, 500}, {u"1"_s, 1}};
     for (const auto& c : cases) {
         TypeInto(f.Frame->EDD()->Editor(), c.Typed);

@@ -1,15 +1,12 @@
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectVignette.h"
 
 #include "foundation/resources/LocalizedString.h"
-#include "foundation/text/Ext_Numbers.h"
 #include "graphics/elements/pictures/TW_PictureEffectVignette.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
 
 #include <QLineEdit>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -38,8 +35,8 @@ TWFRM_PictureEffectVignette::TWFRM_PictureEffectVignette(QWidget* owner) : TW3Pr
     FEDD = new TBorlexSpinEdit(panel);
     FEDD->setObjectName(u"EDD"_s);
     FEDD->setGeometry(80, 34, 68, 21);
-    FEDD->SetSpinValueType(vtFloat);
-    FEDD->SetFloatDecimals(1);
+    // Whole pixels: a fraction typed is refused like any text that is no whole number.
+    FEDD->SetSpinValueType(vtInteger);
     FEDD->SetMinValue(MinDimension);
     FEDD->SetMaxValue(MaxDimension);
     FEDD->SetIncrement(1);
@@ -87,12 +84,13 @@ void TWFRM_PictureEffectVignette::DimensionChanged()
     auto* vignette = dynamic_cast<TWClass_PictureEffectVignette*>(FPropBorlex);
     if (InSetup() || !vignette)
         return;
-    double pixels = 0;
-    if (!Ext_TryStrToFloat(FEDD->Text(), pixels) || pixels < MinDimension || pixels > MaxDimension) {
+    bool whole = false;
+    const int pixels = FEDD->Text().trimmed().toInt(&whole);
+    if (!whole || pixels < MinDimension || pixels > MaxDimension) {
         RunSetupEdits();
         return;
     }
-    const auto dimension = static_cast<int16_t>(std::nearbyint(pixels));
+    const auto dimension = static_cast<int16_t>(pixels);
     if (dimension == vignette->Dimension())
         return;
     vignette->SetDimension(dimension);
