@@ -173,6 +173,10 @@ TEST_F(DataSequenceTypesCatalogue, ACodeOutsideTheFolderIsNoFileAndNothingIsWrit
     EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files).size(), 0);
     EXPECT_EQ(QDir(FDir.filePath(u"SYSLIB"_s)).entryList(QDir::Files), QStringList{u"x_SNDTYPES.SYS"_s});
     EXPECT_TRUE(ReadFile(u"x_SNDTYPES.SYS"_s).isEmpty());
+    // A filled holder switched to an object type without a file keeps none of the former lists.
+    ASSERT_GT(holder->CountTypes(), 0);
+    holder->LoadByObjecttypeDesc(u"NOFILE"_s);
+    EXPECT_EQ(holder->CountTypes(), 0);
 }
 
 // A damaged file raises the class-XML error and leaves the holder and the file as they were.
@@ -196,6 +200,7 @@ TEST_F(DataSequenceTypesCatalogue, ADamagedFileChangesNothing)
                           "<WQQuery P01ST=\"q\"/></BorlexClass>"},
         {"ten megabytes of nesting", nesting},
     };
+    Filled()->SaveByObjecttypeDesc(u"KEPT"_s);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         WriteFile(u"DAMAGED_SNDTYPES.SYS"_s, c.Bytes);

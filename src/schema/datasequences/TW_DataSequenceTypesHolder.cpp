@@ -94,15 +94,15 @@ void TWClass_DataSequenceTypesHolder::LoadByObjecttypeDesc(const QString& object
 {
     const QString fileName =
         FileNameOf(TWDataSequenceTypesHolderDetail::SystemLibraryFolder(), objectTypeDescriptor);
-    if (!fileName.isEmpty()) {
-        // A damaged file must not leave the holder half filled: the file is read into a holder of
-        // its own, which replaces this one's lists only when it was read whole.
-        auto loaded = CreateRoot<TWClass_DataSequenceTypesHolder>();
+    // A damaged file must not leave the holder half filled: the file is read into a holder of its
+    // own, which replaces this one's lists only when it was read whole. Without a file the lists
+    // are empty, never those of the object type read before.
+    auto loaded = CreateRoot<TWClass_DataSequenceTypesHolder>();
+    if (!fileName.isEmpty())
         loaded->LoadFromClassXMLFile(fileName);
-        const QString searchCondition = SearchCondition;
-        AssignClass(loaded.get());
-        SearchCondition = searchCondition;
-    }
+    const QString searchCondition = SearchCondition;
+    AssignClass(loaded.get());
+    SearchCondition = searchCondition;
     FObjectTypeDesc = objectTypeDescriptor;
 }
 
