@@ -2,6 +2,7 @@
 #include "TW_SignRegistriesScope.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "graphics/elements/base/TWL_OType.h"
 #include "graphics/elements/signs/TGRF_UserPalettesREG.h"
 #include "graphics/elements/signs/TW_UserPalette.h"
@@ -34,11 +35,17 @@ void WritePalette(const QString& fileName, const QString& name)
 class TApplyScope
 {
 public:
-    TApplyScope(int32_t mode, int32_t index) : FMode(PaletteApplyMode()), FIndex(PaletteApplyIndex())
+    TApplyScope(int32_t mode, int32_t index)
+        : FMode(GraphicEditorOptions().PaletteApplyMode), FIndex(GraphicEditorOptions().PaletteApplyIndex)
     {
         SetPaletteApply(mode, index);
     }
     ~TApplyScope() { SetPaletteApply(FMode, FIndex); }
+    static void SetPaletteApply(int32_t mode, int32_t index)
+    {
+        GraphicEditorOptions().PaletteApplyMode = mode;
+        GraphicEditorOptions().PaletteApplyIndex = index;
+    }
     TApplyScope(const TApplyScope&) = delete;
     TApplyScope& operator=(const TApplyScope&) = delete;
 
@@ -129,7 +136,7 @@ TEST(UserPalette, EntriesAreFoundByStyleNameAndIndex)
     EXPECT_TRUE(palette->GetEntryNameByIdx(12, 2).isEmpty());
     const TApplyScope apply(12, 1);
     EXPECT_EQ(palette->SelectedColor(), 0x2040A0);
-    SetPaletteApply(12, 5);
+    TApplyScope::SetPaletteApply(12, 5);
     EXPECT_EQ(palette->SelectedColor(), 0xFFFFFF);
     EXPECT_EQ(palette->SelectedGraphicSign(), nullptr);
     EXPECT_EQ(palette->SelectedLine(), nullptr);

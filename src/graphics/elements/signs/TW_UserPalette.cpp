@@ -1,5 +1,6 @@
 #include "graphics/elements/signs/TW_UserPalette.h"
 
+#include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_LegacyHandOver.h"
 #include "foundation/model/TW_Property.h"
@@ -42,35 +43,12 @@ const TSTMIdf& StreamIdentifier()
     return idf;
 }
 
-int32_t& ApplyMode()
+int32_t ApplyIndex()
 {
-    static int32_t mode = 0;
-    return mode;
-}
-
-int32_t& ApplyIndex()
-{
-    static int32_t index = 0;
-    return index;
+    return GraphicEditorOptions().PaletteApplyIndex;
 }
 
 } // namespace TWUserPaletteDetail
-
-int32_t PaletteApplyMode()
-{
-    return TWUserPaletteDetail::ApplyMode();
-}
-
-int32_t PaletteApplyIndex()
-{
-    return TWUserPaletteDetail::ApplyIndex();
-}
-
-void SetPaletteApply(int32_t mode, int32_t index)
-{
-    TWUserPaletteDetail::ApplyMode() = mode;
-    TWUserPaletteDetail::ApplyIndex() = index;
-}
 
 void TWClass_UserPalette::InitProperties()
 {
@@ -229,14 +207,15 @@ void TWClass_UserPalette::CheckLoadSgnSymTabs() const
 TWClass_GraphicSign* TWClass_UserPalette::SelectedGraphicSign() const
 {
     const TWClass_GraphicSignPalette* palette = SignPalette();
-    const TWClass_NamedGraphicSign* entry = palette ? palette->Sign(PaletteApplyIndex()) : nullptr;
+    const TWClass_NamedGraphicSign* entry =
+        palette ? palette->Sign(TWUserPaletteDetail::ApplyIndex()) : nullptr;
     return entry ? entry->GraphicSign() : nullptr;
 }
 
 int32_t TWClass_UserPalette::SelectedColor() const
 {
     const TWClass_ColorPalette* palette = ColorPalette();
-    const qsizetype index = PaletteApplyIndex();
+    const qsizetype index = TWUserPaletteDetail::ApplyIndex();
     return palette && index >= 0 && index < palette->Count() ? palette->GetColor(index)
                                                              : int32_t(TWUserPaletteDetail::White);
 }
@@ -244,21 +223,24 @@ int32_t TWClass_UserPalette::SelectedColor() const
 TWClass_Line* TWClass_UserPalette::SelectedLine() const
 {
     const TWClass_LinePalette* palette = LinePalette();
-    const TWClass_NamedLine* entry = palette ? palette->NamedLine(PaletteApplyIndex()) : nullptr;
+    const TWClass_NamedLine* entry =
+        palette ? palette->NamedLine(TWUserPaletteDetail::ApplyIndex()) : nullptr;
     return entry ? entry->Line() : nullptr;
 }
 
 TWClass_Font* TWClass_UserPalette::SelectedFont() const
 {
     const TWClass_FontPalette* palette = FontPalette();
-    const TWClass_NamedFont* entry = palette ? palette->NamedFont(PaletteApplyIndex()) : nullptr;
+    const TWClass_NamedFont* entry =
+        palette ? palette->NamedFont(TWUserPaletteDetail::ApplyIndex()) : nullptr;
     return entry ? entry->Font() : nullptr;
 }
 
 TWClass_GraphicSymbol* TWClass_UserPalette::SelectedSymbol() const
 {
     const TWClass_SymbolPalette* palette = SymbolPalette();
-    const TWClass_NamedSymbol* entry = palette ? palette->NamedSymbol(PaletteApplyIndex()) : nullptr;
+    const TWClass_NamedSymbol* entry =
+        palette ? palette->NamedSymbol(TWUserPaletteDetail::ApplyIndex()) : nullptr;
     return entry ? entry->Symbol() : nullptr;
 }
 

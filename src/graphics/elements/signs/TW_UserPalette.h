@@ -88,7 +88,8 @@ class TWClass_UserPalette : public TW_Borlex
     // left out.
     void CheckLoadSgnSymTabs() const;
 
-    // The entry at PaletteApplyIndex; none (white for the colour) when the index is outside.
+    // The entry at the palette window's last assignment (PaletteApplyIndex of the editor options); none
+    // (white for the colour) when the index is outside.
     TWClass_GraphicSign* SelectedGraphicSign() const;
     int32_t SelectedColor() const;
     TWClass_Line* SelectedLine() const;
@@ -102,8 +103,3 @@ private:
     TW_Borlex* Palette(int32_t style) const;
     QString FPaletteFileName;
 };
-
-// The last assignment of the palette window: the style of the entry and its index.
-int32_t PaletteApplyMode();
-int32_t PaletteApplyIndex();
-void SetPaletteApply(int32_t mode, int32_t index);
