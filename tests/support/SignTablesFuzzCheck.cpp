@@ -4,6 +4,7 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "graphics/elements/signs/TW_SignLib.h"
+#include "graphics/elements/signs/TW_UserPalette.h"
 #include "graphics/elements/symbols/TW_BasicSign.h"
 #include "graphics/elements/symbols/TW_BasicSigns.h"
 #include "graphics/elements/symbols/TW_BasicSymbol.h"
@@ -84,6 +85,30 @@ template <class T> void LoadPalette(const QByteArray& bytes)
     (void)palette->Count();
 }
 
+// A user palette file loads or is refused with its error; a loaded one answers for every style.
+void LoadUserPalette(const QByteArray& bytes)
+{
+    auto palette = TW_Borlex::CreateRoot<TWClass_UserPalette>();
+    try {
+        palette->LoadFromBytes(bytes);
+    } catch (const EBorlexError&) {
+        return;
+    }
+    for (const int32_t style : {7, 8, 9, 10, 12}) {
+        QStringList names;
+        palette->GetPaletteEntryNames(style, names);
+        if (names.size() != palette->PaletteCount(style))
+            FuzzCheckFailed("user palette",
+                            u"%1 names for %2 entries"_s.arg(names.size()).arg(palette->PaletteCount(style)));
+        (void)palette->GetEntryNameByIdx(style, int32_t(names.size()));
+    }
+    (void)palette->SelectedGraphicSign();
+    (void)palette->SelectedColor();
+    (void)palette->SelectedLine();
+    (void)palette->SelectedFont();
+    (void)palette->SelectedSymbol();
+}
+
 } // namespace SignTablesFuzzCheckDetail
 
 void CheckSignTablesInput(const uint8_t* data, size_t size)
@@ -141,6 +166,7 @@ void CheckSignTablesInput(const uint8_t* data, size_t size)
             LoadPalette<TWClass_ColorPalette>(bytes);
             LoadPalette<TWClass_PenStylePalette>(bytes);
             LoadPalette<TWClass_BrushStylePalette>(bytes);
+            LoadUserPalette(bytes);
             break;
         }
     } catch (const std::exception& e) {

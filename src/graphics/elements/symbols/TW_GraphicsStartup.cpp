@@ -1,6 +1,7 @@
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
 
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
+#include "graphics/elements/signs/TGRF_UserPalettesREG.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "graphics/elements/signs/TSGN_SignLibraries.h"
 #include "graphics/elements/symbols/TSGN_SymReg.h"
@@ -48,6 +49,8 @@ void TW_GraphicsStartup::InitRegistries(const QString& folder)
     try {
         InitSymbolRegistry(folder);
         InitSignRegistry(folder);
+        // Last: the palettes load the libraries their entries name.
+        InitUserPalettes(folder);
     } catch (...) {
         DoneRegistries();
         throw;
@@ -66,6 +69,7 @@ void TW_GraphicsStartup::DoneRegistries()
         IBorlexSignLibraries::Install(hook.Previous);
         hook.Installed = false;
     }
+    DoneUserPalettes();
     DoneSignRegistry();
     DoneSymbolRegistry();
     DonePalettes();
