@@ -9,14 +9,24 @@
 #include "graphics/elements/layouts/TW_LayoutCollection.h"
 #include "graphics/elements/layouts/TW_LayoutGroup.h"
 #include "graphics/elements/layouts/TW_LayoutGroups.h"
+#include "graphics/elements/layouts/TW_LayoutListPicture.h"
+#include "graphics/elements/layouts/TW_LayoutListPictures.h"
 #include "graphics/elements/layouts/ui/TWFRM_LayoutCollection.h"
+#include "graphics/elements/layouts/ui/TWFRM_LayoutListPicture.h"
+#include "graphics/elements/pictures/TW_Picture.h"
+#include "graphics/elements/pictures/TW_PictureDataSource.h"
+#include "graphics/elements/pictures/TW_PictureDrawOptions.h"
 #include "gui/BorlexImages.h"
+#include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListView.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -145,12 +155,85 @@ TEST(LayoutFrames, DeletingLayoutsAsksFirstAndKeepsTheLastOne)
     EXPECT_EQ(RowsOf(f.Frame->LayoutView()).size(), 1);
 }
 
+// Replaces the edit's text as a user does: everything selected, the new text typed, left by Tab.
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    QApplication::setActiveWindow(edit->window());
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+TWClass_LayoutListPicture* AddPicture(TTestLayoutList& list, const QString& name)
+{
+    auto* picture = list.Pictures()->AddClassToCollection<TWClass_LayoutListPicture>();
+    picture->SetPictureName(name);
+    return picture;
+}
+
+TEST(LayoutFrames, APictureIsRenamedAsTypedUnlessAnotherHasTheNameInAnyCase)
+{
+    auto list = SampleList();
+    AddPicture(*list, u"Logo"_s);
+    TWClass_LayoutListPicture* picture = AddPicture(*list, u"Stamp"_s);
+    TPropertyFrameOn<TWFRM_LayoutListPicture> f(picture);
+    // Where Tab leaves the name to, as in the property window.
+    QLineEdit next(&f.Owner);
+    next.show();
+    TMessageDialogRecorder dialogs;
+    EXPECT_EQ(f.Frame->LBName()->text(), LocalizedString(2051) + u':');
+    EXPECT_EQ(f.Frame->EDName()->text(), u"Stamp"_s);
+
+    TypeInto(f.Frame->EDName(), u"Site map  "_s);
+    EXPECT_EQ(picture->PictureName(), u"Site map"_s);
+    EXPECT_TRUE(dialogs.Texts().isEmpty());
+
+    // "LOGO" would hide one of the two pictures from the layouts that look for it by name.
+    TypeInto(f.Frame->EDName(), u"LOGO"_s);
+    EXPECT_EQ(picture->PictureName(), u"Site map"_s);
+    EXPECT_EQ(f.Frame->EDName()->text(), u"Site map"_s);
+    ASSERT_EQ(dialogs.Texts().size(), 1);
+    EXPECT_EQ(dialogs.Texts().front().replace(u"\r\n"_s, u" "_s), LocalizedString(5646));
+
+    // Its own name in another case is no clash.
+    TypeInto(f.Frame->EDName(), u"SITE MAP"_s);
+    EXPECT_EQ(picture->PictureName(), u"SITE MAP"_s);
+    EXPECT_EQ(dialogs.Texts().size(), 1);
+}
+
+TEST(LayoutFrames, ThePicturePreviewShowsThePictureAndLeavesItsOptionsAlone)
+{
+    auto list = SampleList();
+    TWClass_LayoutListPicture* entry = AddPicture(*list, u"Pattern"_s);
+    entry->Picture()->PictureDataSource()->NewPictureFromFile(
+        QStringLiteral(BORLEX_FIXTURES_DIR "/pictures/pattern.png"));
+    entry->Picture()->PictureDrawOptions()->SetKeepAspect(false);
+    TPropertyFrameOn<TWFRM_LayoutListPicture> f(entry);
+    const QImage preview = f.Frame->PreviewImage();
+    EXPECT_EQ(preview.size(), f.Frame->AMon()->size());
+    int coloured = 0;
+    for (int y = 0; y < preview.height(); ++y)
+        for (int x = 0; x < preview.width(); ++x)
+            if (preview.pixel(x, y) != qRgb(255, 255, 255))
+                ++coloured;
+    EXPECT_GT(coloured, 0);
+    EXPECT_FALSE(entry->Picture()->PictureDrawOptions()->KeepAspect());
+
+    // An entry without a picture shows a white box.
+    TPropertyFrameOn<TWFRM_LayoutListPicture> e(AddPicture(*list, u"Empty"_s));
+    const QImage blank = e.Frame->PreviewImage();
+    EXPECT_EQ(blank.pixel(blank.width() / 2, blank.height() / 2), qRgb(255, 255, 255));
+}
+
 TEST(LayoutFrames, RegisteredAtStartUp)
 {
     RegisterFrameClasses();
     auto list = SampleList();
     EXPECT_EQ(FrameClassRegistry().FindClass(list->Layouts(), nullptr),
               &FrameClassOf<TWFRM_LayoutCollection>());
+    EXPECT_EQ(FrameClassRegistry().FindClass(AddPicture(*list, u"Logo"_s), nullptr),
+              &FrameClassOf<TWFRM_LayoutListPicture>());
 }
 
 } // namespace LayoutFramesTestDetail
