@@ -14,6 +14,7 @@ class TTestLayout : public TW_Borlex
 
     void InitProperties() override;
     QString GetUserClassName() const override { return GetPVString(2); }
+    void SetUserClassName(const QString& name) override { SetPVString(2, name); }
 
     static std::unique_ptr<TTestLayout> Create(const QString& description, uint16_t listID = 0);
 };

@@ -5,6 +5,10 @@
 #include "graphics/elements/TW_PaperSizes.h"
 #include "graphics/elements/base/TW_GraphicElementAttributes.h"
 #include "graphics/elements/base/ui/TWFRM_GraphicElementAttributes.h"
+#include "graphics/elements/layouts/TW_LayoutCollection.h"
+#include "graphics/elements/layouts/TW_LayoutListPicture.h"
+#include "graphics/elements/layouts/ui/TWFRM_LayoutCollection.h"
+#include "graphics/elements/layouts/ui/TWFRM_LayoutListPicture.h"
 #include "graphics/elements/pictures/TW_PictureCreateFromURL.h"
 #include "graphics/elements/pictures/TW_PictureEffectColoring.h"
 #include "graphics/elements/pictures/TW_PictureEffectTransparency.h"
@@ -42,4 +46,6 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_PictureEffectTransparency, TWFRM_PictureEffectTransparency>();
     registry.RegisterClass<TWClass_PictureEffectColoring, TWFRM_PictureEffectColoring>();
     registry.RegisterClass<TWClass_PictureCreateFromURL, TWFRM_PictureCreateFromURL>();
+    registry.RegisterClass<TWClass_LayoutCollection, TWFRM_LayoutCollection>();
+    registry.RegisterClass<TWClass_LayoutListPicture, TWFRM_LayoutListPicture>();
 }

@@ -52,6 +52,11 @@ QString IBorlexGraphicDocumentFactory::LayoutName(const TW_Borlex& layout) const
     return layout.GetUserClassName();
 }
 
+void IBorlexGraphicDocumentFactory::SetLayoutName(TW_Borlex& layout, const QString& name)
+{
+    layout.SetUserClassName(name);
+}
+
 void IBorlexGraphicDocumentFactory::SetIsLayout(TW_Borlex& /*layout*/, bool /*isLayout*/) {}
 
 IBorlexGraphicDocumentFactory& IBorlexGraphicDocumentFactory::Current()

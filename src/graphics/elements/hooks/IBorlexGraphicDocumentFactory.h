@@ -35,6 +35,8 @@ public:
                                      const TWL_ExtendedDrawOptions& options);
     // The name of a layout (its description). Quiet: the object's user class name.
     virtual QString LayoutName(const TW_Borlex& layout) const;
+    // Renames a layout (sets its description). Quiet: the object's user class name.
+    virtual void SetLayoutName(TW_Borlex& layout, const QString& name);
     // Marks a graphic document of a layout list as a layout. Quiet: nothing.
     virtual void SetIsLayout(TW_Borlex& layout, bool isLayout);
 
