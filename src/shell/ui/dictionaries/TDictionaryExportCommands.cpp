@@ -172,8 +172,10 @@ TMeth_ExportAllDictionaries::TMeth_ExportAllDictionaries(QWidget* parent) : TBor
     layout->addWidget(FLVDatabases);
     layout->addLayout(OKCancelRow(this, FBtnOK));
     FBtnOK->setEnabled(false);
-    connect(FLVDatabases, &QListWidget::currentRowChanged, this,
-            [this](int row) { FBtnOK->setEnabled(row >= 0); });
+    // Only a database the user chose counts: the list makes its first row current (not chosen)
+    // when it gets the focus from the keyboard or the window.
+    connect(FLVDatabases, &QListWidget::itemSelectionChanged, this,
+            [this] { FBtnOK->setEnabled(!FLVDatabases->selectedItems().isEmpty()); });
     connect(FBtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
 }
 
@@ -200,9 +202,10 @@ bool TMeth_ExportAllDictionaries::AcceptWOMClass()
 void TMeth_ExportAllDictionaries::BtnOKClick()
 {
     TWClass_DictionaryRegistration* registration = DictionaryRegistration();
-    QListWidgetItem* selected = FLVDatabases->currentItem();
-    if (!registration || !selected)
+    const QList<QListWidgetItem*> chosen = FLVDatabases->selectedItems();
+    if (!registration || chosen.isEmpty())
         return;
+    QListWidgetItem* selected = chosen.first();
     TDictionaryExportAllResult result;
     try {
         TExportDatabaseChoice choice;
