@@ -1,6 +1,7 @@
 #include "graphics/elements/lines/TW_LinePalette.h"
 
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/base/TW_NamedEntryPalette.h"
 #include "graphics/elements/lines/TW_NamedLine.h"
 
 BORLEX_CLASS_IMPL(TWClass_LinePalette, TW_Borlex)
@@ -21,10 +22,7 @@ void TWClass_LinePalette::CheckPropertyValues()
 void TWClass_LinePalette::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    options.CollectionClass = &TWClass_NamedLine::StaticClass();
-    options.CollectionFrameOption = TCollectionFrameOption::tcfb_allbuttons;
-    options.HintRes = 3256;
-    options.MinItemCount = 1;
+    SetNamedEntryCollection(options, TWClass_NamedLine::StaticClass());
 }
 
 QString TWClass_LinePalette::GetUserClassName() const
@@ -34,17 +32,12 @@ QString TWClass_LinePalette::GetUserClassName() const
 
 TWClass_NamedLine* TWClass_LinePalette::AddLine(const QString& name)
 {
-    auto* entry = AddClassToCollection<TWClass_NamedLine>();
-    entry->SetEntryName(name);
-    return entry;
+    return AddNamedEntry<TWClass_NamedLine>(*this, name);
 }
 
 TWClass_NamedLine* TWClass_LinePalette::NamedLine(qsizetype index) const
 {
-    TW_Borlex* item = CollectionItemClass(index);
-    return item && item->InheritsFrom(TWClass_NamedLine::StaticClass())
-               ? static_cast<TWClass_NamedLine*>(item)
-               : nullptr;
+    return NamedEntryAt<TWClass_NamedLine>(*this, index);
 }
 
 void TWClass_LinePalette::CheckMinOneLine()

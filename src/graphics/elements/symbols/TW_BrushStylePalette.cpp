@@ -1,6 +1,7 @@
 #include "graphics/elements/symbols/TW_BrushStylePalette.h"
 
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/base/TW_NamedEntryPalette.h"
 #include "graphics/elements/symbols/TW_NamedBrushStyle.h"
 
 #include <memory>
@@ -42,18 +43,14 @@ void TWClass_BrushStylePalette::InitProperties()
 void TWClass_BrushStylePalette::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    options.CollectionClass = &TWClass_NamedBrushStyle::StaticClass();
-    options.CollectionFrameOption = TCollectionFrameOption::tcfb_allbuttons;
-    options.HintRes = 3256;
-    options.MinItemCount = 1;
+    SetNamedEntryCollection(options, TWClass_NamedBrushStyle::StaticClass());
 }
 
 TWClass_NamedBrushStyle* TWClass_BrushStylePalette::AddBrushStyle(const QString& name, uint32_t winBrushStyle,
                                                                   uint32_t winBrushHatch,
                                                                   const QString& hatchResourceName)
 {
-    auto* entry = AddClassToCollection<TWClass_NamedBrushStyle>();
-    entry->SetEntryName(name);
+    auto* entry = AddNamedEntry<TWClass_NamedBrushStyle>(*this, name);
     entry->SetWinBrushStyle(winBrushStyle);
     entry->SetWinBrushHatch(winBrushHatch);
     entry->SetHatchResourceName(hatchResourceName);
@@ -62,10 +59,7 @@ TWClass_NamedBrushStyle* TWClass_BrushStylePalette::AddBrushStyle(const QString&
 
 TWClass_NamedBrushStyle* TWClass_BrushStylePalette::BrushStyle(qsizetype index) const
 {
-    TW_Borlex* item = CollectionItemClass(index);
-    return item && item->InheritsFrom(TWClass_NamedBrushStyle::StaticClass())
-               ? static_cast<TWClass_NamedBrushStyle*>(item)
-               : nullptr;
+    return NamedEntryAt<TWClass_NamedBrushStyle>(*this, index);
 }
 
 QString TWClass_BrushStylePalette::GetBrushStyleName(qsizetype index) const

@@ -2,6 +2,7 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Strings.h"
+#include "graphics/elements/base/TW_NamedEntryPalette.h"
 #include "graphics/elements/symbols/Ext_Colors.h"
 #include "graphics/elements/symbols/TW_NamedColor.h"
 
@@ -60,10 +61,8 @@ void TWClass_ColorPalette::CheckPropertyValues()
 void TWClass_ColorPalette::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    options.CollectionClass = &TWClass_NamedColor::StaticClass();
-    options.CollectionFrameOption = TCollectionFrameOption::tcfb_allbuttons;
-    options.HintRes = 3256;
-    options.MinItemCount = HasAsParent(TWColorPaletteDetail::ColoredSegmentDefClass) ? 2 : 1;
+    SetNamedEntryCollection(options, TWClass_NamedColor::StaticClass(),
+                            HasAsParent(TWColorPaletteDetail::ColoredSegmentDefClass) ? 2 : 1);
 }
 
 QString TWClass_ColorPalette::GetUserClassName() const
@@ -73,18 +72,14 @@ QString TWClass_ColorPalette::GetUserClassName() const
 
 TWClass_NamedColor* TWClass_ColorPalette::AddColor(const QString& name, int32_t color)
 {
-    auto* entry = AddClassToCollection<TWClass_NamedColor>();
-    entry->SetEntryName(name);
+    auto* entry = AddNamedEntry<TWClass_NamedColor>(*this, name);
     entry->SetColor(color);
     return entry;
 }
 
 TWClass_NamedColor* TWClass_ColorPalette::ColorEntry(qsizetype index) const
 {
-    TW_Borlex* item = CollectionItemClass(index);
-    return item && item->InheritsFrom(TWClass_NamedColor::StaticClass())
-               ? static_cast<TWClass_NamedColor*>(item)
-               : nullptr;
+    return NamedEntryAt<TWClass_NamedColor>(*this, index);
 }
 
 int32_t TWClass_ColorPalette::GetColor(qsizetype index) const

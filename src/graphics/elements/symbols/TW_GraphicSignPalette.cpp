@@ -1,6 +1,7 @@
 #include "graphics/elements/symbols/TW_GraphicSignPalette.h"
 
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/base/TW_NamedEntryPalette.h"
 #include "graphics/elements/symbols/TW_NamedGraphicSign.h"
 
 BORLEX_CLASS_IMPL(TWClass_GraphicSignPalette, TW_Borlex)
@@ -22,10 +23,7 @@ void TWClass_GraphicSignPalette::CheckPropertyValues()
 void TWClass_GraphicSignPalette::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    options.CollectionClass = &TWClass_NamedGraphicSign::StaticClass();
-    options.CollectionFrameOption = TCollectionFrameOption::tcfb_allbuttons;
-    options.HintRes = 3256;
-    options.MinItemCount = 1;
+    SetNamedEntryCollection(options, TWClass_NamedGraphicSign::StaticClass());
 }
 
 QString TWClass_GraphicSignPalette::GetUserClassName() const
@@ -35,15 +33,10 @@ QString TWClass_GraphicSignPalette::GetUserClassName() const
 
 TWClass_NamedGraphicSign* TWClass_GraphicSignPalette::AddSign(const QString& name)
 {
-    auto* entry = AddClassToCollection<TWClass_NamedGraphicSign>();
-    entry->SetEntryName(name);
-    return entry;
+    return AddNamedEntry<TWClass_NamedGraphicSign>(*this, name);
 }
 
 TWClass_NamedGraphicSign* TWClass_GraphicSignPalette::Sign(qsizetype index) const
 {
-    TW_Borlex* item = CollectionItemClass(index);
-    return item && item->InheritsFrom(TWClass_NamedGraphicSign::StaticClass())
-               ? static_cast<TWClass_NamedGraphicSign*>(item)
-               : nullptr;
+    return NamedEntryAt<TWClass_NamedGraphicSign>(*this, index);
 }

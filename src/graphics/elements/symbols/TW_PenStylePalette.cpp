@@ -1,6 +1,7 @@
 #include "graphics/elements/symbols/TW_PenStylePalette.h"
 
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/base/TW_NamedEntryPalette.h"
 #include "graphics/elements/symbols/TW_NamedPenStyle.h"
 #include "graphics/elements/symbols/TW_UserPenStyleItems.h"
 
@@ -47,26 +48,19 @@ void TWClass_PenStylePalette::InitProperties()
 void TWClass_PenStylePalette::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    options.CollectionClass = &TWClass_NamedPenStyle::StaticClass();
-    options.CollectionFrameOption = TCollectionFrameOption::tcfb_allbuttons;
-    options.HintRes = 3256;
-    options.MinItemCount = 1;
+    SetNamedEntryCollection(options, TWClass_NamedPenStyle::StaticClass());
 }
 
 TWClass_NamedPenStyle* TWClass_PenStylePalette::AddPenStyle(const QString& name, uint32_t winStyle)
 {
-    auto* entry = AddClassToCollection<TWClass_NamedPenStyle>();
-    entry->SetEntryName(name);
+    auto* entry = AddNamedEntry<TWClass_NamedPenStyle>(*this, name);
     entry->SetWinPenStyle(winStyle);
     return entry;
 }
 
 TWClass_NamedPenStyle* TWClass_PenStylePalette::PenStyle(qsizetype index) const
 {
-    TW_Borlex* item = CollectionItemClass(index);
-    return item && item->InheritsFrom(TWClass_NamedPenStyle::StaticClass())
-               ? static_cast<TWClass_NamedPenStyle*>(item)
-               : nullptr;
+    return NamedEntryAt<TWClass_NamedPenStyle>(*this, index);
 }
 
 QString TWClass_PenStylePalette::GetPenStyleName(qsizetype index) const

@@ -1,6 +1,7 @@
 #include "graphics/elements/symbols/TW_SymbolPalette.h"
 
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/base/TW_NamedEntryPalette.h"
 #include "graphics/elements/symbols/TW_NamedSymbol.h"
 
 BORLEX_CLASS_IMPL(TWClass_SymbolPalette, TW_Borlex)
@@ -22,10 +23,7 @@ void TWClass_SymbolPalette::CheckPropertyValues()
 void TWClass_SymbolPalette::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    options.CollectionClass = &TWClass_NamedSymbol::StaticClass();
-    options.CollectionFrameOption = TCollectionFrameOption::tcfb_allbuttons;
-    options.HintRes = 3256;
-    options.MinItemCount = 1;
+    SetNamedEntryCollection(options, TWClass_NamedSymbol::StaticClass());
 }
 
 QString TWClass_SymbolPalette::GetUserClassName() const
@@ -35,15 +33,10 @@ QString TWClass_SymbolPalette::GetUserClassName() const
 
 TWClass_NamedSymbol* TWClass_SymbolPalette::AddSymbol(const QString& name)
 {
-    auto* entry = AddClassToCollection<TWClass_NamedSymbol>();
-    entry->SetEntryName(name);
-    return entry;
+    return AddNamedEntry<TWClass_NamedSymbol>(*this, name);
 }
 
 TWClass_NamedSymbol* TWClass_SymbolPalette::NamedSymbol(qsizetype index) const
 {
-    TW_Borlex* item = CollectionItemClass(index);
-    return item && item->InheritsFrom(TWClass_NamedSymbol::StaticClass())
-               ? static_cast<TWClass_NamedSymbol*>(item)
-               : nullptr;
+    return NamedEntryAt<TWClass_NamedSymbol>(*this, index);
 }

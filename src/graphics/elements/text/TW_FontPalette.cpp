@@ -1,6 +1,7 @@
 #include "graphics/elements/text/TW_FontPalette.h"
 
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/base/TW_NamedEntryPalette.h"
 #include "graphics/elements/text/TW_NamedFont.h"
 
 BORLEX_CLASS_IMPL(TWClass_FontPalette, TW_Borlex)
@@ -22,10 +23,7 @@ void TWClass_FontPalette::CheckPropertyValues()
 void TWClass_FontPalette::GetCollectionClassInfo(TCollectionOptions& options) const
 {
     TW_Borlex::GetCollectionClassInfo(options);
-    options.CollectionClass = &TWClass_NamedFont::StaticClass();
-    options.CollectionFrameOption = TCollectionFrameOption::tcfb_allbuttons;
-    options.HintRes = 3256;
-    options.MinItemCount = 1;
+    SetNamedEntryCollection(options, TWClass_NamedFont::StaticClass());
 }
 
 QString TWClass_FontPalette::GetUserClassName() const
@@ -35,15 +33,10 @@ QString TWClass_FontPalette::GetUserClassName() const
 
 TWClass_NamedFont* TWClass_FontPalette::AddFont(const QString& name)
 {
-    auto* entry = AddClassToCollection<TWClass_NamedFont>();
-    entry->SetEntryName(name);
-    return entry;
+    return AddNamedEntry<TWClass_NamedFont>(*this, name);
 }
 
 TWClass_NamedFont* TWClass_FontPalette::NamedFont(qsizetype index) const
 {
-    TW_Borlex* item = CollectionItemClass(index);
-    return item && item->InheritsFrom(TWClass_NamedFont::StaticClass())
-               ? static_cast<TWClass_NamedFont*>(item)
-               : nullptr;
+    return NamedEntryAt<TWClass_NamedFont>(*this, index);
 }
