@@ -754,6 +754,22 @@ void TWClass_Graphic::ClearSelection()
         FMultiSelected->SelectedObjects().clear();
 }
 
+int32_t TWClass_Graphic::GetActiveGraphPage() const
+{
+    const TWClass_GraphicPage* page = Page();
+    return page ? page->PageInformation.CurrentPage : 1;
+}
+
+void TWClass_Graphic::SetActiveGraphPage(int32_t value)
+{
+    TWClass_GraphicPage* page = Page();
+    if (!page)
+        return;
+    if (value < 1 || value > page->PageInformation.PageCount)
+        value = 1;
+    page->PageInformation.CurrentPage = value;
+}
+
 // --- IBorlexGraphic -------------------------------------------------------------------------------
 
 TWClass_GraphicPage* TWClass_Graphic::GraphicPage()

@@ -218,6 +218,19 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     void CALC_Initialization();
     // Every element unselected; no single selection, no count.
     void ClearSelection();
+    // The active page, 1-based; a page outside 1..PageCount makes page 1 active.
+    int32_t GetActiveGraphPage() const;
+    void SetActiveGraphPage(int32_t value);
+
+    // --- Element operations (first calculation, selecting, fixing, deleting, cloning, pasting) ----
+
+    // --- Selection, groups and element moves -------------------------------------------------------
+
+    // --- Pages, calculation and data assignment ----------------------------------------------------
+
+    // --- Services for elements and other subsystems -----------------------------------------------
+
+    // --- Output (printing, files, DXF) ------------------------------------------------------------
 
     // --- Undo steps -------------------------------------------------------------------------------
     // Whole copies of the document, one after every edit; none until undo is prepared, and never
