@@ -4,6 +4,7 @@
 #include "automation/links/TW_WLGoToPage.h"
 #include "automation/links/TW_WLLink.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/text/Ext_Numbers.h"
 
 BORLEX_CLASS_IMPL(TWClass_WLConditionLink, TW_Borlex)
 
@@ -18,6 +19,11 @@ void TWClass_WLConditionLink::InitProperties()
         SetPVByte(PropCellTextFormat, 2);
     InitBorlexClass<TWClass_WLLink>(PropWLLink, 1);
     InitProperty<TW_PropertyInt32>(PropFontColor);
+}
+
+TBorlexFieldType TWClass_WLConditionLink::CellFieldType() const
+{
+    return Ext_CellTypeToFieldType(CellTextFormat());
 }
 
 TWClass_WLLink* TWClass_WLConditionLink::WLLink() const

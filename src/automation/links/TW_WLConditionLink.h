@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/text/TBorlexFieldType.h"
 
 #include <cstdint>
 
@@ -42,6 +43,10 @@ class TWClass_WLConditionLink : public TW_Borlex
     }
     QString Condition() const { return GetPVString(PropCondition); }
     void SetCondition(const QString& value) { SetPVString(PropCondition, value); }
+    // The value type of the cell text: 2 number, 4 date, 8 timestamp, anything else text.
+    uint8_t CellTextFormat() const { return GetPVByte(PropCellTextFormat); }
+    void SetCellTextFormat(uint8_t value) { SetPVByte(PropCellTextFormat, value); }
+    TBorlexFieldType CellFieldType() const;
     int32_t FontColor() const { return GetPVInt32(PropFontColor); }
     void SetFontColor(int32_t value) { SetPVInt32(PropFontColor, value); }
     TWClass_WLLink* WLLink() const;

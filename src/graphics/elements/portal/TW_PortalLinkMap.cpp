@@ -10,6 +10,9 @@
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
+#include "querymodel/TLoadedSingleQueryResults.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "schema/tables/TW_Table.h"
 
 void TW_PortalLinkMap::BasicLinkMap(const TWClass_GraphicElementar& element,
                                     const TWClass_WLConditionLinks* conditionLinks, const QString& hintText,
@@ -50,4 +53,46 @@ void TW_PortalLinkMap::BasicLinkMap(const TWClass_GraphicElementar& element,
     item->SetHREFMacro(linkParams->HREFMacro());
     item->SetHintText(hintText);
     item->SetClientJumpPageNumber(static_cast<uint16_t>(linkParams->ClientJumpPageNumber));
+}
+
+void TW_PortalLinkMap::CalculateLink(const TWClass_GraphicElementar& element,
+                                     const QString& dataSourceQueryName, uint16_t mFrameObjIndex,
+                                     int32_t& conditionFontColor,
+                                     std::unique_ptr<TWClass_WLLinkParams>& linkParams,
+                                     const QString& conditionText,
+                                     const TWClass_WLConditionLinks* conditionLinks)
+{
+    if (!element.PortalEnabled())
+        return;
+    const TWClass_TableStructure* structure = nullptr;
+    const TWClass_Record* record = nullptr;
+    if (element.DATA_Database()) {
+        bool isMesPoint = false;
+        QString mesPointINVID;
+        QString invid;
+        const int32_t objectIndex = static_cast<int32_t>(mFrameObjIndex) - 1;
+        element.DATA_GetObjectInvidInfo(objectIndex, isMesPoint, mesPointINVID, invid);
+        if (TWClass_WQSingleQuery* query = element.DATA_GetSourceQuery(dataSourceQueryName)) {
+            const TLoadedSingleQueryResult* result = element.DATA_FrameQueryResultNeeded(
+                *query, isMesPoint ? tmofot_mespoint : tmofot_location, invid, nullptr, false);
+            if (result && result->ResultTable && result->ResultTable->RecordCount() > 0) {
+                structure = result->ResultTable->TableStructure();
+                record = result->ResultTable->GetRecord(0);
+            }
+        }
+    }
+    linkParams.reset();
+    if (!conditionLinks)
+        return;
+    TPageInformation pageInfo;
+    const bool hasPage = element.PORTAL_GetGraphicPageInfo(pageInfo);
+    const TWClass_WLConditionLink* found = conditionLinks->FindTrueCondition(
+        conditionText, record, element.DATA_ObjectCount(), structure, hasPage ? &pageInfo : nullptr);
+    const TWClass_WLLink* link = found ? found->WLLink() : nullptr;
+    if (!link)
+        return;
+    conditionFontColor = found->FontColor();
+    linkParams = TW_Borlex::CreateRoot<TWClass_WLLinkParams>();
+    if (!link->GetLinkParams(*linkParams, hasPage ? &pageInfo : nullptr))
+        linkParams.reset();
 }

@@ -23,4 +23,14 @@ public:
                              const TWClass_WLConditionLinks* conditionLinks, const QString& hintText,
                              int32_t& conditionFontColor, std::unique_ptr<TWClass_WLLinkParams>& linkParams,
                              TWClass_LinkMapItems& items, const TWO_System& world);
+
+    // The link of an element for object mFrameObjIndex (from 1) of its frame, when its graphic is
+    // published: the first condition link that holds for the first record the data source query
+    // gives for that object (a failing query is recorded on the graphic and the condition links
+    // are tried without a record) fills linkParams and gives its font colour. linkParams is none
+    // when no condition holds or the link gives no parameters.
+    static void CalculateLink(const TWClass_GraphicElementar& element, const QString& dataSourceQueryName,
+                              uint16_t mFrameObjIndex, int32_t& conditionFontColor,
+                              std::unique_ptr<TWClass_WLLinkParams>& linkParams, const QString& conditionText,
+                              const TWClass_WLConditionLinks* conditionLinks);
 };
