@@ -15,7 +15,6 @@ BORLEX_CLASS_IMPL(TWClass_LinkMapItems, TW_Borlex)
 
 namespace TWLinkMapItemsDetail {
 
-const QString CRLF = u"\r\n"_s;
 const QString PortalPageAction = u"/getportalpage?"_s;
 const QString PortalReportAction = u"/getportalreport?"_s;
 const QString HrefPlaceholder = u"$BORLEXHREF$"_s;
@@ -35,6 +34,57 @@ QString QueryValue(const QString& link, const QString& name)
             return eq < 0 ? QString() : part.mid(eq + 1).trimmed();
     }
     return QString();
+}
+
+// Appends the decimal digits of value without a temporary text.
+void AppendNumber(QString& text, int64_t value)
+{
+    char16_t digits[24];
+    qsizetype n = 0;
+    const bool negative = value < 0;
+    uint64_t rest = negative ? uint64_t(0) - uint64_t(value) : uint64_t(value);
+    do {
+        digits[23 - n++] = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (negative)
+        digits[23 - n++] = u'-';
+    text.append(QStringView(digits + 24 - n, n));
+}
+
+// Appends text with the characters that would end or open an attribute value written as
+// character references.
+void AppendEscaped(QString& html, const QString& text)
+{
+    const char16_t* const begin = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = begin + text.size();
+    const char16_t* plainFrom = begin;
+    for (const char16_t* p = begin; p != end; ++p) {
+        const char16_t c = *p;
+        // Everything above '>' and every character but the five is written as it is.
+        if (c > u'>' || (c != u'&' && c != u'"' && c != u'\'' && c != u'<' && c != u'>'))
+            continue;
+        html.append(QStringView(plainFrom, p - plainFrom));
+        switch (c) {
+        case u'&':
+            html.append(QStringView(u"&amp;"));
+            break;
+        case u'"':
+            html.append(QStringView(u"&quot;"));
+            break;
+        case u'\'':
+            html.append(QStringView(u"&#39;"));
+            break;
+        case u'<':
+            html.append(QStringView(u"&lt;"));
+            break;
+        default:
+            html.append(QStringView(u"&gt;"));
+            break;
+        }
+        plainFrom = p + 1;
+    }
+    html.append(QStringView(plainFrom, end - plainFrom));
 }
 
 } // namespace TWLinkMapItemsDetail
@@ -115,39 +165,29 @@ QString TWClass_LinkMapItems::CheckAddStaticRef(const TWClass_LinkMapItem& item)
 
 QString TWClass_LinkMapItems::DynamicLink(const TWClass_LinkMapItem& item) const
 {
-    if (item.BorlexServiceAction().isEmpty())
+    using namespace TWLinkMapItemsDetail;
+    const QString action = item.BorlexServiceAction();
+    if (action.isEmpty())
         return item.URLParams();
-    QString params = item.URLParams() + u"&PORTAL="_s + QString::number(Portal);
-    if (EncodeURL)
-        params = Ext_EncodeURLParams(params);
-    return Service + item.BorlexServiceAction() + params;
+    const QString urlParams = item.URLParams();
+    QString link;
+    if (EncodeURL) {
+        link = Service + action + Ext_EncodeURLParams(urlParams + u"&PORTAL="_s + QString::number(Portal));
+    } else {
+        link.reserve(Service.size() + action.size() + urlParams.size() + 20);
+        link += Service;
+        link += action;
+        link += urlParams;
+        link += u"&PORTAL=";
+        AppendNumber(link, Portal);
+    }
+    return link;
 }
 
 QString TWClass_LinkMapItems::EscapeAttribute(const QString& text)
 {
     QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'&':
-            escaped += u"&amp;"_s;
-            break;
-        case u'"':
-            escaped += u"&quot;"_s;
-            break;
-        case u'\'':
-            escaped += u"&#39;"_s;
-            break;
-        case u'<':
-            escaped += u"&lt;"_s;
-            break;
-        case u'>':
-            escaped += u"&gt;"_s;
-            break;
-        default:
-            escaped += c;
-        }
-    }
+    TWLinkMapItemsDetail::AppendEscaped(escaped, text);
     return escaped;
 }
 
@@ -156,25 +196,44 @@ QString TWClass_LinkMapItems::GetHTML(TWClass_LinkMapItems* staticPages, bool cr
     using namespace TWLinkMapItemsDetail;
     if (Count() == 0 && !createNullMap)
         return QString();
-    QString html = u"<MAP NAME=\"LinkMap\">"_s + CRLF;
+    // The lines are written straight into one text: a map of many areas is written for every
+    // portal page, and temporary texts per area cost more than the writing.
+    QString html;
+    html.reserve(64 + Count() * 128);
+    html += u"<MAP NAME=\"LinkMap\">\r\n";
     if (Count() == 0)
-        html += u"  <AREA SHAPE=RECT COORDS=\"0,0,1,1\" HREF=\"NULL\">"_s;
+        html += u"  <AREA SHAPE=RECT COORDS=\"0,0,1,1\" HREF=\"NULL\">";
     for (qsizetype i = 0; i < Count(); ++i) {
         TWClass_LinkMapItem* item = Item(i);
         QRect rect;
         if (!item || item->ItemType() != TLinkMapItemType::lmitype_rectangle || !item->GetRectangle(rect))
             continue;
-        html += u"  <AREA SHAPE=RECT COORDS=\""_s + QString::number(rect.left()) + u',' +
-                QString::number(rect.top()) + u',' + QString::number(rect.right()) + u',' +
-                QString::number(rect.bottom()) + u'"';
-        item->SetDynamicREF(DynamicLink(*item));
-        const QString reference =
-            EscapeAttribute(staticPages ? staticPages->CheckAddStaticRef(*item) : item->DynamicREF());
-        QString attribute = item->HREFMacro().isEmpty() ? u"HREF=\"$BORLEXHREF$\""_s : item->HREFMacro();
-        attribute.replace(HrefPlaceholder, reference, Qt::CaseInsensitive);
-        html += u' ' + attribute + u'>' + CRLF;
+        html += u"  <AREA SHAPE=RECT COORDS=\"";
+        AppendNumber(html, rect.left());
+        html += u',';
+        AppendNumber(html, rect.top());
+        html += u',';
+        AppendNumber(html, rect.right());
+        html += u',';
+        AppendNumber(html, rect.bottom());
+        html += u'"';
+        const QString link = DynamicLink(*item);
+        item->SetDynamicREF(link);
+        const QString reference = staticPages ? staticPages->CheckAddStaticRef(*item) : link;
+        const QString macro = item->HREFMacro();
+        if (macro.isEmpty()) {
+            html += u" HREF=\"";
+            AppendEscaped(html, reference);
+            html += u"\">\r\n";
+        } else {
+            QString attribute = macro;
+            attribute.replace(HrefPlaceholder, EscapeAttribute(reference), Qt::CaseInsensitive);
+            html += u' ';
+            html += attribute;
+            html += u">\r\n";
+        }
     }
-    html += u"</MAP>"_s + CRLF;
+    html += u"</MAP>\r\n";
     return html;
 }
 
