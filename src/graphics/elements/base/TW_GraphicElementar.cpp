@@ -262,7 +262,16 @@ TWRect TWClass_GraphicElementar::GetScreenRect(const TWO_System& world) const
 
 IBorlexGraphic* TWClass_GraphicElementar::GetGraphicInterface() const
 {
-    return ParentSupports<IBorlexGraphic>();
+    // Groups and frames up the chain are elements, which are never the graphic: they are passed
+    // over by their class, without the cast, which costs far more when it fails (every element
+    // asks for its graphic several times per picture it calculates).
+    for (TW_Borlex* parent = ParentBorlex(); parent; parent = parent->ParentBorlex()) {
+        if (parent->InheritsFrom(TWClass_GraphicElementar::StaticClass()))
+            continue;
+        if (auto* graphic = dynamic_cast<IBorlexGraphic*>(parent))
+            return graphic;
+    }
+    return nullptr;
 }
 
 TWClass_GraphicPage* TWClass_GraphicElementar::GetGraphicPage() const
