@@ -2,6 +2,15 @@
 #include "TTestGroupChild.h"
 #include "TW_FakeGraphic.h"
 #include "TW_TestObjectFrame.h"
+#include "automation/links/TW_WLConditionLink.h"
+#include "automation/links/TW_WLConditionLinks.h"
+#include "automation/links/TW_WLGoToURL.h"
+#include "automation/links/TW_WLLink.h"
+#include "automation/links/TW_WLLinkParams.h"
+#include "graphics/elements/pictures/TW_DrawPicture.h"
+#include "graphics/elements/pictures/TW_Picture.h"
+#include "graphics/elements/pictures/TW_PictureDataSource.h"
+#include "graphics/elements/pictures/TW_WLPortalLink.h"
 
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
@@ -234,6 +243,54 @@ TEST_F(ElementDocuments, AFrameQueryResultIsReadForTheFrameObjectAndAFailureIsRe
     EXPECT_EQ(FElement->DATA_FrameQueryResultNeeded(*single, tmofot_location, Owner, nullptr, false),
               nullptr);
     EXPECT_EQ(FGraphic->Exceptions.size(), 1);
+}
+
+TEST_F(ElementDocuments, APictureLinksByTheFirstRecordOfItsSourceQueryForTheFrameObject)
+{
+    FGraphic->Portal = true;
+    FFrame->ObjectINVID = Owner;
+    auto single = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    single->SetQueryType(wqsqt_UserSQL);
+    single->SetQueryName(u"Names"_s);
+    single->UserSQL()->SetSQL(u"SELECT ADC_NAME FROM "_s +
+                              FDatabase->WDODatabase()->WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
+                              u" WHERE '$INVID$' <> '' ORDER BY ADC_NAME"_s);
+    FFrame->SourceQueryName = u"Names"_s;
+    FFrame->SourceQuery = single.get();
+    TWClass_DrawPicture* picture = FFrame->Add(TW_Borlex::CreateRoot<TWClass_DrawPicture>());
+    picture->PictureDataSource()->SetMacroDataSource(u"Names"_s);
+    TWClass_WLConditionLinks* links = picture->Picture()->WLPortalLink()->WLConditionLinks();
+    auto addLink = [&](Tcltype type, const QString& condition, const QString& url) {
+        TWClass_WLConditionLink* link = links->AddConditionLink();
+        link->SetConditionLinkType(type);
+        link->SetCondition(condition);
+        link->WLLink()->SetLinkType(TWLinkType::glinkt_GoToURL);
+        link->WLLink()->LinkGoToURL()->SetURLMacro(url);
+        return link;
+    };
+    TWClass_WLConditionLink* byRecord =
+        addLink(Tcltype::tcl_recordcondition, u"$ADC_NAME$ = 'Photo'"_s, u"https://photo.example/"_s);
+    addLink(Tcltype::tcl_withoutcondition, QString(), u"https://other.example/"_s);
+    auto linked = [&] {
+        picture->CreateElementPictures();
+        return picture->WLLinkParams() ? picture->WLLinkParams()->URLParams() : QString();
+    };
+    // The first record, "Photo", holds the record condition.
+    EXPECT_EQ(linked(), u"https://photo.example/"_s);
+    byRecord->SetCondition(u"$ADC_NAME$ = 'Plan'"_s);
+    EXPECT_EQ(linked(), u"https://other.example/"_s);
+    EXPECT_TRUE(FGraphic->Exceptions.isEmpty());
+    // A query that fails is recorded, and the links are chosen without a record.
+    byRecord->SetCondition(u"$ADC_NAME$ = 'Photo'"_s);
+    auto broken = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    broken->SetQueryType(wqsqt_UserSQL);
+    broken->SetQueryName(u"Names"_s);
+    broken->UserSQL()->SetSQL(u"SELECT NOSUCHFIELD FROM NOSUCHTABLE WHERE '$INVID$' <> ''"_s);
+    FFrame->SourceQuery = broken.get();
+    EXPECT_EQ(linked(), u"https://other.example/"_s);
+    EXPECT_FALSE(FGraphic->Exceptions.isEmpty());
+    EXPECT_TRUE(FGraphic->Exceptions.join(u'\n').contains(u"NOSUCHTABLE"_s, Qt::CaseInsensitive))
+        << FGraphic->Exceptions.join(u'\n').toStdString();
 }
 
 TEST_F(ElementDocuments, TheParameterTreeOffersTheFieldsOfTheSourceQuery)
