@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct TPageInformation;
+class TWClass_BorlexTree;
 class TWClass_WLLink;
 
 enum class Tcltype : uint8_t
@@ -54,4 +55,7 @@ class TWClass_WLConditionLink : public TW_Borlex
     // False only for a go-to-page link that cannot move from the given page (the previous page
     // on the first, the next on the last); true without page information.
     bool CheckCanGoToPage(const TPageInformation* page) const;
+    // The parameters a condition on the cell value can use: the cell's content and the object
+    // count, under "Calculated parameters".
+    void BuildCellTextParameters(TWClass_BorlexTree& tree) const;
 };

@@ -61,6 +61,9 @@ class TWClass_DrawPicture : public TWClass_GraphicElementar
     void CreateElementPictures() override;
     // The go-to-page area of the portal link.
     void PORTAL_GetLinkMap(const TWO_System& world, TWClass_LinkMapItems& items) override;
+    // The parameters of the portal link's parts for the element's data object.
+    bool BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint,
+                            TWClass_BorlexTree* tree) override;
     // Nothing into an export (pictures are not exported to DXF).
     void DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                       const TWL_DrawOptions& drawOpt) override;

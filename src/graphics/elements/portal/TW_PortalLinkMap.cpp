@@ -3,15 +3,21 @@
 #include "automation/links/TPageInformation.h"
 #include "automation/links/TW_WLConditionLink.h"
 #include "automation/links/TW_WLConditionLinks.h"
+#include "automation/links/TW_WLGoToURL.h"
 #include "automation/links/TW_WLLink.h"
 #include "automation/links/TW_WLLinkParams.h"
+#include "automation/links/TW_WLObjectID.h"
+#include "automation/links/TW_WLQueryParam.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
 #include "querymodel/TLoadedSingleQueryResults.h"
 #include "querymodel/TW_WQSingleQuery.h"
+#include "schema/fields/TLTO_BuildFieldListOptions.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Table.h"
 
 void TW_PortalLinkMap::BasicLinkMap(const TWClass_GraphicElementar& element,
@@ -95,4 +101,50 @@ void TW_PortalLinkMap::CalculateLink(const TWClass_GraphicElementar& element,
     linkParams = TW_Borlex::CreateRoot<TWClass_WLLinkParams>();
     if (!link->GetLinkParams(*linkParams, hasPage ? &pageInfo : nullptr))
         linkParams.reset();
+}
+
+namespace TWPortalLinkMapDetail {
+
+// The object's parameters of its object type: its head tables or its location variables.
+void AddObjectParameters(const TWClass_LoadedBorlexObject* object, TLTO_BuildFieldListOption option,
+                         TWClass_BorlexTree& tree)
+{
+    const TWClass_ObjectTypeDefinitions* definitions = object ? object->ObjectTypeDefinitions() : nullptr;
+    if (!definitions)
+        return;
+    // The location variables are those of the location level.
+    constexpr int32_t LocationVariables = 3;
+    definitions->BuildObjectTypeParameters(
+        tree, nullptr, QString(), TLTO_BuildFieldListOptions(option), -1,
+        option == TLTO_BuildFieldListOption::lbtvo_locvars ? LocationVariables : -1, QString(),
+        object->ObjectDescriptor());
+}
+
+} // namespace TWPortalLinkMapDetail
+
+void TW_PortalLinkMap::BuildLinkParameters(const TWClass_GraphicElementar& element,
+                                           const TWClass_LoadedBorlexObject* currentObject,
+                                           const QString& dataSourceQueryName, TWClass_BorlexTree& tree,
+                                           const TW_Borlex* propObject)
+{
+    using namespace TWPortalLinkMapDetail;
+    using O = TLTO_BuildFieldListOption;
+    if (!propObject)
+        return;
+    if (propObject->InheritsFrom(TWClass_WLConditionLink::StaticClass())) {
+        const auto* conditionLink = static_cast<const TWClass_WLConditionLink*>(propObject);
+        if (conditionLink->ConditionLinkType() == Tcltype::tcl_recordcondition)
+            element.AddDataSourceQueryParams(dataSourceQueryName, tree);
+        else
+            conditionLink->BuildCellTextParameters(tree);
+    } else if (propObject->InheritsFrom(TWClass_WLObjectID::StaticClass())) {
+        AddObjectParameters(currentObject, O::lbtvo_locvars, tree);
+        element.AddDataSourceQueryParams(dataSourceQueryName, tree);
+    } else if (propObject->InheritsFrom(TWClass_WLQueryParam::StaticClass()) ||
+               propObject->InheritsFrom(TWClass_WLGoToURL::StaticClass()) ||
+               propObject->InheritsFrom(TWClass_WLLink::StaticClass())) {
+        AddObjectParameters(currentObject, O::lbtvo_addallheadtables, tree);
+        element.AddDataSourceQueryParams(dataSourceQueryName, tree);
+        AddObjectParameters(currentObject, O::lbtvo_locvars, tree);
+    }
 }
