@@ -77,7 +77,7 @@ double RoundDownToStep(double value, double step)
 }
 
 // Depth difference in world units at the output scale, rounded.
-int32_t DepthToWorld(double depth, double outScale)
+inline int32_t DepthToWorld(double depth, double outScale)
 {
     return Ext_RoundEven32(depth / outScale);
 }
