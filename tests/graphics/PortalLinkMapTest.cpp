@@ -76,6 +76,22 @@ TEST(PortalLinkMap, QuotesAndAngleBracketsOfALinkCannotEndTheAttribute)
     EXPECT_EQ(item->DynamicREF(), u"http://x/?q=\"><script>'"_s);
 }
 
+TEST(PortalLinkMap, ALongLinkFullOfCharactersToEscapeIsWrittenWhole)
+{
+    TMap map;
+    map.Add(QString(), QString(2000, u'"') + u"<end>"_s, -5, 0, 2147483647, -2147483647 - 1);
+    map.Add(QString(), u"b"_s);
+    const QString html = map.Items->GetHTML(nullptr, false);
+    QString quotes;
+    for (int i = 0; i < 2000; ++i)
+        quotes += u"&quot;"_s;
+    EXPECT_EQ(
+        html,
+        u"<MAP NAME=\"LinkMap\">\r\n  <AREA SHAPE=RECT COORDS=\"-5,0,2147483647,-2147483648\" HREF=\""_s +
+            quotes +
+            u"&lt;end&gt;\">\r\n  <AREA SHAPE=RECT COORDS=\"10,20,110,60\" HREF=\"b\">\r\n</MAP>\r\n"_s);
+}
+
 TEST(PortalLinkMap, AnOnClickMacroReceivesTheLinkForItsLowerCasePlaceholder)
 {
     TMap map;

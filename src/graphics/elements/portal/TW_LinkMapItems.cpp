@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_LinkMapItems, TW_Borlex)
@@ -34,22 +36,6 @@ QString QueryValue(const QString& link, const QString& name)
             return eq < 0 ? QString() : part.mid(eq + 1).trimmed();
     }
     return QString();
-}
-
-// Appends the decimal digits of value without a temporary text.
-void AppendNumber(QString& text, int64_t value)
-{
-    char16_t digits[24];
-    qsizetype n = 0;
-    const bool negative = value < 0;
-    uint64_t rest = negative ? uint64_t(0) - uint64_t(value) : uint64_t(value);
-    do {
-        digits[23 - n++] = char16_t(u'0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    if (negative)
-        digits[23 - n++] = u'-';
-    text.append(QStringView(digits + 24 - n, n));
 }
 
 // Appends text with the characters that would end or open an attribute value written as
@@ -86,6 +72,77 @@ void AppendEscaped(QString& html, const QString& text)
     }
     html.append(QStringView(plainFrom, end - plainFrom));
 }
+
+// Writes the map into one text through a cursor: room for a whole area line is made once, and
+// its pieces are copied in without the checks of an append each (a map of many areas is written
+// for every portal page).
+class TMapWriter
+{
+public:
+    explicit TMapWriter(QString& text) : FText(text), FLength(text.size()) {}
+    TMapWriter(const TMapWriter&) = delete;
+    TMapWriter& operator=(const TMapWriter&) = delete;
+    ~TMapWriter() { FText.truncate(FLength); }
+
+    // Room for at least more characters after the cursor.
+    void Reserve(qsizetype more)
+    {
+        if (FLength + more > FText.size())
+            FText.resize(std::max(FText.size() * 2, FLength + more));
+        FData = reinterpret_cast<char16_t*>(FText.data());
+    }
+    void Put(QStringView text)
+    {
+        std::copy(text.utf16(), text.utf16() + text.size(), FData + FLength);
+        FLength += text.size();
+    }
+    void Put(char16_t c) { FData[FLength++] = c; }
+    void PutNumber(int64_t value)
+    {
+        char16_t digits[24];
+        qsizetype n = 0;
+        const bool negative = value < 0;
+        uint64_t rest = negative ? uint64_t(0) - uint64_t(value) : uint64_t(value);
+        do {
+            digits[23 - n++] = char16_t(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        if (negative)
+            digits[23 - n++] = u'-';
+        Put(QStringView(digits + 24 - n, n));
+    }
+    // The text with the five characters escaped; needs room for six characters per character.
+    void PutEscaped(QStringView text)
+    {
+        for (const QChar qc : text) {
+            const char16_t c = qc.unicode();
+            switch (c) {
+            case u'&':
+                Put(QStringView(u"&amp;"));
+                break;
+            case u'"':
+                Put(QStringView(u"&quot;"));
+                break;
+            case u'\'':
+                Put(QStringView(u"&#39;"));
+                break;
+            case u'<':
+                Put(QStringView(u"&lt;"));
+                break;
+            case u'>':
+                Put(QStringView(u"&gt;"));
+                break;
+            default:
+                FData[FLength++] = c;
+            }
+        }
+    }
+
+private:
+    QString& FText;
+    qsizetype FLength;
+    char16_t* FData = nullptr;
+};
 
 } // namespace TWLinkMapItemsDetail
 
@@ -179,7 +236,7 @@ QString TWClass_LinkMapItems::DynamicLink(const TWClass_LinkMapItem& item) const
         link += action;
         link += urlParams;
         link += u"&PORTAL=";
-        AppendNumber(link, Portal);
+        link += QString::number(Portal);
     }
     return link;
 }
@@ -196,44 +253,51 @@ QString TWClass_LinkMapItems::GetHTML(TWClass_LinkMapItems* staticPages, bool cr
     using namespace TWLinkMapItemsDetail;
     if (Count() == 0 && !createNullMap)
         return QString();
-    // The lines are written straight into one text: a map of many areas is written for every
-    // portal page, and temporary texts per area cost more than the writing.
     QString html;
-    html.reserve(64 + Count() * 128);
-    html += u"<MAP NAME=\"LinkMap\">\r\n";
-    if (Count() == 0)
-        html += u"  <AREA SHAPE=RECT COORDS=\"0,0,1,1\" HREF=\"NULL\">";
-    for (qsizetype i = 0; i < Count(); ++i) {
-        TWClass_LinkMapItem* item = Item(i);
-        QRect rect;
-        if (!item || item->ItemType() != TLinkMapItemType::lmitype_rectangle || !item->GetRectangle(rect))
-            continue;
-        html += u"  <AREA SHAPE=RECT COORDS=\"";
-        AppendNumber(html, rect.left());
-        html += u',';
-        AppendNumber(html, rect.top());
-        html += u',';
-        AppendNumber(html, rect.right());
-        html += u',';
-        AppendNumber(html, rect.bottom());
-        html += u'"';
-        const QString link = DynamicLink(*item);
-        item->SetDynamicREF(link);
-        const QString reference = staticPages ? staticPages->CheckAddStaticRef(*item) : link;
-        const QString macro = item->HREFMacro();
-        if (macro.isEmpty()) {
-            html += u" HREF=\"";
-            AppendEscaped(html, reference);
-            html += u"\">\r\n";
-        } else {
-            QString attribute = macro;
-            attribute.replace(HrefPlaceholder, EscapeAttribute(reference), Qt::CaseInsensitive);
-            html += u' ';
-            html += attribute;
-            html += u">\r\n";
+    {
+        TMapWriter writer(html);
+        writer.Reserve(64 + Count() * 128);
+        writer.Put(QStringView(u"<MAP NAME=\"LinkMap\">\r\n"));
+        if (Count() == 0)
+            writer.Put(QStringView(u"  <AREA SHAPE=RECT COORDS=\"0,0,1,1\" HREF=\"NULL\">"));
+        for (qsizetype i = 0; i < Count(); ++i) {
+            TWClass_LinkMapItem* item = Item(i);
+            QRect rect;
+            if (!item || item->ItemType() != TLinkMapItemType::lmitype_rectangle || !item->GetRectangle(rect))
+                continue;
+            const QString link = DynamicLink(*item);
+            item->SetDynamicREF(link);
+            const QString reference = staticPages ? staticPages->CheckAddStaticRef(*item) : link;
+            const QString macro = item->HREFMacro();
+            QString attribute;
+            if (!macro.isEmpty()) {
+                attribute = macro;
+                attribute.replace(HrefPlaceholder, EscapeAttribute(reference), Qt::CaseInsensitive);
+            }
+            // The line's fixed parts, four numbers and the reference escaped at most six-fold.
+            writer.Reserve(48 + 4 * 21 + 6 * reference.size() + attribute.size());
+            writer.Put(QStringView(u"  <AREA SHAPE=RECT COORDS=\""));
+            writer.PutNumber(rect.left());
+            writer.Put(u',');
+            writer.PutNumber(rect.top());
+            writer.Put(u',');
+            writer.PutNumber(rect.right());
+            writer.Put(u',');
+            writer.PutNumber(rect.bottom());
+            writer.Put(u'"');
+            if (macro.isEmpty()) {
+                writer.Put(QStringView(u" HREF=\""));
+                writer.PutEscaped(reference);
+                writer.Put(QStringView(u"\">\r\n"));
+            } else {
+                writer.Put(u' ');
+                writer.Put(attribute);
+                writer.Put(QStringView(u">\r\n"));
+            }
         }
+        writer.Reserve(16);
+        writer.Put(QStringView(u"</MAP>\r\n"));
     }
-    html += u"</MAP>\r\n";
     return html;
 }
 
