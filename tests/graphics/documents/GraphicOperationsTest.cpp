@@ -576,3 +576,245 @@ TEST_F(GraphicOperations, TheStatusNamesTheSelection)
 }
 
 } // namespace GraphicOperationsTestCases
+
+#include "graphics/documents/document/TW_Layers.h"
+#include "graphics/elements/lines/TW_DrawLine.h"
+
+namespace GraphicOperationsTestCases {
+
+// --- Groups, frames, layers and moves ------------------------------------------------------------------
+
+class GraphicGroupCommands : public GraphicOperations
+{
+protected:
+    void SelectAndCount(std::initializer_list<TWClass_GraphicElementar*> elements)
+    {
+        Graphic->SetAllSelectionFlag(false);
+        for (TWClass_GraphicElementar* element : elements)
+            element->SetSelectionFlag(true);
+        Graphic->W4_SelectionChangedSelectUnknown();
+    }
+};
+
+TEST_F(GraphicGroupCommands, GroupingThreeMakesOneGroupAtTheEndAndUngroupingGivesThemBack)
+{
+    TWClass_DrawRectangle* first = Rectangle(100, 100);
+    TWClass_DrawRectangle* outside = Rectangle(5000, 5000);
+    TWClass_DrawRectangle* second = Rectangle(300, 400);
+    TWClass_DrawRectangle* third = Rectangle(700, 200);
+    Graphic->GraphicLayers()->SetActLayer(1);
+    SelectAndCount({third, first, second});
+    ASSERT_TRUE(Graphic->CanCreateGroup());
+    TWRect invalid;
+    Graphic->CreateGroup(invalid);
+
+    ASSERT_EQ(Objects().Count(), 2);
+    EXPECT_EQ(Objects().ElementAt(0), outside);
+    auto* group = dynamic_cast<TWClass_GraphicGroup*>(Objects().ElementAt(1));
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->Basic()->Ident(), WLOT_GraphicGroup);
+    EXPECT_EQ(group->ElementRectangle(), (TWRect{100, 100, 700, 350}));
+    EXPECT_EQ(invalid, (TWRect{100, 100, 800, 450}));
+    ASSERT_EQ(group->ChildCount(), 3);
+    const TWClass_GraphicElementar* members[] = {first, second, third};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(group->ChildAt(i), members[i]);
+        EXPECT_FALSE(members[i]->Basic()->Selected());
+        EXPECT_TRUE(members[i]->Basic()->Style() & 0x40);
+        EXPECT_EQ(members[i]->SortID, i + 1);
+    }
+    EXPECT_TRUE(group->Basic()->Selected());
+    EXPECT_EQ(Graphic->W4_SelectedElement, group);
+    EXPECT_EQ(LastStepName(), u"Group elements"_s);
+
+    // Ungrouping appends the members, selected and selectable again.
+    Graphic->W4_SelectionChangedSelectUnknown();
+    ASSERT_TRUE(Graphic->CanDestroyGroup());
+    Graphic->DestroyGroup(invalid);
+    ASSERT_EQ(Objects().Count(), 4);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Objects().ElementAt(i + 1), members[i]);
+        EXPECT_TRUE(members[i]->Basic()->Selected());
+        EXPECT_TRUE(members[i]->CanSelect());
+    }
+    EXPECT_EQ(Graphic->W4_CountSelected, 3);
+    EXPECT_EQ(LastStepName(), u"Ungroup"_s);
+}
+
+TEST_F(GraphicGroupCommands, GroupCommandsAreNotOfferedWithoutTheirSelection)
+{
+    TWClass_DrawRectangle* one = Rectangle(100, 100);
+    SelectAndCount({one});
+    EXPECT_FALSE(Graphic->CanCreateGroup());
+    EXPECT_FALSE(Graphic->CanDestroyGroup());
+    EXPECT_FALSE(Graphic->CanJoinGroups());
+    SelectAndCount({});
+    TWRect invalid;
+    Graphic->CreateGroup(invalid);
+    Graphic->DestroyGroup(invalid);
+    Graphic->JoinGroups(invalid);
+    EXPECT_EQ(Objects().Count(), 1);
+    EXPECT_EQ(StepCount(), 1);
+}
+
+TEST_F(GraphicGroupCommands, MergingAFrameWithAGroupKeepsTheFrame)
+{
+    auto* frame = Objects().AddClassToCollection<TWClass_MObjectFrame>();
+    frame->SetElementPosition(1000, 100, 500, 500);
+    frame->Basic()->SetLayer(1);
+    frame->SetExtention();
+    TWClass_DrawRectangle* inFrame = Member(*frame, 1100, 200);
+    TWClass_GraphicGroup* group = Group(0, 0);
+    TWClass_DrawRectangle* a = Member(*group, 10, 10);
+    TWClass_DrawRectangle* b = Member(*group, 20, 300);
+    SelectAndCount({frame, group});
+    ASSERT_TRUE(Graphic->CanJoinGroups());
+    TWRect invalid;
+    Graphic->JoinGroups(invalid);
+    ASSERT_EQ(Objects().Count(), 1);
+    EXPECT_EQ(Objects().ElementAt(0), frame);
+    EXPECT_EQ(frame->ElementRectangle(), (TWRect{0, 0, 1500, 1000}));
+    ASSERT_EQ(frame->ChildCount(), 3);
+    EXPECT_EQ(frame->ChildAt(0), inFrame);
+    EXPECT_EQ(frame->ChildAt(1), a);
+    EXPECT_EQ(frame->ChildAt(2), b);
+    EXPECT_EQ(Graphic->W4_SelectedElement, frame);
+    EXPECT_EQ(LastStepName(), u"Merge groups"_s);
+}
+
+TEST_F(GraphicGroupCommands, ConvertingAFrameKeepsPlaceMembersAndOrder)
+{
+    Rectangle(0, 0);
+    // A frame marked as single-object frame stands for one.
+    auto* source = Objects().AddClassToCollection<TWClass_MObjectFrame>();
+    source->SetElementPosition(1000, 100, 500, 500);
+    source->Basic()->SetLayer(2);
+    source->Basic()->SetElementName(u"Frame A"_s);
+    source->Basic()->SetIdent(WLOT_SObjectFrame);
+    source->SetExtention();
+    TWClass_DrawRectangle* member = Member(*source, 1100, 200, 2);
+    Rectangle(3000, 0);
+    TWRect invalid;
+    ASSERT_TRUE(Graphic->ChangeFrame(source, invalid));
+    ASSERT_EQ(Objects().Count(), 3);
+    auto* converted = dynamic_cast<TWClass_MObjectFrame*>(Objects().ElementAt(1));
+    ASSERT_TRUE(converted);
+    EXPECT_EQ(converted->Basic()->Ident(), WLOT_MObjectFrame);
+    EXPECT_EQ(converted->ElementRectangle(), (TWRect{1000, 100, 500, 500}));
+    EXPECT_EQ(converted->Basic()->Layer(), 2);
+    EXPECT_EQ(converted->Basic()->ElementName(), u"Frame A"_s);
+    ASSERT_EQ(converted->ChildCount(), 1);
+    EXPECT_EQ(converted->ChildAt(0), member);
+    EXPECT_EQ(invalid, (TWRect{1000, 100, 1500, 600}));
+    EXPECT_EQ(Graphic->W4_SelectedElement, converted);
+    EXPECT_EQ(LastStepName(), u"Convert object frame"_s);
+    // A plain group is no frame.
+    EXPECT_FALSE(Graphic->ChangeFrame(Group(0, 0), invalid));
+}
+
+TEST_F(GraphicGroupCommands, MovingToAnotherLayerUnselectsUnlessAllLayersAreInUse)
+{
+    TWClass_DrawRectangle* moved = Rectangle(0, 0);
+    TWClass_DrawRectangle* stays = Rectangle(200, 0);
+    SelectAndCount({moved});
+    Graphic->Layers()->ChgLayer = 3;
+    Graphic->SetNewLayerForSelectedObjects();
+    EXPECT_EQ(moved->Basic()->Layer(), 3);
+    EXPECT_EQ(stays->Basic()->Layer(), 1);
+    EXPECT_FALSE(moved->Basic()->Selected());
+    EXPECT_EQ(Graphic->W4_CountSelected, 0);
+    EXPECT_EQ(LastStepName(), u"Move to another layer"_s);
+
+    Graphic->GraphicLayers()->SetUseAllLayers(true);
+    SelectAndCount({stays});
+    Graphic->Layers()->ChgLayer = 2;
+    Graphic->SetNewLayerForSelectedObjects();
+    EXPECT_EQ(stays->Basic()->Layer(), 2);
+    EXPECT_TRUE(stays->Basic()->Selected());
+    EXPECT_EQ(Graphic->W4_SelectedElement, stays);
+}
+
+TEST_F(GraphicGroupCommands, MovingTheSelectionReachesSelectedMembersOfUnselectedGroups)
+{
+    TWClass_DrawRectangle* loose = Rectangle(0, 0);
+    TWClass_GraphicGroup* group = Group(1000, 1000);
+    TWClass_DrawRectangle* member = Member(*group, 1100, 1100);
+    TWClass_DrawRectangle* other = Member(*group, 1300, 1100);
+    TWClass_DrawRectangle* still = Rectangle(500, 0);
+    SelectAndCount({loose, member});
+    Graphic->IntMoveSelectedObjects(nullptr, 30, -20);
+    EXPECT_EQ(loose->ElementRectangle(), (TWRect{30, -20, 100, 50}));
+    EXPECT_EQ(member->ElementRectangle(), (TWRect{1130, 1080, 100, 50}));
+    EXPECT_EQ(other->Basic()->XPos(), 1300);
+    EXPECT_EQ(still->Basic()->XPos(), 500);
+    EXPECT_EQ(group->Basic()->XPos(), 1000);
+}
+
+TEST_F(GraphicGroupCommands, ATypedLineEndOutsideItsGroupIsClamped)
+{
+    TWClass_GraphicGroup* group = Group(1000, 1000);
+    auto* line = group->Children()->AddClassToCollection<TWClass_DrawLine>();
+    line->Basic()->SetLayer(1);
+    line->SetElementRectangle(TWRect{1100, 1100, 200, 200});
+    Graphic->UIScreenWorld = WorldOfPixel(1);
+    TWL_ObjPKoord typed;
+    typed.ObjPointX1 = 1100;
+    typed.ObjPointY1 = 1100;
+    typed.ObjPointX2 = 2500;
+    typed.ObjPointY2 = 900;
+    TWRect invalid;
+    ASSERT_TRUE(Graphic->ChangeObjKoord(Graphic->UIScreenWorld, line, invalid, typed));
+    // Clamped to the group's right (2000) and top (1000); the line keeps its upper end first.
+    EXPECT_EQ(line->P1(), QPoint(2000, 1000));
+    EXPECT_EQ(line->P2(), QPoint(1100, 1100));
+    EXPECT_TRUE(Graphic->IsBadGraph);
+
+    // The typed values are clamped before they are shown.
+    TWClass_GraphicPage* page = Graphic->Page();
+    page->ObjPosPoint.NewPointX1 = -50;
+    page->ObjPosPoint.NewPointY1 = 1500;
+    page->ObjPosPoint.NewPointX2 = 9000;
+    page->ObjPosPoint.NewPointY2 = 2600;
+    Graphic->CorrectPosChanging(line);
+    EXPECT_EQ(page->ObjPosPoint.NewPointX1, 1000);
+    EXPECT_EQ(page->ObjPosPoint.NewPointY1, 1500);
+    EXPECT_EQ(page->ObjPosPoint.NewPointX2, 2000);
+    EXPECT_EQ(page->ObjPosPoint.NewPointY2, 2000);
+}
+
+TEST_F(GraphicGroupCommands, TypedCoordinatesMoveAndSizeARectangle)
+{
+    TWClass_DrawRectangle* rectangle = Rectangle(100, 100);
+    TWL_ObjPKoord typed;
+    typed.ObjPointX1 = 150;
+    typed.ObjPointY1 = 120;
+    typed.ObjPointX2 = 300;
+    typed.ObjPointY2 = 80;
+    TWRect invalid;
+    ASSERT_TRUE(Graphic->ChangeObjKoord(Graphic->UIScreenWorld, rectangle, invalid, typed));
+    EXPECT_EQ(rectangle->ElementRectangle(), (TWRect{150, 120, 300, 80}));
+    // Typing what is there changes nothing.
+    EXPECT_FALSE(Graphic->ChangeObjKoord(Graphic->UIScreenWorld, rectangle, invalid, typed));
+}
+
+} // namespace GraphicOperationsTestCases
+
+namespace GraphicOperationsTestCases {
+
+TEST_F(GraphicGroupCommands, ClicksSelectOneAndShiftClicksToggle)
+{
+    TWClass_DrawRectangle* a = Rectangle(100, 100);
+    TWClass_DrawRectangle* b = Rectangle(400, 100);
+    Graphic->SelectByClick(QPoint(120, 120), 5, false, false);
+    EXPECT_EQ(Graphic->W4_SelectedElement, a);
+    Graphic->SelectByClick(QPoint(420, 120), 5, true, false);
+    EXPECT_EQ(Graphic->W4_CountSelected, 2);
+    Graphic->SelectByClick(QPoint(120, 120), 5, true, false);
+    EXPECT_EQ(Graphic->W4_CountSelected, 1);
+    EXPECT_EQ(Graphic->W4_SelectedElement, b);
+    Graphic->SelectByClick(QPoint(3000, 3000), 5, false, false);
+    EXPECT_EQ(Graphic->W4_CountSelected, 0);
+    EXPECT_FALSE(b->Basic()->Selected());
+}
+
+} // namespace GraphicOperationsTestCases

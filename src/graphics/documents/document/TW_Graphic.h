@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/graphics/world/TWL_ValueTypes.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_StreamFormat.h"
@@ -313,6 +314,10 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     QPoint W4_DragOffset;
     // The element becomes the only selected one; false when it was selected already.
     bool SetSelectionToThis(TWClass_GraphicElementar* element);
+    // A click of the select tool at the page point: the selectable group there (its border band,
+    // or anywhere inside with Ctrl), else the selectable element; none unselects all. With Shift
+    // it toggles (a member of a selected group is left alone), else it becomes the only one.
+    void SelectByClick(const QPoint& position, int32_t selWide, bool shiftPressed, bool ctrlPressed);
     // Every element unselected on the editing view, and "no object" reported.
     void UI_UnselectAll();
     // Every element unselected without drawing, and "no object" reported.
@@ -354,6 +359,38 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     // The position and size texts of the status bar, x and y joined by a tab.
     QString GetStatusPanelPosText() const;
     QString GetStatusPanelSizeText() const;
+    // Editing commands on the selection; each marks the document changed, writes one undo step
+    // and leaves the group or frame it made the single selected element. InvalidRect is the area to
+    // repaint.
+    // More than one element selected, none a group nor inside one: they become the members of a
+    // new group on the active layer, at the end of the list (undo step 1529).
+    bool CanCreateGroup() const;
+    void CreateGroup(TWRect& invalidRect);
+    // The selected plain groups give their members back to the end of the list, selected
+    // (undo step 1530).
+    bool CanDestroyGroup() const;
+    void DestroyGroup(TWRect& invalidRect);
+    // The left-most selected frame (else plain group) takes the members and the joint extent of
+    // the other selected groups and frames (undo step 1574).
+    bool CanJoinGroups() const;
+    void JoinGroups(TWRect& invalidRect);
+    // A single-object frame becomes a multi-object frame or the other way round, with its place,
+    // members and frame queries (undo step 4003); false when the frame of the other kind cannot be
+    // made.
+    bool ChangeFrame(TWClass_GraphicElementar* sourceFrame, TWRect& invalidRect);
+    // The selection moves to the layer chosen in the layer list (undo step 1610).
+    void SetNewLayerForSelectedObjects();
+    // The selected elements and the selected members of unselected groups move by the offset,
+    // calculated again on the context when one is given.
+    void IntMoveSelectedObjects(TWO_DeviceContext* information, int32_t byX, int32_t byY);
+    // Applies the coordinates typed for the element (the new ObjPointX1 .. ObjPointY2); a line in
+    // a group stays inside it. False when nothing changed.
+    bool ChangeObjKoord(const TWO_System& world, TWClass_GraphicElementar* element, TWRect& invalidRect,
+                        const TWL_ObjPKoord& newPosition);
+    // Corrects the typed values of the page's position point (NewPointX1 .. NewPointY2) as the
+    // element allows them. Circles, ellipses and symbols keep the corrected offsets of the second
+    // point, not absolute values.
+    void CorrectPosChanging(TWClass_GraphicElementar* element);
 
     // --- Pages, calculation and data assignment ----------------------------------------------------
 
