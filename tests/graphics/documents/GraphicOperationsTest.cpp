@@ -818,3 +818,107 @@ TEST_F(GraphicGroupCommands, ClicksSelectOneAndShiftClicksToggle)
 }
 
 } // namespace GraphicOperationsTestCases
+
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/lines/TW_DrawPolyLine.h"
+#include "graphics/elements/lines/TW_PolyPoints.h"
+
+namespace GraphicOperationsTestCases {
+
+// --- Single operations --------------------------------------------------------------------------------
+
+TEST_F(GraphicOperations, ACancelledInsertLeavesItsGroupOrTheList)
+{
+    TWClass_GraphicGroup* group = Group(0, 0);
+    TWClass_DrawRectangle* inserted = Member(*group, 10, 10);
+    Member(*group, 300, 10);
+    inserted->SetSelectionFlag(true);
+    Graphic->W4_SelectionChangedSelectUnknown();
+    ASSERT_EQ(Graphic->W4_SelectedElement, inserted);
+    Graphic->W4_RemoveInsertedElement();
+    EXPECT_EQ(group->ChildCount(), 1);
+    EXPECT_EQ(Graphic->W4_SelectedElement, nullptr);
+    Rectangle(500, 500)->SetSelectionFlag(true);
+    Graphic->W4_SelectionChangedSelectUnknown();
+    Graphic->W4_RemoveInsertedElement();
+    EXPECT_EQ(Objects().Count(), 1);
+}
+
+TEST_F(GraphicOperations, TheActiveVertexOfTheSelectedPolylineIsDeleted)
+{
+    auto* polyline = Objects().AddClassToCollection<TWClass_DrawPolyLine>();
+    polyline->Basic()->SetLayer(1);
+    for (const QPoint& point : {QPoint(0, 0), QPoint(100, 0), QPoint(200, 100)})
+        polyline->PolyPoints()->AddSimplePoint(point);
+    polyline->SetExtention();
+    polyline->SetSelectionFlag(true);
+    Graphic->W4_SelectionChangedSelectUnknown();
+    TWRect repaint;
+    EXPECT_FALSE(Graphic->DeleteActKnoten(repaint));
+    polyline->ActSelPunkt = 3;
+    EXPECT_TRUE(Graphic->DeleteActKnoten(repaint));
+    EXPECT_EQ(polyline->PolyPoints()->Count(), 2);
+    EXPECT_EQ(Graphic->CurrentElementName, polyline->GetObjName() + u"\tLayer 1"_s);
+    EXPECT_TRUE(Graphic->IsBadGraph);
+    // Two points stay.
+    EXPECT_FALSE(Graphic->DeleteActKnoten(repaint));
+}
+
+TEST_F(GraphicOperations, MousePreparationGivesWorldPointAndLengths)
+{
+    Graphic->W4_UpdRectNew = TWRect{0, 0, 10, 10};
+    QPoint worldPoint;
+    int32_t marker = 0;
+    int32_t twoPixels = 0;
+    Graphic->PrepareMouseWorld(WorldOfPixel(2.5), QPoint(10, 4), worldPoint, marker, twoPixels);
+    EXPECT_EQ(worldPoint, QPoint(25, 10));
+    EXPECT_EQ(twoPixels, 5);
+    // 3 pixels of 2.5 units, 7.5, rounded to the even 8.
+    EXPECT_EQ(marker, 8);
+    EXPECT_EQ(Graphic->W4_UpdRectNew, TWRect());
+    Graphic->PrepareMouseWorld(WorldOfPixel(0.1), QPoint(10, 4), worldPoint, marker, twoPixels);
+    EXPECT_EQ(marker, 3);
+}
+
+TEST_F(GraphicOperations, APastedSvgBecomesARasterPicture)
+{
+    Clipboard.SetData(u"image/svg+xml"_s,
+                      QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
+                                 "<rect width='40' height='30' fill='blue'/></svg>"));
+    ASSERT_TRUE(Graphic->UI_PasteFromClipboard());
+    auto* picture = dynamic_cast<TWClass_DrawPicture*>(Objects().ElementAt(0));
+    ASSERT_TRUE(picture);
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(picture->PictureDataSource()->PictureData()->Data(), "PNG"));
+    EXPECT_EQ(image.size(), QSize(40, 30));
+    EXPECT_EQ(image.pixelColor(20, 15), QColor(Qt::blue));
+}
+
+TEST_F(GraphicOperations, JoinedLocationsAreAskedOfTheFrameServices)
+{
+    TW_FakeSingleFrameServices services;
+    auto* frame = Objects().AddClassToCollection<TWClass_MObjectFrame>();
+    frame->Basic()->SetIdent(WLOT_SObjectFrame);
+    EXPECT_FALSE(Graphic->HasJoinedLoc(u"030164"_s, 7));
+    services.Joined[frame] = {u"030164"_s, 7};
+    const TSingleFrameServicesScope scope(services);
+    EXPECT_TRUE(Graphic->HasJoinedLoc(u"030164"_s, 7));
+    EXPECT_FALSE(Graphic->HasJoinedLoc(u"030164"_s, 8));
+}
+
+TEST_F(GraphicOperations, TheStatusPanelShowsTheJointExtentOfSeveral)
+{
+    Rectangle(100, 200)->SetSelectionFlag(true);
+    Rectangle(400, 300)->SetSelectionFlag(true);
+    Graphic->W4_SelectionChangedSelectUnknown();
+    Graphic->W4_DragOffset = QPoint(10, 20);
+    const TWClass_GraphicPage* page = Graphic->Page();
+    EXPECT_EQ(Graphic->GetStatusPanelPosText(),
+              page->GetPagePosXTxt(110) + u'\t' + page->GetPagePosYTxt(220));
+    EXPECT_EQ(Graphic->GetStatusPanelSizeText(),
+              page->GetPageSizeXTxt(400) + u'\t' + page->GetPageSizeYTxt(150));
+    Graphic->W4_ResetAllSelection();
+    EXPECT_EQ(Graphic->GetStatusPanelSizeText(), QString());
+}
+
+} // namespace GraphicOperationsTestCases
