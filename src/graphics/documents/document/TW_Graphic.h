@@ -18,6 +18,7 @@
 #include <vector>
 
 class IBorlexGraphicNotify;
+class TWO_DeviceContext;
 class TBorlexStream;
 class TWClass_GraphicAttributes;
 class TWClass_GraphicElementar;
@@ -28,7 +29,6 @@ class TWLO_BackSteps;
 class TWClass_GraphicObjects;
 class TWClass_Layers;
 class TWClass_GraphicPage;
-class TWO_DeviceContext;
 
 // Transient states of a graphic document.
 enum TGraphicState : uint8_t
