@@ -922,3 +922,28 @@ TEST_F(GraphicOperations, TheStatusPanelShowsTheJointExtentOfSeveral)
 }
 
 } // namespace GraphicOperationsTestCases
+
+namespace GraphicOperationsTestCases {
+
+TEST_F(GraphicOperations, LookupsByKindAndLayerStayAtTheTopLevel)
+{
+    Rectangle(0, 0, 2);
+    TWClass_GraphicGroup* group = Group(0, 0, 2);
+    Member(*group, 10, 10, 2);
+    TWClass_DrawEllipse* ellipse = Add<TWClass_DrawEllipse>(Objects(), 0, 0, 2);
+    Add<TWClass_DrawEllipse>(Objects(), 0, 0, 1);
+    TWL_OTypes kinds;
+    kinds.set(WLOT_DrawEllipse);
+    kinds.set(WLOT_GraphicGroup);
+    std::vector<TWClass_GraphicElementar*> found;
+    Graphic->GetSimpleLayerElements(2, kinds, found);
+    EXPECT_EQ(found, (std::vector<TWClass_GraphicElementar*>{group, ellipse}));
+    EXPECT_EQ(Graphic->W4_GetFirstGroupByType(kinds), group);
+    EXPECT_EQ(Graphic->W4_GetFirstGroupByType(TWL_OTypes()), nullptr);
+    // No group holds archive pictures: nothing is recalculated, no redraw is asked for.
+    Sink.Calls.clear();
+    Graphic->ADCDataChanged(nullptr);
+    EXPECT_EQ(Sink.Count(IBorlexGraphicNotify::Redraw), 0);
+}
+
+} // namespace GraphicOperationsTestCases
