@@ -4,6 +4,7 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/TW_Font.h"
+#include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
@@ -145,6 +146,46 @@ TEST(GraphicDxf, RectanglesLinesFillsAndTextsPassTheOutsideTools)
     ASSERT_TRUE(OutsideToolSucceeded(summary));
     EXPECT_TRUE(summary.Output.contains(u"Feature Count:"_s)) << summary.Output.toStdString();
     EXPECT_FALSE(summary.Output.contains(u"Feature Count: 0"_s)) << summary.Output.toStdString();
+}
+
+TEST(GraphicDxf, TheEditorOptionsSetScaleBlocksAndSolids)
+{
+    const TW_GraphicPalettesScope palettes;
+    TGraphicEditorOptions& options = GraphicEditorOptions();
+    const TGraphicEditorOptions saved = options;
+    struct TRestore
+    {
+        const TGraphicEditorOptions& Saved;
+        ~TRestore() { GraphicEditorOptions() = Saved; }
+    } restore{saved};
+    options.DXFExportScale = 10;
+    options.DXFExportBlockStructure = false;
+    options.DXFRemoveSolids = true;
+    auto graphic = Plan(false);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"Plan.dxf"_s);
+    graphic->WriteToDXF(file);
+    const QByteArray text = ReadAll(file);
+    const QStringList kinds = PairValues(text, 0);
+    EXPECT_FALSE(kinds.contains(u"HATCH"_s));
+    EXPECT_FALSE(kinds.contains(u"INSERT"_s));
+    EXPECT_TRUE(kinds.contains(u"LWPOLYLINE"_s));
+    // The line from (100, 800) to (1600, 1700) in millimetres.
+    const QStringList lines = QString::fromLatin1(text).split(u"\r\n"_s);
+    const qsizetype line = lines.indexOf(u"LINE"_s);
+    ASSERT_GE(line, 0);
+    // Codes follow the entity's type at every second line.
+    auto value = [&lines, line](const QString& code) {
+        for (qsizetype i = line + 1; i + 1 < lines.size(); i += 2)
+            if (lines.at(i) == code)
+                return lines.at(i + 1);
+        return QString();
+    };
+    EXPECT_EQ(value(u"10"_s), u"10.000"_s);
+    EXPECT_EQ(value(u"20"_s), u"-80.000"_s);
+    EXPECT_EQ(value(u"11"_s), u"160.000"_s);
+    EXPECT_EQ(value(u"21"_s), u"-170.000"_s);
+    EXPECT_TRUE(OutsideToolSucceeded(EzdxfAudit(file)));
 }
 
 TEST(GraphicDxf, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes)
