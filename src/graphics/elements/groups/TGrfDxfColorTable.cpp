@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -144,8 +145,11 @@ bool TGrfDxfColorTable::ReadUserColorLine(QByteArrayView line)
     const auto red = uint8_t(values[0]);
     const auto green = uint8_t(values[1]);
     const auto blue = uint8_t(values[2]);
-    if (const TEntry* known = FindColor(red, green, blue))
-        const_cast<TEntry*>(known)->ColorIndex = values[3];
+    const auto known = std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& entry) {
+        return entry.Red == red && entry.Green == green && entry.Blue == blue;
+    });
+    if (known != FEntries.end())
+        known->ColorIndex = values[3];
     else
         AddColor(values[3], red, green, blue);
     return true;
