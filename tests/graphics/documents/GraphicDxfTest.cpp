@@ -1,3 +1,4 @@
+#include "BorlexTestSupport.h"
 #include "MessageDialogRecorder.h"
 #include "TW_GraphicPalettesScope.h"
 #include "TW_OutsideTools.h"
@@ -213,6 +214,7 @@ TEST(GraphicDxf, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes)
 
 TEST(GraphicDxf, AFailedWriteRaisesAndKeepsTheOldFile)
 {
+    BORLEX_REQUIRE_ORDINARY_USER();
     const TW_GraphicPalettesScope palettes;
     auto graphic = Plan(true);
     graphic->SetActiveGraphPage(3);
