@@ -1,6 +1,8 @@
 #include "graphics/documents/output/TGraphicPrintTiles.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/Ext_PaperSizes.h"
+#include "foundation/graphics/TEPR_PrinterParams.h"
 #include "foundation/util/TW_Math.h"
 
 int32_t TGraphicPrintTiles::TileCount(int32_t pageSize, int32_t paperSize, int32_t printableSize,
