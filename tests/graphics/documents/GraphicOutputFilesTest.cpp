@@ -8,6 +8,7 @@
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
+#include "foundation/model/TBorlexMemoryClipboard.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/output/TGraphicOutputFiles.h"
 #include "graphics/documents/output/TGraphicOutputRequest.h"
@@ -439,4 +440,33 @@ TEST(GraphicOutputImages, TheTestPageMatchesAsPngPdfAndSvg)
                             QString::number(TestPageH), u"--format"_s, u"png"_s, u"--output"_s, svgPng, svg});
     ASSERT_TRUE(OutsideToolSucceeded(svgRaster));
     EXPECT_TRUE(ImageMatchesReference(OutputOnWhite(QImage(svgPng)), u"output-test-page"_s));
+}
+
+TEST(GraphicOutputFiles, TheSelectionGoesToTheClipboardAsElementsOrAsAPicture)
+{
+    const TW_GraphicPalettesScope palettes;
+    TBorlexMemoryClipboard clipboard;
+    const TBorlexClipboardScope scope(clipboard);
+    auto graphic = TestPage();
+    graphic->CALC_Initialization();
+    TWClass_GraphicElementar* first = graphic->GraphicObjects()->ElementAt(0);
+    first->SetSelectionFlag(true);
+    graphic->IntCopyToClipboard(true, true, false);
+    const QString elements = QString::fromUtf16(GraphicClipboardMimeType);
+    ASSERT_TRUE(clipboard.HasFormat(elements));
+    EXPECT_FALSE(clipboard.HasFormat(u"image/svg+xml"_s));
+    // The copy pastes into another document: the selected element only.
+    auto other = TestPage();
+    const qsizetype before = other->GraphicObjects()->Count();
+    EXPECT_TRUE(other->UI_PasteFromClipboard());
+    EXPECT_EQ(other->GraphicObjects()->Count(), before + 1);
+
+    graphic->IntCopyToClipboard(false, true, true);
+    ASSERT_TRUE(clipboard.HasFormat(u"image/svg+xml"_s));
+    QTemporaryDir folder;
+    const QString svg = folder.filePath(u"clip.svg"_s);
+    TGraphicOutputFiles::SaveBytes(svg, clipboard.GetData(u"image/svg+xml"_s));
+    TOutsideToolRun raster;
+    EXPECT_FALSE(SvgToImage(svg, &raster).isNull());
+    EXPECT_TRUE(OutsideToolSucceeded(raster));
 }

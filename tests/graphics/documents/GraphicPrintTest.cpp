@@ -1,15 +1,24 @@
 #include "TTestPageElement.h"
 #include "TW_FakePrintTarget.h"
+#include "TW_GraphicPalettesScope.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/TBorlexPdfJob.h"
+#include "foundation/model/TBorlexMemoryClipboard.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/output/TGraphicPrintTiles.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+
+#include <QColor>
+#include <QImage>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -281,4 +290,61 @@ TEST(GraphicPrint, TheDIN4022PlaceholderPrintsNothingButSaysSo)
     EXPECT_TRUE(layout.Journal.isEmpty());
     ASSERT_EQ(layout.Graphic->ExceptionStack.size(), 1);
     EXPECT_TRUE(layout.Graphic->ExceptionStack[0].contains(u"Schichtenverzeichnis"_s));
+}
+
+TEST(GraphicPrint, TheSystemPrintFrameBitmapLeavesTheFrameOut)
+{
+    const TW_GraphicPalettesScope palettes;
+    TPrintLayout layout(1);
+    TWClass_Graphic& graphic = *layout.Graphic;
+    const int32_t frameLayer = graphic.LAYER_SetOrAdd(0, u"system print frame"_s, -1);
+    ASSERT_GT(frameLayer, 0);
+    graphic.Layers()->CreateVisTab();
+    auto* frame = graphic.GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+    frame->SetElementPosition(0, 0, 1000, 500);
+    frame->Basic()->SetElementName(u"System Print Frame"_s);
+    frame->Basic()->SetLayer(uint8_t(frameLayer));
+    frame->GetSignOutLine()->SetSolidSingleColor(0x0000FF);
+    graphic.PrintFrameResolution = 400;
+    const QImage image = graphic.CreateSystemPrintFrameBitmap(TWRect{0, 0, 1000, 500});
+    EXPECT_EQ(image.size(), QSize(400, 200));
+    // The frame is not drawn, the page element is (its grey box).
+    bool red = false, grey = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red = red || (c.red() > 200 && c.green() < 50);
+            grey = grey || c == QColor(0xC0, 0xC0, 0xC0);
+        }
+    }
+    EXPECT_FALSE(red);
+    EXPECT_TRUE(grey);
+    EXPECT_EQ(frame->Basic()->Layer(), frameLayer);
+}
+
+TEST(GraphicPrint, TheSystemPrintFrameGoesToTheClipboardAndTheGroupComesBack)
+{
+    const TW_GraphicPalettesScope palettes;
+    TBorlexMemoryClipboard clipboard;
+    const TBorlexClipboardScope scope(clipboard);
+    TPrintLayout layout(1);
+    TWClass_Graphic& graphic = *layout.Graphic;
+    auto* group = graphic.GraphicObjects()->AddClassToCollection<TWClass_GraphicGroup>();
+    group->SetElementPosition(1500, 2000, 300, 200);
+    group->Basic()->SetElementName(u"system print frame group"_s);
+    auto* frame = graphic.GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+    frame->SetElementPosition(100, 100, 1000, 500);
+    graphic.PrintFrameResolution = 400;
+
+    // Not a rectangle: nothing happens.
+    graphic.PrintSystemFrame(group);
+    EXPECT_FALSE(clipboard.HasFormat(u"image/png"_s));
+
+    graphic.PrintSystemFrame(frame);
+    const QImage picture = QImage::fromData(clipboard.GetData(u"image/png"_s), "PNG");
+    EXPECT_EQ(picture.size(), QSize(400, 200));
+    EXPECT_EQ(group->ExtR, (TWRect{1500, 2000, 1800, 2200}));
+    const int32_t layer = graphic.LAYER_NumberByName(u"system print frame group"_s);
+    ASSERT_GT(layer, 0);
+    EXPECT_FALSE(graphic.LAYER_Visible(uint8_t(layer)));
 }

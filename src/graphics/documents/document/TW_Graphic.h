@@ -436,6 +436,11 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     // back as the number after the last printed page, the document's counter goes back to 1.
     void PrintGraphPrintPage(IBorlexPrintTarget& printer, int32_t& printPage);
     int32_t PrintLayoutPrintPageNumber(IBorlexPrintTarget& printer, int32_t startNumber);
+    // For a rectangle element: the "system print frame group" (when there is one) shown at the
+    // rectangle's lower-left corner on its layer, and the framed area of the page onto the
+    // clipboard as a PNG picture; the group and its layer are put back afterwards. Anything other
+    // than a rectangle does nothing.
+    void PrintSystemFrame(TWClass_GraphicElementar* selectedRectangle);
     // The area of the current page as a 24-bit picture whose larger side is PrintFrameResolution;
     // the frame elements ("system print frame", "... Top", "... Bottom") are drawn on layer 0.
     QImage CreateSystemPrintFrameBitmap(const TWRect& visRect);
@@ -476,6 +481,10 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     // of the quality compression (75 outside 0 .. 100). Also saved to outFileName when given.
     QByteArray GetImageData(const QString& outFileName, int32_t imageType, int32_t maxResolution,
                             int32_t compression, int32_t pageNumber);
+    // The selected elements (all with copyAll) onto the clipboard: as elements under
+    // "application/x-borlex-graph", or else, with asPicture, as the SVG of the active page's
+    // metafile. The clipboard keeps one content, so elements win over the picture.
+    void IntCopyToClipboard(bool asObjects, bool asPicture, bool copyAll);
     // The whole active page into the device rectangle of the painter, fitted (centred, equal
     // scales) or stretched.
     void StretchDraw(QPainter& painter, const TWL_DrawOptions& drawOptions, bool fit, const QRect& destRect);

@@ -7,10 +7,15 @@
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
+#include "foundation/model/IBorlexClipboard.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/model/TSWriter.h"
+#include "foundation/model/TW_BorlexClipboard.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_Math.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TGraphicActivePageKeeper.h"
+#include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/output/TGraphicOutputFiles.h"
 #include "graphics/documents/output/TGraphicOutputRequest.h"
 #include "graphics/documents/output/TGraphicPrintTiles.h"
@@ -18,7 +23,9 @@
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_Layer.h"
 #include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -48,6 +55,7 @@ constexpr int MetafileDeviceDpi = 600;
 const QString FramePrintName = u"system print frame"_s;
 const QString FramePrintTop = u"system print frame Top"_s;
 const QString FramePrintBottom = u"system print frame Bottom"_s;
+const QString FramePrintGroup = u"system print frame group"_s;
 
 int32_t PageWidth(const TWClass_Graphic& graphic)
 {
@@ -386,6 +394,55 @@ int32_t TWClass_Graphic::PrintLayoutPrintPageNumber(IBorlexPrintTarget& printer,
     return number;
 }
 
+void TWClass_Graphic::PrintSystemFrame(TWClass_GraphicElementar* selectedRectangle)
+{
+    if (!selectedRectangle || !selectedRectangle->InheritsFrom(TWClass_DrawRectangle::StaticClass()))
+        return;
+    TWClass_GraphicObjects* objects = GraphicObjects();
+    if (!objects)
+        return;
+    const TWRect frame = selectedRectangle->ExtR;
+    TWClass_GraphicElementar* group = objects->FindByName(WLOT_GraphicGroup, FramePrintGroup);
+    TWClass_Layer* groupLayer = nullptr;
+    int32_t moveX = 0, moveY = 0;
+    if (group) {
+        int32_t number = LAYER_NumberByName(FramePrintGroup);
+        if (number < 1)
+            number = LAYER_SetOrAdd(0, FramePrintGroup, -1);
+        groupLayer = number > 0 ? Layers()->ByNumber(uint8_t(number)) : nullptr;
+        if (groupLayer) {
+            groupLayer->SetVisible(true);
+            Layers()->CreateVisTab();
+        }
+        moveX = frame.Left - group->ExtR.Left;
+        moveY = frame.Bottom - group->ExtR.Bottom;
+        group->MoveBy(moveX, moveY);
+    }
+    // The group goes back, its layer hidden, also when the picture fails.
+    struct TGroupBack
+    {
+        TWClass_Graphic& Graphic;
+        TWClass_GraphicElementar* Group;
+        TWClass_Layer* Layer;
+        int32_t X;
+        int32_t Y;
+        ~TGroupBack()
+        {
+            if (Group)
+                Group->MoveBy(-X, -Y);
+            if (Layer) {
+                Layer->SetVisible(false);
+                Graphic.Layers()->CreateVisTab();
+            }
+        }
+    } back{*this, group, groupLayer, moveX, moveY};
+    const QImage bitmap = CreateSystemPrintFrameBitmap(frame);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    WriteImage(bitmap, "png", -1, png);
+    IBorlexClipboard::Current().SetData(u"image/png"_s, png.data());
+}
+
 QImage TWClass_Graphic::CreateSystemPrintFrameBitmap(const TWRect& visRect)
 {
     const int32_t frameLayer = LAYER_NumberByName(FramePrintName);
@@ -669,6 +726,36 @@ QByteArray TWClass_Graphic::GetImageData(const QString& outFileName, int32_t ima
     }
     request.ErrorCode = 0;
     return buffer.data();
+}
+
+// --- Clipboard -------------------------------------------------------------------------------------
+
+void TWClass_Graphic::IntCopyToClipboard(bool asObjects, bool asPicture, bool copyAll)
+{
+    TWClass_GraphicObjects* objects = GraphicObjects();
+    if (!objects)
+        return;
+    if (asObjects) {
+        auto copies = CreateRoot<TWClass_GraphicObjects>();
+        for (qsizetype i = 0; i < objects->Count(); ++i) {
+            if (TWClass_GraphicElementar* element = objects->ElementAt(i))
+                element->DoCopyToClipBoard(copyAll, copies.get());
+        }
+        TBorlexStream stream;
+        TSWriter writer(stream);
+        copies->Store(writer);
+        CopyToClipboardFormat(stream, QString::fromUtf16(GraphicClipboardMimeType));
+        return;
+    }
+    if (!asPicture)
+        return;
+    const uint8_t options =
+        copyAll ? uint8_t(CrMOBit(CrMO_CreateWMF) | CrMOBit(CrMO_DrawAll)) : uint8_t(CrMOBit(CrMO_CreateWMF));
+    CalculateAll(*this);
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
+    WriteSvgPage(*this, options, 0, svg);
+    IBorlexClipboard::Current().SetData(u"image/svg+xml"_s, svg.data());
 }
 
 // --- Drawing into a device rectangle ----------------------------------------------------------------
