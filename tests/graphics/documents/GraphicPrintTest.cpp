@@ -1,6 +1,7 @@
 #include "TTestPageElement.h"
 #include "TW_FakePrintTarget.h"
 #include "TW_GraphicPalettesScope.h"
+#include "TW_OutsideTools.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/TBorlexPdfJob.h"
@@ -16,9 +17,12 @@
 #include "graphics/elements/groups/TW_PageParams.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "gui/TBorlexPrinter.h"
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -347,4 +351,43 @@ TEST(GraphicPrint, TheSystemPrintFrameGoesToTheClipboardAndTheGroupComesBack)
     const int32_t layer = graphic.LAYER_NumberByName(u"system print frame group"_s);
     ASSERT_GT(layer, 0);
     EXPECT_FALSE(graphic.LAYER_Visible(uint8_t(layer)));
+}
+
+TEST(GraphicPrint, ThePrinterOfTheWidgetKitPrintsTheCopiesIntoAFile)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"printed.pdf"_s);
+    TPrintLayout layout(2);
+    TBorlexPrinter printer;
+    layout.Graphic->PrintGraphFile(printer, file, 0, 0, 2);
+    EXPECT_EQ(layout.DrawnPages(), (QList<int>{1, 2, 1, 2}));
+    EXPECT_TRUE(OutsideToolSucceeded(QpdfCheck(file)));
+    const TOutsideToolRun info = PdfInfo(file);
+    EXPECT_TRUE(info.Output.contains(QRegularExpression(u"Pages:\\s+4\\n"_s))) << info.Output.toStdString();
+    const TOutsideToolRun text = PdfToText(file);
+    EXPECT_TRUE(text.Output.contains(u"Page 2"_s)) << text.Output.toStdString();
+}
+
+TEST(GraphicPrint, ThePageStretchesOrFitsIntoADeviceRectangle)
+{
+    TPrintLayout layout(1);
+    TWClass_Graphic& graphic = *layout.Graphic;
+    EXPECT_EQ(graphic.GetFullPageRect(), (TWRect{0, 0, 2100, 2970}));
+    const TWRect fitted = graphic.GetFittedGraphicRect(0, 0, 1000, 1000);
+    EXPECT_EQ(fitted.Bottom - fitted.Top, 1000);
+    EXPECT_NEAR(fitted.Right - fitted.Left, 707, 1);
+    EXPECT_NEAR(fitted.Left + fitted.Right, 1000, 1);
+
+    QImage image(300, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TWL_DrawOptions options;
+        graphic.StretchDraw(painter, options, false, image.rect());
+    }
+    // Stretched: the whole page onto the whole rectangle.
+    EXPECT_EQ(layout.Journal, QStringList{u"1: 0 0 2100 2970"_s});
+    EXPECT_EQ(image.pixelColor(150 * 300 / 2100 + 5, 150 * 400 / 2970 + 5), QColor(0xC0, 0xC0, 0xC0));
+    const TWO_System fit = graphic.InitStretchDraw(QRect(0, 0, 1000, 1000), true);
+    EXPECT_NEAR(fit.WorldXS, fit.WorldYS < 0 ? -fit.WorldYS : fit.WorldYS, 1e-9);
 }
