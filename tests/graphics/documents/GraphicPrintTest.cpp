@@ -237,6 +237,14 @@ TEST(GraphicPrint, ACancelledJobIsAbortedAndItsFileRemoved)
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_FALSE(job.Printing());
 
+    // A cancel during the first copy prints no further copy.
+    TPrintLayout copies(2);
+    TW_FakePrintTarget fake;
+    fake.CancelAfterSheets = 1;
+    copies.Graphic->PrintGraphFile(fake, QString(), 0, 0, 3);
+    EXPECT_EQ(copies.DrawnPages(), QList<int>{1});
+    EXPECT_EQ(fake.Calls.last(), u"abort"_s);
+
     // Uncancelled, the job ends with its file, titled for the system.
     TPrintLayout again(2);
     TW_FakePrintTarget printer;

@@ -324,6 +324,8 @@ void TWClass_Graphic::PrintGraph(IBorlexPrintTarget& printer)
     QString tableDescription;
     const bool din4022 = INFO_IsDIN4022PlaceHolder(tableDescription);
     for (int32_t copy = 1; copy <= copies; ++copy) {
+        if (printer.CancelRequested())
+            break;
         int32_t first = printer.DlgBegPage;
         if (first <= 0)
             first = 1;
