@@ -494,6 +494,15 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     // The device rectangle the page takes when fitted, centred with equal scales, into the given one.
     TWRect GetFittedGraphicRect(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
 
+    // DXF
+    // Every page as a DXF file: page 1 into fileName, page n into the name without its extension,
+    // " (n)" and the extension ("Plan.dxf", "Plan (2).dxf" ...), with the DXF options of the
+    // editor. The elements are calculated first; the active page and the print-page counter are
+    // put back afterwards. A file that exists is replaced only when the user answers 6006 with
+    // Yes, else it is left as it is and the next page goes on; a file that cannot be written
+    // raises 1709, keeps what stood there and ends the export.
+    void WriteToDXF(const QString& fileName);
+
     // --- Undo steps -------------------------------------------------------------------------------
     // Whole copies of the document, one after every edit; none until undo is prepared, and never
     // for a document made for output or the quick view.
