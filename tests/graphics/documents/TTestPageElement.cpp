@@ -4,6 +4,7 @@
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
