@@ -7,6 +7,7 @@
 #include "foundation/util/Ext_FileNames.h"
 #include "graphics/documents/document/TGraphicActivePageKeeper.h"
 #include "graphics/documents/document/TW_Layers.h"
+#include "graphics/documents/output/TGraphicOutputFiles.h"
 #include "graphics/documents/output/TGrfDxfWriter.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -21,25 +22,15 @@ using namespace Qt::StringLiterals;
 
 namespace TWGraphicDxfDetail {
 
-constexpr uint16_t TextFileExists = 6006;
-constexpr uint16_t CaptionQuestion = 6001;
-
 // Page 1 keeps the name; page n puts " (n)" before the extension.
 QString PageFileName(const QString& fileName, int32_t page)
 {
-    if (page <= 1)
-        return fileName;
-    const QString ext = ExtractFileExtNoDot(fileName);
-    return RemoveFileExt(fileName) + u" ("_s + QString::number(page) + u')' +
-           (ext.isEmpty() ? QString() : u'.' + ext);
+    return TGraphicOutputFiles::PageFileName(fileName, page);
 }
 
 bool MayWrite(const QString& fileName)
 {
-    if (!QFileInfo::exists(fileName))
-        return true;
-    return MessageDialogResFmt(TextFileExists, {fileName}, CaptionQuestion, {mbYes, mbNo}, mbNo,
-                               mtConfirmation) == mrYes;
+    return TGraphicOutputFiles::ConfirmOverwrite(fileName);
 }
 
 } // namespace TWGraphicDxfDetail
