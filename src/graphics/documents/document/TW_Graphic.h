@@ -1,18 +1,31 @@
 #pragma once
 
+#include "foundation/graphics/world/TWL_ValueTypes.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/util/TW_Geometry.h"
 #include "graphics/elements/base/IBorlexGraphic.h"
+#include "graphics/elements/base/TWL_OType.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class IBorlexGraphicNotify;
+class IBorlexPrintTarget;
+class QIODevice;
+class QImage;
+class QPainter;
+class QPicture;
+class QRect;
+class QSize;
+class TWO_DeviceContext;
 class TBorlexStream;
 class TWClass_GraphicAttributes;
 class TWClass_GraphicElementar;
@@ -223,14 +236,272 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     void SetActiveGraphPage(int32_t value);
 
     // --- Element operations (first calculation, selecting, fixing, deleting, cloning, pasting) ----
+    // Every element at any depth that shows selector content builds its pictures again.
+    void CALC_SelectorContentTextElements();
+    // Tells every top-level group that archive documents of the database changed; when one did,
+    // every element is calculated again and the window redraws.
+    void ADCDataChanged(TW_Borlex* database);
+    // Every top-level element sets or clears its selection on the current layers, drawing its
+    // marks on the context.
+    void SetFullSelection(TWO_DeviceContext* drawDC, const TWO_System* world, bool setIt);
+    // Every top-level element sets or clears its selection flag, without drawing.
+    void SetAllSelectionFlag(bool setIt);
+    // Selects (on the editing view) every selectable element lying wholly inside the rectangle; a
+    // group that is not selected so has its members tested.
+    void SelectElementsInRect(const TWRect& rect);
+    // The kind every selected element has; 0 when nothing is selected, kinds differ or the common
+    // kind is a plain group.
+    uint16_t W4_GetEqualSelectedObjects() const;
+    bool CanSelectEqual() const;
+    // Selects every unselected element of the kind on the current layers, at any depth.
+    void W4_SelectEqualObjects(TWO_DeviceContext* drawDC, const TWO_System* world, uint16_t kind);
+    // The first top-level element of one of the kinds; none.
+    TWClass_GraphicElementar* W4_GetFirstGroupByType(const TWL_OTypes& kinds) const;
+    // The selected elements that may be deleted: top-level ones the user may delete, and the
+    // selected members of unselected groups that may be deleted there.
+    int32_t CountSelectedOnlyDelAV() const;
+    // Unlocks the members of the selected groups, or locks the members of every group (undo
+    // step 1532 or 1531).
+    void EnableDisableGroupElements(bool enable);
+    // Every selected element at any depth becomes fixed (undo step 1533 when asked), or movable
+    // again without its fixed directions (1534).
+    void FixSelectedObjects(bool writeUndoStep);
+    void UnFixSelectedObjects(bool writeUndoStep);
+    // The selected element the editor was inserting leaves the document.
+    void W4_RemoveInsertedElement();
+    // Layer -1 deletes the selection (undo step 1522 from cut, else 1519), another layer every
+    // element on it; members of groups only where the group lets them go. False when nothing
+    // matched.
+    bool DeleteGraphicElements(int32_t layer, bool fromCut);
+    // The active vertex of the single selected polyline; false when there is none.
+    bool DeleteActKnoten(TWRect& repaintRect);
+    // Copies the selected elements (and the selected members of unselected groups) to the right,
+    // by 4 pixels of the world system raised to the next step of 10, 50, 100, 500, 1000 or 5000;
+    // the copies become the selection (undo step 1523).
+    void Clone(const TWO_System& world, TWRect& repaintRect);
+    // Inserts the elements on the clipboard onto the active layer, moved by 7 pixels of the
+    // editing view unless fixed; else a picture on the clipboard as a new picture element of
+    // 1000 x 1000 at 0, 0 (undo step 1527). False when nothing was pasted; an unreadable stream
+    // raises its error and inserts nothing.
+    bool UI_PasteFromClipboard();
+    // The snap point nearest to the position that the top-level elements and the members of
+    // top-level groups offer (the later one on equal distance), skipping one; the position stays
+    // when none is offered.
+    bool W4_FindASnap(const TWClass_GraphicElementar* skip, QPoint& position);
+    // Before a mouse action: both repaint areas empty, the mouse point in world units, the world
+    // length of the marker width (at least 3) and of 2 pixels.
+    void PrepareMouseWorld(const TWO_System& world, const QPoint& mousePoint, QPoint& worldPoint,
+                           int32_t& markerSize, int32_t& twoPixels);
+    // Top-level elements of the kind plus the members of that kind at any depth of top-level
+    // groups; object frames count at the top level only.
+    int32_t W4_CountElementsByType(uint16_t kind) const;
+    int32_t SingleFrameCount() const { return W4_CountElementsByType(WLOT_SObjectFrame); }
+    bool HasSFrames() const { return SingleFrameCount() > 0; }
+    bool HasMFrames() const { return W4_CountElementsByType(WLOT_MObjectFrame) > 0; }
+    // Appends the top-level elements on the layer whose kind is one of the kinds.
+    void GetSimpleLayerElements(uint8_t layer, const TWL_OTypes& kinds,
+                                std::vector<TWClass_GraphicElementar*>& list) const;
+    bool DisableMFrameObjektListWork() const;
+    // A top-level single-object frame is connected to the location object.
+    bool HasJoinedLoc(const QString& projectID, int32_t locationNumber) const;
+    // The single-object frames connected to the location of an object-manager node take it anew.
+    void UpdateJoinedObjectFromWOM(TW_Borlex* node);
+    // Aligns the selected single-object frames to the ground level of the left-most one (undo
+    // step 1538); true when a frame moved.
+    bool DoArangeNN();
+    // The configured geothermal evaluation into the first single-object frame.
+    void RunGeothermicSpecialFunction();
 
     // --- Selection, groups and element moves -------------------------------------------------------
+    // The editing view's context and world system; none and the identity while no window shows
+    // the document (the context is not owned).
+    TWO_DeviceContext* UIScreenDC = nullptr;
+    TWO_System UIScreenWorld;
+    // The offset of the drag in progress, which the mouse editing keeps up to date.
+    QPoint W4_DragOffset;
+    // The element becomes the only selected one; false when it was selected already.
+    bool SetSelectionToThis(TWClass_GraphicElementar* element);
+    // A click of the select tool at the page point: the selectable group there (its border band,
+    // or anywhere inside with Ctrl), else the selectable element; none unselects all. With Shift
+    // it toggles (a member of a selected group is left alone), else it becomes the only one.
+    void SelectByClick(const QPoint& position, int32_t selWide, bool shiftPressed, bool ctrlPressed);
+    // Every element unselected on the editing view, and "no object" reported.
+    void UI_UnselectAll();
+    // Every element unselected without drawing, and "no object" reported.
+    void W4_ResetAllSelection();
+    // The group when exactly one group element is selected; none.
+    TWClass_GraphicElementar* W4_GetSingleSelectedGroup() const;
+    // The element when exactly one element at any depth is selected; none.
+    TWClass_GraphicElementar* W4_GetSingleSelectedObject() const;
+    // Counts the selected parts of every top-level element into the multi-selection list.
+    int32_t W4_CountSelectedObjects();
+    bool W4_SelectedElementHasType(uint16_t kind) const;
+    // The selected top-level elements of the kind.
+    int32_t W4_CountSelectedGroupsByType(uint16_t kind) const;
+    TWClass_GraphicElementar* GetFirstUnselectedObject() const;
+    TWClass_GraphicElementar* GetLastUnselectedObject() const;
+    // The joint extent of the selected elements at any depth of the kinds (none: all kinds); false
+    // when there is none.
+    bool GetExtRForSelectedTypes(const TWL_OTypes& kinds, TWRect& rect) const;
+    // The joint extent of every element on the layer; false when there is none.
+    bool GetExtRForLayerElements(uint8_t layer, TWRect& rect) const;
+    void FindElementsByName(const QString& name, std::vector<TWClass_GraphicElementar*>& collection) const;
+    // The selection marks of every top-level element for the active layer.
+    void DrawTheSelection(TWO_DeviceContext* drawDC, const TWO_System* world);
+    // The selection and node marks of the selected polyline; with drawPoints the selection marks
+    // first. The node marks are left out while every polyline shows its nodes.
+    void ShowPolyPoints(TWO_DeviceContext& drawDC, const TWO_System& world, bool drawPoints);
+    // Status text (name, tab, layer) and notifications of the selection.
+    void W4_NoObjectMessage();
+    void W4_OneObjectMessage();
+    void W4_MoreThenOneObjectMessage();
+    void W4_OneObjectKoordMessage();
+    void W4_RefreshSelectedObjName();
+    void RefreshStatusBarText();
+    void W4_SelectionChangedToOne();
+    void W4_SelectionChangedUnselectAll();
+    void W4_SelectionChangedSelectUnknown();
+    void W4_CoordChangedUnknown();
+    void W4_ShowActLayer();
+    // The position and size texts of the status bar, x and y joined by a tab.
+    QString GetStatusPanelPosText() const;
+    QString GetStatusPanelSizeText() const;
+    // Editing commands on the selection; each marks the document changed, writes one undo step
+    // and leaves the group or frame it made the single selected element. InvalidRect is the area to
+    // repaint.
+    // More than one element selected, none a group nor inside one: they become the members of a
+    // new group on the active layer, at the end of the list (undo step 1529).
+    bool CanCreateGroup() const;
+    void CreateGroup(TWRect& invalidRect);
+    // The selected plain groups give their members back to the end of the list, selected
+    // (undo step 1530).
+    bool CanDestroyGroup() const;
+    void DestroyGroup(TWRect& invalidRect);
+    // The left-most selected frame (else plain group) takes the members and the joint extent of
+    // the other selected groups and frames (undo step 1574).
+    bool CanJoinGroups() const;
+    void JoinGroups(TWRect& invalidRect);
+    // A single-object frame becomes a multi-object frame or the other way round, with its place,
+    // members and frame queries (undo step 4003); false when the frame of the other kind cannot be
+    // made.
+    bool ChangeFrame(TWClass_GraphicElementar* sourceFrame, TWRect& invalidRect);
+    // The selection moves to the layer chosen in the layer list (undo step 1610).
+    void SetNewLayerForSelectedObjects();
+    // The selected elements and the selected members of unselected groups move by the offset,
+    // calculated again on the context when one is given.
+    void IntMoveSelectedObjects(TWO_DeviceContext* information, int32_t byX, int32_t byY);
+    // Applies the coordinates typed for the element (the new ObjPointX1 .. ObjPointY2); a line in
+    // a group stays inside it. False when nothing changed.
+    bool ChangeObjKoord(const TWO_System& world, TWClass_GraphicElementar* element, TWRect& invalidRect,
+                        const TWL_ObjPKoord& newPosition);
+    // Corrects the typed values of the page's position point (NewPointX1 .. NewPointY2) as the
+    // element allows them. Circles, ellipses and symbols keep the corrected offsets of the second
+    // point, not absolute values.
+    void CorrectPosChanging(TWClass_GraphicElementar* element);
 
     // --- Pages, calculation and data assignment ----------------------------------------------------
 
     // --- Services for elements and other subsystems -----------------------------------------------
 
     // --- Output (printing, files, DXF) ------------------------------------------------------------
+    // printing and files
+    // The bits of the options of a page's metafile.
+    enum TCreateMetaFileOption : uint8_t
+    {
+        // All elements; without it only the selected ones.
+        CrMO_DrawAll = 0,
+        // In page units (a metafile for the clipboard and the older picture files); without it at
+        // the resolution of the output device.
+        CrMO_CreateWMF = 1,
+        // The page as the frame; the metafile scale setting is not used.
+        CrMO_UsePageExtend = 2,
+        // The elements are drawn as they were calculated last.
+        CrMo_WithOutNewCalsDraw = 3,
+    };
+    static constexpr uint8_t CrMOBit(TCreateMetaFileOption option) { return uint8_t(1u << option); }
+    // The largest side of a page image in pixels; larger requests fail with 4201.
+    static constexpr int32_t MaxImageSide = 20000;
+
+    // Prints the page range and copies set on the print target into its running job: each page in
+    // tiles when it is larger than the paper, else centred; progress and cancel through the
+    // progress window. The active page stays on the last printed page; W4_ActPrnPage rises by one
+    // per page of the first copy. Copies below 1 print once.
+    void PrintGraph(IBorlexPrintTarget& printer);
+    // A whole job on the target: title "Borlex-System", the file (when not empty), the range and
+    // copies, the paper of the document's page; a cancel or a failure aborts the job (its file is
+    // removed), else it ends.
+    void PrintGraphFile(IBorlexPrintTarget& printer, const QString& fileName, int32_t firstPage,
+                        int32_t lastPage, int32_t copies);
+    // PrintGraph with the running print-page number starting at printPage; printPage is handed
+    // back as the number after the last printed page, the document's counter goes back to 1.
+    void PrintGraphPrintPage(IBorlexPrintTarget& printer, int32_t& printPage);
+    int32_t PrintLayoutPrintPageNumber(IBorlexPrintTarget& printer, int32_t startNumber);
+    // For a rectangle element: the "system print frame group" (when there is one) shown at the
+    // rectangle's lower-left corner on its layer, and the framed area of the page onto the
+    // clipboard as a PNG picture; the group and its layer are put back afterwards. Anything other
+    // than a rectangle does nothing.
+    void PrintSystemFrame(TWClass_GraphicElementar* selectedRectangle);
+    // The area of the current page as a 24-bit picture whose larger side is PrintFrameResolution;
+    // the frame elements ("system print frame", "... Top", "... Bottom") are drawn on layer 0.
+    QImage CreateSystemPrintFrameBitmap(const TWRect& visRect);
+
+    // The active page as a picture in page units (with CrMO_CreateWMF, divided so that each side
+    // stays below 32000 and scaled by the metafile scale setting) or at the output resolution
+    // (xResolution pixels wide when not 0). Raises the drawing's error.
+    std::unique_ptr<QPicture> GetMetaFile(uint8_t options, int32_t xResolution);
+    // The size in units of the metafile of the active page that GetMetaFile makes.
+    QSize GetMetaFileSize(uint8_t options, int32_t xResolution) const;
+    // Every page as an SVG file (the metafile types of this system), page n >= 2 to "name (n).ext".
+    void WriteToEMF_WMF(const QString& fileName, bool asWMF);
+    // Every page into one PDF document, each page Wp/10 x Hp/10 mm, title the description, creator
+    // "Borlex-System". An existing file is replaced only when the user answers Yes to 6006; the old
+    // file stays whole until the new one is complete.
+    void WriteToPDF(const QString& fileName);
+    void WriteToPDFStream(QIODevice& stream);
+    // The area (page units) of the page drawn fitted and centred into w x h pixels, in the pixel
+    // format of the code (0 monochrome, 1 16 colours, 2 256 colours, 3 16 bits, 4 24 bits, 5 32
+    // bits). A size outside 1 .. MaxImageSide or an image that cannot be made raises 4201.
+    QImage CreateBitmap(const TWRect& visRect, int32_t w, TWL_DestType destination, bool drawNoData,
+                        int32_t pageNumber, int32_t pixFormat, int32_t h);
+    // The first page whose larger side is maxResolution pixels, 24 bits.
+    QImage CreateBitmap(int32_t maxResolution);
+    // Every page as an image file of the image export settings (page n >= 2 to "name (n).ext").
+    void WriteToBMP(const QString& fileName);
+    void WriteToJPG(const QString& fileName);
+    void WriteToPNG(const QString& fileName);
+    // One page (larger side maxResolution) as JPEG (pixel format and quality of the settings) or
+    // PNG (24 bits, white transparent, its pixels per metre) into the stream; w and h answer the
+    // size. Every failure of the PNG raises 4201.
+    void GetJPGStream(int32_t pageNumber, int32_t maxResolution, int32_t& h, int32_t& w,
+                      TWL_DestType destination, QIODevice& stream);
+    void GetPNGStream(int32_t pageNumber, int32_t maxResolution, int32_t& h, int32_t& w,
+                      TWL_DestType destination, QIODevice& stream);
+    // One page for the automation interface by image type: 11, 12 PNG (12 with "no data" marks),
+    // 21, 22, 31, 32 SVG (the metafile types), 41 PDF of all pages, any other JPEG (2 with marks)
+    // of the quality compression (75 outside 0 .. 100). Also saved to outFileName when given.
+    QByteArray GetImageData(const QString& outFileName, int32_t imageType, int32_t maxResolution,
+                            int32_t compression, int32_t pageNumber);
+    // The selected elements (all with copyAll) onto the clipboard: as elements under
+    // "application/x-borlex-graph", or else, with asPicture, as the SVG of the active page's
+    // metafile. The clipboard keeps one content, so elements win over the picture.
+    void IntCopyToClipboard(bool asObjects, bool asPicture, bool copyAll);
+    // The whole active page into the device rectangle of the painter, fitted (centred, equal
+    // scales) or stretched.
+    void StretchDraw(QPainter& painter, const TWL_DrawOptions& drawOptions, bool fit, const QRect& destRect);
+    TWO_System InitStretchDraw(const QRect& destRect, bool fit) const;
+    // (0, 0, Wp, Hp).
+    TWRect GetFullPageRect() const;
+    // The device rectangle the page takes when fitted, centred with equal scales, into the given one.
+    TWRect GetFittedGraphicRect(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+
+    // DXF
+    // Every page as a DXF file: page 1 into fileName, page n into the name without its extension,
+    // " (n)" and the extension ("Plan.dxf", "Plan (2).dxf" ...), with the DXF options of the
+    // editor. The elements are calculated first; the active page and the print-page counter are
+    // put back afterwards. A file that exists is replaced only when the user answers 6006 with
+    // Yes, else it is left as it is and the next page goes on; a file that cannot be written
+    // raises 1709, keeps what stood there and ends the export.
+    void WriteToDXF(const QString& fileName);
 
     // --- Undo steps -------------------------------------------------------------------------------
     // Whole copies of the document, one after every edit; none until undo is prepared, and never
