@@ -37,6 +37,7 @@
 #include "graphics/elements/text/ui/TWFRM_TextDrawOption.h"
 #include "graphics/elements/text/ui/TWFRM_TextFrame.h"
 #include "graphics/elements/text/ui/TWFRM_UserText.h"
+#include "graphics/elements/text/ui/TWFRM_VarTextMacro.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
@@ -149,6 +150,8 @@ struct TFrameEdit
     std::function<void(TW3PropertyFrame*)> Edit;
     std::function<bool(const TSample&)> Stored;
     uint16_t Code;
+    // The owner that opens the frame belongs to another subsystem: the frame is made on the object.
+    bool Direct = false;
 };
 
 TWClass_Font* FontOf(const TSample& s)
@@ -299,6 +302,21 @@ TSample TextParams()
     return s;
 }
 
+TSample MacroParams()
+{
+    TSample s;
+    auto params = TW_Borlex::CreateRoot<TWClass_TextParams>();
+    params->SetText(u"$NAME$"_s);
+    s.Edited = s.Reporter = params.get();
+    s.Root = std::move(params);
+    return s;
+}
+
+TWClass_TextParams* ParamsOf(const TSample& s)
+{
+    return dynamic_cast<TWClass_TextParams*>(s.Reporter);
+}
+
 std::vector<TFrameEdit> FrameEdits()
 {
     return {
@@ -428,6 +446,41 @@ std::vector<TFrameEdit> FrameEdits()
         {"DrawOptionFontSize", DrawOptionsFont, &FrameClassOf<TWFRM_TextDrawOption>(),
          [](TW3PropertyFrame* f) { TypeInto(SubControl(f, u"SubFrameFont"_s, u"EdSize"_s), u"9"_s); },
          [](const TSample& s) { return FontOf(s)->FontSize() == 9; }, 202},
+        {"MacroText", MacroParams, &FrameClassOf<TWFRM_VarTextMacro>(),
+         [](TW3PropertyFrame* f) {
+             auto* memo = static_cast<TBorlexMemo*>(Control(f, u"TextMemo"_s));
+             memo->setFocus();
+             QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+             QTest::keyClick(memo, Qt::Key_Return);
+             QTest::keyClicks(memo, u"$DEPTH$ "_s);
+         },
+         [](const TSample& s) { return ParamsOf(s)->Text() == u"$NAME$\r$DEPTH$"_s; }, 202, true},
+        {"MacroTranslation", MacroParams, &FrameClassOf<TWFRM_VarTextMacro>(),
+         [](TW3PropertyFrame* f) {
+             QWidget* box = Control(f, u"CBL_TRC"_s);
+             PickByKeys(box, QString());
+             QTest::keyClick(box, Qt::Key_Down);
+         },
+         [](const TSample& s) { return ParamsOf(s)->Translation() == 1; }, 202, true},
+        {"MacroBackslashByItsLabel", MacroParams, &FrameClassOf<TWFRM_VarTextMacro>(),
+         [](TW3PropertyFrame* f) { ClickButton(Control(f, u"LBUseBS"_s)); },
+         [](const TSample& s) { return ParamsOf(s)->IgnoreDBBackSlash(); }, 202, true},
+        {"MacroReplaceBackslash", MacroParams, &FrameClassOf<TWFRM_VarTextMacro>(),
+         [](TW3PropertyFrame* f) { ClickButton(Control(f, u"CBReplaceBS"_s)); },
+         [](const TSample& s) { return ParamsOf(s)->ReplaceDBBackSlash(); }, 202, true},
+        {"MacroIgnoreUnknown", MacroParams, &FrameClassOf<TWFRM_VarTextMacro>(),
+         [](TW3PropertyFrame* f) { ClickButton(Control(f, u"LBIgnoreUnkown"_s)); },
+         [](const TSample& s) { return ParamsOf(s)->IgnoreUnknownFields(); }, 202, true},
+        {"MacroWrapWidth", MacroParams, &FrameClassOf<TWFRM_VarTextMacro>(),
+         [](TW3PropertyFrame* f) {
+             ClickButton(Control(f, u"LBWordBreak"_s));
+             TypeInto(Control(f, u"EdBreakBy"_s), u"5,5"_s);
+         },
+         [](const TSample& s) { return ParamsOf(s)->WordBreak() && ParamsOf(s)->WordBreakBy() == 550; }, 202,
+         true},
+        {"MacroQuickSetting", MacroParams, &FrameClassOf<TWFRM_VarTextMacro>(),
+         [](TW3PropertyFrame* f) { ClickButton(Control(f, u"CBAllowQV"_s)); },
+         [](const TSample& s) { return ParamsOf(s)->AllowQuickConfig(); }, 293, true},
     };
 }
 
@@ -471,18 +524,22 @@ std::vector<TDirectFrameEdit> DirectFrameEdits()
 }
 
 // Clicks the node of the edited object; an object the tree does not show (a point, listed in the
-// frame of its list) gets the frame the registry names for it, on the host's handler.
+// frame of its list) gets the frame the registry names for it, on the host's handler; a direct
+// frame class is made on the object.
 TW3PropertyFrame* OpenFrame(TPropertyFrameHost& host, const TSample& s,
-                            std::unique_ptr<TW3PropertyFrame>& own)
+                            std::unique_ptr<TW3PropertyFrame>& own,
+                            const TW3PropertyFrameClass* direct = nullptr)
 {
     host.Handler.SetPropertyObject(s.Root.get());
     host.Tree->expandAll();
-    if (QTreeWidgetItem* node = NodeOf(host.Tree, s.Edited)) {
+    QTreeWidgetItem* node = direct ? nullptr : NodeOf(host.Tree, s.Edited);
+    if (node) {
         host.Click(node);
         QApplication::processEvents();
         return host.Frame(0);
     }
-    const TW3PropertyFrameClass* frameClass = FrameClassRegistry().FindClass(s.Edited, nullptr);
+    const TW3PropertyFrameClass* frameClass =
+        direct ? direct : FrameClassRegistry().FindClass(s.Edited, nullptr);
     if (!frameClass)
         return nullptr;
     own.reset(frameClass->Create(host.Box));
@@ -518,9 +575,10 @@ TEST_P(ElementStyleFrames, EditStoresAndReports)
     TSample s = c.Make();
     TPropertyFrameHost host(QSize(760, 560));
     std::unique_ptr<TW3PropertyFrame> ownFrame;
-    TW3PropertyFrame* frame = OpenFrame(host, s, ownFrame);
+    TW3PropertyFrame* frame = OpenFrame(host, s, ownFrame, c.Direct ? c.Frame : nullptr);
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(FrameClassRegistry().FindClass(s.Edited, nullptr), c.Frame);
+    if (!c.Direct)
+        EXPECT_EQ(FrameClassRegistry().FindClass(s.Edited, nullptr), c.Frame);
     EXPECT_EQ(std::string(typeid(*frame).name()), std::string(c.Frame->Name));
     EXPECT_TRUE(ButtonsThatSayNothing(*frame).isEmpty())
         << ButtonsThatSayNothing(*frame).join(u", "_s).toStdString();
@@ -719,6 +777,23 @@ TEST(ElementStyleFramesHelp, HelpModeShowsSamples)
         EXPECT_DOUBLE_EQ(f->REY()->Value(), 1.1);
         EXPECT_EQ(f->TextMemo()->toPlainText(), u"Ca"_s);
         EXPECT_TRUE(text->Text().isEmpty());
+        delete f;
+    }
+    {
+        auto params = TW_Borlex::CreateRoot<TWClass_TextParams>();
+        params->SetIgnoreDBBackSlash(true);
+        params->SetTranslation(2);
+        TPropertyFrameHost host;
+        auto* f = static_cast<TWFRM_VarTextMacro*>(FrameClassOf<TWFRM_VarTextMacro>().Create(host.Box));
+        f->SetPropertyClassObject(params.get(), &host.Handler);
+        f->RunSetupEdits();
+        f->SetHelpCtrlClassMode(true);
+        EXPECT_EQ(f->TextMemo()->toPlainText(), u"$LONGNAME$"_s);
+        EXPECT_TRUE(f->CBL_TRC()->currentText().contains(LocalizedString(1038)));
+        EXPECT_TRUE(f->CBUseBS()->isChecked());
+        EXPECT_FALSE(f->EdBreakBy()->isEnabled());
+        EXPECT_TRUE(params->IgnoreDBBackSlash());
+        EXPECT_EQ(params->Translation(), 2);
         delete f;
     }
     QApplication::processEvents();

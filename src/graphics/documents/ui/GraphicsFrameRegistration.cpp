@@ -46,6 +46,7 @@
 #include "graphics/elements/text/ui/TWFRM_TextDrawOption.h"
 #include "graphics/elements/text/ui/TWFRM_TextFrame.h"
 #include "graphics/elements/text/ui/TWFRM_UserText.h"
+#include "graphics/elements/text/ui/TWFRM_VarTextMacro.h"
 #include "graphics/elements/text/ui/TWFRM_WLTextRenderOptions.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
@@ -69,6 +70,7 @@ void RegisterElementStyleFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWFrame_PolyPointAbs, TWFRM_PolyPointAbs>();
     registry.RegisterClass<TWClass_TextDrawOption, TWFRM_TextDrawOption>();
     registry.RegisterClass<TWClass_UserText, TWFRM_UserText>();
+    registry.RegisterClass<TWFrame_VarTextMacro, TWFRM_VarTextMacro>();
 }
 
 } // namespace GraphicsFrameRegistrationDetail

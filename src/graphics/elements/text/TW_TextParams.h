@@ -36,6 +36,9 @@ class TWClass_TextParams : public TW_Borlex
     void InitProperties() override;
     // "Text macro" under a variable text element, else "Text".
     QString GetUserClassName() const override;
+    // The text macro editor for the texts of site-plan scenes (TWFrame_VarTextMacro); the editor
+    // of the class otherwise.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
     int32_t ClassImageIndex() const override;
     int32_t ClassChangeMsg() const override { return 202; }
     // The nearest graphic element above, else the nearest site plan.
@@ -73,4 +76,10 @@ class TWClass_TextParams : public TW_Borlex
     // text-macro expansion.
     void PrepareTranslationParams(int32_t defaultLanguage, int32_t& resultLanguage,
                                   uint32_t& transOptions) const;
+};
+
+// The key the text parameters of a site-plan scene answer from GetFrameClass; it carries nothing.
+class TWFrame_VarTextMacro : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_VarTextMacro)
 };
