@@ -79,7 +79,7 @@ TWFRM_FontBasic::TWFRM_FontBasic(QWidget* owner) : TW3PropertyFrame(owner)
         auto* box = new TBorlexCheckBox(panel);
         box->setObjectName(QString::fromUtf16(StyleBoxes[i].Name));
         box->setText(LocalizedString(StyleBoxes[i].Caption));
-        box->move(8 + 76 * i, 38);
+        box->move(i == 0 ? 8 : FStyles[size_t(i - 1)]->RightEnd() + 10, 38);
         box->adjustSize();
         SetControlIdent(box, StyleBoxes[i].Ident);
         connect(box, &QCheckBox::toggled, this, [this, i] { StyleChanged(i); });
