@@ -4,16 +4,6 @@
 #include <QLineEdit>
 #include <QPainter>
 
-QColor BorlexColorToQColor(uint32_t color)
-{
-    return QColor(int(color & 0xFFu), int((color >> 8) & 0xFFu), int((color >> 16) & 0xFFu));
-}
-
-uint32_t QColorToBorlexColor(const QColor& color)
-{
-    return uint32_t(color.red()) | (uint32_t(color.green()) << 8) | (uint32_t(color.blue()) << 16);
-}
-
 TDictionarySignBox::TDictionarySignBox(QWidget* parent) : TBorlexSpinEdit(parent)
 {
     SetSpinValueType(vtInteger);

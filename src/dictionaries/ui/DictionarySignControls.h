@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/Ext_ColorDialog.h"
 #include "gui/TBorlexSpinEdit.h"
 
 #include <QToolButton>
@@ -11,10 +12,6 @@
 // The controls of fill signs and colours in their least form, until the sign libraries can be
 // drawn: a sign is chosen by its number, a colour through the colour dialog, and the previews
 // show what they can without the sign registry.
-
-// A stored colour (red in the low byte) as a QColor and back.
-QColor BorlexColorToQColor(uint32_t color);
-uint32_t QColorToBorlexColor(const QColor& color);
 
 // The sign box: the number of a sign of the sign table, typed as a whole number (a text that is
 // none is refused when the box is left).
