@@ -19,7 +19,14 @@ void IBorlexSignCells::DrawCell(QPainter& painter, TSignStyle /*style*/, const Q
     painter.fillRect(rect, Qt::white);
 }
 
-void IBorlexSignCells::DrawCodeSign(QPainter& painter, const QRect& rect, const TCodeEditSign& /*sign*/) const
+void IBorlexSignCells::DrawCodeSign(QPainter& painter, const QRect& rect, const TCodeEditSign& /*sign*/,
+                                    int32_t /*wide*/) const
+{
+    painter.fillRect(rect, Qt::white);
+}
+
+void IBorlexSignCells::DrawFillPattern(QPainter& painter, const QRect& rect, int32_t /*pattern*/,
+                                       uint32_t /*patternColor*/, uint32_t /*backColor*/) const
 {
     painter.fillRect(rect, Qt::white);
 }

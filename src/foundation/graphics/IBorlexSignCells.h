@@ -94,8 +94,14 @@ public:
     // useDefaultVectorColor signs in their own colours. Never raises.
     virtual void DrawCell(QPainter& painter, TSignStyle style, const QRect& rect, bool useDefaultVectorColor,
                           int32_t index, const TSignCellTables& tables) const;
-    // The preview of a code's fill sign in the rectangle (white without a drawing model).
-    virtual void DrawCodeSign(QPainter& painter, const QRect& rect, const TCodeEditSign& sign) const;
+    // The preview of a code's fill sign in the rectangle, its world wide units across (white without
+    // a drawing model).
+    virtual void DrawCodeSign(QPainter& painter, const QRect& rect, const TCodeEditSign& sign,
+                              int32_t wide) const;
+    // A plain fill of the brush-style palette in its two colours: white, then the rectangle 8 pixels
+    // in from the edges with a thin black outline.
+    virtual void DrawFillPattern(QPainter& painter, const QRect& rect, int32_t pattern, uint32_t patternColor,
+                                 uint32_t backColor) const;
 
     static IBorlexSignCells& Current();
     // Makes the hook current (none: the quiet default) and returns the one it replaces.

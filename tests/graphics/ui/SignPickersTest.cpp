@@ -1,5 +1,6 @@
 // The sign box and the GDI combo box: rows, index rules, names, the custom colour with the colour
 // dialog, fonts and character sets, and the cell painter's pictures of every source.
+#include "SignPickerSteps.h"
 #include "TW_ImageCheck.h"
 #include "TW_SignRegistriesScope.h"
 
@@ -71,33 +72,6 @@ struct TBoxOn
     int Changes = 0;
 };
 
-void ClickCell(TSignBox& box, int32_t entry)
-{
-    TSgnDrawGrid* grid = box.Grid();
-    grid->scrollToBottom();
-    if (!grid->CellRect(entry).isValid() ||
-        !grid->viewport()->rect().contains(grid->CellRect(entry).center()))
-        grid->scrollToTop();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(entry).center());
-}
-
-// Picks the item of the open list with a click, as a user does.
-void PickFromList(QComboBox& combo, int item)
-{
-    combo.showPopup();
-    QAbstractItemView* view = combo.view();
-    const QRect rect = view->visualRect(view->model()->index(item, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
-// The colour dialog answered in place of the user for the length of a test.
-struct TColorDialogAnswer
-{
-    explicit TColorDialogAnswer(TColorDialogRun run) : Previous(SetColorDialogRun(std::move(run))) {}
-    ~TColorDialogAnswer() { SetColorDialogRun(Previous); }
-    TColorDialogRun Previous;
-};
-
 TEST(SignBox, TheGridHasRowsForEverySignAndOneMoreThanItShows)
 {
     const TW_SignRegistriesScope scope;
@@ -143,11 +117,11 @@ TEST(SignBox, AClickOnACellChoosesItsSignAndCellsPastTheSignsAreRefused)
     const TW_SignRegistriesScope scope;
     AddSignLibrary(u"MINE"_s, 14);
     TBoxOn on(u"MINE"_s);
-    ClickCell(on.Box, 5);
+    ClickSignCell(on.Box, 5);
     EXPECT_EQ(on.Box.SgnIndex(), 5);
     EXPECT_EQ(on.Changes, 1);
     EXPECT_EQ(on.Box.NameCombo()->currentText(), u"Sign 6"_s);
-    ClickCell(on.Box, 14);
+    ClickSignCell(on.Box, 14);
     EXPECT_EQ(on.Box.SgnIndex(), 5);
     EXPECT_EQ(on.Changes, 1);
     EXPECT_EQ(on.Box.Grid()->currentRow(), 1);
@@ -173,12 +147,12 @@ TEST(SignBox, ANameChoosesItsSignAndANameNotInTheLibraryTheFirst)
     QComboBox* names = on.Box.NameCombo();
     // Sorted by name: "Sign 1", "Sign 10" ...
     EXPECT_EQ(names->itemText(1), u"Sign 10"_s);
-    PickFromList(*names, names->findText(u"Sign 12"_s));
+    PickComboItem(*names, names->findText(u"Sign 12"_s));
     EXPECT_EQ(on.Box.SgnIndex(), 11);
     EXPECT_EQ(on.Changes, 1);
     EXPECT_EQ(on.Box.Grid()->currentRow(), 3);
     names->addItem(u"Gravel"_s);
-    PickFromList(*names, names->findText(u"Gravel"_s));
+    PickComboItem(*names, names->findText(u"Gravel"_s));
     EXPECT_EQ(on.Box.SgnIndex(), 0);
     EXPECT_EQ(on.Changes, 2);
     EXPECT_EQ(on.Box.Grid()->currentRow(), 0);
@@ -268,7 +242,7 @@ TEST(GDIComboBox, TheCustomItemOpensTheColourDialogAndCancelPassesNothingOn)
             offered = QColorToBorlexColor(dialog.currentColor());
             return int(QDialog::Rejected);
         });
-        PickFromList(combo, 0);
+        PickComboItem(combo, 0);
     }
     EXPECT_EQ(offered, 0u) << "the dialog starts at the custom colour";
     EXPECT_EQ(changes, 0);
@@ -279,7 +253,7 @@ TEST(GDIComboBox, TheCustomItemOpensTheColourDialogAndCancelPassesNothingOn)
             dialog.setCurrentColor(QColor(10, 20, 30));
             return int(QDialog::Accepted);
         });
-        PickFromList(combo, 0);
+        PickComboItem(combo, 0);
     }
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(combo.GDIIndex(), -1);
@@ -296,7 +270,7 @@ TEST(GDIComboBox, TheCustomItemOpensTheColourDialogAndCancelPassesNothingOn)
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(combo.GDIColor(), 0x030201u);
     // A table entry is passed on without the dialog.
-    PickFromList(combo, 3);
+    PickComboItem(combo, 3);
     EXPECT_EQ(changes, 3);
     EXPECT_EQ(combo.GDIIndex(), 2);
 }

@@ -156,7 +156,8 @@ void TSGN_SignCells::DrawCell(QPainter& painter, TSignStyle style, const QRect& 
                        tables.SignTable);
 }
 
-void TSGN_SignCells::DrawCodeSign(QPainter& painter, const QRect& rect, const TCodeEditSign& sign) const
+void TSGN_SignCells::DrawCodeSign(QPainter& painter, const QRect& rect, const TCodeEditSign& sign,
+                                  int32_t wide) const
 {
     painter.fillRect(rect, Qt::white);
     const TSGN_SgnReg* signs = SignRegistry();
@@ -166,7 +167,29 @@ void TSGN_SignCells::DrawCodeSign(QPainter& painter, const QRect& rect, const TC
         painter.save();
         TWO_DeviceContext dc(&painter);
         const TWRect dest{rect.left(), rect.top(), rect.right(), rect.bottom()};
-        signs->ShowCodeEditSign(dc, dest, sign, sign.SignTab, 100);
+        signs->ShowCodeEditSign(dc, dest, sign, sign.SignTab, wide);
+        painter.restore();
+    } catch (...) {
+        painter.restore();
+    }
+}
+
+void TSGN_SignCells::DrawFillPattern(QPainter& painter, const QRect& rect, int32_t pattern,
+                                     uint32_t patternColor, uint32_t backColor) const
+{
+    painter.fillRect(rect, Qt::white);
+    const TWClass_BrushStylePalette* brushes = BrushStylePalette();
+    if (!brushes)
+        return;
+    try {
+        painter.save();
+        TWO_DeviceContext dc(&painter);
+        uint32_t oldBack = 0;
+        uint32_t oldText = 0;
+        dc.SetPen(TWO_Pen());
+        dc.SetBrush(brushes->CreateStyleBrush(dc, pattern, backColor, patternColor, oldBack, oldText));
+        dc.Rectangle(rect.left() + 8, rect.top() + 8, rect.right() - 8, rect.bottom() - 8);
+        TWClass_BrushStylePalette::ReleaseStyleBrush(dc, oldBack, oldText);
         painter.restore();
     } catch (...) {
         painter.restore();

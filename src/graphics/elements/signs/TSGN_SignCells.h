@@ -20,5 +20,8 @@ public:
     int32_t SignIndexOf(const QString& signTable, int32_t number) const override;
     void DrawCell(QPainter& painter, TSignStyle style, const QRect& rect, bool useDefaultVectorColor,
                   int32_t index, const TSignCellTables& tables) const override;
-    void DrawCodeSign(QPainter& painter, const QRect& rect, const TCodeEditSign& sign) const override;
+    void DrawCodeSign(QPainter& painter, const QRect& rect, const TCodeEditSign& sign,
+                      int32_t wide) const override;
+    void DrawFillPattern(QPainter& painter, const QRect& rect, int32_t pattern, uint32_t patternColor,
+                         uint32_t backColor) const override;
 };
