@@ -2,7 +2,9 @@
 #include "MessageDialogRecorder.h"
 #include "PropertyFrameHost.h"
 
-#include "TW_GraphicPalettesScope.h"
+#include "SignPickerSteps.h"
+#include "TW_SignRegistriesScope.h"
+#include "foundation/graphics/IBorlexSignCells.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/lines/TW_Line.h"
@@ -42,6 +44,7 @@
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -153,6 +156,12 @@ struct TFrameEdit
     // The owner that opens the frame belongs to another subsystem: the frame is made on the object.
     bool Direct = false;
 };
+
+// The colour of the entry of the default colour table.
+uint32_t TableColor(int32_t entry)
+{
+    return IBorlexSignCells::Current().ColorAt(sbsColor, QString(), entry);
+}
 
 TWClass_Font* FontOf(const TSample& s)
 {
@@ -352,6 +361,28 @@ std::vector<TFrameEdit> FrameEdits()
                     QFontDatabase::families().contains(FontOf(s)->FontName());
          },
          202},
+        {"FontColorFromTheTable", UserTextFont, &FrameClassOf<TWFRM_Font>(),
+         [](TW3PropertyFrame* f) {
+             auto* box = qobject_cast<QComboBox*>(SubControl(f, u"SubFrameBasic"_s, u"CBFontColor"_s));
+             ASSERT_NE(box, nullptr);
+             PickComboItem(*box, 3);
+         },
+         [](const TSample& s) { return uint32_t(FontOf(s)->FontColor()) == TableColor(2); }, 201},
+        {"FontColorOfTheUser", UserTextFont, &FrameClassOf<TWFRM_Font>(),
+         [](TW3PropertyFrame* f) {
+             auto* box = qobject_cast<QComboBox*>(SubControl(f, u"SubFrameBasic"_s, u"CBFontColor"_s));
+             ASSERT_NE(box, nullptr);
+             const TColorDialogAnswer answer(TColorDialogAnswer::Choose(0x1E140A));
+             PickComboItem(*box, 0);
+         },
+         [](const TSample& s) { return FontOf(s)->FontColor() == 0x1E140A; }, 201},
+        {"FontBackColor", UserTextFont, &FrameClassOf<TWFRM_Font>(),
+         [](TW3PropertyFrame* f) {
+             auto* box = qobject_cast<QComboBox*>(SubControl(f, u"SubFrameExtended"_s, u"CBBackColor"_s));
+             ASSERT_NE(box, nullptr);
+             PickComboItem(*box, 2);
+         },
+         [](const TSample& s) { return uint32_t(FontOf(s)->BackColor()) == TableColor(1); }, 201},
         {"FontCentreBottom", UserTextFont, &FrameClassOf<TWFRM_Font>(),
          [](TW3PropertyFrame* f) {
              ClickButton(SubControl(f, u"SubFrameExtended"_s, u"RB2"_s));
@@ -394,10 +425,18 @@ std::vector<TFrameEdit> FrameEdits()
              TypeInto(SubControl(f, u"SubFrameLine"_s, u"EdWidthPixel"_s), u"3"_s);
          },
          [](const TSample& s) { return !LineOf(s)->ExtendedPen() && LineOf(s)->Width() == 2; }, 201},
+        {"NamedLineColor", NamedLinesLine, &FrameClassOf<TWFRM_NamedLine>(),
+         [](TW3PropertyFrame* f) {
+             auto* box = qobject_cast<QComboBox*>(SubControl(f, u"SubFrameLine"_s, u"CBColor"_s));
+             ASSERT_NE(box, nullptr);
+             PickComboItem(*box, 4);
+         },
+         [](const TSample& s) { return uint32_t(LineOf(s)->Color()) == TableColor(3); }, 201},
         {"NamedLineStyle", NamedLinesLine, &FrameClassOf<TWFRM_NamedLine>(),
          [](TW3PropertyFrame* f) {
              auto* box = qobject_cast<QComboBox*>(SubControl(f, u"SubFrameLine"_s, u"CBStyle"_s));
-             PickByKeys(box, box->itemText(3));
+             ASSERT_NE(box, nullptr);
+             PickComboItem(*box, 3);
          },
          [](const TSample& s) { return LineOf(s)->Style() == 3; }, 201},
         {"TextFrameMargin", TextFrame, &FrameClassOf<TWFRM_TextFrame>(),
@@ -508,6 +547,14 @@ std::vector<TDirectFrameEdit> DirectFrameEdits()
         {"BasicOpaque", &FrameClassOf<TWFRM_FontBasicOpaque>(), [](TWClass_Font&) {},
          [](TW3PropertyFrame* f) { ClickButton(SubControl(f, u"SubFrameOpaque"_s, u"CBOpaque"_s)); },
          [](const TWClass_Font& font) { return !font.Transparent(); }, 201},
+        {"BasicOpaqueColor", &FrameClassOf<TWFRM_FontBasicOpaque>(), [](TWClass_Font&) {},
+         [](TW3PropertyFrame* f) {
+             auto* box = qobject_cast<QComboBox*>(SubControl(f, u"SubFrameOpaque"_s, u"CBBackColor"_s));
+             ASSERT_NE(box, nullptr);
+             const TColorDialogAnswer answer(TColorDialogAnswer::Choose(0x00FFEE));
+             PickComboItem(*box, 0);
+         },
+         [](const TWClass_Font& font) { return font.BackColor() == 0x00FFEE; }, 201},
         {"SpecialHorAlign", &FrameClassOf<TWFRM_FontBasicSpecialAlign>(),
          [](TWClass_Font& font) { font.SetTextAlign(0x0200); },
          [](TW3PropertyFrame* f) { ClickButton(SubControl(f, u"SubFrameAlign"_s, u"RB2"_s)); },
@@ -564,7 +611,7 @@ class ElementStyleFrames : public ::testing::TestWithParam<TFrameEdit>
 {
 protected:
     void SetUp() override { RegisterFrameClasses(); }
-    TW_GraphicPalettesScope FPalettes;
+    TW_SignRegistriesScope FRegistries;
 };
 
 // The clicked node opens its frame; filling it reports nothing; the edit stores its value and the
@@ -599,7 +646,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, ElementStyleFrames, ::testing::ValuesIn(FrameEd
 class ElementStyleSubFrames : public ::testing::TestWithParam<TDirectFrameEdit>
 {
 protected:
-    TW_GraphicPalettesScope FPalettes;
+    TW_SignRegistriesScope FRegistries;
 };
 
 TEST_P(ElementStyleSubFrames, EditStoresAndReports)
@@ -682,7 +729,7 @@ class ElementStyleFramesRefuse : public ::testing::TestWithParam<TRefusedInput>
 {
 protected:
     void SetUp() override { RegisterFrameClasses(); }
-    TW_GraphicPalettesScope FPalettes;
+    TW_SignRegistriesScope FRegistries;
 };
 
 TEST_P(ElementStyleFramesRefuse, TheFieldRefusesAndTheObjectKeepsItsValue)
@@ -714,7 +761,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, ElementStyleFramesRefuse, ::testing::ValuesIn(R
 TEST(ElementStyleFramesNames, LongNamesAreStoredWhole)
 {
     RegisterFrameClasses();
-    TW_GraphicPalettesScope palettes;
+    TW_SignRegistriesScope registries;
     const QString name = QString(u"Linie "_s).repeated(1666) + u"Ende"_s;
     ASSERT_EQ(name.size(), 10000);
     for (const auto& make : {NamedLine, NamedFont, UserText}) {
@@ -731,10 +778,34 @@ TEST(ElementStyleFramesNames, LongNamesAreStoredWhole)
     }
 }
 
+// A cancelled colour dialog keeps the line's colour and tells the element nothing.
+TEST(ElementStyleFramesColor, ACancelledColourDialogKeepsTheColour)
+{
+    TW_SignRegistriesScope registries;
+    auto line = TW_Borlex::CreateRoot<TWClass_Line>();
+    line->SetColor(0x123456);
+    TPropertyFrameHost host;
+    auto* f = static_cast<TWFRM_BasicLineHorz*>(FrameClassOf<TWFRM_BasicLineHorz>().Create(host.Box));
+    f->SetPropertyClassObject(line.get(), &host.Handler);
+    f->RunSetupEdits();
+    f->show();
+    EXPECT_EQ(f->CBColor()->GDIIndex(), -1) << "a colour of the user's own shows on the first item";
+    int shown = 0;
+    {
+        const TColorDialogAnswer answer(TColorDialogAnswer::Cancel(&shown));
+        PickComboItem(*f->CBColor(), 0);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(line->Color(), 0x123456);
+    EXPECT_TRUE(host.Notes.empty());
+    delete f;
+}
+
 // Help mode shows the samples of the help pictures and writes nothing.
 TEST(ElementStyleFramesHelp, HelpModeShowsSamples)
 {
-    TW_GraphicPalettesScope palettes;
+    TW_SignRegistriesScope registries;
     {
         auto point = TW_Borlex::CreateRoot<TWClass_PolyPoint>();
         TPropertyFrameHost host;
@@ -758,7 +829,8 @@ TEST(ElementStyleFramesHelp, HelpModeShowsSamples)
         f->SetPropertyClassObject(line.get(), &host.Handler);
         f->RunSetupEdits();
         f->SetHelpCtrlClassMode(true);
-        EXPECT_EQ(f->CBStyle()->currentIndex(), 1);
+        EXPECT_EQ(f->CBStyle()->GDIIndex(), 1);
+        EXPECT_EQ(f->CBColor()->GDIColor(), 0xFF0000u);
         EXPECT_TRUE(f->RBmm()->isChecked());
         EXPECT_DOUBLE_EQ(f->EdWidthHMM()->Value(), 0.1);
         EXPECT_EQ(f->EdWidthPixel()->IntValue(), 1);
@@ -822,7 +894,7 @@ TEST(ElementStyleFramesAngle, AnUnchangedAngleKeepsItsTenths)
 // The rich-text frame hides the intermediate lines and moves the outline up.
 TEST(ElementStyleFramesTextFrame, RichTextsHaveNoIntermediateLines)
 {
-    TW_GraphicPalettesScope palettes;
+    TW_SignRegistriesScope registries;
     auto textOut = TW_Borlex::CreateRoot<TWClass_TextOut>();
     TPropertyFrameHost host;
     auto* f = static_cast<TWFRM_TextFrame*>(FrameClassOf<TWFRM_TextFrame>().Create(host.Box));

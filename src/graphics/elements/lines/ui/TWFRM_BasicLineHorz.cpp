@@ -1,8 +1,7 @@
 #include "graphics/elements/lines/ui/TWFRM_BasicLineHorz.h"
 
 #include "graphics/elements/lines/TW_Line.h"
-#include "graphics/elements/symbols/TW_PenStylePalette.h"
-#include "gui/TBorlexCBDropDownList.h"
+#include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
 
@@ -35,21 +34,29 @@ bool ReadWidth(const TBorlexSpinEdit* edit, double& value)
 TWFRM_BasicLineHorz::TWFRM_BasicLineHorz(QWidget* owner) : TW3PropertyFrame(owner)
 {
     using namespace TWFRM_BasicLineHorzDetail;
-    SetDesignSize(320, 34);
+    SetDesignSize(320, 62);
     QWidget* panel = FindFramePanel();
-    FCBStyle = new TBorlexCBDropDownList(panel);
+    FCBStyle = new TBorlexGDIComboBox(panel);
     FCBStyle->setObjectName(u"CBStyle"_s);
-    FCBStyle->setGeometry(8, 6, 100, 22);
+    FCBStyle->setGeometry(8, 6, 150, 22);
+    FCBStyle->SetGDIStyle(sbsLine);
     SetControlIdent(FCBStyle, TWClass_Line::PropStyle);
-    FillStyles();
+    FCBStyle->OnChange = [this] { StyleChanged(); };
+    FCBColor = new TBorlexGDIComboBox(panel);
+    FCBColor->setObjectName(u"CBColor"_s);
+    FCBColor->setGeometry(166, 6, 80, 22);
+    FCBColor->SetGDIStyle(sbsColor);
+    FCBColor->SetCustomColorStyle(true);
+    SetControlIdent(FCBColor, TWClass_Line::PropColor);
+    FCBColor->OnChange = [this] { ColorChanged(); };
 
     FRBmm = new TBorlexRadioButton(panel);
     FRBmm->setObjectName(u"RBmm"_s);
     FRBmm->setText(u"mm"_s);
-    FRBmm->setGeometry(114, 8, 44, 18);
+    FRBmm->setGeometry(8, 36, 48, 18);
     FEdWidthHMM = new TBorlexSpinEdit(panel);
     FEdWidthHMM->setObjectName(u"EdWidthHMM"_s);
-    FEdWidthHMM->setGeometry(158, 6, 56, 22);
+    FEdWidthHMM->setGeometry(58, 34, 64, 22);
     FEdWidthHMM->SetSpinValueType(vtFloat);
     FEdWidthHMM->SetFloatDecimals(2);
     FEdWidthHMM->SetMinValue(0);
@@ -60,10 +67,10 @@ TWFRM_BasicLineHorz::TWFRM_BasicLineHorz(QWidget* owner) : TW3PropertyFrame(owne
     FRBPixel = new TBorlexRadioButton(panel);
     FRBPixel->setObjectName(u"RBPixel"_s);
     FRBPixel->setText(u"Pixel"_s);
-    FRBPixel->setGeometry(220, 8, 48, 18);
+    FRBPixel->setGeometry(166, 36, 52, 18);
     FEdWidthPixel = new TBorlexSpinEdit(panel);
     FEdWidthPixel->setObjectName(u"EdWidthPixel"_s);
-    FEdWidthPixel->setGeometry(268, 6, 44, 22);
+    FEdWidthPixel->setGeometry(220, 34, 56, 22);
     FEdWidthPixel->SetSpinValueType(vtInteger);
     FEdWidthPixel->SetMinValue(MinWidthPixel);
     FEdWidthPixel->SetMaxValue(MaxWidthPixel);
@@ -72,7 +79,6 @@ TWFRM_BasicLineHorz::TWFRM_BasicLineHorz(QWidget* owner) : TW3PropertyFrame(owne
     auto* units = new QButtonGroup(this);
     units->addButton(FRBmm, 0);
     units->addButton(FRBPixel, 1);
-    connect(FCBStyle, &QComboBox::activated, this, [this] { StyleChanged(); });
     connect(units, &QButtonGroup::idClicked, this, [this] { UnitChanged(); });
     connect(FEdWidthHMM->Editor(), &QLineEdit::editingFinished, this, [this] { WidthHMMChanged(); });
     FEdWidthHMM->OnScaleValueChanged = [this] { WidthHMMChanged(); };
@@ -85,22 +91,13 @@ TWClass_Line* TWFRM_BasicLineHorz::EditedLine() const
     return dynamic_cast<TWClass_Line*>(FPropBorlex);
 }
 
-void TWFRM_BasicLineHorz::FillStyles()
-{
-    FCBStyle->clear();
-    const TWClass_PenStylePalette* palette = PenStylePalette();
-    for (qsizetype i = 0; palette && palette->PenStyle(i); ++i)
-        FCBStyle->addItem(palette->GetPenStyleName(i));
-}
-
 void TWFRM_BasicLineHorz::SetupEdits()
 {
     const TWClass_Line* line = EditedLine();
     if (!line)
         return;
-    if (FCBStyle->count() == 0)
-        FillStyles();
-    FCBStyle->setCurrentIndex(line->Style() < FCBStyle->count() ? line->Style() : -1);
+    FCBStyle->SetGDIIndex(line->Style());
+    FCBColor->SetGDIColor(uint32_t(line->Color()));
     FRBmm->setChecked(line->ExtendedPen());
     FRBPixel->setChecked(!line->ExtendedPen());
     FEdWidthHMM->SetValue(line->WidthHMM() / 100.0);
@@ -114,7 +111,9 @@ void TWFRM_BasicLineHorz::SetHelpCtrlClassMode(bool helpCtrlClassMode)
     if (!helpCtrlClassMode)
         return;
     const TSetupGuard guard(this);
-    FCBStyle->setCurrentIndex(FCBStyle->count() > 1 ? 1 : -1);
+    FCBStyle->SetGDIIndex(1);
+    // Blue (0x00BBGGRR).
+    FCBColor->SetGDIColor(0xFF0000);
     FRBmm->setChecked(true);
     FEdWidthHMM->SetValue(0.1);
     FEdWidthPixel->SetIntValue(1);
@@ -130,9 +129,18 @@ void TWFRM_BasicLineHorz::EnableWidths()
 void TWFRM_BasicLineHorz::StyleChanged()
 {
     TWClass_Line* line = EditedLine();
-    if (InSetup() || !line || FCBStyle->currentIndex() < 0)
+    if (InSetup() || !line || FCBStyle->GDIIndex() < 0)
         return;
-    line->SetStyle(uint8_t(FCBStyle->currentIndex()));
+    line->SetStyle(uint8_t(FCBStyle->GDIIndex()));
+    PropertyChange(201);
+}
+
+void TWFRM_BasicLineHorz::ColorChanged()
+{
+    TWClass_Line* line = EditedLine();
+    if (InSetup() || !line)
+        return;
+    line->SetColor(int32_t(FCBColor->GDIColor()));
     PropertyChange(201);
 }
 

@@ -2,13 +2,13 @@
 
 #include "gui/TW3PropertyFrame.h"
 
-class TBorlexCBDropDownList;
+class TBorlexGDIComboBox;
 class TBorlexLabel;
 class TBorlexRadioButton;
 class TBorlexSpinEdit;
 class TWClass_Line;
 
-// The settings of a line in one row: its type, and its width in millimetres or in pixels. The
+// The settings of a line: its type and colour, and its width in millimetres or in pixels. The
 // frames of outlines, intermediate lines and named lines put it under their own settings.
 class TWFRM_BasicLineHorz : public TW3PropertyFrame
 {
@@ -16,11 +16,12 @@ public:
     explicit TWFRM_BasicLineHorz(QWidget* owner = nullptr);
 
     void SetupEdits() override;
-    // Shows a continuous line 0.1 mm (1 pixel) wide.
+    // Shows a blue continuous line 0.1 mm (1 pixel) wide.
     void SetHelpCtrlClassMode(bool helpCtrlClassMode) override;
 
-    // The line types of the pen-style palette, by index.
-    TBorlexCBDropDownList* CBStyle() const { return FCBStyle; }
+    // The line types of the pen-style palette, by index and picture.
+    TBorlexGDIComboBox* CBStyle() const { return FCBStyle; }
+    TBorlexGDIComboBox* CBColor() const { return FCBColor; }
     TBorlexRadioButton* RBmm() const { return FRBmm; }
     TBorlexRadioButton* RBPixel() const { return FRBPixel; }
     TBorlexSpinEdit* EdWidthHMM() const { return FEdWidthHMM; }
@@ -28,14 +29,15 @@ public:
 
 private:
     TWClass_Line* EditedLine() const;
-    void FillStyles();
     void EnableWidths();
     void StyleChanged();
+    void ColorChanged();
     void UnitChanged();
     void WidthHMMChanged();
     void WidthPixelChanged();
 
-    TBorlexCBDropDownList* FCBStyle = nullptr;
+    TBorlexGDIComboBox* FCBStyle = nullptr;
+    TBorlexGDIComboBox* FCBColor = nullptr;
     TBorlexRadioButton* FRBmm = nullptr;
     TBorlexRadioButton* FRBPixel = nullptr;
     TBorlexSpinEdit* FEdWidthHMM = nullptr;

@@ -4,6 +4,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
 
@@ -86,13 +87,22 @@ TWFRM_FontBasic::TWFRM_FontBasic(QWidget* owner) : TW3PropertyFrame(owner)
         FStyles[size_t(i)] = box;
     }
 
+    FCBFontColor = new TBorlexGDIComboBox(panel);
+    FCBFontColor->setObjectName(u"CBFontColor"_s);
+    FCBFontColor->setGeometry(8, 66, 80, 22);
+    FCBFontColor->SetGDIStyle(sbsColor);
+    FCBFontColor->SetCustomColorStyle(true);
+    SetControlIdent(FCBFontColor, TWClass_Font::PropFontColor);
+    FCBFontColor->OnChange = [this] { ColorChanged(); };
+
     auto* lbCharSet = new TBorlexLabel(panel);
     lbCharSet->setObjectName(u"LBCharSet"_s);
-    lbCharSet->move(8, 69);
+    lbCharSet->move(96, 69);
     lbCharSet->SetCaption(LocalizedStringColon(2195));
     FCBFontCharSet = new TBorlexCBDropDownList(panel);
     FCBFontCharSet->setObjectName(u"CBFontCharSet"_s);
-    FCBFontCharSet->setGeometry(112, 66, 200, 22);
+    FCBFontCharSet->setGeometry(std::max(190, lbCharSet->RightEnd() + 6), 66, 0, 22);
+    FCBFontCharSet->resize(312 - FCBFontCharSet->x(), 22);
     SetControlIdent(FCBFontCharSet, TWClass_Font::PropFontCharSet);
 
     FPreview = new QLabel(u"AaBbCc"_s, panel);
@@ -125,6 +135,7 @@ void TWFRM_FontBasic::SetupEdits()
     FEdSize->SetIntValue(font->FontSize());
     for (int i = 0; i < 4; ++i)
         FStyles[size_t(i)]->setChecked(font->GetPVBoolean(TWFRM_FontBasicDetail::StyleBoxes[i].Ident));
+    FCBFontColor->SetGDIColor(uint32_t(font->FontColor()));
     FillCharSets();
     ShowPreview();
 }
@@ -136,6 +147,7 @@ void TWFRM_FontBasic::SetHelpCtrlClassMode(bool helpCtrlClassMode)
         return;
     const TSetupGuard guard(this);
     ShowFontName(u"Arial"_s);
+    FCBFontColor->SetGDIColor(0);
     QFont font(u"Arial"_s, 8);
     FPreview->setFont(font);
     QPalette palette = FPreview->palette();
@@ -248,5 +260,18 @@ void TWFRM_FontBasic::CharSetChanged()
     if (charSet == font->FontCharSet())
         return;
     font->SetFontCharSet(charSet);
+    PropertyChange(201);
+}
+
+void TWFRM_FontBasic::ColorChanged()
+{
+    TWClass_Font* font = EditedFont();
+    if (InSetup() || !font)
+        return;
+    const auto color = int32_t(FCBFontColor->GDIColor());
+    if (color == font->FontColor())
+        return;
+    font->SetFontColor(color);
+    ShowPreview();
     PropertyChange(201);
 }

@@ -7,6 +7,7 @@
 class QLabel;
 class TBorlexCBDropDownList;
 class TBorlexCheckBox;
+class TBorlexGDIComboBox;
 class TBorlexLabel;
 class TBorlexSpinEdit;
 class TWClass_Font;
@@ -24,6 +25,8 @@ public:
 
     TBorlexCBDropDownList* CBFontName() const { return FCBFontName; }
     TBorlexSpinEdit* EdSize() const { return FEdSize; }
+    // The colours of the default sign library, and one of the user's own.
+    TBorlexGDIComboBox* CBFontColor() const { return FCBFontColor; }
     TBorlexCBDropDownList* CBFontCharSet() const { return FCBFontCharSet; }
     TBorlexCheckBox* BBold() const { return FStyles[0]; }
     TBorlexCheckBox* BItalic() const { return FStyles[1]; }
@@ -41,10 +44,12 @@ private:
     void SizeChanged();
     void StyleChanged(int index);
     void CharSetChanged();
+    void ColorChanged();
 
     TBorlexCBDropDownList* FCBFontName = nullptr;
     TBorlexSpinEdit* FEdSize = nullptr;
     TBorlexCBDropDownList* FCBFontCharSet = nullptr;
+    TBorlexGDIComboBox* FCBFontColor = nullptr;
     std::array<TBorlexCheckBox*, 4> FStyles{};
     QLabel* FPreview = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/text/ui/TWFontAngleEdit.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -47,6 +48,13 @@ TWFRM_FontExtended::TWFRM_FontExtended(QWidget* owner) : TW3PropertyFrame(owner)
     FCBOpaque->move(160, 90);
     FCBOpaque->adjustSize();
     SetControlIdent(FCBOpaque, TWClass_Font::PropTransparent);
+    FCBBackColor = new TBorlexGDIComboBox(panel);
+    FCBBackColor->setObjectName(u"CBBackColor"_s);
+    FCBBackColor->setGeometry(FCBOpaque->RightEnd() + 8, 88, 80, 22);
+    FCBBackColor->SetGDIStyle(sbsColor);
+    FCBBackColor->SetCustomColorStyle(true);
+    SetControlIdent(FCBBackColor, TWClass_Font::PropBackColor);
+    FCBBackColor->OnChange = [this] { BackColorChanged(); };
 
     connect(FHorAlign.Group, &QButtonGroup::idClicked, this, [this] { AlignChanged(); });
     connect(FVerAlign.Group, &QButtonGroup::idClicked, this, [this] { AlignChanged(); });
@@ -69,6 +77,7 @@ void TWFRM_FontExtended::SetupEdits()
     FVerAlign.Check(font->GetTextAlignBottom() ? 1 : 0);
     ShowFontAngle(FEdAngle, *font);
     FCBOpaque->setChecked(!font->Transparent());
+    FCBBackColor->SetGDIColor(uint32_t(font->BackColor()));
 }
 
 void TWFRM_FontExtended::SetHelpCtrlClassMode(bool helpCtrlClassMode)
@@ -107,5 +116,14 @@ void TWFRM_FontExtended::OpaqueChanged()
     if (InSetup() || !font)
         return;
     font->SetTransparent(!FCBOpaque->isChecked());
+    PropertyChange(201);
+}
+
+void TWFRM_FontExtended::BackColorChanged()
+{
+    TWClass_Font* font = EditedFont();
+    if (InSetup() || !font)
+        return;
+    font->SetBackColor(int32_t(FCBBackColor->GDIColor()));
     PropertyChange(201);
 }

@@ -4,6 +4,7 @@
 #include "gui/TW3PropertyFrame.h"
 
 class TBorlexCheckBox;
+class TBorlexGDIComboBox;
 class TBorlexGroupBox;
 class TBorlexSpinEdit;
 class TWClass_Font;
@@ -23,16 +24,19 @@ public:
     const TFontAlignButtons& VerAlign() const { return FVerAlign; }
     TBorlexSpinEdit* EdAngle() const { return FEdAngle; }
     TBorlexCheckBox* CBOpaque() const { return FCBOpaque; }
+    TBorlexGDIComboBox* CBBackColor() const { return FCBBackColor; }
 
 private:
     TWClass_Font* EditedFont() const;
     void AlignChanged();
     void AngleChanged();
     void OpaqueChanged();
+    void BackColorChanged();
 
     TBorlexGroupBox* FGBAlign = nullptr;
     TFontAlignButtons FHorAlign;
     TFontAlignButtons FVerAlign;
     TBorlexSpinEdit* FEdAngle = nullptr;
     TBorlexCheckBox* FCBOpaque = nullptr;
+    TBorlexGDIComboBox* FCBBackColor = nullptr;
 };
