@@ -4,9 +4,11 @@
 
 #include "SignPickerSteps.h"
 #include "TW_SignRegistriesScope.h"
+#include "foundation/formats/TBorlexRTF.h"
 #include "foundation/graphics/IBorlexSignCells.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/lines/TW_NamedLine.h"
 #include "graphics/elements/lines/TW_PolyPoint.h"
@@ -15,6 +17,7 @@
 #include "graphics/elements/lines/ui/TWFRM_BasicLineHorz.h"
 #include "graphics/elements/lines/ui/TWFRM_NamedLine.h"
 #include "graphics/elements/lines/ui/TWFRM_PolyPointAbs.h"
+#include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_NamedFont.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
 #include "graphics/elements/text/TW_TextFrame.h"
@@ -35,6 +38,7 @@
 #include "graphics/elements/text/ui/TWFRM_FontSpecialAlign.h"
 #include "graphics/elements/text/ui/TWFRM_FontVertAlign.h"
 #include "graphics/elements/text/ui/TWFRM_NamedFont.h"
+#include "graphics/elements/text/ui/TWFRM_RTFSimpleText.h"
 #include "graphics/elements/text/ui/TWFRM_SimpleText.h"
 #include "graphics/elements/text/ui/TWFRM_TextDrawOption.h"
 #include "graphics/elements/text/ui/TWFRM_TextFrame.h"
@@ -48,7 +52,10 @@
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TWFRM_BasicRTF.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
+#include <QTextEdit>
+#include <QToolButton>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -326,6 +333,33 @@ TWClass_TextParams* ParamsOf(const TSample& s)
     return dynamic_cast<TWClass_TextParams*>(s.Reporter);
 }
 
+// The text of a text element, plain or formatted.
+TSample ElementText(bool richText)
+{
+    TSample s;
+    auto element = TW_Borlex::CreateRoot<TWClass_DrawText>();
+    element->TextParams()->SetText(u"Bohrung"_s);
+    if (richText) {
+        element->TextParams()->SetAsRTF(true);
+        TBorlexRTF rtf;
+        rtf.SetPlainText(u"Bohrung"_s);
+        element->TextParams()->SetText(rtf.RTFString());
+    }
+    s.Edited = s.Reporter = element->TextParams();
+    s.Root = std::move(element);
+    return s;
+}
+
+TSample PlainElementText()
+{
+    return ElementText(false);
+}
+
+TSample RichElementText()
+{
+    return ElementText(true);
+}
+
 std::vector<TFrameEdit> FrameEdits()
 {
     return {
@@ -485,6 +519,60 @@ std::vector<TFrameEdit> FrameEdits()
         {"DrawOptionFontSize", DrawOptionsFont, &FrameClassOf<TWFRM_TextDrawOption>(),
          [](TW3PropertyFrame* f) { TypeInto(SubControl(f, u"SubFrameFont"_s, u"EdSize"_s), u"9"_s); },
          [](const TSample& s) { return FontOf(s)->FontSize() == 9; }, 202},
+        {"ElementPlainText", PlainElementText, &FrameClassOf<TWFRM_RTFSimpleText>(),
+         [](TW3PropertyFrame* f) {
+             auto* memo = static_cast<TBorlexMemo*>(Control(f, u"TextMemo"_s));
+             memo->setFocus();
+             QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+             QTest::keyClick(memo, Qt::Key_Return);
+             QTest::keyClicks(memo, u"B 12  "_s);
+         },
+         [](const TSample& s) { return ParamsOf(s)->Text() == u"Bohrung\rB 12"_s; }, 202},
+        {"ElementWordWrap", PlainElementText, &FrameClassOf<TWFRM_RTFSimpleText>(),
+         [](TW3PropertyFrame* f) { ClickButton(Control(f, u"CBWordBreak"_s)); },
+         [](const TSample& s) {
+             auto* element = static_cast<TWClass_DrawText*>(s.Root.get());
+             return ParamsOf(s)->WordBreak() && (element->Basic()->Style() & 8) != 0;
+         },
+         202},
+        {"ElementRichTextTyped", RichElementText, &FrameClassOf<TWFRM_RTFSimpleText>(),
+         [](TW3PropertyFrame* f) {
+             auto* edit = qobject_cast<QTextEdit*>(SubControl(f, u"SubFrameRTF"_s, u"RichEdit"_s));
+             ASSERT_NE(edit, nullptr);
+             edit->setFocus();
+             edit->moveCursor(QTextCursor::End);
+             QTest::keyClicks(edit, u" 7"_s);
+         },
+         [](const TSample& s) {
+             return ParamsOf(s)->AsRTF() &&
+                    RTFToPlainText(ParamsOf(s)->Text(), true).startsWith(u"Bohrung 7"_s);
+         },
+         202},
+        {"ElementRichTextBold", RichElementText, &FrameClassOf<TWFRM_RTFSimpleText>(),
+         [](TW3PropertyFrame* f) {
+             auto* edit = qobject_cast<QTextEdit*>(SubControl(f, u"SubFrameRTF"_s, u"RichEdit"_s));
+             ASSERT_NE(edit, nullptr);
+             edit->setFocus();
+             edit->selectAll();
+             ClickButton(SubControl(f, u"SubFrameRTF"_s, u"BBold"_s));
+         },
+         [](const TSample& s) {
+             TBorlexRTF rtf;
+             rtf.SetRTFString(ParamsOf(s)->Text());
+             QTextCursor cursor(&rtf.Document());
+             cursor.setPosition(2);
+             return cursor.charFormat().fontWeight() >= QFont::Bold;
+         },
+         202},
+        {"ElementToFormatted", PlainElementText, &FrameClassOf<TWFRM_RTFSimpleText>(),
+         [](TW3PropertyFrame* f) { ClickButton(Control(f, u"RBRTF"_s)); },
+         [](const TSample& s) {
+             auto* element = static_cast<TWClass_DrawText*>(s.Root.get());
+             return ParamsOf(s)->AsRTF() && ParamsOf(s)->WordBreak() &&
+                    (element->Basic()->Style() & 8) != 0 &&
+                    RTFToPlainText(ParamsOf(s)->Text(), true).startsWith(u"Bohrung"_s);
+         },
+         202},
         {"MacroText", MacroParams, &FrameClassOf<TWFRM_VarTextMacro>(),
          [](TW3PropertyFrame* f) {
              auto* memo = static_cast<TBorlexMemo*>(Control(f, u"TextMemo"_s));
@@ -776,6 +864,63 @@ TEST(ElementStyleFramesNames, LongNamesAreStoredWhole)
         EXPECT_EQ(s.Edited->GetUserClassName(), name);
         EXPECT_EQ(host.Tree->topLevelItem(0)->text(0), name);
     }
+}
+
+// Back to plain text asks first: No keeps the formatted text and tells nothing; Yes keeps the words.
+TEST(ElementStyleFramesRichText, BackToPlainTextAsksFirst)
+{
+    RegisterFrameClasses();
+    TW_SignRegistriesScope registries;
+    TSample s = RichElementText();
+    TPropertyFrameHost host(QSize(760, 560));
+    std::unique_ptr<TW3PropertyFrame> own;
+    auto* f = dynamic_cast<TWFRM_RTFSimpleText*>(OpenFrame(host, s, own));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->RBRTF()->isChecked());
+    EXPECT_TRUE(f->PNRTF()->isVisible());
+    EXPECT_FALSE(f->PNSimple()->isVisible());
+    const QString rich = ParamsOf(s)->Text();
+    host.Notes.clear();
+    {
+        TMessageDialogRecorder dialogs(mrNo);
+        ClickButton(f->RBSimple());
+        QApplication::processEvents();
+        ASSERT_EQ(dialogs.Requests.size(), 1u);
+        EXPECT_EQ(dialogs.Texts().front().simplified(), LocalizedString(3698).simplified());
+        EXPECT_TRUE(f->RBRTF()->isChecked());
+        EXPECT_EQ(ParamsOf(s)->Text(), rich);
+        EXPECT_TRUE(host.Notes.empty());
+    }
+    {
+        TMessageDialogRecorder dialogs(mrYes);
+        ClickButton(f->RBSimple());
+        QApplication::processEvents();
+        EXPECT_FALSE(ParamsOf(s)->AsRTF());
+        EXPECT_EQ(ParamsOf(s)->Text(), u"Bohrung"_s);
+        EXPECT_EQ(f->TextMemo()->toPlainText(), u"Bohrung"_s);
+        EXPECT_TRUE(f->PNSimple()->isVisible());
+        EXPECT_TRUE(f->PNWordBreak()->isVisible());
+        ASSERT_FALSE(host.Notes.empty());
+        EXPECT_EQ(host.Notes.back(),
+                  std::make_tuple(uint16_t(fnt_PropertyChange), uint16_t(202), s.Reporter));
+    }
+}
+
+// The rich-text editor's buttons say what they do.
+TEST(ElementStyleFramesRichText, TheToolButtonsSayWhatTheyDo)
+{
+    auto params = TW_Borlex::CreateRoot<TWClass_TextParams>();
+    TPropertyFrameHost host;
+    auto* f = static_cast<TWFRM_BasicRTF*>(FrameClassOf<TWFRM_BasicRTF>().Create(host.Box));
+    f->SetPropertyClassObject(params.get(), &host.Handler);
+    f->RunSetupEdits();
+    f->show();
+    EXPECT_TRUE(ButtonsThatSayNothing(*f).isEmpty()) << ButtonsThatSayNothing(*f).join(u", "_s).toStdString();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FALSE(f->Button(i)->toolTip().isEmpty());
+        EXPECT_FALSE(f->Button(i)->icon().isNull());
+    }
+    delete f;
 }
 
 // A cancelled colour dialog keeps the line's colour and tells the element nothing.

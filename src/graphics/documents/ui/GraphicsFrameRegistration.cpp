@@ -42,6 +42,7 @@
 #include "graphics/elements/text/ui/TWFRM_FontBasicSpecialAlign.h"
 #include "graphics/elements/text/ui/TWFRM_FontRTFOptions.h"
 #include "graphics/elements/text/ui/TWFRM_NamedFont.h"
+#include "graphics/elements/text/ui/TWFRM_RTFSimpleText.h"
 #include "graphics/elements/text/ui/TWFRM_SimpleText.h"
 #include "graphics/elements/text/ui/TWFRM_TextDrawOption.h"
 #include "graphics/elements/text/ui/TWFRM_TextFrame.h"
@@ -71,6 +72,7 @@ void RegisterElementStyleFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_TextDrawOption, TWFRM_TextDrawOption>();
     registry.RegisterClass<TWClass_UserText, TWFRM_UserText>();
     registry.RegisterClass<TWFrame_VarTextMacro, TWFRM_VarTextMacro>();
+    registry.RegisterClass<TWFrame_RTFSimpleText, TWFRM_RTFSimpleText>();
 }
 
 } // namespace GraphicsFrameRegistrationDetail

@@ -6,6 +6,7 @@
 
 BORLEX_CLASS_IMPL(TWClass_TextParams, TW_Borlex)
 BORLEX_CLASS_IMPL(TWFrame_VarTextMacro, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_RTFSimpleText, TW_Borlex)
 
 namespace TW_TextParamsDetail {
 
@@ -13,6 +14,7 @@ namespace TW_TextParamsDetail {
 constexpr uint16_t ClassDrawVarText = 209;
 constexpr uint16_t ClassSitePlan = 299;
 constexpr uint16_t ClassSitePlanScene = 296;
+constexpr uint16_t ClassDrawText = 166;
 
 } // namespace TW_TextParamsDetail
 
@@ -36,6 +38,8 @@ const TW_MetaClass& TWClass_TextParams::GetFrameClass(const TW_Borlex* reference
 {
     if (HasAsParent(TW_TextParamsDetail::ClassSitePlanScene))
         return TWFrame_VarTextMacro::StaticClass();
+    if (HasAsParent(TW_TextParamsDetail::ClassDrawText))
+        return TWFrame_RTFSimpleText::StaticClass();
     return TW_Borlex::GetFrameClass(referenceType);
 }
 

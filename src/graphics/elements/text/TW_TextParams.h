@@ -36,8 +36,9 @@ class TWClass_TextParams : public TW_Borlex
     void InitProperties() override;
     // "Text macro" under a variable text element, else "Text".
     QString GetUserClassName() const override;
-    // The text macro editor for the texts of site-plan scenes (TWFrame_VarTextMacro); the editor
-    // of the class otherwise.
+    // The text macro editor for the texts of site-plan scenes (TWFrame_VarTextMacro), the plain or
+    // formatted text editor of text elements (TWFrame_RTFSimpleText); the editor of the class
+    // otherwise.
     const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
     int32_t ClassImageIndex() const override;
     int32_t ClassChangeMsg() const override { return 202; }
@@ -78,8 +79,14 @@ class TWClass_TextParams : public TW_Borlex
                                   uint32_t& transOptions) const;
 };
 
-// The key the text parameters of a site-plan scene answer from GetFrameClass; it carries nothing.
+// The keys the text parameters answer from GetFrameClass; they carry nothing.
+// Of a site-plan scene.
 class TWFrame_VarTextMacro : public TW_Borlex
 {
     BORLEX_CLASS(TWFrame_VarTextMacro)
+};
+// Of a text element.
+class TWFrame_RTFSimpleText : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_RTFSimpleText)
 };
