@@ -39,6 +39,7 @@
 #include "graphics/elements/text/ui/TWFRM_FontVertAlign.h"
 #include "graphics/elements/text/ui/TWFRM_NamedFont.h"
 #include "graphics/elements/text/ui/TWFRM_RTFSimpleText.h"
+#include "graphics/elements/text/ui/TWFRM_RTFVarTextMacro.h"
 #include "graphics/elements/text/ui/TWFRM_SimpleText.h"
 #include "graphics/elements/text/ui/TWFRM_TextDrawOption.h"
 #include "graphics/elements/text/ui/TWFRM_TextFrame.h"
@@ -573,6 +574,28 @@ std::vector<TFrameEdit> FrameEdits()
                     RTFToPlainText(ParamsOf(s)->Text(), true).startsWith(u"Bohrung"_s);
          },
          202},
+        {"RichMacroToFormatted", MacroParams, &FrameClassOf<TWFRM_RTFVarTextMacro>(),
+         [](TW3PropertyFrame* f) { ClickButton(Control(f, u"RBRTF"_s)); },
+         [](const TSample& s) {
+             return ParamsOf(s)->AsRTF() && ParamsOf(s)->WordBreak() &&
+                    RTFToPlainText(ParamsOf(s)->Text(), true).startsWith(u"$NAME$"_s);
+         },
+         202, true},
+        {"RichMacroPlainText", MacroParams, &FrameClassOf<TWFRM_RTFVarTextMacro>(),
+         [](TW3PropertyFrame* f) {
+             auto* memo = static_cast<TBorlexMemo*>(Control(f, u"TextMemo"_s));
+             memo->setFocus();
+             QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+             QTest::keyClicks(memo, u" m"_s);
+         },
+         [](const TSample& s) { return ParamsOf(s)->Text() == u"$NAME$ m"_s; }, 202, true},
+        {"RichMacroTranslation", MacroParams, &FrameClassOf<TWFRM_RTFVarTextMacro>(),
+         [](TW3PropertyFrame* f) {
+             QWidget* box = Control(f, u"CBL_TRC"_s);
+             PickByKeys(box, QString());
+             QTest::keyClick(box, Qt::Key_Down);
+         },
+         [](const TSample& s) { return ParamsOf(s)->Translation() == 1; }, 202, true},
         {"MacroText", MacroParams, &FrameClassOf<TWFRM_VarTextMacro>(),
          [](TW3PropertyFrame* f) {
              auto* memo = static_cast<TBorlexMemo*>(Control(f, u"TextMemo"_s));
@@ -904,6 +927,33 @@ TEST(ElementStyleFramesRichText, BackToPlainTextAsksFirst)
         EXPECT_EQ(host.Notes.back(),
                   std::make_tuple(uint16_t(fnt_PropertyChange), uint16_t(202), s.Reporter));
     }
+}
+
+// The macro page of variable texts shows the rich-text editor for formatted texts, without word
+// wrap, and the memo with word wrap for plain ones; back to plain text keeps the words.
+TEST(ElementStyleFramesRichText, TheMacroPageShowsThePartsOfItsKind)
+{
+    TW_SignRegistriesScope registries;
+    TSample s = RichElementText();
+    TPropertyFrameHost host(QSize(760, 560));
+    std::unique_ptr<TW3PropertyFrame> own;
+    auto* f =
+        dynamic_cast<TWFRM_RTFVarTextMacro*>(OpenFrame(host, s, own, &FrameClassOf<TWFRM_RTFVarTextMacro>()));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->RBRTF()->isChecked());
+    EXPECT_TRUE(f->PNRTF()->isVisible());
+    EXPECT_FALSE(f->TextMemo()->isVisible());
+    EXPECT_FALSE(f->EdBreakBy()->isVisible());
+    EXPECT_TRUE(f->CBL_TRC()->isVisible());
+    EXPECT_LT(f->PNRTF()->y(), f->CBL_TRC()->mapTo(f, QPoint()).y());
+    TMessageDialogRecorder dialogs(mrYes);
+    ClickButton(f->RBSimple());
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.Requests.size(), 1u);
+    EXPECT_EQ(ParamsOf(s)->Text(), u"Bohrung"_s);
+    EXPECT_TRUE(f->TextMemo()->isVisible());
+    EXPECT_TRUE(f->EdBreakBy()->isVisible());
+    EXPECT_FALSE(f->PNRTF()->isVisible());
 }
 
 // The rich-text editor's buttons say what they do.

@@ -43,6 +43,7 @@
 #include "graphics/elements/text/ui/TWFRM_FontRTFOptions.h"
 #include "graphics/elements/text/ui/TWFRM_NamedFont.h"
 #include "graphics/elements/text/ui/TWFRM_RTFSimpleText.h"
+#include "graphics/elements/text/ui/TWFRM_RTFVarTextMacro.h"
 #include "graphics/elements/text/ui/TWFRM_SimpleText.h"
 #include "graphics/elements/text/ui/TWFRM_TextDrawOption.h"
 #include "graphics/elements/text/ui/TWFRM_TextFrame.h"
@@ -73,6 +74,7 @@ void RegisterElementStyleFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_UserText, TWFRM_UserText>();
     registry.RegisterClass<TWFrame_VarTextMacro, TWFRM_VarTextMacro>();
     registry.RegisterClass<TWFrame_RTFSimpleText, TWFRM_RTFSimpleText>();
+    registry.RegisterClass<TWFrame_RTFVarTextMacro, TWFRM_RTFVarTextMacro>();
 }
 
 } // namespace GraphicsFrameRegistrationDetail

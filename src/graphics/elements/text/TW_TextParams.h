@@ -37,6 +37,7 @@ class TWClass_TextParams : public TW_Borlex
     // "Text macro" under a variable text element, else "Text".
     QString GetUserClassName() const override;
     // The text macro editor for the texts of site-plan scenes (TWFrame_VarTextMacro), the plain or
+    // formatted one of variable texts and section scenes (TWFrame_RTFVarTextMacro), the plain or
     // formatted text editor of text elements (TWFrame_RTFSimpleText); the editor of the class
     // otherwise.
     const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
@@ -84,6 +85,11 @@ class TWClass_TextParams : public TW_Borlex
 class TWFrame_VarTextMacro : public TW_Borlex
 {
     BORLEX_CLASS(TWFrame_VarTextMacro)
+};
+// Of a variable text or a section scene.
+class TWFrame_RTFVarTextMacro : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_RTFVarTextMacro)
 };
 // Of a text element.
 class TWFrame_RTFSimpleText : public TW_Borlex

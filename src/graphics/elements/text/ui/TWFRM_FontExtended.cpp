@@ -12,6 +12,8 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace TWFRM_FontExtendedDetail {
@@ -50,7 +52,8 @@ TWFRM_FontExtended::TWFRM_FontExtended(QWidget* owner) : TW3PropertyFrame(owner)
     SetControlIdent(FCBOpaque, TWClass_Font::PropTransparent);
     FCBBackColor = new TBorlexGDIComboBox(panel);
     FCBBackColor->setObjectName(u"CBBackColor"_s);
-    FCBBackColor->setGeometry(FCBOpaque->RightEnd() + 8, 88, 80, 22);
+    const int colorLeft = FCBOpaque->RightEnd() + 8;
+    FCBBackColor->setGeometry(colorLeft, 88, std::max(48, 312 - colorLeft), 22);
     FCBBackColor->SetGDIStyle(sbsColor);
     FCBBackColor->SetCustomColorStyle(true);
     SetControlIdent(FCBBackColor, TWClass_Font::PropBackColor);

@@ -38,32 +38,41 @@ TWFRM_VarTextMacro::TWFRM_VarTextMacro(QWidget* owner) : TW3PropertyFrame(owner)
     using namespace TWFRM_VarTextMacroDetail;
     SetDesignSize(320, 330);
     QWidget* panel = FindFramePanel();
-    FTextMemo = new TBorlexMemo(panel);
+    FPNMacro = new TBorlexPanel(panel);
+    FPNMacro->setObjectName(u"PNMacro"_s);
+    FPNMacro->setGeometry(0, 0, 320, 0);
+    FPNSimple = new TBorlexPanel(panel);
+    FPNSimple->setObjectName(u"PNSimple"_s);
+    FPNSimple->resize(320, 108);
+    FTextMemo = new TBorlexMemo(FPNSimple);
     FTextMemo->setObjectName(u"TextMemo"_s);
-    FTextMemo->setGeometry(8, 8, 304, 100);
+    FTextMemo->setGeometry(8, 6, 304, 100);
     FTextMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SetControlIdent(FTextMemo, TWClass_TextParams::PropText);
 
-    FLBNorm = new TBorlexLabel(panel);
+    FPNOptions = new TBorlexPanel(panel);
+    FPNOptions->setObjectName(u"PNOptions"_s);
+    FPNOptions->resize(320, 122);
+    FLBNorm = new TBorlexLabel(FPNOptions);
     FLBNorm->setObjectName(u"LBNorm"_s);
-    FLBNorm->move(8, 119);
+    FLBNorm->move(8, 3);
     FLBNorm->SetCaption(LocalizedStringColon(1128));
-    FCBL_TRC = new TBorlexCBDropDownList(panel);
+    FCBL_TRC = new TBorlexCBDropDownList(FPNOptions);
     FCBL_TRC->setObjectName(u"CBL_TRC"_s);
-    FCBL_TRC->setGeometry(8, 136, 304, 22);
+    FCBL_TRC->setGeometry(8, 20, 304, 22);
     SetControlIdent(FCBL_TRC, TWClass_TextParams::PropTranslation);
     FillTranslations();
 
-    FCBUseBS = AddOption(panel, u"UseBS"_s, 2653, 166);
+    FCBUseBS = AddOption(FPNOptions, u"UseBS"_s, 2653, 50);
     SetControlIdent(FCBUseBS, TWClass_TextParams::PropIgnoreDBBackSlash);
-    FCBReplaceBS = AddOption(panel, u"ReplaceBS"_s, 3020, 190);
+    FCBReplaceBS = AddOption(FPNOptions, u"ReplaceBS"_s, 3020, 74);
     SetControlIdent(FCBReplaceBS, TWClass_TextParams::PropReplaceDBBackSlash);
-    FCBIgnoreUnkown = AddOption(panel, u"IgnoreUnkown"_s, 4061, 214);
+    FCBIgnoreUnkown = AddOption(FPNOptions, u"IgnoreUnkown"_s, 4061, 98);
     SetControlIdent(FCBIgnoreUnkown, TWClass_TextParams::PropIgnoreUnknownFields);
 
     FPNWordBreak = new TBorlexPanel(panel);
     FPNWordBreak->setObjectName(u"PNWordBreak"_s);
-    FPNWordBreak->setGeometry(0, 238, 320, 56);
+    FPNWordBreak->resize(320, 56);
     FCBWordBreak = AddOption(FPNWordBreak, u"WordBreak"_s, 3055, 2);
     SetControlIdent(FCBWordBreak, TWClass_TextParams::PropWordBreak);
     FLBWordBreak = FPNWordBreak->findChild<TBorlexLabel*>(u"LBWordBreak"_s);
@@ -84,10 +93,13 @@ TWFRM_VarTextMacro::TWFRM_VarTextMacro(QWidget* owner) : TW3PropertyFrame(owner)
     FLBCm->move(276, 30);
     FLBCm->SetCaption(u"cm"_s);
 
-    FCBAllowQV = new TBorlexCheckBox(panel);
+    FPNQV = new TBorlexPanel(panel);
+    FPNQV->setObjectName(u"PNQV"_s);
+    FPNQV->resize(320, 28);
+    FCBAllowQV = new TBorlexCheckBox(FPNQV);
     FCBAllowQV->setObjectName(u"CBAllowQV"_s);
     FCBAllowQV->setText(LocalizedString(3623));
-    FCBAllowQV->move(8, 300);
+    FCBAllowQV->move(8, 4);
     FCBAllowQV->adjustSize();
     SetControlIdent(FCBAllowQV, TWClass_TextParams::PropAllowQuickConfig);
 
@@ -99,6 +111,28 @@ TWFRM_VarTextMacro::TWFRM_VarTextMacro(QWidget* owner) : TW3PropertyFrame(owner)
     connect(FEdBreakBy->Editor(), &QLineEdit::editingFinished, this, [this] { BreakByChanged(); });
     FEdBreakBy->OnScaleValueChanged = [this] { BreakByChanged(); };
     connect(FCBAllowQV, &QCheckBox::toggled, this, [this] { AllowQVChanged(); });
+    PlaceParts(false);
+}
+
+void TWFRM_VarTextMacro::PlaceParts(bool richText)
+{
+    // Each part 2 units below the one above; a rich text has no plain memo and no word wrap.
+    int top = FPNMacro->y() + FPNMacro->height() + (FPNMacro->height() > 0 ? 2 : 0);
+    FPNSimple->setVisible(!richText);
+    FPNWordBreak->setVisible(!richText);
+    QWidget* text = richText ? RichTextPanel() : FPNSimple;
+    if (text) {
+        text->move(0, top);
+        top = text->y() + text->height() + 2;
+    }
+    FPNOptions->move(0, top);
+    top = FPNOptions->y() + FPNOptions->height() + 2;
+    if (!richText) {
+        FPNWordBreak->move(0, top);
+        top = FPNWordBreak->y() + FPNWordBreak->height() + 2;
+    }
+    FPNQV->move(0, top);
+    SetDesignSize(DesignWidth(), FPNQV->y() + FPNQV->height());
 }
 
 // A check box without caption and its label to the right, which toggles it when clicked.
@@ -149,9 +183,11 @@ void TWFRM_VarTextMacro::SetupEdits()
     const TWClass_TextParams* params = EditedParams();
     if (!params)
         return;
-    QString shown = params->Text();
-    shown.replace(u"\r"_s, u"\n"_s);
-    FTextMemo->setPlainText(shown);
+    if (!params->AsRTF()) {
+        QString shown = params->Text();
+        shown.replace(u"\r"_s, u"\n"_s);
+        FTextMemo->setPlainText(shown);
+    }
     int index = FCBL_TRC->findData(int(params->Translation()));
     if (index < 0) {
         // A translation type this program does not know keeps its number.
@@ -196,7 +232,7 @@ void TWFRM_VarTextMacro::EnableBreakBy()
 void TWFRM_VarTextMacro::TextChanged()
 {
     TWClass_TextParams* params = EditedParams();
-    if (InSetup() || !params)
+    if (InSetup() || !params || params->AsRTF())
         return;
     QString text = FTextMemo->toPlainText();
     while (!text.isEmpty() && text.back().isSpace())

@@ -36,12 +36,22 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Puts the parts one below the other: the kind panel, the plain text (or the rich-text panel),
+    // the options, the word wrap (plain texts only) and the quick setting.
+    void PlaceParts(bool richText);
+    // The panel of the rich text of pages that have one.
+    virtual QWidget* RichTextPanel() const { return nullptr; }
+    TWClass_TextParams* EditedParams() const;
+    void EnableBreakBy();
+
+    TBorlexPanel* FPNMacro = nullptr;
+    TBorlexPanel* FPNSimple = nullptr;
+    TBorlexPanel* FPNOptions = nullptr;
+    TBorlexPanel* FPNQV = nullptr;
 
 private:
-    TWClass_TextParams* EditedParams() const;
     TBorlexCheckBox* AddOption(QWidget* panel, const QString& name, uint16_t caption, int top);
     void FillTranslations();
-    void EnableBreakBy();
     void TextChanged();
     void TranslationChanged();
     void OptionChanged(TBorlexCheckBox* box);
