@@ -59,6 +59,8 @@ constexpr uint16_t UserText = 407;
 constexpr uint16_t TextOut = 191;
 constexpr uint8_t TextOutTextParams = 1;
 constexpr uint8_t TextParamsAsRTF = 8;
+// The font of a rich text holds only its options.
+constexpr uint16_t TextOptions = 2253;
 
 // a * b / c rounded to the nearest integer, halves away from zero.
 int64_t MulDiv(int64_t a, int64_t b, int64_t c)
@@ -152,6 +154,8 @@ QString TWClass_Font::GetUserClassName() const
     if ((Ident() == 14 && HasAsDirectParent(ReportGrainConfigA)) ||
         (Ident() == 9 && HasAsDirectParent(ReportGrainConfigF)))
         return LocalizedString(TextColumnHeading);
+    if (InRichTextBlock())
+        return LocalizedString(TextOptions);
     return LocalizedString(1022);
 }
 
@@ -170,13 +174,17 @@ const TW_MetaClass& TWClass_Font::GetFrameClass(const TW_Borlex* referenceType) 
         return TWFrame_FontBasicSpecialAlign::StaticClass();
     if (under({ReportHeader, LogText, UserText}))
         return TWFrame_Font::StaticClass();
-    if (const TW_Borlex* textOut = GetParentClass(TextOut)) {
-        const TW_Borlex* params = textOut->GetChildObject(TextOutTextParams);
-        if (params && params->GetPVBoolean(TextParamsAsRTF))
-            return TWFrame_FontRTFOptions::StaticClass();
-        return TWFrame_Font::StaticClass();
-    }
+    if (GetParentClass(TextOut))
+        return InRichTextBlock() ? TWFrame_FontRTFOptions::StaticClass() : TWFrame_Font::StaticClass();
     return TW_Borlex::GetFrameClass(referenceType);
+}
+
+bool TWClass_Font::InRichTextBlock() const
+{
+    using namespace TWFontDetail;
+    const TW_Borlex* textOut = GetParentClass(TextOut);
+    const TW_Borlex* params = textOut ? textOut->GetChildObject(TextOutTextParams) : nullptr;
+    return params && params->GetPVBoolean(TextParamsAsRTF);
 }
 
 uint8_t TWClass_Font::FontStyle() const

@@ -87,13 +87,16 @@ class TWClass_Font : public TW_Borlex
     void InitProperties() override;
     // The character set is one the face offers.
     void CheckPropertyValues() override;
-    // "Font"; "Column heading" for the heading font of a grain-size report.
+    // "Font"; "Column heading" for the heading font of a grain-size report; "Options" for the font
+    // of a rich text block.
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 26; }
     int32_t ClassChangeMsg() const override { return 202; }
     // The font editor that suits what the font belongs to (a frame key below), searched up the
     // parent chain; else the editor registered for the font itself.
     const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
+    // The font belongs to a text block whose text is rich text.
+    bool InRichTextBlock() const;
 
     QString FontName() const { return GetPVString(PropFontName); }
     void SetFontName(const QString& name) { SetPVString(PropFontName, name); }

@@ -902,6 +902,8 @@ TEST(ElementStyleFramesRichText, BackToPlainTextAsksFirst)
     EXPECT_TRUE(f->RBRTF()->isChecked());
     EXPECT_TRUE(f->PNRTF()->isVisible());
     EXPECT_FALSE(f->PNSimple()->isVisible());
+    // The font of a rich text holds only its options, and the tree says so.
+    EXPECT_TRUE(host.NodeTexts().contains(LocalizedString(2253)));
     const QString rich = ParamsOf(s)->Text();
     host.Notes.clear();
     {
@@ -923,6 +925,8 @@ TEST(ElementStyleFramesRichText, BackToPlainTextAsksFirst)
         EXPECT_EQ(f->TextMemo()->toPlainText(), u"Bohrung"_s);
         EXPECT_TRUE(f->PNSimple()->isVisible());
         EXPECT_TRUE(f->PNWordBreak()->isVisible());
+        EXPECT_FALSE(host.NodeTexts().contains(LocalizedString(2253)));
+        EXPECT_TRUE(host.NodeTexts().contains(LocalizedString(1022)));
         ASSERT_FALSE(host.Notes.empty());
         EXPECT_EQ(host.Notes.back(),
                   std::make_tuple(uint16_t(fnt_PropertyChange), uint16_t(202), s.Reporter));
