@@ -186,6 +186,14 @@ TSample UserTextFont()
     return s;
 }
 
+// A user text's font whose stored character set (the Macintosh set) no face offers.
+TSample MacFontCharSet()
+{
+    TSample s = UserTextFont();
+    FontOf(s)->SetFontCharSet(77);
+    return s;
+}
+
 // The font of a rich text block.
 TSample RichTextFont()
 {
@@ -418,6 +426,19 @@ std::vector<TFrameEdit> FrameEdits()
              PickComboItem(*box, 2);
          },
          [](const TSample& s) { return uint32_t(FontOf(s)->BackColor()) == TableColor(1); }, 201},
+        {"FontFaceTakesAnOfferedCharacterSet", MacFontCharSet, &FrameClassOf<TWFRM_Font>(),
+         [](TW3PropertyFrame* f) {
+             QWidget* box = SubControl(f, u"SubFrameBasic"_s, u"CBFontName"_s);
+             PickByKeys(box, QString());
+             QTest::keyClick(box, Qt::Key_Down);
+         },
+         [](const TSample& s) {
+             const TWClass_Font* font = FontOf(s);
+             const QList<TWFontCharSet> sets = font->GetFontCharSets();
+             return font->FontCharSet() != 77 &&
+                    (sets.isEmpty() ? font->FontCharSet() == 1 : sets.first().CharSet == font->FontCharSet());
+         },
+         202},
         {"FontCentreBottom", UserTextFont, &FrameClassOf<TWFRM_Font>(),
          [](TW3PropertyFrame* f) {
              ClickButton(SubControl(f, u"SubFrameExtended"_s, u"RB2"_s));
