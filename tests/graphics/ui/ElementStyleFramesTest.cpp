@@ -947,6 +947,10 @@ TEST(ElementStyleFramesRichText, BackToPlainTextAsksFirst)
         EXPECT_TRUE(f->PNSimple()->isVisible());
         EXPECT_TRUE(f->PNWordBreak()->isVisible());
         EXPECT_FALSE(host.NodeTexts().contains(LocalizedString(2253)));
+        // The property box takes the frame's new height.
+        EXPECT_GE(f->parentWidget()->height(), f->BottomEnd());
+        EXPECT_GE(f->FindFramePanel()->height(),
+                  f->findChild<QWidget*>(u"PNQV"_s)->y() + f->findChild<QWidget*>(u"PNQV"_s)->height());
         EXPECT_TRUE(host.NodeTexts().contains(LocalizedString(1022)));
         ASSERT_FALSE(host.Notes.empty());
         EXPECT_EQ(host.Notes.back(),

@@ -156,6 +156,11 @@ void TWFRM_RTFSimpleText::ShowKind(bool richText)
         top = FPNWordBreak->y() + FPNWordBreak->height() + 2;
     }
     FPNQV->move(0, top);
+    const int height = FPNQV->y() + FPNQV->height();
+    if (height == DesignHeight())
+        return;
+    SetDesignSize(DesignWidth(), height);
+    AdjustFrameHandlerHeight();
 }
 
 void TWFRM_RTFSimpleText::SetupEdits()

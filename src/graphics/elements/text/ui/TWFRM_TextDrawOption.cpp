@@ -66,7 +66,10 @@ void TWFRM_TextDrawOption::PlaceFontFrames()
     place(FAlignFrame, vertical);
     place(FAngleFrame, horizontalOpaque);
     place(FOpaqueFrame, horizontalOpaque);
+    if (bottom == DesignHeight())
+        return;
     SetDesignSize(DesignWidth(), bottom);
+    AdjustFrameHandlerHeight();
 }
 
 void TWFRM_TextDrawOption::SetupEdits()

@@ -132,7 +132,11 @@ void TWFRM_VarTextMacro::PlaceParts(bool richText)
         top = FPNWordBreak->y() + FPNWordBreak->height() + 2;
     }
     FPNQV->move(0, top);
-    SetDesignSize(DesignWidth(), FPNQV->y() + FPNQV->height());
+    const int height = FPNQV->y() + FPNQV->height();
+    if (height == DesignHeight())
+        return;
+    SetDesignSize(DesignWidth(), height);
+    AdjustFrameHandlerHeight();
 }
 
 // A check box without caption and its label to the right, which toggles it when clicked.
