@@ -847,6 +847,11 @@ std::vector<TRefusedInput> RefusedInputs()
          [](const TSample& s) { return static_cast<TWClass_TextFrame*>(s.Reporter)->TopMargin() == 0; }},
         {"PointText", AxisPoint, QString(), u"REXR"_s, u"links"_s, noNumber,
          [](const TSample& s) { return PointOf(s)->RX() == 1.0; }},
+        {"RichTextSizeText", RichElementText, u"SubFrameRTF"_s, u"CBFontSize"_s, u"riesig"_s, noNumber,
+         [](const TSample& s) { return ParamsOf(s)->Text() == RichElementText().Edited->RTFText(); }},
+        {"RichTextSizeTooLarge", RichElementText, u"SubFrameRTF"_s, u"CBFontSize"_s, u"2000"_s,
+         range("1", "1000"),
+         [](const TSample& s) { return ParamsOf(s)->Text() == RichElementText().Edited->RTFText(); }},
         {"UserTextPositionText", UserText, QString(), u"REY"_s, u"oben"_s, noNumber,
          [](const TSample& s) { return UserTextOf(s)->RYPos() == 0.0; }},
     };
