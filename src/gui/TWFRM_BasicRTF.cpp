@@ -5,6 +5,7 @@
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "gui/Ext_ColorDialog.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexEditRefusal.h"
@@ -28,39 +29,60 @@ struct TToolButton
 {
     const char16_t* Name;
     uint16_t Hint;
+    bool Checkable;
 };
 
+// In the order of TWFRM_BasicRTF::TButton.
 constexpr TToolButton ToolButtons[] = {
-    {u"BBold", 3046}, {u"BItalic", 3047}, {u"BUnderline", 3048},
-    {u"BLeft", 5802}, {u"BCenter", 5803}, {u"BRight", 5804},
+    {u"BBold", 3046, true},       {u"BItalic", 3047, true}, {u"BUnderline", 3048, true},
+    {u"BTextColor", 5801, false}, {u"BLeft", 5802, true},   {u"BCenter", 5803, true},
+    {u"BRight", 5804, true},
 };
 constexpr Qt::Alignment Alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-constexpr int FirstAlignButton = 3;
 
-// The button's picture: the letter in its style, or lines aligned as the paragraph.
+void DrawLines(QPainter& painter, int left, const int (&widths)[4], int align)
+{
+    for (int line = 0; line < 4; ++line) {
+        const int w = widths[line];
+        const int x = align == 0 ? left : align == 1 ? (16 - w) / 2 : 15 - w;
+        painter.drawLine(x, 3 + 3 * line, x + w - 1, 3 + 3 * line);
+    }
+}
+
+// The button's picture: the letter in its style, a coloured bar, or lines as the paragraph looks.
 QIcon ButtonPicture(int index)
 {
+    using B = TWFRM_BasicRTF;
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setPen(Qt::black);
-    if (index < FirstAlignButton) {
-        QFont font(u"DejaVu Sans"_s);
-        font.setPixelSize(13);
-        font.setBold(index == 0);
-        font.setItalic(index == 1);
-        font.setUnderline(index == 2);
+    QFont font(u"DejaVu Sans"_s);
+    font.setPixelSize(12);
+    const auto letter = [&](const QString& text, const QRect& rect) {
         painter.setFont(font);
-        painter.drawText(pixmap.rect(), Qt::AlignCenter, index == 0 ? u"B"_s : index == 1 ? u"I"_s : u"U"_s);
-    } else {
-        const int widths[] = {14, 9, 12, 7};
-        for (int line = 0; line < 4; ++line) {
-            const int w = widths[line];
-            const int left = index == FirstAlignButton       ? 1
-                             : index == FirstAlignButton + 1 ? (16 - w) / 2
-                                                             : 15 - w;
-            painter.drawLine(left, 3 + 3 * line, left + w - 1, 3 + 3 * line);
-        }
+        painter.drawText(rect, Qt::AlignCenter, text);
+    };
+    switch (index) {
+    case B::btBold:
+        font.setBold(true);
+        letter(u"B"_s, pixmap.rect());
+        break;
+    case B::btItalic:
+        font.setItalic(true);
+        letter(u"I"_s, pixmap.rect());
+        break;
+    case B::btUnderline:
+        font.setUnderline(true);
+        letter(u"U"_s, pixmap.rect());
+        break;
+    case B::btTextColor:
+        letter(u"A"_s, QRect(0, 0, 16, 12));
+        painter.fillRect(2, 12, 12, 3, Qt::red);
+        break;
+    default:
+        DrawLines(painter, 1, {14, 9, 12, 7}, index - B::btLeft);
+        break;
     }
     return QIcon(pixmap);
 }
@@ -91,18 +113,15 @@ TWFRM_BasicRTF::TWFRM_BasicRTF(QWidget* owner) : TW3PropertyFrame(owner)
     FCBFontSize->setEditable(true);
     for (int size : {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36, 48, 72})
         FCBFontSize->addItem(QString::number(size));
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < ButtonCount; ++i) {
         auto* button = new QToolButton(panel);
         button->setObjectName(QString::fromUtf16(ToolButtons[i].Name));
         button->setToolTip(LocalizedString(ToolButtons[i].Hint));
         button->setIcon(ButtonPicture(i));
-        button->setCheckable(true);
+        button->setCheckable(ToolButtons[i].Checkable);
         button->setAutoRaise(true);
         button->setGeometry(4 + 24 * i, 30, 22, 22);
-        if (i < FirstAlignButton)
-            connect(button, &QToolButton::clicked, this, [this, i] { ToggleStyle(i); });
-        else
-            connect(button, &QToolButton::clicked, this, [this, i] { SetAlignment(i - FirstAlignButton); });
+        connect(button, &QToolButton::clicked, this, [this, i] { ButtonClicked(i); });
         FButtons[size_t(i)] = button;
     }
     FRichEdit = new QTextEdit(panel);
@@ -179,13 +198,13 @@ void TWFRM_BasicRTF::ShowSelectionState()
     using namespace TWFRM_BasicRTFDetail;
     FShowingState = true;
     const QTextCharFormat format = FRichEdit->currentCharFormat();
-    FButtons[0]->setChecked(format.fontWeight() >= QFont::Bold);
-    FButtons[1]->setChecked(format.fontItalic());
-    FButtons[2]->setChecked(format.fontUnderline());
+    FButtons[btBold]->setChecked(format.fontWeight() >= QFont::Bold);
+    FButtons[btItalic]->setChecked(format.fontItalic());
+    FButtons[btUnderline]->setChecked(format.fontUnderline());
     const Qt::Alignment alignment = FRichEdit->alignment() & Qt::AlignHorizontal_Mask;
     for (int i = 0; i < 3; ++i)
-        FButtons[size_t(FirstAlignButton + i)]->setChecked(alignment == Alignments[i] ||
-                                                           (i == 0 && alignment == Qt::AlignLeading));
+        FButtons[size_t(btLeft + i)]->setChecked(alignment == Alignments[i] ||
+                                                 (i == 0 && alignment == Qt::AlignLeading));
     const QString family = format.fontFamilies().toStringList().value(0, format.font().family());
     FCBFontName->setCurrentIndex(FCBFontName->findText(family, Qt::MatchFixedString));
     const double size = format.fontPointSize() > 0 ? format.fontPointSize() : format.font().pointSizeF();
@@ -193,25 +212,51 @@ void TWFRM_BasicRTF::ShowSelectionState()
     FShowingState = false;
 }
 
+void TWFRM_BasicRTF::ButtonClicked(int index)
+{
+    switch (index) {
+    case btBold:
+    case btItalic:
+    case btUnderline:
+        ToggleStyle(index);
+        break;
+    case btTextColor:
+        ChooseTextColor();
+        break;
+    default:
+        SetAlignment(index - btLeft);
+        break;
+    }
+    ShowSelectionState();
+    FRichEdit->setFocus();
+}
+
 void TWFRM_BasicRTF::ToggleStyle(int index)
 {
     QTextCharFormat format;
     const bool on = FButtons[size_t(index)]->isChecked();
-    if (index == 0)
+    if (index == btBold)
         format.setFontWeight(on ? QFont::Bold : QFont::Normal);
-    else if (index == 1)
+    else if (index == btItalic)
         format.setFontItalic(on);
     else
         format.setFontUnderline(on);
     FRichEdit->mergeCurrentCharFormat(format);
-    FRichEdit->setFocus();
+}
+
+void TWFRM_BasicRTF::ChooseTextColor()
+{
+    uint32_t color = QColorToBorlexColor(FRichEdit->currentCharFormat().foreground().color());
+    if (!ChooseColorDlg(this, color))
+        return;
+    QTextCharFormat format;
+    format.setForeground(BorlexColorToQColor(color));
+    FRichEdit->mergeCurrentCharFormat(format);
 }
 
 void TWFRM_BasicRTF::SetAlignment(int index)
 {
     FRichEdit->setAlignment(TWFRM_BasicRTFDetail::Alignments[index]);
-    ShowSelectionState();
-    FRichEdit->setFocus();
 }
 
 void TWFRM_BasicRTF::FontNameChanged()

@@ -11,8 +11,9 @@ class TBorlexComboBox;
 class TWClass_Font;
 
 // A small rich-text editor on the RTF text of its object (RTFText/SetRTFText): face and size of
-// the selection, bold, italic, underline and the paragraph alignment by tool buttons whose states
-// follow the selection. Every change of the text is stored at once.
+// the selection, and tool buttons whose states follow the selection: bold, italic, underline,
+// text colour (through the colour dialog) and the paragraph alignment, which the stored RTF
+// keeps. Every change of the text is stored at once.
 class TWFRM_BasicRTF : public TW3PropertyFrame
 {
 public:
@@ -23,7 +24,18 @@ public:
     QTextEdit* RichEdit() const { return FRichEdit; }
     TBorlexCBDropDownList* CBFontName() const { return FCBFontName; }
     TBorlexComboBox* CBFontSize() const { return FCBFontSize; }
-    // Bold, italic, underline; left, centre, right.
+    // The tool buttons, in the order of TButton.
+    enum TButton
+    {
+        btBold,
+        btItalic,
+        btUnderline,
+        btTextColor,
+        btLeft,
+        btCenter,
+        btRight,
+        ButtonCount
+    };
     QToolButton* Button(int index) const { return FButtons[size_t(index)]; }
 
     // Shows a plain text in the style of its text's font (face, size, style, alignment, colour and,
@@ -36,7 +48,9 @@ public:
 private:
     void TextChanged();
     void ShowSelectionState();
+    void ButtonClicked(int index);
     void ToggleStyle(int index);
+    void ChooseTextColor();
     void SetAlignment(int index);
     void FontNameChanged();
     void FontSizeChanged();
@@ -44,6 +58,6 @@ private:
     QTextEdit* FRichEdit = nullptr;
     TBorlexCBDropDownList* FCBFontName = nullptr;
     TBorlexComboBox* FCBFontSize = nullptr;
-    std::array<QToolButton*, 6> FButtons{};
+    std::array<QToolButton*, ButtonCount> FButtons{};
     bool FShowingState = false;
 };

@@ -1000,10 +1000,61 @@ TEST(ElementStyleFramesRichText, TheToolButtonsSayWhatTheyDo)
     f->RunSetupEdits();
     f->show();
     EXPECT_TRUE(ButtonsThatSayNothing(*f).isEmpty()) << ButtonsThatSayNothing(*f).join(u", "_s).toStdString();
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < TWFRM_BasicRTF::ButtonCount; ++i) {
         EXPECT_FALSE(f->Button(i)->toolTip().isEmpty());
         EXPECT_FALSE(f->Button(i)->icon().isNull());
     }
+    delete f;
+}
+
+// The tool buttons format the selection and the paragraph, and every change is stored as RTF.
+TEST(ElementStyleFramesRichText, TheToolButtonsFormatTheText)
+{
+    TW_SignRegistriesScope registries;
+    TSample s = RichElementText();
+    TPropertyFrameHost host(QSize(760, 560));
+    auto* f = static_cast<TWFRM_BasicRTF*>(FrameClassOf<TWFRM_BasicRTF>().Create(host.Box));
+    f->SetPropertyClassObject(s.Edited, &host.Handler);
+    f->RunSetupEdits();
+    f->show();
+    QApplication::setActiveWindow(f->window());
+    const auto stored = [&s] {
+        auto rtf = std::make_unique<TBorlexRTF>();
+        rtf->SetRTFString(ParamsOf(s)->Text());
+        return rtf;
+    };
+    const auto formatAt = [](TBorlexRTF& rtf, int position) {
+        QTextCursor cursor(&rtf.Document());
+        cursor.setPosition(position);
+        return cursor.charFormat();
+    };
+    f->RichEdit()->setFocus();
+    QTextCursor cursor = f->RichEdit()->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(3, QTextCursor::KeepAnchor);
+    f->RichEdit()->setTextCursor(cursor);
+    ClickButton(f->Button(TWFRM_BasicRTF::btItalic));
+    EXPECT_TRUE(formatAt(*stored(), 2).fontItalic());
+    EXPECT_TRUE(f->Button(TWFRM_BasicRTF::btItalic)->isChecked());
+    ClickButton(f->Button(TWFRM_BasicRTF::btItalic));
+    EXPECT_FALSE(formatAt(*stored(), 2).fontItalic());
+    {
+        const TColorDialogAnswer answer(TColorDialogAnswer::Choose(0x0000FF));
+        ClickButton(f->Button(TWFRM_BasicRTF::btTextColor));
+    }
+    EXPECT_EQ(formatAt(*stored(), 2).foreground().color(), QColor(255, 0, 0));
+    EXPECT_EQ(formatAt(*stored(), 5).foreground().color(), QColor(0, 0, 0)) << "only the selection";
+    ClickButton(f->Button(TWFRM_BasicRTF::btCenter));
+    {
+        auto rtf = stored();
+        EXPECT_EQ(QTextCursor(&rtf->Document()).blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+                  Qt::AlignHCenter);
+    }
+    EXPECT_TRUE(f->Button(TWFRM_BasicRTF::btCenter)->isChecked());
+    EXPECT_FALSE(f->Button(TWFRM_BasicRTF::btLeft)->isChecked());
+    QApplication::processEvents();
+    ASSERT_FALSE(host.Notes.empty());
+    EXPECT_EQ(host.Notes.back(), std::make_tuple(uint16_t(fnt_PropertyChange), uint16_t(202), s.Edited));
     delete f;
 }
 
