@@ -439,6 +439,20 @@ std::vector<TFrameEdit> FrameEdits()
                     (sets.isEmpty() ? font->FontCharSet() == 1 : sets.first().CharSet == font->FontCharSet());
          },
          202},
+        {"FontCharacterSet", UserTextFont, &FrameClassOf<TWFRM_Font>(),
+         [](TW3PropertyFrame* f) {
+             auto* box = qobject_cast<QComboBox*>(SubControl(f, u"SubFrameBasic"_s, u"CBFontCharSet"_s));
+             ASSERT_NE(box, nullptr);
+             ASSERT_GT(box->count(), 1) << "the shipped face offers more than one script";
+             PickComboItem(*box, box->currentIndex() == 0 ? 1 : 0);
+         },
+         [](const TSample& s) {
+             const uint8_t set = FontOf(s)->FontCharSet();
+             const QList<TWFontCharSet> offered = FontOf(s)->GetFontCharSets();
+             return set != 0 && std::any_of(offered.begin(), offered.end(),
+                                            [set](const TWFontCharSet& c) { return c.CharSet == set; });
+         },
+         201},
         {"FontCentreBottom", UserTextFont, &FrameClassOf<TWFRM_Font>(),
          [](TW3PropertyFrame* f) {
              ClickButton(SubControl(f, u"SubFrameExtended"_s, u"RB2"_s));
