@@ -29,6 +29,7 @@
 #include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexPaintBox.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTreeView.h"
@@ -769,6 +770,12 @@ TEST_F(DictionaryEditorWindow, TheFillDialogPicksTheSignAndColourByPicture)
         });
         driver.Click(form.BTSigDlg());
         driver.ExpectAllWindowsSeen();
+        if (backColor) {
+            // The editor's preview shows the new fill: the background 8 pixels in, white outside.
+            const QImage preview = form.MonBox()->Picture();
+            EXPECT_EQ(preview.pixelColor(10, 10), BorlexColorToQColor(*backColor));
+            EXPECT_EQ(preview.pixelColor(2, 2), QColor(Qt::white));
+        }
         driver.OnMessageBox([](const QString&) {});
         driver.Click(form.SBSave());
         driver.ExpectAllWindowsSeen();
