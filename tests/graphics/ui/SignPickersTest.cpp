@@ -187,6 +187,50 @@ TEST(SignBox, ANewStyleOrTableStartsAtTheFirstEntry)
     EXPECT_EQ(on.Box.NameCombo()->count(), 14);
 }
 
+// The active user palette with one entry of every kind (defined below).
+void FillUserPalette();
+
+TEST(SignBox, EverySourceGivesItsEntriesAndNamesAndAMissingSourceNone)
+{
+    const TW_SignRegistriesScope scope;
+    FillUserPalette();
+    const TSignCellTables tables{u"BRLXDEF"_s, u"BRLXDEF"_s, u"BRLXDEF"_s};
+    const IBorlexSignCells& cells = IBorlexSignCells::Current();
+    const struct
+    {
+        TSignStyle Style;
+        const char16_t* Name;
+    } cases[] = {{sbsSymbol, nullptr},        {sbsColor, nullptr},    {sbsUsrFill, u"Clay fill"},
+                 {sbsUsrLine, u"Red dashes"}, {sbsUsrFont, u"Title"}, {sbsUsrSymb, u"Mark"},
+                 {sbsUsrColor, u"Ochre"}};
+    for (const auto& c : cases) {
+        TBoxOn on(u"BRLXDEF"_s);
+        on.Box.SetSymbTable(u"BRLXDEF"_s);
+        on.Box.SetColrTable(u"BRLXDEF"_s);
+        on.Box.SetSgnStyle(c.Style);
+        const int32_t count = cells.EntryCount(c.Style, tables);
+        ASSERT_GT(count, 0) << int(c.Style);
+        EXPECT_EQ(on.Box.NameCombo()->count(), count) << int(c.Style);
+        EXPECT_EQ(on.Box.Grid()->rowCount(), std::max((count - 1) / 3 + 1, 5)) << int(c.Style);
+        if (c.Name) {
+            PickComboItem(*on.Box.NameCombo(), on.Box.NameCombo()->findText(QString::fromUtf16(c.Name)));
+            EXPECT_EQ(on.Box.SgnIndex(), cells.EntryIndexByName(c.Style, tables, QString::fromUtf16(c.Name)));
+            EXPECT_GT(on.Box.SgnIndex(), 0) << "after the palette's default entry";
+            EXPECT_EQ(on.Changes, 1);
+        }
+        on.Box.SetSgnIndex(count - 1);
+        EXPECT_EQ(on.Box.SgnIndex(), count - 1) << int(c.Style);
+    }
+    // The symbols of a library that is not loaded: none, and no cell may be chosen.
+    TBoxOn on(u"BRLXDEF"_s);
+    on.Box.SetSymbTable(u"NOTLOADED"_s);
+    on.Box.SetSgnStyle(sbsSymbol);
+    EXPECT_EQ(on.Box.NameCombo()->count(), 0);
+    ClickSignCell(on.Box, 1);
+    EXPECT_EQ(on.Box.SgnIndex(), 0);
+    EXPECT_EQ(on.Changes, 0);
+}
+
 TEST(GDIComboBox, ACustomColourNotInTheTableShowsOnTheCustomItem)
 {
     const TW_SignRegistriesScope scope;

@@ -15,6 +15,7 @@
 #include "graphics/elements/signs/TW_UserPalette.h"
 #include "graphics/elements/symbols/TSGN_SymReg.h"
 #include "graphics/elements/symbols/TW_BasicSign.h"
+#include "graphics/elements/symbols/TW_BasicSigns.h"
 #include "graphics/elements/symbols/TW_BrushStylePalette.h"
 #include "graphics/elements/symbols/TW_ColorPalette.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"
@@ -167,9 +168,11 @@ void TGRF_UserPalettesREG::DrawCell(QPainter& cnvs, TSignStyle sgnStyle, const Q
                 const TWClass_SignLib* library = signs ? signs->FindSignLib(theSgnTable) : nullptr;
                 if (!library || sgnIdx >= library->SignCount())
                     break;
-                const int32_t number = library->GetSignNumberByIndex(sgnIdx);
-                const TWClass_BasicSign* sign = library->GetSignByNumber(number);
-                const TSgnDrawType type = signs->GetSignType(theSgnTable, sgnIdx);
+                const TWClass_BasicSign* sign = library->Signs() ? library->Signs()->Sign(sgnIdx) : nullptr;
+                if (!sign)
+                    break;
+                const int32_t number = sign->SignNumber();
+                const TSgnDrawType type = sign->SignType();
                 int32_t width = 0;
                 int32_t height = 0;
                 SignExtent(sign, type, width, height);
@@ -182,15 +185,15 @@ void TGRF_UserPalettesREG::DrawCell(QPainter& cnvs, TSignStyle sgnStyle, const Q
                     drawSign.MainSign[0] = TSignQ{number, 1};
                     drawSign.MainSignC = 1;
                 }
-                if (useDefaultVectorColor && sign) {
+                if (useDefaultVectorColor) {
                     drawSign.BackColor = sign->BKColor();
                     drawSign.SignColor = sign->SYColor();
                     cnvs.fillRect(r, CellColor(drawSign.BackColor));
                 }
                 const TWO_System world(0, 0, width, height, r.left() + 2, r.top() + 2, r.right() - 2,
                                        r.bottom() - 2, true, Center);
-                signs->FillWithHatch(&dc, world, QRegion(0, 0, width, height), drawSign, false, true, 0, 1,
-                                     100, nullptr, theSgnTable);
+                library->FillWithHatch(&dc, world, QRegion(0, 0, width, height), drawSign, false, true, 0, 1,
+                                       100, nullptr);
                 break;
             }
             case sbsSymbol: {
