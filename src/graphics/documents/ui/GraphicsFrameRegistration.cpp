@@ -14,11 +14,19 @@
 #include "graphics/elements/pictures/TW_PictureEffectTransparency.h"
 #include "graphics/elements/pictures/TW_PictureEffectVignette.h"
 #include "graphics/elements/pictures/TW_PictureEffects.h"
+#include "graphics/elements/pictures/TW_WLPortalLink.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureCreateFromURL.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectColoring.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectTransparency.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectVignette.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffects.h"
+#include "graphics/elements/pictures/ui/TWFRM_WLPortalLink.h"
+#include "graphics/elements/portal/TW_WLGraphicPortalConfig.h"
+#include "graphics/elements/portal/TW_WLGraphicWebCacheConfig.h"
+#include "graphics/elements/portal/TW_WLGraphicWebConfig.h"
+#include "graphics/elements/portal/ui/TWFRM_WLGraphicPortalConfig.h"
+#include "graphics/elements/portal/ui/TWFRM_WLGraphicWebCacheConfig.h"
+#include "graphics/elements/portal/ui/TWFRM_WLGraphicWebConfig.h"
 #include "graphics/elements/text/TW_TextFrame.h"
 #include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
@@ -48,4 +56,8 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_PictureCreateFromURL, TWFRM_PictureCreateFromURL>();
     registry.RegisterClass<TWClass_LayoutCollection, TWFRM_LayoutCollection>();
     registry.RegisterClass<TWClass_LayoutListPicture, TWFRM_LayoutListPicture>();
+    registry.RegisterClass<TWClass_WLPortalLink, TWFRM_WLPortalLink>();
+    registry.RegisterClass<TWClass_WLGraphicPortalConfig, TWFRM_WLGraphicPortalConfig>();
+    registry.RegisterClass<TWClass_WLGraphicWebConfig, TWFRM_WLGraphicWebConfig>();
+    registry.RegisterClass<TWClass_WLGraphicWebCacheConfig, TWFRM_WLGraphicWebCacheConfig>();
 }

@@ -1,0 +1,448 @@
+#include "ButtonHintCheck.h"
+#include "MessageDialogRecorder.h"
+#include "PropertyFrameHost.h"
+#include "PropertyFrameTestSupport.h"
+#include "TW_FakeViewHandlers.h"
+
+#include "foundation/errors/TPTO_Protokoll.h"
+#include "foundation/resources/LocalizedString.h"
+#include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/pictures/TW_DrawPicture.h"
+#include "graphics/elements/pictures/TW_Picture.h"
+#include "graphics/elements/pictures/TW_WLPortalLink.h"
+#include "graphics/elements/pictures/ui/TWFRM_WLPortalLink.h"
+#include "graphics/elements/portal/TW_GraphicExtConfig.h"
+#include "graphics/elements/portal/TW_WLGraphicPortalConfig.h"
+#include "graphics/elements/portal/TW_WLGraphicWebCacheConfig.h"
+#include "graphics/elements/portal/TW_WLGraphicWebConfig.h"
+#include "graphics/elements/portal/ui/TWFRM_WLGraphicPortalConfig.h"
+#include "graphics/elements/portal/ui/TWFRM_WLGraphicWebCacheConfig.h"
+#include "graphics/elements/portal/ui/TWFRM_WLGraphicWebConfig.h"
+#include "gui/BorlexImages.h"
+#include "gui/TBorlexButton.h"
+#include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexEdit.h"
+#include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexGroupBox.h"
+#include "gui/TBorlexLabel.h"
+#include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpinEdit.h"
+#include "shell/ui/WE_FrameClassRegistration.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+// An element of the portal check: it reports the problem it is given.
+class TPortalProblemElement : public TWClass_GraphicElementar
+{
+    BORLEX_CLASS(TPortalProblemElement)
+
+    QString Problem;
+    void PORTAL_CheckGraphic(QStringList& protocol) override
+    {
+        if (!Problem.isEmpty())
+            protocol.append(Problem);
+    }
+};
+
+BORLEX_CLASS_IMPL(TPortalProblemElement, TWClass_GraphicElementar)
+
+namespace ElementFramesTestDetail {
+
+// Replaces the field's text as a user does: everything selected, the new text typed key by key,
+// the field left by Tab.
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    QApplication::setActiveWindow(edit->window());
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+void TypeInto(TBorlexSpinEdit* edit, const QString& text)
+{
+    TypeInto(edit->Editor(), text);
+}
+
+void Click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// A layout (a real graphic document) with its portal settings.
+TWClass_GraphicExtConfig* ExtConfigOf(const TWClass_Graphic& graphic)
+{
+    return graphic.ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig);
+}
+
+TWClass_WLGraphicWebConfig* WebConfigIn(std::unique_ptr<TW_Borlex>& holder)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TWClass_WLGraphicWebConfig* config = ExtConfigOf(*graphic)->WLGraphicPortalConfig()->WebConfig();
+    holder = std::move(graphic);
+    return config;
+}
+
+// A picture element inside a multi-object frame, or standing alone.
+TWClass_DrawPicture* PictureIn(std::unique_ptr<TW_Borlex>& holder, bool inMultiFrame)
+{
+    if (!inMultiFrame) {
+        auto picture = TW_Borlex::CreateRoot<TWClass_DrawPicture>();
+        TWClass_DrawPicture* placed = picture.get();
+        holder = std::move(picture);
+        return placed;
+    }
+    auto frame = TW_Borlex::CreateRoot<TWClass_MObjectFrame>();
+    TWClass_DrawPicture* placed = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawPicture>());
+    holder = std::move(frame);
+    return placed;
+}
+
+template <class TFrame> TFrame* FrameAs(TW3PropertyFrame* frame)
+{
+    auto* typed = dynamic_cast<TFrame*>(frame);
+    EXPECT_NE(typed, nullptr);
+    return typed;
+}
+
+// The program's image lists (the buttons' pictures) for the lifetime of the object.
+class TImagesScope
+{
+public:
+    TImagesScope() { CreateBorlexImages(); }
+    ~TImagesScope() { FreeBorlexImages(); }
+    TImagesScope(const TImagesScope&) = delete;
+    TImagesScope& operator=(const TImagesScope&) = delete;
+};
+
+// One edit of a frame: the object is made, shown in the property host, edited through the frame's
+// controls, and then holds the value, and the host heard the change codes.
+struct TFrameCase
+{
+    const char* Name;
+    std::function<TW_Borlex*(std::unique_ptr<TW_Borlex>& holder)> Make;
+    std::function<void(TW3PropertyFrame* frame)> Edit;
+    std::function<void(TW_Borlex* object)> Check;
+    std::vector<uint16_t> Codes;
+};
+
+std::vector<TFrameCase> FrameCases()
+{
+    return {
+        {"PortalLinkObjectNumber",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* {
+             return PictureIn(holder, true)->Picture()->WLPortalLink();
+         },
+         [](TW3PropertyFrame* frame) { TypeInto(FrameAs<TWFRM_WLPortalLink>(frame)->EDIndex(), u"3"_s); },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_WLPortalLink*>(object)->MFrameObjIndex(), 3);
+         },
+         {203}},
+        {"WebResolutionTyped",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return WebConfigIn(holder); },
+         [](TW3PropertyFrame* frame) {
+             TypeInto(FrameAs<TWFRM_WLGraphicWebConfig>(frame)->EDResolution(), u"1200"_s);
+         },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_WLGraphicWebConfig*>(object)->Resolution(), 1200);
+         },
+         {299}},
+        {"WebResolutionStepsStopAtTheTop",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* {
+             TWClass_WLGraphicWebConfig* config = WebConfigIn(holder);
+             config->SetResolution(4950);
+             return config;
+         },
+         [](TW3PropertyFrame* frame) {
+             TBorlexSpinEdit* edit = FrameAs<TWFRM_WLGraphicWebConfig>(frame)->EDResolution();
+             edit->setFocus();
+             QTest::keyClick(edit, Qt::Key_Up);
+             QTest::keyClick(edit, Qt::Key_Up);
+         },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_WLGraphicWebConfig*>(object)->Resolution(), 5000);
+         },
+         {299}},
+        {"WebResolutionStepsStopAtTheBottom",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* {
+             TWClass_WLGraphicWebConfig* config = WebConfigIn(holder);
+             config->SetResolution(70);
+             return config;
+         },
+         [](TW3PropertyFrame* frame) {
+             TBorlexSpinEdit* edit = FrameAs<TWFRM_WLGraphicWebConfig>(frame)->EDResolution();
+             edit->setFocus();
+             QTest::keyClick(edit, Qt::Key_Down);
+         },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_WLGraphicWebConfig*>(object)->Resolution(), 20);
+         },
+         {299}},
+        {"WebRefresh",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return WebConfigIn(holder); },
+         [](TW3PropertyFrame* frame) {
+             TypeInto(FrameAs<TWFRM_WLGraphicWebConfig>(frame)->EDRefresh(), u"30"_s);
+         },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_WLGraphicWebConfig*>(object)->RefreshIntervall(), 30);
+         },
+         {299}},
+        {"WebImageType",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return WebConfigIn(holder); },
+         [](TW3PropertyFrame* frame) { Click(FrameAs<TWFRM_WLGraphicWebConfig>(frame)->RBJPG()); },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_WLGraphicWebConfig*>(object)->PortalImageType(), 1);
+         },
+         {299}},
+        {"WebAlignment",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return WebConfigIn(holder); },
+         [](TW3PropertyFrame* frame) { Click(FrameAs<TWFRM_WLGraphicWebConfig>(frame)->RBAlign(3)); },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_WLGraphicWebConfig*>(object)->ImageAlign(), 3);
+         },
+         {299}},
+        {"WebTemplate", [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return WebConfigIn(holder); },
+         [](TW3PropertyFrame* frame) {
+             QLineEdit* edit = FrameAs<TWFRM_WLGraphicWebConfig>(frame)->EDTemp();
+             QApplication::setActiveWindow(edit->window());
+             edit->setFocus();
+             QTest::keyClicks(edit, u"page.html "_s);
+         },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_WLGraphicWebConfig*>(object)->HTMLTemplateFile(), u"page.html"_s);
+         },
+         // One report per key typed, as the text is stored at once.
+         std::vector<uint16_t>(10, 299)},
+        {"WebCache",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return WebConfigIn(holder); },
+         [](TW3PropertyFrame* frame) { Click(FrameAs<TWFRM_WLGraphicWebConfig>(frame)->CheckUseWebCache()); },
+         [](TW_Borlex* object) {
+             EXPECT_TRUE(static_cast<TWClass_WLGraphicWebConfig*>(object)->UseWebCache());
+         },
+         {299}},
+        {"CacheExpiration",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* {
+             return WebConfigIn(holder)->WebCacheConfig();
+         },
+         [](TW3PropertyFrame* frame) {
+             auto* cache = FrameAs<TWFRM_WLGraphicWebCacheConfig>(frame);
+             TypeInto(cache->EditExpirationTime(), u"90"_s);
+             EXPECT_EQ(cache->LBRefreshExpiration()->text(), LocalizedStringFmt(10183, {u"90"_s}));
+         },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_WLGraphicWebCacheConfig*>(object)->ExpirationTime(), 90u);
+         },
+         {0}},
+        {"CacheRenew",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* {
+             return WebConfigIn(holder)->WebCacheConfig();
+         },
+         [](TW3PropertyFrame* frame) {
+             Click(FrameAs<TWFRM_WLGraphicWebCacheConfig>(frame)->CheckRenewExpiration());
+         },
+         [](TW_Borlex* object) {
+             EXPECT_TRUE(static_cast<TWClass_WLGraphicWebCacheConfig*>(object)->RenewExpirationTime());
+         },
+         {0}},
+    };
+}
+
+// The change codes the host heard for the object.
+std::vector<uint16_t> CodesFor(const TPropertyFrameHost& host, const TW_Borlex* object)
+{
+    std::vector<uint16_t> codes;
+    for (const auto& [notification, param, sender] : host.Notes)
+        if (notification == fnt_PropertyChange && sender == object)
+            codes.push_back(param);
+    return codes;
+}
+
+class ElementFrames : public ::testing::TestWithParam<TFrameCase>
+{
+};
+
+TEST_P(ElementFrames, SetUpReportsNothingAndAnEditStoresItsValueAndReportsItsCode)
+{
+    const TFrameCase& c = GetParam();
+    RegisterFrameClasses();
+    std::unique_ptr<TW_Borlex> holder;
+    TW_Borlex* object = c.Make(holder);
+    ASSERT_NE(object, nullptr);
+    const TImagesScope images;
+    TPropertyFrameHost host;
+    TMessageDialogRecorder dialogs;
+    host.Handler.SetPropertyObject(object);
+    QApplication::processEvents();
+    TW3PropertyFrame* frame = host.Frame(0);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(CodesFor(host, object).empty());
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+
+    c.Edit(frame);
+    QApplication::processEvents();
+    c.Check(object);
+    EXPECT_EQ(CodesFor(host, object), c.Codes);
+    EXPECT_TRUE(dialogs.Texts().isEmpty()) << dialogs.Texts().join(u"; "_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, ElementFrames, ::testing::ValuesIn(FrameCases()),
+                         [](const ::testing::TestParamInfo<TFrameCase>& info) { return info.param.Name; });
+
+TEST(ElementFramesPortal, TheObjectNumberIsOffOutsideAMultiObjectFrame)
+{
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_WLPortalLink* link = PictureIn(holder, false)->Picture()->WLPortalLink();
+    std::unique_ptr<TW_Borlex> inFrame;
+    TWClass_WLPortalLink* framed = PictureIn(inFrame, true)->Picture()->WLPortalLink();
+    RegisterFrameClasses();
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(link);
+    auto* frame = FrameAs<TWFRM_WLPortalLink>(host.Frame(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->GBMultiFrame()->isEnabled());
+    EXPECT_FALSE(frame->EDIndex()->isEnabled());
+    EXPECT_EQ(frame->GBMultiFrame()->title(), LocalizedString(2998));
+    EXPECT_EQ(frame->LBIndex()->text(), LocalizedStringColon(3374));
+
+    // Inside one the field is on and its hint names the frame's object.
+    host.Handler.SetPropertyObject(framed);
+    auto* on = FrameAs<TWFRM_WLPortalLink>(host.Frame(0));
+    ASSERT_NE(on, nullptr);
+    EXPECT_TRUE(on->EDIndex()->isEnabled());
+    const auto* element = static_cast<TWClass_GraphicElementar*>(framed->ParentBorlex()->ParentBorlex());
+    EXPECT_EQ(on->EDIndex()->toolTip(), element->DATA_GetFrameObjectNameHint(0));
+    on->SetHelpCtrlClassMode(true);
+    EXPECT_EQ(on->EDIndex()->IntValue(), 1);
+    EXPECT_EQ(framed->MFrameObjIndex(), 1);
+}
+
+// Values outside the ranges, texts that are no numbers and fractions in whole-number fields are
+// refused with the field's message; the settings keep their values and nothing is reported.
+TEST(ElementFramesPortal, BadNumbersAreRefusedAndTheOldValuesStay)
+{
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_WLGraphicWebConfig* config = WebConfigIn(holder);
+    RegisterFrameClasses();
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(config);
+    auto* frame = FrameAs<TWFRM_WLGraphicWebConfig>(host.Frame(0));
+    ASSERT_NE(frame, nullptr);
+    const QString range = LocalizedStringFmt(1639, {u"20"_s, u"5000"_s});
+    const QString noInteger = LocalizedString(6067);
+    const struct
+    {
+        QString Typed;
+        QString Message;
+    } cases[] = {{u"0"_s, range},       {u"1000000000"_s, range}, {u"19"_s, range},
+                 {u"abc"_s, noInteger}, {u"12,5"_s, noInteger},   {u"-5"_s, range}};
+    for (const auto& c : cases) {
+        TMessageDialogRecorder dialogs;
+        host.Notes.clear();
+        TypeInto(frame->EDResolution(), c.Typed);
+        QApplication::processEvents();
+        EXPECT_EQ(config->Resolution(), 800) << c.Typed.toStdString();
+        EXPECT_EQ(frame->EDResolution()->Text(), u"800"_s) << c.Typed.toStdString();
+        EXPECT_EQ(dialogs.Texts(), QStringList{c.Message}) << c.Typed.toStdString();
+        EXPECT_TRUE(CodesFor(host, config).empty()) << c.Typed.toStdString();
+    }
+
+    TWClass_WLGraphicWebCacheConfig* cache = config->WebCacheConfig();
+    host.Handler.SetPropertyObject(cache);
+    auto* cacheFrame = FrameAs<TWFRM_WLGraphicWebCacheConfig>(host.Frame(0));
+    ASSERT_NE(cacheFrame, nullptr);
+    for (const QString& typed : {u"-1"_s, u"x"_s, u"99999999999"_s, u"2,5"_s}) {
+        TMessageDialogRecorder dialogs;
+        TypeInto(cacheFrame->EditExpirationTime(), typed);
+        EXPECT_EQ(cache->ExpirationTime(), 60u) << typed.toStdString();
+        EXPECT_EQ(dialogs.Texts().size(), 1) << typed.toStdString();
+    }
+    EXPECT_EQ(cacheFrame->LBRefreshExpiration()->text(), LocalizedStringFmt(10183, {u"60"_s}));
+}
+
+TEST(ElementFramesPortal, SetUpShowsTheStoredChoices)
+{
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_WLGraphicWebConfig* config = WebConfigIn(holder);
+    config->SetPortalImageType(1);
+    config->SetImageAlign(7);
+    config->SetHTMLTemplateFile(u"t.html"_s);
+    RegisterFrameClasses();
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(config);
+    auto* frame = FrameAs<TWFRM_WLGraphicWebConfig>(host.Frame(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->RBJPG()->isChecked());
+    EXPECT_TRUE(frame->RBAlign(3)->isChecked());
+    EXPECT_EQ(frame->EDTemp()->text(), u"t.html"_s);
+    EXPECT_EQ(frame->RBAlign(1)->text(), LocalizedString(1017));
+    // Shown only: an alignment that is no button's stays stored until the user picks one.
+    EXPECT_EQ(config->ImageAlign(), 7);
+}
+
+TEST(ElementFramesPortal, TheCacheSettingsShowInTheTreeOnlyWhileThePageIsCached)
+{
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_WLGraphicWebConfig* config = WebConfigIn(holder);
+    TW_FakeTreeViewHandler tree;
+    config->TreeViewUI_AddRootClassTree(&tree);
+    TPropertyFrameOn<TWFRM_WLGraphicWebConfig> f(config);
+    EXPECT_TRUE(tree.Roots.back()->Children.empty());
+    Click(f.Frame->CheckUseWebCache());
+    ASSERT_EQ(tree.Roots.back()->Children.size(), 1u);
+    Click(f.Frame->CheckUseWebCache());
+    EXPECT_TRUE(tree.Roots.back()->Children.empty());
+    config->TreeViewUI_RemoveClass();
+}
+
+TEST(ElementFramesPortal, ThePortalCheckShowsTheProblemsOfTheLayoutsElements)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TWClass_WLGraphicPortalConfig* portal = ExtConfigOf(*graphic)->WLGraphicPortalConfig();
+    auto* element = graphic->GraphicObjects()->AddClassToCollection<TPortalProblemElement>();
+    RegisterFrameClasses();
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(portal);
+    auto* frame = FrameAs<TWFRM_WLGraphicPortalConfig>(host.Frame(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->BTCheckPortal()->text(), LocalizedString(1562));
+
+    QStringList shown;
+    QString caption;
+    const TProtocolDialogHook old =
+        SetProtocolDialogHook([&](const QStringList& lines, const QString& dialogCaption, const QString&,
+                                  bool, int, int, bool, const QString&) {
+            shown = lines;
+            caption = dialogCaption;
+            return true;
+        });
+    {
+        TMessageDialogRecorder dialogs;
+        Click(frame->BTCheckPortal());
+        EXPECT_TRUE(shown.isEmpty());
+        EXPECT_EQ(dialogs.Texts(), QStringList{LocalizedString(1568)});
+        EXPECT_EQ(dialogs.Captions(), QStringList{LocalizedString(1562)});
+    }
+    element->Problem = u"- the query X is not used"_s;
+    {
+        TMessageDialogRecorder dialogs;
+        Click(frame->BTCheckPortal());
+        EXPECT_EQ(shown, QStringList{element->Problem});
+        EXPECT_EQ(caption, LocalizedString(1562));
+        EXPECT_TRUE(dialogs.Texts().isEmpty());
+    }
+    SetProtocolDialogHook(old);
+}
+
+} // namespace ElementFramesTestDetail
