@@ -1,3 +1,5 @@
+#include "../TTestLayout.h"
+#include "../TTestLayoutList.h"
 #include "ButtonHintCheck.h"
 #include "MessageDialogRecorder.h"
 #include "PropertyFrameHost.h"
@@ -5,13 +7,26 @@
 #include "TW_FakeViewHandlers.h"
 
 #include "foundation/errors/TPTO_Protokoll.h"
+#include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/layouts/TW_LayoutCollection.h"
+#include "graphics/elements/layouts/TW_LayoutGroup.h"
+#include "graphics/elements/layouts/TW_LayoutGroups.h"
+#include "graphics/elements/layouts/TW_LayoutListPicture.h"
+#include "graphics/elements/layouts/TW_LayoutListPictures.h"
+#include "graphics/elements/layouts/TW_LayoutReport.h"
+#include "graphics/elements/layouts/TW_LayoutReports.h"
+#include "graphics/elements/layouts/TW_NamedIDList.h"
+#include "graphics/elements/layouts/ui/TWFRM_LayoutGroup.h"
+#include "graphics/elements/layouts/ui/TWFRM_LayoutListPictures.h"
 #include "graphics/elements/pictures/TW_DrawPicture.h"
 #include "graphics/elements/pictures/TW_Picture.h"
+#include "graphics/elements/pictures/TW_PictureDataSource.h"
 #include "graphics/elements/pictures/TW_WLPortalLink.h"
 #include "graphics/elements/pictures/ui/TWFRM_WLPortalLink.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
@@ -28,13 +43,20 @@
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TBorlexListView.h"
 #include "gui/TBorlexRadioButton.h"
+#include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TWFRM_Collection.h"
+#include "gui/TWFRM_DLG_SelectListViewEntries.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +129,40 @@ TWClass_DrawPicture* PictureIn(std::unique_ptr<TW_Borlex>& holder, bool inMultiF
     TWClass_DrawPicture* placed = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawPicture>());
     holder = std::move(frame);
     return placed;
+}
+
+// The layouts "Site" (1), "Borehole" (2) and "Well" (4), a group and a report of them.
+TTestLayoutList* SampleList(std::unique_ptr<TW_Borlex>& holder)
+{
+    auto list = TW_Borlex::CreateRoot<TTestLayoutList>();
+    for (const auto& [name, id] :
+         {std::pair{u"Site"_s, 1}, std::pair{u"Borehole"_s, 2}, std::pair{u"Well"_s, 4}})
+        list->Layouts()->AddClassCopyToCollection(TTestLayout::Create(name, uint16_t(id)).get());
+    auto* group = list->Groups()->AddClassToCollection<TWClass_LayoutGroup>();
+    group->GetNamedIDs()->SetName(u"Logs"_s);
+    group->LayoutIDs()->AddIDs({4, 2});
+    auto* report = list->Reports()->AddClassToCollection<TWClass_LayoutReport>();
+    report->LayoutIDs()->AddIDs({1});
+    TTestLayoutList* placed = list.get();
+    holder = std::move(list);
+    return placed;
+}
+
+TWClass_LayoutGroup* GroupIn(std::unique_ptr<TW_Borlex>& holder)
+{
+    return static_cast<TWClass_LayoutGroup*>(SampleList(holder)->Groups()->CollectionItemClass(0));
+}
+
+// Selects every text of the field and types the text after it, key by key.
+void TypeOver(QLineEdit* edit, const QString& text)
+{
+    QApplication::setActiveWindow(edit->window());
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, text);
 }
 
 template <class TFrame> TFrame* FrameAs(TW3PropertyFrame* frame)
@@ -255,6 +311,17 @@ std::vector<TFrameCase> FrameCases()
              EXPECT_TRUE(static_cast<TWClass_WLGraphicWebCacheConfig*>(object)->RenewExpirationTime());
          },
          {0}},
+        {"LayoutGroupName", [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return GroupIn(holder); },
+         [](TW3PropertyFrame* frame) { TypeOver(FrameAs<TWFRM_LayoutGroup>(frame)->EDName(), u"Wells "_s); },
+         [](TW_Borlex* object) { EXPECT_EQ(object->GetUserClassName(), u"Wells"_s); },
+         std::vector<uint16_t>(6, 0)},
+        {"LayoutReportName",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* {
+             return SampleList(holder)->Reports()->CollectionItemClass(0);
+         },
+         [](TW3PropertyFrame* frame) { TypeOver(FrameAs<TWFRM_LayoutGroup>(frame)->EDName(), u"All"_s); },
+         [](TW_Borlex* object) { EXPECT_EQ(object->GetUserClassName(), u"All"_s); },
+         std::vector<uint16_t>(3, 0)},
     };
 }
 
@@ -443,6 +510,222 @@ TEST(ElementFramesPortal, ThePortalCheckShowsTheProblemsOfTheLayoutsElements)
         EXPECT_TRUE(dialogs.Texts().isEmpty());
     }
     SetProtocolDialogHook(old);
+}
+
+// Runs the handler on the modal dialog of the class once it shows.
+template <class T> void OnDialog(std::function<void(T&)> handler)
+{
+    QTimer::singleShot(0, [handler] {
+        auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        handler(*dialog);
+    });
+}
+
+// The file dialog takes the name as a user types it and is accepted.
+void OnFileDialog(const QString& fileName)
+{
+    OnDialog<QFileDialog>([fileName](QFileDialog& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>(u"fileNameEdit"_s);
+        ASSERT_NE(edit, nullptr);
+        edit->setText(fileName);
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        for (QAbstractButton* button : buttons->buttons())
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                QTest::mouseClick(button, Qt::LeftButton);
+    });
+}
+
+QStringList RowsOf(const TBorlexListView* view)
+{
+    QStringList rows;
+    for (int i = 0; i < view->topLevelItemCount(); ++i)
+        rows.append(view->topLevelItem(i)->text(0));
+    return rows;
+}
+
+// Clicks the rows as a user does: the first plainly, the others with Ctrl held.
+void SelectRows(TBorlexListView* view, const QStringList& names)
+{
+    view->setFocus();
+    bool first = true;
+    for (const QString& name : names)
+        for (int i = 0; i < view->topLevelItemCount(); ++i)
+            if (view->topLevelItem(i)->text(0) == name) {
+                const QRect rect = view->visualItemRect(view->topLevelItem(i));
+                QTest::mouseClick(view->viewport(), Qt::LeftButton,
+                                  first ? Qt::KeyboardModifiers() : Qt::ControlModifier, rect.center());
+                first = false;
+            }
+}
+
+std::vector<uint32_t> IDsOf(const TWClass_IDList* ids)
+{
+    std::vector<uint32_t> values;
+    for (qsizetype i = 0; i < ids->Count(); ++i)
+        values.push_back(ids->GetID(i));
+    return values;
+}
+
+TEST(ElementFramesLayouts, AGroupTakesLayoutsFromTheListLosesThemAndReordersThem)
+{
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_LayoutGroup* group = GroupIn(holder);
+    RegisterFrameClasses();
+    const TImagesScope images;
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(group);
+    auto* frame = FrameAs<TWFRM_LayoutGroup>(host.Frame(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->LBName()->text(), LocalizedStringColon(2051));
+    EXPECT_EQ(frame->EDName()->text(), u"Logs"_s);
+    EXPECT_EQ(RowsOf(frame->LayoutView()), (QStringList{u"Well"_s, u"Borehole"_s}));
+    EXPECT_EQ(frame->SBAdd()->toolTip(), LocalizedString(1084));
+    EXPECT_EQ(frame->SBUp()->toolTip(), LocalizedString(3227));
+    EXPECT_FALSE(frame->SBDelete()->isEnabled());
+    EXPECT_FALSE(frame->SBUp()->isEnabled());
+
+    // New: the list's layouts in a choice, two of them taken.
+    QStringList offered;
+    OnDialog<TWFRM_DLG_SelectListViewEntries>([&](TWFRM_DLG_SelectListViewEntries& dialog) {
+        offered = RowsOf(dialog.EntriesView());
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(1605));
+        SelectRows(dialog.EntriesView(), {u"Site"_s, u"Well"_s});
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    QTest::mouseClick(frame->SBAdd(), Qt::LeftButton);
+    EXPECT_EQ(offered, (QStringList{u"Borehole"_s, u"Site"_s, u"Well"_s}));
+    EXPECT_EQ(IDsOf(group->LayoutIDs()), (std::vector<uint32_t>{4, 2, 1, 4}));
+    EXPECT_EQ(RowsOf(frame->LayoutView()), (QStringList{u"Well"_s, u"Borehole"_s, u"Site"_s, u"Well"_s}));
+
+    // Cancel adds nothing.
+    OnDialog<TWFRM_DLG_SelectListViewEntries>([](TWFRM_DLG_SelectListViewEntries& dialog) {
+        SelectRows(dialog.EntriesView(), {u"Borehole"_s});
+        QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton);
+    });
+    QTest::mouseClick(frame->SBAdd(), Qt::LeftButton);
+    EXPECT_EQ(group->LayoutIDs()->Count(), 4);
+
+    // Up and down move the selected layout's id; at the front it stays.
+    SelectRows(frame->LayoutView(), {u"Site"_s});
+    QTest::mouseClick(frame->SBUp(), Qt::LeftButton);
+    EXPECT_EQ(IDsOf(group->LayoutIDs()), (std::vector<uint32_t>{4, 1, 2, 4}));
+    QTest::mouseClick(frame->SBUp(), Qt::LeftButton);
+    QTest::mouseClick(frame->SBUp(), Qt::LeftButton);
+    EXPECT_EQ(IDsOf(group->LayoutIDs()), (std::vector<uint32_t>{1, 4, 2, 4}));
+    QTest::mouseClick(frame->SBDown(), Qt::LeftButton);
+    EXPECT_EQ(IDsOf(group->LayoutIDs()), (std::vector<uint32_t>{4, 1, 2, 4}));
+
+    // Delete asks first; No keeps the ids.
+    TMessageDialogRecorder dialogs(mrNo);
+    SelectRows(frame->LayoutView(), {u"Borehole"_s});
+    QTest::mouseClick(frame->SBDelete(), Qt::LeftButton);
+    EXPECT_EQ(dialogs.Texts(), QStringList{LocalizedString(1717) + u'?'});
+    EXPECT_EQ(dialogs.Captions(), QStringList{LocalizedString(1732)});
+    EXPECT_EQ(group->LayoutIDs()->Count(), 4);
+    dialogs.Answer = mrYes;
+    SelectRows(frame->LayoutView(), {u"Borehole"_s});
+    QTest::mouseClick(frame->SBDelete(), Qt::LeftButton);
+    EXPECT_EQ(IDsOf(group->LayoutIDs()), (std::vector<uint32_t>{4, 1, 4}));
+    // The layouts themselves stay in the list.
+    EXPECT_NE(TWClass_LayoutCollection::OfLayoutList(group)->LayoutByID(2), nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+}
+
+// Errors the frame raises from a click, as the error dialog would show them.
+class TErrorsShown
+{
+public:
+    TErrorsShown()
+    {
+        FOld = SetApplicationExceptionHook(
+            [this](const std::exception& e) { Messages.append(QString::fromUtf8(e.what())); });
+    }
+    ~TErrorsShown() { SetApplicationExceptionHook(FOld); }
+    TErrorsShown(const TErrorsShown&) = delete;
+    TErrorsShown& operator=(const TErrorsShown&) = delete;
+
+    QStringList Messages;
+
+private:
+    TApplicationExceptionHook FOld;
+};
+
+TEST(ElementFramesLayouts, APictureComesFromItsFileAndAFileThatCannotBeLoadedLeavesNoEntry)
+{
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_LayoutListPictures* pictures = SampleList(holder)->Pictures();
+    RegisterFrameClasses();
+    const TImagesScope images;
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(pictures);
+    auto* frame = FrameAs<TWFRM_LayoutListPictures>(host.Frame(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+    const QString good = QStringLiteral(BORLEX_FIXTURES_DIR "/pictures/pattern.png");
+    OnFileDialog(good);
+    QTest::mouseClick(frame->SBAdd(), Qt::LeftButton);
+    ASSERT_EQ(pictures->Count(), 1);
+    EXPECT_EQ(pictures->Item(0)->PictureName(), QFileInfo(good).absoluteFilePath());
+    EXPECT_NE(pictures->Item(0)->Picture()->PictureDataSource()->PictureType(), gpt_empty);
+    EXPECT_EQ(RowsOf(frame->PicturesView()), QStringList{QFileInfo(good).absoluteFilePath()});
+
+    // A file that holds no picture: the error reaches the user and the entry goes again.
+    QTemporaryDir folder;
+    const QString broken = folder.filePath(u"broken.png"_s);
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no picture at all");
+    file.close();
+    TErrorsShown errors;
+    OnFileDialog(broken);
+    QTest::mouseClick(frame->SBAdd(), Qt::LeftButton);
+    EXPECT_EQ(errors.Messages.size(), 1);
+    EXPECT_EQ(pictures->Count(), 1);
+    EXPECT_EQ(RowsOf(frame->PicturesView()).size(), 1);
+
+    // A second picture, moved to the front, then deleted after Yes.
+    OnFileDialog(QStringLiteral(BORLEX_FIXTURES_DIR "/pictures/pattern.jpg"));
+    QTest::mouseClick(frame->SBAdd(), Qt::LeftButton);
+    ASSERT_EQ(pictures->Count(), 2);
+    const QString jpg = pictures->Item(1)->PictureName();
+    SelectRows(frame->PicturesView(), {jpg});
+    QTest::mouseClick(frame->SBUp(), Qt::LeftButton);
+    EXPECT_EQ(pictures->Item(0)->PictureName(), jpg);
+    TMessageDialogRecorder dialogs(mrYes);
+    SelectRows(frame->PicturesView(), {jpg});
+    QTest::mouseClick(frame->SBDelete(), Qt::LeftButton);
+    ASSERT_EQ(pictures->Count(), 1);
+    EXPECT_EQ(pictures->Item(0)->PictureName(), QFileInfo(good).absoluteFilePath());
+}
+
+// A name of 10,000 characters typed key by key is cut where the edit stops taking keys; what was
+// taken is stored.
+TEST(ElementFramesLayouts, OverlongNamesStopAtTheirLimit)
+{
+    std::unique_ptr<TW_Borlex> list;
+    TWClass_LayoutGroup* group = GroupIn(list);
+    TPropertyFrameOn<TWFRM_LayoutGroup> g(group);
+    TypeOver(g.Frame->EDName(), QString(10000, u'y'));
+    EXPECT_EQ(group->GetUserClassName(), QString(255, u'y'));
+}
+
+TEST(ElementFramesRegistry, TheFramesOpenOnTheirClasses)
+{
+    RegisterFrameClasses();
+    std::unique_ptr<TW_Borlex> holder;
+    TTestLayoutList* list = SampleList(holder);
+    EXPECT_EQ(FrameClassRegistry().FindClass(list->Groups()->CollectionItemClass(0), nullptr),
+              &FrameClassOf<TWFRM_LayoutGroup>());
+    EXPECT_EQ(FrameClassRegistry().FindClass(list->Reports()->CollectionItemClass(0), nullptr),
+              &FrameClassOf<TWFRM_LayoutGroup>());
+    EXPECT_EQ(FrameClassRegistry().FindClass(list->Groups(), nullptr), &FrameClassOf<TWFRM_Collection>());
+    EXPECT_EQ(FrameClassRegistry().FindClass(list->Reports(), nullptr), &FrameClassOf<TWFRM_Collection>());
+    EXPECT_EQ(FrameClassRegistry().FindClass(list->Pictures(), nullptr),
+              &FrameClassOf<TWFRM_LayoutListPictures>());
 }
 
 } // namespace ElementFramesTestDetail

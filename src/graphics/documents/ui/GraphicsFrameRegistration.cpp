@@ -6,9 +6,16 @@
 #include "graphics/elements/base/TW_GraphicElementAttributes.h"
 #include "graphics/elements/base/ui/TWFRM_GraphicElementAttributes.h"
 #include "graphics/elements/layouts/TW_LayoutCollection.h"
+#include "graphics/elements/layouts/TW_LayoutGroup.h"
+#include "graphics/elements/layouts/TW_LayoutGroups.h"
 #include "graphics/elements/layouts/TW_LayoutListPicture.h"
+#include "graphics/elements/layouts/TW_LayoutListPictures.h"
+#include "graphics/elements/layouts/TW_LayoutReport.h"
+#include "graphics/elements/layouts/TW_LayoutReports.h"
 #include "graphics/elements/layouts/ui/TWFRM_LayoutCollection.h"
+#include "graphics/elements/layouts/ui/TWFRM_LayoutGroup.h"
 #include "graphics/elements/layouts/ui/TWFRM_LayoutListPicture.h"
+#include "graphics/elements/layouts/ui/TWFRM_LayoutListPictures.h"
 #include "graphics/elements/pictures/TW_PictureCreateFromURL.h"
 #include "graphics/elements/pictures/TW_PictureEffectColoring.h"
 #include "graphics/elements/pictures/TW_PictureEffectTransparency.h"
@@ -60,4 +67,9 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_WLGraphicPortalConfig, TWFRM_WLGraphicPortalConfig>();
     registry.RegisterClass<TWClass_WLGraphicWebConfig, TWFRM_WLGraphicWebConfig>();
     registry.RegisterClass<TWClass_WLGraphicWebCacheConfig, TWFRM_WLGraphicWebCacheConfig>();
+    registry.RegisterClass<TWClass_LayoutGroup, TWFRM_LayoutGroup>();
+    registry.RegisterClass<TWClass_LayoutReport, TWFRM_LayoutGroup>();
+    registry.RegisterClass<TWClass_LayoutGroups, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_LayoutReports, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_LayoutListPictures, TWFRM_LayoutListPictures>();
 }
