@@ -36,6 +36,8 @@
 #include "graphics/elements/portal/ui/TWFRM_WLGraphicPortalConfig.h"
 #include "graphics/elements/portal/ui/TWFRM_WLGraphicWebCacheConfig.h"
 #include "graphics/elements/portal/ui/TWFRM_WLGraphicWebConfig.h"
+#include "graphics/elements/signs/TW_UserPalette.h"
+#include "graphics/elements/signs/ui/TWFRM_UserPalette.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
@@ -151,6 +153,18 @@ TTestLayoutList* SampleList(std::unique_ptr<TW_Borlex>& holder)
 TWClass_LayoutGroup* GroupIn(std::unique_ptr<TW_Borlex>& holder)
 {
     return static_cast<TWClass_LayoutGroup*>(SampleList(holder)->Groups()->CollectionItemClass(0));
+}
+
+TWClass_UserPalette* PaletteIn(std::unique_ptr<TW_Borlex>& holder)
+{
+    auto palette = TW_Borlex::CreateRoot<TWClass_UserPalette>();
+    palette->SetPaletteName(u"Geology"_s);
+    palette->SetAssignBackColor(false);
+    palette->SetAssignSignColor(false);
+    palette->SetAssignSymbolOutLine(false);
+    TWClass_UserPalette* placed = palette.get();
+    holder = std::move(palette);
+    return placed;
 }
 
 // Selects every text of the field and types the text after it, key by key.
@@ -322,6 +336,36 @@ std::vector<TFrameCase> FrameCases()
          [](TW3PropertyFrame* frame) { TypeOver(FrameAs<TWFRM_LayoutGroup>(frame)->EDName(), u"All"_s); },
          [](TW_Borlex* object) { EXPECT_EQ(object->GetUserClassName(), u"All"_s); },
          std::vector<uint16_t>(3, 0)},
+        {"UserPaletteName",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return PaletteIn(holder); },
+         [](TW3PropertyFrame* frame) { TypeOver(FrameAs<TWFRM_UserPalette>(frame)->EDName(), u"Site  "_s); },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_UserPalette*>(object)->PaletteName(), u"Site"_s);
+         },
+         std::vector<uint16_t>(6, 208)},
+        {"UserPaletteEmptyName",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return PaletteIn(holder); },
+         [](TW3PropertyFrame* frame) { TypeOver(FrameAs<TWFRM_UserPalette>(frame)->EDName(), QString()); },
+         [](TW_Borlex* object) {
+             EXPECT_TRUE(static_cast<TWClass_UserPalette*>(object)->PaletteName().isEmpty());
+             EXPECT_EQ(object->GetUserClassName(), LocalizedString(1042));
+         },
+         {208}},
+        // The switches choose what a later assignment carries along; they report nothing.
+        {"UserPaletteSwitches",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return PaletteIn(holder); },
+         [](TW3PropertyFrame* frame) {
+             auto* f = FrameAs<TWFRM_UserPalette>(frame);
+             Click(f->CBBackColor());
+             Click(f->CBSignOutLine());
+         },
+         [](TW_Borlex* object) {
+             const auto* palette = static_cast<TWClass_UserPalette*>(object);
+             EXPECT_TRUE(palette->AssignBackColor());
+             EXPECT_FALSE(palette->AssignSignColor());
+             EXPECT_TRUE(palette->AssignSymbolOutLine());
+         },
+         {}},
     };
 }
 
@@ -706,8 +750,14 @@ TEST(ElementFramesLayouts, APictureComesFromItsFileAndAFileThatCannotBeLoadedLea
 // taken is stored.
 TEST(ElementFramesLayouts, OverlongNamesStopAtTheirLimit)
 {
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_UserPalette* palette = PaletteIn(holder);
     std::unique_ptr<TW_Borlex> list;
     TWClass_LayoutGroup* group = GroupIn(list);
+    TPropertyFrameOn<TWFRM_UserPalette> f(palette);
+    TypeOver(f.Frame->EDName(), QString(10000, u'x'));
+    EXPECT_EQ(palette->PaletteName(), QString(255, u'x'));
+
     TPropertyFrameOn<TWFRM_LayoutGroup> g(group);
     TypeOver(g.Frame->EDName(), QString(10000, u'y'));
     EXPECT_EQ(group->GetUserClassName(), QString(255, u'y'));

@@ -34,6 +34,8 @@
 #include "graphics/elements/portal/ui/TWFRM_WLGraphicPortalConfig.h"
 #include "graphics/elements/portal/ui/TWFRM_WLGraphicWebCacheConfig.h"
 #include "graphics/elements/portal/ui/TWFRM_WLGraphicWebConfig.h"
+#include "graphics/elements/signs/TW_UserPalette.h"
+#include "graphics/elements/signs/ui/TWFRM_UserPalette.h"
 #include "graphics/elements/text/TW_TextFrame.h"
 #include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
@@ -72,4 +74,5 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_LayoutGroups, TWFRM_Collection>();
     registry.RegisterClass<TWClass_LayoutReports, TWFRM_Collection>();
     registry.RegisterClass<TWClass_LayoutListPictures, TWFRM_LayoutListPictures>();
+    registry.RegisterClass<TWClass_UserPalette, TWFRM_UserPalette>();
 }
