@@ -1,19 +1,30 @@
+#include "../TTestGroupChild.h"
 #include "../TTestLayout.h"
 #include "../TTestLayoutList.h"
 #include "ButtonHintCheck.h"
 #include "MessageDialogRecorder.h"
 #include "PropertyFrameHost.h"
 #include "PropertyFrameTestSupport.h"
+#include "TW_FakeGraphic.h"
 #include "TW_FakeViewHandlers.h"
 
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/errors/TW_ApplicationException.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Numbers.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/elements/base/TWL_OType.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/ui/TWFRM_BasicRectPos.h"
+#include "graphics/elements/groups/ui/TWFRM_SimpleGroupOptions.h"
+#include "graphics/elements/groups/ui/TWFRM_SimpleGroupPos.h"
+#include "graphics/elements/groups/ui/TWRF_BasicRectPos.h"
 #include "graphics/elements/layouts/TW_LayoutCollection.h"
 #include "graphics/elements/layouts/TW_LayoutGroup.h"
 #include "graphics/elements/layouts/TW_LayoutGroups.h"
@@ -184,6 +195,39 @@ template <class TFrame> TFrame* FrameAs(TW3PropertyFrame* frame)
     auto* typed = dynamic_cast<TFrame*>(frame);
     EXPECT_NE(typed, nullptr);
     return typed;
+}
+
+// A group of one element in a graphic with its page; the position of the group.
+TWClass_GraphicBasic* GroupPositionIn(std::unique_ptr<TW_Borlex>& holder)
+{
+    auto graphic = TW_FakeGraphic::Create();
+    auto group = TW_Borlex::CreateRoot<TWClass_GraphicGroup>();
+    group->Add(TTestGroupChild::Create(WLOT_DrawRectangle, u"r"_s, 100, 200, 300, 400));
+    group->SetElementPosition(100, 200, 300, 400);
+    TWClass_GraphicGroup* placed = graphic->Add(std::move(group));
+    holder = std::move(graphic);
+    return placed->Basic();
+}
+
+// A line of its own in a graphic with its page; its position.
+TWClass_GraphicBasic* LinePositionIn(std::unique_ptr<TW_Borlex>& holder)
+{
+    auto graphic = TW_FakeGraphic::Create();
+    TTestGroupChild* line = graphic->Add(TTestGroupChild::Create(WLOT_DrawLine, u"l"_s, 100, 200, 300, 400));
+    holder = std::move(graphic);
+    return line->Basic();
+}
+
+TWFRM_BasicRectPos* PositionFrameOf(TW3PropertyFrame* frame)
+{
+    if (auto* group = dynamic_cast<TWFRM_SimpleGroupPos*>(frame))
+        return group->SubFramePos();
+    return FrameAs<TWFRM_BasicRectPos>(frame);
+}
+
+TWClass_GraphicElementar* ElementOf(TW_Borlex* basic)
+{
+    return static_cast<TWClass_GraphicElementar*>(basic->ParentBorlex());
 }
 
 // The program's image lists (the buttons' pictures) for the lifetime of the object.
@@ -366,6 +410,59 @@ std::vector<TFrameCase> FrameCases()
              EXPECT_TRUE(palette->AssignSymbolOutLine());
          },
          {}},
+        {"GroupUngroup",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return GroupPositionIn(holder); },
+         [](TW3PropertyFrame* frame) {
+             QTest::mouseClick(FrameAs<TWFRM_SimpleGroupPos>(frame)->SubFrameGrp()->SBUngroup(),
+                               Qt::LeftButton);
+         },
+         [](TW_Borlex*) {},
+         {261}},
+        {"GroupLock",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return GroupPositionIn(holder); },
+         [](TW3PropertyFrame* frame) {
+             QTest::mouseClick(FrameAs<TWFRM_SimpleGroupPos>(frame)->SubFrameGrp()->SBLock(), Qt::LeftButton);
+         },
+         [](TW_Borlex*) {},
+         {264}},
+        {"GroupUnlock",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return GroupPositionIn(holder); },
+         [](TW3PropertyFrame* frame) {
+             QTest::mouseClick(FrameAs<TWFRM_SimpleGroupPos>(frame)->SubFrameGrp()->SBUnlock(),
+                               Qt::LeftButton);
+         },
+         [](TW_Borlex*) {},
+         {265}},
+        {"PositionFixedVertically",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return LinePositionIn(holder); },
+         [](TW3PropertyFrame* frame) { Click(PositionFrameOf(frame)->FixButton(2)); },
+         [](TW_Borlex* object) {
+             EXPECT_TRUE(ElementOf(object)->FixedVertical());
+             EXPECT_FALSE(ElementOf(object)->FixedHorizontal());
+         },
+         {253}},
+        {"PositionFixedBoth",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return GroupPositionIn(holder); },
+         [](TW3PropertyFrame* frame) {
+             TWFRM_BasicRectPos* position = PositionFrameOf(frame);
+             Click(position->FixButton(1));
+             // Fixed in both directions nothing can be moved or sized.
+             for (int i = 1; i <= 4; ++i)
+                 EXPECT_FALSE(position->PositionEdit(i)->isEnabled()) << i;
+         },
+         [](TW_Borlex*) {},
+         {251}},
+        {"PositionAnchors",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return LinePositionIn(holder); },
+         [](TW3PropertyFrame* frame) {
+             QTest::mouseClick(PositionFrameOf(frame)->AnchorButton(at_RightBottom), Qt::LeftButton);
+         },
+         [](TW_Borlex* object) {
+             const auto* basic = static_cast<TWClass_GraphicBasic*>(object);
+             EXPECT_EQ(basic->AnchorType(), at_RightBottom);
+             EXPECT_EQ(basic->CoordinateOrigin(), TWClass_GraphicBasic::OriginNone);
+         },
+         {254}},
     };
 }
 
@@ -776,6 +873,124 @@ TEST(ElementFramesRegistry, TheFramesOpenOnTheirClasses)
     EXPECT_EQ(FrameClassRegistry().FindClass(list->Reports(), nullptr), &FrameClassOf<TWFRM_Collection>());
     EXPECT_EQ(FrameClassRegistry().FindClass(list->Pictures(), nullptr),
               &FrameClassOf<TWFRM_LayoutListPictures>());
+}
+
+TEST(ElementFramesGroups, TheGroupPageShowsThePositionWithoutAxesAboveTheGroupCommands)
+{
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_GraphicBasic* basic = GroupPositionIn(holder);
+    RegisterFrameClasses();
+    const TImagesScope images;
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(basic);
+    auto* frame = FrameAs<TWFRM_SimpleGroupPos>(host.Frame(0));
+    ASSERT_NE(frame, nullptr);
+    TWFRM_BasicRectPos* position = frame->SubFramePos();
+    EXPECT_EQ(position->objectName(), u"SubFramePos"_s);
+    EXPECT_EQ(frame->SubFrameGrp()->objectName(), u"SubFrameGrp"_s);
+    EXPECT_FALSE(position->PNAxis()->isVisibleTo(frame));
+    EXPECT_GE(frame->SubFrameGrp()->y(), position->y() + position->DesignHeight() + 10);
+    EXPECT_EQ(frame->DesignHeight(), frame->SubFrameGrp()->y() + frame->SubFrameGrp()->DesignHeight());
+    // The group's rectangle in centimetres with the user's decimal separator.
+    EXPECT_EQ(position->PositionEdit(1)->text(), Ext_FloatToStrFixed(1.0, 2));
+    EXPECT_EQ(position->PositionEdit(4)->text(), Ext_FloatToStrFixed(4.0, 2));
+    EXPECT_EQ(frame->SubFrameGrp()->SBUngroup()->toolTip(), LocalizedString(1530));
+    EXPECT_EQ(frame->SubFrameGrp()->Label(1)->text(), LocalizedString(1531));
+    EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
+        << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
+}
+
+TEST(ElementFramesGroups, EnteringAPositionFieldOpensThePositionPopUp)
+{
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_GraphicBasic* basic = LinePositionIn(holder);
+    auto* graphic = static_cast<TW_FakeGraphic*>(holder.get());
+    RegisterFrameClasses();
+    const TImagesScope images;
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(basic);
+    TWFRM_BasicRectPos* position = PositionFrameOf(host.Frame(0));
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->Label(1)->text(), u"X1:"_s);
+    QApplication::processEvents();
+    host.Notes.clear();
+
+    // A decimal comma, left by Tab; OK takes the values.
+    OnDialog<TWRF_BasicRectPos>([](TWRF_BasicRectPos& dialog) {
+        TypeInto(dialog.Edit(2), u"3,5"_s);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    QApplication::setActiveWindow(&host.Window);
+    QTest::mouseClick(position->PositionEdit(2), Qt::LeftButton);
+    QApplication::processEvents();
+    const TWL_ObjPKoord& p = graphic->Page()->ObjPosPoint;
+    EXPECT_EQ(p.ObjPointY1, 350);
+    EXPECT_EQ(p.ObjPointX1, 100);
+    EXPECT_EQ(position->PositionEdit(2)->text(), Ext_FloatToStrFixed(3.5, 2));
+    const std::vector<uint16_t> codes = CodesFor(host, basic);
+    ASSERT_FALSE(codes.empty());
+    // The outline followed the typing, was erased, and the window applies the new place.
+    EXPECT_EQ(codes.front(), 255);
+    EXPECT_EQ(codes.back(), 250);
+    EXPECT_EQ(p.ChangeStatus, 2);
+    // The element itself is moved by the graphics window that hears 250.
+    EXPECT_EQ(basic->YPos(), 200);
+
+    // Cancel leaves everything as it was and reports no new place.
+    host.Notes.clear();
+    OnDialog<TWRF_BasicRectPos>([](TWRF_BasicRectPos& dialog) {
+        TypeInto(dialog.Edit(1), u"9"_s);
+        QTest::mouseClick(dialog.ButtonCancel(), Qt::LeftButton);
+    });
+    QApplication::setActiveWindow(&host.Window);
+    QTest::mouseClick(position->PositionEdit(1), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(p.ObjPointX1, 100);
+    for (uint16_t code : CodesFor(host, basic))
+        EXPECT_EQ(code, 255);
+}
+
+TEST(ElementFramesGroups, AlignmentFollowsTheAnchorsAndTheOrigin)
+{
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_GraphicBasic* basic = LinePositionIn(holder);
+    basic->SetAnchors(TWClass_GraphicBasic::AnchorLeftBit | TWClass_GraphicBasic::AnchorTopBit |
+                      TWClass_GraphicBasic::AnchorRightBit);
+    basic->SetCoordinateOrigin(TWClass_GraphicBasic::OriginNone);
+    RegisterFrameClasses();
+    const TImagesScope images;
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(basic);
+    TWFRM_BasicRectPos* position = PositionFrameOf(host.Frame(0));
+    ASSERT_NE(position, nullptr);
+    // Left and right anchored: only the vertical alignment is offered.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(position->AlignButton(i)->isEnabled()) << i;
+    for (int i = 3; i < 6; ++i)
+        EXPECT_TRUE(position->AlignButton(i)->isEnabled()) << i;
+    QTest::mouseClick(position->AlignButton(5), Qt::LeftButton);
+    EXPECT_EQ(basic->CoordinateOrigin(), 14);
+    EXPECT_TRUE(position->AlignButton(5)->isChecked());
+    // Pressed again it lets go of the direction.
+    QTest::mouseClick(position->AlignButton(5), Qt::LeftButton);
+    EXPECT_EQ(basic->CoordinateOrigin(), TWClass_GraphicBasic::OriginNone);
+    EXPECT_FALSE(position->AlignButton(5)->isChecked());
+    // Dynamic positioning offers no alignment.
+    Click(position->CBDynamic());
+    EXPECT_TRUE(basic->AnchorDynamic());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(position->AlignButton(i)->isEnabled()) << i;
+}
+
+TEST(ElementFramesRegistry, ThePositionPagesOpenOnTheirElements)
+{
+    RegisterFrameClasses();
+    std::unique_ptr<TW_Borlex> group;
+    std::unique_ptr<TW_Borlex> line;
+    EXPECT_EQ(FrameClassRegistry().FindClass(GroupPositionIn(group), nullptr),
+              &FrameClassOf<TWFRM_SimpleGroupPos>());
+    EXPECT_EQ(FrameClassRegistry().FindClass(LinePositionIn(line), nullptr),
+              &FrameClassOf<TWFRM_BasicRectPos>());
 }
 
 } // namespace ElementFramesTestDetail

@@ -3,8 +3,11 @@
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
 #include "graphics/elements/TW_PaperSize.h"
 #include "graphics/elements/TW_PaperSizes.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementAttributes.h"
 #include "graphics/elements/base/ui/TWFRM_GraphicElementAttributes.h"
+#include "graphics/elements/groups/ui/TWFRM_BasicRectPos.h"
+#include "graphics/elements/groups/ui/TWFRM_SimpleGroupPos.h"
 #include "graphics/elements/layouts/TW_LayoutCollection.h"
 #include "graphics/elements/layouts/TW_LayoutGroup.h"
 #include "graphics/elements/layouts/TW_LayoutGroups.h"
@@ -75,4 +78,6 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_LayoutReports, TWFRM_Collection>();
     registry.RegisterClass<TWClass_LayoutListPictures, TWFRM_LayoutListPictures>();
     registry.RegisterClass<TWClass_UserPalette, TWFRM_UserPalette>();
+    registry.RegisterClass<TWFrame_BasicRectPos, TWFRM_BasicRectPos>();
+    registry.RegisterClass<TWFrame_SimpeGroupPos, TWFRM_SimpleGroupPos>();
 }
