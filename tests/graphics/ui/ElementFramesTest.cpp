@@ -38,7 +38,9 @@
 #include "graphics/elements/pictures/TW_DrawPicture.h"
 #include "graphics/elements/pictures/TW_Picture.h"
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
+#include "graphics/elements/pictures/TW_PictureEffectShadow.h"
 #include "graphics/elements/pictures/TW_WLPortalLink.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureEffectShadow.h"
 #include "graphics/elements/pictures/ui/TWFRM_WLPortalLink.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "graphics/elements/portal/TW_WLGraphicPortalConfig.h"
@@ -49,6 +51,8 @@
 #include "graphics/elements/portal/ui/TWFRM_WLGraphicWebConfig.h"
 #include "graphics/elements/signs/TW_UserPalette.h"
 #include "graphics/elements/signs/ui/TWFRM_UserPalette.h"
+#include "graphics/elements/symbols/TW_NamedColor.h"
+#include "graphics/elements/symbols/ui/TWFRM_NamedColor.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCheckBox.h"
@@ -68,6 +72,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -228,6 +233,22 @@ TWFRM_BasicRectPos* PositionFrameOf(TW3PropertyFrame* frame)
 TWClass_GraphicElementar* ElementOf(TW_Borlex* basic)
 {
     return static_cast<TWClass_GraphicElementar*>(basic->ParentBorlex());
+}
+
+template <class T> T* RootIn(std::unique_ptr<TW_Borlex>& holder)
+{
+    auto object = TW_Borlex::CreateRoot<T>();
+    T* placed = object.get();
+    holder = std::move(object);
+    return placed;
+}
+
+TWClass_NamedColor* NamedColorIn(std::unique_ptr<TW_Borlex>& holder)
+{
+    auto* color = RootIn<TWClass_NamedColor>(holder);
+    color->SetEntryName(u"Red"_s);
+    color->SetColor(0x0000FF);
+    return color;
 }
 
 // The program's image lists (the buttons' pictures) for the lifetime of the object.
@@ -463,6 +484,58 @@ std::vector<TFrameCase> FrameCases()
              EXPECT_EQ(basic->CoordinateOrigin(), TWClass_GraphicBasic::OriginNone);
          },
          {254}},
+        {"ShadowDrawn",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* {
+             return RootIn<TWClass_PictureEffectShadow>(holder);
+         },
+         [](TW3PropertyFrame* frame) { Click(FrameAs<TWFRM_PictureEffectShadow>(frame)->CBDrawShadow()); },
+         [](TW_Borlex* object) {
+             EXPECT_TRUE(static_cast<TWClass_PictureEffectShadow*>(object)->DrawShadow());
+         },
+         {217}},
+        {"ShadowOffsetInMillimetres",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* {
+             return RootIn<TWClass_PictureEffectShadow>(holder);
+         },
+         [](TW3PropertyFrame* frame) {
+             auto* f = FrameAs<TWFRM_PictureEffectShadow>(frame);
+             EXPECT_EQ(f->EDX()->Text(), Ext_FloatToStrFixed(2.0, 1));
+             TypeInto(f->EDX(), u"2,5"_s);
+             TypeInto(f->EDY(), u"-1"_s);
+         },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_PictureEffectShadow*>(object)->XOffset(), 25);
+             EXPECT_EQ(static_cast<TWClass_PictureEffectShadow*>(object)->YOffset(), -10);
+         },
+         {202, 202}},
+        {"ShadowOpacity",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* {
+             return RootIn<TWClass_PictureEffectShadow>(holder);
+         },
+         [](TW3PropertyFrame* frame) {
+             auto* f = FrameAs<TWFRM_PictureEffectShadow>(frame);
+             EXPECT_EQ(f->TBAlpha()->value(), 55);
+             QTest::keyClick(f->TBAlpha(), Qt::Key_Right);
+             EXPECT_EQ(f->LBT()->text(), LocalizedString(4916) + u" (56):"_s);
+         },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_PictureEffectShadow*>(object)->Alpha(), 199);
+         },
+         {201}},
+        {"NamedColorName",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return NamedColorIn(holder); },
+         [](TW3PropertyFrame* frame) { TypeOver(FrameAs<TWFRM_NamedColor>(frame)->EDName(), u"Sand "_s); },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_NamedColor*>(object)->EntryName(), u"Sand"_s);
+         },
+         std::vector<uint16_t>(5, 208)},
+        {"NamedColorEmptyName",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return NamedColorIn(holder); },
+         [](TW3PropertyFrame* frame) { TypeOver(FrameAs<TWFRM_NamedColor>(frame)->EDName(), QString()); },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_NamedColor*>(object)->EntryName(), LocalizedString(1042));
+         },
+         {208}},
     };
 }
 
@@ -991,6 +1064,33 @@ TEST(ElementFramesRegistry, ThePositionPagesOpenOnTheirElements)
               &FrameClassOf<TWFRM_SimpleGroupPos>());
     EXPECT_EQ(FrameClassRegistry().FindClass(LinePositionIn(line), nullptr),
               &FrameClassOf<TWFRM_BasicRectPos>());
+}
+
+TEST(ElementFramesPictures, ShadowOffsetsOutsideTheirRangeOrNoNumbersAreRefused)
+{
+    std::unique_ptr<TW_Borlex> holder;
+    auto* shadow = RootIn<TWClass_PictureEffectShadow>(holder);
+    RegisterFrameClasses();
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(shadow);
+    auto* frame = FrameAs<TWFRM_PictureEffectShadow>(host.Frame(0));
+    ASSERT_NE(frame, nullptr);
+    const QString range =
+        LocalizedStringFmt(1639, {Ext_FloatToStrFixed(-500, 1), Ext_FloatToStrFixed(500, 1)});
+    const struct
+    {
+        QString Typed;
+        QString Message;
+    } cases[] = {{u"500,1"_s, range}, {u"-1000000000"_s, range}, {u"abc"_s, LocalizedString(6064)}};
+    for (const auto& c : cases) {
+        TMessageDialogRecorder dialogs;
+        host.Notes.clear();
+        TypeInto(frame->EDX(), c.Typed);
+        QApplication::processEvents();
+        EXPECT_EQ(shadow->XOffset(), 20) << c.Typed.toStdString();
+        EXPECT_EQ(dialogs.Texts(), QStringList{c.Message}) << c.Typed.toStdString();
+        EXPECT_TRUE(CodesFor(host, shadow).empty()) << c.Typed.toStdString();
+    }
 }
 
 } // namespace ElementFramesTestDetail

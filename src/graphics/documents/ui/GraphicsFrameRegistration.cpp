@@ -21,12 +21,14 @@
 #include "graphics/elements/layouts/ui/TWFRM_LayoutListPictures.h"
 #include "graphics/elements/pictures/TW_PictureCreateFromURL.h"
 #include "graphics/elements/pictures/TW_PictureEffectColoring.h"
+#include "graphics/elements/pictures/TW_PictureEffectShadow.h"
 #include "graphics/elements/pictures/TW_PictureEffectTransparency.h"
 #include "graphics/elements/pictures/TW_PictureEffectVignette.h"
 #include "graphics/elements/pictures/TW_PictureEffects.h"
 #include "graphics/elements/pictures/TW_WLPortalLink.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureCreateFromURL.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectColoring.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureEffectShadow.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectTransparency.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectVignette.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffects.h"
@@ -39,6 +41,8 @@
 #include "graphics/elements/portal/ui/TWFRM_WLGraphicWebConfig.h"
 #include "graphics/elements/signs/TW_UserPalette.h"
 #include "graphics/elements/signs/ui/TWFRM_UserPalette.h"
+#include "graphics/elements/symbols/TW_NamedColor.h"
+#include "graphics/elements/symbols/ui/TWFRM_NamedColor.h"
 #include "graphics/elements/text/TW_TextFrame.h"
 #include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
@@ -80,4 +84,6 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_UserPalette, TWFRM_UserPalette>();
     registry.RegisterClass<TWFrame_BasicRectPos, TWFRM_BasicRectPos>();
     registry.RegisterClass<TWFrame_SimpeGroupPos, TWFRM_SimpleGroupPos>();
+    registry.RegisterClass<TWClass_PictureEffectShadow, TWFRM_PictureEffectShadow>();
+    registry.RegisterClass<TWClass_NamedColor, TWFRM_NamedColor>();
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gui/TW3PropertyFrame.h"
+
+class TBorlexEdit;
+class TBorlexLabel;
+
+// A named colour of a palette: its name and its colour.
+class TWFRM_NamedColor : public TW3PropertyFrame
+{
+public:
+    explicit TWFRM_NamedColor(QWidget* owner = nullptr);
+
+    void SetupEdits() override;
+
+    TBorlexLabel* LBName() const { return FLBName; }
+    TBorlexEdit* EDName() const { return FEDName; }
+
+private:
+    void NameChanged();
+
+    TBorlexLabel* FLBName = nullptr;
+    TBorlexEdit* FEDName = nullptr;
+};
