@@ -70,8 +70,11 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -774,6 +777,20 @@ void SelectRows(TBorlexListView* view, const QStringList& names)
             }
 }
 
+// Drags the selected rows of the view and drops them on the row.
+void DropSelectedOn(TBorlexListView* view, int row)
+{
+    std::unique_ptr<QMimeData> data(view->model()->mimeData(view->selectionModel()->selectedIndexes()));
+    ASSERT_NE(data, nullptr);
+    const QPoint at = view->visualItemRect(view->topLevelItem(row)).center();
+    QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &drop);
+}
+
 std::vector<uint32_t> IDsOf(const TWClass_IDList* ids)
 {
     std::vector<uint32_t> values;
@@ -830,6 +847,14 @@ TEST(ElementFramesLayouts, AGroupTakesLayoutsFromTheListLosesThemAndReordersThem
     EXPECT_EQ(IDsOf(group->LayoutIDs()), (std::vector<uint32_t>{1, 4, 2, 4}));
     QTest::mouseClick(frame->SBDown(), Qt::LeftButton);
     EXPECT_EQ(IDsOf(group->LayoutIDs()), (std::vector<uint32_t>{4, 1, 2, 4}));
+
+    // Dragged onto the first row the layout's id goes to the front.
+    SelectRows(frame->LayoutView(), {u"Borehole"_s});
+    DropSelectedOn(frame->LayoutView(), 0);
+    EXPECT_EQ(IDsOf(group->LayoutIDs()), (std::vector<uint32_t>{2, 4, 1, 4}));
+    SelectRows(frame->LayoutView(), {u"Borehole"_s});
+    DropSelectedOn(frame->LayoutView(), 2);
+    EXPECT_EQ(IDsOf(group->LayoutIDs()), (std::vector<uint32_t>{4, 2, 1, 4}));
 
     // Delete asks first; No keeps the ids.
     TMessageDialogRecorder dialogs(mrNo);
@@ -909,6 +934,10 @@ TEST(ElementFramesLayouts, APictureComesFromItsFileAndAFileThatCannotBeLoadedLea
     SelectRows(frame->PicturesView(), {jpg});
     QTest::mouseClick(frame->SBUp(), Qt::LeftButton);
     EXPECT_EQ(pictures->Item(0)->PictureName(), jpg);
+    // Dropped on the last row it goes behind it, to the end again.
+    SelectRows(frame->PicturesView(), {jpg});
+    DropSelectedOn(frame->PicturesView(), 1);
+    EXPECT_EQ(pictures->Item(1)->PictureName(), jpg);
     TMessageDialogRecorder dialogs(mrYes);
     SelectRows(frame->PicturesView(), {jpg});
     QTest::mouseClick(frame->SBDelete(), Qt::LeftButton);

@@ -107,12 +107,19 @@ TWFRM_LayoutGroup::TWFRM_LayoutGroup(QWidget* owner) : TW3PropertyFrame(owner)
             SetStatus();
     });
     connect(FEDName, &QLineEdit::textChanged, this, [this] { NameChanged(); });
+    // Dragging the selected layouts within the list moves their ids to the drop row.
+    FLayoutView->setDragDropMode(QAbstractItemView::InternalMove);
+    FLayoutView->OnDragDrop = [this](const QPoint& position, const QMimeData*) {
+        if (!InSetup() && !ShowDisabled())
+            MoveSelectedTo(FLayoutView->GetDragDropDestinationIndex(position.x(), position.y()));
+    };
 }
 
 TWFRM_LayoutGroup::~TWFRM_LayoutGroup()
 {
     // The list empties itself while the widgets go; the frame no longer listens by then.
     QObject::disconnect(FLayoutView, nullptr, this, nullptr);
+    FLayoutView->OnDragDrop = nullptr;
 }
 
 TWClass_NamedIDList* TWFRM_LayoutGroup::NamedIDs() const
@@ -249,6 +256,42 @@ void TWFRM_LayoutGroup::MoveUp()
 void TWFRM_LayoutGroup::MoveDown()
 {
     MoveSelected(1);
+}
+
+void TWFRM_LayoutGroup::MoveSelectedTo(int row)
+{
+    TWClass_IDList* ids = IDs();
+    const TWClass_LayoutCollection* layouts = TWClass_LayoutCollection::OfLayoutList(FPropBorlex);
+    if (InSetup() || !ids || !layouts || row < 0)
+        return;
+    // The rows show the ids that have a layout, in id order.
+    std::vector<qsizetype> indexOfRow;
+    for (qsizetype i = 0; i < ids->Count(); ++i)
+        if (layouts->LayoutByID(uint16_t(ids->GetID(i))))
+            indexOfRow.push_back(i);
+    std::vector<char> moving(size_t(ids->Count()), 0);
+    for (int i = 0; i < FLayoutView->ItemsCount() && size_t(i) < indexOfRow.size(); ++i)
+        if (FLayoutView->Item(i) && FLayoutView->Item(i)->isSelected())
+            moving[size_t(indexOfRow[size_t(i)])] = 1;
+    const qsizetype destination = size_t(row) < indexOfRow.size() ? indexOfRow[size_t(row)] : ids->Count();
+    std::vector<uint32_t> before;
+    std::vector<uint32_t> block;
+    std::vector<uint32_t> after;
+    for (qsizetype i = 0; i < ids->Count(); ++i)
+        (moving[size_t(i)] ? block : i < destination ? before : after).push_back(ids->GetID(i));
+    if (block.empty())
+        return;
+    std::vector<uint32_t> order = before;
+    order.insert(order.end(), block.begin(), block.end());
+    order.insert(order.end(), after.begin(), after.end());
+    bool changed = false;
+    for (qsizetype i = 0; i < ids->Count(); ++i)
+        if (ids->GetID(i) != order[size_t(i)]) {
+            ids->SetIDValueAt(i, order[size_t(i)]);
+            changed = true;
+        }
+    if (changed)
+        Rebuild(block);
 }
 
 void TWFRM_LayoutGroup::MoveSelected(int direction)

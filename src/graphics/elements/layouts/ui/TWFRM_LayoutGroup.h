@@ -45,6 +45,8 @@ private:
     void NameChanged();
     // The selected ids move one place towards the front (-1) or the end (+1) of the id list.
     void MoveSelected(int direction);
+    // The selected ids move as a block before the id shown in the row (the end past the last).
+    void MoveSelectedTo(int row);
     void Rebuild(const std::vector<uint32_t>& select);
 
     TBorlexLabel* FLBName = nullptr;

@@ -77,11 +77,21 @@ TWFRM_LayoutListPictures::TWFRM_LayoutListPictures(QWidget* owner) : TW3Property
         if (!InSetup())
             SetStatus();
     });
+    // Dragging the selected pictures within the list moves them to the drop row.
+    FPicturesView->setDragDropMode(QAbstractItemView::InternalMove);
+    FPicturesView->OnDragDrop = [this](const QPoint& position, const QMimeData*) {
+        if (InSetup() || ShowDisabled() || !FPropBorlex)
+            return;
+        if (FPropBorlex->ListViewUI_DragItems(
+                FPicturesView->GetDragDropDestinationIndex(position.x(), position.y())))
+            Refresh();
+    };
 }
 
 TWFRM_LayoutListPictures::~TWFRM_LayoutListPictures()
 {
     QObject::disconnect(FPicturesView, nullptr, this, nullptr);
+    FPicturesView->OnDragDrop = nullptr;
 }
 
 void TWFRM_LayoutListPictures::SetupEdits()
