@@ -563,6 +563,7 @@ TEST_P(ElementFrames, SetUpReportsNothingAndAnEditStoresItsValueAndReportsItsCod
     std::unique_ptr<TW_Borlex> holder;
     TW_Borlex* object = c.Make(holder);
     ASSERT_NE(object, nullptr);
+    const QByteArray stored = object->SaveToBytes();
     const TImagesScope images;
     TPropertyFrameHost host;
     TMessageDialogRecorder dialogs;
@@ -570,6 +571,8 @@ TEST_P(ElementFrames, SetUpReportsNothingAndAnEditStoresItsValueAndReportsItsCod
     QApplication::processEvents();
     TW3PropertyFrame* frame = host.Frame(0);
     ASSERT_NE(frame, nullptr);
+    // Filled and left alone, the frame writes nothing and reports nothing.
+    EXPECT_EQ(object->SaveToBytes(), stored);
     EXPECT_TRUE(CodesFor(host, object).empty());
     EXPECT_TRUE(ButtonsThatSayNothing(host.Window).isEmpty())
         << ButtonsThatSayNothing(host.Window).join(u", "_s).toStdString();
