@@ -55,6 +55,7 @@
 #include "graphics/elements/symbols/ui/TWFRM_NamedColor.h"
 #include "gui/BorlexImages.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameClasses.h"
@@ -64,10 +65,12 @@
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TDlgSelDesc.h"
 #include "gui/TWFRM_Collection.h"
 #include "gui/TWFRM_DLG_SelectListViewEntries.h"
 #include "shell/ui/WE_FrameClassRegistration.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
@@ -78,6 +81,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -1123,6 +1127,38 @@ TEST(ElementFramesPictures, ShadowOffsetsOutsideTheirRangeOrNoNumbersAreRefused)
         EXPECT_EQ(dialogs.Texts(), QStringList{c.Message}) << c.Typed.toStdString();
         EXPECT_TRUE(CodesFor(host, shadow).empty()) << c.Typed.toStdString();
     }
+}
+
+TEST(ElementFramesPortal, TheTemplateIsChosenAmongTheHTMLFilesBesideTheLayout)
+{
+    QTemporaryDir folder;
+    for (const QString& name : {u"page.html"_s, u"Alt.HTM"_s, u"notes.txt"_s, u"shop.php"_s}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->SetClassFileName(folder.filePath(u"site.wlo"_s));
+    TWClass_WLGraphicWebConfig* config = ExtConfigOf(*graphic)->WLGraphicPortalConfig()->WebConfig();
+    RegisterFrameClasses();
+    const TImagesScope images;
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(config);
+    auto* frame = FrameAs<TWFRM_WLGraphicWebConfig>(host.Frame(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->EDTemp()->Button()->toolTip().startsWith(LocalizedString(3538)));
+    QStringList offered;
+    OnDialog<TDlgSelDesc>([&offered](TDlgSelDesc& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), LocalizedString(5915));
+        offered = RowsOf(dialog.ListView());
+        SelectRows(dialog.ListView(), {u"shop.php"_s});
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    auto* button = frame->EDTemp()->findChild<QToolButton*>();
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(offered, (QStringList{u"Alt.HTM"_s, u"page.html"_s, u"shop.php"_s}));
+    EXPECT_EQ(config->HTMLTemplateFile(), u"shop.php"_s);
+    EXPECT_EQ(frame->EDTemp()->text(), u"shop.php"_s);
 }
 
 } // namespace ElementFramesTestDetail

@@ -2,14 +2,16 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/portal/TW_WLGraphicWebConfig.h"
+#include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
-#include "gui/TBorlexEdit.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexRadioButton.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TDlgSelDesc.h"
 
-#include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +20,9 @@ namespace TWFRMWLGraphicWebConfigDetail {
 
 constexpr uint16_t ChangeWebConfig = 299;
 constexpr int InputLeft = 120;
+constexpr uint16_t GraphicDocumentClass = 135;
+constexpr uint16_t TextWebConfig = 5915;
+constexpr uint16_t TextAvailableFiles = 3538;
 
 } // namespace TWFRMWLGraphicWebConfigDetail
 
@@ -33,8 +38,11 @@ TWFRM_WLGraphicWebConfig::TWFRM_WLGraphicWebConfig(QWidget* owner) : TW3Property
     FEDRefresh =
         AddSpinEdit(u"EDRefresh"_s, 34, 0, 5000, 10, TWClass_WLGraphicWebConfig::PropRefreshIntervall);
     AddLabel(u"LBTemp"_s, 4914, 66);
-    FEDTemp = new TBorlexEdit(panel);
+    FEDTemp = new TBorlexButtonEdit(panel);
     FEDTemp->setObjectName(u"EDTemp"_s);
+    FEDTemp->SetButtonGlyph(btglyph_3Dots);
+    FEDTemp->SetButtonHint(LocalizedString(TextAvailableFiles));
+    FEDTemp->OnButtonClick = [this](QObject*) { ChooseTemplate(); };
     FEDTemp->setGeometry(InputLeft, 62, 172, 21);
     SetControlIdent(FEDTemp, TWClass_WLGraphicWebConfig::PropHTMLTemplateFile);
 
@@ -207,4 +215,28 @@ void TWFRM_WLGraphicWebConfig::UseWebCacheChanged()
     // The cache settings show in the property tree only while the page is cached.
     config->TreeViewUI_RefreshChildNodes(false);
     PropertyChange(TWFRMWLGraphicWebConfigDetail::ChangeWebConfig);
+}
+
+void TWFRM_WLGraphicWebConfig::ChooseTemplate()
+{
+    using namespace TWFRMWLGraphicWebConfigDetail;
+    auto* config = dynamic_cast<TWClass_WLGraphicWebConfig*>(FPropBorlex);
+    if (InSetup() || !config)
+        return;
+    // Only files of the layout's own folder: the template is read from there for the portal.
+    const TW_Borlex* graphic = config->GetParentClass(GraphicDocumentClass);
+    const QString layoutFile = graphic ? graphic->ClassFileName() : QString();
+    QStringList items;
+    if (!layoutFile.isEmpty()) {
+        QStringList files = QDir(QFileInfo(layoutFile).path())
+                                .entryList({u"*.htm"_s, u"*.html"_s, u"*.asp"_s, u"*.aspx"_s, u"*.php"_s,
+                                            u"*.cshtml"_s, u"*.vbhtml"_s},
+                                           QDir::Files, QDir::Name | QDir::IgnoreCase);
+        files.removeDuplicates();
+        for (const QString& file : files)
+            items.append(file + u" ["_s + file + u']');
+    }
+    QString chosen = FEDTemp->text().trimmed();
+    if (SelectDescription(items, TextWebConfig, chosen))
+        FEDTemp->setText(chosen);
 }

@@ -3,7 +3,7 @@
 #include "gui/TW3PropertyFrame.h"
 
 class TBorlexCheckBox;
-class TBorlexEdit;
+class TBorlexButtonEdit;
 class TBorlexLabel;
 class TBorlexRadioButton;
 class TBorlexSpinEdit;
@@ -23,7 +23,7 @@ public:
     TBorlexRadioButton* RBPNG() const { return FRBPNG; }
     TBorlexRadioButton* RBJPG() const { return FRBJPG; }
     TBorlexRadioButton* RBAlign(int align) const { return FRBAlign[align - 1]; }
-    TBorlexEdit* EDTemp() const { return FEDTemp; }
+    TBorlexButtonEdit* EDTemp() const { return FEDTemp; }
     TBorlexCheckBox* CheckUseWebCache() const { return FCheckUseWebCache; }
 
 private:
@@ -35,6 +35,8 @@ private:
     void ImageTypeChanged();
     void AlignChanged();
     void TemplateChanged();
+    // The HTML files beside the layout, offered for the template.
+    void ChooseTemplate();
     void UseWebCacheChanged();
 
     TBorlexSpinEdit* FEDResolution = nullptr;
@@ -42,6 +44,6 @@ private:
     TBorlexRadioButton* FRBPNG = nullptr;
     TBorlexRadioButton* FRBJPG = nullptr;
     TBorlexRadioButton* FRBAlign[3] = {};
-    TBorlexEdit* FEDTemp = nullptr;
+    TBorlexButtonEdit* FEDTemp = nullptr;
     TBorlexCheckBox* FCheckUseWebCache = nullptr;
 };
