@@ -1057,6 +1057,23 @@ TEST(ElementFramesGroups, EnteringAPositionFieldOpensThePositionPopUp)
     EXPECT_EQ(p.ObjPointX1, 100);
     for (uint16_t code : CodesFor(host, basic))
         EXPECT_EQ(code, 255);
+
+    // A line's end may lie left of its start, but not beyond one and a half pages: refused at the
+    // field with its message, and OK then keeps the old place.
+    host.Notes.clear();
+    TMessageDialogRecorder dialogs;
+    OnDialog<TWRF_BasicRectPos>([](TWRF_BasicRectPos& dialog) {
+        TypeInto(dialog.Edit(3), u"-100"_s);
+        QTest::mouseClick(dialog.ButtonOK(), Qt::LeftButton);
+    });
+    QApplication::setActiveWindow(&host.Window);
+    QTest::mouseClick(position->PositionEdit(3), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(dialogs.Texts().size(), 1);
+    EXPECT_TRUE(dialogs.Texts().front().startsWith(LocalizedString(1639).section(u'%', 0, 0)));
+    EXPECT_EQ(p.ObjPointX2, 300);
+    for (uint16_t code : CodesFor(host, basic))
+        EXPECT_NE(code, 250);
 }
 
 TEST(ElementFramesGroups, AlignmentFollowsTheAnchorsAndTheOrigin)
