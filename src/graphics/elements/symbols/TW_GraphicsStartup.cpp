@@ -3,6 +3,7 @@
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
 #include "graphics/elements/signs/TGRF_UserPalettesREG.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/signs/TSGN_SignCells.h"
 #include "graphics/elements/signs/TSGN_SignLibraries.h"
 #include "graphics/elements/symbols/TSGN_SymReg.h"
 #include "graphics/elements/symbols/TW_BrushStylePalette.h"
@@ -18,6 +19,8 @@ struct TInstalledHook
 {
     TSGN_SignLibraries Hook;
     IBorlexSignLibraries* Previous = nullptr;
+    TSGN_SignCells Cells;
+    IBorlexSignCells* PreviousCells = nullptr;
     bool Installed = false;
 };
 
@@ -58,6 +61,7 @@ void TW_GraphicsStartup::InitRegistries(const QString& folder)
     TWGraphicsStartupDetail::TInstalledHook& hook = TWGraphicsStartupDetail::SignLibrariesHook();
     if (!hook.Installed) {
         hook.Previous = IBorlexSignLibraries::Install(&hook.Hook);
+        hook.PreviousCells = IBorlexSignCells::Install(&hook.Cells);
         hook.Installed = true;
     }
 }
@@ -67,6 +71,7 @@ void TW_GraphicsStartup::DoneRegistries()
     TWGraphicsStartupDetail::TInstalledHook& hook = TWGraphicsStartupDetail::SignLibrariesHook();
     if (hook.Installed) {
         IBorlexSignLibraries::Install(hook.Previous);
+        IBorlexSignCells::Install(hook.PreviousCells);
         hook.Installed = false;
     }
     DoneUserPalettes();
