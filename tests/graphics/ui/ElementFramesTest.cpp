@@ -5,8 +5,10 @@
 #include "MessageDialogRecorder.h"
 #include "PropertyFrameHost.h"
 #include "PropertyFrameTestSupport.h"
+#include "SignPickerSteps.h"
 #include "TW_FakeGraphic.h"
 #include "TW_FakeViewHandlers.h"
+#include "TW_SignRegistriesScope.h"
 
 #include "foundation/errors/TPTO_Protokoll.h"
 #include "foundation/errors/TW_ApplicationException.h"
@@ -51,6 +53,7 @@
 #include "graphics/elements/portal/ui/TWFRM_WLGraphicWebConfig.h"
 #include "graphics/elements/signs/TW_UserPalette.h"
 #include "graphics/elements/signs/ui/TWFRM_UserPalette.h"
+#include "graphics/elements/symbols/TW_ColorPalette.h"
 #include "graphics/elements/symbols/TW_NamedColor.h"
 #include "graphics/elements/symbols/ui/TWFRM_NamedColor.h"
 #include "gui/BorlexImages.h"
@@ -59,6 +62,7 @@
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexGroupBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListView.h"
@@ -240,6 +244,15 @@ TWFRM_BasicRectPos* PositionFrameOf(TW3PropertyFrame* frame)
 TWClass_GraphicElementar* ElementOf(TW_Borlex* basic)
 {
     return static_cast<TWClass_GraphicElementar*>(basic->ParentBorlex());
+}
+
+// Picks the standard colour in the open list of the box, as a user clicks it (the custom item comes
+// first).
+void PickStandardColour(TBorlexGDIComboBox& box, int32_t colour)
+{
+    const qsizetype index = ColorPalette()->GetColorIndexByColor(colour);
+    ASSERT_GE(index, 0);
+    PickComboItem(box, int(index) + (box.HasCustomEntry() ? 1 : 0));
 }
 
 template <class T> T* RootIn(std::unique_ptr<TW_Borlex>& holder)
@@ -529,6 +542,33 @@ std::vector<TFrameCase> FrameCases()
              EXPECT_EQ(static_cast<TWClass_PictureEffectShadow*>(object)->Alpha(), 199);
          },
          {201}},
+        {"ShadowColour",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* {
+             return RootIn<TWClass_PictureEffectShadow>(holder);
+         },
+         [](TW3PropertyFrame* frame) {
+             PickStandardColour(*FrameAs<TWFRM_PictureEffectShadow>(frame)->ColorBox(), 0x0000FF);
+         },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_PictureEffectShadow*>(object)->Color(), 0x0000FF);
+         },
+         {217}},
+        {"WebBackgroundColour",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return WebConfigIn(holder); },
+         [](TW3PropertyFrame* frame) {
+             PickStandardColour(*FrameAs<TWFRM_WLGraphicWebConfig>(frame)->BKColorBox(), 0x0000FF);
+         },
+         [](TW_Borlex* object) {
+             EXPECT_EQ(static_cast<TWClass_WLGraphicWebConfig*>(object)->BKColor(), 0x0000FF);
+         },
+         {299}},
+        {"NamedColorColour",
+         [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return NamedColorIn(holder); },
+         [](TW3PropertyFrame* frame) {
+             PickStandardColour(*FrameAs<TWFRM_NamedColor>(frame)->ColorBox(), 0x00FF00);
+         },
+         [](TW_Borlex* object) { EXPECT_EQ(static_cast<TWClass_NamedColor*>(object)->Color(), 0x00FF00); },
+         {201}},
         {"NamedColorName",
          [](std::unique_ptr<TW_Borlex>& holder) -> TW_Borlex* { return NamedColorIn(holder); },
          [](TW3PropertyFrame* frame) { TypeOver(FrameAs<TWFRM_NamedColor>(frame)->EDName(), u"Sand "_s); },
@@ -568,6 +608,7 @@ TEST_P(ElementFrames, SetUpReportsNothingAndAnEditStoresItsValueAndReportsItsCod
     TW_Borlex* object = c.Make(holder);
     ASSERT_NE(object, nullptr);
     const QByteArray stored = object->SaveToBytes();
+    const TW_SignRegistriesScope registries;
     const TImagesScope images;
     TPropertyFrameHost host;
     TMessageDialogRecorder dialogs;
@@ -1176,6 +1217,35 @@ TEST(ElementFramesPortal, TheTemplateIsChosenAmongTheHTMLFilesBesideTheLayout)
     EXPECT_EQ(offered, (QStringList{u"Alt.HTM"_s, u"page.html"_s, u"shop.php"_s}));
     EXPECT_EQ(config->HTMLTemplateFile(), u"shop.php"_s);
     EXPECT_EQ(frame->EDTemp()->text(), u"shop.php"_s);
+}
+
+TEST(ElementFramesPortal, ACustomBackgroundComesFromTheColourDialogAndCancelKeepsTheOldOne)
+{
+    std::unique_ptr<TW_Borlex> holder;
+    TWClass_WLGraphicWebConfig* config = WebConfigIn(holder);
+    const TW_SignRegistriesScope registries;
+    RegisterFrameClasses();
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(config);
+    auto* frame = FrameAs<TWFRM_WLGraphicWebConfig>(host.Frame(0));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->BKColorBox()->GDIColor(), 0xFFFFFFu);
+    QApplication::processEvents();
+    host.Notes.clear();
+    {
+        const TColorDialogAnswer cancel(TColorDialogAnswer::Cancel());
+        PickComboItem(*frame->BKColorBox(), 0);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(config->BKColor(), 0xFFFFFF);
+    EXPECT_TRUE(CodesFor(host, config).empty());
+    {
+        const TColorDialogAnswer choose(TColorDialogAnswer::Choose(0x123456u));
+        PickComboItem(*frame->BKColorBox(), 0);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(config->BKColor(), 0x123456);
+    EXPECT_EQ(CodesFor(host, config), std::vector<uint16_t>{299});
 }
 
 } // namespace ElementFramesTestDetail

@@ -3,6 +3,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/pictures/TW_PictureEffectShadow.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
 
@@ -25,7 +26,7 @@ constexpr uint16_t ChangeAlpha = 201;
 
 TWFRM_PictureEffectShadow::TWFRM_PictureEffectShadow(QWidget* owner) : TW3PropertyFrame(owner)
 {
-    SetDesignSize(280, 150);
+    SetDesignSize(280, 178);
     QWidget* panel = FindFramePanel();
     FCBDrawShadow = new TBorlexCheckBox(panel);
     FCBDrawShadow->setObjectName(u"CBDrawShadow"_s);
@@ -47,6 +48,13 @@ TWFRM_PictureEffectShadow::TWFRM_PictureEffectShadow(QWidget* owner) : TW3Proper
     FTBAlpha->setTickPosition(QSlider::TicksBelow);
     FTBAlpha->setTickInterval(32);
     SetControlIdent(FTBAlpha, TWClass_PictureEffectShadow::PropAlpha);
+    AddLabel(u"LBC"_s, LocalizedStringColon(1024), 8, 150);
+    FColorBox = new TBorlexGDIComboBox(panel);
+    FColorBox->setObjectName(u"ColorBox"_s);
+    FColorBox->setGeometry(80, 146, 120, 22);
+    FColorBox->SetGDIStyle(sbsColor);
+    SetControlIdent(FColorBox, TWClass_PictureEffectShadow::PropColor);
+    FColorBox->OnChange = [this] { ColorChanged(); };
     connect(FCBDrawShadow, &QCheckBox::toggled, this, [this] { DrawShadowChanged(); });
     connect(FTBAlpha, &QSlider::valueChanged, this, [this] { AlphaChanged(); });
 }
@@ -89,6 +97,7 @@ void TWFRM_PictureEffectShadow::SetupEdits()
     FEDX->SetValue(shadow->XOffset() / 10.0);
     FEDY->SetValue(shadow->YOffset() / 10.0);
     FTBAlpha->setValue(shadow->GUIAlpha());
+    FColorBox->SetGDIColor(uint32_t(shadow->Color()));
     ShowAlpha();
 }
 
@@ -135,6 +144,15 @@ void TWFRM_PictureEffectShadow::OffsetChanged(TBorlexSpinEdit* edit, uint8_t ide
         return;
     shadow->SetPVInt16(ident, tenths);
     PropertyChange(ChangeOffset);
+}
+
+void TWFRM_PictureEffectShadow::ColorChanged()
+{
+    auto* shadow = dynamic_cast<TWClass_PictureEffectShadow*>(FPropBorlex);
+    if (InSetup() || !shadow)
+        return;
+    shadow->SetColor(int32_t(FColorBox->GDIColor()));
+    PropertyChange(TWFRMPictureEffectShadowDetail::ChangeShadow);
 }
 
 void TWFRM_PictureEffectShadow::AlphaChanged()

@@ -4,6 +4,7 @@
 
 class QSlider;
 class TBorlexCheckBox;
+class TBorlexGDIComboBox;
 class TBorlexLabel;
 class TBorlexSpinEdit;
 
@@ -21,6 +22,7 @@ public:
     TBorlexSpinEdit* EDY() const { return FEDY; }
     QSlider* TBAlpha() const { return FTBAlpha; }
     TBorlexLabel* LBT() const { return FLBT; }
+    TBorlexGDIComboBox* ColorBox() const { return FColorBox; }
 
 private:
     TBorlexLabel* AddLabel(const QString& name, const QString& caption, int left, int top);
@@ -30,10 +32,12 @@ private:
     // The offset typed in millimetres is stored in tenths; a refused text stores nothing.
     void OffsetChanged(TBorlexSpinEdit* edit, uint8_t ident);
     void AlphaChanged();
+    void ColorChanged();
 
     TBorlexCheckBox* FCBDrawShadow = nullptr;
     TBorlexSpinEdit* FEDX = nullptr;
     TBorlexSpinEdit* FEDY = nullptr;
     QSlider* FTBAlpha = nullptr;
     TBorlexLabel* FLBT = nullptr;
+    TBorlexGDIComboBox* FColorBox = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "graphics/elements/portal/TW_WLGraphicWebConfig.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCheckBox.h"
+#include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexRadioButton.h"
@@ -29,7 +30,7 @@ constexpr uint16_t TextAvailableFiles = 3538;
 TWFRM_WLGraphicWebConfig::TWFRM_WLGraphicWebConfig(QWidget* owner) : TW3PropertyFrame(owner)
 {
     using namespace TWFRMWLGraphicWebConfigDetail;
-    SetDesignSize(300, 214);
+    SetDesignSize(300, 242);
     QWidget* panel = FindFramePanel();
     AddLabel(u"LBResolution"_s, 2637, 10);
     FEDResolution =
@@ -47,6 +48,13 @@ TWFRM_WLGraphicWebConfig::TWFRM_WLGraphicWebConfig(QWidget* owner) : TW3Property
     SetControlIdent(FEDTemp, TWClass_WLGraphicWebConfig::PropHTMLTemplateFile);
 
     // Each pair of radio buttons is a group of its own on the same panel.
+    AddLabel(u"LBBKColor"_s, 3161, 150);
+    FBKColorBox = new TBorlexGDIComboBox(panel);
+    FBKColorBox->setObjectName(u"BKColorBox"_s);
+    FBKColorBox->setGeometry(InputLeft, 146, 120, 22);
+    FBKColorBox->SetGDIStyle(sbsColor);
+    SetControlIdent(FBKColorBox, TWClass_WLGraphicWebConfig::PropBKColor);
+    FBKColorBox->OnChange = [this] { BKColorChanged(); };
     AddLabel(u"LBImageType"_s, 4125, 94);
     auto* typePanel = new TBorlexPanel(panel);
     typePanel->setObjectName(u"PNImageType"_s);
@@ -85,7 +93,7 @@ TWFRM_WLGraphicWebConfig::TWFRM_WLGraphicWebConfig(QWidget* owner) : TW3Property
     FCheckUseWebCache = new TBorlexCheckBox(panel);
     FCheckUseWebCache->setObjectName(u"Check_UseWebCache"_s);
     FCheckUseWebCache->setText(LocalizedString(10181));
-    FCheckUseWebCache->move(8, 150);
+    FCheckUseWebCache->move(8, 178);
     FCheckUseWebCache->adjustSize();
     SetControlIdent(FCheckUseWebCache, TWClass_WLGraphicWebConfig::PropUseWebCache);
 
@@ -143,6 +151,7 @@ void TWFRM_WLGraphicWebConfig::SetupEdits()
     FRBAlign[1]->setChecked(align == 2);
     FRBAlign[2]->setChecked(align != 1 && align != 2);
     FCheckUseWebCache->setChecked(config->UseWebCache());
+    FBKColorBox->SetGDIColor(uint32_t(config->BKColor()));
 }
 
 void TWFRM_WLGraphicWebConfig::SetHelpCtrlClassMode(bool helpCtrlClassMode)
@@ -203,6 +212,15 @@ void TWFRM_WLGraphicWebConfig::TemplateChanged()
     if (InSetup() || !config)
         return;
     config->SetHTMLTemplateFile(FEDTemp->text().trimmed());
+    PropertyChange(TWFRMWLGraphicWebConfigDetail::ChangeWebConfig);
+}
+
+void TWFRM_WLGraphicWebConfig::BKColorChanged()
+{
+    auto* config = dynamic_cast<TWClass_WLGraphicWebConfig*>(FPropBorlex);
+    if (InSetup() || !config)
+        return;
+    config->SetBKColor(int32_t(FBKColorBox->GDIColor()));
     PropertyChange(TWFRMWLGraphicWebConfigDetail::ChangeWebConfig);
 }
 

@@ -3,6 +3,7 @@
 #include "gui/TW3PropertyFrame.h"
 
 class TBorlexCheckBox;
+class TBorlexGDIComboBox;
 class TBorlexButtonEdit;
 class TBorlexLabel;
 class TBorlexRadioButton;
@@ -24,6 +25,7 @@ public:
     TBorlexRadioButton* RBJPG() const { return FRBJPG; }
     TBorlexRadioButton* RBAlign(int align) const { return FRBAlign[align - 1]; }
     TBorlexButtonEdit* EDTemp() const { return FEDTemp; }
+    TBorlexGDIComboBox* BKColorBox() const { return FBKColorBox; }
     TBorlexCheckBox* CheckUseWebCache() const { return FCheckUseWebCache; }
 
 private:
@@ -38,6 +40,7 @@ private:
     // The HTML files beside the layout, offered for the template.
     void ChooseTemplate();
     void UseWebCacheChanged();
+    void BKColorChanged();
 
     TBorlexSpinEdit* FEDResolution = nullptr;
     TBorlexSpinEdit* FEDRefresh = nullptr;
@@ -45,5 +48,6 @@ private:
     TBorlexRadioButton* FRBJPG = nullptr;
     TBorlexRadioButton* FRBAlign[3] = {};
     TBorlexButtonEdit* FEDTemp = nullptr;
+    TBorlexGDIComboBox* FBKColorBox = nullptr;
     TBorlexCheckBox* FCheckUseWebCache = nullptr;
 };

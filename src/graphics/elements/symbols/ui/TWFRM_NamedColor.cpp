@@ -3,6 +3,7 @@
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/symbols/TW_NamedColor.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexLabel.h"
 
 using namespace Qt::StringLiterals;
@@ -11,6 +12,7 @@ namespace TWFRMNamedColorDetail {
 
 // The object model's code for "the selected object's name changed".
 constexpr uint16_t ChangeName = 208;
+constexpr uint16_t ChangeColor = 201;
 // The colour lists show names whole.
 constexpr int MaxNameLength = 255;
 
@@ -37,6 +39,13 @@ TWFRM_NamedColor::TWFRM_NamedColor(QWidget* owner) : TW3PropertyFrame(owner)
     FEDName->setGeometry(70, 6, 202, 21);
     FEDName->setMaxLength(MaxNameLength);
     SetControlIdent(FEDName, TWClass_NamedColor::PropEntryName);
+    // The program's standard colours.
+    FColorBox = new TBorlexGDIComboBox(panel);
+    FColorBox->setObjectName(u"ColorBox"_s);
+    FColorBox->setGeometry(70, 34, 140, 22);
+    FColorBox->SetGDIStyle(sbsColor);
+    SetControlIdent(FColorBox, TWClass_NamedColor::PropColor);
+    FColorBox->OnChange = [this] { ColorChanged(); };
     connect(FEDName, &QLineEdit::textChanged, this, [this] { NameChanged(); });
 }
 
@@ -46,6 +55,16 @@ void TWFRM_NamedColor::SetupEdits()
     if (!color)
         return;
     FEDName->setText(color->GetUserClassName());
+    FColorBox->SetGDIColor(uint32_t(color->Color()));
+}
+
+void TWFRM_NamedColor::ColorChanged()
+{
+    auto* color = dynamic_cast<TWClass_NamedColor*>(FPropBorlex);
+    if (InSetup() || !color)
+        return;
+    color->SetColor(int32_t(FColorBox->GDIColor()));
+    PropertyChange(TWFRMNamedColorDetail::ChangeColor);
 }
 
 void TWFRM_NamedColor::NameChanged()

@@ -3,6 +3,7 @@
 #include "gui/TW3PropertyFrame.h"
 
 class TBorlexEdit;
+class TBorlexGDIComboBox;
 class TBorlexLabel;
 
 // A named colour of a palette: its name and its colour.
@@ -15,10 +16,13 @@ public:
 
     TBorlexLabel* LBName() const { return FLBName; }
     TBorlexEdit* EDName() const { return FEDName; }
+    TBorlexGDIComboBox* ColorBox() const { return FColorBox; }
 
 private:
     void NameChanged();
+    void ColorChanged();
 
     TBorlexLabel* FLBName = nullptr;
     TBorlexEdit* FEDName = nullptr;
+    TBorlexGDIComboBox* FColorBox = nullptr;
 };
