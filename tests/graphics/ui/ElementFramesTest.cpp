@@ -1248,4 +1248,18 @@ TEST(ElementFramesPortal, ACustomBackgroundComesFromTheColourDialogAndCancelKeep
     EXPECT_EQ(CodesFor(host, config), std::vector<uint16_t>{299});
 }
 
+// An element outside any graphic has no page: the position page shows no place and opens no
+// pop-up; the anchors are the element's own and still change.
+TEST(ElementFramesGroups, WithoutAPageThePositionPageStaysEmpty)
+{
+    auto line = TTestGroupChild::Create(WLOT_DrawLine, u"l"_s, 100, 200, 300, 400);
+    TPropertyFrameOn<TWFRM_BasicRectPos> f(line->Basic());
+    EXPECT_TRUE(f.Frame->PositionEdit(1)->text().isEmpty());
+    f.Frame->EditPosition(1);
+    QTest::mouseClick(f.Frame->AnchorButton(at_Center), Qt::LeftButton);
+    EXPECT_EQ(line->Basic()->AnchorType(), at_Center);
+    EXPECT_FALSE(f.Frame->PNAxis()->isVisibleTo(f.Frame));
+    EXPECT_EQ(line->Basic()->CoordinateOrigin(), TWClass_GraphicBasic::OriginNone);
+}
+
 } // namespace ElementFramesTestDetail
