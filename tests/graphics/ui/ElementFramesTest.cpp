@@ -744,11 +744,13 @@ TEST(ElementFramesPortal, ThePortalCheckShowsTheProblemsOfTheLayoutsElements)
     TWClass_WLGraphicPortalConfig* portal = ExtConfigOf(*graphic)->WLGraphicPortalConfig();
     auto* element = graphic->GraphicObjects()->AddClassToCollection<TPortalProblemElement>();
     RegisterFrameClasses();
+    const TImagesScope images;
     TPropertyFrameHost host;
     host.Handler.SetPropertyObject(portal);
     auto* frame = FrameAs<TWFRM_WLGraphicPortalConfig>(host.Frame(0));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->BTCheckPortal()->text(), LocalizedString(1562));
+    EXPECT_FALSE(frame->BTCheckPortal()->icon().isNull());
 
     QStringList shown;
     QString caption;

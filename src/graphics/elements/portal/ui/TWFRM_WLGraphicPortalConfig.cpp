@@ -7,7 +7,12 @@
 #include "graphics/elements/base/IBorlexGraphic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "gui/BorlexImages.h"
+#include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexImageList.h"
+
+#include <QIcon>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +36,8 @@ TWFRM_WLGraphicPortalConfig::TWFRM_WLGraphicPortalConfig(QWidget* owner) : TW3Pr
     FBTCheckPortal->setText(LocalizedString(TextCheckPortal));
     FBTCheckPortal->setToolTip(LocalizedString(TextCheckPortal));
     FBTCheckPortal->move(8, 8);
+    if (const TBorlexImageList* glyphs = GlyphImagesNormal())
+        FBTCheckPortal->setIcon(QIcon(glyphs->Pixmap(GlyphI_CheckInput)));
     FBTCheckPortal->adjustSize();
     connect(FBTCheckPortal, &QPushButton::clicked, this,
             [this] { ApplicationRunGuarded([this] { CheckPortalClicked(); }); });
