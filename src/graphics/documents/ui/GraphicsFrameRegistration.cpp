@@ -4,12 +4,22 @@
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
 #include "graphics/elements/TW_PaperSize.h"
 #include "graphics/elements/TW_PaperSizes.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementAttributes.h"
 #include "graphics/elements/base/ui/TWFRM_GraphicElementAttributes.h"
+#include "graphics/elements/groups/ui/TWFRM_BasicRectPos.h"
+#include "graphics/elements/groups/ui/TWFRM_SimpleGroupPos.h"
 #include "graphics/elements/layouts/TW_LayoutCollection.h"
+#include "graphics/elements/layouts/TW_LayoutGroup.h"
+#include "graphics/elements/layouts/TW_LayoutGroups.h"
 #include "graphics/elements/layouts/TW_LayoutListPicture.h"
+#include "graphics/elements/layouts/TW_LayoutListPictures.h"
+#include "graphics/elements/layouts/TW_LayoutReport.h"
+#include "graphics/elements/layouts/TW_LayoutReports.h"
 #include "graphics/elements/layouts/ui/TWFRM_LayoutCollection.h"
+#include "graphics/elements/layouts/ui/TWFRM_LayoutGroup.h"
 #include "graphics/elements/layouts/ui/TWFRM_LayoutListPicture.h"
+#include "graphics/elements/layouts/ui/TWFRM_LayoutListPictures.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "graphics/elements/lines/TW_NamedLine.h"
 #include "graphics/elements/lines/TW_PolyPoint.h"
@@ -18,14 +28,28 @@
 #include "graphics/elements/lines/ui/TWFRM_PolyPointAbs.h"
 #include "graphics/elements/pictures/TW_PictureCreateFromURL.h"
 #include "graphics/elements/pictures/TW_PictureEffectColoring.h"
+#include "graphics/elements/pictures/TW_PictureEffectShadow.h"
 #include "graphics/elements/pictures/TW_PictureEffectTransparency.h"
 #include "graphics/elements/pictures/TW_PictureEffectVignette.h"
 #include "graphics/elements/pictures/TW_PictureEffects.h"
+#include "graphics/elements/pictures/TW_WLPortalLink.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureCreateFromURL.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectColoring.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureEffectShadow.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectTransparency.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectVignette.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffects.h"
+#include "graphics/elements/pictures/ui/TWFRM_WLPortalLink.h"
+#include "graphics/elements/portal/TW_WLGraphicPortalConfig.h"
+#include "graphics/elements/portal/TW_WLGraphicWebCacheConfig.h"
+#include "graphics/elements/portal/TW_WLGraphicWebConfig.h"
+#include "graphics/elements/portal/ui/TWFRM_WLGraphicPortalConfig.h"
+#include "graphics/elements/portal/ui/TWFRM_WLGraphicWebCacheConfig.h"
+#include "graphics/elements/portal/ui/TWFRM_WLGraphicWebConfig.h"
+#include "graphics/elements/signs/TW_UserPalette.h"
+#include "graphics/elements/signs/ui/TWFRM_UserPalette.h"
+#include "graphics/elements/symbols/TW_NamedColor.h"
+#include "graphics/elements/symbols/ui/TWFRM_NamedColor.h"
 #include "graphics/elements/text/TW_NamedFont.h"
 #include "graphics/elements/text/TW_TextDrawOption.h"
 #include "graphics/elements/text/TW_TextFrame.h"
@@ -97,4 +121,18 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_PictureCreateFromURL, TWFRM_PictureCreateFromURL>();
     registry.RegisterClass<TWClass_LayoutCollection, TWFRM_LayoutCollection>();
     registry.RegisterClass<TWClass_LayoutListPicture, TWFRM_LayoutListPicture>();
+    registry.RegisterClass<TWClass_WLPortalLink, TWFRM_WLPortalLink>();
+    registry.RegisterClass<TWClass_WLGraphicPortalConfig, TWFRM_WLGraphicPortalConfig>();
+    registry.RegisterClass<TWClass_WLGraphicWebConfig, TWFRM_WLGraphicWebConfig>();
+    registry.RegisterClass<TWClass_WLGraphicWebCacheConfig, TWFRM_WLGraphicWebCacheConfig>();
+    registry.RegisterClass<TWClass_LayoutGroup, TWFRM_LayoutGroup>();
+    registry.RegisterClass<TWClass_LayoutReport, TWFRM_LayoutGroup>();
+    registry.RegisterClass<TWClass_LayoutGroups, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_LayoutReports, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_LayoutListPictures, TWFRM_LayoutListPictures>();
+    registry.RegisterClass<TWClass_UserPalette, TWFRM_UserPalette>();
+    registry.RegisterClass<TWFrame_BasicRectPos, TWFRM_BasicRectPos>();
+    registry.RegisterClass<TWFrame_SimpeGroupPos, TWFRM_SimpleGroupPos>();
+    registry.RegisterClass<TWClass_PictureEffectShadow, TWFRM_PictureEffectShadow>();
+    registry.RegisterClass<TWClass_NamedColor, TWFRM_NamedColor>();
 }
