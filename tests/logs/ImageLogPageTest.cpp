@@ -195,6 +195,12 @@ TEST(ImageLogPage, FindPictureWalksDownThePage)
     EXPECT_FALSE(log.Insert(bare.get()));
     EXPECT_EQ(log.Count(), 2);
     EXPECT_EQ(log.At(0), upper);
+    // Taken in bulk without the check, it is passed over by the search.
+    TADCSortedPictureLog bulk;
+    bulk.InsertAll({bare.get(), upper});
+    double from = 0.0;
+    EXPECT_EQ(bulk.FindPicture(from, 5.0), upper);
+    EXPECT_EQ(bulk.GetMaxWidthImage({}), upper);
 
     double beg = 5.0;
     EXPECT_EQ(log.FindPicture(beg, 15.0), upper);

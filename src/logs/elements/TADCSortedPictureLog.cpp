@@ -30,6 +30,12 @@ bool Less(double a, double b)
 }
 
 // The picture's range [top, bottom] overlaps the page [beg, end].
+// InsertAll takes items without Insert's check: such items are passed over.
+bool Usable(const TWClass_DocumentItem* item)
+{
+    return item && item->ADC_PicLogInfo && item->PreparedPicture();
+}
+
 bool Overlaps(double top, double bottom, double beg, double end)
 {
     if (!Less(top, bottom))
@@ -57,7 +63,7 @@ int TADCSortedPictureLog::Compare(const TWVariant& key1, const TWVariant& key2) 
 
 bool TADCSortedPictureLog::Insert(TWClass_DocumentItem* item)
 {
-    if (!item || !item->ADC_PicLogInfo || !item->PreparedPicture())
+    if (!Usable(item))
         return false;
     const TADCPicLogInfo& info = *item->ADC_PicLogInfo;
     if (!std::isfinite(info.DepthTop) || !std::isfinite(info.DepthBottom))
@@ -78,6 +84,8 @@ TWClass_DocumentItem* TADCSortedPictureLog::GetFirstPicture(double beg, double e
     if (!(beg < end))
         return nullptr;
     for (TWClass_DocumentItem* item : *this) {
+        if (!Usable(item))
+            continue;
         TADCPicLogInfo& info = *item->ADC_PicLogInfo;
         if (Overlaps(info.DepthTop, info.DepthBottom, beg, end)) {
             info.OverFrom = std::max(beg, info.DepthTop);
@@ -93,6 +101,8 @@ TWClass_DocumentItem* TADCSortedPictureLog::GetMaxWidthImage(const TLogImagePage
     TWClass_DocumentItem* widest = nullptr;
     int32_t widestColumns = 0;
     for (TWClass_DocumentItem* item : *this) {
+        if (!Usable(item))
+            continue;
         int32_t left = 0;
         int32_t right = 0;
         TLogImagePage::GetLeftRight(*item->ADC_PicLogInfo, item->PreparedPicture()->Width(), settings, left,
