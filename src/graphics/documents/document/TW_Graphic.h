@@ -24,6 +24,11 @@ class TWClass_GraphicObjects;
 class TWClass_Layers;
 class TWClass_GraphicPage;
 
+// Pages, calculation and data assignment.
+class TWClass_LinkMapItems;
+class TWClass_WQResult;
+class TWO_DeviceContext;
+
 // Transient states of a graphic document.
 enum TGraphicState : uint8_t
 {
@@ -213,12 +218,14 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     // The size of a raster image whose longer side has largestSide pixels, and its pixels per metre.
     void GetMaxExtendSize(int32_t largestSide, int32_t& width, int32_t& height,
                           int32_t& pixelsPerMetre) const;
-    // Before the first drawing: the sign tables of every element, the calculation of every
-    // element (failures go to the exception list), the page count, no selection.
+    // Before the first drawing: the calculation of every element after a load (failures go to
+    // the exception list), the page count, the sign tables of every element; then, in every case,
+    // no selection, the active layer shown and the database choices of the connection forgotten.
     void CALC_Initialization();
     // Every element unselected; no single selection, no count.
     void ClearSelection();
-    // The active page, 1-based; a page outside 1..PageCount makes page 1 active.
+    // The active page, 1-based; a page outside 1..PageCount makes page 1 active. Setting it drops
+    // every cached screen drawing and rebuilds the link map of the page.
     int32_t GetActiveGraphPage() const;
     void SetActiveGraphPage(int32_t value);
 
@@ -227,7 +234,54 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     // --- Selection, groups and element moves -------------------------------------------------------
 
     // --- Pages, calculation and data assignment ----------------------------------------------------
+    // The page size in page units (0 without page parameters).
+    int32_t GetPageSizeX() const;
+    int32_t GetPageSizeY() const;
+    // Every top-level element accepts the change from the remembered to the current page size.
+    bool CanSetNewPage() const;
+    // After the page parameters changed: the elements and the portal page adapt from the
+    // remembered size, which then becomes the current one; all is recalculated and marked changed.
+    void SetNewPage();
+    // Remembers the current size, takes the new one, then as above.
+    void SetNewPage(int32_t newPageSizeX, int32_t newPageSizeY);
+    // Every top-level element calculates on the context; the page count follows, also after a
+    // failure. After a load the first failing elements go to the exception list and the others
+    // calculate; otherwise the failure passes on.
+    void CalcAllDraw(TWO_DeviceContext& calcDC, bool calcAfterLoad);
+    // The same on an information context of the display, not after a load.
+    void CalcAllDraw();
+    // Every element at any depth drops its cached screen drawing.
+    void ClearScreenBuffers();
+    // Every layer of the list learns how many elements (at any depth) lie on it.
+    void CountLayerElements();
+    // The link areas of the active page in page units, kept while the document lives.
+    TWClass_LinkMapItems* LinkMapItems();
+    // The link map rebuilt for the whole page at page resolution (empty unless portal functions
+    // are on).
+    void PORTAL_GetLinkMapFullPage();
+    // The first single-object frame and the first multi-object frame take the result and
+    // recalculate.
+    void SetQueryResultToLayout(TW_Borlex* queryResult);
+    // Every frame drops its data; the changed flag stays as it was and the pages are recounted.
+    void DATA_ClearObjects();
+    // Every frame drops its data, then the first single-object frame and the first multi-object
+    // frame take the object; the changed flag stays as it was.
+    void SetObjectToFirstFrame(TW_Borlex* object);
+    // The objects of an object-manager node or query result go to the frames: the whole result to
+    // the multi-object frames, else one accepted object per single-object frame from startIndex
+    // on, their names appended to resultText as "+" name. The tiled counters of the page
+    // information describe the assignment.
+    void AssignWOMObjects(TW_Borlex* node, TWClass_WQResult* queryResult, QString& resultText,
+                          bool allowAssignStartObjectOnly, int32_t startIndex);
 
+private:
+    struct TLinkMapItemsDeleter
+    {
+        void operator()(TWClass_LinkMapItems* items) const;
+    };
+    std::unique_ptr<TWClass_LinkMapItems, TLinkMapItemsDeleter> FLinkMapItems;
+
+public:
     // --- Services for elements and other subsystems -----------------------------------------------
 
     // --- Output (printing, files, DXF) ------------------------------------------------------------
