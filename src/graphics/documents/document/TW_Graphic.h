@@ -29,6 +29,11 @@ class TWClass_LinkMapItems;
 class TWClass_WQResult;
 class TWO_DeviceContext;
 
+// Services for elements and other subsystems.
+class TLTO_CalculatedLocTypeVars;
+class TWClass_BorlexObject;
+class TWClass_Table;
+
 // Transient states of a graphic document.
 enum TGraphicState : uint8_t
 {
@@ -283,6 +288,59 @@ private:
 
 public:
     // --- Services for elements and other subsystems -----------------------------------------------
+    // The document's macro variables, in this order: the active page (7), the page count (8), the
+    // print page (33), today as a day number (11), the time of day as a fraction in the user's
+    // locale (12), the file name (13) and its folder (14), the description (39), the scales of the
+    // master cross section (72, 73) and of the master site plan (71), the borehole (76) and well
+    // (77) version names.
+    void AddCalculatedVars(TLTO_CalculatedLocTypeVars& calcVars) override;
+    void MarkChanged() { IsBadGraph = true; }
+    void EXCEPTION_ClearStack() { ExceptionStack.clear(); }
+    // The layout list that holds the document, else the quick view's; none.
+    TW_Borlex* GetLayoutList() const { return QuickViewLayoutList(); }
+    // The sort positions of the top-level elements follow their list order.
+    void RenumberElements();
+    // The loaded location object of the first single-object frame; none.
+    TWClass_BorlexObject* GetFirstLoadedObject() const;
+    // The first element of the kind (on the named layer, when one is named) in the first
+    // single-object frame; none.
+    TWClass_GraphicElementar* FIND_SFrameElementByIdent(uint16_t ident, const QString& layerName) const;
+    // The first graphic legend, at any depth, that is linked to the element; none.
+    TWClass_GraphicElementar* FindLinkedLegendElement(const TWClass_GraphicElementar* element) const;
+    // The version names automation gave, else empty (the log and well elements of the first
+    // single-object frame give theirs once they are built).
+    QString BoreholeVersionName() const;
+    QString WellVersionName() const;
+    // Every top-level group refreshes its data; then the pages are recounted.
+    void FullReCalculation(bool clearFrameQueryParams);
+    // A renamed frame query, passed to every top-level element.
+    void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName, QStringList& list);
+    // Every top-level element forgets its attributes; the attributes take the object type of the
+    // descriptor; the document is changed.
+    void ATTRIBUTES_ChangeLTPDescriptor(const QString& descriptor);
+    // A changed link of archive documents, passed to the top-level frames, the sections and the
+    // site plans.
+    void ChangeInternalDocumentLinks(const TW_Borlex& changeInfo) override;
+    // The variable pictures of the frames take the map document with the link type; from the
+    // frame that took it on, the frames allow every link type and connect to the map owner. True
+    // when a picture took the map.
+    bool VEZO_AssignMap(TW_Borlex* mapOwner, TW_Borlex* mapDocument, int32_t linkType);
+    // The variable pictures of the frames refresh the map; true when one did.
+    bool VEZO_RefreshMap(TW_Borlex* map, const QString& mapDocumentID, bool useMapInstance);
+    // A table report of the data source with one column per macro, calculated for the object of the
+    // node in a new multi-object frame of the document. Its rows become lines of comma-separated
+    // cells (see REPORT_CellsToLine), or fill the table. The report element, none when no report
+    // could be made (the document then stays as it was).
+    TWClass_GraphicElementar* REPORT_CalculateResults(TW_Borlex* node, const QString& dataSourceDescriptor,
+                                                      QStringList& lines, const QStringList& columnMacros);
+    TWClass_GraphicElementar* REPORT_CalculateResults(TW_Borlex* node, const QString& dataSourceDescriptor,
+                                                      TWClass_Table& table, const QStringList& columnMacros);
+    // One line of report cells separated by ",": a number's decimal comma becomes a point; a text
+    // stays as it is, in double quotes (inner ones doubled) when it holds a "," or a double quote.
+    static QString REPORT_CellsToLine(const QStringList& cells);
+    // The charts of the first single-object frame calculate their data sequences for the object
+    // of the database; true when one did. The frame's loaded objects are released afterwards.
+    bool DataSeq_CalculateSeries(const QString& databaseName, TW_Borlex* object);
 
     // --- Output (printing, files, DXF) ------------------------------------------------------------
 
