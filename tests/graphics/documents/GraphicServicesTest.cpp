@@ -9,6 +9,7 @@
 #include "graphics/documents/hooks/IBorlexDIN4022Printer.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_Layer.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
@@ -52,6 +53,17 @@ public:
     }
 };
 BORLEX_CLASS_IMPL(TTestServiceElement, TWClass_GraphicElementar)
+
+// A graphic legend that links to the element of a name.
+class TTestLinkedLegend : public TWClass_GraphicElementar
+{
+    BORLEX_CLASS(TTestLinkedLegend)
+
+public:
+    QString LinkTo;
+    QString Link_LinkToName() const override { return LinkTo; }
+};
+BORLEX_CLASS_IMPL(TTestLinkedLegend, TWClass_GraphicElementar)
 
 TTestServiceElement* AddMember(TWClass_GraphicGroup& frame, TWL_OType kind, const QString& name = QString())
 {
@@ -291,6 +303,25 @@ TEST(GraphicServices, ElementLookUpsGoToTheFirstSingleObjectFrame)
     graphic->RenumberElements();
     EXPECT_EQ(first->SortID, 1);
     EXPECT_EQ(other->SortID, 2);
+}
+
+TEST(GraphicServices, TheLegendLinkedToAnElementIsFoundAtAnyDepth)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* group = graphic->GraphicObjects()->AddClassToCollection<TWClass_GraphicGroup>();
+    TTestServiceElement* log = AddMember(*group, WLOT_DrawText, u"Log"_s);
+    TTestServiceElement* other = AddMember(*group, WLOT_DrawText, u"Other"_s);
+    EXPECT_EQ(graphic->FindLinkedLegendElement(log), nullptr);
+    // A text linked to the element is no legend.
+    auto* text = group->Add(TW_Borlex::CreateRoot<TTestLinkedLegend>());
+    text->Basic()->SetIdent(WLOT_DrawText);
+    text->LinkTo = u"log"_s;
+    auto* legend = group->Add(TW_Borlex::CreateRoot<TTestLinkedLegend>());
+    legend->Basic()->SetIdent(WLOT_DrawGraphicLegend);
+    legend->LinkTo = u"LOG"_s;
+    EXPECT_EQ(graphic->FindLinkedLegendElement(log), legend);
+    EXPECT_EQ(graphic->FindLinkedLegendElement(other), nullptr);
+    EXPECT_EQ(graphic->FindLinkedLegendElement(nullptr), nullptr);
 }
 
 TEST(GraphicServices, WithoutTableReportsTheDIN4022SheetIsNamedInTheExceptions)
