@@ -268,6 +268,15 @@ protected:
         return FDatabase != nullptr;
     }
 
+    // The document and the result go before the databases they were connected to.
+    void TearDown() override
+    {
+        FFrames.clear();
+        FGraphic.reset();
+        FResult.reset();
+        RegisteredDatabaseTest::TearDown();
+    }
+
     void SetCondition(const QString& condition)
     {
         auto* config = FGraphic->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig);
