@@ -1,18 +1,24 @@
 #pragma once
 
+#include "foundation/graphics/world/TWL_ValueTypes.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/util/TW_Geometry.h"
 #include "graphics/elements/base/IBorlexGraphic.h"
+#include "graphics/elements/base/TWL_OType.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class IBorlexGraphicNotify;
+class TWO_DeviceContext;
 class TBorlexStream;
 class TWClass_GraphicAttributes;
 class TWClass_GraphicElementar;
@@ -235,8 +241,168 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     void SetActiveGraphPage(int32_t value);
 
     // --- Element operations (first calculation, selecting, fixing, deleting, cloning, pasting) ----
+    // Every element at any depth that shows selector content builds its pictures again.
+    void CALC_SelectorContentTextElements();
+    // Tells every top-level group that archive documents of the database changed; when one did,
+    // every element is calculated again and the window redraws.
+    void ADCDataChanged(TW_Borlex* database);
+    // Every top-level element sets or clears its selection on the current layers, drawing its
+    // marks on the context.
+    void SetFullSelection(TWO_DeviceContext* drawDC, const TWO_System* world, bool setIt);
+    // Every top-level element sets or clears its selection flag, without drawing.
+    void SetAllSelectionFlag(bool setIt);
+    // Selects (on the editing view) every selectable element lying wholly inside the rectangle; a
+    // group that is not selected so has its members tested.
+    void SelectElementsInRect(const TWRect& rect);
+    // The kind every selected element has; 0 when nothing is selected, kinds differ or the common
+    // kind is a plain group.
+    uint16_t W4_GetEqualSelectedObjects() const;
+    bool CanSelectEqual() const;
+    // Selects every unselected element of the kind on the current layers, at any depth.
+    void W4_SelectEqualObjects(TWO_DeviceContext* drawDC, const TWO_System* world, uint16_t kind);
+    // The first top-level element of one of the kinds; none.
+    TWClass_GraphicElementar* W4_GetFirstGroupByType(const TWL_OTypes& kinds) const;
+    // The selected elements that may be deleted: top-level ones the user may delete, and the
+    // selected members of unselected groups that may be deleted there.
+    int32_t CountSelectedOnlyDelAV() const;
+    // Unlocks the members of the selected groups, or locks the members of every group (undo
+    // step 1532 or 1531).
+    void EnableDisableGroupElements(bool enable);
+    // Every selected element at any depth becomes fixed (undo step 1533 when asked), or movable
+    // again without its fixed directions (1534).
+    void FixSelectedObjects(bool writeUndoStep);
+    void UnFixSelectedObjects(bool writeUndoStep);
+    // The selected element the editor was inserting leaves the document.
+    void W4_RemoveInsertedElement();
+    // Layer -1 deletes the selection (undo step 1522 from cut, else 1519), another layer every
+    // element on it; members of groups only where the group lets them go. False when nothing
+    // matched.
+    bool DeleteGraphicElements(int32_t layer, bool fromCut);
+    // The active vertex of the single selected polyline; false when there is none.
+    bool DeleteActKnoten(TWRect& repaintRect);
+    // Copies the selected elements (and the selected members of unselected groups) to the right,
+    // by 4 pixels of the world system raised to the next step of 10, 50, 100, 500, 1000 or 5000;
+    // the copies become the selection (undo step 1523).
+    void Clone(const TWO_System& world, TWRect& repaintRect);
+    // Inserts the elements on the clipboard onto the active layer, moved by 7 pixels of the
+    // editing view unless fixed; else a picture on the clipboard as a new picture element of
+    // 1000 x 1000 at 0, 0 (undo step 1527). False when nothing was pasted; an unreadable stream
+    // raises its error and inserts nothing.
+    bool UI_PasteFromClipboard();
+    // The snap point nearest to the position that the top-level elements and the members of
+    // top-level groups offer (the later one on equal distance), skipping one; the position stays
+    // when none is offered.
+    bool W4_FindASnap(const TWClass_GraphicElementar* skip, QPoint& position);
+    // Before a mouse action: both repaint areas empty, the mouse point in world units, the world
+    // length of the marker width (at least 3) and of 2 pixels.
+    void PrepareMouseWorld(const TWO_System& world, const QPoint& mousePoint, QPoint& worldPoint,
+                           int32_t& markerSize, int32_t& twoPixels);
+    // Top-level elements of the kind plus the members of that kind at any depth of top-level
+    // groups; object frames count at the top level only.
+    int32_t W4_CountElementsByType(uint16_t kind) const;
+    int32_t SingleFrameCount() const { return W4_CountElementsByType(WLOT_SObjectFrame); }
+    bool HasSFrames() const { return SingleFrameCount() > 0; }
+    bool HasMFrames() const { return W4_CountElementsByType(WLOT_MObjectFrame) > 0; }
+    // Appends the top-level elements on the layer whose kind is one of the kinds.
+    void GetSimpleLayerElements(uint8_t layer, const TWL_OTypes& kinds,
+                                std::vector<TWClass_GraphicElementar*>& list) const;
+    bool DisableMFrameObjektListWork() const;
+    // A top-level single-object frame is connected to the location object.
+    bool HasJoinedLoc(const QString& projectID, int32_t locationNumber) const;
+    // The single-object frames connected to the location of an object-manager node take it anew.
+    void UpdateJoinedObjectFromWOM(TW_Borlex* node);
+    // Aligns the selected single-object frames to the ground level of the left-most one (undo
+    // step 1538); true when a frame moved.
+    bool DoArangeNN();
+    // The configured geothermal evaluation into the first single-object frame.
+    void RunGeothermicSpecialFunction();
 
     // --- Selection, groups and element moves -------------------------------------------------------
+    // The editing view's context and world system; none and the identity while no window shows
+    // the document (the context is not owned).
+    TWO_DeviceContext* UIScreenDC = nullptr;
+    TWO_System UIScreenWorld;
+    // The offset of the drag in progress, which the mouse editing keeps up to date.
+    QPoint W4_DragOffset;
+    // The element becomes the only selected one; false when it was selected already.
+    bool SetSelectionToThis(TWClass_GraphicElementar* element);
+    // A click of the select tool at the page point: the selectable group there (its border band,
+    // or anywhere inside with Ctrl), else the selectable element; none unselects all. With Shift
+    // it toggles (a member of a selected group is left alone), else it becomes the only one.
+    void SelectByClick(const QPoint& position, int32_t selWide, bool shiftPressed, bool ctrlPressed);
+    // Every element unselected on the editing view, and "no object" reported.
+    void UI_UnselectAll();
+    // Every element unselected without drawing, and "no object" reported.
+    void W4_ResetAllSelection();
+    // The group when exactly one group element is selected; none.
+    TWClass_GraphicElementar* W4_GetSingleSelectedGroup() const;
+    // The element when exactly one element at any depth is selected; none.
+    TWClass_GraphicElementar* W4_GetSingleSelectedObject() const;
+    // Counts the selected parts of every top-level element into the multi-selection list.
+    int32_t W4_CountSelectedObjects();
+    bool W4_SelectedElementHasType(uint16_t kind) const;
+    // The selected top-level elements of the kind.
+    int32_t W4_CountSelectedGroupsByType(uint16_t kind) const;
+    TWClass_GraphicElementar* GetFirstUnselectedObject() const;
+    TWClass_GraphicElementar* GetLastUnselectedObject() const;
+    // The joint extent of the selected elements at any depth of the kinds (none: all kinds); false
+    // when there is none.
+    bool GetExtRForSelectedTypes(const TWL_OTypes& kinds, TWRect& rect) const;
+    // The joint extent of every element on the layer; false when there is none.
+    bool GetExtRForLayerElements(uint8_t layer, TWRect& rect) const;
+    void FindElementsByName(const QString& name, std::vector<TWClass_GraphicElementar*>& collection) const;
+    // The selection marks of every top-level element for the active layer.
+    void DrawTheSelection(TWO_DeviceContext* drawDC, const TWO_System* world);
+    // The selection and node marks of the selected polyline; with drawPoints the selection marks
+    // first. The node marks are left out while every polyline shows its nodes.
+    void ShowPolyPoints(TWO_DeviceContext& drawDC, const TWO_System& world, bool drawPoints);
+    // Status text (name, tab, layer) and notifications of the selection.
+    void W4_NoObjectMessage();
+    void W4_OneObjectMessage();
+    void W4_MoreThenOneObjectMessage();
+    void W4_OneObjectKoordMessage();
+    void W4_RefreshSelectedObjName();
+    void RefreshStatusBarText();
+    void W4_SelectionChangedToOne();
+    void W4_SelectionChangedUnselectAll();
+    void W4_SelectionChangedSelectUnknown();
+    void W4_CoordChangedUnknown();
+    void W4_ShowActLayer();
+    // The position and size texts of the status bar, x and y joined by a tab.
+    QString GetStatusPanelPosText() const;
+    QString GetStatusPanelSizeText() const;
+    // Editing commands on the selection; each marks the document changed, writes one undo step
+    // and leaves the group or frame it made the single selected element. InvalidRect is the area to
+    // repaint.
+    // More than one element selected, none a group nor inside one: they become the members of a
+    // new group on the active layer, at the end of the list (undo step 1529).
+    bool CanCreateGroup() const;
+    void CreateGroup(TWRect& invalidRect);
+    // The selected plain groups give their members back to the end of the list, selected
+    // (undo step 1530).
+    bool CanDestroyGroup() const;
+    void DestroyGroup(TWRect& invalidRect);
+    // The left-most selected frame (else plain group) takes the members and the joint extent of
+    // the other selected groups and frames (undo step 1574).
+    bool CanJoinGroups() const;
+    void JoinGroups(TWRect& invalidRect);
+    // A single-object frame becomes a multi-object frame or the other way round, with its place,
+    // members and frame queries (undo step 4003); false when the frame of the other kind cannot be
+    // made.
+    bool ChangeFrame(TWClass_GraphicElementar* sourceFrame, TWRect& invalidRect);
+    // The selection moves to the layer chosen in the layer list (undo step 1610).
+    void SetNewLayerForSelectedObjects();
+    // The selected elements and the selected members of unselected groups move by the offset,
+    // calculated again on the context when one is given.
+    void IntMoveSelectedObjects(TWO_DeviceContext* information, int32_t byX, int32_t byY);
+    // Applies the coordinates typed for the element (the new ObjPointX1 .. ObjPointY2); a line in
+    // a group stays inside it. False when nothing changed.
+    bool ChangeObjKoord(const TWO_System& world, TWClass_GraphicElementar* element, TWRect& invalidRect,
+                        const TWL_ObjPKoord& newPosition);
+    // Corrects the typed values of the page's position point (NewPointX1 .. NewPointY2) as the
+    // element allows them. Circles, ellipses and symbols keep the corrected offsets of the second
+    // point, not absolute values.
+    void CorrectPosChanging(TWClass_GraphicElementar* element);
 
     // --- Pages, calculation and data assignment ----------------------------------------------------
     // The page size in page units (0 without page parameters).
