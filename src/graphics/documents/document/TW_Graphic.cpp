@@ -724,7 +724,7 @@ void TWClass_Graphic::CALC_Initialization()
         {
             try {
                 Graphic.ClearSelection();
-                Graphic.Notify(IBorlexGraphicNotify::ActiveLayerShown, 0);
+                Graphic.W4_ShowActLayer();
                 if (TWClass_BorlexApplication* application = BorlexApplication()) {
                     if (TWClass_Databases* databases = application->Databases())
                         databases->ResetChooseRenameDatabases();

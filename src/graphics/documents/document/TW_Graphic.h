@@ -33,7 +33,6 @@ class TWClass_GraphicPage;
 // Pages, calculation and data assignment.
 class TWClass_LinkMapItems;
 class TWClass_WQResult;
-class TWO_DeviceContext;
 
 // Services for elements and other subsystems.
 class TLTO_CalculatedLocTypeVars;

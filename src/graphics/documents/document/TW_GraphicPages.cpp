@@ -104,13 +104,6 @@ std::vector<TWClass_GraphicGroup*> AllTopLevelFrames(const TWClass_Graphic& grap
     return frames;
 }
 
-// The coordinates shown for the selection may have changed: those of the one selected element,
-// else of several.
-void ReportCoordinateChange(const TWClass_Graphic& graphic)
-{
-    graphic.Notify(IBorlexGraphicNotify::CoordinatesChanged, graphic.W4_SelectedElement ? 1 : 3);
-}
-
 // Runs the closing work when it goes, also after a failure.
 class TFinally
 {
@@ -235,7 +228,7 @@ void TWClass_Graphic::SetNewPage()
     params->OldPageSizeY = newY;
     CalcAllDraw();
     IsBadGraph = true;
-    TWGraphicPagesDetail::ReportCoordinateChange(*this);
+    W4_CoordChangedUnknown();
 }
 
 void TWClass_Graphic::SetNewPage(int32_t newPageSizeX, int32_t newPageSizeY)
@@ -363,7 +356,8 @@ void TWClass_Graphic::SetObjectToFirstFrame(TW_Borlex* object)
     using namespace TWGraphicPagesDetail;
     const bool wasChanged = IsBadGraph;
     TFinally finish([this, wasChanged] {
-        ReportCoordinateChange(*this);
+        RefreshStatusBarText();
+        W4_CoordChangedUnknown();
         SetGRLPagesC();
         IsBadGraph = wasChanged;
     });
@@ -388,7 +382,7 @@ void TWClass_Graphic::AssignWOMObjects(TW_Borlex* node, TWClass_WQResult* queryR
     const std::vector<TWClass_GraphicGroup*> multiFrames = TopLevelFrames(*this, WLOT_MObjectFrame);
     TWClass_WQResultObjects* objects = queryResult ? queryResult->Objects() : nullptr;
     const int32_t objectCount = objects ? int32_t(objects->Count()) : 0;
-    const int32_t frameCount = int32_t(singleFrames.size());
+    const int32_t frameCount = SingleFrameCount();
 
     info.Tiled_SingleFrameCount = frameCount;
     info.Tiled_WOMObjectCount = objectCount;
@@ -407,7 +401,7 @@ void TWClass_Graphic::AssignWOMObjects(TW_Borlex* node, TWClass_WQResult* queryR
     TProgressActionScope progress(TextRecalculation, 0, true);
     TFinally finish([this] { SetGRLPagesC(); });
 
-    if (!multiFrames.empty()) {
+    if (HasMFrames()) {
         ProgressAction_SetMax(objectCount);
         ProgressAction_SetActionTxtInc(LocalizedString(TextRecalculation));
         SetActiveGraphPage(1);
