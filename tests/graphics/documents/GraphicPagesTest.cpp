@@ -6,6 +6,7 @@
 #include "database/model/TW_Databases.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/documents/document/TW_MultiObjectFrame.h"
@@ -214,6 +215,28 @@ TEST(GraphicPages, OneObjectGoesToTheFirstFrameOfEachKindAndTheChangedFlagStays)
     EXPECT_EQ(first->Shown, QString());
     EXPECT_EQ(multi->DATA_ObjectCount(), 0);
     EXPECT_TRUE(graphic->IsBadGraph);
+}
+
+TEST(GraphicPages, ACancelledAssignmentSaysSoAndStillCountsThePages)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* frame = AddTo<TW_FakeSingleObjectFrame>(*graphic);
+    AddTo<TTestPagedElement>(*graphic)->Pages = 2;
+    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
+    result->Objects()->AddLocationObject(u"P00001"_s, 1, u"B 1"_s);
+    result->CheckAddProject(u"P00001"_s, u"One"_s);
+    const TUserAbortRequestedHook former = SetUserAbortRequestedHook([] { return true; });
+    QString text;
+    try {
+        graphic->AssignWOMObjects(nullptr, result.get(), text, false, 0);
+        ADD_FAILURE() << "the assignment was not cancelled";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(IsUserCancelledError(e));
+    }
+    SetUserAbortRequestedHook(former);
+    EXPECT_EQ(text, QString());
+    EXPECT_EQ(frame->Shown, QString());
+    EXPECT_EQ(graphic->Page()->PageInformation.PageCount, 2);
 }
 
 // Seven boreholes "B 1" to "B 7" of P00001 in the registered database "One", with ground levels
