@@ -1,6 +1,9 @@
 #include "TW_FakeChartSeries.h"
+#include "TW_FakeDIN4022Printer.h"
+#include "TW_FakePrintTarget.h"
 #include "TW_FakeSingleObjectFrame.h"
 #include "TW_FakeTableReports.h"
+#include "TW_TestObjectFrame.h"
 
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -328,10 +331,35 @@ TEST(GraphicServices, WithoutTableReportsTheDIN4022SheetIsNamedInTheExceptions)
 {
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
     auto object = TW_Borlex::CreateRoot<TWClass_BorlexObject>();
-    EXPECT_FALSE(IBorlexDIN4022Printer::Current().PrintSheet(*graphic, *object, u"BHLAYERS"_s, nullptr));
-    EXPECT_EQ(graphic->ExceptionStack, QStringList{LocalizedStringFmt(10590, {u"BHLAYERS"_s})});
+    TW_FakePrintTarget printer;
+    EXPECT_FALSE(IBorlexDIN4022Printer::Current().PrintSheet(*graphic, object.get(), u"BHLAYERS"_s, printer));
+    EXPECT_EQ(graphic->ExceptionStack, QStringList{LocalizedStringFmt(10606, {u"BHLAYERS"_s})});
     EXPECT_TRUE(graphic->ExceptionStack.first().contains(u"BHLAYERS"_s));
     graphic->EXCEPTION_ClearStack();
+    EXPECT_TRUE(graphic->ExceptionStack.isEmpty());
+}
+
+TEST(GraphicServices, ThePlaceholderPrintsTheSheetOfItsFramesObject)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    graphic->SetDescription(u"system print DIN4022:BHLAYERS"_s);
+    auto* frame = graphic->GraphicObjects()->AddClassToCollection<TW_TestObjectFrame>();
+    auto loaded = TW_Borlex::CreateRoot<TWClass_LoadedBorlexObject>();
+    auto* object = TW_Borlex::CreateRoot<TWClass_BorlexObject>().release();
+    loaded->Initialize(object, false, QString());
+    frame->SetFirstObject(std::move(loaded));
+    EXPECT_EQ(graphic->GetFirstLoadedObject(), object);
+
+    TW_FakeDIN4022Printer sheets;
+    THookScope<IBorlexDIN4022Printer> scope(sheets);
+    TW_FakePrintTarget printer;
+    printer.DlgPageCopies = 2;
+    printer.BeginDoc();
+    graphic->PrintGraph(printer);
+    EXPECT_EQ(sheets.Calls, 2);
+    EXPECT_EQ(sheets.Object, object);
+    EXPECT_EQ(sheets.TableDescription, u"BHLAYERS"_s);
+    EXPECT_EQ(sheets.Target, &printer);
     EXPECT_TRUE(graphic->ExceptionStack.isEmpty());
 }
 

@@ -7,9 +7,8 @@
 
 namespace IBorlexDIN4022PrinterDetail {
 
-// "The DIN 4022 layer description sheet (layer table %s) cannot be printed by this program
-// version."
-constexpr uint16_t TextSheetNotPrinted = 10590;
+// "The DIN 4022 sheet "%s" is not printed: this system does not print it yet."
+constexpr uint16_t TextSheetNotPrinted = 10606;
 
 const IBorlexDIN4022Printer*& Installed()
 {
@@ -19,8 +18,8 @@ const IBorlexDIN4022Printer*& Installed()
 
 } // namespace IBorlexDIN4022PrinterDetail
 
-bool IBorlexDIN4022Printer::PrintSheet(TWClass_Graphic& graphic, const TWClass_BorlexObject& /*object*/,
-                                       const QString& tableDescription, IBorlexPrintTarget* /*target*/) const
+bool IBorlexDIN4022Printer::PrintSheet(TWClass_Graphic& graphic, const TWClass_BorlexObject* /*object*/,
+                                       const QString& tableDescription, IBorlexPrintTarget& /*target*/) const
 {
     graphic.ExceptionStack.append(
         LocalizedStringFmt(IBorlexDIN4022PrinterDetail::TextSheetNotPrinted, {tableDescription}));

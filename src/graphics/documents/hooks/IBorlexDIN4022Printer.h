@@ -18,10 +18,10 @@ public:
     IBorlexDIN4022Printer(const IBorlexDIN4022Printer&) = delete;
     IBorlexDIN4022Printer& operator=(const IBorlexDIN4022Printer&) = delete;
 
-    // The sheet of the object with the layer table of the description on the target; true when
-    // it was printed.
-    virtual bool PrintSheet(TWClass_Graphic& graphic, const TWClass_BorlexObject& object,
-                            const QString& tableDescription, IBorlexPrintTarget* target) const;
+    // The sheet of the object (none when the placeholder's single-object frame holds none) with
+    // the layer table of the description on the target; true when it was printed.
+    virtual bool PrintSheet(TWClass_Graphic& graphic, const TWClass_BorlexObject* object,
+                            const QString& tableDescription, IBorlexPrintTarget& target) const;
 
     static const IBorlexDIN4022Printer& Current();
     // Makes the hook current (none: the default) and returns the one it replaces.
