@@ -1,6 +1,7 @@
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
 
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
+#include "graphics/elements/signs/TGRF_UserPaletteSelection.h"
 #include "graphics/elements/signs/TGRF_UserPalettesREG.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "graphics/elements/signs/TSGN_SignLibraries.h"
@@ -24,6 +25,19 @@ struct TInstalledHook
 TInstalledHook& SignLibrariesHook()
 {
     static TInstalledHook hook;
+    return hook;
+}
+
+struct TInstalledPaletteSelection
+{
+    TGRF_UserPaletteSelection Hook;
+    IBorlexUserPaletteSelection* Previous = nullptr;
+    bool Installed = false;
+};
+
+TInstalledPaletteSelection& PaletteSelectionHook()
+{
+    static TInstalledPaletteSelection hook;
     return hook;
 }
 
@@ -60,6 +74,12 @@ void TW_GraphicsStartup::InitRegistries(const QString& folder)
         hook.Previous = IBorlexSignLibraries::Install(&hook.Hook);
         hook.Installed = true;
     }
+    TWGraphicsStartupDetail::TInstalledPaletteSelection& selection =
+        TWGraphicsStartupDetail::PaletteSelectionHook();
+    if (!selection.Installed) {
+        selection.Previous = IBorlexUserPaletteSelection::Install(&selection.Hook);
+        selection.Installed = true;
+    }
 }
 
 void TW_GraphicsStartup::DoneRegistries()
@@ -68,6 +88,12 @@ void TW_GraphicsStartup::DoneRegistries()
     if (hook.Installed) {
         IBorlexSignLibraries::Install(hook.Previous);
         hook.Installed = false;
+    }
+    TWGraphicsStartupDetail::TInstalledPaletteSelection& selection =
+        TWGraphicsStartupDetail::PaletteSelectionHook();
+    if (selection.Installed) {
+        IBorlexUserPaletteSelection::Install(selection.Previous);
+        selection.Installed = false;
     }
     DoneUserPalettes();
     DoneSignRegistry();
