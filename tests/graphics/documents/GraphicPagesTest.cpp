@@ -6,6 +6,7 @@
 #include "database/model/TW_Databases.h"
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_Layers.h"
@@ -19,6 +20,7 @@
 #include "graphics/elements/groups/TW_PageParams.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "graphics/elements/portal/TW_GraphicLayoutOverviewConfig.h"
+#include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
 #include "objects/TObjectDatabaseAccess.h"
 #include "querymodel/TW_WQResult.h"
@@ -65,6 +67,21 @@ public:
 };
 BORLEX_CLASS_IMPL(TTestPagedElement, TWClass_GraphicElementar)
 
+// An element with one link area at fixed page coordinates (left, top, right, bottom).
+class TTestLinkElement : public TWClass_GraphicElementar
+{
+    BORLEX_CLASS(TTestLinkElement)
+
+public:
+    TWRect Area{100, 200, 300, 400};
+    void PORTAL_GetLinkMap(const TWO_System& world, TWClass_LinkMapItems& items) override
+    {
+        items.AddItem()->SetRectangle(world.ConWX(Area.Left), world.ConWY(Area.Top), world.ConWX(Area.Right),
+                                      world.ConWY(Area.Bottom));
+    }
+};
+BORLEX_CLASS_IMPL(TTestLinkElement, TWClass_GraphicElementar)
+
 template <class T> T* AddTo(TWClass_Graphic& graphic, uint8_t layer = 1)
 {
     T* element = graphic.GraphicObjects()->AddClassToCollection<T>();
@@ -98,6 +115,30 @@ TEST(GraphicPages, APageOutsideTheCountActivatesPage1AndDropsEveryScreenDrawing)
     }
     // Without portal functions the page has no link areas.
     EXPECT_EQ(graphic->LinkMapItems()->Count(), 0);
+}
+
+TEST(GraphicPages, ThePageSwitchAndThePageCountRebuildTheLinkMapInPageUnits)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    AddTo<TTestLinkElement>(*graphic);
+    AddTo<TTestLinkElement>(*graphic)->Area = TWRect{1500, 2500, 2000, 2900};
+    graphic->SetActiveGraphPage(1);
+    EXPECT_EQ(graphic->LinkMapItems()->Count(), 0);
+
+    graphic->ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig)
+        ->SetEnablePortalFunctions(true);
+    graphic->SetActiveGraphPage(1);
+    TWClass_LinkMapItems* items = graphic->LinkMapItems();
+    ASSERT_EQ(items->Count(), 2);
+    QRect area;
+    ASSERT_TRUE(items->Item(0)->GetRectangle(area));
+    EXPECT_EQ(area, QRect(QPoint(100, 200), QPoint(300, 400)));
+    EXPECT_EQ(items->FindItem(QPoint(1600, 2600)), items->Item(1));
+    EXPECT_EQ(items->FindItem(QPoint(1000, 1000)), nullptr);
+
+    // A recount builds the map again, not on top of the old one.
+    graphic->SetGRLPagesC();
+    EXPECT_EQ(graphic->LinkMapItems()->Count(), 2);
 }
 
 TEST(GraphicPages, TheCalculationAfterALoadListsAFailingElementAndGoesOn)

@@ -685,6 +685,7 @@ void TWClass_Graphic::SetGRLPagesC()
         page->PageInformation.CurrentPage = 1;
     if (!IsInsertedPicture())
         Notify(IBorlexGraphicNotify::PagesChanged, 0);
+    PORTAL_GetLinkMapFullPage();
 }
 
 int32_t TWClass_Graphic::GetMaxExtend() const

@@ -8,6 +8,7 @@
 #include "database/schema/TW_ProjectParams.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_Graphic.h"
@@ -323,8 +324,17 @@ void TWClass_Graphic::PORTAL_GetLinkMapFullPage()
 {
     TWClass_LinkMapItems* items = LinkMapItems();
     items->FreeAll();
-    // The link areas come from the elements that carry portal links; a document without portal
-    // functions has none.
+    const int32_t width = GetPageSizeX();
+    const int32_t height = GetPageSizeY();
+    TWClass_GraphicObjects* objects = GraphicObjects();
+    if (!PortalEnabled() || !objects || width <= 0 || height <= 0)
+        return;
+    // Page units on both sides: the window finds the area under the mouse in page coordinates.
+    const TWO_System world(0, 0, width, height, 0, 0, width, height, true, Center);
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        if (TWClass_GraphicElementar* element = objects->ElementAt(i))
+            element->PORTAL_GetLinkMap(world, *items);
+    }
 }
 
 // --- Data assignment ------------------------------------------------------------------------------
