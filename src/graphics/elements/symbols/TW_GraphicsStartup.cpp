@@ -4,6 +4,7 @@
 #include "graphics/elements/signs/TGRF_UserPaletteSelection.h"
 #include "graphics/elements/signs/TGRF_UserPalettesREG.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/signs/TSGN_SignCells.h"
 #include "graphics/elements/signs/TSGN_SignLibraries.h"
 #include "graphics/elements/symbols/TSGN_SymReg.h"
 #include "graphics/elements/symbols/TW_BrushStylePalette.h"
@@ -19,6 +20,8 @@ struct TInstalledHook
 {
     TSGN_SignLibraries Hook;
     IBorlexSignLibraries* Previous = nullptr;
+    TSGN_SignCells Cells;
+    IBorlexSignCells* PreviousCells = nullptr;
     bool Installed = false;
 };
 
@@ -72,6 +75,7 @@ void TW_GraphicsStartup::InitRegistries(const QString& folder)
     TWGraphicsStartupDetail::TInstalledHook& hook = TWGraphicsStartupDetail::SignLibrariesHook();
     if (!hook.Installed) {
         hook.Previous = IBorlexSignLibraries::Install(&hook.Hook);
+        hook.PreviousCells = IBorlexSignCells::Install(&hook.Cells);
         hook.Installed = true;
     }
     TWGraphicsStartupDetail::TInstalledPaletteSelection& selection =
@@ -87,6 +91,7 @@ void TW_GraphicsStartup::DoneRegistries()
     TWGraphicsStartupDetail::TInstalledHook& hook = TWGraphicsStartupDetail::SignLibrariesHook();
     if (hook.Installed) {
         IBorlexSignLibraries::Install(hook.Previous);
+        IBorlexSignCells::Install(hook.PreviousCells);
         hook.Installed = false;
     }
     TWGraphicsStartupDetail::TInstalledPaletteSelection& selection =
