@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-// The text settings of one construction table of the well column.
-class TWClass_WellTableText
+// The text settings of one construction table of the well column, as plain values for the well
+// operations of the location object (the stored column parameters are TWClass_WellText).
+class TWellTableTextSettings
 {
 public:
     bool DrawText = false;
@@ -19,14 +20,14 @@ public:
 };
 
 // The construction texts of a well column, one block per construction table.
-class TWClass_WellText
+class TWellTextSettings
 {
 public:
-    TWClass_WellText();
+    TWellTextSettings();
 
-    TWClass_WellTableText TextBorehole;
-    TWClass_WellTableText TextBackfill;
-    TWClass_WellTableText TextWellDesign;
-    TWClass_WellTableText TextSpecial;
-    TWClass_WellTableText TextFilter;
+    TWellTableTextSettings TextBorehole;
+    TWellTableTextSettings TextBackfill;
+    TWellTableTextSettings TextWellDesign;
+    TWellTableTextSettings TextSpecial;
+    TWellTableTextSettings TextFilter;
 };
