@@ -8,6 +8,7 @@
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
+#include "foundation/graphics/world/WorldDrawDestinations.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/legends/TW_LegendItem.h"
@@ -18,6 +19,9 @@
 #include "logs/params/TW_GWater.h"
 #include "logs/params/TW_GWaterGraphicOptions.h"
 #include "logs/params/TW_GWaterTextOptions.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +106,40 @@ TEST(GroundwaterElement, ADefaultColumnFitsItsTextsAndDrawsThem)
     frame.Water->Basic()->SetXWide(60);
     frame.Calculate();
     EXPECT_EQ(frame.Water->Basic()->XWide(), 60);
+}
+
+TEST(GroundwaterElement, DictionaryColoursOnlyWhereAsked)
+{
+    TFrameWithGroundwater frame;
+    frame.WithLevels({{3.2, 1}});
+    // Colours keep red in the low byte: 0x123456 is red 0x56, green 0x34, blue 0x12.
+    frame.Water->GWPics->At(0)->GWColor = 0x123456;
+    frame.Calculate();
+    ASSERT_TRUE(frame.Water->CalcOK);
+    const auto colouredPixels = [&frame] {
+        QImage image(2100 * 96 / 254, 1200 * 96 / 254, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        {
+            const TWO_System world =
+                PrepareWorldDrawDestination(painter, wdd_Raster, 96, 2100, 1200, image.rect());
+            TWO_DeviceContext dc(&painter);
+            TWL_DrawOptions options;
+            InitDrawOptions(0, options);
+            frame.Water->DrawToDevice(&dc, nullptr, world, options);
+        }
+        painter.end();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == qRgb(0x56, 0x34, 0x12) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(colouredPixels(), 0);
+    TWClass_GWaterGraphicOptions* graphic = frame.Water->GWaterParams()->GraphicOptions();
+    graphic->SetSymbolColorFromDictionary(true);
+    graphic->SetTickColorFromDictionary(true);
+    EXPECT_GT(colouredPixels(), 20);
 }
 
 TEST(GroundwaterElement, LegendItemsOnlyForGroundwaterAndWhenShown)

@@ -11,6 +11,20 @@
 #include "logs/params/TW_GWaterGraphicOptions.h"
 #include "logs/params/TW_GWaterTextOptions.h"
 
+#include <memory>
+
+namespace TGWaterPainterDetail {
+
+// The level's dictionary colour is used when the option asks for it and the dictionary gives one.
+bool OwnColor(const TSVO_GWaterPic* picture, bool fromDictionary)
+{
+    return picture && fromDictionary && picture->GWColor != -1;
+}
+
+} // namespace TGWaterPainterDetail
+
+using namespace TGWaterPainterDetail;
+
 void TGWaterPainter::Paint(TWO_DeviceContext& dc, const TWO_System& world, uint8_t layer,
                            const TGWaterLayout& layout, const TGWaterPage& page,
                            const TWClass_GWater& parameters)
@@ -20,20 +34,39 @@ void TGWaterPainter::Paint(TWO_DeviceContext& dc, const TWO_System& world, uint8
     if (!graphic || !text || !graphic->Symbols() || !graphic->Ticks())
         return;
     // The signs and arrows: a copy of the symbol pen, filled solid in its colour.
+    const uint32_t symbolColor = static_cast<uint32_t>(graphic->Symbols()->Color());
     auto outline = TW_Borlex::CreateRoot<TWClass_SignOutLine>();
-    outline->SetSolidSingleColor(static_cast<uint32_t>(graphic->Symbols()->Color()));
+    outline->SetSolidSingleColor(symbolColor);
     outline->OutLine()->AssignClass(graphic->Symbols());
     TWClass_Font* font = text->Schriftart();
     for (const TGWaterLevel& level : layout.Levels) {
-        if (level.HasTag)
-            graphic->Ticks()->DrawWorldAnstrich(
-                &dc, nullptr, world, layer, 4, level.Tag[0].x(), level.Tag[0].y(), level.Tag[1].x(),
-                level.Tag[1].y(), level.Tag[2].x(), level.Tag[2].y(), level.Tag[3].x(), level.Tag[3].y());
-        if (level.HasSign)
+        if (level.HasTag) {
+            const TWClass_Line* ticks = graphic->Ticks();
+            std::unique_ptr<TWClass_Line> coloured;
+            if (OwnColor(level.Picture, graphic->TickColorFromDictionary())) {
+                coloured = TW_Borlex::CreateRoot<TWClass_Line>();
+                coloured->AssignClass(graphic->Ticks());
+                coloured->SetColor(level.Picture->GWColor);
+                ticks = coloured.get();
+            }
+            ticks->DrawWorldAnstrich(&dc, nullptr, world, layer, 4, level.Tag[0].x(), level.Tag[0].y(),
+                                     level.Tag[1].x(), level.Tag[1].y(), level.Tag[2].x(), level.Tag[2].y(),
+                                     level.Tag[3].x(), level.Tag[3].y());
+        }
+        if (level.HasSign) {
+            const bool coloured = OwnColor(level.Picture, graphic->SymbolColorFromDictionary());
+            if (coloured)
+                outline->SetSolidSingleColor(static_cast<uint32_t>(level.Picture->GWColor));
             outline->DrawGW(&dc, nullptr, world, layer, page.DrawTRC, level.Picture->GWType, level.SignX,
                             level.Y, false);
+            if (coloured)
+                outline->SetSolidSingleColor(symbolColor);
+        }
         if (!font || (level.Line1.isEmpty() && level.Line2.isEmpty()))
             continue;
+        const int32_t fontColor = font->FontColor();
+        if (OwnColor(level.Picture, graphic->TextColorFromDictionary()))
+            font->SetFontColor(level.Picture->GWColor);
         font->SelectFont(&world, dc, false, false);
         if (!level.Line1.isEmpty()) {
             dc.SetTextAlign(TWO_TextAlignBottom);
@@ -44,9 +77,13 @@ void TGWaterPainter::Paint(TWO_DeviceContext& dc, const TWO_System& world, uint8
             font->DrawText(dc, world.ConWX(level.TextX), world.ConWY(level.Y + 10), level.Line2);
         }
         font->ReleaseFont(dc);
+        font->SetFontColor(fontColor);
     }
     TWClass_Line* line = outline->OutLine();
     for (const TGWaterMark& mark : layout.Marks) {
+        const bool coloured = OwnColor(mark.Picture, graphic->SymbolColorFromDictionary());
+        if (coloured)
+            outline->SetSolidSingleColor(static_cast<uint32_t>(mark.Picture->GWColor));
         switch (mark.Kind) {
         case TGWaterMark::DownAt:
             outline->DrawPfeil(&dc, nullptr, world, layer, page.DrawTRC, mark.Y, mark.X, true, false);
@@ -72,5 +109,7 @@ void TGWaterPainter::Paint(TWO_DeviceContext& dc, const TWO_System& world, uint8
             break;
         }
         }
+        if (coloured)
+            outline->SetSolidSingleColor(symbolColor);
     }
 }
