@@ -1,23 +1,31 @@
-// A log page of depth scales and groundwater columns as the user sees and prints it: a depth scale
-// with labels on the right and an elevation scale with a block band and labels on the left, and
-// groundwater levels of the kinds level, fallen, risen, seeped, much and slightly layered under
-// the translation types 1, 2 (NEN), 4 (ONORM) and 22, on a raster at 96 dpi and through a PDF.
+// A log page of depth scales, groundwater and sample columns as the user sees and prints it: a
+// depth scale with labels on the right and an elevation scale with a block band and labels on the
+// left, groundwater levels of the kinds level, fallen, risen, seeped, much and slightly layered
+// under the translation types 1, 2 (NEN), 4 (ONORM) and 22, and samples in graphic and in table
+// mode, on a raster at 96 dpi and through a PDF.
 
+#include "TW_FakeGraphicGroup.h"
 #include "TW_ImageCheck.h"
 #include "TW_OutsideTools.h"
 #include "TW_SignRegistriesScope.h"
 
 #include "foundation/graphics/TBorlexPdfJob.h"
 #include "foundation/graphics/TW_Font.h"
+#include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "foundation/util/TDrawSign.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/lines/TW_Line.h"
 #include "logdata/TSVO_GWaterPics.h"
+#include "logdata/TSVO_SamplePics.h"
+#include "logdata/TW_ScaleParams.h"
 #include "logs/elements/TGWaterLayout.h"
 #include "logs/elements/TGWaterPainter.h"
 #include "logs/elements/TLogDepthScalePainter.h"
 #include "logs/elements/TLogDepthTicks.h"
+#include "logs/elements/TW_DrawSamples.h"
 #include "logs/params/TW_DepthScale.h"
 #include "logs/params/TW_DepthScaleAxis.h"
 #include "logs/params/TW_DepthScaleGraphic.h"
@@ -25,6 +33,10 @@
 #include "logs/params/TW_GWater.h"
 #include "logs/params/TW_GWaterGraphicOptions.h"
 #include "logs/params/TW_GWaterTextOptions.h"
+#include "logs/params/TW_SampleDrawType.h"
+#include "logs/params/TW_SampleGraphic.h"
+#include "logs/params/TW_SampleGraphicOptions.h"
+#include "logs/params/TW_Samples.h"
 
 #include <QImage>
 #include <QPainter>
@@ -37,8 +49,8 @@ using namespace Qt::StringLiterals;
 
 namespace LogColumnsImageTestDetail {
 
-// 150 x 120 mm; the log shows 0 to 10 m at 1:100 from 10 mm below the top.
-constexpr int32_t PageWidth = 1500;
+// 210 x 120 mm; the log shows 0 to 10 m at 1:100 from 10 mm below the top.
+constexpr int32_t PageWidth = 2100;
 constexpr int32_t PageHeight = 1200;
 constexpr int32_t Top = 100;
 constexpr double Elevation = 102.3;
@@ -140,10 +152,47 @@ void DrawGroundwater(TWO_DeviceContext& dc, const TWO_System& world)
     }
 }
 
+// A sample column as the master of a frame of its own: five samples, one of them a core of 2 m.
+void DrawSamples(TWO_DeviceContext& dc, const TWO_System& world, int32_t xPos, bool table)
+{
+    auto frame = TW_FakeGraphicGroup::Create();
+    TWClass_ScaleParams* scale = frame->WithScaleParams();
+    scale->SetAutoScale(false);
+    scale->SetAutoRange(false);
+    scale->SetRangeTo(10);
+    auto* samples = frame->Add(TW_Borlex::CreateRoot<TWClass_DrawSamples>());
+    samples->SetElementPosition(xPos, Top, 260, 1000);
+    samples->SampleParams()->SampleDrawType()->SetDrawType(table ? 1 : 0);
+    samples->SampleParams()->SampleDrawType()->SampleGraphicOptions()->SampleGraphic()->SetDrawIntervall(
+        true);
+    samples->IsMaster = true;
+    frame->Master = samples;
+    samples->PRBPics = std::make_unique<TSVO_SamplePics>();
+    TDrawSign sign;
+    sign.Reset();
+    const struct
+    {
+        double Top;
+        double Bottom;
+        int32_t Kind;
+    } taken[] = {{0.5, 1.0, 2}, {2.0, 4.0, 5}, {4.2, 4.6, 8}, {6.0, 6.5, 2}, {8.8, 9.2, 11}};
+    int number = 0;
+    for (const auto& sample : taken)
+        samples->PRBPics->Insert(new TSVO_SamplePic(sign, 0, u"Core"_s, u"BP"_s + QString::number(++number),
+                                                    1, sample.Kind, sample.Top, sample.Bottom));
+    TWO_DeviceContext information(nullptr);
+    samples->CalcDraw(information);
+    TWL_DrawOptions options;
+    InitDrawOptions(0, options);
+    samples->DrawToDevice(&dc, nullptr, world, options);
+}
+
 void DrawPage(TWO_DeviceContext& dc, const TWO_System& world)
 {
     DrawDepthScales(dc, world);
     DrawGroundwater(dc, world);
+    DrawSamples(dc, world, 1460, false);
+    DrawSamples(dc, world, 1780, true);
 }
 
 TEST(LogColumnsImage, DepthScalesAndGroundwaterMatchOnARaster)
@@ -191,6 +240,9 @@ TEST(LogColumnsImage, DepthScalesAndGroundwaterMatchThroughPdfWithTheirTexts)
         EXPECT_TRUE(output.contains(expected)) << expected.toStdString() << "\n" << output.toStdString();
     EXPECT_EQ(output.count(QRegularExpression(u"(^|\\s)3\\.20(\\s|$)"_s)), 4) << output.toStdString();
     EXPECT_EQ(output.count(u"12.03.2024"_s), 4) << output.toStdString();
+    // The sample names, once in each mode.
+    for (const QString& name : {u"BP1"_s, u"BP2"_s, u"BP3"_s, u"BP4"_s, u"BP5"_s})
+        EXPECT_EQ(output.count(name), 2) << name.toStdString() << "\n" << output.toStdString();
 }
 
 } // namespace LogColumnsImageTestDetail
