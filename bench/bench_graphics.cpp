@@ -30,10 +30,18 @@
 // appended to a QString; a report of 50 one-page layouts, A4 and A3 in turn, through the portal
 // report printer into one PDF against 50 empty pages of the same papers through TBorlexPdfJob.
 // The ratios are printed; the aim is within 2x.
+//
+// Sign pickers: a 20 x 20 grid of BRLXDEF sign cells (40 x 30 pixels, the signs in their own
+// colours) painted through the pickers' cell delegate, against the same cells filled by
+// QPainter::fillRect with a texture brush of each sign's cell drawn once; the ratio is printed,
+// the aim is within 25x. Scrolling a sign box of 8 columns by one row and repainting it, per
+// frame; the aim is below 16 ms.
 #include "BorlexBenchMain.h"
 #include "TW_FakeGraphic.h"
 
 #include "documents/TW_DocumentItems.h"
+#include "foundation/config/TW_Registry.h"
+#include "foundation/graphics/IBorlexSignCells.h"
 #include "foundation/graphics/TBorlexPdfJob.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
@@ -70,6 +78,9 @@
 #include "graphics/elements/signs/TW_SignLib.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
 #include "graphics/elements/text/TW_DrawText.h"
+#include "gui/TSgnDrawGrid.h"
+#include "gui/TSignBox.h"
+#include "gui/TSignCellDelegate.h"
 #include "logdata/TW_ScaleParams.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -78,6 +89,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPicture>
+#include <QPixmap>
 #include <QRegion>
 
 #include <QFile>
@@ -85,9 +97,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QScrollBar>
+#include <QStandardItemModel>
 #include <QTextStream>
 
 #include <malloc.h>
@@ -1205,13 +1220,103 @@ static void BM_PortalReport(benchmark::State& state)
 }
 BENCHMARK(BM_PortalReport)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+static void BM_SignPickerCells(benchmark::State& state)
+{
+    using namespace BenchGraphicsDetail;
+    QTemporaryDir dir;
+    for (const char* name : {"BRLXDEF.SGN", "BRLXDEF.SYM"}) {
+        QFile source(QStringLiteral(":/syslib/") + QLatin1String(name));
+        QFile target(dir.filePath(QLatin1String(name)));
+        if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly) ||
+            target.write(source.readAll()) <= 0) {
+            state.SkipWithError("the default libraries cannot be written");
+            return;
+        }
+    }
+    // The registries write the user's default sign table: into a settings file of the benchmark.
+    const QString previousSettings = ExtReg_RegistryFileName();
+    ExtReg_SetRegistryFileName(dir.filePath(QStringLiteral("registry.ini")));
+    TW_GraphicsStartup::InitRegistries(dir.path() + u'/');
+    constexpr int Cells = 20;
+    constexpr int CellW = 40;
+    constexpr int CellH = 30;
+    const TSignCellTables tables{QStringLiteral("BRLXDEF"), QString(), QString()};
+    const int32_t signs = IBorlexSignCells::Current().EntryCount(sbsVector, tables);
+    QStandardItemModel model(Cells, Cells);
+    TSignCellDelegate delegate;
+    delegate.Style = sbsVector;
+    delegate.Tables = tables;
+    delegate.OwnColors = true;
+    delegate.EntryOf = [signs](const QModelIndex& index) {
+        return (index.row() * Cells + index.column()) % signs;
+    };
+    // The baseline's tiles: each sign's cell drawn once.
+    std::vector<QImage> tiles;
+    for (int32_t i = 0; i < signs; ++i) {
+        QImage tile(CellW, CellH, QImage::Format_RGB32);
+        QPainter painter(&tile);
+        IBorlexSignCells::Current().DrawCell(painter, sbsVector, tile.rect(), true, i, tables);
+        tiles.push_back(tile);
+    }
+    QImage image(Cells * CellW, Cells * CellH, QImage::Format_RGB32);
+    QStyleOptionViewItem option;
+    TProductBaseline times(Cells * Cells);
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        {
+            QPainter painter(&image);
+            for (int row = 0; row < Cells; ++row)
+                for (int column = 0; column < Cells; ++column) {
+                    option.rect = QRect(column * CellW, row * CellH, CellW, CellH);
+                    delegate.paint(&painter, option, model.index(row, column));
+                }
+        }
+        const Clock::time_point t1 = Clock::now();
+        {
+            QPainter painter(&image);
+            for (int row = 0; row < Cells; ++row)
+                for (int column = 0; column < Cells; ++column)
+                    painter.fillRect(QRect(column * CellW, row * CellH, CellW, CellH),
+                                     QBrush(tiles[size_t((row * Cells + column) % signs)]));
+        }
+        const Clock::time_point t2 = Clock::now();
+        times.Add(state, t0, t1, t2);
+    }
+    times.Report(state, "us_per_cell", "texture_fill", 1e6);
+    // Scrolling the box row by row, each frame painted at once.
+    {
+        TSignBox box;
+        box.resize(360, 150);
+        box.SetColRowCnt(8, 3);
+        box.SetSgnColor(true);
+        box.SetSignTable(QStringLiteral("BRLXDEF"));
+        box.SetSgnStyle(sbsVector);
+        box.show();
+        QScrollBar* bar = box.Grid()->verticalScrollBar();
+        constexpr int Frames = 40;
+        const Clock::time_point s0 = Clock::now();
+        for (int frame = 0; frame < Frames; ++frame) {
+            bar->setValue(frame % (bar->maximum() + 1));
+            // The frame as the screen gets it: the viewport painted into a picture.
+            const QPixmap shown = box.Grid()->viewport()->grab();
+            benchmark::DoNotOptimize(shown);
+        }
+        state.counters["scroll_frame_ms"] = Seconds(s0, Clock::now()) / Frames * 1e3;
+    }
+    TW_GraphicsStartup::DoneRegistries();
+    TW_GraphicsStartup::InitPalettes();
+    ExtReg_SetRegistryFileName(previousSettings);
+}
+BENCHMARK(BM_SignPickerCells)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10);
+
 int main(int argc, char** argv)
 {
     BorlexBenchKeepFreedMemory();
     // Texts are measured in the shipped fonts: the application's font database, not a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // The sign picker benchmark paints widgets.
+    QApplication app(argc, argv);
     RegisterBorlexClasses(TW_ClassRegistry::Current());
     TW_GraphicsStartup::InitPalettes();
     benchmark::Initialize(&argc, argv);

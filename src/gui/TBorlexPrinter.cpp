@@ -4,6 +4,7 @@
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/Ext_PaperSizes.h"
 #include "foundation/text/Ext_Strings.h"
+#include "foundation/util/TW_ProgressHooks.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -96,6 +97,11 @@ void TBorlexPrinter::SetCopies(int copies)
 bool TBorlexPrinter::Aborted() const
 {
     return FPrinter->printerState() == QPrinter::Aborted;
+}
+
+bool TBorlexPrinter::CancelRequested() const
+{
+    return UserAbortRequested() || Aborted();
 }
 
 void TBorlexPrinter::SetPageParams(int32_t paperSizeX, int32_t paperSizeY)

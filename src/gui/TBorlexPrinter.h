@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/graphics/IBorlexPrintTarget.h"
 #include "foundation/graphics/TEPR_PrinterParams.h"
 
 #include <QString>
@@ -13,12 +14,13 @@ class QPrinter;
 
 // Printing of the graphic documents and reports: chooses a printer by name or by a configured
 // device alias, reads its page geometry, sets the paper of the job and may change it between
-// pages, and runs the print dialog. Lengths are in tenths of a millimetre.
-class TBorlexPrinter
+// pages, and runs the print dialog. Lengths are in tenths of a millimetre. The graphic documents
+// print into it as their print target.
+class TBorlexPrinter : public IBorlexPrintTarget
 {
 public:
     TBorlexPrinter();
-    ~TBorlexPrinter();
+    ~TBorlexPrinter() override;
     TBorlexPrinter(const TBorlexPrinter&) = delete;
     TBorlexPrinter& operator=(const TBorlexPrinter&) = delete;
 
@@ -35,22 +37,26 @@ public:
     // printer on (code 10).
     QString CheckDeviceName(const QString& deviceAlias, int* automationErrorCode = nullptr);
     void GetExtentedPrnParams();
-    const TEPR_PrinterParams& Params() const { return FParams; }
+    const TEPR_PrinterParams& Params() const override { return FParams; }
 
     const QString& Title() const { return FTitle; }
-    void SetTitle(const QString& title);
+    void SetTitle(const QString& title) override;
     // Output file of the job; empty for normal printing.
     const QString& FileName() const { return FFileName; }
-    void SetFileName(const QString& fileName) { FFileName = fileName; }
+    void SetFileName(const QString& fileName) override { FFileName = fileName; }
     // The system gives no job numbers to this program: always 0.
     int JobID() const { return FJobID; }
     int Copies() const;
     void SetCopies(int copies);
     bool Aborted() const;
+    // The driver's copy count.
+    int SystemCopies() const override { return Copies(); }
+    // The progress window's cancel, or the device gave the job up.
+    bool CancelRequested() const override;
 
     // Sets the paper of the next job; a size without standard id is set as a custom size and must
     // fit the printer (2799).
-    void SetPageParams(int32_t paperSizeX, int32_t paperSizeY);
+    void SetPageParams(int32_t paperSizeX, int32_t paperSizeY) override;
     // Changes the paper for the next page: within a job of its own on the running job, otherwise
     // (or when that fails) by ending the job and beginning a new one.
     void TrySetNewPageParams(int32_t paperSizeX, int32_t paperSizeY);
@@ -59,19 +65,16 @@ public:
     // The print dialog; with initMaxPage -1 without page numbers. True when confirmed.
     bool GetPrinterDialogParams(int initToPage, int initMaxPage);
 
-    void BeginDoc();
+    void BeginDoc() override;
     void BeginDCDoc();
-    void EndDoc();
-    void AbortDoc();
-    void NewPage();
-    bool Printing() const;
+    void EndDoc() override;
+    void AbortDoc() override;
+    void NewPage() override;
+    bool Printing() const override;
     // The painter of the running job; none outside a job.
-    QPainter* Canvas() const;
+    QPainter* Canvas() const override;
     QPrinter* Handle() const { return FPrinter.get(); }
 
-    int32_t DlgBegPage = 0;
-    int32_t DlgEndPage = 0;
-    int32_t DlgPageCopies = 0;
     bool DlgPrintToFile = false;
 
 private:

@@ -228,7 +228,8 @@ TEST(DxfItems, NumbersHaveThreeDecimalsAfterSevenSignificantDigits)
         {12345678.0, "1.234568E+07"}};
     for (const auto& c : cases)
         EXPECT_EQ(TGrfDxfStream::FormatReal(c.Value), c.Text) << c.Value;
-    EXPECT_EQ(TGrfDxfStream::EncodeText(u"Ton\u00E4 \u03B1"_s), QByteArray("Ton\\U+00E4 \\U+03B1"));
+    // The legacy code page holds the umlaut, not the Greek letter.
+    EXPECT_EQ(TGrfDxfStream::EncodeText(u"Ton\u00E4 \u03B1\u20AC"_s), QByteArray("Ton\xE4 \\U+03B1\x80"));
 }
 
 TEST(DxfItems, TheScaleDividesCoordinatesButNotAnglesOrFixedValues)
@@ -284,11 +285,11 @@ TEST(DxfWriter, AFileOfAllKindsPassesTheAuditAndListsTheEntities)
     TGrfDxfWriter writer;
     writer.BlockStructure = true;
     writer.Scale = 1;
-    writer.LayerNames = [](uint8_t layer) { return layer == 2 ? u"Lines and more"_s : u"L%1"_s.arg(layer); };
+    writer.Layers = {{1, u"L1"_s}, {2, u"Lines and more"_s}, {3, u"L3"_s}};
     QTemporaryDir folder;
     const QString file = folder.filePath(u"all.dxf"_s);
     const TWO_System world = TWO_System::CreatePage(2100, 2970);
-    writer.WriteToFile(*root, world, file);
+    writer.ExportToDXF(*root, world, file);
     const QByteArray text = writer.Write(*root, world);
     const auto pairs = Pairs(text);
     EXPECT_EQ(ValueOf(pairs, 1), u"AC1014"_s);
@@ -300,7 +301,8 @@ TEST(DxfWriter, AFileOfAllKindsPassesTheAuditAndListsTheEntities)
     EXPECT_EQ(inner->DXFBlockName, u"BORLEXGRP_2"_s);
     EXPECT_TRUE(
         static_cast<TWClass_GrfExpGroup*>(sub->Elements()->CollectionItemClass(2))->DXFBlockName.isEmpty());
-    EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair<int, QString>{0, u"BLOCK"_s}), 2);
+    // The two groups and the model and paper spaces.
+    EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair<int, QString>{0, u"BLOCK"_s}), 4);
     EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair<int, QString>{0, u"INSERT"_s}), 2);
     EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair<int, QString>{8, u"Lines_and_more"_s}), 8);
 
@@ -324,7 +326,8 @@ TEST(DxfWriter, WithoutBlocksEveryItemIsAnEntity)
     writer.RemoveSolids = true;
     const QByteArray text = writer.Write(*root, TWO_System::CreatePage(2100, 2970));
     const auto pairs = Pairs(text);
-    EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair<int, QString>{0, u"BLOCK"_s}), 0);
+    // Only the model and paper spaces.
+    EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair<int, QString>{0, u"BLOCK"_s}), 2);
     EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair<int, QString>{0, u"INSERT"_s}), 0);
     EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair<int, QString>{0, u"HATCH"_s}), 0);
     EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::pair<int, QString>{0, u"LWPOLYLINE"_s}), 2);

@@ -2,6 +2,16 @@
 #include "TTestGroupChild.h"
 #include "TW_FakeGraphic.h"
 #include "TW_TestObjectFrame.h"
+#include "automation/links/TW_WLConditionLink.h"
+#include "automation/links/TW_WLConditionLinks.h"
+#include "automation/links/TW_WLGoToURL.h"
+#include "automation/links/TW_WLLink.h"
+#include "automation/links/TW_WLLinkParams.h"
+#include "automation/links/TW_WLQuery.h"
+#include "graphics/elements/pictures/TW_DrawPicture.h"
+#include "graphics/elements/pictures/TW_Picture.h"
+#include "graphics/elements/pictures/TW_PictureDataSource.h"
+#include "graphics/elements/pictures/TW_WLPortalLink.h"
 
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_Database.h"
@@ -234,6 +244,99 @@ TEST_F(ElementDocuments, AFrameQueryResultIsReadForTheFrameObjectAndAFailureIsRe
     EXPECT_EQ(FElement->DATA_FrameQueryResultNeeded(*single, tmofot_location, Owner, nullptr, false),
               nullptr);
     EXPECT_EQ(FGraphic->Exceptions.size(), 1);
+}
+
+TEST_F(ElementDocuments, APictureLinksByTheFirstRecordOfItsSourceQueryForTheFrameObject)
+{
+    FGraphic->Portal = true;
+    FFrame->ObjectINVID = Owner;
+    auto single = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    single->SetQueryType(wqsqt_UserSQL);
+    single->SetQueryName(u"Names"_s);
+    single->UserSQL()->SetSQL(u"SELECT ADC_NAME FROM "_s +
+                              FDatabase->WDODatabase()->WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
+                              u" WHERE '$INVID$' <> '' ORDER BY ADC_NAME"_s);
+    FFrame->SourceQueryName = u"Names"_s;
+    FFrame->SourceQuery = single.get();
+    TWClass_DrawPicture* picture = FFrame->Add(TW_Borlex::CreateRoot<TWClass_DrawPicture>());
+    picture->PictureDataSource()->SetMacroDataSource(u"Names"_s);
+    TWClass_WLConditionLinks* links = picture->Picture()->WLPortalLink()->WLConditionLinks();
+    auto addLink = [&](Tcltype type, const QString& condition, const QString& url) {
+        TWClass_WLConditionLink* link = links->AddConditionLink();
+        link->SetConditionLinkType(type);
+        link->SetCondition(condition);
+        link->WLLink()->SetLinkType(TWLinkType::glinkt_GoToURL);
+        link->WLLink()->LinkGoToURL()->SetURLMacro(url);
+        return link;
+    };
+    TWClass_WLConditionLink* byRecord =
+        addLink(Tcltype::tcl_recordcondition, u"$ADC_NAME$ = 'Photo'"_s, u"https://photo.example/"_s);
+    addLink(Tcltype::tcl_withoutcondition, QString(), u"https://other.example/"_s);
+    auto linked = [&] {
+        picture->CreateElementPictures();
+        return picture->WLLinkParams() ? picture->WLLinkParams()->URLParams() : QString();
+    };
+    // The first record, "Photo", holds the record condition.
+    EXPECT_EQ(linked(), u"https://photo.example/"_s);
+    byRecord->SetCondition(u"$ADC_NAME$ = 'Plan'"_s);
+    EXPECT_EQ(linked(), u"https://other.example/"_s);
+    EXPECT_TRUE(FGraphic->Exceptions.isEmpty());
+    // A query that fails is recorded, and the links are chosen without a record.
+    byRecord->SetCondition(u"$ADC_NAME$ = 'Photo'"_s);
+    auto broken = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    broken->SetQueryType(wqsqt_UserSQL);
+    broken->SetQueryName(u"Names"_s);
+    broken->UserSQL()->SetSQL(u"SELECT NOSUCHFIELD FROM NOSUCHTABLE WHERE '$INVID$' <> ''"_s);
+    FFrame->SourceQuery = broken.get();
+    EXPECT_EQ(linked(), u"https://other.example/"_s);
+    EXPECT_FALSE(FGraphic->Exceptions.isEmpty());
+    EXPECT_TRUE(FGraphic->Exceptions.join(u'\n').contains(u"NOSUCHTABLE"_s, Qt::CaseInsensitive))
+        << FGraphic->Exceptions.join(u'\n').toStdString();
+}
+
+TEST_F(ElementDocuments, APictureOffersTheParametersOfThePartOfItsLinkBeingEdited)
+{
+    auto single = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    single->SetQueryType(wqsqt_UserSQL);
+    single->SetQueryName(u"Names"_s);
+    single->UserSQL()->SetSQL(u"SELECT ADC_NAME FROM "_s +
+                              FDatabase->WDODatabase()->WDO_GetPrefixTabName(u"ADC_ADCDATA"_s));
+    FFrame->SourceQueryName = u"Names"_s;
+    FFrame->SourceQuery = single.get();
+    TWClass_DrawPicture* picture = FFrame->Add(TW_Borlex::CreateRoot<TWClass_DrawPicture>());
+    picture->PictureDataSource()->SetMacroDataSource(u"Names"_s);
+    TWClass_WLConditionLink* link =
+        picture->Picture()->WLPortalLink()->WLConditionLinks()->AddConditionLink();
+    auto linkQuery = TW_Borlex::CreateRoot<TWClass_WLQuery>();
+    // The top nodes of the tree and the texts of the first one's children.
+    auto offered = [&](TW_Borlex* edited) {
+        auto tree = TW_Borlex::CreateRoot<TWClass_BorlexTree>();
+        QString hint;
+        EXPECT_TRUE(picture->BuildParameterTree(edited, 1, hint, tree.get()));
+        QStringList texts;
+        for (const auto& item : *tree->Items()) {
+            const auto* node = static_cast<const TWClass_BorlexTreeNode*>(item->AsBorlex());
+            texts.append(node->Text());
+            for (const auto& child : *node->Items())
+                texts.append(u"  "_s + static_cast<const TWClass_BorlexTreeNode*>(child->AsBorlex())->Text());
+        }
+        return texts;
+    };
+    link->SetConditionLinkType(Tcltype::tcl_recordcondition);
+    QStringList texts = offered(link);
+    ASSERT_EQ(texts.size(), 2) << texts.join(u'|').toStdString();
+    EXPECT_EQ(texts[0], u"Names"_s);
+    EXPECT_TRUE(texts[1].contains(u"ADC_NAME"_s)) << texts[1].toStdString();
+    link->SetConditionLinkType(Tcltype::tcl_resultcondition);
+    EXPECT_EQ(offered(link), (QStringList{LocalizedString(3308) + u"   [CALCPARS]"_s,
+                                          u"  "_s + LocalizedString(3439) + u"   [%CELLTEXT]"_s,
+                                          u"  "_s + LocalizedString(4133) + u"   [%ObjectCount]"_s}));
+    // An outside address offers the query fields (the frame has no object here).
+    texts = offered(link->WLLink()->LinkGoToURL());
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts[0], u"Names"_s);
+    // A part that takes no parameters gets none.
+    EXPECT_TRUE(offered(linkQuery.get()).isEmpty());
 }
 
 TEST_F(ElementDocuments, TheParameterTreeOffersTheFieldsOfTheSourceQuery)

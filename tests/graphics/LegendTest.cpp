@@ -114,6 +114,26 @@ TEST(Legend, EachArrangementPlacesSymbolAndText)
     }
 }
 
+TEST(Legend, ATextSymbolOfAnyItemGivesEveryCellTheTextSymbolSize)
+{
+    auto legend = Legend(1);
+    auto items = ItemsOfWidths({200, 200, 200});
+    items->TextSymbolX = 300;
+    items->TextSymbolY = 80;
+    int32_t sizeX = 1300;
+    int32_t sizeY = 0;
+    items->CalculatePositions(*legend, sizeX, sizeY, 200, 40);
+    // Without a text symbol: cells of 400 x 100, three in a row.
+    EXPECT_EQ(sizeX, 3 * 400 + 60 - 50);
+    items->Item(2)->LegendSymbols()->AddClassToCollection<TWClass_SymbolText>()->SetText(u"A"_s);
+    sizeX = 1300;
+    items->CalculatePositions(*legend, sizeX, sizeY, 200, 40);
+    // CellW = 300 + 200 + 2 x 50 = 600, CellH = max(80, 40) + 50 = 130: two in a row, two rows.
+    EXPECT_EQ(sizeX, 2 * 600 + 60 - 50);
+    EXPECT_EQ(sizeY, 2 * 130 + 40 - 50);
+    EXPECT_EQ(items->Item(2)->SymbolRect, (TWRect{30, 20 + 130, 330, 20 + 130 + 80}));
+}
+
 TEST(Legend, OneItemKeepsItsTrailingGapAndAnEmptyListOnlyItsMargins)
 {
     auto legend = Legend(1);

@@ -4,8 +4,11 @@
 #include "TW_GraphicPalettesScope.h"
 #include "TW_ImageCheck.h"
 
+#include "documents/TADCInfoRecords.h"
+#include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentItems.h"
 #include "foundation/graphics/TSJPGImage.h"
+#include "foundation/graphics/TSMetafile.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWL_ValueTypes.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
@@ -14,6 +17,8 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TADCGraphicADCs.h"
+#include "graphics/elements/base/TADCPictureLogHeader.h"
+#include "graphics/elements/base/TADCPictureLogPages.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
@@ -310,6 +315,97 @@ TEST(PictureElement, TheUserCanDeleteTheElementAndTheOverlayManagerIsToldFirst)
     g.Element->DisconnectOvlManager();
     EXPECT_TRUE(g.Element->BeforeUserDelete());
     EXPECT_EQ(manager.DeletedElements.size(), 1u);
+}
+
+} // namespace PictureElementTestDetail
+
+namespace PictureElementTestDetail {
+
+TWClass_DocumentItem* AddPictureDocument(TADCGraphicADCs& adcs, const QString& name, const QString& type,
+                                         int width, int height)
+{
+    TWClass_DocumentItem* item = adcs.ADCList->AddDocumentName(name);
+    item->SetADC_TYPE(type);
+    if (width >= 0) {
+        auto picture = std::make_unique<TSJPGImage>();
+        if (width > 0) {
+            QImage image(width, height, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            picture->BitmapToImage(image);
+        }
+        item->ADC_PRDATA = std::move(picture);
+    }
+    return item;
+}
+
+QStringList DocumentNames(const TADCGraphicADCs& adcs)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < adcs.ADCList->Count(); ++i)
+        names.append(adcs.ADCList->GetDocumentName(i));
+    return names;
+}
+
+TEST(PictureDocuments, OnlyRasterTypesAndPicturesWithPixelsStay)
+{
+    TADCGraphicADCs adcs;
+    AddPictureDocument(adcs, u"a"_s, u"JPG"_s, 4, 3);
+    AddPictureDocument(adcs, u"b"_s, u"pdf"_s, 4, 3);
+    AddPictureDocument(adcs, u"c"_s, u"png"_s, 0, 0);
+    AddPictureDocument(adcs, u"d"_s, u"TIF"_s, -1, -1);
+    AddPictureDocument(adcs, u"e"_s, QString(), 4, 3);
+    adcs.KeepImagesOnly();
+    EXPECT_EQ(DocumentNames(adcs), (QStringList{u"a"_s, u"c"_s, u"d"_s}));
+    adcs.RemoveEmptyPictures();
+    EXPECT_EQ(DocumentNames(adcs), QStringList{u"a"_s});
+}
+
+TEST(PictureDocuments, PicturesTurnByTheAngleOfTheirLogInformation)
+{
+    TADCGraphicADCs adcs;
+    TWClass_DocumentItem* turned = AddPictureDocument(adcs, u"a"_s, u"JPG"_s, 40, 10);
+    turned->ADC_PicLogInfo = std::make_unique<TADCPicLogInfo>();
+    turned->ADC_PicLogInfo->Angle = 90;
+    TWClass_DocumentItem* straight = AddPictureDocument(adcs, u"b"_s, u"JPG"_s, 40, 10);
+    straight->ADC_PicLogInfo = std::make_unique<TADCPicLogInfo>();
+    AddPictureDocument(adcs, u"c"_s, u"JPG"_s, 40, 10);
+    adcs.RotateImages();
+    EXPECT_EQ(turned->PreparedPicture()->Width(), 10);
+    EXPECT_EQ(turned->PreparedPicture()->Height(), 40);
+    EXPECT_EQ(straight->PreparedPicture()->Width(), 40);
+    EXPECT_EQ(adcs.ADCList->Item(2)->PreparedPicture()->Width(), 40);
+}
+
+TEST(PictureDocuments, PictureLogPagesAreFoundByPageAndExactRangeAndClearedWithTheList)
+{
+    TADCGraphicADCs adcs;
+    TADCPictureLogPages& pages = *adcs.PictureLogPages;
+    TADCPictureLogPage* first = pages.AddPage(1, 0.0, 12.5);
+    ASSERT_NE(first->PageImage, nullptr);
+    EXPECT_TRUE(first->PageImage->IsEmpty());
+    TADCPictureLogPage* second = pages.AddPage(2, 12.5, 25.0);
+    EXPECT_EQ(pages.FindPage(2, 12.5, 25.0), second);
+    EXPECT_EQ(pages.FindPage(1, 0.0, 12.5), first);
+    EXPECT_EQ(pages.FindPage(1, 0.0, 12.50001), nullptr);
+    EXPECT_EQ(pages.FindPage(3, 12.5, 25.0), nullptr);
+    pages.Header = std::make_unique<TADCPictureLogHeader>();
+    adcs.ActProblem = u"x"_s;
+    adcs.ActProblemMsgID = 7;
+    adcs.ADCObjectsINVID = u"0301640001"_s;
+    adcs.ForeignADCIDs.append(u"17"_s);
+    adcs.ADCList->AddDocumentName(u"a"_s);
+    adcs.Clear();
+    EXPECT_TRUE(adcs.ActProblem.isEmpty());
+    EXPECT_EQ(adcs.ActProblemMsgID, 0);
+    EXPECT_TRUE(adcs.ADCObjectsINVID.isEmpty());
+    EXPECT_TRUE(adcs.ForeignADCIDs.isEmpty());
+    EXPECT_EQ(adcs.ADCList->Count(), 0);
+    EXPECT_EQ(pages.Count(), 0);
+    EXPECT_NE(pages.Header, nullptr); // the header stays
+    pages.AddPage(1, 0.0, 1.0);
+    adcs.ClearPictureLogPages();
+    EXPECT_EQ(pages.Count(), 0);
+    EXPECT_EQ(pages.Header, nullptr);
 }
 
 } // namespace PictureElementTestDetail

@@ -9,11 +9,20 @@
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "foundation/text/Ext_Scramble.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/pictures/TW_DrawPicture.h"
+#include "graphics/elements/pictures/TW_Picture.h"
+#include "graphics/elements/pictures/TW_WLPortalLink.h"
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
 #include "graphics/elements/portal/TW_PortalLinkMap.h"
 #include "graphics/elements/text/TW_DrawText.h"
+#include "schema/fields/TW_FieldDefs.h"
+#include "schema/tables/TW_Record.h"
+#include "schema/tables/TW_Table.h"
+#include "schema/tables/TW_TableData.h"
+#include "schema/tables/TW_TableStructure.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +74,22 @@ TEST(PortalLinkMap, QuotesAndAngleBracketsOfALinkCannotEndTheAttribute)
         << html.toStdString();
     EXPECT_FALSE(html.contains(u"<script>"_s));
     EXPECT_EQ(item->DynamicREF(), u"http://x/?q=\"><script>'"_s);
+}
+
+TEST(PortalLinkMap, ALongLinkFullOfCharactersToEscapeIsWrittenWhole)
+{
+    TMap map;
+    map.Add(QString(), QString(2000, u'"') + u"<end>"_s, -5, 0, 2147483647, -2147483647 - 1);
+    map.Add(QString(), u"b"_s);
+    const QString html = map.Items->GetHTML(nullptr, false);
+    QString quotes;
+    for (int i = 0; i < 2000; ++i)
+        quotes += u"&quot;"_s;
+    EXPECT_EQ(
+        html,
+        u"<MAP NAME=\"LinkMap\">\r\n  <AREA SHAPE=RECT COORDS=\"-5,0,2147483647,-2147483648\" HREF=\""_s +
+            quotes +
+            u"&lt;end&gt;\">\r\n  <AREA SHAPE=RECT COORDS=\"10,20,110,60\" HREF=\"b\">\r\n</MAP>\r\n"_s);
 }
 
 TEST(PortalLinkMap, AnOnClickMacroReceivesTheLinkForItsLowerCasePlaceholder)
@@ -312,6 +337,180 @@ TEST(PortalLinks, GoToURLTakesItsAddressAndAnEmptyOneGivesNoLink)
     link->SetLinkType(TWLinkType::glinkt_GoToPage);
     EXPECT_FALSE(link->GetLinkParams(*params, nullptr));
     EXPECT_EQ(params->URLParams(), QString());
+}
+
+// Three condition links: a record condition on the depth, a condition on the cell value against
+// the object count, and a link without condition; each with its own colour.
+struct TConditions
+{
+    std::unique_ptr<TWClass_WLConditionLinks> Links = TW_Borlex::CreateRoot<TWClass_WLConditionLinks>();
+    std::unique_ptr<TWClass_Table> Table = TW_Borlex::CreateRoot<TWClass_Table>();
+
+    TConditions()
+    {
+        Table->TableStructure()->FieldDefs()->AddDoubleFieldDef(u"DEPTH"_s, QString());
+        Add(Tcltype::tcl_recordcondition, u"$DEPTH$ > 5"_s, 1);
+        Add(Tcltype::tcl_resultcondition, u"$%CELLTEXT$ > $%objectcount$"_s, 2);
+        Add(Tcltype::tcl_withoutcondition, QString(), 3);
+    }
+    TWClass_WLConditionLink* Add(Tcltype type, const QString& condition, int32_t colour)
+    {
+        TWClass_WLConditionLink* link = Links->AddConditionLink();
+        link->SetConditionLinkType(type);
+        link->SetCondition(condition);
+        link->SetFontColor(colour);
+        return link;
+    }
+    TWClass_Record* Row(const QString& depth) const
+    {
+        TWClass_Record* record = Table->TableData()->AppendRecord();
+        record->SetValue(0, depth);
+        return record;
+    }
+    // The colour of the link chosen; 0 for none.
+    int32_t Chosen(const QString& cellText, const TWClass_Record* record, int32_t objectCount,
+                   bool withStructure, const TPageInformation* page = nullptr) const
+    {
+        const TWClass_WLConditionLink* link = Links->FindTrueCondition(
+            cellText, record, objectCount, withStructure ? Table->TableStructure() : nullptr, page);
+        return link ? link->FontColor() : 0;
+    }
+};
+
+TEST(PortalConditionLinks, TheFirstConditionThatHoldsChoosesTheLink)
+{
+    TConditions c;
+    const TWClass_Record* deep = c.Row(u"7,5"_s);
+    const TWClass_Record* shallow = c.Row(u"3"_s);
+    struct TCase
+    {
+        const char* Name;
+        QString CellText;
+        const TWClass_Record* Record;
+        int32_t ObjectCount;
+        bool WithStructure;
+        int32_t Expected;
+    };
+    const TCase cases[] = {
+        {"record holds", u"1"_s, deep, 3, true, 1},
+        {"record fails, cell 4,5 > 3", u"4,5"_s, shallow, 3, true, 2},
+        {"record fails, cell 2,5 not > 3", u"2,5"_s, shallow, 3, true, 3},
+        {"no structure: the record is not read", u"2"_s, deep, 3, false, 3},
+        {"no record with the structure", u"9"_s, nullptr, 3, true, 2},
+        {"empty cell text does not hold", QString(), shallow, 0, true, 3},
+        {"cell text no number", u"abc"_s, shallow, 0, true, 3},
+    };
+    for (const TCase& testCase : cases) {
+        SCOPED_TRACE(testCase.Name);
+        EXPECT_EQ(c.Chosen(testCase.CellText, testCase.Record, testCase.ObjectCount, testCase.WithStructure),
+                  testCase.Expected);
+    }
+}
+
+TEST(PortalConditionLinks, EmptyConditionsAreSkippedAndNothingHoldsWithoutAFallback)
+{
+    TConditions c;
+    c.Links->ConditionLink(0)->SetCondition(QString());
+    c.Links->ConditionLink(1)->SetCondition(QString());
+    const TWClass_Record* deep = c.Row(u"7"_s);
+    EXPECT_EQ(c.Chosen(u"9"_s, deep, 1, true), 3);
+    c.Links->ConditionLink(2)->SetConditionLinkType(Tcltype::tcl_recordcondition);
+    EXPECT_EQ(c.Chosen(u"9"_s, deep, 1, true), 0);
+    // A condition that cannot be evaluated does not hold.
+    c.Links->ConditionLink(0)->SetCondition(u"$DEPTH$ > > ("_s);
+    EXPECT_EQ(c.Chosen(u"9"_s, deep, 1, true), 0);
+}
+
+TEST(PortalConditionLinks, AGoToPageLinkThatCannotJumpIsPassedOver)
+{
+    TConditions c;
+    TWClass_WLConditionLink* first = c.Links->ConditionLink(0);
+    first->SetConditionLinkType(Tcltype::tcl_withoutcondition);
+    first->WLLink()->SetLinkType(TWLinkType::glinkt_GoToPage);
+    first->WLLink()->LinkGoToPage()->SetGoToPageAction(TGoToPageAction::gotopa_prev);
+    TPageInformation page;
+    page.PageCount = 3;
+    page.CurrentPage = 1;
+    EXPECT_EQ(c.Chosen(u"9"_s, nullptr, 1, false, &page), 2);
+    page.CurrentPage = 2;
+    EXPECT_EQ(c.Chosen(u"9"_s, nullptr, 1, false, &page), 1);
+}
+
+// Pictures on a published graphic, one of them in a group, each linked to an outside address.
+struct TLinkedPictures
+{
+    std::unique_ptr<TW_FakeGraphic> Graphic = TW_FakeGraphic::Create();
+    TWClass_GraphicGroup* Group = nullptr;
+    TWClass_DrawPicture* Top = nullptr;
+    TWClass_DrawPicture* Inner = nullptr;
+    TWO_System World{0, 0, 1000, 1000, 0, 0, 100, 100, false, UnFit};
+
+    TLinkedPictures()
+    {
+        Graphic->Portal = true;
+        Top = Picture(Graphic->Add(TW_Borlex::CreateRoot<TWClass_DrawPicture>()), u"https://a.example/"_s,
+                      TWRect{0, 0, 200, 100});
+        Group = Graphic->Add(TW_Borlex::CreateRoot<TWClass_GraphicGroup>());
+        Group->SetElementPosition(0, 0, 1000, 1000);
+        Inner = Picture(Group->Add(TW_Borlex::CreateRoot<TWClass_DrawPicture>()), u"https://b.example/"_s,
+                        TWRect{500, 500, 700, 800});
+    }
+    static TWClass_DrawPicture* Picture(TWClass_DrawPicture* picture, const QString& url,
+                                        const TWRect& extent)
+    {
+        TWClass_WLConditionLink* link =
+            picture->Picture()->WLPortalLink()->WLConditionLinks()->AddConditionLink();
+        link->WLLink()->SetLinkType(TWLinkType::glinkt_GoToURL);
+        link->WLLink()->LinkGoToURL()->SetURLMacro(url);
+        picture->ExtR = extent;
+        return picture;
+    }
+    void Calculate()
+    {
+        Top->CreateElementPictures();
+        Inner->CreateElementPictures();
+    }
+    std::unique_ptr<TWClass_LinkMapItems> Map()
+    {
+        auto items = TW_Borlex::CreateRoot<TWClass_LinkMapItems>();
+        Top->PORTAL_GetLinkMap(World, *items);
+        Group->PORTAL_GetLinkMap(World, *items);
+        return items;
+    }
+};
+
+TEST(PortalLinkMap, PicturesGiveTheirLinkAreasAndAGroupItsChildrensInOrder)
+{
+    TLinkedPictures t;
+    t.Calculate();
+    ASSERT_TRUE(t.Top->WLLinkParams());
+    EXPECT_EQ(t.Top->WLLinkParams()->URLParams(), u"https://a.example/"_s);
+    const auto items = t.Map();
+    ASSERT_EQ(items->Count(), 2);
+    QRect rect;
+    ASSERT_TRUE(items->Item(1)->GetRectangle(rect));
+    EXPECT_EQ(rect, QRect(QPoint(50, 50), QPoint(70, 80)));
+    EXPECT_EQ(items->Item(0)->URLParams(), u"https://a.example/"_s);
+    EXPECT_EQ(items->Item(1)->URLParams(), u"https://b.example/"_s);
+    items->EncodeURL = false;
+    EXPECT_TRUE(
+        items->GetHTML(nullptr, false)
+            .contains(u"  <AREA SHAPE=RECT COORDS=\"50,50,70,80\" HREF=\"https://b.example/\">\r\n"_s));
+}
+
+TEST(PortalLinkMap, AnUnpublishedGraphicOrAnUnholdingConditionGivesNoArea)
+{
+    TLinkedPictures t;
+    t.Inner->Picture()->WLPortalLink()->WLConditionLinks()->ConditionLink(0)->SetConditionLinkType(
+        Tcltype::tcl_resultcondition);
+    t.Inner->Picture()->WLPortalLink()->WLConditionLinks()->ConditionLink(0)->SetCondition(
+        u"$%CELLTEXT$ = 1"_s);
+    t.Calculate();
+    EXPECT_FALSE(t.Inner->WLLinkParams());
+    EXPECT_EQ(t.Map()->Count(), 1);
+    t.Graphic->Portal = false;
+    t.Calculate();
+    EXPECT_EQ(t.Map()->Count(), 0);
 }
 
 } // namespace PortalLinkMapTestDetail

@@ -3,6 +3,7 @@
 #include "foundation/graphics/TBorlexPdfJob.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/portal/TBorlexNetUtils.h"
+#include "graphics/elements/portal/TBorlexPageProducer.h"
 #include "graphics/elements/portal/TW_PortalReportPrinter.h"
 
 #include <QDir>
@@ -161,6 +162,26 @@ TEST(PortalNetUtils, URLConformNamesAndTemplateTags)
     EXPECT_TRUE(message.endsWith(u" a%20b"_s));
     EXPECT_EQ(TBorlexNetUtils::GISParamToken(u"MAP"_s, {u"a"_s, u"b"_s}), u"<#MAP a b>"_s);
     EXPECT_EQ(TBorlexNetUtils::GISParamToken(u"MAP"_s, {}), u"<#MAP>"_s);
+}
+
+TEST(PortalPageProducer, TagsAreReplacedByTheHandlerAndTheRestStaysAsWritten)
+{
+    TBorlexPageProducer producer;
+    producer.Settings.append(u"TITLE=Wells"_s);
+    producer.HTMLDoc = u"<HTML><#TITLE>\r\n"_s + TBorlexNetUtils::GISParamToken(u"MAP"_s, {u"a"_s, u"b"_s}) +
+                       u"<#IMG src=\"x y.png\"  w=3><P>a > b</P><#OPEN"_s;
+    QStringList seen;
+    producer.OnHTMLTag = [&](const QString& name, const QStringList& params, QString& replaceText) {
+        seen.append(name + u'(' + params.join(u'|') + u')');
+        if (name == u"TITLE"_s)
+            replaceText = producer.Settings.first().section(u'=', 1);
+        else if (name == u"MAP"_s)
+            replaceText = u"[map]"_s;
+    };
+    EXPECT_EQ(producer.Content(), u"<HTML>Wells\r\n[map]<P>a > b</P><#OPEN"_s);
+    EXPECT_EQ(seen, (QStringList{u"TITLE()"_s, u"MAP(a|b)"_s, u"IMG(src=x y.png|w=3)"_s}));
+    producer.OnHTMLTag = nullptr;
+    EXPECT_EQ(producer.Content(), u"<HTML>\r\n<P>a > b</P><#OPEN"_s);
 }
 
 } // namespace PortalReportPrinterTestDetail

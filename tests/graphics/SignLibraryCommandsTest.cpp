@@ -1,6 +1,7 @@
 // The commands of the system tree's fill-pattern and symbol library nodes, from the click: the
 // script editor's preview and creation of the library file, and the export of symbols to CGM.
 #include "BorlexTestSupport.h"
+#include "SignPickerSteps.h"
 #include "TBorlexWindowDriver.h"
 
 #include "foundation/config/TW_BorlexConfig.h"
@@ -12,13 +13,14 @@
 #include "graphics/elements/symbols/TW_BasicSign.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexTreeView.h"
+#include "gui/TSignBox.h"
 #include "shell/ui/commands/TMethEditSignAndSymb.h"
 #include "shell/ui/commands/TMeth_ExportCGMSymbols.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -80,8 +82,12 @@ TEST(SignLibraryCommands, TheDefaultFillPatternsPreviewAndCreateTheirLibrary)
 
     driver.Click(editor->BtnPreview());
     driver.ExpectAllWindowsSeen();
-    ASSERT_EQ(editor->SignBox()->count(), 25);
-    EXPECT_EQ(editor->SignBox()->item(9)->text(), u"10  Clay"_s);
+    ASSERT_EQ(editor->SignBox()->NameCombo()->count(), 25);
+    EXPECT_EQ(editor->SignBox()->SignTable(), u"TEMPSGND"_s);
+    EXPECT_TRUE(SignCellIsDrawn(*editor->SignBox(), 0)) << "the preview draws the patterns";
+    editor->SignBox()->SetSgnIndex(9);
+    EXPECT_EQ(editor->SignBox()->NameCombo()->currentText(), u"Clay"_s);
+    EXPECT_EQ(SignRegistry()->GetSignNumberByIndex(u"TEMPSGND"_s, 9), 10);
     ASSERT_NE(SignRegistry()->FindSignLib(u"TEMPSGND"_s), nullptr);
 
     // A value beyond the cell of the last pattern: the preview names the line and goes there.
@@ -127,7 +133,8 @@ TEST(SignLibraryCommands, TheDefaultFillPatternsPreviewAndCreateTheirLibrary)
     ASSERT_EQ(written->SignCount(), 26);
     EXPECT_EQ(written->GetSignByNumber(30)->SignName(), u"Extra"_s);
     EXPECT_EQ(SignRegistry()->GetSignCount(u"BRLXDEF"_s), 26);
-    EXPECT_EQ(editor->SignBox()->count(), 26);
+    EXPECT_EQ(editor->SignBox()->NameCombo()->count(), 26);
+    EXPECT_EQ(editor->SignBox()->SignTable(), u"BRLXDEF"_s);
     EXPECT_FALSE(edit->document()->isModified());
 }
 

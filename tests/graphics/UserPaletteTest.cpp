@@ -1,17 +1,36 @@
 #include "BorlexTestSupport.h"
+#include "TW_FakeGraphic.h"
 #include "TW_SignRegistriesScope.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
+#include "graphics/elements/base/IBorlexUserPaletteSelection.h"
 #include "graphics/elements/base/TWL_OType.h"
+#include "graphics/elements/lines/TW_DrawLine.h"
+#include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/lines/TW_LinePalette.h"
+#include "graphics/elements/lines/TW_NamedLine.h"
+#include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/signs/TGRF_UserPaletteSelection.h"
 #include "graphics/elements/signs/TGRF_UserPalettesREG.h"
 #include "graphics/elements/signs/TW_UserPalette.h"
+#include "graphics/elements/symbols/TSGN_SymReg.h"
 #include "graphics/elements/symbols/TW_ColorPalette.h"
+#include "graphics/elements/symbols/TW_DrawSymbol.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "graphics/elements/symbols/TW_GraphicSignPalette.h"
+#include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/symbols/TW_MergedSign.h"
 #include "graphics/elements/symbols/TW_NamedGraphicSign.h"
+#include "graphics/elements/symbols/TW_NamedSymbol.h"
 #include "graphics/elements/symbols/TW_SignColors.h"
+#include "graphics/elements/symbols/TW_SingleSymbol.h"
+#include "graphics/elements/symbols/TW_SymbolPalette.h"
+#include "graphics/elements/text/TW_DrawText.h"
+#include "graphics/elements/text/TW_FontPalette.h"
+#include "graphics/elements/text/TW_NamedFont.h"
 
 #include <QDir>
 #include <QFile>
@@ -240,6 +259,132 @@ TEST(UserPalette, TheStartLoadsThePalettesOfTheSystemLibraryFolder)
     ASSERT_NE(UserPaletteRegistry(), nullptr);
     ASSERT_NE(ActiveUserPalette(), nullptr);
     EXPECT_EQ(ActiveUserPalette()->PaletteFileName(), registries.Folder() + u"USER.PAL"_s);
+}
+
+// The active palette of the start holds one entry of every kind; the elements of a graphic take
+// them when the user assigns them from the palette window.
+struct TPaletteElements
+{
+    TW_SignRegistriesScope Registries;
+    std::unique_ptr<TW_FakeGraphic> Graphic = TW_FakeGraphic::Create();
+    TWClass_UserPalette* Palette = ActiveUserPalette();
+    TWClass_DrawRectangle* Rectangle = Graphic->Add(TW_Borlex::CreateRoot<TWClass_DrawRectangle>());
+    TWClass_DrawLine* Line = Graphic->Add(TW_Borlex::CreateRoot<TWClass_DrawLine>());
+    TWClass_DrawText* Text = Graphic->Add(TW_Borlex::CreateRoot<TWClass_DrawText>());
+    TWClass_DrawSymbol* Symbol = Graphic->Add(TW_Borlex::CreateRoot<TWClass_DrawSymbol>());
+
+    TPaletteElements()
+    {
+        Palette->SignPalette()->Sign(0)->GraphicSign()->SetVectorSign(u"BRLXDEF"_s, 3, 0x0000FF, 0x00FF00, 0);
+        TWClass_Line* line = Palette->LinePalette()->NamedLine(0)->Line();
+        line->SetColor(0x123456);
+        line->SetStyle(2);
+        TWClass_Font* font = Palette->FontPalette()->NamedFont(0)->Font();
+        font->SetFontName(u"DejaVu Serif"_s);
+        font->SetFontSize(17);
+        font->SetFontBold(true);
+        font->SetFontColor(0x00AA00);
+        TWClass_GraphicSymbol* symbol = Palette->SymbolPalette()->NamedSymbol(0)->Symbol();
+        symbol->SymbolDefs()->SetSymbTab(u"BRLXDEF"_s);
+        symbol->SymbolDefs()->SetIndex(5);
+        symbol->SignOutLine()->OutLine()->SetColor(0x00FFFF);
+        Palette->ColorPalette()->AddColor(u"Ochre"_s, 0x3399CC);
+    }
+    TWClass_SignColors* RectangleColors() const
+    {
+        return static_cast<TWClass_SignOutLine*>(Rectangle->SignOutLine())->Sign()->Colors();
+    }
+    // Assigns the entry of that mode (the colour: the one added, after the start's entries).
+    static bool Assign(TWClass_GraphicElementar* element, int32_t mode, int32_t index = 0)
+    {
+        const TApplyScope apply(mode, index);
+        return element->AssignPropsFromPalette();
+    }
+};
+
+TEST(UserPalette, TheStartInstallsTheSelectionThatTheElementsTake)
+{
+    TPaletteElements p;
+    EXPECT_NE(dynamic_cast<TGRF_UserPaletteSelection*>(&IBorlexUserPaletteSelection::Current()), nullptr);
+    // Fill: the rectangle takes the palette's vector sign; a line has no fill.
+    EXPECT_TRUE(TPaletteElements::Assign(p.Rectangle, 7));
+    EXPECT_EQ(
+        static_cast<TWClass_SignOutLine*>(p.Rectangle->SignOutLine())->Sign()->SignDefs()->SaveToBytes(),
+        p.Palette->SelectedGraphicSign()->SignDefs()->SaveToBytes());
+    EXPECT_FALSE(TPaletteElements::Assign(p.Line, 7));
+    // Line: the outline of the rectangle and of the line; a text has none.
+    EXPECT_TRUE(TPaletteElements::Assign(p.Line, 8));
+    EXPECT_EQ(p.Line->GetOutLine()->Color(), 0x123456);
+    EXPECT_EQ(p.Line->GetOutLine()->Style(), 2);
+    EXPECT_TRUE(TPaletteElements::Assign(p.Rectangle, 8));
+    EXPECT_EQ(static_cast<TWClass_Line*>(p.Rectangle->OutLine())->Color(), 0x123456);
+    EXPECT_FALSE(TPaletteElements::Assign(p.Text, 8));
+    // Font: the text; a rectangle has none.
+    EXPECT_TRUE(TPaletteElements::Assign(p.Text, 9));
+    EXPECT_EQ(p.Text->Font()->FontName(), u"DejaVu Serif"_s);
+    EXPECT_EQ(p.Text->Font()->FontSize(), 17);
+    EXPECT_TRUE(p.Text->Font()->FontBold());
+    EXPECT_EQ(p.Text->Font()->FontColor(), 0x00AA00);
+    EXPECT_FALSE(TPaletteElements::Assign(p.Rectangle, 9));
+    // Symbol: its definition, and its outline while the switch is on.
+    p.Palette->SetAssignSymbolOutLine(false);
+    EXPECT_TRUE(TPaletteElements::Assign(p.Symbol, 10));
+    EXPECT_EQ(p.Symbol->GetSymbol()->SymbolDefs()->SymbTab(), u"BRLXDEF"_s);
+    EXPECT_EQ(p.Symbol->GetSymbol()->SymbolDefs()->Index(), 5);
+    EXPECT_NE(p.Symbol->GetSymbol()->SignOutLine()->OutLine()->Color(), 0x00FFFF);
+    p.Palette->SetAssignSymbolOutLine(true);
+    EXPECT_TRUE(TPaletteElements::Assign(p.Symbol, 10));
+    EXPECT_EQ(p.Symbol->GetSymbol()->SignOutLine()->OutLine()->Color(), 0x00FFFF);
+    EXPECT_FALSE(TPaletteElements::Assign(p.Text, 10));
+}
+
+TEST(UserPalette, AColourGoesToTheFillElseTheOutlineElseTheFont)
+{
+    TPaletteElements p;
+    const int32_t ochre = int32_t(p.Palette->ColorPalette()->GetColorIndexByName(u"Ochre"_s));
+    ASSERT_GE(ochre, 0);
+    // A vector fill takes it as its background, a brush as its sign colour.
+    ASSERT_TRUE(TPaletteElements::Assign(p.Rectangle, 7));
+    const uint32_t signColour = p.RectangleColors()->SignColor();
+    EXPECT_TRUE(TPaletteElements::Assign(p.Rectangle, 12, ochre));
+    EXPECT_EQ(p.RectangleColors()->BackColor(), 0x3399CCu);
+    EXPECT_EQ(p.RectangleColors()->SignColor(), signColour);
+    EXPECT_TRUE(p.RectangleColors()->UserDefined());
+    auto brush = TW_Borlex::CreateRoot<TWClass_DrawRectangle>();
+    TWClass_DrawRectangle* plain = p.Graphic->Add(std::move(brush));
+    static_cast<TWClass_SignOutLine*>(plain->SignOutLine())->SetBrushSign(0, 0xFFFFFF);
+    EXPECT_TRUE(TPaletteElements::Assign(plain, 12, ochre));
+    EXPECT_EQ(static_cast<TWClass_SignOutLine*>(plain->SignOutLine())->Sign()->Colors()->SignColor(),
+              0x3399CCu);
+    EXPECT_TRUE(TPaletteElements::Assign(p.Line, 12, ochre));
+    EXPECT_EQ(p.Line->GetOutLine()->Color(), 0x3399CC);
+    EXPECT_TRUE(TPaletteElements::Assign(p.Text, 12, ochre));
+    EXPECT_EQ(p.Text->Font()->FontColor(), 0x3399CC);
+    // An index outside the palettes or another mode applies nothing.
+    const QByteArray before = p.Text->SaveToBytes();
+    EXPECT_FALSE(TPaletteElements::Assign(p.Text, 9, 99));
+    EXPECT_FALSE(TPaletteElements::Assign(p.Text, 11));
+    EXPECT_EQ(p.Text->SaveToBytes(), before);
+}
+
+TEST(UserPalette, LoadingAPaletteLoadsTheSymbolLibrariesItsEntriesName)
+{
+    TW_SignRegistriesScope registries;
+    const QTemporaryDir dir;
+    const QString fileName = dir.path() + u"/SYMBOLS.PAL"_s;
+    {
+        auto palette = TW_Borlex::CreateRoot<TWClass_UserPalette>();
+        palette->SymbolPalette()->NamedSymbol(0)->Symbol()->SymbolDefs()->SetSymbTab(u"BRLXDEF"_s);
+        palette->SymbolPalette()->AddSymbol(u"missing"_s)->Symbol()->SymbolDefs()->SetSymbTab(u"NOSUCH"_s);
+        palette->SetPaletteFileName(fileName);
+        palette->SaveChanges();
+    }
+    SymbolRegistry()->UnLoadSymbolLib(u"BRLXDEF"_s);
+    ASSERT_EQ(SymbolRegistry()->FindSymbolLib(u"BRLXDEF"_s), nullptr);
+    auto palette = TW_Borlex::CreateRoot<TWClass_UserPalette>();
+    palette->LoadPaletteFile(fileName);
+    EXPECT_NE(SymbolRegistry()->FindSymbolLib(u"BRLXDEF"_s), nullptr);
+    EXPECT_EQ(SymbolRegistry()->FindSymbolLib(u"NOSUCH"_s), nullptr);
 }
 
 } // namespace UserPaletteTestDetail

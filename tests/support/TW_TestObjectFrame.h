@@ -61,6 +61,15 @@ class TW_TestObjectFrame : public TWClass_GraphicGroup, public IBorlexObjectFram
         return objectIndex == 0 ? FFirstObject.get() : nullptr;
     }
     TWClass_LoadedBorlexObject* DATA_GetObject() const override { return DATA_GetObject(0); }
+    // The object id the frame gives for its object 0; none for the others.
+    QString ObjectINVID;
+    void DATA_GetObjectInvidInfo(int32_t objectIndex, bool& isMesPoint, QString& mesPointINVID,
+                                 QString& invid) const override
+    {
+        isMesPoint = false;
+        mesPointINVID.clear();
+        invid = objectIndex == 0 ? ObjectINVID : QString();
+    }
     QString DATA_ProjectID() const override { return TWClass_GraphicGroup::DATA_ProjectID(); }
     void DATA_AddQueryDataSources(QStringList& list) const override
     {

@@ -3,7 +3,11 @@
 #include "automation/links/TPageInformation.h"
 #include "automation/links/TW_WLGoToPage.h"
 #include "automation/links/TW_WLLink.h"
+#include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_Property.h"
+#include "foundation/text/Ext_Numbers.h"
+
+using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_WLConditionLink, TW_Borlex)
 
@@ -18,6 +22,11 @@ void TWClass_WLConditionLink::InitProperties()
         SetPVByte(PropCellTextFormat, 2);
     InitBorlexClass<TWClass_WLLink>(PropWLLink, 1);
     InitProperty<TW_PropertyInt32>(PropFontColor);
+}
+
+TBorlexFieldType TWClass_WLConditionLink::CellFieldType() const
+{
+    return Ext_CellTypeToFieldType(CellTextFormat());
 }
 
 TWClass_WLLink* TWClass_WLConditionLink::WLLink() const
@@ -40,4 +49,12 @@ bool TWClass_WLConditionLink::CheckCanGoToPage(const TPageInformation* page) con
                    ? page->Tiled_ObjectStartIndex != 0
                    : page->Tiled_ObjectStartIndex + page->Tiled_SingleFrameCount < page->Tiled_WOMObjectCount;
     return backwards ? page->CurrentPage != 1 : page->CurrentPage != page->PageCount;
+}
+
+void TWClass_WLConditionLink::BuildCellTextParameters(TWClass_BorlexTree& tree) const
+{
+    TWClass_BorlexTreeNode* node =
+        tree.AddNameDescriptorNode(nullptr, uint16_t(3308), nullptr, 46, u"CALCPARS"_s);
+    tree.AddNameDescriptorNode(node, uint16_t(3439), nullptr, 110, u"%CELLTEXT"_s);
+    tree.AddNameDescriptorNode(node, uint16_t(4133), nullptr, 110, u"%ObjectCount"_s);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "foundation/model/TW_Borlex.h"
+#include "foundation/text/TBorlexFieldType.h"
 
 #include <cstdint>
 
 struct TPageInformation;
+class TWClass_BorlexTree;
 class TWClass_WLLink;
 
 enum class Tcltype : uint8_t
@@ -42,6 +44,10 @@ class TWClass_WLConditionLink : public TW_Borlex
     }
     QString Condition() const { return GetPVString(PropCondition); }
     void SetCondition(const QString& value) { SetPVString(PropCondition, value); }
+    // The value type of the cell text: 2 number, 4 date, 8 timestamp, anything else text.
+    uint8_t CellTextFormat() const { return GetPVByte(PropCellTextFormat); }
+    void SetCellTextFormat(uint8_t value) { SetPVByte(PropCellTextFormat, value); }
+    TBorlexFieldType CellFieldType() const;
     int32_t FontColor() const { return GetPVInt32(PropFontColor); }
     void SetFontColor(int32_t value) { SetPVInt32(PropFontColor, value); }
     TWClass_WLLink* WLLink() const;
@@ -49,4 +55,7 @@ class TWClass_WLConditionLink : public TW_Borlex
     // False only for a go-to-page link that cannot move from the given page (the previous page
     // on the first, the next on the last); true without page information.
     bool CheckCanGoToPage(const TPageInformation* page) const;
+    // The parameters a condition on the cell value can use: the cell's content and the object
+    // count, under "Calculated parameters".
+    void BuildCellTextParameters(TWClass_BorlexTree& tree) const;
 };

@@ -3,6 +3,11 @@
 #include "automation/links/TW_WLConditionLink.h"
 #include "foundation/model/TCollectionOptions.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/text/Ext_Numbers.h"
+#include "schema/tables/BorlexSelections.h"
+#include "schema/tables/TW_TableStructure.h"
+
+using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_WLConditionLinks, TW_Borlex)
 
@@ -36,4 +41,42 @@ TWClass_WLConditionLink* TWClass_WLConditionLinks::ConditionLink(qsizetype index
 TWClass_WLConditionLink* TWClass_WLConditionLinks::AddConditionLink()
 {
     return AddClassToCollection<TWClass_WLConditionLink>();
+}
+
+TWClass_WLConditionLink* TWClass_WLConditionLinks::FindTrueCondition(const QString& cellText,
+                                                                     const TWClass_Record* record,
+                                                                     int32_t objectCount,
+                                                                     const TWClass_TableStructure* structure,
+                                                                     const TPageInformation* page) const
+{
+    for (qsizetype i = 0; i < Count(); ++i) {
+        TWClass_WLConditionLink* link = ConditionLink(i);
+        if (!link || !link->CheckCanGoToPage(page))
+            continue;
+        bool holds = false;
+        switch (link->ConditionLinkType()) {
+        case Tcltype::tcl_withoutcondition:
+            holds = true;
+            break;
+        case Tcltype::tcl_recordcondition:
+            if (structure && !link->Condition().isEmpty()) {
+                bool emptyValue = false;
+                holds = RecordMatchesSelectionEx(link->Condition(), record, structure->FieldDefs(), u'_',
+                                                 u'%', emptyValue, false);
+            }
+            break;
+        case Tcltype::tcl_resultcondition:
+            if (!link->Condition().isEmpty()) {
+                QString condition = link->Condition();
+                condition.replace(u"$%ObjectCount$"_s, QString::number(objectCount), Qt::CaseInsensitive);
+                const TBorlexFieldType fieldType = link->CellFieldType();
+                holds = ValueMatchesSelection(Ext_NormalizeValueText(cellText, fieldType), condition,
+                                              fieldType, u'_', u'%', false);
+            }
+            break;
+        }
+        if (holds)
+            return link;
+    }
+    return nullptr;
 }

@@ -16,9 +16,9 @@
 #include "dictionaries/model/TW_DictionaryTreeNode.h"
 #include "dictionaries/model/TW_DictionaryTreeNodes.h"
 #include "dictionaries/translation/TW_TranslationTypes.h"
-#include "dictionaries/ui/DictionarySignControls.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/graphics/IBorlexSignCells.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_TranslationType.h"
 #include "foundation/text/TW_Variant.h"
@@ -31,10 +31,13 @@
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexListViewItem.h"
+#include "gui/TBorlexPaintBox.h"
 #include "gui/TBorlexPanel.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TSignBox.h"
 #include "gui/TW3PropertyBinders.h"
 #include "gui/TWFRM_Collection.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -42,6 +45,8 @@
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 #include "schema/ui/SchemaFrameHooks.h"
 #include "schema/ui/SchemaUiControls.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QDir>
@@ -224,57 +229,77 @@ void TWFRM_DictionaryCodeDef::SetHelpCtrlClassMode(bool helpCtrlClassMode)
 
 TWFRM_DictionaryCodeSign::TWFRM_DictionaryCodeSign(QWidget* owner) : TW3PropertyFrame(owner)
 {
-    SetDesignSize(360, 250);
+    // Below the sign box everything lies ShiftY lower than the radio buttons' row would put it.
+    constexpr int ShiftY = 146;
+    SetDesignSize(360, 250 + ShiftY);
     QWidget* panel = FindFramePanel();
     auto* signs = new QWidget(panel);
     signs->setGeometry(8, 4, 100, 24);
     FRBS1 = PlaceRadio(signs, u"RBS1"_s, u"1."_s, QRect(0, 0, 45, 22));
     FRBS2 = PlaceRadio(signs, u"RBS2"_s, u"2."_s, QRect(50, 0, 45, 22));
-    FSignBox = new TDictionarySignBox(panel);
+    FSignBox = new TSignBox(panel);
     FSignBox->setObjectName(u"TheSignBox"_s);
-    FSignBox->setGeometry(8, 30, 100, 22);
+    FSignBox->setGeometry(8, 30, 344, 112);
+    FSignBox->SetColRowCnt(6, 3);
+    FSignBox->SetSgnStyle(sbsVector);
+    FSignBox->SetSgnColor(true);
     auto* colours = new QWidget(panel);
-    colours->setGeometry(120, 4, 230, 48);
+    colours->setGeometry(120, 4 + ShiftY, 230, 48);
     auto* lbColors = new TBorlexLabel(panel);
     lbColors->setObjectName(u"LBColors"_s);
     lbColors->SetCaption(LocalizedString(1233));
-    lbColors->move(8, 58);
+    lbColors->move(8, 58 + ShiftY);
     FRBDefault = PlaceRadio(colours, u"RBDefault"_s, LocalizedString(3088), QRect(0, 0, 230, 22));
     FRBUser = PlaceRadio(colours, u"RBUser"_s, LocalizedString(1219), QRect(0, 24, 230, 22));
-    FLBBackCol = PlaceSchemaLabel(panel, u"LBBackCol"_s, 3089, 8, 78);
-    FBackColBox = new TDictionaryColorBox(panel);
+    FLBBackCol = PlaceSchemaLabel(panel, u"LBBackCol"_s, 3089, 8, 78 + ShiftY);
+    FBackColBox = new TBorlexGDIComboBox(panel);
     FBackColBox->setObjectName(u"BackColBox"_s);
-    FBackColBox->setGeometry(8, 96, 120, 22);
-    FLBSignCol = PlaceSchemaLabel(panel, u"LBSignCol"_s, 3090, 140, 78);
-    FSignColBox = new TDictionaryColorBox(panel);
+    FBackColBox->setGeometry(8, 96 + ShiftY, 120, 22);
+    FBackColBox->SetGDIStyle(sbsUniqueColor);
+    FLBSignCol = PlaceSchemaLabel(panel, u"LBSignCol"_s, 3090, 140, 78 + ShiftY);
+    FSignColBox = new TBorlexGDIComboBox(panel);
     FSignColBox->setObjectName(u"SignColBox"_s);
-    FSignColBox->setGeometry(140, 96, 120, 22);
-    PlaceSchemaLabel(panel, u"LBMonBox"_s, 1203, 270, 58);
-    FMonBox = new TDictionarySignPreview(panel);
+    FSignColBox->setGeometry(140, 96 + ShiftY, 120, 22);
+    FSignColBox->SetGDIStyle(sbsColor);
+    PlaceSchemaLabel(panel, u"LBMonBox"_s, 1203, 270, 58 + ShiftY);
+    FMonBox = new TBorlexPaintBox(panel);
     FMonBox->setObjectName(u"MonBox"_s);
-    FMonBox->setGeometry(270, 76, 80, 80);
+    FMonBox->setGeometry(270, 76 + ShiftY, 80, 80);
+    FMonBox->OnPaint = [this](QPainter& painter, const QRect& rect) {
+        TCodeEditSign shown;
+        shown.SignTab = SignTab;
+        if (const TWClass_DictionaryCodeSign* sign = Sign()) {
+            shown.SignNr1 = sign->Sign1();
+            shown.SignNr2 = sign->Sign2();
+            shown.BackCol = sign->BackColor();
+            shown.PenCol = sign->SignColor();
+        }
+        IBorlexSignCells::Current().DrawCodeSign(painter, rect, shown, 200);
+    };
     auto* intensity = new TBorlexLabel(panel);
     intensity->setObjectName(u"LBInt"_s);
     intensity->SetCaption(LocalizedString(1832));
-    intensity->move(8, 128);
+    intensity->move(8, 128 + ShiftY);
     FEdInt = new TBorlexSpinEdit(panel);
     FEdInt->setObjectName(u"EdInt"_s);
     FEdInt->SetSpinValueType(vtInteger);
     FEdInt->SetMinValue(0);
     FEdInt->SetMaxValue(20);
-    FEdInt->setGeometry(8, 146, 80, 22);
-    PlaceSchemaLabel(panel, u"LBNormText"_s, 1833, 8, 176);
-    FEdNormText = PlaceSchemaEdit(panel, u"EdNormText"_s, QRect(8, 194, 250, 21));
+    FEdInt->setGeometry(8, 146 + ShiftY, 80, 22);
+    PlaceSchemaLabel(panel, u"LBNormText"_s, 1833, 8, 176 + ShiftY);
+    FEdNormText = PlaceSchemaEdit(panel, u"EdNormText"_s, QRect(8, 194 + ShiftY, 250, 21));
 
     connect(FRBS1, &QRadioButton::toggled, this, [this](bool on) {
         if (on && Sign())
-            FSignBox->ShowSignNumber(Sign()->Sign1());
+            ShowSignNumber(Sign()->Sign1());
     });
     connect(FRBS2, &QRadioButton::toggled, this, [this](bool on) {
         if (on && Sign())
-            FSignBox->ShowSignNumber(Sign()->Sign2());
+            ShowSignNumber(Sign()->Sign2());
     });
-    FSignBox->OnSignChosen = [this](int32_t number) { SignChosen(number); };
+    FSignBox->OnSgnChange = [this] {
+        SignChosen(std::max(IBorlexSignCells::Current().SignNumberAt(SignTab, FSignBox->SgnIndex()), 0));
+    };
     connect(FRBDefault, &QRadioButton::toggled, this, [this](bool on) {
         if (on && !InSetup())
             ApplyStandardColors();
@@ -283,17 +308,17 @@ TWFRM_DictionaryCodeSign::TWFRM_DictionaryCodeSign(QWidget* owner) : TW3Property
         if (on && !InSetup())
             UpdateSignControls();
     });
-    FBackColBox->OnColorChosen = [this](uint32_t color) {
+    FBackColBox->OnChange = [this] {
         if (InSetup() || !Sign())
             return;
-        Sign()->SetBackColor(color);
+        Sign()->SetBackColor(FBackColBox->GDIColor());
         FMonBox->update();
         PropertyChange(0);
     };
-    FSignColBox->OnColorChosen = [this](uint32_t color) {
+    FSignColBox->OnChange = [this] {
         if (InSetup() || !Sign())
             return;
-        Sign()->SetSignColor(color);
+        Sign()->SetSignColor(FSignColBox->GDIColor());
         FMonBox->update();
         PropertyChange(0);
     };
@@ -336,9 +361,10 @@ void TWFRM_DictionaryCodeSign::SetupEdits()
         return;
     const TWClass_DictionaryCodeDef* def = OwnerCodeDef();
     SignTab = def ? def->SignTableNeeded() : QString();
-    FSignBox->SignTable = SignTab;
+    FSignBox->SetSignTable(SignTab);
+    FBackColBox->SetColTab(SignTab);
     FRBS1->setChecked(true);
-    FSignBox->ShowSignNumber(sign->Sign1());
+    ShowSignNumber(sign->Sign1());
     ShowColors();
     const uint32_t standard = IBorlexSignLibraries::Current().GetSignColorByNumber(SignTab, sign->Sign1());
     if (sign->BackColor() == standard && sign->SignColor() == 0)
@@ -353,9 +379,14 @@ void TWFRM_DictionaryCodeSign::SetupEdits()
 void TWFRM_DictionaryCodeSign::ShowColors()
 {
     if (const TWClass_DictionaryCodeSign* sign = Sign()) {
-        FBackColBox->ShowColor(sign->BackColor());
-        FSignColBox->ShowColor(sign->SignColor());
+        FBackColBox->SetGDIColor(sign->BackColor());
+        FSignColBox->SetGDIColor(sign->SignColor());
     }
+}
+
+void TWFRM_DictionaryCodeSign::ShowSignNumber(int32_t number)
+{
+    FSignBox->SetSgnIndex(IBorlexSignCells::Current().SignIndexOf(SignTab, number));
 }
 
 void TWFRM_DictionaryCodeSign::UpdateSignControls()
@@ -417,9 +448,11 @@ void TWFRM_DictionaryCodeSign::SetHelpCtrlClassMode(bool helpCtrlClassMode)
         return;
     TSetupGuard guard(this);
     SignTab = u"BRLXDEF"_s;
+    FSignBox->SetSignTable(SignTab);
+    FBackColBox->SetColTab(SignTab);
     FRBUser->setChecked(true);
-    FBackColBox->ShowColor(0x84C4FFu);
-    FSignColBox->ShowColor(0);
+    FBackColBox->SetGDIColor(0x84C4FFu);
+    FSignColBox->SetGDIColor(0);
 }
 
 // ---- Tree node ----------------------------------------------------------------------------------

@@ -15,9 +15,9 @@ class TBorlexButtonEdit;
 class TBorlexCBDropDownList;
 class TBorlexCxTreeList;
 class TBorlexEdit;
-class TDictionaryColorBox;
-class TDictionarySignBox;
-class TDictionarySignPreview;
+class TBorlexGDIComboBox;
+class TBorlexPaintBox;
+class TSignBox;
 class TWClass_Dictionary;
 class TWClass_DictionaryCode;
 class TWClass_DictionaryCodeDef;
@@ -96,26 +96,29 @@ public:
     QRadioButton* RBS2() const { return FRBS2; }
     QRadioButton* RBDefault() const { return FRBDefault; }
     QRadioButton* RBUser() const { return FRBUser; }
-    TDictionarySignBox* TheSignBox() const { return FSignBox; }
-    TDictionaryColorBox* BackColBox() const { return FBackColBox; }
-    TDictionaryColorBox* SignColBox() const { return FSignColBox; }
+    TSignBox* TheSignBox() const { return FSignBox; }
+    TBorlexGDIComboBox* BackColBox() const { return FBackColBox; }
+    TBorlexGDIComboBox* SignColBox() const { return FSignColBox; }
+    TBorlexPaintBox* MonBox() const { return FMonBox; }
     TBorlexSpinEdit* EdInt() const { return FEdInt; }
     TBorlexEdit* EdNormText() const { return FEdNormText; }
 
 private:
     void SignChosen(int32_t number);
+    // The sign box at the sign of that number, without a choice.
+    void ShowSignNumber(int32_t number);
     void ShowColors();
 
     QRadioButton* FRBS1 = nullptr;
     QRadioButton* FRBS2 = nullptr;
     QRadioButton* FRBDefault = nullptr;
     QRadioButton* FRBUser = nullptr;
-    TDictionarySignBox* FSignBox = nullptr;
-    TDictionaryColorBox* FBackColBox = nullptr;
-    TDictionaryColorBox* FSignColBox = nullptr;
+    TSignBox* FSignBox = nullptr;
+    TBorlexGDIComboBox* FBackColBox = nullptr;
+    TBorlexGDIComboBox* FSignColBox = nullptr;
     QLabel* FLBBackCol = nullptr;
     QLabel* FLBSignCol = nullptr;
-    TDictionarySignPreview* FMonBox = nullptr;
+    TBorlexPaintBox* FMonBox = nullptr;
     TBorlexSpinEdit* FEdInt = nullptr;
     TBorlexEdit* FEdNormText = nullptr;
 };

@@ -11,11 +11,11 @@
 #include "dictionaries/model/TW_DictionaryTypeParam.h"
 #include "dictionaries/model/TW_DictionaryTypeParams.h"
 #include "dictionaries/translation/TW_TranslationTypes.h"
-#include "dictionaries/ui/DictionarySignControls.h"
 #include "editor/ui/TDlg_TWProp.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/graphics/IBorlexSignCells.h"
 #include "foundation/model/TW_BorlexTree.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
@@ -23,15 +23,19 @@
 #include "foundation/resources/TW_UserLanguage.h"
 #include "foundation/text/TW_Variant.h"
 #include "foundation/util/W3_TC.h"
+#include "gui/Ext_ColorDialog.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexPaintBox.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TSignBox.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitionsHooks.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -57,13 +61,16 @@ TBorlexSpeedButton* SmallButton(QWidget* parent, const QString& name, const QStr
     return button;
 }
 
-// The names of the brush patterns the fill-pattern box offers.
-const QStringList& PatternNames()
+// A colour box of the dialogs: one column of three colour cells.
+TSignBox* NewColorBox(QWidget* parent)
 {
-    static const QStringList names{u"Solid"_s,      u"Clear"_s,       u"Horizontal"_s, u"Vertical"_s,
-                                   u"Diagonal /"_s, u"Diagonal \\"_s, u"Cross"_s,      u"Diagonal cross"_s,
-                                   u"Dense 1"_s,    u"Dense 2"_s,     u"Dense 3"_s,    u"Dense 4"_s};
-    return names;
+    auto* box = new TSignBox(parent);
+    box->setObjectName(u"ColorBox"_s);
+    box->setMinimumSize(120, 100);
+    box->SetShowNames(false);
+    box->SetColRowCnt(1, 3);
+    box->SetSgnStyle(sbsColor);
+    return box;
 }
 
 // The preview group of the sign and fill dialogs ("Monitor"), added to the right-hand column.
@@ -504,13 +511,14 @@ TDlgRaster::TDlgRaster(QWidget* parent) : TBorlexDlgForm(parent)
     auto* layout = new QHBoxLayout(this);
     auto* patterns = new QGroupBox(LocalizedString(1070), this);
     auto* patternsLayout = new QVBoxLayout(patterns);
-    PatternBox = new QListWidget(patterns);
+    PatternBox = new TSignBox(patterns);
     PatternBox->setObjectName(u"PatternBox"_s);
-    PatternBox->addItems(PatternNames());
+    PatternBox->setMinimumSize(200, 150);
+    PatternBox->SetColRowCnt(3, 4);
+    PatternBox->SetSgnStyle(sbsBitMap);
     patternsLayout->addWidget(PatternBox);
     patternsLayout->addWidget(new QLabel(LocalizedString(1024), patterns));
-    ColorBox = new TDictionaryColorBox(patterns);
-    ColorBox->setObjectName(u"ColorBox"_s);
+    ColorBox = NewColorBox(patterns);
     patternsLayout->addWidget(ColorBox);
     RBFCSign = new QRadioButton(LocalizedString(1076), patterns);
     RBFCSign->setObjectName(u"RBFCSign"_s);
@@ -525,33 +533,35 @@ TDlgRaster::TDlgRaster(QWidget* parent) : TBorlexDlgForm(parent)
     patternsLayout->addWidget(SBtnMore);
     layout->addWidget(patterns);
     auto* right = new QVBoxLayout;
-    Monitor = AddMonitor<TDictionaryFillPreview>(this, right);
+    Monitor = AddMonitor<TBorlexPaintBox>(this, right);
+    Monitor->OnPaint = [this](QPainter& painter, const QRect& rect) {
+        IBorlexSignCells::Current().DrawFillPattern(painter, rect, SignIndex, SignColor, BackColor);
+    };
     AddOKCancelButtons(right, ButtonOK, ButtonCancel);
     ButtonOK->setText(LocalizedString(1559));
     ButtonCancel->setText(LocalizedString(1560));
     layout->addLayout(right);
 
-    connect(PatternBox, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (IFillMod || row < 0)
-            return;
-        SignIndex = row;
-        Monitor->Pattern = row;
-        Monitor->update();
-    });
-    ColorBox->OnColorChosen = [this](uint32_t color) {
+    PatternBox->OnSgnChange = [this] {
         if (IFillMod)
             return;
-        (RBFCSign->isChecked() ? SignColor : BackColor) = color;
-        Monitor->PatternColor = SignColor;
-        Monitor->BackColor = BackColor;
+        SignIndex = PatternBox->SgnIndex();
+        Monitor->update();
+    };
+    ColorBox->OnSgnChange = [this] {
+        if (IFillMod)
+            return;
+        (RBFCSign->isChecked() ? SignColor : BackColor) =
+            IBorlexSignCells::Current().ColorAt(sbsColor, QString(), ColorBox->SgnIndex());
         Monitor->update();
     };
     connect(RBFCSign, &QRadioButton::toggled, this, [this] { ShowColorOfChoice(); });
     connect(SBtnMore, &QPushButton::clicked, this, [this] {
-        const uint32_t current = RBFCSign->isChecked() ? SignColor : BackColor;
-        const QColor chosen = QColorDialog::getColor(BorlexColorToQColor(current), this);
-        if (chosen.isValid())
-            ColorBox->ChooseColor(QColorToBorlexColor(chosen));
+        uint32_t& current = RBFCSign->isChecked() ? SignColor : BackColor;
+        if (ChooseColorDlg(this, current)) {
+            ShowColorOfChoice();
+            Monitor->update();
+        }
         ButtonOK->setFocus();
     });
 }
@@ -559,18 +569,17 @@ TDlgRaster::TDlgRaster(QWidget* parent) : TBorlexDlgForm(parent)
 void TDlgRaster::Setup()
 {
     IFillMod = true;
-    PatternBox->setCurrentRow(SignIndex);
+    PatternBox->SetSgnIndex(SignIndex);
     IFillMod = false;
-    Monitor->Pattern = SignIndex;
-    Monitor->PatternColor = SignColor;
-    Monitor->BackColor = BackColor;
     ShowColorOfChoice();
+    Monitor->update();
 }
 
 void TDlgRaster::ShowColorOfChoice()
 {
     IFillMod = true;
-    ColorBox->ShowColor(RBFCSign->isChecked() ? SignColor : BackColor);
+    ColorBox->SetSgnIndex(IBorlexSignCells::Current().ColorIndex(
+        sbsColor, QString(), RBFCSign->isChecked() ? SignColor : BackColor));
     IFillMod = false;
 }
 
@@ -613,15 +622,18 @@ TDlgWbSigParam::TDlgWbSigParam(const TCodeEditSign& sign, bool showTabs, bool al
     left->addLayout(signs);
     auto* patterns = new QGroupBox(LocalizedString(1070), this);
     auto* patternsLayout = new QVBoxLayout(patterns);
-    SignBox = new TDictionarySignBox(patterns);
+    SignBox = new TSignBox(patterns);
     SignBox->setObjectName(u"SignBox"_s);
+    SignBox->setMinimumSize(360, 130);
+    SignBox->SetColRowCnt(8, 3);
+    SignBox->SetSgnColor(true);
+    SignBox->SetSgnStyle(sbsVector);
     patternsLayout->addWidget(SignBox);
     left->addWidget(patterns);
     auto* fill = new QGroupBox(LocalizedString(1075), this);
     auto* fillLayout = new QVBoxLayout(fill);
     fillLayout->addWidget(new QLabel(LocalizedString(1024), fill));
-    ColorBox = new TDictionaryColorBox(fill);
-    ColorBox->setObjectName(u"ColorBox"_s);
+    ColorBox = NewColorBox(fill);
     fillLayout->addWidget(ColorBox);
     RBFCSign = new QRadioButton(LocalizedString(1076), fill);
     RBFCSign->setObjectName(u"RBFCSign"_s);
@@ -640,7 +652,10 @@ TDlgWbSigParam::TDlgWbSigParam(const TCodeEditSign& sign, bool showTabs, bool al
     left->addWidget(fill);
     layout->addLayout(left);
     auto* right = new QVBoxLayout;
-    Monitor = AddMonitor<TDictionarySignPreview>(this, right);
+    Monitor = AddMonitor<TBorlexPaintBox>(this, right);
+    Monitor->OnPaint = [this](QPainter& painter, const QRect& rect) {
+        IBorlexSignCells::Current().DrawCodeSign(painter, rect, WorkDP, 200);
+    };
     AddOKCancelButtons(right, ButtonOK, ButtonCancel);
     ButtonOK->setText(LocalizedString(1559));
     ButtonCancel->setText(LocalizedString(1560));
@@ -648,31 +663,38 @@ TDlgWbSigParam::TDlgWbSigParam(const TCodeEditSign& sign, bool showTabs, bool al
     connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
     layout->addLayout(right);
 
-    SignBox->OnSignChosen = [this](int32_t number) { SignChosen(number); };
+    SignBox->OnSgnChange = [this] {
+        SignChosen(
+            std::max(IBorlexSignCells::Current().SignNumberAt(WorkDP.SignTab, SignBox->SgnIndex()), 0));
+    };
     connect(RBSign1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            SignBox->ShowSignNumber(WorkDP.SignNr1);
+            ShowSignNumber(WorkDP.SignNr1);
     });
     connect(RBSign2, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            SignBox->ShowSignNumber(WorkDP.SignNr2);
+            ShowSignNumber(WorkDP.SignNr2);
     });
     for (QRadioButton* mode : {RBFCSign, RBFCBack, RBFCDef})
         connect(mode, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 ColorModeChanged();
         });
-    ColorBox->OnColorChosen = [this](uint32_t color) {
+    ColorBox->OnSgnChange = [this] {
         if (IFillMod)
             return;
-        (RBFCSign->isChecked() ? WorkDP.PenCol : WorkDP.BackCol) = color;
+        // The pen takes a general colour, the background one of the sign table.
+        if (RBFCSign->isChecked())
+            WorkDP.PenCol = IBorlexSignCells::Current().ColorAt(sbsColor, QString(), ColorBox->SgnIndex());
+        else
+            WorkDP.BackCol =
+                IBorlexSignCells::Current().ColorAt(sbsColor, WorkDP.SignTab, ColorBox->SgnIndex());
         Monitor->update();
     };
     connect(SBtnMore, &QPushButton::clicked, this, [this] {
-        const uint32_t current = RBFCSign->isChecked() ? WorkDP.PenCol : WorkDP.BackCol;
-        const QColor chosen = QColorDialog::getColor(BorlexColorToQColor(current), this);
-        if (chosen.isValid())
-            ColorBox->ChooseColor(QColorToBorlexColor(chosen));
+        uint32_t& current = RBFCSign->isChecked() ? WorkDP.PenCol : WorkDP.BackCol;
+        if (ChooseColorDlg(this, current))
+            ColorModeChanged();
         ButtonOK->setFocus();
     });
     connect(CbxTransparent, &QCheckBox::toggled, this, [this](bool on) { WorkDP.Transparent = on; });
@@ -700,8 +722,8 @@ void TDlgWbSigParam::Setup()
     CBSignTabs->setEnabled(AllowSelect);
     RBSign1->setVisible(!ShowTabs);
     RBSign2->setVisible(!ShowTabs);
-    SignBox->SignTable = WorkDP.SignTab;
-    SignBox->ShowSignNumber(WorkDP.SignNr1);
+    SignBox->SetSignTable(WorkDP.SignTab);
+    ShowSignNumber(WorkDP.SignNr1);
     CbxTransparent->setChecked(WorkDP.Transparent);
     IFillMod = false;
     const uint32_t own = IBorlexSignLibraries::Current().GetSignColorByNumber(WorkDP.SignTab, WorkDP.SignNr1);
@@ -725,6 +747,11 @@ void TDlgWbSigParam::SecondSignRule()
     }
 }
 
+void TDlgWbSigParam::ShowSignNumber(int32_t number)
+{
+    SignBox->SetSgnIndex(IBorlexSignCells::Current().SignIndexOf(WorkDP.SignTab, number));
+}
+
 void TDlgWbSigParam::SignChosen(int32_t number)
 {
     if (RBSign2->isChecked()) {
@@ -741,15 +768,19 @@ void TDlgWbSigParam::SignChosen(int32_t number)
 void TDlgWbSigParam::ColorModeChanged()
 {
     IFillMod = true;
+    const IBorlexSignCells& cells = IBorlexSignCells::Current();
     if (RBFCSign->isChecked()) {
-        ColorBox->ShowColor(WorkDP.PenCol);
+        ColorBox->SetColrTable(QString());
+        ColorBox->SetSgnIndex(cells.ColorIndex(sbsColor, QString(), WorkDP.PenCol));
     } else if (RBFCBack->isChecked()) {
-        ColorBox->ShowColor(WorkDP.BackCol);
+        ColorBox->SetColrTable(WorkDP.SignTab);
+        ColorBox->SetSgnIndex(cells.ColorIndex(sbsColor, WorkDP.SignTab, WorkDP.BackCol));
     } else if (RBFCDef->isChecked()) {
-        // The sign's own colours.
+        // The sign's own colours; the table holds one colour per sign.
         WorkDP.BackCol = IBorlexSignLibraries::Current().GetSignColorByNumber(WorkDP.SignTab, WorkDP.SignNr1);
         WorkDP.PenCol = 0;
-        ColorBox->ShowColor(WorkDP.BackCol);
+        ColorBox->SetColrTable(WorkDP.SignTab);
+        ColorBox->SetSgnIndex(cells.SignIndexOf(WorkDP.SignTab, WorkDP.SignNr1));
     }
     const bool free = !RBFCDef->isChecked();
     ColorBox->setEnabled(free);
@@ -774,8 +805,7 @@ void TDlgWbSigParam::SignTableChosen(const QString& table)
     WorkDP.SignTab = table;
     WorkDP.SignNr1 = 0;
     WorkDP.SignNr2 = 0;
-    SignBox->SignTable = table;
-    SignBox->ShowSignNumber(0);
+    SignBox->SetSignTable(table);
     RBFCDef->setChecked(true);
     SignChosen(0);
 }

@@ -19,10 +19,8 @@ class TBorlexButton;
 class TBorlexCxTreeList;
 class TBorlexEdit;
 class TBorlexSpeedButton;
-class TDictionaryColorBox;
-class TDictionaryFillPreview;
-class TDictionarySignBox;
-class TDictionarySignPreview;
+class TBorlexPaintBox;
+class TSignBox;
 class TWClass_Dictionary;
 class TWClass_DictionaryCodeTypes;
 class TWClass_DictionaryRegistrationItem;
@@ -143,12 +141,12 @@ public:
     uint32_t SignColor = 0;
     uint32_t BackColor = 0xFFFFFFu;
     bool IFillMod = false;
-    QListWidget* PatternBox = nullptr;
-    TDictionaryColorBox* ColorBox = nullptr;
+    TSignBox* PatternBox = nullptr;
+    TSignBox* ColorBox = nullptr;
     QRadioButton* RBFCSign = nullptr;
     QRadioButton* RBFCBack = nullptr;
     TBorlexButton* SBtnMore = nullptr;
-    TDictionaryFillPreview* Monitor = nullptr;
+    TBorlexPaintBox* Monitor = nullptr;
     TBorlexButton* ButtonOK = nullptr;
     TBorlexButton* ButtonCancel = nullptr;
 };
@@ -165,6 +163,8 @@ public:
     void Setup();
     void SecondSignRule();
     void SignChosen(int32_t number);
+    // The sign box at the sign of that number, without a choice.
+    void ShowSignNumber(int32_t number);
     void ColorModeChanged();
     void SignTableChosen(const QString& table);
     void ButtonOKClick();
@@ -174,8 +174,8 @@ public:
     bool AllowSelect = false;
     bool IFillMod = false;
     QComboBox* CBSignTabs = nullptr;
-    TDictionarySignBox* SignBox = nullptr;
-    TDictionaryColorBox* ColorBox = nullptr;
+    TSignBox* SignBox = nullptr;
+    TSignBox* ColorBox = nullptr;
     QRadioButton* RBFCSign = nullptr;
     QRadioButton* RBFCBack = nullptr;
     QRadioButton* RBFCDef = nullptr;
@@ -183,7 +183,7 @@ public:
     QRadioButton* RBSign2 = nullptr;
     TBorlexButton* SBtnMore = nullptr;
     QCheckBox* CbxTransparent = nullptr;
-    TDictionarySignPreview* Monitor = nullptr;
+    TBorlexPaintBox* Monitor = nullptr;
     TBorlexButton* ButtonOK = nullptr;
     TBorlexButton* ButtonCancel = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "editor/ui/TWFRM_MaskFrames.h"
 
-#include "dictionaries/ui/DictionarySignControls.h"
 #include "editor/masks/TW_Mask.h"
 #include "editor/masks/TW_MaskItem_Button.h"
 #include "editor/masks/TW_MaskItem_Edit.h"
@@ -19,6 +18,7 @@
 #include "foundation/text/TBorlexStringList.h"
 #include "foundation/text/TW_Variant.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexSpinEdit.h"
@@ -200,9 +200,10 @@ TWFRM_MaskItem_Label::TWFRM_MaskItem_Label(QWidget* owner) : TWFRM_MaskLocalized
     FCBBorder->setGeometry(140, 22, 120, 22);
     FCBBorder->addItems({LocalizedString(1810), LocalizedString(4644), LocalizedString(4647)});
     PlaceSchemaLabel(props, u"LBColor"_s, 1024, 272, 4);
-    FColorBox = new TDictionaryColorBox(props);
+    FColorBox = new TBorlexGDIComboBox(props);
     FColorBox->setObjectName(u"ColorBox"_s);
     FColorBox->setGeometry(272, 22, 110, 22);
+    FColorBox->SetGDIStyle(sbsColor);
     PlaceText(props, u"LBFieldDef"_s, LocalizedString(3470), 8, 52);
     FTbxFieldDef = PlaceSchemaEdit(props, u"tbx_FieldDef"_s, QRect(8, 70, 250, 21));
     SetPropsHeight(100);
@@ -222,11 +223,11 @@ TWFRM_MaskItem_Label::TWFRM_MaskItem_Label(QWidget* owner) : TWFRM_MaskLocalized
         label->SetPropertyValue(TWClass_MaskItem_Label::PropBorder, TWVariant::FromInt32(index));
         PropertyChange(MaskChange);
     });
-    FColorBox->OnColorChosen = [this](uint32_t color) {
+    FColorBox->OnChange = [this] {
         auto* label = dynamic_cast<TWClass_MaskItem_Label*>(GetPropertyClassObject());
         if (InSetup() || !label)
             return;
-        label->Font()->SetFontColor(int32_t(color));
+        label->Font()->SetFontColor(int32_t(FColorBox->GDIColor()));
         PropertyChange(MaskChange);
     };
     // The field name is stored without a change report.
@@ -252,7 +253,7 @@ void TWFRM_MaskItem_Label::SetupEdits()
     const TWClass_Font* font = label->Font();
     FCBAlign->setCurrentIndex(font->GetTextAlignLeft() ? 0 : font->GetTextAlignCenter() ? 1 : 2);
     FCBBorder->setCurrentIndex(label->GetPVByte(TWClass_MaskItem_Label::PropBorder));
-    FColorBox->ShowColor(uint32_t(font->FontColor()));
+    FColorBox->SetGDIColor(uint32_t(font->FontColor()));
     FTbxFieldDef->setText(label->GetPVString(TWClass_MaskItem_Label::PropField_Name));
 }
 

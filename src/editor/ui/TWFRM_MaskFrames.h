@@ -14,7 +14,7 @@ class QTreeWidget;
 class TBorlexEdit;
 class TBorlexMemo;
 class TBorlexSpinEdit;
-class TDictionaryColorBox;
+class TBorlexGDIComboBox;
 class TWClass_FieldDef;
 class TWClass_LocalizeStrings;
 class TWClass_MaskItem_Edit;
@@ -91,7 +91,7 @@ public:
     void SetupEdits() override;
     QComboBox* CBAlign() const { return FCBAlign; }
     QComboBox* CBBorder() const { return FCBBorder; }
-    TDictionaryColorBox* ColorBox() const { return FColorBox; }
+    TBorlexGDIComboBox* ColorBox() const { return FColorBox; }
     TBorlexEdit* TbxFieldDef() const { return FTbxFieldDef; }
 
 protected:
@@ -100,7 +100,7 @@ protected:
 private:
     QComboBox* FCBAlign = nullptr;
     QComboBox* FCBBorder = nullptr;
-    TDictionaryColorBox* FColorBox = nullptr;
+    TBorlexGDIComboBox* FColorBox = nullptr;
     TBorlexEdit* FTbxFieldDef = nullptr;
 };
 

@@ -2,8 +2,10 @@
 
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/Ext_PaperSizes.h"
+#include "foundation/util/TW_ProgressHooks.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -42,13 +44,16 @@ void TBorlexPdfJob::BeginDoc()
 {
     if (Printing())
         AbortDoc();
-    FWriter = std::make_unique<QPdfWriter>(FFileName);
+    const bool toDevice = FDevice != nullptr;
+    if (toDevice && !FDevice->isWritable())
+        throw EBorlexError::CreateResFmt(2800, {FFileName});
+    FWriter = toDevice ? std::make_unique<QPdfWriter>(FDevice) : std::make_unique<QPdfWriter>(FFileName);
     FWriter->setResolution(FResolution);
     FWriter->setTitle(FTitle.isEmpty() ? u"Borlex"_s : FTitle);
-    FWriter->setCreator(u"Borlex"_s);
+    FWriter->setCreator(FCreator);
     FWriter->setPageLayout(FLayout);
     FPainter = std::make_unique<QPainter>();
-    if (FFileName.isEmpty() || !FPainter->begin(FWriter.get())) {
+    if ((!toDevice && FFileName.isEmpty()) || !FPainter->begin(FWriter.get())) {
         FPainter.reset();
         FWriter.reset();
         throw EBorlexError::CreateResFmt(2800, {FFileName});
@@ -92,8 +97,13 @@ void TBorlexPdfJob::AbortDoc()
 {
     const bool started = Printing();
     EndDoc();
-    if (started)
+    if (started && !FDevice)
         QFile::remove(FFileName);
+}
+
+bool TBorlexPdfJob::CancelRequested() const
+{
+    return UserAbortRequested();
 }
 
 bool TBorlexPdfJob::Printing() const

@@ -10,11 +10,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_Font, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_FontBasicOpaque, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_FontBasicAngle, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_FontBasicAngleHorAlign, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_FontBasicSpecialAlign, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_Font, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_FontRTFOptions, TW_Borlex)
 
 namespace TWFontDetail {
 
@@ -36,6 +43,24 @@ constexpr double WorldUnitsPerScreenPixel = 2.7;
 constexpr uint16_t ReportGrainConfigA = 716;
 constexpr uint16_t ReportGrainConfigF = 725;
 constexpr uint16_t TextColumnHeading = 3593;
+
+// The owners that choose a font editor of their own (class numbers: the owners live in the
+// subsystems above this one).
+constexpr uint16_t ChartPointLabel = 337;
+constexpr uint16_t SitePlanScene = 296;
+constexpr uint16_t TimeAxisText = 388;
+constexpr uint16_t ReportCellDesign = 371;
+constexpr uint16_t ReportFooterLine = 912;
+constexpr uint16_t ReportLaborLineText = 506;
+constexpr uint16_t ReportHeader = 486;
+constexpr uint16_t LogText = 180;
+constexpr uint16_t UserText = 407;
+// A text block (text parameters, font, frame) and its text parameters with the rich-text switch.
+constexpr uint16_t TextOut = 191;
+constexpr uint8_t TextOutTextParams = 1;
+constexpr uint8_t TextParamsAsRTF = 8;
+// The font of a rich text holds only its options.
+constexpr uint16_t TextOptions = 2253;
 
 // a * b / c rounded to the nearest integer, halves away from zero.
 int64_t MulDiv(int64_t a, int64_t b, int64_t c)
@@ -129,7 +154,37 @@ QString TWClass_Font::GetUserClassName() const
     if ((Ident() == 14 && HasAsDirectParent(ReportGrainConfigA)) ||
         (Ident() == 9 && HasAsDirectParent(ReportGrainConfigF)))
         return LocalizedString(TextColumnHeading);
+    if (InRichTextBlock())
+        return LocalizedString(TextOptions);
     return LocalizedString(1022);
+}
+
+const TW_MetaClass& TWClass_Font::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    using namespace TWFontDetail;
+    const auto under = [this](std::initializer_list<uint16_t> owners) {
+        return std::any_of(owners.begin(), owners.end(),
+                           [this](uint16_t owner) { return HasAsParent(owner); });
+    };
+    if (under({ChartPointLabel, SitePlanScene}))
+        return TWFrame_FontBasicOpaque::StaticClass();
+    if (under({TimeAxisText}))
+        return TWFrame_FontBasicAngleHorAlign::StaticClass();
+    if (under({ReportCellDesign, ReportFooterLine, ReportLaborLineText}))
+        return TWFrame_FontBasicSpecialAlign::StaticClass();
+    if (under({ReportHeader, LogText, UserText}))
+        return TWFrame_Font::StaticClass();
+    if (GetParentClass(TextOut))
+        return InRichTextBlock() ? TWFrame_FontRTFOptions::StaticClass() : TWFrame_Font::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
+}
+
+bool TWClass_Font::InRichTextBlock() const
+{
+    using namespace TWFontDetail;
+    const TW_Borlex* textOut = GetParentClass(TextOut);
+    const TW_Borlex* params = textOut ? textOut->GetChildObject(TextOutTextParams) : nullptr;
+    return params && params->GetPVBoolean(TextParamsAsRTF);
 }
 
 uint8_t TWClass_Font::FontStyle() const

@@ -87,10 +87,16 @@ class TWClass_Font : public TW_Borlex
     void InitProperties() override;
     // The character set is one the face offers.
     void CheckPropertyValues() override;
-    // "Font"; "Column heading" for the heading font of a grain-size report.
+    // "Font"; "Column heading" for the heading font of a grain-size report; "Options" for the font
+    // of a rich text block.
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 26; }
     int32_t ClassChangeMsg() const override { return 202; }
+    // The font editor that suits what the font belongs to (a frame key below), searched up the
+    // parent chain; else the editor registered for the font itself.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
+    // The font belongs to a text block whose text is rich text.
+    bool InRichTextBlock() const;
 
     QString FontName() const { return GetPVString(PropFontName); }
     void SetFontName(const QString& name) { SetPVString(PropFontName, name); }
@@ -230,4 +236,36 @@ private:
     uint32_t FOldDCBKColor = 0xFFFFFF;
     bool FUseBKColor = false;
     bool FSelected = false;
+};
+
+// The keys the font answers from GetFrameClass: each names one font editor, and carries nothing.
+// With a background.
+class TWFrame_FontBasicOpaque : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_FontBasicOpaque)
+};
+// With the angle (owners in other subsystems answer it).
+class TWFrame_FontBasicAngle : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_FontBasicAngle)
+};
+// With the horizontal alignment and the angle.
+class TWFrame_FontBasicAngleHorAlign : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_FontBasicAngleHorAlign)
+};
+// With the cell alignment bytes of table reports.
+class TWFrame_FontBasicSpecialAlign : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_FontBasicSpecialAlign)
+};
+// With alignment, angle and background.
+class TWFrame_Font : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_Font)
+};
+// The font of a rich text: only the vertical alignment and the background.
+class TWFrame_FontRTFOptions : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_FontRTFOptions)
 };

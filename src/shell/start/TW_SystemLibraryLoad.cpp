@@ -14,6 +14,7 @@
 #include "foundation/util/Ext_SystemLibraryFiles.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "gis/VEZOCoordinateSystems.h"
+#include "graphics/elements/groups/TGrfDxfColorTable.h"
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
 #include "graphics/elements/text/TWO_TextLabelWriter.h"
 #include "graphicswindow/TW_SystemPaperSizes.h"
@@ -147,6 +148,7 @@ void RegisterSystemLibrarySteps()
     RegisterInputMaskAndFilterLoaders();
     RegisterDictionarySystemLibraryStep();
     TW_GraphicsStartup::RegisterSystemLibraryStep();
+    RegisterACADColorsStep();
     TWO_TextLabelWriter::InstallProgramWriter();
     InstallMeasurementQueryServices();
     InstallMeasurementEvaluationServices();

@@ -3,6 +3,8 @@
 #include "../DictionaryTestSupport.h"
 #include "MessageDialogRecorder.h"
 
+#include "SignPickerSteps.h"
+#include "TW_SignRegistriesScope.h"
 #include "dictionaries/model/TW_Dictionary.h"
 #include "dictionaries/model/TW_DictionaryCode.h"
 #include "dictionaries/model/TW_DictionaryCodeDef.h"
@@ -15,16 +17,19 @@
 #include "dictionaries/model/TW_DictionaryTypeParam.h"
 #include "dictionaries/model/TW_DictionaryTypeParams.h"
 #include "dictionaries/translation/TW_TranslationTypes.h"
-#include "dictionaries/ui/DictionarySignControls.h"
 #include "editor/ui/TDlgDictionaryEditor.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/resources/TW_TranslationType.h"
 #include "foundation/text/TW_Variant.h"
+#include "graphics/elements/symbols/TW_ColorPalette.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexPaintBox.h"
 #include "gui/TBorlexSpeedButton.h"
+#include "gui/TSgnDrawGrid.h"
+#include "gui/TSignBox.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TW_ObjectType.h"
@@ -282,17 +287,18 @@ TEST(DictionaryCodeTypesDialog, AddsOnceAndIsReadOnlyWithoutCodeChanges)
 // The fill-pattern dialog gives back the pattern index and its two colours, only on OK.
 TEST(DictionaryFillPatternDialog, ReturnsThePatternIndexOnOK)
 {
+    const TW_SignRegistriesScope registries;
     int32_t pattern = 2;
     uint32_t patternColor = 0x0000FFu;
     uint32_t backColor = 0xFFFFFFu;
     OnNextModal([](QDialog& shown) {
         auto* raster = dynamic_cast<TDlgRaster*>(&shown);
         ASSERT_NE(raster, nullptr);
-        EXPECT_EQ(raster->PatternBox->currentRow(), 2);
-        raster->PatternBox->setCurrentRow(6);
+        EXPECT_EQ(raster->PatternBox->SgnIndex(), 2);
+        ClickSignCell(*raster->PatternBox, 6);
         raster->RBFCBack->setChecked(true);
-        EXPECT_EQ(raster->ColorBox->Color(), 0xFFFFFFu);
-        raster->ColorBox->ChooseColor(0x00FF00u);
+        EXPECT_EQ(raster->ColorBox->SgnIndex(), ColorPalette()->GetColorIndexByColor(0xFFFFFF));
+        ClickSignCell(*raster->ColorBox, int(ColorPalette()->GetColorIndexByColor(0x00FF00)));
         raster->ButtonOK->click();
     });
     EXPECT_TRUE(ExecuteFillPatternDialog(pattern, patternColor, backColor, QPoint(200, 200)));
@@ -301,7 +307,7 @@ TEST(DictionaryFillPatternDialog, ReturnsThePatternIndexOnOK)
     EXPECT_EQ(backColor, 0x00FF00u);
 
     OnNextModal([](QDialog& shown) {
-        static_cast<TDlgRaster&>(shown).PatternBox->setCurrentRow(1);
+        ClickSignCell(*static_cast<TDlgRaster&>(shown).PatternBox, 1);
         shown.reject();
     });
     EXPECT_FALSE(ExecuteFillPatternDialog(pattern, patternColor, backColor, QPoint(200, 200)));
@@ -312,6 +318,7 @@ TEST(DictionaryFillPatternDialog, ReturnsThePatternIndexOnOK)
 // the second.
 TEST(DictionarySignDialog, SecondSignRules)
 {
+    const TW_SignRegistriesScope registries;
     TDialogSignLibraries signs;
     TBorlexHookScope<IBorlexSignLibraries> scope(signs);
     TCodeEditSign sign;
@@ -325,14 +332,15 @@ TEST(DictionarySignDialog, SecondSignRules)
         EXPECT_FALSE(dialog.RBSign2->isEnabled());
         EXPECT_TRUE(dialog.CBSignTabs->isHidden());
     }
-    sign.SignNr1 = 3;
+    // Without a first sign (0 is no sign of the table) OK clears the second one chosen.
+    sign.SignNr1 = 0;
     OnNextModal([](QDialog& shown) {
         auto& dialog = static_cast<TDlgWbSigParam&>(shown);
         EXPECT_TRUE(dialog.RBSign2->isEnabled());
         dialog.RBSign2->setChecked(true);
-        dialog.SignBox->SetIntValue(9);
+        ClickSignCell(*dialog.SignBox, 8);
+        EXPECT_EQ(dialog.WorkDP.SignNr2, 9);
         dialog.RBSign1->setChecked(true);
-        dialog.SignBox->SetIntValue(0);
         dialog.CbxTransparent->setChecked(true);
         dialog.ButtonOK->click();
     });

@@ -1,5 +1,6 @@
 // The dictionary editor window, started from the command of a dictionary node of the real main
 // window, on the default system library the program installs into the test's folder.
+#include "SignPickerSteps.h"
 #include "TBorlexWindowDriver.h"
 
 #include "dictionaries/TW_DictionaryInputHooks.h"
@@ -25,11 +26,15 @@
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
+#include "graphics/elements/signs/TSGN_SgnReg.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexEdit.h"
+#include "gui/TBorlexPaintBox.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "gui/TBorlexTreeView.h"
+#include "gui/TSgnDrawGrid.h"
+#include "gui/TSignBox.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
@@ -49,6 +54,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidgetItem>
+
+#include <optional>
+#include <utility>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -696,4 +704,94 @@ TEST_F(DictionaryEditorWindow, CodePanelNumbersRefuseWhatIsNoWholeNumber)
     edited.Driver.Settle();
     EXPECT_TRUE(form.DicChanged());
     EXPECT_EQ(storedWidth(), 45);
+}
+
+namespace DictionaryEditorWindowTestDetail {
+
+// The node of the dictionary of that descriptor in the system tree; empty when there is none.
+QStringList DictionaryNode(TBorlexWindowDriver& driver, TBorlexOM& window, const QString& descriptor)
+{
+    const QString root = window.SY_TreeView()->topLevelItem(0)->text(0);
+    QTreeWidgetItem* rootItem = driver.ExpandNode({root});
+    for (int i = 0; rootItem && i < rootItem->childCount(); ++i) {
+        if (ClassOf(rootItem->child(i)) != u"TWOMSY_Dictionaries"_s)
+            continue;
+        const QStringList folder{root, rootItem->child(i)->text(0)};
+        QTreeWidgetItem* folderItem = driver.ExpandNode(folder);
+        for (int j = 0; folderItem && j < folderItem->childCount(); ++j) {
+            const auto* node =
+                dynamic_cast<const TWOMSY_Dictionary*>(TBorlexTreeView::NodeData(folderItem->child(j)));
+            if (node && node->RegistrationItem() && node->RegistrationItem()->Descriptor() == descriptor)
+                return folder + QStringList{folderItem->child(j)->text(0)};
+        }
+    }
+    return {};
+}
+
+} // namespace DictionaryEditorWindowTestDetail
+
+// The fill button of the editor on DINBODEN: the sign dialog draws the signs of the language's
+// table, a click picks one, "more..." takes a colour from the colour dialog, and the save stores
+// both. The program's default signs stand in for the German table "DIN4023".
+TEST_F(DictionaryEditorWindow, TheFillDialogPicksTheSignAndColourByPicture)
+{
+    TBorlexWindowDriver driver;
+    driver.KeepMainWindowActive(true);
+    TBorlexOM& window = driver.Start();
+    ASSERT_NE(SignRegistry(), nullptr);
+    const QString folder = SignRegistry()->SystemLibraryFolder();
+    QFile::remove(folder + u"DIN4023.SGN"_s);
+    ASSERT_TRUE(QFile::copy(folder + u"BRLXDEF.SGN"_s, folder + u"DIN4023.SGN"_s));
+    const QStringList node = DictionaryNode(driver, window, u"DINBODEN"_s);
+    ASSERT_FALSE(node.isEmpty());
+    driver.SelectNode(node);
+    driver.ClickCommand(LocalizedString(2427));
+    driver.ExpectAllWindowsSeen();
+    TMeth_EditDictionary* opened = OpenEditorWindow();
+    ASSERT_NE(opened, nullptr);
+    TMeth_EditDictionary& form = *opened;
+    ASSERT_EQ(form.CurrentLanguage(), 1);
+    const auto pick = [&](int32_t signIndex, std::optional<uint32_t> backColor) {
+        FocusCell(*form.EditGrid(), RecordOfCode(*form.EditGrid(), u"S"_s), 0);
+        driver.OnWindow<TDlgWbSigParam>([&](TDlgWbSigParam& dialog) {
+            EXPECT_EQ(dialog.SignBox->SignTable(), u"DIN4023"_s);
+            EXPECT_EQ(dialog.SignBox->Grid()->columnCount(), 8);
+            EXPECT_TRUE(SignCellIsDrawn(*dialog.SignBox, 0)) << "the first sign is drawn";
+            EXPECT_TRUE(SignCellIsDrawn(*dialog.SignBox, signIndex));
+            ClickSignCell(*dialog.SignBox, signIndex);
+            if (backColor) {
+                driver.Click(dialog.RBFCBack);
+                int shown = 0;
+                const TColorDialogAnswer answer(TColorDialogAnswer::Choose(*backColor, &shown));
+                driver.Click(dialog.SBtnMore);
+                EXPECT_EQ(shown, 1);
+            }
+            driver.Click(dialog.ButtonOK);
+        });
+        driver.Click(form.BTSigDlg());
+        driver.ExpectAllWindowsSeen();
+        if (backColor) {
+            // The editor's preview shows the new fill: the background 8 pixels in, white outside.
+            const QImage preview = form.MonBox()->Picture();
+            EXPECT_EQ(preview.pixelColor(10, 10), BorlexColorToQColor(*backColor));
+            EXPECT_EQ(preview.pixelColor(2, 2), QColor(Qt::white));
+        }
+        driver.OnMessageBox([](const QString&) {});
+        driver.Click(form.SBSave());
+        driver.ExpectAllWindowsSeen();
+    };
+    const auto stored = [&] {
+        const QString file =
+            Ext_SystemLibraryFilePath(DictionaryRegistration()->SyslibFolder(), u"DINBODEN.WSD"_s);
+        auto reread = TW_Borlex::CreateRoot<TWClass_Dictionary>();
+        reread->LoadBorlexClassFromFile(file, true);
+        const TWClass_DictionaryCode* code = reread->Codes()->SEARCH_SearchCode(u"S"_s, false);
+        const TWClass_DictionaryCodeDef* def = code ? code->CodeDefs()->FindCodeDef(1) : nullptr;
+        return def ? std::pair{int32_t(def->Sign()->Sign1()), def->Sign()->BackColor()} : std::pair{-1, 0u};
+    };
+    // Sand is sign 5; first another sign, then sign 5 again with a colour of the dialog.
+    pick(8, std::nullopt);
+    EXPECT_EQ(stored().first, 9);
+    pick(4, 0x3366CCu);
+    EXPECT_EQ(stored(), (std::pair{int32_t(5), 0x3366CCu}));
 }

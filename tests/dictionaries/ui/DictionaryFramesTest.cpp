@@ -2,6 +2,8 @@
 #include "../DictionaryTestSupport.h"
 #include "MessageDialogRecorder.h"
 #include "PropertyFrameTestSupport.h"
+#include "SignPickerSteps.h"
+#include "TW_SignRegistriesScope.h"
 
 #include "dictionaries/TW_DictionaryNeighbourHooks.h"
 #include "dictionaries/model/TW_Dictionary.h"
@@ -24,7 +26,6 @@
 #include "dictionaries/translation/TW_DictCodeTransformer.h"
 #include "dictionaries/translation/TW_DictCodeTransformers.h"
 #include "dictionaries/ui/DictionariesFrameRegistration.h"
-#include "dictionaries/ui/DictionarySignControls.h"
 #include "dictionaries/ui/TWFRM_DictCodeTransformFrames.h"
 #include "dictionaries/ui/TWFRM_DictionaryFrames.h"
 #include "foundation/errors/EBorlexError.h"
@@ -33,13 +34,17 @@
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
+#include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/symbols/TW_ColorPalette.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexButtonEdit.h"
 #include "gui/TBorlexCBDropDownList.h"
 #include "gui/TBorlexCxTreeList.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexSpinEdit.h"
+#include "gui/TSignBox.h"
 #include "gui/TWFRM_Collection.h"
 #include "schema/objecttypes/TW_ObjectType.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
@@ -180,9 +185,16 @@ TEST(DictionaryFrames, CodeAndDefinitionEditsWriteTheirProperty)
 // standard colours are the table's colour of the first sign and foreground 0.
 TEST(DictionaryFrames, CodeSignRulesAndStandardColours)
 {
+    // The signs of the code's language (DIN4023): the program's default signs under that name.
+    const TW_SignRegistriesScope registries;
+    TW_SignRegistriesScope::CopyDefaultLibrary(u"BRLXDEF.SGN"_s, registries.Folder());
+    ASSERT_TRUE(
+        QFile::rename(registries.Folder() + u"BRLXDEF.SGN"_s, registries.Folder() + u"DIN4023.SGN"_s));
+    SignRegistry()->LoadSignLib(u"DIN4023"_s, false);
     TSignLibraries signs;
     TBorlexHookScope<IBorlexSignLibraries> scope(signs);
     auto def = TW_Borlex::CreateRoot<TWClass_DictionaryCodeDef>();
+    def->SetClassLanguage(1);
     TWClass_DictionaryCodeSign* sign = def->Sign();
     sign->SetSign1(5);
     sign->SetSign2(7);
@@ -201,11 +213,11 @@ TEST(DictionaryFrames, CodeSignRulesAndStandardColours)
         EXPECT_FALSE(f.Frame->BackColBox()->isEnabled());
 
         // Another first sign: the second may be chosen again, and the colours follow the first.
-        f.Frame->TheSignBox()->SetIntValue(3);
+        ClickSignCell(*f.Frame->TheSignBox(), 2);
         EXPECT_EQ(sign->Sign1(), 3);
         EXPECT_TRUE(f.Frame->RBS2()->isEnabled());
         f.Frame->RBS2()->setChecked(true);
-        f.Frame->TheSignBox()->SetIntValue(9);
+        ClickSignCell(*f.Frame->TheSignBox(), 8);
         EXPECT_EQ(sign->Sign2(), 9);
         EXPECT_EQ(sign->Sign1(), 3);
 
@@ -214,7 +226,7 @@ TEST(DictionaryFrames, CodeSignRulesAndStandardColours)
         f.Frame->EdNormText()->setText(u" Gr  "_s);
         EXPECT_EQ(def->Norm(), u" Gr"_s);
         f.Frame->RBUser()->setChecked(true);
-        f.Frame->SignColBox()->ChooseColor(0x0000FFu);
+        PickComboItem(*f.Frame->SignColBox(), int(ColorPalette()->GetColorIndexByColor(0x0000FF)) + 1);
         EXPECT_EQ(sign->SignColor(), 0x0000FFu);
     }
     // Shown again with standard colours, the frame chooses "standard".

@@ -1,7 +1,8 @@
 // The property frames of input masks: the mask, its pages, items, positions and input checks.
 #include "MessageDialogRecorder.h"
 
-#include "dictionaries/ui/DictionarySignControls.h"
+#include "SignPickerSteps.h"
+#include "TW_SignRegistriesScope.h"
 #include "editor/masks/TW_Mask.h"
 #include "editor/masks/TW_MaskItem_Button.h"
 #include "editor/masks/TW_MaskItem_Edit.h"
@@ -16,8 +17,10 @@
 #include "foundation/model/TW_MetaClass.h"
 #include "foundation/model/TW_StringList.h"
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/elements/symbols/TW_ColorPalette.h"
 #include "gui/TBorlexEdit.h"
 #include "gui/TBorlexFrameClasses.h"
+#include "gui/TBorlexGDIComboBox.h"
 #include "gui/TBorlexMemo.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "schema/fields/TVAL_Types.h"
@@ -264,6 +267,7 @@ TEST_F(MaskEditFrame, MaskSizesAreClampedPositionsAreNot)
 
 TEST(MaskFrames, LabelRadioButtonAndLookupWriteTheirProperty)
 {
+    const TW_SignRegistriesScope registries;
     auto label = TW_Borlex::CreateRoot<TWClass_MaskItem_Label>();
     {
         TMaskFrameOn<TWFRM_MaskItem_Label> f(label.get());
@@ -273,7 +277,7 @@ TEST(MaskFrames, LabelRadioButtonAndLookupWriteTheirProperty)
         EXPECT_EQ(label->Font()->TextAlign(), 2);
         f.Frame->CBBorder()->setCurrentIndex(2);
         EXPECT_EQ(label->GetPVByte(TWClass_MaskItem_Label::PropBorder), 2);
-        f.Frame->ColorBox()->ChooseColor(0x0000FFu);
+        PickComboItem(*f.Frame->ColorBox(), int(ColorPalette()->GetColorIndexByColor(0x0000FF)) + 1);
         EXPECT_EQ(label->Font()->FontColor(), 0x0000FF);
         f.Frame->TbxFieldDef()->setText(u" DEPTH "_s);
         EXPECT_EQ(label->GetPVString(TWClass_MaskItem_Label::PropField_Name), u"DEPTH"_s);

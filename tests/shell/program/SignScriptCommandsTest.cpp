@@ -1,5 +1,6 @@
 // The commands of the fill-pattern and symbol script nodes, started from the real main window on a
 // script in the source folder of the program's data.
+#include "SignPickerSteps.h"
 #include "TBorlexWindowDriver.h"
 
 #include "foundation/config/TW_BorlexConfig.h"
@@ -10,13 +11,15 @@
 #include "graphics/elements/signs/TW_SignScripts.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TSgnDrawGrid.h"
+#include "gui/TSignBox.h"
 #include "shell/ui/commands/TImportPatterns.h"
 #include "shell/ui/commands/TMethEditSignAndSymb.h"
 #include "shell/ui/mainwindow/TBorlexOM.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -101,12 +104,12 @@ TEST(SignScriptCommands, TheEditorGoesToAPatternAndSavesTheScriptAsUTF16)
     EXPECT_EQ(editor->CaretLine(), 1);
     EXPECT_TRUE(editor->CaptionPanel()->text().endsWith(file));
     EXPECT_TRUE(editor->BtnCreate()->isEnabled());
-    ASSERT_EQ(editor->SignBox()->count(), 3);
-    EXPECT_EQ(editor->SignBox()->item(0)->text(), u"12  Sand"_s);
+    ASSERT_EQ(editor->SignBox()->NameCombo()->count(), 3);
+    EXPECT_EQ(editor->SignBox()->NameCombo()->currentText(), u"Sand"_s);
 
-    const QRect rect = editor->SignBox()->visualItemRect(editor->SignBox()->item(0));
-    QTest::mouseClick(editor->SignBox()->viewport(), Qt::LeftButton, {}, rect.center());
-    QTest::mouseDClick(editor->SignBox()->viewport(), Qt::LeftButton, {}, rect.center());
+    ClickSignCell(*editor->SignBox(), 0);
+    TSgnDrawGrid* grid = editor->SignBox()->Grid();
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(0).center());
     EXPECT_EQ(editor->CaretLine(), 2);
 
     editor->EditMemo()->appendPlainText(u";Grüße"_s);
@@ -138,7 +141,7 @@ TEST(SignScriptCommands, F4ChecksTheScriptAndAFailurePutsTheCaretOnItsLine)
     driver.Settle();
     EXPECT_EQ(driver.UnexpectedWindows().size(), 0);
     EXPECT_EQ(editor->CaretLine(), 1);
-    EXPECT_EQ(editor->SignBox()->count(), 3);
+    EXPECT_EQ(editor->SignBox()->NameCombo()->count(), 3);
 
     QStringList error;
     driver.OnErrorDialog([&](const QStringList& lines) { error = lines; });
@@ -148,7 +151,7 @@ TEST(SignScriptCommands, F4ChecksTheScriptAndAFailurePutsTheCaretOnItsLine)
         LocalizedStringFmt(1619, {TWVariant(u"[Gravel#20][TYP9]"_s), TWVariant(9)})))
         << error.join(u'\n').toStdString();
     EXPECT_EQ(editor->CaretLine(), 9);
-    EXPECT_EQ(editor->SignBox()->count(), 0);
+    EXPECT_EQ(editor->SignBox()->SignTable(), u"$TSISYTB"_s) << "back to the built-in table";
     EXPECT_EQ(ScriptFileBytes(file), before);
 }
 
@@ -234,8 +237,10 @@ TEST(SignScriptCommands, ASymbolScriptIsCheckedAsSymbols)
     driver.ExpandNode({root, LocalizedString(2557)});
     TMethEditSignAndSymb* editor = OpenScriptEditor(driver, {root, LocalizedString(2557), u"MARKS"_s});
     ASSERT_NE(editor, nullptr);
-    ASSERT_EQ(editor->SignBox()->count(), 2);
-    EXPECT_EQ(editor->SignBox()->item(1)->text(), u"4  Spring"_s);
+    ASSERT_EQ(editor->SignBox()->NameCombo()->count(), 2);
+    EXPECT_EQ(editor->SignBox()->SgnStyle(), sbsSymbol);
+    editor->SignBox()->SetSgnIndex(1);
+    EXPECT_EQ(editor->SignBox()->NameCombo()->currentText(), u"Spring"_s);
 
     editor->EditMemo()->appendPlainText(u"[Pond#5]\nFullCircle=95,50,10"_s);
     QStringList error;

@@ -60,6 +60,13 @@ struct TGraphicEditorOptions
     uint32_t FixedHighlightColor = 0xFF0000;
     // LinePrintFaktor while a graphic prints, else 1.
     int32_t ActiveLinePrintFaktor = 1;
+    // Overlap of the tiles of a page larger than the paper, in tenths of a millimetre.
+    int32_t PrintTileOverlap = 100;
+    // Image export: the longer side in pixels, the pixel format code (0 monochrome, 1 16 colours,
+    // 2 256 colours, 3 16 bits, 4 24 bits, 5 32 bits) and the JPEG quality.
+    int32_t ImageLargestSide = 1000;
+    int32_t ImagePixelFormat = 4;
+    int32_t ImageJpegQuality = 75;
     bool SignWhiteToHollow = false;
     bool UseClipRegionFill = true;
     // What a click with the user palette assigns.

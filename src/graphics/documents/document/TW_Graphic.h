@@ -18,6 +18,13 @@
 #include <vector>
 
 class IBorlexGraphicNotify;
+class IBorlexPrintTarget;
+class QIODevice;
+class QImage;
+class QPainter;
+class QPicture;
+class QRect;
+class QSize;
 class TWO_DeviceContext;
 class TBorlexStream;
 class TWClass_GraphicAttributes;
@@ -397,6 +404,104 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     // --- Services for elements and other subsystems -----------------------------------------------
 
     // --- Output (printing, files, DXF) ------------------------------------------------------------
+    // printing and files
+    // The bits of the options of a page's metafile.
+    enum TCreateMetaFileOption : uint8_t
+    {
+        // All elements; without it only the selected ones.
+        CrMO_DrawAll = 0,
+        // In page units (a metafile for the clipboard and the older picture files); without it at
+        // the resolution of the output device.
+        CrMO_CreateWMF = 1,
+        // The page as the frame; the metafile scale setting is not used.
+        CrMO_UsePageExtend = 2,
+        // The elements are drawn as they were calculated last.
+        CrMo_WithOutNewCalsDraw = 3,
+    };
+    static constexpr uint8_t CrMOBit(TCreateMetaFileOption option) { return uint8_t(1u << option); }
+    // The largest side of a page image in pixels; larger requests fail with 4201.
+    static constexpr int32_t MaxImageSide = 20000;
+
+    // Prints the page range and copies set on the print target into its running job: each page in
+    // tiles when it is larger than the paper, else centred; progress and cancel through the
+    // progress window. The active page stays on the last printed page; W4_ActPrnPage rises by one
+    // per page of the first copy. Copies below 1 print once.
+    void PrintGraph(IBorlexPrintTarget& printer);
+    // A whole job on the target: title "Borlex-System", the file (when not empty), the range and
+    // copies, the paper of the document's page; a cancel or a failure aborts the job (its file is
+    // removed), else it ends.
+    void PrintGraphFile(IBorlexPrintTarget& printer, const QString& fileName, int32_t firstPage,
+                        int32_t lastPage, int32_t copies);
+    // PrintGraph with the running print-page number starting at printPage; printPage is handed
+    // back as the number after the last printed page, the document's counter goes back to 1.
+    void PrintGraphPrintPage(IBorlexPrintTarget& printer, int32_t& printPage);
+    int32_t PrintLayoutPrintPageNumber(IBorlexPrintTarget& printer, int32_t startNumber);
+    // For a rectangle element: the "system print frame group" (when there is one) shown at the
+    // rectangle's lower-left corner on its layer, and the framed area of the page onto the
+    // clipboard as a PNG picture; the group and its layer are put back afterwards. Anything other
+    // than a rectangle does nothing.
+    void PrintSystemFrame(TWClass_GraphicElementar* selectedRectangle);
+    // The area of the current page as a 24-bit picture whose larger side is PrintFrameResolution;
+    // the frame elements ("system print frame", "... Top", "... Bottom") are drawn on layer 0.
+    QImage CreateSystemPrintFrameBitmap(const TWRect& visRect);
+
+    // The active page as a picture in page units (with CrMO_CreateWMF, divided so that each side
+    // stays below 32000 and scaled by the metafile scale setting) or at the output resolution
+    // (xResolution pixels wide when not 0). Raises the drawing's error.
+    std::unique_ptr<QPicture> GetMetaFile(uint8_t options, int32_t xResolution);
+    // The size in units of the metafile of the active page that GetMetaFile makes.
+    QSize GetMetaFileSize(uint8_t options, int32_t xResolution) const;
+    // Every page as an SVG file (the metafile types of this system), page n >= 2 to "name (n).ext".
+    void WriteToEMF_WMF(const QString& fileName, bool asWMF);
+    // Every page into one PDF document, each page Wp/10 x Hp/10 mm, title the description, creator
+    // "Borlex-System". An existing file is replaced only when the user answers Yes to 6006; the old
+    // file stays whole until the new one is complete.
+    void WriteToPDF(const QString& fileName);
+    void WriteToPDFStream(QIODevice& stream);
+    // The area (page units) of the page drawn fitted and centred into w x h pixels, in the pixel
+    // format of the code (0 monochrome, 1 16 colours, 2 256 colours, 3 16 bits, 4 24 bits, 5 32
+    // bits). A size outside 1 .. MaxImageSide or an image that cannot be made raises 4201.
+    QImage CreateBitmap(const TWRect& visRect, int32_t w, TWL_DestType destination, bool drawNoData,
+                        int32_t pageNumber, int32_t pixFormat, int32_t h);
+    // The first page whose larger side is maxResolution pixels, 24 bits.
+    QImage CreateBitmap(int32_t maxResolution);
+    // Every page as an image file of the image export settings (page n >= 2 to "name (n).ext").
+    void WriteToBMP(const QString& fileName);
+    void WriteToJPG(const QString& fileName);
+    void WriteToPNG(const QString& fileName);
+    // One page (larger side maxResolution) as JPEG (pixel format and quality of the settings) or
+    // PNG (24 bits, white transparent, its pixels per metre) into the stream; w and h answer the
+    // size. Every failure of the PNG raises 4201.
+    void GetJPGStream(int32_t pageNumber, int32_t maxResolution, int32_t& h, int32_t& w,
+                      TWL_DestType destination, QIODevice& stream);
+    void GetPNGStream(int32_t pageNumber, int32_t maxResolution, int32_t& h, int32_t& w,
+                      TWL_DestType destination, QIODevice& stream);
+    // One page for the automation interface by image type: 11, 12 PNG (12 with "no data" marks),
+    // 21, 22, 31, 32 SVG (the metafile types), 41 PDF of all pages, any other JPEG (2 with marks)
+    // of the quality compression (75 outside 0 .. 100). Also saved to outFileName when given.
+    QByteArray GetImageData(const QString& outFileName, int32_t imageType, int32_t maxResolution,
+                            int32_t compression, int32_t pageNumber);
+    // The selected elements (all with copyAll) onto the clipboard: as elements under
+    // "application/x-borlex-graph", or else, with asPicture, as the SVG of the active page's
+    // metafile. The clipboard keeps one content, so elements win over the picture.
+    void IntCopyToClipboard(bool asObjects, bool asPicture, bool copyAll);
+    // The whole active page into the device rectangle of the painter, fitted (centred, equal
+    // scales) or stretched.
+    void StretchDraw(QPainter& painter, const TWL_DrawOptions& drawOptions, bool fit, const QRect& destRect);
+    TWO_System InitStretchDraw(const QRect& destRect, bool fit) const;
+    // (0, 0, Wp, Hp).
+    TWRect GetFullPageRect() const;
+    // The device rectangle the page takes when fitted, centred with equal scales, into the given one.
+    TWRect GetFittedGraphicRect(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
+
+    // DXF
+    // Every page as a DXF file: page 1 into fileName, page n into the name without its extension,
+    // " (n)" and the extension ("Plan.dxf", "Plan (2).dxf" ...), with the DXF options of the
+    // editor. The elements are calculated first; the active page and the print-page counter are
+    // put back afterwards. A file that exists is replaced only when the user answers 6006 with
+    // Yes, else it is left as it is and the next page goes on; a file that cannot be written
+    // raises 1709, keeps what stood there and ends the export.
+    void WriteToDXF(const QString& fileName);
 
     // --- Undo steps -------------------------------------------------------------------------------
     // Whole copies of the document, one after every edit; none until undo is prepared, and never

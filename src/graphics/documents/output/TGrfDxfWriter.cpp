@@ -1,6 +1,7 @@
 #include "graphics/documents/output/TGrfDxfWriter.h"
 
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
 #include "foundation/text/Ext_Strings.h"
 #include "graphics/elements/groups/TGrfDxfStream.h"
@@ -8,101 +9,89 @@
 #include "graphics/elements/groups/TW_GrfExpElement.h"
 #include "graphics/elements/groups/TW_GrfExpElements.h"
 #include "graphics/elements/groups/TW_GrfExpGroup.h"
-#include "graphics/elements/symbols/TW_NamedPenStyle.h"
-#include "graphics/elements/symbols/TW_PenStylePalette.h"
-#include "graphics/elements/symbols/TW_UserPenStyleItem.h"
-#include "graphics/elements/symbols/TW_UserPenStyleItems.h"
 
 #include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
-#include <array>
-#include <iterator>
-#include <vector>
+#include <cmath>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
 namespace TGrfDxfWriterDetail {
 
-constexpr uint32_t FirstHandle = 0x20;
+constexpr uint32_t FirstHandle = 100;
 constexpr char16_t DefaultBlockStem[] = u"BORLEXGRP";
+// The handles of the tables, line types, the two space blocks and the objects, with room to spare.
+constexpr int64_t FixedHandles = 60;
 
 struct TLineType
 {
     const char16_t* Name;
-    const char16_t* Description;
-    // The palette entry whose dash pattern the line type takes.
-    int PaletteIndex;
-    // The pattern when no palette is there: dash and gap in hundredths of a millimetre.
-    std::array<uint32_t, 6> Pattern;
+    // Dash (positive) and gap (negative) lengths in page units.
+    int32_t Pattern[6];
     int PatternCount;
 };
 
 constexpr TLineType LineTypes[] = {
-    {u"CONTINUOUS", u"Solid line", 1, {}, 0},
-    {u"DASH", u"Dashed line", 2, {600, 200}, 2},
-    {u"DOT", u"Dotted line", 3, {100, 100}, 2},
-    {u"DASHDOT", u"Dash-dot line", 4, {300, 200, 100, 200}, 4},
-    {u"DASHDOTDOT", u"Dash-dot-dot line", 5, {300, 100, 100, 100, 100, 100}, 6},
+    {u"BYBLOCK", {}, 0},
+    {u"BYLAYER", {}, 0},
+    {u"CONTINUOUS", {}, 0},
+    {u"DASH", {60, -20}, 2},
+    {u"DOT", {10, -10}, 2},
+    {u"DASHDOT", {30, -20, 10, -20}, 4},
+    {u"DASHDOTDOT", {30, -10, 10, -10, 10, -10}, 6},
 };
 
-std::vector<uint32_t> PatternOf(const TLineType& type)
+bool IsGroup(const TW_Borlex* item)
 {
-    std::vector<uint32_t> pattern;
-    const TWClass_PenStylePalette* palette = PenStylePalette();
-    const TWClass_NamedPenStyle* entry = palette ? palette->PenStyle(type.PaletteIndex) : nullptr;
-    if (const TWClass_UserPenStyleItems* items = entry ? entry->UserPenStyleItems() : nullptr) {
-        for (qsizetype i = 0; i < items->Count(); ++i) {
-            if (const TWClass_UserPenStyleItem* item = items->Item(i)) {
-                pattern.push_back(item->DashLen());
-                pattern.push_back(item->SpaceLen());
-            }
-        }
-        return pattern;
-    }
-    pattern.assign(type.Pattern.begin(), type.Pattern.begin() + type.PatternCount);
-    return pattern;
+    return item && item->InheritsFrom(TWClass_GrfExpGroup::StaticClass());
 }
 
-void CollectGroups(TWClass_GrfExpGroup& group, std::vector<TWClass_GrfExpGroup*>& groups)
+bool IsElement(const TW_Borlex* item)
+{
+    return item && item->InheritsFrom(TWClass_GrfExpElement::StaticClass());
+}
+
+bool HasChildren(const TWClass_GrfExpGroup& group)
+{
+    return group.Elements() && group.Elements()->Count() > 0;
+}
+
+uint8_t LayerOf(const TWClass_GrfExpGroup& group)
+{
+    return group.GrfExpBaseInfo() ? group.GrfExpBaseInfo()->Layer() : 0;
+}
+
+void CollectLinear(TWClass_GrfExpGroup& group, bool blocks, std::vector<TW_Borlex*>& container,
+                   int64_t& handSeed, int& blockNumber)
 {
     const TWClass_GrfExpElements* elements = group.Elements();
     for (qsizetype i = 0; elements && i < elements->Count(); ++i) {
         TW_Borlex* item = elements->CollectionItemClass(i);
-        if (!item || !item->InheritsFrom(TWClass_GrfExpGroup::StaticClass()))
-            continue;
-        auto* sub = static_cast<TWClass_GrfExpGroup*>(item);
-        groups.push_back(sub);
-        CollectGroups(*sub, groups);
-    }
-}
-
-void CollectLayers(const TWClass_GrfExpGroup& group, QSet<uint8_t>& layers)
-{
-    if (const TWClass_GrfExpBaseInfo* info = group.GrfExpBaseInfo())
-        layers.insert(info->Layer());
-    const TWClass_GrfExpElements* elements = group.Elements();
-    for (qsizetype i = 0; elements && i < elements->Count(); ++i) {
-        const TW_Borlex* item = elements->CollectionItemClass(i);
         if (!item)
             continue;
-        if (item->InheritsFrom(TWClass_GrfExpGroup::StaticClass()))
-            CollectLayers(*static_cast<const TWClass_GrfExpGroup*>(item), layers);
-        else if (item->InheritsFrom(TWClass_GrfExpElement::StaticClass()))
-            if (const TWClass_GrfExpBaseInfo* info =
-                    static_cast<const TWClass_GrfExpElement*>(item)->GrfExpBaseInfo())
-                layers.insert(info->Layer());
+        if (!IsGroup(item)) {
+            ++handSeed;
+            if (!blocks && IsElement(item))
+                container.push_back(item);
+            continue;
+        }
+        auto* sub = static_cast<TWClass_GrfExpGroup*>(item);
+        sub->DXFBlockName.clear();
+        if (!HasChildren(*sub))
+            continue;
+        if (blocks) {
+            const QString name = sub->GrfExpBaseInfo() ? sub->GrfExpBaseInfo()->Name() : QString();
+            sub->DXFBlockName =
+                Ext_MakeSafeName((name.isEmpty() ? QString::fromUtf16(DefaultBlockStem) : name) + u'_' +
+                                 QString::number(++blockNumber));
+            container.push_back(sub);
+            handSeed += 4;
+        }
+        CollectLinear(*sub, blocks, container, handSeed, blockNumber);
     }
-}
-
-void BeginTable(TGrfDxfStream& f, const QString& name, uint32_t& handle, int entries)
-{
-    f.WriteString(0, u"TABLE"_s);
-    f.WriteString(2, name);
-    f.WriteHandle(5, handle++);
-    f.WriteString(100, u"AcDbSymbolTable"_s);
-    f.WriteInt(70, entries);
 }
 
 } // namespace TGrfDxfWriterDetail
@@ -114,152 +103,310 @@ TGrfDxfWriter::TGrfDxfWriter()
 {
 }
 
-QString TGrfDxfWriter::LayerName(uint8_t layer) const
+QStringList TGrfDxfWriter::DXFLayerNames() const
 {
-    const QString name = LayerNames ? Ext_MakeSafeName(LayerNames(layer)) : QString();
-    return name.isEmpty() ? u"0"_s : name;
+    QStringList names;
+    QSet<QString> used{u"0"_s};
+    for (const TLayer& layer : Layers) {
+        QString base = Ext_MakeSafeName(layer.Name);
+        if (base.isEmpty())
+            base = u"LAYER_"_s + QString::number(layer.Number);
+        QString name = base;
+        for (int n = 2; used.contains(name.toUpper()); ++n)
+            name = Ext_MakeSafeName(base + u'_' + QString::number(n));
+        used.insert(name.toUpper());
+        names.append(name);
+    }
+    return names;
 }
 
-void TGrfDxfWriter::WriteGroupContent(const TWClass_GrfExpGroup& group, const TWO_System& world,
-                                      uint32_t& handle, TGrfDxfStream& f, bool flat) const
+void TGrfDxfWriter::PrepareLayers()
 {
+    FLayerNames = DXFLayerNames();
+}
+
+QString TGrfDxfWriter::DXF_LayerName(uint8_t layer) const
+{
+    const QStringList names = FLayerNames.size() == qsizetype(Layers.size()) ? FLayerNames : DXFLayerNames();
+    for (size_t i = 0; i < Layers.size(); ++i)
+        if (Layers[i].Number == layer)
+            return names.at(qsizetype(i));
+    return u"0"_s;
+}
+
+void TGrfDxfWriter::GetLinearExportGroups(TWClass_GrfExpGroup& root, std::vector<TW_Borlex*>& container,
+                                          int64_t& handSeed) const
+{
+    int blockNumber = 0;
+    TGrfDxfWriterDetail::CollectLinear(root, BlockStructure, container, handSeed, blockNumber);
+}
+
+void TGrfDxfWriter::DXF_Write_SoftHandle(TGrfDxfStream& f)
+{
+    f.WriteHandle(5, FHandle++);
+}
+
+void TGrfDxfWriter::DXF_Write_SoftHandle350(TGrfDxfStream& f)
+{
+    f.WriteHandle(350, FHandle++);
+}
+
+void TGrfDxfWriter::DXF_Write_Header(TGrfDxfStream& f, int64_t handSeed, const TWO_System& world) const
+{
+    const double width = std::fabs(world.WorldX2 - world.WorldX1);
+    const double height = std::fabs(world.WorldY2 - world.WorldY1);
+    f.WriteString(0, u"SECTION"_s);
+    f.WriteString(2, u"HEADER"_s);
+    f.WriteString(9, u"$ACADVER"_s);
+    f.WriteString(1, u"AC1014"_s);
+    // Readers decode the texts with it.
+    f.WriteString(9, u"$DWGCODEPAGE"_s);
+    f.WriteString(3, TGrfDxfStream::DwgCodePage());
+    f.WriteString(9, u"$HANDSEED"_s);
+    f.WriteHandle(5, uint32_t(handSeed));
+    f.WriteString(9, u"$LIMMIN"_s);
+    f.WritePoint2DScaled(10, 0, -height);
+    f.WriteString(9, u"$LIMMAX"_s);
+    f.WritePoint2DScaled(10, width, 0);
+    f.WriteString(0, u"ENDSEC"_s);
+}
+
+void TGrfDxfWriter::BeginTable(TGrfDxfStream& f, const QString& name)
+{
+    f.WriteString(0, u"TABLE"_s);
+    f.WriteString(2, name);
+    DXF_Write_SoftHandle(f);
+    f.WriteString(100, u"AcDbSymbolTable"_s);
+}
+
+void TGrfDxfWriter::DXF_Write_Table_LTYPE(TGrfDxfStream& f)
+{
+    BeginTable(f, u"LTYPE"_s);
+    for (const TGrfDxfWriterDetail::TLineType& type : TGrfDxfWriterDetail::LineTypes) {
+        f.WriteString(0, u"LTYPE"_s);
+        DXF_Write_SoftHandle(f);
+        f.WriteString(100, u"AcDbSymbolTableRecord"_s);
+        f.WriteString(100, u"AcDbLinetypeTableRecord"_s);
+        f.WriteString(2, QString::fromUtf16(type.Name));
+        f.WriteInt(70, 0);
+        f.WriteString(3, QString());
+        f.WriteInt(72, 65);
+        f.WriteInt(73, type.PatternCount);
+        double total = 0;
+        for (int i = 0; i < type.PatternCount; ++i)
+            total += std::abs(type.Pattern[i]);
+        f.WriteRealScaled(40, total);
+        for (int i = 0; i < type.PatternCount; ++i) {
+            f.WriteRealScaled(49, type.Pattern[i]);
+            f.WriteInt(74, 0);
+        }
+    }
+    f.WriteString(0, u"ENDTAB"_s);
+}
+
+void TGrfDxfWriter::DXF_Write_Table_LAYER(TGrfDxfStream& f)
+{
+    BeginTable(f, u"LAYER"_s);
+    QStringList names{u"0"_s};
+    names.append(FLayerNames);
+    for (const QString& name : names) {
+        f.WriteString(0, u"LAYER"_s);
+        DXF_Write_SoftHandle(f);
+        f.WriteString(100, u"AcDbSymbolTableRecord"_s);
+        f.WriteString(100, u"AcDbLayerTableRecord"_s);
+        f.WriteString(2, name);
+        f.WriteInt(70, 0);
+        f.WriteInt(62, 7);
+        f.WriteString(6, u"CONTINUOUS"_s);
+    }
+    f.WriteString(0, u"ENDTAB"_s);
+}
+
+void TGrfDxfWriter::DXF_Write_Table_APPID(TGrfDxfStream& f)
+{
+    BeginTable(f, u"APPID"_s);
+    f.WriteString(0, u"APPID"_s);
+    DXF_Write_SoftHandle(f);
+    f.WriteString(100, u"AcDbSymbolTableRecord"_s);
+    f.WriteString(100, u"AcDbRegAppTableRecord"_s);
+    f.WriteString(2, u"ACAD"_s);
+    f.WriteInt(70, 0);
+    f.WriteString(0, u"ENDTAB"_s);
+}
+
+void TGrfDxfWriter::DXF_Write_Table_BLOCK_RECORD(TGrfDxfStream& f, const std::vector<TW_Borlex*>& list)
+{
+    BeginTable(f, u"BLOCK_RECORD"_s);
+    QStringList names{u"*MODEL_SPACE"_s, u"*PAPER_SPACE"_s};
+    if (BlockStructure)
+        for (const TW_Borlex* item : list)
+            if (TGrfDxfWriterDetail::IsGroup(item))
+                names.append(static_cast<const TWClass_GrfExpGroup*>(item)->DXFBlockName);
+    for (const QString& name : names) {
+        f.WriteString(0, u"BLOCK_RECORD"_s);
+        DXF_Write_SoftHandle(f);
+        f.WriteString(100, u"AcDbSymbolTableRecord"_s);
+        f.WriteString(100, u"AcDbBlockTableRecord"_s);
+        f.WriteString(2, name);
+    }
+    f.WriteString(0, u"ENDTAB"_s);
+}
+
+void TGrfDxfWriter::DXF_Write_Tables(TGrfDxfStream& f, const std::vector<TW_Borlex*>& list)
+{
+    f.WriteString(0, u"SECTION"_s);
+    f.WriteString(2, u"TABLES"_s);
+    auto empty = [this, &f](const char16_t* name) {
+        BeginTable(f, QString::fromUtf16(name));
+        f.WriteString(0, u"ENDTAB"_s);
+    };
+    empty(u"VPORT");
+    DXF_Write_Table_LTYPE(f);
+    DXF_Write_Table_LAYER(f);
+    empty(u"STYLE");
+    empty(u"VIEW");
+    empty(u"UCS");
+    DXF_Write_Table_APPID(f);
+    empty(u"DIMSTYLE");
+    DXF_Write_Table_BLOCK_RECORD(f, list);
+    f.WriteString(0, u"ENDSEC"_s);
+}
+
+void TGrfDxfWriter::WriteBlock(TGrfDxfStream& f, const QString& name, const QString& layer)
+{
+    f.WriteString(0, u"BLOCK"_s);
+    DXF_Write_SoftHandle(f);
+    f.WriteString(100, u"AcDbEntity"_s);
+    f.WriteString(8, layer);
+    f.WriteString(100, u"AcDbBlockBegin"_s);
+    f.WriteString(2, name);
+    f.WriteInt(70, 0);
+    f.WriteInt(10, 0);
+    f.WriteInt(20, 0);
+    f.WriteInt(30, 0);
+    f.WriteString(3, name);
+}
+
+void TGrfDxfWriter::WriteBlockEnd(TGrfDxfStream& f, const QString& layer)
+{
+    f.WriteString(0, u"ENDBLK"_s);
+    DXF_Write_SoftHandle(f);
+    f.WriteString(100, u"AcDbEntity"_s);
+    f.WriteString(8, layer);
+    f.WriteString(100, u"AcDbBlockEnd"_s);
+}
+
+void TGrfDxfWriter::WriteGroupContent(TGrfDxfStream& f, const TWClass_GrfExpGroup& group,
+                                      const TWO_System& world)
+{
+    using namespace TGrfDxfWriterDetail;
     const TWClass_GrfExpElements* elements = group.Elements();
     for (qsizetype i = 0; elements && i < elements->Count(); ++i) {
         const TW_Borlex* item = elements->CollectionItemClass(i);
-        if (!item)
-            continue;
-        if (item->InheritsFrom(TWClass_GrfExpElement::StaticClass())) {
+        if (IsElement(item)) {
             const auto* element = static_cast<const TWClass_GrfExpElement*>(item);
             const TWClass_GrfExpBaseInfo* info = element->GrfExpBaseInfo();
-            element->DXF_Write(LayerName(info ? info->Layer() : 0), world, handle, f);
-            continue;
-        }
-        if (!item->InheritsFrom(TWClass_GrfExpGroup::StaticClass()))
-            continue;
-        const auto* sub = static_cast<const TWClass_GrfExpGroup*>(item);
-        if (flat) {
-            WriteGroupContent(*sub, world, handle, f, true);
-        } else if (!sub->DXFBlockName.isEmpty()) {
-            const TWClass_GrfExpBaseInfo* info = sub->GrfExpBaseInfo();
-            sub->DXF_Write(LayerName(info ? info->Layer() : 0), f, handle);
+            element->DXF_Write(DXF_LayerName(info ? info->Layer() : 0), world, FHandle, f);
+        } else if (IsGroup(item)) {
+            const auto* sub = static_cast<const TWClass_GrfExpGroup*>(item);
+            if (HasChildren(*sub) && !sub->DXFBlockName.isEmpty())
+                sub->DXF_Write(DXF_LayerName(LayerOf(*sub)), f, FHandle);
         }
     }
+}
+
+void TGrfDxfWriter::DXF_Write_Blocks(TGrfDxfStream& f, const std::vector<TW_Borlex*>& list,
+                                     const TWO_System& world)
+{
+    f.WriteString(0, u"SECTION"_s);
+    f.WriteString(2, u"BLOCKS"_s);
+    for (const QString& space : {u"*MODEL_SPACE"_s, u"*PAPER_SPACE"_s}) {
+        WriteBlock(f, space, u"0"_s);
+        WriteBlockEnd(f, u"0"_s);
+    }
+    if (BlockStructure) {
+        for (const TW_Borlex* item : list) {
+            if (!TGrfDxfWriterDetail::IsGroup(item))
+                continue;
+            const auto* group = static_cast<const TWClass_GrfExpGroup*>(item);
+            const QString layer = DXF_LayerName(TGrfDxfWriterDetail::LayerOf(*group));
+            WriteBlock(f, group->DXFBlockName, layer);
+            WriteGroupContent(f, *group, world);
+            WriteBlockEnd(f, layer);
+        }
+    }
+    f.WriteString(0, u"ENDSEC"_s);
+}
+
+void TGrfDxfWriter::DXF_Write_Entities(TGrfDxfStream& f, const TWClass_GrfExpGroup& root,
+                                       const std::vector<TW_Borlex*>& list, const TWO_System& world)
+{
+    f.WriteString(0, u"SECTION"_s);
+    f.WriteString(2, u"ENTITIES"_s);
+    if (BlockStructure) {
+        WriteGroupContent(f, root, world);
+    } else {
+        for (const TW_Borlex* item : list) {
+            if (!TGrfDxfWriterDetail::IsElement(item))
+                continue;
+            const auto* element = static_cast<const TWClass_GrfExpElement*>(item);
+            const TWClass_GrfExpBaseInfo* info = element->GrfExpBaseInfo();
+            element->DXF_Write(DXF_LayerName(info ? info->Layer() : 0), world, FHandle, f);
+        }
+    }
+    f.WriteString(0, u"ENDSEC"_s);
+}
+
+void TGrfDxfWriter::DXF_Write_OBJECTS(TGrfDxfStream& f)
+{
+    f.WriteString(0, u"SECTION"_s);
+    f.WriteString(2, u"OBJECTS"_s);
+    f.WriteString(0, u"DICTIONARY"_s);
+    DXF_Write_SoftHandle(f);
+    f.WriteString(100, u"AcDbDictionary"_s);
+    f.WriteString(3, u"ACAD_GROUP"_s);
+    const uint32_t groups = FHandle;
+    DXF_Write_SoftHandle350(f);
+    f.WriteString(3, u"ACAD_MLINESTYLE"_s);
+    const uint32_t lineStyles = FHandle;
+    DXF_Write_SoftHandle350(f);
+    for (uint32_t handle : {groups, lineStyles}) {
+        f.WriteString(0, u"DICTIONARY"_s);
+        f.WriteHandle(5, handle);
+        f.WriteString(100, u"AcDbDictionary"_s);
+    }
+    f.WriteString(0, u"ENDSEC"_s);
 }
 
 QByteArray TGrfDxfWriter::Write(TWClass_GrfExpGroup& root, const TWO_System& world)
 {
-    using namespace TGrfDxfWriterDetail;
-    std::vector<TWClass_GrfExpGroup*> groups;
-    CollectGroups(root, groups);
-    int blockNumber = 0;
-    for (TWClass_GrfExpGroup* group : groups) {
-        group->DXFBlockName.clear();
-        if (!BlockStructure || !group->HasExportItems())
-            continue;
-        const QString name = group->GrfExpBaseInfo() ? group->GrfExpBaseInfo()->Name() : QString();
-        group->DXFBlockName =
-            Ext_MakeSafeName((name.isEmpty() ? QString::fromUtf16(DefaultBlockStem) : name) + u'_' +
-                             QString::number(++blockNumber));
-    }
-    QSet<uint8_t> layerNumbers;
-    CollectLayers(root, layerNumbers);
-    QStringList layers{u"0"_s};
-    std::vector<uint8_t> sorted(layerNumbers.begin(), layerNumbers.end());
-    std::sort(sorted.begin(), sorted.end());
-    for (uint8_t layer : sorted)
-        if (const QString name = LayerName(layer); !layers.contains(name))
-            layers.append(name);
+    PrepareLayers();
+    FHandle = TGrfDxfWriterDetail::FirstHandle;
+    int64_t handSeed = TGrfDxfWriterDetail::FirstHandle;
+    std::vector<TW_Borlex*> list;
+    GetLinearExportGroups(root, list, handSeed);
+    handSeed += int64_t(Layers.size()) + TGrfDxfWriterDetail::FixedHandles;
 
     TGrfDxfStream body;
     body.Scale = std::max(Scale, 1);
     body.RemoveSolids = RemoveSolids;
-    uint32_t handle = FirstHandle;
-    body.WriteString(0, u"SECTION"_s);
-    body.WriteString(2, u"TABLES"_s);
-    BeginTable(body, u"LTYPE"_s, handle, int(std::size(LineTypes)));
-    for (const TLineType& type : LineTypes) {
-        const std::vector<uint32_t> pattern = PatternOf(type);
-        body.WriteString(0, u"LTYPE"_s);
-        body.WriteHandle(5, handle++);
-        body.WriteString(100, u"AcDbSymbolTableRecord"_s);
-        body.WriteString(100, u"AcDbLinetypeTableRecord"_s);
-        body.WriteString(2, QString::fromUtf16(type.Name));
-        body.WriteInt(70, 0);
-        body.WriteString(3, QString::fromUtf16(type.Description));
-        body.WriteInt(72, 65);
-        body.WriteInt(73, int64_t(pattern.size()));
-        double total = 0;
-        for (uint32_t length : pattern)
-            total += length / 10.0;
-        body.WriteRealScaled(40, total);
-        // Dashes positive, gaps negative, in page units like the coordinates.
-        for (size_t i = 0; i < pattern.size(); ++i) {
-            body.WriteRealScaled(49, (i % 2 == 0 ? 1.0 : -1.0) * pattern[i] / 10.0);
-            body.WriteInt(74, 0);
-        }
-    }
-    body.WriteString(0, u"ENDTAB"_s);
-    BeginTable(body, u"LAYER"_s, handle, int(layers.size()));
-    for (const QString& layer : layers) {
-        body.WriteString(0, u"LAYER"_s);
-        body.WriteHandle(5, handle++);
-        body.WriteString(100, u"AcDbSymbolTableRecord"_s);
-        body.WriteString(100, u"AcDbLayerTableRecord"_s);
-        body.WriteString(2, layer);
-        body.WriteInt(70, 0);
-        body.WriteInt(62, 7);
-        body.WriteString(6, u"CONTINUOUS"_s);
-    }
-    body.WriteString(0, u"ENDTAB"_s);
-    body.WriteString(0, u"ENDSEC"_s);
-
-    body.WriteString(0, u"SECTION"_s);
-    body.WriteString(2, u"BLOCKS"_s);
-    for (const TWClass_GrfExpGroup* group : groups) {
-        if (group->DXFBlockName.isEmpty())
-            continue;
-        const QString layer = LayerName(group->GrfExpBaseInfo() ? group->GrfExpBaseInfo()->Layer() : 0);
-        body.WriteString(0, u"BLOCK"_s);
-        body.WriteHandle(5, handle++);
-        body.WriteString(100, u"AcDbEntity"_s);
-        body.WriteString(8, layer);
-        body.WriteString(100, u"AcDbBlockBegin"_s);
-        body.WriteString(2, group->DXFBlockName);
-        body.WriteInt(70, 0);
-        body.WritePoint3D(10, 0, 0, 0);
-        body.WriteString(3, group->DXFBlockName);
-        body.WriteString(1, QString());
-        WriteGroupContent(*group, world, handle, body, false);
-        body.WriteString(0, u"ENDBLK"_s);
-        body.WriteHandle(5, handle++);
-        body.WriteString(100, u"AcDbEntity"_s);
-        body.WriteString(8, layer);
-        body.WriteString(100, u"AcDbBlockEnd"_s);
-    }
-    body.WriteString(0, u"ENDSEC"_s);
-
-    body.WriteString(0, u"SECTION"_s);
-    body.WriteString(2, u"ENTITIES"_s);
-    WriteGroupContent(root, world, handle, body, !BlockStructure);
-    body.WriteString(0, u"ENDSEC"_s);
+    body.ColorTable = ColorTable;
+    DXF_Write_Tables(body, list);
+    DXF_Write_Blocks(body, list, world);
+    DXF_Write_Entities(body, root, list, world);
+    DXF_Write_OBJECTS(body);
     body.WriteString(0, u"EOF"_s);
 
     TGrfDxfStream header;
-    header.WriteString(0, u"SECTION"_s);
-    header.WriteString(2, u"HEADER"_s);
-    header.WriteString(9, u"$ACADVER"_s);
-    header.WriteString(1, u"AC1014"_s);
-    header.WriteString(9, u"$DWGCODEPAGE"_s);
-    header.WriteString(3, u"ANSI_1252"_s);
-    header.WriteString(9, u"$HANDSEED"_s);
-    header.WriteHandle(5, handle);
-    header.WriteString(0, u"ENDSEC"_s);
+    header.Scale = body.Scale;
+    // The seed lies above every handle written.
+    DXF_Write_Header(header, std::max<int64_t>(handSeed, FHandle), world);
     QByteArray text = header.TakeText();
     text += body.Text();
     return text;
 }
 
-void TGrfDxfWriter::WriteToFile(TWClass_GrfExpGroup& root, const TWO_System& world, const QString& fileName)
+void TGrfDxfWriter::ExportToDXF(TWClass_GrfExpGroup& root, const TWO_System& world, const QString& fileName)
 {
     const QByteArray text = Write(root, world);
     QSaveFile file(fileName);

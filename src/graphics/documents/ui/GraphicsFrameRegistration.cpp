@@ -1,38 +1,111 @@
 #include "graphics/documents/ui/GraphicsFrameRegistration.h"
 
+#include "foundation/graphics/TW_Font.h"
 #include "graphics/documents/ui/TWFRM_PaperSize.h"
 #include "graphics/elements/TW_PaperSize.h"
 #include "graphics/elements/TW_PaperSizes.h"
+#include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementAttributes.h"
 #include "graphics/elements/base/ui/TWFRM_GraphicElementAttributes.h"
+#include "graphics/elements/groups/ui/TWFRM_BasicRectPos.h"
+#include "graphics/elements/groups/ui/TWFRM_SimpleGroupPos.h"
 #include "graphics/elements/layouts/TW_LayoutCollection.h"
+#include "graphics/elements/layouts/TW_LayoutGroup.h"
+#include "graphics/elements/layouts/TW_LayoutGroups.h"
 #include "graphics/elements/layouts/TW_LayoutListPicture.h"
+#include "graphics/elements/layouts/TW_LayoutListPictures.h"
+#include "graphics/elements/layouts/TW_LayoutReport.h"
+#include "graphics/elements/layouts/TW_LayoutReports.h"
 #include "graphics/elements/layouts/ui/TWFRM_LayoutCollection.h"
+#include "graphics/elements/layouts/ui/TWFRM_LayoutGroup.h"
 #include "graphics/elements/layouts/ui/TWFRM_LayoutListPicture.h"
+#include "graphics/elements/layouts/ui/TWFRM_LayoutListPictures.h"
+#include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/lines/TW_NamedLine.h"
+#include "graphics/elements/lines/TW_PolyPoint.h"
+#include "graphics/elements/lines/ui/TWFRM_BasicLineHorz.h"
+#include "graphics/elements/lines/ui/TWFRM_NamedLine.h"
+#include "graphics/elements/lines/ui/TWFRM_PolyPointAbs.h"
 #include "graphics/elements/pictures/TW_PictureCreateFromURL.h"
 #include "graphics/elements/pictures/TW_PictureEffectColoring.h"
+#include "graphics/elements/pictures/TW_PictureEffectShadow.h"
 #include "graphics/elements/pictures/TW_PictureEffectTransparency.h"
 #include "graphics/elements/pictures/TW_PictureEffectVignette.h"
 #include "graphics/elements/pictures/TW_PictureEffects.h"
+#include "graphics/elements/pictures/TW_WLPortalLink.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureCreateFromURL.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectColoring.h"
+#include "graphics/elements/pictures/ui/TWFRM_PictureEffectShadow.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectTransparency.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffectVignette.h"
 #include "graphics/elements/pictures/ui/TWFRM_PictureEffects.h"
+#include "graphics/elements/pictures/ui/TWFRM_WLPortalLink.h"
+#include "graphics/elements/portal/TW_WLGraphicPortalConfig.h"
+#include "graphics/elements/portal/TW_WLGraphicWebCacheConfig.h"
+#include "graphics/elements/portal/TW_WLGraphicWebConfig.h"
+#include "graphics/elements/portal/ui/TWFRM_WLGraphicPortalConfig.h"
+#include "graphics/elements/portal/ui/TWFRM_WLGraphicWebCacheConfig.h"
+#include "graphics/elements/portal/ui/TWFRM_WLGraphicWebConfig.h"
+#include "graphics/elements/signs/TW_UserPalette.h"
+#include "graphics/elements/signs/ui/TWFRM_UserPalette.h"
+#include "graphics/elements/symbols/TW_NamedColor.h"
+#include "graphics/elements/symbols/ui/TWFRM_NamedColor.h"
+#include "graphics/elements/text/TW_NamedFont.h"
+#include "graphics/elements/text/TW_TextDrawOption.h"
 #include "graphics/elements/text/TW_TextFrame.h"
 #include "graphics/elements/text/TW_TextOut.h"
 #include "graphics/elements/text/TW_TextParams.h"
+#include "graphics/elements/text/TW_UserText.h"
 #include "graphics/elements/text/TW_UserTexts.h"
 #include "graphics/elements/text/TW_WLTextRenderOptions.h"
+#include "graphics/elements/text/ui/TWFRM_Font.h"
+#include "graphics/elements/text/ui/TWFRM_FontBasic.h"
+#include "graphics/elements/text/ui/TWFRM_FontBasicAngle.h"
+#include "graphics/elements/text/ui/TWFRM_FontBasicAngleHorAlign.h"
+#include "graphics/elements/text/ui/TWFRM_FontBasicOpaque.h"
+#include "graphics/elements/text/ui/TWFRM_FontBasicSpecialAlign.h"
+#include "graphics/elements/text/ui/TWFRM_FontRTFOptions.h"
+#include "graphics/elements/text/ui/TWFRM_NamedFont.h"
+#include "graphics/elements/text/ui/TWFRM_RTFSimpleText.h"
+#include "graphics/elements/text/ui/TWFRM_RTFVarTextMacro.h"
 #include "graphics/elements/text/ui/TWFRM_SimpleText.h"
+#include "graphics/elements/text/ui/TWFRM_TextDrawOption.h"
 #include "graphics/elements/text/ui/TWFRM_TextFrame.h"
+#include "graphics/elements/text/ui/TWFRM_UserText.h"
+#include "graphics/elements/text/ui/TWFRM_VarTextMacro.h"
 #include "graphics/elements/text/ui/TWFRM_WLTextRenderOptions.h"
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
 #include "gui/TWFRM_HintEigenschaften.h"
 
+namespace GraphicsFrameRegistrationDetail {
+
+// The editors of the style objects (fonts, lines, points); owners choose some by frame key.
+void RegisterElementStyleFrameClasses(TBorlexFrameClasses& registry)
+{
+    registry.RegisterClass<TWClass_Font, TWFRM_FontBasic>();
+    registry.RegisterClass<TWFrame_Font, TWFRM_Font>();
+    registry.RegisterClass<TWFrame_FontBasicOpaque, TWFRM_FontBasicOpaque>();
+    registry.RegisterClass<TWFrame_FontBasicAngle, TWFRM_FontBasicAngle>();
+    registry.RegisterClass<TWFrame_FontBasicAngleHorAlign, TWFRM_FontBasicAngleHorAlign>();
+    registry.RegisterClass<TWFrame_FontBasicSpecialAlign, TWFRM_FontBasicSpecialAlign>();
+    registry.RegisterClass<TWFrame_FontRTFOptions, TWFRM_FontRTFOptions>();
+    registry.RegisterClass<TWClass_NamedFont, TWFRM_NamedFont>();
+    registry.RegisterClass<TWClass_Line, TWFRM_BasicLineHorz>();
+    registry.RegisterClass<TWClass_NamedLine, TWFRM_NamedLine>();
+    registry.RegisterClass<TWFrame_PolyPointAbs, TWFRM_PolyPointAbs>();
+    registry.RegisterClass<TWClass_TextDrawOption, TWFRM_TextDrawOption>();
+    registry.RegisterClass<TWClass_UserText, TWFRM_UserText>();
+    registry.RegisterClass<TWFrame_VarTextMacro, TWFRM_VarTextMacro>();
+    registry.RegisterClass<TWFrame_RTFSimpleText, TWFRM_RTFSimpleText>();
+    registry.RegisterClass<TWFrame_RTFVarTextMacro, TWFRM_RTFVarTextMacro>();
+}
+
+} // namespace GraphicsFrameRegistrationDetail
+
 void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
 {
+    GraphicsFrameRegistrationDetail::RegisterElementStyleFrameClasses(registry);
     registry.RegisterClass<TWClass_PaperSizes, TWFRM_Collection>();
     registry.RegisterClass<TWClass_PaperSize, TWFRM_PaperSize>();
     registry.RegisterClass<TWClass_TextParams, TWFRM_SimpleText>();
@@ -48,4 +121,18 @@ void RegisterGraphicsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_PictureCreateFromURL, TWFRM_PictureCreateFromURL>();
     registry.RegisterClass<TWClass_LayoutCollection, TWFRM_LayoutCollection>();
     registry.RegisterClass<TWClass_LayoutListPicture, TWFRM_LayoutListPicture>();
+    registry.RegisterClass<TWClass_WLPortalLink, TWFRM_WLPortalLink>();
+    registry.RegisterClass<TWClass_WLGraphicPortalConfig, TWFRM_WLGraphicPortalConfig>();
+    registry.RegisterClass<TWClass_WLGraphicWebConfig, TWFRM_WLGraphicWebConfig>();
+    registry.RegisterClass<TWClass_WLGraphicWebCacheConfig, TWFRM_WLGraphicWebCacheConfig>();
+    registry.RegisterClass<TWClass_LayoutGroup, TWFRM_LayoutGroup>();
+    registry.RegisterClass<TWClass_LayoutReport, TWFRM_LayoutGroup>();
+    registry.RegisterClass<TWClass_LayoutGroups, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_LayoutReports, TWFRM_Collection>();
+    registry.RegisterClass<TWClass_LayoutListPictures, TWFRM_LayoutListPictures>();
+    registry.RegisterClass<TWClass_UserPalette, TWFRM_UserPalette>();
+    registry.RegisterClass<TWFrame_BasicRectPos, TWFRM_BasicRectPos>();
+    registry.RegisterClass<TWFrame_SimpeGroupPos, TWFRM_SimpleGroupPos>();
+    registry.RegisterClass<TWClass_PictureEffectShadow, TWFRM_PictureEffectShadow>();
+    registry.RegisterClass<TWClass_NamedColor, TWFRM_NamedColor>();
 }

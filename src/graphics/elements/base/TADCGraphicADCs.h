@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+class TADCPictureLogPages;
 class TWClass_DocumentItems;
 
 // The documents a picture element shows: the owner keys of their set in the graphic's document
@@ -25,4 +26,18 @@ struct TADCGraphicADCs
     QString ADCObjectsINVID;
     std::unique_ptr<TWClass_DocumentItems> ADCList;
     QStringList ForeignADCIDs;
+    // The page images of a picture log cut from the documents.
+    std::unique_ptr<TADCPictureLogPages> PictureLogPages;
+
+    // Empties the texts and the ids, frees the documents and the picture-log pages; the picture
+    // log's header stays.
+    void Clear();
+    // Frees the picture-log pages and their header.
+    void ClearPictureLogPages();
+    // Leaves only the documents of a raster picture type.
+    void KeepImagesOnly();
+    // Removes the documents whose prepared content is no raster picture or one without pixels.
+    void RemoveEmptyPictures();
+    // Turns each prepared raster picture by the angle of its picture-log information.
+    void RotateImages();
 };

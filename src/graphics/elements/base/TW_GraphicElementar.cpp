@@ -9,6 +9,8 @@
 #include "graphics/elements/base/IBorlexGraphicGroup.h"
 #include "graphics/elements/base/IBorlexUserPaletteSelection.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_PageParams.h"
 
@@ -262,7 +264,17 @@ TWRect TWClass_GraphicElementar::GetScreenRect(const TWO_System& world) const
 
 IBorlexGraphic* TWClass_GraphicElementar::GetGraphicInterface() const
 {
-    return ParentSupports<IBorlexGraphic>();
+    // Groups and frames up the chain and their element lists are never the graphic: they are
+    // passed over by their class, without the cast, which costs far more when it fails (every element
+    // asks for its graphic several times per picture it calculates).
+    for (TW_Borlex* parent = ParentBorlex(); parent; parent = parent->ParentBorlex()) {
+        if (parent->InheritsFrom(TWClass_GraphicElementar::StaticClass()) ||
+            parent->InheritsFrom(TWClass_GraphicObjects::StaticClass()))
+            continue;
+        if (auto* graphic = dynamic_cast<IBorlexGraphic*>(parent))
+            return graphic;
+    }
+    return nullptr;
 }
 
 TWClass_GraphicPage* TWClass_GraphicElementar::GetGraphicPage() const
@@ -444,7 +456,17 @@ QString TWClass_GraphicElementar::GetGraphSourceFolder() const
 
 IBorlexGraphicGroup* TWClass_GraphicElementar::GetGraphicGroupInterface() const
 {
-    return ParentSupports<IBorlexGraphicGroup>();
+    // The group is found by its class and the element list between is passed over, without the
+    // casts (asked several times per calculation of every element); any other parent is asked.
+    for (TW_Borlex* parent = ParentBorlex(); parent; parent = parent->ParentBorlex()) {
+        if (parent->InheritsFrom(TWClass_GraphicGroup::StaticClass()))
+            return static_cast<TWClass_GraphicGroup*>(parent);
+        if (parent->InheritsFrom(TWClass_GraphicObjects::StaticClass()))
+            continue;
+        if (auto* group = dynamic_cast<IBorlexGraphicGroup*>(parent))
+            return group;
+    }
+    return nullptr;
 }
 
 void TWClass_GraphicElementar::FrameCALC_ChildUpdated(TWL_PUType updateType)

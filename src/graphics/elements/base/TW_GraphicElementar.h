@@ -30,6 +30,7 @@ class TWClass_SignOutLine;
 class TWClass_GraphicBasic;
 class TWClass_GraphicPage;
 class TWClass_LegendItems;
+class TWClass_LinkMapItems;
 class TWClass_LoadedBorlexObject;
 class TWClass_MesdataInvidList;
 class TWClass_BorlexTree;
@@ -560,6 +561,8 @@ class TWClass_GraphicElementar : public TW_Borlex,
                                          QString& invid) const;
     virtual void DATA_GetObjectIDs(QStringList& list) const;
     // --- Portal: the kinds that go out to the web portal answer these ---
+    // Appends the element's clickable areas (device coordinates of world) to items; none.
+    virtual void PORTAL_GetLinkMap(const TWO_System& /*world*/, TWClass_LinkMapItems& /*items*/) {}
     // The HTML laid over the portal picture at the element's place; none.
     virtual QString PORTAL_RenderDiv(const TWO_System& /*world*/) { return QString(); }
     // One line per portal problem of the element; none.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace TWGraphicElementarCalculationDetail {
 
@@ -77,7 +78,7 @@ double RoundDownToStep(double value, double step)
 }
 
 // Depth difference in world units at the output scale, rounded.
-int32_t DepthToWorld(double depth, double outScale)
+inline int32_t DepthToWorld(double depth, double outScale)
 {
     return Ext_RoundEven32(depth / outScale);
 }
@@ -260,11 +261,16 @@ void TWClass_GraphicElementar::PagingByDepth(TWO_DeviceContext& calcDC, const TW
     // The page's top line changes only when a page starts; it is read once per page, not for
     // every picture (a property read each time cost most of the paging).
     int32_t beginPY = basic->BeginPY();
+    // Pictures mostly follow each other: the top of one is the bottom converted for the one
+    // before, on the same page, and is not converted again.
+    double knownDepth = std::numeric_limits<double>::quiet_NaN();
+    int32_t knownDevice = 0;
     auto endPage = [&](double end) {
         pages.PageDepths.push_back(TPageDepthRange{p0, end});
         p0 = end;
         const bool started = StartNextPage(pages, world, savedBasePY);
         beginPY = basic->BeginPY();
+        knownDepth = std::numeric_limits<double>::quiet_NaN();
         return started;
     };
     auto deviceOf = [&](double depth) {
@@ -285,8 +291,10 @@ void TWClass_GraphicElementar::PagingByDepth(TWO_DeviceContext& calcDC, const TW
                 continue;
             }
         }
-        ScreenRealPictureBegin = deviceOf(top);
+        ScreenRealPictureBegin = top == knownDepth ? knownDevice : deviceOf(top);
         ScreenActTextEnd = deviceOfBottom;
+        knownDepth = bottom;
+        knownDevice = deviceOfBottom;
         if (!CalculatePlace(calcDC, world, n, bottom - top, text)) {
             CalcError = CalcErrorNoPlace;
             return;

@@ -1,53 +1,80 @@
 #include "graphics/elements/groups/TGrfDxfColorTable.h"
 
-#include "foundation/util/TW_Math.h"
+#include "foundation/syslib/TW_SystemLibrarySteps.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 namespace TGrfDxfColorTableDetail {
 
-constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b)
-{
-    return (r << 16) | (g << 8) | b;
-}
+// A colour line is a few characters; a longer one is skipped unread.
+constexpr qint64 MaxLineLength = 256;
 
-// The five shades of every hue.
-constexpr double Shades[] = {1.0, 0.8, 0.6, 0.5, 0.3};
-constexpr uint32_t Greys[] = {51, 91, 132, 173, 214, 255};
-constexpr uint8_t BlackIndex = 7;
-constexpr int FirstSearched = 10;
-
-// The fully saturated colour of a hue (degrees) as red, green and blue 0 .. 1.
-void Hue(double degrees, double& r, double& g, double& b)
+struct TRgb
 {
-    const double h = std::fmod(degrees, 360.0) / 60.0;
-    const double x = 1.0 - std::fabs(std::fmod(h, 2.0) - 1.0);
-    r = g = b = 0;
-    switch (int(h)) {
+    uint8_t Red;
+    uint8_t Green;
+    uint8_t Blue;
+};
+
+constexpr TRgb FirstNine[] = {{255, 0, 0},   {255, 255, 0}, {0, 255, 0},     {0, 255, 255},  {0, 0, 255},
+                              {255, 0, 255}, {0, 0, 0},     {128, 128, 128}, {192, 192, 192}};
+constexpr uint8_t LastGreys[] = {51, 91, 130, 173, 214, 255};
+// The brightest channel of the five shades of a hue.
+constexpr int32_t ShadeValues[] = {255, 204, 153, 127, 76};
+
+// Indexes 10 to 249: 24 hues 15 degrees apart, each in five shades at full and half saturation.
+TRgb HueShade(int32_t index)
+{
+    const int32_t hue = (index - 10) / 10;
+    const int32_t sector = hue / 4;
+    const double fraction = (hue % 4) / 4.0;
+    const int32_t shade = index % 10;
+    const int32_t v = ShadeValues[shade / 2];
+    const int32_t l = shade % 2 == 0 ? 0 : v / 2;
+    const auto u = uint8_t(std::trunc(l + (v - l) * fraction));
+    const auto d = uint8_t(std::trunc(v - (v - l) * fraction));
+    const auto bv = uint8_t(v);
+    const auto bl = uint8_t(l);
+    switch (sector) {
     case 0:
-        r = 1, g = x;
-        break;
+        return {bv, u, bl};
     case 1:
-        r = x, g = 1;
-        break;
+        return {d, bv, bl};
     case 2:
-        g = 1, b = x;
-        break;
+        return {bl, bv, u};
     case 3:
-        g = x, b = 1;
-        break;
+        return {bl, d, bv};
     case 4:
-        r = x, b = 1;
-        break;
+        return {u, bl, bv};
     default:
-        r = 1, b = x;
-        break;
+        return {bv, bl, d};
     }
 }
 
-uint32_t Channel(double value)
+// A decimal number 0 to 255, blanks around it allowed.
+bool ParseChannel(QByteArrayView text, int32_t& value)
 {
-    return uint32_t(Ext_RoundEven32(value * 255.0));
+    const QByteArray trimmed = text.toByteArray().trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    for (char c : trimmed)
+        if (c < '0' || c > '9')
+            return false;
+    bool ok = false;
+    value = trimmed.toInt(&ok, 10);
+    return ok && value >= 0 && value <= 255;
+}
+
+TGrfDxfColorTable& ProcessTable()
+{
+    static TGrfDxfColorTable table;
+    return table;
 }
 
 } // namespace TGrfDxfColorTableDetail
@@ -55,47 +82,145 @@ uint32_t Channel(double value)
 TGrfDxfColorTable::TGrfDxfColorTable()
 {
     using namespace TGrfDxfColorTableDetail;
-    FColors[0] = Rgb(0, 0, 0);
-    const uint32_t standard[] = {Rgb(255, 0, 0),     Rgb(255, 255, 0),   Rgb(0, 255, 0),
-                                 Rgb(0, 255, 255),   Rgb(0, 0, 255),     Rgb(255, 0, 255),
-                                 Rgb(255, 255, 255), Rgb(128, 128, 128), Rgb(192, 192, 192)};
-    for (int i = 0; i < 9; ++i)
-        FColors[size_t(i + 1)] = standard[i];
-    for (int i = 10; i < 250; ++i) {
-        double r = 0;
-        double g = 0;
-        double b = 0;
-        Hue((i - 10) / 10 * 15.0, r, g, b);
-        const int step = (i - 10) % 10;
-        const double shade = Shades[step / 2];
-        // The odd indexes are the hue at half saturation.
-        auto component = [&](double c) { return Channel(shade * (step % 2 ? 0.5 + 0.5 * c : c)); };
-        FColors[size_t(i)] = Rgb(component(r), component(g), component(b));
+    FEntries.reserve(256);
+    int32_t index = 1;
+    for (const TRgb& c : FirstNine)
+        AddColor(index++, c.Red, c.Green, c.Blue);
+    for (; index < 250; ++index) {
+        const TRgb c = HueShade(index);
+        AddColor(index, c.Red, c.Green, c.Blue);
     }
-    for (int i = 0; i < 6; ++i)
-        FColors[size_t(250 + i)] = Rgb(Greys[i], Greys[i], Greys[i]);
+    for (uint8_t grey : LastGreys)
+        AddColor(index++, grey, grey, grey);
+}
+
+TGrfDxfColorTable::TEntry& TGrfDxfColorTable::AddColor(int32_t colorIndex, uint8_t red, uint8_t green,
+                                                       uint8_t blue)
+{
+    return FEntries.emplace_back(TEntry{colorIndex, red, green, blue});
+}
+
+const TGrfDxfColorTable::TEntry* TGrfDxfColorTable::FindColor(uint8_t red, uint8_t green, uint8_t blue) const
+{
+    for (const TEntry& entry : FEntries)
+        if (entry.Red == red && entry.Green == green && entry.Blue == blue)
+            return &entry;
+    return nullptr;
 }
 
 uint8_t TGrfDxfColorTable::GetDXFColor(uint32_t color) const
 {
-    using namespace TGrfDxfColorTableDetail;
     const int32_t red = int32_t(color & 0xFF);
     const int32_t green = int32_t((color >> 8) & 0xFF);
     const int32_t blue = int32_t((color >> 16) & 0xFF);
-    if (red == 0 && green == 0 && blue == 0)
-        return BlackIndex;
-    int best = FirstSearched;
-    int64_t bestDistance = INT64_MAX;
-    for (int i = FirstSearched; i < 256; ++i) {
-        const uint32_t c = FColors[size_t(i)];
-        const int64_t dr = int32_t((c >> 16) & 0xFF) - red;
-        const int64_t dg = int32_t((c >> 8) & 0xFF) - green;
-        const int64_t db = int32_t(c & 0xFF) - blue;
-        const int64_t distance = dr * dr + dg * dg + db * db;
-        if (distance < bestDistance) {
+    // Black when the table were empty.
+    int32_t best = 7;
+    int32_t bestDistance = INT32_MAX;
+    for (const TEntry& entry : FEntries) {
+        const int32_t distance =
+            std::abs(entry.Red - red) + std::abs(entry.Green - green) + std::abs(entry.Blue - blue);
+        if (distance <= bestDistance) {
             bestDistance = distance;
-            best = i;
+            best = entry.ColorIndex;
         }
     }
     return uint8_t(best);
+}
+
+bool TGrfDxfColorTable::ReadUserColorLine(QByteArrayView line)
+{
+    using namespace TGrfDxfColorTableDetail;
+    const QByteArray text = line.toByteArray().trimmed();
+    if (text.startsWith(';'))
+        return false;
+    const qsizetype equals = text.indexOf('=');
+    if (equals < 0)
+        return false;
+    const QList<QByteArray> channels = text.left(equals).split(',');
+    int32_t values[4] = {};
+    if (channels.size() != 3 || !ParseChannel(channels[0], values[0]) ||
+        !ParseChannel(channels[1], values[1]) || !ParseChannel(channels[2], values[2]) ||
+        !ParseChannel(QByteArrayView(text).sliced(equals + 1), values[3]))
+        return false;
+    const auto red = uint8_t(values[0]);
+    const auto green = uint8_t(values[1]);
+    const auto blue = uint8_t(values[2]);
+    const auto known = std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& entry) {
+        return entry.Red == red && entry.Green == green && entry.Blue == blue;
+    });
+    if (known != FEntries.end())
+        known->ColorIndex = values[3];
+    else
+        AddColor(values[3], red, green, blue);
+    return true;
+}
+
+void TGrfDxfColorTable::ReadUserColorsText(const QByteArray& text)
+{
+    using namespace TGrfDxfColorTableDetail;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        if (end - start <= MaxLineLength)
+            ReadUserColorLine(QByteArrayView(text).sliced(start, end - start));
+        start = end + 1;
+    }
+}
+
+void TGrfDxfColorTable::ReadUserColors(const QString& folder)
+{
+    using namespace TGrfDxfColorTableDetail;
+    QFile file(QDir(folder).filePath(QString::fromUtf16(UserFileName)));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return;
+    // Line by line, so that a file of huge lines never sits in memory whole.
+    char buffer[MaxLineLength + 2];
+    bool overlong = false;
+    while (!file.atEnd()) {
+        const qint64 read = file.readLine(buffer, sizeof(buffer));
+        if (read <= 0)
+            break;
+        const bool newline = buffer[read - 1] == '\n';
+        const bool complete = newline || file.atEnd();
+        const qint64 length = read - (newline ? 1 : 0);
+        if (!overlong && complete && length <= MaxLineLength)
+            ReadUserColorLine(QByteArrayView(buffer, length));
+        overlong = !complete;
+    }
+}
+
+const TGrfDxfColorTable& ACADColors()
+{
+    return TGrfDxfColorTableDetail::ProcessTable();
+}
+
+void InitACADColors(const QString& folder)
+{
+    TGrfDxfColorTable table;
+    table.ReadUserColors(folder);
+    TGrfDxfColorTableDetail::ProcessTable() = std::move(table);
+}
+
+void DoneACADColors()
+{
+    TGrfDxfColorTableDetail::ProcessTable() = TGrfDxfColorTable();
+}
+
+void RegisterACADColorsStep()
+{
+    const auto previous = std::make_shared<TSystemLibraryLoaderSlot>();
+    TSystemLibraryLoaderSlot chained{[previous](const QString& folder) {
+                                         if (previous->Load)
+                                             previous->Load(folder);
+                                         InitACADColors(folder);
+                                     },
+                                     [previous] {
+                                         DoneACADColors();
+                                         if (previous->Free)
+                                             previous->Free();
+                                     },
+                                     QString()};
+    *previous = RegisterSystemLibraryLoader(TSystemLibraryStep::sls_SymbolsAndSigns, std::move(chained));
 }

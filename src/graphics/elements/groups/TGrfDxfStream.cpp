@@ -1,11 +1,14 @@
 #include "graphics/elements/groups/TGrfDxfStream.h"
 
 #include "foundation/graphics/world/TW_GraphicEditorOptions.h"
+#include "foundation/text/Ext_CodePages.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace TGrfDxfStreamDetail {
 
@@ -121,12 +124,12 @@ QByteArray TGrfDxfStream::FormatReal(double value)
 
 QByteArray TGrfDxfStream::EncodeText(const QString& value)
 {
+    using namespace TGrfDxfStreamDetail;
     QByteArray text;
     text.reserve(value.size());
-    const QList<uint> characters = value.toUcs4();
-    for (qsizetype i = 0; i < characters.size(); ++i) {
-        const char32_t c = characters.at(i);
-        if (c == u'\r' && i + 1 < characters.size() && characters.at(i + 1) == u'\n')
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t c = value.at(i).unicode();
+        if (c == u'\r' && i + 1 < value.size() && value.at(i + 1) == u'\n')
             continue;
         if (c == u'\r' || c == u'\n') {
             // A line break would end the value: DXF text writes it as a paragraph mark.
@@ -137,8 +140,25 @@ QByteArray TGrfDxfStream::EncodeText(const QString& value)
             text.append(char(c));
             continue;
         }
+        if (c >= 0xA0 && !QChar::isSurrogate(c)) {
+            const QByteArray encoded = Ext_TextToAnsi(QString(QChar(c)), 0);
+            if (!encoded.isEmpty() && encoded != "?") {
+                text.append(encoded);
+                continue;
+            }
+        }
+        // Control characters, surrogate halves and what the code page lacks, one UTF-16 unit each.
         text.append("\\U+");
         text.append(QByteArray::number(uint32_t(c), 16).toUpper().rightJustified(4, '0'));
     }
     return text;
+}
+
+QString TGrfDxfStream::DwgCodePage()
+{
+    QString digits;
+    for (QChar c : SystemCodePage())
+        if (c.isDigit())
+            digits += c;
+    return u"ANSI_"_s + (digits.isEmpty() ? u"1252"_s : digits);
 }

@@ -10,8 +10,8 @@
 // The text of a DXF file as the export items write it: group-code pairs of two lines each (code,
 // then value), every line ended by CR LF. Reals are rounded to seven significant digits and written
 // with three decimals and "." whatever the locale (beyond seven integer digits in exponent form);
-// the scaled writers divide by the export scale first. Characters outside ASCII are written as
-// \U+XXXX.
+// the scaled writers divide by the export scale first. Texts are written in the legacy code page,
+// characters outside it (and control characters) as \U+XXXX.
 class TGrfDxfStream
 {
 public:
@@ -21,7 +21,9 @@ public:
     // from the graphic editor options.
     int32_t Scale = 1;
     bool RemoveSolids = false;
-    const TGrfDxfColorTable& Colors() const { return FColors; }
+    // The colour table the items map their colours with: the process's unless one is given.
+    const TGrfDxfColorTable* ColorTable = nullptr;
+    const TGrfDxfColorTable& Colors() const { return ColorTable ? *ColorTable : ACADColors(); }
 
     void WriteString(int code, const QString& value);
     void WriteInt(int code, int64_t value);
@@ -42,10 +44,11 @@ public:
 
     static QByteArray FormatReal(double value);
     static QByteArray EncodeText(const QString& value);
+    // The code page a reader decodes the texts with ("ANSI_1252").
+    static QString DwgCodePage();
 
 private:
     void WriteCode(int code);
 
     QByteArray FText;
-    TGrfDxfColorTable FColors;
 };

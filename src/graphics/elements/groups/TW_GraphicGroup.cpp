@@ -1255,6 +1255,14 @@ void TWClass_GraphicGroup::PageSizeChanged(int32_t oldPageX, int32_t oldPageY, i
 
 // --- Portal ---------------------------------------------------------------------------------------------
 
+void TWClass_GraphicGroup::PORTAL_GetLinkMap(const TWO_System& world, TWClass_LinkMapItems& items)
+{
+    TWClass_GraphicElementar::PORTAL_GetLinkMap(world, items);
+    for (qsizetype i = 0; i < ChildCount(); ++i)
+        if (TWClass_GraphicElementar* child = ChildAt(i))
+            child->PORTAL_GetLinkMap(world, items);
+}
+
 QString TWClass_GraphicGroup::PORTAL_RenderDiv(const TWO_System& world)
 {
     QString html;

@@ -235,6 +235,8 @@ class TWClass_GraphicGroup : public TWClass_GraphicElementar, public IBorlexGrap
     void PageSizeChanged(int32_t oldPageX, int32_t oldPageY, int32_t newPageX, int32_t newPageY) override;
 
     // --- Portal -----------------------------------------------------------------------------------
+    // The group's own areas, then every child's in their order.
+    void PORTAL_GetLinkMap(const TWO_System& world, TWClass_LinkMapItems& items) override;
     // The children's HTML in their order.
     QString PORTAL_RenderDiv(const TWO_System& world) override;
     // With more than one frame query: the frame queries (but the master) no child uses, and the

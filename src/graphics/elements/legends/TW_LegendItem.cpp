@@ -65,6 +65,11 @@ void TWClass_LegendItem::AddLegendSymbol(const TWClass_GraphicSymbol& symbol, in
 
 bool TWClass_LegendItem::HasTextSymbol() const
 {
+    // Most items have no symbol list entries: that is answered before the list's class is checked
+    // (a legend asks every item while it lays out its grid).
+    const TW_Borlex* child = GetChildObject(PropLegendSymbols);
+    if (!child || child->Count() == 0)
+        return false;
     const TWClass_LegendSymbols* symbols = LegendSymbols();
     const TW_Borlex* first = symbols && symbols->Count() > 0 ? symbols->CollectionItemClass(0) : nullptr;
     return first && first->InheritsFrom(TWClass_SymbolText::StaticClass());

@@ -17,6 +17,8 @@
 #include "logdata/TSVO_SamplePics.h"
 #include "logdata/TSVO_WellPics.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -115,9 +117,23 @@ void TWClass_LegendItems::CalculatePositions(const TWClass_GraphicLegend& legend
 {
     const TWClass_LegendItemStructure& structure = *legendStructure.LegendItemStructure();
     const TWClass_LegendOptions& options = *legendStructure.LegendOptions();
+    // One walk over the list finds the items and whether any has a text symbol; the layout below
+    // then works on the pointers (looking every item up twice cost more than the layout).
+    QVarLengthArray<TWClass_LegendItem*, 256> items;
+    items.reserve(Count());
+    bool textSymbols = false;
+    for (const auto& object : Items()) {
+        TW_Borlex* borlex = object->AsBorlex();
+        auto* item = borlex && borlex->InheritsFrom(TWClass_LegendItem::StaticClass())
+                         ? static_cast<TWClass_LegendItem*>(borlex)
+                         : nullptr;
+        items.append(item);
+        if (item && !textSymbols)
+            textSymbols = item->HasTextSymbol();
+    }
     int32_t symX = structure.SymbolWidth();
     int32_t symY = structure.SymbolHeight();
-    if (HasTextSymbol()) {
+    if (textSymbols) {
         symX = TextSymbolX;
         symY = TextSymbolY;
     }
@@ -130,14 +146,14 @@ void TWClass_LegendItems::CalculatePositions(const TWClass_GraphicLegend& legend
     const int32_t cellH = stacked ? symY + aMaxSizeY + 2 * gapY : std::max(symY, aMaxSizeY) + gapY;
     const int32_t cellW = stacked ? std::max(symX, aMaxSizeX) + gapX : symX + aMaxSizeX + 2 * gapX;
     const int32_t cols = std::max<int32_t>(1, cellW > 0 ? (aSizeX - 2 * marginX + gapX) / cellW : 1);
-    const auto count = int32_t(Count());
+    const auto count = int32_t(items.size());
     const int32_t used = count > cols ? cols : count;
     aSizeX = used > 1 ? used * cellW + 2 * marginX - gapX : used * cellW + 2 * marginX;
     const int32_t rows = std::max<int32_t>(1, count / cols + (count % cols > 0 ? 1 : 0));
     aSizeY = rows * cellH + 2 * marginY - gapY;
     const int32_t maxH = std::max(symY, aMaxSizeY);
     for (int32_t k = 0; k < count; ++k) {
-        TWClass_LegendItem* item = Item(k);
+        TWClass_LegendItem* item = items[k];
         if (!item)
             continue;
         const int32_t r = cellH * (k / cols) + marginY;

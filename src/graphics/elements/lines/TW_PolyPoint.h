@@ -23,6 +23,9 @@ class TWClass_PolyPoint : public TW_Borlex
     // "Point (rx  ry)" with six decimals.
     QString GetUserClassName() const override;
     int32_t ClassChangeMsg() const override { return 201; }
+    // A point of a user polyline placed in the values of the chart's axes is edited in those
+    // values (TWFrame_PolyPointAbs); any other point by the editor of its class.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
 
     int32_t X() const { return GetPVInt32(PropX); }
     void SetX(int32_t x) { SetPVInt32(PropX, x); }
@@ -34,4 +37,10 @@ class TWClass_PolyPoint : public TW_Borlex
     void SetRY(double y) { SetPVReal(PropRY, y); }
     bool Unstetig() const { return GetPVBoolean(PropUnstetig); }
     void SetUnstetig(bool value) { SetPVBoolean(PropUnstetig, value); }
+};
+
+// The key a point in axis values answers from GetFrameClass; it carries nothing itself.
+class TWFrame_PolyPointAbs : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_PolyPointAbs)
 };

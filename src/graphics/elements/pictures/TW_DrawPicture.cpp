@@ -1,5 +1,7 @@
 #include "graphics/elements/pictures/TW_DrawPicture.h"
 
+#include "automation/links/TW_WLConditionLinks.h"
+#include "automation/links/TW_WLLinkParams.h"
 #include "database/model/TW_Database.h"
 #include "documents/TADC_Types.h"
 #include "documents/TW_DocumentItem.h"
@@ -14,6 +16,8 @@
 #include "graphics/elements/hooks/IBorlexVEZOOverlayManager.h"
 #include "graphics/elements/pictures/TW_Picture.h"
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
+#include "graphics/elements/pictures/TW_WLPortalLink.h"
+#include "graphics/elements/portal/TW_PortalLinkMap.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,7 +56,45 @@ void TWClass_DrawPicture::InitRuntimeFields()
 void TWClass_DrawPicture::DoneRuntimeFields()
 {
     FGraphicADCs.reset();
+    FWLLinkParams.reset();
     TWClass_GraphicElementar::DoneRuntimeFields();
+}
+
+void TWClass_DrawPicture::CreateElementPictures()
+{
+    TWClass_GraphicElementar::CreateElementPictures();
+    const TWClass_Picture* picture = Picture();
+    const TWClass_WLPortalLink* portalLink = picture ? picture->WLPortalLink() : nullptr;
+    const TWClass_PictureDataSource* source = PictureDataSource();
+    if (!portalLink) {
+        FWLLinkParams.reset();
+        return;
+    }
+    int32_t fontColor = 0;
+    TW_PortalLinkMap::CalculateLink(*this, source ? source->MacroDataSource() : QString(),
+                                    portalLink->MFrameObjIndex(), fontColor, FWLLinkParams, QString(),
+                                    portalLink->WLConditionLinks());
+}
+
+void TWClass_DrawPicture::PORTAL_GetLinkMap(const TWO_System& world, TWClass_LinkMapItems& items)
+{
+    const TWClass_Picture* picture = Picture();
+    const TWClass_WLPortalLink* portalLink = picture ? picture->WLPortalLink() : nullptr;
+    if (!portalLink)
+        return;
+    int32_t fontColor = 0;
+    TW_PortalLinkMap::BasicLinkMap(*this, portalLink->WLConditionLinks(), QString(), fontColor, FWLLinkParams,
+                                   items, world);
+}
+
+bool TWClass_DrawPicture::BuildParameterTree(TW_Borlex* source, uint8_t /*propId*/, QString& /*infoHint*/,
+                                             TWClass_BorlexTree* tree)
+{
+    const TWClass_PictureDataSource* dataSource = PictureDataSource();
+    if (tree)
+        TW_PortalLinkMap::BuildLinkParameters(
+            *this, DATA_GetObject(), dataSource ? dataSource->MacroDataSource() : QString(), *tree, source);
+    return true;
 }
 
 void TWClass_DrawPicture::CheckPropertyValues()

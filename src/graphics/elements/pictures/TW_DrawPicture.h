@@ -10,6 +10,7 @@
 class IBorlexVEZOOverlayManager;
 class TWClass_Picture;
 class TWClass_PictureDataSource;
+class TWClass_WLLinkParams;
 
 // The layout element that shows a picture in its rectangle: one embedded or layout-list picture,
 // or one document or picture file per page from its document list. When nothing can be shown it
@@ -51,9 +52,18 @@ class TWClass_DrawPicture : public TWClass_GraphicElementar
     // The documents of the element, one per page, and the current problem.
     TADCGraphicADCs& GraphicADCs() const { return *FGraphicADCs; }
     bool LastDrawOK = false;
+    // The portal link computed at the last calculation; none.
+    const TWClass_WLLinkParams* WLLinkParams() const { return FWLLinkParams.get(); }
 
     // --- Element operations -----------------------------------------------------------------------
     void CalcDraw(TWO_DeviceContext& calcDC) override;
+    // The portal link of the data source's object from the portal link's condition links.
+    void CreateElementPictures() override;
+    // The go-to-page area of the portal link.
+    void PORTAL_GetLinkMap(const TWO_System& world, TWClass_LinkMapItems& items) override;
+    // The parameters of the portal link's parts for the element's data object.
+    bool BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint,
+                            TWClass_BorlexTree* tree) override;
     // Nothing into an export (pictures are not exported to DXF).
     void DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfExpGroup* parentClass, const TWO_System& world,
                       const TWL_DrawOptions& drawOpt) override;
@@ -91,5 +101,6 @@ private:
     void PrepareLayoutListPicture(const QString& name);
 
     std::unique_ptr<TADCGraphicADCs> FGraphicADCs;
+    std::unique_ptr<TWClass_WLLinkParams> FWLLinkParams;
     IBorlexVEZOOverlayManager* FOVLManager = nullptr;
 };

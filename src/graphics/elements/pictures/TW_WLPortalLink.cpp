@@ -1,5 +1,6 @@
 #include "graphics/elements/pictures/TW_WLPortalLink.h"
 
+#include "automation/links/TW_WLConditionLinks.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
 
@@ -10,8 +11,12 @@ void TWClass_WLPortalLink::InitProperties()
     TW_Borlex::InitProperties();
     if (InitProperty<TW_PropertyWord16>(PropMFrameObjIndex))
         SetMFrameObjIndex(1);
-    // The condition links come with the portal; what a stream holds is kept as it is.
-    InitVariantBorlexClass(PropWLConditionLinks);
+    InitBorlexClass<TWClass_WLConditionLinks>(PropWLConditionLinks);
+}
+
+TWClass_WLConditionLinks* TWClass_WLPortalLink::WLConditionLinks() const
+{
+    return ChildAs<TWClass_WLConditionLinks>(PropWLConditionLinks);
 }
 
 QString TWClass_WLPortalLink::GetUserClassName() const

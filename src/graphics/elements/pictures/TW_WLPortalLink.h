@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
+class TWClass_WLConditionLinks;
+
 // The portal-link settings of a picture: which object of a multi-object frame the link is
-// computed for, and the condition links (kept as stored until the link objects exist).
+// computed for, and the condition links, of which the first that holds gives the link.
 class TWClass_WLPortalLink : public TW_Borlex
 {
     BORLEX_CLASS(TWClass_WLPortalLink)
@@ -23,5 +25,5 @@ class TWClass_WLPortalLink : public TW_Borlex
 
     uint16_t MFrameObjIndex() const { return GetPVWord16(PropMFrameObjIndex); }
     void SetMFrameObjIndex(uint16_t value) { SetPVWord16(PropMFrameObjIndex, value); }
-    TW_Borlex* WLConditionLinks() const { return GetChildObject(PropWLConditionLinks); }
+    TWClass_WLConditionLinks* WLConditionLinks() const;
 };

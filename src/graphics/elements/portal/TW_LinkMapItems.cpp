@@ -9,13 +9,14 @@
 #include <QRect>
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 BORLEX_CLASS_IMPL(TWClass_LinkMapItems, TW_Borlex)
 
 namespace TWLinkMapItemsDetail {
 
-const QString CRLF = u"\r\n"_s;
 const QString PortalPageAction = u"/getportalpage?"_s;
 const QString PortalReportAction = u"/getportalreport?"_s;
 const QString HrefPlaceholder = u"$BORLEXHREF$"_s;
@@ -36,6 +37,112 @@ QString QueryValue(const QString& link, const QString& name)
     }
     return QString();
 }
+
+// Appends text with the characters that would end or open an attribute value written as
+// character references.
+void AppendEscaped(QString& html, const QString& text)
+{
+    const char16_t* const begin = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = begin + text.size();
+    const char16_t* plainFrom = begin;
+    for (const char16_t* p = begin; p != end; ++p) {
+        const char16_t c = *p;
+        // Everything above '>' and every character but the five is written as it is.
+        if (c > u'>' || (c != u'&' && c != u'"' && c != u'\'' && c != u'<' && c != u'>'))
+            continue;
+        html.append(QStringView(plainFrom, p - plainFrom));
+        switch (c) {
+        case u'&':
+            html.append(QStringView(u"&amp;"));
+            break;
+        case u'"':
+            html.append(QStringView(u"&quot;"));
+            break;
+        case u'\'':
+            html.append(QStringView(u"&#39;"));
+            break;
+        case u'<':
+            html.append(QStringView(u"&lt;"));
+            break;
+        default:
+            html.append(QStringView(u"&gt;"));
+            break;
+        }
+        plainFrom = p + 1;
+    }
+    html.append(QStringView(plainFrom, end - plainFrom));
+}
+
+// Writes the map into one text through a cursor: room for a whole area line is made once, and
+// its pieces are copied in without the checks of an append each (a map of many areas is written
+// for every portal page).
+class TMapWriter
+{
+public:
+    explicit TMapWriter(QString& text) : FText(text), FLength(text.size()) {}
+    TMapWriter(const TMapWriter&) = delete;
+    TMapWriter& operator=(const TMapWriter&) = delete;
+    ~TMapWriter() { FText.truncate(FLength); }
+
+    // Room for at least more characters after the cursor.
+    void Reserve(qsizetype more)
+    {
+        if (FLength + more > FText.size())
+            FText.resize(std::max(FText.size() * 2, FLength + more));
+        FData = reinterpret_cast<char16_t*>(FText.data());
+    }
+    void Put(QStringView text)
+    {
+        std::copy(text.utf16(), text.utf16() + text.size(), FData + FLength);
+        FLength += text.size();
+    }
+    void Put(char16_t c) { FData[FLength++] = c; }
+    void PutNumber(int64_t value)
+    {
+        char16_t digits[24];
+        qsizetype n = 0;
+        const bool negative = value < 0;
+        uint64_t rest = negative ? uint64_t(0) - uint64_t(value) : uint64_t(value);
+        do {
+            digits[23 - n++] = char16_t(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        if (negative)
+            digits[23 - n++] = u'-';
+        Put(QStringView(digits + 24 - n, n));
+    }
+    // The text with the five characters escaped; needs room for six characters per character.
+    void PutEscaped(QStringView text)
+    {
+        for (const QChar qc : text) {
+            const char16_t c = qc.unicode();
+            switch (c) {
+            case u'&':
+                Put(QStringView(u"&amp;"));
+                break;
+            case u'"':
+                Put(QStringView(u"&quot;"));
+                break;
+            case u'\'':
+                Put(QStringView(u"&#39;"));
+                break;
+            case u'<':
+                Put(QStringView(u"&lt;"));
+                break;
+            case u'>':
+                Put(QStringView(u"&gt;"));
+                break;
+            default:
+                FData[FLength++] = c;
+            }
+        }
+    }
+
+private:
+    QString& FText;
+    qsizetype FLength;
+    char16_t* FData = nullptr;
+};
 
 } // namespace TWLinkMapItemsDetail
 
@@ -115,39 +222,29 @@ QString TWClass_LinkMapItems::CheckAddStaticRef(const TWClass_LinkMapItem& item)
 
 QString TWClass_LinkMapItems::DynamicLink(const TWClass_LinkMapItem& item) const
 {
-    if (item.BorlexServiceAction().isEmpty())
+    using namespace TWLinkMapItemsDetail;
+    const QString action = item.BorlexServiceAction();
+    if (action.isEmpty())
         return item.URLParams();
-    QString params = item.URLParams() + u"&PORTAL="_s + QString::number(Portal);
-    if (EncodeURL)
-        params = Ext_EncodeURLParams(params);
-    return Service + item.BorlexServiceAction() + params;
+    const QString urlParams = item.URLParams();
+    QString link;
+    if (EncodeURL) {
+        link = Service + action + Ext_EncodeURLParams(urlParams + u"&PORTAL="_s + QString::number(Portal));
+    } else {
+        link.reserve(Service.size() + action.size() + urlParams.size() + 20);
+        link += Service;
+        link += action;
+        link += urlParams;
+        link += u"&PORTAL=";
+        link += QString::number(Portal);
+    }
+    return link;
 }
 
 QString TWClass_LinkMapItems::EscapeAttribute(const QString& text)
 {
     QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'&':
-            escaped += u"&amp;"_s;
-            break;
-        case u'"':
-            escaped += u"&quot;"_s;
-            break;
-        case u'\'':
-            escaped += u"&#39;"_s;
-            break;
-        case u'<':
-            escaped += u"&lt;"_s;
-            break;
-        case u'>':
-            escaped += u"&gt;"_s;
-            break;
-        default:
-            escaped += c;
-        }
-    }
+    TWLinkMapItemsDetail::AppendEscaped(escaped, text);
     return escaped;
 }
 
@@ -156,25 +253,51 @@ QString TWClass_LinkMapItems::GetHTML(TWClass_LinkMapItems* staticPages, bool cr
     using namespace TWLinkMapItemsDetail;
     if (Count() == 0 && !createNullMap)
         return QString();
-    QString html = u"<MAP NAME=\"LinkMap\">"_s + CRLF;
-    if (Count() == 0)
-        html += u"  <AREA SHAPE=RECT COORDS=\"0,0,1,1\" HREF=\"NULL\">"_s;
-    for (qsizetype i = 0; i < Count(); ++i) {
-        TWClass_LinkMapItem* item = Item(i);
-        QRect rect;
-        if (!item || item->ItemType() != TLinkMapItemType::lmitype_rectangle || !item->GetRectangle(rect))
-            continue;
-        html += u"  <AREA SHAPE=RECT COORDS=\""_s + QString::number(rect.left()) + u',' +
-                QString::number(rect.top()) + u',' + QString::number(rect.right()) + u',' +
-                QString::number(rect.bottom()) + u'"';
-        item->SetDynamicREF(DynamicLink(*item));
-        const QString reference =
-            EscapeAttribute(staticPages ? staticPages->CheckAddStaticRef(*item) : item->DynamicREF());
-        QString attribute = item->HREFMacro().isEmpty() ? u"HREF=\"$BORLEXHREF$\""_s : item->HREFMacro();
-        attribute.replace(HrefPlaceholder, reference, Qt::CaseInsensitive);
-        html += u' ' + attribute + u'>' + CRLF;
+    QString html;
+    {
+        TMapWriter writer(html);
+        writer.Reserve(64 + Count() * 128);
+        writer.Put(QStringView(u"<MAP NAME=\"LinkMap\">\r\n"));
+        if (Count() == 0)
+            writer.Put(QStringView(u"  <AREA SHAPE=RECT COORDS=\"0,0,1,1\" HREF=\"NULL\">"));
+        for (qsizetype i = 0; i < Count(); ++i) {
+            TWClass_LinkMapItem* item = Item(i);
+            QRect rect;
+            if (!item || item->ItemType() != TLinkMapItemType::lmitype_rectangle || !item->GetRectangle(rect))
+                continue;
+            const QString link = DynamicLink(*item);
+            item->SetDynamicREF(link);
+            const QString reference = staticPages ? staticPages->CheckAddStaticRef(*item) : link;
+            const QString macro = item->HREFMacro();
+            QString attribute;
+            if (!macro.isEmpty()) {
+                attribute = macro;
+                attribute.replace(HrefPlaceholder, EscapeAttribute(reference), Qt::CaseInsensitive);
+            }
+            // The line's fixed parts, four numbers and the reference escaped at most six-fold.
+            writer.Reserve(48 + 4 * 21 + 6 * reference.size() + attribute.size());
+            writer.Put(QStringView(u"  <AREA SHAPE=RECT COORDS=\""));
+            writer.PutNumber(rect.left());
+            writer.Put(u',');
+            writer.PutNumber(rect.top());
+            writer.Put(u',');
+            writer.PutNumber(rect.right());
+            writer.Put(u',');
+            writer.PutNumber(rect.bottom());
+            writer.Put(u'"');
+            if (macro.isEmpty()) {
+                writer.Put(QStringView(u" HREF=\""));
+                writer.PutEscaped(reference);
+                writer.Put(QStringView(u"\">\r\n"));
+            } else {
+                writer.Put(u' ');
+                writer.Put(attribute);
+                writer.Put(QStringView(u">\r\n"));
+            }
+        }
+        writer.Reserve(16);
+        writer.Put(QStringView(u"</MAP>\r\n"));
     }
-    html += u"</MAP>"_s + CRLF;
     return html;
 }
 

@@ -3,13 +3,22 @@
 #include "automation/links/TPageInformation.h"
 #include "automation/links/TW_WLConditionLink.h"
 #include "automation/links/TW_WLConditionLinks.h"
+#include "automation/links/TW_WLGoToURL.h"
 #include "automation/links/TW_WLLink.h"
 #include "automation/links/TW_WLLinkParams.h"
+#include "automation/links/TW_WLObjectID.h"
+#include "automation/links/TW_WLQueryParam.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWO_System.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/portal/TW_LinkMapItem.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"
+#include "measurementdata/TW_LoadedBorlexObject.h"
+#include "querymodel/TLoadedSingleQueryResults.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "schema/fields/TLTO_BuildFieldListOptions.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/tables/TW_Table.h"
 
 void TW_PortalLinkMap::BasicLinkMap(const TWClass_GraphicElementar& element,
                                     const TWClass_WLConditionLinks* conditionLinks, const QString& hintText,
@@ -50,4 +59,92 @@ void TW_PortalLinkMap::BasicLinkMap(const TWClass_GraphicElementar& element,
     item->SetHREFMacro(linkParams->HREFMacro());
     item->SetHintText(hintText);
     item->SetClientJumpPageNumber(static_cast<uint16_t>(linkParams->ClientJumpPageNumber));
+}
+
+void TW_PortalLinkMap::CalculateLink(const TWClass_GraphicElementar& element,
+                                     const QString& dataSourceQueryName, uint16_t mFrameObjIndex,
+                                     int32_t& conditionFontColor,
+                                     std::unique_ptr<TWClass_WLLinkParams>& linkParams,
+                                     const QString& conditionText,
+                                     const TWClass_WLConditionLinks* conditionLinks)
+{
+    if (!element.PortalEnabled())
+        return;
+    const TWClass_TableStructure* structure = nullptr;
+    const TWClass_Record* record = nullptr;
+    if (element.DATA_Database()) {
+        bool isMesPoint = false;
+        QString mesPointINVID;
+        QString invid;
+        const int32_t objectIndex = static_cast<int32_t>(mFrameObjIndex) - 1;
+        element.DATA_GetObjectInvidInfo(objectIndex, isMesPoint, mesPointINVID, invid);
+        if (TWClass_WQSingleQuery* query = element.DATA_GetSourceQuery(dataSourceQueryName)) {
+            const TLoadedSingleQueryResult* result = element.DATA_FrameQueryResultNeeded(
+                *query, isMesPoint ? tmofot_mespoint : tmofot_location, invid, nullptr, false);
+            if (result && result->ResultTable && result->ResultTable->RecordCount() > 0) {
+                structure = result->ResultTable->TableStructure();
+                record = result->ResultTable->GetRecord(0);
+            }
+        }
+    }
+    linkParams.reset();
+    if (!conditionLinks)
+        return;
+    TPageInformation pageInfo;
+    const bool hasPage = element.PORTAL_GetGraphicPageInfo(pageInfo);
+    const TWClass_WLConditionLink* found = conditionLinks->FindTrueCondition(
+        conditionText, record, element.DATA_ObjectCount(), structure, hasPage ? &pageInfo : nullptr);
+    const TWClass_WLLink* link = found ? found->WLLink() : nullptr;
+    if (!link)
+        return;
+    conditionFontColor = found->FontColor();
+    linkParams = TW_Borlex::CreateRoot<TWClass_WLLinkParams>();
+    if (!link->GetLinkParams(*linkParams, hasPage ? &pageInfo : nullptr))
+        linkParams.reset();
+}
+
+namespace TWPortalLinkMapDetail {
+
+// The object's parameters of its object type: its head tables or its location variables.
+void AddObjectParameters(const TWClass_LoadedBorlexObject* object, TLTO_BuildFieldListOption option,
+                         TWClass_BorlexTree& tree)
+{
+    const TWClass_ObjectTypeDefinitions* definitions = object ? object->ObjectTypeDefinitions() : nullptr;
+    if (!definitions)
+        return;
+    // The location variables are those of the location level.
+    constexpr int32_t LocationVariables = 3;
+    definitions->BuildObjectTypeParameters(
+        tree, nullptr, QString(), TLTO_BuildFieldListOptions(option), -1,
+        option == TLTO_BuildFieldListOption::lbtvo_locvars ? LocationVariables : -1, QString(),
+        object->ObjectDescriptor());
+}
+
+} // namespace TWPortalLinkMapDetail
+
+void TW_PortalLinkMap::BuildLinkParameters(const TWClass_GraphicElementar& element,
+                                           const TWClass_LoadedBorlexObject* currentObject,
+                                           const QString& dataSourceQueryName, TWClass_BorlexTree& tree,
+                                           const TW_Borlex* propObject)
+{
+    using namespace TWPortalLinkMapDetail;
+    using O = TLTO_BuildFieldListOption;
+    if (!propObject)
+        return;
+    if (propObject->InheritsFrom(TWClass_WLConditionLink::StaticClass())) {
+        const auto* conditionLink = static_cast<const TWClass_WLConditionLink*>(propObject);
+        if (conditionLink->ConditionLinkType() == Tcltype::tcl_recordcondition)
+            element.AddDataSourceQueryParams(dataSourceQueryName, tree);
+        else
+            conditionLink->BuildCellTextParameters(tree);
+    } else if (propObject->InheritsFrom(TWClass_WLObjectID::StaticClass())) {
+        AddObjectParameters(currentObject, O::lbtvo_locvars, tree);
+        element.AddDataSourceQueryParams(dataSourceQueryName, tree);
+    } else if (propObject->InheritsFrom(TWClass_WLQueryParam::StaticClass()) ||
+               propObject->InheritsFrom(TWClass_WLGoToURL::StaticClass()) ||
+               propObject->InheritsFrom(TWClass_WLLink::StaticClass())) {
+        AddObjectParameters(currentObject, O::lbtvo_addallheadtables, tree);
+        element.AddDataSourceQueryParams(dataSourceQueryName, tree);
+        AddObjectParameters(currentObject, O::lbtvo_locvars, tree);
+    }
 }

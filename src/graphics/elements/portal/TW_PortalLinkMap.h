@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <memory>
 
+class TW_Borlex;
+class TWClass_BorlexTree;
 class TWClass_GraphicElementar;
+class TWClass_LoadedBorlexObject;
 class TWClass_LinkMapItems;
 class TWClass_WLConditionLinks;
 class TWClass_WLLinkParams;
@@ -23,4 +26,24 @@ public:
                              const TWClass_WLConditionLinks* conditionLinks, const QString& hintText,
                              int32_t& conditionFontColor, std::unique_ptr<TWClass_WLLinkParams>& linkParams,
                              TWClass_LinkMapItems& items, const TWO_System& world);
+
+    // The link of an element for object mFrameObjIndex (from 1) of its frame, when its graphic is
+    // published: the first condition link that holds for the first record the data source query
+    // gives for that object (a failing query is recorded on the graphic and the condition links
+    // are tried without a record) fills linkParams and gives its font colour. linkParams is none
+    // when no condition holds or the link gives no parameters.
+    static void CalculateLink(const TWClass_GraphicElementar& element, const QString& dataSourceQueryName,
+                              uint16_t mFrameObjIndex, int32_t& conditionFontColor,
+                              std::unique_ptr<TWClass_WLLinkParams>& linkParams, const QString& conditionText,
+                              const TWClass_WLConditionLinks* conditionLinks);
+
+    // The parameters offered while a part of an element's link (propObject) is edited: for a
+    // record condition the fields of the data source query, for a condition on the cell value the
+    // cell's content and the object count; for object ids the object's location variables and
+    // the query fields; for query parameters, outside addresses and the link itself the object's
+    // head tables, the query fields and its location variables. currentObject may be none.
+    static void BuildLinkParameters(const TWClass_GraphicElementar& element,
+                                    const TWClass_LoadedBorlexObject* currentObject,
+                                    const QString& dataSourceQueryName, TWClass_BorlexTree& tree,
+                                    const TW_Borlex* propObject);
 };

@@ -29,6 +29,12 @@ class TWClass_WLGraphicWebConfig : public TW_Borlex
     QString GetUserClassName() const override;
     int32_t ClassImageIndex() const override { return 190; }
     int32_t ClassChangeMsg() const override { return 293; }
+    // The cache settings show only while the page is cached.
+    void TreeViewUI_CreateChildNodes() override
+    {
+        if (UseWebCache())
+            TreeViewUI_AddChildNode(GetChildObject(PropWebCacheConfig));
+    }
 
     int16_t Resolution() const { return GetPVInt16(PropResolution); }
     void SetResolution(int16_t value) { SetPVInt16(PropResolution, value); }

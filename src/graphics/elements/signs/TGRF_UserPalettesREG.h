@@ -1,10 +1,14 @@
 #pragma once
 
+#include "foundation/graphics/IBorlexSignCells.h"
+
+#include <QRect>
 #include <QString>
 
 #include <memory>
 #include <vector>
 
+class QPainter;
 class TWClass_UserPalette;
 
 // The user palettes loaded from the palette folder; one of them is active.
@@ -25,6 +29,16 @@ public:
     qsizetype Count() const { return qsizetype(FPalettes.size()); }
     TWClass_UserPalette* Palette(qsizetype index) const;
     TWClass_UserPalette* Active() const { return FActive; }
+
+    // The one painter of the pickers: fills aRect white, then draws the entry sgnIdx of the style's
+    // source into it, one pixel in from its edges: a plain fill, a sign of theSgnTable (in its own
+    // colours with useDefaultVectorColor, else black on white), a symbol of theSymTable, a colour
+    // of theColTable's colour tables, a line type, or an entry of the active user palette. A
+    // negative index, one beyond the source or a missing source leaves the cell white; any error
+    // while painting ends the picture silently.
+    void DrawCell(QPainter& cnvs, TSignStyle sgnStyle, const QRect& aRect, bool useDefaultVectorColor,
+                  int32_t sgnIdx, const QString& theColTable, const QString& theSymTable,
+                  const QString& theSgnTable) const;
 
 private:
     std::vector<std::unique_ptr<TWClass_UserPalette>> FPalettes;

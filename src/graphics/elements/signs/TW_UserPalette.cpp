@@ -10,14 +10,17 @@
 #include "graphics/elements/lines/TW_LinePalette.h"
 #include "graphics/elements/lines/TW_NamedLine.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/symbols/TSGN_SymReg.h"
 #include "graphics/elements/symbols/TW_ColorPalette.h"
 #include "graphics/elements/symbols/TW_GraphicSign.h"
 #include "graphics/elements/symbols/TW_GraphicSignPalette.h"
+#include "graphics/elements/symbols/TW_GraphicSymbol.h"
 #include "graphics/elements/symbols/TW_MergedSign.h"
 #include "graphics/elements/symbols/TW_NamedColor.h"
 #include "graphics/elements/symbols/TW_NamedGraphicSign.h"
 #include "graphics/elements/symbols/TW_NamedSymbol.h"
 #include "graphics/elements/symbols/TW_SignColors.h"
+#include "graphics/elements/symbols/TW_SingleSymbol.h"
 #include "graphics/elements/symbols/TW_SymbolPalette.h"
 #include "graphics/elements/text/TW_FontPalette.h"
 #include "graphics/elements/text/TW_NamedFont.h"
@@ -201,6 +204,14 @@ void TWClass_UserPalette::CheckLoadSgnSymTabs() const
         const TWClass_GraphicSign* sign = entry ? entry->GraphicSign() : nullptr;
         if (sign && sign->SignDefs() && !sign->SignDefs()->SignTab().isEmpty())
             registry->LoadSignLib(sign->SignDefs()->SignTab(), true);
+    }
+    TSGN_SymReg* symbols = SymbolRegistry();
+    const TWClass_SymbolPalette* symbolEntries = SymbolPalette();
+    for (qsizetype i = 0; symbols && symbolEntries && i < symbolEntries->Count(); ++i) {
+        const TWClass_NamedSymbol* entry = symbolEntries->NamedSymbol(i);
+        const TWClass_GraphicSymbol* symbol = entry ? entry->Symbol() : nullptr;
+        if (symbol && symbol->SymbolDefs() && !symbol->SymbolDefs()->SymbTab().isEmpty())
+            symbols->LoadSymbolLib(symbol->SymbolDefs()->SymbTab(), true);
     }
 }
 

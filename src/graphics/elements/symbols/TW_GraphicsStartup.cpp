@@ -1,8 +1,10 @@
 #include "graphics/elements/symbols/TW_GraphicsStartup.h"
 
 #include "foundation/syslib/TW_SystemLibrarySteps.h"
+#include "graphics/elements/signs/TGRF_UserPaletteSelection.h"
 #include "graphics/elements/signs/TGRF_UserPalettesREG.h"
 #include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/signs/TSGN_SignCells.h"
 #include "graphics/elements/signs/TSGN_SignLibraries.h"
 #include "graphics/elements/symbols/TSGN_SymReg.h"
 #include "graphics/elements/symbols/TW_BrushStylePalette.h"
@@ -18,12 +20,27 @@ struct TInstalledHook
 {
     TSGN_SignLibraries Hook;
     IBorlexSignLibraries* Previous = nullptr;
+    TSGN_SignCells Cells;
+    IBorlexSignCells* PreviousCells = nullptr;
     bool Installed = false;
 };
 
 TInstalledHook& SignLibrariesHook()
 {
     static TInstalledHook hook;
+    return hook;
+}
+
+struct TInstalledPaletteSelection
+{
+    TGRF_UserPaletteSelection Hook;
+    IBorlexUserPaletteSelection* Previous = nullptr;
+    bool Installed = false;
+};
+
+TInstalledPaletteSelection& PaletteSelectionHook()
+{
+    static TInstalledPaletteSelection hook;
     return hook;
 }
 
@@ -58,7 +75,14 @@ void TW_GraphicsStartup::InitRegistries(const QString& folder)
     TWGraphicsStartupDetail::TInstalledHook& hook = TWGraphicsStartupDetail::SignLibrariesHook();
     if (!hook.Installed) {
         hook.Previous = IBorlexSignLibraries::Install(&hook.Hook);
+        hook.PreviousCells = IBorlexSignCells::Install(&hook.Cells);
         hook.Installed = true;
+    }
+    TWGraphicsStartupDetail::TInstalledPaletteSelection& selection =
+        TWGraphicsStartupDetail::PaletteSelectionHook();
+    if (!selection.Installed) {
+        selection.Previous = IBorlexUserPaletteSelection::Install(&selection.Hook);
+        selection.Installed = true;
     }
 }
 
@@ -67,7 +91,14 @@ void TW_GraphicsStartup::DoneRegistries()
     TWGraphicsStartupDetail::TInstalledHook& hook = TWGraphicsStartupDetail::SignLibrariesHook();
     if (hook.Installed) {
         IBorlexSignLibraries::Install(hook.Previous);
+        IBorlexSignCells::Install(hook.PreviousCells);
         hook.Installed = false;
+    }
+    TWGraphicsStartupDetail::TInstalledPaletteSelection& selection =
+        TWGraphicsStartupDetail::PaletteSelectionHook();
+    if (selection.Installed) {
+        IBorlexUserPaletteSelection::Install(selection.Previous);
+        selection.Installed = false;
     }
     DoneUserPalettes();
     DoneSignRegistry();

@@ -5,12 +5,18 @@
 #include "foundation/resources/LocalizedString.h"
 
 BORLEX_CLASS_IMPL(TWClass_TextParams, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_VarTextMacro, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_RTFSimpleText, TW_Borlex)
+BORLEX_CLASS_IMPL(TWFrame_RTFVarTextMacro, TW_Borlex)
 
 namespace TW_TextParamsDetail {
 
 // The owners that decide the text block's look in the property tree.
 constexpr uint16_t ClassDrawVarText = 209;
 constexpr uint16_t ClassSitePlan = 299;
+constexpr uint16_t ClassSitePlanScene = 296;
+constexpr uint16_t ClassDrawText = 166;
+constexpr uint16_t ClassSectionScene = 221;
 
 } // namespace TW_TextParamsDetail
 
@@ -28,6 +34,18 @@ void TWClass_TextParams::InitProperties()
     InitProperty<TW_PropertyByte>(PropAllowQuickConfig);
     InitProperty<TW_PropertyByte>(PropAsRTF);
     InitProperty<TW_PropertyByte>(PropIgnoreUnknownFields);
+}
+
+const TW_MetaClass& TWClass_TextParams::GetFrameClass(const TW_Borlex* referenceType) const
+{
+    if (HasAsParent(TW_TextParamsDetail::ClassSitePlanScene))
+        return TWFrame_VarTextMacro::StaticClass();
+    if (HasAsParent(TW_TextParamsDetail::ClassDrawVarText) ||
+        HasAsParent(TW_TextParamsDetail::ClassSectionScene))
+        return TWFrame_RTFVarTextMacro::StaticClass();
+    if (HasAsParent(TW_TextParamsDetail::ClassDrawText))
+        return TWFrame_RTFSimpleText::StaticClass();
+    return TW_Borlex::GetFrameClass(referenceType);
 }
 
 QString TWClass_TextParams::GetUserClassName() const

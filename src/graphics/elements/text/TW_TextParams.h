@@ -36,6 +36,11 @@ class TWClass_TextParams : public TW_Borlex
     void InitProperties() override;
     // "Text macro" under a variable text element, else "Text".
     QString GetUserClassName() const override;
+    // The text macro editor for the texts of site-plan scenes (TWFrame_VarTextMacro), the plain or
+    // formatted one of variable texts and section scenes (TWFrame_RTFVarTextMacro), the plain or
+    // formatted text editor of text elements (TWFrame_RTFSimpleText); the editor of the class
+    // otherwise.
+    const TW_MetaClass& GetFrameClass(const TW_Borlex* referenceType) const override;
     int32_t ClassImageIndex() const override;
     int32_t ClassChangeMsg() const override { return 202; }
     // The nearest graphic element above, else the nearest site plan.
@@ -73,4 +78,21 @@ class TWClass_TextParams : public TW_Borlex
     // text-macro expansion.
     void PrepareTranslationParams(int32_t defaultLanguage, int32_t& resultLanguage,
                                   uint32_t& transOptions) const;
+};
+
+// The keys the text parameters answer from GetFrameClass; they carry nothing.
+// Of a site-plan scene.
+class TWFrame_VarTextMacro : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_VarTextMacro)
+};
+// Of a variable text or a section scene.
+class TWFrame_RTFVarTextMacro : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_RTFVarTextMacro)
+};
+// Of a text element.
+class TWFrame_RTFSimpleText : public TW_Borlex
+{
+    BORLEX_CLASS(TWFrame_RTFSimpleText)
 };

@@ -16,13 +16,13 @@
 #include "gui/BorlexStyleIcons.h"
 #include "gui/TBorlexButton.h"
 #include "gui/TBorlexLabel.h"
+#include "gui/TSignBox.h"
 #include "shell/objectmanager/TWOMSY_Sign.h"
 #include "shell/objectmanager/TWOMSY_Symbol.h"
 #include "shell/objectmanager/TWOMSY_System.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -35,7 +35,6 @@ using namespace Qt::StringLiterals;
 
 namespace TMethEditSignAndSymbDetail {
 
-constexpr int NumberRole = Qt::UserRole + 1;
 constexpr char16_t PreviewLibrary[] = u"TEMPSGND";
 constexpr char16_t BuiltInLibrary[] = u"$TSISYTB";
 constexpr uint16_t TextSignFileCreated = 1622;
@@ -193,9 +192,12 @@ TMethEditSignAndSymb::TMethEditSignAndSymb(QWidget* parent) : TBorlexMethodForm(
     panel->resize(170, panel->height());
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    FSignBox = new QListWidget(panel);
+    FSignBox = new TSignBox(panel);
     FSignBox->setObjectName(u"SignBox"_s);
-    panelLayout->addWidget(FSignBox);
+    FSignBox->setMinimumHeight(220);
+    FSignBox->SetColRowCnt(1, 5);
+    FSignBox->SetSgnColor(true);
+    panelLayout->addWidget(FSignBox, 1);
     FBtnPreview = PanelButton(panel, panelLayout, u"BtnPreview"_s, QStyle::SP_FileDialogContentsView);
     FBtnCreate = PanelButton(panel, panelLayout, u"BtnCreate"_s, QStyle::SP_DialogApplyButton);
     FBtnSave = PanelButton(panel, panelLayout, u"BtnSave"_s, QStyle::SP_DialogSaveButton);
@@ -213,8 +215,7 @@ TMethEditSignAndSymb::TMethEditSignAndSymb(QWidget* parent) : TBorlexMethodForm(
     connect(FBtnCreate, &QPushButton::clicked, this, [this] { Create(); });
     connect(FBtnSave, &QPushButton::clicked, this, [this] { Save(true); });
     connect(FBtnHelp, &QPushButton::clicked, this, [this] { CallHelp(); });
-    connect(FSignBox, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem* item) { SignBoxDblClick(FSignBox->row(item)); });
+    FSignBox->OnSgnDblClick = [this] { SignBoxDblClick(FSignBox->SgnIndex()); };
     connect(FEditMemo->document(), &QTextDocument::modificationChanged, this, [this] { SetControlStatus(); });
 }
 
@@ -313,27 +314,20 @@ void TMethEditSignAndSymb::MoveCaretToLine(int line)
 
 void TMethEditSignAndSymb::ResetSignBox()
 {
-    FSignBox->clear();
+    ShowLibrary(QString::fromUtf16(TMethEditSignAndSymbDetail::BuiltInLibrary));
 }
 
 void TMethEditSignAndSymb::ShowLibrary(const QString& descriptor)
 {
-    const int selected = FSignBox->currentRow();
-    FSignBox->clear();
-    const TSGN_SgnReg* signs = SignRegistry();
-    const TSGN_SymReg* symbols = SymbolRegistry();
-    const bool fill = Kind() == TSignScriptKind::FillPatterns;
-    const int32_t count = fill ? (signs ? signs->GetSignCount(descriptor) : 0)
-                               : (symbols ? symbols->GetSymbolCount(descriptor) : 0);
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t number = fill ? signs->GetSignNumberByIndex(descriptor, i)
-                                    : symbols->GetSymbolNumberByIndex(descriptor, i);
-        const QString name = fill ? signs->GetSignName(descriptor, i) : symbols->GetSymbolName(descriptor, i);
-        auto* item = new QListWidgetItem(u"%1  %2"_s.arg(number).arg(name), FSignBox);
-        item->setData(TMethEditSignAndSymbDetail::NumberRole, number);
+    const int32_t selected = FSignBox->SgnIndex();
+    if (Kind() == TSignScriptKind::FillPatterns) {
+        FSignBox->SetSgnStyle(sbsVector);
+        FSignBox->SetSignTable(descriptor);
+    } else {
+        FSignBox->SetSgnStyle(sbsSymbol);
+        FSignBox->SetSymbTable(descriptor);
     }
-    if (selected >= 0 && selected < FSignBox->count())
-        FSignBox->setCurrentRow(selected);
+    FSignBox->SetSgnIndex(selected);
 }
 
 qsizetype TMethEditSignAndSymb::CompileToPreview(const QStringList& lines, int32_t& line)
@@ -441,11 +435,15 @@ bool TMethEditSignAndSymb::Save(bool withMessage)
 
 void TMethEditSignAndSymb::SignBoxDblClick(int index)
 {
-    QListWidgetItem* item = FSignBox->item(index);
-    if (!item)
+    const bool fill = Kind() == TSignScriptKind::FillPatterns;
+    const TSGN_SgnReg* signs = SignRegistry();
+    const TSGN_SymReg* symbols = SymbolRegistry();
+    const int32_t number =
+        fill ? (signs ? signs->GetSignNumberByIndex(FSignBox->SignTable(), index) : -1)
+             : (symbols ? symbols->GetSymbolNumberByIndex(FSignBox->SymbTable(), index) : -1);
+    if (number < 0)
         return;
-    const int line = SignScript_HeaderLine(FEditMemo->toPlainText().split(u'\n'),
-                                           item->data(TMethEditSignAndSymbDetail::NumberRole).toInt());
+    const int line = SignScript_HeaderLine(FEditMemo->toPlainText().split(u'\n'), number);
     if (line > 0) {
         MoveCaretToLine(line);
         FEditMemo->setFocus();

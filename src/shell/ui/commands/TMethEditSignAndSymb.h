@@ -5,20 +5,21 @@
 
 #include <QString>
 
-class QListWidget;
 class QPlainTextEdit;
 class TBorlexButton;
 class TBorlexLabel;
+class TSignBox;
 class TWOMSY_Sign;
 class TWOMSY_Symbol;
 
 // The editor of a fill-pattern or symbol library script, beside a list of the script's patterns
-// (symbols). "Preview" (F4) compiles the script into the temporary library "TEMPSGND" and lists its
-// patterns by number and name; a double click on one moves the caret to its header. "Create"
+// (symbols). "Preview" (F4) compiles the script into the temporary library "TEMPSGND" and shows its
+// patterns by picture and name; a double click on one moves the caret to its header. "Create"
 // compiles it into the library of the node's descriptor, writes the library file into the system
 // library folder and loads it in place of the old one. A script that does not compile changes no
-// library and no file; the caret goes to the reported line. The drawn preview comes with the sign
-// pickers. Without system editing the script can be viewed and previewed only.
+// library and no file; the caret goes to the reported line. The preview box draws the patterns
+// (symbols) of the built-in empty table until a script compiled. Without system editing the script
+// can be viewed and previewed only.
 class TMethEditSignAndSymb : public TBorlexMethodForm
 {
 public:
@@ -41,11 +42,11 @@ public:
     bool Create();
     // Writes the script (UTF-16 with byte-order mark); with the message the information box follows.
     bool Save(bool withMessage);
-    // The caret to the header of the pattern at the list index.
+    // The caret to the header of the pattern at the index of the shown table.
     void SignBoxDblClick(int index);
 
     QPlainTextEdit* EditMemo() const { return FEditMemo; }
-    QListWidget* SignBox() const { return FSignBox; }
+    TSignBox* SignBox() const { return FSignBox; }
     TBorlexLabel* CaptionPanel() const { return FCaptionPanel; }
     TBorlexButton* BtnPreview() const { return FBtnPreview; }
     TBorlexButton* BtnCreate() const { return FBtnCreate; }
@@ -74,7 +75,7 @@ private:
     TBorlexLabel* FCaptionPanel = nullptr;
     TBorlexLabel* FLBScript = nullptr;
     QPlainTextEdit* FEditMemo = nullptr;
-    QListWidget* FSignBox = nullptr;
+    TSignBox* FSignBox = nullptr;
     TBorlexButton* FBtnPreview = nullptr;
     TBorlexButton* FBtnCreate = nullptr;
     TBorlexButton* FBtnSave = nullptr;

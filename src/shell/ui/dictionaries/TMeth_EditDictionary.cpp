@@ -29,11 +29,13 @@
 #include "editor/ui/TDlgDictionaryEditor.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/errors/TW_ApplicationException.h"
+#include "foundation/graphics/IBorlexSignCells.h"
 #include "foundation/model/TTW_ValidInfo.h"
 #include "foundation/model/TW_IDList.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/TW_Variant.h"
 #include "foundation/util/TW_SystemUtils.h"
+#include "gui/TBorlexPaintBox.h"
 #include "gui/TBorlexSpeedButton.h"
 #include "gui/TBorlexSpinEdit.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -53,6 +55,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -288,15 +291,11 @@ void TMeth_EditDictionary::BuildCodePanel()
         FOptionBoxes.push_back(box);
         grid->addWidget(box, row++, 4);
     }
-    // The sign preview; the signs themselves are drawn once the sign library is there.
-    FMonBox = new QFrame(FCodePanel);
+    // The preview of the focused code's sign in the current language.
+    FMonBox = new TBorlexPaintBox(FCodePanel);
     FMonBox->setObjectName(u"MonBox"_s);
-    FMonBox->setFrameShape(QFrame::Box);
-    FMonBox->setAutoFillBackground(true);
-    QPalette white = FMonBox->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    FMonBox->setPalette(white);
     FMonBox->setMinimumSize(64, 64);
+    FMonBox->OnPaint = [this](QPainter& painter, const QRect& rect) { MonBoxPaint(painter, rect); };
     grid->addWidget(FMonBox, 0, 5, 4, 1);
 
     for (QComboBox* box : {FCBBTrNType, FCBGroup, FCBSpezGraphic, FDDGram})
@@ -678,6 +677,32 @@ void TMeth_EditDictionary::BTCodeTypesClick()
     }
 }
 
+void TMeth_EditDictionary::MonBoxPaint(QPainter& painter, const QRect& rect) const
+{
+    painter.fillRect(rect, Qt::white);
+    const int32_t language = CurrentLanguage();
+    const TWClass_DictionaryCode* code = FocusedCode();
+    if (!FDicRegItem || language < 0 || !code)
+        return;
+    const TWClass_DictionaryCodeDef* def = code->CodeDefs()->FindCodeDef(language);
+    const IBorlexSignCells& cells = IBorlexSignCells::Current();
+    if (FDicRegItem->DictionaryType() == 1 && def && def->Graphic()->GraphicType() == 7) {
+        cells.DrawFillPattern(painter, rect, def->Sign()->Sign1(), def->Sign()->SignColor(),
+                              def->Sign()->BackColor());
+        return;
+    }
+    TCodeEditSign sign;
+    sign.SignTab = TranslationTypes().GetSignTable(uint16_t(language));
+    sign.BackCol = 0xFFFFFFu;
+    if (def) {
+        sign.SignNr1 = def->Sign()->Sign1();
+        sign.SignNr2 = def->Sign()->Sign2();
+        sign.BackCol = def->Sign()->BackColor();
+        sign.PenCol = def->Sign()->SignColor();
+    }
+    cells.DrawCodeSign(painter, rect, sign, 200);
+}
+
 void TMeth_EditDictionary::BTSigDlgClick()
 {
     const int32_t language = CurrentLanguage();
@@ -711,6 +736,7 @@ void TMeth_EditDictionary::BTSigDlgClick()
     } else {
         accepted = ExecuteCodeSignDialog(sign, GetCenterPos(), 1561, false, false, true);
     }
+    FMonBox->update();
     if (!accepted)
         return;
     def = code->CodeDefs()->LanguageCodeDefNeeded(language);

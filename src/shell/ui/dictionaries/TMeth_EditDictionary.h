@@ -12,7 +12,9 @@
 class TBorlexSpinEdit;
 class QCheckBox;
 class QComboBox;
-class QFrame;
+class QPainter;
+class QRect;
+class TBorlexPaintBox;
 class QLabel;
 class QLineEdit;
 class TBorlexCxGrid;
@@ -70,6 +72,7 @@ public:
     TBorlexSpeedButton* BTSigDlg() const { return FBTSigDlg; }
     // The panel below the grid with the focused row's options, norm text, graphic and grammar.
     QWidget* CodePanel() const { return FCodePanel; }
+    TBorlexPaintBox* MonBox() const { return FMonBox; }
     QLineEdit* EDFilter() const { return FEDFilter; }
     // The language of the focused column (the class language for fields that have none); -1
     // without a grid.
@@ -82,6 +85,8 @@ public:
     void SB_DependenciesClick();
     void BTCodeTypesClick();
     void BTSigDlgClick();
+    // White, then the focused code's fill pattern or sign in the current language.
+    void MonBoxPaint(QPainter& painter, const QRect& rect) const;
     // Shows the focused row in the code panel; nothing is written back meanwhile.
     void RefreshCodePanel();
 
@@ -157,5 +162,5 @@ private:
     QLineEdit* FEdFormel = nullptr;
     QComboBox* FDDGram = nullptr;
     QCheckBox* FCBUseGram = nullptr;
-    QFrame* FMonBox = nullptr;
+    TBorlexPaintBox* FMonBox = nullptr;
 };

@@ -5,12 +5,17 @@
 #include "graphics/elements/base/IBorlexAttributeMaskDialog.h"
 #include "graphics/elements/base/TW_GraphicElementAttributes.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "gui/BorlexImages.h"
+#include "gui/CPR_GlyphsImages1.h"
 #include "gui/TBorlexButton.h"
+#include "gui/TBorlexImageList.h"
 #include "objects/TW_ObjectTypeDescription.h"
 #include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
+
+#include <QIcon>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +39,8 @@ TWFRM_GraphicElementAttributes::TWFRM_GraphicElementAttributes(QWidget* owner) :
     FBTAttr->setText(LocalizedString(TextAttribution));
     FBTAttr->setToolTip(LocalizedString(TextAttribution));
     FBTAttr->move(8, 8);
+    if (const TBorlexImageList* glyphs = GlyphImagesNormal())
+        FBTAttr->setIcon(QIcon(glyphs->Pixmap(GlyphI_Stift)));
     FBTAttr->adjustSize();
     connect(FBTAttr, &QPushButton::clicked, this,
             [this] { ApplicationRunGuarded([this] { AttributionClicked(); }); });

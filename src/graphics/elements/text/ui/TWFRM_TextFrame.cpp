@@ -2,7 +2,11 @@
 
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/text/Ext_Numbers.h"
+#include "graphics/elements/lines/TW_Line.h"
+#include "graphics/elements/lines/ui/TWFRM_BasicLineHorz.h"
 #include "graphics/elements/text/TW_TextFrame.h"
+#include "graphics/elements/text/TW_TextOut.h"
+#include "graphics/elements/text/TW_TextParams.h"
 #include "gui/TBorlexLabel.h"
 #include "gui/TBorlexSpinEdit.h"
 
@@ -38,7 +42,21 @@ TWFRM_TextFrame::TWFRM_TextFrame(QWidget* owner) : TW3PropertyFrame(owner)
 {
     using namespace TWFRMTextFrameDetail;
     SetDesignSize(320, 90);
-    QWidget* panel = FindFramePanel();
+    QWidget* frame = FindFramePanel();
+    FLBTL = new TBorlexLabel(frame);
+    FLBTL->setObjectName(u"LBTL"_s);
+    FLBTL->SetCaption(LocalizedStringColon(3060));
+    FTextLineFrame = CreateChildPropertySubFrame(FrameClassOf<TWFRM_BasicLineHorz>(), frame, this,
+                                                 u"SubFrameTextLine"_s, 0, 0);
+    FLBTB = new TBorlexLabel(frame);
+    FLBTB->setObjectName(u"LBTB"_s);
+    FLBTB->SetCaption(LocalizedStringColon(1030));
+    FTextBorderFrame = CreateChildPropertySubFrame(FrameClassOf<TWFRM_BasicLineHorz>(), frame, this,
+                                                   u"SubFrameTextBorder"_s, 0, 0);
+    FPNMargin = new TBorlexPanel(frame);
+    FPNMargin->setObjectName(u"PNMargin"_s);
+    FPNMargin->resize(320, 72);
+    QWidget* panel = FPNMargin;
     FLBMargin = new TBorlexLabel(panel);
     FLBMargin->setObjectName(u"LBMargin"_s);
     FLBMargin->move(8, 6);
@@ -60,12 +78,54 @@ TWFRM_TextFrame::TWFRM_TextFrame(QWidget* owner) : TW3PropertyFrame(owner)
         connect(edit->Editor(), &QLineEdit::editingFinished, this, [this, i] { MarginChanged(i); });
         FEdits[size_t(i)] = edit;
     }
+    PlaceParts(false);
+}
+
+void TWFRM_TextFrame::SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler)
+{
+    TW3PropertyFrame::SetPropertyClassObject(object, handler);
+    auto* textFrame = dynamic_cast<TWClass_TextFrame*>(object);
+    FTextLineFrame->SetPropertyClassObject(textFrame ? textFrame->TextLine() : nullptr, handler);
+    FTextBorderFrame->SetPropertyClassObject(textFrame ? textFrame->TextBorder() : nullptr, handler);
+}
+
+bool TWFRM_TextFrame::IsRichText() const
+{
+    const auto* textOut = FPropBorlex ? dynamic_cast<const TWClass_TextOut*>(
+                                            FPropBorlex->GetParentClass(TWClass_TextOut::StaticClass()))
+                                      : nullptr;
+    return textOut && textOut->TextParams() && textOut->TextParams()->AsRTF();
+}
+
+void TWFRM_TextFrame::PlaceParts(bool richText)
+{
+    // Each part 10 units below the one above; the outline takes the place of the intermediate
+    // lines when those are hidden.
+    int top = 6;
+    FLBTL->setVisible(!richText);
+    FTextLineFrame->setVisible(!richText);
+    if (!richText) {
+        FLBTL->move(8, top);
+        FTextLineFrame->move(0, FLBTL->BottomEnd() + 2);
+        top = FTextLineFrame->BottomEnd() + 10;
+    }
+    FLBTB->move(8, top);
+    FTextBorderFrame->move(0, FLBTB->BottomEnd() + 2);
+    FPNMargin->move(0, FTextBorderFrame->BottomEnd() + 10);
+    const int height = FPNMargin->y() + FPNMargin->height();
+    if (height == DesignHeight())
+        return;
+    SetDesignSize(DesignWidth(), height);
+    AdjustFrameHandlerHeight();
 }
 
 void TWFRM_TextFrame::SetupEdits()
 {
     if (!FPropBorlex)
         return;
+    PlaceParts(IsRichText());
+    FTextLineFrame->RunSetupEdits();
+    FTextBorderFrame->RunSetupEdits();
     for (int i = 0; i < 4; ++i)
         FEdits[size_t(i)]->SetValue(FPropBorlex->GetPVWord16(TWFRMTextFrameDetail::MarginEdits[i].Ident) /
                                     10.0);

@@ -7,12 +7,14 @@
 class TBorlexLabel;
 class TBorlexSpinEdit;
 
-// The distances of a text's outline from the text, in millimetres with one decimal.
+// The frame of a text: the lines between its lines, its outline and the distances of the outline
+// from the text, in millimetres with one decimal. Rich texts have no lines between their lines.
 class TWFRM_TextFrame : public TW3PropertyFrame
 {
 public:
     explicit TWFRM_TextFrame(QWidget* owner = nullptr);
 
+    void SetPropertyClassObject(TW_Borlex* object, TBorlexFrameHandler* handler) override;
     void SetupEdits() override;
     // Shows 2 mm in every edit instead of an object's values.
     void SetHelpCtrlClassMode(bool helpCtrlClassMode) override;
@@ -21,10 +23,20 @@ public:
     TBorlexSpinEdit* EDBottom() const { return FEdits[1]; }
     TBorlexSpinEdit* EDRight() const { return FEdits[2]; }
     TBorlexSpinEdit* EDLeft() const { return FEdits[3]; }
+    // "SubFrameTextLine" and "SubFrameTextBorder", TWFRM_BasicLineHorz frames.
+    TW3PropertyFrame* TextLineFrame() const { return FTextLineFrame; }
+    TW3PropertyFrame* TextBorderFrame() const { return FTextBorderFrame; }
 
 private:
+    bool IsRichText() const;
+    void PlaceParts(bool richText);
     void MarginChanged(int index);
 
+    TBorlexLabel* FLBTL = nullptr;
+    TW3PropertyFrame* FTextLineFrame = nullptr;
+    TBorlexLabel* FLBTB = nullptr;
+    TW3PropertyFrame* FTextBorderFrame = nullptr;
+    TBorlexPanel* FPNMargin = nullptr;
     TBorlexLabel* FLBMargin = nullptr;
     std::array<TBorlexSpinEdit*, 4> FEdits{};
 };

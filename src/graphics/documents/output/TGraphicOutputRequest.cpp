@@ -1,0 +1,7 @@
+#include "graphics/documents/output/TGraphicOutputRequest.h"
+
+TGraphicOutputRequest& GraphicOutputRequest()
+{
+    static TGraphicOutputRequest request;
+    return request;
+}
