@@ -1,6 +1,8 @@
 // The layout of a depth scale's page: steps, values, places and labels of the ticks, the blocks of
 // the band, and the bounds of the tick loops.
 
+#include "foundation/graphics/TW_Font.h"
+#include "foundation/graphics/world/TWO_System.h"
 #include "foundation/model/TW_Borlex.h"
 #include "logs/elements/TLogDepthTicks.h"
 #include "logs/params/TW_DepthScale.h"
@@ -178,4 +180,41 @@ TEST(DepthScaleTicks, TickLoopsAreBoundedAndBadValuesDrawNothing)
     TLogDepthWindow huge = Page(0.0, 1e12);
     ASSERT_TRUE(ticks.Compute(huge, *scale));
     EXPECT_LE(ticks.Ticks.size(), size_t(TLogDepthTicks::MaxTicks));
+}
+
+TEST(DepthScaleTicks, TheWidthFollowsTheWidestLabel)
+{
+    auto scale = Scale();
+    // Nothing to draw: four characters.
+    EXPECT_EQ(TLogDepthTicks::LabelChars({}, *scale), 4);
+    // 20 m pages with a 1 m step and one decimal: "-2.0" to "22.0".
+    TLogDepthWindow page = Page(0.0, 20.0);
+    EXPECT_EQ(TLogDepthTicks::LabelChars({page}, *scale), 4);
+    TLogDepthWindow deep = Page(90.0, 110.0);
+    EXPECT_EQ(TLogDepthTicks::LabelChars({page, deep}, *scale), 5);
+    scale->Text()->SetAnzKomma(18);
+    scale->Axis()->SetFactor(1e12);
+    EXPECT_EQ(TLogDepthTicks::LabelChars({deep}, *scale), 30);
+    scale->Text()->SetAnzKomma(1);
+    scale->Axis()->SetFactor(1.0);
+
+    const TWO_System pageSystem = TWO_System::CreatePage(2100, 2970);
+    int32_t high = 0;
+    int32_t wide = 0;
+    scale->Text()->Schriftart()->GetTextExtend(&pageSystem, QString(4, u'8'), high, wide);
+    int32_t xPos = 500;
+    int32_t xWide = 200;
+    TLogDepthTicks::PlaceWidth(wide, *scale, xPos, xWide);
+    EXPECT_EQ(xPos, 500);
+    EXPECT_EQ(xWide, wide + 20);
+    EXPECT_GT(xWide, 60);
+    EXPECT_LT(xWide, 110);
+    // Labels on the left: the right edge stays; the band adds its width.
+    scale->Text()->SetTickOrientation(TDepthScaleTickOrientation::dsto_left);
+    scale->Graphic()->SetDrawType(TDepthScaleDrawType::dsdt_rectangles);
+    xPos = 500;
+    xWide = 200;
+    TLogDepthTicks::PlaceWidth(wide, *scale, xPos, xWide);
+    EXPECT_EQ(xWide, wide + 10 + 20);
+    EXPECT_EQ(xPos + xWide, 700);
 }

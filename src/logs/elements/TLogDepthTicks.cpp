@@ -194,3 +194,33 @@ bool TLogDepthTicks::Compute(const TLogDepthWindow& window, const TWClass_DepthS
         EndTickY = Yb;
     return true;
 }
+
+int32_t TLogDepthTicks::LabelChars(const std::vector<TLogDepthWindow>& pages,
+                                   const TWClass_DepthScale& parameters)
+{
+    qsizetype longest = 0;
+    bool any = false;
+    for (const TLogDepthWindow& window : pages) {
+        TLogDepthTicks ticks;
+        if (!parameters.Axis() || !Finite(window) || ticks.CalcParams(window, parameters))
+            continue;
+        for (int32_t m = ticks.BegM; m <= ticks.EndM; ++m) {
+            longest = std::max(longest, LabelOf(ticks.ValueOf(m, window, parameters), parameters).size());
+            any = true;
+        }
+    }
+    return any ? static_cast<int32_t>(std::clamp<qsizetype>(longest, 4, 30)) : 4;
+}
+
+void TLogDepthTicks::PlaceWidth(int32_t labelWidth, const TWClass_DepthScale& parameters, int32_t& xPos,
+                                int32_t& xWide)
+{
+    const TWClass_DepthScaleGraphic* graphic = parameters.Graphic();
+    const int32_t band = graphic && graphic->DrawType() == TDepthScaleDrawType::dsdt_rectangles
+                             ? graphic->RectangleWidth()
+                             : 0;
+    const int32_t wide = std::max(labelWidth, 0) + band + 20;
+    if (parameters.Text() && parameters.Text()->TickOrientation() == TDepthScaleTickOrientation::dsto_left)
+        xPos += xWide - wide;
+    xWide = wide;
+}

@@ -67,6 +67,13 @@ public:
     // The label of a value: the decimals of the parameters, the user's decimal separator, a leading
     // "-" for an upward scale.
     static QString LabelOf(double value, const TWClass_DepthScale& parameters);
+    // The characters the widest label of all pages takes: 4 when no page shows a label, at most 30.
+    // The element is as wide as that many "8" in the label font, the band and 20.
+    static int32_t LabelChars(const std::vector<TLogDepthWindow>& pages,
+                              const TWClass_DepthScale& parameters);
+    // Sets the width from the measured labels; with labels on the left the right edge stays.
+    static void PlaceWidth(int32_t labelWidth, const TWClass_DepthScale& parameters, int32_t& xPos,
+                           int32_t& xWide);
 
     // After Compute: the values of the page.
     double UsedFactor = 1.0;
