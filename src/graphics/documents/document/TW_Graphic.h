@@ -403,6 +403,26 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
 
     // --- Services for elements and other subsystems -----------------------------------------------
 
+    // --- Editing (snippets, export, sign design) -------------------------------------------------
+    // The elements of the top-level list as the draw options let them out, groups by their
+    // children (not owned).
+    void CreateOutPutCollection(const TWL_DrawOptions& drawOptions,
+                                std::vector<TWClass_GraphicElementar*>& collection) const;
+    // The lines and polylines as an ungenerate text file: in 2-D page coordinates (real
+    // coordinates when the options use the projection), or, with world3D, placed in 3-D space by
+    // the master cross section into coordinate and attribute files with the protocol beside them.
+    // attributeInfoOnly only counts into resultText (2775) and writes nothing. A 2-D file that
+    // cannot be written raises 1709 and keeps what stood there; in 3-D the errors go into the
+    // protocol.
+    void Ungenerate(const TWL_DrawOptions& drawOptions, QStringList& protocol, QString& resultText,
+                    const QString& fileName, bool attributeInfoOnly, bool world3D);
+    // Reads an ungenerate line file into new polylines of the element list on the layer, with the
+    // fill and outline of the dBase sign table beside it when there is one. The file is read whole
+    // before any element is added: a failure (1686, 1044) or the user's cancel leaves the list as
+    // it was.
+    void OBJECTS_LoadUngenerateLin(TW_Borlex* elementList, const QString& fileName, TWLU_UngResult& result,
+                                   uint8_t layer);
+
     // --- Output (printing, files, DXF) ------------------------------------------------------------
     // printing and files
     // The bits of the options of a page's metafile.
