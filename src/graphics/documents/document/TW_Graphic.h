@@ -5,6 +5,7 @@
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/util/TW_Geometry.h"
+#include "graphics/documents/editing/TExcelTarget.h"
 #include "graphics/elements/base/IBorlexGraphic.h"
 #include "graphics/elements/base/TWL_OType.h"
 
@@ -27,6 +28,7 @@ class QRect;
 class QSize;
 class TWO_DeviceContext;
 class TBorlexStream;
+class TExcelAdapter;
 class TWClass_GraphicAttributes;
 class TWClass_GraphicElementar;
 class TWClass_GraphicLayers;
@@ -422,6 +424,16 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     // it was.
     void OBJECTS_LoadUngenerateLin(TW_Borlex* elementList, const QString& fileName, TWLU_UngResult& result,
                                    uint8_t layer);
+    // Appends the AGS text of the table reports that stand directly in top-level groups, in list
+    // order (AGS 4.0 form when isAGS40). A document whose reports give headings only (3 lines, 4
+    // in AGS 4.0) appends nothing; a document's text is parted from lines already in the list by
+    // one empty line.
+    void ExportAGS(QStringList& list, bool isAGS40) const;
+    // Writes the table reports that stand directly in single- and multi-object frames into the
+    // workbook: masterExcel when given (the caller saves it), else an own one saved to fileName
+    // (and opened when showExcel). Answers the next free row; see TExcelTarget.
+    int32_t ExportExcel(TExcelTarget excelTarget, TExcelAdapter* masterExcel, bool showExcel,
+                        const QString& fileName, int32_t lineIndex) const;
 
     // --- Output (printing, files, DXF) ------------------------------------------------------------
     // printing and files

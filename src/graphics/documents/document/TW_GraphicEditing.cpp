@@ -6,11 +6,14 @@
 #include "foundation/text/Ext_Numbers.h"
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TW_GraphicAttributes.h"
+#include "graphics/documents/editing/TExcelAdapter.h"
 #include "graphics/documents/editing/TUngenerateLinReader.h"
 #include "graphics/documents/editing/TUngenerateSignTable.h"
+#include "graphics/documents/hooks/IBorlexReportTables.h"
 #include "graphics/documents/hooks/IBorlexSectionExport.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_PageParams.h"
@@ -295,4 +298,77 @@ void TWClass_Graphic::OBJECTS_LoadUngenerateLin(TW_Borlex* elementList, const QS
                 ApplySignRow(*polyline, *row);
         polyline->SetExtention();
     }
+}
+
+void TWClass_Graphic::ExportAGS(QStringList& list, bool isAGS40) const
+{
+    const TWClass_GraphicObjects* objects = GraphicObjects();
+    if (!objects)
+        return;
+    const IBorlexReportTables& reports = IBorlexReportTables::Current();
+    int32_t columnCounter = 0;
+    QStringList own;
+    for (qsizetype i = 0; i < objects->Count(); ++i) {
+        const auto* group = dynamic_cast<const TWClass_GraphicGroup*>(objects->ElementAt(i));
+        if (!group)
+            continue;
+        for (qsizetype c = 0; c < group->ChildCount(); ++c) {
+            const TWClass_GraphicElementar* child = group->ChildAt(c);
+            if (child && child->Basic() && child->Basic()->Ident() == WLOT_DrawReport)
+                reports.AddAGSLines(*child, own, isAGS40, columnCounter);
+        }
+    }
+    // Headings only: no data to hand on.
+    if (own.size() <= (isAGS40 ? 4 : 3))
+        return;
+    if (!list.isEmpty())
+        list.append(QString());
+    list.append(own);
+}
+
+int32_t TWClass_Graphic::ExportExcel(TExcelTarget excelTarget, TExcelAdapter* masterExcel, bool showExcel,
+                                     const QString& fileName, int32_t lineIndex) const
+{
+    TExcelAdapter ownExcel;
+    TExcelAdapter& excel = masterExcel ? *masterExcel : ownExcel;
+    const IBorlexReportTables& reports = IBorlexReportTables::Current();
+    int32_t sheet = 0;
+    int32_t result = lineIndex;
+    bool first = true;
+    if (const TWClass_GraphicObjects* objects = GraphicObjects()) {
+        for (qsizetype i = 0; i < objects->Count(); ++i) {
+            const TWClass_GraphicElementar* element = objects->ElementAt(i);
+            const auto* group = dynamic_cast<const TWClass_GraphicGroup*>(element);
+            const uint16_t kind = element && element->Basic() ? element->Basic()->Ident() : 0;
+            if (!group || (kind != WLOT_SObjectFrame && kind != WLOT_MObjectFrame))
+                continue;
+            for (qsizetype c = 0; c < group->ChildCount(); ++c) {
+                const TWClass_GraphicElementar* child = group->ChildAt(c);
+                if (!child || !child->Basic() || child->Basic()->Ident() != WLOT_DrawReport)
+                    continue;
+                switch (excelTarget) {
+                case ExcelTarget_OneLayoutReportTabs:
+                    excel.ActivateSheet(sheet++);
+                    reports.WriteToExcel(*child, excel, 0);
+                    break;
+                case ExcelTarget_SFrameManyFiles:
+                    excel.ActivateSheet(0);
+                    result = reports.WriteToExcel(*child, excel, first ? 0 : result);
+                    break;
+                default:
+                    excel.ActivateSheet(0);
+                    result = reports.WriteToExcel(*child, excel, result);
+                    break;
+                }
+                first = false;
+            }
+        }
+    }
+    if (masterExcel)
+        return result;
+    excel.ActivateSheet(0);
+    excel.SaveToFile(fileName);
+    if (showExcel)
+        TExcelAdapter::OpenFile(fileName);
+    return result;
 }
