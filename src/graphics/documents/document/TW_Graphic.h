@@ -5,6 +5,7 @@
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/util/TW_Geometry.h"
+#include "graphics/documents/editing/TExcelTarget.h"
 #include "graphics/elements/base/IBorlexGraphic.h"
 #include "graphics/elements/base/TWL_OType.h"
 
@@ -27,6 +28,7 @@ class QRect;
 class QSize;
 class TWO_DeviceContext;
 class TBorlexStream;
+class TExcelAdapter;
 class TWClass_GraphicAttributes;
 class TWClass_GraphicElementar;
 class TWClass_GraphicLayers;
@@ -513,6 +515,36 @@ public:
     // The charts of the first single-object frame calculate their data sequences for the object
     // of the database; true when one did. The frame's loaded objects are released afterwards.
     bool DataSeq_CalculateSeries(const QString& databaseName, TW_Borlex* object);
+
+    // --- Editing (snippets, export, sign design) -------------------------------------------------
+    // The elements of the top-level list as the draw options let them out, groups by their
+    // children (not owned).
+    void CreateOutPutCollection(const TWL_DrawOptions& drawOptions,
+                                std::vector<TWClass_GraphicElementar*>& collection) const;
+    // The lines and polylines as an ungenerate text file: in 2-D page coordinates (real
+    // coordinates when the options use the projection), or, with world3D, placed in 3-D space by
+    // the master cross section into coordinate and attribute files with the protocol beside them.
+    // attributeInfoOnly only counts into resultText (2775) and writes nothing. A 2-D file that
+    // cannot be written raises 1709 and keeps what stood there; in 3-D the errors go into the
+    // protocol.
+    void Ungenerate(const TWL_DrawOptions& drawOptions, QStringList& protocol, QString& resultText,
+                    const QString& fileName, bool attributeInfoOnly, bool world3D);
+    // Reads an ungenerate line file into new polylines of the element list on the layer, with the
+    // fill and outline of the dBase sign table beside it when there is one. The file is read whole
+    // before any element is added: a failure (1686, 1044) or the user's cancel leaves the list as
+    // it was.
+    void OBJECTS_LoadUngenerateLin(TW_Borlex* elementList, const QString& fileName, TWLU_UngResult& result,
+                                   uint8_t layer);
+    // Appends the AGS text of the table reports that stand directly in top-level groups, in list
+    // order (AGS 4.0 form when isAGS40). A document whose reports give headings only (3 lines, 4
+    // in AGS 4.0) appends nothing; a document's text is parted from lines already in the list by
+    // one empty line.
+    void ExportAGS(QStringList& list, bool isAGS40) const;
+    // Writes the table reports that stand directly in single- and multi-object frames into the
+    // workbook: masterExcel when given (the caller saves it), else an own one saved to fileName
+    // (and opened when showExcel). Answers the next free row; see TExcelTarget.
+    int32_t ExportExcel(TExcelTarget excelTarget, TExcelAdapter* masterExcel, bool showExcel,
+                        const QString& fileName, int32_t lineIndex) const;
 
     // --- Output (printing, files, DXF) ------------------------------------------------------------
     // printing and files
