@@ -1,10 +1,10 @@
-#include "TFakeReportTables.h"
+#include "TW_FakeTableReports.h"
 #include "TW_OutsideTools.h"
 
 #include "foundation/errors/EBorlexError.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/editing/TExcelAdapter.h"
-#include "graphics/documents/hooks/IBorlexReportTables.h"
+#include "graphics/documents/hooks/IBorlexTableReports.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
@@ -59,10 +59,10 @@ QJsonArray ReadWorkbook(const QString& fileName)
 
 struct TReportsScope
 {
-    TFakeReportTables Fake;
-    const IBorlexReportTables* Previous;
-    TReportsScope() : Previous(IBorlexReportTables::Install(&Fake)) {}
-    ~TReportsScope() { IBorlexReportTables::Install(Previous); }
+    TW_FakeTableReports Fake;
+    const IBorlexTableReports* Previous;
+    TReportsScope() : Previous(IBorlexTableReports::Install(&Fake)) {}
+    ~TReportsScope() { IBorlexTableReports::Install(Previous); }
 };
 
 } // namespace GraphicTableExportTestDetail
@@ -92,7 +92,7 @@ TEST(GraphicTableExport, HeadingsOnlyAreNotAppendedAndDocumentsArePartedByOneEmp
     EXPECT_EQ(ags4.size(), 5);
     // Without the report subsystem there are no lines.
     QStringList quiet;
-    IBorlexReportTables::Install(nullptr);
+    IBorlexTableReports::Install(nullptr);
     oneLine->ExportAGS(quiet, false);
     EXPECT_TRUE(quiet.isEmpty());
 }

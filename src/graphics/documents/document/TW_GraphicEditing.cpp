@@ -9,8 +9,8 @@
 #include "graphics/documents/editing/TExcelAdapter.h"
 #include "graphics/documents/editing/TUngenerateLinReader.h"
 #include "graphics/documents/editing/TUngenerateSignTable.h"
-#include "graphics/documents/hooks/IBorlexReportTables.h"
 #include "graphics/documents/hooks/IBorlexSectionExport.h"
+#include "graphics/documents/hooks/IBorlexTableReports.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
@@ -305,7 +305,7 @@ void TWClass_Graphic::ExportAGS(QStringList& list, bool isAGS40) const
     const TWClass_GraphicObjects* objects = GraphicObjects();
     if (!objects)
         return;
-    const IBorlexReportTables& reports = IBorlexReportTables::Current();
+    const IBorlexTableReports& reports = IBorlexTableReports::Current();
     int32_t columnCounter = 0;
     QStringList own;
     for (qsizetype i = 0; i < objects->Count(); ++i) {
@@ -331,7 +331,7 @@ int32_t TWClass_Graphic::ExportExcel(TExcelTarget excelTarget, TExcelAdapter* ma
 {
     TExcelAdapter ownExcel;
     TExcelAdapter& excel = masterExcel ? *masterExcel : ownExcel;
-    const IBorlexReportTables& reports = IBorlexReportTables::Current();
+    const IBorlexTableReports& reports = IBorlexTableReports::Current();
     int32_t sheet = 0;
     int32_t result = lineIndex;
     bool first = true;

@@ -12,6 +12,14 @@ const IBorlexTableReports*& Installed()
 
 } // namespace IBorlexTableReportsDetail
 
+void IBorlexTableReports::AddAGSLines(const TWClass_GraphicElementar&, QStringList&, bool, int32_t&) const {}
+
+int32_t IBorlexTableReports::WriteToExcel(const TWClass_GraphicElementar&, TExcelAdapter&,
+                                          int32_t startRow) const
+{
+    return startRow;
+}
+
 const IBorlexTableReports& IBorlexTableReports::Current()
 {
     static const IBorlexTableReports quiet;

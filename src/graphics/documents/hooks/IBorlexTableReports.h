@@ -4,13 +4,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
+class TExcelAdapter;
 class TWClass_GraphicElementar;
 class TWClass_GraphicGroup;
 class TWClass_Table;
 
-// How a graphic document computes a table report for another subsystem: it places a report
-// element into a frame of its own and reads what the report calculated. The table reports install
-// theirs; until then the quiet default places none, so the document answers no report.
+// What a graphic document asks of the table reports: a report element placed into a frame of its
+// own and what it calculated, and the AGS text and sheets of the reports standing in its layouts.
+// The table reports install theirs; until then the quiet default places none and knows no lines,
+// so the document answers no report, no AGS text and no rows.
 class IBorlexTableReports
 {
 public:
@@ -31,6 +35,14 @@ public:
     virtual QList<QStringList> ReportRows(const TWClass_GraphicElementar& /*report*/) const { return {}; }
     // The calculated report into the table.
     virtual void ReportTable(const TWClass_GraphicElementar& /*report*/, TWClass_Table& /*table*/) const {}
+    // Appends the report's AGS lines (AGS 4.0 form when isAGS40, else AGS 3); columnCounter is
+    // shared by the reports of one document.
+    virtual void AddAGSLines(const TWClass_GraphicElementar& report, QStringList& lines, bool isAGS40,
+                             int32_t& columnCounter) const;
+    // Writes the report into the active sheet from startRow (its column header only when that is
+    // 0) and answers the row after its last line.
+    virtual int32_t WriteToExcel(const TWClass_GraphicElementar& report, TExcelAdapter& adapter,
+                                 int32_t startRow) const;
 
     static const IBorlexTableReports& Current();
     // Makes the hook current (none: the default) and returns the one it replaces.
