@@ -12,6 +12,7 @@
 #include "graphics/elements/layouts/TWLO_BackStep.h"
 #include "graphics/elements/layouts/TWLO_BackSteps.h"
 #include "graphics/elements/lines/TW_DrawPolyLine.h"
+#include "graphics/elements/lines/TW_PolyPoint.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 
@@ -262,6 +263,48 @@ TEST_F(GraphicMouseEditor, APolylineOfOnePointIsRemoved)
     EXPECT_EQ(StepCount(), 1);
 }
 
+TEST_F(GraphicMouseEditor, NodeEditingOfTheSelectedPolyline)
+{
+    // A polyline (100,100) (300,100) (300,300), selected.
+    Drag(WLOT_DrawPolyLine, {{100, 100}});
+    Drag(WLOT_DrawPolyLine, {{300, 100}});
+    Drag(WLOT_DrawPolyLine, {{300, 300}});
+    ASSERT_TRUE(Editor->DoubleClick(WLOT_DrawPolyLine, {300, 300}));
+    auto* polyLine = static_cast<TWClass_DrawPolyLine*>(Objects().ElementAt(0));
+    ASSERT_EQ(Graphic->W4_SelectedElement, polyLine);
+    constexpr uint16_t Nodes = TGraphicMouseEditor::ToolNodeEdit;
+    Graphic->IsBadGraph = false;
+
+    // Shift toggles the discontinuity of the node under the mouse; no drag starts.
+    Editor->ButtonDown(Nodes, {301, 99}, ShiftKey);
+    EXPECT_TRUE(polyLine->PolyPoints()->PointAt(1)->Unstetig());
+    EXPECT_FALSE(Editor->Dragging());
+
+    // Dragging the node moves it (the press is caught onto the node, which then follows the
+    // mouse); the feedback is its two segments.
+    Editor->ButtonDown(Nodes, {302, 101}, NoKeys);
+    ASSERT_TRUE(Editor->Dragging());
+    Editor->MouseMove(Nodes, {352, 151}, NoKeys);
+    const std::vector<TShape> segments{{TShape::Segment, {100, 100, 352, 151}},
+                                       {TShape::Segment, {300, 300, 352, 151}}};
+    EXPECT_EQ(Editor->Feedback(), segments);
+    Editor->ButtonUp(Nodes, {352, 151}, NoKeys);
+    QPoint moved;
+    polyLine->GetPoint(1, moved);
+    EXPECT_EQ(moved, QPoint(352, 151));
+    EXPECT_TRUE(Graphic->IsBadGraph);
+    EXPECT_TRUE(Editor->Feedback().empty());
+
+    // Ctrl inserts a node at the mouse.
+    Editor->ButtonDown(Nodes, {200, 100}, TGraphicMouseKeys{false, true, false});
+    EXPECT_EQ(polyLine->PolyPoints()->Count(), 4);
+    EXPECT_FALSE(Editor->Dragging());
+
+    // Away from every node nothing happens.
+    Editor->ButtonDown(Nodes, {700, 700}, NoKeys);
+    EXPECT_FALSE(Editor->Dragging());
+}
+
 // --- Selecting, moving, resizing
 // ----------------------------------------------------------------------------
 
@@ -368,6 +411,50 @@ TEST_F(GraphicMouseEditor, DraggingOverEmptyPaperSelectsWhatLiesInside)
     EXPECT_EQ(Graphic->W4_CountSelected, 1);
     EXPECT_EQ(StepCount(), 1);
     EXPECT_TRUE(Editor->Feedback().empty());
+}
+
+TEST_F(GraphicMouseEditor, ScrollingRedrawsTheFeedbackOnlyAfterTheFirstMove)
+{
+    Editor->ButtonDown(TGraphicMouseEditor::ToolZoom, {100, 100}, NoKeys);
+    Editor->DrawScrollFeedback(TGraphicMouseEditor::ToolZoom, {400, 300}, NoKeys);
+    EXPECT_TRUE(Editor->Feedback().empty());
+    Editor->MouseMove(TGraphicMouseEditor::ToolZoom, {200, 150}, NoKeys);
+    Editor->DrawScrollFeedback(TGraphicMouseEditor::ToolZoom, {400, 300}, NoKeys);
+    EXPECT_EQ(Editor->Feedback(), (std::vector<TShape>{{TShape::RubberBand, {100, 100, 400, 300}}}));
+    Editor->EraseScrollFeedback();
+    EXPECT_TRUE(Editor->Feedback().empty());
+    Editor->ButtonUp(TGraphicMouseEditor::ToolZoom, {400, 300}, NoKeys);
+    EXPECT_EQ(Editor->ZoomRect(), (TWRect{100, 100, 400, 300}));
+    EXPECT_EQ(StepCount(), 1);
+}
+
+TEST_F(GraphicMouseEditor, PenToolPicksOneElement)
+{
+    TWClass_DrawRectangle* a = Rectangle(100, 100);
+    TWClass_DrawRectangle* b = Rectangle(400, 100);
+    constexpr uint16_t Pen = TGraphicMouseEditor::ToolPen;
+    Editor->ButtonDown(Pen, {150, 120}, NoKeys);
+    Editor->ButtonUp(Pen, {150, 120}, NoKeys);
+    EXPECT_TRUE(a->IsSelected());
+    EXPECT_TRUE(Noticed(16, 1));
+    Editor->ClearNotices();
+    Editor->ButtonDown(Pen, {450, 120}, NoKeys);
+    EXPECT_TRUE(b->IsSelected());
+    EXPECT_FALSE(a->IsSelected());
+    EXPECT_TRUE(Noticed(16, 1));
+    Editor->ButtonUp(Pen, {450, 120}, NoKeys);
+    Editor->ClearNotices();
+    Editor->ButtonDown(Pen, {1500, 1500}, NoKeys);
+    EXPECT_FALSE(b->IsSelected());
+    EXPECT_TRUE(Noticed(16, 1));
+    EXPECT_FALSE(Editor->Dragging());
+}
+
+TEST_F(GraphicMouseEditor, ADoubleClickNoElementHandlesIsPassedOn)
+{
+    Rectangle(100, 100);
+    EXPECT_FALSE(Editor->DoubleClick(0, {150, 120}));
+    EXPECT_TRUE(Noticed(25, 0));
 }
 
 TEST_F(GraphicMouseEditor, KeyboardMove)

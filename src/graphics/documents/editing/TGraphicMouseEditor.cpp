@@ -10,6 +10,7 @@
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/lines/TW_DrawLine.h"
 #include "graphics/elements/lines/TW_DrawPolyLine.h"
+#include "graphics/elements/lines/TW_PolyPoint.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
 #include "graphics/elements/pictures/TW_DrawPicture.h"
 #include "graphics/elements/shapes/TW_DrawCircle.h"
@@ -288,6 +289,11 @@ void TGraphicMouseEditor::ButtonDown(uint16_t tool, const QPoint& mousePos, TGra
     g.W4_SingleSelectedGroup = nullptr;
     FActCorner = 0;
     if (!IsCreatable(tool) || !g.CanEdit()) {
+        if (tool == ToolNodeEdit && g.CanEdit()) {
+            if (NodeEditDown(point, keys))
+                g.W4_MouseLButtonOK = true;
+            return;
+        }
         if (tool == ToolSelect && g.IsQuickLayout())
             return;
         if (keys.Alt && keys.Ctrl)
@@ -449,6 +455,58 @@ void TGraphicMouseEditor::AddPolyPoint(const QPoint& mousePos, bool shift)
     g.W4_OneObjectMessage();
 }
 
+// --- Node editing ---------------------------------------------------------------------------------------
+
+bool TGraphicMouseEditor::NodeEditDown(QPoint point, TGraphicMouseKeys keys)
+{
+    TWClass_Graphic& g = FGraphic;
+    g.W4_UpdRectNew = TWRect();
+    auto* polyLine = dynamic_cast<TWClass_DrawPolyLine*>(g.W4_SelectedElement);
+    if (!polyLine || !polyLine->PolyPoints())
+        return false;
+    if (keys.Ctrl) {
+        if (polyLine->PolyPoints()->Count() >= MaxPolyPoints)
+            return false;
+        TWRect update;
+        polyLine->InsertKnoten(point, update);
+        g.AddUpdRectNew(update);
+        g.AddUpdRectNew(polyLine->ExtR);
+        g.RefreshStatusBarText();
+        return false;
+    }
+    if (!polyLine->FoundSelKnoten(point, FWorld))
+        return false;
+    if (keys.Shift) {
+        if (TWClass_PolyPoint* node = polyLine->PolyPoints()->PointAt(polyLine->ActSelPunkt - 1))
+            node->SetUnstetig(!node->Unstetig());
+        polyLine->SetExtention();
+        g.AddUpdRectNew(polyLine->ExtR);
+        return false;
+    }
+    // The drag counts from the node itself.
+    FOrigin = FLastPos = point;
+    return true;
+}
+
+void TGraphicMouseEditor::AddNodeFeedback(const TWClass_DrawPolyLine& polyLine, int32_t byX, int32_t byY)
+{
+    const TWClass_PolyPoints* points = polyLine.PolyPoints();
+    const qsizetype index = polyLine.ActSelPunkt - 1;
+    if (!points || index < 0 || index >= points->Count())
+        return;
+    QPoint node;
+    polyLine.GetPoint(index, node);
+    node += QPoint(byX, byY);
+    for (const qsizetype neighbour : {index - 1, index + 1}) {
+        if (neighbour < 0 || neighbour >= points->Count())
+            continue;
+        QPoint other;
+        polyLine.GetPoint(neighbour, other);
+        FFeedback.push_back(
+            {TGraphicFeedbackShape::Segment, TWRect{other.x(), other.y(), node.x(), node.y()}});
+    }
+}
+
 // --- Mouse move ------------------------------------------------------------------------------------------
 
 void TGraphicMouseEditor::AddOutlines(int32_t actCorner, int32_t byX, int32_t byY)
@@ -541,6 +599,34 @@ void TGraphicMouseEditor::DrawFeedback(uint16_t tool, const QPoint& point, bool 
     }
     if (tool == ToolZoom)
         FFeedback.push_back({TGraphicFeedbackShape::RubberBand, Normalized(FOrigin, point)});
+    if (tool == ToolNodeEdit) {
+        if (auto* polyLine = dynamic_cast<TWClass_DrawPolyLine*>(selected)) {
+            int32_t byX = point.x() - FOrigin.x();
+            int32_t byY = point.y() - FOrigin.y();
+            polyLine->KorrPolyEdit(byX, byY);
+            FByX = byX;
+            FByY = byY;
+            if (byX != 0 || byY != 0)
+                AddNodeFeedback(*polyLine, byX, byY);
+        }
+    }
+}
+
+void TGraphicMouseEditor::DrawScrollFeedback(uint16_t tool, const QPoint& mousePos, TGraphicMouseKeys keys)
+{
+    TOptionsScope scope(FSettings);
+    if (!FGraphic.W4_MouseLButtonOK || FGraphic.W4_FirstMouseMove)
+        return;
+    const QPoint point(Ext_RoundEven32(FWorld.ConXW(mousePos.x())),
+                       Ext_RoundEven32(FWorld.ConYW(mousePos.y())));
+    DrawFeedback(tool, point, keys.Shift);
+    FLastPos = point;
+}
+
+void TGraphicMouseEditor::EraseScrollFeedback()
+{
+    if (FGraphic.W4_MouseLButtonOK && !FGraphic.W4_FirstMouseMove)
+        FFeedback.clear();
 }
 
 void TGraphicMouseEditor::MouseMove(uint16_t tool, const QPoint& mousePos, TGraphicMouseKeys keys)
@@ -549,7 +635,7 @@ void TGraphicMouseEditor::MouseMove(uint16_t tool, const QPoint& mousePos, TGrap
     TWClass_Graphic& g = FGraphic;
     const QPoint point(Ext_RoundEven32(FWorld.ConXW(mousePos.x())),
                        Ext_RoundEven32(FWorld.ConYW(mousePos.y())));
-    if (tool != ToolSelect && (!g.W4_MouseLButtonOK || g.W4_PolyStarted))
+    if (tool != ToolSelect && (!g.W4_MouseLButtonOK || tool == ToolNodeEdit || g.W4_PolyStarted))
         Post(3, 2);
     if (!g.W4_MouseLButtonOK || point == FLastPos)
         return;
@@ -610,6 +696,24 @@ void TGraphicMouseEditor::ButtonUp(uint16_t tool, const QPoint& mousePos, TGraph
     }
     if (tool == ToolZoom) {
         FZoomRect = Normalized(FOrigin, point);
+        return;
+    }
+    if (tool == ToolNodeEdit) {
+        auto* polyLine = dynamic_cast<TWClass_DrawPolyLine*>(selected);
+        if (!polyLine)
+            return;
+        Snap(polyLine, point);
+        if (point == FOrigin)
+            return;
+        g.W4_UpdRectOld = polyLine->ExtR;
+        int32_t byX = point.x() - FOrigin.x();
+        int32_t byY = point.y() - FOrigin.y();
+        polyLine->KorrPolyEdit(byX, byY);
+        if (byX == 0 && byY == 0)
+            return;
+        polyLine->MoveKnoten(byX, byY);
+        g.AddUpdRectNew(polyLine->ExtR);
+        g.IsBadGraph = true;
         return;
     }
     if (tool != ToolSelect && tool != ToolPen)

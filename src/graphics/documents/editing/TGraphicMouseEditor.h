@@ -4,6 +4,7 @@
 #include "foundation/util/TW_Geometry.h"
 
 #include <QPoint>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 
 class TW_MetaClass;
 class TWClass_Graphic;
+class TWClass_DrawPolyLine;
 class TWClass_GraphicElementar;
 
 // What the graphics window hands the mouse editing with every event: the snap switch and catch
@@ -71,7 +73,10 @@ public:
     // Tools that are no element kind.
     static constexpr uint16_t ToolSelect = 0;
     static constexpr uint16_t ToolZoom = 1;
+    static constexpr uint16_t ToolNodeEdit = 12;
     static constexpr uint16_t ToolPen = 51;
+    // A polyline takes no further node.
+    static constexpr qsizetype MaxPolyPoints = 8192;
 
     // The class an element kind is created as; none makes the tool create nothing.
     using TElementClassLookup = std::function<const TW_MetaClass*(uint16_t kind)>;
@@ -89,6 +94,10 @@ public:
     void ButtonDown(uint16_t tool, const QPoint& mousePos, TGraphicMouseKeys keys);
     void MouseMove(uint16_t tool, const QPoint& mousePos, TGraphicMouseKeys keys);
     void ButtonUp(uint16_t tool, const QPoint& mousePos, TGraphicMouseKeys keys);
+    // While the window scrolls during a drag: the feedback for the mouse where it now lies, and
+    // none. Nothing before the drag's first move.
+    void DrawScrollFeedback(uint16_t tool, const QPoint& mousePos, TGraphicMouseKeys keys);
+    void EraseScrollFeedback();
     // True when the layout changed (a polyline was finished).
     bool DoubleClick(uint16_t tool, const QPoint& mousePos);
     // Moves the selection by the page offset, as far as the elements allow; false when they allow
@@ -123,6 +132,10 @@ private:
     bool HitHandle(TWClass_GraphicElementar& element, const QPoint& point);
     void CreateElement(uint16_t tool, QPoint point);
     void AddPolyPoint(const QPoint& mousePos, bool shift);
+    // Node editing of the selected polyline: Ctrl inserts a node, Shift toggles a node's
+    // discontinuity; true when a node drag starts.
+    bool NodeEditDown(QPoint point, TGraphicMouseKeys keys);
+    void AddNodeFeedback(const TWClass_DrawPolyLine& polyLine, int32_t byX, int32_t byY);
     void DrawFeedback(uint16_t tool, const QPoint& point, bool shift);
     void AddOutlines(int32_t actCorner, int32_t byX, int32_t byY);
     QString StepPrefix(const TWClass_GraphicElementar& element) const;
