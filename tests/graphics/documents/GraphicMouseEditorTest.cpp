@@ -465,6 +465,11 @@ TEST_F(GraphicMouseEditor, KeyboardMove)
     EXPECT_EQ(rectangle->ExtR, (TWRect{110, 100, 210, 150}));
     EXPECT_EQ(LastStepName(), u"Move element(s)"_s);
     EXPECT_TRUE(Noticed(3, 1));
+    // The places before and after, widened by the handles (3 + 1) and a pixel at right and bottom.
+    const QRegion invalid = Editor->InvalidRegion();
+    EXPECT_TRUE(invalid.contains(QRect(96, 96, 109, 59)));
+    EXPECT_TRUE(invalid.contains(QRect(106, 96, 109, 59)));
+    EXPECT_FALSE(invalid.contains(QPoint(50, 50)));
 
     // A fixed element corrects the move to nothing: no step.
     Graphic->FixSelectedObjects(false);

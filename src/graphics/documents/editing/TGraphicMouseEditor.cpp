@@ -738,7 +738,9 @@ void TGraphicMouseEditor::ButtonUp(uint16_t tool, const QPoint& mousePos, TGraph
         CheckByXByY(0, false, keys.Shift, byX, byY);
         if (byX == 0 && byY == 0)
             return;
+        AddSelectionToUpdRect(false);
         g.IntMoveSelectedObjects(&information, byX, byY);
+        AddSelectionToUpdRect(true);
         g.IsBadGraph = true;
         Post(26, 1);
         g.StoreToBackStream(QString(), TextMove, false);
@@ -749,7 +751,9 @@ void TGraphicMouseEditor::ButtonUp(uint16_t tool, const QPoint& mousePos, TGraph
         CheckByXByY(FActCorner, false, keys.Shift, byX, byY);
         if (byX == 0 && byY == 0)
             return;
+        g.AddUpdRectOld(selected->ExtR);
         selected->CornerMove(information, FActCorner, keys.Ctrl, byX, byY, FTwoPixels);
+        g.AddUpdRectNew(selected->ExtR);
         g.SetGRLPagesC();
         g.IsBadGraph = true;
         Post(3, 1);
@@ -803,11 +807,44 @@ bool TGraphicMouseEditor::KeyboardMove(int32_t byX, int32_t byY)
     if (byX == 0 && byY == 0)
         return false;
     TWO_DeviceContext information(nullptr);
+    g.W4_UpdRectOld = g.W4_UpdRectNew = TWRect();
+    AddSelectionToUpdRect(false);
     g.IntMoveSelectedObjects(&information, byX, byY);
+    AddSelectionToUpdRect(true);
     g.IsBadGraph = true;
     Post(3, g.W4_CountSelected == 1 ? 1 : 3);
     g.StoreToBackStream(QString(), TextMove, false);
     return true;
+}
+
+void TGraphicMouseEditor::AddSelectionToUpdRect(bool after)
+{
+    const uint8_t layer = FGraphic.ActLayer();
+    const bool allLayers = FGraphic.LAYER_AllEnabled();
+    ForEachDeep(FGraphic.GraphicObjects(), [&](TWClass_GraphicElementar& element) {
+        if (!element.IsSelected(layer, allLayers))
+            return;
+        if (after)
+            FGraphic.AddUpdRectNew(element.ExtR);
+        else
+            FGraphic.AddUpdRectOld(element.ExtR);
+    });
+}
+
+QRegion TGraphicMouseEditor::InvalidRegion() const
+{
+    const int32_t wide = std::clamp(FSettings.MarkerWide, 3, 20) + 1;
+    QRegion region;
+    for (const TWRect& r : {FGraphic.W4_UpdRectOld, FGraphic.W4_UpdRectNew}) {
+        if (r == TWRect())
+            continue;
+        const int32_t left = std::min(FWorld.ConWX(r.Left), FWorld.ConWX(r.Right));
+        const int32_t right = std::max(FWorld.ConWX(r.Left), FWorld.ConWX(r.Right));
+        const int32_t top = std::min(FWorld.ConWY(r.Top), FWorld.ConWY(r.Bottom));
+        const int32_t bottom = std::max(FWorld.ConWY(r.Top), FWorld.ConWY(r.Bottom));
+        region += QRect(left - wide, top - wide, right - left + 2 * wide + 1, bottom - top + 2 * wide + 1);
+    }
+    return region;
 }
 
 // --- Alignment lines -------------------------------------------------------------------------------------

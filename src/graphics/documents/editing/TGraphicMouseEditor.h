@@ -4,6 +4,7 @@
 #include "foundation/util/TW_Geometry.h"
 
 #include <QPoint>
+#include <QRegion>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -111,6 +112,10 @@ public:
     // the same coordinate), added to the feedback; false when there is none or they are off.
     bool CheckShowPositionAligns();
 
+    // The screen area to repaint after a change: the document's areas before and after it, each
+    // widened by the handle width and a pixel, and one more pixel at the right and bottom.
+    QRegion InvalidRegion() const;
+
     // The notifications posted so far (also handed to the document's sink), and forgetting them.
     const std::vector<TGraphicMouseNotice>& Notices() const { return FNotices; }
     void ClearNotices() { FNotices.clear(); }
@@ -139,6 +144,8 @@ private:
     void DrawFeedback(uint16_t tool, const QPoint& point, bool shift);
     void AddOutlines(int32_t actCorner, int32_t byX, int32_t byY);
     QString StepPrefix(const TWClass_GraphicElementar& element) const;
+    // The joint extent of the selected elements into the document's area before or after a change.
+    void AddSelectionToUpdRect(bool after);
 
     TWClass_Graphic& FGraphic;
     TGraphicMouseSettings FSettings;
