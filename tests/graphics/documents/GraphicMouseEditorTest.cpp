@@ -204,6 +204,20 @@ TEST_F(GraphicMouseEditor, DepthScaleTakesTheTopAndHeightOfItsFrame)
     }
 }
 
+TEST_F(GraphicMouseEditor, ARectangleDrawnInsideTheSelectedGroupBecomesItsMember)
+{
+    TWClass_GraphicGroup* group = Objects().AddClassToCollection<TWClass_GraphicGroup>();
+    group->SetElementPosition(200, 300, 1000, 1000);
+    group->Basic()->SetLayer(1);
+    group->SetExtention();
+    Select({group});
+    Drag(WLOT_DrawRectangle, {{300, 400}, {400, 500}, {500, 600}});
+    ASSERT_EQ(group->ChildCount(), 1);
+    EXPECT_EQ(group->ChildAt(0)->ExtR, (TWRect{300, 400, 500, 600}));
+    EXPECT_EQ(Objects().Count(), 1);
+    EXPECT_EQ(LastStepName(), u"Rectangle draw"_s);
+}
+
 TEST_F(GraphicMouseEditor, AClickOutsideTheSelectedGroupCreatesNothing)
 {
     TWClass_GraphicGroup* group = Objects().AddClassToCollection<TWClass_GraphicGroup>();

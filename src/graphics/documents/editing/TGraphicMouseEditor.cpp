@@ -676,9 +676,6 @@ void TGraphicMouseEditor::ButtonUp(uint16_t tool, const QPoint& mousePos, TGraph
         int32_t byX = point.x() - FOrigin.x();
         int32_t byY = point.y() - FOrigin.y();
         CheckByXByY(FActCorner, false, keys.Shift, byX, byY);
-        auto* parent = dynamic_cast<TWClass_GraphicElementar*>(selected->GetParentGraphicElementar());
-        if (parent)
-            parent->SetExtention();
         if (FActCorner != 0) {
             selected->CornerMove(information, FActCorner, keys.Ctrl, byX, byY, FTwoPixels);
             g.SetGRLPagesC();
@@ -686,8 +683,10 @@ void TGraphicMouseEditor::ButtonUp(uint16_t tool, const QPoint& mousePos, TGraph
             selected->MoveBy(byX, byY);
             selected->CalcDraw(information);
         }
-        if (parent)
-            parent->SetExtention();
+        // The group around grows to hold the new element; elements linked to it follow.
+        if (auto* parent = dynamic_cast<TWClass_GraphicGroup*>(selected->GetParentGraphicElementar()))
+            parent->ChildChanged(selected, WLPU_Move);
+        selected->Link_RefreshDependingElements();
         g.IsBadGraph = true;
         g.StoreToBackStream(StepPrefix(*selected), TextDraw, false);
         Post(2, 0);
