@@ -1,8 +1,10 @@
 // Filling an object-query node: the expansion of a node whose query holds n result objects adds one
 // object node per result object (under the progress window, as from 1000 results), beside a loop
-// that creates the same number of bare nodes below a node (the limit). Prints the ratio of the two
-// (aim: within 2) and the growth from n to 2n of both (linear: about 2), in processor time of the
-// fastest of five repetitions.
+// that creates the same number of bare nodes below a node (the limit). Both sides run interleaved
+// at 40,000 and 80,000 objects; prints the ratio of the medians of their processor time per node
+// (aim: within 2) and the growth per node from n to 2n of both (linear: the same per node).
+//
+//   bench_query_nodes [rounds]
 #include "database/model/TW_Database.h"
 #include "database/schema/TPJO_PrjDefObj.h"
 #include "foundation/config/TW_Registry.h"
@@ -21,10 +23,9 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
+#include <algorithm>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -65,50 +66,27 @@ struct TQueryTree
     TWOMDB_ObjectQuery* Node = nullptr;
 };
 
-// The fastest repetition's seconds by bench and size, for the ratios printed at the end.
-std::map<std::string, std::map<int, double>>& Timings()
+// One fill of the query node's n objects; false when not every object got its node.
+bool FillOnce(TQueryTree& tree, int n, TBenchSide& side)
 {
-    static std::map<std::string, std::map<int, double>> timings;
-    return timings;
+    BorlexBenchSettleFreedMemory();
+    const TBenchStopwatch watch;
+    tree.Node->TreeViewUI_AddChildsOnExpand();
+    side.Add(watch.Elapsed(), n / 1000.0);
+    const bool complete = tree.Node->Count() == n;
+    tree.Node->FreeAll();
+    return complete;
 }
 
-void Record(benchmark::State& state, const std::string& name, int n, const TBenchTime& time)
+// The limit: n bare object nodes created below the query node.
+void BareOnce(TQueryTree& tree, int n, TBenchSide& side)
 {
-    state.SetIterationTime(time.CPU);
-    // The fastest repetition: the others add what the machine does besides.
-    double& best = Timings()[name][n];
-    const double seconds = time.CPU;
-    if (best == 0 || seconds < best)
-        best = seconds;
-}
-
-void BM_FillQueryNode(benchmark::State& state)
-{
-    const int n = int(state.range(0));
-    TQueryTree tree(n);
-    for (auto _ : state) {
-        BorlexBenchSettleFreedMemory();
-        const TBenchStopwatch watch;
-        tree.Node->TreeViewUI_AddChildsOnExpand();
-        Record(state, "fill", n, watch.Elapsed());
-        if (tree.Node->Count() != n)
-            state.SkipWithError("not every object got its node");
-        tree.Node->FreeAll();
-    }
-}
-
-void BM_BareNodes(benchmark::State& state)
-{
-    const int n = int(state.range(0));
-    TQueryTree tree(0);
-    for (auto _ : state) {
-        BorlexBenchSettleFreedMemory();
-        const TBenchStopwatch watch;
-        for (int i = 0; i < n; ++i)
-            tree.Node->AddClassToCollection<TWOMDB_Object>();
-        Record(state, "bare", n, watch.Elapsed());
-        tree.Node->FreeAll();
-    }
+    BorlexBenchSettleFreedMemory();
+    const TBenchStopwatch watch;
+    for (int i = 0; i < n; ++i)
+        tree.Node->AddClassToCollection<TWOMDB_Object>();
+    side.Add(watch.Elapsed(), n / 1000.0);
+    tree.Node->FreeAll();
 }
 
 } // namespace BenchQueryNodesDetail
@@ -117,29 +95,49 @@ int main(int argc, char** argv)
 {
     using namespace BenchQueryNodesDetail;
     QCoreApplication app(argc, argv);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    BorlexBenchKeepFreedMemory();
     QTemporaryDir settings;
     ExtReg_SetRegistryFileName(settings.filePath(u"registry.ini"_s));
     RegisterBorlexClasses(TW_ClassRegistry::Current());
-    for (auto [name, run] :
-         {std::pair{"FillQueryNode", &BM_FillQueryNode}, std::pair{"BareNodes", &BM_BareNodes}})
-        benchmark::RegisterBenchmark(name, run)->Arg(40000)->Arg(80000)->Iterations(5)->UseManualTime()->Unit(
-            benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    auto& timings = Timings();
-    if (timings["fill"].count(40000) && timings["bare"].count(40000)) {
-        const double ratio = timings["fill"][40000] / timings["bare"][40000];
-        std::printf("\nfill/bare nodes at 40000 (processor time): %.2f (aim: within 2)  %s\n", ratio,
-                    BorlexBenchVerdict(ratio <= 2));
-        if (timings["fill"].count(80000) && timings["bare"].count(80000))
-            std::printf("growth 80000/40000: fill %.2f  bare %.2f (linear: about 2)\n",
-                        timings["fill"][80000] / timings["fill"][40000],
-                        timings["bare"][80000] / timings["bare"][40000]);
+    const int rounds = argc > 1 ? std::max(5, std::atoi(argv[1])) : 11;
+    constexpr int N = 40000;
+    TQueryTree treeN(N);
+    TQueryTree tree2N(2 * N);
+    TQueryTree bareTree(0);
+    TBenchSide fillN;
+    TBenchSide fill2N;
+    TBenchSide bareN;
+    TBenchSide bare2N;
+    bool complete = true;
+    // A warm-up of both sides outside the timing: the first fill makes the query's names and the
+    // allocator's pools.
+    {
+        TBenchSide warm;
+        complete = FillOnce(treeN, N, warm) && complete;
+        BareOnce(bareTree, N, warm);
     }
+    // Both sizes of both sides in every round, each side first every other round: the machine's
+    // load, as it changes, meets both alike.
+    BorlexBenchInterleave(
+        rounds,
+        [&] {
+            complete = FillOnce(treeN, N, fillN) && complete;
+            complete = FillOnce(tree2N, 2 * N, fill2N) && complete;
+        },
+        [&] {
+            BareOnce(bareTree, N, bareN);
+            BareOnce(bareTree, 2 * N, bare2N);
+        });
+    if (!complete) {
+        std::printf("not every object got its node\n");
+        return 1;
+    }
+    std::printf("filling a query node against creating the bare nodes, processor time, medians of %d "
+                "interleaved rounds\n",
+                rounds);
+    BorlexBenchPrintCost("fill 40000 against bare nodes", fillN, bareN, "1000 nodes", 2);
+    BorlexBenchPrintCost("fill 80000 against bare nodes", fill2N, bare2N, "1000 nodes", 2);
+    // Per node: a linear fill costs the same per node at both sizes, as the bare nodes do.
+    BorlexBenchPrintGrowth("fill 40000 -> 80000 per node", fillN, fill2N, bareN, bare2N, 1.2);
     return 0;
 }

@@ -8,6 +8,10 @@
 #include "graphics/elements/TW_PaperSize.h"
 #include "graphics/elements/TW_PaperSizes.h"
 
+#include "foundation/errors/EBorlexError.h"
+
+#include <QFileInfo>
+
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +30,35 @@ std::unique_ptr<TWClass_SystemPaperSizes>& ProcessPaperSizes()
 {
     static std::unique_ptr<TWClass_SystemPaperSizes> sizes;
     return sizes;
+}
+
+constexpr uint16_t TextDamagedFile = 10700;
+
+// The file that did not load at the last start, kept until the user removes it.
+QString& DamagedFileName()
+{
+    static QString fileName;
+    return fileName;
+}
+
+QString SystemFilePath(const QString& systemLibraryFolder)
+{
+    const QString name = QString::fromUtf16(SystemPaperSizesFileName);
+    const QString present = Ext_FindSystemLibraryFile(systemLibraryFolder, name);
+    return present.isEmpty() ? Ext_SystemLibraryFilePath(systemLibraryFolder, name) : present;
+}
+
+void CheckNotDamaged(const QString& fileName)
+{
+    QString& damaged = DamagedFileName();
+    if (damaged.isEmpty())
+        return;
+    if (!QFileInfo::exists(damaged)) {
+        damaged.clear();
+        return;
+    }
+    if (QFileInfo(damaged).absoluteFilePath() == QFileInfo(fileName).absoluteFilePath())
+        throw EBorlexError::CreateResFmt(TextDamagedFile, {damaged});
 }
 
 } // namespace TWSystemPaperSizesDetail
@@ -62,17 +95,19 @@ TWClass_PaperSizes* TWClass_SystemPaperSizes::PaperSizes() const
 void TWClass_SystemPaperSizes::AddGraphicToUser(const TWClass_PaperSizes& sizes,
                                                 const QString& systemLibraryFolder)
 {
+    // Refused before anything is added, so that the list stays what the file would hold.
+    TWSystemPaperSizesDetail::CheckNotDamaged(TWSystemPaperSizesDetail::SystemFilePath(systemLibraryFolder));
     TWClass_PaperSizes* list = PaperSizes();
     for (qsizetype i = 0; list && i < sizes.PaperSizeCount(); ++i) {
         const TWClass_PaperSize* size = sizes.PaperSize(i);
-        if (size && size->IsGraphicOnly)
-            list->AddClassToCollection<TWClass_PaperSize>()->AssignClass(size);
+        if (!size || !size->IsGraphicOnly)
+            continue;
+        auto* added = list->AddClassToCollection<TWClass_PaperSize>();
+        added->AssignClass(size);
         // In the system list a size belongs to no graphic.
-        if (list->PaperSizeCount() > 0)
-            list->PaperSize(list->PaperSizeCount() - 1)->IsGraphicOnly = false;
+        added->IsGraphicOnly = false;
     }
-    SaveBorlexClassToFile(
-        Ext_SystemLibraryFilePath(systemLibraryFolder, QString::fromUtf16(SystemPaperSizesFileName)));
+    SaveSystemPaperSizesFile(*this, systemLibraryFolder);
 }
 
 TWClass_SystemPaperSizes* SystemPaperSizes()
@@ -90,8 +125,21 @@ void LoadSystemPaperSizes(const QString& systemLibraryFolder)
         return;
     // Loaded into an object of its own, so that a damaged file leaves an empty list.
     auto loaded = TW_Borlex::CreateRoot<TWClass_SystemPaperSizes>();
-    loaded->LoadBorlexClassFromFile(fileName, true);
+    try {
+        loaded->LoadBorlexClassFromFile(fileName, true);
+    } catch (const EBorlexError&) {
+        TWSystemPaperSizesDetail::DamagedFileName() = fileName;
+        throw EBorlexError::CreateResFmt(TWSystemPaperSizesDetail::TextDamagedFile, {fileName});
+    }
+    TWSystemPaperSizesDetail::DamagedFileName().clear();
     sizes = std::move(loaded);
+}
+
+void SaveSystemPaperSizesFile(TWClass_SystemPaperSizes& sizes, const QString& systemLibraryFolder)
+{
+    const QString fileName = TWSystemPaperSizesDetail::SystemFilePath(systemLibraryFolder);
+    TWSystemPaperSizesDetail::CheckNotDamaged(fileName);
+    sizes.SaveBorlexClassToFile(fileName);
 }
 
 void FreeSystemPaperSizes()

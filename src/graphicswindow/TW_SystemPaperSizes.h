@@ -38,9 +38,13 @@ inline constexpr char16_t SystemPaperSizesFileName[] = u"PAPERSIZES.SYS";
 // The program-wide paper formats; none before LoadSystemPaperSizes and after FreeSystemPaperSizes.
 TWClass_SystemPaperSizes* SystemPaperSizes();
 // Makes a new object the program-wide one and loads "PAPERSIZES.SYS" of the folder when the file is
-// there (whatever the case of its name). A file that does not load raises and leaves the list
-// empty.
+// there (whatever the case of its name). A file that does not load raises the message that names
+// it and the way back (remove it), leaves the list empty and the file as it is.
 void LoadSystemPaperSizes(const QString& systemLibraryFolder);
+// Saves the whole object as the folder's "PAPERSIZES.SYS" (atomically, into the file of that name
+// that is there whatever its case). A damaged file found at the load is never overwritten: while it
+// is there the save raises the damage message.
+void SaveSystemPaperSizesFile(TWClass_SystemPaperSizes& sizes, const QString& systemLibraryFolder);
 void FreeSystemPaperSizes();
 // Puts the loader into the system library load.
 void RegisterSystemPaperSizesLoader();

@@ -1,5 +1,7 @@
 #include "logdata/TSVO_ComponentPics.h"
 
+#include "logdata/TSVO_DepthSortedPics.h"
+
 #include <cmath>
 
 void TSVO_ComponentPic::BuildLegendTextFromFillSign()
@@ -52,4 +54,61 @@ void TSVO_ComponentPicsWeight::NormiereZu100()
         // nearbyint rounds halves to the even neighbour in the default rounding mode.
         component->Anteil = static_cast<int32_t>(std::nearbyint(share * 100.0 / total));
     }
+}
+
+void TSVO_ComponentPic::RecalcBoreholeAngle(double angleFactor)
+{
+    HG *= angleFactor;
+    LG *= angleFactor;
+    Mitte *= angleFactor;
+}
+
+void TSVO_ComponentPic::RecalcElevation(double offset)
+{
+    HG += offset;
+    LG += offset;
+    Mitte += offset;
+}
+
+void TSVO_ComponentPics::RecalcBoreholeAngle(double angleFactor)
+{
+    RecalcPicsBoreholeAngle(*this, angleFactor);
+}
+
+void TSVO_ComponentPics::RecalcElevation(double offset)
+{
+    RecalcPicsElevation(*this, offset);
+}
+
+void TSVO_ComponentPicsWeight::RecalcBoreholeAngle(double angleFactor)
+{
+    RecalcPicsBoreholeAngle(*this, angleFactor);
+}
+
+void TSVO_ComponentPicsWeight::RecalcElevation(double offset)
+{
+    RecalcPicsElevation(*this, offset);
+}
+
+TWVariant TSVO_ComponentPicsOrder::KeyOf(const TSVO_ComponentPic* item) const
+{
+    return TWVariant::FromInt32(item ? item->Folge : 0);
+}
+
+int TSVO_ComponentPicsOrder::Compare(const TWVariant& key1, const TWVariant& key2) const
+{
+    const int32_t a = key1.ToInt32();
+    const int32_t b = key2.ToInt32();
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+int TSVO_ComponentPicsOrder::KeyFamily(const TWVariant& /*key*/) const
+{
+    return 0;
+}
+
+void TSVO_ComponentPicsOrder::AddPicsPointer(const TSVO_ComponentPicsWeight& subPics)
+{
+    for (TSVO_ComponentPic* component : subPics)
+        Insert(component);
 }

@@ -33,6 +33,8 @@ public:
 
     // The text of the first main legend sign, when the fill has one.
     void BuildLegendTextFromFillSign();
+    void RecalcBoreholeAngle(double angleFactor);
+    void RecalcElevation(double offset);
 };
 
 // The settings the component pictures of a layer table are calculated with (see TSVO_LayerPics).
@@ -53,6 +55,9 @@ struct TSVO_ComponentPicsSettings
 class TSVO_ComponentPics : public TBorlexObjectCollection<TSVO_ComponentPic>,
                            public TSVO_ComponentPicsSettings
 {
+public:
+    void RecalcBoreholeAngle(double angleFactor);
+    void RecalcElevation(double offset);
 };
 
 // The components of one layer, the largest share first; among equal shares the one inserted last
@@ -72,4 +77,21 @@ public:
     // the number of components; rounded half to even, not corrected to sum exactly to 100, not
     // re-sorted. A total of 0 leaves the shares as they are.
     void NormiereZu100();
+    void RecalcBoreholeAngle(double angleFactor);
+    void RecalcElevation(double offset);
+};
+
+// A drawing-time view of the components of a layer, the smallest order number first; it does not
+// own the components.
+class TSVO_ComponentPicsOrder : public TBorlexSortedObjectCollection<TSVO_ComponentPic>
+{
+public:
+    TSVO_ComponentPicsOrder() : TBorlexSortedObjectCollection<TSVO_ComponentPic>(true, false) {}
+
+    TWVariant KeyOf(const TSVO_ComponentPic* item) const override;
+    int Compare(const TWVariant& key1, const TWVariant& key2) const override;
+    int KeyFamily(const TWVariant& key) const override;
+
+    // Takes the same component objects in order of their order numbers.
+    void AddPicsPointer(const TSVO_ComponentPicsWeight& subPics);
 };

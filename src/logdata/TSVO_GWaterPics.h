@@ -22,9 +22,16 @@ public:
     QString Txt2;
     int32_t SNumb = -1;
     int32_t GWColor = -1;
+
+    void RecalcBoreholeAngle(double angleFactor) { LG *= angleFactor; }
+    void RecalcElevation(double offset) { LG += offset; }
 };
 
 // Ascending by depth; a picture goes before those of equal depth.
 class TSVO_GWaterPics : public TSVO_DepthSortedPics<TSVO_GWaterPic, &TSVO_GWaterPic::LG>
 {
+public:
+    // The level of the same observation that a level pairs with: the level before a fall, after a
+    // rise, the counterpart of a seeped, mountain or cleft water level; none when there is none.
+    const TSVO_GWaterPic* FindSecondGW(const TSVO_GWaterPic* forGW) const;
 };

@@ -48,3 +48,57 @@ void TSVO_LayerPics::AdjustHG()
         top = picture->LG;
     }
 }
+
+void TSVO_LayerPic::RecalcBoreholeAngle(double angleFactor)
+{
+    HG *= angleFactor;
+    LG *= angleFactor;
+    if (FSubPics)
+        FSubPics->RecalcBoreholeAngle(angleFactor);
+}
+
+void TSVO_LayerPic::RecalcElevation(double offset)
+{
+    HG += offset;
+    LG += offset;
+    if (FSubPics)
+        FSubPics->RecalcElevation(offset);
+}
+
+void TSVO_LayerPics::ReduceComponents()
+{
+    for (TSVO_LayerPic* picture : *this) {
+        TSVO_ComponentPicsWeight* subPics = picture->SubPics();
+        if (!subPics || subPics->Count() == 0)
+            continue;
+        if (subPics->EntferneAnteile(MinInterPercent) > 0) {
+            subPics->Truncate(MaxInterCount);
+            subPics->NormiereZu100();
+        }
+    }
+}
+
+void TSVO_LayerPics::RecalcBoreholeAngle(double angleFactor)
+{
+    RecalcPicsBoreholeAngle(*this, angleFactor);
+}
+
+void TSVO_LayerPics::RecalcElevation(double offset)
+{
+    if (!SVO_DepthBelowZero(offset) && !SVO_DepthAboveZero(offset))
+        return;
+    for (TSVO_LayerPic* picture : *this) {
+        picture->RecalcElevation(offset);
+        if (!SVO_DepthBelowZero(picture->HG))
+            continue;
+        if (SVO_DepthAboveZero(picture->LG)) {
+            picture->HG = 0.0;
+        } else {
+            picture->DrawType = svoldt_nodraw;
+            picture->HG = 0.0;
+            picture->LG = 0.0;
+        }
+    }
+    if (SVO_DepthAboveZero(offset))
+        AtInsert(0, new TSVO_LayerPic(0.0, offset));
+}

@@ -40,6 +40,11 @@ public:
     TSVO_ComponentPicsWeight* SubPics() const { return FSubPics.get(); }
     TSVO_ComponentPicsWeight& SubPicsNeeded();
 
+    // Multiplies the range and the components' depths by the factor.
+    void RecalcBoreholeAngle(double angleFactor);
+    // Shifts the range and the components by the offset.
+    void RecalcElevation(double offset);
+
 private:
     std::unique_ptr<TSVO_ComponentPicsWeight> FSubPics;
 };
@@ -69,4 +74,13 @@ public:
     void SortUp();
     // Gapless: every picture starts at the bottom of the one before, the first at 0.
     void AdjustHG();
+    // Reduces the components of every layer: drops those below MinInterPercent, keeps at most
+    // MaxInterCount of the largest and scales what is left to a total of 100.
+    void ReduceComponents();
+
+    void RecalcBoreholeAngle(double angleFactor);
+    // Shifts every layer down by a positive offset behind a filler from 0 to the offset, or up by a
+    // negative one: a layer then reaching above the top is clipped to 0, or not drawn when it lies
+    // wholly above.
+    void RecalcElevation(double offset);
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/util/TBorlexObjectCollection.h"
 #include "foundation/util/TDrawSign.h"
+#include "logdata/TSVO_DepthSortedPics.h"
 
 #include <QString>
 
@@ -28,9 +29,23 @@ public:
     int32_t DrawType = 0;
     double HG = 0.0;
     double LG = 0.0;
+
+    void RecalcBoreholeAngle(double angleFactor)
+    {
+        HG *= angleFactor;
+        LG *= angleFactor;
+    }
+    void RecalcElevation(double offset)
+    {
+        HG += offset;
+        LG += offset;
+    }
 };
 
 // In the order the samples were chosen.
 class TSVO_SamplePics : public TBorlexObjectCollection<TSVO_SamplePic>
 {
+public:
+    void RecalcBoreholeAngle(double angleFactor) { RecalcPicsBoreholeAngle(*this, angleFactor); }
+    void RecalcElevation(double offset) { RecalcPicsElevation(*this, offset); }
 };

@@ -12,6 +12,17 @@ public:
     double HG = 0.0;
     double LG = 0.0;
     TConsistencyRefs Konsistenz;
+
+    void RecalcBoreholeAngle(double angleFactor)
+    {
+        HG *= angleFactor;
+        LG *= angleFactor;
+    }
+    void RecalcElevation(double offset)
+    {
+        HG += offset;
+        LG += offset;
+    }
 };
 
 // Ascending by bottom; a picture goes before those of equal bottom.

@@ -2,6 +2,7 @@
 
 #include "foundation/util/TBorlexObjectCollection.h"
 #include "foundation/util/TDrawSign.h"
+#include "logdata/TSVO_BackFillPics.h"
 
 #include <QString>
 
@@ -31,6 +32,10 @@ public:
     int32_t SymbolNr = 0;
     int32_t DrawElType = 0;
     QString LegendText;
+
+    void RecalcBoreholeAngle(double angleFactor);
+    // A piece then reaching above the top is clipped to 0, or not drawn when wholly above.
+    void RecalcElevation(double offset);
 };
 
 // Ascending by pipe string, then by top; a picture goes before those of equal place.
@@ -38,9 +43,19 @@ class TSVO_WellPics : public TBorlexObjectCollection<TSVO_WellPic>
 {
 public:
     bool Insert(TSVO_WellPic* item) override;
+    // The length of one pipe string from its highest top to its lowest bottom; 0 without pieces.
+    double GetRohrFolgenLen(int32_t folgeNr) const;
+    void RecalcBoreholeAngle(double angleFactor) { RecalcPicsBoreholeAngle(*this, angleFactor); }
+    void RecalcElevation(double offset) { RecalcPicsElevation(*this, offset); }
 };
 
 // The depths of the column that get depth labels.
 class TSVO_WellDepthPics : public QList<double>
 {
+public:
+    void RecalcBoreholeAngle(double angleFactor);
+    // A depth then above the top becomes the no-depth mark.
+    void RecalcElevation(double offset);
+
+    static constexpr double NoDepth = -9999.0;
 };

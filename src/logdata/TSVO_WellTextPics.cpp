@@ -6,3 +6,12 @@ TSVO_WellTextPic::TSVO_WellTextPic(double teufe, int32_t align, int32_t folgDum,
       DrawMurmel(drawMurmel)
 {
 }
+
+void TSVO_WellTextPic::RecalcElevation(double offset)
+{
+    Teufe += offset;
+    if (SVO_DepthBelowZero(Teufe)) {
+        Teufe = 0.0;
+        DrawElType = svowpdt_nodraw;
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logdata/TSVO_BackFillPics.h"
 #include "logdata/TSVO_DepthSortedPics.h"
 
 #include <QString>
@@ -21,6 +22,10 @@ public:
     QString Beschrift;
     bool DrawMurmel = false;
     int32_t DrawElType = 0;
+
+    void RecalcBoreholeAngle(double angleFactor) { Teufe *= angleFactor; }
+    // A text then above the top stands at 0 and is not drawn.
+    void RecalcElevation(double offset);
 };
 
 // Ascending by depth; a text goes before those of equal depth.

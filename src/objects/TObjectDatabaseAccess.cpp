@@ -740,6 +740,13 @@ TObjectDatabaseAccess::SharedTypeDefinitions(const QString& objectType)
     TSharedTypeDefinitions& entry = FSharedTypeDefinitions[objectType.toUpper()];
     if (entry.Definitions && entry.SourceType == sourceType && entry.SourceStructures == structures)
         return entry.Definitions;
+    // The shared definitions take three copies of the type: the first object of the type read
+    // through this access copies it for itself (one copy, as a load without sharing), the second on
+    // share them. Most accesses of the windows read one object.
+    if (!entry.Definitions && !entry.ReadOnce) {
+        entry.ReadOnce = true;
+        return nullptr;
+    }
     const auto copy = [&objectType](const TWClass_ObjectTypeDefinitions& from) {
         std::shared_ptr<TWClass_ObjectTypeDefinitions> made =
             TW_Borlex::CreateRoot<TWClass_ObjectTypeDefinitions>();

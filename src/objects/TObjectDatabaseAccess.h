@@ -402,7 +402,7 @@ private:
     // The definitions of each object type the objects loaded through this access share: the type
     // with its structures as copied from the database's definitions (taken again when those now
     // hold another type or other structures), the same while the rows are read (with the project
-    // id) and after the read (as the project id leaves them).
+    // id) and after the read (as the project id leaves them); made at the second object of the type.
     struct TSharedTypeDefinitions
     {
         const TWClass_ObjectType* SourceType = nullptr;
@@ -410,6 +410,8 @@ private:
         std::shared_ptr<const TWClass_ObjectTypeDefinitions> Definitions;
         std::shared_ptr<const TWClass_ObjectTypeDefinitions> DuringRead;
         std::shared_ptr<const TWClass_ObjectTypeDefinitions> AfterRead;
+        // An object of the type was read with definitions of its own.
+        bool ReadOnce = false;
     };
     QHash<QString, TSharedTypeDefinitions> FSharedTypeDefinitions;
     // None when the type cannot be shared (the object then copies it as before).

@@ -34,8 +34,8 @@ class TSVO_BackFillPics;
 class TSVO_WellDepthPics;
 class TSVO_WellPics;
 class TSVO_WellTextPics;
-class TWClass_WellTableText;
-class TWClass_WellText;
+class TWellTableTextSettings;
+class TWellTextSettings;
 class TSVO_SubLayerTexts;
 class TDictionaryQueryRestriction;
 class TTW_ValidInfo;
@@ -756,7 +756,7 @@ class TWClass_BorlexObject : public TW_Borlex
     // The diameter of the first borehole section with top <= depth <= bottom; false and 0 otherwise.
     bool WELL_FindBoreholeDiameter(int32_t& diameter, double depth) const;
     // The text macro of the block's table: the object type's default macro, else the built-in one.
-    void WELL_CreateDefaultTranslations(uint8_t languageNumber, TWClass_WellTableText& block) const;
+    void WELL_CreateDefaultTranslations(uint8_t languageNumber, TWellTableTextSettings& block) const;
     // Places one construction text in the middle of its element (moved once towards the bottom when
     // another text is closer than 0.5).
     void WELL_InsertWellText(TSVO_WellTextPics& texts, uint8_t align, QString& text, bool drawMarker,
@@ -769,25 +769,25 @@ class TWClass_BorlexObject : public TW_Borlex
                            TSVO_WellPics& specialPics, TSVO_WellPics& pipePics,
                            TSVO_BackFillPics& backfillPics, double angleFactor,
                            const std::array<bool, 9>& hidePipes, bool hideSpecial, bool hideBorehole,
-                           const TWClass_WellText& textSettings, int32_t correctionPercent);
+                           const TWellTextSettings& textSettings, int32_t correctionPercent);
     // Backfill and borehole sections; the largest backfill width.
     int32_t WELL_CalcBackFillPics(uint8_t signLanguage, uint8_t textLanguage, bool& backfillWidth,
                                   double& minDepth, double& maxDepth, TSVO_WellTextPics& texts,
                                   TSVO_WellDepthPics& depths, TSVO_BackFillPics& backfillPics,
                                   double angleFactor, bool hideBorehole,
-                                  const TWClass_WellText& textSettings);
+                                  const TWellTextSettings& textSettings);
     // The pipes of the pipe strings; the number of non-empty strings, the largest diameter in
     // maxDiameter.
     int32_t WELL_CalcWellPictures(uint8_t signLanguage, uint8_t textLanguage, double& minDepth,
                                   double& maxDepth, TSVO_WellTextPics& texts, TSVO_WellDepthPics& depths,
                                   TSVO_WellPics& pipePics, double angleFactor,
-                                  const std::array<bool, 9>& hidePipes, const TWClass_WellText& textSettings,
+                                  const std::array<bool, 9>& hidePipes, const TWellTextSettings& textSettings,
                                   int32_t& maxDiameter);
     // The special installations; their largest diameter.
     int32_t WELL_CalcSpecialPictures(uint8_t signLanguage, uint8_t textLanguage, double& minDepth,
                                      double& maxDepth, TSVO_WellTextPics& texts, TSVO_WellDepthPics& depths,
                                      TSVO_WellPics& specialPics, double angleFactor, bool hideSpecial,
-                                     const TWClass_WellText& textSettings);
+                                     const TWellTextSettings& textSettings);
     // One picture per measuring-point pipe for legends; true when any.
     bool WELL_CalcFILPics(uint8_t signLanguage, TSVO_WellPics& filterPics) const;
     // The pipe string index, record id and row of the pipe with the INVID (a later string wins); -1

@@ -271,15 +271,7 @@ bool TWClass_BorlexObject::LAYERS_CalculateTablePictures(const QString& tabDesc,
         resDINPic.SortUp();
         resDINPic.AdjustHG();
     }
-    for (TSVO_LayerPic* picture : resDINPic) {
-        TSVO_ComponentPicsWeight* subPics = picture->SubPics();
-        if (!subPics || subPics->Count() == 0)
-            continue;
-        if (subPics->EntferneAnteile(resDINPic.MinInterPercent) > 0) {
-            subPics->Truncate(resDINPic.MaxInterCount);
-            subPics->NormiereZu100();
-        }
-    }
+    resDINPic.ReduceComponents();
     return resDINPic.Count() > 0;
 }
 

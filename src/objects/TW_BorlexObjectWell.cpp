@@ -10,7 +10,7 @@
 #include "logdata/TSVO_BackFillPics.h"
 #include "logdata/TSVO_WellPics.h"
 #include "logdata/TSVO_WellTextPics.h"
-#include "logdata/TW_WellText.h"
+#include "logdata/TWellTextSettings.h"
 #include "schema/fields/TW_FieldDef.h"
 #include "schema/fields/TW_FieldDefs.h"
 #include "schema/objecttypes/TLTO_CalculatedLocTypeVars.h"
@@ -183,7 +183,7 @@ using namespace TWBorlexObjectWellDetail;
 namespace {
 // The text of a construction block against one record, with the calculated well variables of the
 // given depths; empty when the block is not used.
-QString WellBlockText(TWClass_BorlexObject& object, const TWClass_WellTableText& block,
+QString WellBlockText(TWClass_BorlexObject& object, const TWellTableTextSettings& block,
                       const TWClass_Table& table, const TWClass_Record& record, qsizetype topField,
                       double top, double bottom, uint8_t textLanguage, double angleFactor)
 {
@@ -225,7 +225,7 @@ bool TWClass_BorlexObject::WELL_FindBoreholeDiameter(int32_t& diameter, double d
 }
 
 void TWClass_BorlexObject::WELL_CreateDefaultTranslations(uint8_t languageNumber,
-                                                          TWClass_WellTableText& block) const
+                                                          TWellTableTextSettings& block) const
 {
     const TWClass_ObjectTypeVars* vars = ReadObjectTypeDefinitions()->FindObjectTypeVars(ObjectDescriptor());
     if (!vars)
@@ -327,7 +327,7 @@ bool TWClass_BorlexObject::WELL_CalcPictures(
     int32_t& pipeDistance, int32_t& maxWidth, double& maxDepth, double& minDepth, TSVO_WellTextPics& texts,
     TSVO_WellDepthPics& depths, TSVO_WellPics& specialPics, TSVO_WellPics& pipePics,
     TSVO_BackFillPics& backfillPics, double angleFactor, const std::array<bool, 9>& hidePipes,
-    bool hideSpecial, bool hideBorehole, const TWClass_WellText& textSettings, int32_t correctionPercent)
+    bool hideSpecial, bool hideBorehole, const TWellTextSettings& textSettings, int32_t correctionPercent)
 {
     minDepth = MinStart;
     maxDepth = -MinStart;
@@ -369,7 +369,7 @@ int32_t TWClass_BorlexObject::WELL_CalcBackFillPics(uint8_t signLanguage, uint8_
                                                     bool& backfillWidth, double& minDepth, double& maxDepth,
                                                     TSVO_WellTextPics& texts, TSVO_WellDepthPics& depths,
                                                     TSVO_BackFillPics& backfillPics, double angleFactor,
-                                                    bool hideBorehole, const TWClass_WellText& textSettings)
+                                                    bool hideBorehole, const TWellTextSettings& textSettings)
 {
     int32_t w = 0;
     backfillWidth = false;
@@ -485,7 +485,7 @@ int32_t TWClass_BorlexObject::WELL_CalcBackFillPics(uint8_t signLanguage, uint8_
 int32_t TWClass_BorlexObject::WELL_CalcWellPictures(
     uint8_t signLanguage, uint8_t textLanguage, double& minDepth, double& maxDepth, TSVO_WellTextPics& texts,
     TSVO_WellDepthPics& depths, TSVO_WellPics& pipePics, double angleFactor,
-    const std::array<bool, 9>& hidePipes, const TWClass_WellText& textSettings, int32_t& maxDiameter)
+    const std::array<bool, 9>& hidePipes, const TWellTextSettings& textSettings, int32_t& maxDiameter)
 {
     maxDiameter = 0;
     const TWClass_Table* pipes = TABLES_FindTableByType(6);
@@ -575,7 +575,8 @@ int32_t TWClass_BorlexObject::WELL_CalcSpecialPictures(uint8_t signLanguage, uin
                                                        double& minDepth, double& maxDepth,
                                                        TSVO_WellTextPics& texts, TSVO_WellDepthPics& depths,
                                                        TSVO_WellPics& specialPics, double angleFactor,
-                                                       bool hideSpecial, const TWClass_WellText& textSettings)
+                                                       bool hideSpecial,
+                                                       const TWellTextSettings& textSettings)
 {
     int32_t s = 0;
     const TWClass_Table* special = TABLES_FindTableByType(7);

@@ -1,7 +1,9 @@
 // The paper formats: the built-in list, the orientation-free key, and the installation's own
 // formats in "PAPERSIZES.SYS".
+#include "StreamFuzzCheck.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TTW_ValidInfo.h"
+#include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/TW_PaperSize.h"
 #include "graphics/elements/TW_PaperSizes.h"
@@ -110,19 +112,102 @@ TEST(SystemPaperSizes, TheFirstAdditionCreatesTheFileAndOnlyGraphicOnlySizesAreA
     EXPECT_EQ(SystemPaperSizes(), nullptr);
 }
 
-TEST(SystemPaperSizes, ADamagedFileRaisesAndLeavesAnEmptyList)
+TEST(SystemPaperSizes, ADamagedFileIsNamedWithTheWayBackAndKeptUntilRemoved)
 {
     QTemporaryDir folder;
     const QString library = folder.path() + u'/';
-    const QByteArray damaged[] = {QByteArray(), QByteArray("not a stream"), QByteArray(300, '\xff')};
+    const QString fileName = library + u"PAPERSIZES.SYS"_s;
+    // Another stream kind: a well-formed object of another class.
+    auto other = TW_Borlex::CreateRoot<TWClass_PaperSizes>();
+    other->AddPaperSize(u"Other"_s, 10, 20);
+    const QByteArray damaged[] = {QByteArray(), QByteArray("not a stream"), QByteArray(300, '\xff'),
+                                  other->SaveToBytes()};
+    auto graphic = TW_Borlex::CreateRoot<TWClass_PaperSizes>();
+    graphic->AddPaperSize(u"Plan"_s, 60, 45)->IsGraphicOnly = true;
     for (const QByteArray& bytes : damaged) {
-        QFile file(library + u"PAPERSIZES.SYS"_s);
+        QFile file(fileName);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        EXPECT_THROW(LoadSystemPaperSizes(library), EBorlexError);
+        try {
+            LoadSystemPaperSizes(library);
+            ADD_FAILURE() << "a damaged file loads";
+        } catch (const EBorlexError& e) {
+            EXPECT_EQ(e.WDError(), 10700);
+            EXPECT_EQ(e.Message(), LocalizedString(10700).replace(u"%s"_s, fileName));
+        }
         ASSERT_NE(SystemPaperSizes(), nullptr);
         EXPECT_EQ(SystemPaperSizes()->PaperSizes()->Count(), 0);
+        // A later save never overwrites it, and nothing is added to the list.
+        EXPECT_THROW(SystemPaperSizes()->AddGraphicToUser(*graphic, library), EBorlexError);
+        EXPECT_EQ(SystemPaperSizes()->PaperSizes()->Count(), 0);
+        EXPECT_EQ(FileBytes(fileName), bytes);
     }
+    // Removed, the next start has the built-in formats and an empty list of its own.
+    ASSERT_TRUE(QFile::remove(fileName));
+    LoadSystemPaperSizes(library);
+    EXPECT_EQ(SystemPaperSizes()->PaperSizes()->Count(), 0);
+    auto offered = TW_Borlex::CreateRoot<TWClass_PaperSizes>();
+    offered->AddSystemPaperSizes();
+    EXPECT_EQ(offered->PaperSizeCount(), 22);
+    SystemPaperSizes()->AddGraphicToUser(*graphic, library);
+    EXPECT_EQ(SystemPaperSizes()->PaperSizes()->Count(), 1);
+    EXPECT_TRUE(QFile::exists(fileName));
     FreeSystemPaperSizes();
+}
+
+TEST(SystemPaperSizes, AFailedSaveRaisesAndKeepsTheOldFile)
+{
+    QTemporaryDir folder;
+    const QString library = folder.path() + u"/locked/"_s;
+    ASSERT_TRUE(QDir().mkpath(library));
+    LoadSystemPaperSizes(library);
+    auto graphic = TW_Borlex::CreateRoot<TWClass_PaperSizes>();
+    graphic->AddPaperSize(u"Plan"_s, 60, 45)->IsGraphicOnly = true;
+    SystemPaperSizes()->AddGraphicToUser(*graphic, library);
+    const QByteArray before = FileBytes(library + u"PAPERSIZES.SYS"_s);
+    ASSERT_FALSE(before.isEmpty());
+    // The header names the stream kind.
+    EXPECT_TRUE(before.contains("Borlex-SystemPaperSizes"));
+    QFile::setPermissions(library, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile probe(library + u"probe"_s);
+    const bool writable = probe.open(QIODevice::WriteOnly);
+    probe.remove();
+    // Only a user the folder refuses can see the failure (the test run is an ordinary user's).
+    if (!writable) {
+        EXPECT_THROW(SystemPaperSizes()->AddGraphicToUser(*graphic, library), EBorlexError);
+        EXPECT_EQ(FileBytes(library + u"PAPERSIZES.SYS"_s), before);
+    }
+    QFile::setPermissions(library, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    FreeSystemPaperSizes();
+}
+
+TEST(SystemPaperSizes, TheStreamFuzzCorpusHoldsThePaperSizeFile)
+{
+    // The object of "PAPERSIZES.SYS" with user sizes in other units, whole and cut.
+    auto sizes = TW_Borlex::CreateRoot<TWClass_SystemPaperSizes>();
+    sizes->PaperSizes()->AddPaperSize(u"Plan A1 quer"_s, 84.1, 59.4);
+    TWClass_PaperSize* own = sizes->PaperSizes()->AddPaperSize(u"Tabloid+"_s, 12, 18);
+    own->SetIsUserDefined(true);
+    own->SetIsInGraphic(true);
+    auto collection = TW_ClassRegistry::Current().CreateClassByNumber(883);
+    collection->AddClassCopyToCollection(sizes.get());
+    const QByteArray whole = QByteArray(1, '\3') + collection->SaveToBytes();
+    const struct
+    {
+        QString Name;
+        QByteArray Bytes;
+    } files[] = {{u"papersizes.bin"_s, whole}, {u"papersizes_cut.bin"_s, whole.left(whole.size() * 2 / 3)}};
+    const QDir corpus(QStringLiteral(BORLEX_FIXTURES_DIR "/stream_corpus"));
+    for (const auto& file : files) {
+        const QString path = corpus.filePath(file.Name);
+        if (!QFile::exists(path) && qEnvironmentVariable("BORLEX_WRITE_REFERENCES") == u"1"_s) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(file.Bytes);
+        }
+        EXPECT_EQ(FileBytes(path), file.Bytes) << path.toStdString();
+        CheckObjectStreamInput(reinterpret_cast<const uint8_t*>(file.Bytes.constData()),
+                               size_t(file.Bytes.size()));
+    }
 }

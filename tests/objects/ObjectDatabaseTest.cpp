@@ -391,11 +391,17 @@ TEST_P(ObjectDatabase, LoadedObjectsReadTheirTypeTogetherAndChangeItAlone)
     {
         TObjectDatabaseAccess access(*database);
         auto stored = StoreNewObject(access);
+        // The first object of the type read through the access copies the type for itself; the
+        // objects after it share one copy. All read the same.
+        const auto alone = Load(access);
+        EXPECT_FALSE(alone->SharesObjectTypeDefinitions());
+        EXPECT_EQ(alone->ObjectTypeDefinitions()->SaveToBytes(), expected->SaveToBytes());
         first = Load(access);
         second = Load(access);
         ASSERT_TRUE(first->SharesObjectTypeDefinitions());
         EXPECT_EQ(first->ReadObjectTypeDefinitions(), second->ReadObjectTypeDefinitions());
         EXPECT_EQ(Dump(*first), Dump(*stored));
+        EXPECT_EQ(Dump(*alone), Dump(*stored));
 
         // A change goes into the object's own copy, made as a load without sharing makes it.
         first->ObjectTypeDefinitions()

@@ -5,7 +5,7 @@
 #include "logdata/TSVO_BackFillPics.h"
 #include "logdata/TSVO_WellPics.h"
 #include "logdata/TSVO_WellTextPics.h"
-#include "logdata/TW_WellText.h"
+#include "logdata/TWellTextSettings.h"
 #include "objects/TW_BorlexObject.h"
 #include "objects/TW_BorlexObjectParams.h"
 #include "schema/fields/TW_FieldDef.h"
@@ -109,7 +109,7 @@ struct TColumn
 };
 
 void Calculate(TWClass_BorlexObject& object, TColumn& column,
-               const TWClass_WellText& texts = TWClass_WellText(), std::array<bool, 9> hide = {})
+               const TWellTextSettings& texts = TWellTextSettings(), std::array<bool, 9> hide = {})
 {
     object.RUNTIME_PrepareTempTables();
     column.Result = object.WELL_CalcPictures(
@@ -156,7 +156,7 @@ TEST(WellConstruction, HiddenStringsStillCount)
     TColumn column;
     std::array<bool, 9> hide{};
     hide[1] = true;
-    Calculate(*well, column, TWClass_WellText(), hide);
+    Calculate(*well, column, TWellTextSettings(), hide);
     EXPECT_EQ(column.MaxWidth, 374);
     EXPECT_DOUBLE_EQ(column.MaxDepth, 12.0);
     ASSERT_EQ(column.Pipes.Count(), 1);
@@ -200,7 +200,7 @@ TEST(WellConstruction, BackfillSplitByBoreholeDiameterWithOneText)
     AddTestRecord(bore, {QString(), QString(), u"5"_s, u"10"_s, u"200"_s});
     AddTestRecord(*well->TABLES_TableNeeded(u"WFILL"_s),
                   {QString(), QString(), u"ton"_s, u"2"_s, u"8"_s, u"Tonsperre"_s});
-    TWClass_WellText texts;
+    TWellTextSettings texts;
     texts.TextBackfill.DrawText = true;
     texts.TextBackfill.TextMacro = u"$VFTYP$"_s;
     TColumn column;

@@ -53,6 +53,36 @@ TEST(SystemLibraryLoad, DamagedDefaultFileIsNamedWithTheWayBack)
     }
 }
 
+// A damaged file of the installation's own paper formats stops the load with its name and the way
+// back; it stays as it was, and once removed the next start has the built-in formats again.
+TEST(SystemLibraryLoad, DamagedPaperSizesFileIsNamedAndKept)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(u"SYSLIB/"_s);
+    InstallDefaultSystemLibrary(folder);
+    const QString name = folder + u"PAPERSIZES.SYS"_s;
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(40, '\x01'));
+    file.close();
+    try {
+        LoadSystemLibrary(folder);
+        ADD_FAILURE() << "loaded a damaged file";
+    } catch (const EBorlexError& e) {
+        EXPECT_EQ(e.WDError(), 10700);
+        EXPECT_EQ(e.Errors(), QStringList{LocalizedStringFmt(10700, {name})});
+    }
+    FreeSystemLibrary();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray(40, '\x01'));
+    file.close();
+
+    ASSERT_TRUE(QFile::remove(name));
+    EXPECT_TRUE(InstallDefaultSystemLibrary(folder).isEmpty()) << "the program brings no paper-size file";
+    EXPECT_NO_THROW(LoadSystemLibrary(folder));
+    FreeSystemLibrary();
+}
+
 // A damaged file the program does not carry keeps the loader's own lines, each said once.
 TEST(SystemLibraryLoad, DamagedOwnFileKeepsTheLoadError)
 {

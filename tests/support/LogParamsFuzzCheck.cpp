@@ -15,6 +15,8 @@
 #include "logs/params/TW_LayerSign.h"
 #include "logs/params/TW_LayerSignLevel.h"
 #include "logs/params/TW_Log.h"
+#include "logs/params/TW_LogBoreholeDocuments.h"
+#include "logs/params/TW_LogBoreholeDocumentsHeader.h"
 #include "logs/params/TW_LogBorhole.h"
 #include "logs/params/TW_LogDataSource.h"
 #include "logs/params/TW_LogFilters.h"
@@ -66,6 +68,8 @@ const std::vector<const TW_MetaClass*>& LogParamsFuzzClasses()
         &TWClass_LogLines::StaticClass(),
         &TWClass_LogFilters::StaticClass(),
         &TWClass_LogTable::StaticClass(),
+        &TWClass_LogBoreholeDocuments::StaticClass(),
+        &TWClass_LogBoreholeDocumentsHeader::StaticClass(),
         &TWClass_LogText::StaticClass(),
         &TWClass_LogTextOptions::StaticClass(),
         &TWClass_LogTextMacro::StaticClass(),

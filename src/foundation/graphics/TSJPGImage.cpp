@@ -4,6 +4,7 @@
 #include "foundation/graphics/Ext_PcxReader.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
+#include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_SystemUtils.h"
 
 #include <QBuffer>
@@ -243,11 +244,12 @@ void TSJPGImage::LoadFromFile(const QString& fileName)
 {
     using namespace TSJPGImageDetail;
     Clear();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxPictureBytes)
+    // Only a regular file is read; a FIFO or device is refused without waiting on it.
+    QByteArray bytes;
+    if (!Ext_ReadRegularFile(fileName, MaxPictureBytes, bytes))
         throw EBorlexError::CreateResFmt(2816, {fileName});
     QByteArray format;
-    FIntImage = Decode(file.readAll(), ptUnknown, &format);
+    FIntImage = Decode(bytes, ptUnknown, &format);
     if (FIntImage.isNull() || FIntImage.width() == 0 || FIntImage.height() == 0) {
         Clear();
         throw EBorlexError::CreateResFmt(2816, {fileName});

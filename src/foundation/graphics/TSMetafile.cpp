@@ -6,6 +6,7 @@
 #include "foundation/graphics/Ext_WmfToSvg.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TSReader.h"
+#include "foundation/util/Ext_Files.h"
 
 #include <QFileInfo>
 #include <QMimeData>
@@ -64,11 +65,11 @@ void TSMetafile::LoadFromStream(TBorlexStream& stream)
 void TSMetafile::LoadFromFile(const QString& fileName)
 {
     using namespace TSMetafileDetail;
-    // Refused before the bytes are read, like the raster pictures.
-    if (QFileInfo(fileName).size() > MaxMetafileBytes)
+    // Refused before the bytes are read, like the raster pictures; a FIFO or device is not waited on.
+    QByteArray bytes;
+    if (!Ext_ReadRegularFile(fileName, MaxMetafileBytes, bytes))
         throw Ext_InvalidMetafileError();
-    TBorlexStream stream;
-    stream.LoadFromFile(fileName);
+    TBorlexStream stream(bytes);
     LoadFromStream(stream);
 }
 

@@ -21,6 +21,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace ExtFilesDetail {
@@ -493,4 +497,40 @@ QString GetComputerNameText()
 QString ProgramFileDescription()
 {
     return QCoreApplication::applicationName();
+}
+
+bool Ext_ReadRegularFile(const QString& fileName, qint64 maxBytes, QByteArray& bytes)
+{
+    bytes.clear();
+    if (fileName.isEmpty())
+        return false;
+    const QByteArray path = QFile::encodeName(fileName);
+    // Without O_NONBLOCK, opening a FIFO for reading waits for a writer.
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0 ||
+        qint64(status.st_size) > maxBytes) {
+        ::close(fd);
+        return false;
+    }
+    QByteArray data;
+    data.resize(qsizetype(status.st_size));
+    qint64 done = 0;
+    while (done < data.size()) {
+        const ssize_t got = ::read(fd, data.data() + done, size_t(data.size() - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    ::close(fd);
+    if (done != data.size())
+        return false;
+    bytes = std::move(data);
+    return true;
 }

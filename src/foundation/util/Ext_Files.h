@@ -81,6 +81,13 @@ bool TryDeleteFile(const QString& fileName);
 // (an existing file of the new name included, which stays) is ignored.
 QString RenameFileExtension(const QString& fileName, const QString& ext);
 
+// ---- Files from outside
+
+// Reads a regular file of at most maxBytes whole; false for anything else (missing, a directory, a
+// FIFO, a device, too large, shorter than it claimed). A FIFO or device is never waited on: the
+// type is checked on the opened handle, which is opened without blocking.
+bool Ext_ReadRegularFile(const QString& fileName, qint64 maxBytes, QByteArray& bytes);
+
 // ---- Files as byte arrays for automation
 
 // The file's bytes; 1044 when it cannot be read.

@@ -22,6 +22,12 @@ bool TWOM_GraphicFrameNodes::DescribeNode(const TW_Borlex& node, TGraphicWOMNode
     return true;
 }
 
+TWClass_WQSingleQuery* TWOM_GraphicFrameNodes::ParentSingleQuery(const TW_Borlex& node) const
+{
+    const auto* element = dynamic_cast<const TWOM_Elementar*>(&node);
+    return element ? element->GetParentSingleQuery() : nullptr;
+}
+
 void TWOM_GraphicFrameNodes::Install()
 {
     static const TWOM_GraphicFrameNodes nodes;

@@ -1,5 +1,7 @@
 #include "graphics/documents/document/TW_Graphic.h"
 
+#include "database/model/TW_BorlexApplication.h"
+#include "database/model/TW_Databases.h"
 #include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
 #include "foundation/model/TBorlexStream.h"
@@ -25,6 +27,7 @@
 #include "graphics/elements/groups/TW_PageParams.h"
 #include "graphics/elements/layouts/TWLO_BackSteps.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
+#include "graphics/elements/portal/TW_LinkMapItems.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -682,6 +685,7 @@ void TWClass_Graphic::SetGRLPagesC()
         page->PageInformation.CurrentPage = 1;
     if (!IsInsertedPicture())
         Notify(IBorlexGraphicNotify::PagesChanged, 0);
+    PORTAL_GetLinkMapFullPage();
 }
 
 int32_t TWClass_Graphic::GetMaxExtend() const
@@ -712,31 +716,37 @@ void TWClass_Graphic::GetMaxExtendSize(int32_t largestSide, int32_t& width, int3
 
 void TWClass_Graphic::CALC_Initialization()
 {
-    TWClass_GraphicObjects* objects = GraphicObjects();
-    if (objects) {
-        AddGraphicState(gsta_InFirstCalculation);
-        struct TEndFirstCalculation
+    // Whatever the calculation leaves, the document starts unselected on its active layer and the
+    // database choices of this connection are not offered to the next.
+    struct TFinish
+    {
+        TWClass_Graphic& Graphic;
+        ~TFinish()
         {
-            TWClass_Graphic& Graphic;
-            ~TEndFirstCalculation() { Graphic.RemoveGraphicState(gsta_InFirstCalculation); }
-        } endFirst{*this};
-        TWO_DeviceContext information(nullptr);
-        for (qsizetype i = 0; i < objects->Count(); ++i) {
-            TWClass_GraphicElementar* element = objects->ElementAt(i);
-            if (!element)
-                continue;
             try {
-                element->LoadSgnSymTabs(QString());
-                element->CalcDraw(information);
-            } catch (const std::exception& e) {
-                QStringList lines;
-                GetErrorMessages(e, lines);
-                ExceptionStack.append(lines);
+                Graphic.ClearSelection();
+                Graphic.W4_ShowActLayer();
+                if (TWClass_BorlexApplication* application = BorlexApplication()) {
+                    if (TWClass_Databases* databases = application->Databases())
+                        databases->ResetChooseRenameDatabases();
+                }
+            } catch (...) {
+                // The failure of the calculation, if any, is the one the caller hears of.
+            }
+        }
+    } finish{*this};
+    TWO_DeviceContext information(nullptr);
+    CalcAllDraw(information, true);
+    if (TWClass_GraphicObjects* objects = GraphicObjects()) {
+        for (qsizetype i = 0; i < objects->Count(); ++i) {
+            try {
+                if (TWClass_GraphicElementar* element = objects->ElementAt(i))
+                    element->LoadSgnSymTabs(QString());
+            } catch (const std::exception&) {
+                // A missing sign library shows as missing signs, not as a failed load.
             }
         }
     }
-    SetGRLPagesC();
-    ClearSelection();
 }
 
 void TWClass_Graphic::ClearSelection()
@@ -765,9 +775,13 @@ void TWClass_Graphic::SetActiveGraphPage(int32_t value)
     TWClass_GraphicPage* page = Page();
     if (!page)
         return;
+    ClearScreenBuffers();
     if (value < 1 || value > page->PageInformation.PageCount)
         value = 1;
+    LinkMapItems()->PageNumber = value;
+    page->PageInformation.LinkMapItemsPageNumber = value;
     page->PageInformation.CurrentPage = value;
+    PORTAL_GetLinkMapFullPage();
 }
 
 // --- IBorlexGraphic -------------------------------------------------------------------------------

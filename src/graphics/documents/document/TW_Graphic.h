@@ -5,6 +5,7 @@
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/model/TW_StreamFormat.h"
 #include "foundation/util/TW_Geometry.h"
+#include "graphics/documents/editing/TExcelTarget.h"
 #include "graphics/elements/base/IBorlexGraphic.h"
 #include "graphics/elements/base/TWL_OType.h"
 
@@ -27,6 +28,7 @@ class QRect;
 class QSize;
 class TWO_DeviceContext;
 class TBorlexStream;
+class TExcelAdapter;
 class TWClass_GraphicAttributes;
 class TWClass_GraphicElementar;
 class TWClass_GraphicLayers;
@@ -36,6 +38,15 @@ class TWLO_BackSteps;
 class TWClass_GraphicObjects;
 class TWClass_Layers;
 class TWClass_GraphicPage;
+
+// Pages, calculation and data assignment.
+class TWClass_LinkMapItems;
+class TWClass_WQResult;
+
+// Services for elements and other subsystems.
+class TLTO_CalculatedLocTypeVars;
+class TWClass_BorlexObject;
+class TWClass_Table;
 
 // Transient states of a graphic document.
 enum TGraphicState : uint8_t
@@ -226,12 +237,14 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     // The size of a raster image whose longer side has largestSide pixels, and its pixels per metre.
     void GetMaxExtendSize(int32_t largestSide, int32_t& width, int32_t& height,
                           int32_t& pixelsPerMetre) const;
-    // Before the first drawing: the sign tables of every element, the calculation of every
-    // element (failures go to the exception list), the page count, no selection.
+    // Before the first drawing: the calculation of every element after a load (failures go to
+    // the exception list), the page count, the sign tables of every element; then, in every case,
+    // no selection, the active layer shown and the database choices of the connection forgotten.
     void CALC_Initialization();
     // Every element unselected; no single selection, no count.
     void ClearSelection();
-    // The active page, 1-based; a page outside 1..PageCount makes page 1 active.
+    // The active page, 1-based; a page outside 1..PageCount makes page 1 active. Setting it drops
+    // every cached screen drawing and rebuilds the link map of the page.
     int32_t GetActiveGraphPage() const;
     void SetActiveGraphPage(int32_t value);
 
@@ -400,8 +413,138 @@ class TWClass_Graphic : public TW_Borlex, public IBorlexGraphic
     void CorrectPosChanging(TWClass_GraphicElementar* element);
 
     // --- Pages, calculation and data assignment ----------------------------------------------------
+    // The page size in page units (0 without page parameters).
+    int32_t GetPageSizeX() const;
+    int32_t GetPageSizeY() const;
+    // Every top-level element accepts the change from the remembered to the current page size.
+    bool CanSetNewPage() const;
+    // After the page parameters changed: the elements and the portal page adapt from the
+    // remembered size, which then becomes the current one; all is recalculated and marked changed.
+    void SetNewPage();
+    // Remembers the current size, takes the new one, then as above.
+    void SetNewPage(int32_t newPageSizeX, int32_t newPageSizeY);
+    // Every top-level element calculates on the context; the page count follows, also after a
+    // failure. After a load the first failing elements go to the exception list and the others
+    // calculate; otherwise the failure passes on.
+    void CalcAllDraw(TWO_DeviceContext& calcDC, bool calcAfterLoad);
+    // The same on an information context of the display, not after a load.
+    void CalcAllDraw();
+    // Every element at any depth drops its cached screen drawing.
+    void ClearScreenBuffers();
+    // Every layer of the list learns how many elements (at any depth) lie on it.
+    void CountLayerElements();
+    // The link areas of the active page in page units, kept while the document lives.
+    TWClass_LinkMapItems* LinkMapItems();
+    // The link map rebuilt for the whole page at page resolution (empty unless portal functions
+    // are on).
+    void PORTAL_GetLinkMapFullPage();
+    // The first single-object frame and the first multi-object frame take the result and
+    // recalculate.
+    void SetQueryResultToLayout(TW_Borlex* queryResult);
+    // Every frame drops its data; the changed flag stays as it was and the pages are recounted.
+    void DATA_ClearObjects();
+    // Every frame drops its data, then the first single-object frame and the first multi-object
+    // frame take the object; the changed flag stays as it was.
+    void SetObjectToFirstFrame(TW_Borlex* object);
+    // The objects of an object-manager node or query result go to the frames: the whole result to
+    // the multi-object frames, else one accepted object per single-object frame from startIndex
+    // on, their names appended to resultText as "+" name. The tiled counters of the page
+    // information describe the assignment.
+    void AssignWOMObjects(TW_Borlex* node, TWClass_WQResult* queryResult, QString& resultText,
+                          bool allowAssignStartObjectOnly, int32_t startIndex);
 
+private:
+    struct TLinkMapItemsDeleter
+    {
+        void operator()(TWClass_LinkMapItems* items) const;
+    };
+    std::unique_ptr<TWClass_LinkMapItems, TLinkMapItemsDeleter> FLinkMapItems;
+
+public:
     // --- Services for elements and other subsystems -----------------------------------------------
+    // The document's macro variables, in this order: the active page (7), the page count (8), the
+    // print page (33), today as a day number (11), the time of day as a fraction in the user's
+    // locale (12), the file name (13) and its folder (14), the description (39), the scales of the
+    // master cross section (72, 73) and of the master site plan (71), the borehole (76) and well
+    // (77) version names.
+    void AddCalculatedVars(TLTO_CalculatedLocTypeVars& calcVars) override;
+    void MarkChanged() { IsBadGraph = true; }
+    void EXCEPTION_ClearStack() { ExceptionStack.clear(); }
+    // The layout list that holds the document, else the quick view's; none.
+    TW_Borlex* GetLayoutList() const { return QuickViewLayoutList(); }
+    // The sort positions of the top-level elements follow their list order.
+    void RenumberElements();
+    // The loaded location object of the first single-object frame; none.
+    TWClass_BorlexObject* GetFirstLoadedObject() const;
+    // The first element of the kind (on the named layer, when one is named) in the first
+    // single-object frame; none.
+    TWClass_GraphicElementar* FIND_SFrameElementByIdent(uint16_t ident, const QString& layerName) const;
+    // The first graphic legend, at any depth, that is linked to the element; none.
+    TWClass_GraphicElementar* FindLinkedLegendElement(const TWClass_GraphicElementar* element) const;
+    // The version names automation gave, else empty (the log and well elements of the first
+    // single-object frame give theirs once they are built).
+    QString BoreholeVersionName() const;
+    QString WellVersionName() const;
+    // Every top-level group refreshes its data; then the pages are recounted.
+    void FullReCalculation(bool clearFrameQueryParams);
+    // A renamed frame query, passed to every top-level element.
+    void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName, QStringList& list);
+    // Every top-level element forgets its attributes; the attributes take the object type of the
+    // descriptor; the document is changed.
+    void ATTRIBUTES_ChangeLTPDescriptor(const QString& descriptor);
+    // A changed link of archive documents, passed to the top-level frames, the sections and the
+    // site plans.
+    void ChangeInternalDocumentLinks(const TW_Borlex& changeInfo) override;
+    // The variable pictures of the frames take the map document with the link type; from the
+    // frame that took it on, the frames allow every link type and connect to the map owner. True
+    // when a picture took the map.
+    bool VEZO_AssignMap(TW_Borlex* mapOwner, TW_Borlex* mapDocument, int32_t linkType);
+    // The variable pictures of the frames refresh the map; true when one did.
+    bool VEZO_RefreshMap(TW_Borlex* map, const QString& mapDocumentID, bool useMapInstance);
+    // A table report of the data source with one column per macro, calculated for the object of the
+    // node in a new multi-object frame of the document. Its rows become lines of comma-separated
+    // cells (see REPORT_CellsToLine), or fill the table. The report element, none when no report
+    // could be made (the document then stays as it was).
+    TWClass_GraphicElementar* REPORT_CalculateResults(TW_Borlex* node, const QString& dataSourceDescriptor,
+                                                      QStringList& lines, const QStringList& columnMacros);
+    TWClass_GraphicElementar* REPORT_CalculateResults(TW_Borlex* node, const QString& dataSourceDescriptor,
+                                                      TWClass_Table& table, const QStringList& columnMacros);
+    // One line of report cells separated by ",": a number's decimal comma becomes a point; a text
+    // stays as it is, in double quotes (inner ones doubled) when it holds a "," or a double quote.
+    static QString REPORT_CellsToLine(const QStringList& cells);
+    // The charts of the first single-object frame calculate their data sequences for the object
+    // of the database; true when one did. The frame's loaded objects are released afterwards.
+    bool DataSeq_CalculateSeries(const QString& databaseName, TW_Borlex* object);
+
+    // --- Editing (snippets, export, sign design) -------------------------------------------------
+    // The elements of the top-level list as the draw options let them out, groups by their
+    // children (not owned).
+    void CreateOutPutCollection(const TWL_DrawOptions& drawOptions,
+                                std::vector<TWClass_GraphicElementar*>& collection) const;
+    // The lines and polylines as an ungenerate text file: in 2-D page coordinates (real
+    // coordinates when the options use the projection), or, with world3D, placed in 3-D space by
+    // the master cross section into coordinate and attribute files with the protocol beside them.
+    // attributeInfoOnly only counts into resultText (2775) and writes nothing. A 2-D file that
+    // cannot be written raises 1709 and keeps what stood there; in 3-D the errors go into the
+    // protocol.
+    void Ungenerate(const TWL_DrawOptions& drawOptions, QStringList& protocol, QString& resultText,
+                    const QString& fileName, bool attributeInfoOnly, bool world3D);
+    // Reads an ungenerate line file into new polylines of the element list on the layer, with the
+    // fill and outline of the dBase sign table beside it when there is one. The file is read whole
+    // before any element is added: a failure (1686, 1044) or the user's cancel leaves the list as
+    // it was.
+    void OBJECTS_LoadUngenerateLin(TW_Borlex* elementList, const QString& fileName, TWLU_UngResult& result,
+                                   uint8_t layer);
+    // Appends the AGS text of the table reports that stand directly in top-level groups, in list
+    // order (AGS 4.0 form when isAGS40). A document whose reports give headings only (3 lines, 4
+    // in AGS 4.0) appends nothing; a document's text is parted from lines already in the list by
+    // one empty line.
+    void ExportAGS(QStringList& list, bool isAGS40) const;
+    // Writes the table reports that stand directly in single- and multi-object frames into the
+    // workbook: masterExcel when given (the caller saves it), else an own one saved to fileName
+    // (and opened when showExcel). Answers the next free row; see TExcelTarget.
+    int32_t ExportExcel(TExcelTarget excelTarget, TExcelAdapter* masterExcel, bool showExcel,
+                        const QString& fileName, int32_t lineIndex) const;
 
     // --- Output (printing, files, DXF) ------------------------------------------------------------
     // printing and files

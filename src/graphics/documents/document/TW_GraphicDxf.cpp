@@ -57,17 +57,7 @@ void TWClass_Graphic::WriteToDXF(const QString& fileName)
     // Every element calculated on the display's metrics, and the pages counted again, also when an
     // element fails.
     TWO_DeviceContext information(nullptr);
-    {
-        struct TRecount
-        {
-            TWClass_Graphic& Graphic;
-            ~TRecount() { Graphic.SetGRLPagesC(); }
-        } recount{*this};
-        W4_UpdRectNew = TWRect();
-        for (qsizetype i = 0; i < objects->Count(); ++i)
-            if (TWClass_GraphicElementar* element = objects->ElementAt(i))
-                element->CalcDraw(information);
-    }
+    CalcAllDraw(information, false);
 
     const TWO_System world = TWO_System::CreatePage(width, height);
     TGrfDxfWriter writer;

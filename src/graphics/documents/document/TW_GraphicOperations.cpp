@@ -157,17 +157,6 @@ void CalculateRecorded(TWClass_Graphic& graphic, TWClass_GraphicElementar& eleme
     }
 }
 
-// Every top-level element calculated on a display information context.
-void CalculateTopLevel(TWClass_GraphicObjects* objects)
-{
-    if (!objects)
-        return;
-    TWO_DeviceContext information(nullptr);
-    for (qsizetype i = 0; i < objects->Count(); ++i)
-        if (TWClass_GraphicElementar* element = objects->ElementAt(i))
-            element->CalcDraw(information);
-}
-
 // The picture bytes of the clipboard as the picture data kind and subtype takes them; false when
 // the clipboard holds no picture.
 bool ClipboardPicture(QByteArray& bytes, TGraphPictureType& type, uint8_t& subType)
@@ -236,7 +225,7 @@ void TWClass_Graphic::ADCDataChanged(TW_Borlex* database)
             changed = group->ADCDataChanged(database) || changed;
     if (!changed)
         return;
-    CalculateTopLevel(objects);
+    CalcAllDraw();
     RequestRedraw();
 }
 
@@ -881,6 +870,6 @@ void TWClass_Graphic::RunGeothermicSpecialFunction()
         return;
     const bool wasChanged = IsBadGraph;
     services.RunGeothermalEvaluation(*this, *frame);
-    CalculateTopLevel(objects);
+    CalcAllDraw();
     IsBadGraph = wasChanged;
 }

@@ -16,6 +16,7 @@
 #include "foundation/util/TW_ProgressHooks.h"
 #include "graphics/documents/document/TGraphicActivePageKeeper.h"
 #include "graphics/documents/document/TW_Layers.h"
+#include "graphics/documents/hooks/IBorlexDIN4022Printer.h"
 #include "graphics/documents/output/TGraphicOutputFiles.h"
 #include "graphics/documents/output/TGraphicOutputRequest.h"
 #include "graphics/documents/output/TGraphicPrintTiles.h"
@@ -47,7 +48,6 @@ constexpr uint16_t TextPrinting = 1682;
 constexpr uint16_t TextPrintStep = 1683;
 constexpr uint16_t TextFileNotCreated = 1709;
 constexpr uint16_t TextImageFailed = 4201;
-constexpr uint16_t TextDIN4022NotPrinted = 10606;
 
 // The resolution (pixels per inch) of metafiles made for an output device.
 constexpr int MetafileDeviceDpi = 600;
@@ -339,10 +339,10 @@ void TWClass_Graphic::PrintGraph(IBorlexPrintTarget& printer)
         if (last > pages)
             last = pages;
         const TProgressActionScope progress(TextPrinting, last - first + 1, true);
-        // The sheet needs the object of a single-object frame, which this system does not have
-        // yet: nothing of the document is printed, and the user reads why.
+        // The placeholder prints the sheet of its single-object frame's object instead of itself.
         if (din4022) {
-            ExceptionStack.append(LocalizedStringFmt(TextDIN4022NotPrinted, {tableDescription}));
+            IBorlexDIN4022Printer::Current().PrintSheet(*this, GetFirstLoadedObject(), tableDescription,
+                                                        printer);
             continue;
         }
         for (int32_t page = first; page <= last; ++page) {

@@ -5,6 +5,7 @@
 class TW_Borlex;
 class TWClass_Database;
 class TWClass_ProjectParams;
+class TWClass_WQSingleQuery;
 
 // What an object frame learns of an object-manager node dropped on it.
 struct TGraphicWOMNodeInfo
@@ -34,6 +35,8 @@ public:
 
     // False (info untouched) when the object is no database or project node.
     virtual bool DescribeNode(const TW_Borlex& node, TGraphicWOMNodeInfo& info) const;
+    // The single object query above an object-manager node; none for anything else.
+    virtual TWClass_WQSingleQuery* ParentSingleQuery(const TW_Borlex& /*node*/) const { return nullptr; }
 
     static const IBorlexGraphicWOMNodes& Current();
     // Makes the hook current (none: the default) and returns the one it replaces.

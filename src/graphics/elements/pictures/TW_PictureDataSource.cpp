@@ -7,6 +7,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_Property.h"
 #include "foundation/resources/LocalizedString.h"
+#include "foundation/util/Ext_Files.h"
 #include "foundation/util/TW_SystemUtils.h"
 #include "graphics/elements/hooks/IBorlexGraphicDocumentFactory.h"
 
@@ -18,6 +19,9 @@ using namespace Qt::StringLiterals;
 BORLEX_CLASS_IMPL(TWClass_PictureDataSource, TW_Borlex)
 
 namespace TWPictureDataSourceDetail {
+
+// The raster pictures' limit: a larger file is refused before it is read.
+constexpr qint64 MaxPictureFileBytes = qint64(256) * 1024 * 1024;
 
 struct TBusyCursor
 {
@@ -134,10 +138,8 @@ void TWClass_PictureDataSource::NewPictureFromFile(const QString& fileName)
     } else {
         TSJPGImage image;
         image.LoadFromFile(fileName);
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!Ext_ReadRegularFile(fileName, MaxPictureFileBytes, bytes))
             throw EBorlexError::CreateResFmt(2816, {fileName});
-        bytes = file.readAll();
         subType = image.Type();
     }
     PictureDataNeeded()->SetData(bytes);

@@ -36,6 +36,8 @@
 #include "schema/tables/TW_TableData.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <QSet>
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -295,8 +297,9 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
         table->TableStructure()->UNITSYSTEM_PrepareGraphicStructure(unitSystem);
     const int keyColumns = resultType == wqqrt_mes || projectParams ? 1 : 2;
     const TWClass_UserRights* rights = database.UserRights();
-    // The rows of one project follow each other: its entry is looked for once.
-    QString projectAdded;
+    // The projects whose entry this read has looked for (rows sorted by name come from every
+    // project in turn): each is looked for once.
+    QSet<QString> projectsAdded;
     for (int32_t r = 0; r < table->RecordCount(); ++r) {
         const TWClass_Record& record = *table->GetRecord(r);
         QString objectProject;
@@ -327,9 +330,9 @@ void TWClass_WQWOMQuery::ExecuteWOMSingleQuery(TPJO_Database& database, TWClass_
         if (existing)
             continue;
         ++single.Inserted;
-        if (!projectParams && objectProject != projectAdded) {
+        if (!projectParams && !projectsAdded.contains(objectProject)) {
             result.CheckAddProject(objectProject, database.DatabaseName());
-            projectAdded = objectProject;
+            projectsAdded.insert(objectProject);
         }
         const QString name = BuildVisualName(single, *table, record, keyColumns);
         TWClass_WQResultObject* object = resultType == wqqrt_mes

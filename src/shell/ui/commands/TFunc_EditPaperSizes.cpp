@@ -44,7 +44,7 @@ void TFunc_EditPaperSizes::ExecuteModalOK(bool& treeFocus)
     // Written from a whole copy first, so that a failed save leaves the running list as it was.
     const std::unique_ptr<TW_Borlex> saved = system->CreateCopy();
     static_cast<TWClass_SystemPaperSizes*>(saved.get())->PaperSizes()->AssignClass(list.get());
-    saved->SaveBorlexClassToFile(Ext_SystemLibraryFilePath(config->ConfigSystem()->SyslibFolder(),
-                                                           QString::fromUtf16(SystemPaperSizesFileName)));
+    SaveSystemPaperSizesFile(*static_cast<TWClass_SystemPaperSizes*>(saved.get()),
+                             config->ConfigSystem()->SyslibFolder());
     system->AssignClass(saved.get());
 }

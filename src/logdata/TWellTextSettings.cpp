@@ -1,6 +1,6 @@
-#include "logdata/TW_WellText.h"
+#include "logdata/TWellTextSettings.h"
 
-TWClass_WellText::TWClass_WellText()
+TWellTextSettings::TWellTextSettings()
 {
     TextBorehole.TabType = 4;
     TextBackfill.TabType = 5;

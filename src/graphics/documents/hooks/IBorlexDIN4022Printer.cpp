@@ -1,0 +1,39 @@
+#include "graphics/documents/hooks/IBorlexDIN4022Printer.h"
+
+#include "foundation/resources/LocalizedString.h"
+#include "graphics/documents/document/TW_Graphic.h"
+
+#include <utility>
+
+namespace IBorlexDIN4022PrinterDetail {
+
+// "The DIN 4022 sheet "%s" is not printed: this system does not print it yet."
+constexpr uint16_t TextSheetNotPrinted = 10606;
+
+const IBorlexDIN4022Printer*& Installed()
+{
+    static const IBorlexDIN4022Printer* hook = nullptr;
+    return hook;
+}
+
+} // namespace IBorlexDIN4022PrinterDetail
+
+bool IBorlexDIN4022Printer::PrintSheet(TWClass_Graphic& graphic, const TWClass_BorlexObject* /*object*/,
+                                       const QString& tableDescription, IBorlexPrintTarget& /*target*/) const
+{
+    graphic.ExceptionStack.append(
+        LocalizedStringFmt(IBorlexDIN4022PrinterDetail::TextSheetNotPrinted, {tableDescription}));
+    return false;
+}
+
+const IBorlexDIN4022Printer& IBorlexDIN4022Printer::Current()
+{
+    static const IBorlexDIN4022Printer quiet;
+    const IBorlexDIN4022Printer* hook = IBorlexDIN4022PrinterDetail::Installed();
+    return hook ? *hook : quiet;
+}
+
+const IBorlexDIN4022Printer* IBorlexDIN4022Printer::Install(const IBorlexDIN4022Printer* hook)
+{
+    return std::exchange(IBorlexDIN4022PrinterDetail::Installed(), hook);
+}
