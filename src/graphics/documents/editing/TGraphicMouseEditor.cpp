@@ -177,8 +177,6 @@ template <class F> void ForEachDeep(TWClass_GraphicObjects* list, const F& visit
 
 } // namespace TGraphicMouseEditorDetail
 
-using namespace TGraphicMouseEditorDetail;
-
 TGraphicMouseEditor::TGraphicMouseEditor(TWClass_Graphic& graphic)
     : FGraphic(graphic), FLookup(&TGraphicMouseEditor::DefaultElementClass)
 {
@@ -186,6 +184,7 @@ TGraphicMouseEditor::TGraphicMouseEditor(TWClass_Graphic& graphic)
 
 const TW_MetaClass* TGraphicMouseEditor::DefaultElementClass(uint16_t kind)
 {
+    using namespace TGraphicMouseEditorDetail;
     switch (kind) {
     case WLOT_DrawRectangle:
         return &TWClass_DrawRectangle::StaticClass();
@@ -212,22 +211,26 @@ const TW_MetaClass* TGraphicMouseEditor::DefaultElementClass(uint16_t kind)
 
 bool TGraphicMouseEditor::Dragging() const
 {
+    using namespace TGraphicMouseEditorDetail;
     return FGraphic.W4_MouseLButtonOK;
 }
 
 void TGraphicMouseEditor::Post(int32_t code, int32_t value)
 {
+    using namespace TGraphicMouseEditorDetail;
     FNotices.push_back({code, value});
     FGraphic.Notify(code, value);
 }
 
 void TGraphicMouseEditor::Prepare(const QPoint& mousePos, QPoint& point)
 {
+    using namespace TGraphicMouseEditorDetail;
     FGraphic.PrepareMouseWorld(FWorld, mousePos, point, FSelWide, FTwoPixels);
 }
 
 void TGraphicMouseEditor::Snap(const TWClass_GraphicElementar* skip, QPoint& point) const
 {
+    using namespace TGraphicMouseEditorDetail;
     if (FSettings.SnapEnabled)
         FGraphic.W4_FindASnap(skip, point);
 }
@@ -235,6 +238,7 @@ void TGraphicMouseEditor::Snap(const TWClass_GraphicElementar* skip, QPoint& poi
 void TGraphicMouseEditor::CheckByXByY(int32_t actCorner, bool drawNewPoly, bool shift, int32_t& byX,
                                       int32_t& byY) const
 {
+    using namespace TGraphicMouseEditorDetail;
     const uint8_t layer = FGraphic.ActLayer();
     const bool allLayers = FGraphic.LAYER_AllEnabled();
     ForEachDeep(FGraphic.GraphicObjects(), [&](TWClass_GraphicElementar& element) {
@@ -245,6 +249,7 @@ void TGraphicMouseEditor::CheckByXByY(int32_t actCorner, bool drawNewPoly, bool 
 
 bool TGraphicMouseEditor::HitHandle(TWClass_GraphicElementar& element, const QPoint& point)
 {
+    using namespace TGraphicMouseEditorDetail;
     const TWRect& r = element.ExtR;
     std::vector<std::pair<int32_t, QPoint>> corners;
     if (KindOf(&element) == WLOT_DrawLine && element.Basic())
@@ -268,6 +273,7 @@ bool TGraphicMouseEditor::HitHandle(TWClass_GraphicElementar& element, const QPo
 
 void TGraphicMouseEditor::ButtonDown(uint16_t tool, const QPoint& mousePos, TGraphicMouseKeys keys)
 {
+    using namespace TGraphicMouseEditorDetail;
     TOptionsScope scope(FSettings);
     QPoint point;
     Prepare(mousePos, point);
@@ -327,6 +333,7 @@ void TGraphicMouseEditor::ButtonDown(uint16_t tool, const QPoint& mousePos, TGra
 
 void TGraphicMouseEditor::CreateElement(uint16_t tool, QPoint point)
 {
+    using namespace TGraphicMouseEditorDetail;
     TWClass_Graphic& g = FGraphic;
     Snap(nullptr, point);
     TWClass_GraphicGroup* group = nullptr;
@@ -429,6 +436,7 @@ void TGraphicMouseEditor::CreateElement(uint16_t tool, QPoint point)
 
 void TGraphicMouseEditor::AddPolyPoint(const QPoint& mousePos, bool shift)
 {
+    using namespace TGraphicMouseEditorDetail;
     TWClass_Graphic& g = FGraphic;
     auto* polyLine = dynamic_cast<TWClass_DrawPolyLine*>(g.W4_SelectedElement);
     g.W4_LastPolyPointOK = false;
@@ -459,6 +467,7 @@ void TGraphicMouseEditor::AddPolyPoint(const QPoint& mousePos, bool shift)
 
 bool TGraphicMouseEditor::NodeEditDown(QPoint point, TGraphicMouseKeys keys)
 {
+    using namespace TGraphicMouseEditorDetail;
     TWClass_Graphic& g = FGraphic;
     g.W4_UpdRectNew = TWRect();
     auto* polyLine = dynamic_cast<TWClass_DrawPolyLine*>(g.W4_SelectedElement);
@@ -490,6 +499,7 @@ bool TGraphicMouseEditor::NodeEditDown(QPoint point, TGraphicMouseKeys keys)
 
 void TGraphicMouseEditor::AddNodeFeedback(const TWClass_DrawPolyLine& polyLine, int32_t byX, int32_t byY)
 {
+    using namespace TGraphicMouseEditorDetail;
     const TWClass_PolyPoints* points = polyLine.PolyPoints();
     const qsizetype index = polyLine.ActSelPunkt - 1;
     if (!points || index < 0 || index >= points->Count())
@@ -511,6 +521,7 @@ void TGraphicMouseEditor::AddNodeFeedback(const TWClass_DrawPolyLine& polyLine, 
 
 void TGraphicMouseEditor::AddOutlines(int32_t actCorner, int32_t byX, int32_t byY)
 {
+    using namespace TGraphicMouseEditorDetail;
     const uint8_t layer = FGraphic.ActLayer();
     const bool allLayers = FGraphic.LAYER_AllEnabled();
     TWClass_GraphicObjects* objects = FGraphic.GraphicObjects();
@@ -539,6 +550,7 @@ void TGraphicMouseEditor::AddOutlines(int32_t actCorner, int32_t byX, int32_t by
 
 void TGraphicMouseEditor::DrawFeedback(uint16_t tool, const QPoint& point, bool shift)
 {
+    using namespace TGraphicMouseEditorDetail;
     TWClass_Graphic& g = FGraphic;
     FFeedback.clear();
     TWClass_GraphicElementar* selected = g.W4_SelectedElement;
@@ -614,6 +626,7 @@ void TGraphicMouseEditor::DrawFeedback(uint16_t tool, const QPoint& point, bool 
 
 void TGraphicMouseEditor::DrawScrollFeedback(uint16_t tool, const QPoint& mousePos, TGraphicMouseKeys keys)
 {
+    using namespace TGraphicMouseEditorDetail;
     TOptionsScope scope(FSettings);
     if (!FGraphic.W4_MouseLButtonOK || FGraphic.W4_FirstMouseMove)
         return;
@@ -625,12 +638,14 @@ void TGraphicMouseEditor::DrawScrollFeedback(uint16_t tool, const QPoint& mouseP
 
 void TGraphicMouseEditor::EraseScrollFeedback()
 {
+    using namespace TGraphicMouseEditorDetail;
     if (FGraphic.W4_MouseLButtonOK && !FGraphic.W4_FirstMouseMove)
         FFeedback.clear();
 }
 
 void TGraphicMouseEditor::MouseMove(uint16_t tool, const QPoint& mousePos, TGraphicMouseKeys keys)
 {
+    using namespace TGraphicMouseEditorDetail;
     TOptionsScope scope(FSettings);
     TWClass_Graphic& g = FGraphic;
     const QPoint point(Ext_RoundEven32(FWorld.ConXW(mousePos.x())),
@@ -648,11 +663,13 @@ void TGraphicMouseEditor::MouseMove(uint16_t tool, const QPoint& mousePos, TGrap
 
 QString TGraphicMouseEditor::StepPrefix(const TWClass_GraphicElementar& element) const
 {
+    using namespace TGraphicMouseEditorDetail;
     return element.GetUserClassName() + u' ';
 }
 
 void TGraphicMouseEditor::ButtonUp(uint16_t tool, const QPoint& mousePos, TGraphicMouseKeys keys)
 {
+    using namespace TGraphicMouseEditorDetail;
     TOptionsScope scope(FSettings);
     TWClass_Graphic& g = FGraphic;
     if (g.W4_PolyStarted || !g.W4_MouseLButtonOK)
@@ -766,6 +783,7 @@ void TGraphicMouseEditor::ButtonUp(uint16_t tool, const QPoint& mousePos, TGraph
 
 bool TGraphicMouseEditor::DoubleClick(uint16_t tool, const QPoint& mousePos)
 {
+    using namespace TGraphicMouseEditorDetail;
     TOptionsScope scope(FSettings);
     TWClass_Graphic& g = FGraphic;
     QPoint point;
@@ -799,6 +817,7 @@ bool TGraphicMouseEditor::DoubleClick(uint16_t tool, const QPoint& mousePos)
 
 bool TGraphicMouseEditor::KeyboardMove(int32_t byX, int32_t byY)
 {
+    using namespace TGraphicMouseEditorDetail;
     TOptionsScope scope(FSettings);
     TWClass_Graphic& g = FGraphic;
     FTwoPixels = Ext_RoundEven32(FWorld.ConToW(2));
@@ -818,6 +837,7 @@ bool TGraphicMouseEditor::KeyboardMove(int32_t byX, int32_t byY)
 
 void TGraphicMouseEditor::AddSelectionToUpdRect(bool after)
 {
+    using namespace TGraphicMouseEditorDetail;
     const uint8_t layer = FGraphic.ActLayer();
     const bool allLayers = FGraphic.LAYER_AllEnabled();
     ForEachDeep(FGraphic.GraphicObjects(), [&](TWClass_GraphicElementar& element) {
@@ -832,6 +852,7 @@ void TGraphicMouseEditor::AddSelectionToUpdRect(bool after)
 
 QRegion TGraphicMouseEditor::InvalidRegion() const
 {
+    using namespace TGraphicMouseEditorDetail;
     const int32_t wide = std::clamp(FSettings.MarkerWide, 3, 20) + 1;
     QRegion region;
     for (const TWRect& r : {FGraphic.W4_UpdRectOld, FGraphic.W4_UpdRectNew}) {
@@ -850,6 +871,7 @@ QRegion TGraphicMouseEditor::InvalidRegion() const
 
 bool TGraphicMouseEditor::CheckShowPositionAligns()
 {
+    using namespace TGraphicMouseEditorDetail;
     std::erase_if(FFeedback,
                   [](const TGraphicFeedbackShape& s) { return s.Kind == TGraphicFeedbackShape::AlignLine; });
     if (!FSettings.ShowAlignLines)
