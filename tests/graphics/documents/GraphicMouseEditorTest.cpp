@@ -9,6 +9,7 @@
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/layouts/TWLO_BackStep.h"
 #include "graphics/elements/layouts/TWLO_BackSteps.h"
 #include "graphics/elements/lines/TW_DrawPolyLine.h"
@@ -425,6 +426,18 @@ TEST_F(GraphicMouseEditor, DraggingOverEmptyPaperSelectsWhatLiesInside)
     EXPECT_EQ(Graphic->W4_CountSelected, 1);
     EXPECT_EQ(StepCount(), 1);
     EXPECT_TRUE(Editor->Feedback().empty());
+}
+
+TEST_F(GraphicMouseEditor, AToolOtherThanSelectShowsTheCursorPosition)
+{
+    Editor->MouseMove(WLOT_DrawRectangle, {120, 340}, NoKeys);
+    EXPECT_TRUE(Noticed(3, 2));
+    const TWL_ObjPKoord& cursor = Graphic->GraphicPage()->ObjPosPoint;
+    EXPECT_EQ(cursor.ObjPointType, PPT_Curs);
+    EXPECT_EQ(QPoint(cursor.ObjPointX1, cursor.ObjPointY1), QPoint(120, 340));
+    Editor->ClearNotices();
+    Editor->MouseMove(0, {150, 350}, NoKeys);
+    EXPECT_FALSE(Noticed(3, 2));
 }
 
 TEST_F(GraphicMouseEditor, ScrollingRedrawsTheFeedbackOnlyAfterTheFirstMove)

@@ -8,6 +8,7 @@
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/lines/TW_DrawLine.h"
 #include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_PolyPoint.h"
@@ -650,8 +651,19 @@ void TGraphicMouseEditor::MouseMove(uint16_t tool, const QPoint& mousePos, TGrap
     TWClass_Graphic& g = FGraphic;
     const QPoint point(Ext_RoundEven32(FWorld.ConXW(mousePos.x())),
                        Ext_RoundEven32(FWorld.ConYW(mousePos.y())));
-    if (tool != ToolSelect && (!g.W4_MouseLButtonOK || tool == ToolNodeEdit || g.W4_PolyStarted))
+    if (tool != ToolSelect && (!g.W4_MouseLButtonOK || tool == ToolNodeEdit || g.W4_PolyStarted)) {
+        // The window's position fields show the mouse on the page and in the real world.
+        if (TWClass_GraphicPage* page = g.GraphicPage()) {
+            TWL_ObjPKoord cursor;
+            cursor.ObjPointType = PPT_Curs;
+            cursor.ObjPointX1 = point.x();
+            cursor.ObjPointY1 = point.y();
+            cursor.ObjPointWX1 = page->GetWX(point.x());
+            cursor.ObjPointWY1 = page->GetWY(point.y());
+            page->ObjPosPoint = cursor;
+        }
         Post(3, 2);
+    }
     if (!g.W4_MouseLButtonOK || point == FLastPos)
         return;
     DrawFeedback(tool, point, keys.Shift);
