@@ -1,4 +1,10 @@
 #include "TW_GraphicPalettesScope.h"
+#include "TW_ImageCheck.h"
+
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "foundation/graphics/world/WorldDrawDestinations.h"
+#include "foundation/util/TDrawSign.h"
 
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/documents/document/TW_Layers.h"
@@ -24,6 +30,9 @@
 #include "graphics/elements/symbols/TW_SymbolLib.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -247,4 +256,31 @@ TEST_F(GraphicSignDesign, TheUndoDocumentKeepsThePreviewLibrary)
     EXPECT_EQ(SignRegistry()->GetSignByNumber(name, 1)->GetCommands(0, false)->Count(), 0);
     undone.reset();
     EXPECT_FALSE(SignRegistry()->FindSignLib(name));
+}
+
+// The designed pattern (a cross over the cell and a ring in its middle) filling a box of 200 x 200
+// page units through the preview library, as the preview element names it.
+TEST_F(GraphicSignDesign, TheDesignedSignFillsABoxAsItsPicture)
+{
+    auto graphic = Design(true);
+    AddLine(*graphic, CellX, CellY, 1000, 500);
+    AddLine(*graphic, CellX, CellY + 500, 1000, -500);
+    AddRing(*graphic, CellX + 500, CellY + 250);
+    auto* filled = graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+    filled->SetElementPosition(10, 10, 200, 200);
+    filled->Basic()->SetLayer(Layer(*graphic, u"fill pattern preview"_s));
+    graphic->SIG_Change();
+    const TDrawSign drawSign = filled->GetSignOutLine()->Sign()->DrawSign();
+    // 254 dpi: one page unit is one pixel.
+    QImage image(220, 220, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        const TWO_System world =
+            PrepareWorldDrawDestination(painter, wdd_Raster, 254, 220, 220, image.rect());
+        TWO_DeviceContext dc(&painter);
+        SignRegistry()->FillWithHatch(&dc, world, QRegion(10, 10, 200, 200), drawSign, false, false, 0, 1,
+                                      200, nullptr, graphic->SignPreviewLibraryName());
+    }
+    EXPECT_TRUE(ImageMatchesReference(image, u"sign-design-preview"_s));
 }
