@@ -136,7 +136,11 @@ private:
 } // namespace TWGraphicDetail
 
 TWClass_Graphic::TWClass_Graphic() = default;
-TWClass_Graphic::~TWClass_Graphic() = default;
+TWClass_Graphic::~TWClass_Graphic()
+{
+    // Here, not in DoneRuntimeFields: the base destructor no longer reaches this class's override.
+    ReleaseSignPreview();
+}
 
 // --- Object model ---------------------------------------------------------------------------------
 
@@ -172,6 +176,7 @@ void TWClass_Graphic::InitRuntimeFields()
 
 void TWClass_Graphic::DoneRuntimeFields()
 {
+    ReleaseSignPreview();
     FMultiSelected.reset();
     FBackSteps.reset();
     TW_Borlex::DoneRuntimeFields();
@@ -437,6 +442,8 @@ uint16_t TWClass_Graphic::NextSessionID(std::atomic<uint16_t>& counter)
 
 void TWClass_Graphic::CreateSessionID()
 {
+    // The preview library is named after the session: a new session must not leave the old one behind.
+    ReleaseSignPreview();
     FSessionID = NextSessionID(TWGraphicDetail::SessionCounter());
 }
 
@@ -449,6 +456,7 @@ void TWClass_Graphic::ResetRuntimeState()
     IsNewGraph = true;
     SetItemOption(PropGraphicOptions, BitIsLayout, false);
     SetItemOption(PropReferenzGraphicOptions, BitIsLayout, false);
+    ReleaseSignPreview();
     FSessionID = 0;
     QVLayoutList = nullptr;
     FCOM_SVVersionName.clear();

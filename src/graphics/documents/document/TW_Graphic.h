@@ -30,6 +30,8 @@ class TWO_DeviceContext;
 class TBorlexStream;
 class TExcelAdapter;
 class TWClass_GraphicAttributes;
+class TWClass_BasicSign;
+class TWClass_GraphicSign;
 class TWClass_GraphicElementar;
 class TWClass_GraphicLayers;
 class TWClass_GraphicUnitSystems;
@@ -545,6 +547,22 @@ public:
     // (and opened when showExcel). Answers the next free row; see TExcelTarget.
     int32_t ExportExcel(TExcelTarget excelTarget, TExcelAdapter* masterExcel, bool showExcel,
                         const QString& fileName, int32_t lineIndex) const;
+    // Sign design: a document with the layers "fill pattern rectangle" and "fill pattern symbols".
+    bool IsSignGraphic() const;
+    // The document's own preview sign library, "$MS" and the session as five digits.
+    QString SignPreviewLibraryName() const;
+    // The fill sign drawn in the document (its first rectangle on the cell layer is the pattern
+    // cell, the lines on the symbols layer inside it the pattern; lines reaching outside are
+    // left out), its text form appended to lines; none without the layers or the cell.
+    std::unique_ptr<TWClass_BasicSign> CreateSignFromGraphic(QStringList& lines) const;
+    // Every element with a fill outline gets a copy of the sign as its fill; true when one did.
+    bool AssignGraphicSignToObjects(const std::vector<TWClass_GraphicElementar*>& elements,
+                                    const TWClass_GraphicSign& graphicSign);
+    // Rebuilds the preview library from the drawing and fills the elements of the preview layer
+    // with it; nothing without the three sign-design layers. Runs before each undo step.
+    void SIG_Change();
+    // The preview library leaves the registry (when the document is freed).
+    void ReleaseSignPreview();
 
     // --- Output (printing, files, DXF) ------------------------------------------------------------
     // printing and files
@@ -733,6 +751,8 @@ private:
     QString FClassFileName;
     uint8_t FGraphicStates = 0;
     uint16_t FSessionID = 0;
+    // This document put its preview library into the sign registry.
+    bool FOwnsSignPreview = false;
     IBorlexGraphicNotify* FNotifySink = nullptr;
     std::unique_ptr<TWClass_MultiSelectedObjects> FMultiSelected;
     std::unique_ptr<TWLO_BackSteps> FBackSteps;

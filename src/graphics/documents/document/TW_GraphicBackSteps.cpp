@@ -80,6 +80,8 @@ void TWClass_Graphic::PrepareBackFunction()
 
 void TWClass_Graphic::StoreToBackStream(const QString& namePrefix, uint16_t textNumber, bool noProgress)
 {
+    // A sign design shows its pattern as it stands after every edit.
+    SIG_Change();
     using namespace TWGraphicBackStepsDetail;
     const TGraphicEditorOptions& options = GraphicEditorOptions();
     if (!FBackSteps || options.UndoStepCount <= 1)
@@ -176,6 +178,10 @@ std::unique_ptr<TWClass_Graphic> TWClass_Graphic::CreateFromBackStep(int32_t pos
     replacement->FBackSteps = std::move(FBackSteps);
     replacement->FBackSteps->ActStep = position;
     replacement->CALC_Initialization();
+    // The session's preview library goes with it and shows the restored drawing.
+    replacement->FOwnsSignPreview = FOwnsSignPreview;
+    FOwnsSignPreview = false;
+    replacement->SIG_Change();
     return replacement;
 }
 
