@@ -26,6 +26,8 @@ class QPainter;
 class QPicture;
 class QRect;
 class QSize;
+class TEmbeddedLayoutChain;
+class TWClass_EmbeddedLayout;
 class TWO_DeviceContext;
 class TBorlexStream;
 class TExcelAdapter;
@@ -517,6 +519,17 @@ public:
     bool DataSeq_CalculateSeries(const QString& databaseName, TW_Borlex* object);
 
     // --- Editing (snippets, export, sign design) -------------------------------------------------
+    // Layout snippets: the active embedded layouts of the extended configuration are loaded from
+    // their files onto layers of their own at the start of the calculation and taken out before
+    // every save. A snippet that cannot be loaded (missing, no layout, leading back to a file
+    // already being inserted, nested too deep) keeps the failure in its CurrentMessage; the
+    // others still load.
+    void LAYOUTSNIPPETS_InsertLayouts();
+    void LAYOUTSNIPPETS_RemoveLayout(TWClass_EmbeddedLayout& snippet);
+    void LAYOUTSNIPPETS_RemoveLayouts();
+    void LAYOUTSNIPPETS_RefreshLayouts();
+    // The snippet whose insertion is in progress; its CurrentMessage collects the failures.
+    TWClass_EmbeddedLayout* ParentEmbeddedLayout = nullptr;
     // The elements of the top-level list as the draw options let them out, groups by their
     // children (not owned).
     void CreateOutPutCollection(const TWL_DrawOptions& drawOptions,
@@ -731,6 +744,9 @@ private:
     QString FCOM_SVVersionName;
     QString FCOM_ASBVersionName;
     QString FClassFileName;
+    // The files being inserted as snippets, host first; set by the inserting document while this
+    // one is loaded as a snippet (not owned).
+    TEmbeddedLayoutChain* FSnippetChain = nullptr;
     uint8_t FGraphicStates = 0;
     uint16_t FSessionID = 0;
     IBorlexGraphicNotify* FNotifySink = nullptr;
