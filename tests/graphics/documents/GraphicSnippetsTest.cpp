@@ -146,6 +146,36 @@ TEST_F(GraphicSnippets, TwoSnippetsLoadOntoTheirLayersAndStayOutOfTheSavedFile)
     EXPECT_EQ(Widths(*graphic), (std::vector<double>{11, 12, 13, 1, 2, 21}));
 }
 
+TEST_F(GraphicSnippets, ALayerChoiceSurvivesARefreshAndAChangedFileIsInsertedAgain)
+{
+    const QString part = Path(u"part.wlo"_s);
+    WriteLayout(part, {7});
+    WriteLayout(Path(u"other.wlo"_s), {8});
+    const QString host = Path(u"host.wlo"_s);
+    WriteLayout(host, {1}, {{u"part.wlo"_s}, {u"other.wlo"_s, true}});
+    auto graphic = Load(host);
+    TWClass_EmbeddedLayout* snippet = Snippets(*graphic)->Layout(0);
+    TWClass_Layer* layer = graphic->Layers()->ByNumber(uint8_t(snippet->CurrentLayerID));
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(layer->Visible());
+    layer->SetVisible(false);
+    layer->SetNoPrinter(true);
+    graphic->LAYOUTSNIPPETS_LayerOptionChanged(*layer);
+    graphic->LAYOUTSNIPPETS_RefreshLayouts();
+    layer = graphic->Layers()->ByNumber(uint8_t(snippet->CurrentLayerID));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->Visible());
+    EXPECT_TRUE(layer->NoPrinter());
+    EXPECT_FALSE(layer->NoScreen());
+
+    // The embedded file changes on disk: only its snippet is inserted again.
+    WriteLayout(part, {70, 71});
+    graphic->LAYOUTSNIPPETS_CheckChanges(Path(u"other.wlo"_s) + u"x"_s, false);
+    EXPECT_EQ(Widths(*graphic), (std::vector<double>{7, 1, 8}));
+    graphic->LAYOUTSNIPPETS_CheckChanges(part, false);
+    EXPECT_EQ(Widths(*graphic), (std::vector<double>{70, 71, 1, 8}));
+}
+
 TEST_F(GraphicSnippets, ASnippetLeadingBackIntoTheChainIsRefused)
 {
     // The host embeds itself; a.wlo embeds b.wlo, which embeds a.wlo again.

@@ -38,6 +38,7 @@ class TWClass_GraphicUnitSystems;
 class TWClass_MultiSelectedObjects;
 class TWLO_BackSteps;
 class TWClass_GraphicObjects;
+class TWClass_Layer;
 class TWClass_Layers;
 class TWClass_GraphicPage;
 
@@ -528,6 +529,12 @@ public:
     void LAYOUTSNIPPETS_RemoveLayout(TWClass_EmbeddedLayout& snippet);
     void LAYOUTSNIPPETS_RemoveLayouts();
     void LAYOUTSNIPPETS_RefreshLayouts();
+    // The snippet on the layer keeps the layer's visibility, screen, printer and quick-setting
+    // choices, so that they survive the next insertion.
+    void LAYOUTSNIPPETS_LayerOptionChanged(const TWClass_Layer& layer);
+    // After a layout file was saved: the active snippets that embed it, directly or nested, are
+    // inserted again (recalculating the document in full when asked and any was).
+    void LAYOUTSNIPPETS_CheckChanges(const QString& fileName, bool recalculate);
     // The snippet whose insertion is in progress; its CurrentMessage collects the failures.
     TWClass_EmbeddedLayout* ParentEmbeddedLayout = nullptr;
     // The elements of the top-level list as the draw options let them out, groups by their

@@ -211,3 +211,40 @@ void TWClass_Graphic::LAYOUTSNIPPETS_RefreshLayouts()
     LAYOUTSNIPPETS_RemoveLayouts();
     LAYOUTSNIPPETS_InsertLayouts();
 }
+
+void TWClass_Graphic::LAYOUTSNIPPETS_LayerOptionChanged(const TWClass_Layer& layer)
+{
+    TWClass_EmbeddedLayouts* layouts = TWGraphicSnippetsDetail::SnippetList(*this);
+    for (qsizetype i = 0; layouts && i < layouts->Count(); ++i) {
+        TWClass_EmbeddedLayout* snippet = layouts->Layout(i);
+        TWClass_EmbeddedLayoutLayer* settings = snippet ? snippet->LayoutLayer() : nullptr;
+        if (!settings || snippet->CurrentLayerID != int32_t(layer.Number()))
+            continue;
+        settings->SetLayerVisible(layer.Visible());
+        settings->SetLayerScreen(!layer.NoScreen());
+        settings->SetLayerPrinter(!layer.NoPrinter());
+        settings->SetLayerQuickSetting(layer.QuickSetting());
+    }
+}
+
+void TWClass_Graphic::LAYOUTSNIPPETS_CheckChanges(const QString& fileName, bool recalculate)
+{
+    TWClass_EmbeddedLayouts* layouts = TWGraphicSnippetsDetail::SnippetList(*this);
+    if (!layouts)
+        return;
+    const QString changed = TWGraphicSnippetsDetail::CanonicalFileName(fileName);
+    bool any = false;
+    for (qsizetype i = 0; i < layouts->Count(); ++i) {
+        TWClass_EmbeddedLayout* snippet = layouts->Layout(i);
+        if (snippet && snippet->IsActive() && snippet->DependingOn(changed)) {
+            LAYOUTSNIPPETS_RemoveLayout(*snippet);
+            any = true;
+        }
+    }
+    if (!any)
+        return;
+    // The others are still inserted and stay as they are.
+    LAYOUTSNIPPETS_InsertLayouts();
+    if (recalculate)
+        FullReCalculation(false);
+}
