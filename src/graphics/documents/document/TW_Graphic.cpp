@@ -743,6 +743,7 @@ void TWClass_Graphic::CALC_Initialization()
             }
         }
     } finish{*this};
+    LAYOUTSNIPPETS_InsertLayouts();
     TWO_DeviceContext information(nullptr);
     CalcAllDraw(information, true);
     if (TWClass_GraphicObjects* objects = GraphicObjects()) {

@@ -26,6 +26,8 @@ class QPainter;
 class QPicture;
 class QRect;
 class QSize;
+class TEmbeddedLayoutChain;
+class TWClass_EmbeddedLayout;
 class TWO_DeviceContext;
 class TBorlexStream;
 class TExcelAdapter;
@@ -38,6 +40,7 @@ class TWClass_GraphicUnitSystems;
 class TWClass_MultiSelectedObjects;
 class TWLO_BackSteps;
 class TWClass_GraphicObjects;
+class TWClass_Layer;
 class TWClass_Layers;
 class TWClass_GraphicPage;
 
@@ -519,6 +522,23 @@ public:
     bool DataSeq_CalculateSeries(const QString& databaseName, TW_Borlex* object);
 
     // --- Editing (snippets, export, sign design) -------------------------------------------------
+    // Layout snippets: the active embedded layouts of the extended configuration are loaded from
+    // their files onto layers of their own at the start of the calculation and taken out before
+    // every save. A snippet that cannot be loaded (missing, no layout, leading back to a file
+    // already being inserted, nested too deep) keeps the failure in its CurrentMessage; the
+    // others still load.
+    void LAYOUTSNIPPETS_InsertLayouts();
+    void LAYOUTSNIPPETS_RemoveLayout(TWClass_EmbeddedLayout& snippet);
+    void LAYOUTSNIPPETS_RemoveLayouts();
+    void LAYOUTSNIPPETS_RefreshLayouts();
+    // The snippet on the layer keeps the layer's visibility, screen, printer and quick-setting
+    // choices, so that they survive the next insertion.
+    void LAYOUTSNIPPETS_LayerOptionChanged(const TWClass_Layer& layer);
+    // After a layout file was saved: the active snippets that embed it, directly or nested, are
+    // inserted again (recalculating the document in full when asked and any was).
+    void LAYOUTSNIPPETS_CheckChanges(const QString& fileName, bool recalculate);
+    // The snippet whose insertion is in progress; its CurrentMessage collects the failures.
+    TWClass_EmbeddedLayout* ParentEmbeddedLayout = nullptr;
     // The elements of the top-level list as the draw options let them out, groups by their
     // children (not owned).
     void CreateOutPutCollection(const TWL_DrawOptions& drawOptions,
@@ -749,6 +769,9 @@ private:
     QString FCOM_SVVersionName;
     QString FCOM_ASBVersionName;
     QString FClassFileName;
+    // The files being inserted as snippets, host first; set by the inserting document while this
+    // one is loaded as a snippet (not owned).
+    TEmbeddedLayoutChain* FSnippetChain = nullptr;
     uint8_t FGraphicStates = 0;
     uint16_t FSessionID = 0;
     // This document put its preview library into the sign registry.
