@@ -1,0 +1,140 @@
+// Build tool: compiles a readable layout (class XML of a graphic document) into the layout file the
+// program opens.
+//
+//   borlex_layout_compile layout <in.xml> <out.WLO>
+//
+// The source is read with the model's own class-XML reader into a graphic document, marked a
+// layout and written with the document's own save. The build stops, and nothing is written, when
+// the source does not load, when it holds an object of a class the program has not built yet (it
+// would load as a stand-in and lose its meaning), or when the written file does not read back to
+// the same class XML.
+
+#include "foundation/errors/EBorlexError.h"
+#include "foundation/model/TW_Borlex.h"
+#include "foundation/model/TW_ClassRegistry.h"
+#include "foundation/model/TW_MetaClass.h"
+#include "foundation/model/TBorlexStream.h"
+#include "foundation/resources/TResourceLanguage.h"
+#include "foundation/resources/TW_UserLanguage.h"
+#include "graphics/documents/document/TW_Graphic.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace BorlexLayoutCompileDetail {
+
+[[noreturn]] void Fail(const QString& message)
+{
+    throw EBorlexError::CreateStr(message);
+}
+
+// The first object of the tree whose class is a stand-in not among the allowed ones, as a path of
+// class names; empty when there is none.
+QString FirstStandIn(const TW_Object& object, const QString& path, const QSet<QString>& allowed)
+{
+    const QString here = path.isEmpty() ? object.ClassType().Name()
+                                        : path + u" > "_s + object.ClassType().Name();
+    if (object.ClassType().IsStandIn() && !allowed.contains(object.ClassType().Name()))
+        return here;
+    if (const auto* borlex = dynamic_cast<const TW_Borlex*>(&object)) {
+        for (const auto& item : *borlex) {
+            if (!item)
+                continue;
+            const QString found = FirstStandIn(*item, here, allowed);
+            if (!found.isEmpty())
+                return found;
+        }
+    }
+    return {};
+}
+
+// The stand-in classes an empty document carries itself: they are the program's, not the source's.
+QSet<QString> OwnStandIns()
+{
+    QSet<QString> names;
+    std::function<void(const TW_Object&)> collect = [&](const TW_Object& object) {
+        if (object.ClassType().IsStandIn())
+            names.insert(object.ClassType().Name());
+        if (const auto* borlex = dynamic_cast<const TW_Borlex*>(&object))
+            for (const auto& item : *borlex)
+                if (item)
+                    collect(*item);
+    };
+    collect(*TW_Borlex::CreateRoot<TWClass_Graphic>());
+    return names;
+}
+
+void CompileLayout(const QString& source, const QString& target)
+{
+    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    layout->LoadFromClassXMLFile(source);
+    const QString standIn = FirstStandIn(*layout, {}, OwnStandIns());
+    if (!standIn.isEmpty())
+        Fail(u"%1 holds an object of a class that is not built yet: %2"_s.arg(source, standIn));
+    layout->SetIsLayout(true);
+    const QString expected = layout->SaveToClassXMLString();
+
+    // Written beside the target first and read back; only a file that reads back the same
+    // replaces the target.
+    QTemporaryDir scratch(QFileInfo(target).absolutePath() + u"/.layout-compile-XXXXXX"_s);
+    if (!scratch.isValid())
+        Fail(u"no scratch folder beside %1"_s.arg(target));
+    const QString written = scratch.filePath(QFileInfo(target).fileName());
+    layout->SaveToFile(written);
+
+    auto reloaded = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    TBorlexStream stream;
+    stream.LoadFromFile(written);
+    reloaded->LoadBorlexClassFromStream(stream);
+    if (!reloaded->IsLayout())
+        Fail(u"%1 does not read back as a layout"_s.arg(target));
+    if (reloaded->SaveToClassXMLString() != expected)
+        Fail(u"%1 does not read back to the class XML of %2"_s.arg(target, source));
+
+    QFile file(written);
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(u"cannot read %1 back"_s.arg(written));
+    const QByteArray bytes = file.readAll();
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        Fail(u"cannot write %1"_s.arg(target));
+}
+
+} // namespace BorlexLayoutCompileDetail
+
+int main(int argc, char* argv[])
+{
+    using namespace BorlexLayoutCompileDetail;
+    if (argc != 4 || QString::fromLocal8Bit(argv[1]) != u"layout"_s) {
+        std::fprintf(stderr, "usage: borlex_layout_compile layout <in.xml> <out.WLO>\n");
+        return 2;
+    }
+    try {
+        RegisterBorlexClasses(TW_ClassRegistry::Current());
+        SetUserLanguageValue(gstr_english);
+        CompileLayout(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        std::printf("borlex_layout_compile: %s\n", argv[3]);
+    } catch (const EBorlexError& e) {
+        // The tool runs without the text tables: a failure is named by its text number and lines.
+        QString text = e.Message();
+        if (e.WDError() != 0)
+            text = u"error %1 %2"_s.arg(e.WDError()).arg(text);
+        for (const QString& line : e.Errors())
+            text += u"\n  "_s + line;
+        std::fprintf(stderr, "borlex_layout_compile: %s\n", qPrintable(text));
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "borlex_layout_compile: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
