@@ -1,5 +1,6 @@
 #include "TW_FakeSections.h"
 
+#include "foundation/errors/EBorlexError.h"
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
@@ -184,4 +185,6 @@ void TW_FakeLogColumns::LayerPreviewChange(TWClass_BorlexObject&, TWClass_Borlex
                      .arg(pageDepth)
                      .arg(recordIndex)
                      .arg(drawTableDescriptor));
+    if (ThrowOnChange)
+        throw EBorlexError::CreateRes(1631);
 }

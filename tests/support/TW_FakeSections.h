@@ -96,6 +96,8 @@ public:
     mutable int32_t Translation = 0;
     // Whether a layer preview was running during the change.
     mutable bool RunningDuringChange = false;
+    // The change raises an error.
+    bool ThrowOnChange = false;
 
 private:
     const IBorlexLogColumns* FPrevious = nullptr;
