@@ -267,10 +267,13 @@ TEST_F(GraphicSections, AnOversizePageGivesFalse)
     master.Page.KonfigurePage = true;
     master.Page.RequiredLength = 100001;
     master.Page.RequiredHeight = 500;
+    master.Page.KonfigureProjection = true;
     EXPECT_FALSE(Graphic->SECTION_AdaptPageSize());
     EXPECT_EQ(Graphic->GetPageSizeX(), 2100);
     EXPECT_EQ(Graphic->GetPageSizeY(), 2970);
     EXPECT_EQ(Sink.Count(IBorlexGraphicNotify::PageAdapted), 0);
+    EXPECT_NE(Graphic->Page()->GetProjectionParams()->PaperPosY(), 2);
+    master.Page.KonfigureProjection = false;
 
     master.Page.RequiredLength = 4000;
     master.Page.RequiredHeight = 2500;

@@ -131,9 +131,16 @@ TWClass_GraphicElementar* FrameLog(const TWClass_GraphicGroup& frame, const QStr
     return nullptr;
 }
 
-// The page takes the new size when a stored paper holds it and the elements accept it. True when
-// the page changed; a refused size leaves the old one.
-bool AdaptPage(TWClass_Graphic& graphic, int32_t width, int32_t height)
+enum class TPageFit
+{
+    NoPaper,
+    Unchanged,
+    Changed,
+};
+
+// The page takes the new size when a stored paper holds it (upright or turned) and the elements
+// accept it; a refused size leaves the old one.
+TPageFit AdaptPage(TWClass_Graphic& graphic, int32_t width, int32_t height)
 {
     int32_t paper = 0;
     bool turned = false;
@@ -141,7 +148,7 @@ bool AdaptPage(TWClass_Graphic& graphic, int32_t width, int32_t height)
     TWClass_GraphicPage* page = graphic.Page();
     TWClass_PageParams* params = page ? page->GetPageParams() : nullptr;
     if (paper >= 7 || width <= 0 || height <= 0 || !params)
-        return false;
+        return TPageFit::NoPaper;
     const int32_t oldX = params->PageSizeX();
     const int32_t oldY = params->PageSizeY();
     params->SetOldPaperSize();
@@ -150,15 +157,15 @@ bool AdaptPage(TWClass_Graphic& graphic, int32_t width, int32_t height)
     params->SetPageSizeX(width);
     params->SetPageSizeY(height);
     if (params->PageSizeX() == oldX && params->PageSizeY() == oldY)
-        return false;
+        return TPageFit::Unchanged;
     if (!graphic.CanSetNewPage()) {
         params->SetPageSizeX(oldX);
         params->SetPageSizeY(oldY);
-        return false;
+        return TPageFit::Unchanged;
     }
     graphic.SetNewPage();
     graphic.Notify(IBorlexGraphicNotify::PageAdapted, 0);
-    return true;
+    return TPageFit::Changed;
 }
 
 } // namespace TWGraphicSectionsDetail
@@ -325,9 +332,14 @@ bool TWClass_Graphic::SECTION_AdaptPageSize()
     TSectionPageRequest request;
     if (!master || !sections.PageRequest(*master, request))
         return false;
+    using TWGraphicSectionsDetail::TPageFit;
     bool changed = false;
-    if (request.KonfigurePage)
-        changed = TWGraphicSectionsDetail::AdaptPage(*this, request.RequiredLength, request.RequiredHeight);
+    if (request.KonfigurePage) {
+        const TPageFit fit = TWGraphicSectionsDetail::AdaptPage(*this, request.RequiredLength, request.RequiredHeight);
+        if (fit == TPageFit::NoPaper)
+            return false;
+        changed = fit == TPageFit::Changed;
+    }
     if (request.KonfigureProjection) {
         TWClass_GraphicPage* page = Page();
         if (TWClass_ProjectionParams* projection = page ? page->GetProjectionParams() : nullptr)
@@ -416,7 +428,8 @@ bool TWClass_Graphic::SITEPLAN_AdaptPageSize()
     bool changed = false;
     if (request.KonfigurePage)
         changed = TWGraphicSectionsDetail::AdaptPage(*this, request.XPosition + request.PlanLength,
-                                                     request.YPosition + request.PlanHeight);
+                                                     request.YPosition + request.PlanHeight) ==
+                  TWGraphicSectionsDetail::TPageFit::Changed;
     if (request.KonfigureProjection) {
         TWClass_GraphicPage* page = Page();
         if (TWClass_ProjectionParams* projection = page ? page->GetProjectionParams() : nullptr) {
@@ -642,11 +655,12 @@ void TWClass_Graphic::LayerPreview_Init(const TWClass_BorlexObject& object, cons
     frame->DATA_ReleaseObjects();
     try {
         auto runtime = CreateRoot<TWClass_BorlexObject>();
-        const TWClass_ObjectTypeDefinitions* definitions = object.ReadObjectTypeDefinitions();
-        if (definitions)
+        // An object without its type's definitions gives the preview no object.
+        if (const TWClass_ObjectTypeDefinitions* definitions = object.ReadObjectTypeDefinitions()) {
             runtime->RUNTIME_Initialisation(object.ProjectID(), object.ObjectID(), *definitions, objectType);
-        frame->DATA_SetDataObject(std::move(runtime), UnitSystemName());
-        frame->DATA_ConnectToDrawElements();
+            frame->DATA_SetDataObject(std::move(runtime), UnitSystemName());
+            frame->DATA_ConnectToDrawElements();
+        }
     } catch (const std::exception& error) {
         frame->DATA_ReleaseObjects();
         ExceptionStack.append(GetErrorMessageText(error, true));
