@@ -275,6 +275,16 @@ TEST_F(GraphicSections, AnOversizePageGivesFalse)
     EXPECT_NE(Graphic->Page()->GetProjectionParams()->PaperPosY(), 2);
     master.Page.KonfigureProjection = false;
 
+    // An element the smaller page would cut refuses it: the old page stays.
+    TWClass_DrawRectangle* wide = AddRectangle(1, u"wide"_s);
+    wide->SetElementPosition(1500, 100, 700, 100);
+    master.Page.RequiredLength = 1800;
+    master.Page.RequiredHeight = 1000;
+    EXPECT_FALSE(Graphic->SECTION_AdaptPageSize());
+    EXPECT_EQ(Graphic->GetPageSizeX(), 2100);
+    EXPECT_EQ(Graphic->GetPageSizeY(), 2970);
+    Graphic->GraphicObjects()->FreeI(wide);
+
     master.Page.RequiredLength = 4000;
     master.Page.RequiredHeight = 2500;
     EXPECT_TRUE(Graphic->SECTION_AdaptPageSize());
@@ -433,4 +443,19 @@ TEST_F(GraphicSectionTool, PicksGoToTheLogColumnsOfEveryGroupFirstTakerFirst)
     marks.clear();
     Graphic->ShowSelectedSectionToolLayers(3, marks);
     EXPECT_TRUE(marks.empty());
+}
+
+// Layer data that does not read adds nothing and never fails.
+TEST_F(GraphicSections, LayerDataThatDoesNotReadAddsNothing)
+{
+    Sections.Item(Master).HasSectionPoints = true;
+    QByteArray noise;
+    for (int i = 0; i < 4096; ++i)
+        noise.append(char((i * 7919 + 13) % 256));
+    for (const QString& data : {QString(), u"[LAYER_"_s, u"[LAYER_X]\n1=abc def ghi\n2=1.5 nan\n"_s,
+                                u"[LAYER_Y]\n=\n==\n"_s, QString::fromLatin1(noise)}) {
+        SCOPED_TRACE(data.left(40).toStdString());
+        EXPECT_EQ(Graphic->SECTION_LoadLayers(data, nullptr), 0);
+        EXPECT_EQ(Graphic->GraphicObjects()->Count(), 4);
+    }
 }
