@@ -4,11 +4,11 @@
 #include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
+#include "graphics/elements/groups/TW_ProjectionParams.h"
 #include "graphics/elements/layouts/TGO_SectionTool.h"
 #include "graphics/elements/layouts/TGO_SectionToolItem.h"
 #include "graphics/elements/lines/TW_DrawPolyLine.h"
 #include "graphics/elements/lines/TW_PolyPoints.h"
-#include "graphics/elements/groups/TW_ProjectionParams.h"
 #include "graphics/elements/portal/TW_WorldPoint3D.h"
 #include "graphics/elements/portal/TW_WorldPoints3D.h"
 
@@ -146,7 +146,8 @@ bool TW_FakeLogColumns::FindSectionToolLayer(TWClass_GraphicElementar& log, TGO_
                                              TWClass_GraphicPage*, const QPoint& point, bool) const
 {
     const TWClass_GraphicBasic* basic = log.Basic();
-    const TWRect rect{basic->XPos(), basic->YPos(), basic->XPos() + basic->XWide(), basic->YPos() + basic->YWide()};
+    const TWRect rect{basic->XPos(), basic->YPos(), basic->XPos() + basic->XWide(),
+                      basic->YPos() + basic->YWide()};
     Calls.append(u"Pick "_s + basic->ElementName());
     if (point.x() < rect.Left || point.x() > rect.Right || point.y() < rect.Top || point.y() > rect.Bottom)
         return false;
@@ -159,10 +160,12 @@ bool TW_FakeLogColumns::FindSectionToolLayer(TWClass_GraphicElementar& log, TGO_
 
 void TW_FakeLogColumns::LayerPreviewInit(TWClass_GraphicElementar&, const QString& objectTypeDescriptor,
                                          const QString& drawTableDescriptor,
-                                         const TWClass_GraphicElementar* templateLog, int32_t translationId) const
+                                         const TWClass_GraphicElementar* templateLog,
+                                         int32_t translationId) const
 {
-    Calls.append(u"Init %1 %2 %3 %4"_s.arg(objectTypeDescriptor, drawTableDescriptor,
-                                           templateLog ? templateLog->Basic()->ElementName() : u"-"_s)
+    Calls.append(u"Init %1 %2 %3 %4"_s
+                     .arg(objectTypeDescriptor, drawTableDescriptor,
+                          templateLog ? templateLog->Basic()->ElementName() : u"-"_s)
                      .arg(translationId));
 }
 
@@ -177,8 +180,9 @@ QString TW_FakeLogColumns::LogTextMacro(TWClass_GraphicElementar&) const
 }
 
 void TW_FakeLogColumns::LayerPreviewChange(TWClass_BorlexObject&, TWClass_BorlexObject*,
-                                           const QString& dataTableDescriptor, double pageDepth, int32_t recordIndex,
-                                           TW_Borlex*, const QString& drawTableDescriptor) const
+                                           const QString& dataTableDescriptor, double pageDepth,
+                                           int32_t recordIndex, TW_Borlex*,
+                                           const QString& drawTableDescriptor) const
 {
     RunningDuringChange = TWClass_Graphic::LayerPreviewRunning();
     Calls.append(u"Change %1 %2 %3 %4"_s.arg(dataTableDescriptor)

@@ -51,8 +51,8 @@ public:
     bool UsesLayer(const TW_Borlex& section, uint8_t layer) const override;
     bool HasSectionPoints(const TW_Borlex& section) const override;
     // Each point (x, y, z) becomes the page point (x, BaseY - z).
-    bool LoadTin(TW_Borlex& section, const TWClass_WorldPoints3D& points, const TWClass_ProjectionParams& projection,
-                 TWClass_DrawPolyLine& polyLine) const override;
+    bool LoadTin(TW_Borlex& section, const TWClass_WorldPoints3D& points,
+                 const TWClass_ProjectionParams& projection, TWClass_DrawPolyLine& polyLine) const override;
     bool PageRequest(const TW_Borlex& section, TSectionPageRequest& request) const override;
     // The projection's paper position becomes (1, 2).
     void PrepareProjection(const TW_Borlex& section, TWClass_ProjectionParams& projection) const override;
@@ -89,7 +89,8 @@ public:
     QString LogTextMacro(TWClass_GraphicElementar& log) const override;
     void LayerPreviewChange(TWClass_BorlexObject& dataObject, TWClass_BorlexObject* sourceObject,
                             const QString& dataTableDescriptor, double pageDepth, int32_t recordIndex,
-                            TW_Borlex* groundDescriptionLayers, const QString& drawTableDescriptor) const override;
+                            TW_Borlex* groundDescriptionLayers,
+                            const QString& drawTableDescriptor) const override;
 
     // Every call in order, with its arguments.
     mutable QStringList Calls;

@@ -45,9 +45,10 @@ protected:
         MasterPlan = Graphic->MasterSitePlan();
         ASSERT_NE(Master, nullptr);
         ASSERT_NE(MasterPlan, nullptr);
-        Sub = Graphic->GetChildObject(TWClass_Graphic::PropSubSections)->AddClassToCollection(TW_Borlex::StaticClass());
-        SubPlan =
-            Graphic->GetChildObject(TWClass_Graphic::PropSubSiteplans)->AddClassToCollection(TW_Borlex::StaticClass());
+        Sub = Graphic->GetChildObject(TWClass_Graphic::PropSubSections)
+                  ->AddClassToCollection(TW_Borlex::StaticClass());
+        SubPlan = Graphic->GetChildObject(TWClass_Graphic::PropSubSiteplans)
+                      ->AddClassToCollection(TW_Borlex::StaticClass());
         ASSERT_EQ(Graphic->SubSections(), std::vector<TW_Borlex*>{Sub});
         ASSERT_EQ(Graphic->SubSitePlans(), std::vector<TW_Borlex*>{SubPlan});
         Graphic->IsBadGraph = false;
@@ -233,8 +234,8 @@ TEST_F(GraphicSections, LayerSectionsBecomeFixedPolylinesOnTheActiveLayer)
                          "[LAYER_Clay]\n1=0 0 30\n2=100 0 40\n"_s;
     auto fill = TW_Borlex::CreateRoot<TWClass_SignOutLine>();
     fill->SetSolidSingleColor(0x00FF00);
-    const std::vector<TSectionLayerInfo> infos{{u"Sand"_s, fill.get()}, {u"low"_s}, {u"single"_s},
-                                               {u"broken"_s},          {u"other"_s}};
+    const std::vector<TSectionLayerInfo> infos{
+        {u"Sand"_s, fill.get()}, {u"low"_s}, {u"single"_s}, {u"broken"_s}, {u"other"_s}};
     EXPECT_EQ(Graphic->SECTION_LoadLayers(data, &infos), 2);
     const TWClass_GraphicObjects* objects = Graphic->GraphicObjects();
     ASSERT_EQ(objects->Count(), 6);

@@ -37,9 +37,9 @@ class GraphicSignLibraries : public ::testing::Test
 protected:
     void SetUp() override
     {
-        for (const auto& [source, target] : {std::pair{u"BRLXDEF.SGN"_s, u"MYSIGNS.SGN"_s},
-                                             std::pair{u"BRLXDEF.SGN"_s, u"OTHER.SGN"_s},
-                                             std::pair{u"BRLXDEF.SYM"_s, u"MYSYMS.SYM"_s}}) {
+        for (const auto& [source, target] :
+             {std::pair{u"BRLXDEF.SGN"_s, u"MYSIGNS.SGN"_s}, std::pair{u"BRLXDEF.SGN"_s, u"OTHER.SGN"_s},
+              std::pair{u"BRLXDEF.SYM"_s, u"MYSYMS.SYM"_s}}) {
             ASSERT_TRUE(QFile::copy(Scope.Folder() + source, Scope.Folder() + target));
         }
         Graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();

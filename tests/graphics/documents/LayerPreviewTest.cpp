@@ -88,7 +88,8 @@ using namespace LayerPreviewTestDetail;
 TEST_F(LayerPreview, PreparingMakesTheSmallPageWithItsBackgroundAndFrame)
 {
     auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
-    graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>()->SetElementPosition(0, 0, 10, 10);
+    graphic->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>()->SetElementPosition(0, 0, 10,
+                                                                                                 10);
     graphic->LayerPreview_Prepare();
     EXPECT_EQ(graphic->GetPageSizeX(), 200);
     EXPECT_EQ(graphic->GetPageSizeY(), 202);
@@ -97,7 +98,8 @@ TEST_F(LayerPreview, PreparingMakesTheSmallPageWithItsBackgroundAndFrame)
     auto* background = dynamic_cast<TWClass_DrawRectangle*>(objects->ElementAt(0));
     ASSERT_NE(background, nullptr);
     const TWClass_GraphicBasic* basic = background->Basic();
-    EXPECT_EQ((TWRect{basic->XPos(), basic->YPos(), basic->XWide(), basic->YWide()}), (TWRect{0, -5, 200, 206}));
+    EXPECT_EQ((TWRect{basic->XPos(), basic->YPos(), basic->XWide(), basic->YWide()}),
+              (TWRect{0, -5, 200, 206}));
     EXPECT_EQ(basic->AnchorType(), at_Center);
     EXPECT_EQ(background->GetSignOutLine()->OutLine()->Style(), 0);
     EXPECT_EQ(background->GetSignOutLine()->OutLine()->Color(), 0xFFFFFE);
@@ -110,7 +112,8 @@ TEST_F(LayerPreview, PreparingMakesTheSmallPageWithItsBackgroundAndFrame)
     ASSERT_EQ(frame->ChildCount(), 1);
     const TWClass_GraphicBasic* column = frame->ChildAt(0)->Basic();
     EXPECT_EQ(column->Ident(), WLOT_DrawLog);
-    EXPECT_EQ((TWRect{column->XPos(), column->YPos(), column->XWide(), column->YWide()}), (TWRect{15, 0, 200, 200}));
+    EXPECT_EQ((TWRect{column->XPos(), column->YPos(), column->XWide(), column->YWide()}),
+              (TWRect{15, 0, 200, 200}));
 }
 
 TEST_F(LayerPreview, AMissingTemplateIsSaidPlainlyAndThePreviewGoesOn)
@@ -137,7 +140,8 @@ TEST_F(LayerPreview, AMissingTemplateIsSaidPlainlyAndThePreviewGoesOn)
     graphic->LayerPreview_Init(*borehole, u"BHLAYER"_s, 7, Folder.path());
     EXPECT_EQ(Logs.Calls, QStringList{u"Init BOREHOLE BHLAYER - 7"_s});
     ASSERT_FALSE(graphic->ExceptionStack.isEmpty());
-    EXPECT_TRUE(graphic->ExceptionStack.first().startsWith(LocalizedStringFmt(10790, {TWVariant(u"LAYERPREVIEW.WLO"_s)})));
+    EXPECT_TRUE(graphic->ExceptionStack.first().startsWith(
+        LocalizedStringFmt(10790, {TWVariant(u"LAYERPREVIEW.WLO"_s)})));
     EXPECT_NE(Frame(*graphic)->DATA_FirstObject(), nullptr);
 }
 
@@ -145,7 +149,8 @@ TEST_F(LayerPreview, TheTemplateColumnOfTheDrawTableAndARuntimeObjectAreTaken)
 {
     WriteTemplate();
     QString message;
-    std::unique_ptr<TWClass_Graphic> loaded = TWClass_Graphic::LayerPreview_LoadTemplate(Folder.path(), message);
+    std::unique_ptr<TWClass_Graphic> loaded =
+        TWClass_Graphic::LayerPreview_LoadTemplate(Folder.path(), message);
     ASSERT_NE(loaded, nullptr) << message.toStdString();
     EXPECT_TRUE(message.isEmpty());
 

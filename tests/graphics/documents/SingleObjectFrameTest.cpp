@@ -32,7 +32,8 @@ struct TFrameDocument
         Graphic->SetIsLayout(layout);
         Frame = Graphic->GraphicObjects()->AddClassToCollection<TWClass_SObjectFrame>();
         Frame->SetElementPosition(100, 100, 1000, 2000);
-        Frame->Children()->AddClassToCollection<TWClass_DrawRectangle>()->SetElementPosition(200, 200, 100, 100);
+        Frame->Children()->AddClassToCollection<TWClass_DrawRectangle>()->SetElementPosition(200, 200, 100,
+                                                                                             100);
         Frame->DATA_SetDataObject(TestBorehole(), QString());
     }
 
@@ -61,7 +62,8 @@ TEST(SingleObjectFrame, IsTheRegisteredClassOfItsNumber)
 {
     EXPECT_EQ(TW_ClassRegistry::Current().GetBorlexClass(137), &TWClass_SObjectFrame::StaticClass());
     EXPECT_EQ(TW_ClassRegistry::Current().GetBorlexClass(136), &TWClass_SObjectFrameParams::StaticClass());
-    EXPECT_EQ(TW_ClassRegistry::Current().GetBorlexClass(192), &TWClass_SObjectFrameProperties::StaticClass());
+    EXPECT_EQ(TW_ClassRegistry::Current().GetBorlexClass(192),
+              &TWClass_SObjectFrameProperties::StaticClass());
     auto frame = TW_Borlex::CreateRoot<TWClass_SObjectFrame>();
     EXPECT_EQ(frame->Basic()->Ident(), WLOT_SObjectFrame);
     EXPECT_EQ(frame->FrameParams()->ConnectionType(), WLSCon_Empty);

@@ -3,9 +3,9 @@
 #include "foundation/config/TExtMemIniFile.h"
 #include "foundation/config/TW_BorlexConfig.h"
 #include "foundation/config/TW_BorlexConfigSystem.h"
+#include "foundation/errors/EBorlexError.h"
 #include "foundation/graphics/Ext_PaperSizes.h"
 #include "foundation/graphics/world/TWO_DeviceContext.h"
-#include "foundation/errors/EBorlexError.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "foundation/resources/LocalizedString.h"
 #include "foundation/util/Ext_SystemLibraryFiles.h"
@@ -205,7 +205,8 @@ void TWClass_Graphic::SECTION_SetVisibility(const TW_Borlex& section, bool visib
 void TWClass_Graphic::SECTION_Arange(const TW_Borlex& section, bool toFront)
 {
     if (TWClass_GraphicObjects* objects = GraphicObjects())
-        TWGraphicSectionsDetail::ArrangeLayers(*objects, IBorlexSections::Current().LayerNumbers(section), toFront);
+        TWGraphicSectionsDetail::ArrangeLayers(*objects, IBorlexSections::Current().LayerNumbers(section),
+                                               toFront);
     MarkChanged();
 }
 
@@ -237,8 +238,8 @@ bool TWClass_Graphic::SECTION_MustShowFinishDialog() const
 bool TWClass_Graphic::SECTION_Finish(TW_Borlex* finishDialog)
 {
     const IBorlexSections& sections = IBorlexSections::Current();
-    if (TW_Borlex* master = MasterCross(); master && sections.MustShowFinishDialog(*master) &&
-                                           !sections.Finish(*master, finishDialog))
+    if (TW_Borlex* master = MasterCross();
+        master && sections.MustShowFinishDialog(*master) && !sections.Finish(*master, finishDialog))
         return false;
     for (TW_Borlex* section : SubSections())
         if (sections.MustShowFinishDialog(*section) && !sections.Finish(*section, finishDialog))
@@ -335,7 +336,8 @@ bool TWClass_Graphic::SECTION_AdaptPageSize()
     using TWGraphicSectionsDetail::TPageFit;
     bool changed = false;
     if (request.KonfigurePage) {
-        const TPageFit fit = TWGraphicSectionsDetail::AdaptPage(*this, request.RequiredLength, request.RequiredHeight);
+        const TPageFit fit =
+            TWGraphicSectionsDetail::AdaptPage(*this, request.RequiredLength, request.RequiredHeight);
         if (fit == TPageFit::NoPaper)
             return false;
         changed = fit == TPageFit::Changed;
@@ -496,7 +498,8 @@ void TWClass_Graphic::FindSectionToolLayer(const QPoint& pagePoint, bool shift)
             continue;
         for (qsizetype c = 0; c < group->ChildCount(); ++c) {
             TWClass_GraphicElementar* child = group->ChildAt(c);
-            if (KindOf(child) == WLOT_DrawLog && logs.FindSectionToolLayer(*child, tool, Page(), pagePoint, shift))
+            if (KindOf(child) == WLOT_DrawLog &&
+                logs.FindSectionToolLayer(*child, tool, Page(), pagePoint, shift))
                 break;
         }
     }
@@ -596,8 +599,8 @@ void TWClass_Graphic::LayerPreview_Prepare()
     CalcAllDraw();
 }
 
-std::unique_ptr<TWClass_Graphic> TWClass_Graphic::LayerPreview_LoadTemplate(const QString& systemLibraryFolder,
-                                                                           QString& message)
+std::unique_ptr<TWClass_Graphic>
+TWClass_Graphic::LayerPreview_LoadTemplate(const QString& systemLibraryFolder, QString& message)
 {
     using namespace TWGraphicSectionsDetail;
     message.clear();
@@ -621,16 +624,18 @@ std::unique_ptr<TWClass_Graphic> TWClass_Graphic::LayerPreview_LoadTemplate(cons
     return preview;
 }
 
-void TWClass_Graphic::LayerPreview_Init(const TWClass_BorlexObject& object, const QString& drawTableDescriptor,
-                                        int32_t translationId)
+void TWClass_Graphic::LayerPreview_Init(const TWClass_BorlexObject& object,
+                                        const QString& drawTableDescriptor, int32_t translationId)
 {
     const TWClass_BorlexConfig* config = BorlexConfig();
-    const QString folder = config && config->ConfigSystem() ? config->ConfigSystem()->SyslibFolder() : QString();
+    const QString folder =
+        config && config->ConfigSystem() ? config->ConfigSystem()->SyslibFolder() : QString();
     LayerPreview_Init(object, drawTableDescriptor, translationId, folder);
 }
 
-void TWClass_Graphic::LayerPreview_Init(const TWClass_BorlexObject& object, const QString& drawTableDescriptor,
-                                        int32_t translationId, const QString& systemLibraryFolder)
+void TWClass_Graphic::LayerPreview_Init(const TWClass_BorlexObject& object,
+                                        const QString& drawTableDescriptor, int32_t translationId,
+                                        const QString& systemLibraryFolder)
 {
     using namespace TWGraphicSectionsDetail;
     QString message;
@@ -651,7 +656,7 @@ void TWClass_Graphic::LayerPreview_Init(const TWClass_BorlexObject& object, cons
     const QString objectType = object.ObjectDescriptor();
     if (TWClass_GraphicElementar* log = FrameLog(*frame))
         IBorlexLogColumns::Current().LayerPreviewInit(*log, objectType, drawTableDescriptor, templateLog,
-                                                       translationId);
+                                                      translationId);
     frame->DATA_ReleaseObjects();
     try {
         auto runtime = CreateRoot<TWClass_BorlexObject>();
@@ -680,9 +685,10 @@ QString TWClass_Graphic::LayerPreview_GetMacro(int32_t translationId)
     return logs.LogTextMacro(*log);
 }
 
-void TWClass_Graphic::LayerPreview_Change(TWClass_BorlexObject* sourceObject, const QString& dataTableDescriptor,
-                                          int32_t translationId, int32_t recordIndex,
-                                          TW_Borlex* groundDescriptionLayers, const QString& drawTableDescriptor)
+void TWClass_Graphic::LayerPreview_Change(TWClass_BorlexObject* sourceObject,
+                                          const QString& dataTableDescriptor, int32_t translationId,
+                                          int32_t recordIndex, TW_Borlex* groundDescriptionLayers,
+                                          const QString& drawTableDescriptor)
 {
     using namespace TWGraphicSectionsDetail;
     TWClass_SObjectFrame* frame = FirstSingleFrame(*this);

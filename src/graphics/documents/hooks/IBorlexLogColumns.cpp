@@ -12,8 +12,8 @@ const IBorlexLogColumns*& Installed()
 
 } // namespace IBorlexLogColumnsDetail
 
-bool IBorlexLogColumns::FindSectionToolLayer(TWClass_GraphicElementar&, TGO_SectionTool&, TWClass_GraphicPage*,
-                                             const QPoint&, bool) const
+bool IBorlexLogColumns::FindSectionToolLayer(TWClass_GraphicElementar&, TGO_SectionTool&,
+                                             TWClass_GraphicPage*, const QPoint&, bool) const
 {
     return false;
 }
@@ -30,8 +30,8 @@ QString IBorlexLogColumns::LogTextMacro(TWClass_GraphicElementar&) const
     return QString();
 }
 
-void IBorlexLogColumns::LayerPreviewChange(TWClass_BorlexObject&, TWClass_BorlexObject*, const QString&, double,
-                                           int32_t, TW_Borlex*, const QString&) const
+void IBorlexLogColumns::LayerPreviewChange(TWClass_BorlexObject&, TWClass_BorlexObject*, const QString&,
+                                           double, int32_t, TW_Borlex*, const QString&) const
 {
 }
 

@@ -30,8 +30,8 @@ public:
     // The log element of the layer preview set up for the object type and draw table, from the
     // template's log element when there is one (none: its own settings).
     virtual void LayerPreviewInit(TWClass_GraphicElementar& log, const QString& objectTypeDescriptor,
-                                  const QString& drawTableDescriptor, const TWClass_GraphicElementar* templateLog,
-                                  int32_t translationId) const;
+                                  const QString& drawTableDescriptor,
+                                  const TWClass_GraphicElementar* templateLog, int32_t translationId) const;
     // The translation of the log's text options.
     virtual void SetLogTextTranslation(TWClass_GraphicElementar& log, int32_t translationId) const;
     // The log's text macro after its calculation was prepared; empty by default.
@@ -39,7 +39,8 @@ public:
     // The data object takes the changed layer of the source object for the preview.
     virtual void LayerPreviewChange(TWClass_BorlexObject& dataObject, TWClass_BorlexObject* sourceObject,
                                     const QString& dataTableDescriptor, double pageDepth, int32_t recordIndex,
-                                    TW_Borlex* groundDescriptionLayers, const QString& drawTableDescriptor) const;
+                                    TW_Borlex* groundDescriptionLayers,
+                                    const QString& drawTableDescriptor) const;
 
     static const IBorlexLogColumns& Current();
     // Makes the hook current (none: the default) and returns the one it replaces.
