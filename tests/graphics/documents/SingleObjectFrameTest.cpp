@@ -4,6 +4,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_ClassRegistry.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "graphics/documents/document/TW_ObjectFrameLinkOptions.h"
 #include "graphics/documents/document/TW_SObjectFrame.h"
 #include "graphics/documents/document/TW_SObjectFrameParams.h"
@@ -189,4 +190,27 @@ TEST(SingleObjectFrame, AnUnknownConnectionKindReadsAsNone)
     auto params = TW_Borlex::CreateRoot<TWClass_SObjectFrameParams>();
     params->SetPVByte(TWClass_SObjectFrameParams::PropConnectionType, 9);
     EXPECT_EQ(params->ConnectionType(), WLSCon_Empty);
+}
+
+// With the class built, a multi-object frame turns into a single-object frame and back.
+TEST(SingleObjectFrame, AMultiObjectFrameBecomesOneAndBack)
+{
+    auto graphic = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* source = graphic->GraphicObjects()->AddClassToCollection<TWClass_MObjectFrame>();
+    source->SetElementPosition(1000, 100, 500, 500);
+    source->Basic()->SetElementName(u"Frame A"_s);
+    auto* member = source->Children()->AddClassToCollection<TWClass_DrawRectangle>();
+    member->SetElementPosition(1100, 200, 100, 100);
+    TWRect invalid;
+    ASSERT_TRUE(graphic->ChangeFrame(source, invalid));
+    auto* single = dynamic_cast<TWClass_SObjectFrame*>(graphic->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->Basic()->Ident(), WLOT_SObjectFrame);
+    EXPECT_EQ(single->Basic()->ElementName(), u"Frame A"_s);
+    ASSERT_EQ(single->ChildCount(), 1);
+    EXPECT_EQ(single->ChildAt(0), member);
+    ASSERT_TRUE(graphic->ChangeFrame(single, invalid));
+    auto* multi = dynamic_cast<TWClass_MObjectFrame*>(graphic->GraphicObjects()->ElementAt(0));
+    ASSERT_NE(multi, nullptr);
+    EXPECT_EQ(multi->ChildAt(0), member);
 }
