@@ -657,7 +657,7 @@ public:
     // The template "LAYERPREVIEW.WLO" of the system library folder; none when it is missing or
     // does not load, with the reason in message.
     static std::unique_ptr<TWClass_Graphic> LayerPreview_LoadTemplate(const QString& systemLibraryFolder,
-                                                                     QString& message);
+                                                                      QString& message);
     // The frame takes a run-time copy of the object and its log the draw table, from the
     // template's log element of that name when the template is there (else a line of 10790 in the
     // document's messages says it is missing).

@@ -335,7 +335,8 @@ bool TWClass_Graphic::ChangeBRLXDEFSign()
 {
     using namespace TWGraphicSignDesignDetail;
     const QString library =
-        ExtReg_ReadString(u"ChildWindows\\GRFMAIN"_s, u"UserPalOpt"_s, u"ChangeBRLXDEF"_s, QString()).trimmed();
+        ExtReg_ReadString(u"ChildWindows\\GRFMAIN"_s, u"UserPalOpt"_s, u"ChangeBRLXDEF"_s, QString())
+            .trimmed();
     TSGN_SgnReg* registry = SignRegistry();
     if (library.isEmpty() || !registry)
         return false;

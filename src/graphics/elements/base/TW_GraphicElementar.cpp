@@ -599,7 +599,8 @@ void TWClass_GraphicElementar::LoadSgnSymTabs(const QString& changeBRLXDEF)
     TWClass_SignOutLine* fill = GetSignOutLine();
     TWClass_GraphicSign* sign = fill ? fill->Sign() : nullptr;
     if (TWClass_MergedSign* defs = sign ? sign->SignDefs() : nullptr) {
-        if (!changeBRLXDEF.isEmpty() && defs->SignTab().compare(QStringLiteral("BRLXDEF"), Qt::CaseInsensitive) == 0)
+        if (!changeBRLXDEF.isEmpty() &&
+            defs->SignTab().compare(QStringLiteral("BRLXDEF"), Qt::CaseInsensitive) == 0)
             defs->SetSignTab(changeBRLXDEF);
         if (TSGN_SgnReg* signs = SignRegistry(); signs && !defs->SignTab().isEmpty())
             signs->LoadSignLib(defs->SignTab(), true);
