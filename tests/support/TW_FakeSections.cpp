@@ -50,7 +50,7 @@ bool TW_FakeSections::WorkStarted(const TW_Borlex& item) const
 void TW_FakeSections::BreakOff(TW_Borlex& item, TWClass_Graphic&) const
 {
     Calls.append(u"BreakOff"_s);
-    if (auto it = const_cast<QHash<const TW_Borlex*, TItem>&>(FItems).find(&item); it != FItems.end()) {
+    if (auto it = FItems.find(&item); it != FItems.end()) {
         it->HasObjects = false;
         it->WorkStarted = false;
         it->Layers.clear();

@@ -67,7 +67,8 @@ public:
 
 private:
     const TItem* Find(const TW_Borlex& item) const;
-    QHash<const TW_Borlex*, TItem> FItems;
+    // The break-off changes what an item answers.
+    mutable QHash<const TW_Borlex*, TItem> FItems;
     const IBorlexSections* FPrevious = nullptr;
 };
 

@@ -122,6 +122,16 @@ TEST(GraphicSectionsQuiet, WithoutSectionsNothingHappens)
     EXPECT_EQ(graphic->GetPageSizeX(), width);
     EXPECT_EQ(graphic->GraphicObjects()->Count(), 0);
     EXPECT_TRUE(sink.Calls.empty());
+
+    // Without the logs subsystem no layer column takes a pick, and the preview has no column.
+    auto* group = graphic->GraphicObjects()->AddClassToCollection<TWClass_GraphicGroup>();
+    auto* column = group->Children()->AddClassToCollection<TWClass_DrawRectangle>();
+    column->SetElementPosition(0, 0, 500, 500);
+    column->Basic()->SetIdent(WLOT_DrawLog);
+    graphic->FindSectionToolLayer(QPoint(100, 100), false);
+    EXPECT_EQ(graphic->SectionTool().Count(), 0);
+    graphic->LayerPreview_Prepare();
+    EXPECT_EQ(graphic->LayerPreview_GetMacro(1), QString());
 }
 
 TEST_F(GraphicSections, UnchangedVisibilityLeavesTheDocumentUnchanged)
