@@ -25,6 +25,7 @@
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_Layer.h"
 #include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/layouts/TGO_SectionTool.h"
 #include "graphics/elements/layouts/TWLO_BackSteps.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
 #include "graphics/elements/portal/TW_LinkMapItems.h"

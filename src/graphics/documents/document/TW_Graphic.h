@@ -27,6 +27,10 @@ class QPicture;
 class QRect;
 class QSize;
 class TEmbeddedLayoutChain;
+class TGO_SectionTool;
+class TWClass_SignOutLine;
+struct TGraphicFeedbackShape;
+struct TSectionLayerInfo;
 class TWClass_EmbeddedLayout;
 class TWO_DeviceContext;
 class TBorlexStream;
@@ -583,6 +587,90 @@ public:
     void SIG_Change();
     // The preview library leaves the registry (when the document is freed).
     void ReleaseSignPreview();
+    // Every top-level element loads the sign and symbol libraries it uses (failures are left to
+    // show as missing signs); with a name, fills of the default library "BRLXDEF" take that one.
+    void LoadUsedSgnTabs(const QString& replacementLibrary);
+    // The replacement library the user chose ("ChangeBRLXDEF" of the palette options) takes the
+    // place of "BRLXDEF" in every element (undo step 4594); false, nothing changed, without one.
+    // A library that does not load raises its error and changes nothing.
+    bool ChangeBRLXDEFSign();
+
+    // --- Sections, site plans, section tool, layer preview ------------------------------------------
+    // The document's master section and site plan and the further ones of its lists; what they
+    // hold is the cross-section subsystem's, reached through IBorlexSections.
+    TW_Borlex* MasterCross() const { return GetChildObject(PropMasterCross); }
+    TW_Borlex* MasterSitePlan() const { return GetChildObject(PropMasterSitePlan); }
+    std::vector<TW_Borlex*> SubSections() const;
+    std::vector<TW_Borlex*> SubSitePlans() const;
+    // Shows or hides the section's layers; only a real change rebuilds the visibility tables,
+    // marks the document changed and asks for a redraw.
+    void SECTION_SetVisibility(const TW_Borlex& section, bool visible);
+    // The top-level elements of each of the section's layers, in layer order, to the front or the
+    // back of the list; changed, no undo step.
+    void SECTION_Arange(const TW_Borlex& section, bool toFront);
+    // The section lets its objects go; their elements stay as ordinary elements of the document.
+    void SECTION_BreakOff(TW_Borlex& section);
+    bool SECTION_MustShowFinishDialog() const;
+    // The master section, then each further one that must; the first refusal answers false.
+    bool SECTION_Finish(TW_Borlex* finishDialog);
+    bool SECTION_Running() const;
+    // One fixed polyline on the active layer per "LAYER_" section (more than one line) of the INI
+    // text that the master section projects onto its line; the informations, by position, name
+    // and style them. Nothing without section points. Answers the polylines added.
+    int32_t SECTION_LoadLayers(const QString& layerData, const std::vector<TSectionLayerInfo>* layerInfos);
+    bool SECTION_HasSubSectionObjects() const;
+    // The page takes the smallest stored paper that holds the master section (upright or
+    // turned); false, nothing changed, when none does or the elements refuse the new page.
+    bool SECTION_AdaptPageSize();
+    TW_Borlex* SECTION_FindByLayer(uint8_t layer) const;
+    void SITEPLAN_Arange(const TW_Borlex& plan, bool toFront);
+    void SITEPLAN_BreakOff(TW_Borlex& plan);
+    bool SITEPLAN_HasSubSitePlanObjects() const;
+    // The non-empty names: the master plan's, then the further ones'.
+    void SITEPLAN_AddNames(QStringList& list) const;
+    // By name, ignoring case; none (also for an empty name).
+    TW_Borlex* SITEPLAN_FindByName(const QString& name) const;
+    // As the section form, for the master site plan; its projection is set when asked for, also
+    // when the page stays.
+    bool SITEPLAN_AdaptPageSize();
+    void SITEPLAN_AssignScaleSelector(const TW_Borlex& plan);
+
+    // The section tool: layers picked in the log columns, joined into a filled polyline.
+    TGO_SectionTool& SectionTool();
+    void ResetSectionTool();
+    bool SectionToolStarted() const;
+    void SetSectionToolStarted(bool started);
+    // Offers the page point to the log elements of every top-level group (the first taker ends
+    // that group's search).
+    void FindSectionToolLayer(const QPoint& pagePoint, bool shift);
+    // The corner marks of the picked items (page units, markerSize the half side), for the window
+    // to paint over its page image; an empty list shows nothing.
+    void ShowSelectedSectionToolLayers(int32_t markerSize, std::vector<TGraphicFeedbackShape>& shapes) const;
+    // With two picked items or more: a fixed polyline on the active layer through them, styled,
+    // selected and stored as undo step "<name> draw". None with fewer items.
+    TWClass_GraphicElementar* UI_AddSectionToolPoly(const TWClass_SignOutLine& style);
+
+    // The layer preview: a 200 x 202 document with one single-object frame holding a log column.
+    static constexpr int32_t LayerPreviewWidth = 200;
+    static constexpr int32_t LayerPreviewHeight = 202;
+    void LayerPreview_Prepare();
+    // The template "LAYERPREVIEW.WLO" of the system library folder; none when it is missing or
+    // does not load, with the reason in message.
+    static std::unique_ptr<TWClass_Graphic> LayerPreview_LoadTemplate(const QString& systemLibraryFolder,
+                                                                      QString& message);
+    // The frame takes a run-time copy of the object and its log the draw table, from the
+    // template's log element of that name when the template is there (else a line of 10790 in the
+    // document's messages says it is missing).
+    void LayerPreview_Init(const TWClass_BorlexObject& object, const QString& drawTableDescriptor,
+                           int32_t translationId);
+    void LayerPreview_Init(const TWClass_BorlexObject& object, const QString& drawTableDescriptor,
+                           int32_t translationId, const QString& systemLibraryFolder);
+    QString LayerPreview_GetMacro(int32_t translationId);
+    void LayerPreview_Change(TWClass_BorlexObject* sourceObject, const QString& dataTableDescriptor,
+                             int32_t translationId, int32_t recordIndex, TW_Borlex* groundDescriptionLayers,
+                             const QString& drawTableDescriptor);
+    // A layer preview is being changed somewhere in the process.
+    static bool LayerPreviewRunning();
 
     // --- Output (printing, files, DXF) ------------------------------------------------------------
     // printing and files
@@ -779,4 +867,5 @@ private:
     IBorlexGraphicNotify* FNotifySink = nullptr;
     std::unique_ptr<TWClass_MultiSelectedObjects> FMultiSelected;
     std::unique_ptr<TWLO_BackSteps> FBackSteps;
+    std::unique_ptr<TGO_SectionTool> FSectionTool;
 };

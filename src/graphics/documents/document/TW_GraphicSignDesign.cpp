@@ -1,5 +1,6 @@
 #include "graphics/documents/document/TW_Graphic.h"
 
+#include "foundation/config/TW_Registry.h"
 #include "graphics/documents/document/TW_Layers.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
@@ -30,6 +31,7 @@ namespace TWGraphicSignDesignDetail {
 const QString CellLayer = u"fill pattern rectangle"_s;
 const QString SymbolsLayer = u"fill pattern symbols"_s;
 const QString PreviewLayer = u"fill pattern preview"_s;
+constexpr uint16_t TextChangeBRLXDEF = 4594;
 
 uint16_t KindOf(const TWClass_GraphicElementar* element)
 {
@@ -314,4 +316,33 @@ void TWClass_Graphic::ReleaseSignPreview()
     FOwnsSignPreview = false;
     if (TSGN_SgnReg* registry = SignRegistry())
         registry->UnLoadSignLib(SignPreviewLibraryName());
+}
+
+void TWClass_Graphic::LoadUsedSgnTabs(const QString& replacementLibrary)
+{
+    TWClass_GraphicObjects* objects = GraphicObjects();
+    for (qsizetype i = 0; objects && i < objects->Count(); ++i) {
+        try {
+            if (TWClass_GraphicElementar* element = objects->ElementAt(i))
+                element->LoadSgnSymTabs(replacementLibrary);
+        } catch (const std::exception&) {
+            // A library that does not load shows as missing signs, not as a failure here.
+        }
+    }
+}
+
+bool TWClass_Graphic::ChangeBRLXDEFSign()
+{
+    using namespace TWGraphicSignDesignDetail;
+    const QString library =
+        ExtReg_ReadString(u"ChildWindows\\GRFMAIN"_s, u"UserPalOpt"_s, u"ChangeBRLXDEF"_s, QString())
+            .trimmed();
+    TSGN_SgnReg* registry = SignRegistry();
+    if (library.isEmpty() || !registry)
+        return false;
+    registry->LoadSignLib(library, false);
+    LoadUsedSgnTabs(library);
+    MarkChanged();
+    StoreToBackStream(QString(), TextChangeBRLXDEF, false);
+    return true;
 }

@@ -13,6 +13,13 @@
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_PageParams.h"
+#include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/signs/TSGN_SgnReg.h"
+#include "graphics/elements/symbols/TSGN_SymReg.h"
+#include "graphics/elements/symbols/TW_GraphicSign.h"
+#include "graphics/elements/symbols/TW_GraphicSymbol.h"
+#include "graphics/elements/symbols/TW_MergedSign.h"
+#include "graphics/elements/symbols/TW_SingleSymbol.h"
 
 #include <QFileInfo>
 #include <QPicture>
@@ -585,10 +592,23 @@ void TWClass_GraphicElementar::CreateElementPicturesCalcDrawDC()
     Link_RefreshDependingElements();
 }
 
-void TWClass_GraphicElementar::LoadSgnSymTabs(const QString& /*changeBRLXDEF*/)
+void TWClass_GraphicElementar::LoadSgnSymTabs(const QString& changeBRLXDEF)
 {
-    // The base has neither sign outline nor symbol; the kinds that have them load their
-    // libraries.
+    // Only fills of the default library move to the replacement: a fill the user took from
+    // another library keeps it.
+    TWClass_SignOutLine* fill = GetSignOutLine();
+    TWClass_GraphicSign* sign = fill ? fill->Sign() : nullptr;
+    if (TWClass_MergedSign* defs = sign ? sign->SignDefs() : nullptr) {
+        if (!changeBRLXDEF.isEmpty() &&
+            defs->SignTab().compare(QStringLiteral("BRLXDEF"), Qt::CaseInsensitive) == 0)
+            defs->SetSignTab(changeBRLXDEF);
+        if (TSGN_SgnReg* signs = SignRegistry(); signs && !defs->SignTab().isEmpty())
+            signs->LoadSignLib(defs->SignTab(), true);
+    }
+    const auto* symbol = dynamic_cast<const TWClass_GraphicSymbol*>(Symbol());
+    const TWClass_SingleSymbol* symbolDefs = symbol ? symbol->SymbolDefs() : nullptr;
+    if (TSGN_SymReg* symbols = SymbolRegistry(); symbols && symbolDefs && !symbolDefs->SymbTab().isEmpty())
+        symbols->LoadSymbolLib(symbolDefs->SymbTab(), true);
 }
 
 bool TWClass_GraphicElementar::AssignPropsFromPalette()

@@ -329,8 +329,9 @@ class TWClass_GraphicElementar : public TW_Borlex,
     virtual void PropertyChangeRange(TWO_DeviceContext& calcDC);
     virtual void PropertyChangeScale(TWO_DeviceContext& calcDC);
     void CreateElementPicturesCalcDrawDC();
-    // The element's sign and symbol libraries are loaded (a non-empty name first replaces the sign
-    // library of its outline). Nothing for an element without sign outline or symbol.
+    // The element's sign and symbol libraries are loaded, failures ignored (a non-empty name first
+    // replaces the default library "BRLXDEF" of its fill). Nothing for an element without sign
+    // outline or symbol.
     virtual void LoadSgnSymTabs(const QString& changeBRLXDEF);
     // Applies the user palette's current choice; true when something was applied.
     bool AssignPropsFromPalette();

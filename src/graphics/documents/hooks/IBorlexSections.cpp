@@ -1,0 +1,92 @@
+#include "graphics/documents/hooks/IBorlexSections.h"
+
+#include <utility>
+
+namespace IBorlexSectionsDetail {
+
+const IBorlexSections*& Installed()
+{
+    static const IBorlexSections* hook = nullptr;
+    return hook;
+}
+
+} // namespace IBorlexSectionsDetail
+
+std::vector<uint8_t> IBorlexSections::LayerNumbers(const TW_Borlex&) const
+{
+    return {};
+}
+
+bool IBorlexSections::HasObjects(const TW_Borlex&) const
+{
+    return false;
+}
+
+bool IBorlexSections::WorkStarted(const TW_Borlex&) const
+{
+    return false;
+}
+
+void IBorlexSections::BreakOff(TW_Borlex&, TWClass_Graphic&) const {}
+
+bool IBorlexSections::MustShowFinishDialog(const TW_Borlex&) const
+{
+    return false;
+}
+
+bool IBorlexSections::Finish(TW_Borlex&, TW_Borlex*) const
+{
+    return true;
+}
+
+bool IBorlexSections::UsesLayer(const TW_Borlex&, uint8_t) const
+{
+    return false;
+}
+
+bool IBorlexSections::HasSectionPoints(const TW_Borlex&) const
+{
+    return false;
+}
+
+bool IBorlexSections::LoadTin(TW_Borlex&, const TWClass_WorldPoints3D&, const TWClass_ProjectionParams&,
+                              TWClass_DrawPolyLine&) const
+{
+    return false;
+}
+
+bool IBorlexSections::PageRequest(const TW_Borlex&, TSectionPageRequest& request) const
+{
+    request = TSectionPageRequest();
+    return false;
+}
+
+void IBorlexSections::PrepareProjection(const TW_Borlex&, TWClass_ProjectionParams&) const {}
+
+QString IBorlexSections::SitePlanName(const TW_Borlex&) const
+{
+    return QString();
+}
+
+bool IBorlexSections::SitePlanPageRequest(const TW_Borlex&, TSitePlanPageRequest& request) const
+{
+    request = TSitePlanPageRequest();
+    return false;
+}
+
+bool IBorlexSections::AssignScaleSelector(TWClass_Graphic&, const TSitePlanPageRequest&) const
+{
+    return false;
+}
+
+const IBorlexSections& IBorlexSections::Current()
+{
+    static const IBorlexSections quiet;
+    const IBorlexSections* hook = IBorlexSectionsDetail::Installed();
+    return hook ? *hook : quiet;
+}
+
+const IBorlexSections* IBorlexSections::Install(const IBorlexSections* hook)
+{
+    return std::exchange(IBorlexSectionsDetail::Installed(), hook);
+}
