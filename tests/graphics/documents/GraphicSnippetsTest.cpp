@@ -15,6 +15,8 @@
 #include "graphics/elements/groups/TW_GraphicPage.h"
 #include "graphics/elements/groups/TW_PageParams.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObjects.h"
 #include "querymodel/TW_WQSingleQueries.h"
 #include "querymodel/TW_WQSingleQuery.h"
 
@@ -413,6 +415,32 @@ TEST_F(GraphicSnippets, FittedToTheDestinationASnippetTakesTheDocumentsPage)
         // The document keeps its own page.
         EXPECT_EQ(graphic->GetPageSizeX(), 2000);
     }
+}
+
+TEST_F(GraphicSnippets, ASnippetBringsNoDataConnectionsOfItsOwn)
+{
+    // A graphic keeps the objects of its frames; embedded, its frame shows the document's data only.
+    auto part = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    part->SetIsLayout(false);
+    TWClass_MObjectFrame* frame = AddFrame(*part, TWRect{0, 0, 500, 500}, {u"a"_s}, {});
+    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
+    for (int number = 1; number <= 3; ++number)
+        result->Objects()->AddLocationObject(u"P00001"_s, number, u"B%1"_s.arg(number));
+    result->CheckAddProject(u"P00001"_s, u"One"_s);
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
+    part->SaveToFile(Path(u"part.wgf"_s));
+    auto alone = Load(Path(u"part.wgf"_s));
+    ASSERT_EQ(alone->GraphicObjects()->Count(), 1);
+    ASSERT_EQ(static_cast<TWClass_MObjectFrame*>(alone->GraphicObjects()->ElementAt(0))->DATA_ObjectCount(), 3);
+
+    auto host = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    Embed(*host, u"part.wgf"_s, false, false);
+    host->SaveToFile(Path(u"host.wlo"_s));
+    auto graphic = Load(Path(u"host.wlo"_s));
+    ASSERT_EQ(graphic->GraphicObjects()->Count(), 1) << Snippets(*graphic)->Layout(0)->CurrentMessage.toStdString();
+    auto* embedded = static_cast<TWClass_MObjectFrame*>(graphic->GraphicObjects()->ElementAt(0));
+    EXPECT_EQ(MemberNames(*embedded), QStringList{u"a"_s});
+    EXPECT_EQ(embedded->DATA_ObjectCount(), 0);
 }
 
 } // namespace GraphicSnippetsTestDetail
