@@ -27,6 +27,9 @@
 #include "graphics/elements/shapes/TW_DrawEllipse.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
 #include "graphics/elements/shapes/TW_SignOutLine.h"
+#include "graphics/elements/symbols/TW_DrawSymbol.h"
+#include "graphics/elements/symbols/TW_GraphicSymbol.h"
+#include "graphics/elements/symbols/TW_SingleSymbol.h"
 #include "graphics/elements/text/TW_DrawText.h"
 #include "graphics/elements/text/TW_TextParams.h"
 
@@ -261,6 +264,17 @@ TEST_F(GraphicAutomation, NewElementsArePlacedFixedOnTheirLayerWithACopyOfTheSty
     EXPECT_EQ(group->ChildCount(), 1);
     EXPECT_EQ(Graphic->OBJECTS_AddRectangle(nullptr, 1, 2, 3, 4, 1, nullptr), nullptr);
     EXPECT_EQ(Objects().Count(), 3);
+
+    auto sign = TW_Borlex::CreateRoot<TWClass_GraphicSymbol>();
+    sign->SymbolDefs()->SetSymbTab(u"BRLXDEF"_s);
+    sign->SymbolDefs()->SetIndex(17);
+    auto* symbol = static_cast<TWClass_DrawSymbol*>(Graphic->OBJECTS_AddSymbol(&Objects(), 5, 6, 70, 80, 1, sign.get()));
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->GetSymbol()->SymbolDefs()->SymbTab(), u"BRLXDEF"_s);
+    EXPECT_EQ(symbol->GetSymbol()->SymbolDefs()->Index(), 17);
+    // A symbol's position is its centre.
+    EXPECT_EQ(symbol->ExtR, (TWRect{5 - 35, 6 - 40, 5 + 35, 6 + 40}));
+    EXPECT_TRUE(symbol->IsFixed());
 }
 
 TEST_F(GraphicAutomation, AnImageComesFromItsStreamAndOneThatDoesNotDecodeAddsNothing)
@@ -579,6 +593,21 @@ TEST_F(GraphicAutomation, TheRightClickNamesTheSelectedOrTheElementUnderThePoint
     Graphic->SetIsQuickLayout(true);
     EXPECT_TRUE(Graphic->W4_RightInfoOK(world, QPoint(1000, 1020), info));
     EXPECT_EQ(info.RightElement, second);
+}
+
+TEST_F(GraphicAutomation, TheRightClickFallsBackToTheGroupUnderThePointOutsideTheQuickView)
+{
+    auto* group = Objects().AddClassToCollection<TWClass_GraphicGroup>();
+    group->SetElementPosition(3000, 3000, 1000, 1000);
+    group->Basic()->SetLayer(1);
+    group->SetExtention();
+    TWL_RightInfo info;
+    // On the group's border band.
+    EXPECT_TRUE(Graphic->W4_RightInfoOK(WorldOfPixel(1), QPoint(3000, 3500), info));
+    EXPECT_EQ(info.RightElement, group);
+    Graphic->SetIsQuickLayout(true);
+    EXPECT_FALSE(Graphic->W4_RightInfoOK(WorldOfPixel(1), QPoint(3000, 3500), info));
+    EXPECT_EQ(info.RightElement, nullptr);
 }
 
 } // namespace GraphicAutomationTestCases
