@@ -233,6 +233,16 @@ TEST_F(GraphicAutomation, AnotherMethodOrAnImpossibleResolutionChangesNothing)
     EXPECT_FALSE(Graphic->IsBadGraph);
 }
 
+TEST_F(GraphicAutomation, ParametersThatAreNoNumbersTakeTheirDefaults)
+{
+    const TExtMemIniFile params =
+        Params(u"[method]\nNAME= ZoomCrossSection \nX1=west\nY1=\nX2=1e999\nResolution=many\n"_s);
+    TWClass_GraphicElementar* frame = Graphic->COM_OpenGraphicFile(params);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->ExtR, (TWRect{0, 0, Graphic->GetPageSizeX(), Graphic->GetPageSizeY()}));
+    EXPECT_EQ(Graphic->PrintFrameResolution, 1000);
+}
+
 // --- New elements ------------------------------------------------------------------------------------
 
 TEST_F(GraphicAutomation, NewElementsArePlacedFixedOnTheirLayerWithACopyOfTheStyle)
@@ -336,8 +346,12 @@ TEST_P(GraphicClippedText, TheTextIsShortenedWithAnEllipsisUntilItFits)
     // Somewhere in between: a shortened text that fits, one character more would not.
     EXPECT_TRUE(result.endsWith(u"..."_s)) << result.toStdString();
     EXPECT_LT(text->Basic()->XWide(), maxWidth);
-    EXPECT_TRUE(c.Text.startsWith(result.chopped(3)));
-    EXPECT_LT(result.size(), c.Text.size() + 3);
+    const QString start = result.chopped(3);
+    EXPECT_TRUE(c.Text.startsWith(start));
+    ASSERT_LT(start.size(), c.Text.size());
+    TWClass_GraphicElementar* longer = Graphic->OBJECTS_AddText(
+        &Objects(), 0, 0, 1, c.Text.left(start.size() + 1) + u"..."_s, 0, nullptr, information);
+    EXPECT_GE(longer->Basic()->XWide(), maxWidth);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -345,7 +359,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TClipCase{"NarrowerThanTheEllipsis", u"Borehole B1"_s, 0, u"..."_s},
                       TClipCase{"WideEnough", u"Borehole B1"_s, 1.5, u"Borehole B1"_s},
                       TClipCase{"InBetween", u"Borehole B1 at the river bank"_s, 0.6, QString()},
-                      TClipCase{"OneLetter", u"W"_s, 0, u"..."_s}),
+                      TClipCase{"OneLetter", u"W"_s, 0, u"..."_s},
+                      TClipCase{"LongText", u"Layer description "_s.repeated(200), 0.01, QString()}),
     [](const ::testing::TestParamInfo<TClipCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(GraphicAutomation, AnEmptyClippedTextAddsNothing)
@@ -412,9 +427,12 @@ TEST_F(GraphicAutomation, SelectedMembersOfAnUnselectedGroupMoveInsideTheirGroup
     group->Basic()->SetElementName(u"group"_s);
     for (const QString& name : {u"m1"_s, u"m2"_s, u"m3"_s})
         Rectangle(*group->Children(), name, 0, 0);
+    group->Children()->ElementAt(2)->SetElementPosition(300, 400, 100, 50);
+    group->Children()->ElementAt(2)->SetExtention();
     group->Children()->ElementAt(2)->SetSelectionFlag(true);
     TWRect invalid;
     Graphic->OBJECTS_ArangeBackward(invalid);
+    EXPECT_EQ(invalid, (TWRect{300, 400, 400, 450}));
     EXPECT_EQ(Names(), (QStringList{u"first"_s, u"group"_s}));
     EXPECT_EQ(Names(*group->Children()), (QStringList{u"m3"_s, u"m1"_s, u"m2"_s}));
     EXPECT_EQ(LastStepName(), LocalizedString(1536));

@@ -348,14 +348,31 @@ TWClass_GraphicElementar* TWClass_Graphic::OBJECTS_AddTextClipped(TW_Borlex* ele
         auto probe = TW_Borlex::CreateRoot<TWClass_DrawText>();
         align = alignOf(probe->Font());
     }
-    QString remaining = text;
-    TWClass_GraphicElementar* element = OBJECTS_AddText(elementList, x, y, layer, remaining, align, font, information);
-    while (element && element->Basic()->XWide() >= maxWidth && !remaining.isEmpty()) {
-        element->FreeMySelf();
-        remaining.chop(1);
-        element = OBJECTS_AddText(elementList, x, y, layer, remaining + Ellipsis, align, font, information);
+    TWClass_GraphicElementar* element = OBJECTS_AddText(elementList, x, y, layer, text, align, font, information);
+    if (!element || element->Basic()->XWide() < maxWidth)
+        return element;
+    element->FreeMySelf();
+    // The longest start of the text that fits with "..." behind it, none giving "..." alone. A
+    // longer start is never narrower, so halving the range finds the one that dropping a letter
+    // at a time would find, in a few measurements even for a long text.
+    const auto fits = [&](qsizetype length) {
+        TWClass_GraphicElementar* probe =
+            OBJECTS_AddText(elementList, x, y, layer, text.left(length) + Ellipsis, align, font, information);
+        const bool narrower = probe && probe->Basic()->XWide() < maxWidth;
+        if (probe)
+            probe->FreeMySelf();
+        return narrower;
+    };
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (high - low > 1) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle;
     }
-    return element;
+    return OBJECTS_AddText(elementList, x, y, layer, text.left(low) + Ellipsis, align, font, information);
 }
 
 // --- Order of the elements ---------------------------------------------------------------------------

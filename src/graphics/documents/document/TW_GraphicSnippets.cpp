@@ -220,7 +220,8 @@ void TWClass_Graphic::LAYOUTSNIPPETS_InsertLayouts()
             snippet->CurrentLayerID = layerNumber;
             // The snippet shows what the document's frames hold, never data of its own.
             loaded->DATA_ClearObjects();
-            if (snippet->FitToDestination())
+            // A document without a page size gives no page to fit to.
+            if (snippet->FitToDestination() && GetPageSizeX() > 0 && GetPageSizeY() > 0)
                 loaded->SetNewPage(GetPageSizeX(), GetPageSizeY());
             TWClass_GraphicObjects* source = loaded->GraphicObjects();
             TWClass_GraphicObjects* target = GraphicObjects();
