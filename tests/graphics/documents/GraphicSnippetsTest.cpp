@@ -11,7 +11,14 @@
 #include "graphics/elements/portal/TW_EmbeddedLayouts.h"
 #include "graphics/elements/portal/TW_EmbeddedLayoutsConfig.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
+#include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_PageParams.h"
 #include "graphics/elements/shapes/TW_DrawRectangle.h"
+#include "querymodel/TW_WQResult.h"
+#include "querymodel/TW_WQResultObjects.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
 
 #include <QDir>
 #include <QFile>
@@ -238,6 +245,202 @@ TEST_F(GraphicSnippets, ASnippetThatCannotBeLoadedLeavesTheOthersLoaded)
     }
     EXPECT_TRUE(Snippets(*graphic)->Layout(0)->CurrentMessage.contains(u"missing.wlo"_s));
     EXPECT_EQ(Snippets(*graphic)->Layout(2)->CurrentMessage, QString());
+}
+
+// A multi-object frame at the rectangle with named members and frame queries.
+TWClass_MObjectFrame* AddFrame(TWClass_Graphic& graphic, const TWRect& place, const QStringList& members,
+                               const QStringList& queries)
+{
+    auto* frame = graphic.GraphicObjects()->AddClassToCollection<TWClass_MObjectFrame>();
+    frame->SetElementPosition(place.Left, place.Top, place.Right, place.Bottom);
+    frame->GetBasic()->SetLayer(1);
+    for (const QString& name : members) {
+        auto* member = frame->Children()->AddClassToCollection<TWClass_DrawRectangle>();
+        member->GetBasic()->SetLayer(1);
+        member->GetBasic()->SetElementName(name);
+    }
+    for (const QString& name : queries)
+        frame->FrameSingleQueries()->AddSingleQuery()->SetQueryName(name);
+    return frame;
+}
+
+QStringList MemberNames(const TWClass_GraphicElementar& frame)
+{
+    QStringList names;
+    const TWClass_GraphicObjects* members = TWClass_GraphicObjects::GroupChildren(&frame);
+    for (qsizetype i = 0; members && i < members->Count(); ++i)
+        names << members->ElementAt(i)->GetBasic()->ElementName();
+    return names;
+}
+
+QStringList QueryNames(const TWClass_MObjectFrame& frame, int32_t embeddedLayer)
+{
+    QStringList names;
+    const TWClass_WQSingleQueries* queries = frame.FrameSingleQueries();
+    for (qsizetype i = 0; queries && i < queries->Count(); ++i)
+        if (queries->Item(i)->EmbeddedLayoutLayer == embeddedLayer)
+            names << queries->Item(i)->QueryName();
+    return names;
+}
+
+void SetPage(TWClass_Graphic& graphic, int32_t width, int32_t height)
+{
+    TWClass_PageParams* params = graphic.Page()->GetPageParams();
+    params->SetPageSizeX(width);
+    params->SetPageSizeY(height);
+}
+
+void Embed(TWClass_Graphic& graphic, const QString& fileName, bool foreGround, bool fitToDestination)
+{
+    auto* config = graphic.ChildAs<TWClass_GraphicExtConfig>(TWClass_Graphic::PropGraphicExtConfig);
+    config->SetEnableEmbeddedLayouts(true);
+    TWClass_EmbeddedLayout* snippet = Snippets(graphic)->AddLayout();
+    snippet->SetLayoutFileName(fileName);
+    snippet->SetForeGround(foreGround);
+    snippet->SetFitToDestination(fitToDestination);
+}
+
+struct TFrameMergeCase
+{
+    bool ForeGround;
+    QStringList Members;
+};
+
+class GraphicSnippetFrames : public GraphicSnippets, public ::testing::WithParamInterface<TFrameMergeCase>
+{
+};
+
+TEST_P(GraphicSnippetFrames, ASnippetFrameMergesIntoTheFirstFrameWhichGrows)
+{
+    auto part = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    AddFrame(*part, TWRect{500, 400, 1500, 1000}, {u"s1"_s, u"s2"_s}, {u"Borehole"_s});
+    auto* loose = part->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+    loose->GetBasic()->SetElementName(u"loose"_s);
+    part->SaveToFile(Path(u"part.wlo"_s));
+
+    auto host = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    auto* before = host->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+    before->GetBasic()->SetElementName(u"host rectangle"_s);
+    AddFrame(*host, TWRect{0, 0, 1000, 1000}, {u"h1"_s}, {u"Own"_s});
+    Embed(*host, u"part.wlo"_s, GetParam().ForeGround, false);
+    host->SaveToFile(Path(u"host.wlo"_s));
+
+    auto graphic = Load(Path(u"host.wlo"_s));
+    const TWClass_EmbeddedLayout* snippet = Snippets(*graphic)->Layout(0);
+    ASSERT_GE(snippet->CurrentLayerID, 0) << snippet->CurrentMessage.toStdString();
+    // The snippet's frame is no element of its own: its members are in the document's frame.
+    const TWClass_GraphicObjects* objects = graphic->GraphicObjects();
+    ASSERT_EQ(objects->Count(), 3);
+    EXPECT_EQ(objects->CountByType(WLOT_MObjectFrame), 1);
+    auto* frame = static_cast<TWClass_MObjectFrame*>(objects->FindByName(WLOT_MObjectFrame, QString()));
+    for (qsizetype i = 0; !frame && i < objects->Count(); ++i)
+        if (objects->ElementAt(i)->GetBasic()->Ident() == WLOT_MObjectFrame)
+            frame = static_cast<TWClass_MObjectFrame*>(objects->ElementAt(i));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(MemberNames(*frame), GetParam().Members);
+    EXPECT_EQ(frame->ExtR, (TWRect{0, 0, 2000, 1400}));
+    EXPECT_EQ(QueryNames(*frame, -1), QStringList{u"Own"_s});
+    EXPECT_EQ(QueryNames(*frame, snippet->CurrentLayerID), QStringList{u"Borehole"_s});
+
+    // Saved, neither the members nor the query copies of the snippet are in the file.
+    graphic->SaveToFile(Path(u"saved.wlo"_s));
+    QFile file(Path(u"saved.wlo"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    auto stored = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    stored->LoadFromBytes(file.readAll());
+    for (qsizetype i = 0; i < stored->GraphicObjects()->Count(); ++i) {
+        const TWClass_GraphicElementar* element = stored->GraphicObjects()->ElementAt(i);
+        if (element->GetBasic()->Ident() != WLOT_MObjectFrame)
+            continue;
+        EXPECT_EQ(MemberNames(*element), QStringList{u"h1"_s});
+        EXPECT_EQ(QueryNames(*static_cast<const TWClass_MObjectFrame*>(element), -1), QStringList{u"Own"_s});
+    }
+
+    // Removed, the frame keeps only its own members and queries.
+    graphic->LAYOUTSNIPPETS_RemoveLayouts();
+    EXPECT_EQ(MemberNames(*frame), QStringList{u"h1"_s});
+    EXPECT_EQ(frame->FrameSingleQueries()->Count(), 1);
+    EXPECT_EQ(graphic->GraphicObjects()->Count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Placement, GraphicSnippetFrames,
+                         ::testing::Values(TFrameMergeCase{false, {u"s1"_s, u"s2"_s, u"h1"_s}},
+                                           TFrameMergeCase{true, {u"h1"_s, u"s1"_s, u"s2"_s}}),
+                         [](const ::testing::TestParamInfo<TFrameMergeCase>& info) {
+                             return std::string(info.param.ForeGround ? "ForeGround" : "BackGround");
+                         });
+
+TEST_F(GraphicSnippets, ASnippetFrameWithoutAFrameInTheDocumentBecomesItsFrame)
+{
+    auto part = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    AddFrame(*part, TWRect{0, 0, 600, 600}, {u"a"_s}, {});
+    AddFrame(*part, TWRect{700, 0, 600, 600}, {u"b"_s}, {u"Second"_s});
+    part->SaveToFile(Path(u"part.wlo"_s));
+    auto host = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    Embed(*host, u"part.wlo"_s, false, false);
+    host->SaveToFile(Path(u"host.wlo"_s));
+
+    auto graphic = Load(Path(u"host.wlo"_s));
+    // The first snippet frame comes over as it is; the second merges into it.
+    ASSERT_EQ(graphic->GraphicObjects()->Count(), 1);
+    auto* frame = static_cast<TWClass_MObjectFrame*>(graphic->GraphicObjects()->ElementAt(0));
+    EXPECT_EQ(MemberNames(*frame), (QStringList{u"b"_s, u"a"_s}));
+    EXPECT_EQ(frame->ExtR, (TWRect{0, 0, 1300, 600}));
+    EXPECT_EQ(QueryNames(*frame, Snippets(*graphic)->Layout(0)->CurrentLayerID), QStringList{u"Second"_s});
+}
+
+TEST_F(GraphicSnippets, FittedToTheDestinationASnippetTakesTheDocumentsPage)
+{
+    auto part = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    SetPage(*part, 1000, 1000);
+    auto* stretched = part->GraphicObjects()->AddClassToCollection<TWClass_DrawRectangle>();
+    stretched->SetElementPosition(100, 100, 200, 300);
+    stretched->GetBasic()->SetAnchorDynamic(true);
+    stretched->GetBasic()->SetAnchorLeft(true);
+    stretched->GetBasic()->SetAnchorRight(true);
+    stretched->GetBasic()->SetAnchorTop(true);
+    part->SaveToFile(Path(u"part.wlo"_s));
+    for (bool fit : {false, true}) {
+        auto host = TW_Borlex::CreateRoot<TWClass_Graphic>();
+        SetPage(*host, 2000, 3000);
+        Embed(*host, u"part.wlo"_s, false, fit);
+        const QString name = Path(u"host%1.wlo"_s.arg(int(fit)));
+        host->SaveToFile(name);
+        auto graphic = Load(name);
+        ASSERT_EQ(graphic->GraphicObjects()->Count(), 1) << fit;
+        const TWClass_GraphicBasic* basic = graphic->GraphicObjects()->ElementAt(0)->GetBasic();
+        EXPECT_EQ(basic->XPos(), fit ? 200 : 100);
+        EXPECT_EQ(basic->XWide(), fit ? 400 : 200);
+        EXPECT_EQ(basic->YPos(), fit ? 300 : 100);
+        // The document keeps its own page.
+        EXPECT_EQ(graphic->GetPageSizeX(), 2000);
+    }
+}
+
+TEST_F(GraphicSnippets, ASnippetBringsNoDataConnectionsOfItsOwn)
+{
+    // A graphic keeps the objects of its frames; embedded, its frame shows the document's data only.
+    auto part = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    part->SetIsLayout(false);
+    TWClass_MObjectFrame* frame = AddFrame(*part, TWRect{0, 0, 500, 500}, {u"a"_s}, {});
+    auto result = TW_Borlex::CreateRoot<TWClass_WQResult>();
+    for (int number = 1; number <= 3; ++number)
+        result->Objects()->AddLocationObject(u"P00001"_s, number, u"B%1"_s.arg(number));
+    result->CheckAddProject(u"P00001"_s, u"One"_s);
+    ASSERT_TRUE(frame->DATA_ConnectDataClass(result.get(), nullptr, 0));
+    part->SaveToFile(Path(u"part.wgf"_s));
+    auto alone = Load(Path(u"part.wgf"_s));
+    ASSERT_EQ(alone->GraphicObjects()->Count(), 1);
+    ASSERT_EQ(static_cast<TWClass_MObjectFrame*>(alone->GraphicObjects()->ElementAt(0))->DATA_ObjectCount(), 3);
+
+    auto host = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    Embed(*host, u"part.wgf"_s, false, false);
+    host->SaveToFile(Path(u"host.wlo"_s));
+    auto graphic = Load(Path(u"host.wlo"_s));
+    ASSERT_EQ(graphic->GraphicObjects()->Count(), 1) << Snippets(*graphic)->Layout(0)->CurrentMessage.toStdString();
+    auto* embedded = static_cast<TWClass_MObjectFrame*>(graphic->GraphicObjects()->ElementAt(0));
+    EXPECT_EQ(MemberNames(*embedded), QStringList{u"a"_s});
+    EXPECT_EQ(embedded->DATA_ObjectCount(), 0);
 }
 
 } // namespace GraphicSnippetsTestDetail

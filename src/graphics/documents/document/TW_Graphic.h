@@ -26,8 +26,10 @@ class QPainter;
 class QPicture;
 class QRect;
 class QSize;
+class TBorlexCustomIniFile;
 class TEmbeddedLayoutChain;
 class TGO_SectionTool;
+class TWClass_Font;
 class TWClass_SignOutLine;
 struct TGraphicFeedbackShape;
 struct TSectionLayerInfo;
@@ -671,6 +673,70 @@ public:
                              const QString& drawTableDescriptor);
     // A layer preview is being changed somewhere in the process.
     static bool LayerPreviewRunning();
+
+    // --- Automation (framing a section cut-out, adding elements, re-ordering, break-up) -----------
+    // The automation command of the graphics window; section "Method" of the parameters. Only
+    // "ZoomCrossSection" (any letter case) does anything: the rectangle "system print frame" on
+    // the active layer of that name spans, between the paper x of (X1, Y1) and of (X2, Y2) on the
+    // master cross section (0 and the page width when a point is not on it), from the line
+    // "system print frame Top" to the line "system print frame Bottom" (the page's top and
+    // bottom without them); it is made when missing, becomes the only selected element and is
+    // returned. "Resolution" (1000 by default) is the larger side of the frame's picture: outside
+    // 1 .. MaxImageSide the command raises 4201 and changes nothing. None for another method.
+    TWClass_GraphicElementar* COM_OpenGraphicFile(const TBorlexCustomIniFile& params);
+    // The paper x of the world point on the master cross section; false when there is none or
+    // the point is not on it.
+    bool AUTOMATION_CalculatePaperX(double worldX, double worldY, int32_t& paperX) const;
+    // New elements in the element list (the document's or a group's), placed and fixed on the
+    // layer, with a copy of the style object when one is given.
+    TWClass_GraphicElementar* OBJECTS_AddRectangle(TW_Borlex* elementList, int32_t x, int32_t y, int32_t width,
+                                                   int32_t height, uint8_t layer, const TW_Borlex* signOutLine);
+    TWClass_GraphicElementar* OBJECTS_AddLine(TW_Borlex* elementList, int32_t x, int32_t y, int32_t width,
+                                              int32_t height, uint8_t layer, const TW_Borlex* line);
+    TWClass_GraphicElementar* OBJECTS_AddSymbol(TW_Borlex* elementList, int32_t x, int32_t y, int32_t width,
+                                                int32_t height, uint8_t layer, const TW_Borlex* symbol);
+    // A picture element of the stream's picture, calculated; a picture that does not decode
+    // raises and adds nothing.
+    TWClass_GraphicElementar* OBJECTS_AddImage(TW_Borlex* elementList, uint8_t layer, int32_t x, int32_t y,
+                                               int32_t width, int32_t height, TBorlexStream& picture);
+    // A text element at (x, y), measured on the information context.
+    TWClass_GraphicElementar* OBJECTS_AddText(TW_Borlex* elementList, int32_t x, int32_t y, uint8_t layer,
+                                              const QString& text, uint16_t align, const TWClass_Font* font,
+                                              TWO_DeviceContext& information);
+    // The text with the font's own alignment, shortened from its end with "..." until it is
+    // narrower than maxWidth; "..." alone is the shortest. None for an empty text.
+    TWClass_GraphicElementar* OBJECTS_AddTextClipped(TW_Borlex* elementList, uint8_t layer, const QString& text,
+                                                     const TWClass_Font* font, int32_t x, int32_t y,
+                                                     int32_t maxWidth);
+    // The selected elements (on the active layer, or any with all layers in use) go behind, or in
+    // front of, the unselected ones, keeping their order; inside every unselected top-level group
+    // likewise. invalidRect is their extent; a change stores undo step 1536 or 1535.
+    void OBJECTS_ArangeBackward(TWRect& invalidRect);
+    void OBJECTS_ArangeForward(TWRect& invalidRect);
+    // The same for every element of the layer (-1: the layer chosen in the layer list), in the
+    // top-level list and in every top-level group.
+    void OBJECTS_ArangeLayerBackward(TWRect& invalidRect, int32_t layer);
+    void OBJECTS_ArangeLayerForward(TWRect& invalidRect, int32_t layer);
+    // The elements of the list on the layer go to its front (back) or its end, in their order;
+    // their extent is united into rect. False when nothing moved (always for a list of one).
+    static bool OBJECTS_ArangeElementsBackward(TW_Borlex* elementList, uint8_t layer, TWRect& rect);
+    static bool OBJECTS_ArangeElementsForward(TW_Borlex* elementList, uint8_t layer, TWRect& rect);
+    bool OBJECTS_ArangeElementsForward(uint8_t layer);
+    // Every element of the layer leaves the document; false when there was none.
+    bool OBJECTS_DeleteByLayer(uint8_t layer);
+    // A legend element gives its items as single elements on its layer into the list that held
+    // it and leaves (undo step 2693); false for anything else.
+    bool LEGEND_BreakOff(TWClass_GraphicElementar* legend);
+    // The current palette on every selected element at any depth (undo step 1528 when one
+    // changed); false when the document cannot be edited or nothing changed.
+    bool AssignPropsFromPalette();
+    // The element of a wanted kind under the device point: the selected one first, then the
+    // top-level elements from the front; accept tells whether there is one.
+    TWClass_GraphicElementar* DragOver(const TWO_System& world, const QPoint& devicePoint, bool& accept,
+                                       const TWL_OTypes& wantedKinds);
+    // The right-click information of the element under the device point (the selected one first,
+    // then any selectable element, then a selectable group); false when there is none.
+    bool W4_RightInfoOK(const TWO_System& world, const QPoint& devicePoint, TWL_RightInfo& rightInfo);
 
     // --- Output (printing, files, DXF) ------------------------------------------------------------
     // printing and files

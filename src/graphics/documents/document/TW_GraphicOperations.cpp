@@ -185,6 +185,8 @@ bool ClipboardPicture(QByteArray& bytes, TGraphPictureType& type, uint8_t& subTy
         if (std::max(size.width(), size.height()) > SvgLargestSide)
             size.scale(SvgLargestSide, SvgLargestSide, Qt::KeepAspectRatio);
         QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+        if (image.isNull())
+            throw EBorlexError::CreateRes(4201);
         image.fill(Qt::transparent);
         {
             QPainter painter(&image);

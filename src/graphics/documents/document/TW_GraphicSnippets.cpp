@@ -12,10 +12,13 @@
 #include "graphics/elements/portal/TW_EmbeddedLayouts.h"
 #include "graphics/elements/portal/TW_EmbeddedLayoutsConfig.h"
 #include "graphics/elements/portal/TW_GraphicExtConfig.h"
+#include "querymodel/TW_WQSingleQueries.h"
+#include "querymodel/TW_WQSingleQuery.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -89,6 +92,69 @@ void DeleteOnLayer(TWClass_GraphicObjects* list, uint8_t layer)
     }
 }
 
+bool IsObjectFrame(const TWClass_GraphicElementar* element)
+{
+    const TWClass_GraphicBasic* basic = element ? element->GetBasic() : nullptr;
+    return basic && (basic->Ident() == WLOT_SObjectFrame || basic->Ident() == WLOT_MObjectFrame) &&
+           element->InheritsFrom(TWClass_GraphicGroup::StaticClass());
+}
+
+TWClass_GraphicGroup* FirstObjectFrame(const TWClass_GraphicObjects* list)
+{
+    for (qsizetype i = 0; list && i < list->Count(); ++i) {
+        if (TWClass_GraphicElementar* element = list->ElementAt(i); IsObjectFrame(element))
+            return AsGroup(element);
+    }
+    return nullptr;
+}
+
+void RenumberSortIDs(TW_Borlex* list)
+{
+    for (qsizetype i = 0; list && i < list->Count(); ++i)
+        if (TW_Borlex* item = list->Items()[size_t(i)]->AsBorlex())
+            item->SortID = int32_t(i + 1);
+}
+
+// The snippet's object frame gives its members (and, when the snippet says so, copies of its
+// frame queries marked with the snippet layer) to the document's frame, which grows to cover
+// both; the emptied frame is left to be freed with the loaded document.
+void MergeFrame(TWClass_GraphicGroup& frame, TWClass_GraphicGroup& targetFrame, const TWClass_EmbeddedLayout& snippet,
+                int32_t snippetLayer)
+{
+    const TWRect a = targetFrame.ExtR;
+    const TWRect b = frame.ExtR;
+    const int32_t left = std::min(a.Left, b.Left);
+    const int32_t top = std::min(a.Top, b.Top);
+    const int32_t right = std::max(a.Right, b.Right);
+    const int32_t bottom = std::max(a.Bottom, b.Bottom);
+    targetFrame.SetElementRectangle(TWRect{left, top, right - left, bottom - top});
+    TWClass_GraphicObjects* members = frame.Children();
+    TWClass_GraphicObjects* into = targetFrame.Children();
+    qsizetype index = 0;
+    while (members && into && members->Count() > 0) {
+        std::unique_ptr<TW_Object> item = members->AtDelete(0);
+        static_cast<TWClass_GraphicElementar*>(item.get())->SetParentBorlex(into);
+        if (snippet.ForeGround())
+            into->Insert(std::move(item));
+        else
+            into->AtInsert(std::min(index, into->Count()), std::move(item));
+        ++index;
+    }
+    RenumberSortIDs(into);
+    TWClass_WQSingleQueries* queries = frame.FrameSingleQueries();
+    TWClass_WQSingleQueries* targetQueries = targetFrame.FrameSingleQueries();
+    if (!snippet.AddFrameQueries() || !queries || !targetQueries)
+        return;
+    for (qsizetype i = 0; i < queries->Count(); ++i) {
+        const TWClass_WQSingleQuery* query = queries->Item(i);
+        if (!query)
+            continue;
+        auto* copy = static_cast<TWClass_WQSingleQuery*>(targetQueries->AddClassCopyToCollection(query));
+        if (copy)
+            copy->EmbeddedLayoutLayer = snippetLayer;
+    }
+}
+
 } // namespace TWGraphicSnippetsDetail
 
 void TWClass_Graphic::LAYOUTSNIPPETS_InsertLayouts()
@@ -152,13 +218,26 @@ void TWClass_Graphic::LAYOUTSNIPPETS_InsertLayouts()
                 Layers()->CreateVisTab();
             }
             snippet->CurrentLayerID = layerNumber;
+            // The snippet shows what the document's frames hold, never data of its own.
+            loaded->DATA_ClearObjects();
+            // A document without a page size gives no page to fit to.
+            if (snippet->FitToDestination() && GetPageSizeX() > 0 && GetPageSizeY() > 0)
+                loaded->SetNewPage(GetPageSizeX(), GetPageSizeY());
             TWClass_GraphicObjects* source = loaded->GraphicObjects();
             TWClass_GraphicObjects* target = GraphicObjects();
+            TWClass_GraphicGroup* targetFrame = FirstObjectFrame(target);
             qsizetype front = 0;
             while (source && target && source->Count() > 0) {
                 std::unique_ptr<TW_Object> item = source->AtDelete(0);
                 auto* element = static_cast<TWClass_GraphicElementar*>(item.get());
                 PutOnLayer(element, layer);
+                TWClass_GraphicGroup* frame = IsObjectFrame(element) ? AsGroup(element) : nullptr;
+                if (frame && targetFrame) {
+                    MergeFrame(*frame, *targetFrame, *snippet, layerNumber);
+                    continue;
+                }
+                if (frame)
+                    targetFrame = frame;
                 element->SetParentBorlex(target);
                 if (snippet->ForeGround())
                     target->Insert(std::move(item));
@@ -186,6 +265,15 @@ void TWClass_Graphic::LAYOUTSNIPPETS_RemoveLayout(TWClass_EmbeddedLayout& snippe
         return;
     const auto layer = uint8_t(snippet.CurrentLayerID);
     DeleteOnLayer(GraphicObjects(), layer);
+    if (TWClass_GraphicObjects* objects = GraphicObjects()) {
+        for (qsizetype i = 0; i < objects->Count(); ++i) {
+            TWClass_GraphicElementar* element = objects->ElementAt(i);
+            if (!IsObjectFrame(element))
+                continue;
+            if (TWClass_WQSingleQueries* queries = AsGroup(element)->FrameSingleQueries())
+                queries->RemoveEmbeddedLayoutQueries(snippet.CurrentLayerID);
+        }
+    }
     if (TWClass_Layers* layers = Layers()) {
         layers->DeleteLayer(layer);
         layers->CreateVisTab();
