@@ -86,27 +86,6 @@ std::vector<TW_Borlex*> ListItems(const TW_Borlex* list)
     return items;
 }
 
-// The top-level elements of each layer, in layer order, to the end (drawn last, on top) or to the
-// start of the list; each layer's elements keep their order among themselves.
-void ArrangeLayers(TWClass_GraphicObjects& objects, const std::vector<uint8_t>& layers, bool toFront)
-{
-    for (const uint8_t layer : layers) {
-        std::vector<TWClass_GraphicElementar*> onLayer;
-        for (qsizetype i = 0; i < objects.Count(); ++i) {
-            TWClass_GraphicElementar* element = objects.ElementAt(i);
-            if (element && element->Basic() && element->Basic()->Layer() == layer)
-                onLayer.push_back(element);
-        }
-        if (toFront) {
-            for (TWClass_GraphicElementar* element : onLayer)
-                objects.MoveItem(objects.IndexOf(element), objects.Count() - 1);
-        } else {
-            for (auto it = onLayer.rbegin(); it != onLayer.rend(); ++it)
-                objects.MoveItem(objects.IndexOf(*it), 0);
-        }
-    }
-}
-
 TWClass_SObjectFrame* FirstSingleFrame(const TWClass_Graphic& graphic)
 {
     const TWClass_GraphicObjects* objects = graphic.GraphicObjects();
@@ -204,10 +183,13 @@ void TWClass_Graphic::SECTION_SetVisibility(const TW_Borlex& section, bool visib
 
 void TWClass_Graphic::SECTION_Arange(const TW_Borlex& section, bool toFront)
 {
-    if (TWClass_GraphicObjects* objects = GraphicObjects())
-        TWGraphicSectionsDetail::ArrangeLayers(*objects, IBorlexSections::Current().LayerNumbers(section),
-                                               toFront);
-    MarkChanged();
+    TWRect changedArea;
+    bool moved = false;
+    for (const uint8_t layer : IBorlexSections::Current().LayerNumbers(section))
+        moved |= toFront ? OBJECTS_ArangeElementsForward(GraphicObjects(), layer, changedArea)
+                         : OBJECTS_ArangeElementsBackward(GraphicObjects(), layer, changedArea);
+    if (moved)
+        MarkChanged();
 }
 
 void TWClass_Graphic::SECTION_BreakOff(TW_Borlex& section)
