@@ -82,6 +82,15 @@ bool TW_FakeSections::HasSectionPoints(const TW_Borlex& section) const
     return found && found->HasSectionPoints;
 }
 
+bool TW_FakeSections::CalculatePaperX(const TW_Borlex& section, double worldX, double, int32_t& paperX) const
+{
+    const TItem* found = Find(section);
+    if (!found || found->PaperXFrom < 0 || worldX < found->PaperXFrom)
+        return false;
+    paperX = int32_t(worldX - found->PaperXFrom);
+    return true;
+}
+
 bool TW_FakeSections::LoadTin(TW_Borlex& section, const TWClass_WorldPoints3D& points,
                               const TWClass_ProjectionParams&, TWClass_DrawPolyLine& polyLine) const
 {

@@ -35,6 +35,8 @@ public:
         double FailingZ = -1;
         // Paper y of a projected point: BaseY - z.
         int32_t BaseY = 1000;
+        // World x from PaperXFrom on lies on the section, at paper x = world x - PaperXFrom.
+        double PaperXFrom = -1;
     };
 
     TW_FakeSections();
@@ -50,6 +52,7 @@ public:
     bool Finish(TW_Borlex& section, TW_Borlex* finishDialog) const override;
     bool UsesLayer(const TW_Borlex& section, uint8_t layer) const override;
     bool HasSectionPoints(const TW_Borlex& section) const override;
+    bool CalculatePaperX(const TW_Borlex& section, double worldX, double worldY, int32_t& paperX) const override;
     // Each point (x, y, z) becomes the page point (x, BaseY - z).
     bool LoadTin(TW_Borlex& section, const TWClass_WorldPoints3D& points,
                  const TWClass_ProjectionParams& projection, TWClass_DrawPolyLine& polyLine) const override;

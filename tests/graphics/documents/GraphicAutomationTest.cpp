@@ -1,5 +1,6 @@
 #include "BorlexTestSupport.h"
 #include "TW_FakeGraphicNotify.h"
+#include "TW_FakeSections.h"
 #include "TW_GraphicPalettesScope.h"
 
 #include "foundation/config/TExtMemIniFile.h"
@@ -212,6 +213,20 @@ TEST_F(GraphicAutomation, ZoomCrossSectionOffTheSectionSpansThePageAndASecondCal
     EXPECT_EQ(frame->ExtR, (TWRect{0, 300, pageWidth, 1300}));
     EXPECT_EQ(Graphic->PrintFrameResolution, 1000);
     EXPECT_EQ(Graphic->Layers()->Count(), layers + 1);
+}
+
+// Points on the master section give the frame's left and right edge on the paper; a point off it
+// leaves that edge at the page's.
+TEST_F(GraphicAutomation, ZoomCrossSectionOnTheSectionSpansBetweenItsPoints)
+{
+    TW_FakeSections sections;
+    sections.Item(Graphic->MasterCross()).PaperXFrom = 100;
+    TWClass_GraphicElementar* frame = Graphic->COM_OpenGraphicFile(
+        Params(u"[Method]\nName=ZoomCrossSection\nX1=350\nY1=0\nX2=1100\nY2=0\n"_s));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->ExtR, (TWRect{250, 0, 1000, Graphic->GetPageSizeY()}));
+    frame = Graphic->COM_OpenGraphicFile(Params(u"[Method]\nName=ZoomCrossSection\nX1=50\nX2=600\n"_s));
+    EXPECT_EQ(frame->ExtR, (TWRect{0, 0, 500, Graphic->GetPageSizeY()}));
 }
 
 TEST_F(GraphicAutomation, AnotherMethodOrAnImpossibleResolutionChangesNothing)

@@ -12,6 +12,7 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/util/TW_Math.h"
 #include "graphics/documents/document/TW_GraphicLayers.h"
+#include "graphics/documents/hooks/IBorlexSections.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/base/TW_GraphicElementar.h"
 #include "graphics/elements/groups/TW_GraphicGroup.h"
@@ -196,11 +197,11 @@ private:
 
 // --- Print frame of a section cut-out ----------------------------------------------------------------
 
-bool TWClass_Graphic::AUTOMATION_CalculatePaperX(double /*worldX*/, double /*worldY*/, int32_t& /*paperX*/) const
+bool TWClass_Graphic::AUTOMATION_CalculatePaperX(double worldX, double worldY, int32_t& paperX) const
 {
-    // The master cross section places world points on the paper; until the cross-section
-    // subsystem answers here, no point lies on a section.
-    return false;
+    // The master cross section places world points on the paper.
+    const TW_Borlex* section = MasterCross();
+    return section && IBorlexSections::Current().CalculatePaperX(*section, worldX, worldY, paperX);
 }
 
 TWClass_GraphicElementar* TWClass_Graphic::COM_OpenGraphicFile(const TBorlexCustomIniFile& params)

@@ -49,6 +49,11 @@ bool IBorlexSections::HasSectionPoints(const TW_Borlex&) const
     return false;
 }
 
+bool IBorlexSections::CalculatePaperX(const TW_Borlex&, double, double, int32_t&) const
+{
+    return false;
+}
+
 bool IBorlexSections::LoadTin(TW_Borlex&, const TWClass_WorldPoints3D&, const TWClass_ProjectionParams&,
                               TWClass_DrawPolyLine&) const
 {

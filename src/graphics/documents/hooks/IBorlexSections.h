@@ -82,6 +82,8 @@ public:
                          const TWClass_ProjectionParams& projection, TWClass_DrawPolyLine& polyLine) const;
     // The section's wishes for the page; false when it has none.
     virtual bool PageRequest(const TW_Borlex& section, TSectionPageRequest& request) const;
+    // The paper x of a world point on the section line; false when the point lies on no part of it.
+    virtual bool CalculatePaperX(const TW_Borlex& section, double worldX, double worldY, int32_t& paperX) const;
     // The page's projection from the section parameters and the highest elevation.
     virtual void PrepareProjection(const TW_Borlex& section, TWClass_ProjectionParams& projection) const;
 
