@@ -2,11 +2,14 @@
 // screen only, its line breaks, the print page macro, frame-query renaming, and what a PDF of it
 // holds.
 
+#include "DatabaseTestServers.h"
 #include "LayerTestSupport.h"
 #include "TW_FakeGraphic.h"
 #include "TW_OutsideTools.h"
 #include "TW_TestObjectFrame.h"
 
+#include "database/model/TW_Database.h"
+#include "database/schema/TPJO_Database.h"
 #include "foundation/graphics/TBorlexPdfJob.h"
 #include "foundation/graphics/TW_Font.h"
 #include "foundation/graphics/world/TWL_DrawOptions.h"
@@ -21,6 +24,8 @@
 #include "logs/params/TW_GraphicObjectLink.h"
 #include "measurementdata/TW_LoadedBorlexObject.h"
 #include "objects/TW_BorlexObject.h"
+#include "querymodel/TW_WQSingleQuery.h"
+#include "querymodel/TW_WQUserSQL.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_Tables.h"
@@ -161,6 +166,48 @@ TEST(VarTextElement, WithAnObjectTheValuesArePrintedWherePlainTextsPrintTheMacro
     EXPECT_TRUE(words.contains(u"BoreholeB1"_s)) << words.toStdString();
     EXPECT_TRUE(words.contains(u"Plain$LONGNAME$"_s)) << words.toStdString();
     EXPECT_FALSE(words.contains(u'?')) << words.toStdString();
+}
+
+TEST(VarTextElement, TheFirstRecordOfTheSourceQueryFillsTheTextAndAFailingQueryLeavesIt)
+{
+    QTemporaryDir folder;
+    auto database = TW_Borlex::CreateRoot<TWClass_Database>();
+    database->INIT_CreatePhysicalLink(FDC_DataBase, u"SQLiteVarTexts"_s);
+    TPJO_Database& physical = *database->WDODatabase();
+    QString whyNot;
+    ASSERT_TRUE(OpenTestConnection(physical, TTestBackend::SQLite, folder.path(), whyNot)) << whyNot.toStdString();
+    physical.TABLES_UniquePrepareDatabase();
+
+    TBorehole borehole;
+    const QString before = borehole.Snapshot();
+    TVarTexts texts;
+    texts.ShowObject(*borehole.Object);
+    texts.Frame->Database = database.get();
+    texts.Frame->ProjectDatabase = &physical;
+    texts.Frame->ObjectINVID = u"P000010002TES000"_s;
+    auto query = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    query->SetQueryType(wqsqt_UserSQL);
+    query->UserSQL()->SetSQL(u"SELECT 'Deep well' AS WELLNAME"_s);
+    texts.Frame->SourceQueryName = u"-> Wells"_s;
+    texts.Frame->SourceQuery = query.get();
+
+    const auto produce = [&texts](const QString& text) {
+        auto* element = texts.Add(text);
+        element->GetGraphicObjectLink()->SetQueryName(u"-> Wells"_s);
+        element->CalcDrawDC();
+        return element->OutPutText;
+    };
+    EXPECT_EQ(produce(u"$LONGNAME$: $WELLNAME$"_s), u"Borehole B1: Deep well"_s);
+    EXPECT_TRUE(texts.Graphic->Exceptions.isEmpty()) << texts.Graphic->Exceptions.join(u'\n').toStdString();
+
+    // A query that cannot run: the general data are filled, the rest stays, the error is recorded.
+    auto broken = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
+    broken->SetQueryType(wqsqt_UserSQL);
+    broken->UserSQL()->SetSQL(u"SELECT WELLNAME FROM NO_SUCH_TABLE"_s);
+    texts.Frame->SourceQuery = broken.get();
+    EXPECT_EQ(produce(u"$LONGNAME$: $WELLNAME$"_s), u"Borehole B1: $WELLNAME$"_s);
+    EXPECT_FALSE(texts.Graphic->Exceptions.isEmpty());
+    EXPECT_EQ(borehole.Snapshot(), before);
 }
 
 TEST(VarTextElement, BackslashesBreakLinesAndCharacter16IsABackslash)
