@@ -63,6 +63,11 @@ class TWClass_DrawVarText : public TWClass_DrawText
     void FinalFormatOutPutText();
     uint32_t GetConditionFontColor() const override;
     void PORTAL_GetLinkMap(const TWO_System& world, TWClass_LinkMapItems& items) override;
+    // A selector change concerns the text when it holds selectors.
+    bool QView_SelectorParamChange(const QString& /*selectorName*/, const QString& /*selectorParam*/) override
+    {
+        return HasSelectorContent;
+    }
     // A frame query renamed from oldName to newName: a QueryName "-> " + oldName follows it; the
     // frame query a text uses goes into the list.
     void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName, QStringList& list) override;
