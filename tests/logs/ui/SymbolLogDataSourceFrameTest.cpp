@@ -9,6 +9,7 @@
 #include "TW_TestObjectFrame.h"
 
 #include "foundation/resources/LocalizedString.h"
+#include "graphics/documents/document/TW_MultiObjectFrame.h"
 #include "gui/TBorlexCheckBox.h"
 #include "gui/TBorlexComboBox.h"
 #include "gui/TBorlexFrameHandler.h"
@@ -24,6 +25,7 @@
 #include "shell/ui/WE_FrameClassRegistration.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -173,6 +175,39 @@ TEST(SymbolLogDataSourceFrame, WithoutLinkedObjectTheTableIsNamedSo)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->LBSelTab()->text(), LocalizedString(3142));
     EXPECT_EQ(frame->CBSources()->count(), 1);
+}
+
+TEST(SymbolLogDataSourceFrame, InAMultiObjectFrameTheTypedObjectNumberIsStored)
+{
+    RegisterFrameClasses();
+    auto frameGroup = TW_Borlex::CreateRoot<TWClass_MObjectFrame>();
+    auto* column = frameGroup->Add(TW_Borlex::CreateRoot<TWClass_DrawSymbolLog>());
+    TPropertyFrameHost host;
+    host.Handler.SetPropertyObject(column->DataSource());
+    QApplication::processEvents();
+    auto* frame = dynamic_cast<TWFRM_SymbolLogDataSource*>(host.Frame(0));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(frame->EDIndex()->isEnabled());
+    QLineEdit* edit = frame->EDIndex()->Editor();
+    QApplication::setActiveWindow(edit->window());
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, u"3"_s);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(column->DataSource()->MFrameObjIndex(), 3);
+    std::vector<uint16_t> codes;
+    for (const auto& [notification, param, sender] : host.Notes)
+        if (notification == fnt_PropertyChange && sender == column->DataSource())
+            codes.push_back(param);
+    EXPECT_EQ(codes, std::vector<uint16_t>{203});
+    // The column names the object it shows, once.
+    std::vector<int32_t> used{1, 3};
+    column->MFrameGetUsedObjects(used);
+    EXPECT_EQ(used, (std::vector<int32_t>{1, 3}));
+    std::vector<int32_t> fresh;
+    column->MFrameGetUsedObjects(fresh);
+    EXPECT_EQ(fresh, std::vector<int32_t>{3});
 }
 
 } // namespace SymbolLogDataSourceFrameTestDetail
