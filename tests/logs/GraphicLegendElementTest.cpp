@@ -70,8 +70,8 @@ struct TLegendFrame
     void AddItems(int count, const QString& text = u"Item "_s)
     {
         for (int i = 1; i <= count; ++i) {
-            TWClass_LegendItem* item =
-                Source->Items->AddItem(text.isEmpty() ? QString() : text + QString::number(i), legit_NotSpecified);
+            TWClass_LegendItem* item = Source->Items->AddItem(
+                text.isEmpty() ? QString() : text + QString::number(i), legit_NotSpecified);
             auto* symbol = item->LegendSymbols()->AddClassToCollection<TWClass_DataSeqSymbol>();
             symbol->SetXWide(-1);
             symbol->SetYWide(-1);
@@ -250,8 +250,8 @@ TEST(GraphicLegendElement, FixedWidthTextsWrapAtThatWidth)
 {
     TLegendFrame frame;
     frame.Source->Items->AddItem(u"Sand"_s, legit_NotSpecified);
-    frame.Source->Items->AddItem(u"Sand, slightly silty, with gravel and some stones, dense, moist, grey-brown"_s,
-                                 legit_NotSpecified);
+    frame.Source->Items->AddItem(
+        u"Sand, slightly silty, with gravel and some stones, dense, moist, grey-brown"_s, legit_NotSpecified);
     frame.Options()->SetUseFixedWidth(true);
     frame.Options()->SetFixedWidth(500);
     frame.Legend->Basic()->SetXWide(800);

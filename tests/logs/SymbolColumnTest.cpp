@@ -90,7 +90,8 @@ struct TSymbolFrame
         image.fill(Qt::white);
         QPainter painter(&image);
         {
-            const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 254, 800, 1200, image.rect());
+            const TWO_System world =
+                PrepareWorldDrawDestination(painter, wdd_Raster, 254, 800, 1200, image.rect());
             TWO_DeviceContext dc(&painter);
             TWL_DrawOptions options;
             InitDrawOptions(0, options);
@@ -244,10 +245,12 @@ TEST(SymbolColumn, TheGeometryOfTheTwoMarks)
         int32_t A;
         int32_t X1;
     } cases[] = {
-        {500, 30, 15, 15, 508}, {0, 20, 10, 10, 5}, {100, 31, 15, 15, 108}, {0, 1, 0, 0, 0}, {10, 0, 0, 0, 10},
+        {500, 30, 15, 15, 508}, {0, 20, 10, 10, 5}, {100, 31, 15, 15, 108},
+        {0, 1, 0, 0, 0},        {10, 0, 0, 0, 10},
     };
     for (const auto& c : cases) {
-        const TWClass_DrawSymbolLog::TColumnGeometry g = TWClass_DrawSymbolLog::ColumnGeometry(c.XPos, c.XWide);
+        const TWClass_DrawSymbolLog::TColumnGeometry g =
+            TWClass_DrawSymbolLog::ColumnGeometry(c.XPos, c.XWide);
         EXPECT_EQ(g.B, c.B) << c.XWide;
         EXPECT_EQ(g.A, c.A) << c.XWide;
         EXPECT_EQ(g.X1, c.X1) << c.XWide;
@@ -353,7 +356,8 @@ TEST(SymbolColumn, MinimumWidthStyleObjectsAndStorage)
     int32_t wide = 0;
     int32_t top = 7;
     int32_t bottom = 7;
-    for (const auto& [user, expected] : {std::pair{-1, 20}, std::pair{12, 20}, std::pair{20, 20}, std::pair{45, 45}}) {
+    for (const auto& [user, expected] :
+         {std::pair{-1, 20}, std::pair{12, 20}, std::pair{20, 20}, std::pair{45, 45}}) {
         EXPECT_FALSE(frame.Column->GetMinElWide(user, wide, top, bottom));
         EXPECT_EQ(wide, expected) << user;
         EXPECT_EQ(top, 0);

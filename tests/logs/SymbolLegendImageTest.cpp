@@ -60,8 +60,8 @@ constexpr int32_t PageHeight = 700;
 
 const QStringList& MarkTexts()
 {
-    static const QStringList texts = {u"soft"_s, u"stiff"_s, u"fissured"_s, u"banded"_s, u"hatched"_s,
-                                      u"core loss"_s, u"weathered"_s};
+    static const QStringList texts = {u"soft"_s,    u"stiff"_s,     u"fissured"_s, u"banded"_s,
+                                      u"hatched"_s, u"core loss"_s, u"weathered"_s};
     return texts;
 }
 
@@ -88,7 +88,7 @@ struct TSheet
             double LG;
             uint8_t First;
             uint8_t Second;
-        } marks[] = {{0.0, 0.6, 1, 3}, {0.6, 1.4, 20, 0}, {1.4, 2.2, 5, 10}, {2.2, 3.0, 22, 0},
+        } marks[] = {{0.0, 0.6, 1, 3},  {0.6, 1.4, 20, 0}, {1.4, 2.2, 5, 10}, {2.2, 3.0, 22, 0},
                      {3.0, 3.8, 21, 0}, {3.8, 4.4, 42, 0}, {4.4, 5.0, 28, 0}};
         int text = 0;
         for (const auto& mark : marks) {
@@ -173,8 +173,8 @@ TEST(SymbolLegendImage, TheColumnAndItsLegendMatchThroughPdfWithTheLegendTexts)
     QString words = text.Output;
     words.remove(QRegularExpression(u"\\s"_s));
     // Every mark but the symbol's has its text; the symbol never reaches the legend.
-    for (const QString& word : {u"soft"_s, u"stiff"_s, u"fissured"_s, u"banded"_s, u"hatched"_s, u"weathered"_s,
-                               u"dotted"_s, u"ticked"_s})
+    for (const QString& word : {u"soft"_s, u"stiff"_s, u"fissured"_s, u"banded"_s, u"hatched"_s,
+                                u"weathered"_s, u"dotted"_s, u"ticked"_s})
         EXPECT_TRUE(words.contains(word)) << word.toStdString() << "\n" << text.Output.toStdString();
     EXPECT_FALSE(words.contains(u"coreloss"_s)) << text.Output.toStdString();
 }

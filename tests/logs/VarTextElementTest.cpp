@@ -102,7 +102,8 @@ QString PdfWords(const std::vector<TWClass_DrawText*>& elements, QString* rawTex
     job.SetFileName(file);
     job.SetPageParams(1000, 600);
     job.BeginDoc();
-    const TWO_System world = PrepareWorldDrawDestination(*job.Canvas(), wdd_PDF, job.Resolution(), 1000, 600, {});
+    const TWO_System world =
+        PrepareWorldDrawDestination(*job.Canvas(), wdd_PDF, job.Resolution(), 1000, 600, {});
     {
         TWO_DeviceContext dc(job.Canvas());
         TWL_DrawOptions options;
@@ -175,7 +176,8 @@ TEST(VarTextElement, TheFirstRecordOfTheSourceQueryFillsTheTextAndAFailingQueryL
     database->INIT_CreatePhysicalLink(FDC_DataBase, u"SQLiteVarTexts"_s);
     TPJO_Database& physical = *database->WDODatabase();
     QString whyNot;
-    ASSERT_TRUE(OpenTestConnection(physical, TTestBackend::SQLite, folder.path(), whyNot)) << whyNot.toStdString();
+    ASSERT_TRUE(OpenTestConnection(physical, TTestBackend::SQLite, folder.path(), whyNot))
+        << whyNot.toStdString();
     physical.TABLES_UniquePrepareDatabase();
 
     TBorehole borehole;
@@ -250,7 +252,8 @@ TEST(VarTextElement, ThePrintPageMacroCarriesItsStartNumber)
     {
         QString Text;
         int32_t Read;
-    } reads[] = {{u"$%PRNPAGE@7$"_s, 7}, {u"$%PRNPAGE@x$"_s, 1}, {u"$%PRNPAGE$"_s, 1}, {u"x $%PrnPage@ 12$"_s, 12}};
+    } reads[] = {
+        {u"$%PRNPAGE@7$"_s, 7}, {u"$%PRNPAGE@x$"_s, 1}, {u"$%PRNPAGE$"_s, 1}, {u"x $%PrnPage@ 12$"_s, 12}};
     for (const auto& r : reads) {
         QString text = r.Text;
         int32_t page = -5;

@@ -165,12 +165,14 @@ void TWClass_DrawSymbolLog::CreateElementPictures()
     if (!source || !object)
         return;
     const QString tabDesc = GetFinalLogDataSourceDesc(source->DataSource());
-    const TWClass_TableStructure* structure = object->TABLES_FindStructure(GetFinalLogDataTableDesc(source->DataSource()));
+    const TWClass_TableStructure* structure =
+        object->TABLES_FindStructure(GetFinalLogDataTableDesc(source->DataSource()));
     if (!structure || !structure->Description())
         return;
     TrcNumb = structure->Description()->Tab_Language();
     auto pictures = std::make_unique<TSVO_SpecialPics>();
-    if (!object->LAYERS_CalcSpezialPictures(tabDesc, source->GroupCode(), source->UseComponentData(), *pictures))
+    if (!object->LAYERS_CalcSpezialPictures(tabDesc, source->GroupCode(), source->UseComponentData(),
+                                            *pictures))
         return;
     if (UseAngleInGraphic())
         for (TSVO_SpecialPic* picture : *pictures)
@@ -234,8 +236,8 @@ void TWClass_DrawSymbolLog::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_GrfE
             if (!DrawnOnPage(*picture, pageBeg, pageEnd))
                 continue;
             registry->DrawKons(drawDC, exportBlock, *parameters->LineType(), sgnTable, symTable,
-                               picture->Konsistenz, geometry.A, geometry.B, bottom, top, geometry.X1, bitmapFill,
-                               QStringLiteral("SYMBOLLOG"), basic->Layer(), world);
+                               picture->Konsistenz, geometry.A, geometry.B, bottom, top, geometry.X1,
+                               bitmapFill, QStringLiteral("SYMBOLLOG"), basic->Layer(), world);
         }
         return;
     }

@@ -139,7 +139,8 @@ void TWClass_DrawVarText::GetClipboardInfo(const TW_MetaClass* /*clipboardClass*
     info = TTW_ClipboardInfo();
 }
 
-void TWClass_DrawVarText::ExecutePasteFromClipboard(const TW_Borlex* clipClass, TClipInsertOption insertOption)
+void TWClass_DrawVarText::ExecutePasteFromClipboard(const TW_Borlex* clipClass,
+                                                    TClipInsertOption insertOption)
 {
     if (insertOption != TClipInsertOption::tclpo_PasteClass || !clipClass || clipClass == this ||
         !clipClass->InheritsFrom(TWClass_DrawVarText::StaticClass()))
@@ -214,8 +215,8 @@ bool TWClass_DrawVarText::BuildParameterTree(TW_Borlex* source, uint8_t /*propId
                                                TLTO_BuildFieldListOptions(O::lbtvo_addallheadtables), -1, -1,
                                                QString(), object->ObjectDescriptor());
         definitions->BuildObjectTypeParameters(*tree, nullptr, QString(),
-                                               TLTO_BuildFieldListOptions(O::lbtvo_locvars), -1, -1, QString(),
-                                               object->ObjectDescriptor());
+                                               TLTO_BuildFieldListOptions(O::lbtvo_locvars), -1, -1,
+                                               QString(), object->ObjectDescriptor());
     }
     AddDataSourceQueryParams(queryName, *tree);
     return true;
@@ -334,8 +335,8 @@ void TWClass_DrawVarText::GetOutPutText(bool forDrawToDevice)
                         uint32_t recordOptions = OptRecordPass | (params->AsRTF() ? OptAsRTF : 0);
                         if (params->IgnoreUnknownFields())
                             recordOptions |= OptIgnoreUnknownFields;
-                        text = object->TRANSLATE_RecordData(text, language, record, table.TableStructure(), &values,
-                                                            objectInvid, Options(recordOptions));
+                        text = object->TRANSLATE_RecordData(text, language, record, table.TableStructure(),
+                                                            &values, objectInvid, Options(recordOptions));
                     }
                 }
             } catch (const std::exception& error) {

@@ -70,7 +70,8 @@ class TWClass_DrawVarText : public TWClass_DrawText
     }
     // A frame query renamed from oldName to newName: a QueryName "-> " + oldName follows it; the
     // frame query a text uses goes into the list.
-    void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName, QStringList& list) override;
+    void DATA_HandleFrameQueryNames(const QString& oldName, const QString& newName,
+                                    QStringList& list) override;
 
     // The start page number inside the print-page macro ("$%PRNBLATT...$" or "$%PRNPAGE...$"):
     // with get it is read (1 when missing or no number), else page is written into the macro.
