@@ -26,6 +26,9 @@
 #include "objects/TW_BorlexObject.h"
 #include "querymodel/TW_WQSingleQuery.h"
 #include "querymodel/TW_WQUserSQL.h"
+#include "schema/objecttypes/TW_ObjectTypeDefinitions.h"
+#include "schema/objecttypes/TW_ObjectTypeVar.h"
+#include "schema/objecttypes/TW_ObjectTypeVars.h"
 #include "schema/tables/TW_Record.h"
 #include "schema/tables/TW_Table.h"
 #include "schema/tables/TW_Tables.h"
@@ -210,6 +213,34 @@ TEST(VarTextElement, TheFirstRecordOfTheSourceQueryFillsTheTextAndAFailingQueryL
     EXPECT_EQ(produce(u"$LONGNAME$: $WELLNAME$"_s), u"Borehole B1: $WELLNAME$"_s);
     EXPECT_FALSE(texts.Graphic->Exceptions.isEmpty());
     EXPECT_EQ(borehole.Snapshot(), before);
+}
+
+TEST(VarTextElement, ADrawnTextIsKeptUnlessItShowsAValueOfThePage)
+{
+    TBorehole borehole;
+    TVarTexts texts;
+    texts.ShowObject(*borehole.Object);
+    TWClass_DrawVarText* kept = texts.Add(u"$LONGNAME$ %SHEET"_s);
+    ASSERT_TRUE(kept->OutPutText.startsWith(u"Borehole B1"_s)) << kept->OutPutText.toStdString();
+    borehole.Object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Borehole B2"_s, true);
+    kept->GetOutPutText(true);
+    EXPECT_TRUE(kept->OutPutText.startsWith(u"Borehole B1"_s)) << kept->OutPutText.toStdString();
+
+    // "%SHEET" names a variable of a page kind (7): the text is produced anew for every drawing.
+    TWClass_ObjectTypeVars* vars =
+        borehole.Object->ObjectTypeDefinitions()->FindObjectTypeVars(u"BOREHOLE"_s);
+    ASSERT_NE(vars, nullptr);
+    auto* sheet = vars->AddClassToCollection<TWClass_ObjectTypeVar>();
+    sheet->SetDescriptor(u"sheet"_s);
+    sheet->SetVarType(3);
+    sheet->SetVarValue(u"7"_s);
+    kept->GetOutPutText(true);
+    EXPECT_TRUE(kept->OutPutText.startsWith(u"Borehole B2"_s)) << kept->OutPutText.toStdString();
+    // A variable of another kind does not.
+    sheet->SetVarValue(u"9"_s);
+    borehole.Object->GENDATA_SetFieldContent(u"LONGNAME"_s, u"Borehole B3"_s, true);
+    kept->GetOutPutText(true);
+    EXPECT_TRUE(kept->OutPutText.startsWith(u"Borehole B2"_s)) << kept->OutPutText.toStdString();
 }
 
 TEST(VarTextElement, BackslashesBreakLinesAndCharacter16IsABackslash)
