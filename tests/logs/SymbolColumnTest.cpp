@@ -18,6 +18,8 @@
 #include "foundation/model/TW_ClassRegistry.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicPage.h"
+#include "graphics/elements/groups/TW_GrfExpElements.h"
+#include "graphics/elements/groups/TW_GrfExpGroup.h"
 #include "graphics/elements/legends/TW_LegendItem.h"
 #include "graphics/elements/legends/TW_LegendItems.h"
 #include "logdata/TSVO_SpecialPics.h"
@@ -283,6 +285,26 @@ TEST(SymbolColumn, ASymbolOnlyOnThePageOfItsBottomABarOnEveryPageItReaches)
     EXPECT_FALSE(TWClass_DrawSymbolLog::DrawnOnPage(*symbol, 5.01, 10.0));
     const std::unique_ptr<TSVO_SpecialPic> bar(Picture(4.0, 5.0, 22, TWClass_DrawSymbolLog::DrawTypeSymbol));
     EXPECT_TRUE(TWClass_DrawSymbolLog::DrawnOnPage(*bar, 6.0, 10.0));
+}
+
+TEST(SymbolColumn, AnExportGetsABlockOfItsOwnWithTheMarks)
+{
+    const TW_SignRegistriesScope registries;
+    TSymbolFrame frame;
+    frame.Column->GrfPics = std::make_unique<TSVO_SpecialPics>();
+    frame.Column->GrfPics->Insert(Picture(1.0, 2.0, 3, 22));
+    frame.Column->GrfPics->Insert(Picture(2.0, 3.0, 20));
+    frame.Calculate();
+    ASSERT_TRUE(frame.Column->CalcOK);
+    auto group = TW_Borlex::CreateRoot<TWClass_GrfExpGroup>();
+    TWL_DrawOptions options;
+    InitDrawOptions(0, options);
+    options.OutDest = WLDT_DXF;
+    frame.Column->DrawToDevice(nullptr, group.get(), TWO_System::CreatePage(2100, 2970), options);
+    ASSERT_EQ(group->Elements()->Count(), 1);
+    const auto* block = dynamic_cast<const TWClass_GrfExpGroup*>(group->Elements()->CollectionItemClass(0));
+    ASSERT_NE(block, nullptr);
+    EXPECT_GT(block->Elements()->Count(), 0);
 }
 
 TEST(SymbolColumn, WithoutMasterOrPicturesItIsNotCalculatedAndShowsWhyInColour)
