@@ -321,8 +321,9 @@ void TWClass_DrawVarText::GetOutPutText(bool forDrawToDevice)
             options |= OptAsRTF;
         text = object->TRANSLATE_GeneralData(text, language, &values, objectInvid, Options(options));
         bool empty = IsEmptyOutput(text);
-        if (!empty && text.contains(u'$') && DATA_PJODatabase()) {
-            // The first record of the data-source query; a failure leaves the text as it is.
+        if (!empty && text.contains(u'$') && DATA_PJODatabase() && !objectInvid.isEmpty()) {
+            // The first record of the data-source query for the frame object; a failure leaves the
+            // text as it is.
             try {
                 if (TWClass_WQSingleQuery* query = DATA_GetSourceQuery(link->QueryName())) {
                     const TLoadedSingleQueryResult* result = DATA_FrameQueryResultNeeded(
