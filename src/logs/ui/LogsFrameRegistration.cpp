@@ -2,8 +2,10 @@
 
 #include "gui/TBorlexFrameClasses.h"
 #include "gui/TWFRM_Collection.h"
+#include "logs/params/TW_SymbolLogDataSource.h"
 #include "logs/ui/TWFRM_DataSequenceNameObj.h"
 #include "logs/ui/TWFRM_DataSequenceType.h"
+#include "logs/ui/TWFRM_SymbolLogDataSource.h"
 #include "schema/datasequences/TW_DataSequenceNameObj.h"
 #include "schema/datasequences/TW_DataSequenceNameObjs.h"
 #include "schema/datasequences/TW_DataSequenceType.h"
@@ -15,4 +17,5 @@ void RegisterLogsFrameClasses(TBorlexFrameClasses& registry)
     registry.RegisterClass<TWClass_DataSequenceType, TWFRM_DataSequenceType>();
     registry.RegisterClass<TWClass_DataSequenceNameObjs, TWFRM_Collection>();
     registry.RegisterClass<TWClass_DataSequenceNameObj, TWFRM_DataSequenceNameObj>();
+    registry.RegisterClass<TWClass_SymbolLogDataSource, TWFRM_SymbolLogDataSource>();
 }

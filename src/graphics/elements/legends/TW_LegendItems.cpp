@@ -144,7 +144,10 @@ void TWClass_LegendItems::CalculatePositions(const TWClass_GraphicLegend& legend
     const uint8_t align = structure.TextAlign();
     const bool stacked = align == 2 || align == 3;
     const int32_t cellH = stacked ? symY + aMaxSizeY + 2 * gapY : std::max(symY, aMaxSizeY) + gapY;
-    const int32_t cellW = stacked ? std::max(symX, aMaxSizeX) + gapX : symX + aMaxSizeX + 2 * gapX;
+    // A cell without width (no symbol, no text, no spacing) counts as one unit wide.
+    int32_t cellW = stacked ? std::max(symX, aMaxSizeX) + gapX : symX + aMaxSizeX + 2 * gapX;
+    if (cellW == 0)
+        cellW = 1;
     const int32_t cols = std::max<int32_t>(1, cellW > 0 ? (aSizeX - 2 * marginX + gapX) / cellW : 1);
     const auto count = int32_t(items.size());
     const int32_t used = count > cols ? cols : count;
