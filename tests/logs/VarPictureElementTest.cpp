@@ -13,7 +13,9 @@
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/LocalizedString.h"
 #include "graphics/elements/base/TADCGraphicADCs.h"
+#include "graphics/documents/document/TW_Graphic.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
+#include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/pictures/TW_Picture.h"
 #include "graphics/elements/pictures/TW_PictureDataSource.h"
 #include "graphics/elements/symbols/TW_DrawSymbol.h"
@@ -188,18 +190,52 @@ TEST(VarPictureElement, AFileFromTheMacroIsShownAndAnythingButARegularFileIsNotR
     EXPECT_NE(variant->PictureDataSource()->PictureType(), gpt_mcm);
 }
 
+// Noise does not compress: the picture is much larger than the element without it.
+QString NoisePicture(const QTemporaryDir& folder)
+{
+    const QString file = folder.filePath(u"noise.png"_s);
+    QImage image(64, 64, QImage::Format_RGB32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            image.setPixel(x, y, qRgb((x * 97 + y * 31) % 256, (x * y * 13) % 256, (x * 7 + y * 101) % 256));
+    return image.save(file, "PNG") ? file : QString();
+}
+
+TEST(VarPictureElement, ALayoutFileHoldsNoPictureAndTheOpenLayoutStillShowsIt)
+{
+    QTemporaryDir folder;
+    const QString file = NoisePicture(folder);
+    ASSERT_FALSE(file.isEmpty());
+    auto layout = TW_Borlex::CreateRoot<TWClass_Graphic>();
+    layout->SetIsLayout(true);
+    auto* element = layout->GraphicObjects()->AddClassToCollection<TWClass_DrawVarPicture>();
+    TWClass_PictureDataSource* source = element->PictureDataSource();
+    source->SetVarPictureSource(gvps_file);
+    source->SetPictureSourceMacro(file);
+    element->CreateElementPictures();
+    element->Picture()->PreparePicture();
+    const TSJPGImage* shown = source->CurrentImage();
+    ASSERT_NE(shown, nullptr);
+    const QByteArray picture = source->PictureData()->Data();
+
+    const QString saved = folder.filePath(u"layout.wlo"_s);
+    layout->SaveToFile(saved);
+    QFile stored(saved);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(stored.readAll().contains(picture));
+    EXPECT_EQ(source->PictureData()->Data(), picture);
+    EXPECT_EQ(source->CurrentImage(), shown);
+    // A save that fails keeps it too.
+    EXPECT_THROW(layout->SaveToFile(folder.filePath(u"no/such/folder/x.wlo"_s)), std::exception);
+    EXPECT_EQ(source->PictureData()->Data(), picture);
+    EXPECT_EQ(source->CurrentImage(), shown);
+}
+
 TEST(VarPictureElement, ALayoutIsStoredWithoutThePictureWhichStaysOpen)
 {
     QTemporaryDir folder;
-    const QString file = folder.filePath(u"noise.png"_s);
-    {
-        // Noise does not compress: the picture is much larger than the element without it.
-        QImage image(64, 64, QImage::Format_RGB32);
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x)
-                image.setPixel(x, y, qRgb((x * 97 + y * 31) % 256, (x * y * 13) % 256, (x * 7 + y * 101) % 256));
-        ASSERT_TRUE(image.save(file, "PNG"));
-    }
+    const QString file = NoisePicture(folder);
+    ASSERT_FALSE(file.isEmpty());
     auto element = Element(gvps_file, file);
     element->CreateElementPictures();
     TWClass_PictureDataSource* source = element->PictureDataSource();
