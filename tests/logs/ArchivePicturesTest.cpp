@@ -2,6 +2,8 @@
 // image composed and cut by the document settings, the header band, the placement in the column
 // and the problems of pictures that cannot be shown.
 
+#include "TW_ImageCheck.h"
+
 #include "documents/TADCInfoRecords.h"
 #include "documents/TW_DocumentItem.h"
 #include "foundation/graphics/TSJPGImage.h"
@@ -303,6 +305,43 @@ TEST(ArchivePictures, TheObjectsDocumentsComeFromTheArchiveAndNoneIsAProblem)
     ASSERT_TRUE(page.HasPicture());
     EXPECT_TRUE(page.Problems.isEmpty());
     EXPECT_EQ(page.Picture.Image.size(), QSize(40, 100));
+}
+
+// Two scanned logs, 0 to 6 m and 6 to 12 m, each with a grey header band and depth stripes; a page
+// from 2 to 10 m in a column of 120 x 300 with the header above, centred.
+TEST(ArchivePictures, ACentredPageWithItsHeaderMatchesItsReference)
+{
+    const auto scan = [](QColor base, QColor stripe) {
+        QImage image(60, 330, QImage::Format_RGB32);
+        image.fill(base);
+        QPainter painter(&image);
+        painter.fillRect(QRect(0, 0, 60, 30), QColor(90, 90, 90));
+        painter.fillRect(QRect(5, 5, 50, 20), QColor(230, 230, 230));
+        // One stripe a metre (50 rows a metre below the header).
+        for (int metre = 0; metre < 6; ++metre)
+            painter.fillRect(QRect(0, 30 + metre * 50, 60, 10), stripe);
+        painter.fillRect(QRect(25, 30, 10, 300), QColor(20, 20, 20));
+        return image;
+    };
+    TArchive archive;
+    archive.Documents.clear();
+    archive.Documents.push_back(PictureDocument(scan(QColor(240, 200, 120), QColor(160, 90, 30)), 0.0, 6.0, 30, 30));
+    archive.Documents.push_back(PictureDocument(scan(QColor(150, 190, 230), QColor(40, 80, 160)), 6.0, 12.0, 30, 30));
+    archive.Take();
+    archive.Settings->SetAlign(TLogImagePageSettings::Center);
+    archive.Header().SetDrawHeader(true);
+    const TLogArchivePage page = archive.Pictures.PlacePage(*archive.Settings, 1, 2.0, 10.0, QRect(10, 60, 120, 300));
+    ASSERT_TRUE(page.HasPicture());
+    ASSERT_TRUE(page.HasHeader);
+    QImage column(140, 370, QImage::Format_RGB32);
+    column.fill(Qt::white);
+    {
+        QPainter painter(&column);
+        painter.setPen(Qt::black);
+        painter.drawRect(QRect(10, 60, 119, 299));
+        TLogArchivePictures::Draw(painter, page);
+    }
+    EXPECT_TRUE(ImageMatchesReference(column, u"logs_archive_pictures_centred_page"_s));
 }
 
 } // namespace ArchivePicturesTestDetail
