@@ -51,6 +51,26 @@ class TVarPictureUnregisteredPart : public TW_Borlex
 
 BORLEX_CLASS_IMPL(TVarPictureUnregisteredPart, TW_Borlex)
 
+// The map layout of the tests: a north arrow and one frame element of its own.
+class TVarPictureFakeMapLayout : public TW_Borlex, public IBorlexVEZOMapLayout
+{
+    BORLEX_CLASS(TVarPictureFakeMapLayout)
+
+    TVEZOMapLayoutExtent* VEZO_MapLayoutExtent() override { return &Extent; }
+    TVEZONorthArrow VEZO_NorthArrow() const override { return Arrow; }
+    void VEZO_AddMapElements(TW_Borlex& elementList, const TWRect& mapRect) override
+    {
+        MapRect = mapRect;
+        elementList.Insert(TW_Borlex::CreateChild<TWClass_DrawSymbol>(&elementList));
+    }
+
+    TVEZOMapLayoutExtent Extent;
+    TVEZONorthArrow Arrow;
+    TWRect MapRect;
+};
+
+BORLEX_CLASS_IMPL(TVarPictureFakeMapLayout, TW_Borlex)
+
 namespace VarPictureElementTestDetail {
 
 QString Fixture(const QString& name)
@@ -340,6 +360,46 @@ TEST(VarPictureElement, TheNorthArrowTurnsAgainstTheMap)
         EXPECT_EQ(symbol->Basic()->XWide(), 50);
         EXPECT_EQ(symbol->Basic()->YWide(), 80);
     }
+}
+
+TEST(VarPictureElement, TheMapLayoutsExtrasAndTheNorthArrowBecomeElements)
+{
+    auto element = TW_Borlex::CreateRoot<TWClass_DrawVarPicture>();
+    element->SetElementPosition(100, 100, 800, 400);
+    element->SetExtention();
+    auto list = TW_Borlex::CreateRoot<TW_Borlex>();
+    // The empty part kept for a map layout answers nothing.
+    EXPECT_FALSE(element->VEZO_AddFeatureElements(*list));
+
+    auto layout = TW_Borlex::CreateRoot<TVarPictureFakeMapLayout>();
+    TVarPictureFakeMapLayout* fake = layout.get();
+    layout->SetIdent(TWClass_DrawVarPicture::PropVEZOMapLayout);
+    element->Delete(element->VEZOMapLayout());
+    element->Insert(std::move(layout));
+    ASSERT_EQ(element->MapLayoutInterface(), fake);
+    EXPECT_TRUE(element->VEZO_AddFeatureElements(*list));
+    EXPECT_EQ(list->Count(), 1);
+    EXPECT_EQ(fake->MapRect, element->ExtR);
+    fake->Arrow.Drawn = true;
+    fake->Arrow.Angle = 90.0;
+    fake->Arrow.Width = 40;
+    fake->Arrow.Height = 60;
+    auto withArrow = TW_Borlex::CreateRoot<TW_Borlex>();
+    EXPECT_TRUE(element->VEZO_AddFeatureElements(*withArrow));
+    ASSERT_EQ(withArrow->Count(), 2);
+    const auto* arrow = static_cast<const TWClass_DrawSymbol*>(withArrow->At(1));
+    EXPECT_EQ(arrow->GetSymbol()->SymbolDefs()->SymbolAngle(), 2700);
+}
+
+TEST(VarPictureElement, TheDataSourceListOffersTheAutomaticTextsAndTheQueries)
+{
+    auto element = TW_Borlex::CreateRoot<TWClass_DrawVarPicture>();
+    QStringList list;
+    element->TabList_AddListItems(element->PictureDataSource(), 0, list);
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_TRUE(list[0].endsWith(u"(Automatic)"_s)) << list[0].toStdString();
+    EXPECT_TRUE(list[1].endsWith(u"Object manager query [->UTQREP]"_s)) << list[1].toStdString();
+    EXPECT_EQ(element->TabList_GetInfoHint(0), LocalizedString(2715));
 }
 
 TEST(VarPictureElement, TheRefreshAreaLeavesRoomAroundThePicture)

@@ -1,5 +1,6 @@
 #include "logs/elements/TW_DrawVarPicture.h"
 
+#include "commands/TW_MethodIdent.h"
 #include "database/model/TW_Database.h"
 #include "documents/TADC_Types.h"
 #include "documents/TW_DocumentItem.h"
@@ -35,6 +36,8 @@ BORLEX_CLASS_IMPL(TWClass_DrawVarPicture, TWClass_DrawPicture)
 
 namespace TWDrawVarPictureDetail {
 
+constexpr uint16_t TextAutomatic = 1038;
+constexpr uint16_t TextObjectManagerQuery = 5884;
 constexpr uint16_t TextVariableImage = 1511;
 constexpr uint16_t TextNoQueryResults = 1662;
 constexpr uint16_t TextNoListWithoutObject = 2715;
@@ -391,6 +394,22 @@ bool TWClass_DrawVarPicture::BuildParameterTree(TW_Borlex* source, uint8_t propI
     return true;
 }
 
+QString TWClass_DrawVarPicture::TabList_GetInfoHint(uint8_t /*propId*/) const
+{
+    return LocalizedString(TextNoListWithoutObject);
+}
+
+void TWClass_DrawVarPicture::TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list)
+{
+    if (!source || source != PictureDataSource()) {
+        TWClass_DrawPicture::TabList_AddListItems(source, propId, list);
+        return;
+    }
+    TabList_AddListItem(list, u"("_s + LocalizedString(TextAutomatic) + u')', PR_TextParams);
+    TabList_AddListItem(list, LocalizedString(TextObjectManagerQuery) + u" [->UTQREP]"_s, PR_Query);
+    DATA_AddQueryDataSources(list);
+}
+
 // --- Maps -----------------------------------------------------------------------------------------------
 
 bool TWClass_DrawVarPicture::VEZO_AssignMap(TW_Borlex* mapADC, int32_t mapLinkType)
@@ -473,17 +492,25 @@ std::unique_ptr<TWClass_DrawSymbol> TWClass_DrawVarPicture::CreateNorthArrow(con
     return symbol;
 }
 
+bool TWClass_DrawVarPicture::VEZO_AddFeatureElements(TW_Borlex& elementList) const
+{
+    IBorlexVEZOMapLayout* layout = MapLayoutInterface();
+    if (!layout)
+        return false;
+    layout->VEZO_AddMapElements(elementList, ExtR);
+    const TVEZONorthArrow arrow = layout->VEZO_NorthArrow();
+    if (arrow.Drawn)
+        elementList.Insert(CreateNorthArrow(arrow, &elementList));
+    return true;
+}
+
 void TWClass_DrawVarPicture::VEZO_DrawFeatures(TWO_DeviceContext* drawDC, const TWO_System& world,
                                                const TWL_DrawOptions& drawOpt)
 {
-    IBorlexVEZOMapLayout* layout = MapLayoutInterface();
-    if (!LastDrawOK || !GetGraphicInterface() || !layout || !VEZO_ShowsMap())
+    if (!LastDrawOK || !GetGraphicInterface() || !VEZO_ShowsMap())
         return;
-    TW_Borlex* owner = ParentBorlex();
-    auto elements = TW_Borlex::CreateChild<TW_Borlex>(owner);
-    layout->VEZO_AddMapElements(*elements, ExtR);
-    const TVEZONorthArrow arrow = layout->VEZO_NorthArrow();
-    if (arrow.Drawn)
-        elements->Insert(CreateNorthArrow(arrow, elements.get()));
-    DRAW_RenderElementList(*elements, drawDC, drawOpt, world, nullptr);
+    // A temporary list below the owning graphic, so its elements find their document.
+    auto elements = TW_Borlex::CreateChild<TW_Borlex>(ParentBorlex());
+    if (VEZO_AddFeatureElements(*elements))
+        DRAW_RenderElementList(*elements, drawDC, drawOpt, world, nullptr);
 }

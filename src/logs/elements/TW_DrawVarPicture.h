@@ -71,6 +71,11 @@ class TWClass_DrawVarPicture : public TWClass_DrawPicture
     void GetProblemInfo(TWL_ProblemInfo& problemInfo) const override;
     bool BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint,
                             TWClass_BorlexTree* tree) override;
+    // Without object the lists offer nothing: text 2715.
+    QString TabList_GetInfoHint(uint8_t propId) const override;
+    // For the picture data source: automatic text parameters, the object manager's query and the
+    // frame's queries.
+    void TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list) override;
 
     // --- Maps --------------------------------------------------------------------------------------
     // Binds the element to the map document mapADC when it shows archive documents by the macro
@@ -87,8 +92,12 @@ class TWClass_DrawVarPicture : public TWClass_DrawPicture
     double VEZO_ScaleMap(double newScale);
     // The user centre of the map extent from the object's data (numbers with comma or point).
     void VEZO_CheckUserCenterCoordinates();
-    // The map extras over the drawn map: site-plan frames, north arrow, scale bar, legend.
+    // The map extras over the drawn map: site-plan frames, north arrow, scale bar, legend; only
+    // after a good drawing of a shown map in a graphic.
     void VEZO_DrawFeatures(TWO_DeviceContext* drawDC, const TWO_System& world, const TWL_DrawOptions& drawOpt);
+    // The map extras of the map layout as elements of the list: the layout's own, then the north
+    // arrow when it is drawn. False without a map layout that answers.
+    bool VEZO_AddFeatureElements(TW_Borlex& elementList) const;
     // The north arrow as a symbol element below parent: symbol 129 at the arrow's place, turned by
     // 3600 - Angle x 10 tenths of a degree (a full turn for 0, not none).
     static std::unique_ptr<TWClass_DrawSymbol> CreateNorthArrow(const TVEZONorthArrow& arrow, TW_Borlex* parent);
