@@ -3,12 +3,17 @@
 // binding to a map document and the turn of the map's north arrow.
 
 #include "BorlexTestSupport.h"
+#include "TW_FakeGraphic.h"
 
 #include "documents/TADC_Types.h"
 #include "documents/TW_DocumentItem.h"
 #include "documents/TW_DocumentItems.h"
 #include "foundation/errors/EBorlexError.h"
+#include "foundation/graphics/world/TWL_DrawOptions.h"
 #include "foundation/graphics/world/TWL_ValueTypes.h"
+#include "foundation/graphics/world/TWO_DeviceContext.h"
+#include "foundation/graphics/world/TWO_System.h"
+#include "foundation/graphics/world/WorldDrawDestinations.h"
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/LocalizedString.h"
@@ -33,6 +38,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -400,6 +406,51 @@ TEST(VarPictureElement, TheDataSourceListOffersTheAutomaticTextsAndTheQueries)
     EXPECT_TRUE(list[0].endsWith(u"(Automatic)"_s)) << list[0].toStdString();
     EXPECT_TRUE(list[1].endsWith(u"Object manager query [->UTQREP]"_s)) << list[1].toStdString();
     EXPECT_EQ(element->TabList_GetInfoHint(0), LocalizedString(2715));
+}
+
+// The element's page at one pixel per millimetre on the screen.
+QImage DrawnPage(TWClass_DrawVarPicture& element)
+{
+    QImage image(210, 297, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    {
+        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 25.4, 2100, 2970, image.rect());
+        TWO_DeviceContext dc(&painter);
+        TWL_DrawOptions options;
+        InitDrawOptions(0, options);
+        options.OutDest = WLDT_Screen;
+        options.ClipRect = TWRect{-10000, -10000, 10000, 10000};
+        element.DrawToDevice(&dc, nullptr, world, options);
+    }
+    painter.end();
+    return image;
+}
+
+TEST(VarPictureElement, TheFoundPictureIsDrawnAndARefusedOneShowsTheRedFrame)
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath(u"pipe.png"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {Fixture(u"pattern.png"_s), fifo}) {
+        const bool good = path != fifo;
+        auto graphic = TW_FakeGraphic::Create();
+        auto* element = graphic->Add(Element(gvps_file, path));
+        element->SetElementPosition(100, 100, 800, 400);
+        element->SetExtention();
+        element->CreateElementPictures();
+        const QImage page = DrawnPage(*element);
+        EXPECT_EQ(element->LastDrawOK, good) << path.toStdString();
+        bool red = false;
+        for (int y = 0; y < page.height() && !red; ++y)
+            for (int x = 0; x < page.width() && !red; ++x)
+                red = page.pixel(x, y) == qRgb(255, 0, 0);
+        EXPECT_EQ(red, !good) << path.toStdString();
+        if (good) {
+            // The picture's red half lies left in the element.
+            EXPECT_EQ(QColor(page.pixel(20, 30)).red(), 220);
+        }
+    }
 }
 
 TEST(VarPictureElement, TheRefreshAreaLeavesRoomAroundThePicture)
