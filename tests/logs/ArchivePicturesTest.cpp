@@ -81,7 +81,8 @@ private:
 
 struct TArchive
 {
-    std::unique_ptr<TWClass_LogBoreholeDocuments> Settings = TW_Borlex::CreateRoot<TWClass_LogBoreholeDocuments>();
+    std::unique_ptr<TWClass_LogBoreholeDocuments> Settings =
+        TW_Borlex::CreateRoot<TWClass_LogBoreholeDocuments>();
     std::vector<std::unique_ptr<TWClass_DocumentItem>> Documents;
     TLogArchivePictures Pictures;
 
@@ -157,32 +158,32 @@ const auto HeaderCut = [](int32_t top, int32_t bottom) {
 // The page image of 0 to 10 m is 40 x 200 (20 rows a metre); the column is 80 x 200 at (0, 100).
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArchivePicturesPlacement,
-    testing::Values(
-        TPlacementCase{"Left", {}, 0, 10, true, QSize(40, 200), QRect(0, 100, 40, 200), false},
-        TPlacementCase{"Centre", Align(TLogImagePageSettings::Center), 0, 10, true, QSize(40, 200),
-                       QRect(20, 100, 40, 200), false},
-        TPlacementCase{"Right", Align(TLogImagePageSettings::RightUpper), 0, 10, true, QSize(40, 200),
-                       QRect(40, 100, 40, 200), false},
-        TPlacementCase{"UnfitIsLeft", Align(TLogImagePageSettings::UnFit), 0, 10, true, QSize(40, 200),
-                       QRect(0, 100, 40, 200), false},
-        TPlacementCase{"WholeImageStretched", [](TArchive& a) { a.Settings->SetAlignFull(true); }, 0, 10, true,
-                       QSize(40, 200), QRect(0, 100, 80, 200), false},
-        // Margins are cut off; margins that leave nothing of the cut are ignored.
-        TPlacementCase{"Margins", Margins(5, 5), 0, 10, true, QSize(30, 200), QRect(0, 100, 30, 200), false},
-        TPlacementCase{"MarginsEqualToTheCut", Margins(20, 20), 0, 10, true, QSize(40, 200),
-                       QRect(0, 100, 40, 200), false},
-        TPlacementCase{"MarginsAboveTheCut", Margins(30, 25), 0, 10, true, QSize(40, 200),
-                       QRect(0, 100, 40, 200), false},
-        // A header selection with rows left gives a header; one with none gives none.
-        TPlacementCase{"HeaderRowsLeft", HeaderCut(5, 5), 0, 10, true, QSize(40, 200), QRect(0, 100, 40, 200),
-                       true},
-        TPlacementCase{"HeaderNoRowsLeft", HeaderCut(10, 10), 0, 10, true, QSize(40, 200),
-                       QRect(0, 100, 40, 200), false},
-        TPlacementCase{"HeaderCutBeyondItsRows", HeaderCut(15, 12), 0, 10, true, QSize(40, 200),
-                       QRect(0, 100, 40, 200), false},
-        // An empty or reversed page finds nothing.
-        TPlacementCase{"EmptyPage", {}, 5, 5, false, {}, {}, false},
-        TPlacementCase{"ReversedPage", {}, 8, 2, false, {}, {}, false}),
+    testing::Values(TPlacementCase{"Left", {}, 0, 10, true, QSize(40, 200), QRect(0, 100, 40, 200), false},
+                    TPlacementCase{"Centre", Align(TLogImagePageSettings::Center), 0, 10, true,
+                                   QSize(40, 200), QRect(20, 100, 40, 200), false},
+                    TPlacementCase{"Right", Align(TLogImagePageSettings::RightUpper), 0, 10, true,
+                                   QSize(40, 200), QRect(40, 100, 40, 200), false},
+                    TPlacementCase{"UnfitIsLeft", Align(TLogImagePageSettings::UnFit), 0, 10, true,
+                                   QSize(40, 200), QRect(0, 100, 40, 200), false},
+                    TPlacementCase{"WholeImageStretched", [](TArchive& a) { a.Settings->SetAlignFull(true); },
+                                   0, 10, true, QSize(40, 200), QRect(0, 100, 80, 200), false},
+                    // Margins are cut off; margins that leave nothing of the cut are ignored.
+                    TPlacementCase{"Margins", Margins(5, 5), 0, 10, true, QSize(30, 200),
+                                   QRect(0, 100, 30, 200), false},
+                    TPlacementCase{"MarginsEqualToTheCut", Margins(20, 20), 0, 10, true, QSize(40, 200),
+                                   QRect(0, 100, 40, 200), false},
+                    TPlacementCase{"MarginsAboveTheCut", Margins(30, 25), 0, 10, true, QSize(40, 200),
+                                   QRect(0, 100, 40, 200), false},
+                    // A header selection with rows left gives a header; one with none gives none.
+                    TPlacementCase{"HeaderRowsLeft", HeaderCut(5, 5), 0, 10, true, QSize(40, 200),
+                                   QRect(0, 100, 40, 200), true},
+                    TPlacementCase{"HeaderNoRowsLeft", HeaderCut(10, 10), 0, 10, true, QSize(40, 200),
+                                   QRect(0, 100, 40, 200), false},
+                    TPlacementCase{"HeaderCutBeyondItsRows", HeaderCut(15, 12), 0, 10, true, QSize(40, 200),
+                                   QRect(0, 100, 40, 200), false},
+                    // An empty or reversed page finds nothing.
+                    TPlacementCase{"EmptyPage", {}, 5, 5, false, {}, {}, false},
+                    TPlacementCase{"ReversedPage", {}, 8, 2, false, {}, {}, false}),
     [](const testing::TestParamInfo<TPlacementCase>& info) { return std::string(info.param.Name); });
 
 TEST(ArchivePictures, PixRightZeroBecomesThePictureWidth)
@@ -229,10 +230,11 @@ TEST(ArchivePictures, AWidePageImageShowsThePartFromTheLeftCut)
 {
     TArchive archive;
     // A column of 10 x 200 shows 10 of the 40 columns.
-    for (const auto& [cut, left, maxCut] :
-         std::vector<std::tuple<int32_t, int32_t, int32_t>>{{0, 0, 30}, {12, 12, 30}, {50, 30, 30}, {-5, 0, 30}}) {
+    for (const auto& [cut, left, maxCut] : std::vector<std::tuple<int32_t, int32_t, int32_t>>{
+             {0, 0, 30}, {12, 12, 30}, {50, 30, 30}, {-5, 0, 30}}) {
         archive.Settings->SetCutLeft(cut);
-        const TLogArchivePage page = archive.Pictures.PlacePage(*archive.Settings, 1, 0.0, 10.0, QRect(0, 0, 10, 200));
+        const TLogArchivePage page =
+            archive.Pictures.PlacePage(*archive.Settings, 1, 0.0, 10.0, QRect(0, 0, 10, 200));
         EXPECT_EQ(page.Picture.Source, QRect(left, 0, 10, 200)) << cut;
         EXPECT_EQ(page.MaxCutLeft, maxCut) << cut;
         EXPECT_EQ(archive.Settings->MaxCutLeft, maxCut) << cut;
@@ -325,12 +327,15 @@ TEST(ArchivePictures, ACentredPageWithItsHeaderMatchesItsReference)
     };
     TArchive archive;
     archive.Documents.clear();
-    archive.Documents.push_back(PictureDocument(scan(QColor(240, 200, 120), QColor(160, 90, 30)), 0.0, 6.0, 30, 30));
-    archive.Documents.push_back(PictureDocument(scan(QColor(150, 190, 230), QColor(40, 80, 160)), 6.0, 12.0, 30, 30));
+    archive.Documents.push_back(
+        PictureDocument(scan(QColor(240, 200, 120), QColor(160, 90, 30)), 0.0, 6.0, 30, 30));
+    archive.Documents.push_back(
+        PictureDocument(scan(QColor(150, 190, 230), QColor(40, 80, 160)), 6.0, 12.0, 30, 30));
     archive.Take();
     archive.Settings->SetAlign(TLogImagePageSettings::Center);
     archive.Header().SetDrawHeader(true);
-    const TLogArchivePage page = archive.Pictures.PlacePage(*archive.Settings, 1, 2.0, 10.0, QRect(10, 60, 120, 300));
+    const TLogArchivePage page =
+        archive.Pictures.PlacePage(*archive.Settings, 1, 2.0, 10.0, QRect(10, 60, 120, 300));
     ASSERT_TRUE(page.HasPicture());
     ASSERT_TRUE(page.HasHeader);
     QImage column(140, 370, QImage::Format_RGB32);

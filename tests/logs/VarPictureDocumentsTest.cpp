@@ -63,7 +63,8 @@ protected:
 
         FQuery = TW_Borlex::CreateRoot<TWClass_WQSingleQuery>();
         FQuery->SetQueryType(wqsqt_UserSQL);
-        FQuery->UserSQL()->SetSQL(u"SELECT ADC_NAME FROM "_s + physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
+        FQuery->UserSQL()->SetSQL(u"SELECT ADC_NAME FROM "_s +
+                                  physical.WDO_GetPrefixTabName(u"ADC_ADCDATA"_s) +
                                   u" WHERE '$INVID$' <> '' ORDER BY ADC_NAME"_s);
         FFrame->SourceQueryName = u"Cores"_s;
         FFrame->SourceQuery = FQuery.get();

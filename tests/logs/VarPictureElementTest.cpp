@@ -17,8 +17,8 @@
 #include "foundation/model/TBorlexStream.h"
 #include "foundation/model/TW_Borlex.h"
 #include "foundation/resources/LocalizedString.h"
-#include "graphics/elements/base/TADCGraphicADCs.h"
 #include "graphics/documents/document/TW_Graphic.h"
+#include "graphics/elements/base/TADCGraphicADCs.h"
 #include "graphics/elements/base/TW_GraphicBasic.h"
 #include "graphics/elements/groups/TW_GraphicObjects.h"
 #include "graphics/elements/pictures/TW_Picture.h"
@@ -154,9 +154,10 @@ TEST(VarPictureElement, EachRecordOfTheFrameQueryIsAPage)
         TGraphPictureType Type;
         bool NoResults;
     };
-    for (const TCase& c : {TCase{gvps_file, 3, 3, gpt_empty, false}, TCase{gvps_layoutlist, 3, 3, gpt_Layoutlist, false},
-                           TCase{gvps_file, 1, 1, gpt_empty, false}, TCase{gvps_file, 0, 0, gpt_empty, true},
-                           TCase{gvps_layoutlist, -1, 0, gpt_empty, true}}) {
+    for (const TCase& c :
+         {TCase{gvps_file, 3, 3, gpt_empty, false}, TCase{gvps_layoutlist, 3, 3, gpt_Layoutlist, false},
+          TCase{gvps_file, 1, 1, gpt_empty, false}, TCase{gvps_file, 0, 0, gpt_empty, true},
+          TCase{gvps_layoutlist, -1, 0, gpt_empty, true}}) {
         TFakeVarPictureQueries queries(c.Records);
         auto element = Element(c.Source, u"$FILE$"_s, u"Pictures"_s);
         element->CreateElementPictures();
@@ -199,11 +200,11 @@ TEST(VarPictureElement, AFileFromTheMacroIsShownAndAnythingButARegularFileIsNotR
         QString Path;
         QString Problem;
     };
-    for (const TCase& c : {TCase{fifo, LocalizedStringFmt(10730, {fifo})},
-                           TCase{folder.path(), LocalizedStringFmt(10730, {folder.path()})},
-                           TCase{u"/dev/zero"_s, LocalizedStringFmt(10730, {u"/dev/zero"_s})},
-                           TCase{large, LocalizedStringFmt(10731, {large})},
-                           TCase{Fixture(u"pattern.png"_s), QString()}}) {
+    for (const TCase& c :
+         {TCase{fifo, LocalizedStringFmt(10730, {fifo})},
+          TCase{folder.path(), LocalizedStringFmt(10730, {folder.path()})},
+          TCase{u"/dev/zero"_s, LocalizedStringFmt(10730, {u"/dev/zero"_s})},
+          TCase{large, LocalizedStringFmt(10731, {large})}, TCase{Fixture(u"pattern.png"_s), QString()}}) {
         // A FIFO that were opened for reading would wait here for a writer.
         auto element = Element(gvps_file, c.Path);
         element->CreateElementPictures();
@@ -357,7 +358,8 @@ TEST(VarPictureElement, TheNorthArrowTurnsAgainstTheMap)
         arrow.Height = 80;
         arrow.Angle = c.Angle;
         EXPECT_EQ(TWClass_DrawVarPicture::NorthArrowRotation(c.Angle), c.Rotation) << c.Angle;
-        const std::unique_ptr<TWClass_DrawSymbol> symbol = TWClass_DrawVarPicture::CreateNorthArrow(arrow, nullptr);
+        const std::unique_ptr<TWClass_DrawSymbol> symbol =
+            TWClass_DrawVarPicture::CreateNorthArrow(arrow, nullptr);
         const TWClass_SingleSymbol* definition = symbol->GetSymbol()->SymbolDefs();
         EXPECT_EQ(definition->Index(), TWClass_DrawVarPicture::NorthArrowSymbol);
         EXPECT_EQ(definition->SymbolAngle(), c.Rotation) << c.Angle;
@@ -415,7 +417,8 @@ QImage DrawnPage(TWClass_DrawVarPicture& element)
     image.fill(Qt::white);
     QPainter painter(&image);
     {
-        const TWO_System world = PrepareWorldDrawDestination(painter, wdd_Raster, 25.4, 2100, 2970, image.rect());
+        const TWO_System world =
+            PrepareWorldDrawDestination(painter, wdd_Raster, 25.4, 2100, 2970, image.rect());
         TWO_DeviceContext dc(&painter);
         TWL_DrawOptions options;
         InitDrawOptions(0, options);

@@ -128,19 +128,20 @@ void TLogArchivePictures::BuildHeader(TWClass_LogBoreholeDocuments& settings, co
         return;
     FAllocationFailed = false;
     int32_t pixel = 0;
-    FHeader = TLogImagePage::HeaderImage(TADCSortedPictureLog::PictureOf(*first), *first->ADC_PicLogInfo,
-                                         settings.PageSettings(), pageImage.size(), beg, end, pixel, FAllocator);
+    FHeader =
+        TLogImagePage::HeaderImage(TADCSortedPictureLog::PictureOf(*first), *first->ADC_PicLogInfo,
+                                   settings.PageSettings(), pageImage.size(), beg, end, pixel, FAllocator);
     header->Pixel = pixel;
     if (FHeader.isNull() && FAllocationFailed) {
-        problems.append(LocalizedStringFmt(TextHeaderNotComposed, {QString::number(beg, 'f', 2),
-                                                                   QString::number(end, 'f', 2)}));
+        problems.append(LocalizedStringFmt(TextHeaderNotComposed,
+                                           {QString::number(beg, 'f', 2), QString::number(end, 'f', 2)}));
         return;
     }
     FHeaderBuilt = true;
 }
 
-TLogArchivePage TLogArchivePictures::PlacePage(TWClass_LogBoreholeDocuments& settings, int32_t page, double beg,
-                                               double end, const QRect& target)
+TLogArchivePage TLogArchivePictures::PlacePage(TWClass_LogBoreholeDocuments& settings, int32_t page,
+                                               double beg, double end, const QRect& target)
 {
     TLogArchivePage result;
     if (!FProblem.isEmpty())
@@ -178,7 +179,8 @@ TLogArchivePage TLogArchivePictures::PlacePage(TWClass_LogBoreholeDocuments& set
         const int32_t height =
             Ext_RoundEven32(static_cast<double>(picture.Target.height()) / image.height() * FHeader.height());
         if (height > 0) {
-            const QRect band(picture.Target.left(), picture.Target.top() - height, picture.Target.width(), height);
+            const QRect band(picture.Target.left(), picture.Target.top() - height, picture.Target.width(),
+                             height);
             result.Header.Image = FHeader;
             if (settings.AlignFull()) {
                 result.Header.Source = FHeader.rect();

@@ -228,11 +228,13 @@ void TWClass_DrawVarPicture::CreateElementPictures()
         return;
     const TWClass_LoadedBorlexObject* loaded = DATA_GetObject();
     TWClass_BorlexObject* object = loaded ? loaded->LoadedObject() : nullptr;
-    const int32_t language = source->MacroTRC() != 0 || !object ? source->MacroTRC() : loaded->GetLanguageID();
+    const int32_t language =
+        source->MacroTRC() != 0 || !object ? source->MacroTRC() : loaded->GetLanguageID();
     const auto link = TGraphPictureADCLink(source->PictureADCLink());
     try {
         if (source->MacroDataSource().isEmpty()) {
-            const QString text = object ? object->TRANSLATE_GeneralData(macro, language, TSVO_TransOpts()) : macro;
+            const QString text =
+                object ? object->TRANSLATE_GeneralData(macro, language, TSVO_TransOpts()) : macro;
             switch (kind) {
             case gvps_file:
                 LoadPictureFile(text);
@@ -386,8 +388,8 @@ bool TWClass_DrawVarPicture::BuildParameterTree(TW_Borlex* source, uint8_t propI
         if (definitions)
             definitions->BuildObjectTypeParameters(
                 *tree, nullptr, QString(),
-                TLTO_BuildFieldListOptions(TLTO_BuildFieldListOption::lbtvo_addallheadtables), -1, -1, QString(),
-                object->ObjectDescriptor());
+                TLTO_BuildFieldListOptions(TLTO_BuildFieldListOption::lbtvo_addallheadtables), -1, -1,
+                QString(), object->ObjectDescriptor());
     } else {
         AddDataSourceQueryParams(dataSource->MacroDataSource(), *tree);
     }
@@ -478,7 +480,7 @@ uint16_t TWClass_DrawVarPicture::NorthArrowRotation(double angle)
 }
 
 std::unique_ptr<TWClass_DrawSymbol> TWClass_DrawVarPicture::CreateNorthArrow(const TVEZONorthArrow& arrow,
-                                                                            TW_Borlex* parent)
+                                                                             TW_Borlex* parent)
 {
     auto symbol = TW_Borlex::CreateChild<TWClass_DrawSymbol>(parent);
     symbol->SetElementPosition(arrow.XPos + arrow.X1, arrow.YPos + arrow.Y1, arrow.Width, arrow.Height);

@@ -67,7 +67,8 @@ class TWClass_DrawVarPicture : public TWClass_DrawPicture
     TWRect CalculateScreenRefreshRectangle() override;
     void CornerMove(TWO_DeviceContext& calcDC, int32_t actCorner, bool ctrlPressed, int32_t byX, int32_t byY,
                     int32_t world2) override;
-    void GetRightInfo(TWClass_GraphicPage* thePage, const QPoint& mousePnt, TWL_RightInfo& rightInfo) override;
+    void GetRightInfo(TWClass_GraphicPage* thePage, const QPoint& mousePnt,
+                      TWL_RightInfo& rightInfo) override;
     void GetProblemInfo(TWL_ProblemInfo& problemInfo) const override;
     bool BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint,
                             TWClass_BorlexTree* tree) override;
@@ -94,13 +95,15 @@ class TWClass_DrawVarPicture : public TWClass_DrawPicture
     void VEZO_CheckUserCenterCoordinates();
     // The map extras over the drawn map: site-plan frames, north arrow, scale bar, legend; only
     // after a good drawing of a shown map in a graphic.
-    void VEZO_DrawFeatures(TWO_DeviceContext* drawDC, const TWO_System& world, const TWL_DrawOptions& drawOpt);
+    void VEZO_DrawFeatures(TWO_DeviceContext* drawDC, const TWO_System& world,
+                           const TWL_DrawOptions& drawOpt);
     // The map extras of the map layout as elements of the list: the layout's own, then the north
     // arrow when it is drawn. False without a map layout that answers.
     bool VEZO_AddFeatureElements(TW_Borlex& elementList) const;
     // The north arrow as a symbol element below parent: symbol 129 at the arrow's place, turned by
     // 3600 - Angle x 10 tenths of a degree (a full turn for 0, not none).
-    static std::unique_ptr<TWClass_DrawSymbol> CreateNorthArrow(const TVEZONorthArrow& arrow, TW_Borlex* parent);
+    static std::unique_ptr<TWClass_DrawSymbol> CreateNorthArrow(const TVEZONorthArrow& arrow,
+                                                                TW_Borlex* parent);
     static uint16_t NorthArrowRotation(double angle);
 
     // A picture file path that is not read: missing names are left to the picture's search, but

@@ -29,8 +29,8 @@ TLoadedSingleQueryResult* IBorlexVarPictureQueries::FrameResult(const TWClass_Dr
     QString invid;
     element.DATA_GetObjectInvidInfo(0, isMesPoint, mesPointINVID, invid);
     // The runner reads the result once per frame object and keeps it in the query.
-    return element.DATA_FrameQueryResultNeeded(*query, isMesPoint ? tmofot_mespoint : tmofot_location,
-                                               invid, nullptr, false);
+    return element.DATA_FrameQueryResultNeeded(*query, isMesPoint ? tmofot_mespoint : tmofot_location, invid,
+                                               nullptr, false);
 }
 
 IBorlexVarPictureQueries& IBorlexVarPictureQueries::Current()
