@@ -39,8 +39,6 @@ QRect ArchiveRectOf(const TWRect& rect)
 
 } // namespace TLogArchivePicturesDetail
 
-using namespace TLogArchivePicturesDetail;
-
 TLogArchivePictures::TLogArchivePictures(TLogImagePage::TAllocator allocator)
 {
     // Every image goes through here, so that a refused one is noticed whatever answers null.
@@ -61,11 +59,11 @@ bool TLogArchivePictures::LoadDocuments(TWClass_Database* database, const QStrin
     FPictures.DeleteAll();
     FOwned = IBorlexLogDocuments::Current().PictureLogDocuments(database, invid, sourceName);
     for (const auto& document : FOwned)
-        if (ShowsDepths(document.get()))
+        if (TLogArchivePicturesDetail::ShowsDepths(document.get()))
             FPictures.Insert(document.get());
     FProblem.clear();
     if (FPictures.Count() == 0)
-        FProblem = LocalizedStringFmt(TextNoArchivePicture, {sourceName});
+        FProblem = LocalizedStringFmt(TLogArchivePicturesDetail::TextNoArchivePicture, {sourceName});
     return FPictures.Count() > 0;
 }
 
@@ -76,7 +74,7 @@ void TLogArchivePictures::SetDocuments(const std::vector<TWClass_DocumentItem*>&
     FOwned.clear();
     FProblem.clear();
     for (TWClass_DocumentItem* document : documents)
-        if (ShowsDepths(document))
+        if (TLogArchivePicturesDetail::ShowsDepths(document))
             FPictures.Insert(document);
 }
 
@@ -97,7 +95,7 @@ QRect TLogArchivePictures::FitTarget(const QRect& target, int32_t width, int32_t
                                                                      : LeftLower;
     TWRect rect{target.left(), target.top(), target.left() + target.width(), target.top() + target.height()};
     WorldFitRect(height, width, fit, rect);
-    return ArchiveRectOf(rect);
+    return TLogArchivePicturesDetail::ArchiveRectOf(rect);
 }
 
 QImage TLogArchivePictures::ComposedPage(const TLogImagePageSettings& settings, int32_t page, double beg,
@@ -133,7 +131,7 @@ void TLogArchivePictures::BuildHeader(TWClass_LogBoreholeDocuments& settings, co
                                    settings.PageSettings(), pageImage.size(), beg, end, pixel, FAllocator);
     header->Pixel = pixel;
     if (FHeader.isNull() && FAllocationFailed) {
-        problems.append(LocalizedStringFmt(TextHeaderNotComposed,
+        problems.append(LocalizedStringFmt(TLogArchivePicturesDetail::TextHeaderNotComposed,
                                            {QString::number(beg, 'f', 2), QString::number(end, 'f', 2)}));
         return;
     }

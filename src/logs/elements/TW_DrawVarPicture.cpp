@@ -67,8 +67,6 @@ TGraphPictureADCLink LinkOfTreeEntry(int32_t entryType)
 
 } // namespace TWDrawVarPictureDetail
 
-using namespace TWDrawVarPictureDetail;
-
 TWClass_DrawVarPicture::TWClass_DrawVarPicture() = default;
 TWClass_DrawVarPicture::~TWClass_DrawVarPicture() = default;
 
@@ -143,7 +141,7 @@ QString TWClass_DrawVarPicture::GetUserClassName() const
 
 QString TWClass_DrawVarPicture::GetObjName() const
 {
-    return LocalizedString(TextVariableImage);
+    return LocalizedString(TWDrawVarPictureDetail::TextVariableImage);
 }
 
 TW_Borlex* TWClass_DrawVarPicture::VEZOMapLayout() const
@@ -175,9 +173,9 @@ std::optional<QString> TWClass_DrawVarPicture::RefusedPictureFile(const QString&
     if (!info.exists())
         return std::nullopt;
     if (!info.isFile())
-        return LocalizedStringFmt(TextNotARegularFile, {fileName});
+        return LocalizedStringFmt(TWDrawVarPictureDetail::TextNotARegularFile, {fileName});
     if (info.size() > MaxPictureFileBytes)
-        return LocalizedStringFmt(TextPictureFileTooLarge, {fileName});
+        return LocalizedStringFmt(TWDrawVarPictureDetail::TextPictureFileTooLarge, {fileName});
     return std::nullopt;
 }
 
@@ -246,8 +244,8 @@ void TWClass_DrawVarPicture::CreateElementPictures()
             case gvps_adc:
                 source->SetPictureType(gpt_adc);
                 if (DOCUMENTS_PrepareADCObjects(link, DocumentsOwnerID(), adcs)) {
-                    adcs.ActProblem = LocalizedStringFmt(TextNoDocument, {text});
-                    adcs.ActProblemMsgID = TextNoDocument;
+                    adcs.ActProblem = LocalizedStringFmt(TWDrawVarPictureDetail::TextNoDocument, {text});
+                    adcs.ActProblemMsgID = TWDrawVarPictureDetail::TextNoDocument;
                     source->ClearADCObject();
                     DOCUMENTS_PrepareADCList(text, adcs);
                 }
@@ -264,8 +262,8 @@ void TWClass_DrawVarPicture::CreateElementPictures()
         if (kind == gvps_adc && !DOCUMENTS_PrepareADCObjects(link, DocumentsOwnerID(), adcs))
             return;
         const TLoadedSingleQueryResult* result = queries.FrameResult(*this, source->MacroDataSource());
-        adcs.ActProblem = LocalizedString(TextNoQueryResults);
-        adcs.ActProblemMsgID = TextNoQueryResults;
+        adcs.ActProblem = LocalizedString(TWDrawVarPictureDetail::TextNoQueryResults);
+        adcs.ActProblemMsgID = TWDrawVarPictureDetail::TextNoQueryResults;
         const TWClass_Table* table = result ? result->ResultTable.get() : nullptr;
         if (!table || table->RecordCount() == 0)
             return;
@@ -336,10 +334,10 @@ void TWClass_DrawVarPicture::DrawToDevice(TWO_DeviceContext* drawDC, TWClass_Grf
 TWRect TWClass_DrawVarPicture::CalculateScreenRefreshRectangle()
 {
     TWRect rect = TWClass_DrawPicture::CalculateScreenRefreshRectangle();
-    rect.Left -= RefreshMargin;
-    rect.Top -= RefreshMargin;
-    rect.Right += RefreshMargin;
-    rect.Bottom += RefreshMargin;
+    rect.Left -= TWDrawVarPictureDetail::RefreshMargin;
+    rect.Top -= TWDrawVarPictureDetail::RefreshMargin;
+    rect.Right += TWDrawVarPictureDetail::RefreshMargin;
+    rect.Bottom += TWDrawVarPictureDetail::RefreshMargin;
     ScreenRefreshRectangle = rect;
     return rect;
 }
@@ -371,14 +369,15 @@ void TWClass_DrawVarPicture::GetProblemInfo(TWL_ProblemInfo& problemInfo) const
         return;
     problemInfo.TheProblem = 1;
     problemInfo.TheProblemStr = adcs.ActProblem;
-    problemInfo.TheLoesung =
-        adcs.ActProblemMsgID == TextDocumentTypeNotShown ? TextShowFromPopupMenu : TextCheckDataSource;
+    problemInfo.TheLoesung = adcs.ActProblemMsgID == TWDrawVarPictureDetail::TextDocumentTypeNotShown
+                                 ? TWDrawVarPictureDetail::TextShowFromPopupMenu
+                                 : TWDrawVarPictureDetail::TextCheckDataSource;
 }
 
 bool TWClass_DrawVarPicture::BuildParameterTree(TW_Borlex* source, uint8_t propId, QString& infoHint,
                                                 TWClass_BorlexTree* tree)
 {
-    infoHint = LocalizedString(TextNoListWithoutObject);
+    infoHint = LocalizedString(TWDrawVarPictureDetail::TextNoListWithoutObject);
     const TWClass_PictureDataSource* dataSource = PictureDataSource();
     if (!tree || !dataSource || source != dataSource)
         return TWClass_DrawPicture::BuildParameterTree(source, propId, infoHint, tree);
@@ -398,7 +397,7 @@ bool TWClass_DrawVarPicture::BuildParameterTree(TW_Borlex* source, uint8_t propI
 
 QString TWClass_DrawVarPicture::TabList_GetInfoHint(uint8_t /*propId*/) const
 {
-    return LocalizedString(TextNoListWithoutObject);
+    return LocalizedString(TWDrawVarPictureDetail::TextNoListWithoutObject);
 }
 
 void TWClass_DrawVarPicture::TabList_AddListItems(TW_Borlex* source, uint8_t propId, QStringList& list)
@@ -407,8 +406,10 @@ void TWClass_DrawVarPicture::TabList_AddListItems(TW_Borlex* source, uint8_t pro
         TWClass_DrawPicture::TabList_AddListItems(source, propId, list);
         return;
     }
-    TabList_AddListItem(list, u"("_s + LocalizedString(TextAutomatic) + u')', PR_TextParams);
-    TabList_AddListItem(list, LocalizedString(TextObjectManagerQuery) + u" [->UTQREP]"_s, PR_Query);
+    TabList_AddListItem(list, u"("_s + LocalizedString(TWDrawVarPictureDetail::TextAutomatic) + u')',
+                        PR_TextParams);
+    TabList_AddListItem(
+        list, LocalizedString(TWDrawVarPictureDetail::TextObjectManagerQuery) + u" [->UTQREP]"_s, PR_Query);
     DATA_AddQueryDataSources(list);
 }
 
@@ -422,7 +423,7 @@ bool TWClass_DrawVarPicture::VEZO_AssignMap(TW_Borlex* mapADC, int32_t mapLinkTy
     if (source->PictureType() != gpt_adc || source->VarPictureSource() != gvps_adc ||
         source->PictureSourceMacro().compare(u"Map"_s, Qt::CaseInsensitive) != 0)
         return false;
-    source->SetPictureADCLink(LinkOfTreeEntry(mapLinkType));
+    source->SetPictureADCLink(TWDrawVarPictureDetail::LinkOfTreeEntry(mapLinkType));
     source->SetPictureSourceMacro(static_cast<const TWClass_DocumentItem*>(mapADC)->ADC_NAME());
     return true;
 }
