@@ -36,6 +36,7 @@
 #include "schema/tables/TW_TableDescription.h"
 #include "schema/tables/TW_TableStructure.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -226,6 +227,49 @@ QString NoisePicture(const QTemporaryDir& folder)
         for (int x = 0; x < 64; ++x)
             image.setPixel(x, y, qRgb((x * 97 + y * 31) % 256, (x * y * 13) % 256, (x * 7 + y * 101) % 256));
     return image.save(file, "PNG") ? file : QString();
+}
+
+// A PNG whose header claims 1,000,000 x 1,000,000 pixels (with its correct checksum) and no data.
+QByteArray HugeClaimPng()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.writeRawData("\x89PNG\r\n\x1a\n", 8);
+    out << quint32(13);
+    out.writeRawData("IHDR", 4);
+    out << quint32(1000000) << quint32(1000000) << quint8(8) << quint8(2) << quint8(0) << quint8(0)
+        << quint8(0);
+    out << quint32(0xd30faf2au);
+    out << quint32(0);
+    out.writeRawData("IEND\xae\x42\x60\x82", 8);
+    return bytes;
+}
+
+TEST(VarPictureElement, BrokenPictureFilesAreProblemsAndNoPicture)
+{
+    QTemporaryDir folder;
+    QFile good(Fixture(u"pattern.png"_s));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray png = good.readAll();
+    struct TCase
+    {
+        QString Name;
+        QByteArray Bytes;
+    };
+    for (const TCase& c :
+         {TCase{u"empty.png"_s, QByteArray()}, TCase{u"truncated.png"_s, png.left(png.size() / 2)},
+          TCase{u"huge.png"_s, HugeClaimPng()}, TCase{u"text.png"_s, QByteArray("not a picture")}}) {
+        const QString path = folder.filePath(c.Name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.Bytes);
+        file.close();
+        auto element = Element(gvps_file, path);
+        element->CreateElementPictures();
+        EXPECT_EQ(element->GraphicADCs().ActProblem, LocalizedStringFmt(2816, {path}))
+            << c.Name.toStdString();
+        EXPECT_NE(element->PictureDataSource()->PictureType(), gpt_mcm) << c.Name.toStdString();
+    }
 }
 
 TEST(VarPictureElement, ALayoutFileHoldsNoPictureAndTheOpenLayoutStillShowsIt)
